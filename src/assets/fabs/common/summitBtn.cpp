@@ -1,0 +1,14 @@
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/captionButton.hpp"
+
+namespace assets::fabs::common::summitBtn {
+
+/// The older yellow button with a larger caption.
+Prefab createBtn() {
+  Prefab root = families::oldCaptionButton("assets/image/button/btn153.png", 154, 67, 26);
+  root.child("btn").at(1.6774, 0);
+  return root;
+}
+
+FABS_MODULE(createBtn);
+}  // namespace assets::fabs::common::summitBtn

@@ -1,0 +1,12 @@
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/topBar.hpp"
+
+namespace assets::fabs::common::topView {
+
+/// The chapter screen's bar, with a hanging close button.
+Prefab createTopView() {
+  return families::hangingButtonBar("assets/newImage/common/box/2.png", {335.6614, 40.953}, {335.32, 132.36});
+}
+
+FABS_MODULE(createTopView);
+}  // namespace assets::fabs::common::topView

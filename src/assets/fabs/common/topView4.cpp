@@ -1,0 +1,14 @@
+#include "assets/fabs/common/controls.hpp"
+
+namespace assets::fabs::common::topView4 {
+
+/// The bar in rank art, over the recruitment and servant screens.
+Prefab createTopView() {
+  Prefab root;
+  root.insertWithTag("imgTopBg", newImage("assets/newImage/scene/rank/image/1.png")).sized(785, 78);
+  root.insertWithTag("btnClose", newOverButton("assets/newImage/common/button/btn50.png")).at(375, 0.2671, Right);
+  return root;
+}
+
+FABS_MODULE(createTopView);
+}  // namespace assets::fabs::common::topView4

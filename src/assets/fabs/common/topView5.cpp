@@ -1,0 +1,12 @@
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/topBar.hpp"
+
+namespace assets::fabs::common::topView5 {
+
+/// A bar whose close button hangs higher than topView's.
+Prefab createTopView() {
+  return families::hangingButtonBar("assets/newImage/common/box/20.png", {337.6894, -0.0458}, {336.3201, 90.361});
+}
+
+FABS_MODULE(createTopView);
+}  // namespace assets::fabs::common::topView5

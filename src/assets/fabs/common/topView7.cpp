@@ -1,0 +1,17 @@
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/topBar.hpp"
+
+namespace assets::fabs::common::topView7 {
+
+/// An activity's bar with a second background in reserve; `gRule` is the place of the rule button.
+Prefab createTopView() {
+  Prefab root;
+  root.insertWithTag("imgTopBg", newImage("assets/newImage/common/box/37.png")).at(0, -3).sized(750, 73);
+  families::addSecondStrip(root).hidden();
+  root.insertWithTag("btnClose", newTintButton("assets/newImage/common/button/btn53.png")).at(375.0001, -5.5, Right);
+  root.insertWithTag("gRule", newGroup()).at(-275, 1);
+  return root;
+}
+
+FABS_MODULE(createTopView);
+}  // namespace assets::fabs::common::topView7

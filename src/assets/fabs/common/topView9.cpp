@@ -1,0 +1,16 @@
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/topBar.hpp"
+
+namespace assets::fabs::common::topView9 {
+
+/// The narrow strip with a title plate.
+Prefab createTopView() {
+  Prefab root;
+  families::addNarrowStrip(root);
+  root.insertWithTag("img_1", newImage("assets/newImage/common/other/titleBg1.png"));
+  families::addWideCloseButton(root);
+  return root;
+}
+
+FABS_MODULE(createTopView);
+}  // namespace assets::fabs::common::topView9

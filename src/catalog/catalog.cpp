@@ -1,0 +1,102 @@
+#include "catalog/catalog.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "display/lookupError.hpp"
+#include "ui/module.hpp"
+
+namespace catalog {
+namespace {
+
+/// Cuts `text` at the first `separator` and returns what stood before it.
+std::string_view takeUntil(std::string_view& text, std::string_view separator) {
+  std::string_view head = text.substr(0, text.find(separator));
+  text.remove_prefix(std::min(text.size(), head.size() + separator.size()));
+  return head;
+}
+
+/// "const char* assets::fabs::default_::routeViewFabs::{anonymous}::f()" gives "assets.fabs.default.routeViewFabs".
+std::string modulePathOf(std::string_view signature) {
+  std::size_t start = signature.find("assets::fabs::");
+  if (start == std::string_view::npos) throw std::logic_error("no module namespace in " + std::string(signature));
+  std::string_view scopes = signature.substr(start, signature.find_first_of("{(", start) - start);
+
+  std::string path;
+  while (!scopes.empty()) {
+    std::string_view name = takeUntil(scopes, "::");
+    if (name.ends_with('_')) name.remove_suffix(1);  // a keyword
+    path.append(path.empty() ? "" : ".").append(name);
+  }
+  return path;
+}
+
+class Index {
+ public:
+  Index() {
+    for (const ui::ModuleTable* table = ui::ModuleTable::first(); table; table = table->next) add(*table);
+
+    auto key = [](const Entry& entry) { return std::pair(entry.module, entry.factory); };
+    std::ranges::sort(entries_, {}, key);
+    if (auto twin = std::ranges::adjacent_find(entries_, {}, key); twin != entries_.end()) {
+      throw std::logic_error(std::string(twin->module) + " has two factories named " + std::string(twin->factory));
+    }
+  }
+
+  std::span<const Entry> entries() const { return entries_; }
+
+ private:
+  void add(const ui::ModuleTable& table) {
+    std::string_view module = paths_.emplace_back(modulePathOf(table.signature));
+    std::string_view names = table.names;
+    for (const ui::Factory* factory = table.factories; !names.empty(); ++factory) {
+      std::string_view name = takeUntil(names, ",");
+      entries_.push_back({module, name.substr(name.find_first_not_of(' ')), *factory});
+    }
+  }
+
+  std::deque<std::string> paths_;
+  std::vector<Entry> entries_;
+};
+
+std::string_view withoutPrefix(std::string_view module) {
+  return module.starts_with(kModulePrefix) ? module.substr(kModulePrefix.size()) : module;
+}
+
+std::string_view shortPathOf(const Entry& entry) { return withoutPrefix(entry.module); }
+
+}  // namespace
+
+std::span<const Entry> all() {
+  static const Index index;
+  return index.entries();
+}
+
+std::span<const Entry> factoriesOf(std::string_view module) {
+  auto isBefore = [](const Entry& left, const Entry& right) { return shortPathOf(left) < shortPathOf(right); };
+  auto [first, last] = std::equal_range(all().begin(), all().end(), Entry{.module = module}, isBefore);
+  if (first != last) return {first, last};
+
+  std::vector<std::string_view> known;
+  for (const Entry& entry : all()) {
+    if (known.empty() || known.back() != shortPathOf(entry)) known.push_back(shortPathOf(entry));
+  }
+  throw display::LookupError::unknown("module", withoutPrefix(module), known);
+}
+
+const Entry& entry(std::string_view module, std::string_view factory) {
+  std::span<const Entry> candidates = factoriesOf(module);
+  if (auto found = std::ranges::find(candidates, factory, &Entry::factory); found != candidates.end()) return *found;
+
+  std::vector<std::string_view> known;
+  for (const Entry& candidate : candidates) known.push_back(candidate.factory);
+  throw display::LookupError::unknown("factory", factory, known);
+}
+
+ui::Prefab create(std::string_view module, std::string_view factory) { return entry(module, factory).create(); }
+
+}  // namespace catalog

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "display/group.hpp"
+
+namespace display {
+
+/// Shows its children only inside its rectangle. Their positions count from its centre, whatever its anchor.
+class Container : public Group {
+ public:
+  static constexpr std::string_view kKind = "container";
+
+  Container(Num width, Num height) {
+    setWidth(width);
+    setHeight(height);
+  }
+
+  std::string_view kind() const override { return kKind; }
+};
+
+}  // namespace display

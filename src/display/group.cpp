@@ -1,0 +1,46 @@
+#include "display/group.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "display/lookupError.hpp"
+
+namespace display {
+
+Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
+  if (!child) throw std::invalid_argument("nothing to insert under \"" + std::string(tag) + "\"");
+  if (isWithin(*child)) throw std::invalid_argument("\"" + std::string(tag) + "\" can't be inserted into itself");
+
+  constexpr std::size_t kUsualCount = 12;
+  if (children_.empty()) children_.reserve(kUsualCount);
+  child->tag_ = tag;
+  Object& inserted = *children_.emplace_back(std::move(child));
+  inserted.parent_ = this;
+  return inserted;
+}
+
+void Group::removeChildren() { children_.clear(); }
+
+Object* Group::lastChildTagged(std::string_view tag) const {
+  auto found = std::find_if(children_.rbegin(), children_.rend(),
+                            [name = nameOfTag(tag)](const Owned& child) { return nameOfTag(child->tag()) == name; });
+  return found == children_.rend() ? nullptr : found->get();
+}
+
+Object& Group::requireChild(std::string_view tag) const {
+  if (Object* found = lastChildTagged(tag)) return *found;
+  std::vector<std::string_view> tags;
+  for (const Owned& child : children_) tags.push_back(child->tag());
+  throw LookupError::unknown("child", tag, tags);
+}
+
+Owned Group::takeChild(const Object& child) {
+  auto place = std::find_if(children_.begin(), children_.end(), [&](const Owned& at) { return at.get() == &child; });
+  Owned taken = std::move(*place);
+  children_.erase(place);
+  taken->parent_ = nullptr;
+  return taken;
+}
+
+}  // namespace display

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "display/object.hpp"
+
+namespace display {
+
+/// Holds children, placed from its origin and drawn in the order of their insertion, the first at the back.
+class Group : public Object {
+ public:
+  static constexpr std::string_view kKind = "group";
+
+  Group() = default;
+
+  std::string_view kind() const override { return kKind; }
+  Group* asGroup() final { return this; }
+
+  /// Adds `child` in front of the others. A tag may be used twice: both children stay.
+  Object& insertWithTag(std::string_view tag, Owned&& child);
+  void removeChildren();
+  std::span<const Owned> children() const { return children_; }
+
+  /// The child last inserted under `tag`; trailing blanks don't count. Throws LookupError if there is none or it is
+  /// not a T.
+  template <class T = Object>
+  T& child(std::string_view tag) const {
+    return requireChild(tag).as<T>();
+  }
+  /// As `child`, but gives null in place of an error.
+  template <class T = Object>
+  T* findChild(std::string_view tag) const {
+    return dynamic_cast<T*>(lastChildTagged(tag));
+  }
+
+ private:
+  friend class Object;
+
+  Object* lastChildTagged(std::string_view tag) const;
+  Object& requireChild(std::string_view tag) const;
+  Owned takeChild(const Object& child);
+
+  std::vector<Owned> children_;
+};
+
+/// The name that a tag stands for: the tag less its trailing blanks.
+inline std::string_view nameOfTag(std::string_view tag) {
+  while (tag.ends_with(' ')) tag.remove_suffix(1);
+  return tag;
+}
+
+}  // namespace display

@@ -1,0 +1,64 @@
+#include "display/object.hpp"
+
+#include <utility>
+
+#include "display/group.hpp"
+#include "display/lookupError.hpp"
+
+namespace display {
+
+Owned& Owned::operator=(Owned&& other) noexcept {
+  delete std::exchange(object_, other.release());
+  return *this;
+}
+
+Owned::~Owned() { delete object_; }
+
+Object::~Object() {
+  for (WeakRef* ref = firstRef_; ref; ref = ref->next_) ref->object_ = nullptr;
+}
+
+bool Object::isWithin(const Object& ancestor) const {
+  for (const Object* object = this; object; object = object->parent_) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
+
+Owned Object::detach() { return parent_ ? parent_->takeChild(*this) : Owned(); }
+
+void Object::removeSelf() { Owned freedOnReturn = detach(); }
+
+void Object::describe(Inspector& out) const {
+  out.text("tag", tag_);
+  out.text("kind", kind());
+  out.number("x", x);
+  out.number("y", y);
+  out.number("xScale", xScale);
+  out.number("yScale", yScale);
+  out.number("rotation", rotation);
+  out.number("alpha", alpha);
+  out.flag("isVisible", isVisible);
+  out.number("anchorX", anchorX);
+  out.number("anchorY", anchorY);
+  out.optional("width", width_);
+  out.optional("height", height_);
+  describeOptions(out);
+}
+
+void Object::throwWrongKind(std::string_view wanted) const { throw LookupError::wrongKind(tag_, kind(), wanted); }
+
+void WeakRef::link(Object* object) {
+  object_ = object;
+  if (object) next_ = std::exchange(object->firstRef_, this);
+}
+
+void WeakRef::unlink() {
+  if (!object_) return;
+  WeakRef** link = &object_->firstRef_;
+  while (*link != this) link = &(*link)->next_;
+  *link = next_;
+  object_ = nullptr;
+}
+
+}  // namespace display

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string_view>
+
+#include "display/inlineString.hpp"
+#include "display/inspector.hpp"
+#include "display/owned.hpp"
+#include "display/values.hpp"
+
+namespace display {
+
+class Group;
+class WeakRef;
+
+/// Anything that has a place in a tree. Its parent owns it.
+class Object {
+ public:
+  static constexpr std::string_view kKind = "element";
+
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  /// The position of the anchor point in the parent; for a group, of its origin.
+  float x = 0, y = 0;
+  /// A negative scale mirrors about the anchor point.
+  float xScale = 1, yScale = 1;
+  /// Degrees, clockwise.
+  float rotation = 0;
+  float alpha = 1;
+  float anchorX = 0.5F, anchorY = 0.5F;
+  bool isVisible = true;
+
+  /// A side that was never given is natural: it follows the art or the text.
+  Num givenWidth() const { return width_; }
+  Num givenHeight() const { return height_; }
+  void setWidth(Num width) { width_ = width; }
+  void setHeight(Num height) { height_ = height; }
+
+  /// The kind's name: "image", "richText", ...
+  virtual std::string_view kind() const = 0;
+  /// This object as a T. Throws LookupError if it is of another kind.
+  template <class T>
+  T& as() {
+    if (auto* object = dynamic_cast<T*>(this)) return *object;
+    throwWrongKind(T::kKind);
+  }
+  /// This object if it takes children, else null.
+  virtual Group* asGroup() { return nullptr; }
+  const Group* asGroup() const { return const_cast<Object*>(this)->asGroup(); }
+
+  /// The tag it was inserted under.
+  std::string_view tag() const { return tag_; }
+  Group* parent() const { return parent_; }
+  /// Whether this is `ancestor` or lies somewhere below it.
+  bool isWithin(const Object& ancestor) const;
+
+  /// Takes the object out of its parent and hands it to the caller; gives nothing if it has no parent.
+  Owned detach();
+  /// Takes the object out of its parent and frees it.
+  void removeSelf();
+
+  /// Tells `out` every property and option in force.
+  void describe(Inspector& out) const;
+
+ protected:
+  Object() = default;
+  /// Takes the `width`, `height`, `x`, `y`, `anchorX` and `anchorY` of an option record, as far as it has them.
+  template <class Options>
+  void place(const Options& options) {
+    if constexpr (requires { options.width; }) width_ = options.width;
+    if constexpr (requires { options.height; }) height_ = options.height;
+    if constexpr (requires { options.x; }) {
+      x = options.x.value();
+      y = options.y.value();
+    }
+    if constexpr (requires { options.anchorX; }) {
+      anchorX = options.anchorX.valueOr(anchorX);
+      anchorY = options.anchorY.valueOr(anchorY);
+    }
+  }
+  virtual void describeOptions(Inspector& /*out*/) const {}
+
+ private:
+  friend class Group;
+  friend class WeakRef;
+
+  [[noreturn]] void throwWrongKind(std::string_view wanted) const;
+
+  Num width_, height_;
+  Group* parent_ = nullptr;
+  WeakRef* firstRef_ = nullptr;
+  Tag tag_;
+};
+
+/// A pointer to an object that turns null when the object is freed.
+class WeakRef {
+ public:
+  WeakRef() = default;
+  WeakRef(Object* object) { link(object); }
+  WeakRef(const WeakRef& other) noexcept { link(other.object_); }
+  WeakRef& operator=(const WeakRef& other) noexcept {
+    Object* object = other.object_;
+    unlink();
+    link(object);
+    return *this;
+  }
+  ~WeakRef() { unlink(); }
+
+  Object* get() const { return object_; }
+  Object* operator->() const { return object_; }
+  explicit operator bool() const { return object_ != nullptr; }
+
+ private:
+  friend class Object;
+
+  void link(Object* object);
+  void unlink();
+
+  // The references to one object form a list that starts at the object.
+  Object* object_ = nullptr;
+  WeakRef* next_ = nullptr;
+};
+
+}  // namespace display

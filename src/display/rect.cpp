@@ -1,0 +1,18 @@
+#include "display/rect.hpp"
+
+namespace display {
+
+Rect::Rect(const RectOptions& options)
+    : fillColor(options.fillColor.orElse(kWhite)),
+      strokeColor(options.strokeColor),
+      strokeWidth(options.strokeWidth.valueOr(1)) {
+  place(options);
+}
+
+void Rect::describeOptions(Inspector& out) const {
+  out.optional("fillColor", fillColor);
+  out.optional("strokeColor", strokeColor);
+  if (strokeColor.isGiven) out.number("strokeWidth", strokeWidth);
+}
+
+}  // namespace display

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "display/object.hpp"
+#include "display/options.hpp"
+
+namespace display {
+
+/// A filled rectangle, with an outline if it has a `strokeColor`.
+class Rect : public Object {
+ public:
+  static constexpr std::string_view kKind = "rect";
+
+  explicit Rect(const RectOptions& options);
+
+  Color fillColor;
+  Color strokeColor;
+  float strokeWidth;
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(Inspector& out) const override;
+};
+
+}  // namespace display

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/label.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// A text in a bitmap font.
+class BMText : public Label {
+ public:
+  static constexpr std::string_view kKind = "bmText";
+
+  explicit BMText(const BMTextOptions& options);
+
+  /// Extra space between letters and between lines; negative values tighten.
+  float charSpace, lineSpace;
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+};
+
+}  // namespace ui

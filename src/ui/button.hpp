@@ -1,0 +1,40 @@
+#pragma once
+
+#include "display/object.hpp"
+#include "ui/faceImage.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// A push button that shows `default_` at rest and `over`, if it has one, while pressed.
+class Button : public display::Object {
+ public:
+  static constexpr std::string_view kKind = "button";
+
+  explicit Button(const ButtonOptions& options);
+
+  FaceImage default_, over;
+  Color overFillColor;
+  Num overScale;
+
+  // The caption's look.
+  display::InlineString<16> font;
+  float size;
+  Color defaultColor, overColor;
+  bool isStroke;
+  Color strokeColor, strokeOverColor;
+  float strokeOffset;
+
+  std::string_view text() const { return text_; }
+  void setText(std::string_view text) { text_ = text; }
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+
+ private:
+  display::InlineString<24> text_;
+};
+
+}  // namespace ui

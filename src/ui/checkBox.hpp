@@ -1,0 +1,25 @@
+#pragma once
+
+#include "display/object.hpp"
+#include "ui/faceImage.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// Shows `default_` when clear and `check` when ticked.
+class CheckBox : public display::Object {
+ public:
+  static constexpr std::string_view kKind = "checkBox";
+
+  explicit CheckBox(const CheckBoxOptions& options);
+
+  FaceImage default_, check;
+  bool isChecked;
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+};
+
+}  // namespace ui

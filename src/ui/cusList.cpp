@@ -1,0 +1,59 @@
+#include "ui/cusList.hpp"
+
+namespace ui {
+namespace {
+
+int whole(Num option) { return static_cast<int>(option.value()); }
+
+ScrollViewOptions scrollingOf(const CusListOptions& list) {
+  bool isVertical = list.scrollType.valueOr(1) != 0;
+  return {.topPadding = list.topPadding,
+          .bottomPadding = list.bottomPadding,
+          .leftPadding = list.leftPadding,
+          .rightPadding = list.rightPadding,
+          .hideBackground = list.hideBackground,
+          .horizontalScrollDisabled = isVertical || list.maskDisabled,
+          .verticalScrollDisabled = !isVertical || list.maskDisabled,
+          .isBounceEnabled = list.isBounceEnabled};
+}
+
+}  // namespace
+
+CusList::CusList(const CusListOptions& options)
+    : ScrollView(scrollingOf(options)),
+      itemWidth(options.itemWidth),
+      itemHeight(options.itemHeight),
+      layout(whole(options.layout)),
+      scrollType(whole(options.scrollType.orElse(1))),
+      hAlign(whole(options.hAlign)),
+      vAlign(whole(options.vAlign)),
+      lineCount(whole(options.lineCount)),
+      columnCount(whole(options.columnCount)),
+      lineGap(options.lineGap.value()),
+      columnGap(options.columnGap.value()),
+      virtual_(options.virtual_),
+      maskDisabled(options.maskDisabled),
+      sortType(options.sortType) {
+  place(options);
+}
+
+void CusList::describeOptions(display::Inspector& out) const {
+  out.optional("itemWidth", itemWidth);
+  out.optional("itemHeight", itemHeight);
+  out.optional("layout", layout);
+  out.optional("scrollType", scrollType);
+  out.optional("hAlign", hAlign);
+  out.optional("vAlign", vAlign);
+  out.optional("lineCount", lineCount);
+  out.optional("columnCount", columnCount);
+  out.number("lineGap", lineGap);
+  out.number("columnGap", columnGap);
+  describePaddings(out);
+  out.flag("hideBackground", hideBackground);
+  out.flag("virtual", virtual_);
+  out.flag("maskDisabled", maskDisabled);
+  out.flag("isBounceEnabled", isBounceEnabled);
+  out.optional("sortType", sortType);
+}
+
+}  // namespace ui

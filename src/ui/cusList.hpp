@@ -1,0 +1,29 @@
+#pragma once
+
+#include "display/scrollView.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// A list whose rows the controller supplies. CusListOptions says what the settings mean.
+class CusList : public display::ScrollView {
+ public:
+  static constexpr std::string_view kKind = "cusList";
+
+  explicit CusList(const CusListOptions& options);
+
+  Num itemWidth, itemHeight;
+  int layout, scrollType;
+  int hAlign, vAlign;
+  int lineCount, columnCount;
+  float lineGap, columnGap;
+  bool virtual_, maskDisabled;
+  Num sortType;
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+};
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "display/scrollView.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// A column that the controller fills with rows at run time.
+class DelayView : public display::ScrollView {
+ public:
+  static constexpr std::string_view kKind = "delayed view";
+
+  explicit DelayView(const DelayViewOptions& options);
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+};
+
+class DelayTableView : public DelayView {
+ public:
+  static constexpr std::string_view kKind = "delayTableView";
+
+  using DelayView::DelayView;
+
+  std::string_view kind() const override { return kKind; }
+};
+
+class DelayScrollView : public DelayView {
+ public:
+  static constexpr std::string_view kKind = "delayScrollView";
+
+  using DelayView::DelayView;
+
+  std::string_view kind() const override { return kKind; }
+};
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "display/object.hpp"
+#include "ui/defaults.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// What the five kinds of text share. A given width is where lines wrap.
+class Label : public display::Object {
+ public:
+  static constexpr std::string_view kKind = "text of any style";
+
+  display::InlineString<40> font;
+  float size;
+  Color color;
+  /// 0 left, 0.5 centre, 1 right.
+  float align = 0;
+
+  std::string_view text() const { return text_; }
+  void setText(std::string_view text) { text_ = text; }
+
+ protected:
+  template <class Options>
+  Label(const Options& options, std::string_view defaultFont, float defaultSize)
+      : font(givenOr(options.font, defaultFont)),
+        size(options.size.valueOr(defaultSize)),
+        text_(givenOr(options.text, kPlaceholder)) {
+    place(options);
+    if constexpr (requires { options.color; }) color = options.color.orElse(display::kWhite);
+    if constexpr (requires { options.align; }) align = options.align.fraction.value();
+    if constexpr (requires { options.change_comp; }) {
+      follow(options.change_comp.element(), {options.change_w, options.change_ow},
+             {options.change_h, options.change_oh});
+    }
+  }
+
+  void describeOptions(display::Inspector& out) const override;
+
+ private:
+  /// How one side of a self-sizing box follows the text.
+  struct FollowedSide {
+    Num change;        ///< 1 if it follows
+    Num textSize;      ///< the text's design size
+    Num boxSize = {};  ///< the box's design size, unless that is natural
+  };
+  struct SelfSizing {
+    display::WeakRef box;
+    FollowedSide width, height;
+  };
+
+  void follow(display::Object* box, FollowedSide width, FollowedSide height);
+
+  display::InlineString<40> text_;
+  std::unique_ptr<SelfSizing> selfSizing_;
+};
+
+}  // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/handle.hpp"
+
+namespace display {
+class Group;
+}
+
+namespace ui {
+
+/// What a factory returns: a new tree, owned through its root group. While it is built it is the handle of that root.
+class [[nodiscard]] Prefab : public Handle {
+ public:
+  Prefab();
+  Prefab(Prefab&& other) noexcept;
+  Prefab& operator=(Prefab&& other) noexcept;
+  ~Prefab();
+
+  /// The root group. It stays where it is when the prefab is moved or inserted.
+  PrefabRoot& root() const { return *root_; }
+
+  /// See PrefabRoot::field and PrefabRoot::findField; the element classes are in ui/elements.hpp.
+  template <class T = display::Object>
+  T& field(std::string_view name) const;
+  template <class T = display::Object>
+  T* findField(std::string_view name) const;
+
+  /// Hands the tree to `parent`, which gains no field by it.
+  PrefabRoot& insertInto(display::Group& parent, std::string_view tag) &&;
+  /// Hands the tree to the caller.
+  Owned release() &&;
+
+ private:
+  Owned tree_;
+};
+
+/// The tree of a factory that has nothing in it; says so in the log under `name`.
+Prefab emptyPrefab(std::string_view name);
+
+}  // namespace ui

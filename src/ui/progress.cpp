@@ -1,0 +1,27 @@
+#include "ui/progress.hpp"
+
+#include <algorithm>
+
+namespace ui {
+
+Progress::Progress(const ProgressOptions& options)
+    : sBgPath(options.sBgPath),
+      sProgressPath(options.sProgressPath),
+      sDotPath(options.sDotPath),
+      iBgWidth(options.iBgWidth),
+      iProgressWidth(options.iProgressWidth.orElse(options.iBgWidth)),
+      tBgEdge(options.tBgEdge) {}
+
+void Progress::setValue(float percent) { value_ = percent > 0 ? std::min(percent, 100.0F) : 0; }
+
+void Progress::describeOptions(display::Inspector& out) const {
+  out.optional("sBgPath", sBgPath);
+  out.optional("sProgressPath", sProgressPath);
+  out.optional("sDotPath", sDotPath);
+  out.optional("iBgWidth", iBgWidth);
+  out.optional("iProgressWidth", iProgressWidth);
+  out.optional("tBgEdge", tBgEdge);
+  out.number("value", value_);
+}
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "display/object.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// A bar that fills from the left over a background.
+class Progress : public display::Object {
+ public:
+  static constexpr std::string_view kKind = "progress";
+
+  explicit Progress(const ProgressOptions& options);
+
+  display::Path sBgPath, sProgressPath, sDotPath;
+  Num iBgWidth, iProgressWidth;
+  Insets tBgEdge;
+
+  /// The filled share in per cent.
+  float value() const { return value_; }
+  /// Keeps it within 0 to 100.
+  void setValue(float percent);
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+
+ private:
+  float value_ = 0;
+};
+
+}  // namespace ui

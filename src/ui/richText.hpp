@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/label.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// A text with coloured runs: `<text color='6CFF00'>so</text>`.
+class RichText : public Label {
+ public:
+  static constexpr std::string_view kKind = "richText";
+
+  explicit RichText(const RichTextOptions& options);
+
+  /// 0 top, 0.5 centre, 1 bottom.
+  float valign;
+  /// Extra space between lines.
+  Num yDis;
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+};
+
+}  // namespace ui

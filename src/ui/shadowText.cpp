@@ -1,0 +1,20 @@
+#include "ui/shadowText.hpp"
+
+namespace ui {
+
+ShadowText::ShadowText(const ShadowTextOptions& options)
+    : Label(options, kTextFont, 24),
+      shadowColor(options.shadowColor.orElse(display::kBlack)),
+      offsetX(options.offset.x.valueOr(1)),
+      offsetY(options.offset.y.valueOr(1)) {}
+
+void ShadowText::describeOptions(display::Inspector& out) const {
+  Label::describeOptions(out);
+  out.optional("shadowColor", shadowColor);
+  out.beginList("offset");
+  out.number({}, offsetX);
+  out.number({}, offsetY);
+  out.end();
+}
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/label.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// A text with a drop shadow.
+class ShadowText : public Label {
+ public:
+  static constexpr std::string_view kKind = "shadowText";
+
+  explicit ShadowText(const ShadowTextOptions& options);
+
+  Color shadowColor;
+  /// How far the shadow lies from the text.
+  float offsetX, offsetY;
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+};
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "display/object.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// A track with a knob.
+class Slider : public display::Object {
+ public:
+  static constexpr std::string_view kKind = "slider";
+
+  explicit Slider(const SliderOptions& options);
+
+  display::Path progressBgPath, progressPath, circlePath;
+  /// Whether the player may drag the knob.
+  bool isMove;
+  int shutSetAnchor;
+
+  /// The knob's place as a fraction of the track.
+  float value() const { return value_; }
+  /// Keeps it within 0 to 1.
+  void setValue(float fraction);
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+
+ private:
+  float value_ = 0;
+};
+
+}  // namespace ui

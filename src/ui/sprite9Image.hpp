@@ -1,0 +1,23 @@
+#pragma once
+
+#include "display/image.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// An image whose corners keep their size while its edges and centre stretch.
+class Sprite9Image : public display::Image {
+ public:
+  static constexpr std::string_view kKind = "sprite9Image";
+
+  explicit Sprite9Image(const Sprite9Options& options);
+
+  Insets edge;
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+};
+
+}  // namespace ui

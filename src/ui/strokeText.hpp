@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/label.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// A text with an outline.
+class StrokeText : public Label {
+ public:
+  static constexpr std::string_view kKind = "strokeText";
+
+  explicit StrokeText(const StrokeTextOptions& options);
+
+  Color strokeColor;
+  /// The outline's thickness.
+  float offset;
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+};
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/label.hpp"
+#include "ui/options.hpp"
+
+namespace ui {
+
+/// A text in one style.
+class Text : public Label {
+ public:
+  static constexpr std::string_view kKind = "text";
+
+  explicit Text(const TextOptions& options);
+
+  /// When both are given they fill each line from top to bottom, in place of `color`.
+  Color startColor, endColor;
+
+  std::string_view kind() const override { return kKind; }
+
+ protected:
+  void describeOptions(display::Inspector& out) const override;
+};
+
+}  // namespace ui

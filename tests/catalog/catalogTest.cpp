@@ -1,0 +1,76 @@
+#include <cmath>
+
+#include "appConfig.hpp"
+#include "catalog/catalog.hpp"
+#include "support/trees.hpp"
+
+namespace {
+
+using namespace support;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Writes down all that a tree says of itself, and fails on a number that isn't one.
+class Transcript : public display::Inspector {
+ public:
+  explicit Transcript(const ui::Object& root) {
+    for (const ui::Object* element : allElements(root)) {
+      element->describe(*this);
+      if (element->asGroup()) number("children", static_cast<float>(element->asGroup()->children().size()));
+    }
+  }
+
+  void flag(std::string_view name, bool value) override { text(name, value ? "yes" : "no"); }
+  void number(std::string_view name, float value) override {
+    EXPECT_TRUE(std::isfinite(value)) << name;
+    text(name, {reinterpret_cast<const char*>(&value), sizeof value});
+  }
+  void text(std::string_view name, std::string_view value) override { words.append(name).append(value); }
+  void none(std::string_view name) override { words += name; }
+  void beginRecord(std::string_view name) override { words += name; }
+  void beginList(std::string_view name) override { words += name; }
+  void end() override {}
+
+  std::string words;
+};
+
+class EveryFactory : public testing::TestWithParam<int> {};
+
+TEST_P(EveryFactory, BuildsEqualIndependentTrees) {
+  CapturedLog quiet;
+  layout::ScopedScreen screen({750, static_cast<double>(GetParam())});
+  ASSERT_FALSE(catalog::all().empty());
+  for (const catalog::Entry& entry : catalog::all()) {
+    SCOPED_TRACE(std::string(entry.module) + " " + std::string(entry.factory));
+    ui::Prefab first = entry.create(), second = entry.create();
+    std::string expected = Transcript(first.root()).words;
+    std::vector<std::string_view> names = first.root().fieldNames();
+    EXPECT_EQ(names, second.root().fieldNames());
+
+    first = ui::Prefab();  // whatever the two trees shared would now dangle
+    EXPECT_TRUE(Transcript(second.root()).words == expected);
+    for (std::string_view name : second.root().fieldNames()) EXPECT_TRUE(second.field(name).isWithin(second.root()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeight, EveryFactory, testing::Values(1334, 1624, 1750));
+
+TEST(Catalog, TakesAModulePathWithOrWithoutItsPrefix) {
+  const catalog::Entry& entry = catalog::entry("common.commonBtn.btn_pruple", "createBtn");
+  EXPECT_EQ(entry.module, "assets.fabs.common.commonBtn.btn_pruple");
+  EXPECT_EQ(&catalog::entry(entry.module, "createBtn"), &entry);
+}
+
+TEST(Catalog, AnUnknownNameIsAnErrorWithTheNearestMatch) {
+  EXPECT_THAT([] { catalog::factoriesOf("common.commonBox116"); },
+              ThrowsMessage<ui::LookupError>(AllOf(HasSubstr("commonBox116\""), HasSubstr("commonBox1166"))));
+  EXPECT_THAT([] { catalog::entry("common.topView6", "createTop"); },
+              ThrowsMessage<ui::LookupError>(HasSubstr("createTopView")));
+}
+
+TEST(AppConfig, GivesTheSecureAddressOfTheLineList) {
+  EXPECT_THAT(std::string(appConfig.lineUrl), testing::MatchesRegex("https://[^/]+/Lines_Android/lines"));
+}
+
+}  // namespace
