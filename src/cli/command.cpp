@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "catalog/catalog.hpp"
+#include "cli/render.hpp"
 #include "cli/treeFormat.hpp"
 #include "display/lookupError.hpp"
 #include "ui/layout.hpp"
@@ -53,6 +54,12 @@ void addSelection(CLI::App& command, Selection& selection) {
       ->type_name("WxH");
 }
 
+void addAssets(CLI::App& command, std::string& folder) {
+  command.add_option("--assets", folder, "The folder that holds assets/; without it all art is stand-ins")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory.description(""));
+}
+
 void list(std::string_view filter, std::ostream& out) {
   for (const catalog::Entry& entry : catalog::all()) {
     std::string line = std::string(entry.module).append(" ").append(entry.factory);
@@ -94,6 +101,19 @@ ExitCode run(std::vector<std::string> arguments, std::ostream& out, std::ostream
   treeCommand.add_flag("--all", selection.all, "Every factory")->excludes("MODULE");
   treeCommand.add_flag("--json", asJson, "One JSON object a line in place of the outline");
   treeCommand.callback([&] { tree(selection, asJson, out); });
+
+  std::string outFolder, assets;
+  CLI::App& renderCommand = *app.add_subcommand("render", "Draw factories as DIR/<module>/<factory>.png");
+  addSelection(renderCommand, selection);
+  renderCommand.add_flag("--all", selection.all, "Every factory")->excludes("MODULE");
+  renderCommand.add_option("--out", outFolder, "Where the pictures go")->type_name("DIR")->required();
+  addAssets(renderCommand, assets);
+  renderCommand.callback([&] {
+    if (!selection.all && selection.module.empty())
+      throw CLI::ValidationError("render takes MODULE [FACTORY], or --all");
+    layout::ScopedScreen screen(selection.screen);
+    render(selection.entries(), outFolder, assets, err);
+  });
 
   try {
     std::ranges::reverse(arguments);  // as CLI11 wants them

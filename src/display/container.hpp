@@ -15,6 +15,8 @@ class Container : public Group {
   }
 
   std::string_view kind() const override { return kKind; }
+  Vec childOrigin() const override { return box().centre(); }
+  std::optional<Box> clipBox() const override { return box(); }
 };
 
 }  // namespace display

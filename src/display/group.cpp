@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "display/canvas.hpp"
 #include "display/lookupError.hpp"
 
 namespace display {
@@ -21,6 +22,37 @@ Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
 }
 
 void Group::removeChildren() { children_.clear(); }
+
+Box Group::childBounds() const {
+  Box all;
+  for (const Owned& child : children_) {
+    if (child->isVisible) all = all.joined(child->transform()(child->bounds()));
+  }
+  return all;
+}
+
+Box Group::bounds() const {
+  std::optional<Box> clip = clipBox();
+  return clip ? *clip : Transform::shift(childOrigin())(childBounds());
+}
+
+void Group::update(float seconds) {
+  // A list below may call its controller, which is free to change or free this group.
+  WeakRef self(this);
+  for (std::size_t i = 0; self && i < children_.size(); ++i) {
+    if (children_[i]->isVisible) children_[i]->update(seconds);
+  }
+}
+
+void Group::draw(const Canvas& canvas) const {
+  if (children_.empty()) return;
+  auto drawChildren = [this](const Canvas& own) {
+    Canvas inner = own.through(Transform::shift(childOrigin()));
+    for (const Owned& child : children_) child->drawInParent(inner);
+  };
+  std::optional<Box> clip = clipBox();
+  clip ? canvas.clipped(*clip, clipMask(), drawChildren) : drawChildren(canvas);
+}
 
 Object* Group::lastChildTagged(std::string_view tag) const {
   auto found = std::find_if(children_.rbegin(), children_.rend(),

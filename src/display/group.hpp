@@ -7,6 +7,8 @@
 
 namespace display {
 
+struct Picture;
+
 /// Holds children, placed from its origin and drawn in the order of their insertion, the first at the back.
 class Group : public Object {
  public:
@@ -33,6 +35,21 @@ class Group : public Object {
   T* findChild(std::string_view tag) const {
     return dynamic_cast<T*>(lastChildTagged(tag));
   }
+
+  /// Where the children's positions count from, in its own coordinates.
+  virtual Vec childOrigin() const { return {}; }
+  /// The box outside which no child shows, if there is one.
+  virtual std::optional<Box> clipBox() const { return std::nullopt; }
+  /// The box around the visible children, in the coordinates that they are placed in.
+  Box childBounds() const;
+
+  Box bounds() const override;
+  void update(float seconds) override;
+
+ protected:
+  void draw(const Canvas& canvas) const override;
+  /// A picture that is stretched over the clip box and says how much shows.
+  virtual const Picture* clipMask() const { return nullptr; }
 
  private:
   friend class Object;

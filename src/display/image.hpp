@@ -16,9 +16,11 @@ class Image : public Object {
   Color fillColor;
 
   std::string_view kind() const override { return kKind; }
+  Vec naturalSize() const override;
 
  protected:
   void describeOptions(Inspector& out) const override;
+  void draw(const Canvas& canvas) const override;
 };
 
 }  // namespace display

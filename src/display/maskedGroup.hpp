@@ -11,13 +11,16 @@ class MaskedGroup : public Group {
 
   MaskedGroup() = default;
 
-  /// The mask's image; without one nothing is clipped.
+  /// The mask's image, which lets through where it is opaque or, if it is opaque all over, where it is bright. Without
+  /// one, or if its file is missing, nothing is clipped.
   Path mask;
 
   std::string_view kind() const override { return kKind; }
+  std::optional<Box> clipBox() const override;
 
  protected:
   void describeOptions(Inspector& out) const override { out.optional("mask", mask); }
+  const Picture* clipMask() const override;
 };
 
 }  // namespace display

@@ -1,7 +1,10 @@
 #include "display/object.hpp"
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 
+#include "display/canvas.hpp"
 #include "display/group.hpp"
 #include "display/lookupError.hpp"
 
@@ -16,6 +19,27 @@ Owned::~Owned() { delete object_; }
 
 Object::~Object() {
   for (WeakRef* ref = firstRef_; ref; ref = ref->next_) ref->object_ = nullptr;
+}
+
+Vec Object::extent() const {
+  Vec natural = width_.isGiven() && height_.isGiven() ? Vec() : naturalSize();
+  return {width_.valueOr(natural.x), height_.valueOr(natural.y)};
+}
+
+Box Object::box() const {
+  Vec size = extent();
+  return Box::at({-anchorX * size.x, -anchorY * size.y}, size);
+}
+
+Transform Object::transform() const {
+  if (rotation == 0) return {{xScale, 0}, {0, yScale}, {x, y}};
+  float radians = rotation * std::numbers::pi_v<float> / 180;
+  float cos = std::cos(radians), sin = std::sin(radians);
+  return {Vec{cos, sin} * xScale, Vec{-sin, cos} * yScale, {x, y}};
+}
+
+void Object::drawInParent(const Canvas& parentCanvas) const {
+  if (isVisible && alpha > 0) draw(parentCanvas.through(transform(), alpha));
 }
 
 bool Object::isWithin(const Object& ancestor) const {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "display/geometry.hpp"
 #include "display/inlineString.hpp"
 #include "display/inspector.hpp"
 #include "display/owned.hpp"
@@ -9,6 +10,7 @@
 
 namespace display {
 
+class Canvas;
 class Group;
 class WeakRef;
 
@@ -37,6 +39,16 @@ class Object {
   void setWidth(Num width) { width_ = width; }
   void setHeight(Num height) { height_ = height; }
 
+  /// The size in force, before scaling. A natural side is looked up in the Resources.
+  Vec extent() const;
+  virtual Vec naturalSize() const { return {}; }
+  /// Its rectangle in its own coordinates, whose origin is the anchor point.
+  Box box() const;
+  /// The box around all that it shows, in its own coordinates.
+  virtual Box bounds() const { return box(); }
+  /// From its own coordinates to those that its parent places children in.
+  Transform transform() const;
+
   /// The kind's name: "image", "richText", ...
   virtual std::string_view kind() const = 0;
   /// This object as a T. Throws LookupError if it is of another kind.
@@ -63,6 +75,10 @@ class Object {
   /// Tells `out` every property and option in force.
   void describe(Inspector& out) const;
 
+  /// Lets time pass and brings up to date whatever follows from other things. The Stage calls it before each frame.
+  virtual void update(float /*seconds*/) {}
+  void drawInParent(const Canvas& parentCanvas) const;
+
  protected:
   Object() = default;
   /// Takes the `width`, `height`, `x`, `y`, `anchorX` and `anchorY` of an option record, as far as it has them.
@@ -80,6 +96,8 @@ class Object {
     }
   }
   virtual void describeOptions(Inspector& /*out*/) const {}
+  /// Draws in its own coordinates.
+  virtual void draw(const Canvas& canvas) const = 0;
 
  private:
   friend class Group;

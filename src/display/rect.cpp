@@ -1,5 +1,7 @@
 #include "display/rect.hpp"
 
+#include "display/canvas.hpp"
+
 namespace display {
 
 Rect::Rect(const RectOptions& options)
@@ -13,6 +15,11 @@ void Rect::describeOptions(Inspector& out) const {
   out.optional("fillColor", fillColor);
   out.optional("strokeColor", strokeColor);
   if (strokeColor.isGiven) out.number("strokeWidth", strokeWidth);
+}
+
+void Rect::draw(const Canvas& canvas) const {
+  canvas.fill(box(), fillColor);
+  if (strokeColor.isGiven) canvas.outline(box(), strokeColor, strokeWidth);
 }
 
 }  // namespace display

@@ -20,6 +20,7 @@ class Rect : public Object {
 
  protected:
   void describeOptions(Inspector& out) const override;
+  void draw(const Canvas& canvas) const override;
 };
 
 }  // namespace display

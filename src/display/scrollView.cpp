@@ -1,5 +1,7 @@
 #include "display/scrollView.hpp"
 
+#include "display/resources.hpp"
+
 namespace display {
 
 ScrollView::ScrollView(const ScrollViewOptions& options)
@@ -35,6 +37,15 @@ void ScrollView::describeScrolling(Inspector& out) const {
   out.flag("horizontalScrollDisabled", horizontalScrollDisabled);
   out.flag("verticalScrollDisabled", verticalScrollDisabled);
   out.flag("isBounceEnabled", isBounceEnabled);
+}
+
+Vec ScrollView::childOrigin() const { return box().corner() + Vec{leftPadding, topPadding}; }
+
+void ScrollView::draw(const Canvas& canvas) const {
+  if (!hideBackground) canvas.fill(box(), {0, 0, 0, 40});
+  // Among stand-ins, a view that is yet to be filled shows where it lies.
+  if (children().empty() && !resources().hasArt()) canvas.outline(box().grown(-0.5F), {120, 200, 255, 56}, 1);
+  Group::draw(canvas);
 }
 
 }  // namespace display

@@ -19,9 +19,12 @@ class ScrollView : public Group {
   float Friction;
 
   std::string_view kind() const override { return kKind; }
+  Vec childOrigin() const override;
+  std::optional<Box> clipBox() const override { return box(); }
 
  protected:
   void describeOptions(Inspector& out) const override;
+  void draw(const Canvas& canvas) const override;
   void describePaddings(Inspector& out) const;
   void describeScrolling(Inspector& out) const;
 };

@@ -19,6 +19,8 @@ class BMText : public Label {
 
  protected:
   void describeOptions(display::Inspector& out) const override;
+  void draw(const display::Canvas& canvas) const override;
+  display::TextStyle style() const override;
 };
 
 }  // namespace ui

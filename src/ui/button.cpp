@@ -1,8 +1,15 @@
 #include "ui/button.hpp"
 
+#include "display/resources.hpp"
+#include "display/textLayout.hpp"
 #include "ui/defaults.hpp"
 
 namespace ui {
+
+using display::Box;
+using display::Canvas;
+using display::Role;
+using display::Vec;
 
 Button::Button(const ButtonOptions& options)
     : default_(options.default_),
@@ -38,6 +45,42 @@ void Button::describeOptions(display::Inspector& out) const {
   out.optional("strokeColor", strokeColor);
   out.optional("strokeOverColor", strokeOverColor);
   out.number("strokeOffset", strokeOffset);
+}
+
+void Button::setText(std::string_view text) {
+  text_ = text;
+  caption_.clear();
+}
+
+Vec Button::naturalSize() const { return default_.size(Role::button); }
+
+void Button::draw(const Canvas& canvas) const {
+  Box area = box();
+  Canvas centred = canvas.through(display::Transform::zoom(isPressed_ ? overScale.valueOr(1) : 1, area.centre()));
+  drawFace(centred, area.size());
+  if (!text_.empty()) drawCaption(centred);
+}
+
+void Button::drawFace(const Canvas& canvas, Vec whole) const {
+  Color tint = isPressed_ ? overFillColor : Color();
+  if (!isPressed_ || over.path.empty()) return default_.draw(canvas, Box::around({}, whole), Role::button, tint);
+
+  // The pressed face keeps a size of its own unless the button has been given another than its rest face's.
+  Vec rest = naturalSize();
+  Vec pressed{whole.x == rest.x ? over.width.valueOr(whole.x) : whole.x,
+              whole.y == rest.y ? over.height.valueOr(whole.y) : whole.y};
+  over.draw(canvas, Box::around({}, pressed), over.path == default_.path.view() ? Role::button : Role::pressedButton,
+            tint);
+}
+
+void Button::drawCaption(const Canvas& canvas) const {
+  const display::TextLayout& lines =
+      caption_.layout(text_, {.font = &display::resources().font(font), .size = size, .align = 0.5F});
+  Vec corner = lines.size() * -0.5F;
+  Color fill = isPressed_ ? overColor : defaultColor, outline = isPressed_ ? strokeOverColor : strokeColor;
+  if (!isStroke) return drawLegibly(lines, canvas, corner, {fill, fill});
+  lines.draw(canvas, corner, {outline, outline, strokeOffset});
+  lines.draw(canvas, corner, {fill, fill});
 }
 
 }  // namespace ui

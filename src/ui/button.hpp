@@ -3,6 +3,7 @@
 #include "display/object.hpp"
 #include "ui/faceImage.hpp"
 #include "ui/options.hpp"
+#include "ui/textCache.hpp"
 
 namespace ui {
 
@@ -26,15 +27,23 @@ class Button : public display::Object {
   float strokeOffset;
 
   std::string_view text() const { return text_; }
-  void setText(std::string_view text) { text_ = text; }
+  void setText(std::string_view text);
+  bool isPressed() const { return isPressed_; }
 
   std::string_view kind() const override { return kKind; }
+  display::Vec naturalSize() const override;
 
  protected:
   void describeOptions(display::Inspector& out) const override;
+  void draw(const display::Canvas& canvas) const override;
 
  private:
+  void drawFace(const display::Canvas& canvas, display::Vec whole) const;
+  void drawCaption(const display::Canvas& canvas) const;
+
+  bool isPressed_ = false;
   display::InlineString<24> text_;
+  mutable TextCache caption_;
 };
 
 }  // namespace ui

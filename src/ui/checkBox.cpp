@@ -13,4 +13,11 @@ void CheckBox::describeOptions(display::Inspector& out) const {
   if (isChecked) out.text("status", "over");
 }
 
+display::Vec CheckBox::naturalSize() const { return default_.size(display::Role::clearBox); }
+
+void CheckBox::draw(const display::Canvas& canvas) const {
+  isChecked ? check.draw(canvas, box(), display::Role::tickedBox)
+            : default_.draw(canvas, box(), display::Role::clearBox);
+}
+
 }  // namespace ui

@@ -17,9 +17,11 @@ class CheckBox : public display::Object {
   bool isChecked;
 
   std::string_view kind() const override { return kKind; }
+  display::Vec naturalSize() const override;
 
  protected:
   void describeOptions(display::Inspector& out) const override;
+  void draw(const display::Canvas& canvas) const override;
 };
 
 }  // namespace ui

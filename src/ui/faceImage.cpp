@@ -1,5 +1,7 @@
 #include "ui/faceImage.hpp"
 
+#include "display/resources.hpp"
+
 namespace ui {
 
 void FaceImage::describe(display::Inspector& out, std::string_view name) const {
@@ -10,6 +12,15 @@ void FaceImage::describe(display::Inspector& out, std::string_view name) const {
   out.optional("width", width);
   out.optional("height", height);
   out.end();
+}
+
+display::Vec FaceImage::size(display::Role role) const {
+  display::Vec natural = display::resources().picture(path, role).size;
+  return {width.valueOr(natural.x), height.valueOr(natural.y)};
+}
+
+void FaceImage::draw(const display::Canvas& canvas, display::Box area, display::Role role, Color tint) const {
+  canvas.picture(display::resources().picture(path, role), area, tint, edge);
 }
 
 }  // namespace ui

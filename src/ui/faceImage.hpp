@@ -2,7 +2,12 @@
 
 #include "display/inlineString.hpp"
 #include "display/inspector.hpp"
+#include "display/standIn.hpp"
 #include "ui/options.hpp"
+
+namespace display {
+class Canvas;
+}
 
 namespace ui {
 
@@ -11,6 +16,9 @@ struct FaceImage {
   FaceImage(const Face& face) : path(face.path), edge(face.edge), width(face.width), height(face.height) {}
 
   void describe(display::Inspector& out, std::string_view name) const;
+  /// Its own size, or else its picture's.
+  display::Vec size(display::Role role) const;
+  void draw(const display::Canvas& canvas, display::Box area, display::Role role, Color tint = {}) const;
 
   display::Path path;
   Insets edge;

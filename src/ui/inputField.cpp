@@ -1,5 +1,7 @@
 #include "ui/inputField.hpp"
 
+#include "display/resources.hpp"
+#include "display/textLayout.hpp"
 #include "ui/defaults.hpp"
 
 namespace ui {
@@ -35,6 +37,21 @@ void InputField::describeOptions(display::Inspector& out) const {
   out.text("returnKey", returnKey);
   out.text("autocorrectionType", autocorrectionType);
   out.text("spellCheckingType", spellCheckingType);
+}
+
+display::Vec InputField::naturalSize() const { return {10 * size, 1.5F * size}; }
+
+void InputField::draw(const display::Canvas& canvas) const {
+  display::Box area = box();
+  if (hasBackground) canvas.fill(area, {255, 255, 255, 40});
+  const display::TextLayout& lines = cache_.layout(
+      text_.empty() ? holder : text_, {&display::resources().font(font), size, isMultiText ? area.width() : 0, align});
+  display::Vec room = area.size() - lines.size();
+  display::Vec corner = area.corner() + display::Vec{room.x * align, isMultiText ? 0 : room.y / 2};
+  Color color = text_.empty() ? holderColor : textColor;
+  canvas.clipped(area, nullptr, [&](const display::Canvas& inside) {
+    drawLegibly(lines, inside, corner, {color, color});
+  });
 }
 
 }  // namespace ui

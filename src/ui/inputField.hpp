@@ -4,6 +4,7 @@
 
 #include "display/object.hpp"
 #include "ui/options.hpp"
+#include "ui/textCache.hpp"
 
 namespace ui {
 
@@ -23,15 +24,21 @@ class InputField : public display::Object {
   std::string inputType, returnKey, autocorrectionType, spellCheckingType;
 
   std::string_view text() const { return text_; }
-  void setText(std::string_view text) { text_ = text; }
+  void setText(std::string_view text) {
+    text_ = text;
+    cache_.clear();
+  }
 
   std::string_view kind() const override { return kKind; }
+  display::Vec naturalSize() const override;
 
  protected:
   void describeOptions(display::Inspector& out) const override;
+  void draw(const display::Canvas& canvas) const override;
 
  private:
   std::string text_;
+  mutable TextCache cache_;
 };
 
 }  // namespace ui

@@ -1,6 +1,45 @@
 #include "ui/label.hpp"
 
+#include <algorithm>
+
+#include "display/resources.hpp"
+#include "display/textLayout.hpp"
+
 namespace ui {
+
+void Label::setText(std::string_view text) {
+  text_ = text;
+  cache_.clear();
+  resizeBox();
+}
+
+const display::TextLayout& Label::layout() const { return cache_.layout(text_, style(), reading()); }
+
+display::TextStyle Label::style() const {
+  return {&display::resources().font(font), size, givenWidth().value(), align};
+}
+
+display::Vec Label::naturalSize() const { return layout().size(); }
+
+void Label::update(float /*seconds*/) { resizeBox(); }
+
+void Label::draw(const display::Canvas& canvas) const { drawLegibly(layout(), canvas, box().corner(), {color, color}); }
+
+void Label::resizeBox() {
+  if (!selfSizing_ || !selfSizing_->box) return;
+  auto& [box, width, height, followed] = *selfSizing_;
+  display::Vec now = layout().size();
+  if (followed == now) return;
+  followed = now;
+
+  auto follows = [](const FollowedSide& side) { return side.change.value() != 0 && side.textSize.isGiven(); };
+  auto length = [](const FollowedSide& side, float natural, float text) {
+    return std::max(side.boxSize.valueOr(natural) - side.textSize.value() + text, 0.0F);
+  };
+  display::Vec natural = box->naturalSize();
+  if (follows(width)) box->setWidth(length(width, natural.x, now.x));
+  if (follows(height)) box->setHeight(length(height, natural.y, now.y));
+}
 
 void Label::follow(display::Object* box, FollowedSide width, FollowedSide height) {
   if (box) {
@@ -19,7 +58,7 @@ void Label::describeOptions(display::Inspector& out) const {
   out.optional("color", color);
   if (!selfSizing_) return;
 
-  const auto& [box, width, height] = *selfSizing_;
+  const auto& [box, width, height, followed] = *selfSizing_;
   if (box) {
     out.beginList("change_comp");
     out.text({}, box->tag());

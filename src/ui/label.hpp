@@ -5,6 +5,7 @@
 #include "display/object.hpp"
 #include "ui/defaults.hpp"
 #include "ui/options.hpp"
+#include "ui/textCache.hpp"
 
 namespace ui {
 
@@ -20,7 +21,12 @@ class Label : public display::Object {
   float align = 0;
 
   std::string_view text() const { return text_; }
-  void setText(std::string_view text) { text_ = text; }
+  /// A self-sizing box follows at once.
+  void setText(std::string_view text);
+  const display::TextLayout& layout() const;
+
+  display::Vec naturalSize() const override;
+  void update(float seconds) override;
 
  protected:
   template <class Options>
@@ -38,6 +44,9 @@ class Label : public display::Object {
   }
 
   void describeOptions(display::Inspector& out) const override;
+  void draw(const display::Canvas& canvas) const override;
+  virtual display::TextStyle style() const;
+  virtual TextCache::Reading reading() const { return TextCache::kPlain; }
 
  private:
   /// How one side of a self-sizing box follows the text.
@@ -49,12 +58,15 @@ class Label : public display::Object {
   struct SelfSizing {
     display::WeakRef box;
     FollowedSide width, height;
+    std::optional<display::Vec> followed = {};  ///< the size of the text when the box last followed
   };
 
   void follow(display::Object* box, FollowedSide width, FollowedSide height);
+  void resizeBox();
 
   display::InlineString<40> text_;
   std::unique_ptr<SelfSizing> selfSizing_;
+  mutable TextCache cache_;
 };
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/bar.hpp"
+
 namespace ui {
 
 Progress::Progress(const ProgressOptions& options)
@@ -22,6 +24,16 @@ void Progress::describeOptions(display::Inspector& out) const {
   out.optional("iProgressWidth", iProgressWidth);
   out.optional("tBgEdge", tBgEdge);
   out.number("value", value_);
+}
+
+display::Vec Progress::naturalSize() const {
+  display::Vec art = Bar(sBgPath, sProgressPath, sDotPath).naturalSize();
+  return {iBgWidth.orElse(iProgressWidth).valueOr(art.x), art.y};
+}
+
+void Progress::draw(const display::Canvas& canvas) const {
+  float fillShare = iBgWidth.value() > 0 ? iProgressWidth.valueOr(iBgWidth) / iBgWidth.value() : 1;
+  Bar(sBgPath, sProgressPath, sDotPath).draw(canvas, box(), value_ / 100, fillShare, tBgEdge);
 }
 
 }  // namespace ui

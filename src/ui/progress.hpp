@@ -22,9 +22,11 @@ class Progress : public display::Object {
   void setValue(float percent);
 
   std::string_view kind() const override { return kKind; }
+  display::Vec naturalSize() const override;
 
  protected:
   void describeOptions(display::Inspector& out) const override;
+  void draw(const display::Canvas& canvas) const override;
 
  private:
   float value_ = 0;

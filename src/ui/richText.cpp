@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "display/textLayout.hpp"
+
 namespace ui {
 namespace {
 
@@ -27,6 +29,18 @@ void RichText::describeOptions(display::Inspector& out) const {
   out.number("align", align);
   out.number("valign", valign);
   if (yDis.isGiven()) out.text("yDis", std::to_string(static_cast<long long>(yDis.value())));
+}
+
+display::TextStyle RichText::style() const {
+  display::TextStyle spaced = Label::style();
+  spaced.lineSpace = yDis.value();
+  return spaced;
+}
+
+void RichText::draw(const display::Canvas& canvas) const {
+  const display::TextLayout& lines = layout();
+  display::Box area = box();
+  drawLegibly(lines, canvas, {area.left, area.top + valign * (area.height() - lines.size().y)}, {color, color});
 }
 
 }  // namespace ui

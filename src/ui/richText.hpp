@@ -21,6 +21,9 @@ class RichText : public Label {
 
  protected:
   void describeOptions(display::Inspector& out) const override;
+  void draw(const display::Canvas& canvas) const override;
+  display::TextStyle style() const override;
+  TextCache::Reading reading() const override { return TextCache::kMarkup; }
 };
 
 }  // namespace ui

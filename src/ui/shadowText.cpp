@@ -1,5 +1,7 @@
 #include "ui/shadowText.hpp"
 
+#include "display/textLayout.hpp"
+
 namespace ui {
 
 ShadowText::ShadowText(const ShadowTextOptions& options)
@@ -15,6 +17,11 @@ void ShadowText::describeOptions(display::Inspector& out) const {
   out.number({}, offsetX);
   out.number({}, offsetY);
   out.end();
+}
+
+void ShadowText::draw(const display::Canvas& canvas) const {
+  layout().draw(canvas, box().corner() + display::Vec{offsetX, offsetY}, {shadowColor, shadowColor});
+  Label::draw(canvas);
 }
 
 }  // namespace ui

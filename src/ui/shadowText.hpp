@@ -20,6 +20,7 @@ class ShadowText : public Label {
 
  protected:
   void describeOptions(display::Inspector& out) const override;
+  void draw(const display::Canvas& canvas) const override;
 };
 
 }  // namespace ui

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "display/picture.hpp"
+#include "ui/bar.hpp"
+
 namespace ui {
 
 Slider::Slider(const SliderOptions& options)
@@ -23,6 +26,18 @@ void Slider::describeOptions(display::Inspector& out) const {
   out.number("value", value_);
   out.number("isMove", isMove);
   out.number("shutSetAnchor", static_cast<float>(shutSetAnchor));
+}
+
+display::Vec Slider::naturalSize() const { return Bar(progressBgPath, progressPath, circlePath).naturalSize(); }
+
+display::Box Slider::bounds() const {
+  display::Vec knob = Bar(progressBgPath, progressPath, circlePath).knob.size;
+  display::Box track = box();
+  return display::Box::around(track.centre(), {track.width() + knob.x, std::max(track.height(), knob.y)});
+}
+
+void Slider::draw(const display::Canvas& canvas) const {
+  Bar(progressBgPath, progressPath, circlePath).draw(canvas, box(), value_);
 }
 
 }  // namespace ui

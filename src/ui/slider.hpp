@@ -23,9 +23,13 @@ class Slider : public display::Object {
   void setValue(float fraction);
 
   std::string_view kind() const override { return kKind; }
+  display::Vec naturalSize() const override;
+  /// The track, and the knob wherever it may go.
+  display::Box bounds() const override;
 
  protected:
   void describeOptions(display::Inspector& out) const override;
+  void draw(const display::Canvas& canvas) const override;
 
  private:
   float value_ = 0;

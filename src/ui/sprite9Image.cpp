@@ -1,5 +1,7 @@
 #include "ui/sprite9Image.hpp"
 
+#include "display/resources.hpp"
+
 namespace ui {
 
 Sprite9Image::Sprite9Image(const Sprite9Options& options) : Image(options.path), edge(options.edge) { place(options); }
@@ -7,6 +9,10 @@ Sprite9Image::Sprite9Image(const Sprite9Options& options) : Image(options.path),
 void Sprite9Image::describeOptions(display::Inspector& out) const {
   Image::describeOptions(out);
   out.optional("edge", edge);
+}
+
+void Sprite9Image::draw(const display::Canvas& canvas) const {
+  canvas.picture(display::resources().picture(path), box(), fillColor, edge);
 }
 
 }  // namespace ui

@@ -18,6 +18,7 @@ class Sprite9Image : public display::Image {
 
  protected:
   void describeOptions(display::Inspector& out) const override;
+  void draw(const display::Canvas& canvas) const override;
 };
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/strokeText.hpp"
 
+#include "display/textLayout.hpp"
+
 namespace ui {
 
 StrokeText::StrokeText(const StrokeTextOptions& options)
@@ -12,6 +14,13 @@ void StrokeText::describeOptions(display::Inspector& out) const {
   out.text("align", alignWord(align));
   out.optional("strokeColor", strokeColor);
   out.number("offset", offset);
+}
+
+void StrokeText::draw(const display::Canvas& canvas) const {
+  const display::TextLayout& lines = layout();
+  display::Vec corner = box().corner();
+  lines.draw(canvas, corner, {strokeColor, strokeColor, offset});
+  lines.draw(canvas, corner, {color, color});
 }
 
 }  // namespace ui

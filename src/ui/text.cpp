@@ -1,5 +1,7 @@
 #include "ui/text.hpp"
 
+#include "display/textLayout.hpp"
+
 namespace ui {
 
 Text::Text(const TextOptions& options)
@@ -10,6 +12,11 @@ void Text::describeOptions(display::Inspector& out) const {
   out.text("align", alignWord(align));
   out.optional("startColor", startColor);
   out.optional("endColor", endColor);
+}
+
+void Text::draw(const display::Canvas& canvas) const {
+  if (!startColor.isGiven || !endColor.isGiven) return Label::draw(canvas);
+  drawLegibly(layout(), canvas, box().corner(), {startColor, endColor});
 }
 
 }  // namespace ui

@@ -19,6 +19,7 @@ class Text : public Label {
 
  protected:
   void describeOptions(display::Inspector& out) const override;
+  void draw(const display::Canvas& canvas) const override;
 };
 
 }  // namespace ui

@@ -1,0 +1,100 @@
+#include "display/canvas.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "display/picture.hpp"
+
+namespace display {
+namespace {
+
+std::uint8_t toByte(float value) { return value > 0 ? static_cast<std::uint8_t>(std::min(value + 0.5F, 255.0F)) : 0; }
+
+/// By how much two insets must shrink to fit into `length`.
+float shrinkToFit(float first, float last, float length) { return first + last > length ? length / (first + last) : 1; }
+
+/// One of the three bands of a nine-slice along one axis: its ends in the picture and on the canvas.
+struct Band {
+  float sourceFrom, sourceTo, from, to;
+};
+
+std::array<Band, 3> bandsOf(float first, float last, float sourceLength, float from, float to) {
+  float inSource = shrinkToFit(first, last, sourceLength);
+  first = std::max(first * inSource, 0.0F);
+  last = std::max(last * inSource, 0.0F);
+  float onCanvas = shrinkToFit(first, last, to - from);
+  float middleFrom = from + first * onCanvas, middleTo = to - last * onCanvas;
+  // A stretched middle keeps half a pixel clear of its neighbours, or filtering would smear them across it.
+  float sourceMiddle = sourceLength - first - last;
+  float clear = middleTo - middleFrom > sourceMiddle ? std::min(0.5F, sourceMiddle / 2) : 0;
+  return {{{0, first, from, middleFrom},
+           {first + clear, sourceLength - last - clear, middleFrom, middleTo},
+           {sourceLength - last, sourceLength, middleTo, to}}};
+}
+
+}  // namespace
+
+Canvas Canvas::through(const Transform& inner, float alpha) const {
+  Canvas canvas = *this;
+  canvas.transform_ = transform_ * inner;
+  canvas.alpha_ *= std::clamp(alpha, 0.0F, 1.0F);
+  return canvas;
+}
+
+void Canvas::fill(Box area, Color color) const {
+  if (shows(area)) list_->emplace_back(DrawQuad{transform_, area, faded(color)});
+}
+
+void Canvas::outline(Box area, Color color, float thickness) const {
+  Box outer = area.grown(thickness / 2), inner = area.grown(-thickness / 2);
+  if (inner.isEmpty()) return fill(outer, color);
+  fill({outer.left, outer.top, outer.right, inner.top}, color);
+  fill({outer.left, inner.top, inner.left, inner.bottom}, color);
+  fill({inner.right, inner.top, outer.right, inner.bottom}, color);
+  fill({outer.left, inner.bottom, outer.right, outer.bottom}, color);
+}
+
+void Canvas::picture(const Picture& picture, Box area, Color tint, Insets edge) const {
+  if (picture.path.empty() || !shows(area)) return;
+  if (picture.standIn) {
+    standIn(picture, area, tint.orElse(kWhite));
+  } else if (edge.isGiven) {
+    nineSlice(picture, area, tint, edge);
+  } else {
+    part(picture, Box::at({}, picture.size), area, tint);
+  }
+}
+
+void Canvas::part(const Picture& picture, Box source, Box area, Color tint) const {
+  if (!area.isEmpty()) list_->emplace_back(DrawQuad{transform_, area, faded(tint.orElse(kWhite)), &picture, source});
+}
+
+void Canvas::glyph(const Typeface& typeface, char32_t code, Vec pen, float size, const Ink& ink) const {
+  list_->emplace_back(
+      DrawGlyph{transform_, pen, &typeface, code, size, ink.outline, faded(ink.top), faded(ink.bottom)});
+}
+
+Rgba Canvas::faded(Color color) const {
+  return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a * alpha_)};
+}
+
+void Canvas::nineSlice(const Picture& picture, Box area, Color tint, Insets edge) const {
+  const auto columns = bandsOf(edge.left, edge.right, picture.size.x, area.left, area.right);
+  for (const Band& row : bandsOf(edge.top, edge.bottom, picture.size.y, area.top, area.bottom)) {
+    for (const Band& column : columns) {
+      part(picture, {column.sourceFrom, row.sourceFrom, column.sourceTo, row.sourceTo},
+           {column.from, row.from, column.to, row.to}, tint);
+    }
+  }
+}
+
+void Canvas::standIn(const Picture& picture, Box area, Color tint) const {
+  auto [shape, size, own] = *picture.standIn;
+  Color color(own.r * tint.r / 255, own.g * tint.g / 255, own.b * tint.b / 255, own.a * tint.a / 255);
+  if (shape == StandIn::kBlock) return fill(area, color);
+  const Picture& white = pictureOf(shape);
+  if (shape == StandIn::kPlate) return nineSlice(white, area, color, kPlateInsets);
+  part(white, Box::at({}, white.size), area, color);
+}
+
+}  // namespace display

@@ -1,0 +1,48 @@
+// A frame as a flat list of commands, back to front, for a backend to play.
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "display/bitmap.hpp"
+#include "display/geometry.hpp"
+
+namespace display {
+
+struct Picture;
+class Typeface;
+
+/// A part of a picture, multiplied by `color`; without a picture, the plain colour.
+struct DrawQuad {
+  Transform transform;
+  Box area;
+  Rgba color;
+  const Picture* picture = nullptr;
+  Box source;  ///< in the picture's pixels
+};
+
+/// One character, shaded from the top of its em square to the bottom.
+struct DrawGlyph {
+  Transform transform;
+  Vec pen;  ///< on the baseline
+  const Typeface* typeface;
+  char32_t code;
+  float size;
+  float outline;  ///< how much the shape is fattened all round
+  Rgba topColor, bottomColor;
+};
+
+/// Up to the matching EndClip, only what lies in `area` shows, and only as far as the mask stretched over it allows.
+struct BeginClip {
+  Transform transform;
+  Box area;
+  const Picture* mask = nullptr;
+};
+
+struct EndClip {};
+
+using DrawCommand = std::variant<DrawQuad, DrawGlyph, BeginClip, EndClip>;
+/// It points into the current Resources, and is good for as long as they live.
+using DrawList = std::vector<DrawCommand>;
+
+}  // namespace display

@@ -1,0 +1,83 @@
+#include "display/markup.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "display/utf8.hpp"
+
+namespace display {
+namespace {
+
+/// Drops any blanks and then `word` from the front of `text`, if it is there.
+bool skip(std::string_view& text, std::string_view word) {
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  if (!text.starts_with(word)) return false;
+  text.remove_prefix(word.size());
+  return true;
+}
+
+struct Tag {
+  std::size_t start, end;
+  Color color;  ///< not given for a closing tag
+  bool isPaired = false;
+};
+
+std::optional<Tag> tagAt(std::string_view text, std::size_t start) {
+  std::string_view rest = text.substr(start + 1);
+  Color color;
+  if (!skip(rest, "/text")) {
+    if (!skip(rest, "text ") || !skip(rest, "color") || !skip(rest, "=")) return std::nullopt;
+    std::string_view quote = skip(rest, "'") ? "'" : "\"";
+    if (quote == "\"" && !skip(rest, quote)) return std::nullopt;
+
+    constexpr std::size_t kDigits = 6;
+    unsigned rgb = 0;
+    if (rest.size() < kDigits ||
+        std::from_chars(rest.data(), rest.data() + kDigits, rgb, 16).ptr != rest.data() + kDigits) {
+      return std::nullopt;
+    }
+    rest.remove_prefix(kDigits);
+    if (!skip(rest, quote)) return std::nullopt;
+    color = {rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF};
+  }
+  if (!skip(rest, ">")) return std::nullopt;
+  return Tag{start, text.size() - rest.size(), color};
+}
+
+/// The tags that open or close a run, in order.
+std::vector<Tag> pairedTags(std::string_view text) {
+  std::vector<Tag> tags;
+  std::vector<std::size_t> open;
+  for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at + 1)) {
+    std::optional<Tag> tag = tagAt(text, at);
+    if (!tag) continue;
+    if (tag->color.isGiven) {
+      open.push_back(tags.size());
+    } else if (!open.empty()) {
+      tag->isPaired = tags[open.back()].isPaired = true;
+      open.pop_back();
+    }
+    tags.push_back(*tag);
+  }
+  std::erase_if(tags, [](const Tag& tag) { return !tag.isPaired; });
+  return tags;
+}
+
+}  // namespace
+
+StyledText parseMarkup(std::string_view text) {
+  StyledText styled;
+  std::vector<Color> nesting(1);
+  std::size_t done = 0;
+  for (const Tag& tag : pairedTags(text)) {
+    styled.codes += decodeUtf8(text.substr(done, tag.start - done));
+    styled.colors.resize(styled.codes.size(), nesting.back());
+    tag.color.isGiven ? nesting.push_back(tag.color) : nesting.pop_back();
+    done = tag.end;
+  }
+  styled.codes += decodeUtf8(text.substr(done));
+  return styled;
+}
+
+}  // namespace display

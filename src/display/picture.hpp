@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "display/bitmap.hpp"
+#include "display/standIn.hpp"
+
+namespace display {
+
+/// What the engine knows of an image. The pixels of a file are the backend's to keep.
+struct Picture {
+  std::string path;
+  Vec size;
+  /// Drawn in place of a file that is missing or corrupt.
+  std::optional<StandIn> standIn;
+  /// The pixels of a picture that the engine makes itself.
+  Bitmap builtIn;
+};
+
+}  // namespace display

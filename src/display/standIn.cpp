@@ -1,0 +1,123 @@
+#include "display/standIn.hpp"
+
+#include <algorithm>
+#include <span>
+
+namespace display {
+namespace {
+
+using enum StandIn::Shape;
+
+constexpr Color kScenery{44, 54, 72, 150};
+constexpr Color kFrame{52, 58, 76, 255};
+constexpr Color kPanel{120, 140, 176, 70};
+constexpr Color kArt{130, 170, 170, 76};
+constexpr Color kLettering{214, 184, 120, 90};
+constexpr Color kLine{190, 196, 210, 70};
+constexpr Color kButton{176, 130, 66, 190};
+constexpr Color kPressed{236, 196, 128, 230};
+constexpr Color kRed{226, 64, 52, 255};
+constexpr Color kGold{230, 190, 80, 170};
+constexpr Color kGreen{84, 170, 104, 230};
+
+/// Applies to a path that holds `part`. The first rule that applies holds.
+struct Rule {
+  std::string_view part;
+  StandIn standIn;
+};
+
+constexpr Rule kSharedArt[] = {
+    {"/other/red.", {kDisc, {32, 32}, kRed}},
+    {"/other/redNum.", {kDisc, {32, 32}, kRed}},
+    {"/other/rank4.", {kDisc, {53, 46}, kArt}},
+    {"/other/directionRight", {kArrow, {34, 53}, kGold}},
+    {"/other/tick.", {kDisc, {40, 40}, kGreen}},
+    {"/other/dialog", {kPlate, {260, 110}, kPanel}},
+    {"/other/numtip.", {kPlate, {88, 71}, kPanel}},
+    {"common/image9/img1.", {kPlate, {704, 426}, kFrame}},
+    {"common/image9/img26.", {kPlate, {750, 227}, kPanel}},
+    {"common/box/4.", {kPlate, {692, 65}, kPanel}},
+    {"common/box/6.", {kPlate, {750, 71}, kPanel}},
+    {"common/box/19.", {kPlate, {750, 56}, kPanel}},
+    {"common/box/21.", {kPlate, {750, 71}, kPanel}},
+    {"common/box/27.", {kPlate, {750, 62}, kPanel}},
+    {"common/box/35.", {kPlate, {750, 78}, kPanel}},
+    {"common/box/37", {kPlate, {750, 73}, kPanel}},
+    {"common/bg/2.png", {kBlock, {750, 514}, kScenery}},
+    {"common/bg/3.png", {kBlock, {750, 514}, kScenery}},
+    {"common/bg/4.", {kBlock, {750, 290}, kScenery}},
+    {"common/button/btn1.", {kPlate, {170, 64}, kButton}},
+    {"common/button/btn2.", {kPlate, {170, 64}, kButton}},
+    {"common/button/btn3.", {kPlate, {170, 64}, kButton}},
+    {"common/button/btn6.", {kPlate, {150, 54}, kButton}},
+    {"common/button/btn8.", {kPlate, {100, 62}, kButton}},
+    {"common/button/btn14.", {kDisc, {54, 54}, kButton}},
+    {"common/button/btn15.", {kDisc, {54, 54}, kButton}},
+    {"common/button/btn24.", {kPlate, {140, 60}, kButton}},
+    {"image/button/btn153.", {kPlate, {154, 67}, kButton}},
+    {"image/button/btn154.", {kPlate, {167, 73}, kButton}},
+    {"/headBg/", {kPlate, {160, 180}, kArt}},
+};
+
+constexpr Rule kButtons[] = {
+    {"rrow", {kArrow, {44, 56}, kButton}},
+    {"/tab", {kPlate, {150, 54}, kButton}},
+};
+
+constexpr Rule kKinds[] = {
+    {"/image9/", {kPlate, {240, 48}, kPanel}},
+    {".jpg", {kBlock, {750, 1624}, kScenery}},
+    {"/line", {kBlock, {620, 3}, kLine}},
+    {"Line", {kBlock, {620, 3}, kLine}},
+    {"rrow", {kArrow, {40, 40}, kGold}},
+    {"/res/", {kDisc, {64, 64}, kGold}},
+    {"/progress/", {kPlate, {400, 22}, kPanel}},
+    {"/button/", {kPlate, {84, 72}, kButton}},
+    {"/btn", {kPlate, {84, 72}, kButton}},
+    {"itle", {kPlate, {240, 44}, kLettering}},
+    {"/tip", {kPlate, {130, 40}, kLettering}},
+    {"/cn", {kPlate, {130, 40}, kLettering}},
+    {"/language/", {kPlate, {130, 40}, kLettering}},
+    {"/full/", {kPlate, {480, 640}, kArt}},
+    {"/bg/", {kPlate, {240, 56}, kPanel}},
+    {"/box", {kPlate, {240, 56}, kPanel}},
+};
+
+const StandIn* findRule(std::span<const Rule> rules, std::string_view path) {
+  auto rule = std::ranges::find_if(rules, [&](const Rule& each) { return path.find(each.part) != path.npos; });
+  return rule == rules.end() ? nullptr : &rule->standIn;
+}
+
+StandIn byRules(std::string_view path, std::span<const Rule> rules, const StandIn& otherwise) {
+  const StandIn* found = findRule(kSharedArt, path);
+  if (!found) found = findRule(rules, path);
+  return found ? *found : otherwise;
+}
+
+}  // namespace
+
+StandIn standInFor(std::string_view path, Role role) {
+  switch (role) {
+    case Role::button:
+    case Role::pressedButton: {
+      StandIn button = byRules(path, kButtons, {kPlate, {84, 72}, kButton});
+      button.color = role == Role::button ? kButton : kPressed;
+      return button;
+    }
+    case Role::clearBox:
+      return {kPlate, {42, 42}, kButton};
+    case Role::tickedBox:
+      return {kPlate, {42, 42}, kGreen};
+    case Role::track:
+      return {kPlate, {400, 24}, kPanel};
+    case Role::bar:
+      return {kPlate, {400, 20}, kGreen};
+    case Role::knob:
+      return {kDisc, {36, 36}, kPressed};
+    case Role::image:
+      break;
+  }
+  return byRules(path, kKinds, {kPlate, {84, 84}, kArt});
+}
+
+}  // namespace display

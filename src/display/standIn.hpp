@@ -1,0 +1,31 @@
+// The game's art is not shipped with its layouts. Where an image is missing, a quiet translucent shape of a plausible
+// size stands in, so that the screen can still be read and judged.
+#pragma once
+
+#include <string_view>
+
+#include "display/geometry.hpp"
+#include "display/values.hpp"
+
+namespace display {
+
+struct Picture;
+
+/// What an element uses an image for, which often says more about it than its path does.
+enum class Role { image, button, pressedButton, clearBox, tickedBox, track, bar, knob };
+
+struct StandIn {
+  enum Shape { kBlock, kPlate, kDisc, kArrow };
+
+  Shape shape;
+  Vec size;
+  Color color;
+};
+
+StandIn standInFor(std::string_view path, Role role);
+
+/// The white picture of any shape but kBlock. A plate is a nine-slice with kPlateInsets.
+const Picture& pictureOf(StandIn::Shape shape);
+inline constexpr Insets kPlateInsets{8, 8, 8, 8};
+
+}  // namespace display

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "display/font.hpp"
+#include "display/markup.hpp"
+
+namespace display {
+
+/// All that decides where the characters of a text go.
+struct TextStyle {
+  const Font* font = nullptr;
+  float size = 0;
+  /// Where lines wrap; 0 for nowhere.
+  float width = 0;
+  /// 0 left, 0.5 centre, 1 right.
+  float align = 0;
+  float charSpace = 0, lineSpace = 0;
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+/// A text broken into lines, with a place for every character. Positions count from its top-left corner.
+class TextLayout {
+ public:
+  struct Cell {
+    char32_t code;
+    Vec corner;
+    float advance;
+    Color color;
+  };
+
+  TextLayout() = default;
+  TextLayout(const StyledText& text, const TextStyle& style);
+
+  /// Whether it was made for `style` and the Resources now in use.
+  bool suits(const TextStyle& style) const;
+  /// The width is the style's, if that has one. An empty text is one line high.
+  Vec size() const { return size_; }
+  float widestLine() const { return widestLine_; }
+  float lineHeight() const { return style_.font->lineHeight(style_.size); }
+  /// One for each character, and a last one with the code 0 for the end of the text.
+  const std::vector<Cell>& cells() const { return cells_; }
+
+  /// Draws every character in `ink`.
+  void draw(const Canvas& canvas, Vec corner, const Ink& ink) const { draw(canvas, corner, ink, false); }
+  /// Draws the characters that have a colour of their own in that, and the others in `ink`.
+  void drawColored(const Canvas& canvas, Vec corner, const Ink& ink) const { draw(canvas, corner, ink, true); }
+
+ private:
+  std::size_t fillLine(std::size_t first, const std::vector<char>& mayBreak);
+  float widthOf(std::size_t first, std::size_t end) const;
+  void draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const;
+
+  TextStyle style_;
+  int resourcesId_ = 0;
+  std::vector<Cell> cells_;
+  Vec size_;
+  float widestLine_ = 0;
+};
+
+}  // namespace display

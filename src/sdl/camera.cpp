@@ -1,0 +1,20 @@
+#include "sdl/camera.hpp"
+
+namespace sdl {
+
+const display::Bitmap& Camera::shoot(display::Stage& stage) {
+  int width = static_cast<int>(stage.size().x), height = static_cast<int>(stage.size().y);
+  if (!film_ || width != picture_.width || height != picture_.height) {
+    film_ = gpu_.newTexture(width, height, SDL_TEXTUREACCESS_TARGET);
+    if (!film_) fail("no texture of the screen's size");
+    picture_ = display::Bitmap(width, height);
+  }
+  SDL_SetRenderTarget(gpu_.renderer(), film_.get());
+  renderer_.play(stage.frame(), stage.size(), {});
+  if (SDL_RenderReadPixels(gpu_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture_.pixels.data(), 4 * width) != 0) {
+    fail("can't read the picture back");
+  }
+  return picture_;
+}
+
+}  // namespace sdl

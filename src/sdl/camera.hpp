@@ -1,0 +1,26 @@
+#pragma once
+
+#include "display/stage.hpp"
+#include "sdl/renderer.hpp"
+
+namespace sdl {
+
+/// Takes pictures of a stage, a pixel to a design unit. It needs no display.
+class Camera {
+ public:
+  /// Throws std::runtime_error if there is no GPU driver.
+  Camera() : gpu_(Gpu::kOffscreen, {1, 1}), renderer_(gpu_) {}
+
+  /// The stage's next frame, with no time passed. It is good until the next call.
+  const display::Bitmap& shoot(display::Stage& stage);
+
+  const Renderer& renderer() const { return renderer_; }
+
+ private:
+  Gpu gpu_;
+  Renderer renderer_;
+  Owner<SDL_Texture> film_;
+  display::Bitmap picture_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "display/bitmap.hpp"
+#include "display/geometry.hpp"
+#include "sdl/handles.hpp"
+
+namespace sdl {
+
+/// An SDL window and its renderer, drawn on with batches of quads. All alpha on the GPU is premultiplied.
+class Gpu {
+ public:
+  enum Surface { kWindow, kOffscreen };
+  enum Blend {
+    kOver,
+    kKeepByAlpha,  ///< keeps as much of what is there as the texture is opaque
+  };
+  struct Corner {
+    display::Vec position;  ///< in pixels
+    display::Vec uv;
+    display::Rgba color{255, 255, 255, 255};
+  };
+
+  /// A window is as large as fits on the desktop, up to `size`. Throws std::runtime_error if there is no driver.
+  Gpu(Surface surface, display::Vec size);
+
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+
+  /// Null if the GPU can't hold it.
+  Owner<SDL_Texture> newTexture(int width, int height, SDL_TextureAccess access, Blend blend = kOver);
+  void upload(SDL_Texture* texture, int x, int y, display::Bitmap bitmap);
+
+  /// Adds a quad, clockwise from its top-left corner, to the batch. Without a texture it is a plain colour.
+  void quad(SDL_Texture* texture, const Corner (&corners)[4]);
+  /// Hands the batch to SDL; due before a texture in it changes, and before the target or the clip does.
+  void flush();
+
+ private:
+  struct Video {
+    explicit Video(Surface surface);
+    Video(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+  };
+
+  Video video_;
+  Owner<SDL_Window> window_;
+  Owner<SDL_Renderer> renderer_;
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> batch_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,76 @@
+#include "sdl/outlineFont.hpp"
+
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftstroke.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace sdl {
+namespace {
+
+long in64ths(float pixels) { return std::lround(64 * pixels); }
+
+void fatten(FT_Library library, FT_Glyph& glyph, float outline) {
+  FT_Stroker stroker = nullptr;
+  if (FT_Stroker_New(library, &stroker) != 0) return;
+  FT_Stroker_Set(stroker, in64ths(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
+  FT_Stroker_Done(stroker);
+}
+
+display::GlyphImage imageOf(const FT_BitmapGlyphRec& glyph) {
+  const FT_Bitmap& coverage = glyph.bitmap;
+  display::Bitmap bitmap(static_cast<int>(coverage.width), static_cast<int>(coverage.rows));
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = {255, 255, 255, coverage.buffer[y * coverage.pitch + x]};
+  }
+  return {std::move(bitmap), {static_cast<float>(glyph.left), static_cast<float>(-glyph.top)}};
+}
+
+}  // namespace
+
+OutlineFont::OutlineFont(std::string bytes, const display::Typeface* fallback)
+    : bytes_(std::move(bytes)), fallback_(fallback) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType doesn't start");
+  library_.reset(library);
+  FT_Face face = nullptr;
+  FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes_.data()), std::ssize(bytes_), 0, &face);
+  face_.reset(face);
+  if (!face || !FT_IS_SCALABLE(face)) throw std::runtime_error("not a TrueType or OpenType font");
+}
+
+void OutlineFont::Done::operator()(FT_Library library) const { FT_Done_FreeType(library); }
+void OutlineFont::Done::operator()(FT_Face face) const { FT_Done_Face(face); }
+
+float OutlineFont::advance(char32_t code, float size) const {
+  FT_UInt index = FT_Get_Char_Index(face_.get(), code);
+  if (index == 0 && fallback_) return fallback_->advance(code, size);
+  FT_Fixed units = 0;
+  FT_Get_Advance(face_.get(), index, FT_LOAD_NO_SCALE, &units);
+  return size * static_cast<float>(units) / face_->units_per_EM;
+}
+
+display::GlyphImage OutlineFont::rasterise(char32_t code, float size, float outline) const {
+  FT_UInt index = FT_Get_Char_Index(face_.get(), code);
+  if (index == 0 && fallback_) return fallback_->rasterise(code, size, outline);
+
+  FT_Glyph glyph = nullptr;
+  if (FT_Set_Char_Size(face_.get(), 0, in64ths(size), 72, 72) != 0 ||
+      FT_Load_Glyph(face_.get(), index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+      FT_Get_Glyph(face_->glyph, &glyph) != 0) {
+    return {};
+  }
+  if (outline > 0) fatten(library_.get(), glyph, outline);
+  display::GlyphImage image;
+  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
+    image = imageOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+  }
+  FT_Done_Glyph(glyph);
+  return image;
+}
+
+}  // namespace sdl

@@ -1,0 +1,135 @@
+#include "sdl/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "display/resources.hpp"
+
+namespace sdl {
+namespace {
+
+using namespace display;
+
+constexpr Rgba kOpaque{255, 255, 255, 255};
+
+void addQuad(Gpu& gpu, SDL_Texture* texture, const Transform& toPixels, Box area, Box uv, Rgba top, Rgba bottom) {
+  gpu.quad(texture, {{toPixels(Vec{area.left, area.top}), {uv.left, uv.top}, top},
+                     {toPixels(Vec{area.right, area.top}), {uv.right, uv.top}, top},
+                     {toPixels(Vec{area.right, area.bottom}), {uv.right, uv.bottom}, bottom},
+                     {toPixels(Vec{area.left, area.bottom}), {uv.left, uv.bottom}, bottom}});
+}
+
+Box asShareOf(Box part, Vec whole) {
+  return {part.left / whole.x, part.top / whole.y, part.right / whole.x, part.bottom / whole.y};
+}
+
+Box rounded(Box box) {
+  return {std::round(box.left), std::round(box.top), std::round(box.right), std::round(box.bottom)};
+}
+
+Rgba mixed(Rgba from, Rgba to, float share) {
+  auto mix = [t = std::clamp(share, 0.0F, 1.0F)](int a, int b) { return static_cast<std::uint8_t>(a + (b - a) * t); };
+  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+}  // namespace
+
+void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
+  if (std::exchange(resourcesId_, resources().id()) != resources().id()) {
+    textures_.clear();
+    glyphs_.clear();
+  }
+  SDL_Point size;
+  SDL_GetRendererOutputSize(gpu_.renderer(), &size.x, &size.y);
+  if (size.x != targetSize_.x || size.y != targetSize_.y) layers_.clear();
+  targetSize_ = size;
+  view_ = view;
+
+  clips_.assign(1, {SDL_GetRenderTarget(gpu_.renderer()), rounded(view(Box::at({}, screen)))});
+  SDL_SetRenderDrawColor(gpu_.renderer(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderClear(gpu_.renderer());
+  enter(clips_.back());
+  for (const DrawCommand& command : list) std::visit([this](const auto& each) { this->play(each); }, command);
+  gpu_.flush();
+  SDL_RenderSetClipRect(gpu_.renderer(), nullptr);
+}
+
+void Renderer::play(const DrawQuad& quad) {
+  if (clips_.back().scissor.isEmpty()) return;
+  SDL_Texture* texture = quad.picture ? textures_.get(*quad.picture, TextureCache::kImage) : nullptr;
+  if (quad.picture && !texture) return;
+  Box uv = texture ? asShareOf(quad.source, quad.picture->size) : Box();
+  addQuad(gpu_, texture, view_ * quad.transform, quad.area, uv, quad.color, quad.color);
+}
+
+void Renderer::play(const DrawGlyph& glyph) {
+  // A glyph is rasterised at the size it has on the target, to a quarter pixel, and set on a whole pixel.
+  Transform toPixels = view_ * glyph.transform;
+  float scale =
+      std::max(std::hypot(toPixels.xAxis.x, toPixels.xAxis.y), std::hypot(toPixels.yAxis.x, toPixels.yAxis.y));
+  float size = std::min(std::round(4 * glyph.size * scale) / 4, GlyphAtlas::kLargestSize);
+  if (!(size >= 1) || clips_.back().scissor.isEmpty()) return;
+  float unitsPerPixel = glyph.size / size;
+  float outline = glyph.outline > 0 ? std::min(std::round(4 * glyph.outline / unitsPerPixel) / 4, size) : 0;
+  toPixels = toPixels * Transform::zoom(unitsPerPixel, glyph.pen);
+  if (toPixels.isUpright()) toPixels.origin = {std::round(toPixels.origin.x), std::round(toPixels.origin.y)};
+
+  auto [area, source] = glyphs_.get({glyph.typeface, glyph.code, size, outline});
+  auto colorAt = [&](float y) { return mixed(glyph.topColor, glyph.bottomColor, y / size + Typeface::kAscent); };
+  addQuad(gpu_, glyphs_.texture(), toPixels, area, asShareOf(source, {GlyphAtlas::kSide, GlyphAtlas::kSide}),
+          colorAt(area.top), colorAt(area.bottom));
+}
+
+void Renderer::play(const BeginClip& clip) {
+  Transform toPixels = view_ * clip.transform;
+  Clip inner{clips_.back().target, clips_.back().scissor.cutTo(rounded(toPixels(clip.area)))};
+  if ((clip.mask || !toPixels.isUpright()) && !inner.scissor.isEmpty()) {
+    inner.target = freeLayer();
+    inner.layered = &clip;
+  }
+  clips_.push_back(inner);
+  enter(inner);
+  if (!inner.layered) return;
+  SDL_SetRenderDrawColor(gpu_.renderer(), 0, 0, 0, 0);
+  SDL_RenderClear(gpu_.renderer());
+}
+
+void Renderer::play(const EndClip& /*end*/) {
+  Clip inner = clips_.back();
+  clips_.pop_back();
+  if (!inner.layered) return enter(clips_.back());
+
+  const auto& [transform, area, mask] = *inner.layered;
+  Transform toPixels = view_ * transform;
+  if (SDL_Texture* texture = mask ? textures_.get(*mask, TextureCache::kMask) : nullptr) {
+    addQuad(gpu_, texture, toPixels, area, {0, 0, 1, 1}, kOpaque, kOpaque);
+  }
+  enter(clips_.back());
+  auto corner = [&](float x, float y) {
+    Vec pixel = toPixels(Vec{x, y});
+    return Gpu::Corner{pixel, {pixel.x / targetSize_.x, pixel.y / targetSize_.y}};
+  };
+  gpu_.quad(inner.target, {corner(area.left, area.top), corner(area.right, area.top), corner(area.right, area.bottom),
+                           corner(area.left, area.bottom)});
+}
+
+SDL_Texture* Renderer::freeLayer() {
+  std::size_t inUse = std::ranges::count_if(clips_, [](const Clip& clip) { return clip.layered != nullptr; });
+  if (inUse == layers_.size()) {
+    auto layer = gpu_.newTexture(targetSize_.x, targetSize_.y, SDL_TEXTUREACCESS_TARGET);
+    if (!layer) fail("no texture for a mask");
+    layers_.push_back(std::move(layer));
+  }
+  return layers_[inUse].get();
+}
+
+void Renderer::enter(const Clip& clip) {
+  gpu_.flush();
+  SDL_SetRenderTarget(gpu_.renderer(), clip.target);
+  SDL_Rect scissor{static_cast<int>(clip.scissor.left), static_cast<int>(clip.scissor.top),
+                   static_cast<int>(clip.scissor.width()), static_cast<int>(clip.scissor.height())};
+  SDL_RenderSetClipRect(gpu_.renderer(), &scissor);
+}
+
+}  // namespace sdl

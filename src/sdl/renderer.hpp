@@ -1,0 +1,47 @@
+#pragma once
+
+#include "display/drawList.hpp"
+#include "sdl/glyphAtlas.hpp"
+#include "sdl/textureCache.hpp"
+
+namespace sdl {
+
+/// Plays draw lists, for a window and for a picture alike.
+class Renderer {
+ public:
+  /// What lies behind everything.
+  static constexpr display::Rgba kBackground{22, 24, 30, 255};
+
+  explicit Renderer(Gpu& gpu) : gpu_(gpu), textures_(gpu), glyphs_(gpu) {}
+
+  /// Draws a frame of `screen` design units on the GPU's target. `view` leads from design units to pixels.
+  void play(const display::DrawList& list, display::Vec screen, const display::Transform& view);
+
+  const GlyphAtlas& glyphs() const { return glyphs_; }
+
+ private:
+  /// An upright clip only narrows the scissor. What is masked or turned is drawn on a layer of its own first.
+  struct Clip {
+    SDL_Texture* target;
+    display::Box scissor;
+    const display::BeginClip* layered = nullptr;
+  };
+
+  void play(const display::DrawQuad& quad);
+  void play(const display::DrawGlyph& glyph);
+  void play(const display::BeginClip& clip);
+  void play(const display::EndClip& end);
+  SDL_Texture* freeLayer();
+  void enter(const Clip& clip);
+
+  Gpu& gpu_;
+  TextureCache textures_;
+  GlyphAtlas glyphs_;
+  int resourcesId_ = 0;
+  display::Transform view_;
+  SDL_Point targetSize_{};
+  std::vector<Clip> clips_;
+  std::vector<Owner<SDL_Texture>> layers_;
+};
+
+}  // namespace sdl
