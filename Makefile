@@ -14,7 +14,9 @@ $(BUILD)/build.ninja:
 run:
 	@scripts/install-packages run
 	@$(MAKE) --no-print-directory all
-	$(BUILD)/fabs list
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD)/fabs show; else \
+	  $(BUILD)/fabs render --all --out $(BUILD)/screens && \
+	  echo "There is no display, so every screen was rendered to $(BUILD)/screens."; fi
 
 test:
 	@scripts/install-packages test

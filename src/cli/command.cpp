@@ -7,6 +7,7 @@
 
 #include "catalog/catalog.hpp"
 #include "cli/render.hpp"
+#include "cli/show.hpp"
 #include "cli/treeFormat.hpp"
 #include "display/lookupError.hpp"
 #include "ui/layout.hpp"
@@ -113,6 +114,14 @@ ExitCode run(std::vector<std::string> arguments, std::ostream& out, std::ostream
       throw CLI::ValidationError("render takes MODULE [FACTORY], or --all");
     layout::ScopedScreen screen(selection.screen);
     render(selection.entries(), outFolder, assets, err);
+  });
+
+  CLI::App& showCommand = *app.add_subcommand("show", "Open a window; PageUp and PageDown step through the catalog");
+  addSelection(showCommand, selection);
+  addAssets(showCommand, assets);
+  showCommand.callback([&] {
+    layout::ScopedScreen screen(selection.screen);
+    show(selection.entries().front(), assets);
   });
 
   try {

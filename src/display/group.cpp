@@ -36,6 +36,16 @@ Box Group::bounds() const {
   return clip ? *clip : Transform::shift(childOrigin())(childBounds());
 }
 
+bool Group::covers(Vec point) const {
+  if (std::optional<Box> clip = clipBox(); clip && !clip->contains(point)) return false;
+  return std::ranges::any_of(children_, [inner = point - childOrigin()](const Owned& child) {
+    std::optional<Vec> own = child->transform().undo(inner);
+    return child->isPresent() && own && child->covers(*own);
+  });
+}
+
+void Group::sendToBack(std::size_t count) { std::ranges::rotate(children_, children_.end() - count); }
+
 void Group::update(float seconds) {
   // A list below may call its controller, which is free to change or free this group.
   WeakRef self(this);

@@ -44,9 +44,12 @@ class Group : public Object {
   Box childBounds() const;
 
   Box bounds() const override;
+  bool covers(Vec point) const override;
   void update(float seconds) override;
 
  protected:
+  /// Makes the last `count` children the first.
+  void sendToBack(std::size_t count);
   void draw(const Canvas& canvas) const override;
   /// A picture that is stretched over the clip box and says how much shows.
   virtual const Picture* clipMask() const { return nullptr; }

@@ -39,7 +39,7 @@ Transform Object::transform() const {
 }
 
 void Object::drawInParent(const Canvas& parentCanvas) const {
-  if (isVisible && alpha > 0) draw(parentCanvas.through(transform(), alpha));
+  if (isPresent()) draw(parentCanvas.through(transform(), alpha));
 }
 
 bool Object::isWithin(const Object& ancestor) const {

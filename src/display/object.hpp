@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "display/geometry.hpp"
+#include "display/handler.hpp"
 #include "display/inlineString.hpp"
+#include "display/input.hpp"
 #include "display/inspector.hpp"
 #include "display/owned.hpp"
 #include "display/values.hpp"
@@ -32,6 +34,8 @@ class Object {
   float alpha = 1;
   float anchorX = 0.5F, anchorY = 0.5F;
   bool isVisible = true;
+  /// Makes any object tappable. A tap goes to the nearest object that has a handler, from the touched one upwards.
+  Handler<> onTap;
 
   /// A side that was never given is natural: it follows the art or the text.
   Num givenWidth() const { return width_; }
@@ -78,6 +82,16 @@ class Object {
   /// Lets time pass and brings up to date whatever follows from other things. The Stage calls it before each frame.
   virtual void update(float /*seconds*/) {}
   void drawInParent(const Canvas& parentCanvas) const;
+
+  /// Whether it can be seen or touched at all.
+  bool isPresent() const { return isVisible && alpha > 0; }
+  virtual bool listens() const { return static_cast<bool>(onTap); }
+  /// Whether it lies under a point of its own coordinates.
+  virtual bool covers(Vec point) const { return bounds().contains(point); }
+  /// Whether a finger that comes down on it stays with it wherever it goes, and scrolls nothing.
+  virtual bool holdsTouch() const { return false; }
+  /// A touch ends only if it is a tap or is held; any other is cancelled. `point` is in its own coordinates.
+  virtual void touched(Touch /*phase*/, Vec /*point*/) {}
 
  protected:
   Object() = default;

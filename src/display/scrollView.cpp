@@ -1,5 +1,8 @@
 #include "display/scrollView.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "display/resources.hpp"
 
 namespace display {
@@ -39,7 +42,48 @@ void ScrollView::describeScrolling(Inspector& out) const {
   out.flag("isBounceEnabled", isBounceEnabled);
 }
 
-Vec ScrollView::childOrigin() const { return box().corner() + Vec{leftPadding, topPadding}; }
+Vec ScrollView::childOrigin() const {
+  return box().corner() +
+         Vec{leftPadding - static_cast<float>(scrollOffset(kX)), topPadding - static_cast<float>(scrollOffset(kY))};
+}
+
+double ScrollView::contentLength(Axis axis) const { return axis == kX ? childBounds().right : childBounds().bottom; }
+
+double ScrollView::scrollRange(Axis axis) const {
+  return scrolls(axis) ? std::max(0.0, contentLength(axis) - room()[axis]) : 0;
+}
+
+void ScrollView::scrollTo(Axis axis, double offset) { scrollAxis(axis) = {std::clamp(offset, 0.0, scrollRange(axis))}; }
+
+bool ScrollView::isCoasting() const {
+  constexpr double kNoticeableSpeed = 60;
+  return motion_ && std::hypot(motion_->axes[kX].speed, motion_->axes[kY].speed) > kNoticeableSpeed;
+}
+
+void ScrollView::drag(Vec by) {
+  if (!motion().isHeld) *motion_ = {{{{scrollOffset(kX)}, {scrollOffset(kY)}}}, true};
+  for (Axis axis : {kX, kY}) {
+    if (scrolls(axis)) scrollAxis(axis).drag(-by[axis], limits(axis));
+  }
+}
+
+void ScrollView::update(float seconds) {
+  for (Axis axis : {kX, kY}) {
+    if (motion_) scrollAxis(axis).update(seconds, motion_->isHeld, Friction, limits(axis));
+  }
+  Group::update(seconds);
+}
+
+ScrollView::Motion& ScrollView::motion() {
+  if (!motion_) motion_ = std::make_unique<Motion>();
+  return *motion_;
+}
+
+ScrollAxis::Limits ScrollView::limits(Axis axis) const {
+  double range = scrollRange(axis);
+  bool bounces = isBounceEnabled && scrolls(axis) && (range > 0 || !scrolls(across(axis)));
+  return {range, bounces ? std::max(0.0F, extent()[axis] / 3) : 0};
+}
 
 void ScrollView::draw(const Canvas& canvas) const {
   if (!hideBackground) canvas.fill(box(), {0, 0, 0, 40});

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "display/group.hpp"
 #include "display/options.hpp"
+#include "display/scrollAxis.hpp"
 
 namespace display {
 
@@ -21,12 +24,43 @@ class ScrollView : public Group {
   std::string_view kind() const override { return kKind; }
   Vec childOrigin() const override;
   std::optional<Box> clipBox() const override { return box(); }
+  bool listens() const override { return scrolls(kX) || scrolls(kY) || Group::listens(); }
+  bool covers(Vec point) const override { return clipBox() ? box().contains(point) : Group::covers(point); }
+  void update(float seconds) override;
+
+  bool scrolls(Axis axis) const { return !(axis == kX ? horizontalScrollDisabled : verticalScrollDisabled); }
+  /// How far the content has scrolled, from 0 to scrollRange.
+  double scrollOffset(Axis axis) const { return motion_ ? motion_->axes[axis].offset : 0; }
+  double scrollRange(Axis axis) const;
+  /// Goes there at once, as far as the range allows.
+  void scrollTo(Axis axis, double offset);
+  bool isCoasting() const;
+
+  /// The finger pulls the content along, until `letGo`.
+  void drag(Vec by);
+  void letGo() { motion().isHeld = false; }
 
  protected:
+  /// Without the paddings.
+  virtual double contentLength(Axis axis) const;
+  /// The size within the paddings.
+  Vec room() const { return extent() - Vec{leftPadding + rightPadding, topPadding + bottomPadding}; }
+  ScrollAxis& scrollAxis(Axis axis) { return motion().axes[axis]; }
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override;
   void describePaddings(Inspector& out) const;
   void describeScrolling(Inspector& out) const;
+
+ private:
+  struct Motion {
+    std::array<ScrollAxis, 2> axes;
+    bool isHeld = false;
+  };
+
+  Motion& motion();
+  ScrollAxis::Limits limits(Axis axis) const;
+
+  std::unique_ptr<Motion> motion_;  ///< made at the first scroll
 };
 
 }  // namespace display

@@ -1,14 +1,48 @@
 #include "display/stage.hpp"
 
+#include <utility>
+
 #include "display/canvas.hpp"
+#include "display/hitTest.hpp"
 
 namespace display {
 
 const DrawList& Stage::frame(float seconds) {
   root_.update(seconds);
+  const Object* shown = focus_.get();
+  while (shown && shown != &root_ && shown->isPresent()) shown = shown->parent();
+  if (shown != &root_) setFocus(nullptr);
   drawList_.clear();
   root_.drawInParent(Canvas(drawList_, Box::at({}, size_)));
   return drawList_;
+}
+
+void Stage::touch(Touch phase, Vec point) {
+  if (phase == Touch::began) return finger_.begin(point);
+  if (phase == Touch::moved) return finger_.move(point);
+  if (phase == Touch::cancelled) return finger_.cancel();
+
+  Object* tapped = finger_.end(point).get();
+  setFocus(tapped);
+  while (tapped && !tapped->onTap) tapped = tapped->parent();
+  if (tapped) tapped->onTap();
+}
+
+void Stage::wheel(Vec point, Axis axis, float distance) {
+  finger_.cancel();
+  for (Axis each : {axis, across(axis)}) {
+    ScrollView* view = Finger::scrollerOf(listenerAt(root_, point), each);
+    if (view) return view->scrollTo(each, view->scrollOffset(each) + distance);
+  }
+}
+
+Box Stage::focusBox() const { return focus_ ? toStage(*focus_.get())(focus_->box()) : Box(); }
+
+void Stage::setFocus(Object* object) {
+  if (object == focus_.get()) return;
+  if (focus()) focus()->setFocused(false);
+  focus_ = dynamic_cast<TypingTarget*>(object) ? object : nullptr;
+  if (focus()) focus()->setFocused(true);
 }
 
 }  // namespace display

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/drawList.hpp"
+#include "display/finger.hpp"
 #include "display/group.hpp"
 
 namespace display {
@@ -17,9 +18,21 @@ class Stage {
   /// Lets `seconds` pass and gives the new frame, in design units.
   const DrawList& frame(float seconds = 0);
 
+  /// One finger at a time, in design units.
+  void touch(Touch phase, Vec point);
+  /// Scrolls the view under `point` by `distance` along an axis, or failing that along the other.
+  void wheel(Vec point, Axis axis, float distance);
+  /// What has the keyboard, if anything, and where it lies.
+  TypingTarget* focus() const { return dynamic_cast<TypingTarget*>(focus_.get()); }
+  Box focusBox() const;
+
  private:
+  void setFocus(Object* object);
+
   Vec size_;
   Group root_;
+  Finger finger_{root_};
+  WeakRef focus_;
   DrawList drawList_;
 };
 

@@ -83,4 +83,6 @@ void Button::drawCaption(const Canvas& canvas) const {
   lines.draw(canvas, corner, {fill, fill});
 }
 
+void Button::touched(display::Touch phase, Vec /*point*/) { isPressed_ = phase == display::Touch::began; }
+
 }  // namespace ui

@@ -32,6 +32,8 @@ class Button : public display::Object {
 
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
+  bool listens() const override { return true; }
+  void touched(display::Touch phase, display::Vec point) override;
 
  protected:
   void describeOptions(display::Inspector& out) const override;

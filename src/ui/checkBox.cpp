@@ -20,4 +20,10 @@ void CheckBox::draw(const display::Canvas& canvas) const {
             : default_.draw(canvas, box(), display::Role::clearBox);
 }
 
+void CheckBox::touched(display::Touch phase, display::Vec /*point*/) {
+  if (phase != display::Touch::ended) return;
+  isChecked = !isChecked;
+  onChange(isChecked);
+}
+
 }  // namespace ui

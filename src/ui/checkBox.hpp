@@ -15,9 +15,13 @@ class CheckBox : public display::Object {
 
   FaceImage default_, check;
   bool isChecked;
+  /// The player has ticked or cleared it.
+  display::Handler<bool> onChange;
 
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
+  bool listens() const override { return true; }
+  void touched(display::Touch phase, display::Vec point) override;
 
  protected:
   void describeOptions(display::Inspector& out) const override;

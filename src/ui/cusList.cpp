@@ -1,5 +1,7 @@
 #include "ui/cusList.hpp"
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -20,7 +22,7 @@ ScrollViewOptions scrollingOf(const CusListOptions& list) {
 }  // namespace
 
 CusList::CusList(const CusListOptions& options)
-    : ScrollView(scrollingOf(options)),
+    : List(scrollingOf(options)),
       itemWidth(options.itemWidth),
       itemHeight(options.itemHeight),
       layout(whole(options.layout)),
@@ -54,6 +56,17 @@ void CusList::describeOptions(display::Inspector& out) const {
   out.flag("maskDisabled", maskDisabled);
   out.flag("isBounceEnabled", isBounceEnabled);
   out.optional("sortType", sortType);
+}
+
+ListLayout CusList::arrangement() const {
+  int perLine = layout < 2 ? 1 : std::max(0, layout == 2 ? columnCount : lineCount);
+  return {.axis = layout % 2 == 0 ? display::kY : display::kX,
+          .perLine = static_cast<std::size_t>(perLine),
+          .itemWidth = itemWidth,
+          .itemHeight = itemHeight,
+          .gap = {columnGap, lineGap},
+          .align = {hAlign / 2.0F, vAlign / 2.0F},
+          .room = room()};
 }
 
 }  // namespace ui

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "display/scrollView.hpp"
+#include "ui/list.hpp"
 #include "ui/options.hpp"
 
 namespace ui {
 
 /// A list whose rows the controller supplies. CusListOptions says what the settings mean.
-class CusList : public display::ScrollView {
+class CusList : public List {
  public:
   static constexpr std::string_view kKind = "cusList";
 
@@ -21,8 +21,11 @@ class CusList : public display::ScrollView {
   Num sortType;
 
   std::string_view kind() const override { return kKind; }
+  std::optional<display::Box> clipBox() const override { return maskDisabled ? std::nullopt : List::clipBox(); }
 
  protected:
+  ListLayout arrangement() const override;
+  bool isVirtual() const override { return virtual_ && !maskDisabled; }
   void describeOptions(display::Inspector& out) const override;
 };
 

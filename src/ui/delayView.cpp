@@ -3,12 +3,12 @@
 namespace ui {
 
 DelayView::DelayView(const DelayViewOptions& options)
-    : ScrollView({.width = options.width,
-                  .height = options.height,
-                  .topPadding = options.topPadding,
-                  .bottomPadding = options.bottomPadding,
-                  .horizontalScrollDisabled = true,
-                  .isBounceEnabled = true}) {}
+    : List({.width = options.width,
+            .height = options.height,
+            .topPadding = options.topPadding,
+            .bottomPadding = options.bottomPadding,
+            .horizontalScrollDisabled = true,
+            .isBounceEnabled = true}) {}
 
 void DelayView::describeOptions(display::Inspector& out) const {
   out.number("topPadding", topPadding);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "display/scrollView.hpp"
+#include "ui/list.hpp"
 #include "ui/options.hpp"
 
 namespace ui {
 
 /// A column that the controller fills with rows at run time.
-class DelayView : public display::ScrollView {
+class DelayView : public List {
  public:
   static constexpr std::string_view kKind = "delayed view";
 

@@ -9,7 +9,7 @@
 namespace ui {
 
 /// A field that the player types into.
-class InputField : public display::Object {
+class InputField : public display::Object, public display::TypingTarget {
  public:
   static constexpr std::string_view kKind = "inputField";
 
@@ -24,19 +24,34 @@ class InputField : public display::Object {
   std::string inputType, returnKey, autocorrectionType, spellCheckingType;
 
   std::string_view text() const { return text_; }
-  void setText(std::string_view text) {
-    text_ = text;
-    cache_.clear();
-  }
+  void setText(std::string_view text);
+  /// The player has changed the text; has pressed return in a field of one line.
+  display::Handler<> onChange, onReturn;
 
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
+  bool listens() const override { return true; }
+  void setFocused(bool isFocused) override;
+  void type(std::string_view text) override;
+  void compose(std::string_view text) override;
+  void press(display::Key key) override;
 
  protected:
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
 
  private:
+  /// Replaces the characters from `first` up to `end`, and leaves the caret after the new ones.
+  void replace(std::size_t first, std::size_t end, std::u32string_view with);
+  void refresh();
+
+  struct Editing {
+    std::size_t caret = 0;  ///< in characters
+    std::u32string composition;
+    std::string shown;  ///< the text with the composition at the caret
+  };
+
+  std::unique_ptr<Editing> editing_;  ///< while it has the keyboard
   std::string text_;
   mutable TextCache cache_;
 };

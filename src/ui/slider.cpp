@@ -40,4 +40,11 @@ void Slider::draw(const display::Canvas& canvas) const {
   Bar(progressBgPath, progressPath, circlePath).draw(canvas, box(), value_);
 }
 
+void Slider::touched(display::Touch phase, display::Vec point) {
+  if (!isMove || phase == display::Touch::cancelled) return;
+  float before = value_;
+  setValue((point.x - box().left) / box().width());
+  if (value_ != before) onChange(value_);
+}
+
 }  // namespace ui

@@ -16,6 +16,8 @@ class Slider : public display::Object {
   /// Whether the player may drag the knob.
   bool isMove;
   int shutSetAnchor;
+  /// The player has moved the knob.
+  display::Handler<float> onChange;
 
   /// The knob's place as a fraction of the track.
   float value() const { return value_; }
@@ -24,6 +26,9 @@ class Slider : public display::Object {
 
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
+  bool listens() const override { return isMove || Object::listens(); }
+  bool holdsTouch() const override { return isMove; }
+  void touched(display::Touch phase, display::Vec point) override;
   /// The track, and the knob wherever it may go.
   display::Box bounds() const override;
 

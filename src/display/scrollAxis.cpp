@@ -1,0 +1,34 @@
+#include "display/scrollAxis.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace display {
+
+void ScrollAxis::drag(double distance, Limits limits) {
+  bool isPastAnEnd = offset < 0 || offset > limits.range;
+  offset = std::clamp(offset + (isPastAnEnd ? distance / 3 : distance), -limits.give, limits.range + limits.give);
+  dragged += distance;
+}
+
+void ScrollAxis::update(double seconds, bool isHeld, double friction, Limits limits) {
+  constexpr double kSlowest = 10;
+  double frames = 60 * seconds;
+  if (isHeld) {
+    if (seconds <= 0) return;
+    speed = std::lerp(dragged / seconds, speed, std::pow(0.5, frames));
+    dragged = 0;
+    return;
+  }
+  offset += speed * seconds;
+  speed *= std::pow(friction, frames);
+  double inside = std::clamp(offset, 0.0, limits.range);
+  if (offset != inside) {
+    double excess = std::clamp(offset - inside, -limits.give, limits.give) * std::pow(0.8, frames);
+    offset = inside + (std::abs(excess) < 0.25 ? 0 : excess);
+    speed *= limits.give > 0 ? std::pow(0.5, frames) : 0;
+  }
+  if (std::abs(speed) < kSlowest) speed = 0;
+}
+
+}  // namespace display

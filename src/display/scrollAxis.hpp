@@ -1,0 +1,21 @@
+#pragma once
+
+namespace display {
+
+/// Scrolling along one axis. Offsets are doubles: a float can't count the pixels of a million rows.
+struct ScrollAxis {
+  /// How far the content may scroll, and how far past its ends it may be pulled.
+  struct Limits {
+    double range, give;
+  };
+
+  void drag(double distance, Limits limits);
+  /// While it is held it learns the finger's speed; after that it coasts and springs back.
+  void update(double seconds, bool isHeld, double friction, Limits limits);
+
+  double offset = 0;
+  double speed = 0;    ///< a second
+  double dragged = 0;  ///< since the last update
+};
+
+}  // namespace display

@@ -1,0 +1,50 @@
+#include "ui/listLayout.hpp"
+
+#include <algorithm>
+
+namespace ui {
+
+using namespace display;
+
+Vec ListLayout::cellOf(const Object& row) const {
+  Vec shown = row.transform()(row.bounds()).size();
+  return {itemWidth.orElse(row.givenWidth()).valueOr(shown.x), itemHeight.orElse(row.givenHeight()).valueOr(shown.y)};
+}
+
+ListLayout::Line ListLayout::firstLine(Rows rows) const {
+  Axis side = across(axis);
+  Line line;
+  for (const Owned& row : rows) {
+    if (perLine > 0 && line.count == perLine) break;
+    Vec cell = cellOf(*row);
+    float length = line.count == 0 ? cell[side] : line.length + gap[side] + cell[side];
+    if (perLine == 0 && line.count > 0 && length > room[side] + 0.01F) break;
+    line = {line.count + 1, length, std::max(line.thickness, cell[axis])};
+  }
+  return line;
+}
+
+float ListLayout::pitch(Line line) const { return std::max(1.0F, line.thickness + gap[axis]); }
+
+std::size_t ListLayout::capacity(const Object& row) const {
+  if (perLine > 0) return perLine;
+  Axis side = across(axis);
+  return static_cast<std::size_t>(
+      std::max(1.0F, (room[side] + gap[side] + 0.01F) / std::max(1.0F, cellOf(row)[side] + gap[side])));
+}
+
+void ListLayout::place(Rows rows, Line line, Vec corner) const {
+  Axis side = across(axis);
+  corner[side] += std::max(0.0F, room[side] - line.length) * align[side];
+  for (const Owned& row : rows.first(line.count)) {
+    Vec cell = cellOf(*row), centre = corner + cell * 0.5F;
+    centre[axis] += (line.thickness - cell[axis]) * align[axis];
+    row->x = row->y = 0;
+    Vec place = centre - row->transform()(row->bounds()).centre();
+    row->x = place.x;
+    row->y = place.y;
+    corner[side] += cell[side] + gap[side];
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "display/object.hpp"
+
+namespace ui {
+
+/// How a list sets its rows: side by side in lines, and the lines one after another along `axis`.
+struct ListLayout {
+  using Rows = std::span<const display::Owned>;
+  struct Line {
+    std::size_t count = 0;
+    float length = 0, thickness = 0;
+  };
+
+  /// The line that `rows` begin with.
+  Line firstLine(Rows rows) const;
+  /// From the start of a line to the start of the next; never less than 1, however the lines overlap.
+  float pitch(Line line) const;
+  /// How many of `row` a line takes.
+  std::size_t capacity(const display::Object& row) const;
+  void place(Rows rows, Line line, display::Vec corner) const;
+  /// The item size, or else the size that the row was given, or else that of what it shows.
+  display::Vec cellOf(const display::Object& row) const;
+
+  display::Axis axis = display::kY;
+  std::size_t perLine = 1;  ///< 0 for as many as fit
+  display::Num itemWidth, itemHeight;
+  display::Vec gap, align, room;
+};
+
+}  // namespace ui
