@@ -1,9 +1,9 @@
 # Shorthands for CMake. `make` builds build/fabs.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find $(wildcard src tests bench examples) -name '*.cpp' -o -name '*.hpp')
+SOURCES = $(shell find $(wildcard src tests bench examples fuzz) -name '*.cpp' -o -name '*.hpp')
 
-.PHONY: all run test test-release test-sanitized bench format check-format clean
+.PHONY: all run test test-release test-sanitized bench fuzz format check-format clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -38,6 +38,14 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target all fabs_bench
 	$(BUILD)/bench/fabs_bench
 	bench/module-cost $(BUILD)
+
+FUZZ_RUNS ?= 1000000
+fuzz:
+	@scripts/install-packages test
+	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF
+	cmake --build $(BUILD)/fuzz -j $(JOBS) --target fuzz_markup fuzz_fnt fuzz_touch
+	cd $(BUILD)/fuzz && printf '%s\n' markup fnt touch | xargs -P $(JOBS) -I{} \
+	  ./fuzz_{} -runs=$(FUZZ_RUNS) -max_len=120 -dict=$(CURDIR)/fuzz/words.dict -verbosity=0 -print_final_stats=1
 
 format:
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 16 clang-format -i

@@ -44,7 +44,7 @@ bool Group::covers(Vec point) const {
   });
 }
 
-void Group::sendToBack(std::size_t count) { std::ranges::rotate(children_, children_.end() - count); }
+void Group::sendToBack(std::size_t count) { std::rotate(children_.begin(), children_.end() - count, children_.end()); }
 
 void Group::update(float seconds) {
   // A list below may call its controller, which is free to change or free this group.
