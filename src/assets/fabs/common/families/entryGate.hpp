@@ -58,7 +58,8 @@ struct InfoColumn {
 /// The scroll view for the lines below, which are placed from its top-left corner.
 Handle addInfoColumn(Handle panel, const InfoColumn& look = {});
 
-/// A line of that column: a rich text of 22 points that hangs from its top-left corner, grey unless `look` has a colour.
+/// A line of that column: a rich text of 22 points that hangs from its top-left corner, grey unless `look` has a
+/// colour.
 Owned newInfoLine(RichTextOptions look = {});
 
 /// The left margin and the y of each line. The two dates are placed by their middles, the last two lines by their tops.
