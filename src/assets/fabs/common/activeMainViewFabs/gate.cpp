@@ -1,4 +1,4 @@
-// The pages and popups that activities share.
+// The entry gate that activities share, and their multi-use popup.
 #include "assets/fabs/common/controls.hpp"
 #include "assets/fabs/common/families/multiUsePopup.hpp"
 #include "assets/fabs/common/families/teamGate.hpp"
