@@ -37,5 +37,8 @@ namespace topView9 { Prefab createTopView(); }
 namespace topView10 { Prefab createTopView(); }
 namespace activeTitle { Prefab createTitle(); }
 
+// The home screen's tab bar, which stands on its origin.
+namespace homeBottom { Prefab createBottomView(); }
+
 }  // namespace assets::fabs::common
 // clang-format on

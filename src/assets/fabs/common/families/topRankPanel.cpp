@@ -20,16 +20,19 @@ Handle addForm(Handle root, std::string_view tag, std::string_view backgroundTag
   return form;
 }
 
-void addDetailHint(Handle tallForm) {
-  auto hint = tallForm.insertWithTag("_gShowDetail", newGroup()).at(260, 204);
+void addUsualHintPlate(Handle hint) {
   hint.insertWithTag("img_487", newImage("assets/newImage/scene/yanwutan/image/img1.png")).at(0, 8).width(211.7751);
+}
+
+void addDetailHint(Handle tallForm, void (*addPlate)(Handle hint)) {
+  auto hint = tallForm.insertWithTag("_gShowDetail", newGroup()).at(260, 204);
+  (addPlate ? addPlate : addUsualHintPlate)(hint);
   hint.insertWithTag("_txtTip", newRichText({.text = "text", .size = 20, .color = color::yellow})).at(0.77, -3, Top);
 }
 
-Handle addSingleTitle(Handle root, std::string_view tag, std::string_view title) {
+Handle addSingleHeader(Handle root, std::string_view tag) {
   auto header = root.insertWithTag(tag, newGroup());
   header.insertWithTag("img_562", newImage("assets/newImage/scene/yanwutan/bg/bg11.png", 0, kHeaderY)).sized(753, 42);
-  header.insertWithTag("img_223_0", newImage(title)).at(0, kHeaderY);
   return header;
 }
 
@@ -59,14 +62,14 @@ Prefab expandableTopRankPanel(const ExpandableTopRankPanel& look) {
   more.insertWithTag("_imgMore", newImage(kToggleMore)).at(0, -10);
   more.insertWithTag("_btnMoreLine", newImage(kToggleLine)).at(0, 12).flipped();
 
-  auto less = addTallRankForm(root);
+  auto less = addTallRankForm(root, look.tallHeight);
   less.insertWithTag("_imgLess", newImage(kToggleLess)).at(0, -19);
   less.insertWithTag("_imgLessLine", newImage(kToggleLine)).at(0, 3);
-  addDetailHint(root.exposed("_GroupLess"));
+  addDetailHint(root.exposed("_GroupLess"), look.addHintPlate);
 
   addTopRankSlot(root);
   addRankTabs(root, look.tabs).hidden(look.header != RankHeader::tabs);
-  addSingleRankTitles(root);
+  addSingleRankTitles(root, look.addThirdTitle);
   root.exposed("_gTab2").hidden(look.header != RankHeader::title);
   addPanelHeadStrip(root);
   addPanelHeads(root, kFivePanelHeads, color::highlight);
@@ -93,9 +96,14 @@ Handle addRankTabs(Handle root, const RankTabs& look) {
   return tabs;
 }
 
-void addSingleRankTitles(Handle root) {
-  addSingleTitle(root, "_gTab2", kPersonalTabTitle);
-  addSingleTitle(root, "_gTab3", "assets/newImage/scene/yanwutan/bg/cn_1.png").hidden();
+void addSingleRankTitles(Handle root, void (*addThirdTitle)(Handle header, Num y)) {
+  addSingleHeader(root, "_gTab2").insertWithTag("img_223_0", newImage(kPersonalTabTitle)).at(0, kHeaderY);
+  auto third = addSingleHeader(root, "_gTab3").hidden();
+  if (addThirdTitle) {
+    addThirdTitle(third, kHeaderY);
+  } else {
+    third.insertWithTag("img_223_0", newImage("assets/newImage/scene/yanwutan/bg/cn_1.png")).at(0, kHeaderY);
+  }
 }
 
 Handle addPanelHeadStrip(Handle root) {

@@ -43,6 +43,10 @@ enum class RankHeader { title, tabs };
 struct ExpandableTopRankPanel {
   RankTabs tabs;
   RankHeader header = RankHeader::title;
+  Num tallHeight = 275;
+  /// Where given, these stand in for the plate in `_gShowDetail` and the title of `_gTab3`.
+  void (*addHintPlate)(Handle hint) = nullptr;
+  void (*addThirdTitle)(Handle header, Num y) = nullptr;
 };
 
 /// A short and a tall form, three alternative headers and five heads.
@@ -59,7 +63,7 @@ Handle addTopRankSlot(Handle root);
 /// Two tab buttons that meet on the centre line, each under its title.
 Handle addRankTabs(Handle root, const RankTabs& look = {});
 /// `_gTab2`, shown, and `_gTab3`, hidden: the headers of a single title.
-void addSingleRankTitles(Handle root);
+void addSingleRankTitles(Handle root, void (*addThirdTitle)(Handle header, Num y) = nullptr);
 Handle addPanelHeadStrip(Handle root);
 /// The group `_gAreaRow` with the heads at `y` in it.
 Handle addPanelHeads(Handle root, RankColumns heads, Color fill = kPanelHeadGold, Num y = -88);

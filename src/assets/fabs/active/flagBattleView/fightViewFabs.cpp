@@ -1,0 +1,23 @@
+// The flag battle's fights over camps and cities.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/campFight.hpp"
+#include "assets/fabs/common/families/campViews.hpp"
+
+namespace assets::fabs::active::flagBattleView::fightViewFabs {
+namespace {
+
+using namespace families::campFight;
+
+/// A camp and its members, full screen.
+Prefab createCampView() { return families::campView(families::CampEdition::flagBattle); }
+
+/// A city and its NPCs, full screen.
+Prefab createCityView() { return families::cityView(families::CampEdition::flagBattle); }
+
+}  // namespace
+
+FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView, createChoiceView,
+            createCanFightListView, createChoiceItem_1, createChoiceItem_2, createChoiceDis, createHpView,
+            createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
+            createCityView);
+}  // namespace assets::fabs::active::flagBattleView::fightViewFabs

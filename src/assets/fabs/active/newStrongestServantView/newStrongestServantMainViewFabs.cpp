@@ -1,0 +1,34 @@
+// The main screen of the new strongest servant contest, with its reports and ranks.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/rankRow.hpp"
+#include "assets/fabs/common/families/servantContest.hpp"
+#include "assets/fabs/common/families/warReport.hpp"
+
+namespace assets::fabs::active::newStrongestServantView::newStrongestServantMainViewFabs {
+namespace {
+
+/// Main screen, full screen.
+Prefab createMainView() {
+  return families::servantContestView({.backdropY = 0.551, .upperTag = "gUp", .followsBottom = false});
+}
+
+/// A row of the main screen's leading ranks, from its top-left corner.
+Prefab createMainTopItem() { return families::servantContestTopRow(); }
+
+/// Battle report popup, centred on its origin.
+Prefab createBattleReportView() { return families::servantContestReportPopup(); }
+
+/// A row of the battle report popup, from its top-left corner.
+Prefab createBattleDefendItem() { return families::warDefendRow(); }
+
+/// Rank popup, centred on its origin.
+Prefab createRankView() { return families::servantContestRankPopup(); }
+
+/// A row of the rank popup, centred on its origin.
+Prefab createRankViewItem() { return families::rankRow({.columns = families::kSixRankColumns}); }
+
+}  // namespace
+
+FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBattleDefendItem, createRankView,
+            createRankViewItem);
+}  // namespace assets::fabs::active::newStrongestServantView::newStrongestServantMainViewFabs

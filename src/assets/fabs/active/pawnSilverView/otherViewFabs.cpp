@@ -1,0 +1,22 @@
+// The silver exchange's entry page and popups.
+#include "assets/fabs/common/families/bankGate.hpp"
+
+namespace assets::fabs::active::pawnSilverView::otherViewFabs {
+namespace {
+
+/// Entry page, full screen.
+Prefab createMainView() {
+  Prefab root = families::bankGate({
+      .background = "assets/newImage/scene/pawnSilver/bg/bg.jpg",
+      .title = "assets/newImage/scene/pawnSilver/title/cn_title1.png",
+      .crossServerX = -105,
+  });
+  root.exposed("_gNoJoin").hidden();
+  root.exposed("_rtxtData").scaled(1, 0.9322);
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createMainView);
+}  // namespace assets::fabs::active::pawnSilverView::otherViewFabs

@@ -1,0 +1,47 @@
+// The famine relief's entry page, and the popup and rows with which a team is formed.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/applicationRow.hpp"
+#include "assets/fabs/common/families/emptySeat.hpp"
+#include "assets/fabs/common/families/teamGate.hpp"
+#include "assets/fabs/common/families/teamInfo.hpp"
+#include "assets/fabs/common/families/topThree.hpp"
+
+namespace assets::fabs::active::saveFamineView::otherViewFabs {
+namespace {
+
+/// Entry page, full screen.
+Prefab createMainView() {
+  Prefab root;
+  root.insertWithTag("_imgBg", newImage("assets/newImage/scene/saveFamine/bg/bg1.jpg")).at(375, 667).sized(750, 1624);
+  root.insertWithTag("gTop", common::topView6::createTopView()).at(375, 39);
+
+  auto panel = families::addTeamGatePanel(root);
+  families::addTeamRuleLines(families::addInfoColumn(panel, families::kTeamInfoColumn));
+  families::addAwardButton(panel, {281.4206, -35.5263}, "_imgRedAward", {350.0535, -58.5262});
+
+  families::addTeamEnter(root, newTintButton(families::kEnterPicture));
+  families::addTeamChoices(root);
+  families::addConditionBox(root).at(375.0005, 557.8126);
+  families::addTopThreePanel(root.insertWithTag("_gTopBigRank", newGroup()).at(609.6002, 77.29944));
+  return root;
+}
+
+/// A member's score in the top-three panel, centred on its origin.
+Prefab createPlayerItem2() { return families::topThreeRow(families::TopThreeRank::badgeOnly); }
+
+/// Popup of a team and its members; the origin is the title plate.
+Prefab createTeamInfo() { return families::teamInfoPopup(); }
+
+/// A member's row in that popup, centred on its origin.
+Prefab createTeamItem() { return families::teamInfoRow(); }
+
+/// An application to join the team, centred on its origin.
+Prefab createApplyItem() { return families::applicationRow(); }
+
+/// An empty seat, centred on its origin.
+Prefab createMemberItem2() { return families::emptySeat("imgBg", newImage(families::kEmptySeatArt)); }
+
+}  // namespace
+
+FABS_MODULE(createMainView, createPlayerItem2, createTeamInfo, createTeamItem, createApplyItem, createMemberItem2);
+}  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -1,0 +1,33 @@
+// The yanwutan war's fights over camps and cities, and their reports.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/campFight.hpp"
+#include "assets/fabs/common/families/campViews.hpp"
+#include "assets/fabs/common/families/warReport.hpp"
+
+namespace assets::fabs::active::yanwutanView::otherFabs {
+namespace {
+
+using namespace families::campFight;
+
+/// A camp and its members, full screen.
+Prefab createCampView() { return families::campView(families::CampEdition::yanwutan); }
+
+/// A city and its NPCs, full screen.
+Prefab createCityView() { return families::cityView(families::CampEdition::yanwutan); }
+
+/// Battle report popup, hanging from its origin.
+Prefab createBattleReportView() { return families::warReportPopup({.hasContentGroup = true}); }
+
+/// A row of the battle report popup, from its top-left corner.
+Prefab createBattleDefendItem() { return families::warDefendRow(); }
+
+/// A row with a battle's details, from its top-left corner.
+Prefab createBattleReportItem() { return families::warReportRow(); }
+
+}  // namespace
+
+FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView, createChoiceView,
+            createCanFightListView, createChoiceItem_1, createChoiceItem_2, createChoiceDis, createHpView,
+            createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
+            createCityView, createBattleReportView, createBattleDefendItem, createBattleReportItem);
+}  // namespace assets::fabs::active::yanwutanView::otherFabs
