@@ -45,7 +45,7 @@ fuzz:
 	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF
 	cmake --build $(BUILD)/fuzz -j $(JOBS) --target fuzz_markup fuzz_fnt fuzz_touch
 	cd $(BUILD)/fuzz && printf '%s\n' markup fnt touch | xargs -P $(JOBS) -I{} \
-	  ./fuzz_{} -runs=$(FUZZ_RUNS) -max_len=120 -dict=$(CURDIR)/fuzz/words.dict -verbosity=0 -print_final_stats=1
+	  env ./fuzz_{} -runs=$(FUZZ_RUNS) -max_len=120 -dict=$(CURDIR)/fuzz/words.dict -verbosity=0 -print_final_stats=1
 
 format:
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 16 clang-format -i
