@@ -2,12 +2,12 @@
 
 namespace assets::fabs::families {
 
-Prefab damageResultPopup() {
+Prefab damageResultPopup(std::string_view text) {
   Prefab root;
   auto info = addDamageResultBand(root);
-  info.insertWithTag("_rTxtTip1", newRichText()).at(0, -20);
-  info.insertWithTag("_rTxtTip2", newRichText({.color = color::green})).at(0, 25);
-  info.insertWithTag("_rTxtTip3", newRichText()).at(360, 242, TopRight);
+  info.insertWithTag("_rTxtTip1", newRichText({.text = text})).at(0, -20);
+  info.insertWithTag("_rTxtTip2", newRichText({.text = text, .color = color::green})).at(0, 25);
+  info.insertWithTag("_rTxtTip3", newRichText({.text = text})).at(360, 242, TopRight);
   info.insertWithTag("_gAward", newGroup()).at(0, 76);
   return root;
 }

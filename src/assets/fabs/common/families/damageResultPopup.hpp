@@ -8,7 +8,8 @@
 
 namespace assets::fabs::families {
 
-Prefab damageResultPopup();
+/// The three lines start as `text`.
+Prefab damageResultPopup(std::string_view text = kPlaceholder);
 
 /// All but the lines and the awards. Returns the empty group `gInfo` for them.
 Handle addDamageResultBand(Handle root, Num height = 330, Num infoY = 40, Num titleY = -50);
