@@ -15,7 +15,10 @@ void addSkinSaleDates(Handle root) {
 }
 
 void addSkinSaleFootStrip(Handle bottom) {
-  bottom.insertWithTag("imgStrip", newImage("assets/newImage/common/image9/img0.png")).anchor(Bottom).sized(750, 54).alpha255(127);
+  bottom.insertWithTag("imgStrip", newImage("assets/newImage/common/image9/img0.png"))
+      .anchor(Bottom)
+      .sized(750, 54)
+      .alpha255(127);
 }
 
 Owned newSkinObtainedLabel(std::string_view text) {

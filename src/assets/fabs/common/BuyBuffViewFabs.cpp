@@ -44,7 +44,8 @@ Prefab createBuyBuffItem() {
   root.insertWithTag("rect", newTouchArea(647.3754, 191.3506)).anchor(TopLeft);
   root.insertWithTag("imgLine", newImage(art::line)).at(323.6877, 192).width(650);
   root.insertWithTag("_gImg", newGroup()).at(80.6244, 86.5703);
-  root.insertWithTag("_txtName", newRichText({.text = "xxxx", .size = 26, .color = {255, 159, 0}})).at(153.9998, 42, Left);
+  root.insertWithTag("_txtName", newRichText({.text = "xxxx", .size = 26, .color = {255, 159, 0}}))
+      .at(153.9998, 42, Left);
   root.insertWithTag("_txtAdd", newRichText({.text = "xxxxxxx", .width = 445.0536})).at(153.9999, 85, Left);
   root.insertWithTag("_txtrCost", newRichText({.text = "xxxx", .valign = 0.5})).at(153.9999, 128.14, Left);
   root.insertWithTag("_gCost", newGroup()).at(303.6213, 128.14);

@@ -5,7 +5,9 @@
 namespace assets::fabs::common {
 
 Owned newCourtHpBar(Num width) {
-  return newProgress({.sBgPath = "assets/newImage/common/progress/2_bg.png", .sProgressPath = "assets/newImage/common/progress/2.png", .iBgWidth = width});
+  return newProgress({.sBgPath = "assets/newImage/common/progress/2_bg.png",
+                      .sProgressPath = "assets/newImage/common/progress/2.png",
+                      .iBgWidth = width});
 }
 
 Owned newCourtFightBar(std::string_view fill, Num width) {
@@ -20,7 +22,8 @@ Owned newCourtTopStrip() {
   return newSprite9Image({"assets/newImage/scene/hundredOfficer/image/img7.png", {27, 247, 27, 247}, 750, 96});
 }
 
-Handle addCornerRibbon(Handle parent, std::string_view tag, std::string_view ribbon, std::string_view labelTag, Owned label) {
+Handle addCornerRibbon(Handle parent, std::string_view tag, std::string_view ribbon, std::string_view labelTag,
+                       Owned label) {
   auto corner = parent.insertWithTag(tag, newGroup());
   corner.insertWithTag("imgTag", newImage(ribbon));
   corner.insertWithTag("gText", newGroup()).rotated(-43).insertWithTag(labelTag, std::move(label)).at(0, -15);
@@ -38,7 +41,8 @@ Handle addServantNote(Handle row) {
 
 void addStockPlate(Handle parent, std::string_view side, Point centre) {
   parent.insertWithTag(Joined("imgPlate", side), newImage("assets/newImage/common/image9/img60.png")).at(centre);
-  parent.insertWithTag(Joined("imgCircle", side), newImage("assets/newImage/common/other/circle1.png")).at(centre.x.value() - 88, centre.y);
+  parent.insertWithTag(Joined("imgCircle", side), newImage("assets/newImage/common/other/circle1.png"))
+      .at(centre.x.value() - 88, centre.y);
 }
 
 void addFlankedTip(Handle parent, std::string_view tag, Num size, Num y) {

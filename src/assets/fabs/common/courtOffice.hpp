@@ -41,7 +41,8 @@ Owned newCourtAnswerButton();
 Owned newCourtTopStrip();
 
 /// A ribbon across a head's top-left corner, with `label` turned to run along it. Returns its group.
-Handle addCornerRibbon(Handle parent, std::string_view tag, std::string_view ribbon, std::string_view labelTag, Owned label);
+Handle addCornerRibbon(Handle parent, std::string_view tag, std::string_view ribbon, std::string_view labelTag,
+                       Owned label);
 /// `_g_info`, a plate that runs to the right and grows with its text `_txt_tip`.
 Handle addServantNote(Handle row);
 /// A plate for a stock's count, with a circle for its icon 88 left of `centre`.

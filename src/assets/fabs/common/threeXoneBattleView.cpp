@@ -25,12 +25,16 @@ void addOwnSection(Handle root) {
   streak.insertWithTag("imgStrip", newImage(courtArt::countStrip));
   streak.insertWithTag("_gMyLians", newGroup());
 
-  root.insertWithTag("imgNameBg", newImage(courtArt::nameStrip)).at(171, getRelativeOffsetY(1063.748), Bottom).width(407.8152);
+  root.insertWithTag("imgNameBg", newImage(courtArt::nameStrip))
+      .at(171, getRelativeOffsetY(1063.748), Bottom)
+      .width(407.8152);
   addOwnLine(root, "_richRoleName", {.text = kFighterName, .color = color::highlight}, 89.0508, 1105.438);
-  root.insertWithTag("_richMyName", newRichText({.text = "xxxxxxxxxxxxxxxxxxxxxxxxxxx", .color = color::highlight})).at(171, getRelativeOffsetY(1053.396), Bottom);
+  root.insertWithTag("_richMyName", newRichText({.text = "xxxxxxxxxxxxxxxxxxxxxxxxxxx", .color = color::highlight}))
+      .at(171, getRelativeOffsetY(1053.396), Bottom);
   addOwnLine(root, "_richAckNum", {.text = kAttack}, 89.0508, 1139.543);
   addOwnLine(root, "_richAttrNum", {.text = "RoleAttrNum：99999"}, 89.0508, 1174.934);
-  root.insertWithTag("_btnFastBattle", newImage("assets/newImage/common/button/btn52.png")).at(300, getRelativeOffsetY(1296.499), Bottom);
+  root.insertWithTag("_btnFastBattle", newImage("assets/newImage/common/button/btn52.png"))
+      .at(300, getRelativeOffsetY(1296.499), Bottom);
   addHpBar(root, "_myProessBlood", courtArt::barTrack, 751.4966).at(-375, getRelativeOffsetY(1334), BottomLeft);
   root.insertWithTag("_richTxtBlood", newRichText({.size = 20})).at(0, getRelativeOffsetY(1329.7), Bottom);
 }
@@ -41,7 +45,8 @@ Prefab createThreeChoseView() {
   root.insertWithTag("_gImgBg", newGroup()).at(0, 651.5483);
   root.insertWithTag("_gTop", topView6::createTopView()).at(0, 39.4751);
   root.insertWithTag("imgCountBg", newImage(courtArt::nameStrip)).at(-375, 110, Left);
-  root.insertWithTag("_richActiveNum", newRichText({.text = "activeNum：888", .color = kCourtPlayerName})).at(-355, 110, Left);
+  root.insertWithTag("_richActiveNum", newRichText({.text = "activeNum：888", .color = kCourtPlayerName}))
+      .at(-355, 110, Left);
   root.insertWithTag("_richKuNum", newRichText({.text = "jingyingzisi：999/1000"})).at(355, 110, Right);
   CusListOptions cards{.width = 750, .height = 318, .vAlign = 1, .columnCount = 3, .columnGap = 15, .leftPadding = 20};
   root.insertWithTag("_CusListCard", newGridList(cards)).at(-375, 457.927, BottomLeft);
@@ -80,7 +85,9 @@ Prefab createBattleView() {
   addOwnLine(root, "_richMyName", playerName, 107.6166, 1157.709);
   addOwnLine(root, "_richMyAckNum", {.text = kAttack}, 107.6166, 1235.54);
   root.insertWithTag("_gEnemyRole", newGroup()).at(170, 330).scaled(0.8);
-  root.insertWithTag("_imgMaskBg", newImage("assets/newImage/scene/childBattle/bg/bg4.png")).at(0, 503.5).sized(750, 415);
+  root.insertWithTag("_imgMaskBg", newImage("assets/newImage/scene/childBattle/bg/bg4.png"))
+      .at(0, 503.5)
+      .sized(750, 415);
 
   addHpBarPair(root, "_myProessBlood", getRelativeOffsetY(1334.08), BottomLeft);
   root.insertWithTag("_myBloodText", newRichText({.size = 20})).at(0, getRelativeOffsetY(1329.43), Bottom);
@@ -139,8 +146,10 @@ Prefab createSelect() {
   root.insertWithTag("_btnClean", newCourtAnswerButton()).at(0, kSecondChoiceY);
   root.insertWithTag("_gRole", newGroup()).at(0, kPictureY);
   root.insertWithTag("imgFrame", newImage(courtArt::pictureFrame)).at(0, kPictureY).sized(691.0634, 603.557);
-  root.insertWithTag("_richText_1", newRichText({.text = "启禀大人，是否要派遣徒弟上擂挑战所有徒弟？"})).at(-331.7112, 112, Left);
-  root.insertWithTag("_richText_2", newRichText({.text = "达到指定连胜数后，将与精英巅峰徒弟进行论战"})).at(-331.7115, 148, Left);
+  root.insertWithTag("_richText_1", newRichText({.text = "启禀大人，是否要派遣徒弟上擂挑战所有徒弟？"}))
+      .at(-331.7112, 112, Left);
+  root.insertWithTag("_richText_2", newRichText({.text = "达到指定连胜数后，将与精英巅峰徒弟进行论战"}))
+      .at(-331.7115, 148, Left);
   root.insertWithTag("_btnText1", newRichText({.size = 28})).at(-211.5424, kFirstChoiceY);
   root.insertWithTag("_btnText2", newRichText({.size = 28})).at(-211.5425, kSecondChoiceY);
   return root;
@@ -148,5 +157,6 @@ Prefab createSelect() {
 
 }  // namespace
 
-FABS_MODULE(createThreeChoseView, createEnemyCardItem, createBattleView, createSettlementView, createTransitionView, createInfluenceUpTipView, createSelect);
+FABS_MODULE(createThreeChoseView, createEnemyCardItem, createBattleView, createSettlementView, createTransitionView,
+            createInfluenceUpTipView, createSelect);
 }  // namespace assets::fabs::common::threeXoneBattleView

@@ -20,7 +20,9 @@ void addHeader(Handle root) {
   header.insertWithTag("_richTxtArea", newRichText(dates)).at(-268, 167, Left);
   auto link = header.insertWithTag("_gAreaLink", newGroup()).at(315, 167);
   link.insertWithTag("_rtxtAreaLink", newRichText({.text = "参与区服", .size = 22}));
-  link.insertWithTag("_txtAreaLine", newText({.text = "__________", .size = 20, .color = {167, 169, 178}})).at(0, 4).scaled(0.8388, 1);
+  link.insertWithTag("_txtAreaLine", newText({.text = "__________", .size = 20, .color = {167, 169, 178}}))
+      .at(0, 4)
+      .scaled(0.8388, 1);
   header.insertWithTag("_richTxtDownTime", newRichText({.text = "剩余时间：40:35:20", .size = 22})).at(0, 199);
   header.insertWithTag("_btnRule", newShrinkingButton("assets/image/scene2/shopping/btn/btn3.png")).at(-320, 55);
 }
@@ -56,9 +58,12 @@ Prefab createMainView() {
   addHeader(root);
   addStages(root);
   root.insertWithTag("_gBottom", newGroup()).at(0.5 * W(), 933.8);
-  root.insertWithTag("img_2", newImage("assets/image/scene2/shopping/bg/4.png")).at(375, getRelativeOffsetY(1334), Bottom).sized(750, 69);
+  root.insertWithTag("img_2", newImage("assets/image/scene2/shopping/bg/4.png"))
+      .at(375, getRelativeOffsetY(1334), Bottom)
+      .sized(750, 69);
   auto addFootnote = [&](std::string_view tag, double y, std::string_view text) {
-    root.insertWithTag(tag, newText({.text = text, .size = 18, .color = color::grey})).at(745, getRelativeOffsetY(y), Right);
+    root.insertWithTag(tag, newText({.text = text, .size = 18, .color = color::grey}))
+        .at(745, getRelativeOffsetY(y), Right);
   };
   addFootnote("txt_42", 1289, "*购买全服团购礼包将增加贵族经验，不享受充值活动");
   addFootnote("txt_1", 1315, "*如购买礼包遇到问题，请重新进入充值页面进行验证或联系官方客服");
@@ -101,10 +106,12 @@ Prefab createAwardItemView() {
   root.insertWithTag("_imgBigBottom", newSprite9Image(card)).at(0, -260.5, Top);
   auto stage = root.insertWithTag("_gGrade", newGroup());
   stage.insertWithTag("img_25", newImage("assets/image/scene2/shopping/other/redLine_Low.png")).at(0, -250);
-  stage.insertWithTag("_imgBottom", newSprite9Image({"assets/image/scene2/shopping/image/image6.png", {5, 5, 5, 5}})).at(0, -200, Top);
+  stage.insertWithTag("_imgBottom", newSprite9Image({"assets/image/scene2/shopping/image/image6.png", {5, 5, 5, 5}}))
+      .at(0, -200, Top);
   Sprite9Options plate{"assets/image/scene2/shopping/image/image7.png", {13, 210, 13, 210}};
   stage.insertWithTag("_imgTitleBottom", newSprite9Image(plate)).at(0, -200);
-  stage.insertWithTag("_txtGoalNum", newStrokeText({.text = "参团1000人奖励", .strokeColor = {112, 72, 49}})).at(0, -200);
+  stage.insertWithTag("_txtGoalNum", newStrokeText({.text = "参团1000人奖励", .strokeColor = {112, 72, 49}}))
+      .at(0, -200);
   stage.insertWithTag("_btnGetAward", common::btn_yellow::createBtn()).at(0, 190);
   stage.insertWithTag("_imgIsGet", newImage("assets/image/tip/tip22.png")).at(0, 190).scaled(0.85);
   return root;
@@ -135,5 +142,6 @@ Prefab createAwardConfigView() {
 
 }  // namespace
 
-FABS_MODULE(createMainView, createGiftView, createProgressView, createAwardItemView, createGetAwardView, createAwardConfigView);
+FABS_MODULE(createMainView, createGiftView, createProgressView, createAwardItemView, createGetAwardView,
+            createAwardConfigView);
 }  // namespace assets::fabs::active::bulkShoppingView::allServerViewFabs

@@ -22,16 +22,24 @@ Owned newButtonCaption(Num charSpace = {}) {
 }
 
 void addForeground(Handle root) {
-  root.insertWithTag("img_1", newImage("assets/newImage/scene/chargeBuilding/other/cloudUp.png")).at(375, -146, Top).sized(750, 618);
-  root.insertWithTag("_imgCloud", newImage("assets/image/scene/battlefield/other/cloud2.png")).at(0, getRelativeOffsetY(1034), Right);
-  root.insertWithTag("img_1_0", newImage("assets/newImage/scene/chargeBuilding/other/cloudDown.png")).at(375, getRelativeOffsetY(1489), Bottom).sized(750, 718);
-  root.insertWithTag("imgBg2", newImage("assets/newImage/scene/chargeBuilding/bg/bg2.png")).at(375, getRelativeOffsetY(1183.997)).sized(750, 572);
+  root.insertWithTag("img_1", newImage("assets/newImage/scene/chargeBuilding/other/cloudUp.png"))
+      .at(375, -146, Top)
+      .sized(750, 618);
+  root.insertWithTag("_imgCloud", newImage("assets/image/scene/battlefield/other/cloud2.png"))
+      .at(0, getRelativeOffsetY(1034), Right);
+  root.insertWithTag("img_1_0", newImage("assets/newImage/scene/chargeBuilding/other/cloudDown.png"))
+      .at(375, getRelativeOffsetY(1489), Bottom)
+      .sized(750, 718);
+  root.insertWithTag("imgBg2", newImage("assets/newImage/scene/chargeBuilding/bg/bg2.png"))
+      .at(375, getRelativeOffsetY(1183.997))
+      .sized(750, 572);
 
   constexpr std::string_view kFlag = "assets/newImage/scene/fjBailiqi/image/img11.png";
   double flagY = getRelativeOffsetY(1009);
   root.insertWithTag("imgFlag1", newImage(kFlag)).at(73, flagY);
   root.insertWithTag("imgFlag2", newImage(kFlag)).at(663, flagY);
-  StrokeTextOptions value{.text = "", .color = color::body, .strokeColor = {56, 31, 31}, .offset = 2, .align = "center"};
+  StrokeTextOptions value{
+      .text = "", .color = color::body, .strokeColor = {56, 31, 31}, .offset = 2, .align = "center"};
   root.insertWithTag("_txtMyRank", newStrokeText(value)).at(73, flagY);
   root.insertWithTag("_txtMyScore", newStrokeText(value)).at(663, flagY);
 }
@@ -44,9 +52,11 @@ void addRechargeSign(Handle root) {
   sign.insertWithTag("_imgScrollBg", newSprite9Image(scroll)).anchor(Top);
   Sprite9Options plate{"assets/newImage/scene/chargeBuilding/other/scroll2.png", {10, 30, 10, 30}, 98, 70};
   sign.insertWithTag("_imgScroll2", newSprite9Image(plate)).at(0, 25, Top);
-  StrokeTextOptions heading{.text = "", .width = 95, .color = kLightYellow, .strokeColor = {64, 29, 25}, .align = "center"};
+  StrokeTextOptions heading{
+      .text = "", .width = 95, .color = kLightYellow, .strokeColor = {64, 29, 25}, .align = "center"};
   sign.insertWithTag("_txtExchange", newStrokeText(heading)).at(0, 32, Top);
-  RichTextOptions note{.text = "", .size = 26, .width = 95, .color = kParchment, .align = 0.5, .valign = 0.5, .yDis = "2"};
+  RichTextOptions note{
+      .text = "", .size = 26, .width = 95, .color = kParchment, .align = 0.5, .valign = 0.5, .yDis = "2"};
   sign.insertWithTag("_txtExchangeInfo", newRichText(note)).at(0, 102, Top);
   sign.insertWithTag("_btnArrow", newPictureButton("assets/newImage/scene/updateNotice/img7.png", 0.8)).at(0, 242);
   sign.insertWithTag("_btnGotoRecharge", newOverButton(kSignButton)).at(0, -35);
@@ -66,7 +76,8 @@ void addBackControl(Handle root) {
 
 void addActivityPlate(Handle root) {
   auto plate = root.insertWithTag("gTip", newGroup()).at(375, 126);
-  plate.insertWithTag("img_437", newSprite9Image({"assets/newImage/common/image9/img7.png", {14, 50, 14, 50}, 580, 122}));
+  plate.insertWithTag("img_437",
+                      newSprite9Image({"assets/newImage/common/image9/img7.png", {14, 50, 14, 50}, 580, 122}));
   plate.insertWithTag("_bmTip", newBMText({.text = "", .size = 32, .font = font::activeTip})).at(0, -28);
   plate.insertWithTag("_txtTime", newRichText({.text = "", .align = 0.5})).at(0, 8);
   plate.insertWithTag("_txtArea", newText({.text = ""})).at(0, 40);
@@ -96,7 +107,9 @@ void addBuildPart(Handle root) {
   Sprite9Options strip{"assets/image/image9/image179.png", {10, 100, 10, 100}, 360, 48};
   build.insertWithTag("imgTxtBg", newSprite9Image(strip)).at(-180, -70, Left).alpha(0.8);
   auto addOption = [&](std::string_view name, double x) {
-    build.insertWithTag(Joined("_btn", name), newOverCheckBox("assets/newImage/common/button/btn22.png")).at(x, -70).sized(44, 45);
+    build.insertWithTag(Joined("_btn", name), newOverCheckBox("assets/newImage/common/button/btn22.png"))
+        .at(x, -70)
+        .sized(44, 45);
     StrokeTextOptions label{.text = "", .color = color::body, .strokeColor = {30, 1, 0}};
     build.insertWithTag(Joined("_txt", name), newStrokeText(label)).at(x + 26, -70, Left);
   };
@@ -135,7 +148,9 @@ Prefab createMainView() {
 Prefab createAwardView() {
   Prefab root;
   root.insertWithTag("imgBg", newBackdrop("assets/newImage/common/bg/1.jpg")).at(375, 0.4994 * H());
-  root.insertWithTag("_gTop", common::topView3::createTopView()).at(375, 32).insertWithTag("_bmTitle", newPopupTitle(42));
+  root.insertWithTag("_gTop", common::topView3::createTopView())
+      .at(375, 32)
+      .insertWithTag("_bmTitle", newPopupTitle(42));
   Sprite9Options panel{"assets/newImage/common/image9/img9.jpg", {20, 20, 20, 20}, 700, getRelativeOffsetHeight(980)};
   root.insertWithTag("_imgContentBg", newSprite9Image(panel)).at(375, 162, Top);
   Sprite9Options footer{"assets/newImage/common/image9/img26.png", {0, 5, 5, 5}, 750, 227};
@@ -187,7 +202,8 @@ Prefab createRoleItem() {
   root.insertWithTag("rect", newRect({117, 24.8578, color::black})).at(0, 78).alpha(0.4);
   root.insertWithTag("_txtMaxScore", newText({.text = "000000", .color = kParchment})).at(0, 78);
   root.insertWithTag("img_379", newImage("assets/newImage/scene/chargeBuilding/other/contributeBg.png")).at(0, 50);
-  root.insertWithTag("_txtMax", newStrokeText({.size = 20, .color = {255, 252, 223}, .strokeColor = {82, 36, 3}})).at(0, 50);
+  root.insertWithTag("_txtMax", newStrokeText({.size = 20, .color = {255, 252, 223}, .strokeColor = {82, 36, 3}}))
+      .at(0, 50);
   return root;
 }
 
@@ -213,5 +229,6 @@ Prefab createFloorItem() {
 
 }  // namespace
 
-FABS_MODULE(createMainView, createAwardView, createRankViewItem, createBuildReward, createRewardView, createRoleItem, createFloorItem);
+FABS_MODULE(createMainView, createAwardView, createRankViewItem, createBuildReward, createRewardView, createRoleItem,
+            createFloorItem);
 }  // namespace assets::fabs::active::chargeBuildingView::chargeBuildingViewFabs

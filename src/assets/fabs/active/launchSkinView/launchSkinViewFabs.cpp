@@ -9,10 +9,14 @@ Prefab createMainView() {
   Prefab root;
   root.insertWithTag("_gTheme", newGroup()).at(375, 410.1831);
   auto panel = root.insertWithTag("_gMove", newGroup()).at(375, 1334);
-  panel.insertWithTag("imgBg", newImage("assets/newImage/scene/launchSkin/bg1.jpg")).at(0, -571.0042, Top).sized(750, 1206.615);
+  panel.insertWithTag("imgBg", newImage("assets/newImage/scene/launchSkin/bg1.jpg"))
+      .at(0, -571.0042, Top)
+      .sized(750, 1206.615);
   panel.insertWithTag("imgStrip", newImage("assets/newImage/scene/launchSkin/image4.png")).at(0, -535).sized(750, 72);
   panel.insertWithTag("_rtxtTime", newRichText({.color = color::green})).at(0, -535);
-  panel.insertWithTag("imgBand", newImage("assets/newImage/scene/launchSkin/image2.png")).at(0, -499, {0.5008, 0}).sized(750, 41.0764);
+  panel.insertWithTag("imgBand", newImage("assets/newImage/scene/launchSkin/image2.png"))
+      .at(0, -499, {0.5008, 0})
+      .sized(750, 41.0764);
   auto handle = panel.insertWithTag("_gArrow", newGroup()).at(0, -588.9185);
   handle.insertWithTag("imgLine", newImage("assets/image/scene/lingyange/other/line.png")).sized(750, 22);
   handle.insertWithTag("imgHandle", newImage("assets/image/scene/lingyange/other/btnLine.png"));

@@ -11,7 +11,9 @@ Prefab createMainView() {
   Sprite9Options background{"assets/newImage/scene/limitAward/image/img1.jpg", {250, 247, 30, 247}, 750};
   root.insertWithTag("imgBg", newSprite9Image(background)).at(375, 0, Top).height(getRelativeOffsetHeight(1334));
   root.insertWithTag("imgBanner", newImage("assets/newImage/scene/limitAward/image/img4.png")).at(0, 76.96497, TopLeft);
-  root.insertWithTag("imgTipBg", newImage("assets/newImage/common/image9/img30.png")).at(375.0001, 111.4137).sized(554.3338, 30.8833);
+  root.insertWithTag("imgTipBg", newImage("assets/newImage/common/image9/img30.png"))
+      .at(375.0001, 111.4137)
+      .sized(554.3338, 30.8833);
   root.insertWithTag("_txt_tip", newText({.color = color::highlight})).at(375.0001, 111.4137);
   CusListOptions events{.width = 732, .height = getRelativeOffsetY(1164), .hAlign = 1, .lineGap = -15};
   root.insertWithTag("_cl_list", newColumnList(events)).at(374.9998, 165.3103, Top);
@@ -44,7 +46,8 @@ Prefab createAwardView() {
   root.insertWithTag("_cl_list", newColumnList(goals)).at(0, 62.2606, Top);
   root.insertWithTag("_btn_plan", common::newBtn_blue::createBtn()).at(-159.9999, 1056.796);
   root.insertWithTag("_btn_oneGet", common::newBtn_blue::createBtn()).at(160.0001, 1056.796);
-  root.insertWithTag("_txt_tip", newText({.width = 677.4463, .color = color::grey, .align = "right"})).at(341.8097, 1136.186, TopRight);
+  root.insertWithTag("_txt_tip", newText({.width = 677.4463, .color = color::grey, .align = "right"}))
+      .at(341.8097, 1136.186, TopRight);
   return root;
 }
 

@@ -14,7 +14,9 @@ void addRoleReward(Handle root) {
   panel.insertWithTag("imgBg", newImage("assets/newImage/scene/linkSign/bg/smallBg2.jpg"));
   Sprite9Options plate{"assets/newImage/scene/linkSign/other/img1.png", {19, 19, 19, 19}, 422, 154};
   panel.insertWithTag("imgTextBg", newSprite9Image(plate)).at(135, 10);
-  panel.insertWithTag("imgOrnament1", newImage("assets/newImage/scene/nineSnakeWar/image/img1.png")).at(135, -95).scaled(1.15, -1.15);
+  panel.insertWithTag("imgOrnament1", newImage("assets/newImage/scene/nineSnakeWar/image/img1.png"))
+      .at(135, -95)
+      .scaled(1.15, -1.15);
   panel.insertWithTag("imgOrnament2", newImage("assets/newImage/scene/linkSign/other/img2.png")).at(135, -68);
   panel.insertWithTag("_img_tip1", newImage("assets/newImage/scene/linkSign/cn/cn_1.png")).at(0, -98);
   panel.insertWithTag("_img_tip2", newImage("assets/newImage/scene/linkSign/cn/cn_2.png")).at(255, -98);
@@ -33,7 +35,8 @@ void addRoleReward(Handle root) {
 }
 
 void addActivityValue(Handle root) {
-  ActivityValueBar bar{.viewWidth = 540, .fill = "assets/newImage/common/progress/9.png", .barWidth = 537.5882, .barY = 53};
+  ActivityValueBar bar{
+      .viewWidth = 540, .fill = "assets/newImage/common/progress/9.png", .barWidth = 537.5882, .barY = 53};
   addActivityValueBar(root, bar).at(180, 82);
   auto badge = addActivityValueBadge(root).at(115, 128);
   badge.insertWithTag("imgCaptionBg", newImage(kPlate)).at(-75, 8).sized(85.8407, 30.2348).rotated(90);
@@ -51,7 +54,9 @@ void addDaysAndTasks(Handle root) {
   days.insertWithTag("_imgRight", newImage(kArrow)).at(732, -827);
 
   auto tasks = root.insertWithTag("gMission", newGroup()).at(0, 1334);
-  tasks.insertWithTag("imgBg", newImage("assets/newImage/scene/linkSign/bg/taskBg.png")).at(375, getRelativeOffsetY(0), Bottom).sized(750, getRelativeOffsetHeight(794));
+  tasks.insertWithTag("imgBg", newImage("assets/newImage/scene/linkSign/bg/taskBg.png"))
+      .at(375, getRelativeOffsetY(0), Bottom)
+      .sized(750, getRelativeOffsetHeight(794));
   CusListOptions list{.width = 750, .height = getRelativeOffsetY(756), .columnCount = 1};
   tasks.insertWithTag("_listMission", newColumnList(list)).at(0, -777.9999, TopLeft);
 }

@@ -11,7 +11,9 @@ Owned newRechargeBar(Num width) {
 /// The activity's frame, full screen.
 Prefab createMainView() {
   Prefab root;
-  root.insertWithTag("imgStrip", newImage("assets/newImage/scene/newRechargeReward/bg/bg4.png")).at(375, getRelativeOffsetY(1334), Bottom).sized(750, 123);
+  root.insertWithTag("imgStrip", newImage("assets/newImage/scene/newRechargeReward/bg/bg4.png"))
+      .at(375, getRelativeOffsetY(1334), Bottom)
+      .sized(750, 123);
   CusListOptions tabs{.width = 740, .height = 124, .lineCount = 1};
   root.insertWithTag("_gCusListView", newRowList(tabs)).at(5.84, getRelativeOffsetY(1323), BottomLeft);
   root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 39);
@@ -30,8 +32,12 @@ Prefab createCumulativeRecharge() {
   constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   constexpr Point kPanelPlace{375, 457.09};
   Prefab root;
-  root.insertWithTag("imgBg", newImage("assets/newImage/scene/newRechargeReward/bg/bg.jpg")).at(375, 667).sized(750, getRelativeOffsetHeight(1623));
-  root.insertWithTag("_imgListBg", newImage("assets/newImage/scene/newRechargeReward/image/image5.png")).at(0, 1214, BottomLeft).sized(750, 486);
+  root.insertWithTag("imgBg", newImage("assets/newImage/scene/newRechargeReward/bg/bg.jpg"))
+      .at(375, 667)
+      .sized(750, getRelativeOffsetHeight(1623));
+  root.insertWithTag("_imgListBg", newImage("assets/newImage/scene/newRechargeReward/image/image5.png"))
+      .at(0, 1214, BottomLeft)
+      .sized(750, 486);
   root.insertWithTag("_gShowBox", newGroup()).at(kPanelPlace);
   CusListOptions pages{.width = 750, .height = 710, .itemWidth = 750, .columnCount = 1, .lineGap = 0, .columnGap = 0};
   root.insertWithTag("_cusBigList", newRowList(pages)).at(375, 384);
@@ -63,7 +69,9 @@ Prefab createRechargeItem() {
   root.insertWithTag("_txtTip1", newText({.color = color::highlight})).at(202.309, 27.0001, Left);
   root.insertWithTag("_txtTip2", newText({.color = color::highlight})).at(422.8781, 27.0001, Left);
   root.insertWithTag("_gMoney", newGroup()).at(375, 30);
-  root.insertWithTag("_imgAwardBg", newImage("assets/newImage/scene/newRechargeReward/image/iconBox.png")).at(375, 65.54, Top).sized(645, 139);
+  root.insertWithTag("_imgAwardBg", newImage("assets/newImage/scene/newRechargeReward/image/iconBox.png"))
+      .at(375, 65.54, Top)
+      .sized(645, 139);
   root.insertWithTag("_gAward", newGroup()).at(72, 67.63);
 
   auto lower = root.insertWithTag("_gDowm", newGroup()).at(375, 201.8757);
@@ -89,14 +97,22 @@ constexpr std::string_view kLabelPlate = "assets/newImage/scene/newRechargeRewar
 
 void addPicture(Handle root, const AwardPanel& panel) {
   Point centre = panel.at(panel.isPage ? 9.0004 : 0, 47.9);
-  root.insertWithTag("_imgBg1", newImage("assets/newImage/scene/newRechargeReward/bg/bg5.png")).at(centre).sized(768, 720);
+  root.insertWithTag("_imgBg1", newImage("assets/newImage/scene/newRechargeReward/bg/bg5.png"))
+      .at(centre)
+      .sized(768, 720);
   std::string_view glowTag = panel.isPage ? "img_59_0" : "img_59";
-  root.insertWithTag(glowTag, newImage("assets/newImage/scene/newRechargeReward/bg/bg7.png")).at(panel.at(0, 0)).alpha255(74);
-  root.insertWithTag("_imgBoxBg", newImage("assets/newImage/scene/newRechargeReward/image/image1.png")).at(panel.at(0, 205)).sized(750, 145);
+  root.insertWithTag(glowTag, newImage("assets/newImage/scene/newRechargeReward/bg/bg7.png"))
+      .at(panel.at(0, 0))
+      .alpha255(74);
+  root.insertWithTag("_imgBoxBg", newImage("assets/newImage/scene/newRechargeReward/image/image1.png"))
+      .at(panel.at(0, 205))
+      .sized(750, 145);
   auto clip = root.insertWithTag("container_1", newContainer(750, 460)).at(panel.at(0, -205), Top);
   clip.insertWithTag("_gShow", newGroup());
   root.insertWithTag("_gTwoSkinShow", newGroup()).at(panel.at(0, panel.isPage ? 25.3 : 0));
-  root.insertWithTag("_imgLight", newImage("assets/newImage/scene/newRechargeReward/image/image4.png")).at(panel.at(0, 0)).sized(750, 414);
+  root.insertWithTag("_imgLight", newImage("assets/newImage/scene/newRechargeReward/image/image4.png"))
+      .at(panel.at(0, 0))
+      .sized(750, 414);
 }
 
 void addItemSet(Handle root, const AwardPanel& panel) {
@@ -107,7 +123,10 @@ void addItemSet(Handle root, const AwardPanel& panel) {
   banner.insertWithTag("imgLeft", newImage(kOrnament)).at(-105.0007, 0);
   banner.insertWithTag("imgRight", newImage(kOrnament)).at(104.9993, 0).mirrored();
 
-  root.insertWithTag("_imgPropBg", newImage("assets/newImage/scene/newRechargeReward/bg/bg3.png")).at(panel.at(0, 0)).sized(754, 414).hidden();
+  root.insertWithTag("_imgPropBg", newImage("assets/newImage/scene/newRechargeReward/bg/bg3.png"))
+      .at(panel.at(0, 0))
+      .sized(754, 414)
+      .hidden();
   CusListOptions items{.width = 500, .height = 125, .columnCount = panel.isPage ? 5 : 1, .isBounceEnabled = true};
   auto list = root.insertWithTag("_gAwardList", panel.isPage ? newGridList(items) : newColumnList(items));
   list.at(panel.at(panel.isPage ? 27 : 5, 115.3803), Bottom).hidden();
@@ -122,9 +141,12 @@ Handle addCaption(Handle root) {
 }
 
 void addProgressLine(Handle root, const AwardPanel& panel) {
-  root.insertWithTag("_imgProgBottom", newImage("assets/newImage/scene/newRechargeReward/image/box2.png")).at(panel.at(0, 228.8815)).sized(672, 72);
+  root.insertWithTag("_imgProgBottom", newImage("assets/newImage/scene/newRechargeReward/image/box2.png"))
+      .at(panel.at(0, 228.8815))
+      .sized(672, 72);
   root.insertWithTag("_progress", newRechargeBar(650)).at(panel.at(0, 247.022)).setValue(50);
-  root.insertWithTag("_imgTxtBg", newSprite9Image({kLabelPlate, {13, 84, 13, 84}, 255, 34})).at(panel.at(-323.4472, 215.8222), Left);
+  root.insertWithTag("_imgTxtBg", newSprite9Image({kLabelPlate, {13, 84, 13, 84}, 255, 34}))
+      .at(panel.at(-323.4472, 215.8222), Left);
   root.insertWithTag("_txtNeedRmb", newRichText({.color = color::body})).at(panel.at(-310, 215.8222), Left);
   root.insertWithTag("_txtProgress", newRichText({.size = 20})).at(panel.at(0, 247.022));
   StrokeTextOptions bonus{.size = panel.isPage ? 22 : 20, .color = color::body, .strokeColor = color::darkOutline};
@@ -134,7 +156,9 @@ void addProgressLine(Handle root, const AwardPanel& panel) {
 
 void addTimeTip(Handle root, const AwardPanel& panel) {
   double y = panel.isPage ? -167.5 : -200;
-  root.insertWithTag("_imgTimeBg", newImage("assets/newImage/scene/newRechargeReward/bg/timgBg.png")).at(panel.at(-260, y)).hidden();
+  root.insertWithTag("_imgTimeBg", newImage("assets/newImage/scene/newRechargeReward/bg/timgBg.png"))
+      .at(panel.at(-260, y))
+      .hidden();
   root.insertWithTag("_txtTime", newRichText({.size = 20})).at(panel.at(-260, y)).hidden();
   Sprite9Options label{"assets/newImage/scene/newRechargeReward/cn/cn_limitTip.png", {18, 72, 18, 72}};
   root.insertWithTag("_imgTip", newSprite9Image(label)).at(panel.at(-260, y - 38)).hidden();
@@ -142,9 +166,15 @@ void addTimeTip(Handle root, const AwardPanel& panel) {
 
 void addClaimCorner(Handle root, const AwardPanel& panel) {
   Point button = panel.at(300, 130);
-  root.insertWithTag("_imgYlq", newImage("assets/newImage/common/tip/tip2.png")).at(panel.at(296, panel.isPage ? 127 : 130)).hidden();
-  root.insertWithTag("_btnGet", newOverButton("assets/newImage/scene/newRechargeReward/btn/btnGet.png")).at(button).hidden();
-  root.insertWithTag("_imgBtnGet", newImage("assets/newImage/scene/newRechargeReward/cn/cn_title8.png")).at(button).hidden();
+  root.insertWithTag("_imgYlq", newImage("assets/newImage/common/tip/tip2.png"))
+      .at(panel.at(296, panel.isPage ? 127 : 130))
+      .hidden();
+  root.insertWithTag("_btnGet", newOverButton("assets/newImage/scene/newRechargeReward/btn/btnGet.png"))
+      .at(button)
+      .hidden();
+  root.insertWithTag("_imgBtnGet", newImage("assets/newImage/scene/newRechargeReward/cn/cn_title8.png"))
+      .at(button)
+      .hidden();
   root.insertWithTag("_gProp", newGroup()).at(panel.at(300, panel.isPage ? 115 : 20));
   root.insertWithTag("_imgRed", newImage(art::redCount)).at(panel.at(325, panel.isPage ? 84 : 90)).hidden();
 }
@@ -155,7 +185,9 @@ Prefab awardPanel(const AwardPanel& panel) {
   addItemSet(root, panel);
   addCaption(root).at(panel.at(0, 139.5996));
   if (panel.isPage) {
-    root.insertWithTag("_imgBuff2Bg", newImage("assets/newImage/common/bg/8.png")).at(panel.at(0, 184.2108)).sized(466, 33);
+    root.insertWithTag("_imgBuff2Bg", newImage("assets/newImage/common/bg/8.png"))
+        .at(panel.at(0, 184.2108))
+        .sized(466, 33);
   }
   root.insertWithTag("_gType", newGroup()).at(panel.at(-144.3944, 140.0703));
   root.insertWithTag("_gRightSkinInfo", newGroup()).at(panel.at(0, -12));
@@ -189,5 +221,6 @@ Prefab createShowItem() {
 
 }  // namespace
 
-FABS_MODULE(createMainView, createCumulativeRecharge, createRechargeItem, createShowAward, createBigAwardItem, createPageItem, createShowItem);
+FABS_MODULE(createMainView, createCumulativeRecharge, createRechargeItem, createShowAward, createBigAwardItem,
+            createPageItem, createShowItem);
 }  // namespace assets::fabs::active::newRechargeRewardView::mainFabs

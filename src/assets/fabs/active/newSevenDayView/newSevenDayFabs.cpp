@@ -9,7 +9,13 @@ constexpr std::string_view kTick = "assets/newImage/common/other/tick2.png";
 constexpr double kTabRowY = 564, kInfoY = 485;
 
 Owned newTab(Color outline, Color pressedOutline) {
-  return newButton({.default_ = {"assets/image/button/btn103.png", kButtonInsets, 160}, .over = {"assets/image/button/btn103_over.png", kButtonInsets, 160}, .text = "btn1", .isStroke = true, .strokeColor = outline, .strokeOverColor = pressedOutline, .strokeOffset = 2});
+  return newButton({.default_ = {"assets/image/button/btn103.png", kButtonInsets, 160},
+                    .over = {"assets/image/button/btn103_over.png", kButtonInsets, 160},
+                    .text = "btn1",
+                    .isStroke = true,
+                    .strokeColor = outline,
+                    .strokeOverColor = pressedOutline,
+                    .strokeOffset = 2});
 }
 
 Owned newInfoPlate(Num width, Num height) {
@@ -20,7 +26,9 @@ void addTabsAndPanel(Handle root) {
   root.insertWithTag("_btn_tab1", newTab({35, 38, 44}, {99, 63, 28})).at(100, kTabRowY).scaled(0.9378);
   root.insertWithTag("_btn_tab2", newTab({65, 46, 27}, {65, 46, 27})).at(258, kTabRowY).scaled(0.9378);
   Sprite9Options panel{"assets/newImage/scene/newSevenday/other/other9.jpg", {38, 28, 38, 29}, 750};
-  root.insertWithTag("imgPanel", newSprite9Image(panel)).at(375, 592.1608, Top).height(getRelativeOffsetHeight(741.8392));
+  root.insertWithTag("imgPanel", newSprite9Image(panel))
+      .at(375, 592.1608, Top)
+      .height(getRelativeOffsetHeight(741.8392));
   Sprite9Options strip{"assets/newImage/scene/newSevenday/other/other15.png", {45, 33, 45, 33}, 750};
   root.insertWithTag("imgListTop", newSprite9Image(strip)).at(375, 728, Top).height(getRelativeOffsetHeight(139));
 }
@@ -47,7 +55,8 @@ Prefab createMainView() {
   countdown.insertWithTag("imgPlate", newInfoPlate(317.2917, 41.4802));
   countdown.insertWithTag("_rTxtTime", newRichText({.text = "aaaaaaa", .color = color::green}));
 
-  ActivityValueBar bar{.viewWidth = 614, .fill = "assets/newImage/common/progress/6.png", .barWidth = 570, .barY = 68.9999};
+  ActivityValueBar bar{
+      .viewWidth = 614, .fill = "assets/newImage/common/progress/6.png", .barWidth = 570, .barY = 68.9999};
   addActivityValueBar(root, bar).at(130, 82);
   addActivityValueBadge(root).at(68, 128).insertWithTag("_txtValue", newText({.text = "9999", .size = 22})).at(0, 48);
   auto gold = root.insertWithTag("_g_gold", newGroup()).at(540, kTabRowY);
@@ -56,11 +65,14 @@ Prefab createMainView() {
   gold.insertWithTag("_txt_gold", newRichText({.color = color::body})).at(32, 0, Left);
 
   auto days = root.insertWithTag("gDay", newGroup()).at(375, 1334);
-  days.insertWithTag("_scrollTab", newCusScrollView({.width = 750, .height = 123, .verticalScrollDisabled = true})).at(0, -729, Top);
+  days.insertWithTag("_scrollTab", newCusScrollView({.width = 750, .height = 123, .verticalScrollDisabled = true}))
+      .at(0, -729, Top);
   auto tasks = root.insertWithTag("gMission", newGroup()).at(375, 1334);
-  CusListOptions list{.width = 682, .height = getRelativeOffsetY(578), .columnCount = 1, .lineGap = 16, .topPadding = 10};
+  CusListOptions list{
+      .width = 682, .height = getRelativeOffsetY(578), .columnCount = 1, .lineGap = 16, .topPadding = 10};
   tasks.insertWithTag("_cusMission", newColumnList(list)).at(0, -582.9891, Top);
-  root.insertWithTag("_txt_tip", newText({.size = 22, .color = {156, 156, 156}})).at(715, getRelativeOffsetY(1306), Right);
+  root.insertWithTag("_txt_tip", newText({.size = 22, .color = {156, 156, 156}}))
+      .at(715, getRelativeOffsetY(1306), Right);
   root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 38);
   return root;
 }
@@ -94,12 +106,16 @@ void addPrice(Handle row) {
 /// A discounted pack, from its top-left corner.
 Prefab createGiftItem() {
   Prefab root;
-  root.insertWithTag("_img_bg", newSprite9Image({"assets/newImage/scene/linkSign/other/img3.jpg", {21, 239, 127, 239}})).anchor(TopLeft);
+  root.insertWithTag("_img_bg", newSprite9Image({"assets/newImage/scene/linkSign/other/img3.jpg", {21, 239, 127, 239}}))
+      .anchor(TopLeft);
   root.insertWithTag("_g_icon", newGroup()).at(341, 20);
   auto discount = root.insertWithTag("_g_discount", newGroup()).at(45, 45);
   discount.insertWithTag("imgTag", newImage("assets/newImage/common/tag/3.png"));
   StrokeTextOptions label{.text = "1", .size = 28, .color = {254, 252, 197}, .strokeColor = {88, 26, 23}, .offset = 2};
-  discount.insertWithTag("gText", newGroup()).rotated(-45).insertWithTag("_txt_discount", newStrokeText(label)).at(0, -15);
+  discount.insertWithTag("gText", newGroup())
+      .rotated(-45)
+      .insertWithTag("_txt_discount", newStrokeText(label))
+      .at(0, -15);
   addPrice(root);
   return root;
 }
@@ -107,7 +123,8 @@ Prefab createGiftItem() {
 /// A day's tab, from its top-left corner.
 Prefab createDayItem() {
   Prefab root;
-  ButtonOptions tab{{"assets/newImage/scene/newSevenday/other/other2.png", kButtonInsets}, {"assets/newImage/scene/newSevenday/other/other1.png", kButtonInsets}};
+  ButtonOptions tab{{"assets/newImage/scene/newSevenday/other/other2.png", kButtonInsets},
+                    {"assets/newImage/scene/newSevenday/other/other1.png", kButtonInsets}};
   root.insertWithTag("_btnDay", newButton(tab)).anchor(TopLeft);
   root.insertWithTag("_imgRed", newImage(art::redCount)).at(92, 16);
   root.insertWithTag("_imgFinish", newImage(kTick)).at(53, 88).hidden();

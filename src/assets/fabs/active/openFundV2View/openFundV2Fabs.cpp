@@ -108,8 +108,10 @@ Prefab createOfficeView() {
 Prefab createOfficeItem() {
   constexpr Point kNamePlace{355.5, 38.425}, kClaim{541.004, 0};
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({"assets/image/scene/fund/image/3.png", {79, 226, 129, 226}})).anchor(TopLeft);
-  auto plate = root.insertWithTag("img_7", newSprite9Image({"assets/image/scene/fund/image/2.png", {13, 17, 13, 17}, 183.0122}));
+  root.insertWithTag("_imgBg", newSprite9Image({"assets/image/scene/fund/image/3.png", {79, 226, 129, 226}}))
+      .anchor(TopLeft);
+  auto plate =
+      root.insertWithTag("img_7", newSprite9Image({"assets/image/scene/fund/image/2.png", {13, 17, 13, 17}, 183.0122}));
   plate.at(kNamePlace);
   RichTextOptions name{.size = 28, .color = color::name, .change_comp = plate, .change_w = 1, .change_ow = 117};
   root.insertWithTag("_rtxtName", newRichText(name)).at(kNamePlace);
@@ -119,7 +121,8 @@ Prefab createOfficeItem() {
   bottom.insertWithTag("img_22", newImage("assets/image/scene/fund/image/4.png")).at(16.9999, 0, Left);
   auto tip = bottom.insertWithTag("_gTip", newGroup()).at(kClaim);
   tip.insertWithTag("img_9", newImage("assets/image/bg/bg44.png")).width(212).scaled(1, 1.2);
-  tip.insertWithTag("_txtTip1", newStrokeText({.color = {255, 241, 206}, .strokeColor = {57, 33, 16}})).at(-85, 0, Left);
+  tip.insertWithTag("_txtTip1", newStrokeText({.color = {255, 241, 206}, .strokeColor = {57, 33, 16}}))
+      .at(-85, 0, Left);
   bottom.insertWithTag("_rtxtTarget", newRichText({.color = color::darkOutline})).at(45, 0, Left);
   bottom.insertWithTag("_btnGet", common::newBtn_yellow::createBtn()).at(kClaim);
   bottom.insertWithTag("_hadGet", newImage("assets/image/tip/tip22.png")).at(kClaim).scaled(0.8);

@@ -22,7 +22,8 @@ void addBar(Handle panel) {
 
 void addBuyButton(Handle panel) {
   panel.insertWithTag("imgBuyBase", newImage("assets/newImage/scene/piggyBank/bg/bg5.png")).at(0, 418);
-  ButtonOptions buy{"assets/newImage/scene/piggyBank/btn/btn1.png", "assets/newImage/scene/piggyBank/btn/btn1_over.png"};
+  ButtonOptions buy{"assets/newImage/scene/piggyBank/btn/btn1.png",
+                    "assets/newImage/scene/piggyBank/btn/btn1_over.png"};
   panel.insertWithTag("_btnBuy", newButton(buy)).at(0, 380);
   panel.insertWithTag("_imgBtnBuyRed", newImage(art::redDot)).at(85, 352);
   panel.insertWithTag("_txtPrice", newStrokeText({.text = "66", .size = 36, .strokeColor = {99, 67, 35}})).at(0, 380);
@@ -38,7 +39,8 @@ void addBarMarks(Handle panel) {
   panel.insertWithTag("_txtMaxValue", newText({.text = "666"})).at(232, 232);
 
   auto marker = panel.insertWithTag("_gAccrue", newGroup()).at(0, 172);
-  marker.insertWithTag("_imgAccrueBg", newSprite9Image({"assets/newImage/scene/piggyBank/other/other4.png", {10, 10, 10, 10}, 100, 34}));
+  marker.insertWithTag(
+      "_imgAccrueBg", newSprite9Image({"assets/newImage/scene/piggyBank/other/other4.png", {10, 10, 10, 10}, 100, 34}));
   marker.insertWithTag("imgArrow", newImage("assets/newImage/scene/piggyBank/other/other3.png")).at(0, 22);
   marker.insertWithTag("_txtAccrue", newText({.text = "Xxxx", .color = color::green})).at(14, 0);
   marker.insertWithTag("_gIcon", newGroup()).at(-34, 0);
@@ -65,7 +67,8 @@ Prefab createMainView() {
   addBarMarks(panel);
   panel.insertWithTag("_gBigFlash", newGroup()).at(0, -65);
   panel.insertWithTag("_gItemList", newGroup()).at(0, 505);
-  root.insertWithTag("_txtTip", newText({.text = "11111", .width = 730, .align = "right"})).at(740, getRelativeOffsetY(1324), BottomRight);
+  root.insertWithTag("_txtTip", newText({.text = "11111", .width = 730, .align = "right"}))
+      .at(740, getRelativeOffsetY(1324), BottomRight);
   return root;
 }
 

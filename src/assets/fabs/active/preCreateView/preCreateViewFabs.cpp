@@ -8,7 +8,9 @@ namespace {
 Prefab createMainView() {
   Prefab root;
   Sprite9Options background{"assets/newImage/scene/preCreate/image/img2.jpg", {854, 219, 360, 219}, 750};
-  root.insertWithTag("imgBg2_0", newSprite9Image(background)).at(375, 3.619995, Top).height(getRelativeOffsetHeight(1334));
+  root.insertWithTag("imgBg2_0", newSprite9Image(background))
+      .at(375, 3.619995, Top)
+      .height(getRelativeOffsetHeight(1334));
   auto bar = root.insertWithTag("_gTitle", common::topView6::createTopView()).at(375, 38.02002);
   bar.insertWithTag("_txtTitle", newPopupTitle(46));
   auto info = root.insertWithTag("gInfo", newGroup()).at(375, 141.17);
@@ -28,7 +30,10 @@ Prefab createPreCreateAwardItem() {
   StrokeTextOptions name{.size = 26, .color = {247, 224, 154}, .strokeColor = {90, 64, 40}};
   root.insertWithTag("_txtName", newStrokeText(name)).at(130, 28);
   Sprite9Options strip{"assets/newImage/scene/preCreate/image/img3.png", {6, 6, 6, 6}, 662.74};
-  root.insertWithTag("_imgPropBg", newSprite9Image(strip)).at(352.4999, 54, Top).height(getRelativeOffsetHeight(50.3438)).alpha255(179);
+  root.insertWithTag("_imgPropBg", newSprite9Image(strip))
+      .at(352.4999, 54, Top)
+      .height(getRelativeOffsetHeight(50.3438))
+      .alpha255(179);
   root.insertWithTag("_gProps", newGroup()).at(26, 58);
   auto bottom = root.insertWithTag("_gDown", newGroup()).at(0, 138);
   bottom.insertWithTag("_txtInfoTip", newRichText({.size = 22, .color = kDarkBrown})).at(30, -12, Left);

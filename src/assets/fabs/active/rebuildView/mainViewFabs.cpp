@@ -13,7 +13,9 @@ Prefab createMainView() {
   bar.insertWithTag("imgTitle", newImage("assets/newImage/scene/regression/title/4.png"));
   root.insertWithTag("imgBubble", newImage("assets/newImage/common/other/dialog.png")).at(525, 247);
   root.insertWithTag("_txtDialog", newRichText({.text = "", .size = 22, .width = 340})).at(525, 197, Top);
-  root.insertWithTag("imgStrip", newImage("assets/newImage/scene/welfare/image/img3.png")).at(375, getRelativeOffsetY(1334), Bottom).sized(750, 151);
+  root.insertWithTag("imgStrip", newImage("assets/newImage/scene/welfare/image/img3.png"))
+      .at(375, getRelativeOffsetY(1334), Bottom)
+      .sized(750, 151);
   return root;
 }
 
@@ -29,7 +31,8 @@ void addClaim(Handle parent, Point place, Num scale = 1) {
 }
 
 Handle addAwards(Handle parent, Num width, Num height) {
-  return parent.insertWithTag("_awardScrollView", newCusScrollView({.width = width, .height = height, .horizontalScrollDisabled = true}));
+  return parent.insertWithTag("_awardScrollView",
+                              newCusScrollView({.width = width, .height = height, .horizontalScrollDisabled = true}));
 }
 
 /// A gold reward, centred on its origin.
@@ -56,7 +59,8 @@ Prefab createGiftItem() {
 /// A gift's popup, centred on its origin.
 Prefab createGiftView() {
   Prefab root;
-  root.insertWithTag("imgPanel", newSprite9Image({"assets/newImage/scene/regression/image/7.png", {91, 233, 91, 233}, natural, 620}));
+  root.insertWithTag(
+      "imgPanel", newSprite9Image({"assets/newImage/scene/regression/image/7.png", {91, 233, 91, 233}, natural, 620}));
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/regression/title/7.png")).at(0, -278);
   root.insertWithTag("imgPicture", newImage("assets/newImage/scene/regression/image/9.png")).at(0, -150);
   root.insertWithTag("_gHead", newGroup()).at(0, -160);

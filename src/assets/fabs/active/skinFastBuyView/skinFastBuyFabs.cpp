@@ -43,7 +43,11 @@ void addPurchase(Handle showcase) {
   buy.insertWithTag("_img_buy", newImage("assets/newImage/scene/skinFastBuy/language/tip1.png"));
   buy.insertWithTag("_img_nobuy", newImage("assets/newImage/scene/skinFastBuy/language/tip2.png"));
   buy.insertWithTag("_img_redBuy", newImage(art::redDot)).at(100, -32);
-  showcase.insertWithTag("_img_soldout", newImage("assets/newImage/common/tip/tip29.png")).at(0, kBuyY).scaled(1.5).rotated(-49.9989).hidden();
+  showcase.insertWithTag("_img_soldout", newImage("assets/newImage/common/tip/tip29.png"))
+      .at(0, kBuyY)
+      .scaled(1.5)
+      .rotated(-49.9989)
+      .hidden();
 }
 
 void addShowcase(Handle root) {
@@ -56,7 +60,9 @@ void addShowcase(Handle root) {
   addSkinStripArrows(showcase, {2.6567, kStripY});
   auto effectPlate = showcase.insertWithTag("imgEffectBg", newImage("assets/image/scene/battlefield/image/8.png"));
   effectPlate.at(0, kEffectBottom, Bottom).scaled(1.3, 1);
-  showcase.insertWithTag("imgPanel", newImage("assets/newImage/scene/skinFastBuy/image/img8.png")).at(2.6567, kStripY).sized(750, 215);
+  showcase.insertWithTag("imgPanel", newImage("assets/newImage/scene/skinFastBuy/image/img8.png"))
+      .at(2.6567, kStripY)
+      .sized(750, 215);
   Sprite9Options frame{"assets/newImage/scene/skinFastBuy/image/img12.png", {13, 13, 13, 13}, 636, 154};
   showcase.insertWithTag("imgFrame", newSprite9Image(frame)).at(2.6567, kStripY);
   addLimit(showcase);
@@ -68,9 +74,14 @@ void addShowcase(Handle root) {
 }
 
 void addHeadlines(Handle root) {
-  root.insertWithTag("imgShade", newImage("assets/image/scene/battleRank/image/xl.png")).at(375, 56.8407, Bottom).sized(750, 146.9489).flipped();
+  root.insertWithTag("imgShade", newImage("assets/image/scene/battleRank/image/xl.png"))
+      .at(375, 56.8407, Bottom)
+      .sized(750, 146.9489)
+      .flipped();
   root.insertWithTag("imgTimeBg", newImage(skinSaleArt::timeStrip)).at(375, 165).scaled(1, 0.66);
-  root.insertWithTag("imgHeadlineBg", newImage("assets/newImage/scene/skinFastBuy/image/img5.png")).at(375, 222).sized(750, 75);
+  root.insertWithTag("imgHeadlineBg", newImage("assets/newImage/scene/skinFastBuy/image/img5.png"))
+      .at(375, 222)
+      .sized(750, 75);
   addSkinSaleDates(root);
   root.insertWithTag("_txt_time", newRichText()).at(375, 165);
   root.insertWithTag("_bm_tip1", newBMText({.size = 42, .font = font::activeTip, .charSpace = 5})).at(200, 222);
@@ -88,13 +99,16 @@ void addCurrency(Handle root) {
 
 void addNotices(Handle root) {
   auto bottom = root.insertWithTag("g_bottom", newGroup()).at(375, getRelativeOffsetY(1334));
-  bottom.insertWithTag("imgBg", newImage("assets/newImage/scene/skinFastBuy/image/img7.jpg")).anchor(Bottom).sized(750, 269);
+  bottom.insertWithTag("imgBg", newImage("assets/newImage/scene/skinFastBuy/image/img7.jpg"))
+      .anchor(Bottom)
+      .sized(750, 269);
   addSkinSaleFootStrip(bottom);
   bottom.insertWithTag("imgTitleBg", newImage("assets/newImage/scene/OvuLottery/image/32.png")).at(0, -253);
   StrokeTextOptions title{.color = {255, 237, 207}, .strokeColor = {79, 36, 27}, .offset = 2};
   bottom.insertWithTag("_txt_noticetip", newStrokeText(title)).at(0, -253);
   bottom.insertWithTag("_txt_tip1", newText({.color = color::grey})).at(352.2125, -27, Right);
-  bottom.insertWithTag("_cl_notice", newColumnList({.width = 691, .height = 174, .lineGap = 5})).at(0, -65.4772, Bottom);
+  bottom.insertWithTag("_cl_notice", newColumnList({.width = 691, .height = 174, .lineGap = 5}))
+      .at(0, -65.4772, Bottom);
   bottom.insertWithTag("_txt_nonotice", newRichText({.color = {82, 72, 62}})).at(0, -147.7628);
   bottom.insertWithTag("_btn_mybuy", newTintButton(skinSaleArt::myPurchases)).at(-295, -388.0468);
   StrokeTextOptions caption{.color = color::body, .strokeColor = color::darkOutline, .offset = 2};
@@ -116,9 +130,12 @@ Prefab createMainView() {
   root.insertWithTag("_g_top", common::topView6::createTopView()).at(375, 38);
 
   auto warning = root.insertWithTag("_g_warn", newGroup()).hidden();
-  warning.insertWithTag("imgBand", newImage("assets/newImage/common/bg/11.png")).at(375, getRelativeOffsetMiddleY(578.9108)).sized(750, 298);
+  warning.insertWithTag("imgBand", newImage("assets/newImage/common/bg/11.png"))
+      .at(375, getRelativeOffsetMiddleY(578.9108))
+      .sized(750, 298);
   warning.insertWithTag("_txt_warn", newText()).at(375, getRelativeOffsetMiddleY(539.9127));
-  warning.insertWithTag("_img_load", newImage("assets/image/other/loading.png")).at(375, getRelativeOffsetMiddleY(625.3423));
+  warning.insertWithTag("_img_load", newImage("assets/image/other/loading.png"))
+      .at(375, getRelativeOffsetMiddleY(625.3423));
   return root;
 }
 
@@ -152,14 +169,22 @@ Prefab createChooseBuy() {
   auto frame = root.insertWithTag("_gBox", common::commonBox736::createCommonBox736()).at(375, 369.2871);
   frame.insertWithTag("_bmTitle", newPopupTitle(42));
   root.insertWithTag("imgPanel", newPanel(655, 450)).at(375, 475.2852, Top);
-  CusListOptions grid{.width = 655, .height = 445, .columnCount = 3, .lineGap = 10, .columnGap = 14, .topPadding = 20, .leftPadding = 15};
+  CusListOptions grid{.width = 655,
+                      .height = 445,
+                      .columnCount = 3,
+                      .lineGap = 10,
+                      .columnGap = 14,
+                      .topPadding = 20,
+                      .leftPadding = 15};
   root.insertWithTag("_cusListView", newGridList(grid)).at(375, 700.2849);
   RichTextOptions prompt{.width = 600, .color = color::body, .align = 0.5, .valign = 0.5, .yDis = "3"};
   root.insertWithTag("_txtTip", newRichText(prompt)).at(375, 439.2823);
   root.insertWithTag("_btnOk", common::newBtn_yellow::createBtn()).at(243.2014, 994.2844);
   root.insertWithTag("_btnNo", common::newBtn_red::createBtn()).at(523.2009, 994.2844);
   root.insertWithTag("_imgkeep", newImage("assets/newImage/common/image9/img30.png")).at(728.197, 1104.283, Right);
-  root.insertWithTag("_chk_keep", newOverCheckBox("assets/newImage/common/button/btn22.png", "over")).at(583.2007, 1104.284).sized(44, 45);
+  root.insertWithTag("_chk_keep", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
+      .at(583.2007, 1104.284)
+      .sized(44, 45);
   root.insertWithTag("_txtKeep", newRichText({.color = color::body})).at(716.2035, 1104.283, Right);
   return root;
 }

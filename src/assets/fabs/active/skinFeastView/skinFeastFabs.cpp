@@ -14,7 +14,9 @@ void addPriceLine(Handle middle) {
   previous.insertWithTag("imgLine", newImage("assets/newImage/scene/shop/bg/line.png")).anchor(Left);
 
   auto limit = middle.insertWithTag("_g_limit", newGroup()).at(420, 650);
-  limit.insertWithTag("imgPlate", newSprite9Image({skinSaleArt::limitPlate, {10, 17, 10, 17}})).anchor(Left).scaled(1.1, 1.04);
+  limit.insertWithTag("imgPlate", newSprite9Image({skinSaleArt::limitPlate, {10, 17, 10, 17}}))
+      .anchor(Left)
+      .scaled(1.1, 1.04);
   limit.insertWithTag("_bm_limit", newBMText({.size = 32, .font = font::activeTip})).at(15, 0, Left);
   limit.insertWithTag("_txt_limit", newRichText({.color = color::green})).at(180, 0, Left);
 }
@@ -34,7 +36,9 @@ void addShowcase(Handle root) {
   middle.insertWithTag("imgStage", newImage("assets/newImage/scene/skinFeast/image/img3.png")).at(375, 470);
   middle.insertWithTag("_g_role", newGroup()).at(375, 430).scaled(0.95);
   middle.insertWithTag("imgBand", newImage(skinSaleArt::band)).at(375, 690).sized(750, 259);
-  middle.insertWithTag("imgPanel", newImage("assets/newImage/scene/skinFeast/image/img1.png")).at(375, 830).sized(750, 434);
+  middle.insertWithTag("imgPanel", newImage("assets/newImage/scene/skinFeast/image/img1.png"))
+      .at(375, 830)
+      .sized(750, 434);
   middle.insertWithTag("_g_tag", newGroup()).at(130, 310);
   middle.insertWithTag("_img_left", newImage(kArrow)).at(50, 420).rotated(180);
   middle.insertWithTag("_img_right", newImage(kArrow)).at(700, 420);
@@ -71,7 +75,11 @@ Prefab createMainView() {
   Prefab root;
   root.insertWithTag("imgBg", newBackdrop("assets/newImage/scene/skinFeast/bg/bg1.jpg"));
   addShowcase(root);
-  root.insertWithTag("imgShade", newImage("assets/image/bg/bg121.png")).at(375, 135).sized(750, 517).scaled(1, -0.28).alpha255(127);
+  root.insertWithTag("imgShade", newImage("assets/image/bg/bg121.png"))
+      .at(375, 135)
+      .sized(750, 517)
+      .scaled(1, -0.28)
+      .alpha255(127);
   addSkinSaleDates(root);
   root.insertWithTag("_g_notice", newGroup()).at(375, 203);
   root.insertWithTag("imgTimeBg", newImage(skinSaleArt::timeStrip)).at(375, 165).scaled(1.3, 0.66).alpha(0.8);
@@ -85,7 +93,9 @@ Prefab createMainView() {
 Prefab createPropItem() {
   Prefab root;
   root.insertWithTag("_g_icon", newGroup()).scaled(0.85);
-  root.insertWithTag("_g_cur", newGroup()).insertWithTag("imgFrame", newImage(skinSaleArt::currentCell)).sized(129, 129);
+  root.insertWithTag("_g_cur", newGroup())
+      .insertWithTag("imgFrame", newImage(skinSaleArt::currentCell))
+      .sized(129, 129);
   auto obtained = root.insertWithTag("_g_get", newGroup()).at(-28, -30);
   obtained.insertWithTag("imgTag", newImage(skinSaleArt::obtainedTag)).scaled(0.7).rotated(-42);
   obtained.insertWithTag("g_67", newGroup()).rotated(-42).insertWithTag("_txt_get", newSkinObtainedLabel("123"));

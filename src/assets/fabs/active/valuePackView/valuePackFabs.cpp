@@ -20,7 +20,8 @@ Handle addValueBar(Handle root) {
 Handle addBuyControl(Handle bar, std::string_view button) {
   auto buy = bar.insertWithTag("_gBuy", newGroup());
   buy.insertWithTag("_btnBuy", newTintButton(button));
-  buy.insertWithTag("_txtPrice", newStrokeText({.size = 30, .color = {255, 242, 156}, .strokeColor = {89, 38, 10}, .offset = 3}));
+  buy.insertWithTag("_txtPrice",
+                    newStrokeText({.size = 30, .color = {255, 242, 156}, .strokeColor = {89, 38, 10}, .offset = 3}));
   return buy;
 }
 
@@ -32,7 +33,9 @@ Prefab createMainView() {
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/valuePack/title/title1.png")).at(375, 62);
   CusListOptions packs{.width = 750, .height = getRelativeOffsetY(1137), .hAlign = 1};
   root.insertWithTag("_cusListView", newColumnList(packs)).at(375, 124.1602, Top);
-  root.insertWithTag("imgStrip", newImage("assets/newImage/scene/shop/box/box12.png")).at(375, getRelativeOffsetY(1334), Bottom).sized(750, 148);
+  root.insertWithTag("imgStrip", newImage("assets/newImage/scene/shop/box/box12.png"))
+      .at(375, getRelativeOffsetY(1334), Bottom)
+      .sized(750, 148);
   root.insertWithTag("_txtTip", newText()).at(742.4055, getRelativeOffsetY(1317.118), Right);
   root.insertWithTag("_btnClose", newOverButton("assets/newImage/common/button/btn43.png")).at(695, 45);
   root.insertWithTag("btnTail", newImage("assets/newImage/common/button/btn43_tail.png")).at(695, 80, Top);
@@ -73,7 +76,9 @@ Prefab createSingleGift() {
   root.insertWithTag("imgTipBg1", newImage(kStrip)).at(kColumnX, -225);
   root.insertWithTag("imgTipBg2", newImage(kStrip)).at(kColumnX, -180).width(372.5923);
   root.insertWithTag("imgTimeBg", newImage(kStrip)).at(kColumnX, 290).width(346.8547);
-  root.insertWithTag("imgHeader", newImage("assets/newImage/scene/valuePack/image/img5.png")).at(kColumnX, -120).scaled(1.0245, 1);
+  root.insertWithTag("imgHeader", newImage("assets/newImage/scene/valuePack/image/img5.png"))
+      .at(kColumnX, -120)
+      .scaled(1.0245, 1);
   root.insertWithTag("imgRole", newImage("assets/newImage/scene/valuePack/other/role.png")).at(-230, 20);
   root.insertWithTag("_rtxtTime", newRichText()).at(kColumnX, 290);
   root.insertWithTag("_rtxtTip1", newRichText()).at(kColumnX, -225);

@@ -69,7 +69,9 @@ void addArrowCaption(Handle section, std::string_view tag, Num y) {
   section.insertWithTag(tag, newStrokeText(caption)).at(0, y);
 }
 
-Owned newValue(Align align = {}) { return newRichText({.text = kLowerCaseLabel, .color = color::name, .align = align}); }
+Owned newValue(Align align = {}) {
+  return newRichText({.text = kLowerCaseLabel, .color = color::name, .align = align});
+}
 
 void addEnemySection(Handle frame) {
   constexpr std::string_view kValueBox = "assets/newImage/common/box/47.png";

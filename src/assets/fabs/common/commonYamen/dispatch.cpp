@@ -47,7 +47,9 @@ Prefab createOptionalSend() {
 Prefab createOptionalPreFive() {
   Prefab root;
   root.insertWithTag("_cusListView", newColumnList({.width = 670, .height = 665, .lineGap = -2})).at(0, 222.8589, Top);
-  root.insertWithTag("_imgHeadBg", newSprite9Image({"assets/newImage/common/box/box48.png", kHeadBlockInsets, 670, 260})).at(0, -9, Top);
+  root.insertWithTag("_imgHeadBg",
+                     newSprite9Image({"assets/newImage/common/box/box48.png", kHeadBlockInsets, 670, 260}))
+      .at(0, -9, Top);
   root.insertWithTag("_gTopHead", newGroup()).at(0, 80);
   root.insertWithTag("_imgLine", newImage(kSeparator)).at(0, 210);
   addMoreLink(root, 194, 203);
@@ -64,7 +66,8 @@ Prefab createOptionalPreAll() {
 /// A head block with only the link; it hangs from its origin.
 Prefab createOptionalPreAllBtn() {
   Prefab root;
-  root.insertWithTag("_imgHeadBg", newSprite9Image({"assets/newImage/common/box/box47.png", kHeadBlockInsets, 670})).anchor(Top);
+  root.insertWithTag("_imgHeadBg", newSprite9Image({"assets/newImage/common/box/box47.png", kHeadBlockInsets, 670}))
+      .anchor(Top);
   addMoreLink(root, 0, -15).at(0, 135);
   return root;
 }
@@ -131,5 +134,7 @@ Prefab createOpSendShadow() {
 
 }  // namespace
 
-FABS_MODULE(createOptionalSend, createOptionalPreFive, createOptionalPreAll, createOptionalPreAllBtn, createOptionalServant1, createOptionalServant2, createOpServantList, createOpServantListItem, createOpSendShadow);
+FABS_MODULE(createOptionalSend, createOptionalPreFive, createOptionalPreAll, createOptionalPreAllBtn,
+            createOptionalServant1, createOptionalServant2, createOpServantList, createOpServantListItem,
+            createOpSendShadow);
 }  // namespace assets::fabs::common::commonYamen

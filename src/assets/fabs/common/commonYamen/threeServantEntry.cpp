@@ -43,7 +43,9 @@ Prefab createThreeSendListHead() {
   return root;
 }
 
-Owned newInfoPlate(Num height) { return newSprite9Image({courtArt::fighterPlate, {56, 137, 56, 137}, natural, height}); }
+Owned newInfoPlate(Num height) {
+  return newSprite9Image({courtArt::fighterPlate, {56, 137, 56, 137}, natural, height});
+}
 
 void addMainServant(Handle root) {
   auto bottom = root.insertWithTag("gBottom", newGroup()).at(0, getRelativeOffsetY(1334));
@@ -92,7 +94,9 @@ Prefab createThreeEnterAni() {
   root.insertWithTag("_imgLightL", newImage(kLight)).at(kLeftServant).hidden();
   root.insertWithTag("_imgLightR", newImage(kLight)).at(kRightServant).hidden();
   auto chat = root.insertWithTag("_gChat", newGroup()).at(0, 1334);
-  chat.insertWithTag("imgBubble", newSprite9Image({courtArt::bubble, {48, 123, 48, 123}, 300, 128})).at(345, -1200).mirrored();
+  chat.insertWithTag("imgBubble", newSprite9Image({courtArt::bubble, {48, 123, 48, 123}, 300, 128}))
+      .at(345, -1200)
+      .mirrored();
   chat.insertWithTag("_txtChat", newRichText({.width = 260, .color = color::name})).at(345, -1210);
   return root;
 }
@@ -107,5 +111,6 @@ Prefab createThreeAwardTxt() {
 
 }  // namespace
 
-FABS_MODULE(createThreeSendList, createThreeSendListItem, createThreeSendListHead, createThreeEnterAni, createThreeAwardTxt);
+FABS_MODULE(createThreeSendList, createThreeSendListItem, createThreeSendListHead, createThreeEnterAni,
+            createThreeAwardTxt);
 }  // namespace assets::fabs::common::commonYamen

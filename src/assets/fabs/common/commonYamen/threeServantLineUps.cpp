@@ -47,27 +47,38 @@ Handle addNamePlate(Handle parent, std::string_view tag, std::string_view textTa
 
 void addSlotFrames(Handle row) {
   for (const Slot& slot : kSlots) {
-    row.insertWithTag(Joined("_manBg", slot.number), newImage("assets/newImage/common/box/17.png")).at(slot.centre).sized(slot.frameWidth, slot.frameHeight);
+    row.insertWithTag(Joined("_manBg", slot.number), newImage("assets/newImage/common/box/17.png"))
+        .at(slot.centre)
+        .sized(slot.frameWidth, slot.frameHeight);
   }
   for (const Slot& slot : kSlots) {
-    row.insertWithTag(Joined("imgLight", slot.number), newImage("assets/newImage/scene/yanwutan/image/img15.png")).at(slot.centre).sized(slot.glowWidth, slot.glowHeight);
+    row.insertWithTag(Joined("imgLight", slot.number), newImage("assets/newImage/scene/yanwutan/image/img15.png"))
+        .at(slot.centre)
+        .sized(slot.glowWidth, slot.glowHeight);
   }
 }
 
 /// Layer by layer, so that no slot's servant covers its neighbour's marks.
 void addSlotContents(Handle row) {
-  for (const Slot& slot : kSlots) row.insertWithTag(slot.holderTag, newGroup()).at(slot.centre).scaled(slot.holderScale);
+  for (const Slot& slot : kSlots)
+    row.insertWithTag(slot.holderTag, newGroup()).at(slot.centre).scaled(slot.holderScale);
   for (const Slot& slot : kSlots) {
     Joined tag("_gTag", slot.number), labelTag("_txtExile", slot.number);
-    addCornerRibbon(row, tag, courtArt::exileRibbon, labelTag, newText({.size = 22, .color = color::body})).at(slot.ribbon).scaled(slot.ribbonScale);
+    addCornerRibbon(row, tag, courtArt::exileRibbon, labelTag, newText({.size = 22, .color = color::body}))
+        .at(slot.ribbon)
+        .scaled(slot.ribbonScale);
   }
   addNamePlate(row, "_gName2", "_txtName2", 19).at(420, 300);
   addNamePlate(row, "_gName3", "_txtName3", 19).at(560, 300);
   for (const Slot& slot : kSlots) {
-    row.insertWithTag(Joined("_btnRedTap", slot.number), newOverButton("assets/newImage/common/button/btn15.png")).at(slot.cornerButton).scaled(0.4);
+    row.insertWithTag(Joined("_btnRedTap", slot.number), newOverButton("assets/newImage/common/button/btn15.png"))
+        .at(slot.cornerButton)
+        .scaled(0.4);
   }
   for (const Slot& slot : kSlots) {
-    row.insertWithTag(Joined("_imgAdd", slot.number), newImage("assets/newImage/scene/yanwutan/image/img14.png")).at(slot.addMark).scaled(slot.addMarkScale);
+    row.insertWithTag(Joined("_imgAdd", slot.number), newImage("assets/newImage/scene/yanwutan/image/img14.png"))
+        .at(slot.addMark)
+        .scaled(slot.addMarkScale);
   }
 }
 
@@ -102,8 +113,11 @@ Prefab createThreeChooseHead() {
   Prefab root;
   root.insertWithTag("_gHead", newGroup()).at(55, 65).scaled(0.75);
   auto chosen = root.insertWithTag("_gChoose", newGroup());
-  chosen.insertWithTag("imgMark", newImage("assets/newImage/scene/yanwutan/image/img20.png")).anchor(TopLeft).height(131);
-  chosen.insertWithTag("_txtChoose", newRichText({.size = 20, .width = 110, .color = color::green, .align = 0.5})).at(55, 65);
+  chosen.insertWithTag("imgMark", newImage("assets/newImage/scene/yanwutan/image/img20.png"))
+      .anchor(TopLeft)
+      .height(131);
+  chosen.insertWithTag("_txtChoose", newRichText({.size = 20, .width = 110, .color = color::green, .align = 0.5}))
+      .at(55, 65);
   addNamePlate(root, "gName", "_txtSerName", 18).at(55, 145);
   root.insertWithTag("_txtSerZizhi", newRichText({.size = 18, .color = {252, 242, 227}})).at(0, 170, Left);
   root.insertWithTag("_txtSerShuxing", newRichText({.size = 18, .color = {252, 242, 227}})).at(0, 190, Left);

@@ -96,7 +96,8 @@ Prefab createBuffListItem2() {
   auto icon = root.insertWithTag("_gIcon", newGroup()).at(-250, 0);
   icon.insertWithTag("imgItem", newImage("assets/image/props/yamen_skill/1_1.png"));
   root.insertWithTag("_txtBuffName", newRichText({.color = color::orange})).at(-170, -50, Left);
-  root.insertWithTag("_txtBuffEffect", newRichText({.size = 22, .width = 495, .color = color::body})).at(-170, -30, TopLeft);
+  root.insertWithTag("_txtBuffEffect", newRichText({.size = 22, .width = 495, .color = color::body}))
+      .at(-170, -30, TopLeft);
   addPrice(root, "Prop", courtArt::prop, -25, 25).at(50, 40);
   addPrice(root, "Gold", art::gold, -22, 45).at(230, 40);
   root.insertWithTag("_txtHaveL", newRichText({.color = color::warning})).at(50, 40);
@@ -126,5 +127,6 @@ Prefab createWinAwardItem() {
 
 }  // namespace
 
-FABS_MODULE(createBuffListView, createBuffListItem, createBuffListView2, createBuffListItem2, createWinAwardView, createWinAwardItem);
+FABS_MODULE(createBuffListView, createBuffListItem, createBuffListView2, createBuffListItem2, createWinAwardView,
+            createWinAwardItem);
 }  // namespace assets::fabs::common::commonYamen2

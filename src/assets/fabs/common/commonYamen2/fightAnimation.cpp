@@ -13,7 +13,10 @@ Prefab createFightAnimationView() {
   auto critical = root.insertWithTag("gAniCrit", newGroup());
   critical.insertWithTag("_gMask", newGroup());
   for (std::string_view tag : {"_imgCrit", "_imgCrit1"}) {
-    critical.insertWithTag(tag, newImage("assets/image/bg/yamen/yamen_bg13.png")).at(750, 0, Left).sized(1976, 351).scaled(0.6, 1.6);
+    critical.insertWithTag(tag, newImage("assets/image/bg/yamen/yamen_bg13.png"))
+        .at(750, 0, Left)
+        .sized(1976, 351)
+        .scaled(0.6, 1.6);
   }
 
   auto fight = root.insertWithTag("_gFContent", newGroup());
@@ -44,7 +47,8 @@ Prefab createFightAniPro() {
   root.insertWithTag("imgProgressBg", newImage("assets/image/progress/progress9_bg.png"));
   auto trail = root.insertWithTag("_imgPro2", newGroup()).at(-370, 0);
   trail.insertWithTag("rect_17", newRect({740, 20, {198, 178, 9}})).anchor(Left);
-  ProgressOptions fill{.sBgPath = courtArt::blankTrack, .sProgressPath = "assets/image/progress/progress9.png", .iBgWidth = 740};
+  ProgressOptions fill{
+      .sBgPath = courtArt::blankTrack, .sProgressPath = "assets/image/progress/progress9.png", .iBgWidth = 740};
   root.insertWithTag("_imgProgress", newProgress(fill)).setValue(50);
   root.insertWithTag("_txtProgress", newStrokeText({.size = 22}));
   return root;
@@ -151,5 +155,7 @@ Prefab createThreeWayTop() {
 
 }  // namespace
 
-FABS_MODULE(createFightAnimationView, createFightAniTxt, createFightAniPro, createFightAniDetail, createFightAniNormalChat, createFightAniCritChat, createFightAniInjuredChat, createWeiyaTipView, createUserInfoTop, createThreeWayTop);
+FABS_MODULE(createFightAnimationView, createFightAniTxt, createFightAniPro, createFightAniDetail,
+            createFightAniNormalChat, createFightAniCritChat, createFightAniInjuredChat, createWeiyaTipView,
+            createUserInfoTop, createThreeWayTop);
 }  // namespace assets::fabs::common::commonYamen2

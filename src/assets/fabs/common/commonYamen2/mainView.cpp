@@ -6,8 +6,15 @@ namespace {
 
 void addBanner(Handle root) {
   auto banner = root.insertWithTag("_gOutText", newGroup()).at(375, 120);
-  auto frame = banner.insertWithTag("imgOut", newSprite9Image({"assets/newImage/common/image9/img100.png", {36, 226, 37, 226}}));
-  RichTextOptions tip{.size = 28, .width = 380, .color = color::yellow, .align = 0.5, .change_comp = frame, .change_h = 1, .change_oh = 28};
+  auto frame =
+      banner.insertWithTag("imgOut", newSprite9Image({"assets/newImage/common/image9/img100.png", {36, 226, 37, 226}}));
+  RichTextOptions tip{.size = 28,
+                      .width = 380,
+                      .color = color::yellow,
+                      .align = 0.5,
+                      .change_comp = frame,
+                      .change_h = 1,
+                      .change_oh = 28};
   banner.insertWithTag("_txtOutTip", newRichText(tip));
 }
 
@@ -31,15 +38,18 @@ void addBottomBlock(Handle root) {
 
 void addIntroduction(Handle root) {
   auto intro = root.insertWithTag("_gTopIntro", newGroup()).at(375, 293.5905);
-  auto panel = intro.insertWithTag("imgIntroduce", newSprite9Image({"assets/image/bg/bg24.png", {14, 39, 14, 39}, 726}));
+  auto panel =
+      intro.insertWithTag("imgIntroduce", newSprite9Image({"assets/image/bg/bg24.png", {14, 39, 14, 39}, 726}));
   panel.alpha(0.8);
-  intro.insertWithTag("_txtIntroduce", newRichText({.width = 650, .change_comp = panel, .change_h = 1, .change_oh = 24}));
+  intro.insertWithTag("_txtIntroduce",
+                      newRichText({.width = 650, .change_comp = panel, .change_h = 1, .change_oh = 24}));
 }
 
 void addHint(Handle root) {
   auto hint = root.insertWithTag("_gMiddleTip", newGroup()).at(375, 934);
   hint.insertWithTag("imgHintBox", newImage("assets/image/scene/multiListRank/titlebox/titlebox7.png")).height(160);
-  hint.insertWithTag("_txtActiveCountDown", newText({.text = "time:22:22:22", .size = 26, .color = color::green})).at(0, 40);
+  hint.insertWithTag("_txtActiveCountDown", newText({.text = "time:22:22:22", .size = 26, .color = color::green}))
+      .at(0, 40);
   hint.insertWithTag("_rtxtHint1", newRichText({.size = 26, .width = 620, .align = 0.5, .yDis = "10"})).at(0, -20.0001);
 }
 

@@ -32,7 +32,9 @@ void addUpperControls(Handle root) {
 void addTalentPanel(Handle root) {
   auto talent = root.insertWithTag("_g_talent", newGroup()).at(332.7851, 614).hidden();
   auto back = talent.insertWithTag("_g_talentBg", newGroup());
-  back.insertWithTag("bg1", newSprite9Image({"assets/newImage/scene/servantQizhens/bg/bg12.png", {11, 49, 11, 49}})).at(30.8915, 20.8701).mirrored();
+  back.insertWithTag("bg1", newSprite9Image({"assets/newImage/scene/servantQizhens/bg/bg12.png", {11, 49, 11, 49}}))
+      .at(30.8915, 20.8701)
+      .mirrored();
   back.insertWithTag("bg2", newImage("assets/newImage/scene/threeWay/image/img6.png"));
   back.insertWithTag("_g_talentEffect", newGroup());
   auto badge = back.insertWithTag("Mask_3", cui::newGroup()).at(-212.8419, -55.1807).scaled(0.34);
@@ -91,7 +93,8 @@ void addLowerHalf(Handle root) {
 void addOwnTreasures(Handle root) {
   auto treasures = root.insertWithTag("_gMyParQizhen", newGroup()).at(52, getRelativeOffsetY(1252));
   treasures.insertWithTag("_imgQizhenBG1", newImage("assets/newImage/scene/servantQizhens/image/image23.png"));
-  treasures.insertWithTag("_imgQizhenBG23", newImage("assets/newImage/scene/servantQizhens/image/image40.png")).at(47.95, -45.38);
+  treasures.insertWithTag("_imgQizhenBG23", newImage("assets/newImage/scene/servantQizhens/image/image40.png"))
+      .at(47.95, -45.38);
   treasures.insertWithTag("_gMyQizhen1", newGroup()).at(-5, 10).scaled(0.2);
   treasures.insertWithTag("_gMyQizhen2", newGroup()).at(10.0793, -85.2548).scaled(0.2);
   treasures.insertWithTag("_gMyQizhen3", newGroup()).at(98.8915, 2.5246).scaled(0.2);
@@ -136,7 +139,8 @@ Prefab createPreFightItem() {
   auto bonus = info.insertWithTag("_gOInfo6", newGroup()).at(0, -115.3855);
   auto plate = bonus.insertWithTag("img_37", newImage("assets/newImage/common/image9/img0.png"));
   plate.anchor(Top).sized(202, 27).alpha(0.6);
-  RichTextOptions text{.size = 20, .width = 200.8271, .color = color::body, .change_comp = plate, .change_h = 1, .change_oh = 20};
+  RichTextOptions text{
+      .size = 20, .width = 200.8271, .color = color::body, .change_comp = plate, .change_h = 1, .change_oh = 20};
   bonus.insertWithTag("_txt_skilladd", newRichText(text)).at(-0.0003, -5.0004, Top);
   info.insertWithTag("gOInfo4", newGroup()).insertWithTag("_imgkuang", newImage(kFrame));
 

@@ -66,10 +66,15 @@ Prefab createSelectPlan2() {
   constexpr std::string_view kRuleIcon = "assets/newImage/scene/newManyBoss/other/rule.png";
   Prefab root;
   root.insertWithTag("_gBox", commonBox946::createCommonBox946()).insertWithTag("_bmTitle", newPopupTitle(42));
-  root.insertWithTag("imgBg", newImage("assets/newImage/scene/yanwutan/bg/bg15.jpg")).at(0, 648.5, Bottom).sized(655, 614);
+  root.insertWithTag("imgBg", newImage("assets/newImage/scene/yanwutan/bg/bg15.jpg"))
+      .at(0, 648.5, Bottom)
+      .sized(655, 614);
   auto content = root.insertWithTag("gAlpha", newGroup());
   addAnswers(content, {.width = 600, .yDis = "3"}, -300);
-  content.insertWithTag("container", newContainer(655, 605)).at(0, 340).insertWithTag("_gBody", newGroup()).at(0, 172.5);
+  content.insertWithTag("container", newContainer(655, 605))
+      .at(0, 340)
+      .insertWithTag("_gBody", newGroup())
+      .at(0, 172.5);
   content.insertWithTag("imgMask", newImage(courtArt::pictureFrame)).at(0, 648.5, Bottom).height(615);
   content.insertWithTag("rectBand", newRect({656, 50, color::black})).at(0, 32, Top).alpha255(89);
   content.insertWithTag("_txtScore", newRichText()).at(0, 57);
@@ -138,7 +143,8 @@ Prefab createNoBuyOneKeyView() {
   root.insertWithTag("_img_la", newImage(courtArt::flankArrow)).at(-131.9735, 96.5149);
   root.insertWithTag("_img_ra", newImage(courtArt::flankArrow)).at(137.822, 96.5149).rotated(180);
   root.insertWithTag("_txt_tip1", newText({.size = 28, .color = color::orange})).at(0, 96.5149);
-  root.insertWithTag("_txt_tip2", newRichText({.width = 491.4725, .color = color::body, .yDis = "8"})).at(-0.0045, 222.3994);
+  root.insertWithTag("_txt_tip2", newRichText({.width = 491.4725, .color = color::body, .yDis = "8"}))
+      .at(-0.0045, 222.3994);
   root.insertWithTag("_btn_ok", newBtn_yellow::createBtn()).at(-166.9999, 412.1116);
   root.insertWithTag("_btn_cancel", newBtn_red::createBtn()).at(167.0007, 412.1116);
   return root;
@@ -146,5 +152,6 @@ Prefab createNoBuyOneKeyView() {
 
 }  // namespace
 
-FABS_MODULE(createSelectView, createOldSelectView, createSelectPlan2, createPlan2LoseText, createOpBoxView, createOpServantItem, createNoBuyOneKeyView);
+FABS_MODULE(createSelectView, createOldSelectView, createSelectPlan2, createPlan2LoseText, createOpBoxView,
+            createOpServantItem, createNoBuyOneKeyView);
 }  // namespace assets::fabs::common::commonYamen2

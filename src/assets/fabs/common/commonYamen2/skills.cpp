@@ -12,7 +12,10 @@ constexpr std::string_view kRing = "assets/image/servant/activeSkill/cir_2.png";
 /// A label on the origin over a bar for skill icons.
 Prefab createDefendSkillComp() {
   Prefab root;
-  root.insertWithTag("imgBar", newImage("assets/image/scene/battleRank/image/image2.png")).at(0, 57.6165).width(642.4719).scaled(0.65);
+  root.insertWithTag("imgBar", newImage("assets/image/scene/battleRank/image/image2.png"))
+      .at(0, 57.6165)
+      .width(642.4719)
+      .scaled(0.65);
   root.insertWithTag("imgPlate", newImage("assets/newImage/common/image9/img104.png")).scaled(0.7).alpha255(127);
   root.insertWithTag("_bm_tip", newBMText({.size = 40, .font = font::activeTip}));
   root.insertWithTag("_g_skill", newGroup()).at(-0.7624, 57.9037);
@@ -82,5 +85,6 @@ Prefab createPlaySkill4() {
 
 }  // namespace
 
-FABS_MODULE(createDefendSkillComp, createDefendSkillItem, createPlaySkill, createPlaySkill2, createPlaySkill3, createPlaySkill4);
+FABS_MODULE(createDefendSkillComp, createDefendSkillItem, createPlaySkill, createPlaySkill2, createPlaySkill3,
+            createPlaySkill4);
 }  // namespace assets::fabs::common::commonYamen2

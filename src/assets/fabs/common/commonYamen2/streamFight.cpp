@@ -20,11 +20,15 @@ void addEnemyInfo(Handle enemy) {
   auto info = enemy.insertWithTag("_gEnemyInfo", newGroup());
   info.insertWithTag("imgPlate", newImage(courtArt::fighterPlate)).at(750, 240, Right);
   auto extra = info.insertWithTag("_gRedExtra", newGroup());
-  extra.insertWithTag("imgBadge", newImage("assets/newImage/scene/singleGroupFight/image/img2.png")).at(750, 195, Right);
+  extra.insertWithTag("imgBadge", newImage("assets/newImage/scene/singleGroupFight/image/img2.png"))
+      .at(750, 195, Right);
   extra.insertWithTag("_txtExtraTip", newStrokeText({.text = ""})).at(740, 195, Right);
   extra.insertWithTag("_txtExtraScore", newStrokeText({.text = "", .color = color::green})).at(618, 195, Right);
   info.insertWithTag("_txtEnemyName", newStrokeText({.size = 28, .color = color::amber})).at(740, 245, Right);
-  info.insertWithTag("_progressSerNum", newCourtFightBar(courtArt::orangeFill, 300)).at(595, 285).setValue(50).mirrored();
+  info.insertWithTag("_progressSerNum", newCourtFightBar(courtArt::orangeFill, 300))
+      .at(595, 285)
+      .setValue(50)
+      .mirrored();
   info.insertWithTag("_txtRemain", newStrokeText()).at(595, 285);
 }
 
@@ -100,7 +104,8 @@ void addStreamOverlay(Handle root) {
 /// Full screen.
 Prefab createAutoFight2() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop("assets/newImage/scene/singleGroupFight/bg/bg3.jpg")).at(0.5 * W(), 0.5 * H());
+  root.insertWithTag("imgBg", newBackdrop("assets/newImage/scene/singleGroupFight/bg/bg3.jpg"))
+      .at(0.5 * W(), 0.5 * H());
   addHeader(root);
   addEnemySide(root);
   addOwnSide(root);

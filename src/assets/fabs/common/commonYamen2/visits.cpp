@@ -16,9 +16,11 @@ void addQueryPage(Handle root) {
   other.insertWithTag("_txtEnemyTip", newText({.size = 28, .color = {205, 188, 168}})).at(-300.3073, 0, Left);
   other.insertWithTag("_textPian", newText({.size = 22})).at(343.4201, 971, TopRight);
   other.insertWithTag("myTip", newImage("assets/image/tip/tip141.png")).at(-232.8322, 160);
-  other.insertWithTag("_boxInfo", newSprite9Image({"assets/image/box/box92.png", {105, 293, 105, 293}, 640, 649})).at(0, 194.2208, Top);
+  other.insertWithTag("_boxInfo", newSprite9Image({"assets/image/box/box92.png", {105, 293, 105, 293}, 640, 649}))
+      .at(0, 194.2208, Top);
   page.insertWithTag("_gQuery", newGroup()).at(0, 56.7713);
-  page.insertWithTag("_gQueryList", newColumnList({.width = 660, .height = 610, .hAlign = 1})).at(0.0001, 208.9247, Top);
+  page.insertWithTag("_gQueryList", newColumnList({.width = 660, .height = 610, .hAlign = 1}))
+      .at(0.0001, 208.9247, Top);
   page.insertWithTag("_btnKill", newBtn_yellow::createBtn()).at(0, 910);
   page.insertWithTag("_btnAddFight", newBtn_yellow::createBtn()).at(150, 910);
   page.insertWithTag("_gInput", newGroup()).at(0, 70);
@@ -31,7 +33,8 @@ Prefab createVisitMsgView() {
   root.insertWithTag("_bmTitle", newPopupTitle(40));
   root.insertWithTag("imgFrame", newPanel(660, 905)).at(0, 125, Top);
   auto tabs = root.insertWithTag("gTab", newGroup()).at(-249.28, 95);
-  for (int i = 1; i <= 3; ++i) tabs.insertWithTag(Joined("_btn", i), newTabButton(Joined("btn", i), 26)).at(170 * (i - 1), 0);
+  for (int i = 1; i <= 3; ++i)
+    tabs.insertWithTag(Joined("_btn", i), newTabButton(Joined("btn", i), 26)).at(170 * (i - 1), 0);
   root.insertWithTag("_CusListView_9", newColumnList({.width = 660, .height = 905, .hAlign = 1})).at(0.0038, 125, Top);
   root.insertWithTag("_txtNoMsg", newText({.text = "NoMsg", .size = 38})).at(0, 566.0715);
   addQueryPage(root);
@@ -70,8 +73,10 @@ Prefab createMsgFind() {
   root.insertWithTag("img_435", newSprite9Image(background)).hidden();
   auto bar = root.insertWithTag("gTop", newGroup()).at(4.9998, 3.4415);
   auto player = bar.insertWithTag("gSelectPlayer", newGroup()).at(-2.3362, 0);
-  player.insertWithTag("img_168", newSprite9Image({"assets/newImage/common/image9/img21.png", {15, 63, 15, 63}, 400})).at(-300.5889, -23.9998, TopLeft);
-  InputFieldOptions id{.holder = "Enter", .size = 26, .width = 380, .height = 44, .holderColor = {161, 161, 160}, .align = "center"};
+  player.insertWithTag("img_168", newSprite9Image({"assets/newImage/common/image9/img21.png", {15, 63, 15, 63}, 400}))
+      .at(-300.5889, -23.9998, TopLeft);
+  InputFieldOptions id{
+      .holder = "Enter", .size = 26, .width = 380, .height = 44, .holderColor = {161, 161, 160}, .align = "center"};
   player.insertWithTag("_inputPlayID", newInputField(id)).at(-291, -22.9998, TopLeft);
   player.insertWithTag("_btnPlayDown", newButton({"assets/newImage/common/button/btn40.png"})).at(110.0318, -1.3189);
   auto dropDown = player.insertWithTag("_gPerpleScroll", newGroup()).at(-291, 18.3281);
@@ -97,7 +102,8 @@ Prefab createQueryRoleView() { return families::queriedRolePanel(); }
 /// A query result, from its top-left corner.
 Prefab createQueryItem() {
   Prefab root;
-  root.insertWithTag("img_117", newSprite9Image({courtArt::memberRow, {47, 181, 47, 181}, 650, 210})).at(-1.2355, -1.2355, TopLeft);
+  root.insertWithTag("img_117", newSprite9Image({courtArt::memberRow, {47, 181, 47, 181}, 650, 210}))
+      .at(-1.2355, -1.2355, TopLeft);
   addMemberDetails(root, 0, 0);
   root.insertWithTag("_btnSelect", btn_yellow::createBtn()).at(565, 100);
   root.insertWithTag("_imgTaoTai", newImage(courtArt::eliminated)).at(565, 100).scaled(0.8);
@@ -107,5 +113,6 @@ Prefab createQueryItem() {
 
 }  // namespace
 
-FABS_MODULE(createVisitMsgView, createVisitMsgItem2, createVisitMsgItem1, createMsgFind, createSaveItem, createQueryRoleView, createQueryItem);
+FABS_MODULE(createVisitMsgView, createVisitMsgItem2, createVisitMsgItem1, createMsgFind, createSaveItem,
+            createQueryRoleView, createQueryItem);
 }  // namespace assets::fabs::common::commonYamen2

@@ -24,7 +24,8 @@ Prefab activityTaskRow() {
 
 Handle addMilestoneValue(Handle milestone, Num y, Num plateWidth, Num plateHeight) {
   auto value = milestone.insertWithTag("gValue", newGroup()).at(0, y);
-  value.insertWithTag("imgPlate", newImage("assets/newImage/scene/linkSign/other/bottom3.png")).sized(plateWidth, plateHeight);
+  value.insertWithTag("imgPlate", newImage("assets/newImage/scene/linkSign/other/bottom3.png"))
+      .sized(plateWidth, plateHeight);
   value.insertWithTag("_rTxtValue", newRichText({.text = "1000", .size = 21}));
   return value;
 }

@@ -33,7 +33,8 @@ Handle addReportContent(Handle root, double top) {
 }
 
 Handle addReportList(Handle root, double top, Num hAlign) {
-  CusListOptions reports{.width = 645, .height = 942, .hAlign = hAlign, .columnCount = 1, .columnGap = 0, .topPadding = 10};
+  CusListOptions reports{
+      .width = 645, .height = 942, .hAlign = hAlign, .columnCount = 1, .columnGap = 0, .topPadding = 10};
   return root.insertWithTag("_cusListView", newColumnList(reports)).at(0, top + 111.0001, Top);
 }
 

@@ -12,7 +12,7 @@ struct QueriedRolePanel {
   Num clipWidth = 614, clipHeight = 620.9;
   Num clipY = 151.2933;
   Anchor clipAnchor = Top;
-  Num figureY = 140.45;  ///< from the centre of the clip
+  Num figureY = 140.45;            ///< from the centre of the clip
   Point mark{226.2677, 278.3185};  ///< the place of `_gImgTop`
   Num infoY = 657;
 };

@@ -15,7 +15,8 @@ Handle addVisitLine(Handle row, std::string_view tag, RichTextOptions style, Poi
 }
 
 Handle addVisitTime(Handle row, Point rightEnd) {
-  return row.insertWithTag("_rtxtTime", newText({.text = "12:52:30", .size = 20, .color = color::grey})).at(rightEnd, Right);
+  return row.insertWithTag("_rtxtTime", newText({.text = "12:52:30", .size = 20, .color = color::grey}))
+      .at(rightEnd, Right);
 }
 
 Handle addVisitSeparator(Handle row, std::string_view tag, Point centre) {

@@ -34,7 +34,8 @@ void addAwardPanels(Handle parent, double x, double top) {
 /// A page for the event's frame; its origin is the centre of the design canvas.
 Prefab createNewRoleView() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({kBackground, {547, 247, 440, 247}, 750, getRelativeOffsetHeight(1334)})).at(0, -667, Top);
+  root.insertWithTag("imgBg", newSprite9Image({kBackground, {547, 247, 440, 247}, 750, getRelativeOffsetHeight(1334)}))
+      .at(0, -667, Top);
   addHeader(root, 0, -629, 24);
   root.insertWithTag("imgBubble", newImage("assets/newImage/common/other/dialog.png")).at(150, -420);
   root.insertWithTag("_txtTop", newRichText({.text = "", .size = 22, .width = 335})).at(-17, -470, TopLeft);
@@ -50,7 +51,12 @@ Prefab createNewRoleView() {
 }
 
 Owned newTransferTab(std::string_view caption) {
-  return newButton({.default_ = {"assets/newImage/scene/regression/image/10.png", kButtonInsets}, .over = {"assets/newImage/scene/regression/image/11.png", kButtonInsets}, .text = caption, .size = 32, .defaultColor = {161, 169, 177}, .overColor = {238, 183, 87}});
+  return newButton({.default_ = {"assets/newImage/scene/regression/image/10.png", kButtonInsets},
+                    .over = {"assets/newImage/scene/regression/image/11.png", kButtonInsets},
+                    .text = caption,
+                    .size = 32,
+                    .defaultColor = {161, 169, 177},
+                    .overColor = {238, 183, 87}});
 }
 
 void addDownloadPanel(Handle root) {
@@ -59,19 +65,25 @@ void addDownloadPanel(Handle root) {
   download.insertWithTag("imgPanel", newSprite9Image(panel)).at(375, 620, Top);
   download.insertWithTag("imgHeading", newImage("assets/newImage/scene/regression/image/13.png")).at(375, 652);
   download.insertWithTag("_txtTitle", newRichText({.size = 28, .color = color::amber})).at(375, 652);
-  download.insertWithTag("_txtDetail", newRichText({.width = 650, .color = color::body, .yDis = "15"})).at(50, 690, TopLeft);
+  download.insertWithTag("_txtDetail", newRichText({.width = 650, .color = color::body, .yDis = "15"}))
+      .at(50, 690, TopLeft);
   download.insertWithTag("_btnDownLoad", common::newBtn_yellow::createBtn()).at(375, 1200);
 }
 
 /// Moving to another role, full screen.
 Prefab createTransferRole() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({kBackground, {666, 374, 666, 374}, 750, getRelativeOffsetHeight(1334)})).at(375, 0, Top);
+  root.insertWithTag("imgBg", newSprite9Image({kBackground, {666, 374, 666, 374}, 750, getRelativeOffsetHeight(1334)}))
+      .at(375, 0, Top);
   addHeader(root, 375, 36, 22);
-  root.insertWithTag("imgIntro", newImage("assets/newImage/scene/regression/image/15.png")).at(375, 364, Top).sized(750, 205);
+  root.insertWithTag("imgIntro", newImage("assets/newImage/scene/regression/image/15.png"))
+      .at(375, 364, Top)
+      .sized(750, 205);
   RichTextOptions intro{.size = 22, .width = 730, .color = color::body, .yDis = "8"};
   root.insertWithTag("_txtTip1", newRichText(intro)).at(10, 384, TopLeft);
-  root.insertWithTag("imgTabStrip", newImage("assets/newImage/scene/regression/image/12.jpg")).at(375, 585).sized(750, 70);
+  root.insertWithTag("imgTabStrip", newImage("assets/newImage/scene/regression/image/12.jpg"))
+      .at(375, 585)
+      .sized(750, 70);
   root.insertWithTag("_tab1", newTransferTab("tab1")).at(5, 585, Left);
   root.insertWithTag("_tab2", newTransferTab("tab2")).at(745, 585, Right);
   addDownloadPanel(root);
@@ -89,19 +101,26 @@ void addFieldPlate(Handle root, std::string_view name, std::string_view icon, Nu
 }
 
 Owned newField(Num width) {
-  return newInputField({.holder = "Text Field", .size = 32, .width = width, .height = 50, .holderColor = {118, 118, 118}, .align = "left"});
+  return newInputField({.holder = "Text Field",
+                        .size = 32,
+                        .width = width,
+                        .height = 50,
+                        .holderColor = {118, 118, 118},
+                        .align = "left"});
 }
 
 /// The phone login; the origin is its title plate.
 Prefab createPhoneCode() {
   Prefab root;
-  root.insertWithTag("_imgBox", common::commonBox546::createCommonBox546()).insertWithTag("_bmTitle", newPopupTitle(40));
+  root.insertWithTag("_imgBox", common::commonBox546::createCommonBox546())
+      .insertWithTag("_bmTitle", newPopupTitle(40));
   root.insertWithTag("imgPanel", newPanel(660, 320, {76, 76, 76, 76})).at(0, 220);
   auto heading = root.insertWithTag("gTip", newGroup()).at(0, 65);
   heading.insertWithTag("imgBand", newImage("assets/newImage/common/box/27.png")).anchor(Top);
   heading.insertWithTag("imgLeft", newImage("assets/newImage/scene/deadRising/other/img1_left.png")).at(-160, 30);
   heading.insertWithTag("imgRight", newImage("assets/newImage/scene/deadRising/other/img1_right.png")).at(160, 30);
-  heading.insertWithTag("_txtTip", newStrokeText({.size = 32, .color = {255, 225, 188}, .strokeColor = {16, 16, 16}})).at(0, 30);
+  heading.insertWithTag("_txtTip", newStrokeText({.size = 32, .color = {255, 225, 188}, .strokeColor = {16, 16, 16}}))
+      .at(0, 30);
   addFieldPlate(root, "Phone", "assets/newImage/scene/regression/image/17.png", 195);
   root.insertWithTag("_textFieldPhone", newField(390)).at(30, 195);
   addFieldPlate(root, "Code", "assets/newImage/scene/regression/image/18.png", 295);

@@ -75,7 +75,8 @@ Prefab createBoxView() {
   root.insertWithTag("imgCrown", newImage("assets/newImage/scene/regression/image/6.png")).at(0, -310);
   root.insertWithTag("imgPanel", newImage("assets/newImage/scene/regression/image/1.png")).sized(750, 655);
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title37.png")).at(0, -255);
-  root.insertWithTag("_txtTip1", newText({.text = "大人将随机获得一种奖励", .size = 26, .color = {26, 26, 26}})).at(0, -175);
+  root.insertWithTag("_txtTip1", newText({.text = "大人将随机获得一种奖励", .size = 26, .color = {26, 26, 26}}))
+      .at(0, -175);
   root.insertWithTag("_txtTip", newText({.text = "*点击空白区域关闭", .size = 22})).at(0, 345);
   return root;
 }
@@ -107,9 +108,12 @@ Prefab createTaskView() {
   auto tabs = root.insertWithTag("gTab", newGroup());
   ScrollViewOptions strip{.width = 725, .height = 70, .verticalScrollDisabled = true};
   tabs.insertWithTag("_cScrollViewTab", newCusScrollView(strip)).at(-363, -453, BottomLeft);
-  root.insertWithTag("gMid", newGroup()).insertWithTag("_scrollViewTask", newPageList(720, 965, 5, 50)).at(0, -447, Top);
+  root.insertWithTag("gMid", newGroup())
+      .insertWithTag("_scrollViewTask", newPageList(720, 965, 5, 50))
+      .at(0, -447, Top);
   auto notes = addNoteStrip(root, "_gTip", 477, 720, 50);
-  notes.insertWithTag("_txtTip1", newText({.text = "WWWW", .size = 22, .width = 712.0337, .color = kNoteColor})).at(356.4466, 15, Right);
+  notes.insertWithTag("_txtTip1", newText({.text = "WWWW", .size = 22, .width = 712.0337, .color = kNoteColor}))
+      .at(356.4466, 15, Right);
   return root;
 }
 
@@ -135,11 +139,13 @@ Prefab createGiftView() {
   auto notes = addNoteStrip(root, "gTip", 473, 715, 60);
   auto newNote = [](std::string_view text) { return newText({.text = text, .size = 22, .color = kNoteColor}); };
   notes.insertWithTag("txtNote1", newNote("*购买现金礼包将增加贵族经验，不享受充值活动")).at(349.9999, -4, Right);
-  notes.insertWithTag("txtNote2", newNote("*如购买礼包遇到问题，请重新进入充值页面进行验证或联系官方客服")).at(350, 24, Right);
+  notes.insertWithTag("txtNote2", newNote("*如购买礼包遇到问题，请重新进入充值页面进行验证或联系官方客服"))
+      .at(350, 24, Right);
   return root;
 }
 
 }  // namespace
 
-FABS_MODULE(createMainView, createSignView, createBoxView, createAwardItem, createTaskItem, createTaskView, createGiftView);
+FABS_MODULE(createMainView, createSignView, createBoxView, createAwardItem, createTaskItem, createTaskView,
+            createGiftView);
 }  // namespace assets::fabs::active::regressionView::regressionViewFabs
