@@ -1,21 +1,18 @@
 // Choosing the servant that attacks, and the player to attack.
 #include "assets/fabs/common/courtOffice.hpp"
+#include "assets/fabs/common/families/ornamentHeading.hpp"
 
 namespace assets::fabs::common::commonYamen {
 namespace {
 
-constexpr std::string_view kCaptionPlate = "assets/newImage/common/box/27.png";
 constexpr std::string_view kLowerCaseLabel = "text label";
 
 /// A panel that hangs from `y`, with a caption between two ornaments.
 Handle addChoiceSection(Handle root, std::string_view tag, Num y, Num height, std::string_view captionTag) {
   auto section = root.insertWithTag(tag, newGroup()).at(375, y);
   section.insertWithTag("imgPanel", newPanel(667, height)).anchor(Top);
-  section.insertWithTag("imgPlate", newImage(kCaptionPlate)).at(0, 35);
-  section.insertWithTag("imgLeft", newImage("assets/newImage/scene/deadRising/other/img1_left.png")).at(-160, 35);
-  section.insertWithTag("imgRight", newImage("assets/newImage/scene/deadRising/other/img1_right.png")).at(160, 35);
   StrokeTextOptions caption{.size = 32, .color = {255, 225, 188}, .strokeColor = {16, 16, 16}};
-  section.insertWithTag(captionTag, newStrokeText(caption)).at(0, 35);
+  families::addOrnamentHeading(section, {"imgPlate", "imgLeft", "imgRight"}, captionTag, newStrokeText(caption), 8);
   return section;
 }
 
@@ -62,7 +59,7 @@ Prefab createServantItem() {
 
 void addArrowCaption(Handle section, std::string_view tag, Num y) {
   constexpr std::string_view kArrow = "assets/image/other/line27.png";
-  section.insertWithTag("imgPlate", newImage(kCaptionPlate)).at(0, y);
+  section.insertWithTag("imgPlate", newImage("assets/newImage/common/box/27.png")).at(0, y);
   section.insertWithTag("imgArrowL", newImage(kArrow)).at(-160, y);
   section.insertWithTag("imgArrowR", newImage(kArrow)).at(160, y).rotated(180);
   StrokeTextOptions caption{.text = kLowerCaseLabel, .size = 32, .color = {245, 207, 162}, .offset = 2};

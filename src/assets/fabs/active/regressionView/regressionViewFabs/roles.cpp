@@ -1,5 +1,6 @@
 // A returning player's role: starting a new one, or moving to another by phone login.
 #include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/ornamentHeading.hpp"
 
 namespace assets::fabs::active::regressionView::regressionViewFabs {
 namespace {
@@ -116,11 +117,10 @@ Prefab createPhoneCode() {
       .insertWithTag("_bmTitle", newPopupTitle(40));
   root.insertWithTag("imgPanel", newPanel(660, 320, {76, 76, 76, 76})).at(0, 220);
   auto heading = root.insertWithTag("gTip", newGroup()).at(0, 65);
-  heading.insertWithTag("imgBand", newImage("assets/newImage/common/box/27.png")).anchor(Top);
-  heading.insertWithTag("imgLeft", newImage("assets/newImage/scene/deadRising/other/img1_left.png")).at(-160, 30);
-  heading.insertWithTag("imgRight", newImage("assets/newImage/scene/deadRising/other/img1_right.png")).at(160, 30);
-  heading.insertWithTag("_txtTip", newStrokeText({.size = 32, .color = {255, 225, 188}, .strokeColor = {16, 16, 16}}))
-      .at(0, 30);
+  StrokeTextOptions caption{.size = 32, .color = {255, 225, 188}, .strokeColor = {16, 16, 16}};
+  families::addOrnamentHeading(heading, {"imgBand", "imgLeft", "imgRight"}, "_txtTip", newStrokeText(caption));
+  heading.child("imgLeft").at(-160, 27);
+  heading.child("imgRight").at(160, 27);
   addFieldPlate(root, "Phone", "assets/newImage/scene/regression/image/17.png", 195);
   root.insertWithTag("_textFieldPhone", newField(390)).at(30, 195);
   addFieldPlate(root, "Code", "assets/newImage/scene/regression/image/18.png", 295);
