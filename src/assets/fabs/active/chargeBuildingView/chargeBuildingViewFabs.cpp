@@ -1,5 +1,6 @@
 // The recharge building, which the players raise floor by floor.
 #include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/awardPopup.hpp"
 #include "assets/fabs/common/families/damageResultPopup.hpp"
 #include "assets/fabs/common/families/rankRow.hpp"
 
@@ -146,20 +147,7 @@ Prefab createMainView() {
 
 /// The award popup with its one tab, full screen.
 Prefab createAwardView() {
-  Prefab root;
-  root.insertWithTag("imgBg", newBackdrop("assets/newImage/common/bg/1.jpg")).at(375, 0.4994 * H());
-  root.insertWithTag("_gTop", common::topView3::createTopView())
-      .at(375, 32)
-      .insertWithTag("_bmTitle", newPopupTitle(42));
-  Sprite9Options panel{"assets/newImage/common/image9/img9.jpg", {20, 20, 20, 20}, 700, getRelativeOffsetHeight(980)};
-  root.insertWithTag("_imgContentBg", newSprite9Image(panel)).at(375, 162, Top);
-  Sprite9Options footer{"assets/newImage/common/image9/img26.png", {0, 5, 5, 5}, 750, 227};
-  root.insertWithTag("_imgButtomBg", newSprite9Image(footer)).at(375, getRelativeOffsetY(1368), Bottom);
-  root.insertWithTag("_btn1", newTabButton("tab1", 28)).at(110, 130);
-  root.insertWithTag("_imgRed1", newImage(art::redCount)).at(178, 108);
-  root.insertWithTag("_gContent", newGroup()).at(375, 164);
-  root.insertWithTag("_gBottom", newGroup());
-  return root;
+  return families::awardPopup({.titleSize = 42, .backdrop = {.heightShare = 0.4994}, .tags = {.tab = "_btn"}});
 }
 
 constexpr families::RankColumn kRankColumns[] = {

@@ -1,12 +1,9 @@
 // The cumulative recharge reward: a pager of big rewards over the list of tiers.
 #include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/rechargeRow.hpp"
 
 namespace assets::fabs::active::newRechargeRewardView::mainFabs {
 namespace {
-
-Owned newRechargeBar(Num width) {
-  return newProgress({"assets/newImage/common/progress/7_bg.png", "assets/newImage/common/progress/8.png", "", width});
-}
 
 /// The activity's frame, full screen.
 Prefab createMainView() {
@@ -73,15 +70,7 @@ Prefab createRechargeItem() {
       .at(375, 65.54, Top)
       .sized(645, 139);
   root.insertWithTag("_gAward", newGroup()).at(72, 67.63);
-
-  auto lower = root.insertWithTag("_gDowm", newGroup()).at(375, 201.8757);
-  lower.insertWithTag("_gProgress", newRechargeBar(462)).at(-92, 62).setValue(37);
-  lower.insertWithTag("_txtProgress", newText({.size = 20})).at(-92, 62);
-  lower.insertWithTag("_txtCurrent", newRichText()).at(-323, 26, Left);
-  auto claim = lower.insertWithTag("_gBtn", newGroup()).at(238.8821, 33.67);
-  claim.insertWithTag("_btnReward", common::newBtn_yellow::createBtn());
-  claim.insertWithTag("_btnRecharge", common::newBtn_red::createBtn());
-  claim.insertWithTag("_imgHaveGet", newImage("assets/image/tip/tip22.png")).at(0, -8);
+  families::addRechargeProgress(root, {238.8821, 33.67}).at(375, 201.8757);
   return root;
 }
 
@@ -144,7 +133,7 @@ void addProgressLine(Handle root, const AwardPanel& panel) {
   root.insertWithTag("_imgProgBottom", newImage("assets/newImage/scene/newRechargeReward/image/box2.png"))
       .at(panel.at(0, 228.8815))
       .sized(672, 72);
-  root.insertWithTag("_progress", newRechargeBar(650)).at(panel.at(0, 247.022)).setValue(50);
+  root.insertWithTag("_progress", families::newRechargeBar(650)).at(panel.at(0, 247.022)).setValue(50);
   root.insertWithTag("_imgTxtBg", newSprite9Image({kLabelPlate, {13, 84, 13, 84}, 255, 34}))
       .at(panel.at(-323.4472, 215.8222), Left);
   root.insertWithTag("_txtNeedRmb", newRichText({.color = color::body})).at(panel.at(-310, 215.8222), Left);

@@ -1,6 +1,7 @@
 // What a returning player is given: the sign-in, the daily tasks and the packs. The pages go into the frame's `_gView`,
 // so their origin is the centre of the design canvas.
 #include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/awardBlock.hpp"
 
 namespace assets::fabs::active::regressionView::regressionViewFabs {
 namespace {
@@ -81,21 +82,11 @@ Prefab createBoxView() {
   return root;
 }
 
-Prefab awardBlock(double width) {
-  Prefab root;
-  Sprite9Options plate{"assets/image/scene/imperial/image/10.png", {21, 220, 21, 220}, width, 291.3797};
-  root.insertWithTag("_imgBg", newSprite9Image(plate)).at(-width / 2, 2.0082, TopLeft);
-  root.insertWithTag("imgTitleBg", newImage("assets/image/scene/imperial/image/11.png")).at(0, 28.0253);
-  root.insertWithTag("_gRank", newGroup()).at(0, 26.012);
-  root.insertWithTag("_gAward", newGroup()).at(-373.4255, -56.53);
-  return root;
-}
-
 /// A tier of the sign-in, which hangs from its origin.
-Prefab createAwardItem() { return awardBlock(725); }
+Prefab createAwardItem() { return families::awardBlock(725, -362.5); }
 
 /// A task, which hangs from its origin.
-Prefab createTaskItem() { return awardBlock(710); }
+Prefab createTaskItem() { return families::awardBlock(710, -355); }
 
 /// The page of daily tasks.
 Prefab createTaskView() {
