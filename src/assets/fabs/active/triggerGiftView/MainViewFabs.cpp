@@ -15,11 +15,11 @@ Owned newPrice(Num size) {
 
 void addPurchase(Handle root) {
   auto lower = root.insertWithTag("_gDown", newGroup()).at(0, 208.0014);
-  lower.insertWithTag("_btnBuy", common::btn_red::createBtn()).at(-120, 0);
-  lower.insertWithTag("_btnCancel", common::btn_yellow::createBtn()).at(120, 0);
+  lower.insertWithTag("_btnBuy", common::btn_red::createBtn()).at(-120, -55);
+  lower.insertWithTag("_btnCancel", common::btn_yellow::createBtn()).at(120, -55);
   lower.insertWithTag("_imgCostBg", newSprite9Image({"assets/image/scene2/triggerGift/costBg.png", {13, 148, 13, 177}}))
-      .at(0, -75);
-  auto cost = lower.insertWithTag("_gCost", newGroup()).at(0, -75);
+      .at(0, -120);
+  auto cost = lower.insertWithTag("_gCost", newGroup()).at(0, -120);
   cost.insertWithTag("_imgValTip", newImage("assets/image/tip/tip19.png")).at(-105, 0);
   cost.insertWithTag("_txtNewVal", newPrice(40));
   auto oldPrice = cost.insertWithTag("_gOldVal", newGroup()).at(70, -12);
@@ -28,7 +28,7 @@ void addPurchase(Handle root) {
       .at(25, 14)
       .sized(98.6586, 11.8687)
       .rotated(9.1585);
-  lower.insertWithTag("_txtDownRule", newText({.text = kRules})).at(-345, 70, TopLeft);
+  lower.insertWithTag("_txtDownRule", newText({.text = kRules, .size = 20})).at(-345, -15, TopLeft);
 }
 
 /// The offer, around its origin.
@@ -43,7 +43,7 @@ Prefab createMainView() {
   root.insertWithTag("_rtxtGiftName", newRichText({.text = "礼包名字", .color = {255, 241, 147}})).at(0, -170);
   root.insertWithTag("_txtTime", newText({.text = "购买倒计时：24:25:30", .color = {8, 255, 0}})).at(0, -120);
   root.insertWithTag("_txtInfo", newText({.text = "提拔门客爵位可提升门客等级上限，门客能变得更强哦！"})).at(0, -75);
-  root.insertWithTag("_gItems", newGroup()).at(-304.9993, -40);
+  root.insertWithTag("_gItems", newGroup()).at(-304.9993, -52);
   addPurchase(root);
   return root;
 }
