@@ -1,5 +1,6 @@
 // The detail and rules popup that activities share, with its award lists.
 #include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/awardBlock.hpp"
 
 namespace assets::fabs::common::activeDetailViewFabs {
 namespace {
@@ -120,45 +121,32 @@ Prefab createDetailView_2() {
   return root;
 }
 
-constexpr std::string_view kBlockArt = "assets/image/scene/imperial/image/10.png";
-constexpr std::string_view kBlockPlate = "assets/image/scene/imperial/image/11.png";
-constexpr Insets kBlockInsets{21, 220, 21, 220}, kPlateInsets{16, 204, 16, 204};
-
-void addBlockPlaces(Handle block, Num rankY) {
-  block.insertWithTag("_gRank", newGroup()).at(0, rankY);
-  block.insertWithTag("_gAward", newGroup()).at(-373.4255, -56.53);
-}
+constexpr Insets kPlateInsets{16, 204, 16, 204};
 
 /// The awards of a range of ranks, hanging from its origin.
-Prefab createAwardItem_1() {
-  Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({kBlockArt, kBlockInsets, natural, 291.3797}))
-      .at(-335.0029, 2.0082, TopLeft);
-  root.insertWithTag("imgTitleBg", newImage(kBlockPlate)).at(0, 28.0253);
-  addBlockPlaces(root, 26.012);
-  return root;
-}
+Prefab createAwardItem_1() { return families::awardBlock(natural, -335.0029); }
 
 /// The same, narrower.
 Prefab createAwardItem_2() {
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({kBlockArt, kBlockInsets, 645.7629, 291.3797}))
+  root.insertWithTag("_imgBg",
+                     newSprite9Image({families::kAwardBlockArt, families::kAwardBlockInsets, 645.7629, 291.3797}))
       .at(-322.8815, 2.0082, TopLeft);
-  root.insertWithTag("imgTitleBg", newSprite9Image({kBlockPlate, kPlateInsets})).at(0, 3.5253, Top);
-  addBlockPlaces(root, 26.012);
+  root.insertWithTag("imgTitleBg", newSprite9Image({families::kAwardBlockPlate, kPlateInsets})).at(0, 3.5253, Top);
+  families::addAwardBlockPlaces(root, 26.012);
   return root;
 }
 
 /// The same in other art.
 Prefab createAwardItem_3() {
   Prefab root;
-  root.insertWithTag("_imgBg",
-                     newSprite9Image({"assets/newImage/scene/chuhanBattle/box/4.png", kBlockInsets, natural, 291}))
+  root.insertWithTag("_imgBg", newSprite9Image({"assets/newImage/scene/chuhanBattle/box/4.png",
+                                                families::kAwardBlockInsets, natural, 291}))
       .at(-329, 0, TopLeft);
   root.insertWithTag("imgTitleBg",
                      newSprite9Image({"assets/newImage/scene/chuhanBattle/box/3.png", kPlateInsets, 750, 50}))
       .at(7, 3.5253, Top);
-  addBlockPlaces(root, 29.01);
+  families::addAwardBlockPlaces(root, 29.01);
   return root;
 }
 

@@ -1,5 +1,6 @@
 // The shop that activities share, in its first layout, and the ware popup.
 #include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/rechargeRow.hpp"
 
 namespace assets::fabs::common::activeShopFabs {
 namespace {
@@ -149,18 +150,7 @@ Prefab createRechargeItem() {
       .at(kCentre, 56, Top)
       .sized(645, 139);
   root.insertWithTag("_gAward", newGroup()).at(45, 70);
-
-  auto lower = root.insertWithTag("_gDowm", newGroup()).at(kCentre, 196.8118);
-  auto bar = newProgress({.sBgPath = "assets/newImage/common/progress/7_bg.png",
-                          .sProgressPath = "assets/newImage/common/progress/8.png",
-                          .iBgWidth = 462});
-  lower.insertWithTag("_gProgress", std::move(bar)).at(-90, 62).setValue(37);
-  lower.insertWithTag("_txtProgress", newText({.size = 20})).at(-90, 62);
-  lower.insertWithTag("_txtCurrent", newRichText()).at(-321, 24, Left);
-  auto action = lower.insertWithTag("_gBtn", newGroup()).at(245, 48);
-  action.insertWithTag("_btnReward", newBtn_yellow::createBtn());
-  action.insertWithTag("_btnRecharge", newBtn_red::createBtn());
-  action.insertWithTag("_imgHaveGet", newImage("assets/image/tip/tip22.png")).at(0, -8);
+  families::addRechargeProgress(root, {245, 48}).at(kCentre, 196.8118);
   return root;
 }
 

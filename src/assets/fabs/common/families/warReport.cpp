@@ -1,6 +1,7 @@
 #include "assets/fabs/common/families/warReport.hpp"
 
 #include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/battleReportPopup.hpp"
 
 namespace assets::fabs::families {
 namespace {
@@ -33,18 +34,10 @@ void addDefendTime(Handle row) { row.insertWithTag("_txtTime", newText()).at(628
 
 Prefab warReportPopup(const WarReportPopup& look) {
   Prefab root;
-  auto frame = root.insertWithTag("_gBox", common::commonBox1166::createCommonBox946()).at(0, look.top);
-  if (look.hasTitle) frame.insertWithTag("img_184", newImage("assets/newImage/common/title/cn_titile93.png"));
-  root.insertWithTag("img_713", newPanel(647, 950)).at(0, look.top + 605);
-
-  auto tabs = root.insertWithTag("gTab", newGroup()).at(-235, look.top + 98);
-  for (int i = 1; i <= look.tabCount; ++i) {
-    tabs.insertWithTag(Joined("_btn", i), newTabButton(Joined("tab", i), 28)).at(172 * (i - 1), 0);
-  }
-
-  if (look.hasContentGroup) root.insertWithTag("_gContent", newGroup()).at(0, look.top + 130);
-  auto list = newColumnList({.width = 645, .height = 942, .columnCount = 1, .columnGap = 0, .topPadding = 10});
-  root.insertWithTag("_cusListView", std::move(list)).at(0, look.top + 134, Top);
+  addReportFrame(root, look.hasTitle ? "assets/newImage/common/title/cn_titile93.png" : "", look.top);
+  addReportTabs(root, look.tabCount, look.top);
+  if (look.hasContentGroup) addReportContent(root, look.top);
+  addReportList(root, look.top);
   return root;
 }
 

@@ -1,0 +1,13 @@
+// The group buy within one server, which has no screen of its own.
+#include "assets/fabs/common/controls.hpp"
+
+namespace assets::fabs::active::localGroupBuyView::mainViewFabs {
+namespace {
+
+/// Empty.
+Prefab createMainView() { return emptyPrefab("MainView"); }
+
+}  // namespace
+
+FABS_MODULE(createMainView);
+}  // namespace assets::fabs::active::localGroupBuyView::mainViewFabs
