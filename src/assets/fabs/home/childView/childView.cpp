@@ -1,0 +1,25 @@
+// A child's placard with its lines in two columns.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/home/childView/placard.hpp"
+
+namespace assets::fabs::home::childView::childView {
+namespace {
+
+/// The placard, on the design canvas.
+Prefab createPlacardView() {
+  Prefab root = placardBackground();
+  root.child("imgLight").sized(683, 602);
+  root.child("imgLine").sized(455, 15);
+  root.insertWithTag("imgDefault", newImage("Default/ImageFile.png")).at(0, 1334).sized(46, 46);
+  auto texts = addPlacardHeadings(root, 269.1982);
+  root.child("imgTitle").sized(325, 131);
+  for (int i = 0; i < 6; ++i) {
+    texts.insertWithTag(kPlacardLines[i], newRichText()).at(i < 3 ? -230 : 60, -35 + 34.51 * (i % 3), Left);
+  }
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createPlacardView);
+}  // namespace assets::fabs::home::childView::childView
