@@ -1,4 +1,4 @@
-// Canal building: its story and rankings.
+// Canal building's opening story.
 #include "assets/fabs/common/controls.hpp"
 #include "assets/fabs/common/families/storyView.hpp"
 

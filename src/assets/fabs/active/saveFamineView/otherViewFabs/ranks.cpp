@@ -1,0 +1,22 @@
+// The famine relief's ranking and its awards.
+#include "assets/fabs/common/families/awardPopup.hpp"
+#include "assets/fabs/common/families/rankRow.hpp"
+
+namespace assets::fabs::active::saveFamineView::otherViewFabs {
+namespace {
+
+/// The awards under three tabs, full screen.
+Prefab createAwardView() {
+  return families::awardPopup({.tabs = families::kThreeAwardTabs,
+                               .dots = families::kTwoAwardDots,
+                               .titleSize = 40,
+                               .backdrop = families::kOffCentreBackdrop});
+}
+
+/// A row of the ranking, centred on its origin.
+Prefab createRankViewItem() { return families::rankRow(); }
+
+}  // namespace
+
+FABS_MODULE(createAwardView, createRankViewItem);
+}  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -1,0 +1,25 @@
+// Water diversion's rank displays.
+#include "assets/fabs/common/families/rankPopup.hpp"
+#include "assets/fabs/common/families/rankRow.hpp"
+#include "assets/fabs/common/families/topRankRow.hpp"
+#include "assets/fabs/common/families/topRankStrip.hpp"
+
+namespace assets::fabs::active::southToNorthView::southToNorthViewFabs {
+namespace {
+
+/// The players' rank popup, centred on its origin.
+Prefab createPlayerRank() { return families::playerRankPopup(); }
+
+/// A row of the rank popup, centred on its origin.
+Prefab createPlayerItem() { return families::playerRankRow(); }
+
+/// Top-rank strip; the origin is its top centre.
+Prefab createTopRankView() { return families::topRankStrip(); }
+
+/// A row of the top-rank strip, centred on its origin.
+Prefab createTopRankItem() { return families::topRankRow({-301.005, -152.7692, 92.7129, 271.9944}); }
+
+}  // namespace
+
+FABS_MODULE(createPlayerRank, createPlayerItem, createTopRankView, createTopRankItem);
+}  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

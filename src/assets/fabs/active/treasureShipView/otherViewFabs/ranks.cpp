@@ -1,0 +1,34 @@
+// The treasure ship's rank displays.
+#include "assets/fabs/common/families/rankPopup.hpp"
+#include "assets/fabs/common/families/rankRow.hpp"
+#include "assets/fabs/common/families/topThree.hpp"
+
+namespace assets::fabs::active::treasureShipView::otherViewFabs {
+namespace {
+
+constexpr families::RankColumn kHeads[] = {
+    {"_txtTopRank", "rank", -279.6406},
+    {"_txtTopName", "name", -141.0027},
+    {"_txtTopInfo", "area", 67.9984},
+    {"_txtTopScore", "score", 245.0011},
+};
+
+constexpr families::RankColumn kColumns[] = {
+    {"_txtName", "WWWWWWWW", -141.0009},
+    {"_txtInfo", "10001", 67.9995},
+    {"_txtScore", "9999", 245.0004},
+};
+
+/// The players' rank popup, centred on its origin.
+Prefab createPlayerRank() { return families::playerRankPopup(kHeads); }
+
+/// A row of the rank popup, centred on its origin.
+Prefab createPlayerItem() { return families::playerRankRow({.columns = kColumns, .size = 24}); }
+
+/// A member's score in the top-three panel, centred on its origin.
+Prefab createPlayerItem2() { return families::topThreeRow(families::TopThreeRank::badgeOnly); }
+
+}  // namespace
+
+FABS_MODULE(createPlayerRank, createPlayerItem, createPlayerItem2);
+}  // namespace assets::fabs::active::treasureShipView::otherViewFabs
