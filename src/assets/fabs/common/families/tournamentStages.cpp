@@ -83,7 +83,7 @@ Owned newNoticeBand(Num width, Num height) { return newSprite9Image({kBand, {20,
 
 Owned newTimeBand(Num height) { return newSprite9Image({kBand, {24, 50, 24, 50}, natural, height}); }
 
-Owned newNoticeText(Color textColor) { return newMessage({.width = 700, .color = textColor, .yDis = "10"}); }
+Owned newNoticeText() { return newMessage({.width = 700, .yDis = "10"}); }
 
 void addFightEndTitle(Handle notice, Num distance, Num y) {
   constexpr std::string_view kOrnament = "assets/newImage/scene/newRechargeReward/image/image3.png";

@@ -35,7 +35,7 @@ Handle addButtonStrip(Handle root, double x, double designY, Num width);
 Owned newNoticeBand(Num width, Num height);
 /// The band of the time panel.
 Owned newTimeBand(Num height);
-Owned newNoticeText(Color textColor = color::body);
+Owned newNoticeText();
 /// The line `_txtFightEnd` between two ornaments, each `distance` from the centre line.
 void addFightEndTitle(Handle notice, Num distance, Num y);
 

@@ -1,4 +1,5 @@
 // The cooking tournament's battle reports and guessing.
+#include "assets/fabs/active/KRVChefView/kitchenArt.hpp"
 #include "assets/fabs/common/families/tournamentPairings.hpp"
 
 namespace assets::fabs::active::KRVChefView::KRVChefFabs1 {
@@ -35,15 +36,12 @@ Prefab createReportItem() {
 /// The contestant's dish at the right end of a line, with its name and the stamps for its outcome.
 void addDish(Handle line, std::string_view tag) {
   auto dish = line.insertWithTag(tag, newGroup()).at(179, 7);
-  auto plate = dish.insertWithTag("img_287", newImage("assets/newImage/scene/KRVChef/image/image10.png"));
+  auto plate = dish.insertWithTag("img_287", newImage(kDishFrame));
   plate.at(0, -10).scaled(0.9).alpha255(191);
   dish.insertWithTag("_g_dishIcon", newGroup()).at(0, -15).scaled(0.5);
 
   auto name = dish.insertWithTag("_g_name", newGroup());
-  name.insertWithTag("img_288", newImage("assets/newImage/common/image9/img106.png"))
-      .at(0, 41)
-      .scaled(0.55)
-      .alpha255(191);
+  name.insertWithTag("img_288", newImage(kNamePlate)).at(0, 41).scaled(0.55).alpha255(191);
   name.insertWithTag("_txt_name", newText({.size = 20})).at(0, 48);
 
   dish.insertWithTag("_imgSucess", newImage(tournament::kWinMark)).at(88, -45);

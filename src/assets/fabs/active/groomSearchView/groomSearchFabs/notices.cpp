@@ -1,13 +1,12 @@
 // What the children's tournament tells the player: the last fight's outcome, notices and messages.
+#include "assets/fabs/common/families/resultBanner.hpp"
 #include "assets/fabs/common/families/tournamentParts.hpp"
 
 namespace assets::fabs::active::groomSearchView::groomSearchFabs {
 namespace {
 
-constexpr std::string_view kVictoryBanner = "assets/newImage/common/bg/2.png";
-
-void addBanner(Handle parent, std::string_view path, Num height, std::string_view title, Num titleY) {
-  parent.insertWithTag("imgBg", newSprite9Image({path, {283, 247, 129, 247}, 750, height})).anchor(Top);
+void addTitledBanner(Handle parent, std::string_view path, Num height, std::string_view title, Num titleY) {
+  families::addBanner(parent, "imgBg", height, path);
   parent.insertWithTag("imgTitle", newImage(title)).at(0, titleY);
 }
 
@@ -15,9 +14,9 @@ void addBanner(Handle parent, std::string_view path, Num height, std::string_vie
 Prefab createLastWinView() {
   Prefab root;
   auto victory = root.insertWithTag("_gWin", newGroup());
-  addBanner(victory, kVictoryBanner, 505.14, "assets/newImage/common/title/cn_title3.png", 145);
+  addTitledBanner(victory, families::kAwardBanner, 505.14, "assets/newImage/common/title/cn_title3.png", 145);
   auto defeat = root.insertWithTag("_gLose", newGroup());
-  addBanner(defeat, "assets/newImage/common/bg/3.png", 514, "assets/newImage/common/title/cn_title4.png", 145);
+  addTitledBanner(defeat, families::kDefeatBanner, 514, families::kDefeatTitle, 145);
 
   root.insertWithTag("_rectTap", newTouchArea(750, 297.01)).at(0, 206.46, Top);
   RichTextOptions tip{.size = 26, .width = 700, .color = color::name, .align = 0.5, .yDis = "30"};
@@ -53,7 +52,7 @@ Prefab createNoticeListItem() {
 Prefab createLeaveMsgView() {
   constexpr std::string_view kPanel = "assets/image/scene/country/image/21.png";
   Prefab root;
-  addBanner(root, kVictoryBanner, 717.8, "assets/newImage/common/title/cn_title83.png", 160);
+  addTitledBanner(root, families::kAwardBanner, 717.8, "assets/newImage/common/title/cn_title83.png", 160);
   RichTextOptions tip{.size = 26, .color = color::name, .align = 0.5};
   root.insertWithTag("_rtxtTip1", newRichText(tip)).at(-325, 239, TopLeft);
   root.insertWithTag("_rtxtTip2", newRichText(tip)).at(325, 239, TopRight);
