@@ -1,0 +1,18 @@
+// The servant-debate tournament's award popup.
+#include "assets/fabs/common/families/awardPopup.hpp"
+
+namespace assets::fabs::active::BWbattleView::BWbattleFabs1 {
+namespace {
+
+/// Award popup with three tabs, full screen.
+Prefab createAwardView() {
+  return families::awardPopup({.tabs = families::kWidePanelTabs,
+                               .dots = families::kWidePanelDots,
+                               .titleY = -2,
+                               .panelWidth = families::kWideAwardPanel});
+}
+
+}  // namespace
+
+FABS_MODULE(createAwardView);
+}  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -1,0 +1,49 @@
+// The servant-debate tournament's bracket, rank row and round schedule.
+#include "assets/fabs/common/families/rankRow.hpp"
+#include "assets/fabs/common/families/tournamentBracket.hpp"
+
+namespace assets::fabs::active::BWbattleView::BWbattleFabs1 {
+namespace {
+
+/// Knockout bracket, full screen.
+Prefab createPkView() { return tournament::bracketScreen(); }
+
+/// A pairing of the bracket, around its origin.
+Prefab createPkItem() { return tournament::bracketPair(); }
+
+/// A round heading of the bracket, around its origin.
+Prefab createPkTitleItem() { return tournament::roundHeading(); }
+
+/// The head of the bracket, around its origin.
+Prefab createPkTopItem() { return tournament::championPlate(); }
+
+/// Rank row of four columns, around its origin.
+Prefab createRankViewItem1() { return families::rankRow({.color = color::body, .touch = families::RowTouch::under}); }
+
+constexpr families::RankColumn kHeads[] = {
+    {"txtRow1", "txt1", -265.6},
+    {"txtRow2", "txt2", -159},
+    {"txtRow3", "txt3", 34.2},
+    {"txtRow4", "txt4", 228},
+};
+
+constexpr families::RankColumn kColumns[] = {
+    {"txtRow1", "100", -266.1},
+    {"txtRow2", "10001", -161},
+    {"txtRow3", "10001", 31.5},
+    {"txtRow4", "10001", 225},
+};
+
+/// Round schedule of four columns; the origin is near the middle of the popup.
+Prefab createRoundTimeView() {
+  return tournament::schedulePopup({.heads = kHeads, .panelHeight = 685.7454, .listHeight = 612});
+}
+
+/// Schedule row, from its top-left corner.
+Prefab createRoundTimeItem() { return tournament::scheduleRow({.columns = kColumns, .plateX = 62.4}); }
+
+}  // namespace
+
+FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeView,
+            createRoundTimeItem);
+}  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -1,0 +1,74 @@
+// The cooking tournament's battle reports and guessing.
+#include "assets/fabs/active/KRVChefView/kitchenArt.hpp"
+#include "assets/fabs/common/families/tournamentPairings.hpp"
+
+namespace assets::fabs::active::KRVChefView::KRVChefFabs1 {
+namespace {
+
+/// Battle reports; the origin is on the title plate.
+Prefab createReportView() { return tournament::reportPopup(); }
+
+/// Guessing; the origin is on the title plate.
+Prefab createGuessView() { return tournament::guessPopup(); }
+
+/// Guess history; the origin is on the title plate.
+Prefab createHistoryView() { return tournament::historyPopup(); }
+
+/// Round tab of the history, from its top-left corner.
+Prefab createTabItem() { return tournament::ribbonedRoundTab(); }
+
+/// Guess awards; the origin is on the title plate.
+Prefab createGuessAwardView() { return tournament::guessAwardPopup(); }
+
+/// Guess award card, from its top-left corner.
+Prefab createGuessAwardItem() { return tournament::guessAwardCard("assets/newImage/common/tip/cn_tip999.png"); }
+
+/// Guess card, from its top-left corner.
+Prefab createGuessItem() {
+  return tournament::guessCard({.upperHeight = 161, .lowerHeight = 161, .marks = tournament::kCourtMarks});
+}
+
+/// Report card, from its top-left corner.
+Prefab createReportItem() {
+  return tournament::reportCard({.upperHeight = 162, .lowerHeight = 162, .marks = tournament::kCourtMarks});
+}
+
+/// The contestant's dish at the right end of a line, with its name and the stamps for its outcome.
+void addDish(Handle line, std::string_view tag) {
+  auto dish = line.insertWithTag(tag, newGroup()).at(179, 7);
+  auto plate = dish.insertWithTag("img_287", newImage(kDishFrame));
+  plate.at(0, -10).scaled(0.9).alpha255(191);
+  dish.insertWithTag("_g_dishIcon", newGroup()).at(0, -15).scaled(0.5);
+
+  auto name = dish.insertWithTag("_g_name", newGroup());
+  name.insertWithTag("img_288", newImage(kNamePlate)).at(0, 41).scaled(0.55).alpha255(191);
+  name.insertWithTag("_txt_name", newText({.size = 20})).at(0, 48);
+
+  dish.insertWithTag("_imgSucess", newImage(tournament::kWinMark)).at(88, -45);
+  dish.insertWithTag("_imgOut", newImage(tournament::kLoseMark)).at(88, -45);
+}
+
+/// A contestant of a report card, around its origin.
+Prefab createReportPlayer() {
+  Prefab root;
+  tournament::addReportContestant(root, 240, {-141, -54});
+  addDish(root, "g_dish");
+  return root;
+}
+
+/// A contestant of a guess card, around its origin.
+Prefab createGuessPlayer() {
+  Prefab root;
+  tournament::addVotedHead(root);
+  tournament::addNameAndWrappedScore(root, {-141, 24});
+  tournament::addVoteArea(root);
+  addDish(root, "_g_dish");
+  tournament::addGuessHighlight(root);
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createReportView, createGuessView, createHistoryView, createTabItem, createGuessAwardView,
+            createGuessAwardItem, createGuessItem, createReportItem, createReportPlayer, createGuessPlayer);
+}  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

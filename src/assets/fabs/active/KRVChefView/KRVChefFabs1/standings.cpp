@@ -1,0 +1,33 @@
+// The cooking tournament's bracket, rank row and round schedule.
+#include "assets/fabs/common/families/rankRow.hpp"
+#include "assets/fabs/common/families/tournamentBracket.hpp"
+
+namespace assets::fabs::active::KRVChefView::KRVChefFabs1 {
+namespace {
+
+/// Knockout bracket, full screen.
+Prefab createPkView() { return tournament::bracketScreen(); }
+
+/// A pairing of the bracket, around its origin.
+Prefab createPkItem() { return tournament::bracketPair(); }
+
+/// A round heading of the bracket, around its origin.
+Prefab createPkTitleItem() { return tournament::roundHeading(); }
+
+/// The head of the bracket, around its origin.
+Prefab createPkTopItem() { return tournament::championPlate(); }
+
+/// Rank row of four columns, around its origin.
+Prefab createRankViewItem1() { return families::rankRow({.color = color::body, .touch = families::RowTouch::under}); }
+
+/// Round schedule; the origin is near the middle of the popup.
+Prefab createRoundTimeView() { return tournament::schedulePopup(); }
+
+/// Schedule row, from its top-left corner.
+Prefab createRoundTimeItem() { return tournament::scheduleRow(); }
+
+}  // namespace
+
+FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeView,
+            createRoundTimeItem);
+}  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

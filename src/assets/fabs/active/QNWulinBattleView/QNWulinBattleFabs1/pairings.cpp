@@ -1,0 +1,58 @@
+// The martial tournament's battle reports and guessing.
+#include "assets/fabs/common/families/tournamentPairings.hpp"
+
+namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1 {
+namespace {
+
+/// Battle reports; the origin is on the title plate.
+Prefab createReportView() { return tournament::reportPopup(); }
+
+/// Guessing; the origin is on the title plate.
+Prefab createGuessView() { return tournament::guessPopup(); }
+
+/// Guess history; the origin is on the title plate.
+Prefab createHistoryView() { return tournament::historyPopup(); }
+
+/// Round tab of the history, from its top-left corner.
+Prefab createTabItem() { return tournament::ribbonedRoundTab(); }
+
+/// Guess awards; the origin is on the title plate.
+Prefab createGuessAwardView() { return tournament::guessAwardPopup(); }
+
+/// Guess award card, from its top-left corner.
+Prefab createGuessAwardItem() { return tournament::guessAwardCard("assets/newImage/common/tip/tip2.png"); }
+
+/// Report card, from its top-left corner.
+Prefab createReportItem() {
+  Prefab root = tournament::reportCard({.upperHeight = 163, .lowerHeight = 160});
+  tournament::addReportButton(root);
+  return root;
+}
+
+/// A contestant of a report card, around its origin.
+Prefab createReportPlayer() {
+  Prefab root;
+  tournament::addReportContestant(root, 300.5558);
+  tournament::addReportStamps(root);
+  return root;
+}
+
+/// Guess card, from its top-left corner.
+Prefab createGuessItem() { return tournament::guessCard({.upperHeight = 165, .lowerHeight = 158}); }
+
+/// A contestant of a guess card, around its origin.
+Prefab createGuessPlayer() {
+  Prefab root;
+  tournament::addVotedHead(root);
+  tournament::addNameAndScore(root);
+  tournament::addVoteArea(root);
+  tournament::addGuessWinStamp(root);
+  tournament::addGuessHighlight(root);
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createReportView, createGuessView, createHistoryView, createTabItem, createGuessAwardView,
+            createGuessAwardItem, createReportItem, createReportPlayer, createGuessItem, createGuessPlayer);
+}  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1
