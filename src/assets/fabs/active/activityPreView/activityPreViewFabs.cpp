@@ -1,5 +1,6 @@
 // The calendar of coming activities, the choice of a route, and the level awards.
 #include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/achievementRow.hpp"
 
 namespace assets::fabs::active::activityPreView::activityPreViewFabs {
 namespace {
@@ -239,15 +240,7 @@ Prefab createAwardNameItem() {
 }
 
 /// A row of awards, from its top-left corner.
-Prefab createAwardItem() {
-  Prefab root;
-  root.insertWithTag("_imgBg",
-                     newSprite9Image({"assets/newImage/scene/newMultiActive/image/image2.png", {20, 20, 20, 20}}))
-      .anchor(TopLeft);
-  root.insertWithTag("_gTopBg", newGroup()).at(339.5, 28);
-  root.insertWithTag("_gIcon", newGroup()).at(-35.5, -60);
-  return root;
-}
+Prefab createAwardItem() { return families::awardRow(); }
 
 }  // namespace
 

@@ -1,19 +1,38 @@
-// The oolong yard's map screens.
-#include "assets/fabs/common/families/topRankPanel.hpp"
-#include "assets/fabs/common/families/topRankRow.hpp"
+// The oolong yard's gate, map and power screens.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/yardMap.hpp"
 
 namespace assets::fabs::active::oolongYardView::oolongYardViewFabs {
 namespace {
 
-/// The leading players over the block map, laid out about its origin.
-Prefab createTopRankView() {
-  return families::compactTopRankPanel({.title = "assets/newImage/scene/oolongYard/title/cn_title3.png"});
+using namespace families::yardMap;
+
+/// Entry gate, full screen. On a tall screen its button moves down twice: with its group, and within it.
+Prefab createMainView() {
+  return gate("assets/newImage/scene/oolongYard/bg/bg1.jpg", 0.4415292, getRelativeOffsetY(0));
 }
 
-/// A row of the top-rank panel, centred on its origin.
-Prefab createTopRankItem() { return families::slimTopRankRow(); }
+/// The power control, centred on its origin.
+Prefab createPowerView() { return powerControl("assets/newImage/scene/oolongYard/button/btn2.png"); }
+
+/// Passing power on, full screen; the origin is the middle of the top edge.
+Prefab createPassPowerView() {
+  Prefab root;
+  root.insertWithTag("img_973", newImage("assets/newImage/scene/oolongYard/bg/bg3.jpg")).anchor(Top).sized(750, 1623);
+  addPassPower(root, {.figure = {-2.4415, 919.15},
+                      .firstBubble = {227.399, 559.4094},
+                      .secondBubble = {-233.9227, 544.75},
+                      .bar = {0, 38.8194},
+                      .tip = {357.5568, 1274.144}});
+  return root;
+}
+
+/// The power gained, about its origin.
+Prefab createPowerSuccessView() { return powerUpResult("assets/newImage/scene/oolongYard/image9/image3.png"); }
 
 }  // namespace
 
-FABS_MODULE(createTopRankView, createTopRankItem);
+FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, createNextMapTipView, createPlotView,
+            createTopRankView, createTopRankItem, createMainView, createPowerView, createPassPowerView,
+            createPowerSuccessView);
 }  // namespace assets::fabs::active::oolongYardView::oolongYardViewFabs

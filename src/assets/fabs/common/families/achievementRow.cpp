@@ -36,6 +36,16 @@ void addScoreLine(Handle row, std::string_view scoreTag) {
 
 }  // namespace
 
+Prefab awardRow() {
+  Prefab root;
+  root.insertWithTag("_imgBg",
+                     newSprite9Image({"assets/newImage/scene/newMultiActive/image/image2.png", {20, 20, 20, 20}}))
+      .anchor(TopLeft);
+  root.insertWithTag("_gTopBg", newGroup()).at(339.5, 28);
+  root.insertWithTag("_gIcon", newGroup()).at(-35.5, -60);
+  return root;
+}
+
 Prefab achievementRow(RowOrigin origin) {
   constexpr double kHalfWidth = 339.5;
   const bool isCentred = origin == RowOrigin::topCentre;

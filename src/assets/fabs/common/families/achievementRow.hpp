@@ -14,6 +14,9 @@ enum class RowOrigin { topLeft, topCentre };
 /// The row on a card 679 wide, with the stamp `_imgGet` under `_btnGet`.
 Prefab achievementRow(RowOrigin origin = RowOrigin::topLeft);
 
+/// The same card for a rank's awards, from its top-left corner: just the slots `_gTopBg` and `_gIcon`.
+Prefab awardRow();
+
 /// What lies behind the name: the ribbon `imgRedBg`, that ribbon in a group `g_nameBg`, or an empty group `_g_nameBg`.
 enum class NamePlate { ribbon, grouped, empty };
 

@@ -57,14 +57,16 @@ Prefab bottomRowRankPopup(const BottomRowRankPopup& look) {
   return root;
 }
 
-Prefab playerRankPopup(RankColumns heads) {
+Prefab playerRankPopup(RankColumns heads) { return playerRankPopup(heads, kTallFooterValues); }
+
+Prefab playerRankPopup(RankColumns heads, RankColumns ownValues) {
   Prefab root;
   addRankFrame(root);
   auto listArea = addRankListArea(root, 845.57);
   addRankHeads(listArea, heads);
   addRankTable(listArea, 760);
   addNoRankTip(listArea, "no rank");
-  addOwnRankValues(addRankFooter(root, {.y = 455, .height = 160}), kTallFooterValues);
+  addOwnRankValues(addRankFooter(root, {.y = 455, .height = 160}), ownValues);
   return root;
 }
 

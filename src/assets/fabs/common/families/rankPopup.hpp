@@ -72,6 +72,7 @@ Prefab bottomRowRankPopup(const BottomRowRankPopup& look = {});
 
 /// Heads and own values are root fields. This is the team events' popup, whose footer is 160 high.
 Prefab playerRankPopup(RankColumns heads = kPlayerHeads);
+Prefab playerRankPopup(RankColumns heads, RankColumns ownValues);
 /// The same with a longer table and a footer 140 high.
 Prefab longPlayerRankPopup(RankColumns heads = kWidePlayerHeads, RankColumns ownValues = kOwnRankValues);
 

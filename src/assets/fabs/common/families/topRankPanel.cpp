@@ -41,19 +41,23 @@ Handle addSingleHeader(Handle root, std::string_view tag) {
 Prefab compactTopRankPanel(const CompactTopRankPanel& look) {
   Prefab root;
   root.insertWithTag("_clickRect", newTouchArea(750, 390, color::black)).at(0, -270, Top);
-  root.insertWithTag("_imgRankBg", newSprite9Image({kBackground, {47, 244, 31, 244}, natural, 295})).at(0, -157, Top);
-  addTopRankSlot(root);
+  addCompactTopRankPanel(root, look);
+  return root;
+}
 
-  auto plate = root.insertWithTag("gTab", newGroup());
+void addCompactTopRankPanel(Handle panel, const CompactTopRankPanel& look) {
+  panel.insertWithTag("_imgRankBg", newSprite9Image({kBackground, {47, 244, 31, 244}, natural, 295})).at(0, -157, Top);
+  addTopRankSlot(panel);
+
+  auto plate = panel.insertWithTag("gTab", newGroup());
   plate.insertWithTag("imgLeft", newSprite9Image({look.leftPlate, {15, 15, 15, 15}})).at(0, kHeaderY, Right);
   plate.insertWithTag("imgRight", newImage(look.rightPlate)).at(0, kHeaderY, Left);
   plate.insertWithTag("imgTitle", newImage(look.title)).at(0, kHeaderY);
 
-  addPanelHeadStrip(root);
-  addPanelHeads(root, look.heads);
-  addTopRankTip(root);
-  addRankDetailLink(root);
-  return root;
+  addPanelHeadStrip(panel);
+  addPanelHeads(panel, look.heads);
+  addTopRankTip(panel);
+  addRankDetailLink(panel);
 }
 
 Prefab expandableTopRankPanel(const ExpandableTopRankPanel& look) {

@@ -29,6 +29,14 @@ struct CompactTopRankPanel {
 
 /// One fixed frame under a title, over the touch area `_clickRect`.
 Prefab compactTopRankPanel(const CompactTopRankPanel& look);
+/// The same without its touch area, built into `panel`.
+void addCompactTopRankPanel(Handle panel, const CompactTopRankPanel& look);
+
+/// The look in which the plate behind the title is lit.
+inline constexpr CompactTopRankPanel kLitCompactPanel{
+    .title = "assets/newImage/scene/oolongYard/title/cn_title3.png",
+    .leftPlate = "assets/image/scene/battleRank/button/tab1_over.png",
+    .rightPlate = "assets/image/scene/battleRank/button/tab2_over.png"};
 
 struct RankTabs {
   std::string_view tag = "_gTab";

@@ -1,0 +1,26 @@
+// The temple expedition outside a run.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/templeLobby.hpp"
+
+namespace assets::fabs::active::jinlongTempleView::mainViewFabs {
+namespace {
+
+using namespace families::templeLobby;
+
+constexpr std::string_view kTitle = "assets/newImage/scene/jinlongTemple/title/title1.png";
+
+/// Entry gate, full screen.
+Prefab createMainView() { return gate(kTitle); }
+
+/// The map of places, full screen.
+Prefab createMapView() { return map(kTitle); }
+
+/// The opening story; the origin is the screen's centre.
+Prefab createPlotView() { return story(-319.9997); }
+
+}  // namespace
+
+FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, createPlayerItem, createTopRankItem,
+            createVisitView, createDefendItem, createEnemyItem, createAskItem, createMainView, createMapView,
+            createPlotView);
+}  // namespace assets::fabs::active::jinlongTempleView::mainViewFabs

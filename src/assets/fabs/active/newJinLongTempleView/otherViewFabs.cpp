@@ -1,0 +1,20 @@
+// The temple expedition's second edition during a run.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/templeRun.hpp"
+
+namespace assets::fabs::active::newJinLongTempleView::otherViewFabs {
+namespace {
+
+using namespace families::templeRun;
+
+/// The run, full screen.
+Prefab createMainView() { return runView(); }
+
+}  // namespace
+
+FABS_MODULE(createCommonProgressHp, createOffLineMsgView, createMsgItemView, createRetreatView, createBoxEventView,
+            createRmbEventView, createBuffEventView, createDoorEventView, createNewPlayerEventView,
+            createNewNpcEventView, createNewOtherPlayerEventView, createNewHpUIView, createBoxDetailedView,
+            createRmbDetailedView, createBuffDetailedView, createBuffTipView, createUserPropView, createSeekHelpView,
+            createMainView);
+}  // namespace assets::fabs::active::newJinLongTempleView::otherViewFabs

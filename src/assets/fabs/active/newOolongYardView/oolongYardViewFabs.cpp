@@ -1,0 +1,36 @@
+// The gate, map and power screens of the oolong yard's second edition.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/yardMap.hpp"
+
+namespace assets::fabs::active::newOolongYardView::oolongYardViewFabs {
+namespace {
+
+using namespace families::yardMap;
+
+/// Entry gate, full screen.
+Prefab createMainView() { return gate("assets/newImage/scene/newOolongYard/bg/bg1.jpg", 0.4415, 0); }
+
+/// The power control, centred on its origin.
+Prefab createPowerView() { return powerControl("assets/newImage/scene/newOolongYard/button/btn2.png", color::pressed); }
+
+/// Passing power on, full screen; the origin is the middle of the top edge.
+Prefab createPassPowerView() {
+  Prefab root;
+  root.insertWithTag("_imgBg", newImage("assets/newImage/scene/newOolongYard/bg/bg3.jpg")).at(0, 667).sized(750, 1623);
+  addPassPower(root, {.figure = {0.001, 958.3967},
+                      .firstBubble = {229.8452, 598.642},
+                      .secondBubble = {-231.4827, 664.3635},
+                      .bar = {0.001, 39.37},
+                      .tip = {360.0076, 1313.409}});
+  return root;
+}
+
+/// The power gained, about its origin.
+Prefab createPowerSuccessView() { return powerUpResult("assets/newImage/scene/newOolongYard/image9/image3.png"); }
+
+}  // namespace
+
+FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, createNextMapTipView, createPlotView,
+            createTopRankView, createTopRankItem, createMainView, createPowerView, createPassPowerView,
+            createPowerSuccessView);
+}  // namespace assets::fabs::active::newOolongYardView::oolongYardViewFabs
