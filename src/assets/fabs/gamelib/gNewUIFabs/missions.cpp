@@ -1,0 +1,26 @@
+// The mission button and the mission tile.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/missionTile.hpp"
+
+namespace assets::fabs::gamelib::gNewUIFabs {
+namespace {
+
+/// A mission's button, centred on the origin; the controller supplies its art.
+Prefab createMissionBtn() {
+  Prefab root;
+  root.insertWithTag("_gBg", newGroup());
+  root.insertWithTag("_gEffect", newGroup());
+  root.insertWithTag("_txtTitle", newRichText({.color = color::yellow})).at(-92, -15, Left);
+  root.insertWithTag("_txtContent", newRichText({.size = 22, .color = color::body})).at(-92, 15, Left);
+  root.insertWithTag("_txtDay", newRichText({.text = "", .size = 22, .color = color::yellow})).at(-92, 0, Left);
+  root.insertWithTag("_imgRed", newImage(art::redDot)).at(-112, -30).hidden();
+  return root;
+}
+
+/// A mission's tile, from its top left corner.
+Prefab createMissionItem() { return families::missionTile(); }
+
+}  // namespace
+
+FABS_MODULE(createMissionBtn, createMissionItem);
+}  // namespace assets::fabs::gamelib::gNewUIFabs
