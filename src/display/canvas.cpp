@@ -57,7 +57,7 @@ void Canvas::outline(Box area, Color color, float thickness) const {
 void Canvas::picture(const Picture& picture, Box area, Color tint, Insets edge) const {
   if (picture.path.empty() || !shows(area)) return;
   if (picture.standIn) {
-    standIn(picture, area, tint.orElse(kWhite));
+    standIn(*picture.standIn, area, tint);
   } else if (edge.isGiven) {
     nineSlice(picture, area, tint, edge);
   } else {
@@ -88,8 +88,12 @@ void Canvas::nineSlice(const Picture& picture, Box area, Color tint, Insets edge
   }
 }
 
-void Canvas::standIn(const Picture& picture, Box area, Color tint) const {
-  auto [shape, size, own] = *picture.standIn;
+void Canvas::standIn(const StandIn& standIn, Box area, Color tint) const {
+  if (!shows(area)) return;
+  auto [shape, size, own, fit] = standIn;
+  tint = tint.orElse(kWhite);
+  // Large art comes in layers, which together must stay dark enough for the texts on them.
+  if (fit == StandIn::kByTag && area.width() * area.height() > 300 * 300) own.a /= 2;
   Color color(own.r * tint.r / 255, own.g * tint.g / 255, own.b * tint.b / 255, own.a * tint.a / 255);
   if (shape == StandIn::kBlock) return fill(area, color);
   const Picture& white = pictureOf(shape);

@@ -5,6 +5,8 @@
 
 namespace display {
 
+struct StandIn;
+
 /// How a glyph is filled.
 struct Ink {
   Color top, bottom;
@@ -27,6 +29,7 @@ class Canvas {
   void outline(Box area, Color color, float thickness) const;
   /// Stretches a picture, or its stand-in, over `area`; with `edge`, as a nine-slice.
   void picture(const Picture& picture, Box area, Color tint = {}, Insets edge = {}) const;
+  void standIn(const StandIn& standIn, Box area, Color tint = {}) const;
   /// Stretches the pixels `source` of a picture over `area`.
   void part(const Picture& picture, Box source, Box area, Color tint = {}) const;
   void glyph(const Typeface& typeface, char32_t code, Vec pen, float size, const Ink& ink) const;
@@ -45,7 +48,6 @@ class Canvas {
  private:
   Rgba faded(Color color) const;
   void nineSlice(const Picture& picture, Box area, Color tint, Insets edge) const;
-  void standIn(const Picture& picture, Box area, Color tint) const;
 
   DrawList* list_;
   Box visible_;

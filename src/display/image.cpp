@@ -9,8 +9,24 @@ void Image::describeOptions(Inspector& out) const {
   out.optional("fillColor", fillColor);
 }
 
-Vec Image::naturalSize() const { return resources().picture(path).size; }
+Vec Image::naturalSize() const {
+  const Picture& picture = resources().picture(path);
+  return picture.standIn ? standInFor(picture).size : picture.size;
+}
 
-void Image::draw(const Canvas& canvas) const { canvas.picture(resources().picture(path), box(), fillColor); }
+void Image::drawSliced(const Canvas& canvas, Insets edge) const {
+  const Picture& picture = resources().picture(path);
+  if (picture.standIn) return canvas.standIn(standInFor(picture), box(), fillColor);
+  canvas.picture(picture, box(), fillColor, edge);
+}
+
+const StandIn& Image::standInFor(const Picture& missing) const {
+  if (!fitted_ || fitted_->picture != &missing) {
+    // Fitting asks the siblings for their sizes, and they may ask back: until it is done, they get the plain one.
+    fitted_ = std::make_unique<Fitted>(Fitted{*missing.standIn, &missing});
+    fitted_->standIn = fitted(*missing.standIn, *this);
+  }
+  return fitted_->standIn;
+}
 
 }  // namespace display

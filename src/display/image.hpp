@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "display/object.hpp"
+#include "display/standIn.hpp"
 
 namespace display {
 
@@ -20,7 +23,19 @@ class Image : public Object {
 
  protected:
   void describeOptions(Inspector& out) const override;
-  void draw(const Canvas& canvas) const override;
+  void draw(const Canvas& canvas) const override { drawSliced(canvas, {}); }
+  void drawSliced(const Canvas& canvas, Insets edge) const;
+
+ private:
+  struct Fitted {
+    StandIn standIn;
+    const Picture* picture;
+  };
+
+  /// The stand-in of a missing picture, fitted to this place when it is first needed.
+  const StandIn& standInFor(const Picture& missing) const;
+
+  mutable std::unique_ptr<Fitted> fitted_;
 };
 
 }  // namespace display

@@ -7,6 +7,7 @@ namespace display {
 namespace {
 
 using enum StandIn::Shape;
+using enum StandIn::Fit;
 
 constexpr Color kScenery{44, 54, 72, 150};
 constexpr Color kFrame{52, 58, 76, 255};
@@ -20,7 +21,7 @@ constexpr Color kRed{226, 64, 52, 255};
 constexpr Color kGold{230, 190, 80, 170};
 constexpr Color kGreen{84, 170, 104, 230};
 
-/// Applies to a path that holds `part`. The first rule that applies holds.
+/// Applies to a path or tag that holds `part`. The first rule that applies holds.
 struct Rule {
   std::string_view part;
   StandIn standIn;
@@ -42,6 +43,7 @@ constexpr Rule kSharedArt[] = {
     {"common/box/21.", {kPlate, {750, 71}, kPanel}},
     {"common/box/27.", {kPlate, {750, 62}, kPanel}},
     {"common/box/35.", {kPlate, {750, 78}, kPanel}},
+    {"common/box/36.", {kPlate, {228, 61}, kPanel}},
     {"common/box/37", {kPlate, {750, 73}, kPanel}},
     {"common/bg/2.png", {kBlock, {750, 514}, kScenery}},
     {"common/bg/3.png", {kBlock, {750, 514}, kScenery}},
@@ -49,6 +51,7 @@ constexpr Rule kSharedArt[] = {
     {"common/button/btn1.", {kPlate, {170, 64}, kButton}},
     {"common/button/btn2.", {kPlate, {170, 64}, kButton}},
     {"common/button/btn3.", {kPlate, {170, 64}, kButton}},
+    {"common/button/btn5.", {kPlate, {170, 64}, kButton}},
     {"common/button/btn6.", {kPlate, {150, 54}, kButton}},
     {"common/button/btn8.", {kPlate, {100, 62}, kButton}},
     {"common/button/btn14.", {kDisc, {54, 54}, kButton}},
@@ -65,12 +68,13 @@ constexpr Rule kButtons[] = {
 };
 
 constexpr Rule kKinds[] = {
-    {"/image9/", {kPlate, {240, 48}, kPanel}},
-    {".jpg", {kBlock, {750, 1624}, kScenery}},
+    {"/image9/", {kPlate, {240, 48}, kPanel, kBehind}},
     {"/line", {kBlock, {620, 3}, kLine}},
+    {".jpg", {kBlock, {750, 1624}, kScenery, kBehind}},
+    {"titlebox", {kPlate, {240, 56}, kPanel, kBehind}},
     {"Line", {kBlock, {620, 3}, kLine}},
     {"rrow", {kArrow, {40, 40}, kGold}},
-    {"/res/", {kDisc, {64, 64}, kGold}},
+    {"/res/", {kDisc, {48, 48}, kGold}},
     {"/progress/", {kPlate, {400, 22}, kPanel}},
     {"/button/", {kPlate, {84, 72}, kButton}},
     {"/btn", {kPlate, {84, 72}, kButton}},
@@ -79,8 +83,25 @@ constexpr Rule kKinds[] = {
     {"/cn", {kPlate, {130, 40}, kLettering}},
     {"/language/", {kPlate, {130, 40}, kLettering}},
     {"/full/", {kPlate, {480, 640}, kArt}},
-    {"/bg/", {kPlate, {240, 56}, kPanel}},
-    {"/box", {kPlate, {240, 56}, kPanel}},
+    {"/bg/", {kPlate, {240, 56}, kPanel, kBehind}},
+    {"/box", {kPlate, {240, 56}, kPanel, kBehind}},
+};
+
+constexpr StandIn kStrip{kPlate, {200, 44}, kPanel, kBehind};
+constexpr StandIn kUnknown{kPlate, {72, 72}, kArt, kByTag};
+
+constexpr Rule kTags[] = {
+    {"Bg", kStrip},
+    {"bg", kStrip},
+    {"Plate", kStrip},
+    {"Panel", kStrip},
+    {"Strip", kStrip},
+    {"Band", kStrip},
+    {"Bubble", kStrip},
+    {"imgRed", {kDisc, {32, 32}, kRed}},
+    {"Line", {kBlock, {620, 3}, kLine}},
+    {"Arrow", {kArrow, {40, 40}, kGold}},
+    {"Title", {kPlate, {240, 44}, kLettering, kBehind}},
 };
 
 const StandIn* findRule(std::span<const Rule> rules, std::string_view path) {
@@ -100,7 +121,7 @@ StandIn standInFor(std::string_view path, Role role) {
   switch (role) {
     case Role::button:
     case Role::pressedButton: {
-      StandIn button = byRules(path, kButtons, {kPlate, {84, 72}, kButton});
+      StandIn button = byRules(path, kButtons, {kPlate, {84, 72}, kButton, kBehind});
       button.color = role == Role::button ? kButton : kPressed;
       return button;
     }
@@ -117,7 +138,18 @@ StandIn standInFor(std::string_view path, Role role) {
     case Role::image:
       break;
   }
-  return byRules(path, kKinds, {kPlate, {84, 84}, kArt});
+  return byRules(path, kKinds, kUnknown);
+}
+
+StandIn standInForTag(std::string_view tag) {
+  const StandIn* found = findRule(kTags, tag);
+  return found ? *found : kUnknown;
+}
+
+bool isBackgroundTag(std::string_view tag) {
+  constexpr std::string_view kNames[] = {"imgBg", "imgbg", "img_bg", "imgPanel", "imgFrame", "imgBack"};
+  if (tag.starts_with('_')) tag.remove_prefix(1);
+  return std::ranges::any_of(kNames, [tag](std::string_view name) { return tag.starts_with(name); });
 }
 
 }  // namespace display

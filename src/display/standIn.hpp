@@ -9,6 +9,7 @@
 
 namespace display {
 
+class Object;
 struct Picture;
 
 /// What an element uses an image for, which often says more about it than its path does.
@@ -16,13 +17,25 @@ enum class Role { image, button, pressedButton, clearBox, tickedBox, track, bar,
 
 struct StandIn {
   enum Shape { kBlock, kPlate, kDisc, kArrow };
+  /// How much its path says about it.
+  enum Fit {
+    kFixed,   ///< all
+    kBehind,  ///< that it lies behind other things
+    kByTag,   ///< nothing
+  };
 
   Shape shape;
   Vec size;
   Color color;
+  Fit fit = kFixed;
 };
 
 StandIn standInFor(std::string_view path, Role role);
+StandIn standInForTag(std::string_view tag);
+/// Whether a tag names the background of a whole group: "imgBg", but not "imgNameBg".
+bool isBackgroundTag(std::string_view tag);
+/// Improves on what a path says by the image's tag, and by what lies on it and under it.
+StandIn fitted(StandIn standIn, const Object& image);
 
 /// The white picture of any shape but kBlock. A plate is a nine-slice with kPlateInsets.
 const Picture& pictureOf(StandIn::Shape shape);

@@ -1,5 +1,7 @@
 #include "ui/button.hpp"
 
+#include <algorithm>
+
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
 #include "ui/defaults.hpp"
@@ -52,7 +54,18 @@ void Button::setText(std::string_view text) {
   caption_.clear();
 }
 
-Vec Button::naturalSize() const { return default_.size(Role::button); }
+Vec Button::naturalSize() const {
+  Vec face = default_.size(Role::button);
+  if (text_.empty() || default_.width.isGiven()) return face;
+  // A stand-in for unknown art makes room for the caption.
+  const auto& standIn = display::resources().picture(default_.path, Role::button).standIn;
+  if (!standIn || standIn->fit == display::StandIn::kFixed) return face;
+  return {std::max(face.x, captionLines().size().x + 2 * size), default_.height.valueOr(2.5F * size)};
+}
+
+const display::TextLayout& Button::captionLines() const {
+  return caption_.layout(text_, {.font = &display::resources().font(font), .size = size, .align = 0.5F});
+}
 
 void Button::draw(const Canvas& canvas) const {
   Box area = box();
@@ -74,13 +87,11 @@ void Button::drawFace(const Canvas& canvas, Vec whole) const {
 }
 
 void Button::drawCaption(const Canvas& canvas) const {
-  const display::TextLayout& lines =
-      caption_.layout(text_, {.font = &display::resources().font(font), .size = size, .align = 0.5F});
+  const display::TextLayout& lines = captionLines();
   Vec corner = lines.size() * -0.5F;
   Color fill = isPressed_ ? overColor : defaultColor, outline = isPressed_ ? strokeOverColor : strokeColor;
   if (!isStroke) return drawLegibly(lines, canvas, corner, {fill, fill});
-  lines.draw(canvas, corner, {outline, outline, strokeOffset});
-  lines.draw(canvas, corner, {fill, fill});
+  drawOutlined(lines, canvas, corner, fill, outline, strokeOffset);
 }
 
 void Button::touched(display::Touch phase, Vec /*point*/) { isPressed_ = phase == display::Touch::began; }

@@ -40,6 +40,7 @@ class Button : public display::Object {
   void draw(const display::Canvas& canvas) const override;
 
  private:
+  const display::TextLayout& captionLines() const;
   void drawFace(const display::Canvas& canvas, display::Vec whole) const;
   void drawCaption(const display::Canvas& canvas) const;
 

@@ -1,7 +1,5 @@
 #include "ui/sprite9Image.hpp"
 
-#include "display/resources.hpp"
-
 namespace ui {
 
 Sprite9Image::Sprite9Image(const Sprite9Options& options) : Image(options.path), edge(options.edge) { place(options); }
@@ -11,8 +9,6 @@ void Sprite9Image::describeOptions(display::Inspector& out) const {
   out.optional("edge", edge);
 }
 
-void Sprite9Image::draw(const display::Canvas& canvas) const {
-  canvas.picture(display::resources().picture(path), box(), fillColor, edge);
-}
+void Sprite9Image::draw(const display::Canvas& canvas) const { drawSliced(canvas, edge); }
 
 }  // namespace ui

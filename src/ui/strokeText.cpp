@@ -17,10 +17,7 @@ void StrokeText::describeOptions(display::Inspector& out) const {
 }
 
 void StrokeText::draw(const display::Canvas& canvas) const {
-  const display::TextLayout& lines = layout();
-  display::Vec corner = box().corner();
-  lines.draw(canvas, corner, {strokeColor, strokeColor, offset});
-  lines.draw(canvas, corner, {color, color});
+  drawOutlined(layout(), canvas, box().corner(), color, strokeColor, offset);
 }
 
 }  // namespace ui

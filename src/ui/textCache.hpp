@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "display/geometry.hpp"
+#include "display/values.hpp"
 
 namespace display {
 class Canvas;
@@ -31,8 +32,11 @@ class TextCache {
   std::unique_ptr<display::TextLayout, Free> layout_;
 };
 
-/// Draws a text that has no outline of its own. Stand-ins are dark, so among them a dark text gets a pale rim.
+/// Draws a text that has no outline of its own. Stand-ins are dark, so among them a dark text turns pale.
 void drawLegibly(const display::TextLayout& layout, const display::Canvas& canvas, display::Vec corner,
                  const display::Ink& ink);
+/// Draws a text with an outline. Among stand-ins it turns pale if both are dark.
+void drawOutlined(const display::TextLayout& layout, const display::Canvas& canvas, display::Vec corner,
+                  display::Color fill, display::Color outline, float thickness);
 
 }  // namespace ui

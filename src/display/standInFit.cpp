@@ -1,0 +1,109 @@
+// Sizes a stand-in by its place in a tree: most art that has no size of its own lies behind something.
+#include <algorithm>
+#include <cmath>
+
+#include "display/group.hpp"
+#include "display/standIn.hpp"
+
+namespace display {
+namespace {
+
+using Siblings = std::span<const Owned>;
+
+constexpr Vec kScreen{750, 1624};
+constexpr float kMargin = 14;
+
+/// Where a sibling lies, seen from the image's anchor point. An empty group is a place for an icon.
+Box boxOf(const Object& sibling, const Object& image) {
+  Box own = sibling.bounds();
+  if (own.isEmpty()) own = Box::around({}, {60, 60});
+  Box box = sibling.transform()(own);
+  Vec first = image.transform().undo(box.corner()).value_or(Vec());
+  Vec last = image.transform().undo({box.right, box.bottom}).value_or(Vec());
+  return {std::min(first.x, last.x), std::min(first.y, last.y), std::max(first.x, last.x), std::max(first.y, last.y)};
+}
+
+/// The sizes at which each of the image's edges would meet that of `box`; an edge on the anchor point never moves.
+struct Reach {
+  Reach(const Object& image, Box box, float ifFixed) {
+    auto length = [&](float distance, float share) { return share > 0.1F ? distance / share : ifFixed; };
+    before = {length(-box.left, image.anchorX), length(-box.top, image.anchorY)};
+    after = {length(box.right, 1 - image.anchorX), length(box.bottom, 1 - image.anchorY)};
+  }
+  Vec before, after;
+};
+
+Vec larger(Vec a, Vec b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+Vec smaller(Vec a, Vec b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+
+Vec sizeAround(const Object& image, Box box) {
+  Reach reach(image, box.grown(kMargin), 0);
+  return larger(reach.before, reach.after);
+}
+
+/// The most that the image may measure without leaving the frame or panel that it lies on.
+Vec roomOn(Siblings beneath, const Object& image) {
+  for (auto sibling = beneath.rbegin(); sibling != beneath.rend(); ++sibling) {
+    Box box = boxOf(**sibling, image);
+    bool isLarge = box.width() > 500 && box.height() >= image.givenHeight().value();
+    if (!(*sibling)->isVisible || !isLarge || !box.grown(-2 * kMargin).contains({})) continue;
+    Reach reach(image, box.grown(-kMargin), kScreen.y);
+    return smaller(smaller(reach.before, reach.after), kScreen);
+  }
+  return kScreen;
+}
+
+/// What lies on a background: all that follows it, as far as the sides that it was given allow.
+Box contentOf(const Object& image, Siblings above) {
+  Vec most{image.givenWidth().valueOr(kScreen.x), image.givenHeight().valueOr(kScreen.y)};
+  Box within = Box::at({-image.anchorX * most.x, -image.anchorY * most.y}, most), content;
+  for (const Owned& sibling : above) {
+    Box box = boxOf(*sibling, image);
+    if (sibling->isVisible && within.contains(box.centre())) content = content.joined(box);
+  }
+  return content;
+}
+
+/// The line of text that follows the image and lies across its middle, if there is one.
+Box captionOf(const Object& image, Siblings above) {
+  if (above.empty()) return {};
+  Box box = boxOf(*above.front(), image);
+  bool isLine = box.height() < 60 && box.width() > box.height();
+  bool isAcross = std::abs(image.anchorY - 0.5F) > 0.1F || std::abs(box.centre().y) < kMargin;
+  return isLine && isAcross && box.grown(image.anchorX == 0.5F ? 0 : 2 * kMargin).contains({}) ? box : Box();
+}
+
+}  // namespace
+
+StandIn fitted(StandIn standIn, const Object& image) {
+  bool isTall = image.givenHeight().value() > 100;
+  if (standIn.fit == StandIn::kByTag) {
+    StandIn byTag = standInForTag(image.tag());
+    if (!isTall || byTag.fit != StandIn::kFixed) standIn = byTag;  // nothing tall is a dot or an arrow
+  }
+  if (standIn.fit == StandIn::kFixed || !image.parent()) return standIn;
+  if (image.givenWidth().isGiven() && image.givenHeight().isGiven()) return standIn;
+
+  Siblings all = image.parent()->children();
+  std::size_t place = std::ranges::find(all, &image, &Owned::get) - all.begin();
+  Siblings beneath = all.first(place), above = all.subspan(place + 1);
+  bool isScenery = standIn.shape == StandIn::kBlock;
+  if (isScenery && place == 0 && std::abs(image.x - kScreen.x / 2) < kMargin) return standIn;
+
+  bool isBackground = isScenery || isTall || isBackgroundTag(image.tag()) ||
+                      (place == 0 && (standIn.fit == StandIn::kBehind || image.givenWidth().value() > 300));
+  if (Box content = isBackground ? contentOf(image, above) : Box(); !content.isEmpty()) {
+    standIn.size = sizeAround(image, content);
+    standIn.size.x = std::max(standIn.size.x, 0.75F * image.givenHeight().valueOr(standIn.size.y));
+  } else if (Box caption = captionOf(image, above); !caption.isEmpty()) {
+    standIn.size = sizeAround(image, caption) + Vec{2 * kMargin, -kMargin};
+  } else if (isScenery || isTall) {
+    standIn.size = {660, 400};
+  } else {
+    return standIn;
+  }
+  standIn.size = larger(smaller(standIn.size, isBackground ? roomOn(beneath, image) : kScreen), {32, 32});
+  return standIn;
+}
+
+}  // namespace display
