@@ -6,8 +6,6 @@
 #include <ostream>
 
 #include "catalog/catalog.hpp"
-#include "cli/render.hpp"
-#include "cli/show.hpp"
 #include "cli/treeFormat.hpp"
 #include "display/lookupError.hpp"
 #include "ui/layout.hpp"
@@ -85,7 +83,7 @@ void tree(const Selection& selection, bool asJson, std::ostream& out) {
 
 }  // namespace
 
-ExitCode run(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
+ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::ostream& out, std::ostream& err) {
   CLI::App app("The game's screens, popups and rows.", "fabs");
   app.set_version_flag("--version", "fabs " FABS_VERSION);
   app.require_subcommand(0, 1);
@@ -113,7 +111,7 @@ ExitCode run(std::vector<std::string> arguments, std::ostream& out, std::ostream
     if (!selection.all && selection.module.empty())
       throw CLI::ValidationError("render takes MODULE [FACTORY], or --all");
     layout::ScopedScreen screen(selection.screen);
-    render(selection.entries(), outFolder, assets, err);
+    drawing.render(selection.entries(), outFolder, assets, err);
   });
 
   CLI::App& showCommand = *app.add_subcommand("show", "Open a window; PageUp and PageDown step through the catalog");
@@ -121,7 +119,7 @@ ExitCode run(std::vector<std::string> arguments, std::ostream& out, std::ostream
   addAssets(showCommand, assets);
   showCommand.callback([&] {
     layout::ScopedScreen screen(selection.screen);
-    show(selection.entries().front(), assets);
+    drawing.show(selection.entries().front(), assets);
   });
 
   try {

@@ -20,7 +20,7 @@ struct Outcome {
 
 Outcome fabs(const std::vector<std::string>& arguments) {
   std::ostringstream out, err;
-  cli::ExitCode code = cli::run(arguments, out, err);
+  cli::ExitCode code = cli::run(arguments, {}, out, err);
   return {code, out.str(), err.str()};
 }
 
@@ -76,7 +76,7 @@ TEST(Command, HelpAndVersionSucceed) {
 TEST(Command, LostOutputIsAFailure) {
   std::ostream full(nullptr);
   std::ostringstream err;
-  EXPECT_EQ(cli::run({"list"}, full, err), cli::kFailure);
+  EXPECT_EQ(cli::run({"list"}, {}, full, err), cli::kFailure);
 }
 
 TEST(TreeJson, GivesOptionsInForceAndLeavesOutWhatHasNoValue) {

@@ -1,4 +1,4 @@
-#include "cli/workers.hpp"
+#include "cli/draw/workers.hpp"
 
 #include <sys/mman.h>
 #include <sys/wait.h>

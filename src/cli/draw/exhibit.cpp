@@ -1,4 +1,4 @@
-#include "cli/exhibit.hpp"
+#include "cli/draw/exhibit.hpp"
 
 #include <algorithm>
 #include <cmath>

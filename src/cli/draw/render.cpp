@@ -1,11 +1,11 @@
-#include "cli/render.hpp"
+#include "cli/draw/render.hpp"
 
 #include <cstdlib>
 #include <ostream>
 #include <set>
 
-#include "cli/exhibit.hpp"
-#include "cli/workers.hpp"
+#include "cli/draw/exhibit.hpp"
+#include "cli/draw/workers.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
