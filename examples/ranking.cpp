@@ -1,4 +1,4 @@
-// A controller: a popup that lists 100,000 players. Given a file name, it saves its picture there instead.
+// A controller: a popup that ranks 100,000 players. Given a file name, it saves its picture there instead.
 #include <iostream>
 
 #include "catalog/catalog.hpp"
@@ -10,27 +10,37 @@
 
 namespace {
 
-ui::Prefab makeRow(std::size_t /*index*/) {
-  ui::Prefab row;
-  row.insertWithTag("plate", cUI::newRect({620, 72, {255, 255, 255, 20}}));
-  row.insertWithTag("_txtName", cUI::newText({.size = 28}));
-  return row;
-}
+constexpr std::string_view kModule = "assets.fabs.active.slotsMasterView.slotsMasterFabs";
+constexpr std::size_t kPlayers = 100'000;
+
+ui::Prefab makeRow(std::size_t /*index*/) { return catalog::create(kModule, "createPlayerItem"); }
 
 void fillRow(ui::PrefabRoot& row, std::size_t index) {
-  row.field<ui::Text>("_txtName").setText("第" + std::to_string(index + 1) + "名");
+  row.field<ui::Text>("_txtIndex").setText(std::to_string(index + 1));
+  row.field<ui::Text>("_txtName").setText("玩家" + std::to_string(1000 + index * 7919 % 9000));
+  row.field<ui::Text>("_txtInfo").setText(std::to_string(1 + index * 7 % 40) + "区");
+  row.field<ui::Text>("_txtScore").setText(std::to_string(3 * (kPlayers - index)));
   row.onTap = [index] { std::cout << "tapped " << index + 1 << std::endl; };
 }
 
 ui::PrefabRoot& openRanking(display::Stage& stage) {
-  ui::Prefab view = catalog::create("common.commonBox1166", "createCommonBox946");
-  view.at(375, 120);
-  view.insertWithTag("title", cUI::newBMText({.text = "排行榜"}));
-  view.insertWithTag(
-      "_input", cUI::newInputField({.holder = "玩家昵称", .width = 620, .height = 56, .y = 90, .hasBackground = true}));
-  view.insertWithTag("_list", cUI::newCusList({.width = 620, .height = 940, .y = 610, .lineGap = 8, .virtual_ = true}));
+  ui::Prefab view = catalog::create(kModule, "createPlayerRank");
+  view.at(375, 667);
+  view.exposed("_gBox").insertWithTag("title", cUI::newBMText({.text = "排行榜"}));
+  view.field<ui::Text>("_txtTopRank").setText("排名");
+  view.field<ui::Text>("_txtTopName").setText("玩家昵称");
+  view.field<ui::Text>("_txtTopInfo").setText("区服");
+  view.field<ui::Text>("_txtTopScore").setText("分数");
+  view.field("_txtNoPlayerTip").isVisible = false;
+  view.field<ui::List>("_tableView").setRows({kPlayers, makeRow, fillRow});
 
-  view.field<ui::CusList>("_list").setRows({100'000, makeRow, fillRow});
+  view.field<ui::RichText>("_txtInfo").setText("区服：<text color='6CFF00'>8区</text>");
+  view.field<ui::RichText>("_txtRank").setText("排名：<text color='6CFF00'>2</text>");
+  view.field<ui::RichText>("_txtScore").setText("分数：<text color='6CFF00'>299997</text>");
+  view.field("_txtName").isVisible = false;
+  view.child("gBottom")
+      .insertWithTag("_input", cUI::newInputField({.holder = "玩家昵称", .width = 300, .hasBackground = true}))
+      .at(-309, -12, ui::Left);
   auto& input = view.field<ui::InputField>("_input");
   input.onReturn = [&input] { std::cout << "typed " << input.text() << std::endl; };
   return std::move(view).insertInto(stage.root(), "ranking");
@@ -47,6 +57,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   sdl::Window window(stage);
-  ranking.child("btnClose").onTap = [&] { window.close(); };
+  ranking.field<ui::Group>("_gBox").child("btnClose").onTap = [&] { window.close(); };
   window.run();
 }

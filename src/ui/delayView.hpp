@@ -13,6 +13,8 @@ class DelayView : public List {
   explicit DelayView(const DelayViewOptions& options);
 
  protected:
+  /// Rows are centred, which puts their columns under the heads above the view.
+  ListLayout arrangement() const override { return {.align = {0.5F, 0}, .room = room()}; }
   void describeOptions(display::Inspector& out) const override;
 };
 

@@ -100,7 +100,7 @@ void InputField::draw(const display::Canvas& canvas) const {
   using namespace display;
   constexpr float kCaretWidth = 2;
   Box area = box();
-  if (hasBackground) canvas.fill(area, {255, 255, 255, 40});
+  if (hasBackground) canvas.fill(area, {0, 0, 0, 90});
   std::string_view shown = editing_ ? editing_->shown : text_;
   const TextLayout& lines = cache_.layout(shown.empty() ? holder : shown,
                                           {&resources().font(font), size, isMultiText ? area.width() : 0, align});

@@ -35,6 +35,14 @@ TEST(SelfSizing, TheBoxFollowsWhenTheTextIsSet) {
   EXPECT_EQ(root.field("_box").extent(), (Vec{100, 78}));
 }
 
+TEST(DelayView, CentresItsRows) {
+  Owned made = cUI::newDelayTableView({654, 100});
+  auto& view = made->as<ui::List>();
+  Object& row = view.insertWithTag("row", cUI::newRect({630, 65}));
+  view.update(0);
+  EXPECT_EQ(view.childOrigin().x + row.x, 0);
+}
+
 TEST(CusList, SetsRowsInEachLayout) {
   const Vec thirdRow[] = {{20, 116}, {110, 20}, {20, 68}, {65, 20}};
   for (int layout = 0; layout < 4; ++layout) {
