@@ -36,7 +36,8 @@ bench:
 	@scripts/install-packages test
 	cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target all fabs_bench
-	$(BUILD)/bench/fabs_bench
+	$(BUILD)/bench/buildBench
+	$(BUILD)/bench/frameBench
 	bench/module-cost $(BUILD)
 
 FUZZ_RUNS ?= 1000000

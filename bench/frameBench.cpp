@@ -1,8 +1,23 @@
-// What a frame's draw list costs. The bounds: 1 ms for 1,000 elements; for a million rows, 1.2 times a hundred.
+// What a frame's draw list costs. The bounds: 1 ms for 1,000 elements; for a million rows, 1.2 times a hundred; no
+// allocation while nothing changes.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
+#include "catalog/catalog.hpp"
+#include "display/log.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
+
+static std::size_t allocations = 0;
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
 
 namespace {
 
@@ -20,6 +35,22 @@ void FrameOf1000Elements(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame().data());
 }
 BENCHMARK(FrameOf1000Elements);
+
+void FrameOfTheWholeCatalog(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  display::Stage stage({750, 1334});
+  for (const catalog::Entry& entry : catalog::all()) entry.create().insertInto(stage.root(), entry.factory);
+  display::setLogSink(previous);
+  stage.frame();
+  std::size_t allocated = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    std::size_t before = allocations;
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+    allocated += allocations - before;
+  }
+  state.counters["allocations"] = allocated;
+}
+BENCHMARK(FrameOfTheWholeCatalog);
 
 void FrameOfAScrollingList(benchmark::State& state) {
   display::Stage stage({750, 1334});

@@ -22,6 +22,21 @@ std::string chunk(const char* type, const std::string& data) {
   return bigEndian(data.size()) + body + bigEndian(libdeflate_crc32(0, body.data(), body.size()));
 }
 
+/// Whether every chunk up to the last is there and matches its checksum.
+bool isWholePng(std::string_view bytes) {
+  constexpr std::size_t kSignature = 8, kChunkFrame = 12;
+  for (std::size_t at = kSignature; at + kChunkFrame <= bytes.size();) {
+    std::uint32_t length = 0;
+    for (unsigned char byte : bytes.substr(at, 4)) length = length << 8 | byte;
+    if (length > bytes.size() - at - kChunkFrame) return false;
+    std::string_view body = bytes.substr(at + 4, 4 + length);
+    if (bytes.substr(at + 8 + length, 4) != bigEndian(libdeflate_crc32(0, body.data(), body.size()))) return false;
+    if (body.starts_with("IEND")) return true;
+    at += kChunkFrame + length;
+  }
+  return false;
+}
+
 /// The rows unfiltered and lightly packed: SDL's own writer takes many times as long as drawing the picture does.
 std::string packedRows(const display::Bitmap& bitmap) {
   std::size_t rowSize = bitmap.width * sizeof(display::Rgba);
@@ -44,6 +59,8 @@ std::string packedRows(const display::Bitmap& bitmap) {
 display::Bitmap decodeImage(std::string_view bytes) {
   bool isPng = bytes.starts_with("\x89PNG"), isJpeg = bytes.starts_with("\xFF\xD8");
   if (!isPng && !isJpeg) throw std::runtime_error("neither a PNG nor a JPEG image");
+  // Given a damaged file, one decoder prints a complaint of its own, and the other makes up what is missing.
+  if (isPng ? !isWholePng(bytes) : bytes.rfind("\xFF\xD9") == bytes.npos) throw std::runtime_error("a corrupt image");
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   auto decoded = own(IMG_Load_RW(stream, SDL_TRUE), "a corrupt image");
   auto rgba = own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), "an unusable image");

@@ -16,6 +16,27 @@ struct OnStage : testing::Test {
     stage.touch(Touch::began, point);
     stage.touch(Touch::ended, point);
   }
+  /// Moves a finger from `from` to `to` in ten frames, and leaves it down.
+  void drag(Vec from, Vec to) {
+    stage.touch(Touch::began, from);
+    for (int i = 1; i <= 10; ++i) {
+      stage.touch(Touch::moved, from + (to - from) * (i / 10.0F));
+      wait(1);
+    }
+  }
+  void swipe(Vec from, Vec to) {
+    drag(from, to);
+    stage.touch(Touch::ended, to);
+  }
+  void wait(int frames) {
+    while (frames-- > 0) stage.frame(1 / 60.0F);
+  }
+  ScrollView& addColumn(bool bounces) {
+    auto& view = add<ScrollView>(cUI::newScrollView(
+        {.width = 200, .height = 200, .horizontalScrollDisabled = true, .isBounceEnabled = bounces}));
+    view.insertWithTag("content", cUI::newRect({400, 4000}));
+    return view;
+  }
 
   Stage stage{{200, 200}};
 };
@@ -30,6 +51,102 @@ TEST_F(OnStage, AButtonCancelsWhenTheFingerLeavesAndMayRemoveItself) {
   EXPECT_FALSE(button.isPressed());
   tap({100, 100});
   EXPECT_TRUE(stage.root().children().empty());
+}
+
+TEST_F(OnStage, TheTopmostListenerThatShowsTakesATap) {
+  std::string taken;
+  auto& area = add<Rect>(cUI::newRect({200, 200}));
+  auto& clip = add<Group>(cUI::newContainer(40, 100));
+  Object& inner = clip.insertWithTag("inner", cUI::newRect({200, 200}));
+  auto& hidden = add<Rect>(cUI::newRect({200, 200}));
+  add<Image>(cUI::newImage("deaf.png"));
+  area.alpha = 2 / 255.0F;
+  clip.rotation = 90;
+  hidden.isVisible = false;
+  area.onTap = [&] { taken += "area "; };
+  inner.onTap = [&] { taken += "inner "; };
+  hidden.onTap = [&] { taken += "hidden "; };
+  tap({140, 100});
+  tap({100, 140});
+  EXPECT_EQ(taken, "inner area ");
+}
+
+TEST_F(OnStage, AFlingCoastsToRestUnlessAFingerCatchesIt) {
+  ScrollView& view = addColumn(false);
+  int taps = 0;
+  view.onTap = [&] { ++taps; };
+  swipe({100, 180}, {100, 30});
+  wait(300);
+  double rest = view.scrollOffset(kY);
+  EXPECT_GT(rest, 400);
+  EXPECT_FALSE(view.isCoasting());
+
+  swipe({100, 180}, {100, 30});
+  tap({100, 100});
+  wait(60);
+  EXPECT_NEAR(view.scrollOffset(kY), rest + 150, 1);
+  EXPECT_EQ(taps, 0);
+}
+
+TEST_F(OnStage, OnlyABouncingViewGoesPastItsEndAndItSpringsBack) {
+  for (bool bounces : {false, true}) {
+    ScrollView& view = addColumn(bounces);
+    drag({100, 30}, {100, 180});
+    EXPECT_EQ(view.scrollOffset(kY) < 0, bounces);
+    stage.touch(Touch::ended, {100, 180});
+    wait(90);
+    EXPECT_EQ(view.scrollOffset(kY), 0);
+
+    view.scrollTo(kY, 1600);
+    swipe({100, 180}, {100, 30});
+    wait(120);
+    EXPECT_EQ(view.scrollOffset(kY), 1800);
+  }
+}
+
+TEST_F(OnStage, ARowScrollsSidewaysInAColumnAndScrollingCancelsAPress) {
+  ScrollView& column = addColumn(true);
+  auto& row =
+      column
+          .insertWithTag(
+              "row", cUI::newCusList({.width = 200, .height = 200, .x = 100, .y = 100, .layout = 1, .scrollType = 0}))
+          .as<ui::CusList>();
+  auto& button = row.insertWithTag("btn", cUI::newButton({.default_ = {"b.png", {}, 900, 200}})).as<ui::Button>();
+  button.onTap = [] { ADD_FAILURE(); };
+  wait(1);
+  drag({170, 100}, {20, 80});
+  EXPECT_FALSE(button.isPressed());
+  wait(60);
+  stage.touch(Touch::ended, {20, 80});
+  drag({100, 170}, {80, 20});
+  EXPECT_NEAR(row.scrollOffset(kX), 150, 1);
+  EXPECT_NEAR(column.scrollOffset(kY), 150, 1);
+}
+
+TEST_F(OnStage, ASliderKeepsTheFingerFromItsListWhereItMayMove) {
+  for (int isMove : {0, 1}) {
+    ScrollView& column = addColumn(false);
+    auto& slider =
+        column.insertWithTag("slider", cUI::newSlider({"track.png", "bar.png", "knob.png", 0.5, 100, isMove}))
+            .as<ui::Slider>();
+    slider.x = slider.y = 100;
+    float told = 0.5;
+    slider.onChange = [&](float value) { told = value; };
+    swipe({100, 100}, {125, 0});
+    EXPECT_FLOAT_EQ(slider.value(), isMove ? 0.75 : 0.5);
+    EXPECT_EQ(told, slider.value());
+    EXPECT_EQ(column.scrollOffset(kY) > 0, !isMove);
+  }
+}
+
+TEST_F(OnStage, ACheckBoxTogglesOnlyOnATap) {
+  auto& box = add<ui::CheckBox>(cUI::newCheckBox({.default_ = "off.png", .check = "on.png", .status = "over"}));
+  std::vector<bool> told;
+  box.onChange = [&](bool isChecked) { told.push_back(isChecked); };
+  tap({100, 100});
+  swipe({100, 100}, {10, 10});
+  tap({100, 100});
+  EXPECT_THAT(told, testing::ElementsAre(false, true));
 }
 
 TEST_F(OnStage, AVirtualListOfUnevenRowsEndsAtItsEdgeWithFewRowsAlive) {

@@ -1,3 +1,7 @@
+#include <SDL_image.h>
+
+#include <fstream>
+
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
@@ -8,36 +12,170 @@ extern "C" void __lsan_disable() __attribute__((weak));
 
 namespace {
 
-TEST(Camera, DrawsThroughATurnedMaskAndWarnsOnceOfBadArt) {
-  if (__lsan_disable) __lsan_disable();
-  std::filesystem::path folder = testing::TempDir() + "fabs-art-" + std::to_string(getpid());
-  std::filesystem::create_directories(folder);
-  display::Bitmap leftHalf(40, 40, {0, 0, 0, 255});
-  for (int i = 0; i < 800; ++i) leftHalf.at(i % 20, i / 20) = {255, 255, 255, 255};
-  sdl::writePng(leftHalf, folder / "mask.png");
-  sdl::Assets assets(folder);
+using namespace cUI;
+using display::Bitmap;
+using display::Rgba;
+using testing::HasSubstr;
+
+constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+constexpr Rgba kNothing = sdl::Renderer::kBackground;
+
+/// Within what JPEG and filtering may change.
+MATCHER_P(Shows, color, "") {
+  *result_listener << +arg.r << ' ' << +arg.g << ' ' << +arg.b;
+  return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 24;
+}
+
+/// A square of `ground` with `ink` in `area`.
+Bitmap square(int side, Rgba ground, Rgba ink, display::Box area) {
+  Bitmap bitmap(side, side, ground);
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) bitmap.at(x, y) = ink;
+  }
+  return bitmap;
+}
+
+struct WithArt : testing::Test {
+  WithArt() {
+    if (__lsan_disable) __lsan_disable();
+  }
+  ~WithArt() override { std::filesystem::remove_all(folder); }
+
+  static std::filesystem::path newFolder() {
+    std::filesystem::path made = testing::TempDir() + "fabs-art-" + std::to_string(getpid());
+    std::filesystem::create_directories(made);
+    return made;
+  }
+  void save(std::string_view name, Bitmap bitmap) const {
+    if (name.ends_with(".png")) return sdl::writePng(bitmap, folder / name);
+    sdl::Owner<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        bitmap.pixels.data(), bitmap.width, bitmap.height, 32, 4 * bitmap.width, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_EQ(IMG_SaveJPG(surface.get(), (folder / name).c_str(), 100), 0);
+  }
+  void write(std::string_view name, std::string_view bytes) const { std::ofstream(folder / name) << bytes; }
+  const Bitmap& shoot() {
+    if (!camera) {
+      std::move(tree).insertInto(stage.root(), "tree");
+      camera.emplace();
+    }
+    return camera->shoot(stage);
+  }
+
+  std::filesystem::path folder = newFolder();
+  sdl::Assets assets{folder};
   support::CapturedLog log;
-
   ui::Prefab tree;
-  tree.insertWithTag("masked", cui::newGroup())
-      .mask("mask.png")
-      .at(50, 50)
-      .rotated(90)
-      .insertWithTag("red", cUI::newRect({90, 90, {255, 0, 0}}));
-  tree.insertWithTag("escape", cUI::newImage("../x.png")).sized(4, 4);
-  tree.insertWithTag("text", cUI::newText({.text = "大", .font = ""}));
-  display::Stage stage({100, 100});
-  std::move(tree).insertInto(stage.root(), "tree");
-  sdl::Camera camera;
-  camera.shoot(stage);
-  const display::Bitmap& picture = camera.shoot(stage);
+  display::Stage stage{{200, 200}};
+  std::optional<sdl::Camera> camera;
+};
 
-  EXPECT_EQ(picture.at(60, 40), (display::Rgba{255, 0, 0, 255}));
-  EXPECT_EQ(picture.at(40, 60), sdl::Renderer::kBackground);
-  EXPECT_EQ(picture.at(50, 20), sdl::Renderer::kBackground);
-  EXPECT_EQ(camera.renderer().glyphs().rasterised(), 1U);
-  EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("../x.png: lies outside")));
-  std::filesystem::remove_all(folder);
+TEST_F(WithArt, ANineSliceKeepsItsBorderWhateverItsInsets) {
+  for (const char* name : {"frame.png", "frame.jpg"}) save(name, square(48, kRed, kBlue, {16, 16, 32, 32}));
+  tree.insertWithTag("png", newSprite9Image({"frame.png", {16, 16, 16, 16}, 200, 50})).anchor(ui::TopLeft);
+  tree.insertWithTag("jpg", newSprite9Image({"frame.jpg", {16, 16, 16, 16}, 200, 50})).at(0, 50, ui::TopLeft);
+  tree.insertWithTag("none", newSprite9Image({"frame.png", {0, 0, 0, 0}, 200, 50})).at(0, 100, ui::TopLeft);
+  tree.insertWithTag("small", newSprite9Image({"frame.png", {16, 16, 16, 16}, 20, 20})).at(20, 170);
+  tree.insertWithTag("beyond", newSprite9Image({"frame.png", {90, 90, 90, 90}, 140, 50})).at(60, 150, ui::TopLeft);
+
+  const Bitmap& picture = shoot();
+  const std::tuple<int, int, Rgba> expected[] = {{12, 25, kRed},  {20, 25, kBlue},     {180, 25, kBlue},
+                                                 {188, 25, kRed}, {100, 12, kRed},                         // png
+                                                 {12, 75, kRed},  {100, 75, kBlue},    {188, 75, kRed},    // jpg
+                                                 {55, 125, kRed}, {100, 125, kBlue},                       // none
+                                                 {20, 170, kRed}, {32, 170, kNothing},                     // small
+                                                 {64, 175, kRed}, {130, 175, kBlue},   {196, 175, kRed}};  // beyond
+  for (auto [x, y, color] : expected) EXPECT_THAT(picture.at(x, y), Shows(color)) << x << ", " << y;
+}
+
+TEST_F(WithArt, MasksAndClipsNestWhenScaledAndTurned) {
+  save("left.jpg", square(64, kBlack, kWhite, {0, 0, 32, 64}));
+  save("left.png", square(64, {}, kBlack, {0, 0, 32, 64}));
+  // The outer mask leaves the left half, the turned inner one the top half, and the container a margin.
+  tree.insertWithTag("outer", cui::newGroup())
+      .mask("left.jpg")
+      .at(100, 100)
+      .scaled(2)
+      .insertWithTag("inner", cui::newGroup())
+      .mask("left.png")
+      .rotated(90)
+      .insertWithTag("clip", newContainer(50, 50))
+      .insertWithTag("red", newRect({500, 500, {255, 0, 0}}));
+  tree.insertWithTag("unmasked", cui::newGroup()).mask("missing.png").insertWithTag("white", newRect({20, 20}));
+
+  const Bitmap& picture = shoot();
+  EXPECT_THAT(picture.at(55, 55), Shows(kRed));
+  for (auto [x, y] : {std::pair(125, 75), {75, 125}, {125, 125}, {44, 75}}) {
+    EXPECT_THAT(picture.at(x, y), Shows(kNothing)) << x << ", " << y;
+  }
+  EXPECT_EQ(picture.at(5, 5), kWhite);
+}
+
+TEST_F(WithArt, ABitmapFontTakesItsPicturesAndSpacing) {
+  save("page.png", square(40, kBlue, kRed, {0, 0, 20, 40}));
+  write("title.fnt",
+        "info size=20\ncommon lineHeight=20\npage id=0 file=\"page.png\"\n"
+        "char id=65 x=0 y=0 width=20 height=20 xadvance=20\nchar id=22823 x=20 y=0 width=20 height=20 xadvance=20\n");
+  tree.insertWithTag("text",
+                     newBMText({.text = "A大\nA", .size = 40, .font = "title.fnt", .charSpace = 10, .lineSpace = 20}))
+      .anchor(ui::TopLeft);
+
+  const Bitmap& picture = shoot();
+  const std::tuple<int, int, Rgba> expected[] = {
+      {36, 20, kRed}, {45, 20, kNothing}, {86, 20, kBlue}, {20, 50, kNothing}, {20, 96, kRed}};
+  for (auto [x, y, color] : expected) EXPECT_THAT(picture.at(x, y), Shows(color)) << x << ", " << y;
+  EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+TEST_F(WithArt, EachBadFileGivesOneWarningAndAStandIn) {
+  for (const char* name : {"cut.png", "cut.jpg"}) {
+    save(name, square(40, kRed, kBlue, {0, 0, 20, 20}));
+    std::filesystem::resize_file(folder / name, std::filesystem::file_size(folder / name) - 30);
+  }
+  for (const char* name : {"junk.png", "junk.ttf", "junk.fnt"}) write(name, "junk");
+  std::filesystem::create_directory_symlink("/", folder / "link");
+  const std::string files[] = {"cut.png",   "cut.jpg",    "junk.png", "gone.png",
+                               "../up.png", "link/x.png", "junk.ttf", "junk.fnt"};
+  for (const std::string& file : files) {
+    bool isImage = file.ends_with("g");
+    for (int i = 0; i < 2; ++i)
+      tree.insertWithTag("bad", isImage ? newImage(file) : newText({.text = "大", .font = file})).at(100, 100);
+  }
+
+  testing::internal::CaptureStderr();
+  shoot();
+  EXPECT_NE(shoot().at(75, 75), kNothing);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("libpng")));
+  EXPECT_EQ(camera->renderer().glyphs().rasterised(), 1U);
+  EXPECT_EQ(log.lines.size(), std::size(files));
+  for (const std::string& file : files) EXPECT_THAT(log.lines, testing::Contains(HasSubstr(file)));
+  EXPECT_THAT(log.lines, testing::Contains(HasSubstr("lies outside")).Times(2));
+}
+
+TEST_F(WithArt, TheTextureCacheDropsWhatWasUnusedLongest) {
+  constexpr std::size_t kEach = 4 * 10 * 10;
+  for (const char* name : {"a.png", "b.png", "c.png"}) save(name, Bitmap(10, 10, kRed));
+  sdl::Gpu gpu(sdl::Gpu::kOffscreen, {1, 1});
+  sdl::TextureCache cache(gpu, 2 * kEach);
+  auto get = [&](const char* name) { return cache.get(assets.picture(name), sdl::TextureCache::kImage); };
+  for (const char* name : {"a.png", "b.png", "a.png", "c.png"}) EXPECT_NE(get(name), nullptr);
+  EXPECT_EQ(cache.bytes(), 2 * kEach);
+
+  for (const char* name : {"a.png", "b.png"}) std::filesystem::remove(folder / name);
+  EXPECT_NE(get("a.png"), nullptr);
+  EXPECT_EQ(get("b.png"), nullptr);
+}
+
+TEST_F(WithArt, AFullGlyphAtlasSpoilsNothingDrawnBefore) {
+  tree.insertWithTag("first", newText({.text = "一", .size = 80})).at(50, 50);
+  ui::Handle others = tree.insertWithTag("others", newContainer(50, 50)).at(170, 170);
+  Bitmap alone = shoot();
+  for (int size = 100; size < 250; ++size) others.insertWithTag("large", newText({.text = "国国", .size = size}));
+  shoot();
+  std::size_t rasterised = camera->renderer().glyphs().rasterised();
+
+  const Bitmap& crowded = shoot();
+  ASSERT_GT(camera->renderer().glyphs().rasterised(), rasterised) << "the atlas never filled";
+  EXPECT_TRUE(std::equal(&alone.at(0, 0), &alone.at(0, 100), crowded.pixels.begin()));
 }
 
 }  // namespace
