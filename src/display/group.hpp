@@ -14,7 +14,7 @@ class Group : public Object {
  public:
   static constexpr std::string_view kKind = "group";
 
-  Group() {}  // NOLINT(modernize-use-equals-default): or `new Group()` would zero every byte first
+  Group() = default;
 
   std::string_view kind() const override { return kKind; }
   Group* asGroup() final { return this; }

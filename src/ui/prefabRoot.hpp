@@ -14,7 +14,7 @@ class PrefabRoot : public display::Group {
  public:
   static constexpr std::string_view kKind = "prefab";
 
-  PrefabRoot() {}  // NOLINT(modernize-use-equals-default): see Group
+  PrefabRoot() = default;
 
   /// The field `name` as a T. Throws display::LookupError if there is none or it is of another kind.
   template <class T = display::Object>
