@@ -1,4 +1,4 @@
-// The summer palace's entry page and team screens.
+// The summer palace's entry page, and the team screens that follow the shared layouts.
 #include "assets/fabs/common/controls.hpp"
 #include "assets/fabs/common/families/applicationRow.hpp"
 #include "assets/fabs/common/families/teamGate.hpp"
