@@ -23,9 +23,16 @@ void addRulesStrip(Handle root) {
 Prefab createMainView() {
   constexpr std::string_view kLamp = "assets/newImage/scene/baoQingtian/other/lamp.png";
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/scene/baoQingtian/bg/bg1.jpg", {538, 347, 462, 347}})).at(375, getRelativeOffsetY(1334), Bottom).sized(750, getRelativeOffsetHeight(1282));
+  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/scene/baoQingtian/bg/bg1.jpg", {538, 347, 462, 347}}))
+      .at(375, getRelativeOffsetY(1334), Bottom)
+      .sized(750, getRelativeOffsetHeight(1282));
   addRulesStrip(root);
-  const CusListOptions chapters{.width = 750, .height = getRelativeOffsetY(886), .hAlign = 1, .columnCount = 1, .lineGap = -30, .isBounceEnabled = true};
+  const CusListOptions chapters{.width = 750,
+                                .height = getRelativeOffsetY(886),
+                                .hAlign = 1,
+                                .columnCount = 1,
+                                .lineGap = -30,
+                                .isBounceEnabled = true};
   root.insertWithTag("_chapterList", newColumnList(chapters)).at(375, 249, Top);
   root.insertWithTag("_gMask", newGroup()).at(375, 692);
   root.insertWithTag("_gNoPlayer", newGroup()).at(375, 0.5 * H());
@@ -47,12 +54,18 @@ Prefab createPlotItem() {
   row.insertWithTag("_gBg", newGroup()).at(2.8, 7.5);
   row.insertWithTag("img_7", newImage("assets/newImage/scene/baoQingtian/image/bg1.png")).at(-369.5, -161.3, TopLeft);
   row.insertWithTag("_gStoryName", newGroup()).at(3, -130.6);
-  row.insertWithTag("img_201", newImage("assets/newImage/common/image9/img28.png")).at(0, 141.1, Bottom).height(119.5558).alpha255(178);
+  row.insertWithTag("img_201", newImage("assets/newImage/common/image9/img28.png"))
+      .at(0, 141.1, Bottom)
+      .height(119.5558)
+      .alpha255(178);
   auto award = row.insertWithTag("_gAward", newGroup()).at(-369.537, -161.3193);
-  award.insertWithTag("_txtReward", newText({.text = "rewards:", .size = 22, .color = color::highlight})).at(40, 194.6, Left);
+  award.insertWithTag("_txtReward", newText({.text = "rewards:", .size = 22, .color = color::highlight}))
+      .at(40, 194.6, Left);
   award.insertWithTag("_gIcon", newGroup()).at(275, 252.3);
 
-  row.insertWithTag("_imgPass", newImage("assets/newImage/scene/baoQingtian/tip/cn_tip_yijiean.png")).at(250.118, 79.9586).sized(186, 122);
+  row.insertWithTag("_imgPass", newImage("assets/newImage/scene/baoQingtian/tip/cn_tip_yijiean.png"))
+      .at(250.118, 79.9586)
+      .sized(186, 122);
   row.insertWithTag("_btnGoto", common::newBtn_yellow::createBtn()).at(247.0923, 81.935);
   row.insertWithTag("_imgRedGo", newImage(art::redDot)).at(313.1, 58.9);
   const TextOptions need{.text = "unlock need", .size = 26, .width = 202.2571, .color = color::body, .align = "center"};
@@ -91,8 +104,10 @@ Prefab createNoActiveTime() {
 /// The banner for a player who can't take part, centred on its origin.
 Prefab createNoJoin() {
   Prefab root;
-  root.insertWithTag("img_265", newSprite9Image({"assets/newImage/common/image9/img7.png", kBannerInsets, 756.6041, 117.3524}));
-  TextOptions reason{.text = "can not join", .size = 26, .width = 734.8505, .color = color::highlight, .align = "center"};
+  root.insertWithTag("img_265",
+                     newSprite9Image({"assets/newImage/common/image9/img7.png", kBannerInsets, 756.6041, 117.3524}));
+  TextOptions reason{
+      .text = "can not join", .size = 26, .width = 734.8505, .color = color::highlight, .align = "center"};
   root.insertWithTag("_richTextLimit", newText(reason));
   return root;
 }

@@ -10,14 +10,17 @@ constexpr std::string_view kRewardTitle = "assets/newImage/scene/baoQingtian/tit
 /// The drawer starts closed: most of it lies below the bottom edge.
 void addPropsDrawer(Handle root) {
   auto drawer = root.insertWithTag("_gProp", newGroup()).at(375, getRelativeOffsetY(1334));
-  drawer.insertWithTag("_propBg", newImage("assets/newImage/scene/buildMuseum/image/img1.png")).at(0, 104.8012).sized(750, 630);
+  drawer.insertWithTag("_propBg", newImage("assets/newImage/scene/buildMuseum/image/img1.png"))
+      .at(0, 104.8012)
+      .sized(750, 630);
   const Sprite9Options panel{"assets/newImage/common/image9/img9.jpg", {39, 39, 39, 39}, 708.2408, 590};
   drawer.insertWithTag("_imgSerBg", newSprite9Image(panel)).at(0, -150.4171, Top);
   drawer.insertWithTag("imgBanner", newImage("assets/newImage/scene/newMultiActive/image/2.png")).at(0, -186.9);
   drawer.insertWithTag("_rtxtTop", newRichText({.color = color::yellow})).at(0, -189.8);
   auto toggle = drawer.insertWithTag("_gButton", newGroup()).at(236.9373, -185.839);
   toggle.insertWithTag("_arrowUp", newImage("assets/newImage/common/other/angel.png")).at(69.4, 0);
-  toggle.insertWithTag("_detailText", newRichText({.text = "detail", .size = 26, .color = color::yellow})).at(46.1, 0, Right);
+  toggle.insertWithTag("_detailText", newRichText({.text = "detail", .size = 26, .color = color::yellow}))
+      .at(46.1, 0, Right);
   drawer.insertWithTag("_gImg", newGroup()).at(0, -71.2581);
 }
 
@@ -50,13 +53,19 @@ Prefab createSearchView() {
 /// The board on which clues are combined; the origin lies on its centre line, above its title.
 Prefab createCombineView() {
   Prefab root;
-  root.insertWithTag("img_23", newImage("assets/newImage/scene/baoQingtian/image/board.png")).at(-0.5, 243.3).sized(756, 1362);
+  root.insertWithTag("img_23", newImage("assets/newImage/scene/baoQingtian/image/board.png"))
+      .at(-0.5, 243.3)
+      .sized(756, 1362);
   root.insertWithTag("_gPeople", newGroup()).at(175, 64);
   auto speech = root.insertWithTag("_gChat", newGroup()).at(-32.4, -199);
   const Sprite9Options bubble{"assets/image/chat/chat22.png", {43, 13, 50, 59}, 250.8062, 121.0824};
   speech.insertWithTag("imgBubble", newSprite9Image(bubble)).scaled(-1.1041, 1);
-  speech.insertWithTag("_txtChat", newRichText({.text = "text", .width = 293.0841, .align = 0.5, .valign = 0.5})).at(0, -20).scaled(0.8087);
-  root.insertWithTag("img_159", newImage("assets/newImage/scene/baoQingtian/image/bag.png")).at(0, 191).sized(750, 1362);
+  speech.insertWithTag("_txtChat", newRichText({.text = "text", .width = 293.0841, .align = 0.5, .valign = 0.5}))
+      .at(0, -20)
+      .scaled(0.8087);
+  root.insertWithTag("img_159", newImage("assets/newImage/scene/baoQingtian/image/bag.png"))
+      .at(0, 191)
+      .sized(750, 1362);
   root.insertWithTag("img_9", newImage("assets/newImage/scene/baoQingtian/title/cn_2.png")).at(0, 52.6);
   root.insertWithTag("_btnLeft", newImage("assets/newImage/scene/baoQingtian/btn/1.png")).at(-196.3, 676);
   root.insertWithTag("_btnRight", newImage("assets/newImage/scene/baoQingtian/btn/2.png")).at(207.5, 657.6);
@@ -93,9 +102,12 @@ Prefab createrewardItem() {
 Prefab createClearItem() {
   Prefab root;
   root.insertWithTag("_awardBg", newImage(kResultPanel)).at(-2.1, 0).sized(750, 514);
-  root.insertWithTag("_title1", newImage("assets/newImage/scene/baoQingtian/title/cn_4.png")).at(0, -106).sized(345, 108);
+  root.insertWithTag("_title1", newImage("assets/newImage/scene/baoQingtian/title/cn_4.png"))
+      .at(0, -106)
+      .sized(345, 108);
   root.insertWithTag("_title2", newImage(kRewardTitle)).at(0, -98.9);
-  root.insertWithTag("_rtxtTip", newRichText({.text = "text label", .width = 732.123, .align = 0.5, .yDis = "5"})).at(0, -22, Top);
+  root.insertWithTag("_rtxtTip", newRichText({.text = "text label", .width = 732.123, .align = 0.5, .yDis = "5"}))
+      .at(0, -22, Top);
   root.insertWithTag("_txtBottom", newText()).at(0, 288);
   root.insertWithTag("_gImg", newGroup()).at(-2.3, 147);
   return root;
@@ -104,7 +116,9 @@ Prefab createClearItem() {
 /// The strip of a chapter's progress, around its origin.
 Prefab createProgressItem() {
   Prefab root;
-  root.insertWithTag("img_119", newImage("assets/newImage/scene/baoQingtian/image/clueBox3.png")).at(-20, 10.6).sized(750, 89);
+  root.insertWithTag("img_119", newImage("assets/newImage/scene/baoQingtian/image/clueBox3.png"))
+      .at(-20, 10.6)
+      .sized(750, 89);
   root.insertWithTag("img_144", newImage("assets/newImage/scene/baoQingtian/tip/cn_tip_zjjd.png")).at(-303, 12.2);
   root.insertWithTag("_gClue", newGroup()).at(0, 110);
   return root;
@@ -114,7 +128,11 @@ Prefab createProgressItem() {
 Prefab createSliderItem() {
   Prefab root;
   root.insertWithTag("imgLine", newImage("assets/newImage/scene/baoQingtian/other/probg.png")).at(0, -4).width(400);
-  const ScrollViewOptions strip{.width = 450, .height = 75, .horizontalScrollDisabled = true, .verticalScrollDisabled = true, .isBounceEnabled = true};
+  const ScrollViewOptions strip{.width = 450,
+                                .height = 75,
+                                .horizontalScrollDisabled = true,
+                                .verticalScrollDisabled = true,
+                                .isBounceEnabled = true};
   root.insertWithTag("_cusScrollView", newCusScrollView(strip)).at(-225, 11.7216, BottomLeft);
   return root;
 }
@@ -137,7 +155,9 @@ Prefab createTargetItem() {
   box.insertWithTag("img_3", newImage("assets/newImage/scene/baoQingtian/other/arrow2.png")).at(0, -8.5);
   box.insertWithTag("_imgBg1", newImage("assets/newImage/scene/baoQingtian/image/box1.png")).anchor(Top);
   box.insertWithTag("_imgBg2", newImage("assets/newImage/scene/baoQingtian/image/box2.png")).anchor(Top);
-  box.insertWithTag("_imgBg3", newSprite9Image({"assets/newImage/scene/baoQingtian/image/box3.png", {47, 100, 47, 100}})).anchor(Top);
+  box.insertWithTag("_imgBg3",
+                    newSprite9Image({"assets/newImage/scene/baoQingtian/image/box3.png", {47, 100, 47, 100}}))
+      .anchor(Top);
   box.insertWithTag("img_134", newImage("assets/newImage/scene/baoQingtian/tip/cn_tip_sxxs.png")).at(0, 16.7);
   root.insertWithTag("_gImg", newGroup());
   return root;
@@ -145,5 +165,6 @@ Prefab createTargetItem() {
 
 }  // namespace
 
-FABS_MODULE(createSearchView, createCombineView, createFoundItem, createrewardItem, createClearItem, createProgressItem, createSliderItem, createNodeItem, createCludItem, createTargetItem);
+FABS_MODULE(createSearchView, createCombineView, createFoundItem, createrewardItem, createClearItem, createProgressItem,
+            createSliderItem, createNodeItem, createCludItem, createTargetItem);
 }  // namespace assets::fabs::active::baoQingTianView::otherViewFabs

@@ -10,7 +10,8 @@ namespace {
 
 /// The award popup with two tabs, full screen.
 Prefab createAwardView() {
-  const families::AwardPopup look{.title = families::AwardTitle::picture, .stripY = 1358, .tags = families::kPlainPanelTags};
+  const families::AwardPopup look{
+      .title = families::AwardTitle::picture, .stripY = 1358, .tags = families::kPlainPanelTags};
   Prefab root = families::awardFrame(look);
   families::addAwardTab(root, "_btnTab1", {"tab1", 125});
   families::addAwardDot(root, "_imgRed1", 195);
@@ -23,7 +24,8 @@ Prefab createAwardView() {
 /// The award popup's list, hanging from the origin.
 Prefab createAwradContent() {
   Prefab root;
-  root.insertWithTag("_cusListView", newColumnList({.width = 680, .height = getRelativeOffsetY(969), .lineGap = 10})).anchor(Top);
+  root.insertWithTag("_cusListView", newColumnList({.width = 680, .height = getRelativeOffsetY(969), .lineGap = 10}))
+      .anchor(Top);
   return root;
 }
 
@@ -59,7 +61,8 @@ void addCaseHead(Handle root) {
   auto icon = head.insertWithTag("_gIconBook", newGroup()).at(-260, -415);
   icon.insertWithTag("imgBook", newImage("assets/newImage/scene/caseFight/img/img100.png"));
   head.insertWithTag("_txtCaseName", newRichText({.color = color::orange})).at(-190, -458, TopLeft);
-  head.insertWithTag("_txtCaseDetail", newRichText({.size = 22, .width = 500, .color = kDetailColor})).at(-190, -422, TopLeft);
+  head.insertWithTag("_txtCaseDetail", newRichText({.size = 22, .width = 500, .color = kDetailColor}))
+      .at(-190, -422, TopLeft);
   head.insertWithTag("imgTitleBg", newImage("assets/newImage/scene/newMultiActive/image/1.png")).at(0, -336);
   head.insertWithTag("_txtTitle", newRichText({.color = color::highlight})).at(0, -338);
 
@@ -75,7 +78,9 @@ void addCaseHead(Handle root) {
 void addDeskHolder(Handle root) {
   auto holder = root.insertWithTag("_gMid", newGroup());
   holder.insertWithTag("_container", newContainer(450, 460)).at(-326, -238.75, TopLeft);
-  holder.insertWithTag("imgPanel", newImage("assets/newImage/scene/caseFight/img/img109.png")).at(0, 22.25).sized(655, 400);
+  holder.insertWithTag("imgPanel", newImage("assets/newImage/scene/caseFight/img/img109.png"))
+      .at(0, 22.25)
+      .sized(655, 400);
   holder.insertWithTag("imgNameBg", newImage("assets/newImage/scene/caseFight/img/img106.png")).at(-153.6, 184.7);
   holder.insertWithTag("imgLabel", newImage("assets/newImage/scene/caseFight/cn/cn_zbr.png")).at(-153.6, 139.7);
   holder.insertWithTag("_txtPlayerName", newText({.color = color::highlight})).at(-153.6, 184.7);
@@ -90,7 +95,8 @@ void addFreeDesk(Handle root) {
   desk.insertWithTag("imgNoOne", newImage("assets/newImage/scene/caseFight/img/img103.png")).at(-153.9, 29.3);
   desk.insertWithTag("imgValueBg", newImage(kValuePlate)).at(148, 126);
   desk.insertWithTag("_txtNoTip1", newStrokeText({.size = 30, .color = color::highlight})).at(184, 107.19);
-  desk.insertWithTag("_txtNoTip2", newRichText({.size = 22, .width = 300, .color = color::body, .align = 0.5})).at(184, 156.6);
+  desk.insertWithTag("_txtNoTip2", newRichText({.size = 22, .width = 300, .color = color::body, .align = 0.5}))
+      .at(184, 156.6);
 }
 
 /// A desk's case, awards and holder, laid out about the origin.
@@ -103,12 +109,14 @@ Prefab createCaseDetailView() {
   addFreeDesk(root);
 
   auto bubble = root.insertWithTag("_gPop", newGroup()).at(1.9872, -155.922);
-  bubble.insertWithTag("imgBg", newSprite9Image({"assets/newImage/scene/caseFight/img/img107.png", {34, 99, 15, 51}, 600, 150}));
+  bubble.insertWithTag("imgBg",
+                       newSprite9Image({"assets/newImage/scene/caseFight/img/img107.png", {34, 99, 15, 51}, 600, 150}));
   const RichTextOptions explanation{.size = 22, .width = 590, .color = color::body, .align = 0.5, .yDis = "5"};
   bubble.insertWithTag("_txtPop", newRichText(explanation)).at(0, 11);
 
   auto bottom = root.insertWithTag("gBottom", newGroup());
-  bottom.insertWithTag("_txtTip", newRichText({.size = 22, .width = 690, .color = color::grey, .yDis = "6"})).at(0, 379, Top);
+  bottom.insertWithTag("_txtTip", newRichText({.size = 22, .width = 690, .color = color::grey, .yDis = "6"}))
+      .at(0, 379, Top);
   bottom.insertWithTag("_txtLockInfo", newRichText({.size = 20, .color = color::grey})).at(0, 245);
   bottom.insertWithTag("_btnZhuibu", common::newBtn_yellow::createBtn()).at(160, 300);
   bottom.insertWithTag("_btnTiaozhan", common::newBtn_yellow::createBtn()).at(-160, 300);
@@ -130,5 +138,6 @@ Prefab createChangePop() {
 
 }  // namespace
 
-FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem, createRankAreaView, createRankAreaViewItem, createCaseDetailView, createChangePop);
+FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem,
+            createRankAreaView, createRankAreaViewItem, createCaseDetailView, createChangePop);
 }  // namespace assets::fabs::active::caseFightView::otherFabs

@@ -9,9 +9,13 @@ Prefab createCaseDetail() {
   constexpr std::string_view kArrow = "assets/image/scene2/show/button/btn5.png";
   Prefab root;
   root.insertWithTag("imgBg", newBackdrop("assets/newImage/scene/bwDraw/bg/bg2.jpg")).at(375, 0, Top);
-  root.insertWithTag("imgNameBg", newImage("assets/newImage/scene/treasureShip/image/image17.png")).at(375, 172).scaled(1.2);
+  root.insertWithTag("imgNameBg", newImage("assets/newImage/scene/treasureShip/image/image17.png"))
+      .at(375, 172)
+      .scaled(1.2);
   root.insertWithTag("_bm_caseName", newBMText({.size = 46, .font = font::activeTip})).at(375, 172);
-  root.insertWithTag("imgShowBg", newSprite9Image({"assets/image/bg/bg112.png", {18, 123, 18, 123}, 455})).at(33.3999, 109, Left).scaled(0.7, 0.76);
+  root.insertWithTag("imgShowBg", newSprite9Image({"assets/image/bg/bg112.png", {18, 123, 18, 123}, 455}))
+      .at(33.3999, 109, Left)
+      .scaled(0.7, 0.76);
   addOption(root, "show", {51.1814, 109}, 79.2662);
   addCardSlots(root.insertWithTag("_g_card", newGroup()), 172);
   root.insertWithTag("_img_arrowL", newImage(kArrow)).at(43.6024, 474.5359);
@@ -19,7 +23,8 @@ Prefab createCaseDetail() {
   root.insertWithTag("_g_rewardPre", newGroup()).at(678, 780.5179);
   root.insertWithTag("imgTipBg", newImage("assets/newImage/scene/threeWay/image/img5.png")).at(375, 889).scaled(1.3);
   root.insertWithTag("_txt_tip", newRichText({.size = 28})).at(375, 889);
-  root.insertWithTag("_cl_cusListView", newColumnList({.width = 750, .height = getRelativeOffsetY(415), .lineGap = -5})).at(375, 917, Top);
+  root.insertWithTag("_cl_cusListView", newColumnList({.width = 750, .height = getRelativeOffsetY(415), .lineGap = -5}))
+      .at(375, 917, Top);
   auto shade = root.insertWithTag("imgShade", newImage("assets/image/scene/battlefield/other/mask2.png"));
   shade.at(375, getRelativeOffsetY(1334), Bottom).sized(752, 420).scaled(1, 0.2).alpha255(127);
   root.insertWithTag("_g_top", common::topView6::createTopView()).at(375, 38);
@@ -64,7 +69,8 @@ Prefab createChooseView() {
   root.insertWithTag("imgPropBg", newImage("assets/image/bg/bg23.png")).at(375, 1204).scaled(0.6, 0.5).alpha255(191);
   root.insertWithTag("imgProp", newImage("assets/newImage/scene/bwDraw/image/img1.png")).at(322.2772, 1204).width(39);
   root.insertWithTag("_txt_propNum", newRichText()).at(352, 1204, Left);
-  const CusListOptions grid{.width = 660, .height = 900, .hAlign = 1, .columnCount = 3, .lineGap = 14, .columnGap = 14, .topPadding = 10};
+  const CusListOptions grid{
+      .width = 660, .height = 900, .hAlign = 1, .columnCount = 3, .lineGap = 14, .columnGap = 14, .topPadding = 10};
   root.insertWithTag("_cl_cusListView", newGridList(grid)).at(375, 203, Top);
   return root;
 }

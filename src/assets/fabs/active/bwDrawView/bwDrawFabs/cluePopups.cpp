@@ -9,7 +9,9 @@ constexpr std::string_view kInfoPanel = "assets/newImage/scene/bwDraw/image/img2
 constexpr Color kCream{250, 225, 157};
 
 /// The group that holds a popup. It stands on the foot of a design canvas that is centred on the screen.
-Handle addPopupGroup(Handle root) { return root.insertWithTag("gPop", newGroup()).at(0, getRelativeOffsetMiddleY(1334)); }
+Handle addPopupGroup(Handle root) {
+  return root.insertWithTag("gPop", newGroup()).at(0, getRelativeOffsetMiddleY(1334));
+}
 
 void addName(Handle popup, Num y) {
   popup.insertWithTag("imgNameBg", newImage("assets/newImage/scene/bwDraw/image/img19.png")).at(375, y);
@@ -27,7 +29,9 @@ struct ResultHead {
 
 void addResultHead(Handle popup, const ResultHead& look) {
   popup.insertWithTag("_img_light", newImage(kHalo)).at(375, look.pictureY);
-  popup.insertWithTag("imgBanner", newImage("assets/newImage/scene/bwDraw/image/img13.png")).at(375, look.bannerY).sized(750, 257);
+  popup.insertWithTag("imgBanner", newImage("assets/newImage/scene/bwDraw/image/img13.png"))
+      .at(375, look.bannerY)
+      .sized(750, 257);
   popup.insertWithTag("_bm_title", newBMText({.size = 100, .font = font::activeTip})).at(375, look.titleY);
   popup.insertWithTag("rectPicture", newRect({look.pictureSide, look.pictureSide, kCream})).at(375, look.pictureY);
 }
@@ -92,7 +96,8 @@ Prefab createSuccessBox() {
   constexpr std::string_view kOrnament = "assets/newImage/scene/treasureShip/image/img70.png";
   Prefab root;
   auto popup = root.insertWithTag("_g_pop", newGroup()).at(0.5 * W(), 0.5 * H());
-  popup.insertWithTag("_img_bg", newSprite9Image({"assets/newImage/common/bg/2.png", {293, 247, 169, 247}, 750, 514})).at(0, -257, Top);
+  popup.insertWithTag("_img_bg", newSprite9Image({"assets/newImage/common/bg/2.png", {293, 247, 169, 247}, 750, 514}))
+      .at(0, -257, Top);
   popup.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title25.png")).at(0, -100);
   auto window = popup.insertWithTag("_cs_cusScrollView", newCusScrollView({750, 280})).at(0, -25, Top);
   auto content = window.insertWithTag("_g_content", newGroup()).at(0, 280);

@@ -9,7 +9,9 @@ constexpr std::string_view kLinePlate = "assets/image/bg/bg386.png";
 void addDrawOptions(Handle root) {
   auto middle = root.insertWithTag("g_mid", newGroup()).at(0, getRelativeOffsetMiddleY(0));
   middle.insertWithTag("imgCurBg", newImage(kLinePlate)).at(375, 1140).scaled(1.2);
-  middle.insertWithTag("_img_curIcon", newImage("assets/newImage/scene/bwDraw/image/img23.png")).at(305.1867, 1140).width(40);
+  middle.insertWithTag("_img_curIcon", newImage("assets/newImage/scene/bwDraw/image/img23.png"))
+      .at(305.1867, 1140)
+      .width(40);
   middle.insertWithTag("_txt_cur", newRichText()).at(375, 1140);
   middle.insertWithTag("imgFiveBg", newImage(kValuePlate)).at(667, 1080).scaled(0.52, 1.08);
   addOption(middle, "five", {605, 1080}, 630);
@@ -29,9 +31,12 @@ void addEntryStrip(Handle root) {
 
 /// The main screen, full screen.
 Prefab createMainView() {
-  constexpr Point kSlots[] = {{100, 288}, {285, 357}, {472, 295}, {654, 348}, {100, 527}, {285, 597}, {472, 535}, {654, 588}};
+  constexpr Point kSlots[] = {{100, 288}, {285, 357}, {472, 295}, {654, 348},
+                              {100, 527}, {285, 597}, {472, 535}, {654, 588}};
   Prefab root;
-  root.insertWithTag("imgBg", newImage("assets/newImage/scene/bwDraw/bg/bg1.jpg")).at(0.5 * W(), 0.5 * H()).sized(750, 1623);
+  root.insertWithTag("imgBg", newImage("assets/newImage/scene/bwDraw/bg/bg1.jpg"))
+      .at(0.5 * W(), 0.5 * H())
+      .sized(750, 1623);
   auto clues = root.insertWithTag("_g_clue", newGroup());
   // Last to first, so that the upper row hangs in front of the lower one.
   for (int i = 8; i >= 1; --i) clues.insertWithTag(Joined("g", i), newGroup()).at(kSlots[i - 1]);
@@ -76,7 +81,8 @@ void addDrawScene(Handle root) {
   auto window = shaking.insertWithTag("_bg_mask", cui::newGroup()).mask("assets/image/scene/alliance/other/mask1.png");
   window.insertWithTag("img_bg", newImage("assets/newImage/scene/bwDraw/image/img10.jpg"));
   shaking.insertWithTag("_g_aniLight", newGroup()).at(0, -46).scaled(2);
-  scene.insertWithTag("_img_pan", newImage("assets/newImage/scene/bwDraw/image/img11.png")).at(-149.2741, -108.658, {0.3, 0.95});
+  scene.insertWithTag("_img_pan", newImage("assets/newImage/scene/bwDraw/image/img11.png"))
+      .at(-149.2741, -108.658, {0.3, 0.95});
   auto path = scene.insertWithTag("_g_move", newGroup());
   for (int i = 1; Point waypoint : kWaypoints) path.insertWithTag(Joined("g", i++), newGroup()).at(waypoint);
   scene.insertWithTag("_g_aniLight3", newGroup());

@@ -22,7 +22,8 @@ Owned newCentredText(Num size, Num width, Color fill, std::string_view yDis = {}
 void addStarsAndCount(Handle parent, double x, double y, std::string_view plateTag) {
   addStars(parent, StarSize::small).at(x + 23, y + 28);
   addCountPlate(parent, plateTag).at(x + 21, y + 42);
-  parent.insertWithTag("_txt_num", newRichText({.text = "123", .size = 26, .color = {228, 215, 190}})).at(x + 52, y + 42, Right);
+  parent.insertWithTag("_txt_num", newRichText({.text = "123", .size = 26, .color = {228, 215, 190}}))
+      .at(x + 52, y + 42, Right);
 }
 
 void addCluePanel(Handle root) {
@@ -38,7 +39,13 @@ void addCluePanel(Handle root) {
 void addSearchControls(Handle root) {
   const ButtonOptions dropDown{.default_ = "assets/newImage/common/button/btn40.png"};
   root.insertWithTag("_btn_AreaType", newButton(dropDown)).at(223, 599.5).scaled(1.1);
-  const InputFieldOptions id{.holder = "Enter", .size = 26, .width = 185, .height = 44, .textColor = color::body, .holderColor = {161, 161, 160}, .align = "center"};
+  const InputFieldOptions id{.holder = "Enter",
+                             .size = 26,
+                             .width = 185,
+                             .height = 44,
+                             .textColor = color::body,
+                             .holderColor = {161, 161, 160},
+                             .align = "center"};
   root.insertWithTag("_ip_userID", newInputField(id)).at(446.813, 600, Right);
   root.insertWithTag("_btn_userID", newButton(dropDown)).at(474, 599.5).scaled(1.1);
 }
@@ -56,7 +63,8 @@ void addFoundPlayer(Handle root) {
 void addDropDowns(Handle root) {
   auto servers = root.insertWithTag("_g_area", newGroup()).at(0, 1334);
   servers.insertWithTag("rt_121", newRect({164, 200, color::black})).at(84.06, -705, TopLeft).alpha255(127);
-  servers.insertWithTag("_cl_cusListViewArea", newColumnList({.width = 164, .height = 200})).at(84.06, -705.5273, TopLeft);
+  servers.insertWithTag("_cl_cusListViewArea", newColumnList({.width = 164, .height = 200}))
+      .at(84.06, -705.5273, TopLeft);
   auto players = root.insertWithTag("_g_userScroll", newGroup()).at(93.0419, 629.9296);
   players.insertWithTag("_img_userScroll", newRect({404, 100, color::black})).anchor(TopLeft).alpha255(127);
   players.insertWithTag("_g_scroll", newGroup());
@@ -89,7 +97,8 @@ Prefab createSendOrAskView() {
 Prefab createUserIDItem() {
   const Face pressed{"assets/newImage/scene/servant/image/4.png", kEntryInsets, 392};
   Prefab root;
-  root.insertWithTag("_btn_item", newButton({.default_ = {kEntryArt, kEntryInsets, 392}, .over = pressed})).at(6, 0, Left);
+  root.insertWithTag("_btn_item", newButton({.default_ = {kEntryArt, kEntryInsets, 392}, .over = pressed}))
+      .at(6, 0, Left);
   root.insertWithTag("_txt_itemInfo", newRichText({.text = "nickName", .color = {248, 239, 255}})).at(11, 0, Left);
   return root;
 }
@@ -110,7 +119,8 @@ Prefab createRecordView() {
   addTitledFrame(root).at(375, 134);
   root.insertWithTag("imgPanel", newPanel(660, 980, kPanelInsets)).at(375, 239, Top);
   root.insertWithTag("_cl_cusListView", newColumnList({.width = 660, .height = 970})).at(375, 244, Top);
-  for (int i = 0; i < 3; ++i) root.insertWithTag(Joined("_btn_tab", i + 1), newTabButton("tab1", 28)).at(125 + 164 * i, 211);
+  for (int i = 0; i < 3; ++i)
+    root.insertWithTag(Joined("_btn_tab", i + 1), newTabButton("tab1", 28)).at(125 + 164 * i, 211);
   root.insertWithTag("_img_red2", newImage(art::redCount)).at(360, 187);
   root.insertWithTag("_img_red3", newImage(art::redCount)).at(524, 187);
   root.insertWithTag("_txt_no", newRichText({.size = 28, .color = color::grey})).at(375, 729);
@@ -152,7 +162,10 @@ Prefab exchangeRow(const ExchangeRow& look) {
   addStarsAndCount(root, look.clueX, kIconY, look.countPlateTag);
   root.insertWithTag("img_680", newImage(kNamePlate)).at(look.clueX, kNameY);
   root.insertWithTag("_txt_clue", newRichText({.size = 22, .color = color::amber})).at(look.clueX, kNameY);
-  root.insertWithTag(look.arrowTag, newImage("assets/image/map/map_game/other/arrow.png")).at(0, kIconY).scaled(0.75).rotated(-90);
+  root.insertWithTag(look.arrowTag, newImage("assets/image/map/map_game/other/arrow.png"))
+      .at(0, kIconY)
+      .scaled(0.75)
+      .rotated(-90);
   root.insertWithTag("_g_head", newGroup()).at(look.playerX, kIconY).scaled(0.8);
   root.insertWithTag("img_680_0", newImage(kNamePlate)).at(look.playerX, kNameY).scaled(1, 1.28);
   root.insertWithTag("_txt_name", newCentredText(22, 300, color::amber, "3")).at(look.playerX, kNameY);
@@ -168,15 +181,24 @@ Prefab exchangeRow(const ExchangeRow& look) {
 
 /// A request, centred on the origin: the arrow leads from the clue to the player who asks for it.
 Prefab createAskItem() {
-  return exchangeRow({.tagArt = "assets/newImage/scene/bwDraw/image/img6.png", .clueX = -153, .playerX = 155, .arrowTag = "img_692", .countPlateTag = "img_809_0_0"});
+  return exchangeRow({.tagArt = "assets/newImage/scene/bwDraw/image/img6.png",
+                      .clueX = -153,
+                      .playerX = 155,
+                      .arrowTag = "img_692",
+                      .countPlateTag = "img_809_0_0"});
 }
 
 /// A gift, centred on the origin: the arrow leads from the sender to the clue.
 Prefab createGetSendItem() {
-  return exchangeRow({.tagArt = "assets/newImage/scene/bwDraw/image/img21.png", .clueX = 155, .playerX = -153, .arrowTag = "img_692_0", .countPlateTag = "img_809_0_0_0"});
+  return exchangeRow({.tagArt = "assets/newImage/scene/bwDraw/image/img21.png",
+                      .clueX = 155,
+                      .playerX = -153,
+                      .arrowTag = "img_692_0",
+                      .countPlateTag = "img_809_0_0_0"});
 }
 
 }  // namespace
 
-FABS_MODULE(createSendOrAskView, createUserIDItem, createAreaItem, createRecordView, createRecordItem, createAskItem, createGetSendItem);
+FABS_MODULE(createSendOrAskView, createUserIDItem, createAreaItem, createRecordView, createRecordItem, createAskItem,
+            createGetSendItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -32,13 +32,17 @@ Prefab createDrawPreView() {
   auto page = root.insertWithTag("_cs_cusScrollView", newCusScrollView(window)).anchor(Top);
   auto draw = page.insertWithTag("_g_randomDraw", newGroup());
   draw.insertWithTag("_img_randomBg", newCard(187)).anchor(TopLeft);
-  draw.insertWithTag("imgDraw", newImage("assets/newImage/scene/bwDraw/btn/btn4.png")).at(110, 92).sized(221, 184).scaled(0.8);
+  draw.insertWithTag("imgDraw", newImage("assets/newImage/scene/bwDraw/btn/btn4.png"))
+      .at(110, 92)
+      .sized(221, 184)
+      .scaled(0.8);
   draw.insertWithTag("_bm_tip", newBMText({.size = 54, .font = font::btnTitle, .charSpace = -7})).at(110, 135);
   draw.insertWithTag("_txt_tip1", newRichText({.color = color::body})).at(215, 34, Left);
   draw.insertWithTag("imgTag", newImage(kTagIcon)).at(227, 70);
   draw.insertWithTag("_txt_tip2", newRichText({.color = color::grey})).at(247, 70, Left);
   draw.insertWithTag("_g_randomIcon", newGroup()).at(255, 130).scaled(0.65);
-  draw.insertWithTag("_txt_help", newRichText({.width = 630, .color = color::body, .align = 0.5, .yDis = "8"})).at(330, 193, Top);
+  draw.insertWithTag("_txt_help", newRichText({.width = 630, .color = color::body, .align = 0.5, .yDis = "8"}))
+      .at(330, 193, Top);
   return root;
 }
 
@@ -56,7 +60,8 @@ Prefab createCasePreItem() {
   root.insertWithTag("imgBg", newCard(250)).anchor(Top);
   root.insertWithTag("_img_titleRed", newImage("assets/newImage/common/box/30.png")).at(kTitle);
   root.insertWithTag("_img_titleBlue", newImage("assets/newImage/common/box/44.png")).at(kTitle);
-  root.insertWithTag("_txt_name", newStrokeText({.size = 26, .color = color::name, .strokeColor = {16, 16, 16}})).at(kTitle);
+  root.insertWithTag("_txt_name", newStrokeText({.size = 26, .color = color::name, .strokeColor = {16, 16, 16}}))
+      .at(kTitle);
   root.insertWithTag("_rectBlack", newRect({154, 154, color::black})).at(kPicture).alpha255(76);
   root.insertWithTag("_g_case", newGroup()).at(kPicture).scaled(1.18);
   root.insertWithTag("_img_topCase", newImage("assets/newImage/scene/bwDraw/image/img14.jpg")).at(kPicture);

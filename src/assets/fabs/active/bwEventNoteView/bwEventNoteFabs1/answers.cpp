@@ -46,8 +46,11 @@ Prefab createCaseView() {
   root.insertWithTag("imgBg", newPanel(714, getRelativeOffsetHeight(1071.561), {20, 20, 20, 20})).anchor(Top);
   auto picture = root.insertWithTag("containerBg", newContainer(711, 352)).anchor(Top);
   picture.insertWithTag("_g_bg", newGroup()).at(0, 14.06);
-  root.insertWithTag("imgPanel", newSprite9Image({kCard, {30, 30, 30, 30}, 693.5991, getRelativeOffsetHeight(551.8412)})).at(0, 350, Top);
-  root.insertWithTag("imgAnswerBg", newSprite9Image({kTile, kTileInsets, 645, getRelativeOffsetHeight(244.5266)})).at(0, 580, Top);
+  root.insertWithTag("imgPanel",
+                     newSprite9Image({kCard, {30, 30, 30, 30}, 693.5991, getRelativeOffsetHeight(551.8412)}))
+      .at(0, 350, Top);
+  root.insertWithTag("imgAnswerBg", newSprite9Image({kTile, kTileInsets, 645, getRelativeOffsetHeight(244.5266)}))
+      .at(0, 580, Top);
   root.insertWithTag("imgTitleBg", newImage(kTitlePlate)).at(0, 382);
   root.insertWithTag("imgCaptionBg", newImage(kShade)).anchor(Top).sized(711, 32.0791).alpha255(178);
   root.insertWithTag("imgCaseBg", newImage(kShade)).at(0, 352, Bottom).sized(711, 136.4462).alpha255(178);
@@ -57,12 +60,19 @@ Prefab createCaseView() {
   root.insertWithTag("_txt_title", newText()).at(0, 381);
   root.insertWithTag("_txt_history", newRichText()).at(301.5693, getRelativeOffsetY(857.1002), Right);
   root.insertWithTag("_cl_question", newRowList({.width = 645, .height = 153})).at(0, 421, Top);
-  const CusListOptions answers{.width = 637, .height = getRelativeOffsetY(232), .layout = 3, .lineGap = 6, .columnGap = 6, .topPadding = 15, .virtual_ = true};
+  const CusListOptions answers{.width = 637,
+                               .height = getRelativeOffsetY(232),
+                               .layout = 3,
+                               .lineGap = 6,
+                               .columnGap = 6,
+                               .topPadding = 15,
+                               .virtual_ = true};
   root.insertWithTag("_cl_answer", newCusList(answers)).at(0, 585, Top);
   addCaseButtons(root);
 
   auto story = root.insertWithTag("_cs_txt", newCusScrollView({709, 130})).at(0, 348.781, Bottom);
-  story.insertWithTag("_txt_case", newRichText({.size = 22, .width = 695.1874, .color = color::body})).at(354.5, 0, Top);
+  story.insertWithTag("_txt_case", newRichText({.size = 22, .width = 695.1874, .color = color::body}))
+      .at(354.5, 0, Top);
   auto rules = root.insertWithTag("csRule", newCusScrollView({682, 166})).at(0, getRelativeOffsetY(898.6891), Top);
   rules.insertWithTag("_txt_rule", newRichText({.width = 664.1637, .color = color::body})).at(341, 0, Top);
   return root;
@@ -106,7 +116,10 @@ enum class BadgeWidth { fixed, followsText };
 /// The group `_g_suggest` at `corner`, with its badge and text at `offset` in it.
 void addSuggestion(Handle cell, Point corner, Point offset, BadgeWidth width) {
   auto group = cell.insertWithTag("_g_suggest", newGroup()).at(corner);
-  auto badge = group.insertWithTag("imgBadge", newSprite9Image({"assets/newImage/scene/bwEventNote/image/7.png", {11, 18, 11, 18}})).at(offset);
+  auto badge = group
+                   .insertWithTag("imgBadge",
+                                  newSprite9Image({"assets/newImage/scene/bwEventNote/image/7.png", {11, 18, 11, 18}}))
+                   .at(offset);
   TextOptions text{.color = {255, 240, 237}};
   if (width == BadgeWidth::followsText) {
     text.change_comp = badge;
@@ -163,7 +176,8 @@ Prefab createGetCorrAnsBox() {
   frame.insertWithTag("_txt_tip", newText({.size = 26, .color = kTipColor})).at(0, 58.4771);
   frame.insertWithTag("_btn_ok", common::newBtn_yellow::createBtn()).at(-150, 630.7067);
   frame.insertWithTag("_btn_cancel", common::newBtn_red::createBtn()).at(150, 630.7067);
-  CusListOptions grid{.width = 652, .height = 472, .columnCount = 4, .columnGap = 16, .topPadding = 30, .leftPadding = 30};
+  CusListOptions grid{
+      .width = 652, .height = 472, .columnCount = 4, .columnGap = 16, .topPadding = 30, .leftPadding = 30};
   frame.insertWithTag("_cl_list", newGridList(grid)).at(0, 91, Top);
   return root;
 }
@@ -175,7 +189,8 @@ Prefab createCorrAnsView() {
   root.insertWithTag("_g_obj", newGroup()).at(377.9823, 462.2731);
   root.insertWithTag("_g_npc", newGroup()).at(375, 467.0529).scaled(0.85);
   root.insertWithTag("_g_keyword", newGroup()).at(375, 721.4502);
-  root.insertWithTag("_btn_ok", newOverButton(kOptionButton, {.text = "aaaa", .size = 30, .defaultColor = kInk})).at(375, 908.2314);
+  root.insertWithTag("_btn_ok", newOverButton(kOptionButton, {.text = "aaaa", .size = 30, .defaultColor = kInk}))
+      .at(375, 908.2314);
   return root;
 }
 
@@ -186,11 +201,13 @@ Prefab createAnsHistory() {
   frame.insertWithTag("imgPanel", newPanel(664, 916.9684)).at(0, 94, Top);
   frame.insertWithTag("imgHeader", newSprite9Image({kCard, {26, 29, 26, 29}, 644.1783, 251.0297})).at(0, 99.9669, Top);
   frame.insertWithTag("imgTipBg", newImage(kTitlePlate)).at(3.6895, 133.0873);
-  frame.insertWithTag("_txt_tip", newStrokeText({.size = 26, .color = kQuestionColor, .strokeColor = {16, 16, 16}})).at(3.424, 133.316);
+  frame.insertWithTag("_txt_tip", newStrokeText({.size = 26, .color = kQuestionColor, .strokeColor = {16, 16, 16}}))
+      .at(3.424, 133.316);
   frame.insertWithTag("_txt_none", newEmptyListText()).at(0, 679.0029);
   frame.insertWithTag("_bm_title", newPopupTitle(48));
   frame.insertWithTag("_cl_question", newRowList({.width = 601, .height = 158})).at(0, 170.3687, Top);
-  frame.insertWithTag("_cl_answer", newGridList({.width = 652, .height = 640, .columnCount = 1, .topPadding = 5})).at(0, 359.0029, Top);
+  frame.insertWithTag("_cl_answer", newGridList({.width = 652, .height = 640, .columnCount = 1, .topPadding = 5}))
+      .at(0, 359.0029, Top);
   frame.insertWithTag("_g_combo", newGroup()).at(-236.5698, 70.1693);
   return root;
 }
@@ -246,5 +263,7 @@ Prefab createHisAnswerItem3() {
 
 }  // namespace
 
-FABS_MODULE(createCaseView, createQuestionItem, createQuestionItem2, createAnswerItem1, createAnswerItem2, createAnswerItem3, createGetCorrAnsBox, createCorrAnsView, createAnsHistory, createHistoryItem, createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
+FABS_MODULE(createCaseView, createQuestionItem, createQuestionItem2, createAnswerItem1, createAnswerItem2,
+            createAnswerItem3, createGetCorrAnsBox, createCorrAnsView, createAnsHistory, createHistoryItem,
+            createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -23,7 +23,8 @@ Prefab createRankViewItem() {
   Prefab root;
   root.insertWithTag("_gRank", newGroup()).at(-270, 0);
   auto columns = root.insertWithTag("_gItemRow", newGroup());
-  families::addRankTexts(columns, {{"txtRow1", "100", -270}, {"txtRow2", "10001", -20}, {"txtRow3", "10001", 200}}, {.size = 22, .color = color::greyBlue});
+  families::addRankTexts(columns, {{"txtRow1", "100", -270}, {"txtRow2", "10001", -20}, {"txtRow3", "10001", 200}},
+                         {.size = 22, .color = color::greyBlue});
   families::addRankRowLine(root);
   families::addRankRowTouchArea(root);
   return root;
@@ -45,9 +46,12 @@ Prefab createRewardItem() {
   root.insertWithTag("_gTopIndex", newGroup()).at(339.5, 30);
 
   auto showcase = root.insertWithTag("_gMiddle", newGroup()).at(339.5, 203);
-  showcase.insertWithTag("imgStage", newImage("assets/newImage/scene/manyBoss/bg/bg_3.png")).sized(712.7759, 316.6414).scaled(0.9);
+  showcase.insertWithTag("imgStage", newImage("assets/newImage/scene/manyBoss/bg/bg_3.png"))
+      .sized(712.7759, 316.6414)
+      .scaled(0.9);
   showcase.insertWithTag("_gRole", newContainer(590, 276));
-  showcase.insertWithTag("imgPlate", newSprite9Image({"assets/image/image9/image65.png", {17, 70, 17, 70}, 590, 80})).at(0, 100);
+  showcase.insertWithTag("imgPlate", newSprite9Image({"assets/image/image9/image65.png", {17, 70, 17, 70}, 590, 80}))
+      .at(0, 100);
   showcase.insertWithTag("_gHonor", newGroup()).at(0, 100);
   auto note = showcase.insertWithTag("g_568", newGroup()).at(210, 120);
   note.insertWithTag("imgStrip", newImage(kStrip));

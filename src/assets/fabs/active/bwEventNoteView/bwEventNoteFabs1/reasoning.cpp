@@ -22,13 +22,17 @@ Prefab createReasonCaseView() {
 
 Owned newPageList(double designHeight, Num leftPadding) {
   const double height = getRelativeOffsetY(designHeight);
-  return newColumnList({.width = 709, .height = height, .lineGap = 15, .bottomPadding = 50, .leftPadding = leftPadding});
+  return newColumnList(
+      {.width = 709, .height = height, .lineGap = 15, .bottomPadding = 50, .leftPadding = leftPadding});
 }
 
 /// The page of clues, hanging from the origin.
 Prefab createClueView() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/image9/img9.jpg", {50, 50, 50, 50}})).anchor(Top).sized(714, getRelativeOffsetHeight(1182.943)).alpha255(204);
+  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/image9/img9.jpg", {50, 50, 50, 50}}))
+      .anchor(Top)
+      .sized(714, getRelativeOffsetHeight(1182.943))
+      .alpha255(204);
   root.insertWithTag("_cl_list", newPageList(1115, 20)).at(0, 63, Top);
   root.insertWithTag("_g_combo", newGroup()).at(217.1248, 29.1409);
   root.insertWithTag("_txt_num", newRichText()).at(-340.4992, 25.133, Left);
@@ -97,9 +101,12 @@ Prefab createEndCaseItem() {
   root.insertWithTag("imgBg", newSprite9Image(panel)).anchor(TopLeft);
   root.insertWithTag("imgIndexBg", newImage("assets/newImage/common/other/rank4.png")).at(43, 36);
   root.insertWithTag("_txtIndex", newText({.text = "12", .color = color::body})).at(43, 36);
-  root.insertWithTag("_txt_name", newRichText({.text = "playerName", .size = 26, .color = color::body})).at(70, 37, Left);
-  root.insertWithTag("_txt_mid", newRichText({.text = "come to defeat", .width = 595.6498, .color = color::body})).at(70, 91, TopLeft);
-  root.insertWithTag("_txt_time", newText({.text = "12:52:30", .size = 22, .color = color::body})).at(672.0206, 37, Right);
+  root.insertWithTag("_txt_name", newRichText({.text = "playerName", .size = 26, .color = color::body}))
+      .at(70, 37, Left);
+  root.insertWithTag("_txt_mid", newRichText({.text = "come to defeat", .width = 595.6498, .color = color::body}))
+      .at(70, 91, TopLeft);
+  root.insertWithTag("_txt_time", newText({.text = "12:52:30", .size = 22, .color = color::body}))
+      .at(672.0206, 37, Right);
   return root;
 }
 

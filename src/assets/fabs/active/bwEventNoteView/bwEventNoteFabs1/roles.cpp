@@ -15,7 +15,8 @@ Owned newRoleName(Num size, Num width) {
 void addPlayControl(Handle root, Point place, std::string_view path, Num scale, Num captionSize) {
   auto play = root.insertWithTag("_g_btnplay", newGroup()).at(place);
   play.insertWithTag("_btn_play", newTintButton(path)).scaled(scale);
-  play.insertWithTag("_bm_play", newBMText({.size = captionSize, .font = font::commonTitle, .charSpace = -5, .lineSpace = -5}));
+  play.insertWithTag("_bm_play",
+                     newBMText({.size = captionSize, .font = font::commonTitle, .charSpace = -5, .lineSpace = -5}));
 }
 
 /// Six places for role cards, full screen.
@@ -47,7 +48,9 @@ Prefab createChooseItem() {
   root.insertWithTag("imgBg", newImage("assets/newImage/scene/bwEventNote/image/12.png"));
   root.insertWithTag("_gRole", newContainer(170, 315));
   root.insertWithTag("imgBand", newImage(kShade)).at(0, 130).sized(170.9623, 55.0648).alpha255(153);
-  root.insertWithTag("imgTag", newSprite9Image({"assets/newImage/scene/bwEventNote/image/13.png", {17, 13, 17, 13}})).at(-62, 130).scaled(0.8);
+  root.insertWithTag("imgTag", newSprite9Image({"assets/newImage/scene/bwEventNote/image/13.png", {17, 13, 17, 13}}))
+      .at(-62, 130)
+      .scaled(0.8);
   root.insertWithTag("_imgMy", newImage("assets/newImage/scene/chaotangBattle/other/imgMe.png")).at(-58, -132);
   root.insertWithTag("_g_sp", newGroup()).at(-58, 76);
   root.insertWithTag("_img_selected", newImage(kChosenLabel)).at(0, 17);
@@ -57,7 +60,9 @@ Prefab createChooseItem() {
   root.insertWithTag("_txt_attr", newText({.size = 22})).at(20, 117);
   root.insertWithTag("_txt_num", newText({.size = 22})).at(20, 143);
   addPlayControl(root, {-4.8, 30}, "assets/newImage/scene/bwEventNote/btn/btn14.png", 1.4, 46);
-  root.insertWithTag("_img_light", newSprite9Image({"assets/newImage/scene/bwEventNote/image/8.png", {118, 74, 118, 74}})).sized(240.3713, 388);
+  root.insertWithTag("_img_light",
+                     newSprite9Image({"assets/newImage/scene/bwEventNote/image/8.png", {118, 74, 118, 74}}))
+      .sized(240.3713, 388);
   return root;
 }
 
@@ -71,7 +76,8 @@ Prefab createRoleInfoView() {
   root.insertWithTag("_bm_name", newRoleName(48, 40)).at(270, -480);
   root.insertWithTag("_img_select", newImage(kChosenLabel)).at(245.4, -162.6);
   root.insertWithTag("_img_team", newImage(kTakenLabel)).at(245.4, -164.1);
-  CusListOptions values{.width = 452, .height = 230, .itemWidth = 240, .columnCount = 2, .lineGap = 50, .columnGap = 110};
+  CusListOptions values{
+      .width = 452, .height = 230, .itemWidth = 240, .columnCount = 2, .lineGap = 50, .columnGap = 110};
   root.insertWithTag("_cl_attr", newGridList(values)).at(0, 40, Top);
   root.insertWithTag("_txt_total", newRichText()).at(0, -55);
   root.insertWithTag("_txt_tip", newText({.color = color::grey})).at(350, 305, Right);

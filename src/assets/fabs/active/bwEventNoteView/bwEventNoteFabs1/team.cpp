@@ -13,7 +13,9 @@ void addTeamPanel(Handle root) {
   auto team = root.insertWithTag("_gTeam", newGroup()).at(373, getRelativeOffsetMiddleY(280.04));
   const Sprite9Options panel{"assets/newImage/scene/southToNorth/image/image2.png", {555, 247, 150, 247}, 764, 867};
   team.insertWithTag("imgPanel", newSprite9Image(panel)).at(0, -148.7, Top);
-  team.insertWithTag("_txtName", newStrokeText({.text = "team name", .size = 22, .strokeColor = {51, 31, 23}, .offset = 2})).at(0, -100);
+  team.insertWithTag("_txtName",
+                     newStrokeText({.text = "team name", .size = 22, .strokeColor = {51, 31, 23}, .offset = 2}))
+      .at(0, -100);
   auto standing = team.insertWithTag("gRank", newGroup()).at(0, -48);
   standing.insertWithTag("_rtxtRank", newRichText()).at(-260, 0, Left);
   standing.insertWithTag("_rtxtScore", newRichText()).at(260, 0, Right);
@@ -39,7 +41,9 @@ void addTeamButtons(Handle root) {
 Prefab createTeamView() {
   Prefab root;
   root.insertWithTag("imgBg", newBackdrop("assets/newImage/scene/vxTeamRecharge/bg/bg3.jpg"));
-  root.insertWithTag("imgHeader", newImage("assets/newImage/scene/treasureShip/image/image4.png")).at(375, 72, Top).sized(750, 176);
+  root.insertWithTag("imgHeader", newImage("assets/newImage/scene/treasureShip/image/image4.png"))
+      .at(375, 72, Top)
+      .sized(750, 176);
 
   auto bottom = addBottomGroup(root);
   addExplanationPanel(bottom);
@@ -61,13 +65,15 @@ Prefab createTeamView() {
 /// A member's seat, centred on its origin.
 Prefab createMemberItem1() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/scene/southToNorth/image/image4.png", kSeatInsets})).height(145.7081);
+  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/scene/southToNorth/image/image4.png", kSeatInsets}))
+      .height(145.7081);
   const Sprite9Options ownSeat{"assets/newImage/scene/bwEventNote/image/34.png", {25, 25, 25, 25}, 542.971, 135.7207};
   root.insertWithTag("_img_mybg", newSprite9Image(ownSeat));
   root.insertWithTag("_gHead", newGroup()).at(-217, -7).scaled(0.6);
   root.insertWithTag("_imgLNameBg", newImage("assets/newImage/scene/southToNorth/image/image6.png")).at(-40, -36);
   root.insertWithTag("_txtName", newRichText({.color = color::darkOutline})).at(-160, -42, Left);
-  root.insertWithTag("_txtNum1", newRichText({.size = 20, .width = 275.5208, .color = color::darkOutline, .yDis = "3"})).at(-160, -16, TopLeft);
+  root.insertWithTag("_txtNum1", newRichText({.size = 20, .width = 275.5208, .color = color::darkOutline, .yDis = "3"}))
+      .at(-160, -16, TopLeft);
   root.insertWithTag("_imgLeader", newImage(families::kLeaderMark)).at(-217, 46);
   root.insertWithTag("_imgMy", newImage(families::kOwnSeatMark)).at(-250, -48);
 

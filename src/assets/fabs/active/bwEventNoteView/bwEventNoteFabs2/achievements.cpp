@@ -20,7 +20,8 @@ Prefab createAchiView() {
 
 /// The page of buffs, hanging from the origin. Its bar is turned to run down beside the rows.
 Prefab createAchiBuffView() {
-  constexpr Point kTagSlots[] = {{-281.655, 32.4995}, {-211.8615, 26.2501}, {-152.2031, 47.9235}, {-121.6608, 84.4123}, {-108.05, 124.8581}};
+  constexpr Point kTagSlots[] = {
+      {-281.655, 32.4995}, {-211.8615, 26.2501}, {-152.2031, 47.9235}, {-121.6608, 84.4123}, {-108.05, 124.8581}};
   Prefab root;
   root.insertWithTag("imgBanner", newImage("assets/newImage/scene/bwEventNote/bg/bg10.jpg")).at(0, 109.6);
   root.insertWithTag("imgTili", newImage("assets/newImage/scene/bwEventNote/image/31.png")).at(-248.1, 149.3);
@@ -33,8 +34,12 @@ Prefab createAchiBuffView() {
 
   const ScrollViewOptions window{.width = 641, .height = 683, .horizontalScrollDisabled = true};
   auto column = root.insertWithTag("_cusScrollView", newCusScrollView(window)).at(0, 217, Top);
-  column.insertWithTag("_img_probg", newImage("assets/newImage/scene/QNDungeons/image/pro_bg2.png")).at(70, 0, Left).rotated(90);
-  const ProgressOptions bar{.sBgPath = "assets/newImage/scene/QNDungeons/image/pro_bg1.png", .sProgressPath = "assets/newImage/scene/QNDungeons/image/pro1.png", .iBgWidth = 29};
+  column.insertWithTag("_img_probg", newImage("assets/newImage/scene/QNDungeons/image/pro_bg2.png"))
+      .at(70, 0, Left)
+      .rotated(90);
+  const ProgressOptions bar{.sBgPath = "assets/newImage/scene/QNDungeons/image/pro_bg1.png",
+                            .sProgressPath = "assets/newImage/scene/QNDungeons/image/pro1.png",
+                            .iBgWidth = 29};
   column.insertWithTag("_progress", newProgress(bar)).at(70, 0, Left).setValue(50).rotated(90);
   return root;
 }

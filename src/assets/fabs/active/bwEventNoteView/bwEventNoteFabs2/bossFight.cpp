@@ -30,11 +30,16 @@ void addFightActions(Handle info) {
 
 void addBossInfo(Handle root) {
   auto info = root.insertWithTag("gUp", newGroup()).at(375, getRelativeOffsetMiddleY(726.0325));
-  info.insertWithTag("_img_infobg", newImage("assets/newImage/common/image9/img88.png")).at(0, -141, Bottom).width(638.4091);
-  const ProgressOptions bar{.sBgPath = "assets/newImage/common/progress/2_bg.png", .sProgressPath = "assets/newImage/common/progress/2.png", .iBgWidth = 577.9844};
+  info.insertWithTag("_img_infobg", newImage("assets/newImage/common/image9/img88.png"))
+      .at(0, -141, Bottom)
+      .width(638.4091);
+  const ProgressOptions bar{.sBgPath = "assets/newImage/common/progress/2_bg.png",
+                            .sProgressPath = "assets/newImage/common/progress/2.png",
+                            .iBgWidth = 577.9844};
   info.insertWithTag("_pro_enemyBlood", newProgress(bar)).at(0, -165).setValue(50);
   info.insertWithTag("_txt_hp", newStrokeText({.strokeColor = color::darkOutline})).at(0, -165);
-  info.insertWithTag("_txt_upName", newRichText({.size = 26, .width = 534.4355, .align = 0.5, .yDis = "3"})).at(0, -188.6, Bottom);
+  info.insertWithTag("_txt_upName", newRichText({.size = 26, .width = 534.4355, .align = 0.5, .yDis = "3"}))
+      .at(0, -188.6, Bottom);
   info.insertWithTag("_g_chat", newGroup()).at(210.52, -519);
   addFightActions(info);
 }

@@ -10,7 +10,10 @@ constexpr Color kOptionInk{89, 39, 15};
 Prefab createBoxEventView() {
   Prefab root;
   root.insertWithTag("imgBg", newImage("assets/newImage/scene/bwEventNote/bg/bg9.jpg")).anchor(Top);
-  root.insertWithTag("imgPanel", newImage("assets/newImage/scene/wujDungeon/bg/bg3.png")).at(0, 495).sized(750, 643).scaled(0.85);
+  root.insertWithTag("imgPanel", newImage("assets/newImage/scene/wujDungeon/bg/bg3.png"))
+      .at(0, 495)
+      .sized(750, 643)
+      .scaled(0.85);
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/bwEventNote/language/cn_5.png")).at(0, 274);
   const ScrollViewOptions content{.width = 463, .height = 140, .topPadding = 10, .horizontalScrollDisabled = true};
   root.insertWithTag("_scrollView", newCusScrollView(content)).at(0, 410, Top);
@@ -35,7 +38,8 @@ Prefab createNpcEvent() {
   const Sprite9Options panel{"assets/newImage/scene/bwEventNote/bg/bg4.png", kEventPanelInsets, 750, 311};
   root.insertWithTag("_img_bg", newSprite9Image(panel)).at(375, 631.5, Top);
   root.insertWithTag("imgNameBg", newImage(kStrip)).at(375, 625).sized(252.455, 62.0583);
-  root.insertWithTag("_txt_name", newText({.width = 441.7076, .color = {225, 199, 169}, .align = "center"})).at(375, 625);
+  root.insertWithTag("_txt_name", newText({.width = 441.7076, .color = {225, 199, 169}, .align = "center"}))
+      .at(375, 625);
   root.insertWithTag("_g_ask", newGroup()).at(628.91, 608.9);
   auto need = root.insertWithTag("_g_need", newGroup()).at(375, 684.82);
   need.insertWithTag("imgStrip", newImage(kStrip)).at(0, 74).sized(701.3454, 37.6777);
@@ -51,10 +55,12 @@ Prefab createObjEvent() {
   Prefab root;
   addObjectPanel(root, "_img_bg");
   root.insertWithTag("_g_obj", newGroup()).at(377.98, 462.27);
-  root.insertWithTag("_txt_detail", newText({.size = 30, .width = 647.8776, .color = kInk, .align = "center"})).at(375, 744.53, Bottom);
+  root.insertWithTag("_txt_detail", newText({.size = 30, .width = 647.8776, .color = kInk, .align = "center"}))
+      .at(375, 744.53, Bottom);
   root.insertWithTag("_g_ask", newGroup()).at(637.65, 623.5);
   auto need = root.insertWithTag("_g_need2", newGroup()).at(375, 773.03);
-  need.insertWithTag("imgPlate", newSprite9Image({"assets/newImage/scene/bwEventNote/image/9.png", {8, 19, 8, 19}, 642}));
+  need.insertWithTag("imgPlate",
+                     newSprite9Image({"assets/newImage/scene/bwEventNote/image/9.png", {8, 19, 8, 19}, 642}));
   need.insertWithTag("imgTipBg", newImage("assets/newImage/scene/bwEventNote/image/41.png")).at(0, 35.8);
   need.insertWithTag("_txt_needtip", newRichText());
   need.insertWithTag("_txt_tip", newRichText({.text = "WWWWWWWWW", .color = color::warning})).at(0, 35.8);
@@ -110,7 +116,8 @@ Prefab createCaseSummary() {
   root.insertWithTag("_img_bottom", newImage("assets/newImage/scene/singleGroupFight/image/img4.png")).at(375, 983.41);
   root.insertWithTag("_txt_tip", newText({.size = 28, .color = color::body})).at(375, 443.88);
   root.insertWithTag("_g_bg", newGroup()).at(375, 598.68).scaled(0.68);
-  root.insertWithTag("_txt_case", newRichText({.size = 22, .width = 472.0001, .color = color::body})).at(375, 731.62, Top);
+  root.insertWithTag("_txt_case", newRichText({.size = 22, .width = 472.0001, .color = color::body}))
+      .at(375, 731.62, Top);
   root.insertWithTag("_btn_close", common::newBtn_yellow::createBtn()).at(375, 909.31);
   return root;
 }
@@ -130,7 +137,9 @@ Prefab createEndCase() {
 /// A line of the story, in screen coordinates. The strip grows with its text.
 Prefab createStoryView() {
   Prefab root;
-  root.insertWithTag("imgFrame", newSprite9Image({"assets/newImage/scene/bwEventNote/image/33.png", {283, 137, 129, 137}})).at(372.32, 576.98);
+  root.insertWithTag("imgFrame",
+                     newSprite9Image({"assets/newImage/scene/bwEventNote/image/33.png", {283, 137, 129, 137}}))
+      .at(372.32, 576.98);
   const Sprite9Options band{"assets/newImage/scene/kuvor/bg/bg2.png", {60, 248, 60, 248}, 754, 63.3176};
   auto strip = root.insertWithTag("imgStrip", newSprite9Image(band)).at(372.36, 724.24, Top);
   RichTextOptions line{.width = 648.9764, .color = color::body, .change_comp = strip, .change_h = 1, .change_oh = 24};
@@ -144,15 +153,20 @@ Prefab createGetBuffView() {
   Prefab root;
   root.insertWithTag("imgBg", newBackdrop(kRoleBackdrop));
   root.insertWithTag("imgNameBg", newImage(kStrip)).at(375, nameY).sized(255.2384, 48.1414);
-  root.insertWithTag("imgPanel", newImage(kStrip)).at(375, getRelativeOffsetMiddleY(791.5654)).sized(698.1619, 159.6145);
+  root.insertWithTag("imgPanel", newImage(kStrip))
+      .at(375, getRelativeOffsetMiddleY(791.5654))
+      .sized(698.1619, 159.6145);
   root.insertWithTag("_g_role", newGroup()).at(379.72, getRelativeOffsetMiddleY(537.4684));
   root.insertWithTag("_txt_name", newText({.color = color::body})).at(375, nameY);
   root.insertWithTag("_txt_sp", newRichText()).at(375, getRelativeOffsetMiddleY(749.8216));
-  root.insertWithTag("_txt_detail", newRichText({.width = 576.4694})).at(375, getRelativeOffsetMiddleY(790.8902), Top).rotated(-0.2483);
+  root.insertWithTag("_txt_detail", newRichText({.width = 576.4694}))
+      .at(375, getRelativeOffsetMiddleY(790.8902), Top)
+      .rotated(-0.2483);
   return root;
 }
 
 }  // namespace
 
-FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent, createSolveItem, createKeyItem, createCaseSummary, createEndCase, createStoryView, createGetBuffView);
+FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent, createSolveItem, createKeyItem,
+            createCaseSummary, createEndCase, createStoryView, createGetBuffView);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

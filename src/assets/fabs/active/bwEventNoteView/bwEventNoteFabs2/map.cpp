@@ -28,8 +28,14 @@ void addMapLayers(Handle root) {
 
   auto boxes = map.insertWithTag("g_other", newGroup());
   const Sprite9Options box{"assets/newImage/scene/bwEventNote/dynamic/grid/0.png", kEndBoxInsets, 312};
-  boxes.insertWithTag("_g_startbox", newGroup()).at(375, 300).insertWithTag("_img_startbox", newSprite9Image(box)).anchor(Top);
-  boxes.insertWithTag("_g_endbox", newGroup()).at(375, 890).insertWithTag("_img_endbox", newSprite9Image(box)).anchor(Bottom);
+  boxes.insertWithTag("_g_startbox", newGroup())
+      .at(375, 300)
+      .insertWithTag("_img_startbox", newSprite9Image(box))
+      .anchor(Top);
+  boxes.insertWithTag("_g_endbox", newGroup())
+      .at(375, 890)
+      .insertWithTag("_img_endbox", newSprite9Image(box))
+      .anchor(Bottom);
   boxes.insertWithTag("_txt_startnum", newRichText({.width = 244.3178})).at(375, 300 + 54.39, Top);
 
   map.insertWithTag("_g_mapRole", newGroup());
@@ -42,7 +48,8 @@ void addTrapPopup(Handle root) {
   trap.insertWithTag("imgDimmer", newImage(kShade)).sized(750, getRelativeOffsetHeight(1334)).alpha255(126);
   trap.insertWithTag("imgPanel", newImage("assets/newImage/common/bg/3.png")).at(0, -93).sized(750, 514);
   trap.insertWithTag("_img_asktrap", newImage(kAskHelpLabel)).at(0, 78).scaled(0.7);
-  trap.insertWithTag("_txt_trap", newRichText({.width = 559.3575, .color = color::warning, .align = 0.5, .yDis = "10"})).at(0, -48);
+  trap.insertWithTag("_txt_trap", newRichText({.width = 559.3575, .color = color::warning, .align = 0.5, .yDis = "10"}))
+      .at(0, -48);
   trap.insertWithTag("_txt_traptip", newText({.color = color::grey})).at(364, 184, Right);
   trap.insertWithTag("_bm_trap", newBMText({.font = font::rewardTitle})).at(0, -162);
   trap.insertWithTag("_btn_asktrap", common::newBtn_yellow::createBtn()).at(-3.49, 75.36);
@@ -51,7 +58,9 @@ void addTrapPopup(Handle root) {
 void addPlayerPanel(Handle root) {
   auto panel = root.insertWithTag("_g_bottom", newGroup()).at(375, getRelativeOffsetY(1288));
   panel.insertWithTag("imgFoot", newImage("assets/image/bg/bg58.png")).at(0, 46.5, Bottom).sized(750, 55.1417);
-  panel.insertWithTag("imgPanel", newImage("assets/newImage/scene/nineSnakeWar/image/img305.png")).anchor(Bottom).sized(750, 141);
+  panel.insertWithTag("imgPanel", newImage("assets/newImage/scene/nineSnakeWar/image/img305.png"))
+      .anchor(Bottom)
+      .sized(750, 141);
   panel.insertWithTag("imgHeadFrame", newImage("assets/newImage/scene/nineSnakeWar/image/img307.png")).at(-281.5, -88);
   panel.insertWithTag("imgTipBg", newImage(kStrip)).at(-59.95, -157).sized(428.2905, 29.0737);
   panel.insertWithTag("_txt_tip", newText({.size = 22, .color = color::grey})).at(-59.95, -157);
@@ -63,7 +72,9 @@ void addPlayerPanel(Handle root) {
   panel.insertWithTag("_txt_roleRank", newRichText(value)).at(107.58, -72, Left);
   panel.insertWithTag("imgTiliBg", newImage(kPlate)).at(250, -23);
   panel.insertWithTag("_txt_curTili", newRichText({.size = 26, .color = {253, 241, 236}})).at(328.54, -23, Right);
-  panel.insertWithTag("_btn_addTili", newOverButton("assets/newImage/common/button/btn1.png")).at(351.4, -23).scaled(0.86);
+  panel.insertWithTag("_btn_addTili", newOverButton("assets/newImage/common/button/btn1.png"))
+      .at(351.4, -23)
+      .scaled(0.86);
 
   auto head = panel.insertWithTag("_mask_role", cui::newGroup()).at(-281.5, -96).mask(kHeadMask);
   head.insertWithTag("_g_role", newGroup()).at(0, 75).scaled(0.5);
@@ -77,7 +88,9 @@ void addPlayerPanel(Handle root) {
 void addClouds(Handle root) {
   constexpr std::string_view kRightCloud = "assets/newImage/scene/QNChess/other/cloud1.png";
   auto clouds = root.insertWithTag("_g_clound", newGroup()).at(0, getRelativeOffsetMiddleY(0));
-  clouds.insertWithTag("_img_clound1", newImage("assets/newImage/scene/QNChess/other/cloud2.png")).at(0, 550, Left).sized(1496, 1081);
+  clouds.insertWithTag("_img_clound1", newImage("assets/newImage/scene/QNChess/other/cloud2.png"))
+      .at(0, 550, Left)
+      .sized(1496, 1081);
   clouds.insertWithTag("_img_clound2", newImage(kRightCloud)).at(750, 960, Right).sized(942, 827);
   clouds.insertWithTag("_img_clound3", newImage(kRightCloud)).at(750, 88.17, Right).sized(942, 827);
 }
@@ -87,7 +100,10 @@ Prefab createMapView() {
   Prefab root;
   addMapLayers(root);
   addTrapPopup(root);
-  root.insertWithTag("imgTimeBg", newImage("assets/image/bg/bg238.png")).at(375, 92.08).sized(437.572, 39.1826).alpha255(191);
+  root.insertWithTag("imgTimeBg", newImage("assets/image/bg/bg238.png"))
+      .at(375, 92.08)
+      .sized(437.572, 39.1826)
+      .alpha255(191);
   root.insertWithTag("_txt_time", newRichText({.color = color::body})).at(375, 92.08);
   root.insertWithTag("_g_btnCase", newGroup()).at(67.03, 136.11);
   addPlayerPanel(root);
@@ -192,7 +208,8 @@ Prefab createAskHelpBtn() {
 /// A speech bubble, centred on the origin.
 Prefab createPopAttr() {
   Prefab root;
-  root.insertWithTag("imgBubble", newSprite9Image({"assets/newImage/common/other/dialog.png", {48, 123, 48, 123}})).height(191.4981);
+  root.insertWithTag("imgBubble", newSprite9Image({"assets/newImage/common/other/dialog.png", {48, 123, 48, 123}}))
+      .height(191.4981);
   root.insertWithTag("_txt_sp", newRichText()).at(0, -72.75);
   return root;
 }
@@ -222,12 +239,16 @@ Prefab createPopAskComp() {
   root.insertWithTag("_txt_ask", newRichText({.width = 294.09})).at(62.46, 55.95, TopLeft);
   auto choice = root.insertWithTag("_g_cb", newGroup()).at(0, 134.5);
   choice.insertWithTag("imgStrip", newImage(kPlate)).at(441.54, 0, Right).width(465.9411);
-  choice.insertWithTag("_cb_ask", newOverCheckBox("assets/newImage/common/button/btn13.png")).at(249.54, 0).sized(34, 34);
+  choice.insertWithTag("_cb_ask", newOverCheckBox("assets/newImage/common/button/btn13.png"))
+      .at(249.54, 0)
+      .sized(34, 34);
   choice.insertWithTag("_txt_tip", newText({.size = 20})).at(359.54, 0, Right);
   return root;
 }
 
 }  // namespace
 
-FABS_MODULE(createMapView, createGridItem, createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp, createTrapComp, createAskHelpBtn, createPopAttr, createSpComp, createSpComp2, createPopAskComp);
+FABS_MODULE(createMapView, createGridItem, createBossComp, createPlayerComp, createBelongComp, createNpcComp,
+            createBoxComp, createTrapComp, createAskHelpBtn, createPopAttr, createSpComp, createSpComp2,
+            createPopAskComp);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

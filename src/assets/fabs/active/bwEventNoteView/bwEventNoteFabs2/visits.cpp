@@ -60,9 +60,12 @@ Prefab createAskHelpItem() {
   root.insertWithTag("_txt_name", newPlayerName(24)).at(179.6808, 18.0426, TopLeft);
   root.insertWithTag("_txt_mid", newRecordText(332.4293)).at(181.6418, 54.816, TopLeft);
   root.insertWithTag("_txt_time", newTime(22)).at(69.3991, 142.4005, Left);
-  root.insertWithTag("_btn_save", newTintButton("assets/newImage/scene/bwEventNote/btn/btn11.png")).at(575.5787, 79.4941);
-  root.insertWithTag("_btn_help", newTintButton("assets/newImage/scene/bwEventNote/btn/btn12.png")).at(575.5787, 79.4941);
-  root.insertWithTag("_txt_help", newText({.width = 144.0118, .color = color::warning, .align = "center"})).at(572.0773, 80.5196);
+  root.insertWithTag("_btn_save", newTintButton("assets/newImage/scene/bwEventNote/btn/btn11.png"))
+      .at(575.5787, 79.4941);
+  root.insertWithTag("_btn_help", newTintButton("assets/newImage/scene/bwEventNote/btn/btn12.png"))
+      .at(575.5787, 79.4941);
+  root.insertWithTag("_txt_help", newText({.width = 144.0118, .color = color::warning, .align = "center"}))
+      .at(572.0773, 80.5196);
   root.insertWithTag("_g_head", newGroup()).at(117.0031, 65.0165).scaled(0.8);
   return root;
 }
@@ -86,7 +89,8 @@ Prefab createMultiEventBox() {
   frame.insertWithTag("_bm_title", newPopupTitle(48));
   root.insertWithTag("imgPanel", newPanel(664, 709.3635)).at(375, 315.6816, Top);
   root.insertWithTag("_txt_tip", newText({.size = 26, .color = kTipColor})).at(375, 291.9299);
-  root.insertWithTag("_txt_rolelist", newRichText({.size = 26, .width = 634.7853, .color = color::body, .yDis = "10"})).at(52.7091, 1049.223, TopLeft);
+  root.insertWithTag("_txt_rolelist", newRichText({.size = 26, .width = 634.7853, .color = color::body, .yDis = "10"}))
+      .at(52.7091, 1049.223, TopLeft);
   root.insertWithTag("_cl_list", newGridList({.width = 652, .height = 694, .columnCount = 3})).at(375, 323.2659, Top);
   return root;
 }
@@ -129,5 +133,6 @@ Prefab createLeaveView() {
 
 }  // namespace
 
-FABS_MODULE(createVisitView, createVisitItem, createAskHelpItem, createHelpItem, createMultiEventBox, createMultiEventItem, createLeaveView);
+FABS_MODULE(createVisitView, createVisitItem, createAskHelpItem, createHelpItem, createMultiEventBox,
+            createMultiEventItem, createLeaveView);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -10,11 +10,14 @@ constexpr std::string_view kBookButton = "assets/newImage/scene/bwShape/btn/btn3
 constexpr std::string_view kTeamButton = "assets/newImage/scene/bwShape/btn/btn2.png";
 constexpr std::string_view kStaminaPlate = "assets/image/image9/image65.png";
 constexpr std::string_view kShade = "assets/newImage/common/image9/img0.png";
-constexpr ButtonOptions kAddStamina{.default_ = "assets/image/button/btn1.png", .over = "assets/image/button/btn1_over.png"};
+constexpr ButtonOptions kAddStamina{.default_ = "assets/image/button/btn1.png",
+                                    .over = "assets/image/button/btn1_over.png"};
 constexpr Color kInk{89, 39, 16};
 
 void addBottomPanel(Handle root) {
-  root.insertWithTag("imgBottom", newImage("assets/newImage/scene/bwShape/image/img9.png")).at(375, getRelativeOffsetY(1229)).sized(750, 226);
+  root.insertWithTag("imgBottom", newImage("assets/newImage/scene/bwShape/image/img9.png"))
+      .at(375, getRelativeOffsetY(1229))
+      .sized(750, 226);
 }
 
 void addRankStrip(Handle root) {
@@ -28,7 +31,10 @@ void addRankAndScore(Handle root, Num scoreX) {
 }
 
 void addCoins(Handle root) {
-  root.insertWithTag("imgCoinBg", newImage("assets/newImage/scene/hundredLeader/image/img34.png")).at(110, 100).width(160).alpha255(153);
+  root.insertWithTag("imgCoinBg", newImage("assets/newImage/scene/hundredLeader/image/img34.png"))
+      .at(110, 100)
+      .width(160)
+      .alpha255(153);
   root.insertWithTag("imgCoin", newImage(kCoin)).at(36, 100).scaled(0.45);
   root.insertWithTag("_txt_coinNum", newRichText({.size = 26})).at(62, 100, Left);
 }
@@ -43,11 +49,14 @@ void addButtonBubble(Handle button, std::string_view name, Num x, double y) {
 
 void addDayBoard(Handle root) {
   auto board = root.insertWithTag("_g_borad", newGroup()).at(375, 487);
-  board.insertWithTag("_img_boradBg", newImage("assets/newImage/scene/bwShape/image/img5.png")).at(0, -99).sized(750, 651);
+  board.insertWithTag("_img_boradBg", newImage("assets/newImage/scene/bwShape/image/img5.png"))
+      .at(0, -99)
+      .sized(750, 651);
   board.insertWithTag("_img_scBg", newImage("assets/newImage/scene/bwShape/image/img11.png")).at(-152, -342, Top);
   board.insertWithTag("_txt_day", newRichText({.size = 42, .color = {60, 50, 36}})).at(0, -370);
   for (int i = 0; i < 4; ++i) {
-    board.insertWithTag(Joined("txt_sc", i + 1), newRichText({.size = 28, .color = kHeadingColor})).at(-152 + 140 * i, -313);
+    board.insertWithTag(Joined("txt_sc", i + 1), newRichText({.size = 28, .color = kHeadingColor}))
+        .at(-152 + 140 * i, -313);
   }
   for (int i = 1; int y : {-256, -183, -111, -39, 32, 104}) {
     auto slot = board.insertWithTag(Joined("g_container", i), newContainer(106, 70)).at(-282, y);
@@ -56,8 +65,13 @@ void addDayBoard(Handle root) {
 
   auto solve = board.insertWithTag("_g_solve", newGroup()).at(268, 0);
   solve.insertWithTag("img_14", newImage(kShade)).at(0, -75).sized(140, 422).alpha255(2);
-  solve.insertWithTag("img_165", newImage("assets/newImage/scene/fjMeifuSearch/other/magnifier.png")).at(0, -75).scaled(0.8);
-  solve.insertWithTag("_txt_ta", newRichText({.text = "Text", .size = 30, .width = 120, .color = {110, 70, 51}, .align = 0.5})).at(0, -180);
+  solve.insertWithTag("img_165", newImage("assets/newImage/scene/fjMeifuSearch/other/magnifier.png"))
+      .at(0, -75)
+      .scaled(0.8);
+  solve
+      .insertWithTag("_txt_ta",
+                     newRichText({.text = "Text", .size = 30, .width = 120, .color = {110, 70, 51}, .align = 0.5}))
+      .at(0, -180);
   solve.insertWithTag("_txt_click", newRichText({.size = 22, .width = 120, .align = 0.5})).at(0, -5, Top);
 
   board.insertWithTag("_g_rcp", newGroup()).at(0, 225);
@@ -77,7 +91,8 @@ Prefab createGameView() {
   team.insertWithTag("img_teamBtn", newImage(kTeamButton));
   addButtonBubble(team, "team", 115, -48);
   addRankStrip(root);
-  root.insertWithTag("_img_set", newImage("assets/newImage/scene/bwShape/image/img19.png")).at(712, getRelativeOffsetY(1293));
+  root.insertWithTag("_img_set", newImage("assets/newImage/scene/bwShape/image/img19.png"))
+      .at(712, getRelativeOffsetY(1293));
   addRankAndScore(root, 204);
   addCoins(root);
 
@@ -92,7 +107,9 @@ Prefab createGameView() {
   start.insertWithTag("img_zxrcBtn", newImage("assets/newImage/scene/bwShape/btn/btn1.png"));
   start.insertWithTag("_img_zxrc", newImage(art::redDot)).at(66, -52);
   start.insertWithTag("_bm_zxrc", newBMText({.size = 60, .font = font::btnTitle})).at(0, 48);
-  root.insertWithTag("_g_adventureBtn", newGroup()).at(70, getRelativeOffsetY(1109)).insertWithTag("_g_chat", newGroup());
+  root.insertWithTag("_g_adventureBtn", newGroup())
+      .at(70, getRelativeOffsetY(1109))
+      .insertWithTag("_g_chat", newGroup());
   root.insertWithTag("_g_touchLayer", newGroup());
   root.insertWithTag("_g_top", common::topView6::createTopView()).at(375, 38);
   return root;
@@ -103,7 +120,8 @@ Prefab createRcpItem() {
   Prefab root;
   root.insertWithTag("img_149", newImage("assets/newImage/scene/bwShape/image/img3.png"));
   root.insertWithTag("_img_selected", newImage("assets/newImage/scene/bwShape/image/img4.png"));
-  root.insertWithTag("_txt_rcpNum", newRichText({.text = "123", .size = 26, .width = 55, .color = kInk, .align = 0.5})).at(0, -38);
+  root.insertWithTag("_txt_rcpNum", newRichText({.text = "123", .size = 26, .width = 55, .color = kInk, .align = 0.5}))
+      .at(0, -38);
   root.insertWithTag("_rt_touch", newTouchArea(55, 130)).at(0, -38);
   return root;
 }
@@ -117,15 +135,21 @@ Prefab createScheduleItem() {
   root.insertWithTag("_img_zzz", newImage("assets/newImage/scene/bwShape/image/img8.png"));
   root.insertWithTag("_img_coin1", newImage("assets/newImage/scene/bwShape/image/image8.png")).at(-30, 0);
   root.insertWithTag("_g_icon", newGroup()).at(-34, 0);
-  root.insertWithTag("_txt_rcpAdd", newRichText({.size = 26, .width = 102, .color = {245, 209, 142}, .align = 0.5})).at(15, 0);
+  root.insertWithTag("_txt_rcpAdd", newRichText({.size = 26, .width = 102, .color = {245, 209, 142}, .align = 0.5}))
+      .at(15, 0);
   root.insertWithTag("_txt_rcpName", newText({.text = "1234", .size = 26, .color = {170, 53, 50}})).at(15, 0);
   return root;
 }
 
 void addRewardChoice(Handle root) {
   auto choice = root.insertWithTag("_g_choseReward", newGroup()).at(375, getRelativeOffsetMiddleY(467));
-  choice.insertWithTag("imgPlate", newImage("assets/newImage/common/image9/img104.png")).at(0, -264).scaled(1.2).flipped();
-  choice.insertWithTag("_img_gaiYin", newImage("assets/newImage/scene/bwShape/image/img10.png")).at(175, 300).scaled(1.2);
+  choice.insertWithTag("imgPlate", newImage("assets/newImage/common/image9/img104.png"))
+      .at(0, -264)
+      .scaled(1.2)
+      .flipped();
+  choice.insertWithTag("_img_gaiYin", newImage("assets/newImage/scene/bwShape/image/img10.png"))
+      .at(175, 300)
+      .scaled(1.2);
   choice.insertWithTag("_img_yz", newImage("assets/newImage/scene/bwShape/image/img18.png")).at(175, 300).scaled(1.05);
   choice.insertWithTag("_g_rewardList", newGroup()).at(0, -20);
   choice.insertWithTag("_bm_reward", newBMText({.size = 38, .font = font::activeTip, .charSpace = 10})).at(0, -264);
@@ -137,8 +161,16 @@ void addCaseYield(Handle npc) {
   auto award = npc.insertWithTag("_g_award", newGroup()).at(0, -18);
   award.insertWithTag("imgCoinBg", newImage(kTextStrip)).at(30, -50).width(250).scaled(1, 0.3);
   award.insertWithTag("imgScoreBg", newImage(kTextStrip)).at(30, -10).width(250).scaled(1, 0.3);
-  award.insertWithTag("imgBadge", newImage("assets/newImage/scene/nineSnakeWar/image/img15.png")).at(-127, -30).scaled(1.5);
-  const StrokeTextOptions caption{.text = "Text", .size = 26, .width = 110, .color = {255, 255, 237}, .strokeColor = {78, 14, 13}, .offset = 3, .align = "center"};
+  award.insertWithTag("imgBadge", newImage("assets/newImage/scene/nineSnakeWar/image/img15.png"))
+      .at(-127, -30)
+      .scaled(1.5);
+  const StrokeTextOptions caption{.text = "Text",
+                                  .size = 26,
+                                  .width = 110,
+                                  .color = {255, 255, 237},
+                                  .strokeColor = {78, 14, 13},
+                                  .offset = 3,
+                                  .align = "center"};
   award.insertWithTag("_txt_reward", newStrokeText(caption)).at(-127, -30);
   award.insertWithTag("_txt_getScore", newRichText({.size = 26})).at(30, -10);
   award.insertWithTag("_txt_getCoin", newRichText({.size = 26})).at(30, -50);
@@ -146,8 +178,12 @@ void addCaseYield(Handle npc) {
 
 void addCaseProgress(Handle npc) {
   auto progress = npc.insertWithTag("_g_pro", newGroup()).at(0, 118);
-  progress.insertWithTag("_img_preBg", newSprite9Image({"assets/newImage/common/other/dialog3.png", {50, 0, 50, 0}, 470})).at(0, 16, Bottom).scaled(0.3, -0.3);
-  progress.insertWithTag("imgTrack", newSprite9Image({"assets/newImage/common/progress/16_bg.png", {9, 35, 9, 35}, 502, 31}));
+  progress
+      .insertWithTag("_img_preBg", newSprite9Image({"assets/newImage/common/other/dialog3.png", {50, 0, 50, 0}, 470}))
+      .at(0, 16, Bottom)
+      .scaled(0.3, -0.3);
+  progress.insertWithTag("imgTrack",
+                         newSprite9Image({"assets/newImage/common/progress/16_bg.png", {9, 35, 9, 35}, 502, 31}));
   auto addFill = [&](std::string_view tag, std::string_view path) {
     progress.insertWithTag(tag, newProgress({.sProgressPath = path, .iBgWidth = 500})).scaled(1, 1.2).setValue(100);
   };
@@ -160,7 +196,9 @@ void addCaseProgress(Handle npc) {
 void addNpcAndCase(Handle root) {
   constexpr Point kPictures[] = {{-85, 0}, {100, 44}, {-85, 25}, {-85, 57}, {-85, 69}, {-85, -1}};
   auto npc = root.insertWithTag("_g_npcInfo", newGroup()).at(375, getRelativeOffsetMiddleY(549));
-  npc.insertWithTag("_img_npcNameBg", newSprite9Image({"assets/newImage/scene/bwShape/image/img17.png", {140, 0, 140, 0}})).at(-210, -165);
+  npc.insertWithTag("_img_npcNameBg",
+                    newSprite9Image({"assets/newImage/scene/bwShape/image/img17.png", {140, 0, 140, 0}}))
+      .at(-210, -165);
   addCaseYield(npc);
   for (std::string_view name : {"solve", "back"}) {
     auto button = npc.insertWithTag(Joined("_g_", name), newGroup()).at(0, 220).scaled(1.2);
@@ -185,7 +223,8 @@ Prefab createSolveCaseView() {
   root.insertWithTag("imgBg", newBackdrop(kBackground));
   root.insertWithTag("imgVeil", newBackdrop(kShade)).alpha255(89);
   addBottomPanel(root);
-  root.insertWithTag("imgPanel", newImage("assets/newImage/scene/bwShape/image/img7.png")).at(375, getRelativeOffsetMiddleY(521));
+  root.insertWithTag("imgPanel", newImage("assets/newImage/scene/bwShape/image/img7.png"))
+      .at(375, getRelativeOffsetMiddleY(521));
   root.insertWithTag("img_bookBtn", newImage(kBookButton)).at(667, getRelativeOffsetY(1217));
   root.insertWithTag("img_teamBtn_0", newImage(kTeamButton)).at(394, getRelativeOffsetY(1249));
   addRankStrip(root);
@@ -271,5 +310,6 @@ Prefab createStoryView() {
 
 }  // namespace
 
-FABS_MODULE(createGameView, createRcpItem, createScheduleItem, createSolveCaseView, createSolveCaseRewardView, createSolveRoleItem, createAddAttrItem, createBuyAttrItem, createAddTAItem, createStoryView);
+FABS_MODULE(createGameView, createRcpItem, createScheduleItem, createSolveCaseView, createSolveCaseRewardView,
+            createSolveRoleItem, createAddAttrItem, createBuyAttrItem, createAddTAItem, createStoryView);
 }  // namespace assets::fabs::active::bwShapeView::bwShapeViewFabs

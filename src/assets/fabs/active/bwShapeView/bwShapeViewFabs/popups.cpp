@@ -18,7 +18,8 @@ Prefab createOneKeyArrangeView() {
   root.insertWithTag("_g_top", common::commonBox946::createCommonBox946()).at(374.9988, 230);
   root.insertWithTag("imgPanel", newPanel(656, 687)).at(375, 313, Top);
   root.insertWithTag("imgTipIcon", newImage("assets/newImage/scene/bwShape/image/img20.png")).at(72, 287);
-  for (int i = 0; i < 6; ++i) root.insertWithTag(Joined("imgLine", i + 1), newImage(art::line)).at(375, 374 + 104 * i, Top).width(652);
+  for (int i = 0; i < 6; ++i)
+    root.insertWithTag(Joined("imgLine", i + 1), newImage(art::line)).at(375, 374 + 104 * i, Top).width(652);
   for (int i = 1; int x : {116, 264, 434, 604}) {
     root.insertWithTag(Joined("_txt_", i++), newText({.size = 26, .color = color::body})).at(x, 346);
   }
@@ -33,7 +34,8 @@ Prefab createOneKeyArrangeView() {
 /// One role's row of the arrangement, centred on the origin.
 Prefab createOneKeyArrangeItem() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/scene/bwShape/image/img21.png", {50, 30, 20, 30}, 648, 94}));
+  root.insertWithTag("imgBg",
+                     newSprite9Image({"assets/newImage/scene/bwShape/image/img21.png", {50, 30, 20, 30}, 648, 94}));
   root.insertWithTag("_txt_roleName", newText({.color = kHeadingColor})).at(-258, 0);
   for (int i = 0; i < 3; ++i) root.insertWithTag(Joined("_g_comp", i + 1), newGroup()).at(-125 + 170 * i, 0);
   return root;
@@ -56,7 +58,12 @@ Prefab createRankAwardView() {
   root.insertWithTag("_bm_title", newPopupTitle(48)).at(375, 32);
   families::addAwardTabs(root, look);
   families::addAwardPageGroup(root, "_g_content");
-  const CusListOptions rows{.width = 700, .height = getRelativeOffsetY(1136), .columnGap = 0, .topPadding = 5, .leftPadding = 5, .isBounceEnabled = true};
+  const CusListOptions rows{.width = 700,
+                            .height = getRelativeOffsetY(1136),
+                            .columnGap = 0,
+                            .topPadding = 5,
+                            .leftPadding = 5,
+                            .isBounceEnabled = true};
   root.insertWithTag("_cl_view", newColumnList(rows)).at(375, 168, Top);
   root.insertWithTag("_g_bottom", newGroup());
   return root;
@@ -68,11 +75,23 @@ Prefab createAchieveItem() {
 }
 
 Owned newBookTab(std::string_view caption) {
-  return newButton({.default_ = art::tabButton, .over = "assets/newImage/common/button/btn6_over.png", .text = caption, .size = 28, .defaultColor = color::tab, .overColor = color::tabPressed});
+  return newButton({.default_ = art::tabButton,
+                    .over = "assets/newImage/common/button/btn6_over.png",
+                    .text = caption,
+                    .size = 28,
+                    .defaultColor = color::tab,
+                    .overColor = color::tabPressed});
 }
 
 Owned newSwitchHalf() {
-  return newButton({.default_ = {"assets/newImage/scene/lingyange/box/btn1.png", kButtonInsets, 76, 45}, .over = {"assets/newImage/scene/lingyange/box/btn1_over.png", kButtonInsets, 76, 45}, .text = "tab1", .defaultColor = {176, 176, 176}, .overColor = {255, 252, 206}, .isStroke = true, .strokeColor = {36, 40, 35}, .strokeOffset = 2});
+  return newButton({.default_ = {"assets/newImage/scene/lingyange/box/btn1.png", kButtonInsets, 76, 45},
+                    .over = {"assets/newImage/scene/lingyange/box/btn1_over.png", kButtonInsets, 76, 45},
+                    .text = "tab1",
+                    .defaultColor = {176, 176, 176},
+                    .overColor = {255, 252, 206},
+                    .isStroke = true,
+                    .strokeColor = {36, 40, 35},
+                    .strokeOffset = 2});
 }
 
 /// The book of roles and buffs; the lists of its two tabs lie on one another.
@@ -85,7 +104,8 @@ Prefab createBookView() {
   root.insertWithTag("_bm_title", newPopupTitle(48)).at(372.0505, 124);
   const CusListOptions roles{.width = 652, .height = 932, .lineGap = -2, .columnGap = 0, .isBounceEnabled = true};
   root.insertWithTag("_cl_view1", newColumnList(roles)).at(375, 245, Top);
-  const CusListOptions buffs{.width = 652, .height = 932, .hAlign = 1, .lineCount = 3, .lineGap = 0, .columnGap = 0, .isBounceEnabled = true};
+  const CusListOptions buffs{
+      .width = 652, .height = 932, .hAlign = 1, .lineCount = 3, .lineGap = 0, .columnGap = 0, .isBounceEnabled = true};
   root.insertWithTag("_cl_view2", newGridList(buffs)).at(375, 245, Top);
 
   auto levelSwitch = root.insertWithTag("_g_tab", newGroup()).at(545, 204);
@@ -122,19 +142,33 @@ struct BuffTexts {
 };
 
 void addBuffTexts(Handle card, const BuffTexts& look) {
-  card.insertWithTag("imgNameBg", newImage(kTextStrip)).at(0, look.stripY).height(71.1555).scaled(look.stripScale, 0.42);
-  card.insertWithTag("_txt_buffName", newRichText({.width = 185, .color = kHeadingColor, .align = 0.5})).at(0, look.nameY);
-  card.insertWithTag("_txt_buffLv", newRichText({.text = "1", .width = look.width, .color = color::body, .align = 0.5})).at(0, look.levelY);
-  card.insertWithTag("_txt_buffEffect", newRichText({.width = look.width, .color = look.effectColor, .align = 0.5})).at(0, look.effectY);
+  card.insertWithTag("imgNameBg", newImage(kTextStrip))
+      .at(0, look.stripY)
+      .height(71.1555)
+      .scaled(look.stripScale, 0.42);
+  card.insertWithTag("_txt_buffName", newRichText({.width = 185, .color = kHeadingColor, .align = 0.5}))
+      .at(0, look.nameY);
+  card.insertWithTag("_txt_buffLv", newRichText({.text = "1", .width = look.width, .color = color::body, .align = 0.5}))
+      .at(0, look.levelY);
+  card.insertWithTag("_txt_buffEffect", newRichText({.width = look.width, .color = look.effectColor, .align = 0.5}))
+      .at(0, look.effectY);
 }
 
 /// A buff of the book, centred on the origin.
 Prefab createBookItem2() {
   Prefab root;
   root.insertWithTag("imgBg", newCard(212, 320)).at(0, 4);
-  root.insertWithTag("_img_iconBg", newImage("assets/newImage/scene/slotsMaster/image/image9.png")).at(0, -52).scaled(0.9);
+  root.insertWithTag("_img_iconBg", newImage("assets/newImage/scene/slotsMaster/image/image9.png"))
+      .at(0, -52)
+      .scaled(0.9);
   root.insertWithTag("_g_buffIcon", newGroup()).at(0, -60);
-  addBuffTexts(root, {.stripY = 1, .stripScale = 0.4, .nameY = 0, .levelY = 52, .effectY = 96, .width = 180, .effectColor = color::body});
+  addBuffTexts(root, {.stripY = 1,
+                      .stripScale = 0.4,
+                      .nameY = 0,
+                      .levelY = 52,
+                      .effectY = 96,
+                      .width = 180,
+                      .effectColor = color::body});
   return root;
 }
 
@@ -145,7 +179,13 @@ Prefab createChoseRwardItem() {
   root.insertWithTag("_img_iconBg", newImage(kIconFrame)).at(0, -58).scaled(1.2).alpha255(204);
   root.insertWithTag("_g_buffIcon", newGroup()).at(0, -50).scaled(0.8);
   root.insertWithTag("_img_got", newImage(kObtainedMark)).at(0, -50);
-  addBuffTexts(root, {.stripY = 21, .stripScale = 0.5, .nameY = 21, .levelY = 62, .effectY = 120, .width = 160, .effectColor = color::name});
+  addBuffTexts(root, {.stripY = 21,
+                      .stripScale = 0.5,
+                      .nameY = 21,
+                      .levelY = 62,
+                      .effectY = 120,
+                      .width = 160,
+                      .effectColor = color::name});
   return root;
 }
 
@@ -154,12 +194,22 @@ Prefab createAdventureView() {
   Prefab root;
   root.insertWithTag("_g_top", common::commonBox1166::createCommonBox946()).at(375, 124);
   root.insertWithTag("imgPanel", newPanel(656, 950)).at(375, 220, Top);
-  auto plate = root.insertWithTag("imgCoinBg", newSprite9Image({kSmallPlate, {13, 15, 13, 15}, 139.6093})).at(62, 189, Left);
+  auto plate =
+      root.insertWithTag("imgCoinBg", newSprite9Image({kSmallPlate, {13, 15, 13, 15}, 139.6093})).at(62, 189, Left);
   root.insertWithTag("imgCoin", newImage(kCoin)).at(64, 189).scaled(0.45);
   const RichTextOptions coins{.color = {205, 188, 168}, .change_comp = plate, .change_w = 1, .change_ow = 102};
   root.insertWithTag("_txt_coinNum", newRichText(coins)).at(89, 190, Left);
   root.insertWithTag("_bm_title", newPopupTitle(48)).at(375, 122);
-  const CusListOptions wares{.width = 652, .height = 942, .hAlign = 1, .vAlign = 1, .lineCount = 2, .lineGap = 0, .columnGap = 44, .topPadding = 155, .leftPadding = 170, .isBounceEnabled = true};
+  const CusListOptions wares{.width = 652,
+                             .height = 942,
+                             .hAlign = 1,
+                             .vAlign = 1,
+                             .lineCount = 2,
+                             .lineGap = 0,
+                             .columnGap = 44,
+                             .topPadding = 155,
+                             .leftPadding = 170,
+                             .isBounceEnabled = true};
   root.insertWithTag("_cl_view", newGridList(wares)).at(375, 224, Top);
 
   auto refresh = root.insertWithTag("_g_refresh", newGroup()).at(104, 1167);
@@ -173,7 +223,8 @@ Prefab createAdventureView() {
 /// A ware of the shop, centred on the origin.
 Prefab createAdventureItem() {
   auto newBadgeText = [](std::string_view text, Num size, Color fill, Color outline) {
-    return newStrokeText({.text = text, .size = size, .color = fill, .strokeColor = outline, .offset = 2, .align = "center"});
+    return newStrokeText(
+        {.text = text, .size = size, .color = fill, .strokeColor = outline, .offset = 2, .align = "center"});
   };
   Prefab root;
   root.insertWithTag("imgBg", newCard(262, 290));
@@ -188,12 +239,16 @@ Prefab createAdventureItem() {
   root.insertWithTag("_txt_num", newRichText({.size = 26, .color = color::body})).at(0, 107);
   root.insertWithTag("_txt_discount", newBadgeText("123", 24, {255, 241, 215}, {66, 12, 12})).at(-48, -95);
   root.insertWithTag("_txt_te", newBadgeText("A", 30, color::name, {76, 38, 35})).at(57, -96);
-  root.insertWithTag("_img_mark", newImage("assets/newImage/scene/bwShape/dynamic/book/4.png")).fillColor(color::black).width(192).alpha255(128);
+  root.insertWithTag("_img_mark", newImage("assets/newImage/scene/bwShape/dynamic/book/4.png"))
+      .fillColor(color::black)
+      .width(192)
+      .alpha255(128);
   root.insertWithTag("_img_buy", newImage(kObtainedMark));
   return root;
 }
 
 }  // namespace
 
-FABS_MODULE(createOneKeyArrangeView, createOneKeyArrangeItem, createRankAwardView, createAchieveItem, createBookView, createBookItem1, createBookItem2, createChoseRwardItem, createAdventureView, createAdventureItem);
+FABS_MODULE(createOneKeyArrangeView, createOneKeyArrangeItem, createRankAwardView, createAchieveItem, createBookView,
+            createBookItem1, createBookItem2, createChoseRwardItem, createAdventureView, createAdventureItem);
 }  // namespace assets::fabs::active::bwShapeView::bwShapeViewFabs

@@ -12,7 +12,9 @@ constexpr Insets kLineInsets{1, 50, 1, 50};
 constexpr Color kQueryColor{235, 223, 207};
 constexpr TextOptions kBottomTip{.size = 22, .color = color::grey};
 
-Owned newDropDownPanel(Num width, Num height) { return newSprite9Image({kDropDownArt, {16, 45, 16, 45}, width, height}); }
+Owned newDropDownPanel(Num width, Num height) {
+  return newSprite9Image({kDropDownArt, {16, 45, 16, 45}, width, height});
+}
 
 struct CaseRecords {
   Num y, headerWidth, headerHeight;
@@ -27,7 +29,8 @@ void addCaseRecords(Handle parent, const CaseRecords& look) {
   records.insertWithTag("imgTitleBg", newImage("assets/newImage/common/image9/img72.png")).width(645.04);
   records.insertWithTag("imgLeft", newImage("assets/newImage/scene/deadRising/other/img1_left.png")).at(-140, 0);
   records.insertWithTag("imgRight", newImage("assets/newImage/scene/deadRising/other/img1_right.png")).at(140, 0);
-  records.insertWithTag("_txtDownTip", newStrokeText({.size = 30, .color = {255, 222, 178}, .strokeColor = {32, 33, 38}, .offset = 2}));
+  records.insertWithTag(
+      "_txtDownTip", newStrokeText({.size = 30, .color = {255, 222, 178}, .strokeColor = {32, 33, 38}, .offset = 2}));
   auto heads = records.insertWithTag("gRow", newGroup()).at(0, 52);
   for (int i = 1; double x : {-192.2798, 26.7213, 233.7214}) {
     heads.insertWithTag(Joined("_txtRow", i++), newText({.color = look.headColor})).at(x, 0);
@@ -45,9 +48,15 @@ void addQueryResult(Handle page) {
   const Sprite9Options plate{"assets/newImage/scene/caseFight/img/img1.png", {69, 45, 69, 45}, 417.5896};
   result.insertWithTag("imgInfoBg", newSprite9Image(plate)).at(-100, 248.48, Left);
   for (int i = 1; double y : {185.0099, 225.5764, 266.1421, 306.7081}) {
-    result.insertWithTag(Joined("_rtxtQInfo", i++), newRichText({.size = 22, .color = {201, 191, 179}})).at(-74.417, y, Left);
+    result.insertWithTag(Joined("_rtxtQInfo", i++), newRichText({.size = 22, .color = {201, 191, 179}}))
+        .at(-74.417, y, Left);
   }
-  addCaseRecords(result, {.y = 404.91, .headerWidth = 645.9274, .headerHeight = 110.7218, .listY = 82.6693, .listHeight = 459, .noticeY = 297});
+  addCaseRecords(result, {.y = 404.91,
+                          .headerWidth = 645.9274,
+                          .headerHeight = 110.7218,
+                          .listY = 82.6693,
+                          .listHeight = 459,
+                          .noticeY = 297});
   result.insertWithTag("_txtDownTip2", newText(kBottomTip)).at(0, 983.02);
 }
 
@@ -60,7 +69,8 @@ void addSearchRow(Handle page) {
     box.insertWithTag("imgBox", newSprite9Image(face)).anchor(TopLeft);
     return box;
   };
-  const ButtonOptions arrow{.default_ = "assets/image/button/btn165.png", .over = "assets/image/button/btn165_over.png"};
+  const ButtonOptions arrow{.default_ = "assets/image/button/btn165.png",
+                            .over = "assets/image/button/btn165_over.png"};
 
   auto server = addBox("gArea", -300, 156.3002);
   server.insertWithTag("_rtxtAreaValue", newRichText({.text = "999区", .color = kQueryColor})).at(78, kMiddle);
@@ -69,9 +79,11 @@ void addSearchRow(Handle page) {
   server.insertWithTag("_btnArea", newButton(arrow)).at(137, kMiddle).sized(33.823, 33.823);
 
   auto player = addBox("gPlayer", -100, 227.5318);
-  InputFieldOptions id{.size = 20, .width = 205.6428, .height = 30.4007, .holderColor = {161, 161, 160}, .align = "center"};
+  InputFieldOptions id{
+      .size = 20, .width = 205.6428, .height = 30.4007, .holderColor = {161, 161, 160}, .align = "center"};
   player.insertWithTag("_inputPlayID", newInputField(id)).at(4, 4.6, TopLeft);
-  const ButtonOptions query{.default_ = "assets/image/button/btn170.png", .over = "assets/image/button/btn170_over.png"};
+  const ButtonOptions query{.default_ = "assets/image/button/btn170.png",
+                            .over = "assets/image/button/btn170_over.png"};
   player.insertWithTag("_btnQuery", newButton(query)).at(335, kMiddle).sized(102.636, 44.6533).scaled(1.18);
   player.insertWithTag("_btnPlayDown", newButton(arrow)).at(208, kMiddle).sized(33.823, 33.823);
   player.insertWithTag("_txtBtnQuery", newStrokeText({.text = "查询", .strokeColor = {155, 107, 81}})).at(335, kMiddle);
@@ -90,7 +102,9 @@ Prefab createBattleReportView() {
   page.insertWithTag("imgLine", newSprite9Image({art::line, kLineInsets, 644.5128})).at(0, 108.81, Top);
   page.insertWithTag("_txtQueryTip", newText({.color = kQueryColor})).at(-311.1495, 21.9499, Left);
   page.insertWithTag("_txtQueryTip2", newText({.color = kQueryColor})).at(-311.1495, 144.47, Left);
-  page.insertWithTag("_imgBg", newImage("assets/image/scene/battlefield/image/16.png")).at(0, 175.1909, Top).sized(646.73, 771.6025);
+  page.insertWithTag("_imgBg", newImage("assets/image/scene/battlefield/image/16.png"))
+      .at(0, 175.1909, Top)
+      .sized(646.73, 771.6025);
   page.insertWithTag("_txtQueryNoTip", newText({.size = 26})).at(0, 519.47);
   addQueryResult(page);
   addSearchRow(page);  // last, so that its drop-downs cover the result
@@ -109,7 +123,8 @@ void addQueriedPlayer(Handle content) {
   const Sprite9Options panel{"assets/newImage/common/image9/img9.jpg", {8, 24, 8, 25}, 462.6142, 98.418};
   player.insertWithTag("imgInfoBg", newSprite9Image(panel)).at(0, 485.8506, Bottom).scaled(1.39).alpha255(218);
   player.insertWithTag("_rtxtQInfo1", newRichText({.size = 28, .color = color::highlight})).at(0, 309.1899);
-  for (int i = 2; Point place : kDetails) player.insertWithTag(Joined("_rtxtQInfo", i++), newRichText({.size = 22})).at(place, Left);
+  for (int i = 2; Point place : kDetails)
+    player.insertWithTag(Joined("_rtxtQInfo", i++), newRichText({.size = 22})).at(place, Left);
 }
 
 /// A player's figure and details over their cases. The origin is the title plate.
@@ -121,7 +136,13 @@ Prefab createQueryRoleView() {
   auto content = root.insertWithTag("gContent", newGroup()).at(0, 111.01);
   addQueriedPlayer(content);
   content.insertWithTag("_txtQueryNoTip", newText({.size = 26})).at(0, 580.52);
-  addCaseRecords(content, {.y = 458.91, .headerWidth = 645.742, .headerHeight = 109.639, .headColor = {220, 220, 208}, .listY = 81.67, .listHeight = 426, .noticeY = 287});
+  addCaseRecords(content, {.y = 458.91,
+                           .headerWidth = 645.742,
+                           .headerHeight = 109.639,
+                           .headColor = {220, 220, 208},
+                           .listY = 81.67,
+                           .listHeight = 426,
+                           .noticeY = 287});
   root.insertWithTag("_txtDownTip2", newText(kBottomTip)).at(0, 1103.02);
   return root;
 }
@@ -131,7 +152,8 @@ constexpr double kRecordHeadY = 30;
 void addOrderAndName(Handle row) {
   row.insertWithTag("imgOrderBg", newImage("assets/newImage/common/other/rank4.png")).at(38, kRecordHeadY);
   // Hung by its first line, as the placeholder ends in two empty ones.
-  row.insertWithTag("_txtOrder", newText({.text = "99\n\n", .width = 40, .align = "center"})).at(38, kRecordHeadY - 14, Top);
+  row.insertWithTag("_txtOrder", newText({.text = "99\n\n", .width = 40, .align = "center"}))
+      .at(38, kRecordHeadY - 14, Top);
   row.insertWithTag("_txtName", newText({.color = color::amber})).at(70.7006, kRecordHeadY, Left);
 }
 
@@ -146,7 +168,8 @@ Prefab createBattleMyItem() {
   root.insertWithTag("imgHeader", newImage(kRecordHeader)).at(3, 0, TopLeft).width(622.74);
   addOrderAndName(root);
   root.insertWithTag("_txtTime", newRichText()).at(605.63, kRecordHeadY, Right);
-  for (int i = 1; double y : {62.83, 93.8302, 124.8303, 155.8304}) root.insertWithTag(Joined("_txt", i++), newRecordLine()).at(171.0454, y);
+  for (int i = 1; double y : {62.83, 93.8302, 124.8303, 155.8304})
+    root.insertWithTag(Joined("_txt", i++), newRecordLine()).at(171.0454, y);
   root.insertWithTag("imgIconBg", newImage("assets/newImage/scene/caseFight/img/img100.png")).at(83.8475, 114.2048);
   root.insertWithTag("_gIcon", newGroup()).at(83.8475, 114.2048);
   root.insertWithTag("imgLabel", newImage("assets/newImage/scene/caseFight/cn/cn_taz.png")).at(83.8475, 172);
@@ -169,7 +192,8 @@ Prefab createBattleDefendItem() {
 /// A row of a player's cases, from its top-left corner.
 Prefab createBattleQueryItem() {
   Prefab root;
-  root.insertWithTag("_imgLine", newSprite9Image({"assets/newImage/common/line/line3.png", kLineInsets, 640.47})).at(0, 65, TopLeft);
+  root.insertWithTag("_imgLine", newSprite9Image({"assets/newImage/common/line/line3.png", kLineInsets, 640.47}))
+      .at(0, 65, TopLeft);
   root.insertWithTag("_rect", newTouchArea(641.4975, 66.4645)).anchor(TopLeft);
   root.insertWithTag("_txt1", newRichText({.size = 22, .color = color::highlight})).at(127.8934, 34);
   root.insertWithTag("_txt2", newText({.size = 22, .color = {226, 218, 192}})).at(346.8932, 34);
@@ -196,5 +220,6 @@ Prefab createSelectAreaItem() {
 
 }  // namespace
 
-FABS_MODULE(createBattleReportView, createQueryRoleView, createBattleMyItem, createBattleDefendItem, createBattleQueryItem, createSaveItem, createSelectAreaItem);
+FABS_MODULE(createBattleReportView, createQueryRoleView, createBattleMyItem, createBattleDefendItem,
+            createBattleQueryItem, createSaveItem, createSelectAreaItem);
 }  // namespace assets::fabs::active::caseFightView::mainViewFabs

@@ -22,7 +22,8 @@ void addServant(Handle root) {
   tip.insertWithTag("imgBubble", newImage("assets/image/button/btn38.png"));
   tip.insertWithTag("_txtNoServantTip", newRichText({.size = 20, .width = 158.9387, .align = 0.5}));
   families::addServantPlace(root).at(308.1868, getRelativeOffsetY(474.58));
-  auto speech = root.insertWithTag("_gServantTip", newGroup()).at(0.6256 * W(), getRelativeOffsetY(945.5138)).scaled(0.8);
+  auto speech =
+      root.insertWithTag("_gServantTip", newGroup()).at(0.6256 * W(), getRelativeOffsetY(945.5138)).scaled(0.8);
   const Sprite9Options bubble{families::kSpeechBubble, {46, 67, 46, 82}, 304.0455, 126.7497};
   speech.insertWithTag("_imgServantTip", newSprite9Image(bubble)).mirrored();
   speech.insertWithTag("_rtxtServantTalk", newRichText({.size = 28, .width = 265.0255, .anchorX = 0.5009})).at(0, -12);
@@ -46,7 +47,8 @@ void addMiddleNotice(Handle root) {
   auto ended = notice.insertWithTag("_gEnd", newGroup());
   ended.insertWithTag("imgBg", newImage("assets/newImage/scene/chuhanBattle/bg/bg2.png")).at(0, -20);
   ended.insertWithTag("imgTitle", newImage("assets/newImage/scene/chaotangBattle/cn/title1.png")).at(0, -115);
-  notice.insertWithTag("_txtMiddleTip1", newRichText({.text = "xxxxxxxx", .size = 26, .width = 352.3881, .align = 0.5})).at(0, -27.06, Bottom);
+  notice.insertWithTag("_txtMiddleTip1", newRichText({.text = "xxxxxxxx", .size = 26, .width = 352.3881, .align = 0.5}))
+      .at(0, -27.06, Bottom);
   notice.insertWithTag("_txtMiddleTip2", newRichText({.text = "xxxxxxxx", .size = 26})).at(0, -13.06, Top);
 }
 
@@ -61,7 +63,9 @@ Prefab createWarView() {
   addVisitControl(root);
   addServant(root);
   addAttackControl(root);
-  root.insertWithTag("imgTop", newImage("assets/newImage/scene/caseFight/img/img11.png")).at(375, 0, Top).sized(750, 439);
+  root.insertWithTag("imgTop", newImage("assets/newImage/scene/caseFight/img/img11.png"))
+      .at(375, 0, Top)
+      .sized(750, 439);
   root.insertWithTag("_gTopRank", newGroup()).at(0.5 * W(), 227.58);
   addMiddleNotice(root);
   root.insertWithTag("_gCmb", newGroup()).at(629.6154, 383.93);
@@ -124,7 +128,8 @@ Prefab createCaseItemMid2() {
 
 /// The same with its title a little higher.
 Prefab createCaseItemMid5() {
-  return titledCase({.titleY = 80.4098, .plateY = 113.0002, .infoY = 112.0005, .floorY = 236, .desks = {178.1699, 103}});
+  return titledCase(
+      {.titleY = 80.4098, .plateY = 113.0002, .infoY = 112.0005, .floorY = 236, .desks = {178.1699, 103}});
 }
 
 /// A further row of desks, from its top-left corner.
@@ -148,7 +153,9 @@ Prefab createDeskInfo() {
   root.insertWithTag("_gEffect", newGroup()).at(0, -44);
   root.insertWithTag("_gBg", newGroup()).at(0, -26);
   root.insertWithTag("_gHead", newGroup()).at(0, -51).scaled(0.5);
-  root.insertWithTag("_imgBgIndex", newImage("assets/newImage/scene/caseFight/img/img10.png")).at(0, -35, Top).height(16.4);
+  root.insertWithTag("_imgBgIndex", newImage("assets/newImage/scene/caseFight/img/img10.png"))
+      .at(0, -35, Top)
+      .height(16.4);
   root.insertWithTag("_txtIndex", newText({.text = "WWWWW", .size = 20, .color = color::yellow})).at(0, -27);
   root.insertWithTag("_txtName", newText({.size = 20, .color = color::body})).at(0, 21);
   root.insertWithTag("_txtWinNum", newText({.size = 20, .color = color::orange})).at(0, -3);
@@ -176,7 +183,8 @@ Prefab createJoinSuccessView() {
   auto speech = root.insertWithTag("_gTalk", newGroup()).at(132.8499, -338.8397);
   speech.insertWithTag("_imgBgChat", newImage("assets/image/chat/chat22.png")).scaled(0.76);
   speech.insertWithTag("_rtxtTalk", newRichText({.size = 22, .width = 201.291})).at(0, -12);
-  root.insertWithTag("imgPanel", newSprite9Image({"assets/newImage/common/bg/2.png", {416, 46, 0, 46}, 750, 421.362})).at(0, -247, Top);
+  root.insertWithTag("imgPanel", newSprite9Image({"assets/newImage/common/bg/2.png", {416, 46, 0, 46}, 750, 421.362}))
+      .at(0, -247, Top);
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title101.png")).at(0, -76.63);
   root.insertWithTag("_rtxt1", newRichText()).at(0, 38.0001);
   root.insertWithTag("_rtxt2", newRichText()).at(0, 92.0001);
@@ -185,5 +193,6 @@ Prefab createJoinSuccessView() {
 
 }  // namespace
 
-FABS_MODULE(createWarView, createCaseItemTop, createCaseItemMid2, createCaseItemMid5, createCaseItemMid3, createCaseItemMid4, createDeskInfo, createTopRankView, createTopRankItem, createJoinSuccessView);
+FABS_MODULE(createWarView, createCaseItemTop, createCaseItemMid2, createCaseItemMid5, createCaseItemMid3,
+            createCaseItemMid4, createDeskInfo, createTopRankView, createTopRankItem, createJoinSuccessView);
 }  // namespace assets::fabs::active::caseFightView::mainViewFabs
