@@ -114,6 +114,12 @@ TEST(CaseEvents, PlainTagsThatControllersLookUp) {
   EXPECT_THAT(childTags(find(board, "_g_borad/g_container6")), ElementsAre("g_roleIcon6"));
 }
 
+TEST(CaseEvents, TheRoleCardHasNoPropBubble) {
+  ui::Prefab card = build(kDraw, "createPreItem3");
+  EXPECT_EQ(card.findField("_gProp"), nullptr);
+  EXPECT_EQ(childTags(find(card, "_gHalo")).back(), "_imgUse");
+}
+
 TEST(CaseEvents, RequestsAndGiftsHaveClueAndPlayerOnOppositeSides) {
   ui::Prefab request = build(kDraw, "createAskItem"), gift = build(kDraw, "createGetSendItem");
   for (const char* path : {"_g_clue", "_g_star", "_txt_num", "_txt_clue"}) {

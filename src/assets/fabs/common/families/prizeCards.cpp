@@ -56,7 +56,6 @@ void addPropBubble(Handle halo) {
   auto bubble = prop.insertWithTag("imgBubble", newSprite9Image(dialog)).at(-70.3365, -1.7161).mirrored();
   const RichTextOptions words{.size = 20, .width = 255.7218, .change_comp = bubble, .change_h = 1, .change_oh = 20};
   prop.insertWithTag("_rtxtProp", newRichText(words)).at(-73.001, -13);
-  halo.insertWithTag("_imgUse", newImage("assets/newImage/common/button/btn57.png")).at(74.0071, 173.7794);
 }
 
 }  // namespace
@@ -81,13 +80,15 @@ Prefab skinPrizeCard() {
   return root;
 }
 
-Prefab rolePrizeCard() {
+Prefab rolePrizeCard(PropBubble bubble) {
   Prefab root;
   addPrizeCardBackground(root, 552.6043).at(0, -0.0144);
   addPrizeRoleScene(root);
   auto info = root.insertWithTag("_gInfo", newGroup()).at(332.5, 464.9999);
   addRoleTips(info);
-  addPropBubble(addPrizeHalo(info));
+  auto halo = addPrizeHalo(info);
+  if (bubble == PropBubble::shown) addPropBubble(halo);
+  halo.insertWithTag("_imgUse", newImage("assets/newImage/common/button/btn57.png")).at(74.0071, 173.7794);
   root.insertWithTag("_txtTip", newText({.size = 22, .color = color::grey})).at(650.2264, 566.2726, Right);
   return root;
 }

@@ -2,6 +2,7 @@
 #include "assets/fabs/active/bwShapeView/boardParts.hpp"
 #include "assets/fabs/common/families/achievementRow.hpp"
 #include "assets/fabs/common/families/awardPopup.hpp"
+#include "assets/fabs/common/families/switchButton.hpp"
 
 namespace assets::fabs::active::bwShapeView::bwShapeViewFabs {
 namespace {
@@ -83,17 +84,6 @@ Owned newBookTab(std::string_view caption) {
                     .overColor = color::tabPressed});
 }
 
-Owned newSwitchHalf() {
-  return newButton({.default_ = {"assets/newImage/scene/lingyange/box/btn1.png", kButtonInsets, 76, 45},
-                    .over = {"assets/newImage/scene/lingyange/box/btn1_over.png", kButtonInsets, 76, 45},
-                    .text = "tab1",
-                    .defaultColor = {176, 176, 176},
-                    .overColor = {255, 252, 206},
-                    .isStroke = true,
-                    .strokeColor = {36, 40, 35},
-                    .strokeOffset = 2});
-}
-
 /// The book of roles and buffs; the lists of its two tabs lie on one another.
 Prefab createBookView() {
   Prefab root;
@@ -111,8 +101,8 @@ Prefab createBookView() {
   auto levelSwitch = root.insertWithTag("_g_tab", newGroup()).at(545, 204);
   levelSwitch.insertWithTag("img_1", newImage("assets/newImage/scene/lingyange/box/box3.png")).anchor(Left);
   levelSwitch.insertWithTag("_txt_tip", newText({.color = color::body})).anchor(Right);
-  levelSwitch.insertWithTag("_btn_next", newSwitchHalf()).at(38, 0);
-  levelSwitch.insertWithTag("_btn_max", newSwitchHalf()).at(114, 0);
+  levelSwitch.insertWithTag("_btn_next", families::newSwitchButton()).at(38, 0);
+  levelSwitch.insertWithTag("_btn_max", families::newSwitchButton()).at(114, 0);
   return root;
 }
 
