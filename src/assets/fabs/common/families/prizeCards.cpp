@@ -30,7 +30,7 @@ void addSkinScene(Handle card) {
 
 void addSkinEffect(Handle card) {
   auto info = card.insertWithTag("_gInfo", newGroup()).at(330.9999, 451.1982);
-  info.insertWithTag("imgTitle", newImage("assets/newImage/scene/lingyange/title/cn_title4.png")).at(0.0004, 23.9978);
+  info.insertWithTag("img_225", newImage("assets/newImage/scene/lingyange/title/cn_title4.png")).at(0.0004, 23.9978);
   info.insertWithTag("_imgEBg", newImage(kTextBacking)).at(0.9586, 59.1596, Top).width(619.3345);
   const TextOptions effect{.size = 22, .width = 590.0878, .color = color::grey, .align = "center"};
   info.insertWithTag("_txtEffect", newText(effect)).at(0.0018, 72.1594, Top);
@@ -127,7 +127,7 @@ Handle addPrizeHalo(Handle info) {
   auto halo = info.insertWithTag("_gHalo", newGroup()).at(0.0002, 85.6838);
   halo.insertWithTag("_gHaloImg", newGroup()).at(-198.2533, 130.8627);
   auto tag = halo.insertWithTag("_gTag", newGroup()).at(-255.2404, 50.2151);
-  tag.insertWithTag("imgTag", newImage("assets/newImage/scene/currencyRecruit/13/img3.png"));
+  tag.insertWithTag("img_88", newImage("assets/newImage/scene/currencyRecruit/13/img3.png"));
   halo.insertWithTag("_txt1", newText({.size = 26, .color = color::orange})).at(-94.5574, 24.7712, Left);
   halo.insertWithTag("_txt2", newText()).at(-94.5574, 65.4758, Left);
   halo.insertWithTag("_txt3", newText({.color = color::green})).at(-94.5574, 93.1799, Left);
