@@ -97,16 +97,16 @@ Prefab createVisitList() {
 constexpr RichTextOptions kVisitor{.text = "playerName", .size = 26, .color = color::orange};
 constexpr TextOptions kVisitTime{.text = "12:52:30", .size = 22, .color = color::grey};
 
-void addVisitIndex(Handle row, Point place) {
-  row.insertWithTag("imgIndex", newImage("assets/image/other/rank4.png")).at(place);
-  row.insertWithTag("_txt_index", newText({.size = 28, .color = color::body})).at(place);
+void addVisitIndex(Handle row, Point badge, Point index) {
+  row.insertWithTag("imgIndex", newImage("assets/image/other/rank4.png")).at(badge);
+  row.insertWithTag("_txt_index", newText({.size = 28, .color = color::body})).at(index);
 }
 
 /// A visitor on whom revenge can be taken; the origin is the top-left corner.
 Prefab createVisitItem3() {
   auto newValue = [](std::string_view text) { return newRichText({.text = text, .size = 22, .color = color::body}); };
   Prefab root;
-  addVisitIndex(root, {33.4426, 30.0015});
+  addVisitIndex(root, {33.4426, 30.0015}, {33.4427, 30.0016});
   root.insertWithTag("_g_head", newGroup()).at(94.7527, 106.5903).scaled(0.8);
   root.insertWithTag("_txt_name", newRichText(kVisitor)).at(69.9996, 17.0005, TopLeft);
   root.insertWithTag("_txt_pos", newValue("power:200/300")).at(171.9967, 62.0004, TopLeft);
@@ -121,7 +121,7 @@ Prefab createVisitItem3() {
 /// A message about a visit; the origin is the top-left corner.
 Prefab createVisitItem2() {
   Prefab root;
-  addVisitIndex(root, {34.0127, 28.002});
+  addVisitIndex(root, {34.0127, 28.002}, {34.0127, 28.002});
   root.insertWithTag("_rtxtPlayName", newRichText(kVisitor)).at(69.9999, 15.0012, TopLeft);
   const RichTextOptions message{.text = "come to defeat", .size = 22, .width = 553.6387, .color = color::body};
   root.insertWithTag("_rtxtMid", newRichText(message)).at(69.9999, 45.0011, TopLeft);

@@ -19,9 +19,9 @@ Handle addShowcaseArrow(Handle showcase, std::string_view plateTag, std::string_
   return showcase.insertWithTag(tag, newImage(kArrow)).at(place);
 }
 
-void addShowcaseTab(Handle tabs, int number, Point place) {
-  tabs.insertWithTag(Joined("_btn", number), newOverButton("assets/newImage/scene/fjGe/btn1.png")).at(place);
-  tabs.insertWithTag(Joined("_num", number), newImage(Joined("assets/newImage/scene/fjGe/", number, ".png"))).at(place);
+void addShowcaseTab(Handle tabs, int number, Point button, Point label) {
+  tabs.insertWithTag(Joined("_btn", number), newOverButton("assets/newImage/scene/fjGe/btn1.png")).at(button);
+  tabs.insertWithTag(Joined("_num", number), newImage(Joined("assets/newImage/scene/fjGe/", number, ".png"))).at(label);
 }
 
 void addShowcase(Handle root, bool clipsReward) {
@@ -44,8 +44,8 @@ void addShowcase(Handle root, bool clipsReward) {
   showcase.insertWithTag("_rtxtAwardTip", newRichText({.color = color::body})).at(19.7144, -673.6464, Left);
   showcase.insertWithTag("_rtxtDetail", newRichText({.color = color::body})).at(733.8546, -674.2657, {1, 0.4742});
   auto tabs = showcase.insertWithTag("_gTab", newGroup()).at(598.648, getRelativeOffsetY(-239.0255));
-  addShowcaseTab(tabs, 1, {0, 0});
-  addShowcaseTab(tabs, 2, {41.0851, 88.7332});
+  addShowcaseTab(tabs, 1, {0, 0}, {0, 0});
+  addShowcaseTab(tabs, 2, {41.0851, 88.7332}, {41.0851, 88.7331});
 }
 
 void addTrack(Handle root, const ProgressRewardScreen& look) {
