@@ -20,7 +20,7 @@ TEST(WorldHubs, StoryVeilsCoverTheWholeScreen) {
     for (auto [factory, veil] : {std::pair{"createStory1", "img_mask"}, std::pair{"createStory2", "_img_click"}}) {
       ui::Prefab scene = build(kBwStory, factory, height);
       EXPECT_FLOAT_EQ(screenY(find(scene, veil)), height / 2) << veil;
-      EXPECT_FLOAT_EQ(find(scene, veil).height(), height) << veil;
+      EXPECT_FLOAT_EQ(find(scene, veil).givenHeight().value(), height) << veil;
     }
   }
 }

@@ -30,7 +30,7 @@ void addSkinScene(Handle card) {
 
 void addSkinEffect(Handle card) {
   auto info = card.insertWithTag("_gInfo", newGroup()).at(330.9999, 451.1982);
-  info.insertWithTag("imgTitle", newImage("assets/newImage/scene/lingyange/title/cn_title4.png")).at(0.0004, 23.9978);
+  info.insertWithTag("img_225", newImage("assets/newImage/scene/lingyange/title/cn_title4.png")).at(0.0004, 23.9978);
   info.insertWithTag("_imgEBg", newImage(kTextBacking)).at(0.9586, 59.1596, Top).width(619.3345);
   const TextOptions effect{.size = 22, .width = 590.0878, .color = color::grey, .align = "center"};
   info.insertWithTag("_txtEffect", newText(effect)).at(0.0018, 72.1594, Top);
@@ -56,7 +56,6 @@ void addPropBubble(Handle halo) {
   auto bubble = prop.insertWithTag("imgBubble", newSprite9Image(dialog)).at(-70.3365, -1.7161).mirrored();
   const RichTextOptions words{.size = 20, .width = 255.7218, .change_comp = bubble, .change_h = 1, .change_oh = 20};
   prop.insertWithTag("_rtxtProp", newRichText(words)).at(-73.001, -13);
-  halo.insertWithTag("_imgUse", newImage("assets/newImage/common/button/btn57.png")).at(74.0071, 173.7794);
 }
 
 }  // namespace
@@ -81,13 +80,15 @@ Prefab skinPrizeCard() {
   return root;
 }
 
-Prefab rolePrizeCard() {
+Prefab rolePrizeCard(PropBubble bubble) {
   Prefab root;
   addPrizeCardBackground(root, 552.6043).at(0, -0.0144);
   addPrizeRoleScene(root);
   auto info = root.insertWithTag("_gInfo", newGroup()).at(332.5, 464.9999);
   addRoleTips(info);
-  addPropBubble(addPrizeHalo(info));
+  auto halo = addPrizeHalo(info);
+  if (bubble == PropBubble::shown) addPropBubble(halo);
+  halo.insertWithTag("_imgUse", newImage("assets/newImage/common/button/btn57.png")).at(74.0071, 173.7794);
   root.insertWithTag("_txtTip", newText({.size = 22, .color = color::grey})).at(650.2264, 566.2726, Right);
   return root;
 }
@@ -126,7 +127,7 @@ Handle addPrizeHalo(Handle info) {
   auto halo = info.insertWithTag("_gHalo", newGroup()).at(0.0002, 85.6838);
   halo.insertWithTag("_gHaloImg", newGroup()).at(-198.2533, 130.8627);
   auto tag = halo.insertWithTag("_gTag", newGroup()).at(-255.2404, 50.2151);
-  tag.insertWithTag("imgTag", newImage("assets/newImage/scene/currencyRecruit/13/img3.png"));
+  tag.insertWithTag("img_88", newImage("assets/newImage/scene/currencyRecruit/13/img3.png"));
   halo.insertWithTag("_txt1", newText({.size = 26, .color = color::orange})).at(-94.5574, 24.7712, Left);
   halo.insertWithTag("_txt2", newText()).at(-94.5574, 65.4758, Left);
   halo.insertWithTag("_txt3", newText({.color = color::green})).at(-94.5574, 93.1799, Left);

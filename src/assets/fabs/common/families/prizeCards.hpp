@@ -12,8 +12,10 @@ namespace assets::fabs::families {
 Prefab awardPrizeCard();
 /// A scene with two figures and the skin's name, over its effect and a list of books.
 Prefab skinPrizeCard();
+/// Whether the halo has the speech bubble `_gProp`.
+enum class PropBubble { shown, none };
 /// A scene with a figure and its name, over three tips and the halo's attributes.
-Prefab rolePrizeCard();
+Prefab rolePrizeCard(PropBubble bubble = PropBubble::shown);
 
 /// A framed picture with the story's text on a dark strip, centred on the origin.
 Prefab storyOpener();
