@@ -18,21 +18,7 @@ Prefab createEnterView() {
 
 /// Award popup with two tabs and a tip on its bottom strip, full screen.
 Prefab createAwardView() {
-  const families::AwardPopup look{.tabs = {{"tab1", 125}, {"tab1", 289}},
-                                  .title = families::AwardTitle::picture,
-                                  .panelHeight = 1340,
-                                  .panelX = 375.85,
-                                  .strip = families::AwardStrip::overPage,
-                                  .stripY = 1358,
-                                  .tags = {.panel = "imgContentBg"}};
-  Prefab root = families::awardFrame(look);
-  families::addAwardTabs(root, look);
-  families::addAwardPageGroup(root);
-  families::addAwardStrip(root, look);
-  root.insertWithTag("_txt_bottomTip", newRichText({.size = 26, .color = {156, 156, 156}}))
-      .at(375, getRelativeOffsetY(1228));
-  root.insertWithTag("_gBottom", newGroup());
-  return root;
+  return families::tippedAwardPopup({{"tab1", 125}, {"tab1", 289}}, families::kOneAwardDot, 375.85, {156, 156, 156});
 }
 
 /// Rank row of six columns, centred on its origin.

@@ -30,8 +30,8 @@ Prefab redeemPopup(const RedeemPopup& look) {
                                 .horizontalScrollDisabled = true,
                                 .isBounceEnabled = true};
   root.insertWithTag("_scrollView1", newScrollView(goods)).at(0, hasIcon ? 102.134 : 99.134, Top);
-  root.insertWithTag("_txtTip", newText({.size = 22, .width = 668.44, .color = color::grey, .align = "right"}))
-      .at(338.63, 1135.344, TopRight);
+  root.insertWithTag("_txtTip", newText({.size = 22, .width = 668.4407, .color = color::grey, .align = "right"}))
+      .at(338.6318, 1135.344, TopRight);
   return root;
 }
 

@@ -1,4 +1,5 @@
 // Sugar making's paper-cutting game and the banners around it.
+#include "assets/fabs/active/happyReSugarView/sugarScreens.hpp"
 #include "assets/fabs/common/controls.hpp"
 
 namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs {
@@ -55,45 +56,14 @@ Prefab createGameItem() {
   return root;
 }
 
-void addHeading(Handle root, std::string_view tag, std::string_view leftTag, std::string_view rightTag, Num y) {
-  constexpr std::string_view kArrow = "assets/newImage/common/other/leftArror2.png";
-  root.insertWithTag(leftTag, newImage(kArrow)).at(-127.73, y);
-  root.insertWithTag(rightTag, newImage(kArrow)).at(129.07, y).mirrored();
-  root.insertWithTag(tag, newText({.size = 28, .color = color::yellow})).at(0, y);
-}
-
 /// The awards for making sugar, centred on the origin.
-Prefab createMakeAward() {
-  Prefab root;
-  root.insertWithTag("img_2", newSprite9Image({"assets/newImage/common/bg/2.png", {169, 247, 169, 247}, 750, 557.92}));
-  root.insertWithTag("_bmTitle", newBMText({.size = 62, .font = font::rewardTitle})).at(1.72, -101.65);
-  addHeading(root, "_txtTip1", "img_104", "img_104_0", 2.57);
-  root.insertWithTag("_rtxtTip", newRichText({.size = 26, .width = 661.98, .align = 0.5})).at(0, 57.91);
-  root.insertWithTag("_gAward", newGroup()).at(-6.93, 196.78);
-  addHeading(root, "_txtTip2", "img_104_1", "img_104_0_0", 114);
-  return root;
-}
+Prefab createMakeAward() { return makeAwardBanner("_bmTitle", 62); }
 
 /// The banner at the event's end, centred on its origin.
-Prefab createEndView() {
-  Prefab root;
-  root.insertWithTag("img_55", newImage("assets/newImage/common/image9/img95.png")).sized(750, 197.98);
-  root.insertWithTag("_txtTip1", newText({.color = color::warning})).at(0, -44.07);
-  root.insertWithTag("_txtTip2", newText()).at(0, -8.83);
-  root.insertWithTag("_txtTip3", newRichText()).at(0, 49.16);
-  return root;
-}
+Prefab createEndView() { return endBanner(); }
 
 /// The transition between scenes, full screen.
-Prefab createTranScene() {
-  Prefab root;
-  root.insertWithTag("img_57", newBackdrop("assets/newImage/scene/pawnSilver/bg/transitionBg.jpg"))
-      .at(0.5 * W(), 0.5 * H())
-      .height(1623);
-  root.insertWithTag("img_56", newImage("assets/newImage/scene/happyReSugar/img/img7.png")).at(0.5 * W(), 1026.03);
-  root.insertWithTag("_txtTip", newText()).at(375, 1026.03);
-  return root;
-}
+Prefab createTranScene() { return transitionScene("assets/newImage/scene/happyReSugar/img/img7.png"); }
 
 }  // namespace
 
