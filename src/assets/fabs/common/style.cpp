@@ -98,6 +98,14 @@ Owned newQuantitySlider(SliderOptions options) {
   return newSlider(options);
 }
 
+Owned newVerticalScrollView(Num width, Num height) {
+  return newCusScrollView({.width = width, .height = height, .horizontalScrollDisabled = true});
+}
+
+Owned newHorizontalScrollView(Num width, Num height) {
+  return newCusScrollView({.width = width, .height = height, .verticalScrollDisabled = true});
+}
+
 Owned newColumnList(CusListOptions options) { return newVirtualList(options, 0, 1); }
 
 Owned newRowList(CusListOptions options) { return newVirtualList(options, 1, 0); }

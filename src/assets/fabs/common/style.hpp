@@ -37,6 +37,11 @@ inline constexpr std::string_view redDot = "assets/image/other/red.png";
 inline constexpr std::string_view redCount = "assets/newImage/common/other/redNum.png";  ///< a dot that holds a number
 inline constexpr std::string_view frame = "assets/newImage/common/image9/img1.png";      ///< a popup's outer panel
 inline constexpr std::string_view panel = "assets/newImage/common/image9/img2.png";      ///< the content panel
+inline constexpr std::string_view plate = "assets/newImage/common/image9/img7.png";      ///< behind a line of text
+inline constexpr std::string_view row = "assets/newImage/common/image9/img10.png";       ///< behind a list's row
+inline constexpr std::string_view card = "assets/newImage/common/image9/img94.png";
+inline constexpr std::string_view veil = "assets/newImage/common/image9/img0.png";  ///< plain black
+inline constexpr std::string_view arrowRight = "assets/image/other/directionRight.png";
 inline constexpr std::string_view titlePlate = "assets/newImage/common/box/4.png";
 inline constexpr std::string_view line = "assets/newImage/common/line/line1.png";
 inline constexpr std::string_view gold = "assets/image/res/4.png";
@@ -90,6 +95,10 @@ Owned newTabButton(std::string_view text, Num size, std::string_view path);
 Owned newOverCheckBox(std::string_view path, std::string_view status = {});
 /// The slider with which a quantity is chosen; `options` gives all but its art.
 Owned newQuantitySlider(SliderOptions options);
+
+/// Scroll views that move in one direction only.
+Owned newVerticalScrollView(Num width, Num height);
+Owned newHorizontalScrollView(Num width, Num height);
 
 // Virtual lists. A gap that is left out is 6.
 

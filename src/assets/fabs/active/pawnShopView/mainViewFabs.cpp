@@ -1,8 +1,24 @@
 // The pawnshop's hall and the pages reached from it.
+#include "assets/fabs/common/controls.hpp"
 #include "assets/fabs/common/families/bankGate.hpp"
+#include "assets/fabs/common/families/pawnHall.hpp"
 
 namespace assets::fabs::active::pawnShopView::mainViewFabs {
 namespace {
+
+using namespace families::pawnHall;
+
+/// The hall, full screen.
+Prefab createMainView() {
+  Prefab root = hall({.title = "assets/newImage/scene/pawnShop/title/cn_title5.png",
+                      .pawnshop = {194, 770},
+                      .shop = {572, 416},
+                      .exchange = {580, 830},
+                      .pawnLabel = {184, 743},
+                      .exchangeLabel = {588, 694}});
+  root.exposed("_gTop").insertWithTag("imgKuaFu_0", newImage("assets/newImage/common/tip/cn_tip_ld.png")).at(-135, 10);
+  return root;
+}
 
 /// The shop's entry page, full screen. Its picture hangs from the top edge.
 Prefab createShopView() {
@@ -22,7 +38,11 @@ Prefab createShopView() {
   return root;
 }
 
+/// An exchange card, centred on its origin.
+Prefab createExchangeItem() { return exchangeCard(152, 40); }
+
 }  // namespace
 
-FABS_MODULE(createShopView);
+FABS_MODULE(createExchangeView, createChangeView, createPlayerRank, createPlayerItem, createUpView, createResultItem,
+            createLedgerView, createLedgerItem, createMainView, createShopView, createExchangeItem);
 }  // namespace assets::fabs::active::pawnShopView::mainViewFabs

@@ -1,23 +1,33 @@
-// The pawnshop's counter and its popups.
-#include "assets/fabs/common/families/topRankRow.hpp"
-#include "assets/fabs/common/families/topRankStrip.hpp"
+// The pawnshop's counter and the views of a customer's visit.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/pawnCounter.hpp"
 
 namespace assets::fabs::active::pawnShopView::otherViewFabs {
 namespace {
 
-constexpr families::RankPlaces kTopRankPlaces{.rank = -295, .name = -117, .area = 87, .score = 223};
+using namespace families::pawnCounter;
 
-/// Top-rank strip; the origin is its top centre.
-Prefab createTopRankView() { return families::touchTopRankStrip(kTopRankPlaces); }
-
-/// A row of the top-rank strip, centred on its origin.
-Prefab createTopRankItem() {
-  Prefab root = families::topRankRow(kTopRankPlaces);
-  root.exposed("_rect").at(0, -1);
-  return root;
+/// The counter, full screen.
+Prefab createMainView() {
+  return counter({.artFolder = "assets/newImage/scene/pawnShop/",
+                  .clerks = {{1, {260, -738}, 0.3, {-47, -50}, 1, -36, {22, -34}},
+                             {3, {528, -704}, 0.35, {-63, -44}, 3, -40, {21, -32}},
+                             {4, {654, -570}, 0.5, {55, -146}, 4, -35, {21, -30}},
+                             {5, {101, -662}, 0.45, {-38, -95}, 5, -38, {24, -31}, 0, {0.5032, 0}, {0.6058, 0.5091}},
+                             {2, {175, -441}, 0.7, {-82, -88}, 2, -40, {21, -37}}},
+                  .bubbleX = 483,
+                  .keeperY = 135});
 }
+
+/// The appraisal of a customer's goods, about the screen's centre.
+Prefab createJudgeView() { return appraisal("assets/newImage/scene/pawnShop/npc/role/5.png", -47); }
+
+/// The end of a deal, about the screen's centre.
+Prefab createInterludeView() { return interlude(51, 39); }
 
 }  // namespace
 
-FABS_MODULE(createTopRankView, createTopRankItem);
+FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsItem, createCustomerListView,
+            createCustomerItem, createReceiveView, createBusinessView, createResultView, createLeaveMsgView,
+            createLeaveMsgItem, createMainView, createJudgeView, createInterludeView);
 }  // namespace assets::fabs::active::pawnShopView::otherViewFabs

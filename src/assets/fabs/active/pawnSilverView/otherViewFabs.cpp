@@ -1,8 +1,12 @@
 // The silver exchange's entry page and popups.
+#include "assets/fabs/common/controls.hpp"
 #include "assets/fabs/common/families/bankGate.hpp"
+#include "assets/fabs/common/families/silverPopups.hpp"
 
 namespace assets::fabs::active::pawnSilverView::otherViewFabs {
 namespace {
+
+using namespace families::silverPopups;
 
 /// Entry page, full screen.
 Prefab createMainView() {
@@ -18,5 +22,6 @@ Prefab createMainView() {
 
 }  // namespace
 
-FABS_MODULE(createMainView);
+FABS_MODULE(createExOrderView, createInputOrderView, createUpView, createUpItem, createVisitView, createVisitList,
+            createSearchView, createVisitItem, createSelectAreaItem, createMainView);
 }  // namespace assets::fabs::active::pawnSilverView::otherViewFabs

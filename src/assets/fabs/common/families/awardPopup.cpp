@@ -16,6 +16,24 @@ Prefab awardPopup(const AwardPopup& look) {
   return root;
 }
 
+Prefab tippedAwardPopup(AwardTabs tabs, AwardDots dots, Num panelX, Color tipColor) {
+  const AwardPopup look{.tabs = tabs,
+                        .dots = dots,
+                        .title = AwardTitle::picture,
+                        .panelHeight = 1340,
+                        .panelX = panelX,
+                        .strip = AwardStrip::overPage,
+                        .stripY = 1358,
+                        .tags = {.panel = "imgContentBg"}};
+  Prefab root = awardFrame(look);
+  addAwardTabs(root, look);
+  addAwardPageGroup(root);
+  addAwardStrip(root, look);
+  root.insertWithTag("_txt_bottomTip", newRichText({.size = 26, .color = tipColor})).at(375, getRelativeOffsetY(1228));
+  root.insertWithTag("_gBottom", newGroup());
+  return root;
+}
+
 Prefab awardFrame(const AwardPopup& look) {
   Prefab root;
   addAwardBackdrop(root, look.backdrop);

@@ -79,6 +79,8 @@ struct AwardPopup {
 };
 
 Prefab awardPopup(const AwardPopup& look = {});
+/// With a title picture, a panel that runs past the bottom edge, and `_txt_bottomTip` on the strip over the page.
+Prefab tippedAwardPopup(AwardTabs tabs, AwardDots dots, Num panelX = 375, Color tipColor = color::grey);
 
 // The popup in three steps, for one that has something in between.
 

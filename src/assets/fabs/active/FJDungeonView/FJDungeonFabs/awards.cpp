@@ -1,9 +1,26 @@
-// The FJ dungeon's awards and previews.
+// The FJ dungeon's awards, ranks and previews.
+#include "assets/fabs/active/dungeonLayouts.hpp"
+#include "assets/fabs/common/controls.hpp"
 #include "assets/fabs/common/families/achievementRow.hpp"
+#include "assets/fabs/common/families/awardPopup.hpp"
 #include "assets/fabs/common/families/npcPreviewRow.hpp"
+#include "assets/fabs/common/families/rankRow.hpp"
 
 namespace assets::fabs::active::FJDungeonView::FJDungeonFabs {
 namespace {
+
+/// Award popup with three tabs, full screen.
+Prefab createAwardView() {
+  Prefab root = families::awardPopup({.tabs = families::kThreeAwardTabs,
+                                      .dots = families::kTwoAwardDots,
+                                      .titleSize = 40,
+                                      .backdrop = families::kOffCentreBackdrop});
+  dungeon::addAwardList(root);
+  return root;
+}
+
+/// Rank row, centred on its origin.
+Prefab createRankViewItem() { return families::rankRow(); }
 
 /// Achievement row; the origin is its top-left corner.
 Prefab createAchieveItem() { return families::achievementRow(); }
@@ -14,7 +31,10 @@ Prefab createPreviewItem() {
       {.scene = "assets/newImage/scene/flagBattle/bg33.png", .icons = families::kCentredIcons});
 }
 
+/// A line of the leading ranks, centred on its origin.
+Prefab createTopRankItem() { return dungeon::topRankRow(); }
+
 }  // namespace
 
-FABS_MODULE(createAchieveItem, createPreviewItem);
+FABS_MODULE(createAwardView, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

@@ -3,9 +3,19 @@
 #include "assets/fabs/common/families/bigNotice.hpp"
 #include "assets/fabs/common/families/bookPreviewItem.hpp"
 #include "assets/fabs/common/families/chanceAwardIcon.hpp"
+#include "assets/fabs/common/families/prizeCards.hpp"
 
 namespace assets::fabs::active::bwDrawView::bwDrawFabs {
 namespace {
+
+/// The card of an award; the origin is the top-left corner.
+Prefab createPreItem1() { return families::awardPrizeCard(); }
+
+/// The card of a skin; the origin is the top-left corner.
+Prefab createPreItem2() { return families::skinPrizeCard(); }
+
+/// The card of a role; the origin is the top-left corner.
+Prefab createPreItem3() { return families::rolePrizeCard(families::PropBubble::none); }
 
 /// A book of the skin card's list; the origin is the top-left corner.
 Prefab createPreBookItem() { return families::bookPreviewItem(); }
@@ -18,5 +28,5 @@ Prefab createBigNotice() { return families::bigNotice(families::PrizeIcon::frame
 
 }  // namespace
 
-FABS_MODULE(createPreBookItem, createChanceAwardIcon, createBigNotice);
+FABS_MODULE(createPreItem1, createPreItem2, createPreItem3, createPreBookItem, createChanceAwardIcon, createBigNotice);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

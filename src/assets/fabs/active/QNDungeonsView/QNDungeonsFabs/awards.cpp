@@ -1,0 +1,80 @@
+// The QN dungeon's awards, ranks, previews and achievements.
+#include "assets/fabs/active/dungeonLayouts.hpp"
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/awardPopup.hpp"
+#include "assets/fabs/common/families/npcPreviewRow.hpp"
+#include "assets/fabs/common/families/rankRow.hpp"
+
+namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs {
+namespace {
+
+/// Award popup with three tabs, full screen.
+Prefab createAwardView() {
+  Prefab root = families::awardPopup({.tabs = families::kWidePanelTabs,
+                                      .dots = {{1, 176}, {2, 340.5, 110.41}},
+                                      .panelWidth = families::kWideAwardPanel,
+                                      .panelX = 375.5457,
+                                      .backdrop = families::kOffCentreBackdrop});
+  dungeon::addAwardList(root);
+  return root;
+}
+
+/// Rank row, centred on its origin.
+Prefab createRankViewItem() { return families::rankRow(); }
+
+/// An opponent and what it yields; the origin is the card's top-left corner.
+Prefab createPreviewItem() { return families::npcAwardRow("assets/newImage/scene/QNDungeons/bg/bg6.png", 3); }
+
+/// A line of the leading ranks, centred on its origin.
+Prefab createTopRankItem() { return dungeon::topRankRow(); }
+
+Owned newAchievementLabel() {
+  return newStrokeText({.size = 26, .color = {255, 233, 192}, .strokeColor = {89, 39, 15}, .offset = 2});
+}
+
+Handle addBadge(Handle root, std::string_view tag, Num x, std::string_view icon, std::string_view labelTag) {
+  auto badge = root.insertWithTag(tag, newGroup()).at(x, 94.2656);
+  badge.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img59.png")).scaled(0.7);
+  badge.insertWithTag("imgIcon", newImage(icon));
+  badge.insertWithTag(labelTag, newAchievementLabel()).at(0, 40.5843);
+  return badge;
+}
+
+/// Achievement page, hanging from its origin: two tracks of cells along an upright progress line.
+Prefab createAchieveView() {
+  Prefab root;
+  root.insertWithTag("imgBg", newImage("assets/newImage/scene/QNDungeons/bg/bg4.jpg"))
+      .anchor(Top)
+      .height(getRelativeOffsetHeight(1193));
+  root.insertWithTag("_gAnim", newGroup());
+  root.insertWithTag("imgHeader", newImage("assets/newImage/scene/QNDungeons/image/img1.png")).at(0, 11.0422, Top);
+  addBadge(root, "Group_1868", -223.502, "assets/newImage/scene/QNDungeons/image/img8.png", "_txtArms");
+  auto right =
+      addBadge(root, "Group_1868_0", 218.3242, "assets/newImage/scene/QNDungeons/image/img13.png", "_txtGongfa");
+  right.child("imgIcon").anchor(0.5475, 0.544);
+  root.insertWithTag("_txtTip", newAchievementLabel()).at(0, 69.4549);
+  root.insertWithTag("_rtxtTotal", newRichText({.text = "52", .size = 30, .color = color::yellow})).at(0, 113.0003);
+
+  const ScrollViewOptions window{.width = 706, .height = getRelativeOffsetY(1003), .horizontalScrollDisabled = true};
+  const ProgressOptions line{.sBgPath = "assets/newImage/scene/QNDungeons/image/pro_bg2.png",
+                             .sProgressPath = "assets/newImage/scene/QNDungeons/image/pro1.png",
+                             .iBgWidth = 963.2559};
+  auto list = root.insertWithTag("_cusScrollView", newCusScrollView(window)).at(0, 164.5247, Top);
+  list.insertWithTag("_progress", newProgress(line)).at(352.9999, 0.65802, Left).rotated(90).setValue(50);
+  return root;
+}
+
+/// An achievement's cell, centred on its origin.
+Prefab createAchieveItem() {
+  Prefab root;
+  root.insertWithTag("_gBg", newGroup());
+  root.insertWithTag("_gIcon", newGroup()).scaled(0.5);
+  root.insertWithTag("_imgGet", newImage(dungeon::kGotStamp));
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveView,
+            createAchieveItem);
+}  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -1,0 +1,47 @@
+// The element board's entry plate, awards and ranks.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/awardPopup.hpp"
+#include "assets/fabs/common/families/rankRow.hpp"
+#include "assets/fabs/common/families/resultBanner.hpp"
+
+namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs1 {
+namespace {
+
+/// The strength plate, in screen coordinates over the entry screen.
+Prefab createEnterView() {
+  Prefab root;
+  auto strength = root.insertWithTag("_g_strength", newGroup()).at(375, getRelativeOffsetMiddleY(804));
+  strength.insertWithTag("img_2_0", newImage("assets/newImage/common/image9/img7.png")).width(300);
+  strength.insertWithTag("_txt_strength", newRichText());
+  return root;
+}
+
+/// Award popup with two tabs and a tip on its bottom strip, full screen.
+Prefab createAwardView() {
+  return families::tippedAwardPopup({{"tab1", 125}, {"tab1", 289}}, families::kOneAwardDot, 375.85, {156, 156, 156});
+}
+
+/// Rank row of six columns, centred on its origin.
+Prefab createRankViewItem() { return families::rankRow({.columns = families::kSixRankColumns}); }
+
+/// Got-award popup; the origin is its top centre.
+Prefab createGetAwardView() {
+  auto newLine = [](Num width) {
+    return newRichText({.width = width, .color = color::highlight, .align = 0.5, .yDis = "10"});
+  };
+  Prefab root;
+  families::addBanner(root, "_img_bg", 505.14);
+  root.insertWithTag("_bm_title", newBMText({.size = 50, .font = font::rewardTitle})).at(10, 185);
+  root.insertWithTag("img_tip", newSprite9Image({"assets/newImage/common/bg/7.png", {15, 151, 15, 151}, 586.97}))
+      .at(0, 231);
+  root.insertWithTag("_txt_win", newLine(natural)).at(0, 216.72, Top);
+  root.insertWithTag("_txt_tip1", newLine(700)).at(0, 283.08, Top);
+  root.insertWithTag("_g_icon", newGroup()).at(0, 335.88);
+  families::addBannerNote(root, "_txt_tip2");
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createEnterView, createAwardView, createRankViewItem, createGetAwardView);
+}  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs1

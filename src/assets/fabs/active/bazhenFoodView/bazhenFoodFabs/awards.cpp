@@ -1,0 +1,144 @@
+// The eight-treasure dishes' awards and their previews.
+#include "assets/fabs/active/bazhenFoodView/dishesLook.hpp"
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/awardPopup.hpp"
+#include "assets/fabs/common/families/bannerDivider.hpp"
+#include "assets/fabs/common/families/bookPreviewItem.hpp"
+#include "assets/fabs/common/families/missionCard.hpp"
+#include "assets/fabs/common/families/rankRow.hpp"
+#include "assets/fabs/common/families/resultBanner.hpp"
+
+namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs {
+namespace {
+
+/// Award popup with two tabs and a preview list, full screen.
+Prefab createAwardView() {
+  Prefab root = families::awardPopup({.tabs = {{"tab1", 125}, {"tab2", 289.5001}},
+                                      .titleSize = 42,
+                                      .titleY = -3,
+                                      .backdrop = families::kOffCentreBackdrop});
+  root.insertWithTag("_CusListPre", newColumnList({.width = 690, .height = getRelativeOffsetY(1120), .hAlign = 1}))
+      .at(375, 164, Top);
+  return root;
+}
+
+/// Rank row of four columns, centred on its origin.
+Prefab createRankViewItem() { return families::rankRow(); }
+
+Owned newPreviewCard(Num height) {
+  return newSprite9Image({"assets/newImage/scene/newMultiActive/image/image2.png", {30, 30, 30, 30}, natural, height});
+}
+
+/// A preview of awards, from its top-left corner.
+Prefab createPreItem1() {
+  Prefab root;
+  root.insertWithTag("_imgBg", newPreviewCard(165)).anchor(TopLeft);
+  root.insertWithTag("_gAward", newGroup()).at(339.5, 20);
+  root.insertWithTag("_txtBtip", newText({.size = 22})).at(666, 180.5537, Right);
+  return root;
+}
+
+/// The picture reaches far beyond the row; only the list clips it.
+void addPreviewFigure(Handle row) {
+  auto figure = row.insertWithTag("group2", newGroup()).at(344.5, 415.8351);
+  figure.insertWithTag("_imgCBg", newImage("assets/image/scene/lingyange/bg/bg3.jpg")).at(0, -196.168).sized(750, 1334);
+  figure.insertWithTag("_gRole1", newGroup()).at(0, -19).scaled(0.75);
+  figure.insertWithTag("_gRole2", newGroup()).at(0, -19).scaled(0.4);
+  auto name = figure.insertWithTag("Group_1919", newGroup()).at(220, -393.9736);
+  name.insertWithTag("imgNameBg", newImage("assets/image/scene/lingyange/box/box3.png")).anchor(Top);
+  name.insertWithTag("_gTag", newGroup()).at(-25, 70);
+  name.insertWithTag("_txtPifuName", newText({.text = "1\n2\n3", .size = 22})).at(3.9634, 115, Top);
+}
+
+/// A preview of a figure with its effect and books, from its top-left corner.
+Prefab createPreItem2() {
+  Prefab root;
+  root.insertWithTag("_imgBg", newPreviewCard(586.9075)).at(5, 0, TopLeft);
+  addPreviewFigure(root);
+  auto details = root.insertWithTag("group1", newGroup()).at(344.5, 451.1984);
+  details.insertWithTag("imgTitle", newImage("assets/newImage/scene/lingyange/title/cn_title4.png"));
+  auto plate = details.insertWithTag("imgEffectBg", newImage("assets/newImage/scene/lingyange/box/box1.png"))
+                   .at(0.9576, 40.1616, Top);
+  const TextOptions effect{.width = 417.4266, .align = "center", .change_comp = plate, .change_h = 1, .change_oh = 20};
+  details.insertWithTag("_txtEffect", newText(effect)).at(0.0001, 54.1616, Top);
+  details.insertWithTag("_CusListBook", newGridList({.width = 600, .height = 220, .hAlign = 1, .columnCount = 2}))
+      .at(0, 104.3461, Top);
+  root.insertWithTag("_txtBtip", newText({.size = 22})).at(666, 604.7747, Right);
+  return root;
+}
+
+/// One of those books, from its top-left corner.
+Prefab createPreBookItem() { return families::bookPreviewItem(); }
+
+void addBuildingAwards(Handle root) {
+  constexpr Sprite9Options kPanel{"assets/newImage/scene/bazhenFood/bg/bg4.jpg", {252, 374, 252, 374}, 750, 930};
+  constexpr CusListOptions kList{.width = 750, .height = 746, .hAlign = 1, .lineGap = 25, .bottomPadding = 10};
+  auto bottom = root.insertWithTag("gBottom", newGroup()).at(0, getRelativeOffsetY(1334));
+  bottom.insertWithTag("imgPanel", newSprite9Image(kPanel)).at(374.9994, 0.0009, Bottom);
+  bottom.insertWithTag("imgTitleBg", newImage("assets/newImage/scene/bazhenFood/image/image5.png"))
+      .at(374.9995, -918.99, Top);
+  bottom.insertWithTag("_txtTitle", newText({.size = 26})).at(374.9995, -891.6);
+  bottom.insertWithTag("_CusListView_15", newColumnList(kList)).at(-1.9105, -109.9955, BottomLeft);
+
+  auto tip = root.insertWithTag("Group_1396", newGroup()).at(0, getRelativeOffsetY(1288.498));
+  auto plate = addTranslucentPlate(tip, "imgTipBg", natural, 35).at(703.8981, 0, Right);
+  tip.insertWithTag("_txtBTip", newText({.change_comp = plate, .change_w = 1, .change_ow = 102}))
+      .at(692.2272, 0.0002, Right);
+}
+
+/// A building and its awards, full screen.
+Prefab createBuildAwardView() {
+  constexpr Insets kPlateInsets{21, 130, 21, 130};
+  Prefab root;
+  root.insertWithTag("_gBgCon", newGroup()).at(375, getRelativeOffsetMiddleY(237));
+  auto upper = root.insertWithTag("gUp", newGroup()).at(375, getRelativeOffsetY(-22.52002));
+  upper.insertWithTag("imgIntroBg", newSprite9Image({kPlate, kPlateInsets, 750, 73.8825})).at(0, 389.6384);
+  upper.insertWithTag("_txtIntro", newText({.width = 700})).at(0.0001, 389.6396);
+  upper.insertWithTag("imgNameBg", newSprite9Image({kPlate, kPlateInsets})).at(0.0005, 321.0012);
+  upper.insertWithTag("_bmBuildName", newPopupTitle(38)).at(0.0011, 320.0009);
+  root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 39);
+  addBuildingAwards(root);
+  return root;
+}
+
+/// A row of those awards, from its top-left corner.
+Prefab createBuildAwardItem() {
+  Prefab root;
+  root.insertWithTag("imgTipBg", newImage(families::kRewardBand)).at(13.8423, 27.6974, Left);
+  root.insertWithTag("_txtTip", newText()).at(28.994, 27.6974, Left);
+  root.insertWithTag("_gIcon", newGroup()).at(309.1965, 51.0678);
+  return root;
+}
+
+/// Got-award popup; the origin is its top centre.
+Prefab createTranAwardView() { return families::gotAwardBanner({.message = {720, 267.0014}, .iconY = 338.3806}); }
+
+/// What a move brought: a place, materials and awards. The origin is the top centre.
+Prefab createMoveAwardView() {
+  Prefab root;
+  families::addBanner(root, "_imgBg", 1113.041).at(0.0026, -0.0032);
+  root.insertWithTag("_gTitle", newGroup()).at(0, 160);
+
+  auto place = root.insertWithTag("gUp", newGroup());
+  place.insertWithTag("_gBgCon", newGroup()).at(0, 473.0479);
+  place.insertWithTag("imgIntroBg", newImage("assets/newImage/scene/servantQizhens/image/image15.png"))
+      .at(0, 699.8021, Bottom)
+      .width(650);
+  place.insertWithTag("_txtIntro", newText({.size = 22, .width = 630, .align = "center"})).at(0, 662.7289);
+
+  auto materials = root.insertWithTag("_gMaterial", newGroup()).at(-0.0006, 711.687);
+  materials.insertWithTag("_txtInfo", newRichText({.size = 22, .width = 700, .align = 0.5})).anchor(Top);
+  materials.insertWithTag("_gMIcon", newGroup()).at(0, 42.1401);
+
+  auto awards = root.insertWithTag("_gBottom", newGroup()).at(-0.0006, 915.1448);
+  families::addBannerDivider(awards);
+  awards.insertWithTag("_txtATip", newRichText());
+  awards.insertWithTag("_gAward", newGroup()).at(0, 37.9274);
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createAwardView, createRankViewItem, createPreItem1, createPreItem2, createPreBookItem,
+            createBuildAwardView, createBuildAwardItem, createTranAwardView, createMoveAwardView);
+}  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

@@ -1,0 +1,118 @@
+// The escort's main screen and what stands on it: cities, walking teams, top ranks and the player's teams.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/topRankRow.hpp"
+#include "assets/fabs/common/families/topRankStrip.hpp"
+
+namespace assets::fabs::active::buildMuseumView::mainViewFabs {
+namespace {
+
+/// The map under its controls, full screen.
+Prefab createMapView() {
+  constexpr Point kTopLeft{0, -1334};
+  Prefab root;
+  root.insertWithTag("_cScrollView", newVerticalScrollView(750, getRelativeOffsetY(1334))).at(375, 0, Top);
+  auto controls = root.insertWithTag("_gOther", newGroup()).at(0, 1334);
+  controls.insertWithTag("_btnVisit", newTintButton("assets/newImage/scene/buildMuseum/button/cn_btn_team.png"))
+      .at(75, getRelativeOffsetY(-385));
+  auto unread = controls.insertWithTag("_gBubble", newGroup()).at(118, getRelativeOffsetY(-428));
+  unread.insertWithTag("imgBg", newImage("assets/image/other/numtip.png"));
+  unread.insertWithTag("_txtNoReadNum", newText({.text = "1", .size = 20}));
+  controls.insertWithTag("_gRank", newGroup()).at(kTopLeft);
+  controls.insertWithTag("_gTeam", newGroup()).at(375, getRelativeOffsetY(-145));
+  controls.insertWithTag("_gMainChat", newGroup()).at(kTopLeft);
+  controls.insertWithTag("_gMainTreasure", newGroup());
+  auto tip = controls.insertWithTag("_gTapTip", newGroup()).at(750, getRelativeOffsetY(-345));
+  tip.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img30.png")).at(-120, 0).sized(311, 36);
+  tip.insertWithTag("_txtTip", newText({.size = 21})).at(-10, 0, Right);
+  controls.insertWithTag("_gTeamDetail", newGroup()).at(375, getRelativeOffsetY(-290));
+  controls.insertWithTag("_gTimeTip", newGroup()).at(kTopLeft);
+  root.insertWithTag("_gTop", common::topView2::createTopView()).at(375, 44);
+  return root;
+}
+
+/// The label under a team that walks on the origin.
+Prefab createWalkRoleView() {
+  Prefab root;
+  auto label = root.insertWithTag("_gSpeed", newGroup());
+  label.insertWithTag("_gSpeedHead", newGroup()).at(-125, 32).scaled(0.5);
+  label.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img6.png")).at(0, 5, Top).sized(251, 54);
+  label.insertWithTag("_txtTimeTip", newText({.size = 20, .color = color::green})).at(0, 20);
+  label.insertWithTag("_txtTime", newText({.text = "00:00:00", .size = 20, .color = color::green})).at(0, 44);
+  label.insertWithTag("_btnSpeed", newTintButton("assets/image/scene2/trade/btn/btn3.png")).at(120, 32);
+  return root;
+}
+
+/// A city on its origin, to be entered or gone back to.
+Prefab createCityItem() {
+  Prefab root;
+  root.insertWithTag("_gCityImg", newGroup());
+  root.insertWithTag("_gName", newGroup());
+  root.insertWithTag("_imgIn", newImage("assets/newImage/scene/buildMuseum/button/cn_btn_into.png"));
+  root.insertWithTag("_imgBack", newImage("assets/newImage/scene/buildMuseum/button/cn_btn_back.png"));
+  return root;
+}
+
+/// Top-rank strip; the origin is its top centre.
+Prefab createTopRankView() { return families::touchTopRankStrip(); }
+
+/// A row of that strip, centred on its origin.
+Prefab createTopRankItem() { return families::topRankRow(); }
+
+/// The player's teams in a row, about the origin.
+Prefab createMyTeamView() {
+  constexpr std::string_view kArrow = "assets/newImage/scene/canal/other/arrow.png";
+  Prefab root;
+  root.insertWithTag("_imgBg", newSprite9Image({"assets/newImage/common/bg/4.jpg", {50, 50, 50, 50}, 750, 290}));
+  root.insertWithTag("imgTitleBg", newImage("assets/newImage/common/box/6.png")).at(0, -125).sized(750, 71);
+  root.insertWithTag("_txtTip", newText()).at(0, -128);
+  root.insertWithTag("imgListBg",
+                     newSprite9Image({"assets/newImage/common/image9/img22.png", {50, 50, 50, 50}, 733, 214}))
+      .at(0, 25);
+  root.insertWithTag("_txtNoTeam", newText()).at(0, 25);
+  root.insertWithTag("_cusScrollView", newHorizontalScrollView(692, 200)).at(0, 25);
+  root.insertWithTag("_imgLeft", newImage(kArrow)).at(-355, 25).mirrored();
+  root.insertWithTag("_imgRight", newImage(kArrow)).at(355, 25);
+  return root;
+}
+
+/// A team's card, about its origin.
+Prefab createTeamItem() {
+  Prefab root;
+  root.insertWithTag("imgBg", newImage("assets/newImage/scene/buildMuseum/image/img2.png")).width(136);
+  root.insertWithTag("_gHead", newGroup()).scaled(0.6);
+  root.insertWithTag("imgNumberBg", newImage("assets/newImage/scene/buildMuseum/image/img9.png")).at(-50, -52);
+  root.insertWithTag("imgCityBg", newSprite9Image({"assets/newImage/common/image9/img28.png", {44, 29, 44, 29}}))
+      .at(-20, 50)
+      .scaled(0.15);
+  root.insertWithTag("_txtCurCity", newText({.size = 20})).at(-62, 50, Left);
+  root.insertWithTag("_txtTeam", newText({.text = "22", .size = 22})).at(-50, -52);
+  root.insertWithTag("_imgPass", newImage("assets/newImage/scene/buildMuseum/tip/cn_tip_pass.png")).at(48, 26);
+  root.insertWithTag("_imgStop", newImage("assets/newImage/scene/buildMuseum/tip/cn_tip_stop.png")).at(48, 26);
+  root.insertWithTag("_rtxtTili", newRichText({.text = "体力：20/20", .size = 22})).at(0, 86);
+  return root;
+}
+
+/// A team's values over its servants, hanging from the origin.
+Prefab createTeamDetail() {
+  Prefab root;
+  root.insertWithTag("_rect", newTouchArea(747, 293)).anchor(Top);
+  root.insertWithTag("imgBg",
+                     newSprite9Image({"assets/newImage/scene/buildMuseum/image/img1.png", {140, 50, 99, 50}, 750, 290}))
+      .anchor(Top);
+  root.insertWithTag("imgTitleBg",
+                     newSprite9Image({"assets/newImage/scene/newMultiActive/image/2.png", {10, 80, 10, 80}, 376}))
+      .at(0, 32);
+  root.insertWithTag("_rtxtTip", newRichText()).at(0, 32);
+  root.insertWithTag("_imgSerBg", newImage("assets/newImage/common/image9/img9.jpg")).at(0, 108, Top).sized(708, 169);
+  auto values = root.insertWithTag("_gDetail", newGroup()).at(0, 82);
+  values.insertWithTag("_rtxtAptitude", newRichText()).at(-345, 0, Left);
+  values.insertWithTag("_rtxtAttr", newRichText());
+  values.insertWithTag("_rtxtRelic", newRichText()).at(345, 0, Right);
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createMapView, createWalkRoleView, createCityItem, createTopRankView, createTopRankItem, createMyTeamView,
+            createTeamItem, createTeamDetail);
+}  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

@@ -1,0 +1,41 @@
+// The FJ line's progress-reward event.
+#include "assets/fabs/common/families/progressReward.hpp"
+
+namespace assets::fabs::active::fjGeView::fjGeFabs {
+namespace {
+
+void addFigure(Handle track) {
+  track.insertWithTag("img_1", newImage("assets/newImage/scene/wujLove/package_light.png")).at(-279.2045, 2.2617);
+  track.insertWithTag("_g_role", newGroup()).at(-282.4051, 3.7527);
+  auto glow = track.insertWithTag("_imgPack_light", newImage("assets/newImage/scene/fjGe/package_light.png"));
+  glow.at(-274.8469, 1.6938).alpha255(2).hidden();
+}
+
+/// The event, full screen.
+Prefab createMainView() {
+  return families::progressRewardScreen({.addMarker = addFigure, .clipsReward = true, .hasTitle = false});
+}
+
+/// A reward pack, centred on the origin.
+Prefab createProItem19() { return families::fjRewardPack("assets/newImage/scene/fjGe/img1.png", {5.2018, 24.3246}); }
+
+/// The same with another tick.
+Prefab createProItem29() { return families::fjRewardPack("assets/newImage/scene/fjGe/tick.png", {2.5496, 28.9978}); }
+
+/// A name plate, which hangs from the origin.
+Prefab createNameItem() { return families::rewardNamePlate(); }
+
+/// A mission; the origin is the top-left corner.
+Prefab createMissionItem() { return families::progressMissionTile(); }
+
+/// The popup in which a figure is chosen; the origin is the title plate.
+Prefab createChooseView() { return families::figureChoicePopup(); }
+
+/// A figure of that popup; the origin is the top-left corner.
+Prefab createChooseItem() { return families::figureChoiceCard(); }
+
+}  // namespace
+
+FABS_MODULE(createMainView, createProItem19, createProItem29, createNameItem, createMissionItem, createChooseView,
+            createChooseItem);
+}  // namespace assets::fabs::active::fjGeView::fjGeFabs

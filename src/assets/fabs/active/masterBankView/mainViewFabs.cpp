@@ -1,0 +1,22 @@
+// The second silver exchange's market and trading.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/silverMarket.hpp"
+
+namespace assets::fabs::active::masterBankView::mainViewFabs {
+namespace {
+
+using namespace families::silverMarket;
+
+/// The market, full screen.
+Prefab createMainView() {
+  Prefab root =
+      market("assets/newImage/scene/masterBank/title/title10.png", "assets/newImage/scene/masterBank/bg/bg3.png");
+  root.exposed("_gTop").child("imgTiltle").sized(149, 46);
+  root.exposed("_imgBg3").sized(618, 236);
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createMySilverView, createOtherSilverView, createTradeSilverView, createTradeEndView, createMainView);
+}  // namespace assets::fabs::active::masterBankView::mainViewFabs

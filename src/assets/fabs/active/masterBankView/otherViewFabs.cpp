@@ -1,0 +1,32 @@
+// The second silver exchange's entry page and popups.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/bankGate.hpp"
+#include "assets/fabs/common/families/silverPopups.hpp"
+
+namespace assets::fabs::active::masterBankView::otherViewFabs {
+namespace {
+
+using namespace families::silverPopups;
+
+/// Entry page, full screen.
+Prefab createMainView() {
+  Prefab root = families::bankGate({
+      .background = "assets/newImage/scene/masterBank/bg/bg.jpg",
+      .title = "assets/newImage/scene/masterBank/title/cn_title1.png",
+      .hasLimitSlot = true,
+      .column = {-1, -62},
+      .lines = {.x = 13, .date = 12, .activeDate = 38, .area = 52, .time = 78, .ruleTip = 104, .areaAnchorY = 0},
+      .rule = {123, 104},
+      .noJoinLine = {15, 134},
+      .awardDot = {731, -48},
+  });
+  root.exposed("_gNoJoin").hidden();
+  root.exposed("_rtxtData").scaled(1, 0.9322);
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createExOrderView, createInputOrderView, createUpView, createUpItem, createVisitView, createVisitList,
+            createSearchView, createVisitItem, createSelectAreaItem, createMainView);
+}  // namespace assets::fabs::active::masterBankView::otherViewFabs

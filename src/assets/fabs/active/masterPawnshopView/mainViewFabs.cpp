@@ -1,0 +1,60 @@
+// The second pawnshop's hall, the pages reached from it and its opening story.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/bankGate.hpp"
+#include "assets/fabs/common/families/pawnHall.hpp"
+#include "assets/fabs/common/families/storyView.hpp"
+
+namespace assets::fabs::active::masterPawnshopView::mainViewFabs {
+namespace {
+
+using namespace families::pawnHall;
+
+/// The hall, full screen.
+Prefab createMainView() {
+  return hall({.title = "assets/newImage/scene/masterPawnshop/title/cn_title5.png",
+               .pawnshop = {195, 769},
+               .shop = {571, 415},
+               .exchange = {581, 828},
+               .pawnLabel = {165, 747},
+               .exchangeLabel = {569, 715}});
+}
+
+/// The shop's entry page, full screen.
+Prefab createShopView() {
+  Prefab root = families::bankGate({
+      .background = "assets/newImage/scene/masterPawnshop/bg/bg1.jpg",
+      .title = "assets/newImage/scene/masterPawnshop/title/cn_title1.png",
+      .hasLimitSlot = true,
+      .column = {-3, -59},
+      .lines = {.x = 16, .date = 14, .activeDate = 42, .area = 29, .time = 56, .ruleTip = 83, .areaAnchorY = 0},
+      .rule = {126, 83},
+      .noJoinLine = {16, 111},
+      .award = {660, -21},
+      .awardDot = {731, -47},
+  });
+  root.exposed("_gBg").at(375, 0.4989 * H());
+  root.exposed("_rtxtActiveData").at(15, 42).hidden();
+  return root;
+}
+
+/// An exchange card, centred on its origin.
+Prefab createExchangeItem() { return exchangeCard(natural, natural); }
+
+/// The opening story, centred on its origin.
+Prefab createPlotView() {
+  constexpr std::string_view kLastLine = "然，总会发生些难断之事等待大人升堂处理....";
+  return families::storyView({{"大昭元年，风调雨顺国泰民安。", 0, -84},
+                              {"大人入仕多年，为国为民深受百姓爱戴。", 0, -48},
+                              {"县内因你而变的一片祥和，", 0, -13},
+                              {kLastLine, 0, 23},
+                              {kLastLine, 0, 58},
+                              {kLastLine, 0, 93},
+                              {kLastLine, 0, 128}},
+                             {.blockX = 22, .lineAnchor = Center});
+}
+
+}  // namespace
+
+FABS_MODULE(createExchangeView, createChangeView, createPlayerRank, createPlayerItem, createUpView, createResultItem,
+            createLedgerView, createLedgerItem, createMainView, createShopView, createExchangeItem, createPlotView);
+}  // namespace assets::fabs::active::masterPawnshopView::mainViewFabs

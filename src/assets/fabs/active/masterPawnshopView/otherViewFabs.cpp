@@ -1,0 +1,33 @@
+// The second pawnshop's counter and the views of a customer's visit.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/pawnCounter.hpp"
+
+namespace assets::fabs::active::masterPawnshopView::otherViewFabs {
+namespace {
+
+using namespace families::pawnCounter;
+
+/// The counter, full screen. Here a figure's name picture has another number than the figure.
+Prefab createMainView() {
+  return counter({.artFolder = "assets/newImage/scene/masterPawnshop/",
+                  .clerks = {{1, {518, -704}, 0.35, {53, -94}, 3, -40, {21, -32}},
+                             {3, {644, -570}, 0.5, {66, -146}, 4, -35, {21, -30}},
+                             {4, {101, -662}, 0.45, {-38, -95}, 5, -38, {24, -31}, 40, {0.5032, 0}, {0.6058, 0.5091}},
+                             {2, {260, -738}, 0.3, {-47, -50}, 1, -36, {22, -34}},
+                             {5, {175, -441}, 0.7, {-82, -88}, 2, -40, {21, -37}}},
+                  .bubbleX = 353,
+                  .keeperY = 141});
+}
+
+/// The appraisal of a customer's goods, about the screen's centre.
+Prefab createJudgeView() { return appraisal("assets/newImage/scene/masterPawnshop/npc/role/5.png", 33); }
+
+/// The end of a deal, about the screen's centre.
+Prefab createInterludeView() { return interlude(natural, natural); }
+
+}  // namespace
+
+FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsItem, createCustomerListView,
+            createCustomerItem, createReceiveView, createBusinessView, createResultView, createLeaveMsgView,
+            createLeaveMsgItem, createMainView, createJudgeView, createInterludeView);
+}  // namespace assets::fabs::active::masterPawnshopView::otherViewFabs

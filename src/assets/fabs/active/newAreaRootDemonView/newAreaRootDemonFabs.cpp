@@ -1,0 +1,52 @@
+// The demon hunt's clue switch, its substitute and its rank row.
+#include "assets/fabs/active/newAreaLayouts.hpp"
+#include "assets/fabs/common/controls.hpp"
+
+namespace assets::fabs::active::newAreaRootDemonView::newAreaRootDemonFabs {
+namespace {
+
+using namespace newArea;
+
+/// The switch for using clues, centred on its origin.
+Prefab createCbClue() {
+  Prefab root;
+  root.insertWithTag("imgBg", newSprite9Image({"assets/image/image9/image179.png", {10, 100, 10, 100}, 250, 43}))
+      .alpha(0.8);
+  root.insertWithTag("_cb_clue", newOverCheckBox("assets/newImage/common/button/btn22.png")).at(-110, 0).sized(44, 45);
+  root.insertWithTag("_txt_clueNum", newCentredText(20));
+  return root;
+}
+
+/// The substitute to arrest, with the rules and the award; the page hangs from its origin.
+Prefab createSubstitute() {
+  constexpr Point kGauge{-226, 223};
+  const StrokeTextOptions count{
+      .size = 22, .color = {255, 252, 179}, .strokeColor = {84, 56, 8}, .offset = 2, .align = "center"};
+
+  Prefab root;
+  auto window = root.insertWithTag("container_1", newContainer(660, 514)).at(0, 122, Top);
+  window.insertWithTag("img_2", newImage("assets/image/scene/rootDemon/bg/bg5.jpg"));
+  root.insertWithTag("_img_1", newImage("assets/image/scene/rootDemon/areaRole/boss0.png")).at(10, 398);
+  root.insertWithTag("_img_2", newImage("assets/image/scene/rootDemon/areaRole/boss1.png")).at(10, 398);
+  root.insertWithTag("img_136", newImage(kPlate)).at(0, 491).sized(355.2623, 52).scaled(0.8);
+
+  root.insertWithTag("img_138", newImage("assets/image/scene/rootDemon/other/7.png")).at(kGauge);
+  root.insertWithTag("_g_ani", newGroup()).at(kGauge);
+  root.insertWithTag("_g_effect", newGroup()).at(kGauge);
+  root.insertWithTag("_txt_managerNum1", newStrokeText(count)).at(kGauge.x, 176);
+  root.insertWithTag("_txt_managerNum2", newStrokeText(count)).at(kGauge.x, 200);
+  root.insertWithTag("_txt_PR", newCentredText(28, color::green, "100")).at(kGauge.x, 248);
+
+  root.insertWithTag("_txt_name", newCentredText(26, color::highlight)).at(0, 491);
+  root.insertWithTag("_btn_zhuoNa", common::newBtn_yellow::createBtn()).at(0, 558);
+  addRulesAndAward(root, 28, {255, 159, 0});
+  return root;
+}
+
+/// A rank under the map; the origin is the row's top-left corner.
+Prefab createBottomRankItem() { return bottomRankRow({.size = 22}); }
+
+}  // namespace
+
+FABS_MODULE(createCbClue, createSubstitute, createBottomRankItem);
+}  // namespace assets::fabs::active::newAreaRootDemonView::newAreaRootDemonFabs

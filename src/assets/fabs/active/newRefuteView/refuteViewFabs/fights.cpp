@@ -1,0 +1,40 @@
+// The fight page with its rows, the damage rank and the round schedule.
+#include "assets/fabs/common/families/allianceKnockout.hpp"
+
+namespace assets::fabs::active::newRefuteView::refuteViewFabs {
+namespace {
+
+using namespace families::knockout;
+
+/// The page on which the controller lays an alliance's fight rows, full screen.
+Prefab createFightInfoView() {
+  Prefab root;
+  addFightBackground(root, {170, 247, 230, 247}).at(0.5 * W(), 0.5 * H());
+  addFightHeader(root, {{"_rTxtRank", "", 0, 0}, {"_rTxtTopTip1", "", 0, 32}});
+  addFightFooter(root).anchor(Bottom);
+  return root;
+}
+
+/// The middle of a fight row, centred on its origin.
+Prefab createFightItemBgView() { return fightRowMiddle(Design::second); }
+
+/// The two alliances of a fight row, centred on its origin.
+Prefab createFightItemView() { return fightRowPairing(Design::second); }
+
+/// The members' damage rank, a popup in screen coordinates.
+Prefab createDamageView() { return damagePopup(); }
+
+/// A row of the damage rank, centred on its origin.
+Prefab createDamageItemView() { return damageRow(); }
+
+/// The round schedule; the origin is the centre of its title plate.
+Prefab createRoundView() { return roundPopup(); }
+
+/// A row of the round schedule, centred on its origin.
+Prefab createRoundItem() { return roundRow(); }
+
+}  // namespace
+
+FABS_MODULE(createFightInfoView, createFightItemBgView, createFightItemView, createDamageView, createDamageItemView,
+            createRoundView, createRoundItem);
+}  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -1,0 +1,18 @@
+// The silver exchange's market and trading.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/silverMarket.hpp"
+
+namespace assets::fabs::active::pawnSilverView::mainViewFabs {
+namespace {
+
+using namespace families::silverMarket;
+
+/// The market, full screen.
+Prefab createMainView() {
+  return market("assets/newImage/scene/pawnSilver/title/title10.png", "assets/newImage/scene/pawnSilver/bg/bg3.png");
+}
+
+}  // namespace
+
+FABS_MODULE(createMySilverView, createOtherSilverView, createTradeSilverView, createTradeEndView, createMainView);
+}  // namespace assets::fabs::active::pawnSilverView::mainViewFabs

@@ -1,0 +1,202 @@
+// The wives' help to the spring business, and its star upgrade. The popups are in screen coordinates.
+#include "assets/fabs/common/controls.hpp"
+
+namespace assets::fabs::active::qySpringView::qySpringViewFab2 {
+namespace {
+
+void addDispatchedWife(Handle content) {
+  auto wife = content.insertWithTag("_g_has", newGroup());
+  auto window = wife.insertWithTag("container_17", newContainer(432, 551)).at(110, -109);
+  window.insertWithTag("_gWife", newGroup()).at(-6, 275).scaled(0.54);
+  wife.insertWithTag("img_4_0", newImage("assets/newImage/scene/wife/image/2.png")).at(241, -127, Bottom);
+  wife.insertWithTag("_txtName", newText({.width = 30, .color = color::body, .align = "center"})).at(241, -233);
+
+  auto nobody = content.insertWithTag("_g_none", newGroup()).hidden();
+  nobody.insertWithTag("img_4_0", newImage("assets/newImage/scene2/qySpring/image/img36.png"))
+      .at(114, 175, Bottom)
+      .scaled(0.95);
+  nobody.insertWithTag("_txtTip_0", newText({.text = "暂未派遣挚友", .size = 30, .color = {156, 156, 156}})).at(114, 9);
+}
+
+/// The bonuses beside the wife who is dispatched.
+Prefab createWifeHelpView() {
+  Prefab root;
+  auto frame = root.insertWithTag("_gBox", common::commonBox946::createCommonBox946()).at(375, 144);
+  frame.insertWithTag("_bmTitle", newPopupTitle(48)).at(0, -2);
+  auto content = root.insertWithTag("gMid", newGroup()).at(375, 627);
+  content.insertWithTag("imgBg", newSprite9Image({"assets/newImage/scene2/qySpring/image/img29.jpg", {40, 50, 40, 50}}))
+      .at(0, -397, Top);
+
+  auto bonuses = content.insertWithTag("_cusScrollView", newVerticalScrollView(300, 610)).at(-179, -390, Top);
+  auto bar = bonuses.insertWithTag("_progress",
+                                   newProgress({.sBgPath = "assets/newImage/scene/QNDungeons/image/pro_bg1.png",
+                                                .sProgressPath = "assets/newImage/scene/QNDungeons/image/pro1.png",
+                                                .iBgWidth = 29}));
+  bar.at(80, 0, Right).mirrored().rotated(90).setValue(50);
+  bonuses.insertWithTag("_g_buff", newGroup());
+  content.insertWithTag("_txtTip", newText({.color = color::body})).at(-5, -417);
+  content.insertWithTag("_g_lastAdd", newGroup()).at(-245, 230);
+  addDispatchedWife(content);
+
+  auto choose = content.insertWithTag("_g_choose", newGroup()).at(92, 175);
+  choose
+      .insertWithTag("_btnChoose", newButton({"assets/newImage/common/button/btn83.png",
+                                              "assets/newImage/common/button/btn83_over.png"}))
+      .at(7, 2);
+  choose
+      .insertWithTag(
+          "_txtChoose",
+          newStrokeText({.size = 34, .color = {252, 242, 227}, .strokeColor = {77, 48, 0}, .align = "center"}))
+      .at(-1, -1);
+  return root;
+}
+
+/// A node of the bonus bar, hanging from its origin.
+Prefab createWifeHelpItem() {
+  Prefab root;
+  root.insertWithTag("_imgNumBg", newImage("assets/newImage/scene2/qySpring/image/img18.png")).at(88, 44);
+  root.insertWithTag("_imgBg1", newImage("assets/newImage/scene2/qySpring/image/img37.png")).at(0, 42);
+  root.insertWithTag("_imgBg2", newImage("assets/newImage/scene2/qySpring/image/img38.png")).at(0, 42);
+  root.insertWithTag("_imgBg3", newImage("assets/newImage/scene2/qySpring/image/img39.png"))
+      .at(0, 42)
+      .scaled(0.5)
+      .hidden();
+  root.insertWithTag("_txtNum1", newText({.size = 28, .color = color::name})).at(1, 43);
+  root.insertWithTag("_txtNum2", newText({.text = "5%", .size = 30, .color = color::body})).at(94, 44);
+  root.insertWithTag("_txtNum3",
+                     newRichText({.size = 30, .width = 300, .color = color::body, .align = 0.5, .valign = 0.5}))
+      .at(1, 62);
+  root.insertWithTag("_txtNum4",
+                     newStrokeText({.size = 28, .color = color::name, .strokeColor = {126, 60, 30}, .offset = 2}))
+      .at(1, 47);
+  return root;
+}
+
+Prefab tallPopup() {
+  Prefab root;
+  root.insertWithTag("_gBox", common::commonBox1166::createCommonBox946())
+      .at(375, 144)
+      .insertWithTag("_bmTitle", newPopupTitle(48));
+  return root;
+}
+
+/// The wives who can be dispatched.
+Prefab createChooseView() {
+  Prefab root = tallPopup();
+  root.insertWithTag("img_19", newPanel(667, 996)).at(375, 214, Top);
+  root.insertWithTag("_cusListView", newColumnList({.width = 640, .height = 958, .itemHeight = 165})).at(375, 233, Top);
+  root.insertWithTag("_txtTip", newText({.color = color::grey})).at(714, 1297, Right);
+  return root;
+}
+
+/// One of them, from its top-left corner.
+Prefab createChooseItem() {
+  constexpr Point kAction{541, 80};
+  Prefab root;
+  root.insertWithTag("img_20", newImage(art::line)).at(0, 162, Left).width(640);
+  root.insertWithTag("_gHead", newGroup()).at(95, 75);
+  root.insertWithTag("_txtName", newText({.color = color::amber})).at(177, 52, Left);
+  root.insertWithTag("_txtInfo", newText({.color = color::body})).at(177, 83, Left).scaled(1, 0.9128);
+  root.insertWithTag("_txtInfo2", newRichText({.color = color::body, .valign = 0.5})).at(177, 123, BottomLeft);
+  root.insertWithTag("_btnChoose", common::newBtn_yellow::createBtn()).at(kAction);
+  root.insertWithTag("_txtChoose", newText({.color = color::green})).at(kAction);
+  root.insertWithTag("_txtTip", newText({.color = color::warning})).at(kAction);
+  return root;
+}
+
+void addStarLevel(Handle content) {
+  constexpr std::string_view kTrack = "assets/newImage/common/progress/16_bg.png";
+  constexpr RichTextOptions kValue{.color = color::body, .valign = 0.5};
+  content
+      .insertWithTag("_img_bottom",
+                     newSprite9Image({"assets/newImage/scene2/qySpring/image/img33.png", {22, 26, 22, 26}, 616, 357}))
+      .at(-307, 167, TopLeft);
+  content.insertWithTag("imgPointer", newImage("assets/newImage/scene2/qySpring/image/img34.png"))
+      .at(-13, 151, TopLeft);
+  content
+      .insertWithTag("_progress1", newProgress({.sBgPath = kTrack,
+                                                .sProgressPath = "assets/newImage/common/progress/16_orange.png",
+                                                .iBgWidth = 462}))
+      .at(39, 117)
+      .setValue(50);
+  content.insertWithTag("_g_green", newGroup())
+      .at(39, 114)
+      .insertWithTag("imgTrack", newSprite9Image({kTrack, {10, 40, 10, 40}, 462}));
+  content.insertWithTag("imgStarFrame", newImage("assets/newImage/scene2/qySpring/image/img25.png"))
+      .at(-228, 72, Top)
+      .scaled(0.85);
+  content.insertWithTag("imgStar", newImage("assets/newImage/scene2/qySpring/image/img32.png"))
+      .at(-227, 118)
+      .scaled(0.85);
+  content.insertWithTag("imgTitleBg", newImage("assets/newImage/scene/user/bg/bg7.png")).at(-2, 180, Top);
+  content.insertWithTag("_txtTitile1", newText({.size = 30, .color = color::body})).at(-1, 206);
+  content.insertWithTag("imgIcon1", newImage("assets/newImage/scene2/qySpring/image/img40.png")).at(-257, 245, Top);
+  content.insertWithTag("imgIcon2", newImage("assets/newImage/scene2/qySpring/image/img40.png")).at(-257, 278, Top);
+  content.insertWithTag("_txtTitile2", newRichText(kValue)).at(-234, 267, BottomLeft);
+  content.insertWithTag("_txtTitile3", newRichText(kValue)).at(-235, 302, BottomLeft);
+  content.insertWithTag("_txtLevel", newText({.text = "0", .size = 40, .color = {159, 84, 46}})).at(-227, 118);
+  content.insertWithTag("_txtNumLimit", newRichText(kValue)).at(272, 266, BottomRight);
+  content.insertWithTag("_txtCoinNum", newRichText(kValue)).at(274, 302, BottomRight);
+}
+
+void addNextStar(Handle content) {
+  auto upgrade = content.insertWithTag("_g_upgrade", newGroup()).hidden();
+  upgrade.insertWithTag("imgLine", newImage("assets/newImage/scene/newMultiActive/image/topLine.png")).at(3, 310, Top);
+  upgrade.insertWithTag("_gAward", newGroup()).at(-1, 354).scaled(0.8);
+  upgrade.insertWithTag("_txtTitile4", newText({.color = color::body})).at(-1, 328);
+  upgrade.insertWithTag("_btnUpgrade", common::newBtn_yellow::createBtn()).at(-4, 485);
+  upgrade.insertWithTag("_img_criMore", newImage("assets/image/scene2/show/image/img37.png")).at(66, 330);
+
+  auto atMost = content.insertWithTag("_g_max", newGroup()).at(-2, -38);
+  atMost.insertWithTag("imgBand", newSprite9Image({"assets/newImage/common/image9/img124.png", {0, 20, 0, 20}, 200}))
+      .at(-4, 414)
+      .alpha(0.8);
+  atMost.insertWithTag("_txtTitile6", newText({.size = 30, .color = color::green})).at(-1, 414);
+}
+
+/// The star level and what the next one brings, over the places' incomes.
+Prefab createUpgradeView() {
+  constexpr std::string_view kOrnament = "assets/newImage/scene2/qySpring/image/img24.png";
+  Prefab root = tallPopup();
+  auto content = root.insertWithTag("g_4", newGroup()).at(375, 144);
+  content.insertWithTag("img_19", newPanel(660, 990)).at(-1, 64, Top);
+  addStarLevel(content);
+  addNextStar(content);
+  content.insertWithTag("_txtProgress", newStrokeText({.color = color::body, .strokeColor = color::darkOutline}))
+      .at(39, 115);
+
+  auto places = root.insertWithTag("_g_bottom", newGroup()).at(375, 144);
+  places.insertWithTag("imgHeadingBg", newSprite9Image({"assets/newImage/common/box/27.png", {26, 26, 26, 26}, 693}))
+      .at(-1, 541, Top);
+  places
+      .insertWithTag("_cusListView",
+                     newColumnList({.width = 650, .height = 440, .itemHeight = 92, .lineGap = 2, .topPadding = 10}))
+      .at(0, 608, Top);
+  places
+      .insertWithTag("_txtTitile5",
+                     newStrokeText({.size = 30, .color = color::body, .strokeColor = {32, 33, 38}, .offset = 3}))
+      .at(0, 570);
+  places.insertWithTag("imgLeft", newImage(kOrnament)).at(-199, 565, Top);
+  places.insertWithTag("imgRight", newImage(kOrnament)).at(195, 580, Top).rotated(180);
+  root.insertWithTag("_txt_bottomTip", newRichText({.size = 22, .color = color::grey})).at(717, 1293, Right);
+  return root;
+}
+
+/// A place of that list, from its top-left corner.
+Prefab createUpgradeItem() {
+  Prefab root;
+  root.insertWithTag("_imgGet_0_0", newSprite9Image({art::card, {26, 29, 26, 29}, 642, 92})).at(4, -9, TopLeft);
+  root.insertWithTag("_img_place", newImage("assets/newImage/scene2/qySpring/image/img1.png")).at(236, 19, TopLeft);
+  root.insertWithTag("_txtNone", newText({.size = 26, .color = color::body})).at(331, 37);
+  auto values = root.insertWithTag("_g_info", newGroup()).at(298, 29);
+  values.insertWithTag("_txt_place", newText({.size = 26, .color = color::body})).at(-264, 10, Left);
+  values.insertWithTag("_txt_coinNum", newRichText({.size = 26, .color = color::green, .valign = 0.5}))
+      .at(40, 10, Left);
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createWifeHelpView, createWifeHelpItem, createChooseView, createChooseItem, createUpgradeView,
+            createUpgradeItem);
+}  // namespace assets::fabs::active::qySpringView::qySpringViewFab2

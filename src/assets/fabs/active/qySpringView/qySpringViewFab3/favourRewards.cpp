@@ -1,0 +1,179 @@
+// What a character's favour brings. Rows are laid out from their top-left corner.
+#include "assets/fabs/active/qySpringView/characterParts.hpp"
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/chanceAwardIcon.hpp"
+
+namespace assets::fabs::active::qySpringView::qySpringViewFab3 {
+namespace {
+
+constexpr std::string_view kBullet = "assets/image/scene2/trade/other/iconTag.png";
+constexpr std::string_view kRule = "assets/newImage/common/line/line14.png";
+
+Owned newRowBackground(Num width, Num height) {
+  return newSprite9Image({"assets/newImage/scene/newMultiActive/image/image2.png", {30, 30, 30, 30}, width, height});
+}
+
+/// The favour levels, in screen coordinates.
+Prefab createAvGoodPop() {
+  Prefab root = characterPopup();
+  root.insertWithTag("img_143", newPanel(664, 1030)).at(375, 214, Top);
+  root.insertWithTag("_cl_list", newColumnList({.width = 660, .height = 1025, .bottomPadding = 30})).at(375, 219, Top);
+  root.insertWithTag("_txt_tip", newText({.size = 22, .width = 680, .color = color::grey, .align = "right"}))
+      .at(375, 1279, Top);
+  return root;
+}
+
+/// One level; its bonus line and its award line share a place.
+Prefab createAvGoodItem() {
+  Prefab root;
+  root.insertWithTag("_img_bg", newRowBackground(640, 160)).at(10, 0, TopLeft);
+  root.insertWithTag("_g_imgTitle", newGroup()).at(325, 27);
+  root.insertWithTag("_txt_title", newStrokeText({.size = 26, .color = color::name, .strokeColor = color::darkOutline}))
+      .at(325, 27);
+  root.insertWithTag("img_0", newImage(kBullet)).at(40, 80);
+  root.insertWithTag("_txt_need", newRichText({.text = "", .color = color::body})).at(60, 80, Left);
+
+  auto bonus = root.insertWithTag("_g_add", newGroup()).at(40, 115);
+  bonus.insertWithTag("img_0_0", newImage(kBullet));
+  bonus.insertWithTag("_txt_add", newRichText({.text = "", .width = 570, .color = color::body})).at(20, -12, TopLeft);
+
+  auto award = root.insertWithTag("_g_award", newGroup()).at(0, 115);
+  award.insertWithTag("img_0_0", newImage(kBullet)).at(40, 0);
+  award.insertWithTag("_txt_award", newRichText({.text = "", .color = color::grey})).at(60, 0, Left);
+  award.insertWithTag("_g_icon", newGroup()).at(325, 25).scaled(0.95);
+  return root;
+}
+
+/// The banner for a reward received, in screen coordinates.
+Prefab createGoodRewardView() {
+  Prefab root;
+  root.insertWithTag("_img_bg", newSprite9Image({"assets/newImage/common/bg/2.png", {283, 247, 129, 247}, 750, 514}))
+      .at(375, 387, Top);
+  root.insertWithTag("_bm_title", newBMText({.size = 50, .font = font::rewardTitle})).at(375, 564);
+  root.insertWithTag("_txt_info", newRichText({.width = 700, .align = 0.5, .valign = 0.5, .yDis = "10"})).at(375, 684);
+  root.insertWithTag("_g_award", newGroup()).at(375, 824);
+  return root;
+}
+
+/// A message strip, centred on its origin.
+Prefab createGoodToast() {
+  Prefab root;
+  root.insertWithTag("img_msgBg", newImage("assets/image/bg/bg216.png")).scaled(0.85, 1);
+  root.insertWithTag("_txtMsg", newRichText({.size = 30, .align = 0.5}));
+  return root;
+}
+
+/// An award that may be drawn, about its origin.
+Prefab createChanceAwardIcon() { return families::chanceAwardIcon(); }
+
+/// A favour level's awards.
+Prefab createGoodRewardItem() {
+  Prefab root;
+  root.insertWithTag("_img_bg", newRowBackground(natural, 220)).anchor(TopLeft);
+  root.insertWithTag("_g_icon", newGroup()).at(95, 100);
+  root.insertWithTag("img_8", newImage(kBullet)).at(190, 79);
+  root.insertWithTag("_txt_tip", newRichText({.color = color::body})).at(200, 30, TopLeft);
+  root.insertWithTag("_txt_fix", newRichText({.color = color::grey})).at(200, 65, TopLeft);
+  root.insertWithTag("_g_reward", newGroup()).at(205, 105).scaled(0.65);
+  return root;
+}
+
+/// A memoir's awards.
+Prefab createStoryRewardItem1() {
+  Prefab root;
+  root.insertWithTag("_img_bg", newRowBackground(natural, 200)).anchor(TopLeft);
+  auto badge = root.insertWithTag("g_memoirs", newGroup()).at(90, 100);
+  badge.insertWithTag("img_47", newImage("assets/newImage/scene2/qySpringDLC/image/25.png"));
+  badge.insertWithTag("_bm_memoirs", newBMText({.size = 56, .font = font::btnTitle, .charSpace = -5})).at(0, 23);
+  root.insertWithTag("img", newImage(kBullet)).at(195, 44);
+  root.insertWithTag("_txt_random", newRichText({.color = color::grey})).at(206, 30, TopLeft);
+  root.insertWithTag("_g_reward", newGroup()).at(205, 85).scaled(0.7);
+  return root;
+}
+
+/// A story's awards, in two bands.
+Prefab createStoryRewardItem2() {
+  Prefab root;
+  root.insertWithTag("_imgBg", newRowBackground(natural, 380)).anchor(TopLeft);
+  root.insertWithTag("imgLine", newImage(kRule)).at(339, 220).width(660);
+  root.insertWithTag("img", newImage(kBullet)).at(150, 255);
+  auto heading = root.insertWithTag("_g_top", newGroup()).at(340, 28);
+  heading.insertWithTag("imgTitleBg", newImage("assets/newImage/scene/newMultiActive/image/1.png"));
+  heading
+      .insertWithTag("_txt_title", newStrokeText({.size = 26, .color = color::body, .strokeColor = color::darkOutline}))
+      .at(0, -2);
+  root.insertWithTag("_g_memoirs", newGroup()).at(90, 110);
+  root.insertWithTag("_g_head", newGroup()).at(80, 290).scaled(0.8);
+  root.insertWithTag("_txt_tip", newRichText({.width = 500, .color = color::body, .yDis = "8"})).at(162, 243, TopLeft);
+  return root;
+}
+
+constexpr std::string_view kDetailMark = "assets/newImage/common/button/btn57.png";
+
+void addHalo(Handle info) {
+  auto halo = info.insertWithTag("_gHalo", newGroup()).at(0, 86);
+  halo.insertWithTag("_gHaloImg", newGroup()).at(-198, 131);
+  halo.insertWithTag("_gTag", newGroup())
+      .at(-255, 50)
+      .insertWithTag("img_88", newImage("assets/newImage/scene/currencyRecruit/13/img3.png"));
+  halo.insertWithTag("_txt1", newText({.size = 26, .color = color::orange})).at(-95, 25, Left);
+  halo.insertWithTag("_txt2", newText()).at(-95, 65, Left);
+  halo.insertWithTag("_txt3", newText({.color = color::green})).at(-95, 93, Left);
+  halo.insertWithTag("_txt4", newText()).at(-95, 146, Left);
+  halo.insertWithTag("_txt5", newText({.color = color::green})).at(-95, 174, Left);
+  halo.insertWithTag("_imgUse", newImage(kDetailMark)).at(74, 174);
+}
+
+void addServantCard(Handle root) {
+  auto card = root.insertWithTag("_g_servant", newGroup()).at(-340, 70);
+  card.insertWithTag("_imgBg", newSprite9Image({art::card, {30, 30, 30, 30}, 665, 553})).anchor(TopLeft);
+  auto window = card.insertWithTag("group2", newGroup())
+                    .at(333, 410)
+                    .insertWithTag("container_8_0", newContainer(611, 361))
+                    .at(0, -204);
+  auto picture = window.insertWithTag("Mask_3", cui::newGroup())
+                     .at(-1, 3)
+                     .mask("assets/newImage/scene/bazhenFood/image/mask1.jpg");
+  picture.insertWithTag("img_73", newImage("assets/newImage/scene2/qySpringDLC/image/19.png"))
+      .at(-302, 179, BottomLeft)
+      .scaled(0.95);
+
+  auto info = card.insertWithTag("_gInfo", newGroup()).at(333, 465);
+  info.insertWithTag("_imgEBg",
+                     newSprite9Image({"assets/newImage/scene/lingyange/box/box1.png", {15, 146, 15, 146}, 622, 230}))
+      .at(0, -62, Top);
+  info.insertWithTag("_rtxtBtip", newRichText({.color = color::body})).at(0, -34);
+  info.insertWithTag("_img_detail", newImage(kDetailMark)).at(90, -34);
+  info.insertWithTag("imgLine2", newImage(kRule)).at(0, -10).width(610);
+  info.insertWithTag("_rtxtTip1", newRichText({.width = 573})).at(-289, 3, TopLeft).scaled(0.9961, 1);
+  info.insertWithTag("_rtxtTip2", newRichText({.width = 574, .color = color::grey}))
+      .at(-289, 49, TopLeft)
+      .scaled(0.9961, 1);
+  info.insertWithTag("_imgLine", newImage(kRule)).width(610);
+  info.insertWithTag("_rtxtTip3", newRichText({.width = 575})).at(-289, 81, TopLeft);
+  addHalo(info);
+  card.insertWithTag("_txtTip", newText({.size = 22, .color = color::grey})).at(650, 566, Right);
+}
+
+/// The panel for those three rows, with a servant's card over it; it hangs from its origin.
+Prefab createAvLoveReward() {
+  Prefab root;
+  root.insertWithTag("img_71", newImage("assets/newImage/common/box/27.png")).at(0, 32).width(738);
+  root.insertWithTag("_txt_top",
+                     newStrokeText({.size = 22, .color = {197, 191, 178}, .strokeColor = {16, 16, 16}, .offset = 2}))
+      .at(-335, 32, Left);
+  root.insertWithTag(
+          "_cl_list",
+          newColumnList(
+              {.width = 690, .height = getRelativeOffsetY(1073), .hAlign = 1, .lineGap = 15, .topPadding = 15}))
+      .at(0, 65, Top);
+  addServantCard(root);
+  root.insertWithTag("_g_comboBox", newGroup()).at(220, 32);
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createAvGoodPop, createAvGoodItem, createGoodRewardView, createGoodToast, createChanceAwardIcon,
+            createGoodRewardItem, createStoryRewardItem1, createStoryRewardItem2, createAvLoveReward);
+}  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

@@ -1,0 +1,80 @@
+// The wuj line's duels, and its bosses, who are chosen from a list.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/duelPopups.hpp"
+#include "assets/fabs/common/families/duelScreen.hpp"
+#include "assets/fabs/common/families/rankRow.hpp"
+
+namespace assets::fabs::active::wujBailiqiView::mainViewFabs {
+namespace {
+
+constexpr auto kLine = families::DuelLine::wuj;
+
+/// The duel, full screen.
+Prefab createMainView() { return families::duelScreen(kLine); }
+
+/// A duellist's HP bar, centred on the origin.
+Prefab createFightAniPro() { return families::duelHpBar(kLine); }
+
+/// The morale wheel, in screen coordinates.
+Prefab createShiqiNum() { return families::moraleWheel(kLine); }
+
+/// The event's opening picture, centred on the origin.
+Prefab createFirstView() { return families::duelOpening(); }
+
+/// Rank row of six columns, centred on the origin.
+Prefab createRankViewItem() { return families::rankRow({.columns = families::kSixRankColumns}); }
+
+/// Award popup with two tabs, full screen.
+Prefab createAwardView() { return families::duelAwardPopup(); }
+
+/// The list of boss awards, which hangs from the origin.
+Prefab createBossAward() { return families::bossAwardList(); }
+
+/// A titled row of that list; the origin is the top-left corner.
+Prefab createBossAwardItem() { return families::bossAwardRow(); }
+
+/// A row without title or note; the origin is the top-left corner.
+Prefab createAwardItem() { return families::duelAwardRow(); }
+
+/// Achievement popup, centred on the origin.
+Prefab createAchieveView() { return families::duelAchievementPopup(); }
+
+/// The blocks of a duel's result, centred on the origin.
+Prefab createFightResultView() { return families::duelResultBlocks(); }
+
+/// The boss fight, full screen.
+Prefab createBossFightView() { return families::bossFightScreen(kLine); }
+
+/// The boss's HP bar, centred on the origin.
+Prefab createFightBossAniPro() { return families::bossHpBar(); }
+
+/// A boss fight's outcome with a value before and after it, centred on the origin.
+Prefab createBossResult() {
+  Prefab root;
+  root.insertWithTag("_txtTip", newRichText({.color = color::name})).at(0, -40);
+  auto gain = root.insertWithTag("_g_win", newGroup()).at(0, 10);
+  gain.insertWithTag("_txt_pre", newRichText({.color = color::body})).at(-50, 0, Right);
+  gain.insertWithTag("img_3", newImage("assets/image/other/guide.png")).rotated(-90);
+  gain.insertWithTag("_txt_cur", newRichText({.color = color::yellow})).at(50, 0, Left);
+  root.insertWithTag("_gIcon", newGroup()).at(0, 100);
+  return root;
+}
+
+/// The list of bosses, centred on the origin.
+Prefab createBossListView() { return families::bossListPopup(); }
+
+/// A boss of that list; the origin is the top-left corner.
+Prefab createBossListItem() {
+  Prefab root = families::bossRowCard({8.5, 16}, 0.55);
+  root.insertWithTag("_txt_atk", newRichText(families::bossValueStyle(24))).at(235, 85, Left);
+  root.insertWithTag("_txt_hp", newRichText(families::bossValueStyle(24))).at(455.9051, 85, Left);
+  families::addBossRowChallenge(root);
+  return root;
+}
+
+}  // namespace
+
+FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, createRankViewItem, createAwardView,
+            createBossAward, createBossAwardItem, createAwardItem, createAchieveView, createFightResultView,
+            createBossFightView, createFightBossAniPro, createBossResult, createBossListView, createBossListItem);
+}  // namespace assets::fabs::active::wujBailiqiView::mainViewFabs

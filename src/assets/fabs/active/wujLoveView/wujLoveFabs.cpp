@@ -1,0 +1,41 @@
+// The wuj line's progress-reward event with a figure at the track's left end.
+#include "assets/fabs/common/families/progressReward.hpp"
+
+namespace assets::fabs::active::wujLoveView::wujLoveFabs {
+namespace {
+
+void addFigure(Handle track) {
+  auto glow = track.insertWithTag("_imgPack_light", newImage("assets/newImage/scene/wujLove/package_light.png"));
+  glow.at(-281.6842, -0.3559).alpha255(88);
+  track.insertWithTag("_rt_no", newTouchArea(100, 100)).at(50, -50);
+  track.insertWithTag("_g_role", newGroup()).at(-282.7667, 1.8346);
+}
+
+/// The event, full screen.
+Prefab createMainView() {
+  return families::progressRewardScreen({.addMarker = addFigure,
+                                         .upperHeight = 540,
+                                         .windowHeight = 175,
+                                         .windowAt = {-207.3355, -80.0483},
+                                         .barAt = {11.5287, 158.5114}});
+}
+
+/// A reward pack, centred on the origin.
+Prefab createProItem() { return families::wujRewardPack({1.9651, 79.4946}, {-7, 97}); }
+
+/// A name plate, which hangs from the origin.
+Prefab createNameItem() { return families::rewardNamePlate(); }
+
+/// A mission; the origin is the top-left corner.
+Prefab createMissionItem() { return families::progressMissionTile(); }
+
+/// The popup in which a figure is chosen; the origin is the title plate.
+Prefab createChooseView() { return families::figureChoicePopup(); }
+
+/// A figure of that popup; the origin is the top-left corner.
+Prefab createChooseItem() { return families::figureChoiceCard(); }
+
+}  // namespace
+
+FABS_MODULE(createMainView, createProItem, createNameItem, createMissionItem, createChooseView, createChooseItem);
+}  // namespace assets::fabs::active::wujLoveView::wujLoveFabs

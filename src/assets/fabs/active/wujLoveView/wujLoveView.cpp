@@ -1,0 +1,37 @@
+// The wuj line's progress-reward event with a package at the track's left end.
+#include "assets/fabs/common/families/progressReward.hpp"
+
+namespace assets::fabs::active::wujLoveView::wujLoveView {
+namespace {
+
+void addPackage(Handle track) {
+  track.insertWithTag("img_28", newImage("assets/newImage/scene/newYearCollectFu/package.png")).at(-298.7168, -2.8178);
+  auto glow = track.insertWithTag("_imgPack_light", newImage("assets/newImage/scene/fjGe/package_light.png"));
+  glow.at(-274.8469, 1.6938).alpha255(88);
+}
+
+/// The event, full screen.
+Prefab createMainView() {
+  return families::progressRewardScreen(
+      {.addMarker = addPackage, .upperPanel = "assets/newImage/scene/fjGe/bg4.png", .upperHeight = 539.5767});
+}
+
+/// A reward pack, centred on the origin.
+Prefab createProItem() { return families::wujRewardPack({0, 81.1323}, {-7.7332, 97.5662}); }
+
+/// A name plate, which hangs from the origin.
+Prefab createNameItem() { return families::rewardNamePlate(); }
+
+/// A mission; the origin is the top-left corner.
+Prefab createMissionItem() { return families::progressMissionTile(); }
+
+/// The popup in which a figure is chosen; the origin is the title plate.
+Prefab createChooseView() { return families::figureChoicePopup(); }
+
+/// A figure of that popup; the origin is the top-left corner.
+Prefab createChooseItem() { return families::figureChoiceCard(); }
+
+}  // namespace
+
+FABS_MODULE(createMainView, createProItem, createNameItem, createMissionItem, createChooseView, createChooseItem);
+}  // namespace assets::fabs::active::wujLoveView::wujLoveView

@@ -1,0 +1,78 @@
+// The celebration gift box.
+#include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/giftBoxHistory.hpp"
+#include "assets/fabs/common/families/giftBoxMain.hpp"
+#include "assets/fabs/common/families/giftBoxPopups.hpp"
+
+namespace assets::fabs::active::znqGiftBoxView::znqGiftBoxViewFabs {
+namespace {
+
+using namespace families::giftBox;
+
+/// The red packet, the prizes and the tasks, full screen.
+Prefab createMainView() { return celebrationScreen(); }
+
+/// A task, from its top-left corner.
+Prefab createTaskItem() { return taskRow(); }
+
+/// A tab over the tasks, from its top-left corner.
+Prefab createTabItem() { return taskTab(); }
+
+/// A page of the calendar, centred on the origin.
+Prefab createCalendar() { return calendarPage(); }
+
+/// The calendar without its pages, centred on the origin.
+Prefab createCalendarFinal() { return calendarPopup(); }
+
+/// The final prize, above the origin.
+Prefab create_gFinal() { return finalPrize(); }
+
+/// The illustrated guide, around the origin.
+Prefab createGuide() { return guidePanel(); }
+
+/// The list of further awards; the origin is the centre of the title plate.
+Prefab createMoreAward() { return awardList(); }
+
+/// A row of that list, from its top-left corner.
+Prefab createAwardItem() { return awardListRow(); }
+
+/// The red packet's new level, centred on the origin.
+Prefab createUpgradeLevel() { return levelUpPopup(); }
+
+/// The red packet's parts, around the origin.
+Prefab createUpgradeRedPackage() { return redPacketDisplay(); }
+
+/// A notice over one button, centred on the origin.
+Prefab createTimeNotice() { return timeNotice(); }
+
+/// A skin on show, above the origin.
+Prefab createBigSkin() { return skinShowcase(); }
+
+/// A pet on show, above the origin.
+Prefab createBigAnimal() { return petShowcase(); }
+
+/// Offers the red packet, around the origin.
+Prefab createTimeGet() { return timeClaimPopup(); }
+
+/// The history scroll, full screen.
+Prefab createHistory() { return historyScroll(); }
+
+/// The scroll's entries, each from its top-left corner.
+Prefab createHisItem1() { return historyEntry1(); }
+Prefab createHisItem2() { return historyEntry2(); }
+Prefab createHisItem3() { return historyEntry3(); }
+Prefab createHisItem4() { return historyEntry4(); }
+Prefab createHisItem5() { return historyEntry5(); }
+Prefab createHisItem6() { return historyEntry6(); }
+Prefab createHisItem7() { return historyEntry7(); }
+Prefab createHisItem8() { return historyEntry8(); }
+Prefab createHisItem9() { return historyEntry9(); }
+
+}  // namespace
+
+FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, createCalendarFinal, create_gFinal,
+            createGuide, createMoreAward, createAwardItem, createUpgradeLevel, createUpgradeRedPackage,
+            createTimeNotice, createBigSkin, createBigAnimal, createTimeGet, createHistory, createHisItem1,
+            createHisItem2, createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7,
+            createHisItem8, createHisItem9);
+}  // namespace assets::fabs::active::znqGiftBoxView::znqGiftBoxViewFabs
