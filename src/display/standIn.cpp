@@ -48,9 +48,10 @@ constexpr Rule kSharedArt[] = {
     {"common/bg/2.png", {kBlock, {750, 514}, kScenery}},
     {"common/bg/3.png", {kBlock, {750, 514}, kScenery}},
     {"common/bg/4.", {kBlock, {750, 290}, kScenery}},
-    {"common/button/btn1.", {kPlate, {170, 64}, kButton}},
+    {"common/button/btn1.", {kDisc, {44, 44}, kButton}},
     {"common/button/btn2.", {kPlate, {170, 64}, kButton}},
     {"common/button/btn3.", {kPlate, {170, 64}, kButton}},
+    {"common/button/btn4.", {kPlate, {170, 64}, kButton}},
     {"common/button/btn5.", {kPlate, {170, 64}, kButton}},
     {"common/button/btn6.", {kPlate, {150, 54}, kButton}},
     {"common/button/btn8.", {kPlate, {100, 62}, kButton}},
@@ -59,6 +60,9 @@ constexpr Rule kSharedArt[] = {
     {"common/button/btn24.", {kPlate, {140, 60}, kButton}},
     {"image/button/btn153.", {kPlate, {154, 67}, kButton}},
     {"image/button/btn154.", {kPlate, {167, 73}, kButton}},
+    {"whiteReligion/other/line3.", {kDisc, {9, 9}, kGold}},
+    {"/other/money.", {kDisc, {32, 32}, kGold}},
+    {"/other/gold", {kDisc, {32, 32}, kGold}},
     {"/headBg/", {kPlate, {160, 180}, kArt}},
 };
 

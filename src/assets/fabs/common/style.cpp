@@ -17,6 +17,14 @@ Owned centredOnScreen(Owned element) {
   return element;
 }
 
+template <class Options>
+Options fittedTo(Handle plate, Num designWidth, Options style) {
+  style.change_comp = plate;
+  style.change_w = 1;
+  style.change_ow = designWidth;
+  return style;
+}
+
 Owned newVirtualList(CusListOptions& options, int arrangement, int scrollType) {
   constexpr int kUsualGap = 6;
   options.layout = arrangement;
@@ -28,6 +36,8 @@ Owned newVirtualList(CusListOptions& options, int arrangement, int scrollType) {
 }
 
 }  // namespace
+
+Point fromBottom(Point design) { return {design.x, getRelativeOffsetY(design.y.value())}; }
 
 Owned newBackdrop(std::string_view path) {
   Owned picture = newImage(path);
@@ -54,7 +64,50 @@ Owned newPanel(Num width, Num height) { return newPanel(width, height, {50, 50, 
 
 Owned newPanel(Num width, Num height, Insets edge) { return newSprite9Image({art::panel, edge, width, height}); }
 
+Owned newTextPlate(Num width, Num height) { return newSprite9Image({art::plate, {14, 86, 14, 86}, width, height}); }
+
+Owned newDropDownPlate(Num width, Num height) {
+  return newSprite9Image({"assets/image/scene/battlefield/button/btn8.png", {16, 45, 16, 45}, width, height});
+}
+
 Owned newPopupTitle(Num size) { return newBMText({.size = size, .font = font::popupTitle}); }
+
+Owned newIconCaption(Num size, std::string_view text) {
+  return newBMText({.text = text, .size = size, .font = font::btnTitle, .charSpace = -5});
+}
+
+Owned newBodyText() { return newBodyText({}); }
+
+Owned newBodyText(RichTextOptions style) {
+  style.color = color::body;
+  return newRichText(style);
+}
+
+Owned newCentredText(RichTextOptions style) {
+  style.align = 0.5;
+  style.valign = 0.5;
+  return newRichText(style);
+}
+
+Owned newOutlined(Num size, Color fill, Color outline, Num thickness, std::string_view text) {
+  return newStrokeText({.text = text, .size = size, .color = fill, .strokeColor = outline, .offset = thickness});
+}
+
+Owned newFittedText(Handle plate, Num designWidth, TextOptions style) { return newText(fittedTo(plate, designWidth, style)); }
+
+Owned newFittedRichText(Handle plate, Num designWidth, RichTextOptions style) { return newRichText(fittedTo(plate, designWidth, style)); }
+
+Owned newTextField(Num size, Num width, Num height) {
+  return newInputField({.holder = "Text Field", .size = size, .width = width, .height = height, .holderColor = {127, 127, 127}, .align = "center"});
+}
+
+Owned newHpBar(Num width, Insets edge) {
+  return newProgress({.sBgPath = "assets/newImage/common/progress/2_bg.png", .sProgressPath = "assets/newImage/common/progress/2.png", .iBgWidth = width, .tBgEdge = edge});
+}
+
+Owned newBar(std::string_view fill, Num width, Insets edge) {
+  return newProgress({.sBgPath = art::barTrack, .sProgressPath = fill, .iBgWidth = width, .tBgEdge = edge});
+}
 
 Owned newOverButton(std::string_view path) { return newOverButton(path, {}); }
 
@@ -81,6 +134,17 @@ Owned newImageButton(std::string_view path, ButtonOptions more) {
   return newButton(more);
 }
 
+Owned newSwapButton(std::string_view path, ButtonOptions more) {
+  Joined overPath = overTwin(path);
+  more.default_ = path;
+  more.over = Face(overPath);
+  return newButton(more);
+}
+
+Owned newShrinkButton(Face face, Num pressedScale) { return newButton({.default_ = face, .over = face, .overScale = pressedScale}); }
+
+Owned newSkipButton() { return newOverButton("assets/image/button/btn33.png"); }
+
 Owned newTabButton(std::string_view text, Num size) { return newTabButton(text, size, art::tabButton); }
 
 Owned newTabButton(std::string_view text, Num size, std::string_view path) {
@@ -89,6 +153,13 @@ Owned newTabButton(std::string_view text, Num size, std::string_view path) {
 
 Owned newOverCheckBox(std::string_view path, std::string_view status) {
   return newCheckBox({.default_ = path, .check = overTwin(path), .status = status});
+}
+
+Owned newTickBox(std::string_view status) {
+  Owned box = newOverCheckBox(art::tickBox, status);
+  box->setWidth(44);
+  box->setHeight(45);
+  return box;
 }
 
 Owned newQuantitySlider(SliderOptions options) {
