@@ -12,12 +12,12 @@ Prefab activityMilestone() {
   return root;
 }
 
-Prefab activityTaskRow() {
+Prefab activityTaskRow(Color taskColor) {
   Prefab root;
   root.insertWithTag("_imgBg", newTaskRowBackground()).at(375, 5.5, Top);
   auto info = root.insertWithTag("_gInfo", newGroup());
   info.insertWithTag("_gAward", newGroup()).at(375, 29.9988);
-  info.insertWithTag("_rTxtTask", newRichText({.size = 22, .width = 485})).at(50, 144, TopLeft);
+  info.insertWithTag("_rTxtTask", newRichText({.size = 22, .width = 485, .color = taskColor})).at(50, 144, TopLeft);
   addTaskClaim(info).at(630, 140);
   return root;
 }

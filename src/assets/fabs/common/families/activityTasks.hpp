@@ -11,7 +11,7 @@ namespace assets::fabs::families {
 /// A glow, the slot `_gBtn` and the value, all below the origin.
 Prefab activityMilestone();
 /// A row 750 wide, from its top-left corner.
-Prefab activityTaskRow();
+Prefab activityTaskRow(Color taskColor = color::white);
 
 // Regions, for a milestone or row that is put together otherwise.
 

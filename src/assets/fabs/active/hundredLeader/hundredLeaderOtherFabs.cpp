@@ -1,0 +1,13 @@
+// The unlocking of a term's entries.
+#include "assets/fabs/common/controls.hpp"
+
+namespace assets::fabs::active::hundredLeader::hundredLeaderOtherFabs {
+namespace {
+
+/// Has nothing in it.
+Prefab createEntryUnlockView() { return emptyPrefab("EntryUnlockView"); }
+
+}  // namespace
+
+FABS_MODULE(createEntryUnlockView);
+}  // namespace assets::fabs::active::hundredLeader::hundredLeaderOtherFabs
