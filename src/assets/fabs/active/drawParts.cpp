@@ -13,19 +13,6 @@ Owned newMilestonePlate() {
   return newSprite9Image({"assets/newImage/common/box/58.png", {8, 20, 8, 20}, natural, 24});
 }
 
-Owned newSearchField(Num width, Num height, Num size) {
-  return newInputField({.holder = "Text Field",
-                        .size = size,
-                        .width = width,
-                        .height = height,
-                        .holderColor = {127, 127, 127},
-                        .align = "center"});
-}
-
-Owned newButtonTitle(Num size, Num charSpace) {
-  return newBMText({.size = size, .font = font::btnTitle, .charSpace = charSpace});
-}
-
 Handle addNumberSwitches(Handle parent) {
   auto switches = parent.insertWithTag("_gTab", newGroup());
   int number = 1;
@@ -46,7 +33,7 @@ Handle addTwoTabs(Handle root, Num firstX, Num captionSize) {
 
 void addDrawToggle(Handle group, const DrawToggle& look) {
   group.insertWithTag("img_1", newImage(kLabelStrip)).at(-78, -2).width(160);
-  group.insertWithTag(look.buttonTag, newOverButton(kTickBox));
+  group.insertWithTag(look.buttonTag, newOverButton(art::tickBox));
   group.insertWithTag(look.labelTag, newText({.text = "5×", .size = look.size, .color = look.color}))
       .at(-34, -3, Right);
 }

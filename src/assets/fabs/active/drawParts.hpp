@@ -5,30 +5,18 @@
 
 namespace assets::fabs::active::draws {
 
-inline constexpr Color kLightYellow{255, 252, 179};
 inline constexpr Color kGold{254, 233, 90};
-inline constexpr Color kParchment{226, 219, 203};
-inline constexpr Color kDarkBrown{89, 39, 16};
 /// Leaves a rectangle with the engine's own fill.
 inline constexpr Color kDefaultFill;
 
-inline constexpr std::string_view kBanner = "assets/newImage/common/bg/2.png";
-inline constexpr std::string_view kBubble = "assets/newImage/common/other/dialog.png";
 inline constexpr Insets kBubbleInsets{46, 123, 46, 123};
-inline constexpr std::string_view kShadowPlate = "assets/newImage/common/image9/img6.png";
 inline constexpr std::string_view kLabelStrip = "assets/newImage/scene/defendCity/bg/img8.png";
 inline constexpr std::string_view kCrossServerMark = "assets/newImage/common/tip/cn_tip_kf.png";
-inline constexpr std::string_view kTickBox = "assets/newImage/common/button/btn22.png";
-inline constexpr std::string_view kAddButton = "assets/newImage/common/button/btn1.png";
 
 /// The red bar of the New Year festivals; with `edge` its background is a nine-slice.
 Owned newJoyBar(Num width, Insets edge = {});
 /// The plate under a milestone's count.
 Owned newMilestonePlate();
-/// A one-line field without a background, which reads "Text Field" while it is empty.
-Owned newSearchField(Num width, Num height, Num size);
-/// A caption in font::btnTitle, to lie over a picture button.
-Owned newButtonTitle(Num size, Num charSpace);
 
 /// The group `_gTab` of the two numbered buttons that switch between the looks of a prize.
 Handle addNumberSwitches(Handle parent);

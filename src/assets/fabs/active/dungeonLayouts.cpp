@@ -9,36 +9,18 @@ namespace assets::fabs::active::dungeon {
 namespace {
 
 void addVisitBadge(Handle row, Num y) {
-  row.insertWithTag("imgIndexBg", newImage("assets/image/other/rank4.png")).at(35, y);
+  row.insertWithTag("imgIndexBg", newImage(art::rankBadge)).at(35, y);
   row.insertWithTag("_gNumRank", newGroup()).at(33, y);
 }
 
 }  // namespace
 
-Owned newButtonCaption(Num size, Num charSpace) {
-  return newBMText({.size = size, .font = font::btnTitle, .charSpace = charSpace});
-}
-
 Owned newBannerTitle(Num size) { return newBMText({.size = size, .font = font::rewardTitle}); }
 
 Owned newBarValue() { return newStrokeText({.strokeColor = color::darkOutline}); }
 
-Owned newFittedText(Handle plate, Num designWidth, TextOptions style) {
-  style.change_comp = plate;
-  style.change_w = 1;
-  style.change_ow = designWidth;
-  return newText(style);
-}
-
-Owned newFittedRichText(Handle plate, Num designWidth, RichTextOptions style) {
-  style.change_comp = plate;
-  style.change_w = 1;
-  style.change_ow = designWidth;
-  return newRichText(style);
-}
-
 void addMessageLabels(Handle messages) {
-  messages.insertWithTag("_bmMsg", newButtonCaption()).at(0, 30);
+  messages.insertWithTag("_bmMsg", newIconCaption(56)).at(0, 30);
   messages.insertWithTag("_imgRedMsg", newImage(art::redCount)).at(50.9355, -28.8755);
 }
 
@@ -49,7 +31,7 @@ void addFightStage(Handle root, std::string_view background, Num height) {
   stage.insertWithTag("_btnClose", newTintButton("assets/image/button/btn67.png")).at(304.3522, -603.7169);
 }
 
-Owned newBossNamePlate() { return newSprite9Image({kPlate, {5, 5, 5, 5}, 370}); }
+Owned newBossNamePlate() { return newSprite9Image({art::plate, {5, 5, 5, 5}, 370}); }
 
 Handle addBossTip(Handle boss, Num width, Color textColor) {
   auto tip = boss.insertWithTag("_gRTip", newGroup());
@@ -79,8 +61,8 @@ Owned newResultText() { return newRichText({.width = 600, .anchorY = 0, .align =
 void addBoxAttack(Handle info, Num buttonY, Num countY) {
   info.insertWithTag("_gEffect", newGroup());
   info.insertWithTag("_btnAttack", common::newBtn_yellow::createBtn()).at(0, buttonY);
-  info.insertWithTag("img_133", newImage(kPlate)).at(0, countY).width(414.338);
-  info.insertWithTag("_rtxtKeyNum", newRichText({.color = color::body})).at(0, countY);
+  info.insertWithTag("img_133", newImage(art::plate)).at(0, countY).width(414.338);
+  info.insertWithTag("_rtxtKeyNum", newBodyText()).at(0, countY);
 }
 
 Prefab visitPopup(const VisitPopup& look) {

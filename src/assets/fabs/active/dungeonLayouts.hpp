@@ -5,27 +5,18 @@
 
 namespace assets::fabs::active::dungeon {
 
-inline constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
 inline constexpr std::string_view kStrip = "assets/newImage/common/image9/img30.png";  ///< behind one line of text
 inline constexpr std::string_view kEdgeStrip = "assets/newImage/common/box/19.png";    ///< along the top or bottom edge
-inline constexpr std::string_view kAddButton = "assets/newImage/common/button/btn1.png";
 inline constexpr std::string_view kFightButton = "assets/newImage/common/button/btn17.png";
 inline constexpr std::string_view kGotStamp = "assets/newImage/common/tip/cn_tip999.png";
-inline constexpr std::string_view kHeadingPlate = "assets/newImage/scene/newMultiActive/image/1.png";
 inline constexpr std::string_view kFightResultTitle = "assets/newImage/scene/vtQiqinshi/tip/cn_tip1.png";
-inline constexpr Color kBrown{89, 39, 16};
 inline constexpr Color kCounterColor{228, 219, 201};
 inline constexpr Color kCooldownColor{248, 221, 178};
 
-/// The caption on an icon button.
-Owned newButtonCaption(Num size = 56, Num charSpace = -5);
 /// The heading of a result banner.
 Owned newBannerTitle(Num size);
 /// The value on an HP bar.
 Owned newBarValue();
-/// A text on `plate`, whose width follows it; `designWidth` is the text's width for which the plate is sized.
-Owned newFittedText(Handle plate, Num designWidth, TextOptions style);
-Owned newFittedRichText(Handle plate, Num designWidth, RichTextOptions style);
 
 /// `_btnMsg`'s caption and red dot.
 void addMessageLabels(Handle messages);

@@ -4,10 +4,6 @@
 
 namespace assets::fabs::active::newArea {
 
-Owned newCentredText(Num size, Color fill, std::string_view text) {
-  return newRichText({.text = text, .size = size, .color = fill, .align = 0.5, .valign = 0.5});
-}
-
 void addStoneBadge(Handle parent, Point place) {
   parent.insertWithTag("img_1", newImage("assets/image/bg/bg167.png")).at(place);
   parent.insertWithTag("_bm_stone", newBMText({.size = 28, .font = font::activeTip})).at(place);
@@ -18,17 +14,17 @@ void addRulesAndAward(Handle root, Num titleSize, Color titleColor) {
   const ScrollViewOptions window{
       .width = 660, .height = 170, .horizontalScrollDisabled = true, .isBounceEnabled = true};
   const RichTextOptions rules{.text = "1.", .width = 630, .color = color::body, .valign = 0.5, .yDis = "10"};
-  const StrokeTextOptions tip{.text = "0", .size = 28, .strokeColor = {16, 16, 16}, .align = "center"};
+  const StrokeTextOptions tip{.text = "0", .size = 28, .strokeColor = color::blackOutline, .align = "center"};
 
   root.insertWithTag("img_17", newImage("assets/newImage/common/box/27.png")).at(0, 635.7108, Top).width(695);
   root.insertWithTag("img_left", newImage(kArrow)).at(-160, 666);
   root.insertWithTag("img_right", newImage(kArrow)).at(165, 666).rotated(180);
-  root.insertWithTag("_txt_ruleTitle", newCentredText(titleSize, titleColor)).at(0, 665);
+  root.insertWithTag("_txt_ruleTitle", newCentredText({.size = titleSize, .color = titleColor})).at(0, 665);
   auto column = root.insertWithTag("cs_view", newCusScrollView(window)).at(0, 696, Top);
   column.insertWithTag("_txt_rule", newRichText(rules)).at(20, 18, TopLeft);
 
   root.insertWithTag("imgLine", newImage(art::line)).at(0, 868).width(656);
-  root.insertWithTag("imgRedBg", newImage("assets/newImage/scene/newMultiActive/image/1.png")).at(0, 870, Top);
+  root.insertWithTag("imgRedBg", newImage(art::headingPlate)).at(0, 870, Top);
   root.insertWithTag("_txt_tip", newStrokeText(tip)).at(0, 890);
   root.insertWithTag("_g_award", newGroup()).at(0, 925).scaled(0.9);
 }

@@ -5,11 +5,7 @@
 
 namespace assets::fabs::active::newArea {
 
-inline constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
 inline constexpr std::string_view kStone = "assets/image/scene/imperial/image/12.png";
-
-/// A rich text that is centred both ways.
-Owned newCentredText(Num size, Color fill = {}, std::string_view text = kPlaceholder);
 
 /// `_bm_stone` on its badge.
 void addStoneBadge(Handle parent, Point place);

@@ -23,7 +23,7 @@ void addEnemyFigure(Handle side, Num bubbleY) {
 void addStamina(Handle parent, Num y, Num stripHeight, Point button) {
   parent.insertWithTag("imgTiliBg", newImage(dungeon::kStrip)).at(0, y).sized(244.3339, stripHeight);
   parent.insertWithTag("_txt_tili", newRichText()).at(0, y).scaled(1, 1.03);
-  parent.insertWithTag("_btn_addTili", newOverButton(dungeon::kAddButton)).at(button).scaled(0.86);
+  parent.insertWithTag("_btn_addTili", newOverButton(art::addButton)).at(button).scaled(0.86);
 }
 
 Owned newResultLine(Num size, Color fill) {

@@ -10,19 +10,16 @@ void addSkinStripArrows(Handle parent, Point centre) {
 }
 
 void addSkinSaleDates(Handle root) {
-  root.insertWithTag("_txt_activeTime", newRichText({.color = color::body})).at(25, 98, Left);
-  root.insertWithTag("_txt_joinArea", newRichText({.color = color::body})).at(25, 130, Left);
+  root.insertWithTag("_txt_activeTime", newBodyText()).at(25, 98, Left);
+  root.insertWithTag("_txt_joinArea", newBodyText()).at(25, 130, Left);
 }
 
 void addSkinSaleFootStrip(Handle bottom) {
-  bottom.insertWithTag("imgStrip", newImage("assets/newImage/common/image9/img0.png"))
-      .anchor(Bottom)
-      .sized(750, 54)
-      .alpha255(127);
+  bottom.insertWithTag("imgStrip", newImage(art::veil)).anchor(Bottom).sized(750, 54).alpha255(127);
 }
 
 Owned newSkinObtainedLabel(std::string_view text) {
-  return newStrokeText({.text = text, .size = 18, .color = {255, 252, 179}, .strokeColor = {32, 58, 26}});
+  return newStrokeText({.text = text, .size = 18, .color = color::lemon, .strokeColor = {32, 58, 26}});
 }
 
 }  // namespace assets::fabs::active

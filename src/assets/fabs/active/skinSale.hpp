@@ -12,7 +12,7 @@ inline constexpr std::string_view limitPlate = "assets/newImage/scene/skinFastBu
 inline constexpr std::string_view whiteJade = "assets/newImage/scene/whiteJade/image/image1.png";
 inline constexpr std::string_view myPurchases = "assets/newImage/scene/skinFeast/btn/btn1.png";
 inline constexpr std::string_view buyButton = "assets/newImage/common/button/btn64_over.png";
-inline constexpr std::string_view plus = "assets/newImage/common/button/btn1.png";
+inline constexpr std::string_view plus = art::addButton;
 inline constexpr std::string_view obtainedTag = "assets/newImage/common/tag/1.png";
 inline constexpr std::string_view timeStrip = "assets/image/bg/bg23.png";
 }  // namespace skinSaleArt

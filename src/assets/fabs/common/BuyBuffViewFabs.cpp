@@ -21,7 +21,7 @@ void addStatusPanel(Handle root) {
   status.insertWithTag("_txtrCrit", newRichText()).at(0, 32);
   status.insertWithTag("_txtrHp", newRichText()).at(308.0001, 32, Right);
   status.insertWithTag("_txtHpPro", newText({.text = "血量："})).at(-306.0026, 82, Left);
-  status.insertWithTag("_progressHp", newCourtHpBar(540.0183)).at(28.9974, 82).setValue(50);
+  status.insertWithTag("_progressHp", newHpBar(540.0183)).at(28.9974, 82).setValue(50);
   status.insertWithTag("_txtrPro", newRichText({.size = 22})).at(28.9974, 82);
 }
 

@@ -9,8 +9,8 @@ Prefab createResultBoxView() {
   Prefab root;
   auto success = root.insertWithTag("_g_success", newGroup());
   success.insertWithTag("_img_light", newImage("assets/newImage/scene/regression/image/6.png")).at(0, -95);
-  success.insertWithTag("img_success", newImage("assets/newImage/common/bg/2.png")).sized(750, 514);
-  root.insertWithTag("_img_fail", newImage("assets/newImage/common/bg/3.png")).sized(750, 514).hidden();
+  success.insertWithTag("img_success", newImage(art::banner)).sized(750, 514);
+  root.insertWithTag("_img_fail", newImage(art::lossBanner)).sized(750, 514).hidden();
   root.insertWithTag("_bm_title", newBMText({.font = font::rewardTitle})).at(0, -95);
   root.insertWithTag("_g_particle", newGroup()).at(0, -105);
   return root;

@@ -82,7 +82,7 @@ Prefab createCommonTopBar1() {
   SizedGroup bar(root, "_grp1", {375, 0}, 750, 78);
   bar.insert("_img_titlebg1", newImage("assets/newImage/common/box/35.png"), 375, 0).anchor(Top).sized(750, 78);
   bar.insert("_img_titlebg2", newImage("assets/newImage/common/box/36.png"), 375, 6).anchor(Top).sized(228, 61);
-  auto close = newButton({"assets/newImage/common/button/btn50.png", "assets/newImage/common/button/btn50_over.png"});
+  auto close = newSwapButton("assets/newImage/common/button/btn50.png");
   bar.insert("_btn_back", std::move(close), 750, 19).anchor(TopRight);
   addTitleHolder(root, 371.5, "_img_title1");
   return root;

@@ -4,12 +4,10 @@
 namespace assets::fabs::common::catchThief {
 namespace {
 
-constexpr std::string_view kBanner = "assets/newImage/common/bg/2.png";
-
 /// The story card, centred on its origin.
 Prefab createStoryView() {
   Prefab root;
-  root.insertWithTag("img_53_0", newSprite9Image({kBanner, {315, 60, 20, 60}, 750, 720}));
+  root.insertWithTag("img_53_0", newSprite9Image({art::banner, {315, 60, 20, 60}, 750, 720}));
   root.insertWithTag("img_53", newImage("assets/newImage/scene/catchThief/bg/bg2.jpg")).at(0.0002, 100);
   root.insertWithTag("_bmTitle", newBMText({.size = 50, .font = font::rewardTitle})).at(0, -179.2356);
   root.insertWithTag("rect_12", newRect({671, 90, color::black})).at(0.0014, 270.0001).alpha255(103);
@@ -83,7 +81,7 @@ Prefab createRoleTalk() {
 /// The result with its awards, about its origin.
 Prefab createResultView() {
   Prefab root;
-  root.insertWithTag("img_3", newImage(kBanner)).at(0.0261, -76.0088).sized(750, 514);
+  root.insertWithTag("img_3", newImage(art::banner)).at(0.0261, -76.0088).sized(750, 514);
   root.insertWithTag("img_4", newSprite9Image({"assets/newImage/common/bg/7.png", {15, 200, 15, 200}, 520}))
       .at(0, -101.0001);
   root.insertWithTag("img_2", newImage("assets/newImage/common/bg/10.png")).at(-0.0079, 55.0019);

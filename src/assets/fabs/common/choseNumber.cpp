@@ -6,13 +6,9 @@ namespace {
 
 constexpr std::string_view kQuantity = "数量：8/20";
 
-Owned newMinus() {
-  return newButton({"assets/newImage/common/button/btn15.png", "assets/newImage/common/button/btn15_over.png"});
-}
+Owned newMinus() { return newSwapButton("assets/newImage/common/button/btn15.png"); }
 
-Owned newPlus() {
-  return newButton({"assets/newImage/common/button/btn14.png", "assets/newImage/common/button/btn14_over.png"});
-}
+Owned newPlus() { return newSwapButton("assets/newImage/common/button/btn14.png"); }
 
 Owned newLimit() {
   return newButton({.default_ = "assets/newImage/common/button/btn66.png",

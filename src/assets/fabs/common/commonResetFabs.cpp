@@ -5,8 +5,6 @@
 namespace assets::fabs::common::commonResetFabs {
 namespace {
 
-constexpr std::string_view kBackdrop = "assets/newImage/common/bg/1.jpg";
-constexpr std::string_view kTextPlate = "assets/newImage/common/image9/img6.png";
 constexpr std::string_view kHeadingPlate = "assets/newImage/scene/wife/box/12.png";
 constexpr std::string_view kRowFace = "assets/newImage/scene/servant/other/listBg.png";
 constexpr std::string_view kAddMark = "assets/newImage/scene/servantQizhens/image/image7.png";
@@ -17,7 +15,7 @@ Owned newHeading() { return newText({.size = 26, .color = color::highlight}); }
 
 Owned newGreyLine() { return newRichText({.color = color::grey}); }
 
-void addBackdrop(Handle root) { root.insertWithTag("imgBg", newBackdrop(kBackdrop)).at(0.5 * W(), 0.5 * H()); }
+void addBackdrop(Handle root) { root.insertWithTag("imgBg", newBackdrop(art::page)).at(0.5 * W(), 0.5 * H()); }
 
 void addTitleBar(Handle root, Num x) {
   auto bar = root.insertWithTag("_gTop", topView6::createTopView()).at(x, 39);
@@ -36,7 +34,7 @@ void addServantSummary(Handle parent) {
   card.insertWithTag("imgCard", newImage("assets/newImage/scene/servant/cardBg/1.png"));
   int y = 51;
   for (std::string_view tag : {"_rtxtLv", "_rtxtZiz", "_rtxtAttr"}) {
-    parent.insertWithTag(tag, newRichText({.size = 26, .color = color::body})).at(228, y, Left);
+    parent.insertWithTag(tag, newBodyText({.size = 26})).at(228, y, Left);
     y += 40;
   }
 }
@@ -45,7 +43,7 @@ void addChosenLists(Handle root) {
   auto area = root.insertWithTag("_gList", newGroup()).at(375, 176);
   area.insertWithTag("imgListBg", newImage(kRowFace)).anchor(Top).height(getRelativeOffsetHeight(1158.003));
   area.insertWithTag("imgHeader", newSprite9Image({art::tabButton, {19, 54, 19, 54}, 755, 58})).anchor(Top);
-  area.insertWithTag("_rtxtNum", newRichText({.color = color::body})).at(-350, 29, Left);
+  area.insertWithTag("_rtxtNum", newBodyText()).at(-350, 29, Left);
   area.insertWithTag("_cusRow", newGridList({.width = 720,
                                              .height = getRelativeOffsetY(1082),
                                              .columnCount = 3,
@@ -104,8 +102,8 @@ Prefab createMainView() {
   double centre = 0.5 * W();
   Prefab root;
   root.insertWithTag("imgBg", newImage("assets/newImage/common/bg/37.jpg")).at(centre, 0.5 * H()).sized(750, 1623);
-  root.insertWithTag("imgHeading", newImage(kTextPlate)).at(centre, 195).height(49.2942);
-  auto plate = root.insertWithTag("_imgTxtBg", newImage(kTextPlate)).at(375, 230, Top).sized(663.8286, 77.9606);
+  root.insertWithTag("imgHeading", newImage(art::shade)).at(centre, 195).height(49.2942);
+  auto plate = root.insertWithTag("_imgTxtBg", newImage(art::shade)).at(375, 230, Top).sized(663.8286, 77.9606);
   root.insertWithTag("_rtxt1", newRichText()).at(centre, 195);
   root.insertWithTag("_rtxt2", newRichText()).at(centre, 252);
   root.insertWithTag("_rtxt3", newRichText({.width = 624.3263, .change_comp = plate, .change_h = 1, .change_oh = 24}))
@@ -206,9 +204,9 @@ Prefab createServantDetail() {
   root.insertWithTag("_gRole", newGroup()).at(375, 685);
 
   auto info = root.insertWithTag("_gInfo", newGroup()).at(375, 610);
-  info.insertWithTag("imgPlate", newImage(kTextPlate));
+  info.insertWithTag("imgPlate", newImage(art::shade));
   info.insertWithTag("_txtName", newText({.size = 26})).at(0, -18);
-  info.insertWithTag("_rtxtAttr", newRichText({.color = color::body})).at(0, 18);
+  info.insertWithTag("_rtxtAttr", newBodyText()).at(0, 18);
   info.insertWithTag("_btnSave", newOverButton("assets/newImage/common/button/btn75.png")).at(285, 0);
   info.insertWithTag("imgCaption", newImage("assets/newImage/common/tip/tip_bcpy.png")).at(285, 0);
 
@@ -232,7 +230,7 @@ Prefab createSortItem() {
 /// A line of the fold-out panel, starting on the origin.
 Prefab createTxtItem() {
   Prefab root;
-  root.insertWithTag("_rtxtRes", newRichText({.color = color::body})).anchor(Left);
+  root.insertWithTag("_rtxtRes", newBodyText()).anchor(Left);
   return root;
 }
 
@@ -312,7 +310,7 @@ Prefab createWifeView() {
 Prefab createWifeSkillItem() {
   Prefab root;
   root.insertWithTag("imgBg", newPanel(750, kTabRowHeight)).anchor(Top).hidden();
-  root.insertWithTag("imgBadge", newImage("assets/image/other/rank4.png")).at(-320, 55);
+  root.insertWithTag("imgBadge", newImage(art::rankBadge)).at(-320, 55);
   root.insertWithTag("_txtIndex", newText({.text = "2", .size = 26})).at(-320, 55);
   root.insertWithTag("_rtxtName", newRichText({.size = 26})).at(-265, 36, Left);
   root.insertWithTag("_rtxtEffect", newGreyLine()).at(-265, 76, Left);
@@ -328,7 +326,7 @@ Prefab createWifeSkillItem() {
 /// A banner that explains the default reset, centred on the origin.
 Prefab createDefaultBox() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {305, 247, 20, 247}, 750, 368.9545}));
+  root.insertWithTag("imgBg", newSprite9Image({art::banner, {305, 247, 20, 247}, 750, 368.9545}));
   root.insertWithTag("_txtTip", newText({.width = 554.7864})).at(0, 110);
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title_mrcz.png"));
   return root;

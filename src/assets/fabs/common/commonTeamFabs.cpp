@@ -8,15 +8,6 @@ namespace {
 constexpr std::string_view kNamePlate = "assets/image/scene/horseRace/image/image22.png";
 constexpr std::string_view kSearchPlate = "assets/newImage/scene/newFeast/image9/1.png";
 
-Owned newEntry(Num width, Num height, Num size) {
-  return newInputField({.holder = "Text Field",
-                        .size = size,
-                        .width = width,
-                        .height = height,
-                        .holderColor = {127, 127, 127},
-                        .align = "center"});
-}
-
 Owned newSearchPlate(Num width) { return newSprite9Image({kSearchPlate, {13, 46, 13, 46}, width, 43.7191}); }
 
 /// Founding a team, in screen coordinates.
@@ -28,7 +19,7 @@ Prefab createFoundTeam() {
 
   auto name = root.insertWithTag("_gInput", newGroup()).at(373.9593, 631.2144);
   name.insertWithTag("imgPlate", newImage(kNamePlate));
-  name.insertWithTag("_textField", newEntry(438.402, 42.8994, 30));
+  name.insertWithTag("_textField", newTextField(30, 438.402, 42.8994));
   name.insertWithTag("_btnTestName", newTintButton("assets/image/scene2/newCreateRole/btn1.png")).at(275, 0);
   root.insertWithTag("_gRandom", newGroup())
       .at(375.0001, 720.8911)
@@ -44,7 +35,7 @@ void addSearchBody(Handle root, Num entryY, Num buttonY, const TextOptions& empt
   root.insertWithTag("img1", newPanel(668, 135.0614)).at(0, 56.974, Top);
   root.insertWithTag("img2", newPanel(668, 658.4834)).at(0, 215.8736, Top);
   root.insertWithTag("imgPlate", newSearchPlate(233.4724)).at(27.4236, entryY);
-  root.insertWithTag("_textField", newEntry(195.3965, 29.4846, 20)).at(27.4236, entryY);
+  root.insertWithTag("_textField", newTextField(20, 195.3965, 29.4846)).at(27.4236, entryY);
   root.insertWithTag("_btnSearch", newBtn_yellow::createBtn()).at(241.3795, buttonY);
   root.insertWithTag("_dTableView", newDelayTableView({648, 622})).at(0, 233.9019, Top);
   root.insertWithTag("_txtNoTip", newText(emptyCase)).at(0, 531.7673);
@@ -61,11 +52,7 @@ Prefab createSearchTeam() {
   chooser.insertWithTag("imgPlate", newSprite9Image({kSearchPlate, {15, 39, 15, 39}, 132.4794})).at(-300, -20, TopLeft);
   chooser.insertWithTag("_rtxtAreaValue", newRichText({.text = "999区", .color = {201, 191, 179}})).at(-234, 1);
   auto dropDown = chooser.insertWithTag("_gAreaScroll", newGroup()).at(-302, 24);
-  dropDown
-      .insertWithTag(
-          "_imgAreaScroll",
-          newSprite9Image({"assets/image/scene/battlefield/button/btn8.png", {16, 45, 16, 45}, 137.7921, 120}))
-      .anchor(TopLeft);
+  dropDown.insertWithTag("_imgAreaScroll", newDropDownPlate(137.7921, 120)).anchor(TopLeft);
   dropDown.insertWithTag("_dTableViewArea", newDelayTableView({138, 141})).anchor(TopLeft);
   chooser.insertWithTag("_btnArea", newButton({"assets/newImage/common/button/btn40.png"})).at(-140, 1);
   return root;
@@ -79,7 +66,7 @@ Prefab createSearchTeam2() {
   addSearchBody(root, kLineY, kLineY, {.text = "none", .color = color::grey});
   root.insertWithTag("_txt_areaTip", newText({.text = "222", .color = color::body})).at(-297.1373, kLineY, Left);
   root.insertWithTag("imgAreaPlate", newSearchPlate(122.0787)).at(-171.908, kLineY);
-  root.insertWithTag("_inputPlayArea", newEntry(105.8663, 29.4846, 20)).at(-173.6824, kLineY);
+  root.insertWithTag("_inputPlayArea", newTextField(20, 105.8663, 29.4846)).at(-173.6824, kLineY);
   return root;
 }
 
@@ -96,12 +83,10 @@ Prefab createItemInfo() {
   constexpr double kHeadX = -198.1612, kTextX = -103.9191;
   Prefab root;
   root.insertWithTag("rect_1", newTouchArea(668, 163.0105));
-  root.insertWithTag("imgIndexBg", newImage("assets/image/other/rank4.png")).at(-290, -48);
+  root.insertWithTag("imgIndexBg", newImage(art::rankBadge)).at(-290, -48);
   root.insertWithTag("_txtIndex", newText({"1", 20})).at(-290, -48);
   root.insertWithTag("_gHead", newGroup()).at(kHeadX, -16).scaled(0.8);
-  root.insertWithTag("imgNameBg", newImage("assets/newImage/common/image9/img7.png"))
-      .at(kHeadX, 55)
-      .sized(143.9182, 30.7847);
+  root.insertWithTag("imgNameBg", newImage(art::plate)).at(kHeadX, 55).sized(143.9182, 30.7847);
   root.insertWithTag("_txtName", newText({.size = 22, .color = color::orange})).at(kHeadX, 55);
   root.insertWithTag("_txtTeamName", newText({.color = color::orange})).at(kTextX, -49.2861, Left);
   root.insertWithTag("_txtArea", newRichText({.size = 22})).at(kTextX, -11.4997, Left);
@@ -176,7 +161,7 @@ Prefab createCheckApplyList() {
   root.insertWithTag("_txtTip", newText()).at(-315.1821, 77.4811, Left);
   auto entry = root.insertWithTag("_g_input", newGroup()).at(-97.1121, 77.4811);
   entry.insertWithTag("imgPlate", newImage(kNamePlate)).sized(168.2361, 48.9373);
-  entry.insertWithTag("_textField", newEntry(144.0368, 42.8994, 30));
+  entry.insertWithTag("_textField", newTextField(30, 144.0368, 42.8994));
   addApplicationCount(root);
   root.insertWithTag("_btn_check", newBtn_blue::createBtn()).at(245.8031, 77.7011);
   addRefusalAndEmptyCase(root);
@@ -197,10 +182,7 @@ Prefab createPlayerDetail() {
   auto window = root.insertWithTag("container_1", newContainer(660, 705.6714)).at(0, 71.2869, Top);
   window.insertWithTag("_g_role", newGroup()).at(0, 30.97391);
   root.insertWithTag("imgNameBg", newImage("assets/image/bg/bg16.png")).at(0, 633.6665);
-  root.insertWithTag("imgInfoBg", newImage("assets/newImage/common/image9/img0.png"))
-      .at(0, 778.5864, Bottom)
-      .sized(662.5835, 95.313)
-      .alpha255(148);
+  root.insertWithTag("imgInfoBg", newImage(art::veil)).at(0, 778.5864, Bottom).sized(662.5835, 95.313).alpha255(148);
   root.insertWithTag("_txt_name", newText({.size = 26, .color = color::highlight})).at(0, 633.6665);
   root.insertWithTag("_txt_area", newText()).at(-279.1858, 729.9299, Left);
   root.insertWithTag("_txt_team", newText()).at(280.8142, 729.9299, Right);

@@ -4,17 +4,9 @@
 
 namespace assets::fabs::common {
 
-Owned newCourtHpBar(Num width) {
-  return newProgress({.sBgPath = "assets/newImage/common/progress/2_bg.png",
-                      .sProgressPath = "assets/newImage/common/progress/2.png",
-                      .iBgWidth = width});
-}
-
 Owned newCourtFightBar(std::string_view fill, Num width) {
   return newProgress({.sBgPath = courtArt::barTrack, .sProgressPath = fill, .iBgWidth = width});
 }
-
-Owned newCourtSkipButton() { return newOverButton("assets/image/button/btn33.png"); }
 
 Owned newCourtAnswerButton() { return newOverButton("assets/newImage/scene/yamen/btn/3.png"); }
 
@@ -70,7 +62,7 @@ void addRoundResult(Handle row, const RoundResult& look) {
     row.insertWithTag(Joined("_txtName", side), newRichText({.size = 20})).at(textX, -28, outerEnd);
     row.insertWithTag(Joined("_txtServant", side), newRichText(detail)).at(textX, -3, outerEnd);
     row.insertWithTag(Joined("_txtApt", side), newRichText(detail)).at(textX, 22, outerEnd);
-    auto bar = row.insertWithTag(Joined("_progress", side), newCourtHpBar(look.barWidth)).at(barX, 49).scaled(1, 0.7);
+    auto bar = row.insertWithTag(Joined("_progress", side), newHpBar(look.barWidth)).at(barX, 49).scaled(1, 0.7);
     row.insertWithTag(Joined("_txtProgress", side), newRichText({.size = 18})).at(barX, 49);
     return bar;
   };

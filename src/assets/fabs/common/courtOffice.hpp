@@ -12,8 +12,8 @@ inline constexpr std::string_view prop = "assets/newImage/scene/yamen/other/icon
 inline constexpr std::string_view fighterPlate = "assets/image/bg/yamen/yamen_bg9.png";
 inline constexpr std::string_view nameStrip = "assets/newImage/common/image9/img14.png";
 inline constexpr std::string_view countStrip = "assets/image/image9/image65.png";
-inline constexpr std::string_view bubble = "assets/newImage/common/other/dialog.png";
-inline constexpr std::string_view checkBox = "assets/newImage/common/button/btn22.png";
+inline constexpr std::string_view bubble = art::bubble;
+inline constexpr std::string_view checkBox = art::tickBox;
 inline constexpr std::string_view exileRibbon = "assets/newImage/common/tag/3.png";
 inline constexpr std::string_view servantNamePlate = "assets/newImage/common/box/box50.png";
 inline constexpr std::string_view memberRow = "assets/newImage/common/image9/img54.png";
@@ -23,18 +23,15 @@ inline constexpr std::string_view leftOrnament = "assets/newImage/scene/challeng
 inline constexpr std::string_view rightOrnament = "assets/newImage/scene/challengeThousand/image/img8.png";
 inline constexpr std::string_view arrow = "assets/image/scene/alliance/other/sub.png";
 inline constexpr std::string_view flankArrow = "assets/newImage/common/other/arrow2.png";
-inline constexpr std::string_view barTrack = "assets/newImage/common/progress/16_bg.png";
+inline constexpr std::string_view barTrack = art::barTrack;
 inline constexpr std::string_view blankTrack = "assets/newImage/scene/chickenBattle/other/imgNone.png";
-inline constexpr std::string_view orangeFill = "assets/newImage/common/progress/16_orange.png";
+inline constexpr std::string_view orangeFill = art::orangeFill;
 }  // namespace courtArt
 
-inline constexpr Color kCourtHighlight{255, 252, 179};
 inline constexpr Color kCourtPlayerName{255, 252, 186};
 
-Owned newCourtHpBar(Num width);
 /// A bar on courtArt::barTrack.
 Owned newCourtFightBar(std::string_view fill, Num width);
-Owned newCourtSkipButton();
 /// A wide button whose caption is a separate text.
 Owned newCourtAnswerButton();
 /// The strip across the top of a fight, 750 x 96.

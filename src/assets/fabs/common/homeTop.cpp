@@ -8,9 +8,7 @@ constexpr Point kOfficePlace{-150, 78};
 
 void addResources(Handle strip) {
   strip.insertWithTag("imgBg", newImage("assets/newImage/scene/home/box1.png")).anchor(Top).sized(750, 110);
-  auto addAmount = [&](std::string_view tag, Num x, Num y) {
-    strip.insertWithTag(tag, newRichText({.color = color::body})).at(x, y, Left);
-  };
+  auto addAmount = [&](std::string_view tag, Num x, Num y) { strip.insertWithTag(tag, newBodyText()).at(x, y, Left); };
   addAmount("_txtMoney", 5, 32);
   addAmount("_txtSoldier", 200, 32);
   addAmount("_txtFood", 5, 78);
@@ -28,7 +26,7 @@ void addOfficeLabel(Handle strip) {
 
 void addOfficeAndButton(Handle strip) {
   strip.insertWithTag("_gOffice", newGroup()).at(kOfficePlace);
-  auto recharge = newButton({"assets/newImage/scene/home/btn4.png", "assets/newImage/scene/home/btn4_over.png"});
+  auto recharge = newSwapButton("assets/newImage/scene/home/btn4.png");
   strip.insertWithTag("_btnRecharge", std::move(recharge)).at(346, 78);
   strip.insertWithTag("_imgRed", newImage(art::redDot)).at(-264, 14);
 }

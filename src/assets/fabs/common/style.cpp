@@ -72,6 +72,10 @@ Owned newDropDownPlate(Num width, Num height) {
 
 Owned newPopupTitle(Num size) { return newBMText({.size = size, .font = font::popupTitle}); }
 
+Owned newButtonCaption(Num size, Num charSpace) {
+  return newBMText({.size = size, .font = font::btnTitle, .charSpace = charSpace});
+}
+
 Owned newIconCaption(Num size, std::string_view text) {
   return newBMText({.text = text, .size = size, .font = font::btnTitle, .charSpace = -5});
 }
@@ -93,16 +97,28 @@ Owned newOutlined(Num size, Color fill, Color outline, Num thickness, std::strin
   return newStrokeText({.text = text, .size = size, .color = fill, .strokeColor = outline, .offset = thickness});
 }
 
-Owned newFittedText(Handle plate, Num designWidth, TextOptions style) { return newText(fittedTo(plate, designWidth, style)); }
+Owned newFittedText(Handle plate, Num designWidth, TextOptions style) {
+  return newText(fittedTo(plate, designWidth, style));
+}
 
-Owned newFittedRichText(Handle plate, Num designWidth, RichTextOptions style) { return newRichText(fittedTo(plate, designWidth, style)); }
+Owned newFittedRichText(Handle plate, Num designWidth, RichTextOptions style) {
+  return newRichText(fittedTo(plate, designWidth, style));
+}
 
 Owned newTextField(Num size, Num width, Num height) {
-  return newInputField({.holder = "Text Field", .size = size, .width = width, .height = height, .holderColor = {127, 127, 127}, .align = "center"});
+  return newInputField({.holder = "Text Field",
+                        .size = size,
+                        .width = width,
+                        .height = height,
+                        .holderColor = {127, 127, 127},
+                        .align = "center"});
 }
 
 Owned newHpBar(Num width, Insets edge) {
-  return newProgress({.sBgPath = "assets/newImage/common/progress/2_bg.png", .sProgressPath = "assets/newImage/common/progress/2.png", .iBgWidth = width, .tBgEdge = edge});
+  return newProgress({.sBgPath = "assets/newImage/common/progress/2_bg.png",
+                      .sProgressPath = "assets/newImage/common/progress/2.png",
+                      .iBgWidth = width,
+                      .tBgEdge = edge});
 }
 
 Owned newBar(std::string_view fill, Num width, Insets edge) {
@@ -141,7 +157,9 @@ Owned newSwapButton(std::string_view path, ButtonOptions more) {
   return newButton(more);
 }
 
-Owned newShrinkButton(Face face, Num pressedScale) { return newButton({.default_ = face, .over = face, .overScale = pressedScale}); }
+Owned newShrinkButton(Face face, Num pressedScale) {
+  return newButton({.default_ = face, .over = face, .overScale = pressedScale});
+}
 
 Owned newSkipButton() { return newOverButton("assets/image/button/btn33.png"); }
 
@@ -149,6 +167,11 @@ Owned newTabButton(std::string_view text, Num size) { return newTabButton(text, 
 
 Owned newTabButton(std::string_view text, Num size, std::string_view path) {
   return newOverButton(path, {.text = text, .size = size, .defaultColor = color::tab, .overColor = color::tabPressed});
+}
+
+Owned newPlainTab() {
+  return newSwapButton(art::tabButton,
+                       {.text = "btn1", .size = 26, .defaultColor = color::tab, .overColor = color::tabPressed});
 }
 
 Owned newOverCheckBox(std::string_view path, std::string_view status) {

@@ -14,7 +14,7 @@ inline constexpr Color white = display::kWhite;
 inline constexpr Color black = display::kBlack;
 inline constexpr Color body{226, 218, 203};
 inline constexpr Color detail{226, 219, 203};  ///< a shade off `body`, in tables and on the older screens
-inline constexpr Color name{255, 241, 223};  ///< names and scores
+inline constexpr Color name{255, 241, 223};    ///< names and scores
 inline constexpr Color highlight{255, 252, 178};
 inline constexpr Color lemon{255, 252, 179};  ///< a shade off `highlight`
 inline constexpr Color title{255, 227, 183};
@@ -50,7 +50,7 @@ inline constexpr std::string_view arrowRight = "assets/image/other/directionRigh
 inline constexpr std::string_view shade = "assets/newImage/common/image9/img6.png";  ///< darkens what is behind
 inline constexpr std::string_view page = "assets/newImage/common/bg/1.jpg";  ///< the plain full-screen background
 inline constexpr std::string_view pagePanel = "assets/newImage/common/image9/img9.jpg";  ///< the panel on it
-inline constexpr std::string_view banner = "assets/newImage/common/bg/2.png";  ///< behind good news, 750 wide
+inline constexpr std::string_view banner = "assets/newImage/common/bg/2.png";            ///< behind good news, 750 wide
 inline constexpr std::string_view lossBanner = "assets/newImage/common/bg/3.png";
 inline constexpr std::string_view bubble = "assets/newImage/common/other/dialog.png";
 inline constexpr std::string_view rankBadge = "assets/image/other/rank4.png";
@@ -103,7 +103,8 @@ Owned newDropDownPlate(Num width, Num height);
 
 /// A title in font::popupTitle.
 Owned newPopupTitle(Num size);
-/// The tightly set caption of a round button, in font::btnTitle.
+/// The caption of a picture button, in font::btnTitle; an icon's is set tightly.
+Owned newButtonCaption(Num size, Num charSpace);
 Owned newIconCaption(Num size, std::string_view text = kPlaceholder);
 /// A rich text in color::body.
 Owned newBodyText();
@@ -143,6 +144,8 @@ Owned newSkipButton();
 /// art::tabButton, or `path`, with its "_over" twin and a caption in the tab colours.
 Owned newTabButton(std::string_view text, Num size);
 Owned newTabButton(std::string_view text, Num size, std::string_view path);
+/// The same from plain images, reading "btn1".
+Owned newPlainTab();
 
 /// A check box that shows `path` when clear and its "_over" twin when ticked; the status "over" starts it ticked.
 Owned newOverCheckBox(std::string_view path, std::string_view status = {});

@@ -96,7 +96,7 @@ Prefab createBattleView() {
   root.insertWithTag("_richEnemyRoleName", newRichText({.text = kFighterName})).at(-356.7787, 125, Left);
   root.insertWithTag("_richEnemyName", newRichText(playerName)).at(-356.7787, 85, Left);
   root.insertWithTag("_richEnemyAckNum", newRichText({.text = kAttack})).at(-356.7787, 165, Left);
-  root.insertWithTag("_btnSkip", newCourtSkipButton()).at(315, getRelativeOffsetY(1066.101), Bottom);
+  root.insertWithTag("_btnSkip", newSkipButton()).at(315, getRelativeOffsetY(1066.101), Bottom);
   return root;
 }
 

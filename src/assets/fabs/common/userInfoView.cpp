@@ -5,7 +5,6 @@ namespace assets::fabs::common::userInfoView {
 namespace {
 
 constexpr std::string_view kCellPlate = "assets/newImage/scene/lingyange/box/box1.png";
-constexpr std::string_view kWardrobeBackdrop = "assets/newImage/common/bg/1.jpg";
 
 void addFigureArea(Handle root) {
   auto backdrop = root.insertWithTag("_gRole", newGroup()).at(375, 453.0701);
@@ -111,7 +110,7 @@ Prefab createUserView() {
   operations.insertWithTag("_btnReport", newOperationButton("举报")).at(280, 0);
 
   auto noTitles = root.insertWithTag("_gNoHonor", newGroup()).at(375, getRelativeOffsetY(1158.694)).hidden();
-  noTitles.insertWithTag("imgPlate", newImage("assets/newImage/common/image9/img7.png"));
+  noTitles.insertWithTag("imgPlate", newImage(art::plate));
   noTitles.insertWithTag("txtNotice", newText({.text = "- 暂无称号 -", .size = 26, .color = {254, 225, 169}}));
   root.insertWithTag("_gFrame", newGroup()).at(375, 449);
   root.insertWithTag("_gTop", topView6::createTopView()).at(375, 38);
@@ -167,7 +166,7 @@ Prefab createUserAchi2Item() {
 /// The figure on a stage over its outfits, full screen.
 Prefab createClothView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop(kWardrobeBackdrop));
+  root.insertWithTag("imgBg", newBackdrop(art::page));
   auto stage = root.insertWithTag("container", newContainer(750, 760)).at(375, 384.215);
   stage.insertWithTag("imgStage", newImage("assets/image/scene2/user/bg2.jpg")).sized(750, 1046);
   stage.insertWithTag("_g_role", newGroup()).at(0, 103.1525);
@@ -198,7 +197,7 @@ Prefab createClothView() {
 /// The player's skins, full screen.
 Prefab createSkinView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop(kWardrobeBackdrop));
+  root.insertWithTag("imgBg", newBackdrop(art::page));
   addWardrobePanel(root, 1415);
   root.insertWithTag("_txt_num", newText({.color = color::body})).at(364.541, getRelativeOffsetY(1292.463));
   root.insertWithTag("_cl_list", newGridList({.width = 733,

@@ -4,8 +4,6 @@
 namespace assets::fabs::default_::routeViewFabs {
 namespace {
 
-constexpr Color kInk{89, 39, 16};
-
 /// The announcements, centred on its origin.
 Prefab createNotice() {
   constexpr std::string_view kOrnament = "assets/newImage/common/line/line10.png";
@@ -34,8 +32,7 @@ Prefab createNotice() {
       .text = "Button", .size = 34, .defaultColor = {255, 225, 178}, .isStroke = true, .strokeColor = {116, 87, 53}};
   content.insertWithTag("_btnOk", newTintButton("assets/newImage/common/button/btn61.png", caption)).at(0, 369.1);
 
-  auto strip = root.insertWithTag("_cusScrollView",
-                                  newCusScrollView({.width = 661, .height = 77, .verticalScrollDisabled = true}));
+  auto strip = root.insertWithTag("_cusScrollView", newHorizontalScrollView(661, 77));
   strip.at(0, -454.7, Top).insertWithTag("_gTab", newGroup()).at(0, 2);
   return root;
 }
@@ -70,11 +67,11 @@ Prefab createRoute() {
   root.insertWithTag("img_11", newImage("assets/newImage/scene/route/bg1.png"));
   root.insertWithTag("img_12", newImage("assets/newImage/scene/route/cn_title1.png")).at(0, -465.7);
   root.insertWithTag("_btnClose", newTintButton("assets/newImage/scene/route/btn_close.png")).at(327.8, -358.2);
-  root.insertWithTag("_txtTitle", newText({.size = 28, .color = kInk})).at(0, -403);
+  root.insertWithTag("_txtTitle", newText({.size = 28, .color = color::ink})).at(0, -403);
   root.insertWithTag("_cusList1", newRouteList(171, 669, 2)).at(-218.3, -198.8, Top);
   root.insertWithTag("_cusList2", newRouteList(427, 834, 3)).at(84.2, -375.1, Top);
   addPreCreatePanel(root);
-  root.insertWithTag("_txtTip", newText({.size = 28, .color = kInk})).at(84.2, 41.9);
+  root.insertWithTag("_txtTip", newText({.size = 28, .color = color::ink})).at(84.2, 41.9);
   int number = 1;
   for (double y : {-348.9, -290.1, -231.2, -170.2})
     root.insertWithTag(Joined("_btn", number++), newGroupButton()).at(-223.7, y);
@@ -160,14 +157,13 @@ void addRoleStage(Handle root) {
 }
 
 void addRoleControls(Handle root) {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   auto bottom = root.insertWithTag("gBottom", newGroup()).at(0, getRelativeOffsetY(1334));
   bottom.insertWithTag("_txtChoose", newText({.color = {251, 237, 220}})).at(375, -524.6);
   auto heads = bottom.insertWithTag("_gHead", newGroup());
   heads.insertWithTag("scrollView", newScrollView({.width = 680, .height = 280, .verticalScrollDisabled = true}))
       .at(375, -212.6, Bottom);
-  heads.insertWithTag("imgRowL", newImage(kArrow)).at(725, -351);
-  heads.insertWithTag("imgRowR", newImage(kArrow)).at(25, -351).rotated(180);
+  heads.insertWithTag("imgRowL", newImage(art::arrowRight)).at(725, -351);
+  heads.insertWithTag("imgRowR", newImage(art::arrowRight)).at(25, -351).rotated(180);
 
   auto create = bottom.insertWithTag("_gBtnSure", newGroup()).at(376, -63.6);
   create.insertWithTag("_btnCreate", newTintButton("assets/image/scene2/newCreateRole/btn2.png"));
@@ -224,13 +220,11 @@ Prefab createPreCreateAward() {
 /// A tier of those awards, from its top-left corner.
 Prefab createPreCreateAwardItem() {
   Prefab root;
-  root.insertWithTag("_imgBg",
-                     newSprite9Image({"assets/newImage/common/image9/img94.png", {40, 29, 34, 29}, 670, 157.9}))
-      .anchor(TopLeft);
+  root.insertWithTag("_imgBg", newSprite9Image({art::card, {40, 29, 34, 29}, 670, 157.9})).anchor(TopLeft);
   auto title = root.insertWithTag("Group_13", newGroup()).at(335, 12);
   title.insertWithTag("_imgTitleBg", newSprite9Image({"assets/newImage/scene/wife/box/12.png", {21, 123, 23, 150}}))
       .anchor(Top);
-  title.insertWithTag("_txtName", newRichText({.size = 22, .color = {255, 252, 179}})).at(0, 19);
+  title.insertWithTag("_txtName", newRichText({.size = 22, .color = color::lemon})).at(0, 19);
   root.insertWithTag("_imgBase", newPanel(613.5, 51)).at(335, 80, Top);
   root.insertWithTag("_gProps", newGroup()).at(30.8, 86.2);
   return root;

@@ -37,9 +37,8 @@ Prefab createMainView() {
   root.insertWithTag("img_bg", newBackdrop("assets/newImage/scene/OvuFloor/bg/bg2.jpg"));
   root.insertWithTag("img_232", newImage("assets/newImage/scene/hundredLeader/image/img28.png")).at(375, 138.99);
   addTopBar(root);
-  root.insertWithTag("_txt_dayTime", newRichText({.color = color::body, .valign = 0.5})).at(40, 109, TopLeft);
-  root.insertWithTag("_txt_rule", newRichText({.width = 670, .color = color::body, .valign = 0.5, .yDis = "10"}))
-      .at(40, 146, TopLeft);
+  root.insertWithTag("_txt_dayTime", newBodyText({.valign = 0.5})).at(40, 109, TopLeft);
+  root.insertWithTag("_txt_rule", newBodyText({.width = 670, .valign = 0.5, .yDis = "10"})).at(40, 146, TopLeft);
   root.insertWithTag("_g_paoMa", newGroup()).at(375, 279);
   addRewardBubble(root);
   root.insertWithTag("img_npc", newImage(kNpc)).at(167, getRelativeOffsetY(1334), Bottom);
@@ -61,10 +60,8 @@ Prefab createMainView() {
 Prefab createBoxDetailView() {
   constexpr std::string_view kSection = "assets/newImage/scene/OvuFloor/image/img_1.png";
   constexpr std::string_view kTitlePlate = "assets/newImage/scene/OvuFloor/image/img_title.png";
-  constexpr TextOptions kTitle{.size = 26, .color = {89, 39, 16}};
-  auto newWindow = [](Num height) {
-    return newCusScrollView({.width = 626, .height = height, .horizontalScrollDisabled = true});
-  };
+  constexpr TextOptions kTitle{.size = 26, .color = color::ink};
+  auto newWindow = [](Num height) { return newVerticalScrollView(626, height); };
 
   Prefab root;
   root.insertWithTag("img_251", newImage("assets/newImage/scene/OvuFloor/image/img_buttom.png"));
@@ -89,10 +86,7 @@ void addRole(Handle root) {
   root.insertWithTag("img_259", newImage("assets/image/bg/bg122.png")).at(0, 639.66).scaled(1.2);
   auto window = root.insertWithTag("g_container", newContainer(650, 615)).at(0, 332, Top);
   window.insertWithTag("_g_role", newGroup()).at(0, 217.5).scaled(1.5);
-  window
-      .insertWithTag("img_533_0_0",
-                     newSprite9Image({"assets/newImage/common/image9/img7.png", {20, 100, 20, 100}, 750, 80}))
-      .at(0, 232.5, Top);
+  window.insertWithTag("img_533_0_0", newSprite9Image({art::plate, {20, 100, 20, 100}, 750, 80})).at(0, 232.5, Top);
   root.insertWithTag("_g_imgTop", newGroup()).at(210, 445);
 
   auto newCardLine = [](Num size, Color fill) {
@@ -112,16 +106,14 @@ Prefab createAwardView() {
       .insertWithTag("_bm_title", newPopupTitle(48));
   root.insertWithTag("img_256", newPanel(656, 210)).at(0, 67, Top);
   root.insertWithTag("img_257", newPanel(656, 620)).at(0, 330, Top);
-  root.insertWithTag("_txt_title", newRichText({.text = "123456", .size = 26, .color = color::body}))
-      .at(-300, 100, Left);
-  root.insertWithTag("_txt_desc", newRichText({.width = 620, .color = color::body, .yDis = "10"}))
-      .at(-300, 125, TopLeft);
-  root.insertWithTag("_txt_title1", newRichText({.size = 26, .color = color::body})).at(-300, 305, Left);
-  root.insertWithTag("_txt_title2", newRichText({.color = {156, 156, 156}, .align = 0.5, .valign = 0.5})).at(0, 980);
+  root.insertWithTag("_txt_title", newBodyText({.text = "123456", .size = 26})).at(-300, 100, Left);
+  root.insertWithTag("_txt_desc", newBodyText({.width = 620, .yDis = "10"})).at(-300, 125, TopLeft);
+  root.insertWithTag("_txt_title1", newBodyText({.size = 26})).at(-300, 305, Left);
+  root.insertWithTag("_txt_title2", newCentredText({.color = color::midGrey})).at(0, 980);
   addRole(root);
   root.insertWithTag("_btn_yes", common::newBtn_yellow::createBtn()).at(0, 1043);
   root.insertWithTag("_img_got", newImage(kGotStamp)).at(0, 1043).scaled(1.3);
-  root.insertWithTag("_txt_yes", newRichText({.size = 28, .color = kCream, .align = 0.5, .valign = 0.5})).at(0, 1043);
+  root.insertWithTag("_txt_yes", newCentredText({.size = 28, .color = kCream})).at(0, 1043);
   root.insertWithTag("_txt_maxShili", newText({.color = color::body})).at(165, 912);
   root.insertWithTag("img_260", newImage("assets/image/other/line18.png")).at(0, 913).scaled(1, 0.6);
   root.insertWithTag("_txt_curShili", newText({.color = color::body})).at(-165, 912);
@@ -165,9 +157,7 @@ void addGuide(Handle overlay) {
   chat.insertWithTag("_img_chat",
                      newSprite9Image({"assets/newImage/common/other/dialog6.png", {37, 79, 26, 19}, 348, 146}))
       .scaled(-1);
-  chat.insertWithTag("_txt_chat",
-                     newRichText({.size = 26, .width = 305, .color = color::body, .valign = 0.5, .yDis = "5"}))
-      .at(0, -12);
+  chat.insertWithTag("_txt_chat", newBodyText({.size = 26, .width = 305, .valign = 0.5, .yDis = "5"})).at(0, -12);
   addCost(overlay.insertWithTag("_g_cost", newGroup()).at(165, getRelativeOffsetY(-98)), "img_243", 0);
 }
 

@@ -37,7 +37,7 @@ void addArrows(Handle parent, std::string_view tag, int reach, Num y) {
 }
 
 void addLabelPlate(Handle label, std::string_view tag, Num xScale) {
-  label.insertWithTag(tag, newImage(kShadowPlate)).height(100).scaled(xScale, 0.32);
+  label.insertWithTag(tag, newImage(art::shade)).height(100).scaled(xScale, 0.32);
 }
 
 Handle addSection(Handle root, std::string_view tag) {
@@ -68,8 +68,8 @@ void addPool(Handle pools, int number, const Pool& look) {
   pool.insertWithTag("img_1", newImage(Joined("assets/newImage/scene/OvuLottery/tip/", number, ".png"))).at(look.label);
   pool.insertWithTag("img_2", newImage(Joined("assets/newImage/scene/OvuLottery/image/", number, ".png")));
   pool.insertWithTag("img_3", newImage("assets/newImage/common/image9/img118.png")).at(look.timePlate);
-  pool.insertWithTag("txt_prizeTime", newCentred({.size = 22, .color = kLightYellow})).at(look.time);
-  pool.insertWithTag("txt_showTxt", newCentred({.size = 22, .width = look.textWidth, .color = kDarkBrown}))
+  pool.insertWithTag("txt_prizeTime", newCentred({.size = 22, .color = color::lemon})).at(look.time);
+  pool.insertWithTag("txt_showTxt", newCentred({.size = 22, .width = look.textWidth, .color = color::ink}))
       .at(look.text);
   pool.insertWithTag("g_awardList", newGroup()).at(look.awards);
   auto button = pool.insertWithTag("g_btn", newGroup()).at(look.button);
@@ -128,13 +128,13 @@ void addPrizeShow(Handle root) {
   show.insertWithTag("_g_propName", newGroup()).at(375, -735);
   show.insertWithTag("_txt_index", newCentred({.text = "0/0", .color = color::body})).at(375, kStripY);
   show.insertWithTag("_txt_detail", newCentred({.size = 26, .color = {196, 168, 146}})).at(175, kStripY);
-  show.insertWithTag("_txt_look", newCentred({.size = 26, .color = kLightYellow})).at(575, kStripY);
+  show.insertWithTag("_txt_look", newCentred({.size = 26, .color = color::lemon})).at(575, kStripY);
 }
 
 void addBadge(Handle root, std::string_view name, Num x) {
   auto badge = root.insertWithTag(Joined("g_", name), newGroup()).at(x, 275);
   badge.insertWithTag("imgBg", newImage("assets/newImage/scene/OvuLottery/image/31.png"));
-  badge.insertWithTag(Joined("_txt_", name), newCentred({.size = 26, .color = kDarkBrown}));
+  badge.insertWithTag(Joined("_txt_", name), newCentred({.size = 26, .color = color::ink}));
 }
 
 void addWinners(Handle root) {
@@ -148,8 +148,8 @@ void addWinners(Handle root) {
   auto names = winners.insertWithTag("_g_nameAni", newGroup());
   names.insertWithTag("_cl_nameView", newRowList({.width = 630, .height = 96, .hAlign = 1, .columnGap = 10}))
       .at(375, kListY);
-  names.insertWithTag("_txt_openPrizeTime", newCentred({.size = 26, .color = kDarkBrown})).at(375, -513);
-  names.insertWithTag("_txt_nextPrizeTime", newCentred({.size = 26, .width = 630, .color = kDarkBrown, .yDis = "5"}))
+  names.insertWithTag("_txt_openPrizeTime", newCentred({.size = 26, .color = color::ink})).at(375, -513);
+  names.insertWithTag("_txt_nextPrizeTime", newCentred({.size = 26, .width = 630, .color = color::ink, .yDis = "5"}))
       .at(375, kListY);
 
   winners.insertWithTag("img_3", newImage("assets/newImage/scene/OvuLottery/image/32.png")).at(375, kTitleY);
@@ -181,10 +181,10 @@ void addOwnTickets(Handle root) {
   auto section = addSection(root, "g_myInfo");
   section.insertWithTag("_btn_info1", newButton(kTab)).at(211, kTabY);
   section.insertWithTag("_btn_info2", newButton(kTab)).at(539, kTabY).mirrored();
-  section.insertWithTag("_txt_info1", newText({.size = 26, .color = kParchment})).at(211, kTabY);
-  section.insertWithTag("_txt_info2", newText({.size = 26, .color = kParchment})).at(539, kTabY);
-  addTicketPage(section, "wait", 578, "_txt_no1", {.size = 26, .width = 580, .color = kDarkBrown, .yDis = "10"});
-  addTicketPage(section, "today", 610, "_txt_no2", {.size = 26, .color = kDarkBrown});
+  section.insertWithTag("_txt_info1", newText({.size = 26, .color = color::detail})).at(211, kTabY);
+  section.insertWithTag("_txt_info2", newText({.size = 26, .color = color::detail})).at(539, kTabY);
+  addTicketPage(section, "wait", 578, "_txt_no1", {.size = 26, .width = 580, .color = color::ink, .yDis = "10"});
+  addTicketPage(section, "today", 610, "_txt_no2", {.size = 26, .color = color::ink});
 }
 
 /// One pool with its prizes, its winners and the player's tickets; full screen.
@@ -208,7 +208,7 @@ Prefab createPrizeBtnItem() {
   root.insertWithTag("_btn_box", newButton({"assets/newImage/scene/OvuLottery/btn/4.png",
                                             "assets/newImage/scene/OvuLottery/btn/3.png"}));
   root.insertWithTag("_txt_date", newCentred({.color = color::body})).at(0, -8);
-  root.insertWithTag("_txt_mask", newCentred({.color = kLightYellow})).at(0, 44);
+  root.insertWithTag("_txt_mask", newCentred({.color = color::lemon})).at(0, 44);
   root.insertWithTag("_img_red", newImage(art::redDot)).at(63, -60);
   return root;
 }
@@ -230,25 +230,25 @@ Prefab createTodayItem() {
   Prefab root;
   root.insertWithTag("rt_today", newTouchArea(610, 146, kDefaultFill)).anchor(TopLeft);
   root.insertWithTag("_g_awardList", newGroup()).at(305, 78);
-  root.insertWithTag("_txt_num", newCentred({.color = kDarkBrown})).at(305, 22);
-  root.insertWithTag("_txt_history", newCentred({.color = kDarkBrown})).at(18, 146, BottomLeft);
-  root.insertWithTag("_txt_id", newCentred({.color = kDarkBrown})).at(610, 146, BottomRight);
-  root.insertWithTag("_txt_pre", newCentred({.color = kDarkBrown})).at(450, 90, BottomLeft);
+  root.insertWithTag("_txt_num", newCentred({.color = color::ink})).at(305, 22);
+  root.insertWithTag("_txt_history", newCentred({.color = color::ink})).at(18, 146, BottomLeft);
+  root.insertWithTag("_txt_id", newCentred({.color = color::ink})).at(610, 146, BottomRight);
+  root.insertWithTag("_txt_pre", newCentred({.color = color::ink})).at(450, 90, BottomLeft);
   return root;
 }
 
 /// The notice of a win, hanging from the origin.
 Prefab createWinPrize() {
   Prefab root;
-  root.insertWithTag("_img_bg", newSprite9Image({kBanner, {442, 247, 46, 247}, 750, 680})).anchor(Top);
+  root.insertWithTag("_img_bg", newSprite9Image({art::banner, {442, 247, 46, 247}, 750, 680})).anchor(Top);
   root.insertWithTag("_bm_title", newBMText({.font = font::rewardTitle})).at(0, 185);
-  const RichTextOptions notice{.size = 26, .width = 700, .color = kLightYellow, .align = 0.5, .yDis = "10"};
+  const RichTextOptions notice{.size = 26, .width = 700, .color = color::lemon, .align = 0.5, .yDis = "10"};
   root.insertWithTag("_txt_tip1", newRichText(notice)).at(0, 235, Top);
   root.insertWithTag("_g_awardList", newGroup()).at(0, 280);
 
   auto pages = root.insertWithTag("_g_other", newGroup()).at(0, 450);
   pages.insertWithTag("imgTipBg", newImage(kSectionPlate));
-  pages.insertWithTag("_txt_tip", newCentred({.size = 30, .color = kLightYellow}));
+  pages.insertWithTag("_txt_tip", newCentred({.size = 30, .color = color::lemon}));
   pages.insertWithTag("_cl_view", newPageList(578, 1)).at(0, 40, Top);
   pages.insertWithTag("_rt_touch", newTouchArea(578, 146, kDefaultFill)).at(0, 40, Top);
   pages.insertWithTag("_img_right", newImage(art::arrowRight)).at(310, 113);
@@ -271,7 +271,7 @@ Prefab createWinPrizePlayer() {
 /// The list of all prizes, full screen.
 Prefab createAllPrizeReward() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop("assets/newImage/common/bg/1.jpg"));
+  root.insertWithTag("imgBg", newBackdrop(art::page));
   auto bar = root.insertWithTag("_g_top", common::topView3::createTopView()).at(375, 32);
   bar.insertWithTag("_bm_title", newPopupTitle(48));
   const CusListOptions prizes{.width = 708,
@@ -301,9 +301,9 @@ Prefab createAllPrizeRewardItem() {
   root.insertWithTag("_g_show2", newGroup()).at(kCentre);
   auto count = root.insertWithTag("_g_name", newGroup()).at(357, 369);
   addLabelPlate(count, "img_nameBg", 0.5);
-  count.insertWithTag("_txt_propNum", newCentred({.color = kLightYellow}));
+  count.insertWithTag("_txt_propNum", newCentred({.color = color::lemon}));
   root.insertWithTag("img_1", newImage("assets/image/scene2/show/image/image10.png")).at(357, 41);
-  root.insertWithTag("_txt_propName", newCentred({.size = 26, .color = kLightYellow})).at(357, 41);
+  root.insertWithTag("_txt_propName", newCentred({.size = 26, .color = color::lemon})).at(357, 41);
   root.insertWithTag("_txt_tip", newCentred({.color = color::body})).at(357, 413);
   addNumberSwitches(root).at(575, 275).scaled(0.8);
   return root;
@@ -345,8 +345,8 @@ Prefab createMyLottery() {
   addPoolTabs(root);
   root.insertWithTag("_cl_view1", newTicketList(220)).at(0, -135);
   root.insertWithTag("_cl_view2", newTicketList(265)).at(0, 202.5);
-  root.insertWithTag("_txt_tip1", newCentred({.size = 26, .color = kDarkBrown})).at(0, -135);
-  root.insertWithTag("_txt_tip2", newCentred({.size = 26, .color = kDarkBrown})).at(0, 202.5);
+  root.insertWithTag("_txt_tip1", newCentred({.size = 26, .color = color::ink})).at(0, -135);
+  root.insertWithTag("_txt_tip2", newCentred({.size = 26, .color = color::ink})).at(0, 202.5);
   root.insertWithTag("_g_combox", newGroup()).at(-195, 5);
   root.insertWithTag("_btn_close", newTintButton("assets/image/button/btn188.png")).at(280, -430);
   return root;
@@ -357,7 +357,7 @@ Prefab createLotteryItem() {
   Prefab root;
   root.insertWithTag("_rt_1", newRect({142, 26, {179, 164, 137}})).anchor(TopLeft);
   root.insertWithTag("_rt_2", newRect({142, 26, {108, 171, 112}})).anchor(TopLeft);
-  root.insertWithTag("_txt_id", newCentred({.text = "100000000", .color = kDarkBrown})).at(74, 13);
+  root.insertWithTag("_txt_id", newCentred({.text = "100000000", .color = color::ink})).at(74, 13);
   return root;
 }
 

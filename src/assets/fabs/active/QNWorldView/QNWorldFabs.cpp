@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::string_view kDarkPlate = "assets/newImage/scene/defendCity/bg/img8.png";
 
-Owned newButtonCaption() { return newBMText({.text = "Text", .size = 56, .font = font::btnTitle, .charSpace = -5}); }
-
 void addBottomStrip(Handle bottom, std::string_view tag) {
   bottom.insertWithTag(tag, newImage("assets/newImage/scene/palace/image/image5.png")).anchor(Bottom).sized(750, 67);
 }
@@ -41,8 +39,7 @@ void addRankEntry(Handle bottom) {
   rank.insertWithTag("_rectRankTap", newTouchArea(191.4292, 237.1439)).at(-11.8351, -66.1343);
   rank.insertWithTag("_imgRankRed", newImage(art::redDot)).at(56.6737, -157.9311);
   rank.insertWithTag("imgTimeBg", newImage(kDarkPlate)).at(0, 191.5532).sized(200, 60);
-  rank.insertWithTag("_rtxtRankTime", newRichText({.width = 173.8777, .color = color::body, .align = 0.5}))
-      .at(0, 190.9561);
+  rank.insertWithTag("_rtxtRankTime", newBodyText({.width = 173.8777, .align = 0.5})).at(0, 190.9561);
 }
 
 void addBottomPanel(Handle root) {
@@ -52,7 +49,7 @@ void addBottomPanel(Handle root) {
 
   auto buff = bottom.insertWithTag("_gBuffBtn", newGroup()).at(145.7668, -212.4339);
   buff.insertWithTag("_btnBuff", newTintButton("assets/newImage/scene/QNWorld/btn/btn3.png"));
-  buff.insertWithTag("_bmBuff", newButtonCaption()).at(0, 30);
+  buff.insertWithTag("_bmBuff", newIconCaption(56, "Text")).at(0, 30);
 
   auto score = bottom.insertWithTag("_gScore", newGroup()).at(-186.1455, -199.7389);
   const Sprite9Options plate{"assets/newImage/scene/QNWorld/language/cn_2.png", {28, 177, 28, 177}, 395.6336};
@@ -63,7 +60,7 @@ void addBottomPanel(Handle root) {
   auto skill = bottom.insertWithTag("_gSkillBtn", newGroup()).at(-158.0649, -314.0364);
   skill.insertWithTag("_btnSkill", newTintButton("assets/newImage/scene/QNWorld/language/cn_1.png"));
   skill.insertWithTag("imgExpBg", newImage("assets/newImage/scene/QNWorld/image/image10.png")).at(-0.0001, 67.9999);
-  skill.insertWithTag("_rtxtExp", newRichText({.color = color::body})).at(-0.0001, 68);
+  skill.insertWithTag("_rtxtExp", newBodyText()).at(-0.0001, 68);
 
   addBottomStrip(bottom, "img_311");
 }
@@ -109,7 +106,7 @@ Prefab createRoleSkillItem() {
   Prefab root;
   const Sprite9Options plate{"assets/newImage/scene/QNWorld/image/image5.png", {16, 29, 16, 21}, 220};
   root.insertWithTag("imgBg", newSprite9Image(plate)).at(0, -0.3013);
-  root.insertWithTag("_rtxtSkillNum", newRichText({.text = "MM: 100", .color = color::body}));
+  root.insertWithTag("_rtxtSkillNum", newBodyText({.text = "MM: 100"}));
   return root;
 }
 
@@ -119,24 +116,23 @@ Prefab createMapItem() {
   families::addMapItemPlate(root, "imgNameBg", 175.8878, 52.1564);
   root.insertWithTag("img_3", newImage("assets/newImage/scene/QNWorld/image/image3.png")).at(0.0002, 0);
   root.insertWithTag("_txtName", newText({.size = 26, .color = color::orange})).at(0, -15);
-  root.insertWithTag("_rtxtTime", newRichText({.color = color::body})).at(0, 15);
+  root.insertWithTag("_rtxtTime", newBodyText()).at(0, 15);
   root.insertWithTag("_imgRed", newImage(art::redDot)).at(106.5252, -30.9983);
   root.insertWithTag("_gTag", newGroup()).at(-80.706, 1.2274);
   return root;
 }
 
 void addSelectedRole(Handle root) {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   auto selected = root.insertWithTag("gSelectRole", newGroup()).at(374.9999, getRelativeOffsetMiddleY(943.5166));
   selected.insertWithTag("_gUpRole", newGroup()).at(0, -465);
   selected.insertWithTag("_gName", newGroup()).at(296.5519, -640.9739);
   selected.insertWithTag("_gShi", newGroup()).at(196.2908, -509.0433);
   auto left = selected.insertWithTag("_imgLeft", newGroup()).at(-324.9995, -415.9999);
   left.insertWithTag("rect_1", newTouchArea(90, 100));
-  left.insertWithTag("imgLeft", newImage(kArrow)).rotated(180);
+  left.insertWithTag("imgLeft", newImage(art::arrowRight)).rotated(180);
   auto right = selected.insertWithTag("_imgRight", newGroup()).at(324.9995, -415.9999);
   right.insertWithTag("rect_2", newTouchArea(90, 100));
-  right.insertWithTag("imgRight", newImage(kArrow));
+  right.insertWithTag("imgRight", newImage(art::arrowRight));
 }
 
 /// The page on which a role is chosen, full screen.
@@ -180,7 +176,7 @@ Prefab createSkillView() {
   root.insertWithTag("_txtBottomTip", newText(note)).at(0, 913.9218, Top);
   root.insertWithTag("_txtTopTip", newText({.color = color::body})).at(0.0001, 52.1454);
   root.insertWithTag("_imgAddTap", newImage("assets/newImage/common/button/btn57.png")).at(-124.9403, 104.8666);
-  root.insertWithTag("_rtxtAdd", newRichText({.size = 22, .color = color::body})).at(-94.1489, 106.3853, Left);
+  root.insertWithTag("_rtxtAdd", newBodyText({.size = 22})).at(-94.1489, 106.3853, Left);
 
   auto slots = root.insertWithTag("_gSkill", newGroup()).scaled(0.9273, 1);
   slots.insertWithTag("g1", newGroup()).at(-224, 223);
@@ -188,7 +184,7 @@ Prefab createSkillView() {
   slots.insertWithTag("g4", newGroup()).at(221, 544);
   slots.insertWithTag("g5", newGroup()).at(221, 223);
 
-  root.insertWithTag("_rtxtExp", newRichText({.size = 22, .color = color::body})).at(0, 779.6689);
+  root.insertWithTag("_rtxtExp", newBodyText({.size = 22})).at(0, 779.6689);
   root.insertWithTag("_btnUpdate", common::newBtn_yellow::createBtn()).at(0, 832.4259);
   families::addSkipTick(root, "_gCheck", "_btnCheck", "_txtCheckTip");
   return root;
@@ -248,7 +244,7 @@ Prefab createRankDetailView() {
   Prefab root = families::worldRankDetail(families::kCamelCaseRankDetailTags);
   auto award = root.insertWithTag("_gAwardBtn", newGroup()).at(67.2299, 138.3962);
   award.insertWithTag("_btnAward", newTintButton("assets/newImage/scene/QNWorld/btn/btn1.png"));
-  award.insertWithTag("_bmAward", newButtonCaption()).at(0, 30);
+  award.insertWithTag("_bmAward", newIconCaption(56, "Text")).at(0, 30);
   award.insertWithTag("_imgRed", newImage(art::redDot)).at(45.992, -30.3769);
   return root;
 }

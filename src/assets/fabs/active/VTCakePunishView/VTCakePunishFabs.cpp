@@ -128,7 +128,7 @@ Prefab createScoreAddView() {
 
 /// A row of that list, from its top-left corner.
 Prefab createScoreAddItem() {
-  constexpr Sprite9Options kCard{"assets/newImage/common/image9/img10.png", {33, 29, 33, 29}, natural, 181.7513};
+  constexpr Sprite9Options kCard{art::row, {33, 29, 33, 29}, natural, 181.7513};
   constexpr Point kIcon{92.7904, 90.876};
   Prefab root;
   root.insertWithTag("img_bg", newSprite9Image(kCard)).at(0, 0.0004, TopLeft);

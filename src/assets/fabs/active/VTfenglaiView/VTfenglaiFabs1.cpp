@@ -11,14 +11,14 @@ namespace {
 Prefab createEnterView() {
   Prefab root;
   auto strength = root.insertWithTag("_g_strength", newGroup()).at(375, getRelativeOffsetMiddleY(804));
-  strength.insertWithTag("img_2_0", newImage("assets/newImage/common/image9/img7.png")).width(300);
+  strength.insertWithTag("img_2_0", newImage(art::plate)).width(300);
   strength.insertWithTag("_txt_strength", newRichText());
   return root;
 }
 
 /// Award popup with two tabs and a tip on its bottom strip, full screen.
 Prefab createAwardView() {
-  return families::tippedAwardPopup({{"tab1", 125}, {"tab1", 289}}, families::kOneAwardDot, 375.85, {156, 156, 156});
+  return families::tippedAwardPopup({{"tab1", 125}, {"tab1", 289}}, families::kOneAwardDot, 375.85, color::midGrey);
 }
 
 /// Rank row of six columns, centred on its origin.

@@ -7,8 +7,7 @@ namespace {
 /// The list of banners, full screen.
 Prefab createMainView() {
   Prefab root;
-  root.insertWithTag("imgBg", newImage("assets/newImage/common/bg/1.jpg", 0.5 * W(), 0.5 * H()))
-      .sized(750, getRelativeOffsetHeight(1334));
+  root.insertWithTag("imgBg", newImage(art::page, 0.5 * W(), 0.5 * H())).sized(750, getRelativeOffsetHeight(1334));
   root.insertWithTag("_list", newColumnList({750, getRelativeOffsetY(1237)})).at(0.5 * W(), 86.11169, Top);
   root.insertWithTag("_gTitle", common::topView6::createTopView()).at(0.5 * W(), 38.42139);
   return root;

@@ -18,7 +18,6 @@ void addTitledBar(Handle root, Num y, Num titleSize) {
 }
 
 void addStrips(Handle root) {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   constexpr double kLeft = -345;
   root.insertWithTag("imgStripsBg", newImage("assets/newImage/scene/activityPre/bg/3.png")).at(0, 325).sized(750, 345);
   root.insertWithTag("imgCaptionBg",
@@ -27,17 +26,14 @@ void addStrips(Handle root) {
   root.insertWithTag("imgCaption", newImage("assets/newImage/scene/activityPre/tip/cn_rl.png")).at(0, 178);
 
   auto left = root.insertWithTag("_gArrowL", newGroup()).at(-352, 385);
-  left.insertWithTag("_imgLeft", newImage(kArrow)).rotated(180);
+  left.insertWithTag("_imgLeft", newImage(art::arrowRight)).rotated(180);
   left.insertWithTag("_arrowRedL", newImage(art::redDot)).at(-8, -28);
   auto right = root.insertWithTag("_gArrowR", newGroup()).at(286, 385);
-  right.insertWithTag("_imgRigth", newImage(kArrow));
+  right.insertWithTag("_imgRigth", newImage(art::arrowRight));
   right.insertWithTag("_arrowRedR", newImage(art::redDot)).at(8, -28);
 
-  root.insertWithTag("_scrollViewDate", newCusScrollView({.width = 623, .height = 83, .verticalScrollDisabled = true}))
-      .at(kLeft, 210, TopLeft);
-  root.insertWithTag("_scrollViewActive",
-                     newCusScrollView({.width = 623, .height = 184, .verticalScrollDisabled = true}))
-      .at(kLeft, 293, TopLeft);
+  root.insertWithTag("_scrollViewDate", newHorizontalScrollView(623, 83)).at(kLeft, 210, TopLeft);
+  root.insertWithTag("_scrollViewActive", newHorizontalScrollView(623, 184)).at(kLeft, 293, TopLeft);
 }
 
 void addMonthBox(Handle root) {
@@ -138,9 +134,9 @@ Prefab createRoadChoseView() {
       .at(0, 285)
       .sized(750, 421)
       .hidden();
-  root.insertWithTag("imgTimeBg", newImage("assets/newImage/common/image9/img7.png")).at(0, 112);
+  root.insertWithTag("imgTimeBg", newImage(art::plate)).at(0, 112);
   root.insertWithTag("_richDownTime", newRichText({.color = color::green})).at(0, 112);
-  root.insertWithTag("_richArea", newRichText({.color = {226, 219, 203}})).at(-345, 165, Left);
+  root.insertWithTag("_richArea", newRichText({.color = color::detail})).at(-345, 165, Left);
   root.insertWithTag("_richLook", newRichText({.color = {254, 233, 90}})).at(350, 165, Right);
   root.insertWithTag("_CusListView_3",
                      newColumnList({.width = 749, .height = getRelativeOffsetY(1015), .lineGap = -10}))
@@ -180,10 +176,10 @@ Prefab createRoadItem() {
 
 /// A label and its value on a route's card, from its top-left corner.
 Prefab createRoadTextItem() {
-  constexpr Color kInk{89, 39, 16};
   Prefab root;
-  root.insertWithTag("_richTxt1", newRichText({.size = 22, .color = kInk})).anchor(TopLeft);
-  root.insertWithTag("_richTxt2", newRichText({.size = 22, .width = 434.6176, .color = kInk})).at(165, 0, TopLeft);
+  root.insertWithTag("_richTxt1", newRichText({.size = 22, .color = color::ink})).anchor(TopLeft);
+  root.insertWithTag("_richTxt2", newRichText({.size = 22, .width = 434.6176, .color = color::ink}))
+      .at(165, 0, TopLeft);
   return root;
 }
 
@@ -202,11 +198,11 @@ void addLevelChooser(Handle root) {
 /// The awards of each level, full screen.
 Prefab createAwardView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop("assets/newImage/common/bg/1.jpg"));
+  root.insertWithTag("imgBg", newBackdrop(art::page));
   root.insertWithTag("_gTop", common::topView3::createTopView())
       .at(375, 32)
       .insertWithTag("_bmTitle", newPopupTitle(46));
-  root.insertWithTag("imgPanel", newSprite9Image({"assets/newImage/common/image9/img9.jpg", {20, 20, 20, 20}}))
+  root.insertWithTag("imgPanel", newSprite9Image({art::pagePanel, {20, 20, 20, 20}}))
       .at(375, 150, Top)
       .sized(700, getRelativeOffsetHeight(980));
 

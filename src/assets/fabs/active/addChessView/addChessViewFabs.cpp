@@ -9,17 +9,7 @@
 namespace assets::fabs::active::addChessView::addChessViewFabs {
 namespace {
 
-constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
 constexpr std::string_view kPlusSign = "assets/image/scene/alliance/other/add.png";
-
-Owned newHpBar(Num width, std::string_view fill = "assets/newImage/common/progress/16_orange.png") {
-  return newProgress(
-      {.sBgPath = "assets/newImage/common/progress/16_bg.png", .sProgressPath = fill, .iBgWidth = width});
-}
-
-Owned newShrinkButton(std::string_view path, Num scale) {
-  return newButton({.default_ = path, .over = path, .overScale = scale});
-}
 
 /// The board, full screen.
 Prefab createMainView() {
@@ -48,7 +38,7 @@ Prefab createBackpackChess() {
   Prefab root;
   for (const char* tag : {"_gChessCopy", "_gChess"})
     root.insertWithTag(tag, newContainer(445, 325)).at(0, 81, Bottom).scaled(0.5);
-  root.insertWithTag("imgNumBg", newImage(kPlate)).at(0, 64).scaled(0.6, 0.75);
+  root.insertWithTag("imgNumBg", newImage(art::plate)).at(0, 64).scaled(0.6, 0.75);
   root.insertWithTag("_txtNum", newText({.text = "", .size = 22, .color = color::name})).at(0, 64);
   return root;
 }
@@ -62,10 +52,7 @@ Prefab createChessItem() {
   root.insertWithTag("_gImg", newGroup());
   root.insertWithTag("_imgCellFrame", newImage("assets/newImage/scene/addChess/other/cellFrame.png"));
   root.insertWithTag("_imgCellFlash", newImage("assets/newImage/scene/addChess/other/cellFlash.png"));
-  root.insertWithTag("_gProHp", newHpBar(132, "assets/newImage/common/progress/16_green.png"))
-      .at(0, 59)
-      .scaled(1, 0.6)
-      .setValue(100);
+  root.insertWithTag("_gProHp", newBar(art::greenFill, 132)).at(0, 59).scaled(1, 0.6).setValue(100);
 
   auto corner = root.insertWithTag("_gCellAngle", newGroup()).at(72, -71);
   corner.insertWithTag("_imgCellAngle", newSprite9Image(kCorner)).at(0, 18, Right);
@@ -80,7 +67,7 @@ Prefab createChessItem() {
 /// A score tip whose plate follows its width, centred on its origin.
 Prefab createScoreTipItem() {
   Prefab root;
-  auto plate = root.insertWithTag("imgBg", newSprite9Image({kPlate, {0, 50, 0, 50}, 330}));
+  auto plate = root.insertWithTag("imgBg", newSprite9Image({art::plate, {0, 50, 0, 50}, 330}));
   const RichTextOptions tip{
       .text = "", .color = color::body, .align = 0.5, .change_comp = plate, .change_w = 1, .change_ow = 0};
   root.insertWithTag("_txtScoreTip", newRichText(tip));
@@ -109,7 +96,7 @@ Prefab createTopRankItem() { return families::richTopRankRow({-270, -100, 70, 24
 
 /// The awards for killing one boss, from the top-left corner.
 Prefab createKillAwardItem() {
-  constexpr Sprite9Options kCard{"assets/newImage/common/image9/img94.png", {35, 35, 35, 35}, 680, 375};
+  constexpr Sprite9Options kCard{art::card, {35, 35, 35, 35}, 680, 375};
   Prefab root;
   root.insertWithTag("_imgBg", newSprite9Image(kCard)).at(340, 0, Top);
   root.insertWithTag("imgBmBg", newImage("assets/newImage/scene/addChess/other/bmBg.png")).at(100, 107);
@@ -117,12 +104,12 @@ Prefab createKillAwardItem() {
   root.insertWithTag("_txt1", newText({.text = "", .color = color::highlight})).at(195, 40, TopLeft);
   root.insertWithTag("_rtxt2", newRichText({.text = ""})).at(195, 75, TopLeft);
   root.insertWithTag("_rtxt3", newRichText({.text = ""})).at(195, 110, TopLeft);
-  root.insertWithTag("proHp", newHpBar(455)).at(422, 164.5).scaled(1, 1.1).setValue(100);
+  root.insertWithTag("proHp", newBar(art::orangeFill, 455)).at(422, 164.5).scaled(1, 1.1).setValue(100);
   root.insertWithTag("_txtHp", newRichText()).at(422, 164.5);
 
   auto fixed = root.insertWithTag("_gFixed", newGroup()).at(340, 205);
   fixed.insertWithTag("imgListBg", newPanel(626, 140)).anchor(Top);
-  fixed.insertWithTag("imgRedBg", newImage("assets/newImage/scene/newMultiActive/image/1.png")).anchor(Top);
+  fixed.insertWithTag("imgRedBg", newImage(art::headingPlate)).anchor(Top);
   fixed.insertWithTag("txtName", newText({.color = color::highlight})).at(0, 20);
   fixed.insertWithTag("gAward", newGroup()).at(0, 55);
   return root;
@@ -131,11 +118,11 @@ Prefab createKillAwardItem() {
 void addBoss(Handle scene) {
   scene.insertWithTag("_gEnemy", newGroup()).at(375, getRelativeOffsetMiddleY(-1015)).scaled(1.05);
   auto blood = scene.insertWithTag("_gBlood", newGroup()).at(374.45, -1248);
-  blood.insertWithTag("_progressBlood", newHpBar(730)).scaled(1, 1.1).setValue(100);
+  blood.insertWithTag("_progressBlood", newBar(art::orangeFill, 730)).scaled(1, 1.1).setValue(100);
   blood.insertWithTag("_txtCurBlood", newText({.text = "", .size = 22}));
   auto name = scene.insertWithTag("gName", newGroup()).at(375, getRelativeOffsetMiddleY(-825));
-  name.insertWithTag("imgNameBg", newImage(kPlate));
-  name.insertWithTag("_txtName", newRichText({.color = color::body, .align = 0.5}));
+  name.insertWithTag("imgNameBg", newImage(art::plate));
+  name.insertWithTag("_txtName", newBodyText({.align = 0.5}));
 }
 
 void addFightControls(Handle scene) {
@@ -149,7 +136,7 @@ void addFightControls(Handle scene) {
   auto plate = toggle.insertWithTag("img_68", newImage("assets/newImage/common/image9/img30.png"));
   plate.at(-82.8, 0, Left).height(35).scaled(1.2, 1);
   toggle.insertWithTag("_imgOn", newImage("assets/newImage/common/button/btn22_over.png")).at(-50, 0);
-  toggle.insertWithTag("_imgOff", newImage("assets/newImage/common/button/btn22.png")).at(-50, 0);
+  toggle.insertWithTag("_imgOff", newImage(art::tickBox)).at(-50, 0);
   const RichTextOptions label{.text = "", .color = color::body, .change_comp = plate, .change_w = 1, .change_ow = 0};
   toggle.insertWithTag("_txtAuto", newRichText(label)).at(-26, -1, Left);
   toggle.insertWithTag("_clickAuto", newTouchArea(170, 45));
@@ -167,8 +154,7 @@ void addCorners(Handle scene) {
 
   auto assist = scene.insertWithTag("_gAssist", newGroup()).at(655, getRelativeOffsetY(-106));
   assist.insertWithTag("btnAssist", newShrinkButton("assets/newImage/common/button/btn87.png", 0.9));
-  assist.insertWithTag("_bmAssist", newBMText({.text = "", .size = 60, .font = font::btnTitle, .charSpace = -5}))
-      .at(0, 31);
+  assist.insertWithTag("_bmAssist", newIconCaption(60, "")).at(0, 31);
 }
 
 /// The boss fight, full screen. Its three fight buttons share one place.

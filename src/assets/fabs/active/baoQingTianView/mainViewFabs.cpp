@@ -104,8 +104,7 @@ Prefab createNoActiveTime() {
 /// The banner for a player who can't take part, centred on its origin.
 Prefab createNoJoin() {
   Prefab root;
-  root.insertWithTag("img_265",
-                     newSprite9Image({"assets/newImage/common/image9/img7.png", kBannerInsets, 756.6041, 117.3524}));
+  root.insertWithTag("img_265", newSprite9Image({art::plate, kBannerInsets, 756.6041, 117.3524}));
   TextOptions reason{
       .text = "can not join", .size = 26, .width = 734.8505, .color = color::highlight, .align = "center"};
   root.insertWithTag("_richTextLimit", newText(reason));

@@ -4,7 +4,6 @@
 namespace assets::fabs::active::baoQingTianView::otherViewFabs {
 namespace {
 
-constexpr std::string_view kResultPanel = "assets/newImage/common/bg/2.png";
 constexpr std::string_view kRewardTitle = "assets/newImage/scene/baoQingtian/title/cn_3.png";
 
 /// The drawer starts closed: most of it lies below the bottom edge.
@@ -13,7 +12,7 @@ void addPropsDrawer(Handle root) {
   drawer.insertWithTag("_propBg", newImage("assets/newImage/scene/buildMuseum/image/img1.png"))
       .at(0, 104.8012)
       .sized(750, 630);
-  const Sprite9Options panel{"assets/newImage/common/image9/img9.jpg", {39, 39, 39, 39}, 708.2408, 590};
+  const Sprite9Options panel{art::pagePanel, {39, 39, 39, 39}, 708.2408, 590};
   drawer.insertWithTag("_imgSerBg", newSprite9Image(panel)).at(0, -150.4171, Top);
   drawer.insertWithTag("imgBanner", newImage("assets/newImage/scene/newMultiActive/image/2.png")).at(0, -186.9);
   drawer.insertWithTag("_rtxtTop", newRichText({.color = color::yellow})).at(0, -189.8);
@@ -31,7 +30,7 @@ Prefab createSearchView() {
   root.insertWithTag("_maskCombine", newDimmer(153));
   root.insertWithTag("_gCirle", newGroup()).at(375, 667);
   auto tip = root.insertWithTag("_gTip", newGroup()).at(375, 201.1998);
-  tip.insertWithTag("imgStrip", newImage("assets/newImage/common/image9/img6.png")).height(63.6122);
+  tip.insertWithTag("imgStrip", newImage(art::shade)).height(63.6122);
   tip.insertWithTag("_rtxtTip", newRichText({.size = 28, .color = color::orange}));
   root.insertWithTag("_gSerach", newGroup()).at(640.335, 1015.379);
 
@@ -60,9 +59,7 @@ Prefab createCombineView() {
   auto speech = root.insertWithTag("_gChat", newGroup()).at(-32.4, -199);
   const Sprite9Options bubble{"assets/image/chat/chat22.png", {43, 13, 50, 59}, 250.8062, 121.0824};
   speech.insertWithTag("imgBubble", newSprite9Image(bubble)).scaled(-1.1041, 1);
-  speech.insertWithTag("_txtChat", newRichText({.text = "text", .width = 293.0841, .align = 0.5, .valign = 0.5}))
-      .at(0, -20)
-      .scaled(0.8087);
+  speech.insertWithTag("_txtChat", newCentredText({.text = "text", .width = 293.0841})).at(0, -20).scaled(0.8087);
   root.insertWithTag("img_159", newImage("assets/newImage/scene/baoQingtian/image/bag.png"))
       .at(0, 191)
       .sized(750, 1362);
@@ -85,7 +82,7 @@ Prefab createFoundItem() {
 /// A reward, centred on the origin: one picture, or two with an arrow between them.
 Prefab createrewardItem() {
   Prefab root;
-  root.insertWithTag("_awardBg", newImage(kResultPanel)).sized(750, 514);
+  root.insertWithTag("_awardBg", newImage(art::banner)).sized(750, 514);
   root.insertWithTag("_title1", newImage(kRewardTitle)).at(0, -106);
   root.insertWithTag("_rtxtTip", newRichText({.width = 723.2564, .align = 0.5, .yDis = "5"})).at(0, 173);
   root.insertWithTag("_txtBottom", newText()).at(0, 288);
@@ -101,7 +98,7 @@ Prefab createrewardItem() {
 /// A chapter has been cleared; centred on the origin, with two titles on one spot.
 Prefab createClearItem() {
   Prefab root;
-  root.insertWithTag("_awardBg", newImage(kResultPanel)).at(-2.1, 0).sized(750, 514);
+  root.insertWithTag("_awardBg", newImage(art::banner)).at(-2.1, 0).sized(750, 514);
   root.insertWithTag("_title1", newImage("assets/newImage/scene/baoQingtian/title/cn_4.png"))
       .at(0, -106)
       .sized(345, 108);

@@ -5,7 +5,6 @@
 
 namespace assets::fabs::active::bazhenFoodView {
 
-inline constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
 inline constexpr std::string_view kLabelPlate = "assets/newImage/scene/defendCity/bg/img8.png";
 /// Under a material's count.
 inline constexpr Sprite9Options kCountPlate{"assets/newImage/common/box/58.png", {8, 20, 8, 20}, 77.52, 24};

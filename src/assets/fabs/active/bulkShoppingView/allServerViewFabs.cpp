@@ -6,16 +6,12 @@ namespace {
 
 constexpr std::string_view kHeaderStrip = "assets/image/scene2/shopping/bg/5.png";
 
-Owned newShrinkingButton(std::string_view path) {
-  Face face{path, kButtonInsets};
-  return newButton({.default_ = face, .over = face, .overScale = 0.9});
-}
-
 void addHeader(Handle root) {
   RichTextOptions dates{.text = "活动时间：2020年11月18日00点-2020年11月21日22点", .size = 22};
   auto header = root.insertWithTag("gTop", newGroup()).at(0.5 * W(), 0);
   header.insertWithTag("img_16", newImage("assets/image/scene2/shopping/tip/cn_tip2.png")).at(0, 60);
-  header.insertWithTag("_btnClose", newShrinkingButton("assets/image/scene2/shopping/btn/btn2.png")).at(320, 0, Top);
+  header.insertWithTag("_btnClose", newShrinkButton({"assets/image/scene2/shopping/btn/btn2.png", kButtonInsets}, 0.9))
+      .at(320, 0, Top);
   header.insertWithTag("_richTxtTime", newRichText(dates)).at(-268.0003, 135, Left);
   header.insertWithTag("_richTxtArea", newRichText(dates)).at(-268, 167, Left);
   auto link = header.insertWithTag("_gAreaLink", newGroup()).at(315, 167);
@@ -24,7 +20,8 @@ void addHeader(Handle root) {
       .at(0, 4)
       .scaled(0.8388, 1);
   header.insertWithTag("_richTxtDownTime", newRichText({.text = "剩余时间：40:35:20", .size = 22})).at(0, 199);
-  header.insertWithTag("_btnRule", newShrinkingButton("assets/image/scene2/shopping/btn/btn3.png")).at(-320, 55);
+  header.insertWithTag("_btnRule", newShrinkButton({"assets/image/scene2/shopping/btn/btn3.png", kButtonInsets}, 0.9))
+      .at(-320, 55);
 }
 
 void addStages(Handle root) {

@@ -23,9 +23,7 @@ Handle addCountPlate(Handle parent, std::string_view tag) {
 }
 
 void addOption(Handle parent, std::string_view name, Point box, Num labelX) {
-  parent.insertWithTag(Joined("_cb_", name), newOverCheckBox("assets/newImage/common/button/btn22.png"))
-      .at(box)
-      .sized(44, 45);
+  parent.insertWithTag(Joined("_cb_", name), newTickBox()).at(box);
   parent.insertWithTag(Joined("_txt_", name), newRichText()).at(labelX, box.y, Left);
 }
 

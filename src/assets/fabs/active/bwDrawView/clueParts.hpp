@@ -6,7 +6,6 @@
 namespace assets::fabs::active::bwDrawView {
 
 inline constexpr std::string_view kValuePlate = "assets/image/box/box4.png";
-inline constexpr std::string_view kCard = "assets/newImage/common/image9/img94.png";
 inline constexpr Insets kPanelInsets{40, 50, 40, 50};
 
 enum class StarSize { large, small };

@@ -6,8 +6,6 @@
 namespace assets::fabs::active::bwEventNoteView {
 
 inline constexpr std::string_view kStrip = "assets/newImage/common/image9/img30.png";
-inline constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
-inline constexpr std::string_view kShade = "assets/newImage/common/image9/img0.png";
 inline constexpr std::string_view kHeadFrame = "assets/newImage/common/image9/img59.png";
 inline constexpr std::string_view kPersonBackground = "assets/newImage/scene/bwEventNote/image/16.png";
 inline constexpr std::string_view kAskHelpLabel = "assets/newImage/scene/bwEventNote/language/cn_4.png";
@@ -18,7 +16,6 @@ inline constexpr std::string_view kPortraitMask = "assets/image/other/mask5.jpg"
 
 inline constexpr Insets kEventPanelInsets{102, 247, 102, 247};
 
-inline constexpr Color kInk{89, 39, 16};
 inline constexpr Color kTipColor{255, 225, 186};
 
 /// The panel on which an object is shown, in screen coordinates.

@@ -6,11 +6,8 @@
 namespace assets::fabs::active::bwShapeView {
 
 inline constexpr std::string_view kCoin = "assets/newImage/scene/bwShape/image/image1.png";
-inline constexpr std::string_view kTextStrip = "assets/newImage/common/image9/img6.png";
 inline constexpr std::string_view kSmallPlate = "assets/newImage/scene/QNWorld/image/image5.png";
 inline constexpr std::string_view kIconFrame = "assets/newImage/scene/baoQingtian/other/iconBg1.png";
-
-inline constexpr Color kHeadingColor{255, 252, 179};
 
 /// `_img_freshBg`, the strip behind a refresh text, which runs to the right from where it is placed.
 inline Handle addRefreshStrip(Handle refresh) {

@@ -5,12 +5,11 @@
 namespace assets::fabs::active::bwWorldView::bwWorldViewFabs2 {
 namespace {
 
-constexpr std::string_view kTipPlate = "assets/newImage/common/image9/img7.png";
 constexpr std::string_view kSceneLandscape = "assets/newImage/scene/bwWorld/bg/bg7.jpg";
 constexpr std::string_view kPictures = "assets/newImage/scene/bwWorld/dynamic/pic/";
 
 Handle addVeil(Handle root, std::string_view tag) {
-  auto veil = root.insertWithTag(tag, newImage("assets/newImage/common/image9/img0.png"));
+  auto veil = root.insertWithTag(tag, newImage(art::veil));
   return veil.at(0.5 * W(), 0.5 * H()).sized(750, getRelativeOffsetHeight(1334));
 }
 
@@ -39,8 +38,8 @@ Prefab createStory1() {
   root.insertWithTag("_img_book", newImage("assets/newImage/scene/bwWorld/image/img2.png"))
       .at(315, getRelativeOffsetY(1134));
   addMarker(root).at(585, getRelativeOffsetY(1009));
-  root.insertWithTag("img_tip", newImage(kTipPlate)).at(375, getRelativeOffsetY(1284));
-  root.insertWithTag("_txt_tip", newRichText({.align = 0.5, .valign = 0.5})).at(375, getRelativeOffsetY(1284));
+  root.insertWithTag("img_tip", newImage(art::plate)).at(375, getRelativeOffsetY(1284));
+  root.insertWithTag("_txt_tip", newCentredText()).at(375, getRelativeOffsetY(1284));
   return root;
 }
 
@@ -81,8 +80,8 @@ Prefab createStory2() {
   addPictureSlots(root);
 
   auto tip = root.insertWithTag("_g_tip", newGroup()).at(375, getRelativeOffsetMiddleY(234));
-  tip.insertWithTag("img_4", newSprite9Image({kTipPlate, {21, 130, 21, 130}, 400}));
-  tip.insertWithTag("_txt_tip", newRichText({.align = 0.5, .valign = 0.5}));
+  tip.insertWithTag("img_4", newSprite9Image({art::plate, {21, 130, 21, 130}, 400}));
+  tip.insertWithTag("_txt_tip", newCentredText());
 
   root.insertWithTag("_g_top", common::topView7::createTopView()).at(375.0004, 39);
   root.insertWithTag("_g_moveDraw", newGroup()).at(359.325, 945.5994).hidden();

@@ -20,7 +20,6 @@ Prefab createPlotView() {
 
 /// Main screen; everything keeps its place from the top.
 Prefab createMainView() {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   constexpr Face kDetails{"assets/image/scene/jueDiYaMen/btn/btn5.png", kButtonInsets, 165, 193};
   constexpr Face kDetailsPressed{"assets/image/scene/jueDiYaMen/btn/btn5_over.png", kButtonInsets, 165, 193};
   Prefab root;
@@ -29,8 +28,8 @@ Prefab createMainView() {
   root.insertWithTag("_gMapGroup", newGroup()).at(0, 1334);
   root.insertWithTag("gTop", common::topView2::createTopView()).at(375, 44.17004);
   root.insertWithTag("_btnActiveDetails", newButton({kDetails, kDetailsPressed})).at(104.5851, 145.0562);
-  root.insertWithTag("_imgArrowLeft", newImage(kArrow)).at(40, 584).sized(34, 53).rotated(180);
-  root.insertWithTag("_imgArrowRight", newImage(kArrow)).at(710, 584).sized(34, 53);
+  root.insertWithTag("_imgArrowLeft", newImage(art::arrowRight)).at(40, 584).sized(34, 53).rotated(180);
+  root.insertWithTag("_imgArrowRight", newImage(art::arrowRight)).at(710, 584).sized(34, 53);
   return root;
 }
 

@@ -31,7 +31,7 @@ void addMapLayers(Handle map, Num top, std::initializer_list<MapRegion> regions)
 }
 
 Handle addSideArrows(Handle parent) {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
+  constexpr std::string_view kArrow = art::arrowRight;
   auto arrows = parent.insertWithTag("gArrow", newGroup());
   arrows.insertWithTag("_imgArrowLeft", newImage(kArrow)).at(40, -750).rotated(180);
   arrows.insertWithTag("_imgArrowRight", newImage(kArrow)).at(710, -750);
@@ -44,7 +44,7 @@ void addDrawingSupply(Handle group, std::string_view fiveCaptionTag) {
   group.insertWithTag("img_2", newImage(kPlate)).at(0, 79).width(160);
   group.insertWithTag("img_3", newImage(kPlate)).at(0, 118.1).width(160);
   group.insertWithTag("_richTextDrawNum", newRichText({.text = "draw num: 12", .size = 20})).at(0, 77.6);
-  auto five = group.insertWithTag("_chkFive", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"));
+  auto five = group.insertWithTag("_chkFive", newOverCheckBox(art::tickBox, "over"));
   five.at(-60.4, 118.6).sized(44, 45);
   group.insertWithTag(fiveCaptionTag, newText({.text = "一键五连", .size = 22})).at(11.1, 122.1, {0.4498, 0.6741});
 }

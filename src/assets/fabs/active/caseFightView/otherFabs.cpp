@@ -63,7 +63,7 @@ void addCaseHead(Handle root) {
   head.insertWithTag("_txtCaseName", newRichText({.color = color::orange})).at(-190, -458, TopLeft);
   head.insertWithTag("_txtCaseDetail", newRichText({.size = 22, .width = 500, .color = kDetailColor}))
       .at(-190, -422, TopLeft);
-  head.insertWithTag("imgTitleBg", newImage("assets/newImage/scene/newMultiActive/image/1.png")).at(0, -336);
+  head.insertWithTag("imgTitleBg", newImage(art::headingPlate)).at(0, -336);
   head.insertWithTag("_txtTitle", newRichText({.color = color::highlight})).at(0, -338);
 
   const Sprite9Options plate{"assets/newImage/scene/caseFight/img/img105.png", {11, 55, 11, 55}, 658, 70};
@@ -95,8 +95,7 @@ void addFreeDesk(Handle root) {
   desk.insertWithTag("imgNoOne", newImage("assets/newImage/scene/caseFight/img/img103.png")).at(-153.9, 29.3);
   desk.insertWithTag("imgValueBg", newImage(kValuePlate)).at(148, 126);
   desk.insertWithTag("_txtNoTip1", newStrokeText({.size = 30, .color = color::highlight})).at(184, 107.19);
-  desk.insertWithTag("_txtNoTip2", newRichText({.size = 22, .width = 300, .color = color::body, .align = 0.5}))
-      .at(184, 156.6);
+  desk.insertWithTag("_txtNoTip2", newBodyText({.size = 22, .width = 300, .align = 0.5})).at(184, 156.6);
 }
 
 /// A desk's case, awards and holder, laid out about the origin.

@@ -11,8 +11,6 @@ constexpr std::string_view kStatusBadge = "assets/newImage/scene/changeArea/imag
 constexpr Insets kThinEdge{3, 3, 3, 3}, kFieldEdge{15, 63, 15, 63};
 constexpr Color kHolderGrey{161, 161, 160};
 
-Owned newBodyLine(Num size = 24) { return newRichText({.size = size, .color = color::body}); }
-
 /// What a transfer means, under a banner; the origin is the title plate.
 Prefab createChangeAreaPreView() {
   Prefab root;
@@ -61,8 +59,8 @@ void addStageAndTabs(Handle root) {
 void addApplicantHeader(Handle root) {
   auto header = root.insertWithTag("_gAreaInfo", newGroup()).at(0, 256);
   header.insertWithTag("imgStrip", newImage("assets/newImage/common/image9/img72.png")).at(0, 14).height(87.7);
-  header.insertWithTag("_rtxtNum", newBodyLine(26)).at(-340, -4, Left);
-  header.insertWithTag("_rtxtApplyNum", newBodyLine(26)).at(-340, 32, Left);
+  header.insertWithTag("_rtxtNum", newBodyText({.size = 26})).at(-340, -4, Left);
+  header.insertWithTag("_rtxtApplyNum", newBodyText({.size = 26})).at(-340, 32, Left);
   header.insertWithTag("_btnAllRefuse", newOverButton("assets/newImage/common/button/btn10.png"))
       .at(375, getRelativeOffsetY(946.0389), Left)
       .mirrored();
@@ -77,10 +75,7 @@ void addSearchHeader(Handle root) {
   sort.insertWithTag("imgField", newSprite9Image({"assets/newImage/common/image9/img21.png", kFieldEdge, 175.3, 42.9}));
   sort.insertWithTag("_rtxtSort", newText({"10001"}));
   auto dropDown = sort.insertWithTag("_gSortView", newGroup()).at(-78, 22);
-  dropDown
-      .insertWithTag("_imgSortBg",
-                     newSprite9Image({"assets/image/scene/battlefield/button/btn8.png", {16, 45, 16, 45}, 156.5, 120}))
-      .anchor(TopLeft);
+  dropDown.insertWithTag("_imgSortBg", newDropDownPlate(156.5, 120)).anchor(TopLeft);
   dropDown.insertWithTag("_gSortBtn", newGroup()).at(78, 22);
   sort.insertWithTag("_btnArea", newButton({"assets/newImage/common/button/btn40.png"})).at(112, 0);
 
@@ -96,7 +91,7 @@ void addSearchHeader(Handle root) {
 /// The transfer, full screen; its origin is the middle of the top edge.
 Prefab createChangeAreaMainView() {
   Prefab root;
-  root.insertWithTag("_imgBg", newImage("assets/newImage/common/bg/1.jpg")).at(0, 668.7).sized(750, 1624);
+  root.insertWithTag("_imgBg", newImage(art::page)).at(0, 668.7).sized(750, 1624);
   root.insertWithTag("imgPanel", newPanel(730, getRelativeOffsetHeight(1050.012), kThinEdge)).at(0, 224, Top);
   addStageAndTabs(root);
   auto list =
@@ -110,9 +105,9 @@ Prefab createChangeAreaMainView() {
   own.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/image9/img24.png", {19, 29, 19, 29}}))
       .at(0, 16, Bottom)
       .height(117);
-  own.insertWithTag("_rtxtMyName", newBodyLine()).at(-340, -62, Left);
-  own.insertWithTag("_rtxtMyGrade", newBodyLine()).at(-340, -22, Left);
-  own.insertWithTag("_rtxtMyApply", newBodyLine()).at(340, -62, Right);
+  own.insertWithTag("_rtxtMyName", newBodyText()).at(-340, -62, Left);
+  own.insertWithTag("_rtxtMyGrade", newBodyText()).at(-340, -22, Left);
+  own.insertWithTag("_rtxtMyApply", newBodyText()).at(340, -62, Right);
   root.insertWithTag("_gTop", common::topView6::createTopView()).at(0, 39.8).insertWithTag("img_146", newImage(kTitle));
   return root;
 }
@@ -125,8 +120,8 @@ Prefab createItemChangeArea() {
   root.insertWithTag("imgStrip", newImage(kRowStrip)).at(352.5, 0, Top);
   root.insertWithTag("_rtxtArea", newRichText({.color = color::orange})).at(28, 30, Left);
   root.insertWithTag("_txtPeriod", newText({.color = color::body})).at(28, 72, Left);
-  root.insertWithTag("_rtxtCost", newBodyLine()).at(28, 108, Left);
-  root.insertWithTag("_rtxtNum", newBodyLine()).at(28, 144, Left);
+  root.insertWithTag("_rtxtCost", newBodyText()).at(28, 108, Left);
+  root.insertWithTag("_rtxtNum", newBodyText()).at(28, 144, Left);
   root.insertWithTag("_btnApply", common::newBtn_yellow::createBtn()).at(kStatePlace);
   root.insertWithTag("_imgApply", newImage("assets/newImage/common/tip/cn_tip_ysq.png")).at(kStatePlace);
   auto state = root.insertWithTag("_gState", newGroup()).at(kStatePlace);
@@ -163,7 +158,7 @@ Prefab createItemChangeAreaAppiove() {
   row.insertWithTag("_rtxtName", newRichText({.size = 26, .color = color::orange})).at(-190, 28, Left);
   int line = 0;
   for (std::string_view tag : {"_rtxtPower", "_rtxtZZ", "_rtxtFavor", "_rtxtSerNum"})
-    row.insertWithTag(tag, newBodyLine()).at(-190, 72 + 34 * line++, Left);
+    row.insertWithTag(tag, newBodyText()).at(-190, 72 + 34 * line++, Left);
   addApplicationStates(row);
 
   auto remark = row.insertWithTag("_gRemark", newGroup()).at(0, 201.5);

@@ -10,15 +10,11 @@ namespace {
 constexpr std::string_view kArrow = "assets/newImage/scene/chargeBuilding/other/arrow.png";
 constexpr std::string_view kPropIcon = "assets/newImage/scene/chargeBuilding/other/icon.png";
 constexpr std::string_view kCountPlate = "assets/newImage/scene/servantQizhens/image/image14.png";
-constexpr Color kParchment{226, 219, 203};
-constexpr Color kLightYellow{255, 252, 179};
 
 /// One image for both states.
-Owned newPictureButton(std::string_view path, Num overScale = {}) {
-  return newButton({.default_ = path, .over = path, .overScale = overScale});
-}
+Owned newPictureButton(std::string_view path, Num overScale = {}) { return newShrinkButton(path, overScale); }
 
-Owned newButtonCaption(Num charSpace = {}) {
+Owned newBlankCaption(Num charSpace = {}) {
   return newBMText({.text = "", .size = 60, .font = font::btnTitle, .charSpace = charSpace});
 }
 
@@ -54,10 +50,10 @@ void addRechargeSign(Handle root) {
   Sprite9Options plate{"assets/newImage/scene/chargeBuilding/other/scroll2.png", {10, 30, 10, 30}, 98, 70};
   sign.insertWithTag("_imgScroll2", newSprite9Image(plate)).at(0, 25, Top);
   StrokeTextOptions heading{
-      .text = "", .width = 95, .color = kLightYellow, .strokeColor = {64, 29, 25}, .align = "center"};
+      .text = "", .width = 95, .color = color::lemon, .strokeColor = {64, 29, 25}, .align = "center"};
   sign.insertWithTag("_txtExchange", newStrokeText(heading)).at(0, 32, Top);
   RichTextOptions note{
-      .text = "", .size = 26, .width = 95, .color = kParchment, .align = 0.5, .valign = 0.5, .yDis = "2"};
+      .text = "", .size = 26, .width = 95, .color = color::detail, .align = 0.5, .valign = 0.5, .yDis = "2"};
   sign.insertWithTag("_txtExchangeInfo", newRichText(note)).at(0, 102, Top);
   sign.insertWithTag("_btnArrow", newPictureButton("assets/newImage/scene/updateNotice/img7.png", 0.8)).at(0, 242);
   sign.insertWithTag("_btnGotoRecharge", newOverButton(kSignButton)).at(0, -35);
@@ -71,14 +67,13 @@ void addBackControl(Handle root) {
   auto back = root.insertWithTag("_gBack", newGroup()).at(690, getRelativeOffsetY(664));
   back.insertWithTag("_gArrow", newGroup()).rotated(90).insertWithTag("img_439", newImage(kArrow)).at(55, 0);
   back.insertWithTag("_btnBack", newPictureButton("assets/newImage/scene/chargeBuilding/other/backBuild.png"));
-  StrokeTextOptions caption{.text = "", .color = kParchment, .strokeColor = {15, 14, 14}, .align = "center"};
+  StrokeTextOptions caption{.text = "", .color = color::detail, .strokeColor = {15, 14, 14}, .align = "center"};
   back.insertWithTag("_txtBack", newStrokeText(caption));
 }
 
 void addActivityPlate(Handle root) {
   auto plate = root.insertWithTag("gTip", newGroup()).at(375, 126);
-  plate.insertWithTag("img_437",
-                      newSprite9Image({"assets/newImage/common/image9/img7.png", {14, 50, 14, 50}, 580, 122}));
+  plate.insertWithTag("img_437", newSprite9Image({art::plate, {14, 50, 14, 50}, 580, 122}));
   plate.insertWithTag("_bmTip", newBMText({.text = "", .size = 32, .font = font::activeTip})).at(0, -28);
   plate.insertWithTag("_txtTime", newRichText({.text = "", .align = 0.5})).at(0, 8);
   plate.insertWithTag("_txtArea", newText({.text = ""})).at(0, 40);
@@ -89,16 +84,16 @@ void addCornerButtons(Handle root) {
   auto rank = root.insertWithTag("gRank", newGroup()).at(95, getRelativeOffsetY(1208));
   rank.insertWithTag("_btnRank", newPictureButton("assets/newImage/scene/chargeBuilding/btn/btn3.png", 0.9));
   rank.insertWithTag("_imgRankRed", newImage(art::redCount)).at(45, -45);
-  rank.insertWithTag("_bmRankTxt", newButtonCaption(-5)).at(0, 45);
+  rank.insertWithTag("_bmRankTxt", newBlankCaption(-5)).at(0, 45);
   auto reward = root.insertWithTag("gReward", newGroup()).at(655, getRelativeOffsetY(1208));
   reward.insertWithTag("_btnReward", newPictureButton("assets/newImage/scene/chargeBuilding/btn/btn2.png", 0.9));
-  reward.insertWithTag("_bmRewardTxt", newButtonCaption(-5)).at(0, 45);
+  reward.insertWithTag("_bmRewardTxt", newBlankCaption(-5)).at(0, 45);
 }
 
 void addRolePart(Handle root) {
   auto role = root.insertWithTag("_gRolePart", newGroup()).at(375, getRelativeOffsetY(1334));
   role.insertWithTag("img_307", newImage("assets/newImage/scene/chargeBuilding/other/flagBg.png")).at(0, -205);
-  role.insertWithTag("imgTimeBg", newImage("assets/newImage/common/image9/img6.png")).at(0, -168).scaled(0.51, 0.25);
+  role.insertWithTag("imgTimeBg", newImage(art::shade)).at(0, -168).scaled(0.51, 0.25);
   role.insertWithTag("_txtUserName", newText({.text = "000000"})).at(0, -168);
   role.insertWithTag("_gRole", newGroup()).at(0, -277);
 }
@@ -108,9 +103,7 @@ void addBuildPart(Handle root) {
   Sprite9Options strip{"assets/image/image9/image179.png", {10, 100, 10, 100}, 360, 48};
   build.insertWithTag("imgTxtBg", newSprite9Image(strip)).at(-180, -70, Left).alpha(0.8);
   auto addOption = [&](std::string_view name, double x) {
-    build.insertWithTag(Joined("_btn", name), newOverCheckBox("assets/newImage/common/button/btn22.png"))
-        .at(x, -70)
-        .sized(44, 45);
+    build.insertWithTag(Joined("_btn", name), newTickBox()).at(x, -70);
     StrokeTextOptions label{.text = "", .color = color::body, .strokeColor = {30, 1, 0}};
     build.insertWithTag(Joined("_txt", name), newStrokeText(label)).at(x + 26, -70, Left);
   };
@@ -120,10 +113,10 @@ void addBuildPart(Handle root) {
   build.insertWithTag("imgNumBg", newImage(kCountPlate)).at(0, -130).scaled(0.9, 1);
   build.insertWithTag("imgNumBg_0", newImage(kCountPlate)).at(0, -130).scaled(0.9, 1);
   build.insertWithTag("imgIcon", newImage(kPropIcon)).at(-65, -130).sized(51, 41);
-  build.insertWithTag("_txtBuildPropNum", newRichText({.text = "0/0", .color = color::body})).at(10, -130);
+  build.insertWithTag("_txtBuildPropNum", newBodyText({.text = "0/0"})).at(10, -130);
   auto button = build.insertWithTag("gBuild", newGroup()).at(0, -270);
   button.insertWithTag("_btnBuild", newPictureButton("assets/newImage/scene/chargeBuilding/btn/btn4.png"));
-  button.insertWithTag("_bmBuildTxt", newButtonCaption()).at(0, 55);
+  button.insertWithTag("_bmBuildTxt", newBlankCaption()).at(0, 55);
 }
 
 /// Full screen. The list of floors stands on the bottom edge and keeps its height.
@@ -167,10 +160,10 @@ Prefab createBuildReward() {
   auto frame = root.insertWithTag("_gTop", common::commonBox546::createCommonBox546()).at(0, -250);
   frame.insertWithTag("_bmTitle", newPopupTitle(42));
   root.insertWithTag("_imgBg", newPanel(660, 370)).at(0, -145, Top);
-  root.insertWithTag("_txtTip1", newRichText({.text = "", .size = 26, .color = color::body})).at(-322, -175, Left);
+  root.insertWithTag("_txtTip1", newBodyText({.text = "", .size = 26})).at(-322, -175, Left);
   root.insertWithTag("imgNumBg", newImage(kCountPlate)).at(235, -175);
   root.insertWithTag("imgIcon", newImage(kPropIcon)).at(145, -175).sized(51, 41);
-  root.insertWithTag("_txtTip5", newRichText({.text = "0000000", .size = 26, .color = color::body})).at(240, -175);
+  root.insertWithTag("_txtTip5", newBodyText({.text = "0000000", .size = 26})).at(240, -175);
   root.insertWithTag("_txtTip3", newRichText(line)).at(-305, -108, Left);
   root.insertWithTag("_txtTip4", newRichText(line)).at(-305, -68, Left);
   root.insertWithTag("_gAward2", newGroup()).at(-305, -30);
@@ -188,7 +181,7 @@ Prefab createRoleItem() {
   root.insertWithTag("_imgArrow", newImage(kArrow)).at(-70, 0).mirrored();
   root.insertWithTag("_gRole", newGroup()).scaled(0.7);
   root.insertWithTag("rect", newRect({117, 24.8578, color::black})).at(0, 78).alpha(0.4);
-  root.insertWithTag("_txtMaxScore", newText({.text = "000000", .color = kParchment})).at(0, 78);
+  root.insertWithTag("_txtMaxScore", newText({.text = "000000", .color = color::detail})).at(0, 78);
   root.insertWithTag("img_379", newImage("assets/newImage/scene/chargeBuilding/other/contributeBg.png")).at(0, 50);
   root.insertWithTag("_txtMax", newStrokeText({.size = 20, .color = {255, 252, 223}, .strokeColor = {82, 36, 3}}))
       .at(0, 50);
@@ -204,11 +197,11 @@ Prefab createFloorItem() {
   auto info = root.insertWithTag("_gInfo", newGroup()).at(375, 0);
   info.insertWithTag("_gScoreBg", newGroup()).at(0, 30);
   info.insertWithTag("_imgRed", newImage(art::redCount)).at(120, 18);
-  info.insertWithTag("_rtxtInfo", newRichText({.text = "", .color = color::body})).at(0, 30);
+  info.insertWithTag("_rtxtInfo", newBodyText({.text = ""})).at(0, 30);
   info.insertWithTag("_gRoleInfo", newGroup()).at(310, 100);
   info.insertWithTag("_gAward", newGroup()).at(0, 60);
   info.insertWithTag("_rect", newRect({428, 129, color::black})).at(0, 60, Top).alpha255(127);
-  RichTextOptions state{.text = "", .width = 420, .color = kLightYellow, .align = 0.5, .valign = 0.5};
+  RichTextOptions state{.text = "", .width = 420, .color = color::lemon, .align = 0.5, .valign = 0.5};
   info.insertWithTag("_rtxtGetInfo", newRichText(state)).at(0, 124.5);
   root.insertWithTag("_imgCloud1", newImage(kCloud)).at(475, 0, TopRight).alpha(0.6);
   root.insertWithTag("_imgCloud2", newImage(kCloud)).at(975, 0, TopRight).alpha(0.6);

@@ -13,7 +13,6 @@ using families::RankColumn;
 
 constexpr Color kNoteGrey{197, 197, 197};
 constexpr std::string_view kBackground = "assets/newImage/scene/childBattle/bg/2.jpg";
-constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
 constexpr std::string_view kWifePlate = "assets/newImage/scene/childBattle/image/9.png";
 constexpr std::string_view kNamePlate = "assets/newImage/scene/childBattle/image/2.png";
 constexpr std::string_view kRankBadge = "assets/newImage/common/other/rank4.png";
@@ -31,7 +30,7 @@ void addMiddleTips(Handle root) {
 
 Handle addChildBubble(Handle root, Num textTop, std::string_view lastLineTag) {
   auto bubble = root.insertWithTag("_gChildTip", newGroup());
-  bubble.insertWithTag("imgServantTip", newSprite9Image({"assets/newImage/common/other/dialog.png", {46, 67, 46, 82}}))
+  bubble.insertWithTag("imgServantTip", newSprite9Image({art::bubble, {46, 67, 46, 82}}))
       .height(142.79)
       .scaled(-0.7, 0.85);
   bubble.insertWithTag("_rTxtTip4", newRichText({.width = 230, .color = color::name})).at(0, textTop, Top);
@@ -43,10 +42,7 @@ void addDispatchBanner(Handle root) {
   auto banner = root.insertWithTag("gTop", newGroup()).at(375, 155.29);
   banner.insertWithTag("imgBg",
                        newSprite9Image({"assets/newImage/common/image9/img88.png", {24, 50, 24, 50}, 750, 141}));
-  banner
-      .insertWithTag("_rTxtTip5",
-                     newRichText({.text = "text label", .size = 22, .width = 590, .align = 0.5, .valign = 0.5}))
-      .at(0, -16);
+  banner.insertWithTag("_rTxtTip5", newCentredText({.text = "text label", .size = 22, .width = 590})).at(0, -16);
   banner.insertWithTag("_rTxtTip6", newRichText({.size = 22, .color = kNoteGrey})).at(0, 36);
 }
 
@@ -54,7 +50,7 @@ void addEmptyDispatchSlot(Handle root) {
   auto slot = root.insertWithTag("_gNoChild", newGroup()).at(387.45, getRelativeOffsetY(1187.564));
   slot.insertWithTag("imgChild", newImage("assets/image/wives/child/imgYy.png")).at(0, -67);
   slot.insertWithTag("_btnAdd", newTintButton("assets/newImage/scene/servantQizhens/image/image7.png"));
-  slot.insertWithTag("imgTimeBg", newImage("assets/newImage/common/image9/img6.png")).at(0, 82).sized(270.74, 36.48);
+  slot.insertWithTag("imgTimeBg", newImage(art::shade)).at(0, 82).sized(270.74, 36.48);
   slot.insertWithTag("_rTxtTime1", newRichText()).at(0, 82);
 }
 
@@ -76,8 +72,8 @@ Prefab createDisPatchView() {
   notice.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img4.png")).at(375, 0, Bottom).sized(750, 124);
   notice.insertWithTag("_rTxtTip7", newRichText({.color = color::grey})).at(375, -60);
   addTopBar(root, 37.42);
-  root.insertWithTag("_imgRight_0", newImage(kArrow)).at(703.14, 504.29);
-  root.insertWithTag("_imgLeft_0", newImage(kArrow)).at(43.13, 504.29).rotated(180);
+  root.insertWithTag("_imgRight_0", newImage(art::arrowRight)).at(703.14, 504.29);
+  root.insertWithTag("_imgLeft_0", newImage(art::arrowRight)).at(43.13, 504.29).rotated(180);
   return root;
 }
 
@@ -99,8 +95,8 @@ Prefab createMyChildItem() {
   Prefab root;
   root.insertWithTag("_gHead", newGroup()).at(82.32, 79.15).scaled(0.8);
   root.insertWithTag("_rTxt1", newRichText({.color = color::amber})).at(172, 30, Left);
-  root.insertWithTag("_rTxt2", newRichText({.color = color::body})).at(172, 75, Left);
-  root.insertWithTag("_rTxt3", newRichText({.color = color::body})).at(172, 115, Left);
+  root.insertWithTag("_rTxt2", newBodyText()).at(172, 75, Left);
+  root.insertWithTag("_rTxt3", newBodyText()).at(172, 115, Left);
   root.insertWithTag("_btnDispatch", common::newBtn_yellow::createBtn()).at(550, 79);
   root.insertWithTag("imgLine", newImage(art::line)).at(0, 155, Left);
   return root;
@@ -131,8 +127,8 @@ Prefab createActiveView() {
       .sized(750, 439);
   addMiddleTips(root);
   root.insertWithTag("_scrollWife", newHorizontalScrollView(750, 322)).at(2.85, 310.2, TopLeft);
-  root.insertWithTag("_imgLeft", newImage(kArrow)).at(45, 514).rotated(180);
-  root.insertWithTag("_imgRight", newImage(kArrow)).at(705, 514);
+  root.insertWithTag("_imgLeft", newImage(art::arrowRight)).at(45, 514).rotated(180);
+  root.insertWithTag("_imgRight", newImage(art::arrowRight)).at(705, 514);
 
   auto slot = root.insertWithTag("_gNoChild", newGroup()).at(600, getRelativeOffsetY(1070));
   slot.insertWithTag("img_119", newImage("assets/image/button/btn38.png"));
@@ -259,7 +255,7 @@ Prefab createChildNpcView() {
   addOpponentsHeading(root);
   addOwnChildPanel(root);
   auto fight = root.insertWithTag("gButton", newGroup()).at(375, getRelativeOffsetY(1259));
-  fight.insertWithTag("_rTxtFightTip", newRichText({.color = color::body})).at(0, -50);
+  fight.insertWithTag("_rTxtFightTip", newBodyText()).at(0, -50);
   fight.insertWithTag("_btnFight", common::newBtn_yellow::createBtn());
   root.insertWithTag("_txtNoTip1", newText({.size = 28, .color = color::darkOutline})).at(375, 674);
   addTopBar(root, 40);
@@ -268,7 +264,7 @@ Prefab createChildNpcView() {
 
 /// An opponent, from its top-left corner. The badge lies beside `_gRank`, not in it.
 Prefab createChildNpcItem() {
-  constexpr RichTextOptions kValue{.anchorX = 0, .color = {89, 39, 16}};
+  constexpr RichTextOptions kValue{.anchorX = 0, .color = color::ink};
   Prefab root;
   root.insertWithTag("img_213", newImage("assets/newImage/common/image9/img90.png")).at(329.1, 84.84);
   root.insertWithTag("_gCard", newGroup()).at(77.42, 84.94);
@@ -294,7 +290,7 @@ Prefab createWifeItem() {
   root.insertWithTag("_gName", newGroup()).at(140.89, 245.31);
   auto power = root.insertWithTag("_gPower", newGroup()).at(140.89, 292.44);
   power.insertWithTag("_gPowerBg", newGroup());
-  power.insertWithTag("_rTxtPower", newRichText({.size = 22, .color = color::body})).at(0.57, 3.3);
+  power.insertWithTag("_rTxtPower", newBodyText({.size = 22})).at(0.57, 3.3);
   return root;
 }
 

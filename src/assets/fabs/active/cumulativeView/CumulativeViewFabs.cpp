@@ -31,7 +31,7 @@ void addShowcase(Handle card) {
 void addCondition(Handle card) {
   auto bottom = card.insertWithTag("_gDown", newGroup()).at(373.7463, 932.8767);
   bottom.insertWithTag("rect_3", newTouchArea(750, 146.384)).at(0, 50, Bottom);
-  Sprite9Options plate{"assets/newImage/common/image9/img7.png", {14, 86, 14, 86}, 748.4066, 73.0869};
+  Sprite9Options plate{art::plate, {14, 86, 14, 86}, 748.4066, 73.0869};
   bottom.insertWithTag("imgPlate", newSprite9Image(plate)).at(0, -56.4139);
   bottom.insertWithTag("imgStrip", newImage("assets/image/box/box172.png")).at(0, 17.5505).sized(747.0472, 66.2482);
   SliderOptions bar{.progressBgPath = "assets/newImage/common/progress/3_bg.png",

@@ -7,7 +7,6 @@ namespace {
 
 using families::kAttributePlate;
 
-constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
 constexpr std::string_view kCellBackground = "assets/newImage/scene/currencyRecruit/imgbg3.png";
 constexpr std::string_view kIconPlate = "assets/newImage/scene/currencyRecruit/13/img3.png";
 
@@ -20,7 +19,7 @@ Owned newDescription(RichTextOptions options) {
 
 /// It points right, also at the left; the controller turns it if it wants to.
 Handle addArrow(Handle parent, std::string_view tag) {
-  return parent.insertWithTag(tag, newImage("assets/image/other/directionRight.png")).anchor(0.4706, 0.5755);
+  return parent.insertWithTag(tag, newImage(art::arrowRight)).anchor(0.4706, 0.5755);
 }
 
 void addAdvisorBubble(Handle parent, Point place, Insets edge, Num textY) {
@@ -80,13 +79,13 @@ void addAdvisorPanels(Handle root) {
       .at(225, -361, Left);
   first.insertWithTag("_txtMoushiInfo3", newDescription({.width = 420, .yDis = "6"})).at(225, -328, Left);
   first.insertWithTag("_btnMoushi", newOverButton("assets/newImage/scene/currencyRecruit/13/btn1.png")).at(674, -255);
-  first.insertWithTag("_bmMoushi", newBMText({.size = 54, .font = font::btnTitle, .charSpace = -5})).at(674, -220);
+  first.insertWithTag("_bmMoushi", newIconCaption(54)).at(674, -220);
   addAdvisorBubble(first, {439.78, -308.91}, {31, 90, 44, 17}, -12);
 
   auto second = root.insertWithTag("_gMoushiTab2", newGroup()).at(0, 1334);
   auto card = families::addBlankSpecialityCard(second, "Group_216").at(115, -320);
   card.insertWithTag("_txtPifucang", newDescription({})).at(-4, 4);
-  second.insertWithTag("img_9", newSprite9Image({kPlate, {14, 86, 14, 86}, 540, 100})).at(470, -320);
+  second.insertWithTag("img_9", newTextPlate(540, 100)).at(470, -320);
   second.insertWithTag("_txtMoushiEffect", newDescription({.width = 500, .yDis = "5"})).at(470, -320);
 }
 
@@ -173,11 +172,9 @@ Prefab createAwardBox() {
 /// A row of those awards, from its top-left corner.
 Prefab createAwardItem() {
   Prefab root;
-  root.insertWithTag("img_4",
-                     newSprite9Image({"assets/newImage/common/image9/img10.png", {30, 113, 28, 113}, 637.79, 192.09}))
-      .at(318.74, -0.21, Top);
+  root.insertWithTag("img_4", newSprite9Image({art::row, {30, 113, 28, 113}, 637.79, 192.09})).at(318.74, -0.21, Top);
   root.insertWithTag("img_5", newImage("assets/newImage/common/image9/img62.png")).at(323.41, 35.15);
-  root.insertWithTag("img_6", newImage("assets/image/other/rank4.png")).at(41.78, 35.15).sized(43.98, 39.17);
+  root.insertWithTag("img_6", newImage(art::rankBadge)).at(41.78, 35.15).sized(43.98, 39.17);
   root.insertWithTag("_index", newText({.text = "1", .color = {230, 230, 250}})).at(41.78, 35.15);
   root.insertWithTag("_txtZm", newRichText({.text = "招募（1/1）名门客", .size = 26, .color = color::amber}))
       .at(71.12, 35.06, {0, 0.4956});
@@ -215,7 +212,7 @@ Prefab createJiuLListRole() {
   auto figures = root.insertWithTag("_gRole1", newGroup()).at(3.16, -582.83);
   for (const auto& [number, place] : kFigures) figures.insertWithTag(Joined("_g", number), newGroup()).at(place);
   auto tip = root.insertWithTag("_gTip", newGroup()).at(0, -480);
-  tip.insertWithTag("img_2", newImage(kPlate)).width(434.58);
+  tip.insertWithTag("img_2", newImage(art::plate)).width(434.58);
   tip.insertWithTag("_txtTip", newText({.size = 20}));
   root.insertWithTag("img_172", newImage("assets/image/scene2/newRecruit/9/bg3.png", 0, 7))
       .height(getRelativeOffsetHeight(1320));
@@ -275,13 +272,12 @@ Prefab createMoushiDetailTab2() {
 /// A skill over its name and effect, from its top-left corner.
 Prefab createSkill2Item() {
   constexpr double kCentreX = 84.55;
-  constexpr Color kBeige{226, 219, 203};
   Prefab root;
   root.insertWithTag("img_10_0", newImage(kCellBackground)).at(kCentreX, 94.93).scaled(0.9);
   root.insertWithTag("_gImgSkill", newGroup()).at(kCentreX, 83.34).scaled(0.75);
   root.insertWithTag("img_26", newImage(kAttributePlate)).at(kCentreX, 146.63).width(166.16);
-  root.insertWithTag("_txtName", newText({.size = 22, .color = kBeige})).at(kCentreX, 132.57);
-  root.insertWithTag("_txtDetail", newRichText({.size = 22, .width = 162, .color = kBeige, .align = 0.5}))
+  root.insertWithTag("_txtName", newText({.size = 22, .color = color::detail})).at(kCentreX, 132.57);
+  root.insertWithTag("_txtDetail", newRichText({.size = 22, .width = 162, .color = color::detail, .align = 0.5}))
       .at(kCentreX, 148, Top);
   return root;
 }

@@ -67,7 +67,7 @@ Prefab createMainView() {
 Prefab createRankView() {
   constexpr std::string_view kBottomPlate = "assets/newImage/common/image9/img26.png";
   Prefab root;
-  auto background = root.insertWithTag("imgBg", newImage("assets/newImage/common/bg/1.jpg"));
+  auto background = root.insertWithTag("imgBg", newImage(art::page));
   background.anchor(Top).sized(750, getRelativeOffsetHeight(1334));
   root.insertWithTag("_imgContentBg", newPanel(700, 960, {20, 20, 20, 20})).at(3.0682, 162.5015, Top);
   root.insertWithTag("_imgButtomBg", newSprite9Image({kBottomPlate, {77, 5, 59, 5}, 750, 227}))
@@ -102,7 +102,7 @@ void addFight(Handle root) {
   hp.insertWithTag("_txtCurBlood", newText({.text = "血量：7800", .size = 20}));
 
   auto name = layer.insertWithTag("gName", newGroup()).at(375, -1255);
-  name.insertWithTag("imgBg", newSprite9Image({kNamePlate, {5, 5, 5, 5}, 445}));
+  name.insertWithTag("imgBg", newSprite9Image({art::plate, {5, 5, 5, 5}, 445}));
   name.insertWithTag("_txtNpcName", newText({.text = "Boss", .size = 26, .color = {255, 233, 88}}));
   name.insertWithTag("_imgBoss", newImage("assets/image/servant/activeSkill/tag1.png")).at(-108.5424, 0);
 

@@ -8,7 +8,6 @@ namespace assets::fabs::active::deadRisingView {
 inline constexpr std::string_view kHpBuff = "assets/newImage/scene/deadRising/bg/img_buffHp.png";
 inline constexpr std::string_view kSpeedBuff = "assets/newImage/scene/deadRising/bg/img_buffSp.png";
 inline constexpr std::string_view kAttackBuff = "assets/newImage/scene/deadRising/bg/img_buffAtk.png";
-inline constexpr std::string_view kNamePlate = "assets/newImage/common/image9/img7.png";
 
 /// The HP bar of a gate or a zombie, half full.
 inline Handle addHpBar(Handle parent, Num width, std::string_view tag = "_prgHp") {

@@ -10,8 +10,8 @@ void addHeader(Handle root) {
   auto strip = root.insertWithTag("topRank", newGroup()).at(375, 103);
   strip.insertWithTag("imgScoreBg", newSprite9Image(kEdgePlate)).at(375, 0, Right).alpha255(191);
   strip.insertWithTag("imgRankBg", newSprite9Image(kEdgePlate)).at(-375, 0, Left).alpha255(191);
-  strip.insertWithTag("_rtxtScoreTip", newRichText({.size = 26, .color = color::body})).at(350, 0, Right);
-  strip.insertWithTag("_rtxtRankTip", newRichText({.size = 26, .color = color::body})).at(-350, 0, Left);
+  strip.insertWithTag("_rtxtScoreTip", newBodyText({.size = 26})).at(350, 0, Right);
+  strip.insertWithTag("_rtxtRankTip", newBodyText({.size = 26})).at(-350, 0, Left);
 }
 
 }  // namespace assets::fabs::active::diceFightView

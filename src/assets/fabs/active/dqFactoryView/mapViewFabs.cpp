@@ -67,7 +67,7 @@ void addOrderRow(Handle root) {
   given.insertWithTag("_rtxtGiveNum", newRichText(kCount)).at(20, 0, Left);
   addControl("_btnGetOrder", newTintButton("assets/newImage/scene/dqFactory/button/btn2.png"), 619, 1191.65);
   addControl("_gCD", newGroup(), 630.05, 1192.553);
-  addControl("_btnAddOrder", newOverButton("assets/newImage/common/button/btn1.png"), 722.47, 1267.566);
+  addControl("_btnAddOrder", newOverButton(art::addButton), 722.47, 1267.566);
   addControl("_gNotice", newGroup(), 0.5047 * W(), 1316.52);
 }
 

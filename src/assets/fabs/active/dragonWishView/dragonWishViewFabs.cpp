@@ -39,7 +39,7 @@ void addTopBar(Handle root) {
   auto dates = bar.insertWithTag("time", newGroup()).at(0, 89);
   dates.insertWithTag("img_1", newImage("assets/newImage/common/image9/img30.png")).sized(564, 72);
   dates.insertWithTag("_txtDate", newText({.color = color::body})).at(0, -17);
-  dates.insertWithTag("_rtxtTime", newRichText({.size = 22, .color = color::body})).at(0, 16);
+  dates.insertWithTag("_rtxtTime", newBodyText({.size = 22})).at(0, 16);
   addGuarantee(bar);
 }
 
@@ -49,7 +49,7 @@ void addMissionButton(Handle stage) {
   mission.insertWithTag("_btnMissiton", newButton({.default_ = kFace, .over = kFace, .overFillColor = color::pressed}))
       .at(-1, -46);
   mission.insertWithTag("_imgRed", newImage(art::redDot)).at(53, -90);
-  mission.insertWithTag("_bmMission", newButtonTitle(48, -7)).at(6, 4);
+  mission.insertWithTag("_bmMission", newButtonCaption(48, -7)).at(6, 4);
 }
 
 void addStage(Handle root) {

@@ -21,7 +21,7 @@ Owned newCloseHint() { return newText({.text = "点击任意区域关闭", .size
 
 Handle addBubble(Handle parent, std::string_view tag, Point place) {
   auto bubble = parent.insertWithTag(tag, newGroup()).at(place);
-  bubble.insertWithTag("img_1", newImage(kBubble)).height(142);
+  bubble.insertWithTag("img_1", newImage(art::bubble)).height(142);
   return bubble;
 }
 
@@ -31,14 +31,15 @@ void addTopBar(Handle root) {
 }
 
 void addRules(Handle root) {
-  constexpr Color kGrey = color::lightGrey;
-  auto limit = root.insertWithTag("_rtxtLimit", newRichText({.text = "", .size = 22, .width = 698, .color = kGrey}));
+  auto limit =
+      root.insertWithTag("_rtxtLimit", newRichText({.text = "", .size = 22, .width = 698, .color = color::lightGrey}));
   limit.at(25, getRelativeOffsetY(1068.851), Left);
   auto rules = root.insertWithTag("_gInfo", newGroup()).at(0, getRelativeOffsetY(1334));
-  rules.insertWithTag("_rtxtTime", newRichText({.size = 22, .color = kGrey})).at(25, -277, TopLeft);
-  rules.insertWithTag("_rtxtArea", newRichText({.size = 22, .color = kGrey})).at(25, -246, TopLeft);
-  rules.insertWithTag("txtRuleTip", newText({.text = "活动规则：", .size = 22, .color = kGrey})).at(25, -215, TopLeft);
-  rules.insertWithTag("_txtRule", newText({.text = kRuleText, .size = 22, .width = 578, .color = kGrey}))
+  rules.insertWithTag("_rtxtTime", newRichText({.size = 22, .color = color::lightGrey})).at(25, -277, TopLeft);
+  rules.insertWithTag("_rtxtArea", newRichText({.size = 22, .color = color::lightGrey})).at(25, -246, TopLeft);
+  rules.insertWithTag("txtRuleTip", newText({.text = "活动规则：", .size = 22, .color = color::lightGrey}))
+      .at(25, -215, TopLeft);
+  rules.insertWithTag("_txtRule", newText({.text = kRuleText, .size = 22, .width = 578, .color = color::lightGrey}))
       .at(137, -215, TopLeft);
   auto link = rules.insertWithTag("_gRule", newGroup()).at(533, -93);
   link.insertWithTag("txt_1", newText({.text = "详细规则", .color = color::title}));
@@ -50,7 +51,7 @@ void addScholar(Handle root) {
   auto scholar = root.insertWithTag("_gRole", newGroup()).at(0, 1334);
   addBubble(scholar, "_gChat1", {320, -883}).insertWithTag("_txtChat", newSpeech(kPlea, 336)).at(1, -9);
   auto daydream = scholar.insertWithTag("_gChat2", newGroup()).at(320, -943).hidden();
-  daydream.insertWithTag("img_1", newSprite9Image({kBubble, kBubbleInsets, natural, 263}));
+  daydream.insertWithTag("img_1", newSprite9Image({art::bubble, kBubbleInsets, natural, 263}));
   daydream.insertWithTag("_txtChat", newSpeech("秋香~")).at(-134, -100);
   daydream.insertWithTag("img_2", newImage("assets/image/scene2/chouheung/role/role1.png")).sized(134, 195);
 }
@@ -133,7 +134,7 @@ Prefab createMissionItem() {
       .text = "前往", .size = 26, .defaultColor = {255, 249, 215}, .isStroke = true, .strokeColor = {77, 40, 24}};
   Prefab root;
   root.insertWithTag("img_1", newRowPlate(138));
-  root.insertWithTag("_rtxtGoal", newRichText({.color = color::body})).at(-285, -36, Left);
+  root.insertWithTag("_rtxtGoal", newBodyText()).at(-285, -36, Left);
   root.insertWithTag("_txtAwardTip", newText({.text = "奖励：", .color = color::body})).at(-285, -6, Left);
   root.insertWithTag("_txtAward", newText({.text = "", .width = 347, .color = color::body})).at(-222, -13, TopLeft);
   root.insertWithTag("_imgGet", newImage("assets/newImage/common/tip/cn_tip999.png")).at(215, -2);
@@ -171,7 +172,7 @@ Prefab createSkinItem() {
 Prefab createNoticeItem() {
   Prefab root;
   root.insertWithTag("_txtName", newText()).anchor(Left);
-  root.insertWithTag("_rtxtNotice", newRichText({.width = 650, .color = color::body})).at(0, 20, TopLeft);
+  root.insertWithTag("_rtxtNotice", newBodyText({.width = 650})).at(0, 20, TopLeft);
   return root;
 }
 
@@ -208,7 +209,7 @@ Prefab createTenView() {
 
 void addAwardPanel(Handle root) {
   auto panel = root.insertWithTag("_gAward", newGroup()).at(375, 1282);
-  panel.insertWithTag("_imgAwardBg", newImage(kBanner)).at(0, getRelativeOffsetY(-240.1771)).sized(750, 514);
+  panel.insertWithTag("_imgAwardBg", newImage(art::banner)).at(0, getRelativeOffsetY(-240.1771)).sized(750, 514);
   panel.insertWithTag("_imgAwardTitle", newImage("assets/newImage/common/title/cn_title25.png"))
       .at(0, getRelativeOffsetY(-324.4572));
   panel.insertWithTag("txt_1", newCloseHint()).at(0, getRelativeOffsetY(32.4742));

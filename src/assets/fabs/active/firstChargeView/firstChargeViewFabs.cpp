@@ -9,7 +9,6 @@ constexpr Point kTitlePlace{375, 194};
 
 /// Full screen; the current page goes into `_gView`, behind the bar and the tabs.
 Prefab createMainView() {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   Prefab root;
   root.insertWithTag("_gView", newGroup());
   root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 39);
@@ -18,8 +17,8 @@ Prefab createMainView() {
       .sized(750, 203);
   CusListOptions tabs{.width = 750, .height = 150, .lineCount = 1, .lineGap = 0, .columnGap = 0, .topPadding = 8};
   root.insertWithTag("_gCusListView", newRowList(tabs)).at(0, getRelativeOffsetY(1295), BottomLeft);
-  root.insertWithTag("_imgLeft", newImage(kArrow)).at(20, getRelativeOffsetY(1229)).mirrored();
-  root.insertWithTag("_imgRight", newImage(kArrow)).at(730, getRelativeOffsetY(1229));
+  root.insertWithTag("_imgLeft", newImage(art::arrowRight)).at(20, getRelativeOffsetY(1229)).mirrored();
+  root.insertWithTag("_imgRight", newImage(art::arrowRight)).at(730, getRelativeOffsetY(1229));
   return root;
 }
 
@@ -117,8 +116,7 @@ Prefab createShowAward() {
   auto choices = root.insertWithTag("_gBtnList", newGroup());
   for (int i = 1; i <= 3; ++i) {
     auto choice = choices.insertWithTag(Joined("gBtn", i), newGroup()).at(375 + 132 * (i - 2), -546);
-    choice.insertWithTag("btn", newButton({"assets/newImage/scene/firstCharge/btn/btn_sc.png",
-                                           "assets/newImage/scene/firstCharge/btn/btn_sc_over.png"}));
+    choice.insertWithTag("btn", newSwapButton("assets/newImage/scene/firstCharge/btn/btn_sc.png"));
     choice.insertWithTag("gTitle", newGroup());
     choice.insertWithTag("gEffect", newGroup());
   }

@@ -66,10 +66,7 @@ void addBossCard(Handle root) {
 
   card.insertWithTag("_rectAward", newTouchArea(370, 100)).at(0, 18.6198);
   auto award = card.insertWithTag("_gAward", newGroup());
-  award.insertWithTag("img_167", newImage("assets/newImage/common/image9/img9.jpg"))
-      .at(0, 20)
-      .sized(341, 108)
-      .alpha255(127);
+  award.insertWithTag("img_167", newImage(art::pagePanel)).at(0, 20).sized(341, 108).alpha255(127);
   award.insertWithTag("img_166", newImage("assets/newImage/scene/difangzhi/image/naneBg3.png")).at(0, -34).scaled(0.75);
   const StrokeTextOptions caption{.color = color::highlight, .strokeColor = {50, 23, 24}, .offset = 2};
   award.insertWithTag("_txtWin", newStrokeText(caption)).at(0, -34);
@@ -83,7 +80,7 @@ Prefab createBossView() {
   auto speech = root.insertWithTag("gDialog", newGroup()).at(585.5248, 240.7859);
   const Sprite9Options bubble{"assets/newImage/common/other/dialog6.png", {43, 108, 43, 10}, 300, 142};
   speech.insertWithTag("imgDialog", newSprite9Image(bubble)).scaled(-1);
-  speech.insertWithTag("_txtDialog", newRichText({.width = 260, .color = {226, 219, 203}, .align = 0.5})).at(0, -13);
+  speech.insertWithTag("_txtDialog", newRichText({.width = 260, .color = color::detail, .align = 0.5})).at(0, -13);
 
   auto bottom = root.insertWithTag("_gBottom", newGroup()).at(375, 695);
   const Sprite9Options panel{"assets/newImage/scene/vtQiqinshi/image/img13.png", {14, 86, 14, 86}, 750, 309};

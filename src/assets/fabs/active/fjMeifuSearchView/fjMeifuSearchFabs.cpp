@@ -37,7 +37,7 @@ Prefab createMapBuild() {
 Handle addDrawCheck(Handle draw, std::string_view tag, std::string_view buttonTag, std::string_view labelTag) {
   auto check = draw.insertWithTag(tag, newGroup());
   check.insertWithTag("imgCheck", newImage("assets/newImage/scene/defendCity/bg/img8.png")).width(160);
-  check.insertWithTag(buttonTag, newOverButton("assets/newImage/common/button/btn22.png")).at(-30.7648, 0.54);
+  check.insertWithTag(buttonTag, newOverButton(art::tickBox)).at(-30.7648, 0.54);
   check.insertWithTag(labelTag, newText({.text = "5×", .color = {205, 188, 168}})).at(18, 0.4587);
   return check;
 }
@@ -48,7 +48,7 @@ void addCompassDraw(Handle root) {
   draw.insertWithTag("_gSinan", newGroup());
   draw.insertWithTag("_imgFind", newImage("assets/newImage/scene/fjMeifuSearch/tip/cn_tip1.png")).at(-1.7203, -74.1566);
   draw.insertWithTag("_rectTap", newTouchArea(138.4506, 136.7029)).at(-2.3937, -67.478);
-  draw.insertWithTag("img_63", newImage("assets/newImage/common/image9/img7.png")).at(0.8742, 32.3332);
+  draw.insertWithTag("img_63", newImage(art::plate)).at(0.8742, 32.3332);
   draw.insertWithTag("_rtxtNum", newRichText()).at(0, 32);
   addDrawCheck(draw, "_gCheck", "_btnCheck", "_txtOneKeyTip").at(-129.6069, 90);
   addDrawCheck(draw, "_gCheckAnim", "_btnCheckAnim", "_txtSkip").at(110.6706, 90);
@@ -149,7 +149,7 @@ void addProgressRow(Handle root) {
 Prefab createOtherView() {
   Prefab root;
   auto time = root.insertWithTag("gTime", newGroup()).at(375, -1227.018);
-  time.insertWithTag("img_116", newImage("assets/newImage/common/image9/img6.png")).height(53.7245);
+  time.insertWithTag("img_116", newImage(art::shade)).height(53.7245);
   time.insertWithTag("_rtxtTime", newRichText());
   addProgressRow(root);
 
@@ -169,7 +169,7 @@ Prefab createOtherView() {
 /// A building and its rewards; the origin is the top-left corner.
 Prefab createRewardItem() {
   Prefab root;
-  const Sprite9Options card{"assets/newImage/common/image9/img94.png", {26, 29, 26, 29}, 665, 309.0792};
+  const Sprite9Options card{art::card, {26, 29, 26, 29}, 665, 309.0792};
   root.insertWithTag("_imgBg", newSprite9Image(card)).at(-1.0421, 0.0016, TopLeft);
   root.insertWithTag("_gReward", newGroup()).at(220.2195, 71.1139);
   root.insertWithTag("_gBuild", newGroup()).at(117.0798, 154.783);
@@ -201,11 +201,11 @@ Prefab createGetAwardView() {
   families::addBanner(root, "_imgBg", 746.7204).at(-0.0135, -0.0013);
   families::addBannerTitle(root).at(0, 162.9248);
   auto note = root.insertWithTag("gNote", newGroup()).at(0, 250.6805);
-  note.insertWithTag("_txtInfo", newRichText({.width = 700, .color = color::body, .align = 0.5})).at(0.0007, 1.0012);
+  note.insertWithTag("_txtInfo", newBodyText({.width = 700, .align = 0.5})).at(0.0007, 1.0012);
   note.insertWithTag("_gMIcon", newGroup()).at(0, 99.7836);
 
   auto bottom = root.insertWithTag("_gBottom", newGroup()).at(0, 450);
-  bottom.insertWithTag("imgTipBg", newImage("assets/newImage/common/image9/img6.png")).sized(257, 45);
+  bottom.insertWithTag("imgTipBg", newImage(art::shade)).sized(257, 45);
   bottom.insertWithTag("imgR", newImage(kOrnament)).at(210, 10).mirrored();
   bottom.insertWithTag("imgL", newImage(kOrnament)).at(-210, 10);
   bottom.insertWithTag("_txtATip", newRichText({.color = color::name}));
@@ -246,12 +246,12 @@ void addServantPlates(Handle panel) {
       .sized(750, 560);
   const Sprite9Options strip{"assets/newImage/scene/lingyange/box/box1.png", {15, 146, 15, 146}, 639.3673, 40.0041};
   panel.insertWithTag("_imgEBg", newSprite9Image(strip)).at(-0.0022, -300.5013, Top);
-  panel.insertWithTag("_rtxtBtip", newRichText({.size = 22, .color = color::body})).at(0, -281.8061);
+  panel.insertWithTag("_rtxtBtip", newBodyText({.size = 22})).at(0, -281.8061);
   panel.insertWithTag("imgLine2", newImage("assets/newImage/common/line/line14.png"))
       .at(0, -257.5022)
       .width(610)
       .hidden();
-  panel.insertWithTag("img_2", newImage("assets/newImage/scene/newMultiActive/image/1.png")).at(0.0001, -238.7535);
+  panel.insertWithTag("img_2", newImage(art::headingPlate)).at(0.0001, -238.7535);
   panel.insertWithTag("img_3", newImage("assets/newImage/common/image9/img25.png"))
       .at(-0.004, -188.109)
       .width(534.6672);
@@ -263,7 +263,7 @@ void addServantPlates(Handle panel) {
 void addServantColumns(Handle panel) {
   const RichTextOptions heading{.size = 26, .color = {255, 192, 0}};
   const RichTextOptions column{.width = 257.4205, .align = 0.5};
-  const StrokeTextOptions title{.size = 26, .color = {255, 218, 171}, .strokeColor = {16, 16, 16}};
+  const StrokeTextOptions title{.size = 26, .color = {255, 218, 171}, .strokeColor = color::blackOutline};
   panel.insertWithTag("_txt_title", newStrokeText(title)).at(0, -241.7243);
   panel.insertWithTag("_strTipPlan", newRichText({.size = 22, .width = 550.3619, .align = 0.5})).at(-6.6099, -187.5342);
   panel.insertWithTag("_strBook", newRichText(heading)).at(164.336, 17.0883);

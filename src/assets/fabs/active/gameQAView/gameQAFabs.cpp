@@ -4,11 +4,10 @@
 namespace assets::fabs::active::gameQAView::gameQAFabs {
 namespace {
 
-constexpr Color kBrown{85, 48, 42}, kInk{89, 39, 16}, kCounterGrey{110, 109, 109};
+constexpr Color kBrown{85, 48, 42}, kInk = color::ink, kCounterGrey{110, 109, 109};
 constexpr std::string_view kArrow = "assets/newImage/scene/gameQA/arrow.png";
 constexpr std::string_view kSheet = "assets/newImage/scene/gameQA/bg4.png";
 constexpr std::string_view kFieldPlate = "assets/newImage/scene/gameQA/image4.png";
-constexpr std::string_view kDarkStrip = "assets/newImage/common/image9/img6.png";
 constexpr std::string_view kTipStrip = "assets/newImage/common/image9/img87.png";
 
 Handle addDownArrow(Handle parent, Num x, double y) {
@@ -20,9 +19,7 @@ Handle addDownArrow(Handle parent, Num x, double y) {
 /// The window, full screen: three tabs over the slot for a panel.
 Prefab createMainView() {
   Prefab root;
-  root.insertWithTag("_imgBg", newImage("assets/newImage/common/bg/1.jpg"))
-      .at(375, 0, Top)
-      .sized(750, getRelativeOffsetHeight(1334));
+  root.insertWithTag("_imgBg", newImage(art::page)).at(375, 0, Top).sized(750, getRelativeOffsetHeight(1334));
   root.insertWithTag("imgBackdrop", newSprite9Image({"assets/newImage/scene/gameQA/bg1.png", {435, 247, 435, 247}}))
       .at(375, 78, Top)
       .sized(750, getRelativeOffsetHeight(1321));
@@ -43,19 +40,16 @@ Prefab createQAView() {
   auto tips = root.insertWithTag("_gTip", newGroup());
   for (int i = 0; i < 2; ++i) {
     tips.insertWithTag("imgStrip", newImage("assets/newImage/common/image9/img30.png")).at(0, 44 * i).width(497.9);
-    tips.insertWithTag(Joined("_rtxt", i + 1), newRichText({.color = color::body})).at(0, 44 * i);
+    tips.insertWithTag(Joined("_rtxt", i + 1), newBodyText()).at(0, 44 * i);
   }
   auto talk = root.insertWithTag("_gQA", newGroup());
-  talk.insertWithTag(
-          "_scrollView",
-          newCusScrollView({.width = 750, .height = getRelativeOffsetY(950), .horizontalScrollDisabled = true}))
-      .at(0, 92, Top);
+  talk.insertWithTag("_scrollView", newVerticalScrollView(750, getRelativeOffsetY(950))).at(0, 92, Top);
   addDownArrow(talk, 315.8, 968.3879);
   talk.insertWithTag("_imgAUp", newImage(kArrow)).at(315.8, getRelativeOffsetY(968.3866));
 
   auto waiting = root.insertWithTag("_gWait", newGroup()).at(0, 506.4);
   waiting.insertWithTag("imgRole", newImage("assets/newImage/scene/gameQA/role.png")).at(0, -40);
-  waiting.insertWithTag("imgStrip", newImage(kDarkStrip)).at(0, 220).sized(602.5, 61.4);
+  waiting.insertWithTag("imgStrip", newImage(art::shade)).at(0, 220).sized(602.5, 61.4);
   waiting.insertWithTag("_txtWait", newText({.size = 28})).at(0, 220);
   return root;
 }
@@ -106,7 +100,7 @@ Prefab createFeedBack() {
       .at(0, -39.9, Top)
       .height(getRelativeOffsetHeight(1080.684));
   root.insertWithTag("imgTitleBg", newImage(kTipStrip)).at(0, 36, Top).alpha255(127);
-  root.insertWithTag("_rtxtTitle", newRichText({.color = color::body})).at(0, 58);
+  root.insertWithTag("_rtxtTitle", newBodyText()).at(0, 58);
   auto form = root.insertWithTag("_gCommit", newGroup());
   addFeedbackFields(form);
   addFeedbackFoot(form);
@@ -140,7 +134,7 @@ Prefab createHistroyFbView() {
   root.insertWithTag("_rtxtFBNum", newRichText()).at(-323, 68, Left);
   root.insertWithTag("_cusListView", newColumnList({.width = 637, .height = 736, .lineGap = 10})).at(0, 112, Top);
   root.insertWithTag("_txtNoData", newText({.size = 26, .color = color::body})).at(0, 480);
-  root.insertWithTag("_rtxtTip", newRichText({.size = 22, .color = color::body})).at(0, 876);
+  root.insertWithTag("_rtxtTip", newBodyText({.size = 22})).at(0, 876);
   return root;
 }
 
@@ -162,8 +156,8 @@ Prefab createQuestionnaireView() {
       .height(getRelativeOffsetHeight(1078.64));
   root.insertWithTag("_cusListView", newColumnList({656, getRelativeOffsetY(910)})).at(0, 52, Top);
   auto tip = root.insertWithTag("_gAnswerTip", newGroup()).at(0, getRelativeOffsetY(969));
-  tip.insertWithTag("imgStrip", newImage(kDarkStrip)).anchor(Top).sized(636.2, 45.5).alpha(0.6);
-  tip.insertWithTag("_rtxtAnswerTip", newRichText({.color = color::body})).at(0, 22.75);
+  tip.insertWithTag("imgStrip", newImage(art::shade)).anchor(Top).sized(636.2, 45.5).alpha(0.6);
+  tip.insertWithTag("_rtxtAnswerTip", newBodyText()).at(0, 22.75);
   addDownArrow(root, 298.6, 962.1933).insertWithTag("_imgRed", newImage(art::redDot)).at(22, -22);
   root.insertWithTag("_imgAUp", newGroup())
       .at(298.3, getRelativeOffsetY(964.8633))
@@ -174,7 +168,7 @@ Prefab createQuestionnaireView() {
 /// The questionnaire's poster, introduction, award and topic, from its top-left corner.
 Prefab createQuestTop() {
   constexpr double kCentre = 327;
-  auto newBlock = [](Num height) { return newSprite9Image({kDarkStrip, {32, 124, 32, 124}, 636.2, height}); };
+  auto newBlock = [](Num height) { return newSprite9Image({art::shade, {32, 124, 32, 124}, 636.2, height}); };
   Prefab root;
   auto top = root.insertWithTag("_gTopInfo", newGroup()).at(kCentre, 0);
   top.insertWithTag("_gHaibao", newGroup())

@@ -224,8 +224,7 @@ Prefab showCard(std::string_view picture, std::string_view tipPlate, std::string
 
 Prefab makeAwardBanner(std::string_view titleTag, Num titleSize) {
   Prefab root;
-  root.insertWithTag("img_2",
-                     newSprite9Image({"assets/newImage/common/bg/2.png", {169, 247, 169, 247}, 750, 557.9181}));
+  root.insertWithTag("img_2", newSprite9Image({art::banner, {169, 247, 169, 247}, 750, 557.9181}));
   root.insertWithTag(titleTag, newBMText({.size = titleSize, .font = font::rewardTitle})).at(1.72, -101.65);
   addHeading(root, "_txtTip1", "img_104", "img_104_0", 2.57);
   root.insertWithTag("_rtxtTip", newRichText({.size = 26, .width = 661.9832, .align = 0.5})).at(0, 57.91);

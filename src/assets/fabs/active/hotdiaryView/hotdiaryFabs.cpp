@@ -7,18 +7,13 @@
 namespace assets::fabs::active::hotdiaryView::hotdiaryFabs {
 namespace {
 
-/// Stretched, it serves as a touch area or a dimming layer.
-constexpr std::string_view kBlank = "assets/newImage/common/image9/img0.png";
-constexpr Color kCream{255, 252, 179};
-constexpr Color kInk{89, 39, 16};
-
 Owned newCentredLine(Num size, Color fill = color::white) {
   return newRichText({.size = size, .color = fill, .align = 0.5});
 }
 
 void addScores(Handle root) {
   const StrokeTextOptions label{
-      .size = 26, .color = kCream, .strokeColor = {99, 54, 49}, .offset = 2, .align = "center"};
+      .size = 26, .color = color::lemon, .strokeColor = {99, 54, 49}, .offset = 2, .align = "center"};
   const double tipY = getRelativeOffsetMiddleY(566);
   root.insertWithTag("img_354", newImage("assets/newImage/scene2/hotdiary/image/8.png")).at(608, 198);
   root.insertWithTag("_img_tip3", newImage("assets/newImage/scene/summerPalace/image9/img2.png"))
@@ -29,7 +24,7 @@ void addScores(Handle root) {
   root.insertWithTag("_txt_disScore", newCentredLine(26, {120, 56, 27})).at(608, 173);
   root.insertWithTag("_txt_tip2", newStrokeText(label)).at(608, 208);
   root.insertWithTag("_txt_score2", newCentredLine(26, color::darkOutline)).at(608, 242);
-  root.insertWithTag("_txt_tip3", newCentredLine(24, kCream)).at(655, tipY);
+  root.insertWithTag("_txt_tip3", newCentredLine(24, color::lemon)).at(655, tipY);
 }
 
 /// `inwards` is 1 at the left edge and -1 at the right.
@@ -39,7 +34,7 @@ void addChoice(Handle root, int number, Num x, int inwards) {
   auto addTip = [&](std::string_view tag, std::string_view path) {
     choice.insertWithTag(Joined(tag, number), newImage(path)).at(tip).scaled(1.2 * inwards, 1.2);
   };
-  choice.insertWithTag(Joined("img_btn", number, "Touch"), newImage(kBlank))
+  choice.insertWithTag(Joined("img_btn", number, "Touch"), newImage(art::veil))
       .at(60 * inwards, 130)
       .sized(110, 110)
       .alpha255(2);
@@ -67,11 +62,11 @@ Prefab createGameView() {
   addChoice(root, 1, 686, -1);
   addChoice(root, 2, 64, 1);
   root.insertWithTag("_g_top", common::topView6::createTopView()).at(375, 37);
-  root.insertWithTag("_img_mask", newBackdrop(kBlank)).alpha(0.6).hidden();
+  root.insertWithTag("_img_mask", newBackdrop(art::veil)).alpha(0.6).hidden();
   addSpeaker(root);
 
   auto board = root.insertWithTag("g_boardNode", newGroup()).at(0, getRelativeOffsetMiddleY(0));
-  board.insertWithTag("_img_touch", newImage(kBlank)).at(375, 680, Top).sized(570, 528).alpha255(2);
+  board.insertWithTag("_img_touch", newImage(art::veil)).at(375, 680, Top).sized(570, 528).alpha255(2);
   for (const char* layer : {"_g_bottom", "_g_board"}) board.insertWithTag(layer, newGroup()).at(92, 683);
   root.insertWithTag("_g_aniLayer", newGroup());
   return root;
@@ -82,7 +77,7 @@ Prefab createObjectItem() {
   Prefab root;
   root.insertWithTag("_g_icon", newGroup());
   root.insertWithTag("img_5", newImage("assets/newImage/scene2/hotdiary/image/7.png")).at(49, -42);
-  root.insertWithTag("_txt_id", newText({.text = "0", .size = 38, .color = kInk})).at(49, -44);
+  root.insertWithTag("_txt_id", newText({.text = "0", .size = 38, .color = color::ink})).at(49, -44);
   return root;
 }
 
@@ -137,8 +132,8 @@ Prefab createScorePerviewItem() {
   Prefab root;
   root.insertWithTag("img_bg", newSprite9Image({"assets/newImage/scene2/hotdiary/image/1.png", {35, 35, 35, 35}}));
   root.insertWithTag("_g_objectIcon", newGroup()).at(-260, -28);
-  root.insertWithTag("_txt_name", newText({.size = 26, .color = kInk})).at(-260, 68);
-  root.insertWithTag("_txt_info", newText({.width = 420, .color = kInk})).at(-122, -82, TopLeft);
+  root.insertWithTag("_txt_name", newText({.size = 26, .color = color::ink})).at(-260, 68);
+  root.insertWithTag("_txt_info", newText({.width = 420, .color = color::ink})).at(-122, -82, TopLeft);
   root.insertWithTag("_txt_score", newText({.color = color::body})).at(-122, 77, Left);
   return root;
 }
@@ -146,14 +141,14 @@ Prefab createScorePerviewItem() {
 /// The banner at the end of a game, in screen coordinates.
 Prefab createEndGameView() {
   Prefab root;
-  root.insertWithTag("_img_bg", newSprite9Image({"assets/newImage/common/bg/2.png", {350, 0, 50, 0}, 750, 514}))
-      .at(375, 387.07, Top);
+  root.insertWithTag("_img_bg", newSprite9Image({art::banner, {350, 0, 50, 0}, 750, 514})).at(375, 387.07, Top);
   root.insertWithTag("_bm_title", newBMText({.size = 50, .font = font::rewardTitle})).at(375, 564);
   root.insertWithTag("img_262", newImage("assets/newImage/common/bg/7.png")).at(375, 619);
-  root.insertWithTag("_txt_txt", newRichText({.size = 26, .color = kCream, .align = 0.5, .yDis = "10"})).at(375, 618);
-  root.insertWithTag("_txt_info", newRichText({.width = 700, .color = kCream, .align = 0.5, .yDis = "10"}))
+  root.insertWithTag("_txt_txt", newRichText({.size = 26, .color = color::lemon, .align = 0.5, .yDis = "10"}))
+      .at(375, 618);
+  root.insertWithTag("_txt_info", newRichText({.width = 700, .color = color::lemon, .align = 0.5, .yDis = "10"}))
       .at(375, 686);
-  root.insertWithTag("_txt_tip", newRichText({.size = 26, .width = 700, .color = kCream, .align = 0.5}))
+  root.insertWithTag("_txt_tip", newRichText({.size = 26, .width = 700, .color = color::lemon, .align = 0.5}))
       .at(375, 862, Top);
   root.insertWithTag("_g_reward", newGroup()).at(375, 734);
   return root;
@@ -207,8 +202,8 @@ constexpr std::string_view kPassHeadCaption = "assets/newImage/scene2/hotdiary/l
 void addTrackTitles(Handle root, Num y) {
   const StrokeTextOptions red{
       .size = 27, .color = {255, 99, 84}, .strokeColor = {84, 19, 8}, .offset = 2, .align = "center"};
-  root.insertWithTag("_txt_1", newCentredLine(27, kCream)).at(198, y);
-  root.insertWithTag("_txt_2", newCentredLine(27, kCream)).at(505, y);
+  root.insertWithTag("_txt_1", newCentredLine(27, color::lemon)).at(198, y);
+  root.insertWithTag("_txt_2", newCentredLine(27, color::lemon)).at(505, y);
   root.insertWithTag("_txt_3", newStrokeText(red)).at(198, y);
   root.insertWithTag("_txt_4", newStrokeText(red)).at(505, y);
 }
@@ -253,7 +248,7 @@ Prefab createPassView() {
       .width = 625, .height = 714, .itemWidth = 625, .itemHeight = 128, .lineGap = 0, .columnGap = 0};
   Prefab root;
   root.insertWithTag("img_211", newImage("assets/newImage/scene2/hotdiary/image/2.png")).at(375, 684).sized(750, 1148);
-  root.insertWithTag("_img_touch", newImage(kBlank)).at(375, 401, Top).sized(680, 850).alpha255(2);
+  root.insertWithTag("_img_touch", newImage(art::veil)).at(375, 401, Top).sized(680, 850).alpha255(2);
   root.insertWithTag("img_1", newImage("assets/newImage/scene2/hotdiary/language/3.png")).at(250, 219);
   root.insertWithTag("img_254_0", newImage(kPassHead)).at(362, 345);
   root.insertWithTag("img_141_0", newImage(kPassHeadCaption)).at(253, 326);
@@ -265,9 +260,7 @@ Prefab createPassView() {
   root.insertWithTag("_txt_tip2", newColumnHead(24)).at(455, 477, Left);
   root.insertWithTag("_txt_tip3", newText({.color = color::body})).at(375, 418);
   root.insertWithTag("_cl_view", newColumnList(kLevels)).at(375, 514, Top);
-  root.insertWithTag("_btn_close", newButton({.default_ = kClose, .over = kClose, .overScale = 0.9}))
-      .at(700, 453)
-      .mirrored();
+  root.insertWithTag("_btn_close", newShrinkButton(kClose, 0.9)).at(700, 453).mirrored();
   return root;
 }
 

@@ -5,7 +5,6 @@
 namespace assets::fabs::active::hundredLeader::hundredLeaderViewFabs {
 namespace {
 
-constexpr Color kBeige{226, 219, 203};
 constexpr Color kBrown{45, 29, 3};
 constexpr Color kSheetBrown{44, 30, 3};
 constexpr Color kLinkYellow{254, 233, 90};
@@ -60,11 +59,11 @@ void addStatusColumn(Handle root) {
   auto column = root.insertWithTag("top", newGroup()).at(375, getRelativeOffsetY(327.26));
   column.insertWithTag("imgPointBg", newImage("assets/newImage/scene/hundredLeader/image/img3.png")).at(200, -205);
   column.insertWithTag("imgPoint", newImage(kPointIcon)).at(125, -205);
-  column.insertWithTag("_txt_pointNum", newText({.color = kBeige})).at(215, -205);
+  column.insertWithTag("_txt_pointNum", newText({.color = color::detail})).at(215, -205);
   column.insertWithTag("imgBg", newImage("assets/newImage/scene/hundredLeader/image/img26.png")).at(190, 0);
   column.insertWithTag("imgIdentityBg", newImage(kIdentityPlate)).at(190, -135);
   column.insertWithTag("_txt_identity", newText({.size = 26, .color = kBrown})).at(190, -135);
-  addAttributeColumn(column, 100, -70, 31, kBeige);
+  addAttributeColumn(column, 100, -70, 31, color::detail);
 }
 
 Handle addEntrySlot(Handle block, int number, Point place) {
@@ -74,7 +73,7 @@ Handle addEntrySlot(Handle block, int number, Point place) {
   auto closed = slot.insertWithTag(Joined("_gNoOpen", number), newGroup()).at(0, -4.41);
   closed.insertWithTag(Joined("_img_cover", number), newImage("assets/newImage/scene/hundredLeader/image/img1.png"))
       .anchor(Left);
-  closed.insertWithTag(Joined("_txt_openDesc", number), newText({.size = 26, .color = kBeige})).at(323.92, 0);
+  closed.insertWithTag(Joined("_txt_openDesc", number), newText({.size = 26, .color = color::detail})).at(323.92, 0);
   return slot;
 }
 
@@ -92,7 +91,7 @@ void addEntries(Handle root) {
   addEntrySlot(block, 1, {53.49, 271.14});
   auto locked = addEntrySlot(block, 2, {52.57, 404.5}).insertWithTag("_gLocked", newGroup());
   locked.insertWithTag("imgLock", newImage(kGoldenLock)).at(323.92, -22);
-  locked.insertWithTag("_txt_unlockCon", newRichText({.size = 26, .color = kBeige})).at(323.92, 28);
+  locked.insertWithTag("_txt_unlockCon", newRichText({.size = 26, .color = color::detail})).at(323.92, 28);
 }
 
 void addStartButtons(Handle root) {
@@ -208,7 +207,7 @@ void addAnimationSwitch(Handle bottom) {
   auto place = bottom.insertWithTag("_jump", newGroup()).at(93.59, -29.2);
   place.insertWithTag("imgBg", newImage("assets/newImage/scene/hundredLeader/image/img34.png"));
   auto checkBox = place.insertWithTag("_chk_closeFilm", newGroup());
-  checkBox.insertWithTag("imgBox", newImage("assets/newImage/common/button/btn22.png")).at(-68, 0);
+  checkBox.insertWithTag("imgBox", newImage(art::tickBox)).at(-68, 0);
   checkBox.insertWithTag("_img_chk", newImage("assets/newImage/common/button/btn22_over.png")).at(-68, 0);
   checkBox.insertWithTag("_txt_closeFilm", newText()).at(-42, 0, Left);
   addHitArea(checkBox, {186.62, 38.47});

@@ -5,8 +5,6 @@
 namespace assets::fabs::active::hundredLeader::leaderShareViewFab {
 namespace {
 
-constexpr std::string_view kBand = "assets/newImage/common/image9/img9.jpg";
-
 /// A plate made of one half, drawn twice.
 void addHalvedPlate(Handle parent, std::string_view half, Num y) {
   parent.insertWithTag("imgLeftHalf", newImage(half)).at(0, y, Right);
@@ -22,7 +20,7 @@ Prefab createLeaderShareView() {
                      newSprite9Image({"assets/newImage/common/image9/img48.png", {50, 50, 50, 50}, 660, 965}))
       .at(0, 50, Top);
   root.insertWithTag("_gContent", newGroup()).at(0, 583);
-  root.insertWithTag("imgBand", newImage(kBand)).at(0, 954, Top).sized(656, 60);
+  root.insertWithTag("imgBand", newImage(art::pagePanel)).at(0, 954, Top).sized(656, 60);
   root.insertWithTag("_txtTip", newText({.color = {127, 127, 127}})).at(345.61, 1142.37, Right);
   root.insertWithTag("_txtShare", newText({.size = 28})).at(0, 978);
   root.insertWithTag("_btnOK", common::btn_yellow::createBtn()).at(0, 1071.86);
@@ -55,12 +53,12 @@ void addAttributeBlock(Handle card) {
 void addFoot(Handle card) {
   constexpr std::string_view kLike = "assets/newImage/scene/hundredLeader/image/img19.png";
   auto foot = card.insertWithTag("Group_5", newGroup()).at(0, 500);
-  foot.insertWithTag("imgBg", newSprite9Image({kBand, {30, 50, 30, 50}, 603, 66})).anchor(Top);
+  foot.insertWithTag("imgBg", newSprite9Image({art::pagePanel, {30, 50, 30, 50}, 603, 66})).anchor(Top);
   foot.insertWithTag("_txtShare", newText()).at(0, 31.69);
   auto like = foot.insertWithTag("_gLike", newGroup()).at(51.38, 0);
-  like.insertWithTag("_btnLike", newButton({.default_ = kLike, .over = kLike, .overScale = 0.9})).at(-78.48, 33.89);
+  like.insertWithTag("_btnLike", newShrinkButton(kLike, 0.9)).at(-78.48, 33.89);
   like.insertWithTag("_imgLike", newImage(kPointIcon)).at(-78.48, 33.89).scaled(1.5);
-  like.insertWithTag("_txtLike", newText({.color = {156, 156, 156}})).at(-36.09, 37.88, Left);
+  like.insertWithTag("_txtLike", newText({.color = color::midGrey})).at(-36.09, 37.88, Left);
 }
 
 /// The card, 603 x 1132 around its origin.
@@ -71,11 +69,13 @@ Prefab createLeaderSharePanel() {
   card.insertWithTag("_gBg", newGroup());
   card.insertWithTag("_gImage", newGroup()).at(-2.09, 98.81);
   card.insertWithTag("_posWord", newGroup()).at(80.55, 40.86);
-  card.insertWithTag("imgTitleBand", newSprite9Image({kBand, {35, 50, 35, 50}, 603, 85}))
+  card.insertWithTag("imgTitleBand", newSprite9Image({art::pagePanel, {35, 50, 35, 50}, 603, 85}))
       .at(0, -566, Top)
       .alpha255(178);
   addHalvedPlate(card, "assets/newImage/scene/hundredLeader/image/title_half_bg.png", -545);
-  card.insertWithTag("imgLowerBand", newSprite9Image({kBand, {30, 50, 30, 50}, 603, 190})).at(0, 408).alpha255(178);
+  card.insertWithTag("imgLowerBand", newSprite9Image({art::pagePanel, {30, 50, 30, 50}, 603, 190}))
+      .at(0, 408)
+      .alpha255(178);
   addTitleBlock(card);
   addAttributeBlock(card);
   addFoot(card);
@@ -87,7 +87,7 @@ Prefab createLeaderSeeShareView() {
   constexpr std::string_view kClose = "assets/newImage/common/button/btn44.png";
   Prefab root;
   root.insertWithTag("_gContent", newGroup());
-  root.insertWithTag("_btnClose", newButton({.default_ = kClose, .over = kClose, .overScale = 0.9})).at(299, -563);
+  root.insertWithTag("_btnClose", newShrinkButton(kClose, 0.9)).at(299, -563);
   return root;
 }
 

@@ -35,9 +35,7 @@ void addLockedState(Handle strip) {
   lock.insertWithTag("_imgLightLock", newImage("assets/newImage/scene/hundredLeader/image/linghtLock.png"))
       .at(60.03, 44.71);
   lock.insertWithTag("_imgLock", newImage(kGoldenLock)).at(60.66, 45.77).scaled(0.7);
-  lock.insertWithTag("_btnLock", newButton({.default_ = kGoldenLock, .over = kGoldenLock, .overScale = 0.9}))
-      .at(330, 44)
-      .hidden();
+  lock.insertWithTag("_btnLock", newShrinkButton(kGoldenLock, 0.9)).at(330, 44).hidden();
 }
 
 /// A tag, 660 wide from its top-left corner, with the strips of all grades over one another.

@@ -19,19 +19,6 @@ constexpr std::string_view kHearth = "assets/newImage/scene/krvBailiqi/image/img
 constexpr std::string_view kPan = "assets/newImage/scene/KRVChef/image/image19.png";
 constexpr std::string_view kEnemyBox = "assets/newImage/scene/wujBailiqi/image/img6.png";
 
-Owned newValue(std::string_view text = kPlaceholder, Num size = 22) {
-  return newRichText({.text = text, .size = size, .color = color::body});
-}
-
-/// A text whose plate widens with it.
-Owned newPlateLabel(Handle plate, Num designWidth,
-                    RichTextOptions style = {.text = "sss", .size = 22, .color = color::body}) {
-  style.change_comp = plate;
-  style.change_w = 1;
-  style.change_ow = designWidth;
-  return newRichText(style);
-}
-
 Handle addLabelPlate(Handle parent, std::string_view tag, std::string_view path) {
   return parent.insertWithTag(tag, families::newValuePlate(path, 55, 32)).anchor(Left);
 }
@@ -49,19 +36,25 @@ Handle addRingGauge(Handle parent, Num turn, Num textY) {
 Handle addDish(Handle parent, std::string_view tag, Num xScale, Num yScale) {
   auto dish = parent.insertWithTag(tag, newGroup());
   dish.insertWithTag("_g_foodIcon", newGroup()).at(0, -6).scaled(xScale, yScale);
-  dish.insertWithTag("img_14", newImage("assets/newImage/common/image9/img6.png")).at(0, 37).sized(120, 26);
-  dish.insertWithTag("_txt_food", newValue()).at(0, 37);
+  dish.insertWithTag("img_14", newImage(art::shade)).at(0, 37).sized(120, 26);
+  dish.insertWithTag("_txt_food", newBodyText({.size = 22})).at(0, 37);
   return dish;
 }
 
 void addPlayerValues(Handle banner) {
   auto values = banner.insertWithTag("_g_info", newGroup());
   auto attackPlate = addLabelPlate(values, "img_103", kRatePlate).at(12, 93);
-  values.insertWithTag("_txt_myAtkTip", newPlateLabel(attackPlate, 30)).at(26, 93, Left);
-  values.insertWithTag("_txt_myAtkNum", newValue()).at(126, 93, Left);
+  values
+      .insertWithTag("_txt_myAtkTip",
+                     newFittedRichText(attackPlate, 30, {.text = "sss", .size = 22, .color = color::body}))
+      .at(26, 93, Left);
+  values.insertWithTag("_txt_myAtkNum", newBodyText({.size = 22})).at(126, 93, Left);
   auto bonusPlate = addLabelPlate(values, "imgCriAddbg", kCriticalPlate).at(12, 130);
-  values.insertWithTag("_txt_myCriAddTip", newPlateLabel(bonusPlate, 30)).at(26, 130, Left);
-  values.insertWithTag("_txt_myCriAddNum", newValue()).at(128.15, 130, Left);
+  values
+      .insertWithTag("_txt_myCriAddTip",
+                     newFittedRichText(bonusPlate, 30, {.text = "sss", .size = 22, .color = color::body}))
+      .at(26, 130, Left);
+  values.insertWithTag("_txt_myCriAddNum", newBodyText({.size = 22})).at(128.15, 130, Left);
 
   auto health = values.insertWithTag("_gMyPro", newGroup()).at(205, 162);
   families::addHpBar(health, "_imgProgressL", 200);
@@ -82,7 +75,7 @@ void addRoundDish(Handle banner) {
 
 void addEnemy(Handle banner) {
   auto health = banner.insertWithTag("gEnemyPro", newGroup()).at(545, 162);
-  families::addHpBar(health, "_imgProgressR", 200, families::kOrangeHp);
+  families::addHpBar(health, "_imgProgressR", 200, art::orangeFill);
   health.insertWithTag("_txtProgressR", families::newHpText(20));
   health.insertWithTag("_imgHpLightR", newImage("assets/newImage/scene/wujBailiqi/image/img23.png")).alpha(0.6);
   health.insertWithTag("_gEnemyProEffect", newGroup());
@@ -95,11 +88,17 @@ void addEnemy(Handle banner) {
 
   auto values = banner.insertWithTag("_gGuideCri", newGroup());
   auto attackPlate = addLabelPlate(values, "img_103_0_0", kBonusPlate).at(455, 93);
-  values.insertWithTag("_txt_enemyAtkTip", newPlateLabel(attackPlate, 30)).at(468, 93, Left);
-  values.insertWithTag("_txt_enemyAtkNum", newValue("sss")).at(555, 93, Left);
+  values
+      .insertWithTag("_txt_enemyAtkTip",
+                     newFittedRichText(attackPlate, 30, {.text = "sss", .size = 22, .color = color::body}))
+      .at(468, 93, Left);
+  values.insertWithTag("_txt_enemyAtkNum", newBodyText({.text = "sss", .size = 22})).at(555, 93, Left);
   auto ratePlate = addLabelPlate(values, "img_103_1", kRatePlate).at(455, 130);
-  values.insertWithTag("_txtEnemyCriRatioTip", newPlateLabel(ratePlate, 30)).at(468, 130, Left);
-  values.insertWithTag("_txtEnemyCriRatioNum", newValue("sss")).at(560, 130, Left);
+  values
+      .insertWithTag("_txtEnemyCriRatioTip",
+                     newFittedRichText(ratePlate, 30, {.text = "sss", .size = 22, .color = color::body}))
+      .at(468, 130, Left);
+  values.insertWithTag("_txtEnemyCriRatioNum", newBodyText({.text = "sss", .size = 22})).at(560, 130, Left);
   values.insertWithTag("_img_criMore", newImage(families::kMoreMark)).at(615.9966, 130);
 }
 
@@ -115,7 +114,7 @@ void addBanner(Handle root) {
   addEnemy(banner);
   auto tip = banner.insertWithTag("_g_tip5", newGroup()).at(375, 208);
   tip.insertWithTag("img_2", newImage("assets/image/bg/bg238.png")).scaled(1.2, 0.55).alpha255(229);
-  tip.insertWithTag("_txtTip5", newRichText({.color = color::body}));
+  tip.insertWithTag("_txtTip5", newBodyText());
 }
 
 void addKitchen(Handle bottom) {
@@ -157,7 +156,7 @@ void addMorale(Handle bottom) {
   auto current = morale.insertWithTag("g_curShiqi", newGroup()).at(140.5961, 574.2401);
   auto backing = current.insertWithTag("img_196", newImage("assets/newImage/scene/hundredLeader/image/img34.png"));
   backing.at(-40, 0).scaled(1.35, 0.92).alpha255(229);
-  current.insertWithTag("_txt_curShiqi", newValue()).at(-130, 0, Left);
+  current.insertWithTag("_txt_curShiqi", newBodyText({.size = 22})).at(-130, 0, Left);
 }
 
 void addScoreLine(Handle bottom) {
@@ -166,7 +165,7 @@ void addScoreLine(Handle bottom) {
     auto plate = scores.insertWithTag(plateTag, newImage("assets/newImage/scene/KRVChef/image/image11.png"));
     plate.at(x, 617).height(36);
     const RichTextOptions style{.text = "Text Labelssss", .size = 22, .color = families::kDuelScoreText};
-    scores.insertWithTag(tag, newPlateLabel(plate, 131, style)).at(x, 617);
+    scores.insertWithTag(tag, newFittedRichText(plate, 131, style)).at(x, 617);
   };
   addScore("img_112", "_txtRank", 130);
   addScore("img_112_0", "_txtScore", 375);
@@ -245,10 +244,10 @@ void addBossStrip(Handle root) {
   top.insertWithTag("img_168", newImage(kDishBacking)).at(83, 0, Top);
   addDish(top, "g_food", 0.45, 0.45).at(83, 61);
   auto plate = addLabelPlate(top, "img_9", kBonusPlate).at(170, 39);
-  top.insertWithTag("_txt_tip1", newPlateLabel(plate, 39, {.text = "ssss", .size = 22, .color = color::body}))
+  top.insertWithTag("_txt_tip1", newFittedRichText(plate, 39, {.text = "ssss", .size = 22, .color = color::body}))
       .at(178, 39, Left);
-  top.insertWithTag("_txt_atkUp", newValue("sssss")).at(246.0161, 39, Left);
-  families::addHpBar(top, "_imgProgressUp", 200, families::kOrangeHp).at(583, 35);
+  top.insertWithTag("_txt_atkUp", newBodyText({.text = "sssss", .size = 22})).at(246.0161, 39, Left);
+  families::addHpBar(top, "_imgProgressUp", 200, art::orangeFill).at(583, 35);
   top.insertWithTag("_txtProgressUp", families::newHpText(20)).at(583, 35);
   top.insertWithTag("img_10", newImage(kEnemyBox)).at(429, 43);
   top.insertWithTag("_txt_tip2", newStrokeText(families::kEnemyBoxTip)).at(429, 36);
@@ -274,12 +273,12 @@ void addPlayerStrip(Handle root) {
   auto bottom = root.insertWithTag("gBottom", newGroup()).at(0, getRelativeOffsetY(0));
   bottom.insertWithTag("img_168_0", newImage("assets/image/bg/bg125.png")).at(375, 1334, Top).sized(750, 120).flipped();
   auto attackPlate = addLabelPlate(bottom, "img_103_2", kRatePlate).at(10, 1310).sized(60, 34);
-  bottom.insertWithTag("_txt_atkTip", newPlateLabel(attackPlate, 32, text)).at(25, 1310, Left);
+  bottom.insertWithTag("_txt_atkTip", newFittedRichText(attackPlate, 32, text)).at(25, 1310, Left);
   bottom.insertWithTag("_txt_atkNum", newRichText(text)).at(84.9734, 1310, Left);
   auto bonusPlate = addLabelPlate(bottom, "img_103_0_1", kCriticalPlate).at(385, 1310).sized(60, 34);
-  bottom.insertWithTag("_txt_myCriAddTip", newPlateLabel(bonusPlate, 32, text)).at(400, 1310, Left);
+  bottom.insertWithTag("_txt_myCriAddTip", newFittedRichText(bonusPlate, 32, text)).at(400, 1310, Left);
   bottom.insertWithTag("_txt_myCriAddNum", newRichText(text)).at(450, 1310, Left);
-  bottom.insertWithTag("_txt_tip4", newValue("ssss", 24)).at(68.3855, 1271, Right);
+  bottom.insertWithTag("_txt_tip4", newBodyText({.text = "ssss"})).at(68.3855, 1271, Right);
 
   auto health = bottom.insertWithTag("g_154", newGroup()).at(410, 1271);
   families::addHpBar(health, "_imgProgressDown", 660);
@@ -344,10 +343,10 @@ Prefab createBossListItem() {
   const RichTextOptions label = families::bossValueStyle(22, "ssssss");
   Prefab root = families::bossRowCard({1.050797, 1.098396}, 0.6);
   auto attackPlate = addLabelPlate(root, "img_6", kBonusPlate).at(228, 85).sized(70, 33);
-  root.insertWithTag("_txt_atkTip", newPlateLabel(attackPlate, 57, label)).at(235, 85, Left);
+  root.insertWithTag("_txt_atkTip", newFittedRichText(attackPlate, 57, label)).at(235, 85, Left);
   root.insertWithTag("_txt_atkNum", newRichText(families::bossValueStyle(22))).at(302.7008, 85, Left);
   auto healthPlate = addLabelPlate(root, "img_6_0", kRatePlate).at(441, 85).sized(70, 33);
-  root.insertWithTag("_txt_hpTip", newPlateLabel(healthPlate, 57, label)).at(447, 85, Left);
+  root.insertWithTag("_txt_hpTip", newFittedRichText(healthPlate, 57, label)).at(447, 85, Left);
   root.insertWithTag("_txt_hpNum", newRichText(label)).at(528, 85, Left);
   families::addBossRowChallenge(
       root, {.awardSize = 22, .stamp = "assets/newImage/common/tip/tip80.png", .lockWidth = 390, .lockSpacing = "2"});

@@ -16,9 +16,4 @@ inline constexpr std::string_view kLock = "assets/newImage/scene/servant/office/
 
 inline Owned newIconFrame() { return newSprite9Image({kIconFrame, {9, 9, 9, 9}}); }
 
-/// One image for both states, which shrinks while pressed.
-inline Owned newShrinkButton(std::string_view path) {
-  return newButton({.default_ = path, .over = path, .overScale = 0.8});
-}
-
 }  // namespace assets::fabs::active::krvCookStreetTastView

@@ -10,9 +10,7 @@ constexpr Color kBeige{240, 226, 200};
 
 void addOptions(Handle root) {
   constexpr int kY = 164;
-  auto addTick = [root](std::string_view tag, Num x) {
-    root.insertWithTag(tag, newOverCheckBox("assets/newImage/common/button/btn22.png", "over")).at(x, kY).sized(44, 45);
-  };
+  auto addTick = [root](std::string_view tag, Num x) { root.insertWithTag(tag, newTickBox("over")).at(x, kY); };
   root.insertWithTag("_img_showMy", newImage(kStrip)).at(40, kY, Left).sized(200, 40);
   addTick("_cb_showMy", 56);
   root.insertWithTag("_txt_showMy", newRichText({.color = kBeige})).at(84, kY, Left);
@@ -36,7 +34,7 @@ void addBottomControls(Handle root) {
   auto collect = bottom.insertWithTag("_g_get", newGroup()).at(102.39, -139.38);
   collect.insertWithTag("_g_btnGet", newGroup());
   collect.insertWithTag("img_numBg", newImage(kStrip)).at(0, 75);
-  collect.insertWithTag("_txt_getNum", newRichText({.size = 22, .color = color::body})).at(0, 75);
+  collect.insertWithTag("_txt_getNum", newBodyText({.size = 22})).at(0, 75);
 }
 
 /// The list of feasts, full screen.
@@ -134,7 +132,7 @@ Prefab createRewardPreView() {
   Prefab root;
   root.insertWithTag("_g_top", common::commonBox546::createCommonBox546())
       .insertWithTag("_bm_title", newPopupTitle(48));
-  root.insertWithTag("_txt_tip", newRichText({.width = 640, .color = color::body, .yDis = "3"})).at(-322, 75, Left);
+  root.insertWithTag("_txt_tip", newBodyText({.width = 640, .yDis = "3"})).at(-322, 75, Left);
   root.insertWithTag("img_bg", newPanel(655, 340)).at(0, 455, Bottom);
   auto awards = root.insertWithTag("cs_cusScrollView", newCusScrollView({655, 330})).at(0, 450, Bottom);
   awards.insertWithTag("_g_iconList", newGroup()).at(327, 60);
@@ -144,9 +142,8 @@ Prefab createRewardPreView() {
 /// The list of achievements, full screen.
 Prefab createAchieveView() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/bg/1.jpg", {48, 48, 48, 48}, 750, 1624}))
-      .at(0.5 * W(), 0.5 * H());
-  root.insertWithTag("imgContentBg", newSprite9Image({"assets/newImage/common/image9/img9.jpg", {50, 50, 50, 50}}))
+  root.insertWithTag("imgBg", newSprite9Image({art::page, {48, 48, 48, 48}, 750, 1624})).at(0.5 * W(), 0.5 * H());
+  root.insertWithTag("imgContentBg", newSprite9Image({art::pagePanel, {50, 50, 50, 50}}))
       .at(375, 89, Top)
       .sized(710, getRelativeOffsetHeight(1160));
   auto cards = newColumnList({.width = 710, .height = getRelativeOffsetY(1150), .hAlign = 1, .topPadding = 20});
@@ -162,12 +159,13 @@ Prefab createAchieveItem() {
   Prefab root;
   auto card = newSprite9Image({"assets/newImage/scene/newMultiActive/image/image2.png", {112, 224, 112, 224}});
   root.insertWithTag("_img_itemBg", std::move(card)).at(0, -170, Top);
-  root.insertWithTag("img_titleBg", newImage("assets/newImage/scene/newMultiActive/image/1.png")).at(0, -140);
-  root.insertWithTag("_txt_title", newStrokeText({.size = 26, .color = {255, 218, 171}, .strokeColor = {16, 16, 16}}))
+  root.insertWithTag("img_titleBg", newImage(art::headingPlate)).at(0, -140);
+  root.insertWithTag("_txt_title",
+                     newStrokeText({.size = 26, .color = {255, 218, 171}, .strokeColor = color::blackOutline}))
       .at(0, -140);
   root.insertWithTag("_g_iconList", newGroup()).at(-327, -90);
   auto line = root.insertWithTag("_g_get", newGroup());
-  line.insertWithTag("_txt_info", newRichText({.color = color::body})).at(-305, 100, Left);
+  line.insertWithTag("_txt_info", newBodyText()).at(-305, 100, Left);
   line.insertWithTag("_btn_get", common::newBtn_yellow::createBtn()).at(230, 100);
   line.insertWithTag("_img_get", newImage("assets/newImage/common/tip/cn_tip999.png")).at(230, 100);
   return root;

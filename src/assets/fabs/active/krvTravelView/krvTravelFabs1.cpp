@@ -98,13 +98,13 @@ constexpr RichTextOptions kVisitor{.text = "playerName", .size = 26, .color = co
 constexpr TextOptions kVisitTime{.text = "12:52:30", .size = 22, .color = color::grey};
 
 void addVisitIndex(Handle row, Point badge, Point index) {
-  row.insertWithTag("imgIndex", newImage("assets/image/other/rank4.png")).at(badge);
+  row.insertWithTag("imgIndex", newImage(art::rankBadge)).at(badge);
   row.insertWithTag("_txt_index", newText({.size = 28, .color = color::body})).at(index);
 }
 
 /// A visitor on whom revenge can be taken; the origin is the top-left corner.
 Prefab createVisitItem3() {
-  auto newValue = [](std::string_view text) { return newRichText({.text = text, .size = 22, .color = color::body}); };
+  auto newValue = [](std::string_view text) { return newBodyText({.text = text, .size = 22}); };
   Prefab root;
   addVisitIndex(root, {33.4426, 30.0015}, {33.4427, 30.0016});
   root.insertWithTag("_g_head", newGroup()).at(94.7527, 106.5903).scaled(0.8);
@@ -164,15 +164,14 @@ Prefab createCookAward() {
 }
 
 void addDishTypeTabStrip(Handle root) {
-  auto strip =
-      root.insertWithTag("_cs_tab", newCusScrollView({.width = 708, .height = 105, .verticalScrollDisabled = true}));
+  auto strip = root.insertWithTag("_cs_tab", newHorizontalScrollView(708, 105));
   strip.at(-0.0001, 16.2243, Top);
   strip.insertWithTag("rt_line", newRect({690, 9, {43, 45, 50}, color::black})).at(19.002, 52.4288, Left);
 }
 
 void addDishTypeReward(Handle root) {
   auto bottom = root.insertWithTag("g_44", newGroup()).at(0, getRelativeOffsetY(0));
-  bottom.insertWithTag("_txt_unlock", newRichText({.color = color::body})).at(-339.5561, 1023.58, Left);
+  bottom.insertWithTag("_txt_unlock", newBodyText()).at(-339.5561, 1023.58, Left);
   bottom.insertWithTag("_btn_get", common::newBtn_yellow::createBtn()).at(256.5555, 1082.253);
   bottom.insertWithTag("_img_get", newImage(kGotStamp)).at(256.5555, 1082.253);
   const ScrollViewOptions view{.width = 514, .height = 98, .verticalScrollDisabled = true};

@@ -40,9 +40,9 @@ void addBottomPanel(Handle root) {
       .sized(750, 203);
   addFigures(bottom);
   bottom.insertWithTag("_img_more", newImage(families::kMoreMark)).at(300, -98);
-  const RichTextOptions skill{.text = "123456789", .size = 26, .color = families::kWorldHighlight};
+  const RichTextOptions skill{.text = "123456789", .size = 26, .color = color::lemon};
   bottom.insertWithTag("_txt_chuyi", newRichText(skill)).at(-180, -98, Left);
-  const RichTextOptions value{.text = "123456789", .color = families::kWorldText, .align = 0.5};
+  const RichTextOptions value{.text = "123456789", .color = color::detail, .align = 0.5};
   bottom.insertWithTag("_txt_dao", newRichText(value)).at(-121, -38);
   bottom.insertWithTag("_txt_huo", newRichText(value)).at(70, -38);
   bottom.insertWithTag("_txt_peng", newRichText(value)).at(260, -38);
@@ -122,7 +122,7 @@ Prefab createSkillView() {
   root.insertWithTag("img_13", newImage(kPlatform)).at(4, 572).scaled(1.8);
   root.insertWithTag("_g_manAni", newGroup()).at(0, 535).scaled(0.6);
   families::addSkillTipsAndSlots(root, -222, 222);
-  root.insertWithTag("_txt_exp", newRichText({.size = 22, .color = color::body})).at(150, 778);
+  root.insertWithTag("_txt_exp", newBodyText({.size = 22})).at(150, 778);
   root.insertWithTag("_btn_achieve", common::newBtn_yellow::createBtn()).at(-150, 825);
 
   auto tick = root.insertWithTag("_g_check", newGroup()).at(105, 876.8042);
@@ -169,14 +169,12 @@ Prefab createAchieveAdd() {
 /// A row of that list, centred on the origin.
 Prefab createAchieveAddItem() {
   Prefab root;
-  root.insertWithTag("img_15", newSprite9Image({"assets/newImage/common/image9/img10.png", {27, 207, 27, 207}}))
-      .height(240);
-  root.insertWithTag("img_126", newImage("assets/newImage/scene/newMultiActive/image/1.png")).at(0, -97);
+  root.insertWithTag("img_15", newSprite9Image({art::row, {27, 207, 27, 207}})).height(240);
+  root.insertWithTag("img_126", newImage(art::headingPlate)).at(0, -97);
   root.insertWithTag("_txt_title", newRichText({.size = 26, .color = color::name})).at(0, -97);
   root.insertWithTag("_g_icon", newGroup()).at(-210.9514, -8.1401);
   for (int line = 1; line <= 3; ++line) {
-    root.insertWithTag(Joined("_txt_info", line), newRichText({.color = color::body}))
-        .at(-122, -50 + 35 * (line - 1), Left);
+    root.insertWithTag(Joined("_txt_info", line), newBodyText()).at(-122, -50 + 35 * (line - 1), Left);
   }
   root.insertWithTag("_btn_get", common::newBtn_yellow::createBtn()).at(200, 69);
   root.insertWithTag("_img_get", newImage("assets/newImage/common/tip/cn_tip999.png")).at(200, 69);

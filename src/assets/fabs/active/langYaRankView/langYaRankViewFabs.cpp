@@ -73,8 +73,8 @@ Prefab createGuideView() {
 Prefab createGameView() {
   Prefab root;
   root.insertWithTag("img_2", newBackdrop("assets/newImage/scene/langyaRank/bg/bg2.jpg"));
-  root.insertWithTag("img_4", newImage("assets/newImage/common/image9/img6.png")).at(375, 69.31787).height(53.3531);
-  root.insertWithTag("_txtHit", newRichText({.size = 26, .color = color::body})).at(375, 69.31763);
+  root.insertWithTag("img_4", newImage(art::shade)).at(375, 69.31787).height(53.3531);
+  root.insertWithTag("_txtHit", newBodyText({.size = 26})).at(375, 69.31763);
   root.insertWithTag("img_4_0", newImage("assets/newImage/common/image9/img103.png")).at(375, 157.0386);
   root.insertWithTag("_bmTip", newBMText({.size = 38, .font = font::title})).at(375, 139.3654);
   auto skip = root.insertWithTag("_btnSkip", newOverButton("assets/image/button/btn33.png"));
@@ -85,7 +85,7 @@ Prefab createGameView() {
 /// The panel of a failed challenge, centred on the origin.
 Prefab createGameFail() {
   Prefab root;
-  root.insertWithTag("img_6", newImage(families::kDefeatBanner)).sized(750, 514);
+  root.insertWithTag("img_6", newImage(art::lossBanner)).sized(750, 514);
   root.insertWithTag("img_7", newImage(families::kDefeatTitle)).at(7.2988, -81.7451);
   root.insertWithTag("_txtTip1", newText()).at(3.176, 31.7427);
   root.insertWithTag("_txtTip2", newText({.color = color::warning})).at(5.2926, 85.1126);
@@ -117,7 +117,7 @@ Prefab createAwardItem() {
 Prefab createReViewItem() {
   Prefab root;
   root.insertWithTag("_gAward", newGroup()).at(314.5, 63.4815);
-  root.insertWithTag("_btnReview", newOverButton("assets/newImage/common/image9/img10.png")).anchor(TopLeft);
+  root.insertWithTag("_btnReview", newOverButton(art::row)).anchor(TopLeft);
   root.insertWithTag("_rtxtTitle", newRichText({.width = 483.0143, .align = 0.5, .yDis = "2"})).at(314.5, 41);
   auto tag = root.insertWithTag("_gTag", newGroup()).at(33.3669, 34.5364);
   tag.insertWithTag("img_11", newImage("assets/newImage/common/tag/4.png"));

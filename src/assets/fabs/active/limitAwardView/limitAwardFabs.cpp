@@ -27,8 +27,8 @@ Prefab createMainItem() {
   root.insertWithTag("imgBg", newImage("assets/newImage/scene/limitAward/image/img2.png")).anchor(TopLeft);
   Sprite9Options plate{"assets/newImage/scene/limitAward/image/img3.png", {13, 112, 13, 112}};
   root.insertWithTag("_img_titlebg", newSprite9Image(plate)).at(0, 69.2212, Left);
-  root.insertWithTag("_txt_time1", newRichText({.color = color::body})).at(49.5852, 131.4669, Left);
-  root.insertWithTag("_txt_time2", newRichText({.color = color::body})).at(49.5852, 169.1919, Left);
+  root.insertWithTag("_txt_time1", newBodyText()).at(49.5852, 131.4669, Left);
+  root.insertWithTag("_txt_time2", newBodyText()).at(49.5852, 169.1919, Left);
   auto title = root.insertWithTag("_g_title", newGroup()).at(24.8417, 69.2212);
   title.insertWithTag("img_7", newImage("assets/image/tip/limit_tip/1.png")).anchor(Left);
   root.insertWithTag("_btn_into", common::newBtn_blue::createBtn()).at(598.5719, 148.3951);

@@ -5,7 +5,6 @@
 namespace assets::fabs::active::linkSignView::mainViewFabs {
 namespace {
 
-constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
 constexpr Point kPanelCentre{375, 322};
 
 void addRoleReward(Handle root) {
@@ -39,19 +38,18 @@ void addActivityValue(Handle root) {
       .viewWidth = 540, .fill = "assets/newImage/common/progress/9.png", .barWidth = 537.5882, .barY = 53};
   addActivityValueBar(root, bar).at(180, 82);
   auto badge = addActivityValueBadge(root).at(115, 128);
-  badge.insertWithTag("imgCaptionBg", newImage(kPlate)).at(-75, 8).sized(85.8407, 30.2348).rotated(90);
+  badge.insertWithTag("imgCaptionBg", newImage(art::plate)).at(-75, 8).sized(85.8407, 30.2348).rotated(90);
   // One character a line, down the turned plate.
   badge.insertWithTag("_txtTip1", newText({.text = "W", .size = 21, .width = 24, .align = "center"})).at(-75, 8);
   badge.insertWithTag("_txtValue", newText({.text = "9999", .size = 21})).at(0, 48);
 }
 
 void addDaysAndTasks(Handle root) {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   auto days = root.insertWithTag("gDay", newGroup()).at(0, 1334);
   ScrollViewOptions tabs{.width = 690, .height = 70, .verticalScrollDisabled = true};
   days.insertWithTag("_scrollTab", newCusScrollView(tabs)).at(30, -862, TopLeft);
-  days.insertWithTag("_imgLeft", newImage(kArrow)).at(18, -827).rotated(180);
-  days.insertWithTag("_imgRight", newImage(kArrow)).at(732, -827);
+  days.insertWithTag("_imgLeft", newImage(art::arrowRight)).at(18, -827).rotated(180);
+  days.insertWithTag("_imgRight", newImage(art::arrowRight)).at(732, -827);
 
   auto tasks = root.insertWithTag("gMission", newGroup()).at(0, 1334);
   tasks.insertWithTag("imgBg", newImage("assets/newImage/scene/linkSign/bg/taskBg.png"))
@@ -68,7 +66,7 @@ Prefab createMainView() {
   addRoleReward(root);
   root.insertWithTag("_gSmallBg", newGroup()).at(kPanelCentre).hidden();
   auto countdown = root.insertWithTag("_gActiveTime", newGroup()).at(510, 442);
-  countdown.insertWithTag("_img_timebg", newSprite9Image({kPlate, {14, 86, 14, 86}, 436}));
+  countdown.insertWithTag("_img_timebg", newSprite9Image({art::plate, {14, 86, 14, 86}, 436}));
   countdown.insertWithTag("_rTxtTime", newRichText({.text = "", .size = 22}));
   addActivityValue(root);
   addDaysAndTasks(root);

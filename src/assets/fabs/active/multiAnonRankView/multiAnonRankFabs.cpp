@@ -5,8 +5,6 @@
 namespace assets::fabs::active::multiAnonRankView::multiAnonRankFabs {
 namespace {
 
-constexpr std::string_view kBand = "assets/newImage/common/image9/img0.png";
-
 void addRankPanel(Handle root) {
   auto panel = root.insertWithTag("_g_bottom", newGroup()).at(375, getRelativeOffsetY(1334));
   auto strip = panel.insertWithTag("_g_show", newGroup()).at(280.6027, -464.9779);
@@ -18,8 +16,8 @@ void addRankPanel(Handle root) {
 
   panel.insertWithTag("imgBg", newImage("assets/newImage/common/bg/4.jpg")).at(0, -29).sized(750, 503.9819);
   panel.insertWithTag("imgTitleBg", newImage("assets/newImage/common/box/6.png")).at(-0.88, -299.0565).sized(750, 71);
-  panel.insertWithTag("imgRowBg", newImage(kBand)).at(0, -266.6677, Top).sized(750, 42.9891);
-  panel.insertWithTag("_img_mybg", newImage(kBand)).anchor(Bottom).sized(750, 42.9891).alpha(0.6);
+  panel.insertWithTag("imgRowBg", newImage(art::veil)).at(0, -266.6677, Top).sized(750, 42.9891);
+  panel.insertWithTag("_img_mybg", newImage(art::veil)).anchor(Bottom).sized(750, 42.9891).alpha(0.6);
   int number = 0;
   for (double x : {-311.0, -136.0, 62.0, 264.0005}) {
     panel.insertWithTag(Joined("txt_row", ++number), newText({.color = color::highlight})).at(x, -245.1732);
@@ -40,9 +38,8 @@ Prefab createMainView() {
       .scaled(1.2);
   root.insertWithTag("_g_topRank", newGroup()).at(374.9998, 165.5881);
   auto tip = root.insertWithTag("_g_tip", newGroup()).at(370.978, getRelativeOffsetMiddleY(694.9025));
-  tip.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img6.png")).sized(650, 180);
-  tip.insertWithTag("_txt_tip",
-                    newRichText({.size = 26, .width = 687.4601, .color = color::body, .align = 0.5, .yDis = "8"}));
+  tip.insertWithTag("imgBg", newImage(art::shade)).sized(650, 180);
+  tip.insertWithTag("_txt_tip", newBodyText({.size = 26, .width = 687.4601, .align = 0.5, .yDis = "8"}));
   addRankPanel(root);
   root.insertWithTag("_g_top", common::topView9::createTopView()).at(375, 38);
   return root;

@@ -17,7 +17,7 @@ void addTabs(Handle root) {
     auto tab = newButton({.default_ = "assets/newImage/scene/nanXiongDuck/image/img3.png",
                           .text = Joined("tab", number),
                           .size = 34,
-                          .defaultColor = kLightYellow,
+                          .defaultColor = color::lemon,
                           .isStroke = true,
                           .strokeColor = {36, 25, 21},
                           .strokeOffset = 2});
@@ -56,15 +56,15 @@ Prefab createMainView() {
   root.insertWithTag("imgBg", newBackdrop("assets/newImage/scene/nanXiongDuck/bg/bg1.jpg")).height(1623);
   auto window = root.insertWithTag("_g_container", newContainer(600, 450)).at(375, 669);
   window.insertWithTag("_img_role", newImage("assets/newImage/scene/krvWorld/image/img22.png")).at(0, 25);
-  root.insertWithTag("imgTimeBg", newImage(kShadowPlate)).at(375, timeY).height(100).scaled(0.8, 0.3);
+  root.insertWithTag("imgTimeBg", newImage(art::shade)).at(375, timeY).height(100).scaled(0.8, 0.3);
   root.insertWithTag("img_1", newImage(art::plate)).at(375, tipY).width(350);
   root.insertWithTag("_g_title", newGroup()).at(375, belowMiddle(-523));
   addTabs(root);
   addEntries(root);
   addAnswers(root);
   root.insertWithTag("_g_top", common::topView7::createTopView()).at(375, 38);
-  root.insertWithTag("_txt_tip", newRichText({.color = {255, 255, 240}, .align = 0.5, .valign = 0.5})).at(375, tipY);
-  root.insertWithTag("_txt_time", newRichText({.color = color::body, .align = 0.5, .valign = 0.5})).at(375, timeY);
+  root.insertWithTag("_txt_tip", newCentredText({.color = {255, 255, 240}})).at(375, tipY);
+  root.insertWithTag("_txt_time", newCentredText({.color = color::body})).at(375, timeY);
   root.insertWithTag("_g_chat", newGroup()).at(575, belowMiddle(-223));
   return root;
 }

@@ -68,8 +68,7 @@ Prefab createAwardView() {
   banner.insertWithTag("_txt_tip1", newRichText(kTip)).at(375, kMiddle - 113);
   banner.insertWithTag("_g_award", newGroup()).at(375, kMiddle + 13);
   banner.insertWithTag("_txt_tip2", newRichText(kTip)).at(375, kMiddle - 71);
-  banner.insertWithTag("_txt_tip3", newRichText({.color = {156, 156, 156}, .yDis = "10"}))
-      .at(735, kMiddle + 168, Right);
+  banner.insertWithTag("_txt_tip3", newRichText({.color = color::midGrey, .yDis = "10"})).at(735, kMiddle + 168, Right);
   return root;
 }
 

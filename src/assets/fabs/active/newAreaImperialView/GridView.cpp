@@ -15,9 +15,9 @@ void addStone(Handle map) {
   stone.insertWithTag("img_stone", newImage(kStone));
   stone.insertWithTag("_g_stele", newGroup()).at(3, -18);
   stone.insertWithTag("_img_stoneRed", newImage(art::redDot)).at(60, -95);
-  place.insertWithTag("img1233", newImage(kPlate)).at(0, 156).height(70);
-  place.insertWithTag("_txt_1", newCentredText(26)).at(0, 140);
-  place.insertWithTag("_txt_2", newCentredText(26)).at(0, 172);
+  place.insertWithTag("img1233", newImage(art::plate)).at(0, 156).height(70);
+  place.insertWithTag("_txt_1", newCentredText({.size = 26})).at(0, 140);
+  place.insertWithTag("_txt_2", newCentredText({.size = 26})).at(0, 172);
   addStoneBadge(place, {125, -125});
 }
 
@@ -26,7 +26,7 @@ void addMap(Handle root) {
   map.insertWithTag("img_1", newImage("assets/image/scene/imperial/bg/bg4.jpg")).anchor(Top).sized(750, 690);
   map.insertWithTag("_gEffect", newGroup());
   auto turn = map.insertWithTag("_gTurnInfo", newGroup()).at(0, 156.9355);
-  turn.insertWithTag("_imgTurnInfoBg", newImage(kPlate)).anchor(Top).sized(360.8453, 97);
+  turn.insertWithTag("_imgTurnInfoBg", newImage(art::plate)).anchor(Top).sized(360.8453, 97);
   for (int i = 0; i < 3; ++i) turn.insertWithTag(Joined("_rtxt", i + 1), newRichText()).at(0, 22 + 26 * i);
   map.insertWithTag("_gGrid", newGroup()).at(0, 687.96);
   map.insertWithTag("img_14", newImage("assets/image/scene/imperial/button/3.png")).at(-295, 625);

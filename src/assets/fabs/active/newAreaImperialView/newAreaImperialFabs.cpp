@@ -22,7 +22,7 @@ Prefab createCluePop() {
                              .isBounceEnabled = true};
   const RichTextOptions none{
       .size = 28, .width = 650, .color = {147, 147, 147}, .align = 0.5, .valign = 0.5, .yDis = "10"};
-  const TextOptions tip{.size = 22, .width = 700, .color = {156, 156, 156}, .align = "right"};
+  const TextOptions tip{.size = 22, .width = 700, .color = color::midGrey, .align = "right"};
 
   Prefab root;
   root.insertWithTag("_g_top", common::commonBox1166::createCommonBox946()).at(0, -540);
@@ -47,12 +47,13 @@ Prefab createClueItem() {
       .alpha255(140);
   root.insertWithTag("img_18", newImage("assets/image/scene/imperial/image/14.png")).at(-30, kLineY);
   root.insertWithTag("_img_hide", newImage("assets/image/scene/imperial/image/16.png")).at(240, kLineY).alpha255(178);
-  root.insertWithTag("_txt_index", newCentredText(26, {220, 209, 188}, "2")).at(-266, kLineY);
-  root.insertWithTag("_txt_clue", newCentredText(24)).at(-220, kLineY, Left);
-  root.insertWithTag("_txt_time", newCentredText(24, color::darkOutline)).at(297, 38, Right);
+  root.insertWithTag("_txt_index", newCentredText({.text = "2", .size = 26, .color = {220, 209, 188}}))
+      .at(-266, kLineY);
+  root.insertWithTag("_txt_clue", newCentredText({.size = 24})).at(-220, kLineY, Left);
+  root.insertWithTag("_txt_time", newCentredText({.size = 24, .color = color::darkOutline})).at(297, 38, Right);
   root.insertWithTag("_g_scratch", newGroup()).insertWithTag("_g_snapshot", newGroup()).at(-30, kLineY);
   root.insertWithTag("_btn_mark", newButton({kMark, kMark}));
-  root.insertWithTag("_txt_hide", newCentredText(26, color::green)).at(240, kLineY);
+  root.insertWithTag("_txt_hide", newCentredText({.size = 26, .color = color::green})).at(240, kLineY);
   return root;
 }
 
@@ -65,9 +66,9 @@ Prefab createStonePop() {
   auto stone = root.insertWithTag("_g_btnStone", newGroup()).at(0, 355);
   stone.insertWithTag("img_stone", newImage(kStone)).scaled(1.15);
   stone.insertWithTag("_g_stele", newGroup()).at(3, -18).scaled(1.15);
-  root.insertWithTag("img1233_0", newImage(kPlate)).at(0, 587).height(66);
-  root.insertWithTag("_txt_1", newCentredText(26)).at(0, 573);
-  root.insertWithTag("_txt_2", newCentredText(26, color::green)).at(0, 602);
+  root.insertWithTag("img1233_0", newImage(art::plate)).at(0, 587).height(66);
+  root.insertWithTag("_txt_1", newCentredText({.size = 26})).at(0, 573);
+  root.insertWithTag("_txt_2", newCentredText({.size = 26, .color = color::green})).at(0, 602);
   addStoneBadge(root, {140, 208});
   root.insertWithTag("_bm_title", newPopupTitle(48));
   root.insertWithTag("_btn_jiDian", common::newBtn_yellow::createBtn()).at(0, 517);

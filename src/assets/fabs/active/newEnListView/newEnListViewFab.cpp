@@ -5,7 +5,6 @@
 namespace assets::fabs::active::newEnListView::newEnListViewFab {
 namespace {
 
-constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
 constexpr std::string_view kTab = "assets/newImage/common/button/btn29.png";
 constexpr Point kFigurePlaces[] = {
     {-894.75, -119.57}, {-685.14, -119.57}, {-441.88, -119.88}, {-215, -110},      {-22.75, -119.57},
@@ -48,8 +47,8 @@ Prefab createMainView() {
   for (Point place : kFigurePlaces) figures.insertWithTag(Joined("_g", ++number), newGroup()).at(place);
   root.insertWithTag("_rectTap", newTouchArea(750, 746.7)).at(372.16, 520.81);
   families::addRecruitDatePlate(root);
-  root.insertWithTag("_imgLArrow", newImage(kArrow)).at(42.51, 470.22).rotated(180);
-  root.insertWithTag("_imgRArrow", newImage(kArrow)).at(706.37, 470.22);
+  root.insertWithTag("_imgLArrow", newImage(art::arrowRight)).at(42.51, 470.22).rotated(180);
+  root.insertWithTag("_imgRArrow", newImage(art::arrowRight)).at(706.37, 470.22);
   root.insertWithTag("_rtxtDate", newRichText(kDate)).at(196.68, 95.99, {0, 0.5465});
   root.insertWithTag("_rtxtTime", newRichText(kDate)).at(196.68, 123.01, {0, 0.4118});
   auto bottom = root.insertWithTag("_gBottom", newGroup()).at(-0.14, 1198.91);

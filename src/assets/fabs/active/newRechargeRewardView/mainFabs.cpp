@@ -26,7 +26,6 @@ void addTierList(Handle root, std::string_view tag, double height, Num padding) 
 
 /// The activity's page, full screen.
 Prefab createCumulativeRecharge() {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   constexpr Point kPanelPlace{375, 457.09};
   Prefab root;
   root.insertWithTag("imgBg", newImage("assets/newImage/scene/newRechargeReward/bg/bg.jpg"))
@@ -40,13 +39,13 @@ Prefab createCumulativeRecharge() {
   root.insertWithTag("_cusBigList", newRowList(pages)).at(375, 384);
   root.insertWithTag("_gTouch", newGroup()).at(-1.733, 27.04395);
 
-  root.insertWithTag("imgTipBg", newImage("assets/newImage/common/image9/img7.png")).at(375, 119).sized(500, 75);
+  root.insertWithTag("imgTipBg", newImage(art::plate)).at(375, 119).sized(500, 75);
   root.insertWithTag("_txtTip1", newText({.color = color::body})).at(375, 103);
-  root.insertWithTag("_txtDay", newRichText({.size = 22, .color = color::body})).at(375, 135);
+  root.insertWithTag("_txtDay", newBodyText({.size = 22})).at(375, 135);
   root.insertWithTag("_txtTime", newRichText({.size = 22, .color = color::grey})).at(433, 135, Left).hidden();
   root.insertWithTag("_cusPageList", newRowList({.width = 700, .height = 30, .hAlign = 1})).at(375, 724);
-  root.insertWithTag("_btnLeft", newButton({kArrow, kArrow})).at(20, 361).mirrored();
-  root.insertWithTag("_btnRight", newButton({kArrow, kArrow})).at(730, 361);
+  root.insertWithTag("_btnLeft", newButton({art::arrowRight, art::arrowRight})).at(20, 361).mirrored();
+  root.insertWithTag("_btnRight", newButton({art::arrowRight, art::arrowRight})).at(730, 361);
   root.insertWithTag("_gTimeAward", newGroup()).at(kPanelPlace);
   addTierList(root, "_gCusListView2", 1027, 30);
   addTierList(root, "_gCusListView", 495, 20);
@@ -136,7 +135,7 @@ void addProgressLine(Handle root, const AwardPanel& panel) {
   root.insertWithTag("_progress", families::newRechargeBar(650)).at(panel.at(0, 247.022)).setValue(50);
   root.insertWithTag("_imgTxtBg", newSprite9Image({kLabelPlate, {13, 84, 13, 84}, 255, 34}))
       .at(panel.at(-323.4472, 215.8222), Left);
-  root.insertWithTag("_txtNeedRmb", newRichText({.color = color::body})).at(panel.at(-310, 215.8222), Left);
+  root.insertWithTag("_txtNeedRmb", newBodyText()).at(panel.at(-310, 215.8222), Left);
   root.insertWithTag("_txtProgress", newRichText({.size = 20})).at(panel.at(0, 247.022));
   StrokeTextOptions bonus{.size = panel.isPage ? 22 : 20, .color = color::body, .strokeColor = color::darkOutline};
   root.insertWithTag("_txtBuff2", newStrokeText(bonus)).at(panel.at(0, 184.2108));

@@ -35,7 +35,7 @@ Prefab createPkItem() {
   auto addTeam = [&](std::string_view side, Num x) {
     auto team = root.insertWithTag(Joined("_gTeam", side), newGroup()).at(x, 0);
     team.insertWithTag(Joined("_gBg", side), newGroup());
-    team.insertWithTag(Joined("_txtName", side), newText({.size = 20, .color = {156, 156, 156}}));
+    team.insertWithTag(Joined("_txtName", side), newText({.size = 20, .color = color::midGrey}));
   };
   addTeam("L", -90);
   addTeam("R", 90);
@@ -44,14 +44,13 @@ Prefab createPkItem() {
 
 /// The rank awards, full screen.
 Prefab createRankAwardView() {
-  constexpr std::string_view kPlate = "assets/newImage/common/image9/img9.jpg";
   Prefab root;
-  auto background = root.insertWithTag("imgBg", newImage("assets/newImage/common/bg/1.jpg"));
+  auto background = root.insertWithTag("imgBg", newImage(art::page));
   background.at(0.5 * W(), 0.5 * H()).sized(750, getRelativeOffsetHeight(1334));
   addTopBar(root);
 
   auto middle = root.insertWithTag("gMid", newGroup()).at(0.5 * W(), 645.22);
-  middle.insertWithTag("imgBg", newSprite9Image({kPlate, {20, 20, 20, 20}, 708, getRelativeOffsetHeight(1006)}))
+  middle.insertWithTag("imgBg", newSprite9Image({art::pagePanel, {20, 20, 20, 20}, 708, getRelativeOffsetHeight(1006)}))
       .at(-0.0027, -507.9275, Top);
   const ScrollViewOptions awards{.width = 750,
                                  .height = getRelativeOffsetY(1006),

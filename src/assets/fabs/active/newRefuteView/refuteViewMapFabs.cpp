@@ -52,7 +52,6 @@ Prefab createWarView() {
 
 /// The group stage's battle page, full screen.
 Prefab createGroupView() {
-  constexpr std::string_view kInfoPlate = "assets/newImage/common/image9/img7.png";
   constexpr std::string_view kNoticeBox = "assets/image/scene/multiListRank/titlebox/titlebox7.png";
   Prefab root;
   root.insertWithTag("imgBg", newImage("assets/image/bg/bg387.jpg")).at(0, 0.5 * H(), Left).sized(750, 1624);
@@ -62,7 +61,7 @@ Prefab createGroupView() {
   root.insertWithTag("_gServantTip", newGroup()).at(0, getRelativeOffsetY(734));
 
   auto information = root.insertWithTag("_gTopInfo", newGroup()).at(375, 101);
-  information.insertWithTag("imgBg", newSprite9Image({kInfoPlate, {14, 91, 14, 91}, 564.22, 42.42}));
+  information.insertWithTag("imgBg", newSprite9Image({art::plate, {14, 91, 14, 91}, 564.22, 42.42}));
   information.insertWithTag("_txtTopInfo", newText({.size = 22, .color = color::orange}));
   root.insertWithTag("_gTopRank", newGroup()).at(0.5 * W(), 135.01);
   root.insertWithTag("_gDownNotice", newGroup());

@@ -18,10 +18,6 @@ Owned newTab(Color outline, Color pressedOutline) {
                     .strokeOffset = 2});
 }
 
-Owned newInfoPlate(Num width, Num height) {
-  return newSprite9Image({"assets/newImage/common/image9/img7.png", {14, 86, 14, 86}, width, height});
-}
-
 void addTabsAndPanel(Handle root) {
   root.insertWithTag("_btn_tab1", newTab({35, 38, 44}, {99, 63, 28})).at(100, kTabRowY).scaled(0.9378);
   root.insertWithTag("_btn_tab2", newTab({65, 46, 27}, {65, 46, 27})).at(258, kTabRowY).scaled(0.9378);
@@ -39,9 +35,9 @@ void addRoleInfo(Handle root) {
   role.insertWithTag("imgFindBg", newImage("assets/newImage/scene/newSevenday/other/other4.png")).at(70, -170);
   role.insertWithTag("_imgFind", newImage("assets/newImage/scene/newSevenday/other/other5.png")).at(70, -195, Top);
   role.insertWithTag("_rectRole", newTouchArea(212.8251, 328.3364)).at(-100, -115);
-  role.insertWithTag("imgInfoBg", newInfoPlate(219.2917, 70.1761));
+  role.insertWithTag("imgInfoBg", newTextPlate(219.2917, 70.1761));
   role.insertWithTag("_rtxtInfo1", newRichText({.text = "1111", .color = {255, 222, 176}})).at(0, -15);
-  role.insertWithTag("_rtxtInfo2", newRichText({.text = "2222", .size = 22, .color = color::body})).at(0, 16);
+  role.insertWithTag("_rtxtInfo2", newBodyText({.text = "2222", .size = 22})).at(0, 16);
 }
 
 /// In screen coordinates, without a background of its own.
@@ -52,7 +48,7 @@ Prefab createMainView() {
   addTabsAndPanel(root);
   addRoleInfo(root);
   auto countdown = root.insertWithTag("gActiveTime", newGroup()).at(190, kInfoY);
-  countdown.insertWithTag("imgPlate", newInfoPlate(317.2917, 41.4802));
+  countdown.insertWithTag("imgPlate", newTextPlate(317.2917, 41.4802));
   countdown.insertWithTag("_rTxtTime", newRichText({.text = "aaaaaaa", .color = color::green}));
 
   ActivityValueBar bar{
@@ -62,16 +58,15 @@ Prefab createMainView() {
   auto gold = root.insertWithTag("_g_gold", newGroup()).at(540, kTabRowY);
   gold.insertWithTag("imgPlate", newImage("assets/image/image9/image65.png")).at(80, 0).scaled(0.65, 0.55);
   gold.insertWithTag("imgGold", newImage(art::gold));
-  gold.insertWithTag("_txt_gold", newRichText({.color = color::body})).at(32, 0, Left);
+  gold.insertWithTag("_txt_gold", newBodyText()).at(32, 0, Left);
 
   auto days = root.insertWithTag("gDay", newGroup()).at(375, 1334);
-  days.insertWithTag("_scrollTab", newCusScrollView({.width = 750, .height = 123, .verticalScrollDisabled = true}))
-      .at(0, -729, Top);
+  days.insertWithTag("_scrollTab", newHorizontalScrollView(750, 123)).at(0, -729, Top);
   auto tasks = root.insertWithTag("gMission", newGroup()).at(375, 1334);
   CusListOptions list{
       .width = 682, .height = getRelativeOffsetY(578), .columnCount = 1, .lineGap = 16, .topPadding = 10};
   tasks.insertWithTag("_cusMission", newColumnList(list)).at(0, -582.9891, Top);
-  root.insertWithTag("_txt_tip", newText({.size = 22, .color = {156, 156, 156}}))
+  root.insertWithTag("_txt_tip", newText({.size = 22, .color = color::midGrey}))
       .at(715, getRelativeOffsetY(1306), Right);
   root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 38);
   return root;
@@ -99,7 +94,7 @@ void addPrice(Handle row) {
   auto limit = price.insertWithTag("_g_limit", newGroup()).at(-170, 45);
   Sprite9Options plate{"assets/newImage/scene/newYearDraw/image/23.png", {10, 22, 10, 22}, 100};
   limit.insertWithTag("imgPlate", newSprite9Image(plate)).anchor(Left).scaled(1.5);
-  limit.insertWithTag("_txt_limit", newRichText({.size = 22, .color = color::body})).at(15, 0, Left);
+  limit.insertWithTag("_txt_limit", newBodyText({.size = 22})).at(15, 0, Left);
   price.insertWithTag("_btn_buy", common::newBtn_red::createBtn()).at(365, 15);
 }
 

@@ -14,9 +14,7 @@ Owned newPlayerName() { return newRichText({.text = "playerName", .size = 22, .c
 
 Owned newValueLine(Num width = natural) { return newRichText({.text = "value：", .size = 22, .width = width}); }
 
-void addIndexBadge(Handle row, Num x) {
-  row.insertWithTag("img_2", newImage("assets/image/other/rank4.png")).at(x, 37).scaled(0.8);
-}
+void addIndexBadge(Handle row, Num x) { row.insertWithTag("img_2", newImage(art::rankBadge)).at(x, 37).scaled(0.8); }
 
 Owned newIndex() { return newText({.text = "100", .size = 22}); }
 
@@ -48,7 +46,7 @@ void addOpenButton(Handle root) {
   const StrokeTextOptions caption{.text = "xxx", .size = 26, .color = {255, 249, 215}, .strokeColor = {77, 40, 24}};
   root.insertWithTag("_txtBtnOpen", newStrokeText(caption)).at(375, 1055);
   root.insertWithTag("_rtxtOpenNum", newRichText({.size = 20})).at(359, 1110);
-  root.insertWithTag("_btnAddOpenNum", newOverButton(kAddButton)).at(465, 1110).scaled(0.68);
+  root.insertWithTag("_btnAddOpenNum", newOverButton(art::addButton)).at(465, 1110).scaled(0.68);
 }
 
 void addUpperPanel(Handle root) {
@@ -126,9 +124,9 @@ Prefab createExchangeItem2() {
   const TextOptions name{.color = color::body, .change_comp = plate, .change_w = 1, .change_ow = 102};
   root.insertWithTag("_txt_tap", newText(name)).at(-205, 226);
   root.insertWithTag("_txt_tip1", newText({.size = 26, .color = color::highlight})).at(-71, 19, Left);
-  root.insertWithTag("_txt_tip2", newRichText({.color = color::body})).at(-71, 59, Left);
-  root.insertWithTag("_txt_tip3", newRichText({.color = color::body})).at(-71, 91, Left);
-  root.insertWithTag("_txt_tip4", newRichText({.width = 395, .color = color::body})).at(-71, 112, TopLeft);
+  root.insertWithTag("_txt_tip2", newBodyText()).at(-71, 59, Left);
+  root.insertWithTag("_txt_tip3", newBodyText()).at(-71, 91, Left);
+  root.insertWithTag("_txt_tip4", newBodyText({.width = 395})).at(-71, 112, TopLeft);
   auto prop = root.insertWithTag("_g_exProp", newGroup()).at(232, 48).scaled(0.85);
   prop.insertWithTag("img_1", newImage("assets/image/props/icon/11.png"));
   auto tag = root.insertWithTag("_g_tag", newGroup()).at(203, 18);
@@ -252,7 +250,7 @@ Prefab createSendItem() {
 /// The banner that says a card was sent, about the origin.
 Prefab createSendRewardView() {
   Prefab root;
-  root.insertWithTag("img_1", newImage(kBanner)).at(0, -299, Top).sized(750, 472);
+  root.insertWithTag("img_1", newImage(art::banner)).at(0, -299, Top).sized(750, 472);
   root.insertWithTag("img_2", newImage("assets/newImage/scene/newYearCollectCard/img/cn_img_zscg.png")).at(0, -148);
   auto info = root.insertWithTag("gInfo", newGroup()).at(0, -42);
   info.insertWithTag("_rtxt1", newRichText({.size = 26})).at(0, 7);

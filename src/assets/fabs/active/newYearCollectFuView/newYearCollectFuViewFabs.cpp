@@ -25,9 +25,9 @@ void addAwardArea(Handle root) {
   area.insertWithTag("_imgLArrow", newImage(art::arrowRight)).at(46, arrowY).mirrored();
   area.insertWithTag("img_4", newImage(kStrip)).at(29, -693, Right).width(229).mirrored();
   area.insertWithTag("_gName", newGroup()).at(375, getRelativeOffsetY(-214.9999));
-  area.insertWithTag("_rtxtAwardTip", newRichText({.size = 28, .color = kLightYellow})).at(39, -693, Left);
+  area.insertWithTag("_rtxtAwardTip", newRichText({.size = 28, .color = color::lemon})).at(39, -693, Left);
   area.insertWithTag("img_5", newImage(kStrip)).at(717, -693, Right).width(234);
-  area.insertWithTag("_rtxtDetail", newRichText({.color = color::body})).at(710, -693, {1, 0.4742});
+  area.insertWithTag("_rtxtDetail", newBodyText()).at(710, -693, {1, 0.4742});
   addNumberSwitches(area).at(602, getRelativeOffsetY(-245.2415));
 }
 
@@ -36,14 +36,7 @@ void addMissionPanel(Handle root) {
   auto missions = root.insertWithTag("gMission", newGroup()).at(374, 140);
   missions.insertWithTag("_imgTopBg", newSprite9Image({kPanel, {113, 247, 113, 247}, 747, 282})).at(0, 25, Top);
   missions.insertWithTag("_rtxtTopTip", newRichText({.size = 22, .color = {229, 246, 254}})).at(1, 15);
-  const CusListOptions tiles{.width = 720,
-                             .height = 225,
-                             .itemWidth = 220,
-                             .itemHeight = 240,
-                             .columnCount = 3,
-                             .topPadding = 20,
-                             .leftPadding = 15};
-  missions.insertWithTag("_cusListView", newGridList(tiles)).at(0, 154);
+  missions.insertWithTag("_cusListView", families::newMissionTileList()).at(0, 154);
   auto handle = missions.insertWithTag("_gArrow", newGroup()).at(0, 307).insertWithTag("_gArrow1", newGroup());
   handle.insertWithTag("img_1", newImage("assets/image/scene/lingyange/other/line.png")).sized(750, 22);
   handle.insertWithTag("_imgArrow", newImage("assets/image/scene/lingyange/other/btnLine.png")).at(0, -5);
@@ -61,7 +54,7 @@ Prefab createMainView() {
   root.insertWithTag("_gProgress", newGroup()).at(0.5022 * W(), 507);
   addMissionPanel(root);
   root.insertWithTag("_gNotice", newGroup()).at(375, getRelativeOffsetY(1300.18));
-  root.insertWithTag("_rtxtTime", newRichText({.size = 22, .color = color::body})).at(375, 111);
+  root.insertWithTag("_rtxtTime", newBodyText({.size = 22})).at(375, 111);
   auto bar = root.insertWithTag("_gTop", common::topView6::createTopView()).at(0.5 * W(), 39);
   bar.insertWithTag("_bmTitle", newBMText({.size = 38, .font = font::commonTitle}));
   return root;
@@ -103,7 +96,7 @@ Prefab createProgressView() {
   root.insertWithTag("img_3", newImage("assets/newImage/scene/newYearCollectFu/package.png")).at(-299, -3);
   root.insertWithTag("_imgPack_light", newImage("assets/newImage/scene/newYearCollectFu/package_light.png"))
       .at(-298, -7);
-  root.insertWithTag("_rtxtProTip", newStrokeText({.size = 26, .color = kLightYellow, .strokeColor = {95, 41, 41}}))
+  root.insertWithTag("_rtxtProTip", newStrokeText({.size = 26, .color = color::lemon, .strokeColor = {95, 41, 41}}))
       .at(-299, 2);
   root.insertWithTag("_rtxtPro", newRichText({.size = 26, .color = kGold})).at(-299, 27);
   return root;

@@ -28,15 +28,13 @@ void addScene(Handle root) {
 }
 
 void addJoyStrip(Handle root) {
-  auto newJoy = [](Num size, Color fill) {
-    return newRichText({.size = size, .width = 150, .color = fill, .align = 0.5, .valign = 0.5});
-  };
+  auto newJoy = [](Num size, Color fill) { return newCentredText({.size = size, .width = 150, .color = fill}); };
   auto strip = root.insertWithTag("gProgress", newGroup()).at(0, 1334);
   strip.insertWithTag("_imgProgress", newJoyBar(550)).at(124, -1220, Left);
   strip.insertWithTag("img_1", newImage("assets/newImage/scene/newYearDraw/image/17.png")).at(68, -1220);
   strip.insertWithTag("img_2", newImage("assets/newImage/scene/newYearDraw/image/18.png")).at(68, -1136.5);
   strip.insertWithTag("_txtAllJoy", newJoy(26, kGold)).at(68, -1247, Top);
-  strip.insertWithTag("_txtMyJoy", newJoy(24, kLightYellow)).at(68, -1168, Top);
+  strip.insertWithTag("_txtMyJoy", newJoy(24, color::lemon)).at(68, -1168, Top);
   strip.insertWithTag("_gRedPacket", newGroup()).at(136, -1220);
   strip.insertWithTag("_imgRabbit", newImage("assets/newImage/scene/newYearDraw/image/2.png")).at(242, -1226, Right);
   strip.insertWithTag("_gRedPacketUp", newGroup()).at(136, -1220);
@@ -59,8 +57,8 @@ void addAwardBand(Handle root) {
   band.insertWithTag("_txtTip", newRichText({.text = "                   ", .size = 26, .color = {255, 165, 0}}))
       .at(380, -780);
   auto name = band.insertWithTag("_gAwardName", newGroup()).at(658, -834);
-  name.insertWithTag("_txtAwardBg", newImage(kShadowPlate)).at(0, 25, Bottom).sized(200, 50);
-  const RichTextOptions nameStyle{.size = 22, .width = 200, .color = kLightYellow, .align = 0.5, .valign = 1};
+  name.insertWithTag("_txtAwardBg", newImage(art::shade)).at(0, 25, Bottom).sized(200, 50);
+  const RichTextOptions nameStyle{.size = 22, .width = 200, .color = color::lemon, .align = 0.5, .valign = 1};
   name.insertWithTag("_txtAwardName", newRichText(nameStyle)).at(0, 19, Bottom);
 }
 
@@ -106,7 +104,7 @@ Prefab missionPicture(std::string_view picture) {
   }
   auto ended = root.insertWithTag("_gMask", newGroup()).hidden();
   ended.insertWithTag("rect_1", newRect({708, 708, color::black})).alpha255(178);
-  ended.insertWithTag("img_1", newImage(kShadowPlate));
+  ended.insertWithTag("img_1", newImage(art::shade));
   ended.insertWithTag("_txtEnd", newRichText());
   root.insertWithTag("_gBone", newGroup());
   return root;
@@ -122,14 +120,14 @@ Prefab createMission2_484() { return missionPicture("2_484"); }
 Prefab createDrawView() {
   Prefab root;
   root.insertWithTag("imgBg", newImage("assets/newImage/scene/newYearDraw/bg/3.png")).sized(750, 1006);
-  root.insertWithTag("_txtTip", newRichText({.color = kParchment})).at(0, 296);
+  root.insertWithTag("_txtTip", newRichText({.color = color::detail})).at(0, 296);
   return root;
 }
 
 /// The card that was won and its awards, centred on the origin.
 Prefab createCardAward() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({kBanner, {386, 247, 72, 247}, 750, 714}));
+  root.insertWithTag("imgBg", newSprite9Image({art::banner, {386, 247, 72, 247}, 750, 714}));
   root.insertWithTag("img_1", newImage("assets/newImage/scene/newYearDraw/title/cn_1.png")).at(0, -200);
   root.insertWithTag("_gCard", newGroup()).at(0, 5);
   root.insertWithTag("_imgLeft", newImage("assets/newImage/scene/newYearDraw/image/14.png")).at(-120, 180);

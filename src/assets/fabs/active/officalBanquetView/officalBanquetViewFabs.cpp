@@ -134,7 +134,7 @@ Prefab createTopView() {
 /// A speech bubble, centred on its origin.
 Prefab createChatPop() {
   Prefab root;
-  root.insertWithTag("img_165", newImage("assets/newImage/common/other/dialog.png")).height(142);
+  root.insertWithTag("img_165", newImage(art::bubble)).height(142);
   root.insertWithTag("txt_109", newText({.text = "come on", .width = 305.49})).at(1.38, -12.38);
   return root;
 }

@@ -38,9 +38,8 @@ Prefab createMainView() {
   servant.insertWithTag("_txtTip", newText({.size = 22})).at(360, 240, Right);
 
   auto time = root.insertWithTag("_gTime", newGroup()).at(375, 1100);
-  time.insertWithTag("img_1", newImage("assets/newImage/common/image9/img6.png")).sized(650, 180);
-  time.insertWithTag("_txtTime",
-                     newRichText({.size = 26, .width = 600, .color = color::body, .align = 0.5, .yDis = "20"}));
+  time.insertWithTag("img_1", newImage(art::shade)).sized(650, 180);
+  time.insertWithTag("_txtTime", newBodyText({.size = 26, .width = 600, .align = 0.5, .yDis = "20"}));
   families::addChatPlace(root).at(0, 80);
   return root;
 }

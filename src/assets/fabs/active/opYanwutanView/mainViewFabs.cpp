@@ -105,7 +105,7 @@ Prefab createCsMapView() {
   picture.insertWithTag("img_1259", newImage("assets/newImage/scene/yanwutan/city/imgMyCity.png"));
   city.insertWithTag("_gEffectFireBall", newGroup()).at(10, 90);
   auto plate = city.insertWithTag("gInfo", newGroup()).at(4, 198);
-  plate.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/image9/img7.png", {8, 126, 8, 121}}));
+  plate.insertWithTag("imgBg", newSprite9Image({art::plate, {8, 126, 8, 121}}));
   plate.insertWithTag("_txtNum", newRichText());
   root.insertWithTag("_gEffect", newGroup());
   return root;

@@ -6,12 +6,11 @@ namespace {
 
 constexpr Color kGold{254, 233, 90};
 constexpr Color kTan{196, 168, 146};
-constexpr Color kLightYellow{255, 252, 179};
 
 /// Full screen; either page goes into `_gContent`.
 Prefab createMainView() {
   Prefab root;
-  root.insertWithTag("img_1", newBackdrop("assets/newImage/common/bg/1.jpg")).at(0.5 * W(), 0.5 * H());
+  root.insertWithTag("img_1", newBackdrop(art::page)).at(0.5 * W(), 0.5 * H());
   root.insertWithTag("_gTab", newGroup()).at(110, 114.678);
   root.insertWithTag("_gContent", newGroup()).at(375, 136.2343);
 
@@ -37,7 +36,7 @@ Handle addBanner(Handle page, std::string_view picture) {
 }
 
 void addBannerTexts(Handle banner) {
-  banner.insertWithTag("_rtxtTime", newRichText({.color = {226, 219, 203}})).at(-345.7368, 30, Left);
+  banner.insertWithTag("_rtxtTime", newRichText({.color = color::detail})).at(-345.7368, 30, Left);
   banner.insertWithTag("_txtTip", newText({.size = 20, .color = kTan})).at(345, 265, Right);
 }
 
@@ -51,7 +50,7 @@ void addColumnHeads(Handle page) {
   };
   heads.insertWithTag("_txt1", newHead(kTan, {37, 37, 37}, 1)).at(-230, 0);
   heads.insertWithTag("_txt2", newHead({229, 246, 255}, {37, 37, 37}, 2));
-  heads.insertWithTag("_txt3", newHead(kLightYellow, {74, 39, 8}, 2)).at(230, 0);
+  heads.insertWithTag("_txt3", newHead(color::lemon, {74, 39, 8}, 2)).at(230, 0);
   heads.insertWithTag("_imgLock", newImage("assets/newImage/common/other/lock_golden.png")).at(338, 0).scaled(0.7);
 }
 
@@ -86,7 +85,7 @@ Prefab createPowerItem() {
   auto goal = root.insertWithTag("Group_38", newGroup()).at(375, kMiddle);
   goal.insertWithTag("img_12", newImage("assets/newImage/scene/fundV2/finish0.png"));
   goal.insertWithTag("img_14", newImage("assets/newImage/scene/fundV2/finish1.png"));
-  goal.insertWithTag("_txtTip1", newText({.size = 26, .color = kLightYellow})).at(0, -18);
+  goal.insertWithTag("_txtTip1", newText({.size = 26, .color = color::lemon})).at(0, -18);
   goal.insertWithTag("_txtTip2", newText({.size = 28, .color = kGold})).at(0, 18);
   root.insertWithTag("_rectMask", newRect({750, 148.85, color::black})).anchor(TopLeft).alpha255(127);
   return root;

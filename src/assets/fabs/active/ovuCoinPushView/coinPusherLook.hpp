@@ -17,10 +17,6 @@ inline constexpr std::string_view kBarTrack = "assets/newImage/scene/wujCouplets
 inline constexpr std::string_view kBarFill = "assets/newImage/scene/VTfenglai/image/image24.png";
 inline constexpr std::string_view kNoBackground = "assets/newImage/scene/chickenBattle/other/imgNone.png";
 
-inline Owned newOutlined(Num size, Color fill, Color outline, Num thickness = 2, std::string_view text = kPlaceholder) {
-  return newStrokeText({.text = text, .size = size, .color = fill, .strokeColor = outline, .offset = thickness});
-}
-
 /// The figure on a bar.
 inline Owned newBarText(std::string_view text = kPlaceholder, Num size = 24, Align align = {}) {
   return newStrokeText(

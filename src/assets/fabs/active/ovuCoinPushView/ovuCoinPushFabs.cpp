@@ -9,7 +9,6 @@
 namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs {
 namespace {
 
-constexpr Color kPaleBody{226, 219, 203};
 constexpr Color kGold{254, 233, 90};
 constexpr Color kHeadInk{87, 72, 57};
 
@@ -45,7 +44,7 @@ void addRestNotice(Handle root) {
       .sized(750, 230)
       .scaled(1, 0.7875);
   notice.insertWithTag("_txt_rest", newRichText({.color = color::warning})).at(375, -38, Top);
-  notice.insertWithTag("_txt_time", newRichText({.color = kPaleBody})).at(375, 14, Top);
+  notice.insertWithTag("_txt_time", newRichText({.color = color::detail})).at(375, 14, Top);
 }
 
 void addStage(Handle root) {
@@ -126,11 +125,11 @@ Prefab createGiftView() {
       .at(328.148, -270.1483)
       .mirrored();
   root.insertWithTag("_txt_lv", newOutlined(30, kGold, {137, 65, 57}, 3)).at(-325.6029, -279.1088, Left);
-  const TextOptions time{.color = {89, 39, 16}, .change_comp = timePlate, .change_w = 1, .change_ow = 102};
+  const TextOptions time{.color = color::ink, .change_comp = timePlate, .change_w = 1, .change_ow = 102};
   root.insertWithTag("_txt_time", newText(time)).at(120.3364, -338.3517);
   root.insertWithTag("_txt_fx", newOutlined(24, kHeadInk, kHeadOutline)).at(-259.7312, -217.0705);
   root.insertWithTag("_txt_xddj", newOutlined(22, kHeadInk, kHeadOutline)).at(-135.9, -217.0705);
-  root.insertWithTag("_txt_tip", newOutlined(26, kPaleBody, {96, 40, 40})).at(47, 590, Right);
+  root.insertWithTag("_txt_tip", newOutlined(26, color::detail, {96, 40, 40})).at(47, 590, Right);
   root.insertWithTag("_bm_tip", newBMText({.size = 35, .font = font::activeTip})).at(53, 590, Left);
   root.insertWithTag("_cl_list", newColumnList({.width = 650, .height = 745, .hAlign = 1, .lineGap = -8}))
       .at(0, -185, Top);

@@ -8,12 +8,12 @@ constexpr std::string_view kValuePlate = "assets/newImage/scene/piggyBank/bg/bg4
 
 void addBar(Handle panel) {
   auto addLayer = [&](std::string_view tag, std::string_view fill) {
-    ProgressOptions bar{.sBgPath = "assets/newImage/common/progress/16_bg.png", .sProgressPath = fill, .iBgWidth = 348};
+    ProgressOptions bar{.sBgPath = art::barTrack, .sProgressPath = fill, .iBgWidth = 348};
     panel.insertWithTag(tag, newProgress(bar)).at(0, 214).setValue(50);
   };
   panel.insertWithTag("imgBarFrame", newImage("assets/newImage/scene/piggyBank/bg/bg2.png")).at(0, 193.9999);
-  addLayer("_progress", "assets/newImage/common/progress/16_orange.png");
-  addLayer("_greenProgress", "assets/newImage/common/progress/16_green.png");
+  addLayer("_progress", art::orangeFill);
+  addLayer("_greenProgress", art::greenFill);
   panel.insertWithTag("_imgHourglass", newImage("assets/newImage/scene/piggyBank/other/other2.png")).at(0, 214);
   panel.insertWithTag("_gProgressLight", newGroup()).at(0, 214);
   panel.insertWithTag("_imgRtxtProBg", newSprite9Image({kValuePlate, {5, 60, 5, 60}, 500, 34})).at(0, 268);
@@ -52,7 +52,7 @@ Prefab createMainView() {
   Prefab root;
   auto panel = root.insertWithTag("_gView", newGroup()).at(375, 657);
   panel.insertWithTag("imgBg", newImage("assets/newImage/scene/piggyBank/bg/bg1.png")).at(0, -50).sized(750, 833);
-  panel.insertWithTag("_btnClose", newButton({.default_ = kClose, .over = kClose, .overScale = 0.8})).at(280, -308);
+  panel.insertWithTag("_btnClose", newShrinkButton(kClose, 0.8)).at(280, -308);
   panel.insertWithTag("_gBackLight", newGroup()).at(0, -65);
   panel.insertWithTag("imgTitle", newImage("assets/newImage/scene/piggyBank/title/title1.png")).at(0, -395);
   Sprite9Options timerPlate{"assets/newImage/scene/piggyBank/bg/bg3.png", {21, 120, 18, 120}, natural, 50};

@@ -14,7 +14,7 @@ Handle addCarriedBox(Handle parent, Num stripWidth, Num stripHeight) {
   auto box = parent.insertWithTag("_g_box", newGroup());
   addBoxFigure(box, {"img_311", "img_312", 1, 0.55});
   auto strip = box.insertWithTag("img_313", newImage(dungeon::kStrip)).at(0, 68).sized(stripWidth, stripHeight);
-  box.insertWithTag("_txt_open", dungeon::newFittedRichText(strip, 102, {.color = color::body})).at(0, 68);
+  box.insertWithTag("_txt_open", newFittedRichText(strip, 102, {.color = color::body})).at(0, 68);
   return box;
 }
 
@@ -26,13 +26,6 @@ void addClouds(Handle root, std::string_view tag) {
   clouds.insertWithTag("_img_clound2", newImage("assets/newImage/scene/QNChess/other/cloud1.png"))
       .at(750, 960, Right)
       .sized(942, 827);
-}
-
-Owned newHpBar(Num width, Insets edge) {
-  return newProgress({.sBgPath = "assets/newImage/common/progress/2_bg.png",
-                      .sProgressPath = "assets/newImage/common/progress/2.png",
-                      .iBgWidth = width,
-                      .tBgEdge = edge});
 }
 
 }  // namespace assets::fabs::active::plaiIslandView

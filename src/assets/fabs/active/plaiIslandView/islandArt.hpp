@@ -24,6 +24,4 @@ Handle addCarriedBox(Handle parent, Num stripWidth, Num stripHeight);
 /// The group `tag` with two clouds that cover the screen.
 void addClouds(Handle root, std::string_view tag);
 
-Owned newHpBar(Num width, Insets edge = {});
-
 }  // namespace assets::fabs::active::plaiIslandView

@@ -1,6 +1,7 @@
 // The bubble shooter: its entry, its shooting scene and their popups.
 #include "assets/fabs/common/controls.hpp"
 #include "assets/fabs/common/families/awardPopup.hpp"
+#include "assets/fabs/common/families/candidateRow.hpp"
 #include "assets/fabs/common/families/rankRow.hpp"
 #include "assets/fabs/common/families/redeemPopup.hpp"
 #include "assets/fabs/common/families/resultBanner.hpp"
@@ -8,8 +9,6 @@
 
 namespace assets::fabs::active::puzzleBobbleView::puzzleBobbleViewFabs {
 namespace {
-
-constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
 
 void addWife(Handle root) {
   constexpr Sprite9Options kFavourPlate{"assets/newImage/scene/puzzleBobble/image/6.png", {13, 80, 13, 80}};
@@ -20,21 +19,21 @@ void addWife(Handle root) {
   auto plate = texts.insertWithTag("img_favorBg", newSprite9Image(kFavourPlate));
   texts.insertWithTag("_txt_favor",
                       newText({.color = color::body, .change_comp = plate, .change_w = 1, .change_ow = 102}));
-  texts.insertWithTag("img_fuzuoBg", newImage(kPlate)).at(0, 45).sized(264.45, 33);
+  texts.insertWithTag("img_fuzuoBg", newImage(art::plate)).at(0, 45).sized(264.45, 33);
   texts.insertWithTag("_txt_fuzuo", newText()).at(0, 45);
   auto change = wife.insertWithTag("gBtn", newGroup()).at(230, 235);
   change.insertWithTag("_btn_change", newTintButton("assets/newImage/scene/puzzleBobble/btn/btn3.png"));
 
   auto nobody = root.insertWithTag("_g_no", newGroup()).at(358.46, getRelativeOffsetY(667));
   nobody.insertWithTag("_img_shadow", newImage("assets/newImage/scene/puzzleBobble/image/9.png")).at(0, 180, Bottom);
-  nobody.insertWithTag("_txt_wifeTip", newRichText({.width = 360, .color = color::body, .align = 0.5, .yDis = "7"}));
+  nobody.insertWithTag("_txt_wifeTip", newBodyText({.width = 360, .align = 0.5, .yDis = "7"}));
 }
 
 void addRewardBox(Handle boxes, int number, Num y) {
   const Joined path("assets/newImage/scene/puzzleBobble/dynamic/box1/", number, ".png");
   const BMTextOptions caption{.text = "text", .size = 60, .font = font::btnTitle, .charSpace = -5};
   auto box = boxes.insertWithTag(Joined("g_btn", number), newGroup()).at(92.6, y);
-  box.insertWithTag(Joined("_btn_box", number), newButton({.default_ = path, .over = path, .overScale = 0.9}));
+  box.insertWithTag(Joined("_btn_box", number), newShrinkButton(path, 0.9));
   box.insertWithTag(Joined("_bm_box", number), newBMText(caption)).at(0, 36);
   box.insertWithTag(Joined("_img_boxRed", number), newImage(art::redDot)).at(48, -40);
   auto badge = box.insertWithTag("g_num2", newGroup()).at(56, 17);
@@ -75,7 +74,7 @@ void addBallBoxes(Handle root) {
 
   auto addBallCount = [&](std::string_view tag, Point box, Num y) {
     auto count = boxes.insertWithTag(tag, newGroup()).at(box);
-    count.insertWithTag("img_numBg", newImage(kPlate)).at(0, y).sized(220, 33);
+    count.insertWithTag("img_numBg", newImage(art::plate)).at(0, y).sized(220, 33);
     count.insertWithTag("txt_ballNum", newText({.color = color::body})).at(0, y);
     count.insertWithTag("g_light", newGroup());
   };
@@ -89,8 +88,8 @@ void addScoreBar(Handle parent) {
   auto bar = parent.insertWithTag("g_rank", newGroup()).at(375, 1105.82);
   bar.insertWithTag("img_1", newImage(kHalfBar)).at(-375, 0, Right).mirrored();
   bar.insertWithTag("img_2", newImage(kHalfBar)).at(375, 0, Right);
-  bar.insertWithTag("_txt_score", newRichText({.color = color::body})).at(-360, 0, Left);
-  bar.insertWithTag("_txt_rank", newRichText({.color = color::body})).at(360, 0, Right);
+  bar.insertWithTag("_txt_score", newBodyText()).at(-360, 0, Left);
+  bar.insertWithTag("_txt_rank", newBodyText()).at(360, 0, Right);
 }
 
 /// The normal, selected and grey states on one spot. `inwards` is 1 at the left edge and -1 at the right.
@@ -152,7 +151,7 @@ Prefab createEventView() {
 }
 
 /// The stamina strip, centred on its origin.
-Prefab createTiliInfo() { return families::staminaStrip(kPlate, 220, 33); }
+Prefab createTiliInfo() { return families::staminaStrip(art::plate, 220, 33); }
 
 /// Preview of a ball's awards; the origin is the title plate.
 Prefab createAwardBallPreview() {
@@ -184,10 +183,8 @@ Prefab createGetAwardView() {
 /// An item and how far it has been collected; the origin is the title plate.
 Prefab createCollectPop() {
   constexpr Sprite9Options kLowerPlate{"assets/newImage/common/image9/img19.png", {43, 43, 43, 43}, 660, 160};
-  constexpr ProgressOptions kBar{.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                                 .sProgressPath = "assets/newImage/common/progress/16_green.png",
-                                 .iBgWidth = 580,
-                                 .tBgEdge = {5, 19, 5, 19}};
+  constexpr ProgressOptions kBar{
+      .sBgPath = art::barTrack, .sProgressPath = art::greenFill, .iBgWidth = 580, .tBgEdge = {5, 19, 5, 19}};
   Prefab root;
   root.insertWithTag("_gBox", common::commonBox546::createCommonBox546());
   root.insertWithTag("_bmTitle", newPopupTitle(48)).at(0, -2);
@@ -195,9 +192,8 @@ Prefab createCollectPop() {
   root.insertWithTag("imgButtomBg", newSprite9Image(kLowerPlate)).at(0, 235, Top);
   root.insertWithTag("_gProp", newGroup()).at(-253, 144);
   root.insertWithTag("_txtName", newText({.text = "name", .size = 26, .color = color::yellow})).at(-165, 96, TopLeft);
-  root.insertWithTag("_txtEffect", newRichText({.text = "effect", .width = 470, .color = color::body}))
-      .at(-165, 144, TopLeft);
-  root.insertWithTag("_txtProTip", newRichText({.text = "pro", .color = color::body})).at(0, 285);
+  root.insertWithTag("_txtEffect", newBodyText({.text = "effect", .width = 470})).at(-165, 144, TopLeft);
+  root.insertWithTag("_txtProTip", newBodyText({.text = "pro"})).at(0, 285);
   auto progress = root.insertWithTag("g_proHp", newGroup()).at(0, 340);
   progress.insertWithTag("_pro_Hp", newProgress(kBar)).setValue(100);
   progress.insertWithTag("_txt_Hp", newStrokeText());
@@ -219,12 +215,7 @@ Prefab createWifeListView() {
 
 /// A wife in that list, from the top-left corner.
 Prefab createWifeItemView() {
-  Prefab root;
-  root.insertWithTag("rect_7", newTouchArea(650, 154)).anchor(TopLeft);
-  root.insertWithTag("imgLine", newImage(art::line)).at(325, 158.5);
-  root.insertWithTag("_g_head", newGroup()).at(83, 80);
-  root.insertWithTag("_txt_info", newRichText({.width = 309, .yDis = "10"})).at(162, 80, Left);
-  root.insertWithTag("_btn_choose", common::newBtn_yellow::createBtn()).at(558, 87.5);
+  Prefab root = families::wifeChoiceRow({162, 80}, {558, 87.5});
   root.insertWithTag("_txt_selected", newText({.color = color::green})).at(560.27, 88.72);
   return root;
 }
@@ -237,7 +228,7 @@ Prefab itemDialog(Point top, Num height, Num panelHeight) {
 }
 
 Owned newDialogText(std::string_view lineSpacing) {
-  return newRichText({.size = 26, .width = 600, .color = color::body, .align = 0.5, .yDis = lineSpacing});
+  return newBodyText({.size = 26, .width = 600, .align = 0.5, .yDis = lineSpacing});
 }
 
 /// Dialog about a missing item, centred on its origin.
@@ -256,9 +247,7 @@ Prefab createUseItemFrame() {
   root.insertWithTag("_btn_ok", common::newBtn_yellow::createBtn()).at(-180, 35);
   root.insertWithTag("_btn_cancel", common::newBtn_red::createBtn()).at(180, 35);
   root.insertWithTag("_txt_hint", newText({.size = 26})).at(349.08, 122.51, Right);
-  root.insertWithTag("_cb_box", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(201.37, 122.97)
-      .sized(44, 45);
+  root.insertWithTag("_cb_box", newTickBox("over")).at(201.37, 122.97);
   return root;
 }
 
@@ -286,7 +275,7 @@ Prefab createRankAwardView() {
   root.insertWithTag("_cl_view", newColumnList(list)).at(375, 164, Top);
   auto tip = root.insertWithTag("_g_tip", newGroup()).at(375, getRelativeOffsetY(1334));
   tip.insertWithTag("rt_6", newRect({750, 46, color::black})).anchor(Bottom).alpha255(204);
-  tip.insertWithTag("_txt_tip", newRichText({.size = 26, .align = 0.5, .valign = 0.5})).at(0, -23);
+  tip.insertWithTag("_txt_tip", newCentredText({.size = 26})).at(0, -23);
   root.insertWithTag("_g_bottom", newGroup());
   return root;
 }

@@ -8,7 +8,6 @@
 namespace assets::fabs::active::qyBeautyBidView::qyBeautyBidViewFabs {
 namespace {
 
-constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
 constexpr std::string_view kSuccessStamp = "assets/newImage/scene2/qyBeautyBid/language/cn_tip_1.png";
 constexpr std::string_view kFailureStamp = "assets/newImage/scene2/qyBeautyBid/language/cn_tip_2.png";
 constexpr std::string_view kHeadFrame = "assets/newImage/scene/bwEventNote/image/16.png";
@@ -31,10 +30,8 @@ void addTallFrame(Handle root) {
 void addCoins(Handle parent, Point place, std::string_view plate, Num size) {
   auto coins = parent.insertWithTag("g_coin", newGroup()).at(place);
   coins.insertWithTag("imgBg", newImage(plate)).at(20, 0);
-  coins.insertWithTag("_txt_coin", newRichText({.size = size, .color = color::body, .align = 0.5, .valign = 0.5}))
-      .at(-86, 0, Left);
-  coins.insertWithTag("_btn_addCoin", newButton({"assets/image/button/btn1.png", "assets/image/button/btn1_over.png"}))
-      .at(121.3036, 0);
+  coins.insertWithTag("_txt_coin", newCentredText({.size = size, .color = color::body})).at(-86, 0, Left);
+  coins.insertWithTag("_btn_addCoin", newSwapButton("assets/image/button/btn1.png")).at(121.3036, 0);
 }
 
 void addStamps(Handle card, Num y) {
@@ -88,10 +85,10 @@ Prefab createMainView() {
   matches.insertWithTag("_bm_pkList", std::move(caption)).at(0, 12.7543);
   matches.insertWithTag("_img_redPkList", newImage(art::redCount)).at(46.0078, -34.351);
 
-  addCoins(content, {175, -71}, kPlate, 26);
+  addCoins(content, {175, -71}, art::plate, 26);
   auto shop = content.insertWithTag("g_shop", newGroup()).at(574.9998, -71);
-  shop.insertWithTag("imgBg", newImage(kPlate)).at(-15, 0);
-  shop.insertWithTag("_txt_shopNum", newRichText({.size = 26, .color = color::body})).at(55.6322, 0, Right);
+  shop.insertWithTag("imgBg", newImage(art::plate)).at(-15, 0);
+  shop.insertWithTag("_txt_shopNum", newBodyText({.size = 26})).at(55.6322, 0, Right);
   shop.insertWithTag("_img_shopDetail", newImage("assets/image/scene2/show/image/img37.png")).at(80.2715, 0);
 
   addTopBar(root);
@@ -106,9 +103,8 @@ Prefab createCalimRewardView() {
   Prefab root;
   families::addBanner(root, "imgBg", 514).at(375, 387.0735);
   root.insertWithTag("_bm_title", newBannerTitle()).at(375, 564.0015);
-  root.insertWithTag("_txt_title", newRichText({.width = 700, .align = 0.5, .valign = 0.5, .yDis = "10"}))
-      .at(375, 614.8317, Top);
-  root.insertWithTag("_txt_info", newRichText({.width = 700, .align = 0.5, .valign = 0.5, .yDis = "15"})).at(375, 749);
+  root.insertWithTag("_txt_title", newCentredText({.width = 700, .yDis = "10"})).at(375, 614.8317, Top);
+  root.insertWithTag("_txt_info", newCentredText({.width = 700, .yDis = "15"})).at(375, 749);
   root.insertWithTag("_txt_tip", newRichText({.size = 22, .color = color::grey})).at(725, 924, Right);
   return root;
 }
@@ -121,7 +117,7 @@ Prefab createFiveWarItem() {
   root.insertWithTag("_g_build", newGroup()).at(0, -22);
   root.insertWithTag("_txt_no", newText({.color = color::darkOutline})).at(0, -107.7055);
   root.insertWithTag("_txt_name", newText({.color = color::darkOutline})).at(0, 59.4828);
-  root.insertWithTag("_txt_time", newRichText({.size = 22, .color = color::body})).at(0, 108.189);
+  root.insertWithTag("_txt_time", newBodyText({.size = 22})).at(0, 108.189);
   addStamps(root, -15);
   root.insertWithTag("_img_red", newImage(art::redCount)).at(90.7322, -108.2622);
   return root;
@@ -156,8 +152,7 @@ Prefab createDispatchItem() {
   root.insertWithTag("imgLine", newImage(art::line)).at(335, 165, Bottom).width(650);
   root.insertWithTag("_img_cur", newImage("assets/newImage/common/tip/tip5.png")).at(542, 87);
   root.insertWithTag("_img_dispatch", newImage("assets/newImage/common/tip/tip6.png")).at(542, 87);
-  root.insertWithTag("_txt_role1", newRichText({.width = 273.9584, .color = color::body, .yDis = "20"}))
-      .at(191.5102, 49.3256, TopLeft);
+  root.insertWithTag("_txt_role1", newBodyText({.width = 273.9584, .yDis = "20"})).at(191.5102, 49.3256, TopLeft);
   root.insertWithTag("imgHeadBg", newImage(kHeadFrame)).at(92.1049, 92.4963);
   addHeadSlot(root.insertWithTag("mask_head", cui::newGroup()).at(92.106, 93.848).mask(kHeadMask));
   root.insertWithTag("_btn_dispatch", common::newBtn_yellow::createBtn()).at(541.7707, 86.2491);
@@ -225,10 +220,7 @@ Prefab createPKListItem2() {
 /// A match, 600 x 170 from its top-left corner.
 Prefab createPKListItem3() {
   Prefab root;
-  root.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img0.png"))
-      .anchor(TopLeft)
-      .sized(600, 170)
-      .alpha255(2);
+  root.insertWithTag("imgBg", newImage(art::veil)).anchor(TopLeft).sized(600, 170).alpha255(2);
   root.insertWithTag("_img_line", newImage(art::line)).at(0, 170, BottomLeft).width(600);
   root.insertWithTag("container_1", newContainer(140, 140)).at(118, 87).insertWithTag("_g_head1", newGroup());
   root.insertWithTag("container_2", newContainer(140, 140)).at(485, 87).insertWithTag("_g_head2", newGroup());
@@ -260,10 +252,8 @@ Prefab createAutoDispatchPop() {
   root.insertWithTag("imgPanel", newPanel(660, 247.4526, {40, 50, 40, 50})).at(373.9932, 561.3851, Top);
   root.insertWithTag("_txt_tipSwitch", newText({.size = 26, .width = 516.3699, .color = color::body}))
       .at(58.0004, 514.0001, Left);
-  root.insertWithTag("_txt_num", newRichText({.text = "cost:1/10", .size = 28, .color = color::body}))
-      .at(375.0003, 616.6425);
-  root.insertWithTag("_txt_tip",
-                     newRichText({.text = "other", .size = 26, .width = 630, .color = color::body, .align = 0.5}))
+  root.insertWithTag("_txt_num", newBodyText({.text = "cost:1/10", .size = 28})).at(375.0003, 616.6425);
+  root.insertWithTag("_txt_tip", newBodyText({.text = "other", .size = 26, .width = 630, .align = 0.5}))
       .at(374.9999, 751.0551);
   root.insertWithTag("_g_switch", newGroup()).at(643.999, 529.0002);
   addAmountChooser(root, 679.6409, 480, 280);
@@ -278,11 +268,10 @@ Prefab createResultView() {
     auto banner = root.insertWithTag(tag, newGroup()).at(375, 374.0071);
     banner.insertWithTag("imgBg", newSprite9Image({path, {200, 247, 50, 247}, 750, 514})).at(0, -1, Top);
   };
-  addBanner("_g_win", families::kAwardBanner);
-  addBanner("_g_lose", families::kDefeatBanner);
+  addBanner("_g_win", art::banner);
+  addBanner("_g_lose", art::lossBanner);
   root.insertWithTag("_bm_title", newBannerTitle()).at(375, 559.0118);
-  root.insertWithTag("_txt_info",
-                     newRichText({.size = 26, .width = 660, .color = color::body, .align = 0.5, .yDis = "15"}))
+  root.insertWithTag("_txt_info", newBodyText({.size = 26, .width = 660, .align = 0.5, .yDis = "15"}))
       .at(375, 723.5833, Top);
   return root;
 }
@@ -308,8 +297,8 @@ Prefab createPlayBackView() {
   left.insertWithTag("_imgLeft", newImage("assets/image/scene/trade/other/left.png")).at(167, 1022);
   auto right = desk.insertWithTag("_gRight", newGroup());
   right.insertWithTag("_imgRight", newImage("assets/image/scene/trade/other/right.png")).at(583, 1022);
-  desk.insertWithTag("imgMyMoneyBg", newImage(kPlate)).at(150, 1180);
-  desk.insertWithTag("imgEnemyMoneyBg", newImage(kPlate)).at(600, 1180);
+  desk.insertWithTag("imgMyMoneyBg", newImage(art::plate)).at(150, 1180);
+  desk.insertWithTag("imgEnemyMoneyBg", newImage(art::plate)).at(600, 1180);
   desk.insertWithTag("_g_myMoney", newGroup()).at(150, 1180);
   desk.insertWithTag("_g_enemyMoney", newGroup()).at(600, 1180);
   desk.insertWithTag("_imgSkip", newImage("assets/newImage/common/button/btn16.png")).at(699, 887);
@@ -321,7 +310,7 @@ Prefab createPlayBackItem1() {
   Prefab root;
   root.insertWithTag("_img_noBody", newImage(kEmptySeat)).at(0, 36.7377);
   root.insertWithTag("_g_role", newGroup()).scaled(0.8);
-  root.insertWithTag("imgNumBg", newImage(kPlate)).at(0, 190);
+  root.insertWithTag("imgNumBg", newImage(art::plate)).at(0, 190);
   root.insertWithTag("_txt_num", newText({.size = 26, .color = {253, 241, 225}})).at(0, 190);
   addStamps(root, 28.1552);
   return root;

@@ -31,12 +31,7 @@ Prefab characterPopup(Num top) {
 }
 
 void addFavourBar(Handle parent, std::string_view tag, std::string_view fill, Num width) {
-  parent
-      .insertWithTag(tag, newProgress({.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                                       .sProgressPath = fill,
-                                       .iBgWidth = width,
-                                       .tBgEdge = {5, 19, 5, 19}}))
-      .setValue(100);
+  parent.insertWithTag(tag, newBar(fill, width, {5, 19, 5, 19})).setValue(100);
 }
 
 }  // namespace assets::fabs::active::qySpringView

@@ -7,7 +7,7 @@
 namespace assets::fabs::active::qyWorldView::qyWorldViewFabs1 {
 namespace {
 
-using families::kWorldText;
+using color::detail;
 
 constexpr std::string_view kHeart = "assets/newImage/scene2/qyWorld/image/img3.png";
 
@@ -26,9 +26,9 @@ Prefab createMapItem() {
   families::addMapItemPlate(root, "_img_nameBg");
   root.insertWithTag("_img_3", newSprite9Image({families::kMapItemStrip, {35, 0, 10, 0}, 266, 61})).at(0.0002, 11, Top);
   families::addMapItemMarks(root);
-  root.insertWithTag("_txt_activeTime", newRichText({.size = 22, .color = kWorldText, .align = 0.5})).at(0, 39, Top);
+  root.insertWithTag("_txt_activeTime", newRichText({.size = 22, .color = color::detail, .align = 0.5})).at(0, 39, Top);
   constexpr std::string_view kLines = "Text Label\nText LabelText Label";
-  const RichTextOptions tip{.text = kLines, .size = 22, .width = 300, .color = kWorldText, .align = 0.5};
+  const RichTextOptions tip{.text = kLines, .size = 22, .width = 300, .color = color::detail, .align = 0.5};
   root.insertWithTag("_txt_activeTip", newRichText(tip)).at(0, 63, Top);
   return root;
 }
@@ -59,7 +59,7 @@ void addUpgradePoint(Handle map) {
   auto favour = label.insertWithTag("_g_upgradeFavor", newGroup());
   const Sprite9Options strip{families::kMapItemStrip, {35, 0, 0, 0}, 230, 55};
   favour.insertWithTag("_img_upgradeBg", newSprite9Image(strip)).at(0.0002, 11, Top);
-  const RichTextOptions line{.size = 22, .color = kWorldText, .align = 0.5};
+  const RichTextOptions line{.size = 22, .color = color::detail, .align = 0.5};
   favour.insertWithTag("_txt_upgradeActiveTime", newRichText(line)).at(0, 47);
   favour.insertWithTag("_txt_upgradeActiveNum", newRichText(line)).at(0, 66).hidden();
   favour.insertWithTag("_btn_upgradeRule", newImage("assets/newImage/scene2/qyWorld/btn/detail1.png"))
@@ -78,7 +78,7 @@ void addRankPoint(Handle map) {
   families::addMapItemPlate(label, "_img_rankNameBg");
   families::addMapItemStrip(label, "_img_rankBg");
   families::addMapItemMarks(label, "_imgRankRed", "_g_rankName", "_g_rankTag");
-  label.insertWithTag("_txt_rankActiveTime", newRichText({.size = 22, .color = kWorldText})).at(0, 41);
+  label.insertWithTag("_txt_rankActiveTime", newRichText({.size = 22, .color = color::detail})).at(0, 41);
 }
 
 /// The hub, full screen; its map scrolls sideways.
@@ -118,7 +118,7 @@ Prefab createAvListView() {
                              .leftPadding = 5};
   root.insertWithTag("_cl_list", newGridList(cells)).at(375.3194, 272.46, Top);
   root.insertWithTag("img_374", newImage("assets/image/bg/bg144.png")).at(373.3467, 242.39).width(376).hidden();
-  root.insertWithTag("_txt_allFavor", newRichText({.color = color::body})).at(375, 240);
+  root.insertWithTag("_txt_allFavor", newBodyText()).at(375, 240);
 
   auto tip = root.insertWithTag("_g_tip", newGroup()).at(375, 1252.78);
   tip.insertWithTag("img_375", newImage("assets/newImage/scene2/qyWorld/image/image1.png")).flipped();
@@ -150,7 +150,7 @@ Prefab createAddFavorView() {
   root.insertWithTag("img_143", newSprite9Image(scene)).at(373.7116, 231, Top);
   root.insertWithTag("_container", newContainer(658, 679)).at(375, 567);
   root.insertWithTag("_btn_help", common::newBtn_yellow::createBtn()).at(374.3063, 982.5047).hidden();
-  root.insertWithTag("_txt_num", newRichText({.size = 22, .color = kWorldText})).at(375, 931).hidden();
+  root.insertWithTag("_txt_num", newRichText({.size = 22, .color = color::detail})).at(375, 931).hidden();
   root.insertWithTag("_txt_warning", newRichText({.size = 20})).at(375, 984).hidden();
   root.insertWithTag("img_384", newImage(kNameBacking)).at(375, 868);
   root.insertWithTag("img_384_0", newImage(kNameBacking)).at(375, 868);
@@ -158,12 +158,12 @@ Prefab createAddFavorView() {
   auto tenTimes = root.insertWithTag("_g_cb", newGroup()).at(375, 1049).hidden();
   auto box = tenTimes.insertWithTag("_cb_ten", newOverCheckBox("assets/newImage/common/button/btn13.png"));
   box.at(-49.5882, -2.3459).sized(34, 34);
-  tenTimes.insertWithTag("_txt_tip", newText({.size = 22, .color = kWorldText})).at(62.0296, -2.6669, Right);
+  tenTimes.insertWithTag("_txt_tip", newText({.size = 22, .color = color::detail})).at(62.0296, -2.6669, Right);
 
   root.insertWithTag("_btn_arrL", newTintButton(kArrow)).at(65.1532, 565.1082).mirrored();
   root.insertWithTag("_btn_arrR", newTintButton(kArrow)).at(685.4252, 565.3572);
-  root.insertWithTag("_txt_favor", newText({.color = kWorldText})).at(375, 882);
-  root.insertWithTag("_txt_name", newText({.size = 26, .color = kWorldText})).at(375, 854.36);
+  root.insertWithTag("_txt_favor", newText({.color = color::detail})).at(375, 882);
+  root.insertWithTag("_txt_name", newText({.size = 26, .color = color::detail})).at(375, 854.36);
   return root;
 }
 

@@ -11,7 +11,7 @@ Prefab createMainView() {
   root.insertWithTag("imgBg", newSprite9Image(background)).at(375, 0, Top).height(getRelativeOffsetHeight(1334));
   auto bar = root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 39);
   bar.insertWithTag("imgTitle", newImage("assets/newImage/scene/regression/title/4.png"));
-  root.insertWithTag("imgBubble", newImage("assets/newImage/common/other/dialog.png")).at(525, 247);
+  root.insertWithTag("imgBubble", newImage(art::bubble)).at(525, 247);
   root.insertWithTag("_txtDialog", newRichText({.text = "", .size = 22, .width = 340})).at(525, 197, Top);
   root.insertWithTag("imgStrip", newImage("assets/newImage/scene/welfare/image/img3.png"))
       .at(375, getRelativeOffsetY(1334), Bottom)
@@ -31,8 +31,7 @@ void addClaim(Handle parent, Point place, Num scale = 1) {
 }
 
 Handle addAwards(Handle parent, Num width, Num height) {
-  return parent.insertWithTag("_awardScrollView",
-                              newCusScrollView({.width = width, .height = height, .horizontalScrollDisabled = true}));
+  return parent.insertWithTag("_awardScrollView", newVerticalScrollView(width, height));
 }
 
 /// A gold reward, centred on its origin.

@@ -18,12 +18,6 @@ inline void addSlots(Handle parent, std::span<const Point> places) {
   for (Point place : places) parent.insertWithTag(Joined("g", number++), newGroup()).at(place);
 }
 
-/// A button whose art carries its label; it shrinks while pressed.
-inline Owned newShrinkButton(std::string_view path) {
-  const Face face{path, kButtonInsets};
-  return newButton({.default_ = face, .over = face, .overScale = 0.9});
-}
-
 inline Owned newLinePlate(Num width) { return newSprite9Image({art::plate, {14, 86, 14, 86}, width}); }
 
 }  // namespace assets::fabs::active::redPacketView

@@ -51,7 +51,7 @@ void addRoles(Handle root) {
 void addActions(Handle root) {
   auto addAction = [](Handle parent, std::string_view buttonTag, std::string_view noteTag, Num x) {
     parent.insertWithTag(buttonTag, common::newBtn_yellow::createBtn()).at(x, 0);
-    parent.insertWithTag(noteTag, newRichText({.size = 22, .color = color::body})).at(x, 50);
+    parent.insertWithTag(noteTag, newBodyText({.size = 22})).at(x, 50);
   };
   auto buttons = root.insertWithTag("_gBtn", newGroup()).at(0, 1041.9).hidden();
   auto withProps = buttons.insertWithTag("_gBtnProp", newGroup());
@@ -90,10 +90,10 @@ Prefab createRoleItem() {
   Prefab root;
   root.insertWithTag("imgFrame", newSprite9Image(kFrame)).at(-0.7, -0.7, TopLeft).hidden();
   root.insertWithTag("_gHead", newGroup()).at(84.1, 62.8);
-  root.insertWithTag("imgNameBg", newImage(kDarkPlate)).at(84.1, 131.6).sized(150.7, 78.1);
+  root.insertWithTag("imgNameBg", newImage(art::plate)).at(84.1, 131.6).sized(150.7, 78.1);
   root.insertWithTag("_txt3", newText({.size = 21, .color = color::body})).at(84.1, 108.1);
-  root.insertWithTag("_rtxt1", newRichText({.size = 21, .color = color::body})).at(84.1, 131.6);
-  root.insertWithTag("_rtxt2", newRichText({.size = 21, .color = color::body})).at(84.1, 154.7);
+  root.insertWithTag("_rtxt1", newBodyText({.size = 21})).at(84.1, 131.6);
+  root.insertWithTag("_rtxt2", newBodyText({.size = 21})).at(84.1, 154.7);
   root.insertWithTag("imgLine", newImage("assets/newImage/common/line/line8.png")).at(168.4, 1, Top).height(170.5);
   return root;
 }
@@ -104,7 +104,7 @@ Prefab createFirstAward() {
   Prefab root;
   root.insertWithTag("imgBg", newSprite9Image({kStrip, {27, 6, 27, 6}, 616.6})).at(0, 30.4, Top);
   root.insertWithTag("_txtTip", newText({.size = 26, .color = color::body})).at(0, 58.3);
-  root.insertWithTag("_rtxtAward", newRichText({.color = color::body})).at(0, 92.7);
+  root.insertWithTag("_rtxtAward", newBodyText()).at(0, 92.7);
   root.insertWithTag("_scrollAward", newAwardScroller(577, 223)).at(0, 120.4, Top);
   return root;
 }
@@ -129,7 +129,7 @@ Prefab createTopInfo() {
   root.insertWithTag("_rtxt3", newLine()).at(-234, 21.3);
   root.insertWithTag("_rtxt4", newLine()).at(96.9, 21.3);
   auto waiting = root.insertWithTag("_gWait", newGroup()).at(0, 100.5);
-  waiting.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img6.png")).sized(632.1, 87.5);
+  waiting.insertWithTag("imgBg", newImage(art::shade)).sized(632.1, 87.5);
   waiting.insertWithTag("_txtWait1", newRichText({.size = 26})).at(0, -17);
   waiting.insertWithTag("_txtWait2", newRichText({.size = 26})).at(0, 17);
   return root;
@@ -201,7 +201,7 @@ Prefab createCanFightListView() {
 /// An opponent's row, 632 x 190 from its top-left corner.
 Prefab createEnemyItem() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({kCard, {25, 20, 25, 20}, 632, 190})).at(0, 0.5, TopLeft);
+  root.insertWithTag("imgBg", newSprite9Image({art::row, {25, 20, 25, 20}, 632, 190})).at(0, 0.5, TopLeft);
   root.insertWithTag("_gHead", newGroup()).at(93.6, 91.7).scaled(0.8);
   root.insertWithTag("_txtName", newText({.size = 26, .color = color::amber})).at(182.4, 37.4, Left);
   auto line = root.insertWithTag("imgLine", newImage("assets/newImage/common/line/line6.png"));
@@ -217,17 +217,16 @@ Prefab createEnemyItem() {
 
 /// The awards for taking a building, about its origin.
 Prefab createAwardView() {
-  constexpr std::string_view kBackground = "assets/newImage/common/bg/2.png";
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({kBackground, {300, 247, 50, 247}, 750, 693.4})).at(0, -391.6, Top);
+  root.insertWithTag("_imgBg", newSprite9Image({art::banner, {300, 247, 50, 247}, 750, 693.4})).at(0, -391.6, Top);
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title_zljl.png")).at(-3.1, -211.8);
   root.insertWithTag("imgBuildBg", newImage(kBuildingBackdrop)).at(-244.6, -75.2).scaled(1.45).fillColor(color::black);
   root.insertWithTag("_gBuild", newGroup()).at(-244.6, -80).scaled(1.2);
   root.insertWithTag("imgNameBg", newSprite9Image({kLabelPlate, {9, 60, 9, 60}, natural, 42.2})).at(-245, -16.6);
   root.insertWithTag("_imgLocal", newImage("assets/newImage/scene/sectBattle/other/location.png")).at(-306.3, -16.6);
   root.insertWithTag("_rtxtName", newRichText({.color = color::highlight})).at(-226.5, -16.6);
-  root.insertWithTag("_rtxtInfo1", newRichText({.color = color::body})).at(85.1, -132.3, Top);
-  root.insertWithTag("_rtxtInfo2", newRichText({.color = color::body})).at(85.1, -96.1, Top);
+  root.insertWithTag("_rtxtInfo1", newBodyText()).at(85.1, -132.3, Top);
+  root.insertWithTag("_rtxtInfo2", newBodyText()).at(85.1, -96.1, Top);
   root.insertWithTag("_txtTip", newText({.color = color::body})).at(85.1, -22.2);
   root.insertWithTag("_scrollView", newAwardScroller(632, 273)).at(0, 18.2, Top);
   return root;

@@ -6,7 +6,7 @@ namespace assets::fabs::active::sectBattleView::sectMainFabs {
 namespace {
 
 void addStretchedBackground(Handle root) {
-  const Sprite9Options background{kPageBackground, {440, 247, 440, 247}, 750, getRelativeOffsetHeight(1624)};
+  const Sprite9Options background{art::page, {440, 247, 440, 247}, 750, getRelativeOffsetHeight(1624)};
   root.insertWithTag("img_340", newSprite9Image(background)).at(375, 0.5 * H());
 }
 
@@ -57,7 +57,7 @@ Prefab createMainView() {
 
   auto notice = root.insertWithTag("_gNoJoin", newGroup()).at(375, getRelativeOffsetY(589));
   notice.insertWithTag("imgBg", families::newGatePlate());
-  notice.insertWithTag("_rTxtTip", newRichText({.text = "", .width = 500, .align = 0.5, .valign = 0.5}));
+  notice.insertWithTag("_rTxtTip", newCentredText({.text = "", .width = 500}));
   auto join = root.insertWithTag("_gJoin", newGroup()).at(375, getRelativeOffsetY(589));
   auto enter = join.insertWithTag("_gBtnEnter", newGroup());
   enter.insertWithTag("btn", newTintButton("assets/newImage/common/button/btn47.png"));
@@ -92,8 +92,7 @@ Prefab createRankView() {
   root.insertWithTag("imgListBg", newPagePlate(725, 877)).at(375, 253.9998, Top);
   root.insertWithTag("imgBottom", newSprite9Image({kBottomPlate, {77, 5, 59, 5}, 750, 227}))
       .at(375, getRelativeOffsetY(1359), Bottom);
-  root.insertWithTag("_scrollTab", newCusScrollView({.width = 750, .height = 70, .verticalScrollDisabled = true}))
-      .at(0, 89, TopLeft);
+  root.insertWithTag("_scrollTab", newHorizontalScrollView(750, 70)).at(0, 89, TopLeft);
 
   auto middle = root.insertWithTag("gMid", newGroup()).at(0, 1334);
   middle.insertWithTag("_rTxtTip1", newRichText()).at(375, -1140);
@@ -193,8 +192,8 @@ Prefab createChooseView() {
   auto picture = bottom.insertWithTag("img_105_0", newImage("assets/newImage/scene/sectBattle/bg/bg4.png"));
   picture.at(375, 0, Bottom).sized(750, 873);
   addSectCards(bottom);
-  bottom.insertWithTag("imgTimeBg", newSprite9Image({kDarkPlate, {12, 45, 12, 45}, 310})).at(375, -620);
-  bottom.insertWithTag("_rTxtTime1", newRichText({.color = color::body})).at(375, -620);
+  bottom.insertWithTag("imgTimeBg", newSprite9Image({art::plate, {12, 45, 12, 45}, 310})).at(375, -620);
+  bottom.insertWithTag("_rTxtTime1", newBodyText()).at(375, -620);
 
   auto introduction = bottom.insertWithTag("_gInstro", newGroup()).at(375, -580);
   introduction.insertWithTag("imgBg", newSprite9Image({kIntroPanel, {20, 25, 20, 25}, 705, 260})).anchor(Top);
@@ -208,7 +207,7 @@ Prefab createChooseView() {
 
   auto tip = bottom.insertWithTag("_gTip1", newGroup()).at(375, -115);
   tip.insertWithTag("_imgTipBg", newSprite9Image({kLabelPlate, {5, 5, 5, 5}, 525, 45})).alpha255(178);
-  tip.insertWithTag("_rTxtTip1", newRichText({.color = color::body}));
+  tip.insertWithTag("_rTxtTip1", newBodyText());
   tip.insertWithTag("_btnDetails", newTintButton("assets/newImage/scene/newManyBoss/other/rule.png")).at(90, 0);
 
   root.insertWithTag("_gTop", common::topView7::createTopView()).at(375, 38);
@@ -224,7 +223,7 @@ Prefab createTeamItem() {
   join.insertWithTag("_btn", newOverButton("assets/newImage/scene/sectBattle/sect/bg/2.png")).at(131, 238);
   join.insertWithTag("_imgJoin", newImage(kJoinedStamp)).at(131, 240);
   join.insertWithTag("_gSect", newGroup()).at(131, 320);
-  join.insertWithTag("_rTxtTip2", newRichText({.color = color::body})).at(131, 365);
+  join.insertWithTag("_rTxtTip2", newBodyText()).at(131, 365);
   join.insertWithTag("_imgMask", newImage("assets/newImage/scene/sectBattle/image/image14.png")).at(131, 238);
 
   auto select = root.insertWithTag("_gSelect", newGroup());
@@ -383,11 +382,11 @@ Prefab createFightBuildView() {
 /// A building's row, 652 x 190 from its top-left corner.
 Prefab createFightBuildItem() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({kCard, {25, 20, 25, 20}, 632, 190})).at(324.5509, 4.6082, Top);
+  root.insertWithTag("imgBg", newSprite9Image({art::row, {25, 20, 25, 20}, 632, 190})).at(324.5509, 4.6082, Top);
   root.insertWithTag("img_880", newImage(kBuildingBackdrop)).at(107.1512, 73.1327);
   root.insertWithTag("_gBuild", newGroup()).at(107.1516, 71.4987);
   root.insertWithTag("_txtName", newText({.size = 26, .color = {208, 169, 66}})).at(196.0739, 50, Left);
-  root.insertWithTag("_rtxtBelong", newRichText({.text = "测试：xxx", .color = color::body})).at(196.0739, 92, Left);
+  root.insertWithTag("_rtxtBelong", newBodyText({.text = "测试：xxx"})).at(196.0739, 92, Left);
   root.insertWithTag("_txtHpTip", newText({.color = color::body})).at(113.4597, 159.001);
   root.insertWithTag("_proBuildHp", newProgress(kBuildingHp)).at(391.6947, 160.0002).setValue(50);
   root.insertWithTag("_txtBuildHp", newText({.size = 20})).at(391.6917, 159.3664);

@@ -10,10 +10,7 @@ using families::addRankRichTexts;
 using families::addRankTexts;
 using families::RankColumn;
 
-inline constexpr std::string_view kPageBackground = "assets/newImage/common/bg/1.jpg";
 inline constexpr std::string_view kPagePlate = "assets/newImage/common/image9/img85.png";
-inline constexpr std::string_view kCard = "assets/newImage/common/image9/img10.png";
-inline constexpr std::string_view kDarkPlate = "assets/newImage/common/image9/img7.png";
 inline constexpr std::string_view kLabelPlate = "assets/newImage/common/image9/img25.png";
 inline constexpr std::string_view kNameLine = "assets/newImage/common/line/line7.png";
 inline constexpr std::string_view kSubTab = "assets/newImage/common/button/btn68.png";
@@ -25,9 +22,8 @@ inline constexpr std::string_view kBuildingNamePlate = "assets/newImage/scene/se
 inline constexpr std::string_view kCountdownPlate = "assets/newImage/scene/sectBattle/image/image2.png";
 inline constexpr Color kSubTabGrey{148, 155, 164};
 
-inline constexpr ProgressOptions kBuildingHp{.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                                             .sProgressPath = "assets/newImage/common/progress/16_green.png",
-                                             .iBgWidth = 436.547};
+inline constexpr ProgressOptions kBuildingHp{
+    .sBgPath = art::barTrack, .sProgressPath = art::greenFill, .iBgWidth = 436.547};
 
 /// `_gBox`, the 1166-high popup frame.
 inline Handle addTallFrame(Handle root) {

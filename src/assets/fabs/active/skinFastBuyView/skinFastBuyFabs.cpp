@@ -90,7 +90,7 @@ void addHeadlines(Handle root) {
 
 void addCurrency(Handle root) {
   auto currency = root.insertWithTag("g_59", newGroup()).at(371.0496, getRelativeOffsetMiddleY(965.9123));
-  currency.insertWithTag("imgPlate", newSprite9Image({"assets/newImage/common/image9/img7.png", {11, 18, 11, 18}}));
+  currency.insertWithTag("imgPlate", newSprite9Image({art::plate, {11, 18, 11, 18}}));
   currency.insertWithTag("_img_gold", newImage(art::gold)).at(-95, 0);
   currency.insertWithTag("_img_jade", newImage(skinSaleArt::whiteJade)).at(-95, 0);
   currency.insertWithTag("_txt_gold", newRichText());
@@ -182,10 +182,8 @@ Prefab createChooseBuy() {
   root.insertWithTag("_btnOk", common::newBtn_yellow::createBtn()).at(243.2014, 994.2844);
   root.insertWithTag("_btnNo", common::newBtn_red::createBtn()).at(523.2009, 994.2844);
   root.insertWithTag("_imgkeep", newImage("assets/newImage/common/image9/img30.png")).at(728.197, 1104.283, Right);
-  root.insertWithTag("_chk_keep", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(583.2007, 1104.284)
-      .sized(44, 45);
-  root.insertWithTag("_txtKeep", newRichText({.color = color::body})).at(716.2035, 1104.283, Right);
+  root.insertWithTag("_chk_keep", newTickBox("over")).at(583.2007, 1104.284);
+  root.insertWithTag("_txtKeep", newBodyText()).at(716.2035, 1104.283, Right);
   return root;
 }
 

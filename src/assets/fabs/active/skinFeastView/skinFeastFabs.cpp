@@ -31,7 +31,6 @@ void addBuyControl(Handle middle) {
 }
 
 void addShowcase(Handle root) {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   auto middle = root.insertWithTag("g_Mid", newGroup()).at(0, getRelativeOffsetMiddleY(89.03076));
   middle.insertWithTag("imgStage", newImage("assets/newImage/scene/skinFeast/image/img3.png")).at(375, 470);
   middle.insertWithTag("_g_role", newGroup()).at(375, 430).scaled(0.95);
@@ -40,8 +39,8 @@ void addShowcase(Handle root) {
       .at(375, 830)
       .sized(750, 434);
   middle.insertWithTag("_g_tag", newGroup()).at(130, 310);
-  middle.insertWithTag("_img_left", newImage(kArrow)).at(50, 420).rotated(180);
-  middle.insertWithTag("_img_right", newImage(kArrow)).at(700, 420);
+  middle.insertWithTag("_img_left", newImage(art::arrowRight)).at(50, 420).rotated(180);
+  middle.insertWithTag("_img_right", newImage(art::arrowRight)).at(700, 420);
   addPriceLine(middle);
   CusListOptions skins{.width = 615, .height = 120, .columnGap = -17, .leftPadding = -10};
   middle.insertWithTag("_cl_skinlist", newRowList(skins)).at(375, 812, Bottom);
@@ -52,7 +51,7 @@ void addShowcase(Handle root) {
   addBuyControl(middle);
   middle.insertWithTag("_g_type", newGroup()).at(620, 310);
   middle.insertWithTag("_bm_tip", newBMText({.size = 54, .font = font::activeTip, .charSpace = 3})).at(375, 165);
-  middle.insertWithTag("_txt_tip2", newRichText({.color = color::body})).at(375, 215);
+  middle.insertWithTag("_txt_tip2", newBodyText()).at(375, 215);
 }
 
 void addBottomSection(Handle root) {
@@ -60,12 +59,12 @@ void addBottomSection(Handle root) {
   auto jade = bottom.insertWithTag("g_whiteGold", newGroup()).at(0, -179.3393);
   jade.insertWithTag("imgPlate", newSprite9Image({"assets/image/box/box4.png", {11, 18, 11, 18}})).scaled(0.7, 1.1);
   jade.insertWithTag("imgJade", newImage(skinSaleArt::whiteJade)).at(-95, 0);
-  jade.insertWithTag("_txt_whiteGold", newRichText({.color = color::body}));
+  jade.insertWithTag("_txt_whiteGold", newBodyText());
   jade.insertWithTag("_img_whiteAdd", newImage(skinSaleArt::plus)).at(100, 0);
   bottom.insertWithTag("_g_whiteVoucherBtn", newGroup()).at(0, -112.3244);
   auto props = bottom.insertWithTag("_g_myProp", newGroup()).at(-295, -303.5111);
   props.insertWithTag("imgIcon", newImage(skinSaleArt::myPurchases));
-  props.insertWithTag("_txt_myProp", newRichText({.color = color::body})).at(0, 44);
+  props.insertWithTag("_txt_myProp", newBodyText()).at(0, 44);
   addSkinSaleFootStrip(bottom);
   bottom.insertWithTag("_txt_tip1", newText({.color = color::grey})).at(351.9998, -36.0005, TopRight);
 }

@@ -95,7 +95,7 @@ Prefab createAwardItem2() {
                      newSprite9Image({"assets/image/scene/imperial/image/10.png", {100, 220, 85, 220}, 557, 279}))
       .anchor(TopLeft);
   root.insertWithTag("_gAward", newGroup()).at(75, 115);
-  root.insertWithTag("_rtxtInfo", newRichText({.color = color::body})).at(28, 228, Left);
+  root.insertWithTag("_rtxtInfo", newBodyText()).at(28, 228, Left);
   root.insertWithTag("_btnGet", common::newBtn_yellow::createBtn()).at(455, 228);
   root.insertWithTag("_imgGet", newSprite9Image({"assets/image/tip/tip22.png", {21, 60, 21, 60}}))
       .at(455, 228)

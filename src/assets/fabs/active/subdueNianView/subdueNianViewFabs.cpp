@@ -9,7 +9,7 @@ namespace {
 
 using namespace draws;
 
-Owned newCaption() { return newButtonTitle(56, -5); }
+Owned newCaption() { return newIconCaption(56); }
 
 Owned newInfoPlate(Num height) { return newSprite9Image({art::row, {27, 207, 27, 207}, natural, height}); }
 
@@ -33,7 +33,7 @@ void addRankStrip(Handle panel) {
 
 Handle addTipBubble(Handle icon, int number, Num height, Num textY) {
   auto bubble = icon.insertWithTag(Joined("_gIntroChat", number), newGroup());
-  bubble.insertWithTag("img_1", newImage(kBubble)).sized(300, height);
+  bubble.insertWithTag("img_1", newImage(art::bubble)).sized(300, height);
   auto text = newRichText({.width = 270, .color = color::name, .valign = 0.5});
   bubble.insertWithTag(Joined("_rTxtBTip", number), std::move(text)).at(0, textY);
   return bubble;
@@ -98,7 +98,7 @@ void addBottomButtons(Handle root) {
   button.insertWithTag("_btnProduce", newButton({.default_ = "assets/newImage/scene/subdueNian/button/btn1.png"}));
   produce.insertWithTag("img_1", newImage("assets/newImage/scene/servant/image/1.png")).at(0, 78).height(30);
   produce.insertWithTag("_richTextCost", newRichText()).at(-12, 78);
-  produce.insertWithTag("_btnAddProp", newOverButton(kAddButton)).at(100, 76).scaled(0.9);
+  produce.insertWithTag("_btnAddProp", newOverButton(art::addButton)).at(100, 76).scaled(0.9);
 }
 
 /// Main screen, full screen. The weapon layer lies over everything, the top bar included.
@@ -201,7 +201,7 @@ Prefab createBagItem() {
   root.insertWithTag("img_1", newInfoPlate(170)).anchor(TopLeft);
   root.insertWithTag("_gIcon", newGroup()).at(84, 90);
   root.insertWithTag("_rtxtName", newRichText({.color = color::amber})).at(148, 45, TopLeft);
-  root.insertWithTag("_rtxtIntro", newRichText({.width = 469, .color = kParchment})).at(148, 82, TopLeft);
+  root.insertWithTag("_rtxtIntro", newRichText({.width = 469, .color = color::detail})).at(148, 82, TopLeft);
   return root;
 }
 

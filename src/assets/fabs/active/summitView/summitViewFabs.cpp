@@ -41,8 +41,7 @@ Prefab createMainView() {
   Prefab root;
   addBoardArt(root);
   root.insertWithTag("_btnEnter", common::btn_red::createBtn()).at(0.5 * W(), getRelativeOffsetY(834));
-  root.insertWithTag("_btnClose", newButton({.default_ = kClose, .over = kClose, .overScale = 0.9}))
-      .at(742.5, 17.9, TopRight);
+  root.insertWithTag("_btnClose", newShrinkButton(kClose, 0.9)).at(742.5, 17.9, TopRight);
   addFootButtons(root);
   root.insertWithTag("_txtTip", newText({.text = "暂无榜单数据", .size = 28, .color = color::highlight}))
       .at(0.5 * W(), 455.24);

@@ -17,7 +17,7 @@ Prefab createMainView() {
       .alpha255(191);
   notice.insertWithTag("_richTextDate", newRichText({.size = 22, .color = color::orange})).at(-240, -400, Left);
   root.insertWithTag("_btnClose", newTintButton("assets/newImage/common/button/btn49.png")).at(679.7195, 211.2301);
-  root.insertWithTag("_btnCheck", newOverButton("assets/newImage/common/button/btn22.png")).at(481.6585, 1136.096);
+  root.insertWithTag("_btnCheck", newOverButton(art::tickBox)).at(481.6585, 1136.096);
   root.insertWithTag("_txtTip1", newText({"today not show"})).at(660.7286, 1132.097, Right);
   root.insertWithTag("_imgArrowR", newImage(kArrow)).at(723.3669, 695.8835);
   root.insertWithTag("_imgArrowL", newImage(kArrow)).at(23.3761, 695.8859).rotated(180);

@@ -98,7 +98,7 @@ Prefab createNoticeItem() {
   Prefab root;
   root.insertWithTag("_txtName", newText()).anchor(Left);
   root.insertWithTag("_gHonor", newGroup());
-  root.insertWithTag("_rtxtNotice", newRichText({.width = 650, .color = color::body})).at(0, 25.3, TopLeft);
+  root.insertWithTag("_rtxtNotice", newBodyText({.width = 650})).at(0, 25.3, TopLeft);
   return root;
 }
 
@@ -171,7 +171,7 @@ void addPointsLine(Handle line, std::string_view textTag, std::string_view iconT
 /// The three arms buildings, full screen; the origin is the design canvas's centre.
 Prefab createArmsView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop("assets/newImage/common/bg/1.jpg")).at(0.0005, -667, Top);
+  root.insertWithTag("imgBg", newBackdrop(art::page)).at(0.0005, -667, Top);
   root.insertWithTag("_gTop", common::topView3::createTopView()).at(0.0002, -633);
   addPointsLine(root.insertWithTag("gArmsPoint", newGroup()).at(0, -555), "_rTxtArmsPoint", "_imgArmsPoint",
                 "_rTxtPointValue");
@@ -216,7 +216,7 @@ Prefab createBuildItem() {
 /// Two tabs over the slot for the challenges or the defence messages, full screen.
 Prefab createChallengeView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop("assets/newImage/common/bg/1.jpg")).at(375, 0, Top);
+  root.insertWithTag("imgBg", newBackdrop(art::page)).at(375, 0, Top);
   root.insertWithTag("_gTop", common::topView3::createTopView()).at(375, 34);
   auto tabs = root.insertWithTag("_gTab", newGroup()).at(375, 130);
   tabs.insertWithTag("btn1", newTabButton("推荐挑战", 28)).at(-252.0017, 0);
@@ -254,9 +254,7 @@ Prefab createDefendMsgList() {
 
 Prefab rowPlate(Num height) {
   Prefab root;
-  root.insertWithTag("imgBg",
-                     newSprite9Image({"assets/newImage/common/image9/img10.png", {27, 207, 27, 207}, 680, height}))
-      .anchor(Top);
+  root.insertWithTag("imgBg", newSprite9Image({art::row, {27, 207, 27, 207}, 680, height})).anchor(Top);
   return root;
 }
 
@@ -275,7 +273,7 @@ Prefab createChallengeItem() {
   Prefab root = rowPlate(225);
   auto info = root.insertWithTag("gInfo", newGroup());
   auto heading = info.insertWithTag("gInfo1", newGroup()).at(-282, 31);
-  addIndex(heading, "assets/image/other/rank4.png");
+  addIndex(heading, art::rankBadge);
   addUnderlinedName(heading, {35, -0.0006}, {283.0001, 25.9998});
   auto enemyMark = heading.insertWithTag("_gEnemyTip", newGroup()).at(560, 32);
   enemyMark.insertWithTag("_imgEnemy", newImage("assets/newImage/scene/trainingSoldier/tip/tip1.png"));

@@ -4,7 +4,6 @@
 namespace assets::fabs::active::treasureShipView::mainViewFabs {
 namespace {
 
-constexpr std::string_view kStrip = "assets/newImage/common/image9/img7.png";
 constexpr Point kLeftButton{70, 919}, kRightButton{680, 919};
 
 constexpr Point kMapPoints[] = {
@@ -54,8 +53,8 @@ void addVoyageButtons(Handle root) {
   addCaptionedButton(buttons, "Back", "assets/newImage/scene/treasureShip/image/img54.png", kLeftButton);
   auto departure = buttons.insertWithTag("gDeparture", newGroup());
   addCaptionedButton(departure, "Go", "assets/newImage/scene/treasureShip/image/img55.png", kRightButton);
-  buttons.insertWithTag("imgGoTimesBg", newImage(kStrip)).at(680, 999).sized(168, 34);
-  buttons.insertWithTag("_txtGoTimes", newRichText({.size = 22, .color = color::body})).at(680, 999);
+  buttons.insertWithTag("imgGoTimesBg", newImage(art::plate)).at(680, 999).sized(168, 34);
+  buttons.insertWithTag("_txtGoTimes", newBodyText({.size = 22})).at(680, 999);
 }
 
 /// What shows while a treasure is being placed.
@@ -93,7 +92,7 @@ Prefab createMainView() {
   root.insertWithTag("_gWindow", newGroup());
 
   auto time = root.insertWithTag("gTime", newGroup());
-  time.insertWithTag("imgBg", newSprite9Image({kStrip, {21, 130, 21, 130}, 340, 38})).at(375, 101);
+  time.insertWithTag("imgBg", newSprite9Image({art::plate, {21, 130, 21, 130}, 340, 38})).at(375, 101);
   time.insertWithTag("_txtTime", newRichText()).at(375, 101);
 
   addTotalValue(root);
@@ -117,18 +116,17 @@ Owned newPanelTab(std::string_view caption) {
 
 /// The tabbed panel for the voyage's `_gBottom`, in canvas coordinates.
 Prefab createGBottom() {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   Prefab root;
   Sprite9Options panel{"assets/newImage/scene/treasureShip/image/img63.png", {301, 40, 55, 40}, 750, 358};
   root.insertWithTag("imgBg", newSprite9Image(panel)).at(375, 1334, Bottom);
   auto tabs = root.insertWithTag("_gTab", newGroup()).at(375, 1054);
   tabs.insertWithTag("_btn1", newPanelTab("tab1")).at(-375, 0, Left);
   tabs.insertWithTag("_btn2", newPanelTab("tab2")).at(375, 0, Right);
-  root.insertWithTag("_imgArrowL", newImage(kArrow)).at(40, 1199).rotated(180);
-  root.insertWithTag("_imgArrowR", newImage(kArrow)).at(710, 1199);
+  root.insertWithTag("_imgArrowL", newImage(art::arrowRight)).at(40, 1199).rotated(180);
+  root.insertWithTag("_imgArrowR", newImage(art::arrowRight)).at(710, 1199);
   root.insertWithTag("_gDot", newGroup()).at(375, 1294);
-  root.insertWithTag("_txtSave", newRichText({.size = 22, .color = color::body})).at(38, 1104, Left);
-  root.insertWithTag("_txtTake", newRichText({.size = 22, .color = color::body})).at(714, 1104, Right);
+  root.insertWithTag("_txtSave", newBodyText({.size = 22})).at(38, 1104, Left);
+  root.insertWithTag("_txtTake", newBodyText({.size = 22})).at(714, 1104, Right);
   root.insertWithTag("_txtNo", newRichText({.text = "", .size = 20})).at(376.0056, 1197);
   root.insertWithTag("_txtBottom", newRichText({.size = 20, .color = color::grey})).at(730, 1319, Right);
   return root;
@@ -139,10 +137,8 @@ Prefab createBackPopView() {
   Prefab root;
   root.insertWithTag("_gBox", common::commonBox546::createCommonBox546());
   root.insertWithTag("imgBase", newPanel(660, 216)).at(0, 165, Top);
-  root.insertWithTag("_cusScrollView",
-                     newCusScrollView({.width = 650, .height = 205, .horizontalScrollDisabled = true}))
-      .at(0, 171, Top);
-  root.insertWithTag("_txtTip1", newRichText({.color = color::body})).at(0, 78);
+  root.insertWithTag("_cusScrollView", newVerticalScrollView(650, 205)).at(0, 171, Top);
+  root.insertWithTag("_txtTip1", newBodyText()).at(0, 78);
   root.insertWithTag("_txtTip2", newRichText({.size = 22, .color = color::green})).at(0, 124);
   root.insertWithTag("_txtNo", newRichText({.size = 26, .color = color::grey})).at(0, 270);
   root.insertWithTag("_btnOK", common::newBtn_yellow::createBtn()).at(-165, 440);
@@ -171,11 +167,11 @@ Prefab createTreasureIcon() {
 Prefab createAwardView() {
   constexpr std::string_view kFlourish = "assets/newImage/scene/treasureShip/image/img70.png";
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {283, 247, 129, 247}, 750, 700}));
+  root.insertWithTag("imgBg", newSprite9Image({art::banner, {283, 247, 129, 247}, 750, 700}));
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title25.png")).at(0, -191);
   root.insertWithTag("_txtTip1", newRichText({.color = color::name})).at(0, -82);
   root.insertWithTag("_gIcon", newGroup()).at(0, 15);
-  root.insertWithTag("imgBar", newImage("assets/newImage/common/image9/img6.png")).at(0, 105).sized(257, 45);
+  root.insertWithTag("imgBar", newImage(art::shade)).at(0, 105).sized(257, 45);
   root.insertWithTag("imgLeft", newImage(kFlourish)).at(-210, 115);
   root.insertWithTag("imgRight", newImage(kFlourish)).at(215, 113).mirrored();
   root.insertWithTag("_gIconList", newGroup()).at(0, 200);

@@ -9,12 +9,6 @@ inline constexpr std::string_view kScoreIcon = "assets/newImage/scene2/treasureT
 inline constexpr std::string_view kNamePlate = "assets/newImage/scene2/treasureTomb/image/img5.png";
 inline constexpr std::string_view kItemFrame = "assets/newImage/scene2/treasureTomb/image/img9.png";
 
-/// A rich text in the body colour.
-inline Owned newBodyText(RichTextOptions style = {}) {
-  style.color = color::body;
-  return newRichText(style);
-}
-
 /// The inside of the tomb, behind the packing and the fights.
 inline void addChamber(Handle root) {
   root.insertWithTag("imgBg", newImage("assets/newImage/scene2/treasureTomb/bg/bg2.jpg"))

@@ -9,9 +9,6 @@ namespace {
 
 using families::RankColumn;
 
-constexpr std::string_view kBubble = "assets/newImage/common/other/dialog.png";
-constexpr std::string_view kCard = "assets/newImage/common/image9/img10.png";
-
 constexpr RankColumn kOwnLineColumns[] = {
     {"_textMyIndex", "暂无排名.", -360, 0, Left},
     {"_textMyName", "我的名字有八个字", -250, 0, Left},
@@ -50,14 +47,14 @@ void addCourtScene(Handle root) {
 
 void addBubbles(Handle root) {
   auto tip = root.insertWithTag("_gTip", newGroup()).at(377.5573, 504);
-  tip.insertWithTag("imgBg", newSprite9Image({kBubble, {46, 123, 46, 123}, 650, 250})).scaled(-0.4, 0.35);
+  tip.insertWithTag("imgBg", newSprite9Image({art::bubble, {46, 123, 46, 123}, 650, 250})).scaled(-0.4, 0.35);
   tip.insertWithTag("txtTip1", newText({.text = "暂无案件可处理", .size = 22})).at(0, -18);
   tip.insertWithTag("txtTip2", newText({.text = "点击升堂需消耗升堂道具", .size = 22})).at(0, 7);
 
   auto chant = root.insertWithTag("_gChat", newGroup()).at(375, 667);
   auto addShout = [&](std::string_view tag, Point place, Num xScale) {
     auto shout = chant.insertWithTag(tag, newGroup()).at(place);
-    shout.insertWithTag("imgBg", newImage(kBubble)).scaled(xScale, 0.3);
+    shout.insertWithTag("imgBg", newImage(art::bubble)).scaled(xScale, 0.3);
     shout.insertWithTag("txtChat", newText({.text = "威武威武~", .size = 22})).at(0, -4);
   };
   addShout("gChat1", {-127.7259, -87.5768}, 0.35);
@@ -127,7 +124,8 @@ Prefab createAnswerView() {
 /// One choice, centred on its origin.
 Prefab createAnswerItem() {
   Prefab root;
-  root.insertWithTag("_btnAnswer", newOverButton(kCard, {.text = "Button", .size = 14, .defaultColor = {65, 65, 70}}));
+  root.insertWithTag("_btnAnswer",
+                     newOverButton(art::row, {.text = "Button", .size = 14, .defaultColor = {65, 65, 70}}));
   root.insertWithTag("_rTxtAnswer", newRichText({.size = 22}));
   return root;
 }
@@ -150,7 +148,7 @@ Prefab createActiveEndView() {
       {"_rTxtRank", "活动排名：153", 50, 40},
   };
   Prefab root;
-  root.insertWithTag("imgBg", newImage("assets/newImage/common/bg/2.png")).at(0, -110).sized(750, 514);
+  root.insertWithTag("imgBg", newImage(art::banner)).at(0, -110).sized(750, 514);
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title34.png")).at(0, -210);
   root.insertWithTag("txtTip", newText({.text = "活动已结束，请大人及时领取奖励", .size = 26})).at(0, -70);
   families::addRankRichTexts(root, kResults, {.anchorX = 0});
@@ -174,8 +172,8 @@ Prefab createMissionItem() {
   constexpr ButtonOptions kGo{
       .text = "前往", .size = 22, .defaultColor = {255, 249, 215}, .isStroke = true, .strokeColor = {77, 40, 24}};
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({kCard, {27, 207, 27, 207}, natural, 138.4364}));
-  root.insertWithTag("_rtxtGoal", newRichText({.color = color::body})).at(-284.9421, -24.9991, Left);
+  root.insertWithTag("imgBg", newSprite9Image({art::row, {27, 207, 27, 207}, natural, 138.4364}));
+  root.insertWithTag("_rtxtGoal", newBodyText()).at(-284.9421, -24.9991, Left);
   root.insertWithTag("_txtAward", newText({.color = color::body})).at(-284.9421, 20.0006, Left);
   root.insertWithTag("_imgGet", newImage("assets/newImage/common/tip/tip2.png")).at(215.1925, -1.8611);
   root.insertWithTag("_btnGo", newOverButton("assets/newImage/common/button/btn3.png", kGo)).at(210.5326, -1.8611);

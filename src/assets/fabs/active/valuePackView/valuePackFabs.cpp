@@ -83,7 +83,7 @@ Prefab createSingleGift() {
   root.insertWithTag("_rtxtTime", newRichText()).at(kColumnX, 290);
   root.insertWithTag("_rtxtTip1", newRichText()).at(kColumnX, -225);
   root.insertWithTag("_rtxtTip2", newRichText()).at(kColumnX, -180);
-  root.insertWithTag("_txtTip3", newText({.color = {226, 219, 203}})).at(0, 350);
+  root.insertWithTag("_txtTip3", newText({.color = color::detail})).at(0, 350);
   root.insertWithTag("_txtTip4", newText({.color = {250, 234, 114}})).at(kColumnX, -120);
   ScrollViewOptions area{.width = 389, .height = 178, .horizontalScrollDisabled = true};
   auto awards = root.insertWithTag("cusScrollView_1", newCusScrollView(area)).at(kColumnX, -95, Top).scaled(1.0245, 1);

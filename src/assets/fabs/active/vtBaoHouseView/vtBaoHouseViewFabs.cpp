@@ -39,7 +39,7 @@ void addMilestones(Handle root) {
   strip.insertWithTag("img_1", newImage("assets/newImage/scene/vtBaoHouse/image/img1.png")).at(-297, 110);
   strip.insertWithTag("_gNum", newGroup()).at(-297, 110).scaled(0.9);
   strip.insertWithTag("img_2", newImage("assets/newImage/common/image9/img30.png")).at(-297, 159).width(102);
-  strip.insertWithTag("_rtxtProTip", newRichText({.size = 22, .color = color::body})).at(-297, 159);
+  strip.insertWithTag("_rtxtProTip", newBodyText({.size = 22})).at(-297, 159);
 }
 
 void addHouse(Handle root) {
@@ -56,7 +56,7 @@ void addHouse(Handle root) {
   others.insertWithTag("_imgDetailBg", newSprite9Image({"assets/newImage/common/box/box46.png", {15, 21, 15, 21}, 168}))
       .at(252, 147)
       .hidden();
-  others.insertWithTag("_rtxtOther", newRichText({.size = 22, .color = color::body})).at(293, 142, Right);
+  others.insertWithTag("_rtxtOther", newBodyText({.size = 22})).at(293, 142, Right);
 }
 
 /// The draw page, full screen.
@@ -117,7 +117,7 @@ Prefab createBtnItem() {
 /// A picture with four things to find, laid out on the design canvas.
 Prefab createFindView() {
   Prefab root;
-  root.insertWithTag("img_1", newSprite9Image({kBanner, {344, 374, 169, 374}, 750, 723})).at(375, 591);
+  root.insertWithTag("img_1", newSprite9Image({art::banner, {344, 374, 169, 374}, 750, 723})).at(375, 591);
   root.insertWithTag("img_2", newImage("assets/newImage/scene/vtBaoHouse/bg/bg3.jpg")).at(375, 699);
   root.insertWithTag("img_3", newImage("assets/newImage/scene/vtBaoHouse/tip/cn_tip3.png")).at(375, 395);
   auto places = root.insertWithTag("_gFind", newGroup()).at(0, 1334);

@@ -25,8 +25,6 @@ constexpr Chest kChests[] = {
     {1, 0.55, {614, 539}, {609, 641}, {608, 641}},
 };
 
-Owned newBodyText(Num size = 24) { return newRichText({.size = size, .color = color::body}); }
-
 Owned newEmptyTip() { return newRichText({.size = 28, .color = color::grey}); }
 
 Owned newNumberList(Num width, Num height, Num lineGap, Num columnGap) {
@@ -53,8 +51,8 @@ void addChests(Handle root) {
   for (const Chest& chest : kChests) {
     auto texts = chests.insertWithTag(Joined("gText", chest.number), newGroup()).at(chest.texts);
     texts.insertWithTag("bmName", newBMText({.size = 32, .font = font::activeTip})).at(0, -40);
-    texts.insertWithTag("txtAward", newBodyText(22)).at(0, -2);
-    texts.insertWithTag("txtNum", newBodyText(22)).at(0, 28);
+    texts.insertWithTag("txtAward", newBodyText({.size = 22})).at(0, -2);
+    texts.insertWithTag("txtNum", newBodyText({.size = 22})).at(0, 28);
     texts.insertWithTag("imgMore", newImage(kDetailIcon)).at(chest.detailX, -40);
   }
 }
@@ -66,9 +64,8 @@ void addProgress(Handle middle) {
   auto strip =
       middle.insertWithTag("_cusScrollViewPro", newCusScrollView({.width = 656, .height = 130, .rightPadding = 5}));
   strip.at(47, 750, TopLeft);
-  const ProgressOptions bar{.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                            .sProgressPath = "assets/newImage/common/progress/16_green2.png",
-                            .iBgWidth = 700};
+  const ProgressOptions bar{
+      .sBgPath = art::barTrack, .sProgressPath = "assets/newImage/common/progress/16_green2.png", .iBgWidth = 700};
   strip.insertWithTag("_progress", newProgress(bar)).at(0, 64, Left).setValue(100);
   strip.insertWithTag("_gProItem", newGroup()).at(0, 64);
 }
@@ -76,7 +73,7 @@ void addProgress(Handle middle) {
 void addDrawControls(Handle middle) {
   middle.insertWithTag("_btnDraw", newTintButton("assets/newImage/scene/vxDraw/image/img1.png", {.overScale = 0.9}))
       .at(375, 947);
-  middle.insertWithTag("_bmDraw", newButtonTitle(56, -3)).at(375, 994);
+  middle.insertWithTag("_bmDraw", newButtonCaption(56, -3)).at(375, 994);
   middle.insertWithTag("_imgDrawRed", newImage(art::redCount)).at(437, 898);
   middle.insertWithTag("img_2", newImage(kLabelStrip)).at(374, 1048).sized(320, 38);
   middle.insertWithTag("_imgProp", newImage("assets/newImage/scene/vxDraw/image/img4.png")).at(288, 1048).scaled(0.9);
@@ -111,7 +108,7 @@ Prefab createMainView() {
   root.insertWithTag("_gTopList", newGroup()).at(375, 79);
   auto time = root.insertWithTag("_gTime", newGroup()).at(375, 384);
   time.insertWithTag("img_1", newImage("assets/newImage/common/image9/img100.png"));
-  time.insertWithTag("_txtTime", newBodyText(26)).at(0, 9);
+  time.insertWithTag("_txtTime", newBodyText({.size = 26})).at(0, 9);
   addChests(root);
   auto opening = root.insertWithTag("_gOpenTip", newGroup()).at(375, getRelativeOffsetMiddleY(399));
   opening.insertWithTag("img_1", newImage("assets/newImage/scene/VTfenglai/image/image1.png"));
@@ -161,7 +158,7 @@ Prefab createGetAwardView() {
   Prefab root;
   families::addBanner(root, "imgBg", 514);
   families::addBannerTitle(root).at(0, 163);
-  root.insertWithTag("_txtInfo", newRichText({.size = 26, .color = color::body, .align = 0.5})).at(0, 245);
+  root.insertWithTag("_txtInfo", newBodyText({.size = 26, .align = 0.5})).at(0, 245);
   root.insertWithTag("_txtNumber", newRichText({.size = 26, .color = color::green})).at(0, 283);
   root.insertWithTag("img_1", newImage("assets/image/bg/bg312.png")).at(0, 330).scaled(0.85);
   root.insertWithTag("_imgAwardL", newImage(kOrnament)).at(-120, 330);
@@ -212,9 +209,9 @@ Prefab createDrawListItem() {
   Prefab root;
   root.insertWithTag("rect_1", newTouchArea(660, 68, kDefaultFill)).anchor(TopLeft);
   auto texts = root.insertWithTag("_gText", newGroup());
-  texts.insertWithTag("_txtName", newRichText({.text = "1", .color = color::body})).at(110, 34);
-  texts.insertWithTag("_txtNumber", newRichText({.text = "2", .size = 22, .color = color::body})).at(330, 34);
-  texts.insertWithTag("_txtAward", newRichText({.text = "4", .size = 22, .color = color::body})).at(550, 34);
+  texts.insertWithTag("_txtName", newBodyText({.text = "1"})).at(110, 34);
+  texts.insertWithTag("_txtNumber", newBodyText({.text = "2", .size = 22})).at(330, 34);
+  texts.insertWithTag("_txtAward", newBodyText({.text = "4", .size = 22})).at(550, 34);
   root.insertWithTag("img_1", newImage(art::line)).at(330, 68);
   return root;
 }
@@ -226,7 +223,7 @@ Prefab createDrawListNumItem() { return numberCell(153, 30); }
 Prefab createChanceAwardView() {
   Prefab root;
   root.insertWithTag("_gBox", common::commonBox546::createCommonBox546()).insertWithTag("_bmTitle", newPopupTitle(42));
-  root.insertWithTag("_txtTip", newRichText({.size = 26, .width = 630, .color = color::body, .align = 0.5})).at(0, 72);
+  root.insertWithTag("_txtTip", newBodyText({.size = 26, .width = 630, .align = 0.5})).at(0, 72);
   root.insertWithTag("img_1", newPanel(667, 322)).at(0, 111, Top);
   root.insertWithTag("_gIcon", newGroup()).at(-305, 158);
   return root;

@@ -62,7 +62,7 @@ void addInformation(Handle root) {
   info.insertWithTag("_rtxtTip1", newRichText(tip)).at(0, 36.75, Top);
 
   auto wayToGet = root.insertWithTag("_gCanGet", newGroup()).at(375, getRelativeOffsetY(763.7579)).hidden();
-  wayToGet.insertWithTag("img_202", newImage("assets/newImage/common/image9/img7.png")).sized(591.3925, 61.9703);
+  wayToGet.insertWithTag("img_202", newImage(art::plate)).sized(591.3925, 61.9703);
   wayToGet.insertWithTag("_rtxtGetWay", newRichText({.size = 26}));
 }
 
@@ -162,11 +162,11 @@ Prefab createAwardItem() {
   Prefab root;
   Sprite9Options panel{"assets/newImage/scene/newMultiActive/image/image2.png", {26, 29, 37, 29}, natural, 287};
   root.insertWithTag("_imgBg", newSprite9Image(panel)).at(0, -0.0001, TopLeft);
-  Sprite9Options band{"assets/newImage/scene/newMultiActive/image/1.png", {14, 90, 14, 90}, 335};
+  Sprite9Options band{art::headingPlate, {14, 90, 14, 90}, 335};
   root.insertWithTag("img_204", newSprite9Image(band)).at(345.3752, 28.4785);
   root.insertWithTag("_gAward", newGroup()).at(31.356, 71.7614);
   root.insertWithTag("_txtTitle", newText({.color = color::highlight})).at(345.3755, 26.4785);
-  root.insertWithTag("_rtxtTip", newRichText({.width = 600, .color = color::body})).at(339.5, 201);
+  root.insertWithTag("_rtxtTip", newBodyText({.width = 600})).at(339.5, 201);
   return root;
 }
 
@@ -185,8 +185,7 @@ Prefab createGiftItem() {
   root.insertWithTag("_imgTick", newImage("assets/newImage/scene/znqGift/tick.png")).at(0.9116, 30.9898);
   root.insertWithTag("_gAnim", newGroup());
   root.insertWithTag("_imgCanGet", newImage("assets/image/other/directionRight2.png", -1.1055, -86.4616)).rotated(90);
-  root.insertWithTag("_cusAward", newCusScrollView({.width = 200, .height = 90, .verticalScrollDisabled = true}))
-      .at(-0.8831, -69.0406);
+  root.insertWithTag("_cusAward", newHorizontalScrollView(200, 90)).at(-0.8831, -69.0406);
 
   auto condition = root.insertWithTag("_gCond", newGroup()).at(0, 52.8219);
   condition.insertWithTag("img_109", newImage(kPlate)).width(202.2216);

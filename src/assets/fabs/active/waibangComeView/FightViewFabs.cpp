@@ -10,14 +10,12 @@ namespace {
 
 constexpr std::string_view kHighlight = "assets/newImage/scene/waibangCome/other/light_over.png";
 constexpr std::string_view kExchangeArrow = "assets/newImage/scene/dqFactory/imgArrow.png";
-constexpr Sprite9Options kCounterStrip{"assets/newImage/common/image9/img7.png", {10, 10, 10, 10}, 210, 45};
+constexpr Sprite9Options kCounterStrip{art::plate, {10, 10, 10, 10}, 210, 45};
 constexpr families::RankPlaces kRankPlaces{-300, -125, 70, 235};
 
 void addEnvoyHp(Handle parent, Point place, Num width, Num textSize) {
   auto hp = parent.insertWithTag("_gProgress", newGroup()).at(place);
-  auto bar = newProgress({.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                          .sProgressPath = "assets/newImage/common/progress/16_default.png",
-                          .iBgWidth = width});
+  auto bar = newBar("assets/newImage/common/progress/16_default.png", width);
   hp.insertWithTag("_npcProgress", std::move(bar)).setValue(50);
   hp.insertWithTag("_txtNpcBlood",
                    newStrokeText({.size = textSize, .color = color::body, .strokeColor = {42, 42, 42}}));
@@ -25,9 +23,8 @@ void addEnvoyHp(Handle parent, Point place, Num width, Num textSize) {
 
 /// Fills the group `bubble`. Returns the bubble's picture.
 Handle addSpeech(Handle bubble, Num width, std::string_view textTag, Num textWidth) {
-  auto picture = bubble.insertWithTag(
-      "imgBg", newSprite9Image({"assets/newImage/common/other/dialog.png", {46, 123, 46, 123}, width, 117.8}));
-  bubble.insertWithTag(textTag, newRichText({.width = textWidth, .color = color::body, .valign = 0.5})).at(0, -11);
+  auto picture = bubble.insertWithTag("imgBg", newSprite9Image({art::bubble, {46, 123, 46, 123}, width, 117.8}));
+  bubble.insertWithTag(textTag, newBodyText({.width = textWidth, .valign = 0.5})).at(0, -11);
   return picture;
 }
 
@@ -65,11 +62,9 @@ void addChallengeCorner(Handle bottom) {
   button.insertWithTag("_imgRed3", newImage(art::redCount)).at(44.8, -31.5);
   corner.insertWithTag("imgStengthBg", newSprite9Image(kCounterStrip)).at(0, 90);
   corner.insertWithTag("_rTxtStength", newRichText({.text = "00:00:00"})).at(0, 90);
-  corner.insertWithTag("_btnAddStength", newOverButton("assets/newImage/common/button/btn1.png")).at(75, 90);
+  corner.insertWithTag("_btnAddStength", newOverButton(art::addButton)).at(75, 90);
   corner.insertWithTag("imgFiveBg", newSprite9Image(kCounterStrip)).at(0, 135);
-  corner.insertWithTag("_chkFive", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(-75, 135)
-      .sized(44, 45);
+  corner.insertWithTag("_chkFive", newTickBox("over")).at(-75, 135);
   corner.insertWithTag("_rTxtFive", newRichText({.text = "00:00:00"})).at(0, 135);
 }
 

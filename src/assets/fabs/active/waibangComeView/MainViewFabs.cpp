@@ -8,14 +8,8 @@ namespace assets::fabs::active::waibangComeView::MainViewFabs {
 namespace {
 
 constexpr Color kHeadingYellow{254, 233, 90};
-constexpr std::string_view kPageArrow = "assets/image/other/directionRight.png";
 constexpr std::string_view kHeadingArrow = "assets/newImage/common/other/arrow2.png";
 constexpr std::string_view kPagePlate = "assets/newImage/scene/waibangCome/image/img11.png";
-
-Owned newBar(std::string_view fill, Num width) {
-  return newProgress(
-      {.sBgPath = "assets/newImage/common/progress/16_bg.png", .sProgressPath = fill, .iBgWidth = width});
-}
 
 /// Award popup with three tabs, full screen.
 Prefab createAwardView() {
@@ -32,8 +26,8 @@ void addPages(Handle root) {
   mask.insertWithTag("_gMid", newGroup()).at(1, getRelativeOffsetY(-1));
   root.insertWithTag("_rectBg", newTouchArea(745.05, 594.97)).at(0.5 * W(), getRelativeOffsetY(381.67), Top);
   auto arrows = root.insertWithTag("gArrow", newGroup()).at(0.5 * W(), getRelativeOffsetY(634.37));
-  arrows.insertWithTag("_imgRArrow", newImage(kPageArrow)).at(356, 0);
-  arrows.insertWithTag("_imgLArrow", newImage(kPageArrow)).at(-358, 0).rotated(-180);
+  arrows.insertWithTag("_imgRArrow", newImage(art::arrowRight)).at(356, 0);
+  arrows.insertWithTag("_imgLArrow", newImage(art::arrowRight)).at(-358, 0).rotated(-180);
   arrows.insertWithTag("_imgRRed", newImage(art::redCount)).at(350, -17.9);
   arrows.insertWithTag("_imgLRed", newImage(art::redCount)).at(-350, -17.9);
 }
@@ -65,11 +59,9 @@ Prefab createNamePalaceView() {
   root.insertWithTag("imgBg1", newImage("assets/newImage/scene/waibangCome/image/img10.png"))
       .at(0.5 * W(), getRelativeOffsetY(1334), Bottom)
       .sized(750, 1103);
-  root.insertWithTag("_txtTip1", newText({.color = {226, 219, 203}})).at(0.5 * W(), getRelativeOffsetY(348.99));
+  root.insertWithTag("_txtTip1", newText({.color = color::detail})).at(0.5 * W(), getRelativeOffsetY(348.99));
   auto bubble = root.insertWithTag("_gTop", newGroup()).at(0.5092 * W(), 0.1621 * H());
-  bubble.insertWithTag("imgChat", newImage("assets/newImage/common/other/dialog.png", -104, -63.8))
-      .sized(284.6, 132.1)
-      .mirrored();
+  bubble.insertWithTag("imgChat", newImage(art::bubble, -104, -63.8)).sized(284.6, 132.1).mirrored();
   bubble.insertWithTag("_rtxtChat", newRichText({.size = 26, .width = 268.5})).at(-104.6, -75.1);
   addPages(root);
   addClaimStates(root);
@@ -99,7 +91,7 @@ Prefab createNamePalaceItem() {
   root.insertWithTag("_gRole", newGroup()).at(0, -82.1);
   auto reward = root.insertWithTag("gDown", newGroup()).at(0, 113);
   reward.insertWithTag("imgTipBg", newSprite9Image({kPagePlate, {14, 149, 14, 143}, 426.2}));
-  reward.insertWithTag("_txtTip", newRichText({.size = 26, .color = color::body}));
+  reward.insertWithTag("_txtTip", newBodyText({.size = 26}));
   reward.insertWithTag("_gProp", newGroup()).at(0, 92);
   return root;
 }
@@ -115,7 +107,7 @@ Prefab createNamePalaceRoleItem() {
   mask.insertWithTag("_gRole", newGroup()).at(19, -52.9).scaled(0.65);
   root.insertWithTag("_gName", newGroup()).at(0, 100);
   root.insertWithTag("_gProp", newGroup()).at(59.8, 44.6).scaled(0.63);
-  root.insertWithTag("_prg", newBar("assets/newImage/common/progress/16_green.png", 202.6)).at(0, 138).setValue(50);
+  root.insertWithTag("_prg", newBar(art::greenFill, 202.6)).at(0, 138).setValue(50);
   root.insertWithTag("_txtTip", newNumber("1")).at(-25, 139.5);
   root.insertWithTag("_txtNum", newNumber("2")).at(30, 139.5);
   return root;
@@ -130,7 +122,7 @@ Prefab createAllianceMsgView() {
       .at(0, -442.9, Top)
       .sized(656, 997);
   root.insertWithTag("_txtNoMsg", newText({.size = 26})).at(0, 42);
-  root.insertWithTag("_rtxt1", newRichText({.color = color::body})).at(-328.7, -474.9, Left);
+  root.insertWithTag("_rtxt1", newBodyText()).at(-328.7, -474.9, Left);
   return root;
 }
 
@@ -145,7 +137,7 @@ Prefab createAllianceMsgViewItem1() {
       .at(2, 6, TopLeft);
   auto heading = root.insertWithTag("gInfo", newGroup()).at(78, 2);
   heading.insertWithTag("_rtxt1", newRichText({.text = "WWWWWWWWWW", .color = {238, 176, 90}})).at(-53.6, 23.3, Left);
-  heading.insertWithTag("_rtxt3", newRichText({.color = color::body})).at(528.7, 23.3, Right);
+  heading.insertWithTag("_rtxt3", newBodyText()).at(528.7, 23.3, Right);
   root.insertWithTag("_gProp", newGroup()).at(17.4, 107.1);
   return root;
 }
@@ -181,7 +173,7 @@ Prefab createPreviewItem() {
 Prefab createNpcName() {
   Prefab root;
   root.insertWithTag("_gNameBg", newGroup()).at(6.7, 0);
-  root.insertWithTag("_txtName", newRichText({.size = 22, .color = color::body})).at(-39.1, 5, Left);
+  root.insertWithTag("_txtName", newBodyText({.size = 22})).at(-39.1, 5, Left);
   return root;
 }
 

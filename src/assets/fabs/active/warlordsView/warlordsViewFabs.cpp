@@ -169,7 +169,7 @@ Prefab createMessageView() {
       .at(0, -256.6, Top);
   root.insertWithTag("img_91", newImage("assets/newImage/scene/warlords/cn_title3.png")).at(0, -181.68);
   root.insertWithTag("_gHead", newGroup()).at(0, -64.15).insertWithTag("img_13", newImage(kHeadFrame));
-  root.insertWithTag("img_14", newImage("assets/newImage/common/image9/img7.png")).at(0, 4.79);
+  root.insertWithTag("img_14", newImage(art::plate)).at(0, 4.79);
   root.insertWithTag("_txtName", newText({.text = "name", .size = 32, .color = color::green})).at(0, 4.79);
   root.insertWithTag("_txtMessage",
                      newText({.text = "message", .width = 461.68, .color = color::body, .align = "center"}))

@@ -36,7 +36,7 @@ void addServantData(Handle panel) {
       .at(0, 80, Left);
   data.insertWithTag("_rtxtCount", newRichText({.text = "剩余出战次数：1", .color = color::paleBlue})).at(0, 116, Left);
   data.insertWithTag("_rtxtSName", newRichText({.text = "郑板桥", .size = 26, .color = color::amber})).anchor(Left);
-  data.insertWithTag("_imgTittle", newImage("assets/newImage/scene/newMultiActive/image/1.png")).at(110, 185);
+  data.insertWithTag("_imgTittle", newImage(art::headingPlate)).at(110, 185);
   data.insertWithTag("_txtTitle", newText({.text = "", .size = 22})).at(110, 185);
 }
 

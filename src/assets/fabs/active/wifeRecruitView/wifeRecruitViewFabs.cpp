@@ -17,7 +17,7 @@ void addDates(Handle root) {
 /// The list of offers, on the design canvas.
 Prefab createMainView() {
   Prefab root;
-  root.insertWithTag("img_5", newImage("assets/newImage/common/bg/1.jpg")).at(375, 667).sized(750, 1334);
+  root.insertWithTag("img_5", newImage(art::page)).at(375, 667).sized(750, 1334);
   root.insertWithTag("_dTableView", newDelayTableView({750, 1247})).at(375.9, 69.2, Top);
   families::addRecruitTopBar(root).insertWithTag("img_256", newImage(kTitle));
   return root;
@@ -85,7 +85,7 @@ Prefab createDetailFetterView() {
       .insertWithTag("imgTipBg",
                      newSprite9Image({"assets/newImage/scene/defendCity/bg/img8.png", {11, 77, 11, 77}, 680, 40}))
       .at(375, 797, Bottom);
-  bottom.insertWithTag("_txtTip", newRichText({.color = color::body})).at(375, 776);
+  bottom.insertWithTag("_txtTip", newBodyText()).at(375, 776);
   bottom.insertWithTag("_btnTab1", newOverButton(kTab, {.text = "1", .size = 26})).at(187.5, 824);
   bottom.insertWithTag("_btnTab2", newOverButton(kTab, {.text = "2", .size = 26})).at(562.5, 824);
   bottom.insertWithTag("_gContent", newGroup()).at(375, 864);

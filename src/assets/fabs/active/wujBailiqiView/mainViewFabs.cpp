@@ -53,7 +53,7 @@ Prefab createBossResult() {
   Prefab root;
   root.insertWithTag("_txtTip", newRichText({.color = color::name})).at(0, -40);
   auto gain = root.insertWithTag("_g_win", newGroup()).at(0, 10);
-  gain.insertWithTag("_txt_pre", newRichText({.color = color::body})).at(-50, 0, Right);
+  gain.insertWithTag("_txt_pre", newBodyText()).at(-50, 0, Right);
   gain.insertWithTag("img_3", newImage("assets/image/other/guide.png")).rotated(-90);
   gain.insertWithTag("_txt_cur", newRichText({.color = color::yellow})).at(50, 0, Left);
   root.insertWithTag("_gIcon", newGroup()).at(0, 100);

@@ -42,9 +42,9 @@ void addBottomPanel(Handle root) {
   panel.insertWithTag("_txt_mapScore", std::move(score)).at(0, -110.6);
 
   auto attributes = panel.insertWithTag("_g_txtAttr", newGroup()).at(0, -54.3);
-  attributes.insertWithTag("txt_attr1", newRichText({.color = color::body})).at(-338, 0, Left);
-  attributes.insertWithTag("txt_attr2", newRichText({.color = color::body}));
-  attributes.insertWithTag("txt_attr3", newRichText({.color = color::body})).at(338, 0, Right);
+  attributes.insertWithTag("txt_attr1", newBodyText()).at(-338, 0, Left);
+  attributes.insertWithTag("txt_attr2", newBodyText());
+  attributes.insertWithTag("txt_attr3", newBodyText()).at(338, 0, Right);
 }
 
 /// Returns the group of the button's cost.
@@ -53,7 +53,7 @@ Handle addFightButton(Handle controls, std::string_view name, int number, Num x)
   place.insertWithTag(Joined("_btn_", name), common::btn_commonTitle::createBtn());
   auto cost = place.insertWithTag(Joined("g_cost", number), newGroup()).at(0, 73);
   cost.insertWithTag("imgBg", newImage(dungeon::kStrip)).sized(244.3339, 42.4799);
-  cost.insertWithTag(Joined("_txt_cost", number), newRichText({.size = 26, .color = color::body})).scaled(1, 1.03);
+  cost.insertWithTag(Joined("_txt_cost", number), newBodyText({.size = 26})).scaled(1, 1.03);
   return cost;
 }
 
@@ -85,7 +85,7 @@ Prefab createActiveView() {
   auto reset = root.insertWithTag("_g_reset", newGroup()).at(759.4454, 296.2729);
   reset.insertWithTag("imgBg", newImage("assets/image/box/box4.png")).anchor(Left).mirrored().alpha255(216);
   reset.insertWithTag("_img_refresh", newImage("assets/newImage/scene/QNWulinBattle/btn/btn5.png")).at(-37, 0);
-  reset.insertWithTag("_txt_reset", newRichText({.color = color::body})).at(-64.9367, 0, Right);
+  reset.insertWithTag("_txt_reset", newBodyText()).at(-64.9367, 0, Right);
   root.insertWithTag("_g_top", common::topView6::createTopView()).at(375, 38);
   return root;
 }
@@ -178,8 +178,7 @@ Prefab createPreviewItem() {
   root.insertWithTag("rt_name", newRect({186, 39, color::black})).at(120.4153, 176.5, Bottom).alpha255(127);
   root.insertWithTag("_rt_award", newRect({629.2402, 106.7984, color::black})).at(340.3172, 195.5, Top).alpha255(76);
   root.insertWithTag("_txt_name", newText({.color = color::highlight})).at(120.4151, 157);
-  root.insertWithTag("_txt_score", newRichText({.width = 430.8362, .color = color::body, .yDis = "8"}))
-      .at(230.5859, 28.7575, TopLeft);
+  root.insertWithTag("_txt_score", newBodyText({.width = 430.8362, .yDis = "8"})).at(230.5859, 28.7575, TopLeft);
   root.insertWithTag("_g_award", newGroup()).at(13.2318, 201.8389);
   return root;
 }

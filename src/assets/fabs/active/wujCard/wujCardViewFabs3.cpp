@@ -5,9 +5,7 @@
 namespace assets::fabs::active::wujCard::wujCardViewFabs3 {
 namespace {
 
-Owned newDescription(Num width) {
-  return newRichText({.width = width, .color = color::body, .align = 0.5, .yDis = "5"});
-}
+Owned newDescription(Num width) { return newBodyText({.width = width, .align = 0.5, .yDis = "5"}); }
 
 Handle addDescriptionPanel(Handle parent, Num height) {
   return parent.insertWithTag("img_bg", newImage(art::plate)).anchor(Top).sized(721.2574, height);
@@ -131,7 +129,7 @@ Prefab createTranAnim() {
   description.insertWithTag("_bm_tip", newCaption(64)).at(0, -88.8);
   description.insertWithTag("_txt_cleanInfo", newDescription(709.6722)).at(0.9, 12.8);
   auto clean = description.insertWithTag("_g_clean", newGroup()).at(0, 24.7);
-  clean.insertWithTag("_txt_cleanTime", newRichText({.size = 22, .color = color::body})).at(0.9, 69.6);
+  clean.insertWithTag("_txt_cleanTime", newBodyText({.size = 22})).at(0.9, 69.6);
   clean.insertWithTag("_btn_clean", common::newBtn_red::createBtn()).at(0, 114);
   return root;
 }

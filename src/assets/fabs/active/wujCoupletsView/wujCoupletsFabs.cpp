@@ -129,9 +129,7 @@ Prefab createIdeaItem() {
 /// Points that float over the literary bar, centred on the origin.
 Prefab createAddScoreItem() {
   Prefab root;
-  root.insertWithTag(
-      "_txt_addScore",
-      newRichText({.text = "123456789", .size = 30, .color = color::green, .align = 0.5, .valign = 0.5}));
+  root.insertWithTag("_txt_addScore", newCentredText({.text = "123456789", .size = 30, .color = color::green}));
   return root;
 }
 
@@ -164,14 +162,8 @@ Prefab createPlayGuidePopItem() {
 
 /// A section's button in the play guide, from its top-left corner.
 Prefab createPlayGuidePopBtnItem() {
-  const ButtonOptions tab{.default_ = art::tabButton,
-                          .over = "assets/newImage/common/button/btn6_over.png",
-                          .text = "btn1",
-                          .size = 26,
-                          .defaultColor = color::tab,
-                          .overColor = color::tabPressed};
   Prefab root;
-  root.insertWithTag("_btn", newButton(tab)).at(75, 30).width(150);
+  root.insertWithTag("_btn", newPlainTab()).at(75, 30).width(150);
   return root;
 }
 

@@ -27,8 +27,7 @@ void addNpcPlate(Handle upper) {
 }
 
 void addDoorProgress(Handle upper) {
-  const ProgressOptions bar{"assets/newImage/common/progress/16_bg.png",
-                            "assets/newImage/common/progress/16_orange.png", "", 538.5278};
+  const ProgressOptions bar{art::barTrack, art::orangeFill, "", 538.5278};
   const Sprite9Options statePlate{"assets/newImage/common/image9/img101.png", {11, 18, 11, 18}, 122.8165, 31.3101};
   auto progress = upper.insertWithTag("_g_pro", newGroup()).at(15, -118);
   progress.insertWithTag(
@@ -93,9 +92,7 @@ void addActions(Handle foreground) {
 
   auto skip = bottom.insertWithTag("g_jump", newGroup()).at(-367.9179, -35.8);
   skip.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img65.png")).anchor(Left).sized(275.1996, 40);
-  skip.insertWithTag("_ck_jump", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(26, 0)
-      .sized(44, 45);
+  skip.insertWithTag("_ck_jump", newTickBox("over")).at(26, 0);
   skip.insertWithTag("_txt_jump", newText({.color = color::body})).at(56, 0, Left);
 }
 
@@ -183,7 +180,7 @@ Prefab createFailView() {
   const RichTextOptions explanation{.width = 464.1797, .color = color::body, .align = 0.5, .yDis = "15"};
 
   Prefab root;
-  families::addBanner(root, "imgBg", 470.5513, families::kDefeatBanner);
+  families::addBanner(root, "imgBg", 470.5513, art::lossBanner);
   root.insertWithTag("_bm_title", newBannerTitle(50)).at(0, 173.2);
   root.insertWithTag("_txt_tip", newRichText(tip)).at(0, 258.5);
   auto advice = root.insertWithTag("_g_fail", newGroup()).at(0, 313.2);

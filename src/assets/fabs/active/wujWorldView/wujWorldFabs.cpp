@@ -7,8 +7,8 @@
 namespace assets::fabs::active::wujWorldView::wujWorldFabs {
 namespace {
 
-using families::kWorldHighlight;
-using families::kWorldText;
+using color::detail;
+using color::lemon;
 
 /// Award preview under a scrolling row of tabs, full screen.
 Prefab createAwardPreView() {
@@ -25,13 +25,7 @@ Prefab createAwardPreView() {
 /// A tab of that row; the origin is the top-left corner.
 Prefab createAwardPreBtnItem() {
   Prefab root;
-  const ButtonOptions tab{.default_ = art::tabButton,
-                          .over = "assets/newImage/common/button/btn6_over.png",
-                          .text = "btn1",
-                          .size = 26,
-                          .defaultColor = color::tab,
-                          .overColor = color::tabPressed};
-  root.insertWithTag("_btn", newButton(tab)).at(82, 30);
+  root.insertWithTag("_btn", newPlainTab()).at(82, 30);
   return root;
 }
 
@@ -60,7 +54,7 @@ Prefab createSkillView() {
       .at(0, 512)
       .scaled(1.4);
   families::addSkillTipsAndSlots(root, 221, -224);
-  root.insertWithTag("_txt_exp", newRichText({.size = 22, .color = color::body})).at(0, 780);
+  root.insertWithTag("_txt_exp", newBodyText({.size = 22})).at(0, 780);
   root.insertWithTag("_btn_update", common::newBtn_yellow::createBtn()).at(0, 832.4259);
   families::addSkipTick(root, "_g_check", "_btn_check", "_txt_checkTip");
   return root;
@@ -113,7 +107,7 @@ void addValues(Handle bottom) {
   bottom.insertWithTag("_img_hao", newImage(families::kMoreMark)).at(-97, -92);
 
   auto newValue = [](Num size, double align) {
-    return newRichText({.text = "123456789", .size = size, .color = kWorldText, .align = align, .valign = align});
+    return newRichText({.text = "123456789", .size = size, .color = color::detail, .align = align, .valign = align});
   };
   bottom.insertWithTag("_txt_propName", newValue(26, 0.5)).at(98.9994, -92);
   bottom.insertWithTag("_txt_shiLi", newValue(26, 0)).at(-323.0002, -92, Left);
@@ -137,7 +131,7 @@ void addBottomPanel(Handle root) {
   const Sprite9Options badge{"assets/newImage/scene/wujWorld/image/image2.png", {66, 60, 66, 60}};
   rank.insertWithTag("img_445", newSprite9Image(badge)).at(0, 119, Bottom);
   rank.insertWithTag("_bm_txt0", newBMText({.text = "9", .size = 33, .font = font::zxTitle})).at(0, 6);
-  const RichTextOptions time{.size = 22, .width = 135, .color = kWorldHighlight, .align = 0.5, .yDis = "-2"};
+  const RichTextOptions time{.size = 22, .width = 135, .color = color::lemon, .align = 0.5, .yDis = "-2"};
   rank.insertWithTag("_txt_time", newRichText(time)).at(-1.9999, 72.0001, Top);
 
   auto plot = bottom.insertWithTag("_g_plotBtn", newGroup()).at(285, -250.0001);
@@ -177,7 +171,6 @@ Prefab createMapItem() { return families::hubMapItem({.dot = {70, -16}, .tags = 
 
 /// Holds both the locked and the open state.
 void addChapterPage(Handle root) {
-  constexpr Color kInk{89, 39, 16};
   auto page = root.insertWithTag("g_content", newGroup()).at(400, 633);
   page.insertWithTag("_img_lockBg", newImage("assets/newImage/scene/wujWorld/dynamic/plotBg/0.png"));
   page.insertWithTag("_img_lock", newImage("assets/newImage/scene/servantQizhens/image/image6.png"));
@@ -186,11 +179,10 @@ void addChapterPage(Handle root) {
   page.insertWithTag("img_9", newImage("assets/newImage/scene/wujWorld/image/image10.png")).at(-0.0006, -385);
   const BMTextOptions chapter{.text = "123456", .size = 70, .font = font::zxTitle, .charSpace = 10};
   page.insertWithTag("_bm_title", newBMText(chapter)).at(-0.0006, -385);
-  page.insertWithTag("_txt_title1", newText({.size = 28, .color = kInk})).at(-235, -313, Left);
-  page.insertWithTag("_txt_title2", newText({.width = 480, .color = kInk})).at(-235, -262, Left);
-  auto column =
-      page.insertWithTag("cs_view", newCusScrollView({.width = 480, .height = 130, .horizontalScrollDisabled = true}));
-  column.at(-235, 253, TopLeft).insertWithTag("_txt_des", newText({.width = 480, .color = kInk})).anchor(TopLeft);
+  page.insertWithTag("_txt_title1", newText({.size = 28, .color = color::ink})).at(-235, -313, Left);
+  page.insertWithTag("_txt_title2", newText({.width = 480, .color = color::ink})).at(-235, -262, Left);
+  auto column = page.insertWithTag("cs_view", newVerticalScrollView(480, 130));
+  column.at(-235, 253, TopLeft).insertWithTag("_txt_des", newText({.width = 480, .color = color::ink})).anchor(TopLeft);
   page.insertWithTag("_g_award", newGroup()).at(0, 435);
   page.insertWithTag("_btn_get", common::newBtn_yellow::createBtn()).at(0, 533);
   page.insertWithTag("_img_got", newImage("assets/newImage/common/tip/cn_tip_yihuode.png")).at(0, 533);
@@ -209,7 +201,7 @@ Prefab createPlotView() {
                               .over = "assets/newImage/scene/wujWorld/btn/btn2.png",
                               .text = "11",
                               .size = 36,
-                              .defaultColor = kWorldHighlight};
+                              .defaultColor = color::lemon};
   for (int number = 1; number <= 7; ++number) {
     chapters.insertWithTag(Joined("_btn_", number), newButton(chapter)).at(73, -1075 + 125 * (number - 1));
   }
@@ -236,11 +228,11 @@ Prefab createStagePlayView() {
   root.insertWithTag("_g_bgSp", newGroup()).at(375, getRelativeOffsetMiddleY(667));
   auto rail = root.insertWithTag("_img_guardrail", newImage("assets/newImage/scene/wujWorld/image/image11.png"));
   rail.at(375, getRelativeOffsetMiddleY(1312)).sized(750, 335);
-  const RichTextOptions title{.text = "123456", .size = 30, .width = 550, .color = kWorldHighlight, .align = 0.5};
+  const RichTextOptions title{.text = "123456", .size = 30, .width = 550, .color = color::lemon, .align = 0.5};
   root.insertWithTag("_txt_title1", newRichText(title)).at(375.0005, getRelativeOffsetMiddleY(314));
   root.insertWithTag("_txt_title2", newRichText(title)).at(375, getRelativeOffsetMiddleY(366));
   root.insertWithTag("_g_stage", newGroup()).at(0, getRelativeOffsetMiddleY(0));
-  root.insertWithTag("_txt_continue", newText({.size = 32, .color = kWorldText})).at(375, getRelativeOffsetY(1304));
+  root.insertWithTag("_txt_continue", newText({.size = 32, .color = color::detail})).at(375, getRelativeOffsetY(1304));
   root.insertWithTag("_g_mubu", newGroup()).at(375.0008, getRelativeOffsetMiddleY(667));
   const ButtonOptions jump{"assets/image/button/btn66.png", "assets/image/button/btn66_over.png"};
   root.insertWithTag("_btn_jump", newButton(jump)).at(649, 279);
@@ -256,11 +248,11 @@ Prefab createPlotUnlockView() {
   root.insertWithTag("img_328", newImage("assets/newImage/scene/wujWorld/dynamic/role/2_1.png"))
       .at(-200, -12)
       .scaled(0.7);
-  const Sprite9Options plate{"assets/newImage/common/image9/img6.png", {40, 160, 40, 160}};
+  const Sprite9Options plate{art::shade, {40, 160, 40, 160}};
   root.insertWithTag("img_1_0", newSprite9Image(plate)).at(-200, 57).scaled(0.37, 0.3);
   root.insertWithTag("_txt_title1", newText({.text = kLine, .color = {229, 246, 254}})).at(44.9977, -20.0001);
-  root.insertWithTag("_txt_title2", newText({.text = kLine, .color = kWorldHighlight})).at(44.9977, 20);
-  root.insertWithTag("_txt_title3", newText({.text = "123456", .color = kWorldText})).at(-199.9999, 57);
+  root.insertWithTag("_txt_title2", newText({.text = kLine, .color = color::lemon})).at(44.9977, 20);
+  root.insertWithTag("_txt_title3", newText({.text = "123456", .color = color::detail})).at(-199.9999, 57);
   return root;
 }
 

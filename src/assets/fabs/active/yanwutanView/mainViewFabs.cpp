@@ -34,8 +34,7 @@ Prefab createWarView() {
   families::addAttackGroup(root);
 
   auto strip = root.insertWithTag("_gTopInfo", newGroup()).at(375, 100);
-  strip.insertWithTag("img_81",
-                      newSprite9Image({"assets/newImage/common/image9/img7.png", {14, 91, 14, 91}, 564.22, 42.42}));
+  strip.insertWithTag("img_81", newSprite9Image({art::plate, {14, 91, 14, 91}, 564.22, 42.42}));
   strip.insertWithTag("_txtTopInfo", newText({.size = 22}));
   root.insertWithTag("_gTopRank", newGroup()).at(0.5 * W(), 280);
   root.insertWithTag("_gDownNotice", newGroup());
@@ -77,10 +76,7 @@ Prefab createCityItem() {
   city.insertWithTag("_gEffect", newGroup()).at(0, 90);
 
   auto plate = city.insertWithTag("_gInfo", newGroup()).at(0, 198);
-  plate
-      .insertWithTag("imgBg",
-                     newSprite9Image({"assets/newImage/common/image9/img7.png", {8, 126, 8, 121}, 363.1, 97.66}))
-      .scaled(0.6963, 0.6232);
+  plate.insertWithTag("imgBg", newSprite9Image({art::plate, {8, 126, 8, 121}, 363.1, 97.66})).scaled(0.6963, 0.6232);
   plate.insertWithTag("_txtCityName", newRichText({.size = 20})).at(0, -13);
   plate.insertWithTag("_txtCityServantNum", newRichText({.size = 20})).at(0, 13);
   plate.insertWithTag("_imgMy", newSprite9Image({"assets/newImage/scene/yanwutan/tip/imgMy.png", {8, 34, 8, 34}}))

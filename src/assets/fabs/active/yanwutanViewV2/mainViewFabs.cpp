@@ -16,7 +16,7 @@ void addSoldierTalk(Handle root) {
   talk.insertWithTag("img_81_0", newImage("assets/newImage/scene/yanwutanV2/image/img3.png"))
       .at(-60, 170)
       .sized(113, 271);
-  talk.insertWithTag("img_81", newImage(families::kSpeechBubble)).at(-100, -20, Left).sized(235.22, 122.26);
+  talk.insertWithTag("img_81", newImage(art::bubble)).at(-100, -20, Left).sized(235.22, 122.26);
   talk.insertWithTag("_rtxtSoldierTalk1", newRichText({.size = 22, .width = 225.92, .align = 0.5, .yDis = "5"}))
       .at(-95, -68, TopLeft);
   talk.insertWithTag("_rtxtSoldierTalk2", newRichText({.size = 22, .width = 94, .yDis = "10"})).at(18, -36, Top);
@@ -70,8 +70,8 @@ void addCityInfo(Handle root) {
   auto picture = families::addCityInfo(root, "_gTopInfo", "_gImgCity");
   picture.insertWithTag("imgBuild", newImage("assets/newImage/scene/yanwutan/cityIcon/2.png"));
   auto info = root.exposed("_gTopInfo");
-  info.insertWithTag("_rtxt1", newRichText({.color = families::kCardInk})).at(families::kCityLinesX, 44, BottomLeft);
-  info.insertWithTag("_rtxt2", newRichText({.color = families::kCardInk})).at(families::kCityLinesX, 92, BottomLeft);
+  info.insertWithTag("_rtxt1", newRichText({.color = color::ink})).at(families::kCityLinesX, 44, BottomLeft);
+  info.insertWithTag("_rtxt2", newRichText({.color = color::ink})).at(families::kCityLinesX, 92, BottomLeft);
 
   auto detail = info.insertWithTag("_gDetail", newGroup()).at(265, 10);
   detail.insertWithTag("_btnDetail", newImage("assets/image/scene2/show/image/img37.png"));

@@ -6,9 +6,7 @@
 namespace assets::fabs::active::yanyunerView::yanyunerViewFabs {
 namespace {
 
-constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
 constexpr std::string_view kTipStrip = "assets/image/image9/image65.png";
-constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
 
 void addBanner(Handle root) {
   root.insertWithTag("imgFrame", newImage("assets/newImage/scene/linkSign/bg/smallFrame.png")).at(375, 376);
@@ -19,7 +17,7 @@ void addBanner(Handle root) {
   banner.insertWithTag("imgTip", newImage("assets/newImage/scene/yanyuner/language/cn_6.png")).at(129.8, -3.9);
 
   auto time = root.insertWithTag("gActiveTime", newGroup()).at(496.5, 507.9);
-  time.insertWithTag("imgBg", newSprite9Image({kPlate, {14, 86, 14, 86}, 436}));
+  time.insertWithTag("imgBg", newSprite9Image({art::plate, {14, 86, 14, 86}, 436}));
   time.insertWithTag("_txt_time", newRichText({.text = "", .size = 22}));
 }
 
@@ -36,7 +34,7 @@ void addActivityValue(Handle root) {
   auto badge = root.insertWithTag("gValue", newGroup()).at(105, 138);
   badge.insertWithTag("imgBg", newImage("assets/newImage/scene/linkSign/other/bottom1.png"));
   badge.insertWithTag("imgIcon", newImage("assets/newImage/scene/linkSign/other/activaty.png"));
-  badge.insertWithTag("imgTipBg", newImage(kPlate)).at(-76, 0).sized(85.8407, 30.2348).rotated(90);
+  badge.insertWithTag("imgTipBg", newImage(art::plate)).at(-76, 0).sized(85.8407, 30.2348).rotated(90);
   badge
       .insertWithTag("_txt_tip1",
                      newText({.text = "W", .size = 21, .width = 24, .color = color::body, .align = "center"}))
@@ -68,7 +66,7 @@ Prefab createMissionView() {
 Prefab createAchieveItem() { return families::activityMilestone(); }
 
 /// A mission, from its top-left corner.
-Prefab createTaskItem() { return families::activityTaskRow({226, 219, 203}); }
+Prefab createTaskItem() { return families::activityTaskRow(color::detail); }
 
 /// The bond page and the speciality page, over one another, at the screen's middle.
 Prefab createFetterView() {
@@ -80,7 +78,7 @@ Prefab createFetterView() {
                      newSprite9Image({"assets/image/scene2/rank/image1.png", {102, 247, 102, 247}, 750, 450}))
       .at(375, -679, Top);
   view.insertWithTag("imgTipBg", newImage(kTipStrip)).at(375, -680).sized(690, 42);
-  view.insertWithTag("_txt_tip", newRichText({.color = color::body})).at(375, -680);
+  view.insertWithTag("_txt_tip", newBodyText()).at(375, -680);
   view.insertWithTag("_txt_name", newRichText({.color = color::yellow})).at(379, -627);
   families::addBondPage(view.insertWithTag("_g_fetterTab1", newGroup()).at(359.6, -586.6), {312.8, 75.5});
 
@@ -89,8 +87,8 @@ Prefab createFetterView() {
   specialities.insertWithTag("_txtTip6", families::newSpecialityDescription()).at(320, -530);
   auto cards = specialities.insertWithTag("g_99", newGroup()).at(400, -561.8);
   families::addSpecialityCards(cards, {{-272.5, 60.3}, {-156.8, 60.3}, {-272.5, 220.6}, {-156.8, 222.3}}, 0.7);
-  view.insertWithTag("_img_arrowL", newImage(kArrow)).at(50, -415).rotated(180);
-  view.insertWithTag("_img_arrowR", newImage(kArrow)).at(698, -413);
+  view.insertWithTag("_img_arrowL", newImage(art::arrowRight)).at(50, -415).rotated(180);
+  view.insertWithTag("_img_arrowR", newImage(art::arrowRight)).at(698, -413);
   return root;
 }
 
@@ -130,7 +128,7 @@ void addChatBars(Handle bottom) {
           "_ip_text",
           newInputField({.size = 26, .width = 420, .height = 40, .holderColor = color::white, .align = "left"}))
       .at(70, -26, Left);
-  open.insertWithTag("_txt_num", newRichText({.color = color::body})).at(350, -26);
+  open.insertWithTag("_txt_num", newBodyText()).at(350, -26);
   open.insertWithTag("_txt_limit", newRichText({.color = {228, 229, 57}})).at(545, -26);
   open.insertWithTag("_btn_send", common::newBtn_yellow::createBtn()).at(675, -25);
 }

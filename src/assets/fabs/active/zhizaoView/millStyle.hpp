@@ -5,10 +5,8 @@
 
 namespace assets::fabs::active::zhizaoView {
 
-inline constexpr Color kBeige{226, 219, 203};
 /// The ornament over every wife's head.
 inline constexpr std::string_view kFlower = "assets/image/scene/qinJia/other/hua.png";
-inline constexpr std::string_view kPopupPanel = "assets/newImage/common/bg/2.png";
 inline constexpr std::string_view kTextStrip = "assets/newImage/common/bg/27.png";
 
 }  // namespace assets::fabs::active::zhizaoView

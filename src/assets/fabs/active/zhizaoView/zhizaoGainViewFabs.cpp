@@ -8,7 +8,7 @@ namespace {
 /// The gains popup, centred on its origin.
 Prefab createWifeGainView() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({kPopupPanel, {250, 0, 0, 0}, 750, 880}));
+  root.insertWithTag("imgBg", newSprite9Image({art::banner, {250, 0, 0, 0}, 750, 880}));
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/zhizao/cn/title_get.png")).at(0, -267);
   root.insertWithTag("imgRewardBg", newImage(kTextStrip)).at(0, -180).height(45).alpha255(127);
   root.insertWithTag("imgDescBg", newImage(kTextStrip)).at(-3, 456).sized(500, 34).alpha255(204);

@@ -16,7 +16,7 @@ Prefab createDispatchView() {
   root.insertWithTag("_cusBg", newPanel(663, 965)).at(-326, -434, TopLeft);
   root.insertWithTag("_cusWives", newColumnList({.width = 659, .height = 960, .topPadding = 6})).at(6.3, -429.4, Top);
   root.insertWithTag("_btn_confirm", common::btn_yellow::createBtn()).at(0, 542.5);
-  root.insertWithTag("_txt_noWives", newText({.size = 32, .color = kBeige}));
+  root.insertWithTag("_txt_noWives", newText({.size = 32, .color = color::detail}));
   return root;
 }
 
@@ -33,9 +33,7 @@ Prefab createDispatchItem() {
   root.insertWithTag("imgLine", newImage(art::line)).at(341.6, 161.9).width(613.9);
   root.insertWithTag("_btn_dispatch", common::btn_yellow::createBtn()).at(560.5, 86.5);
   root.insertWithTag("_txt_dispatched", newText({.size = 28, .color = color::warning})).at(502.2, 81.6, Left);
-  root.insertWithTag("_chk_dispatch", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(564.2, 81.1)
-      .sized(44, 45);
+  root.insertWithTag("_chk_dispatch", newTickBox("over")).at(564.2, 81.1);
   return root;
 }
 

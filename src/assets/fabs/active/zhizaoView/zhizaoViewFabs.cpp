@@ -9,9 +9,7 @@ constexpr Sprite9Options kBubble{"assets/image/chat/chat5.png", {18, 57, 18, 57}
 constexpr std::string_view kCaptionPlate = "assets/newImage/scene/zhizao/box/box3.png";
 constexpr int kSeatsPerFloor = 5;
 
-Owned newShrinkingButton(std::string_view path) {
-  return newButton({.default_ = path, .over = path, .overScale = 0.9});
-}
+Owned newShrinkingButton(std::string_view path) { return newShrinkButton(path, 0.9); }
 
 /// An empty group for a seat, an animation or an effect.
 void addPlace(Handle parent, std::string_view tag, Point place) { parent.insertWithTag(tag, newGroup()).at(place); }
@@ -166,9 +164,8 @@ void addBuilding(Handle building) {
 
 /// Main screen: the building scrolls under the seat count. The two bottom buttons share one spot.
 Prefab createMainView() {
-  constexpr ButtonOptions kPlus{.default_ = "assets/newImage/common/button/btn1.png",
-                                .over = "assets/newImage/common/button/btn1_over.png",
-                                .overScale = 0.9};
+  constexpr ButtonOptions kPlus{
+      .default_ = art::addButton, .over = "assets/newImage/common/button/btn1_over.png", .overScale = 0.9};
   Prefab root;
   auto viewport =
       root.insertWithTag("_cusScroll", newCusScrollView({750, getRelativeOffsetY(1254)})).at(-3, 79.75, TopLeft);
@@ -213,7 +210,7 @@ Prefab createItemSeat() {
 /// Tells what has been unlocked. Its centre line lies about 735 to the right of the origin.
 Prefab createUnlockView() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({kPopupPanel, {283, 247, 87, 247}, 750, 750})).at(731, 249);
+  root.insertWithTag("imgBg", newSprite9Image({art::banner, {283, 247, 87, 247}, 750, 750})).at(731, 249);
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/zhizao/cn/title_unlock.png")).at(739, 37);
   root.insertWithTag("imgTitleBg", newImage(kTextStrip)).at(735, 116).height(45).scaled(1, 0.7).alpha255(127);
   root.insertWithTag("_txtTitle", newText({.color = {254, 233, 90}})).at(735, 115);
@@ -221,7 +218,7 @@ Prefab createUnlockView() {
   root.insertWithTag("_img103_0", newSprite9Image({"assets/newImage/scene/zhizao/box/box2.png", {50, 50, 50, 50}}))
       .at(733, 502)
       .scaled(1.0026, 1);
-  root.insertWithTag("_txt2", newText({.width = 660, .color = kBeige})).at(733, 506);
+  root.insertWithTag("_txt2", newText({.width = 660, .color = color::detail})).at(733, 506);
   root.insertWithTag("imgDescBg", newImage(kTextStrip)).at(736, 646).sized(500, 34).alpha255(204);
   root.insertWithTag("_txtDesc", newText()).at(736, 645);
   root.insertWithTag("rect_1", newRect({750, 180})).at(731, 714).hidden();

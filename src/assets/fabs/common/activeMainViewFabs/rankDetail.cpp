@@ -4,8 +4,6 @@
 namespace assets::fabs::common::activeMainViewFabs {
 namespace {
 
-constexpr std::string_view kBlank = "assets/newImage/common/image9/img0.png";
-constexpr std::string_view kRankBadge = "assets/image/other/rank4.png";
 constexpr std::string_view kVacantFigure = "assets/newImage/scene/newStrongestServant/bg/bg12.png";
 constexpr Color kRankNumber{220, 220, 220};
 constexpr double kColumnX[] = {48, 170, 333.8299, 497.6597, 661.4895};
@@ -43,22 +41,16 @@ void addFoot(Handle root) {
   root.insertWithTag("_gOtherBottom", newGroup()).at(0, bottom);
 
   auto tip = root.insertWithTag("_gBottom", newGroup()).at(375, bottom);
-  auto box = tip.insertWithTag("img_bottomBg", newImage(kBlank)).anchor(Bottom).sized(10, 58).alpha255(2);
-  auto text = newRichText({.width = 700,
-                           .color = color::body,
-                           .align = 0.5,
-                           .yDis = "7",
-                           .change_comp = box,
-                           .change_h = 1,
-                           .change_oh = 24});
+  auto box = tip.insertWithTag("img_bottomBg", newImage(art::veil)).anchor(Bottom).sized(10, 58).alpha255(2);
+  auto text =
+      newBodyText({.width = 700, .align = 0.5, .yDis = "7", .change_comp = box, .change_h = 1, .change_oh = 24});
   tip.insertWithTag("_txt_bottomTip", std::move(text)).at(0, -19, Bottom);
 }
 
 /// A podium of three over the rank list, full screen.
 Prefab createRankDetailView() {
   Prefab root;
-  root.insertWithTag("img_Bg", newSprite9Image({"assets/newImage/common/bg/1.jpg", {35, 39, 35, 39}, 750, 1624}))
-      .at(375, 0, Top);
+  root.insertWithTag("img_Bg", newSprite9Image({art::page, {35, 39, 35, 39}, 750, 1624})).at(375, 0, Top);
   addPodium(root);
   addHeads(root);
   auto tabs = root.insertWithTag("_g_tab", newGroup()).at(0, 100);
@@ -75,7 +67,7 @@ Prefab createRankDetailView() {
 }
 
 void addRowTouchImage(Handle row, Num height) {
-  row.insertWithTag("_rect", newImage(kBlank)).anchor(TopLeft).sized(750, height).alpha255(2);
+  row.insertWithTag("_rect", newImage(art::veil)).anchor(TopLeft).sized(750, height).alpha255(2);
 }
 
 /// A row of five columns, from its top-left corner.
@@ -87,11 +79,10 @@ Prefab createRankViewItem1() {
   root.insertWithTag("_g_rankFrame", newGroup()).at(375, 54);
   auto line = root.insertWithTag("gHave", newGroup()).insertWithTag("_gItemRow", newGroup()).at(0, 54);
   line.insertWithTag("_gItemOther", newGroup());
-  line.insertWithTag("_img_indexBg", newImage(kRankBadge)).at(kColumnX[0], 0);
+  line.insertWithTag("_img_indexBg", newImage(art::rankBadge)).at(kColumnX[0], 0);
   line.insertWithTag("txtRow1", newRichText({.text = "555", .color = kRankNumber, .align = 0.5})).at(kColumnX[0], 0);
-  line.insertWithTag("txtRow2", newRichText({.width = 240, .color = color::body, .align = 0.5})).at(kColumnX[1], 0);
-  for (int i = 2; i < 5; ++i)
-    line.insertWithTag(Joined("txtRow", i + 1), newRichText({.color = color::body})).at(kColumnX[i] - 0.0001, 0);
+  line.insertWithTag("txtRow2", newBodyText({.width = 240, .align = 0.5})).at(kColumnX[1], 0);
+  for (int i = 2; i < 5; ++i) line.insertWithTag(Joined("txtRow", i + 1), newBodyText()).at(kColumnX[i] - 0.0001, 0);
   return root;
 }
 
@@ -102,9 +93,9 @@ Prefab createRankViewItem2() {
   root.insertWithTag("_g_rankFrame", newGroup()).at(375, 79.5);
   auto lines = root.insertWithTag("gHave", newGroup()).insertWithTag("_gItemRow", newGroup());
   lines.insertWithTag("_gItemOther", newGroup()).at(0, 12);
-  lines.insertWithTag("_img_indexBg", newImage(kRankBadge)).at(68, 47);
+  lines.insertWithTag("_img_indexBg", newImage(art::rankBadge)).at(68, 47);
   lines.insertWithTag("txtRow1", newRichText({.text = "55", .size = 26, .color = kRankNumber})).at(68, 47);
-  lines.insertWithTag("txtRow2", newRichText({.size = 26, .color = color::body})).at(126, 47, Left);
+  lines.insertWithTag("txtRow2", newBodyText({.size = 26})).at(126, 47, Left);
   lines.insertWithTag("txtRow3", newRichText({.size = 26, .width = 320, .yDis = "10"})).at(126, 119, Left);
   lines.insertWithTag("txtRow4", newRichText({.size = 26, .width = 260, .yDis = "10"})).at(455, 119, Left);
   return root;

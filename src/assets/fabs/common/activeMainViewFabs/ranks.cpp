@@ -88,7 +88,7 @@ Prefab createRankView() {
   }
   root.insertWithTag("_rtxtTip", newRichText({.text = "", .size = 22, .width = 540, .color = color::grey, .align = 1}))
       .at(341.4587, 594.689, TopRight);
-  root.insertWithTag("_txtTip2", newRichText({.text = "", .color = color::body})).at(-325, 565, Left);
+  root.insertWithTag("_txtTip2", newBodyText({.text = ""})).at(-325, 565, Left);
   return root;
 }
 

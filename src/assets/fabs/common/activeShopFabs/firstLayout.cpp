@@ -10,10 +10,7 @@ constexpr std::string_view kAmountPlate = "assets/newImage/scene/shop/box/box1.p
 void addMiddle(Handle root) {
   auto middle = root.insertWithTag("gMiddle", newGroup()).at(0, 1344);
   middle.insertWithTag("imgTimeBg", newImage("assets/newImage/common/box/31.png")).at(375, -1231).sized(750, 66);
-  middle
-      .insertWithTag("_cs_cusScrollViewTab",
-                     newCusScrollView({.width = 750, .height = 80, .verticalScrollDisabled = true}))
-      .at(0, 227 - 1344, BottomLeft);
+  middle.insertWithTag("_cs_cusScrollViewTab", newHorizontalScrollView(750, 80)).at(0, 227 - 1344, BottomLeft);
   middle.insertWithTag("_txtNoGift", newText({.size = 30})).at(375, 673 - 1344);
   middle.insertWithTag("_gList", newGroup());
 }

@@ -76,11 +76,7 @@ Prefab createShopTab2() {
   return root;
 }
 
-Owned newOutlined(Color fill, Color outline) {
-  return newStrokeText({.size = 26, .color = fill, .strokeColor = outline, .offset = 2});
-}
-
-Owned newHeading() { return newOutlined(color::name, {100, 55, 25}); }
+Owned newHeading() { return newOutlined(26, color::name, {100, 55, 25}); }
 
 void addActions(Handle row) {
   constexpr double kX = 615;
@@ -99,7 +95,7 @@ void addActions(Handle row) {
   auto formerPrice = actions.insertWithTag("_g_preCost", newGroup()).at(kX, 98);
   formerPrice.insertWithTag("img_plate",
                             newSprite9Image({"assets/newImage/scene/shop/box/box15.png", {11, 17, 11, 17}, 155}));
-  formerPrice.insertWithTag("_txt_preCost", newOutlined({81, 71, 62}, {243, 230, 214}));
+  formerPrice.insertWithTag("_txt_preCost", newOutlined(26, {81, 71, 62}, {243, 230, 214}));
   formerPrice.insertWithTag("img_preCost", newImage("assets/image/scene2/limitWelfare/line3.png"));
   actions.insertWithTag("_txt_more", newRichText({.size = 18, .color = kInk})).at(kX, 103);
 }
@@ -112,9 +108,7 @@ void addRechargeForm(Handle row) {
   heading.insertWithTag("_g_rechargeNum", newGroup()).scaled(0.9);
   heading.insertWithTag("_txt_recharge2", newHeading()).anchor(Left);
   auto progress = form.insertWithTag("_g_progress", newGroup()).at(285, 80);
-  auto bar = newProgress({.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                          .sProgressPath = "assets/newImage/common/progress/16_green.png",
-                          .iBgWidth = 462});
+  auto bar = newBar(art::greenFill, 462);
   progress.insertWithTag("_proNum", std::move(bar)).setValue(37);
   progress.insertWithTag("_txt_progress",
                          newStrokeText({.size = 22, .color = color::body, .strokeColor = color::darkOutline}));
@@ -141,7 +135,7 @@ Prefab createShopItem2() {
   ribbon.insertWithTag("g_115", newGroup())
       .at(14, -14)
       .rotated(45)
-      .insertWithTag("_txt_viplimit", newOutlined(color::highlight, {127, 38, 22}));
+      .insertWithTag("_txt_viplimit", newOutlined(26, color::highlight, {127, 38, 22}));
   addRechargeForm(root);
   return root;
 }

@@ -12,7 +12,7 @@ constexpr double kServantY = -103, kAptitudeY = -76;
 enum class OwnInfo { text, lines };
 
 Owned newNameLine(std::string_view text = kPlaceholder) {
-  return newRichText({.text = text, .size = 20, .color = {226, 219, 203}});
+  return newRichText({.text = text, .size = 20, .color = color::detail});
 }
 
 Owned newInfoLine(std::string_view text = kPlaceholder) {
@@ -20,7 +20,7 @@ Owned newInfoLine(std::string_view text = kPlaceholder) {
 }
 
 Handle addHp(Handle stage, std::string_view side, Num x) {
-  auto bar = stage.insertWithTag(Joined("_progress", side), newCourtHpBar(320)).at(x, -40).scaled(1, 0.7);
+  auto bar = stage.insertWithTag(Joined("_progress", side), newHpBar(320)).at(x, -40).scaled(1, 0.7);
   stage.insertWithTag(Joined("_txtProgress", side), newRichText({.size = 20})).at(x, -40);
   return bar;
 }
@@ -96,13 +96,13 @@ void addResultPanel(Handle root) {
   bottom.insertWithTag("_btnClose", newBtn_yellow::createBtn()).at(0, 760);
   auto time = bottom.insertWithTag("_gTime", newGroup()).at(0, getRelativeOffsetY(0));
   time.insertWithTag("imgStrip", newImage(courtArt::countStrip)).at(0, 812).sized(220, 28);
-  time.insertWithTag("_txtTime", newRichText({.size = 22, .color = color::body})).at(0, 812);
+  time.insertWithTag("_txtTime", newBodyText({.size = 22})).at(0, 812);
 }
 
 Prefab autoFight(OwnInfo info) {
   Prefab root;
   auto page = root.insertWithTag("_gBox", newGroup());
-  Sprite9Options background{"assets/newImage/common/bg/1.jpg", {48, 48, 48, 48}, 750, getRelativeOffsetHeight(1334)};
+  Sprite9Options background{art::page, {48, 48, 48, 48}, 750, getRelativeOffsetHeight(1334)};
   page.insertWithTag("imgBg", newSprite9Image(background)).at(0, -667, Top);
   auto bar = page.insertWithTag("_gTop", topView3::createTopView()).at(0, -634);
   bar.insertWithTag("imgTitle", newImage("assets/newImage/scene/challengeThousand/title/title4.png"));
@@ -122,7 +122,7 @@ Prefab createResultItem() {
   Prefab root;
   root.insertWithTag("rect", newTouchArea(706, 80));
   root.insertWithTag("_imgBg1", newImage(courtArt::roundRow));
-  root.insertWithTag("_txtRoundID", newRichText({.size = 20, .color = kCourtHighlight})).at(0, -50);
+  root.insertWithTag("_txtRoundID", newRichText({.size = 20, .color = color::lemon})).at(0, -50);
   addRoundResult(root, {.textX = 335, .barX = 195, .barWidth = 290, .markY = 10});
   return root;
 }

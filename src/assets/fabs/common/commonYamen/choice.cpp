@@ -11,7 +11,7 @@ constexpr std::string_view kLowerCaseLabel = "text label";
 Handle addChoiceSection(Handle root, std::string_view tag, Num y, Num height, std::string_view captionTag) {
   auto section = root.insertWithTag(tag, newGroup()).at(375, y);
   section.insertWithTag("imgPanel", newPanel(667, height)).anchor(Top);
-  StrokeTextOptions caption{.size = 32, .color = {255, 225, 188}, .strokeColor = {16, 16, 16}};
+  StrokeTextOptions caption{.size = 32, .color = {255, 225, 188}, .strokeColor = color::blackOutline};
   families::addOrnamentHeading(section, {"imgPlate", "imgLeft", "imgRight"}, captionTag, newStrokeText(caption), 8);
   return section;
 }
@@ -35,7 +35,7 @@ Prefab createChoiceSer() {
 Prefab createChoiceSerTabItem() {
   Prefab root;
   root.insertWithTag("_btn", newOverButton("assets/newImage/common/tip/tip20.png"));
-  root.insertWithTag("imgBar", newImage("assets/newImage/common/image9/img6.png")).at(0, 85).sized(193.0955, 37.4197);
+  root.insertWithTag("imgBar", newImage(art::shade)).at(0, 85).sized(193.0955, 37.4197);
   root.insertWithTag("_txt_num", newRichText({.color = color::name})).at(0, 85);
   return root;
 }

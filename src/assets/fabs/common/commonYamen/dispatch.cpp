@@ -31,11 +31,11 @@ Handle addMoreLink(Handle root, Num textY, Num touchY) {
 Prefab createOptionalSend() {
   Prefab root;
   root.insertWithTag("_gBox", commonBox1166::createCommonBox946()).insertWithTag("_bmTitle", newPopupTitle(42));
-  root.insertWithTag("_txtNum", newRichText({.size = 26, .color = color::body})).at(-325, 67, Left);
+  root.insertWithTag("_txtNum", newBodyText({.size = 26})).at(-325, 67, Left);
   root.insertWithTag("_gSort", newGroup()).at(200, 67);
   root.insertWithTag("imgPanel", newPanel(667, 900)).at(0, 100, Top);
   root.insertWithTag("_gContent", newGroup()).at(0, 110);
-  root.insertWithTag("_txtTip1", newRichText({.width = 680, .color = color::body, .align = 1})).at(340, 1137, TopRight);
+  root.insertWithTag("_txtTip1", newBodyText({.width = 680, .align = 1})).at(340, 1137, TopRight);
   root.insertWithTag("_btnYes", newBtn_yellow::createBtn()).at(-200, 1060);
   root.insertWithTag("_btnNo", newBtn_red::createBtn()).at(200, 1060);
   root.insertWithTag("_btnDispatch", newBtn_yellow::createBtn()).at(0, 1060);

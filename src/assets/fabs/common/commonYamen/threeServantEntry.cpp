@@ -10,7 +10,7 @@ constexpr Point kLeftServant{200, 424}, kRightServant{550, 384};
 Prefab createThreeSendList() {
   Prefab root;
   root.insertWithTag("_gBox", commonBox1166::createCommonBox946()).insertWithTag("_bmTitle", newPopupTitle(42));
-  root.insertWithTag("_txtNum", newRichText({.text = "", .size = 26, .color = color::body})).at(324, 58, Right);
+  root.insertWithTag("_txtNum", newBodyText({.text = "", .size = 26})).at(324, 58, Right);
   root.insertWithTag("imgPanel", newPanel(667, 950)).at(0, 80, Top);
   root.insertWithTag("_cusListView", newColumnList({.width = 660, .height = 940, .topPadding = 15})).at(0, 85, Top);
   root.insertWithTag("_btnSort", newBtn_yellow::createBtn()).at(0, 1078);
@@ -25,8 +25,8 @@ Prefab createThreeSendListItem() {
   Prefab root;
   root.insertWithTag("imgBg", newSprite9Image({kCard, {59, 51, 29, 516}, 640, 220})).at(10, 0, TopLeft);
   root.insertWithTag("_txtName", newRichText({.color = color::amber})).at(30, 26, Left);
-  root.insertWithTag("_txtZizhi", newRichText({.size = 22, .color = color::body})).at(215, 26, Left);
-  root.insertWithTag("_txtShuxing", newRichText({.size = 22, .color = color::body})).at(415, 26, Left);
+  root.insertWithTag("_txtZizhi", newBodyText({.size = 22})).at(215, 26, Left);
+  root.insertWithTag("_txtShuxing", newBodyText({.size = 22})).at(415, 26, Left);
   root.insertWithTag("_gHead", newGroup()).at(10, 132);
   root.insertWithTag("_gBtn", newGroup()).insertWithTag("_btnUse", newBtn_yellow::createBtn()).at(555, 130);
   root.insertWithTag("_txtUse", newRichText({.color = color::warning})).at(555, 130);
@@ -56,14 +56,13 @@ void addMainServant(Handle root) {
   info.insertWithTag("_txtHelp", newRichText({.width = 300, .color = color::name})).at(-135, -48, TopLeft);
   info.insertWithTag("_txtZizhi", newRichText({.color = color::name})).at(-135, 18, TopLeft);
   info.insertWithTag("_txtShuxing", newRichText({.color = color::name})).at(-135, 55, TopLeft);
-  bottom.insertWithTag("_btnSkip", newCourtSkipButton()).at(693, -356.1342);
+  bottom.insertWithTag("_btnSkip", newSkipButton()).at(693, -356.1342);
 }
 
 void addGains(Handle root) {
-  constexpr std::string_view kBar = "assets/newImage/common/image9/img7.png";
   auto gains = root.insertWithTag("_gUpText", newGroup()).at(220, getRelativeOffsetY(1264));
-  gains.insertWithTag("imgBar1", newImage(kBar)).at(0, -30);
-  gains.insertWithTag("imgBar2", newImage(kBar)).at(0, 30);
+  gains.insertWithTag("imgBar1", newImage(art::plate)).at(0, -30);
+  gains.insertWithTag("imgBar2", newImage(art::plate)).at(0, 30);
   gains.insertWithTag("_txtAddZizhi", newRichText({.size = 26, .color = color::green})).at(0, -30);
   gains.insertWithTag("_txtAddShuxing", newRichText({.size = 26, .color = color::green})).at(0, 30);
 }

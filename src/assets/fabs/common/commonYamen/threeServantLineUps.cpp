@@ -8,7 +8,7 @@ namespace {
 Prefab createThreeChooseList() {
   Prefab root;
   root.insertWithTag("_gBox", commonBox1166::createCommonBox946()).insertWithTag("_bmTitle", newPopupTitle(42));
-  root.insertWithTag("_txtInfo", newRichText({.text = "123", .color = color::body})).at(-322, 64, Left);
+  root.insertWithTag("_txtInfo", newBodyText({.text = "123"})).at(-322, 64, Left);
   root.insertWithTag("imgPanel", newPanel(667, 930)).at(0, 90, Top);
   root.insertWithTag("_cusListView", newColumnList({.width = 660, .height = 920, .topPadding = 10})).at(0, 95, Top);
   root.insertWithTag("_btnSend", newBtn_yellow::createBtn()).at(-200, 1074);
@@ -99,9 +99,9 @@ Prefab createThreeChooseItem() {
   root.insertWithTag("_imgArrow", newImage("assets/newImage/scene/yanwutan/image/img18.png")).at(330, 328);
   root.insertWithTag("_txtMainName", newRichText({.size = 28, .color = color::highlight})).at(35, 28, Left);
   addSlotFrames(root);
-  root.insertWithTag("_txtZizhi", newRichText({.color = color::body})).at(238, 82, Left);
-  root.insertWithTag("_txtShuxing", newRichText({.color = color::body})).at(238, 118, Left);
-  root.insertWithTag("_txtHelp", newRichText({.color = color::body})).at(238, 154, Left);
+  root.insertWithTag("_txtZizhi", newBodyText()).at(238, 82, Left);
+  root.insertWithTag("_txtShuxing", newBodyText()).at(238, 118, Left);
+  root.insertWithTag("_txtHelp", newBodyText()).at(238, 154, Left);
   addSlotContents(root);
   root.insertWithTag("_rectTap", newTouchArea(660, 350)).anchor(TopLeft);
   addCandidates(root);

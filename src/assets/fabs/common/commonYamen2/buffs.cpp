@@ -68,14 +68,14 @@ Prefab createBuffListView2() {
   addStock("R", 210, art::gold, "_txtGoldNum");
 
   auto status = addStatusPanel(root);
-  status.insertWithTag("_txtAttr", newRichText({.color = color::body})).at(-308, -25, Left);
-  status.insertWithTag("_txtCriAdd", newRichText({.color = color::body})).at(20, -25, Left);
+  status.insertWithTag("_txtAttr", newBodyText()).at(-308, -25, Left);
+  status.insertWithTag("_txtCriAdd", newBodyText()).at(20, -25, Left);
   status.insertWithTag("_txtBottonB", newText({.text = "blood:"})).at(-308, 30, Left);
-  status.insertWithTag("imgBlood", newCourtHpBar(544)).at(38, 30).setValue(100);
+  status.insertWithTag("imgBlood", newHpBar(544)).at(38, 30).setValue(100);
   status.insertWithTag("_txtBlood", newText()).at(38, 30);
 
   root.insertWithTag("_btnFight", newBtn_yellow::createBtn()).at(0, 850);
-  RichTextOptions tip{.width = 680, .color = {156, 156, 156}, .align = 1, .yDis = "3"};
+  RichTextOptions tip{.width = 680, .color = color::midGrey, .align = 1, .yDis = "3"};
   root.insertWithTag("_txtTip2", newRichText(tip)).at(337, 918, TopRight);
   return root;
 }
@@ -96,8 +96,7 @@ Prefab createBuffListItem2() {
   auto icon = root.insertWithTag("_gIcon", newGroup()).at(-250, 0);
   icon.insertWithTag("imgItem", newImage("assets/image/props/yamen_skill/1_1.png"));
   root.insertWithTag("_txtBuffName", newRichText({.color = color::orange})).at(-170, -50, Left);
-  root.insertWithTag("_txtBuffEffect", newRichText({.size = 22, .width = 495, .color = color::body}))
-      .at(-170, -30, TopLeft);
+  root.insertWithTag("_txtBuffEffect", newBodyText({.size = 22, .width = 495})).at(-170, -30, TopLeft);
   addPrice(root, "Prop", courtArt::prop, -25, 25).at(50, 40);
   addPrice(root, "Gold", art::gold, -22, 45).at(230, 40);
   root.insertWithTag("_txtHaveL", newRichText({.color = color::warning})).at(50, 40);
@@ -109,10 +108,10 @@ Prefab createBuffListItem2() {
 Prefab createWinAwardView() {
   Prefab root;
   auto award = root.insertWithTag("_gAward", newGroup()).at(375, 0);
-  award.insertWithTag("imgBg", newImage("assets/newImage/common/bg/2.png")).at(0, 587).sized(750, 514).scaled(1, 1.4);
+  award.insertWithTag("imgBg", newImage(art::banner)).at(0, 587).sized(750, 514).scaled(1, 1.4);
   award.insertWithTag("imgTitle", newImage("assets/newImage/scene/yamen/title/cn_5.png")).at(0, 496);
   auto hint = award.insertWithTag("_gStrAward", newGroup());
-  hint.insertWithTag("hintFrame", newImage("assets/newImage/common/image9/img6.png")).at(0, 909).scaled(1, 0.6);
+  hint.insertWithTag("hintFrame", newImage(art::shade)).at(0, 909).scaled(1, 0.6);
   hint.insertWithTag("_txtHint", newText()).at(0, 909);
   return root;
 }

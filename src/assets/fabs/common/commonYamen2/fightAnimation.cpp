@@ -30,7 +30,7 @@ Prefab createFightAnimationView() {
   fight.insertWithTag("_gDownChat1", newGroup()).at(470, getRelativeOffsetY(633.9712));
 
   auto buttons = root.insertWithTag("gBtn", newGroup());
-  buttons.insertWithTag("_btnSkip", newCourtSkipButton()).at(704, getRelativeOffsetY(1024));
+  buttons.insertWithTag("_btnSkip", newSkipButton()).at(704, getRelativeOffsetY(1024));
   return root;
 }
 
@@ -145,7 +145,7 @@ Prefab createThreeWayTop() {
   root.insertWithTag("imgPlate", newImage("assets/image/scene2/unionclash/image/3.png")).at(-222, 52).width(100);
   root.insertWithTag("_txt_cityName", newRichText({.size = 30, .color = {252, 224, 165}})).at(-222, 52);
   auto hp = root.insertWithTag("gProgress", newGroup()).at(100.1013, 52.6421);
-  hp.insertWithTag("_progressHP", newCourtFightBar("assets/newImage/common/progress/16_green.png", 500)).setValue(50);
+  hp.insertWithTag("_progressHP", newCourtFightBar(art::greenFill, 500)).setValue(50);
   hp.insertWithTag("_txt_topProgress", newStrokeText());
   auto player = root.insertWithTag("_g_name", newGroup()).at(-375, 127);
   player.insertWithTag("imgNameBg", newImage(courtArt::nameStrip)).at(135, 0).scaled(1, 1.3);

@@ -18,13 +18,13 @@ void addUpperControls(Handle root) {
   upper.insertWithTag("_gServant", newGroup()).at(0, 290);
   auto look = upper.insertWithTag("_gParQizhen", newGroup()).insertWithTag("_gBtnQizhenLook", newGroup()).at(110, 500);
   look.insertWithTag("_btnLook", newTintButton("assets/newImage/scene/servantQizhens/btn/btn3.png"));
-  look.insertWithTag("imgNumBg", newImage("assets/newImage/common/image9/img7.png")).at(0, 45).sized(150, 30);
+  look.insertWithTag("imgNumBg", newImage(art::plate)).at(0, 45).sized(150, 30);
   look.insertWithTag("_rtxtLookNum", newRichText({.color = color::green})).at(0, 45);
   auto oneKey = upper.insertWithTag("_gBtnOneKey", newGroup()).at(650, 500);
   oneKey.insertWithTag("_btnOneKey", newTintButton("assets/newImage/scene/yamen/btn/2.png"));
   auto skip = upper.insertWithTag("_gSkipAni", newGroup()).at(650, 504);
   skip.insertWithTag("img_85", newImage("assets/newImage/common/image9/img30.png")).at(-30, 0).sized(240, 45);
-  skip.insertWithTag("_txtSkip", newRichText({.color = color::body})).at(30, 0, Right);
+  skip.insertWithTag("_txtSkip", newBodyText()).at(30, 0, Right);
   skip.insertWithTag("_checkSkip", newOverCheckBox(courtArt::checkBox, "over")).at(63, 0).sized(44, 45);
   upper.insertWithTag("_g_defendskill", newGroup()).at(220, 503.4917);
 }
@@ -137,7 +137,7 @@ Prefab createPreFightItem() {
   treasure.insertWithTag("_gQZInfo3", newGroup()).scaled(0.12);
   info.insertWithTag("_gOInfo5", newGroup()).at(0, 32.2334);
   auto bonus = info.insertWithTag("_gOInfo6", newGroup()).at(0, -115.3855);
-  auto plate = bonus.insertWithTag("img_37", newImage("assets/newImage/common/image9/img0.png"));
+  auto plate = bonus.insertWithTag("img_37", newImage(art::veil));
   plate.anchor(Top).sized(202, 27).alpha(0.6);
   RichTextOptions text{
       .size = 20, .width = 200.8271, .color = color::body, .change_comp = plate, .change_h = 1, .change_oh = 20};

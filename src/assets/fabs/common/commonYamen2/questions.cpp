@@ -93,7 +93,7 @@ Prefab createPlan2LoseText() {
   RichTextOptions line{.size = 26, .color = color::name};
   Prefab root;
   root.insertWithTag("imgStrip", newImage("assets/newImage/common/image9/img25.png")).at(0, -45).sized(680, 45);
-  root.insertWithTag("_txtTip1", newRichText({.size = 26, .color = kCourtHighlight, .yDis = "5"})).at(0, -45);
+  root.insertWithTag("_txtTip1", newRichText({.size = 26, .color = color::lemon, .yDis = "5"})).at(0, -45);
   root.insertWithTag("_txtTip2", newRichText(line)).at(-45, 20, Right);
   root.insertWithTag("imgArrow", newImage(courtArt::arrow)).at(0, 20).scaled(1.5).rotated(-90);
   root.insertWithTag("_txtTip3", newRichText(line)).at(45, 20, Left);
@@ -143,8 +143,7 @@ Prefab createNoBuyOneKeyView() {
   root.insertWithTag("_img_la", newImage(courtArt::flankArrow)).at(-131.9735, 96.5149);
   root.insertWithTag("_img_ra", newImage(courtArt::flankArrow)).at(137.822, 96.5149).rotated(180);
   root.insertWithTag("_txt_tip1", newText({.size = 28, .color = color::orange})).at(0, 96.5149);
-  root.insertWithTag("_txt_tip2", newRichText({.width = 491.4725, .color = color::body, .yDis = "8"}))
-      .at(-0.0045, 222.3994);
+  root.insertWithTag("_txt_tip2", newBodyText({.width = 491.4725, .yDis = "8"})).at(-0.0045, 222.3994);
   root.insertWithTag("_btn_ok", newBtn_yellow::createBtn()).at(-166.9999, 412.1116);
   root.insertWithTag("_btn_cancel", newBtn_red::createBtn()).at(167.0007, 412.1116);
   return root;

@@ -36,7 +36,7 @@ void addEnemyServant(Handle enemy) {
   constexpr std::string_view kRedFill = "assets/newImage/common/progress/16_red.png";
   enemy.insertWithTag("_gEnemyServant", newGroup()).at(395.8816, getRelativeOffsetMiddleY(598.2494)).scaled(0.6);
   auto info = enemy.insertWithTag("_gEnemySerInfo", newGroup()).at(0, getRelativeOffsetMiddleY(-120));
-  info.insertWithTag("imgPlate", newImage("assets/newImage/common/image9/img6.png")).at(396, 885);
+  info.insertWithTag("imgPlate", newImage(art::shade)).at(396, 885);
   info.insertWithTag("_txtEnemySerName", newStrokeText()).at(396, 855);
   info.insertWithTag("_txtEnemyAttr", newStrokeText()).at(396, 885);
   info.insertWithTag("_enemyProgress", newCourtFightBar(kRedFill, 280)).at(396, 918).setValue(50);
@@ -75,7 +75,7 @@ void addOwnSide(Handle root) {
 
 void addSkipControls(Handle root) {
   auto skip = root.insertWithTag("gSkip", newGroup()).at(0, getRelativeOffsetY(0));
-  skip.insertWithTag("_btnSkip", newCourtSkipButton()).at(693, 1142);
+  skip.insertWithTag("_btnSkip", newSkipButton()).at(693, 1142);
   auto time = skip.insertWithTag("_gSkipTime", newGroup());
   time.insertWithTag("imgStrip", newImage("assets/newImage/common/image9/img25.png")).at(750, 1215, Right);
   time.insertWithTag("_txtSkip", newRichText()).at(740, 1215, Right);
@@ -123,8 +123,8 @@ Prefab createStreamItem() {
   Prefab root;
   root.insertWithTag("rect_2", newTouchArea(660, 80));
   root.insertWithTag("imgBg", newImage(courtArt::roundRow)).width(650);
-  root.insertWithTag("_txtRoundID", newRichText({.size = 20, .color = kCourtHighlight})).at(0, -53);
-  root.insertWithTag("_txtIndex", newRichText({.size = 18, .color = color::body})).at(0, -31);
+  root.insertWithTag("_txtRoundID", newRichText({.size = 20, .color = color::lemon})).at(0, -53);
+  root.insertWithTag("_txtIndex", newBodyText({.size = 18})).at(0, -31);
   addRoundResult(root, {.textX = 315, .barX = 185, .barWidth = 260, .markY = 25});
   return root;
 }

@@ -6,10 +6,6 @@
 namespace assets::fabs::common::commonYamen2 {
 namespace {
 
-Owned newDropDownPlate(Num height) {
-  return newSprite9Image({"assets/image/scene/battlefield/button/btn8.png", {16, 45, 16, 45}, 380, height});
-}
-
 void addQueryPage(Handle root) {
   auto page = root.insertWithTag("_gContent", newGroup()).at(0.0006, 167.83);
   auto other = page.insertWithTag("gOther", newGroup());
@@ -80,7 +76,7 @@ Prefab createMsgFind() {
   player.insertWithTag("_inputPlayID", newInputField(id)).at(-291, -22.9998, TopLeft);
   player.insertWithTag("_btnPlayDown", newButton({"assets/newImage/common/button/btn40.png"})).at(110.0318, -1.3189);
   auto dropDown = player.insertWithTag("_gPerpleScroll", newGroup()).at(-291, 18.3281);
-  dropDown.insertWithTag("_imgPeopleScroll", newDropDownPlate(123.2108)).anchor(TopLeft);
+  dropDown.insertWithTag("_imgPeopleScroll", newDropDownPlate(380, 123.2108)).anchor(TopLeft);
   dropDown.insertWithTag("gItem", newGroup()).at(0, 1.4143);
   bar.insertWithTag("_btnCheck", commonBtn::btn_pruple::createBtn()).at(226.3286, -0.6013);
   return root;
@@ -90,7 +86,7 @@ Prefab createMsgFind() {
 Prefab createSaveItem() {
   constexpr Color kLilac{248, 239, 255};
   Prefab root;
-  root.insertWithTag("_imgName", newDropDownPlate(61)).at(0, -0.0007, Left);
+  root.insertWithTag("_imgName", newDropDownPlate(380, 61)).at(0, -0.0007, Left);
   root.insertWithTag("_txtName", newRichText({.text = "nickName", .color = kLilac})).at(20, -14.0001, Left);
   root.insertWithTag("_txtNum", newRichText({.text = "ID: 123456789", .color = kLilac})).at(20, 13, Left);
   return root;

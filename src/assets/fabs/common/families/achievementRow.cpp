@@ -26,7 +26,7 @@ void addNamePlate(Handle row, NamePlate plate) {
 }
 
 void addScoreLine(Handle row, std::string_view scoreTag) {
-  auto newLineText = [](Color fill) { return newRichText({.color = fill, .align = 0.5, .valign = 0.5}); };
+  auto newLineText = [](Color fill) { return newCentredText({.color = fill}); };
   auto line = row.insertWithTag("_g_other", newGroup()).at(0, 58);
   line.insertWithTag("_img_get", newImage("assets/newImage/common/tip/cn_tip999.png")).at(240, 0);
   line.insertWithTag(scoreTag, newLineText(color::body)).at(-300, 1, Left);
@@ -68,9 +68,7 @@ Prefab achievementRow(RowOrigin origin) {
 
 Prefab scoreAchievementRow(const ScoreAchievementRow& look) {
   Prefab root;
-  root.insertWithTag("_img_bg",
-                     newSprite9Image({"assets/newImage/common/image9/img94.png", {35, 35, 35, 35}, 690, 305}))
-      .at(0, look.top, Top);
+  root.insertWithTag("_img_bg", newSprite9Image({art::card, {35, 35, 35, 35}, 690, 305})).at(0, look.top, Top);
   addNamePlate(root, look.plate);
   root.insertWithTag("_txt_name", newAchievementName(26, "center")).at(kScoreRowName);
   addScoreLine(root, look.scoreTag);
@@ -79,7 +77,7 @@ Prefab scoreAchievementRow(const ScoreAchievementRow& look) {
 }
 
 Owned newAchievementName(Num size, Align align) {
-  return newStrokeText({.size = size, .color = {255, 218, 171}, .strokeColor = {16, 16, 16}, .align = align});
+  return newStrokeText({.size = size, .color = {255, 218, 171}, .strokeColor = color::blackOutline, .align = align});
 }
 
 }  // namespace assets::fabs::families

@@ -28,17 +28,11 @@ void addAlliance(Handle column, const Side& side) {
   column.insertWithTag(Joined("_richTxt", name, "LV"), newRichText(level)).at(x - 115, 10);
   column.insertWithTag(Joined("_richTxt", name, "Power"), newRichText(power)).at(x - 115, 45);
 
-  const ProgressOptions bar{.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                            .sProgressPath = "assets/newImage/common/progress/16.png",
-                            .iBgWidth = 240};
+  const ProgressOptions bar{
+      .sBgPath = art::barTrack, .sProgressPath = "assets/newImage/common/progress/16.png", .iBgWidth = 240};
   auto holder = column.insertWithTag(barTag, newGroup()).at(x, 80);
   holder.insertWithTag(Joined("_progress", name), newProgress(bar)).setValue(100);
-  holder.insertWithTag(Joined("_rTxtPercent", name), newRichText({.text = "", .size = 20, .color = color::body}));
-}
-
-Owned newShrinkingButton(std::string_view path) {
-  const Face face{path, kButtonInsets};
-  return newButton({.default_ = face, .over = face, .overScale = 0.9});
+  holder.insertWithTag(Joined("_rTxtPercent", name), newBodyText({.text = "", .size = 20}));
 }
 
 }  // namespace
@@ -53,7 +47,7 @@ void addPanelPlate(Handle bottom, Num height, Num stripY, Num titleY) {
 
 Handle addInformation(Handle bottom, Num height, Num top, float firstLineY, Point areaLink) {
   auto newLine = [](Num width = {}) {
-    return newRichText({.text = "WWWWWW", .width = width, .anchorX = 0, .anchorY = 0, .color = color::body});
+    return newBodyText({.text = "WWWWWW", .width = width, .anchorX = 0, .anchorY = 0});
   };
   auto lines = addInfoColumn(bottom, {.tag = "cusScrollView", .width = 712, .height = height, .top = top});
   lines.insertWithTag("_rTxtTime1", newLine()).at(10, firstLineY);
@@ -77,14 +71,14 @@ Handle addOwnRow(Handle parent, Num plateX, Num plateWidth, RankColumns columns,
   constexpr std::string_view kPlate = "assets/image/scene2/refute/image/image39.png";
   auto row = parent.insertWithTag("_gMyRank", newGroup());
   row.insertWithTag("img_166", newSprite9Image({kPlate, {5, 5, 5, 5}, plateWidth, 60})).at(plateX, 0, TopLeft);
-  row.insertWithTag("_imgMyRankBg", newImage(kRankBadge)).at(columns.front().x, 30).scaled(0.9);
+  row.insertWithTag("_imgMyRankBg", newImage(art::rankBadge)).at(columns.front().x, 30).scaled(0.9);
   addRankTexts(row.insertWithTag("_gMyRow", newGroup()).at(0, 30), columns, {.color = fill});
   return row;
 }
 
 void addRankingLine(Handle row, RankColumns columns) {
   row.insertWithTag("_gRank", newGroup()).at(60, 30).scaled(0.85);
-  row.insertWithTag("_imgBg", newImage(kRankBadge)).at(60, 30).scaled(0.9);
+  row.insertWithTag("_imgBg", newImage(art::rankBadge)).at(60, 30).scaled(0.9);
   row.insertWithTag("_txtIndex", newText({.text = "", .size = 26, .color = color::body})).at(60, 30);
   addRankTexts(row, columns, {.y = 30, .color = color::body});
   row.insertWithTag("imgLine", newImage("assets/newImage/common/line/line9.png")).at(345, 60, Bottom);
@@ -113,10 +107,12 @@ Prefab fightRowMiddle(Design design) {
   auto round = root.insertWithTag("_rTxtRound", newRichText({.text = "WWWW", .color = {252, 235, 88}})).at(0, -83);
   if (design == Design::second) {
     round.at(0, -88);
-    root.insertWithTag("_rTxtRankRange", newRichText({.text = "WWWW", .size = 21, .color = color::body})).at(0, -62);
+    root.insertWithTag("_rTxtRankRange", newBodyText({.text = "WWWW", .size = 21})).at(0, -62);
   }
-  root.insertWithTag("_btnFight", newShrinkingButton("assets/image/scene2/refute/btn/btn3.png")).at(0, 21);
-  root.insertWithTag("_btnReady", newShrinkingButton("assets/image/scene2/refute/btn/btn2.png")).at(0, 21);
+  root.insertWithTag("_btnFight", newShrinkButton({"assets/image/scene2/refute/btn/btn3.png", kButtonInsets}, 0.9))
+      .at(0, 21);
+  root.insertWithTag("_btnReady", newShrinkButton({"assets/image/scene2/refute/btn/btn2.png", kButtonInsets}, 0.9))
+      .at(0, 21);
   return root;
 }
 

@@ -7,7 +7,6 @@
 
 namespace assets::fabs::families::knockout {
 
-inline constexpr std::string_view kRankBadge = "assets/image/other/rank4.png";
 inline constexpr std::string_view kCloseButton = "assets/image/scene/famousBulid/button/close.png";
 inline constexpr std::string_view kEnemyNamePlate = "assets/image/scene2/refute/type/ali1/nameBg.png";
 inline constexpr std::string_view kOwnNamePlate = "assets/image/scene2/refute/type/ali2/nameBg.png";

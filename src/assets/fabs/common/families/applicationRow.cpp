@@ -22,10 +22,9 @@ void addLines(Handle row, std::string_view thirdLineTag) {
 }  // namespace
 
 Prefab applicationRow(const ApplicationRow& look) {
-  constexpr std::string_view kPlate = "assets/newImage/common/image9/img10.png";
   constexpr double kHeadX = -221.2384, kButtonX = 216.0005;
   Prefab root;
-  root.insertWithTag("img_434", newSprite9Image({kPlate, {27, 207, 27, 207}, natural, 172.4582}));
+  root.insertWithTag("img_434", newSprite9Image({art::row, {27, 207, 27, 207}, natural, 172.4582}));
   root.insertWithTag("_gHead", newGroup()).at(kHeadX, 0);
   if (look.hasVipSlot) root.insertWithTag("_gVip", newGroup()).at(kHeadX, 58).scaled(0.65);
   addLines(root, look.thirdLineTag);

@@ -56,7 +56,7 @@ void addAwardSlots(Handle root, const AwardPopup& look) {
 }
 
 Handle addAwardBackdrop(Handle root, AwardBackdrop centre, std::string_view tag) {
-  return root.insertWithTag(tag, newBackdrop("assets/newImage/common/bg/1.jpg")).at(centre.x, centre.heightShare * H());
+  return root.insertWithTag(tag, newBackdrop(art::page)).at(centre.x, centre.heightShare * H());
 }
 
 Handle addAwardTopBar(Handle root, const AwardPopup& look) {
@@ -70,8 +70,7 @@ Handle addAwardTopBar(Handle root, const AwardPopup& look) {
 }
 
 Handle addAwardPanel(Handle root, const AwardPopup& look) {
-  return root
-      .insertWithTag(look.tags.panel, newSprite9Image({"assets/newImage/common/image9/img9.jpg", {20, 20, 20, 20}}))
+  return root.insertWithTag(look.tags.panel, newSprite9Image({art::pagePanel, {20, 20, 20, 20}}))
       .at(look.panelX, 162, Top)
       .sized(look.panelWidth, getRelativeOffsetHeight(look.panelHeight));
 }

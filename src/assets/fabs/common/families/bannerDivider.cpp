@@ -3,7 +3,7 @@
 namespace assets::fabs::families {
 
 void addBannerDivider(Handle group) {
-  group.insertWithTag("imgTipBg", newImage("assets/newImage/common/image9/img6.png")).sized(257, 45);
+  group.insertWithTag("imgTipBg", newImage(art::shade)).sized(257, 45);
   group.insertWithTag("imgLeft", newImage(kBannerFlourish)).at(-210, 10);
   group.insertWithTag("imgRight", newImage(kBannerFlourish)).at(210, 10).mirrored();
 }

@@ -30,12 +30,12 @@ Handle addBoxEventInfo(Handle root, const BoxEventInfo& look) {
   auto info = root.insertWithTag("gInfo", newGroup());
   info.insertWithTag("_g_effect", newGroup()).at(0, -60);
   info.insertWithTag("_btn_open", common::newBtn_yellow::createBtn()).at(0.0004, look.buttonY);
-  info.insertWithTag("imgNumBg", newImage("assets/newImage/common/image9/img7.png")).at(0, look.countY).width(414.338);
+  info.insertWithTag("imgNumBg", newImage(art::plate)).at(0, look.countY).width(414.338);
   auto plate = info.insertWithTag("imgNameBg", newSprite9Image(namePlate)).at(0.9293, 26.8771);
   info.insertWithTag("_txt_tip1", newRichText({.color = {56, 40, 29}})).at(0, look.tipY);
   const TextOptions name{.size = 26, .color = color::name, .change_comp = plate, .change_w = 1, .change_ow = 110};
   info.insertWithTag("_txt_tip2", newText(name)).at(0, 26.8771);
-  info.insertWithTag("_txt_num", newRichText({.size = 26, .color = color::body})).at(0, look.countY);
+  info.insertWithTag("_txt_num", newBodyText({.size = 26})).at(0, look.countY);
   return info;
 }
 

@@ -17,7 +17,7 @@ void addRankBadge(Handle row, std::string_view tag) {
 }
 
 Handle addRowLine(Handle row, std::string_view tag, Num y, Num size = 22) {
-  return row.insertWithTag(tag, newRichText({.size = size, .color = kCardInk})).at(kRowTextX, y, Left);
+  return row.insertWithTag(tag, newRichText({.size = size, .color = color::ink})).at(kRowTextX, y, Left);
 }
 
 Handle addHpBar(Handle parent, std::string_view track, std::string_view fill, Num width) {
@@ -81,7 +81,7 @@ Prefab createNpcItem() {
   addRowLine(root, "_rtxtName", -46, 24);
   addRowLine(root, "_rtxtAvg", -14);
   addRowLine(root, "_rtxtBelong", 4).anchor(TopLeft);
-  root.insertWithTag("_txtBeInfo", newText({.size = 22, .color = kCardInk})).at(-40, 4, TopLeft);
+  root.insertWithTag("_txtBeInfo", newText({.size = 22, .color = color::ink})).at(-40, 4, TopLeft);
   root.insertWithTag("_gHp", newGroup()).at(0, 50);
   root.insertWithTag("_btnAttack", common::newBtn_red::createBtn()).at(kRowButtonX, -20);
   root.insertWithTag("_imgDead", newImage("assets/newImage/scene/flagBattle/cn_img10.png")).at(kRowButtonX, -20);
@@ -184,8 +184,7 @@ Prefab createKillResult() {
 
 Prefab createInjuredView() {
   Prefab root;
-  root.insertWithTag("img_1073", newSprite9Image({"assets/newImage/common/bg/3.png", {288, 247, 62, 247}, 750, 693.82}))
-      .at(0, -347, Top);
+  root.insertWithTag("img_1073", newSprite9Image({art::lossBanner, {288, 247, 62, 247}, 750, 693.82})).at(0, -347, Top);
   root.insertWithTag("_gTitle", newGroup()).at(0, -235);
   root.insertWithTag("_gImg", newGroup()).at(0, 20);
   root.insertWithTag("_rtxtTip", newRichText({.width = 653.63})).at(0, 215, Top);
@@ -194,8 +193,7 @@ Prefab createInjuredView() {
 
 Prefab createNpcAwardView() {
   Prefab root;
-  root.insertWithTag("img_1074", newSprite9Image({"assets/newImage/common/bg/2.png", {288, 247, 62, 247}, 750, 514}))
-      .at(1, -257, Top);
+  root.insertWithTag("img_1074", newSprite9Image({art::banner, {288, 247, 62, 247}, 750, 514})).at(1, -257, Top);
   root.insertWithTag("img_1108", newImage("assets/newImage/scene/flagBattle/title/cn_title3.png")).at(1, -150);
   return root;
 }
@@ -210,7 +208,7 @@ Prefab createFightInterlude() {
 
   auto info = root.insertWithTag("_gInfo", newGroup()).at(-750, 0);
   info.insertWithTag("_gTitle", newGroup()).at(0, -440);
-  info.insertWithTag("img_124_0", newSprite9Image({"assets/newImage/common/image9/img7.png", {17, 124, 17, 124}}))
+  info.insertWithTag("img_124_0", newSprite9Image({art::plate, {17, 124, 17, 124}}))
       .at(0, 290, Top)
       .sized(552.55, 89.98);
   info.insertWithTag("_gDownBg", newGroup()).at(0, 255);

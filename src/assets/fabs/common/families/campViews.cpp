@@ -17,7 +17,7 @@ double fitted(CampEdition edition, double design) {
 double middleOf(CampEdition edition) { return fitted(edition, 1334) / 2; }
 
 void addHpLine(Handle card, Num labelX, Num y) {
-  card.insertWithTag("_txtHpTip", newText({.color = kCardInk})).at(labelX, y);
+  card.insertWithTag("_txtHpTip", newText({.color = color::ink})).at(labelX, y);
   card.insertWithTag("_gHp", newGroup()).at(labelX.value() + 270, y);
 }
 
@@ -140,7 +140,7 @@ Handle addCampEmblem(Handle card, std::string_view tag) {
 void addInkLines(Handle parent, std::initializer_list<std::string_view> tags, Point first, Num step, Num size) {
   float y = first.y.value();
   for (std::string_view tag : tags) {
-    parent.insertWithTag(tag, newRichText({.size = size, .color = kCardInk})).at(first.x, y, Left);
+    parent.insertWithTag(tag, newRichText({.size = size, .color = color::ink})).at(first.x, y, Left);
     y += step.value();
   }
 }

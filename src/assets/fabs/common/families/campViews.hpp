@@ -19,8 +19,6 @@ Prefab cityView(CampEdition edition);
 
 // Regions, for other views in the same arrangement.
 
-/// The writing on the wars' parchment cards and rows.
-inline constexpr Color kCardInk{89, 39, 16};
 inline constexpr std::string_view kCampCard = "assets/newImage/scene/flagBattle/img28.png";
 
 /// `img_55`, centred at `y`.

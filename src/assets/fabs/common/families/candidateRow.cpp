@@ -17,4 +17,14 @@ Prefab candidateRow() {
   return root;
 }
 
+Prefab wifeChoiceRow(Point text, Point button) {
+  Prefab root;
+  root.insertWithTag("rect_7", newTouchArea(650, 154)).anchor(TopLeft);
+  root.insertWithTag("imgLine", newImage(art::line)).at(325, 158.5);
+  root.insertWithTag("_g_head", newGroup()).at(83, 80);
+  root.insertWithTag("_txt_info", newRichText({.width = 309, .yDis = "10"})).at(text, Left);
+  root.insertWithTag("_btn_choose", common::newBtn_yellow::createBtn()).at(button);
+  return root;
+}
+
 }  // namespace assets::fabs::families

@@ -10,4 +10,7 @@ namespace assets::fabs::families {
 
 Prefab candidateRow();
 
+/// A wife to choose, from the top-left corner: her head, the text `_txt_info` from `text`, and `_btn_choose`.
+Prefab wifeChoiceRow(Point text, Point button);
+
 }  // namespace assets::fabs::families

@@ -56,7 +56,7 @@ Prefab bossAwardRow() {
   title.insertWithTag("imgPlate", newImage("assets/newImage/scene/newMultiActive/image/4.png"));
   title.insertWithTag("_txtItemTitle", newRichText({.size = 26, .color = color::highlight})).at(0, -1);
   root.insertWithTag("_gIcon", newGroup()).at(-35.5, -45);
-  root.insertWithTag("_txtTip", newRichText({.color = color::body})).at(45, 280, Left);
+  root.insertWithTag("_txtTip", newBodyText()).at(45, 280, Left);
   return root;
 }
 
@@ -73,7 +73,7 @@ Prefab duelAchievementPopup(Num titleSize, Num titleY) {
   frame.insertWithTag("_bmTitle", newPopupTitle(titleSize)).at(0, titleY);
   root.insertWithTag("imgBg", newPanel(666, 280, {40, 50, 40, 50})).at(0, 150, Bottom);
   root.insertWithTag("_gIcon", newGroup());
-  root.insertWithTag("_txtTip", newRichText({.color = color::body})).at(0, -170);
+  root.insertWithTag("_txtTip", newBodyText()).at(0, -170);
   return root;
 }
 
@@ -94,7 +94,7 @@ Prefab duelOpening() {
   Prefab root;
   root.insertWithTag("img_46", newImage("assets/image/scene2/newRecruit/8/bg1.jpg")).sized(750, 1624);
   addTitleBand(root, 184);
-  root.insertWithTag("_txtTip1", newRichText({.size = 26, .width = 600, .color = color::body})).at(0, -8);
+  root.insertWithTag("_txtTip1", newBodyText({.size = 26, .width = 600})).at(0, -8);
   return root;
 }
 
@@ -111,14 +111,14 @@ Prefab bossListPopup() {
                             .bottomPadding = 10,
                             .leftPadding = 10};
   root.insertWithTag("_cl_cusListView", newColumnList(rows)).at(0, 25);
-  root.insertWithTag("_txt_position", newRichText({.size = 26, .color = kWorldText})).at(-327, -478, Left);
-  root.insertWithTag("_txt_myForce", newRichText({.size = 26, .color = kWorldText})).at(327, -478, Right);
+  root.insertWithTag("_txt_position", newRichText({.size = 26, .color = color::detail})).at(-327, -478, Left);
+  root.insertWithTag("_txt_myForce", newRichText({.size = 26, .color = color::detail})).at(327, -478, Right);
   return root;
 }
 
 Prefab bossRowCard(Point figure, Num figureScale) {
   Prefab root;
-  const Sprite9Options card{"assets/newImage/common/image9/img94.png", {35, 35, 35, 35}, 640, 350};
+  const Sprite9Options card{art::card, {35, 35, 35, 35}, 640, 350};
   root.insertWithTag("img_bg", newSprite9Image(card)).anchor(TopLeft);
   root.insertWithTag("rt_10", newRect({615, 45, {75, 63, 51}})).at(12, 13, TopLeft);
 
@@ -127,7 +127,7 @@ Prefab bossRowCard(Point figure, Num figureScale) {
   auto window = root.insertWithTag("g_container", newContainer(183, 252)).at(120, 197);
   window.insertWithTag("_g_role", newGroup()).at(figure).scaled(figureScale);
   root.insertWithTag("rect_46", newRect({183, 35, color::black})).at(120, 305.5).alpha(0.4);
-  root.insertWithTag("_txt_name", newRichText({.color = color::body, .align = 0.5, .valign = 0.5})).at(120, 305);
+  root.insertWithTag("_txt_name", newCentredText({.color = color::body})).at(120, 305);
 
   root.insertWithTag("img_bloodBg", newImage("assets/newImage/scene/deadRising/bg/img13.png")).at(224, 122, Left);
   root.insertWithTag("rt_bg", newRect({380, 100, color::black})).at(235, 193, Left).alpha(0.4);
@@ -149,13 +149,12 @@ void addBossRowChallenge(Handle row, const BossRowChallenge& look) {
                              .valign = 0.5,
                              .yDis = look.lockSpacing};
   row.insertWithTag("_txt_lock", newRichText(lock)).at(kButton);
-  row.insertWithTag("_txt_CD", newRichText({.size = 22, .color = color::grey, .align = 0.5, .valign = 0.5}))
-      .at(kButton);
+  row.insertWithTag("_txt_CD", newCentredText({.size = 22, .color = color::grey})).at(kButton);
   row.insertWithTag("_g_finger", newGroup()).at(504.5165, 314.3703).scaled(0.75);
 }
 
 RichTextOptions bossValueStyle(Num size, std::string_view text) {
-  return {.text = text, .size = size, .color = kWorldText, .align = 0.5, .valign = 0.5};
+  return {.text = text, .size = size, .color = color::detail, .align = 0.5, .valign = 0.5};
 }
 
 }  // namespace assets::fabs::families

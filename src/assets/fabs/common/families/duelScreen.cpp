@@ -10,7 +10,6 @@ namespace assets::fabs::families {
 namespace {
 
 constexpr std::string_view kDarkPlate = "assets/newImage/common/image9/img30.png";
-constexpr std::string_view kTipPlate = "assets/newImage/common/image9/img7.png";
 constexpr RichTextOptions kSmallText{.size = 22, .color = color::body};
 constexpr RichTextOptions kAttackText{.color = {228, 219, 201}};
 
@@ -99,8 +98,8 @@ void addDuelBottom(Handle root, DuelLine line) {
   const StrokeTextOptions tip{.size = 26, .color = {215, 203, 180}, .strokeColor = {21, 14, 13}, .offset = 2};
   bottom.insertWithTag("_txtMidTip", newStrokeText(tip)).at(375, 613);
   auto skip = bottom.insertWithTag("_gSkipTip", newGroup()).at(375, 537);
-  skip.insertWithTag("imgPlate", newImage(kTipPlate)).width(400);
-  skip.insertWithTag("_txtSkip", newRichText({.color = color::body}));
+  skip.insertWithTag("imgPlate", newImage(art::plate)).width(400);
+  skip.insertWithTag("_txtSkip", newBodyText());
   addMoraleSlots(bottom, line);
 
   auto scores = bottom.insertWithTag("gText", newGroup());
@@ -137,7 +136,7 @@ void addTallies(Handle root, DuelLine line) {
   versus.insertWithTag("_imgWenhao", newImage("assets/newImage/scene/newManyBoss/other/rule.png"));
 
   auto help = tallies.insertWithTag("_gWenhao", newGroup()).at(516.05, 488.7068);
-  help.insertWithTag("imgBubble", newImage("assets/newImage/common/other/dialog.png")).sized(320, 100);
+  help.insertWithTag("imgBubble", newImage(art::bubble)).sized(320, 100);
   help.insertWithTag("_txtWenhao", newRichText({.size = 22, .width = 300, .color = color::name, .align = 0.5}))
       .at(0, -8);
   tallies.insertWithTag("_gQiziAniL", newGroup()).at(340.33, 506.5317);
@@ -174,9 +173,9 @@ void addChallenger(Handle root, DuelLine line) {
   bottom.insertWithTag("_txtMyName", newStrokeText(kFighterName)).at(720, 1142, Right);
   bottom.insertWithTag("_txtMyAtk", newStrokeText(kFighterAttack)).at(720, 1184.09, Right);
   bottom.insertWithTag("imgCriAddBg", newValuePlate(kBonusPlate, 120, 38)).at(660, 1230);
-  bottom.insertWithTag("_txtMyCriAdd", newRichText({.color = color::body})).at(660, 1230);
+  bottom.insertWithTag("_txtMyCriAdd", newBodyText()).at(660, 1230);
   bottom.insertWithTag("imgCriRatioBg", newValuePlate(kRatePlate, 120, 38)).at(515, 1230);
-  bottom.insertWithTag("_txtMyCriRatio", newRichText({.color = color::body})).at(515, 1230);
+  bottom.insertWithTag("_txtMyCriRatio", newBodyText()).at(515, 1230);
 }
 
 struct WheelSlot {
@@ -253,8 +252,7 @@ Prefab duelHpBar(DuelLine line) {
 Prefab bossHpBar() { return captionedHpBar(740, 24); }
 
 Handle addHpBar(Handle parent, std::string_view tag, Num width, std::string_view fill) {
-  const ProgressOptions bar{
-      .sBgPath = "assets/newImage/common/progress/16_bg.png", .sProgressPath = fill, .iBgWidth = width};
+  const ProgressOptions bar{.sBgPath = art::barTrack, .sProgressPath = fill, .iBgWidth = width};
   return parent.insertWithTag(tag, newProgress(bar)).setValue(100);
 }
 
@@ -293,7 +291,7 @@ void addDuelButtons(Handle bottom, DuelLine line, Owned&& bossButton) {
   }
   row.insertWithTag("_imgBossRed", newImage(art::redCount)).at(131.5161, 1163.084);
   auto time = row.insertWithTag("_gBossTime", newGroup()).at(84, 1259);
-  time.insertWithTag("img_111", newImage(kTipPlate)).sized(140, 30);
+  time.insertWithTag("img_111", newImage(art::plate)).sized(140, 30);
   time.insertWithTag("_txtBossTime", newRichText({.size = 22, .color = color::green}));
 
   auto fight = row.insertWithTag("_btnFight", newGroup()).at(375, 1194);
@@ -303,20 +301,20 @@ void addDuelButtons(Handle bottom, DuelLine line, Owned&& bossButton) {
 }
 
 void addStamina(Handle stamina, Num buttonX) {
-  stamina.insertWithTag("_txtCurTili", newRichText({.text = "text", .color = color::body})).at(-82, 0);
-  stamina.insertWithTag("_btnAddTili", newOverButton("assets/newImage/common/button/btn1.png")).at(buttonX, 0);
+  stamina.insertWithTag("_txtCurTili", newBodyText({.text = "text"})).at(-82, 0);
+  stamina.insertWithTag("_btnAddTili", newOverButton(art::addButton)).at(buttonX, 0);
 }
 
 void addDuelFooter(Handle bottom) {
   auto oneKey = bottom.insertWithTag("gOneKey", newGroup()).at(680, 1245);
   oneKey.insertWithTag("img_85", newImage(kDarkPlate)).at(3, 0).sized(240, 45);
-  oneKey.insertWithTag("_txtOneKey", newRichText({.color = color::body})).at(61, 0, Right);
-  auto box = oneKey.insertWithTag("_checkOneKey", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"));
+  oneKey.insertWithTag("_txtOneKey", newBodyText()).at(61, 0, Right);
+  auto box = oneKey.insertWithTag("_checkOneKey", newOverCheckBox(art::tickBox, "over"));
   box.at(-97, 0).sized(44, 45);
 
   auto experience = bottom.insertWithTag("Group_50", newGroup()).at(375, 1308);
   experience.insertWithTag("img_5", newImage("assets/image/bg/bg23.png")).scaled(1.2, 0.65);
-  experience.insertWithTag("_txtCurExp", newRichText({.color = color::body}));
+  experience.insertWithTag("_txtCurExp", newBodyText());
   experience.insertWithTag("_imgMore", newImage(kMoreMark));
 }
 

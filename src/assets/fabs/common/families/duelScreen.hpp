@@ -22,8 +22,6 @@ Prefab bossHpBar();
 
 // Elements.
 
-inline constexpr std::string_view kGreenHp = "assets/newImage/common/progress/16_green.png";
-inline constexpr std::string_view kOrangeHp = "assets/newImage/common/progress/16_orange.png";
 inline constexpr std::string_view kRatePlate = "assets/newImage/scene/sectBattle/sect/tip1/2.png";
 inline constexpr std::string_view kBonusPlate = "assets/newImage/scene/hundredOfficer/image/img5.png";
 
@@ -35,7 +33,7 @@ inline constexpr StrokeTextOptions kCentredEnemyBoxTip{
     .color = color::body, .strokeColor = {71, 40, 38}, .offset = 2, .align = 0.5};
 
 /// A full HP bar.
-Handle addHpBar(Handle parent, std::string_view tag, Num width, std::string_view fill = kGreenHp);
+Handle addHpBar(Handle parent, std::string_view tag, Num width, std::string_view fill = art::greenFill);
 /// The figures on an HP bar.
 Owned newHpText(Num size);
 /// The small plate behind a value or its label.

@@ -4,9 +4,7 @@
 
 namespace assets::fabs::families {
 
-Owned newGatePlate(Num width, Num height) {
-  return newSprite9Image({"assets/newImage/common/image9/img7.png", {14, 86, 14, 86}, width, height});
-}
+Owned newGatePlate(Num width, Num height) { return newTextPlate(width, height); }
 
 Handle addGateIntroduction(Handle root, Num y) {
   auto introduction = root.insertWithTag("gDetail", newGroup()).at(375, y);

@@ -10,9 +10,7 @@ void addIndexBadge(Handle row, Point badge, Num y) {
   row.insertWithTag("_txtIndex", newText({"1", 20})).at(-292, y);
 }
 
-void addPlaceNumber(Handle icon, Num y) {
-  icon.insertWithTag("_txtNum", newRichText({.size = 22, .color = color::body})).at(0, y);
-}
+void addPlaceNumber(Handle icon, Num y) { icon.insertWithTag("_txtNum", newBodyText({.size = 22})).at(0, y); }
 
 void addPlaceName(Handle icon, Num y) {
   icon.insertWithTag("_txtPlace", newRichText({.size = 20, .color = color::orange})).at(0, y);
@@ -22,9 +20,7 @@ void addPlaceName(Handle icon, Num y) {
 
 Prefab expeditionHpBar() {
   Prefab root;
-  auto bar = newProgress({.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                          .sProgressPath = "assets/newImage/common/progress/16.png",
-                          .iBgWidth = 107});
+  auto bar = newBar("assets/newImage/common/progress/16.png", 107);
   root.insertWithTag("_progress", std::move(bar)).setValue(100);
   return root;
 }
@@ -32,8 +28,7 @@ Prefab expeditionHpBar() {
 Prefab offlineReport() {
   constexpr std::string_view kOrnament = "assets/newImage/scene/servantQizhens/other/line2.png";
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {300, 247, 169, 247}, 750, 714}))
-      .at(0, -257.0003, Top);
+  root.insertWithTag("_imgBg", newSprite9Image({art::banner, {300, 247, 169, 247}, 750, 714})).at(0, -257.0003, Top);
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title63.png")).at(0, -100);
   auto changes = root.insertWithTag("_gChanage", newGroup());
   changes.insertWithTag("_richTextScore", newRichText({"score"})).at(-150, 0);
@@ -58,7 +53,7 @@ Prefab offlineReportRow(std::string_view panelTag) {
       .at(0, -100.0003, Top);
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/richMan/bg/img2.png")).at(0, -100, Top);
   root.insertWithTag("_txtTitle", newText({.text = "title", .size = 28, .color = color::name})).at(0, -80);
-  root.insertWithTag("_richTextInfo", newRichText({.text = "info", .color = color::body})).at(0, -40);
+  root.insertWithTag("_richTextInfo", newBodyText({.text = "info"})).at(0, -40);
   root.insertWithTag("_txtGet", newText({.text = "get", .color = color::body})).at(-237, -10, Left);
   root.insertWithTag("_gReward", newGroup()).at(0, 20);
   return root;
@@ -67,7 +62,7 @@ Prefab offlineReportRow(std::string_view panelTag) {
 Prefab retreatSummary() {
   constexpr Color kNearWhite{248, 248, 248};
   Prefab root;
-  root.insertWithTag("imgBg", newImage("assets/newImage/common/bg/3.png")).sized(750, 514);
+  root.insertWithTag("imgBg", newImage(art::lossBanner)).sized(750, 514);
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/jinlongTemple/title/titleRetreat.png")).at(0, -100);
   root.insertWithTag("_richTextResult", newRichText({.text = "result", .size = 26, .color = kNearWhite})).at(0, 70);
   root.insertWithTag("_richTextTip", newRichText({.text = "tip", .size = 26, .color = kNearWhite})).at(0, 100);

@@ -5,11 +5,8 @@
 namespace assets::fabs::families {
 namespace {
 
-constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
 constexpr std::string_view kStrip = "assets/newImage/common/box/19.png";
 constexpr Color kNameYellow{255, 233, 88};
-
-Point fromBottom(Point design) { return {design.x, getRelativeOffsetY(design.y.value())}; }
 
 Prefab eventScreen() {
   Prefab root;
@@ -34,13 +31,11 @@ void addBoss(Handle root) {
       .at(375, 681.8845)
       .insertWithTag("_gImgUpRole", newGroup());
   auto name = root.insertWithTag("gUpName", newGroup()).at(375, 60.77002);
-  name.insertWithTag("imgNameBg", newSprite9Image({kPlate, {5, 5, 5, 5}, 371.4707, 74.9549})).at(0, -21.5, Top);
+  name.insertWithTag("imgNameBg", newSprite9Image({art::plate, {5, 5, 5, 5}, 371.4707, 74.9549})).at(0, -21.5, Top);
   name.insertWithTag("_txtUpName", newText({.text = "Boss", .size = 26, .color = kNameYellow}));
   name.insertWithTag("_rtxtUpScore", newRichText({"Score"})).at(0, 30);
   auto blood = root.insertWithTag("gBlood", newGroup()).at(0.5 * W(), 15);
-  auto bar = newProgress({.sBgPath = "assets/newImage/common/progress/2_bg.png",
-                          .sProgressPath = "assets/newImage/common/progress/2.png",
-                          .iBgWidth = 740});
+  auto bar = newHpBar(740);
   blood.insertWithTag("_progressBlood", std::move(bar)).setValue(50);
   blood.insertWithTag("_txtCurBlood", newText({"血量：7800", 20}));
 }
@@ -52,7 +47,7 @@ void addChallenger(Handle root) {
   player.insertWithTag("container_1", newContainer(750, 766.2879)).at(-2.6257, 410, Bottom);
   player.insertWithTag("_gImgDownRole", newGroup()).at(-10, 133.3794).scaled(1.1);
   auto power = player.insertWithTag("gDownName", newGroup()).at(0, 252.5785);
-  power.insertWithTag("imgNameBg", newSprite9Image({kPlate, {5, 5, 5, 5}, 263.7169}));
+  power.insertWithTag("imgNameBg", newSprite9Image({art::plate, {5, 5, 5, 5}, 263.7169}));
   power.insertWithTag("_txtPower", newText({.text = "123456", .size = 26, .color = kNameYellow}));
 }
 
@@ -66,7 +61,7 @@ Prefab boxEvent(const BoxEvent& places) {
   info.insertWithTag("_scrollView", std::move(contents)).at(8.0001, 106.7288, Top);
   info.insertWithTag("_gEffect", newGroup());
   info.insertWithTag("_btnAttack", common::newBtn_yellow::createBtn()).at(0.0001, 418.54);
-  info.insertWithTag("imgKeyBg", newImage(kPlate)).at(0.0003, 491.4651).width(414.338);
+  info.insertWithTag("imgKeyBg", newImage(art::plate)).at(0.0003, 491.4651).width(414.338);
   info.insertWithTag("_rtxtKeyNum", newRichText()).at(0, 491.4762);
   addSpeech(root, places.speech);
   addBar(root, places.bar);

@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view kPaper = "assets/newImage/scene/znqGiftBox/image/img27.png";
 constexpr Insets kPaperInsets{32, 32, 32, 32}, kFigurePaperInsets{20, 0, 20, 0};
-constexpr Color kInk{89, 39, 16};
 
 Handle addPaper(Handle entry, Point place, Insets edge, Num width, Num height) {
   return entry.insertWithTag("img1", newSprite9Image({kPaper, edge, width, height})).at(place, TopLeft);
@@ -18,7 +17,7 @@ Handle addPicture(Handle entry, std::string_view path, Point place) {
 }
 
 Owned newStory(Num width, Align align = 0.5) {
-  return newRichText({.size = 28, .width = width, .color = kInk, .align = align});
+  return newRichText({.size = 28, .width = width, .color = color::ink, .align = align});
 }
 
 /// A framed figure with a speech bubble that grows with its words, beside the entry's text.
@@ -44,7 +43,7 @@ void addSpeaker(Handle entry, const Speaker& speaker) {
   entry.insertWithTag("_rtxt", newStory(speaker.storyWidth, 0)).at(speaker.story, TopLeft);
   const TextOptions words{.text = "txt",
                           .width = 175,
-                          .color = kInk,
+                          .color = color::ink,
                           .align = "center",
                           .change_comp = bubble,
                           .change_h = 1,
@@ -127,7 +126,8 @@ Prefab historyEntry4() {
 }
 
 Prefab historyEntry5() {
-  const TextOptions heading{.text = "Text label\n", .size = 28, .width = 590.6538, .color = kInk, .align = "center"};
+  const TextOptions heading{
+      .text = "Text label\n", .size = 28, .width = 590.6538, .color = color::ink, .align = "center"};
   Prefab root;
   addPaper(root, {36.0564, -0.3799}, kPaperInsets, 671.053, 538.7921);
   addPicture(root, "assets/newImage/scene/znqGiftBox/image/img24.png", {46.5748, 87.1003}).height(316);
@@ -152,7 +152,7 @@ Prefab historyEntry6() {
 }
 
 Prefab historyEntry7() {
-  const RichTextOptions opening{.size = 28, .width = 614.3398, .color = kInk, .align = 0.5, .valign = 0.5};
+  const RichTextOptions opening{.size = 28, .width = 614.3398, .color = color::ink, .align = 0.5, .valign = 0.5};
   Prefab root;
   root.insertWithTag("_imgBg", newImage(kPaper)).at(36.0564, -0.3803, TopLeft).sized(671.053, 530.9199);
   addPicture(root, "assets/newImage/scene/znqGiftBox/image/img25.png", {48.0281, 133.545}).height(292);

@@ -5,13 +5,12 @@
 namespace assets::fabs::families::giftBox {
 namespace {
 
-constexpr std::string_view kLinePlate = "assets/newImage/common/image9/img6.png";
 constexpr std::string_view kTopPlate = "assets/newImage/scene/yearendBonus/image/img16.png";
 constexpr Point kLeftPrize{-185.8609, 195.5575}, kRightPrize{137.9675, 196.7456};
 constexpr Point kPrizeMask{-13.1105, -309.3385};
 constexpr Num kPrizeLightY = -264.2706, kAwardPlateY = -69.5313;
 
-Owned newLinePlate() { return newSprite9Image({kLinePlate, {12, 13, 12, 13}, 530.7281, 45}); }
+Owned newLinePlate() { return newSprite9Image({art::shade, {12, 13, 12, 13}, 530.7281, 45}); }
 Owned newAwardPlate() {
   return newSprite9Image({"assets/newImage/scene/yearendBonus/image/img12.png", {8, 45, 8, 45}});
 }
@@ -159,12 +158,10 @@ Handle addRedPacket(Handle middle, Num y, Point art, Point level, Point luckyBar
   auto packet = middle.insertWithTag("_gRedPackage", newGroup()).at(0, y);
   packet.insertWithTag("_gUnder", newGroup()).at(art);
   auto plate = packet.insertWithTag("_gLevel", newGroup()).at(level);
-  plate.insertWithTag("imgLevelBg", newSprite9Image({kLinePlate, {12, 13, 12, 13}})).height(55.7132).alpha(0.8);
+  plate.insertWithTag("imgLevelBg", newSprite9Image({art::shade, {12, 13, 12, 13}})).height(55.7132).alpha(0.8);
   plate.insertWithTag("_bmLevel", newBMText({.size = 32, .font = font::title}));
 
-  const ProgressOptions bar{.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                            .sProgressPath = "assets/newImage/common/progress/16_orange.png",
-                            .iBgWidth = 443};
+  const ProgressOptions bar{.sBgPath = art::barTrack, .sProgressPath = art::orangeFill, .iBgWidth = 443};
   auto luck = packet.insertWithTag("_gProgress", newGroup()).at(luckyBar);
   luck.insertWithTag("_pbLucky", newProgress(bar)).setValue(36);
   luck.insertWithTag("_txtLucky", newOutlinedText());
@@ -213,7 +210,7 @@ void addChangeAction(Handle rewards, Point place, Num plateAlpha, Point button) 
 void addTimePlate(Handle root, Num y, Num height, Num timeY) {
   auto plate = root.insertWithTag("_gTopContent", newGroup()).at(375, y);
   plate.insertWithTag("imgTimeBg", newSprite9Image({kTopPlate, {34, 45, 8, 45}, 450, height}));
-  plate.insertWithTag("_rtxtTime", newRichText({.size = 22, .color = color::body})).at(0, timeY);
+  plate.insertWithTag("_rtxtTime", newBodyText({.size = 22})).at(0, timeY);
   plate.insertWithTag("_bmOpenDesc", newBMText({.size = 35, .font = font::activeTip})).at(0, -20);
 }
 

@@ -73,8 +73,7 @@ Prefab calendarPopup(const CalendarPopup& look) {
 
 Prefab guidePanel(const GuidePanel& look) {
   Prefab root;
-  root.insertWithTag("img_6", newSprite9Image({"assets/newImage/common/bg/2.png", {313, 375, 200, 375}, 750, 662.5643}))
-      .at(0, -90);
+  root.insertWithTag("img_6", newSprite9Image({art::banner, {313, 375, 200, 375}, 750, 662.5643})).at(0, -90);
   root.insertWithTag("img_44", newImage("assets/newImage/scene/yearendBonus/language/img6.png")).at(0, -292);
   root.insertWithTag("img_46", newImage(look.picture)).at(0, look.pictureY);
   root.insertWithTag("img103_0", newImage("assets/newImage/scene/zhizao/box/box2.png"))
@@ -129,7 +128,7 @@ Prefab awardListRow() {
       .sized(634.4944, 258.5383);
   auto title = root.insertWithTag("gTopIndex", newGroup()).at(339.5, 30);
   title.insertWithTag("imgTitleBg", newImage("assets/newImage/scene/newMultiActive/image/4.png"));
-  title.insertWithTag("_txtTitle", newStrokeText({.size = 26, .strokeColor = {16, 16, 16}}));
+  title.insertWithTag("_txtTitle", newStrokeText({.size = 26, .strokeColor = color::blackOutline}));
   root.insertWithTag("_gAwardMust", newGroup()).at(314.6652, 114.2305);
   root.insertWithTag("_rtxtUnlockCon", newRichText({.size = 26, .width = 600})).at(16.8158, 53.6432, TopLeft);
   root.insertWithTag("_rTxtGift", newRichText({.width = 600})).at(17.371, 88.4367, TopLeft);
@@ -172,7 +171,7 @@ Prefab timeNotice() {
   Prefab root;
   root.insertWithTag("img0", newNoticePlate()).at(0, -50.0002, Top);
   root.insertWithTag("_btnNotice", common::newBtn_yellow::createBtn()).at(0.5182, 77.1556);
-  root.insertWithTag("_rtxtNotice", newRichText({.width = 552.7256, .align = 0.5, .valign = 0.5}));
+  root.insertWithTag("_rtxtNotice", newCentredText({.width = 552.7256}));
   return root;
 }
 

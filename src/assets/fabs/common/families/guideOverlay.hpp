@@ -35,9 +35,8 @@ struct GuidePrompt {
 };
 
 // The plain look: both plates in one common art, and tags with underscores.
-inline constexpr std::string_view kPlainGuideArt = "assets/newImage/common/image9/img7.png";
-inline constexpr GuideStep kPlainGuideStep{"_g_step", "_txt_step", {kPlainGuideArt, {20, 120, 20, 120}, 280, 50}};
-inline constexpr GuideInfo kPlainGuideInfo{"_g_text", "_txt_Info", {kPlainGuideArt, {20, 120, 20, 120}, 700, 150}};
+inline constexpr GuideStep kPlainGuideStep{"_g_step", "_txt_step", {art::plate, {20, 120, 20, 120}, 280, 50}};
+inline constexpr GuideInfo kPlainGuideInfo{"_g_text", "_txt_Info", {art::plate, {20, 120, 20, 120}, 700, 150}};
 
 Prefab guideOverlay(const GuidePrompt& prompt = {});
 

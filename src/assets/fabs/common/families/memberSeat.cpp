@@ -14,7 +14,7 @@ void addSeatRoleLabel(Handle seat, Point place) {
   auto label = seat.insertWithTag("_gTapBtn", newGroup()).at(place);
   label.insertWithTag("_imgBgLeader", newImage("assets/newImage/scene/treasureShip/image/image11.png"));
   label.insertWithTag("_imgBgMem", newImage("assets/newImage/scene/treasureShip/image/image12.png"));
-  label.insertWithTag("_rtxtTap", newRichText({.size = 22, .color = color::body})).at(-0.0001, -4.9996);
+  label.insertWithTag("_rtxtTap", newBodyText({.size = 22})).at(-0.0001, -4.9996);
 }
 
 }  // namespace assets::fabs::families

@@ -31,8 +31,7 @@ Prefab missionCard(const MissionCard& look) {
       .at(look.textX, 78, TopLeft);
   root.insertWithTag("img_435", newImage("assets/newImage/scene/treasureShip/image/image8.png")).at(557, 45);
   root.insertWithTag("_rtxtTap", newRichText({.text = "preview", .color = color::yellow})).at(557, 45);
-  root.insertWithTag("_rtxtNeed", newRichText({.text = "need(5/10)", .size = 22, .color = color::body}))
-      .at(look.progress, kProgressAnchor);
+  root.insertWithTag("_rtxtNeed", newBodyText({.text = "need(5/10)", .size = 22})).at(look.progress, kProgressAnchor);
 
   addRewards(root, look.band, look.label, look.awardsY);
   root.insertWithTag("_btnAward", common::newBtn_yellow::createBtn()).at(look.claim);
@@ -52,7 +51,7 @@ void addAwardSteps(Handle root) {
 
 Prefab awardStepRow() {
   Prefab root;
-  Sprite9Options plate{"assets/newImage/common/image9/img10.png", {27, 24, 27, 24}, 650, 135.616};
+  Sprite9Options plate{art::row, {27, 24, 27, 24}, 650, 135.616};
   root.insertWithTag("_imgBg", newSprite9Image(plate)).anchor(TopLeft);
   root.insertWithTag("img_888", newImage("assets/newImage/common/image9/img70.png")).at(325, 28.643).width(635.1089);
   root.insertWithTag("_rtxtNeed", newRichText({.text = "need(2/3)", .color = {238, 176, 90}}))

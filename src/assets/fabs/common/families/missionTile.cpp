@@ -21,8 +21,7 @@ Prefab missionTile() {
       .at(31.9, 69.6)
       .scaled(1, 1.4);
   type.insertWithTag("_txtType", newText({.size = 22, .color = color::name})).at(31.9, 69.6);
-  tile.insertWithTag("img_33", newSprite9Image({"assets/newImage/common/image9/img7.png", {15, 88, 2, 88}, 229.4, 38}))
-      .at(31.9, 102.8);
+  tile.insertWithTag("img_33", newSprite9Image({art::plate, {15, 88, 2, 88}, 229.4, 38})).at(31.9, 102.8);
   tile.insertWithTag("_txtName", newText({.size = 22, .color = color::yellow})).at(31.9, 102.8);
   tile.insertWithTag("_imgGet", newImage("assets/newImage/common/tip/cn_tip_yihuode.png")).at(32.1, 6).scaled(0.8);
   return root;

@@ -16,8 +16,8 @@ void addItem(Handle root) {
 }
 
 void addQuantity(Handle root) {
-  root.insertWithTag("_txtTip1", newRichText({.text = "are you sure?", .color = color::body})).at(0, 247.0011);
-  root.insertWithTag("_txtNumUse", newRichText({.text = "cost:5/3", .color = color::body})).at(0, 283.0001);
+  root.insertWithTag("_txtTip1", newBodyText({.text = "are you sure?"})).at(0, 247.0011);
+  root.insertWithTag("_txtNumUse", newBodyText({.text = "cost:5/3"})).at(0, 283.0001);
   root.insertWithTag("_txtTip2", newRichText({.text = "score 5", .color = color::warning})).at(0, 364.0386);
   auto row = root.insertWithTag("gBtns", newGroup()).at(0, 325.0003);
   addQuantityChooser(row);

@@ -74,7 +74,7 @@ Handle addNpcTipStrip(Handle parent, std::string_view tag) {
 
 Handle addNpcTip(Handle parent, int number, NpcIcons icons) {
   auto tip = addNpcTipStrip(parent, Joined("_gRightTip", number));
-  tip.insertWithTag(Joined("_txtTip", number), newRichText({.color = color::body})).at(13, 0, Left);
+  tip.insertWithTag(Joined("_txtTip", number), newBodyText()).at(13, 0, Left);
   tip.insertWithTag(Joined("_gIcon", number), newGroup()).at(icons.at).scaled(icons.scale);
   return tip;
 }

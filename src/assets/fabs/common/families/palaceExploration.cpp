@@ -4,12 +4,6 @@
 
 namespace assets::fabs::families::palace {
 
-Owned newHpBar(Num width) {
-  return newProgress({.sBgPath = "assets/newImage/common/progress/2_bg.png",
-                      .sProgressPath = "assets/newImage/common/progress/2.png",
-                      .iBgWidth = width});
-}
-
 void addHpBar(Handle parent, Num width, std::string_view text) {
   parent.insertWithTag("_progressBlood", newHpBar(width)).setValue(50);
   parent.insertWithTag("_txtCurBlood", newText({.text = text, .size = 20}));
@@ -24,7 +18,7 @@ void addStaminaPanel(Handle panel, std::string_view explorePicture) {
                      newSprite9Image({"assets/newImage/scene/allianceWar/image/1.png", {10, 40, 10, 40}, 240, 36}))
       .at(0, 85);
   panel.insertWithTag("_rtxtTiLi", newRichText()).at(0, 85);
-  panel.insertWithTag("_btnAddTiLi", newOverButton("assets/newImage/common/button/btn1.png")).at(150, 85);
+  panel.insertWithTag("_btnAddTiLi", newOverButton(art::addButton)).at(150, 85);
   panel.insertWithTag("_rtxtConsumeTiLi", newRichText()).at(0, 122);
 }
 

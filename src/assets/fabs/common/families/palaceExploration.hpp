@@ -9,7 +9,6 @@ namespace assets::fabs::families::palace {
 
 /// A half-filled HP bar `_progressBlood` on the origin of `parent`, under its text `_txtCurBlood`.
 void addHpBar(Handle parent, Num width, std::string_view text = kPlaceholder);
-Owned newHpBar(Num width);
 /// The explore button over the stamina and its cost.
 void addStaminaPanel(Handle panel, std::string_view explorePicture);
 /// The palace's NPCs under a band with the number of players; they hang from the origin of `zone`.

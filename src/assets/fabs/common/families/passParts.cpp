@@ -16,7 +16,7 @@ void addPassAwardSlots(Handle row, std::initializer_list<Num> places) {
 
 void addPassTabs(Handle tabGroup, std::string_view path, std::string_view overPath, Num y) {
   const ButtonOptions tab{
-      .default_ = path, .over = overPath, .text = "aaa", .defaultColor = {245, 205, 131}, .overColor = {89, 39, 16}};
+      .default_ = path, .over = overPath, .text = "aaa", .defaultColor = {245, 205, 131}, .overColor = color::ink};
   tabGroup.insertWithTag("_btn_1", newButton(tab)).at(-130, y);
   tabGroup.insertWithTag("_btn_2", newButton(tab)).at(130, y);
 }

@@ -75,7 +75,7 @@ void addCustomerName(Handle root, std::string_view plateTag, Num plateHeight, Nu
   plate.insertWithTag("_txtCusName", newText({.text = "略", .size = 20})).at(name, TopLeft);
 }
 
-Owned newGoodsName() { return newStrokeText({.color = {255, 218, 171}, .strokeColor = {16, 16, 16}}); }
+Owned newGoodsName() { return newStrokeText({.color = {255, 218, 171}, .strokeColor = color::blackOutline}); }
 
 Owned newGoodsLine(std::string_view text = kPlaceholder) {
   return newRichText({.text = text, .size = 22, .anchorX = 0, .color = color::darkOutline});
@@ -156,7 +156,7 @@ Prefab createCustomerItem() {
   root.insertWithTag("_gType", newGroup()).at(59, -91);
   root.insertWithTag("_gInfoBg", newGroup()).at(0, 97);
   root.insertWithTag("_txtName", newText({.color = color::body})).at(0, 85);
-  root.insertWithTag("_rtxtCharacter", newRichText({.size = 22, .color = color::body})).at(0, 108);
+  root.insertWithTag("_rtxtCharacter", newBodyText({.size = 22})).at(0, 108);
   return root;
 }
 
@@ -195,7 +195,7 @@ Prefab appraisal(std::string_view figure, Num figureX) {
   auto controls = root.insertWithTag("_gJudge", newGroup());
   controls.insertWithTag("_txtTip1", newText({.size = 26, .color = {248, 248, 248}})).at(-17, 339);
   controls.insertWithTag("_txtTip2", newText({.color = color::warning})).at(-15, 383);
-  controls.insertWithTag("_rtxtNum", newRichText({.color = color::body})).at(-156, 562);
+  controls.insertWithTag("_rtxtNum", newBodyText()).at(-156, 562);
   controls.insertWithTag("_btnJudge", common::newBtn_yellow::createBtn()).at(-156, 510);
   controls.insertWithTag("_btnCancel", common::newBtn_red::createBtn()).at(171, 510);
 
@@ -230,7 +230,7 @@ Prefab createBusinessView() {
   addSpeech(root, {130, -260}, 288, -13);
   addCustomerName(root, "img_1018_0", 234, -74, {-11, -79});
   auto price = root.insertWithTag("_gPrice", newGroup()).at(0, 373);
-  price.insertWithTag("_rtxtBargain", newRichText({.color = color::body})).at(0, -2);
+  price.insertWithTag("_rtxtBargain", newBodyText()).at(0, -2);
   return root;
 }
 
@@ -246,8 +246,7 @@ Prefab interlude(Num coinWidth, Num coinHeight) {
   success.insertWithTag("_txtMoney", newText({.size = 26})).at(30, 0);
 
   auto failure = root.insertWithTag("_gFail", newGroup()).at(0, 244);
-  failure.insertWithTag("img_867",
-                        newSprite9Image({"assets/newImage/common/bg/3.png", {169, 247, 169, 247}, 750, 364}));
+  failure.insertWithTag("img_867", newSprite9Image({art::lossBanner, {169, 247, 169, 247}, 750, 364}));
   failure.insertWithTag("img_868", newImage("assets/newImage/common/title/cn_title_jysb.png")).at(11, -54);
   failure.insertWithTag("_txtFail", newText({.size = 26, .color = color::paleBlue})).at(0, 87);
   return root;
@@ -264,10 +263,9 @@ Prefab createResultView() {
 
 Prefab createLeaveMsgView() {
   Prefab root;
-  root.insertWithTag("img_117", newSprite9Image({"assets/newImage/common/bg/2.png", {300, 209, 152, 209}, 750, 1152}))
-      .at(0, -48);
+  root.insertWithTag("img_117", newSprite9Image({art::banner, {300, 209, 152, 209}, 750, 1152})).at(0, -48);
   root.insertWithTag("img_118", newImage("assets/newImage/common/title/cn_title83.png")).at(0, -463);
-  root.insertWithTag("_rtxtTip", newRichText({.color = color::body})).at(0, -374);
+  root.insertWithTag("_rtxtTip", newBodyText()).at(0, -374);
   root.insertWithTag("_dTableView", newDelayTableView({647, 820})).at(0, -337, Top);
   return root;
 }
@@ -276,7 +274,7 @@ Prefab createLeaveMsgItem() {
   Prefab root;
   root.insertWithTag("img_806", newImage("assets/newImage/scene/pawnShop/image/image8.png"));
   root.insertWithTag("_txtName", newText({.color = color::body})).at(-81, -23, {0, 0.5122});
-  root.insertWithTag("_rtxtCharacter", newRichText({.color = color::body})).at(-81, 19, {0, 0.5132});
+  root.insertWithTag("_rtxtCharacter", newBodyText()).at(-81, 19, {0, 0.5132});
   root.insertWithTag("_gCustomer", newGroup()).at(-178, 94).scaled(0.4);
   root.insertWithTag("_gType", newGroup()).at(200, 0);
   return root;

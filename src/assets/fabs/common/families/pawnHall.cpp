@@ -7,10 +7,6 @@
 namespace assets::fabs::families::pawnHall {
 namespace {
 
-constexpr Color kBrown{89, 39, 16};
-
-Point fromBottom(Point place) { return {place.x, getRelativeOffsetY(place.y.value())}; }
-
 void addBuilding(Handle root, int number, Point place, std::string_view tag, std::string_view picture, Point corner) {
   auto outline = root.insertWithTag(Joined("Mask", number), cui::newGroup()).at(fromBottom(place));
   outline.mask(Joined("assets/newImage/scene/pawnShop/other/mask", number, ".jpg"));
@@ -45,8 +41,8 @@ void addExchangeBar(Handle root) {
 void addLevelBox(Handle info, std::string_view tag, Num boxY, std::string_view which, double top) {
   info.insertWithTag(tag, newSprite9Image({"assets/newImage/scene/pawnShop/other/textBox.png", {30, 91, 30, 91}}))
       .at(-48, boxY, TopLeft);
-  info.insertWithTag(Joined("_rtxt", which, "Lv"), newRichText({.color = kBrown})).at(-15, top, TopLeft);
-  info.insertWithTag(Joined("_rtxt", which, "Effect"), newRichText({.width = 270, .color = kBrown}))
+  info.insertWithTag(Joined("_rtxt", which, "Lv"), newRichText({.color = color::ink})).at(-15, top, TopLeft);
+  info.insertWithTag(Joined("_rtxt", which, "Effect"), newRichText({.width = 270, .color = color::ink}))
       .at(-15, top + 40, TopLeft);
 }
 
@@ -155,20 +151,20 @@ Prefab createUpView() {
   addLevelBox(info, "_imgBg2", 54, "Up", 60);
   info.insertWithTag("_btnLv", common::newBtn_yellow::createBtn()).at(110, 179);
   auto cost = info.insertWithTag("_gConsume", newGroup()).at(111, 232);
-  cost.insertWithTag("_rtxtConsume1", newText({.color = kBrown}));
-  cost.insertWithTag("_rtxtConsume2", newRichText({.color = kBrown})).at(-52, 0, Left);
+  cost.insertWithTag("_rtxtConsume1", newText({.color = color::ink}));
+  cost.insertWithTag("_rtxtConsume2", newRichText({.color = color::ink})).at(-52, 0, Left);
   info.insertWithTag("_txtLimit", newText({.color = color::warning})).at(66, 181, Left);
 
   auto speech = root.insertWithTag("_gChat", newGroup()).at(-32, -310);
   speech.insertWithTag("img_28", newImage("assets/image/chat/chat22.png")).at(13, -78);
   speech.insertWithTag("_txtChat", newText({.size = 20, .width = 271})).at(-119, -94, Left);
-  root.insertWithTag("_txtBottom", newText({.color = {156, 156, 156}})).at(66, 280, Left);
+  root.insertWithTag("_txtBottom", newText({.color = color::midGrey})).at(66, 280, Left);
   return root;
 }
 
 Prefab createResultItem() {
   Prefab root;
-  root.insertWithTag("_bg", newImage("assets/newImage/common/bg/2.png")).sized(750, 514);
+  root.insertWithTag("_bg", newImage(art::banner)).sized(750, 514);
   root.insertWithTag("img_118", newImage("assets/newImage/scene/dqFactory/title/popTitle2.png")).at(0, -100);
   root.insertWithTag("_rtxtLv", newRichText({.width = 350})).at(-53, 53, Left);
   root.insertWithTag("_rtxtEffect1", newRichText({.width = 500})).at(-140, 111, Left);
@@ -181,8 +177,7 @@ Prefab createLedgerView() {
   // The frame's own panel has this tag too.
   frame.insertWithTag("imgBg", newPanel(668, 983, {40, 50, 40, 50})).at(0, 100, Top);
   frame.insertWithTag("img_1", newImage("assets/newImage/scene/pawnShop/title/cn_title3.png"));
-  for (auto tag : {"_rtxtSum1", "_rtxtSum2"})
-    frame.insertWithTag(tag, newRichText({.color = color::body})).at(106, 67, Left);
+  for (auto tag : {"_rtxtSum1", "_rtxtSum2"}) frame.insertWithTag(tag, newBodyText()).at(106, 67, Left);
   frame.insertWithTag("_txtNo", newText()).at(0, 592);
   frame.insertWithTag("_cusScrollView", newVerticalScrollView(668, 981)).at(0, 100, Top);
   return root;

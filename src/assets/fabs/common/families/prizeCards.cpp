@@ -41,7 +41,7 @@ void addSkinEffect(Handle card) {
 void addRoleTips(Handle info) {
   info.insertWithTag("_imgEBg", newSprite9Image({kTextBacking, {15, 146, 15, 146}, 622.3157, 230.4448}))
       .at(0, -62, Top);
-  info.insertWithTag("_rtxtBtip", newRichText({.color = color::body})).at(-0.6662, -34.3044);
+  info.insertWithTag("_rtxtBtip", newBodyText()).at(-0.6662, -34.3044);
   info.insertWithTag("imgLine2", newImage(kRule)).at(0, -10).width(610);
   info.insertWithTag("_rtxtTip1", newRichText({.width = 572.6168})).at(-289.382, 3.4932, TopLeft).scaled(0.9961, 1);
   auto greyTip = info.insertWithTag("_rtxtTip2", newRichText({.width = 573.899, .color = color::grey}));
@@ -52,7 +52,7 @@ void addRoleTips(Handle info) {
 
 void addPropBubble(Handle halo) {
   auto prop = halo.insertWithTag("_gProp", newGroup()).at(71.2544, 104.4426);
-  const Sprite9Options dialog{"assets/newImage/common/other/dialog.png", {48, 123, 48, 123}, 289.1389, 88.6839};
+  const Sprite9Options dialog{art::bubble, {48, 123, 48, 123}, 289.1389, 88.6839};
   auto bubble = prop.insertWithTag("imgBubble", newSprite9Image(dialog)).at(-70.3365, -1.7161).mirrored();
   const RichTextOptions words{.size = 20, .width = 255.7218, .change_comp = bubble, .change_h = 1, .change_oh = 20};
   prop.insertWithTag("_rtxtProp", newRichText(words)).at(-73.001, -13);
@@ -64,7 +64,7 @@ Prefab awardPrizeCard() {
   Prefab root;
   addPrizeCardBackground(root, natural);
   root.insertWithTag("_gAward", newGroup()).at(332.5, 58.3566);
-  root.insertWithTag("_rtxtBtip", newRichText({.size = 26, .color = color::body})).at(332.5, 35.8334);
+  root.insertWithTag("_rtxtBtip", newBodyText({.size = 26})).at(332.5, 35.8334);
   root.insertWithTag("_rtxtPR", newRichText({.color = color::grey})).at(332.5001, 64.257);
   return root;
 }
@@ -95,7 +95,7 @@ Prefab rolePrizeCard(PropBubble bubble) {
 
 Prefab storyOpener() {
   Prefab root;
-  const Sprite9Options frame{"assets/newImage/common/bg/2.png", {344, 374, 169, 374}, 750, 722.7711};
+  const Sprite9Options frame{art::banner, {344, 374, 169, 374}, 750, 722.7711};
   root.insertWithTag("imgFrame", newSprite9Image(frame)).at(0, -0.0001);
   root.insertWithTag("imgStory", newImage("assets/newImage/scene/vtBaoHouse/bg/bg2.jpg")).at(0, 108.0004);
   root.insertWithTag("_rectBg", newRect({677, 105.1758, color::black})).at(0.0001, 324.5004, Bottom).alpha(0.6);
@@ -105,7 +105,7 @@ Prefab storyOpener() {
 }
 
 Handle addPrizeCardBackground(Handle card, Num height, std::string_view tag) {
-  const Sprite9Options background{"assets/newImage/common/image9/img94.png", {30, 30, 30, 30}, 665, height};
+  const Sprite9Options background{art::card, {30, 30, 30, 30}, 665, height};
   return card.insertWithTag(tag, newSprite9Image(background)).anchor(TopLeft);
 }
 

@@ -6,7 +6,6 @@ namespace assets::fabs::families {
 
 namespace {
 
-constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
 constexpr std::string_view kNamePlate = "assets/newImage/scene/allianceWar/image/1.png";
 
 Handle addShowcaseWindow(Handle showcase, std::string_view tag, Num top) {
@@ -16,7 +15,7 @@ Handle addShowcaseWindow(Handle showcase, std::string_view tag, Num top) {
 Handle addShowcaseArrow(Handle showcase, std::string_view plateTag, std::string_view tag, Num x) {
   const Point place{x, getRelativeOffsetMiddleY(-390)};
   showcase.insertWithTag(plateTag, newImage("assets/newImage/scene/fjGe/box2.png")).at(place);
-  return showcase.insertWithTag(tag, newImage(kArrow)).at(place);
+  return showcase.insertWithTag(tag, newImage(art::arrowRight)).at(place);
 }
 
 void addShowcaseTab(Handle tabs, int number, Point button, Point label) {
@@ -41,8 +40,8 @@ void addShowcase(Handle root, bool clipsReward) {
   addShowcaseArrow(showcase, "imgRPlate", "_imgRArrow", 696);
   addShowcaseArrow(showcase, "imgLPlate", "_imgLArrow", 54).mirrored();
   showcase.insertWithTag("_gName", newGroup()).at(375, getRelativeOffsetY(-200));
-  showcase.insertWithTag("_rtxtAwardTip", newRichText({.color = color::body})).at(19.7144, -673.6464, Left);
-  showcase.insertWithTag("_rtxtDetail", newRichText({.color = color::body})).at(733.8546, -674.2657, {1, 0.4742});
+  showcase.insertWithTag("_rtxtAwardTip", newBodyText()).at(19.7144, -673.6464, Left);
+  showcase.insertWithTag("_rtxtDetail", newBodyText()).at(733.8546, -674.2657, {1, 0.4742});
   auto tabs = showcase.insertWithTag("_gTab", newGroup()).at(598.648, getRelativeOffsetY(-239.0255));
   addShowcaseTab(tabs, 1, {0, 0}, {0, 0});
   addShowcaseTab(tabs, 2, {41.0851, 88.7332}, {41.0851, 88.7331});
@@ -57,8 +56,8 @@ void addTrack(Handle root, const ProgressRewardScreen& look) {
                             .iBgWidth = 286.8662,
                             .tBgEdge = {5, 5, 5, 5}};
   window.insertWithTag("_proAward", newProgress(bar)).at(look.barAt, Left).setValue(50);
-  track.insertWithTag("_imgLeft", newImage(kArrow)).at(-191.3071, 3.8313).rotated(180);
-  track.insertWithTag("_imgRight", newImage(kArrow)).at(350.941, 4.3962);
+  track.insertWithTag("_imgLeft", newImage(art::arrowRight)).at(-191.3071, 3.8313).rotated(180);
+  track.insertWithTag("_imgRight", newImage(art::arrowRight)).at(350.941, 4.3962);
 
   auto addShade = [&](std::string_view tag, Num width) {
     auto shade = track.insertWithTag(tag, newImage("assets/image/scene/battlefield/other/mask2.png"));
@@ -73,20 +72,13 @@ void addTrack(Handle root, const ProgressRewardScreen& look) {
 
 void addMissions(Handle root) {
   auto missions = root.insertWithTag("gMission", newGroup()).at(373.6304, 139.8455);
-  missions.insertWithTag("_rtxtTopTip", newRichText({.size = 22, .color = color::body})).at(-0.8228, 265.0894);
+  missions.insertWithTag("_rtxtTopTip", newBodyText({.size = 22})).at(-0.8228, 265.0894);
   const Sprite9Options panel{"assets/newImage/scene/fjGe/bg6.png", {50, 137, 27, 137}, 724.0868, 292.6066};
   missions.insertWithTag("_imgTopBg", newSprite9Image(panel)).at(0, -51.9622, Top);
   missions.insertWithTag("_imgLight_open", newImage("assets/newImage/scene/fjGe/light_2.png"))
       .at(0, -46.03, Top)
       .hidden();
-  const CusListOptions tiles{.width = 720,
-                             .height = 225,
-                             .itemWidth = 220,
-                             .itemHeight = 240,
-                             .columnCount = 3,
-                             .topPadding = 20,
-                             .leftPadding = 15};
-  missions.insertWithTag("_cusListView", newGridList(tiles)).at(-0.0002, 104.9455);
+  missions.insertWithTag("_cusListView", newMissionTileList()).at(-0.0002, 104.9455);
   missions.insertWithTag("_imgLight_close", newImage("assets/newImage/scene/fjGe/light_1.png")).at(0, 96.7161);
 
   auto pull = missions.insertWithTag("_gArrow", newGroup()).at(-0.0004, 240.7022).insertWithTag("_gArrow1", newGroup());
@@ -173,7 +165,7 @@ Prefab progressMissionTile() {
 
   const Sprite9Options typePlate{"assets/newImage/common/box/58.png", {5, 20, 5, 20}, 116.1008};
   tile.insertWithTag("_imgTypeBg", newSprite9Image(typePlate)).at(31.8729, 69.5603).scaled(1, 1.4);
-  const Sprite9Options nameStrip{"assets/newImage/common/image9/img7.png", {15, 88, 2, 88}, 229.3599, 37.9785};
+  const Sprite9Options nameStrip{art::plate, {15, 88, 2, 88}, 229.3599, 37.9785};
   tile.insertWithTag("imgNameBg", newSprite9Image(nameStrip)).at(31.8728, 102.7932);
   tile.insertWithTag("_txtType", newText({.size = 22, .color = color::body})).at(31.8729, 69.5642);
   tile.insertWithTag("_txtName", newText({.size = 22, .color = color::yellow})).at(31.8729, 102.7932);
@@ -208,6 +200,16 @@ Prefab figureChoiceCard() {
   const Sprite9Options highlight{"assets/newImage/scene/prop/imgLight.png", {75, 65, 75, 65}, 322, 654.432};
   root.insertWithTag("_imgLight", newSprite9Image(highlight)).at(0, -0.0899, TopLeft);
   return root;
+}
+
+Owned newMissionTileList() {
+  return newGridList({.width = 720,
+                      .height = 225,
+                      .itemWidth = 220,
+                      .itemHeight = 240,
+                      .columnCount = 3,
+                      .topPadding = 20,
+                      .leftPadding = 15});
 }
 
 }  // namespace assets::fabs::families

@@ -35,5 +35,7 @@ Prefab progressMissionTile();
 /// The popup in which a figure is chosen, whose origin is the title plate, and a card of it from its top-left corner.
 Prefab figureChoicePopup();
 Prefab figureChoiceCard();
+/// Three mission tiles to a row.
+Owned newMissionTileList();
 
 }  // namespace assets::fabs::families

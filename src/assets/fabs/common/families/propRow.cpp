@@ -18,7 +18,7 @@ void addPropDescription(Handle row, const PropTexts& texts) {
   constexpr double kTextX = -177.8;
   row.insertWithTag("_gProp", newGroup()).at(-245, 0);
   auto info = row.insertWithTag("_gInfo", newGroup());
-  info.insertWithTag("_rtxtName", newRichText({.text = texts.name, .color = color::body})).at(kTextX, -45.5, Left);
+  info.insertWithTag("_rtxtName", newBodyText({.text = texts.name})).at(kTextX, -45.5, Left);
   RichTextOptions count{.text = texts.count, .size = 22, .color = color::body};
   info.insertWithTag("_rtxtNum", newRichText(count)).at(kTextX, -3.5, Left);
   RichTextOptions effect{.text = texts.effect, .size = 22, .width = 486.1, .color = color::body};

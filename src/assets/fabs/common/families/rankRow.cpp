@@ -35,7 +35,7 @@ Prefab playerRankRow(const PlayerRankRow& look) {
 
 Handle addRankBadge(Handle row, Num x, const RankRowTags& tags) {
   auto badge = row.insertWithTag(tags.badge, newGroup()).at(x, 0);
-  badge.insertWithTag(tags.badgeImage, newImage("assets/image/other/rank4.png"));
+  badge.insertWithTag(tags.badgeImage, newImage(art::rankBadge));
   return badge;
 }
 

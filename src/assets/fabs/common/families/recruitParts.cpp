@@ -42,7 +42,7 @@ Owned newSpecialityHeading() {
 }
 
 Owned newSpecialityDescription() {
-  return newRichText({.size = 23, .width = 340, .anchorX = 0, .anchorY = 0, .color = color::body, .yDis = "7"});
+  return newBodyText({.size = 23, .width = 340, .anchorX = 0, .anchorY = 0, .yDis = "7"});
 }
 
 void addBondPage(Handle page, Point rule) {
@@ -56,7 +56,7 @@ void addBondPage(Handle page, Point rule) {
   page.insertWithTag("imgArrow", newImage("assets/newImage/scene/trainingSoldier/other/arrow.png", 8, 130)).scaled(1.3);
   page.insertWithTag("imgStand", newImage("assets/newImage/scene/servantQizhens/image/image27.png")).at(0, 175);
   page.insertWithTag("_txtTip1", newRichText({.color = color::name})).at(0, 28);
-  page.insertWithTag("_txtTip2", newRichText({.width = 320, .color = color::body, .align = 0.5})).at(-175, 240);
+  page.insertWithTag("_txtTip2", newBodyText({.width = 320, .align = 0.5})).at(-175, 240);
   page.insertWithTag("_txtTip3", newRichText({.color = color::name})).at(185, 227);
   page.insertWithTag("_txtTip4", newRichText({.color = color::name})).at(0, 175);
   page.insertWithTag("imgViceName", newImage(kNamePlate)).at(kViceX, 180);

@@ -23,7 +23,7 @@ Prefab gotAwardBanner(const GotAwardPopup& look) {
 
 Prefab defeatPopup(const DefeatPopup& look) {
   Prefab root;
-  addBanner(root, "imgBg", 514, kDefeatBanner);
+  addBanner(root, "imgBg", 514, art::lossBanner);
   addBannerTitle(root, kDefeatTitle);
   addBannerMessage(root, {.y = look.messageY, .yDis = "5"});
   addBannerChoice(root, common::newBtn_blue::createBtn(), look);

@@ -8,8 +8,6 @@
 
 namespace assets::fabs::families {
 
-inline constexpr std::string_view kAwardBanner = "assets/newImage/common/bg/2.png";
-inline constexpr std::string_view kDefeatBanner = "assets/newImage/common/bg/3.png";
 inline constexpr std::string_view kGotAwardTitle = "assets/newImage/common/title/cn_title25.png";
 inline constexpr std::string_view kDefeatTitle = "assets/newImage/common/title/cn_title4.png";
 
@@ -43,7 +41,7 @@ Prefab defeatPopup(const DefeatPopup& look = {});
 
 // Regions, for a banner that is put together otherwise.
 
-Handle addBanner(Handle root, std::string_view tag, Num height, std::string_view path = kAwardBanner);
+Handle addBanner(Handle root, std::string_view tag, Num height, std::string_view path = art::banner);
 Handle addBannerTitle(Handle root, std::string_view path = kGotAwardTitle);
 Handle addBannerMessage(Handle root, const BannerMessage& message = {});
 /// The grey line below the banner.

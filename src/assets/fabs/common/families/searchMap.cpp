@@ -69,15 +69,14 @@ Handle addSearchShade(Handle root, std::string_view tag, Num height) {
 }
 
 void addSearchOverlay(Handle root) {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   addSearchShade(root, "img_117_1", 308.0574).at(375.0001, 74.47021);
   root.insertWithTag("_gOther", newGroup()).at(0, 1334);
   auto arrows = root.insertWithTag("gArrow", newGroup()).at(375, 0.5 * H());
-  arrows.insertWithTag("_imgLeft", newImage(kArrow)).at(-350, 0).rotated(180);
-  arrows.insertWithTag("_imgRight", newImage(kArrow)).at(350, 0);
+  arrows.insertWithTag("_imgLeft", newImage(art::arrowRight)).at(-350, 0).rotated(180);
+  arrows.insertWithTag("_imgRight", newImage(art::arrowRight)).at(350, 0);
 
   auto tip = root.insertWithTag("_gShowTip", newGroup()).at(375, 0.5 * H()).scaled(1.3);
-  tip.insertWithTag("imgPlate", newImage("assets/newImage/common/image9/img7.png")).width(400);
+  tip.insertWithTag("imgPlate", newImage(art::plate)).width(400);
   tip.insertWithTag("_bmTip1", newBMText({.size = 34, .font = font::title}));
   root.insertWithTag("_gLimit", newGroup());
   root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 38);

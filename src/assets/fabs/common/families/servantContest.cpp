@@ -14,7 +14,7 @@ void addStrongest(Handle root, std::string_view tag) {
   mask.insertWithTag("_gUpServant", newGroup()).scaled(0.8);
 
   auto talk = upper.insertWithTag("_gUpTalk", newGroup()).at(-190, -110);
-  talk.insertWithTag("_imgUpTalkBg", newSprite9Image({kSpeechBubble, {21, 26, 47, 34}, 201.26, 90.49})).mirrored();
+  talk.insertWithTag("_imgUpTalkBg", newSprite9Image({art::bubble, {21, 26, 47, 34}, 201.26, 90.49})).mirrored();
   talk.insertWithTag("_rtxtUpTalk", newRichText({.width = 181.96})).at(0, -8);
 
   upper.insertWithTag("_gUpSkinTip", newGroup()).at(0, 170);

@@ -7,12 +7,12 @@ namespace {
 
 constexpr std::string_view kJade = "assets/newImage/scene/pawnSilver/other/jade.png";
 constexpr std::string_view kSmallPlate = "assets/newImage/scene/pawnSilver/image/img8.png";
-constexpr Color kInk{226, 219, 203};
-constexpr Color kBrown{89, 39, 16};
 
-Owned newLabel(std::string_view text, Num size = 24) { return newText({.text = text, .size = size, .color = kInk}); }
+Owned newLabel(std::string_view text, Num size = 24) {
+  return newText({.text = text, .size = size, .color = color::detail});
+}
 
-Owned newRichLabel(std::string_view text) { return newRichText({.text = text, .color = kInk}); }
+Owned newRichLabel(std::string_view text) { return newRichText({.text = text, .color = color::detail}); }
 
 void addPriceChart(Handle root) {
   root.insertWithTag("imgScrollBg", newImage("assets/newImage/scene/pawnSilver/other/line1.png"))
@@ -135,8 +135,8 @@ Prefab market(std::string_view title, std::string_view picture) {
   root.insertWithTag("imgMyMoney", newImage(kMoney)).at(75, 98);
   root.insertWithTag("_imgTimeBg", newImage("assets/newImage/scene/pawnSilver/image/img2.png")).at(375, 149).width(500);
   root.insertWithTag("_txtMyMoney", newText({.text = "myMoney", .color = {149, 252, 77}})).at(100, 98, Left);
-  root.insertWithTag("_txtSection", newText({.text = "section", .color = kBrown})).at(240, 149);
-  root.insertWithTag("_txtRefreshTime", newText({.text = "refreshTime", .color = kBrown}))
+  root.insertWithTag("_txtSection", newText({.text = "section", .color = color::ink})).at(240, 149);
+  root.insertWithTag("_txtRefreshTime", newText({.text = "refreshTime", .color = color::ink}))
       .at(490, 148, {0.5216, 0.4771});
   addPriceChart(root);
 
@@ -157,9 +157,9 @@ Prefab createMySilverView() {
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/pawnSilver/title/title11.png")).at(0, -565);
   root.insertWithTag("_imgRefresh", newImage("assets/newImage/scene/pawnSilver/btn/cn_btn_sx.png")).at(260, -518);
   root.insertWithTag("imgRandomVisitBg", newImage("assets/newImage/scene/pawnSilver/image/img1.png")).at(0, -290);
-  root.insertWithTag("_txtRandomVisit", newText({.text = "randomVisit", .color = {255, 252, 179}})).at(0, -290);
+  root.insertWithTag("_txtRandomVisit", newText({.text = "randomVisit", .color = color::lemon})).at(0, -290);
   root.insertWithTag("_gRandomVisit", newGroup()).at(0, -170);
-  root.insertWithTag("_txtTip", newText({.text = "tip", .size = 22, .color = {156, 156, 156}})).at(0, -72);
+  root.insertWithTag("_txtTip", newText({.text = "tip", .size = 22, .color = color::midGrey})).at(0, -72);
   root.insertWithTag("_leftRect", newTouchArea(100, 100)).at(-310, getRelativeOffsetY(130));
   root.insertWithTag("_rightRect", newTouchArea(100, 100)).at(-175, getRelativeOffsetY(130));
   addBuffs(root);
@@ -203,7 +203,7 @@ Prefab createTradeSilverView() {
 
 Prefab createTradeEndView() {
   Prefab root;
-  root.insertWithTag("imgBg", newImage("assets/newImage/common/bg/2.png")).sized(750, 514);
+  root.insertWithTag("imgBg", newImage(art::banner)).sized(750, 514);
   root.insertWithTag("_txtSpan", newText({.text = "span", .color = color::name})).at(-88, 30);
   root.insertWithTag("_imgMoney", newImage(kMoney)).at(0, 30);
   root.insertWithTag("_txtSpanInfo", newText({.text = "spanInfo", .color = color::name})).at(103, 30);

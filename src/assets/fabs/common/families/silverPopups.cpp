@@ -22,7 +22,7 @@ Owned newCodeWordField(Align align) {
       {.holder = "Text Field", .width = 274, .height = 49, .holderColor = {127, 127, 127}, .align = align});
 }
 
-Owned newLine(Num size = 24) { return newRichText({.size = size, .anchorX = 0, .color = color::body}); }
+Owned newLine(Num size = 24) { return newBodyText({.size = size, .anchorX = 0}); }
 
 Prefab rowWithHead(Num height) {
   Prefab root;
@@ -52,10 +52,6 @@ void addFoundPlayer(Handle root) {
   card.insertWithTag("_btnVisit", common::newBtn_yellow::createBtn()).at(0, 594);
 }
 
-Owned newDropDownPanel(Num width, Num height) {
-  return newSprite9Image({"assets/image/scene/battlefield/button/btn8.png", {16, 45, 16, 45}, width, height});
-}
-
 Owned newDropDownButton() { return newButton({.default_ = "assets/newImage/common/button/btn40.png"}); }
 
 void addSearchRow(Handle root) {
@@ -64,7 +60,7 @@ void addSearchRow(Handle root) {
   server.insertWithTag("img_168", newSprite9Image({kPickerArt, {15, 39, 15, 39}, 132})).at(-296, -22, TopLeft);
   server.insertWithTag("_rtxtAreaValue", newRichText({.text = "999", .color = kPickerInk})).at(-225, -2);
   auto servers = server.insertWithTag("_gAreaScroll", newGroup()).at(-227, 14);
-  servers.insertWithTag("_imgAreaScroll", newDropDownPanel(138, 120)).at(-69, 0, TopLeft);
+  servers.insertWithTag("_imgAreaScroll", newDropDownPlate(138, 120)).at(-69, 0, TopLeft);
   server.insertWithTag("_btnArea", newDropDownButton()).at(-142, -2);
 
   auto player = row.insertWithTag("gSelectPlayer", newGroup()).at(-151, -6);
@@ -80,7 +76,7 @@ void addSearchRow(Handle root) {
   player.insertWithTag("_btnQuery", common::commonBtn::btn_pruple::createBtn()).at(391, -4);
   player.insertWithTag("_btnPlayDown", newDropDownButton()).at(282, -1);
   auto players = player.insertWithTag("_gPerpleScroll", newGroup()).at(179, 18);
-  players.insertWithTag("_imgPeopleScroll", newDropDownPanel(249, 123)).at(-127, 0, TopLeft);
+  players.insertWithTag("_imgPeopleScroll", newDropDownPlate(249, 123)).at(-127, 0, TopLeft);
 }
 
 }  // namespace

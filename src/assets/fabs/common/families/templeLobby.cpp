@@ -20,8 +20,7 @@ void addBuffMark(Handle row, Num textWidth) {
   row.insertWithTag("_imgBuff", newImage("assets/newImage/scene/jinlongTemple/other/buff1.png"))
       .at(230, -10)
       .scaled(0.8);
-  auto text =
-      newRichText({.text = "", .size = 22, .width = textWidth, .color = color::warning, .align = 0.5, .valign = 0.5});
+  auto text = newCentredText({.text = "", .size = 22, .width = textWidth, .color = color::warning});
   row.insertWithTag("_txtBuff", std::move(text)).at(230, 28);
 }
 
@@ -40,7 +39,7 @@ Prefab gate(std::string_view title) {
   addGateIntroduction(root, 132);
   auto notice = root.insertWithTag("_gNoJoin", newGroup()).at(375, getRelativeOffsetY(589)).hidden();
   notice.insertWithTag("imgBg", newGatePlate());
-  notice.insertWithTag("_txtTip", newRichText({.text = "", .width = 500, .align = 0.5, .valign = 0.5}));
+  notice.insertWithTag("_txtTip", newCentredText({.text = "", .width = 500}));
   auto joined = root.insertWithTag("_gJoin", newGroup()).at(0, getRelativeOffsetY(1299)).hidden();
   joined.insertWithTag("_btnEnter", newOverButton(kEnterButton)).at(375, -728.762);
 

@@ -31,7 +31,7 @@ void addCounters(Handle controls) {
   auto strength = controls.insertWithTag("gStrength", newGroup()).at(700, -770);
   strength.insertWithTag("_imgStrength", newImage(kCounterPlate)).at(-75, 0).sized(250, 43);
   strength.insertWithTag("_richTextStrength", newRichText({"strength"})).at(-95, 0);
-  strength.insertWithTag("_btnAddStrength", newOverButton("assets/newImage/common/button/btn1.png")).at(20, 0);
+  strength.insertWithTag("_btnAddStrength", newOverButton(art::addButton)).at(20, 0);
 }
 
 void addBuffArea(Handle controls) {
@@ -115,7 +115,7 @@ void addEncounter(Handle card, const Encounter& look) {
   auto info = card.insertWithTag("_gInfo", newGroup()).at(0, 100);
   info.insertWithTag("_txtName", newCardLine("name", color::orange)).at(0, look.hasServer ? -40 : -55);
   if (look.hasServer) info.insertWithTag("_txtArea", newCardLine("area", color::body)).at(0, -65);
-  info.insertWithTag("_richTextScore", newRichText({.text = "score", .size = 22, .color = color::body})).at(0, -10);
+  info.insertWithTag("_richTextScore", newBodyText({.text = "score", .size = 22})).at(0, -10);
   info.insertWithTag("_progressHp", newGroup()).at(look.hpBar);
   info.insertWithTag("_richTextHp", newRichText(look.hp)).at(0, 20);
 }
@@ -298,11 +298,9 @@ Prefab createRmbDetailedView() {
 Prefab createBuffDetailedView() {
   Prefab root;
   root.insertWithTag("_gRole", newGroup()).at(0, -200);
-  root.insertWithTag("_imgBg", newSprite9Image({"assets/newImage/common/image9/img7.png", {14, 86, 14, 86}, 668, 244}))
-      .at(0, -107, Top);
+  root.insertWithTag("_imgBg", newTextPlate(668, 244)).at(0, -107, Top);
   root.insertWithTag("_txtBuffName", newText({.size = 26, .color = color::green})).at(0, -20);
-  root.insertWithTag("_richTextInfo", newRichText({.text = "info", .size = 26, .color = color::body, .align = 0.5}))
-      .at(0, 10);
+  root.insertWithTag("_richTextInfo", newBodyText({.text = "info", .size = 26, .align = 0.5})).at(0, 10);
   auto buff = root.insertWithTag("_gBuff", newGroup()).at(0, -160);
   addBuffBox(buff);
   auto name = buff.insertWithTag("_gName", newGroup()).at(-210, -210);
@@ -310,7 +308,7 @@ Prefab createBuffDetailedView() {
   addConfirmAndCancel(root.insertWithTag("_gBtn", newGroup()).at(0, 70));
 
   auto bubble = root.insertWithTag("_gChat", newGroup()).at(165, -500).scaled(0.95, 1);
-  bubble.insertWithTag("_imgChat", newImage("assets/newImage/common/other/dialog.png"));
+  bubble.insertWithTag("_imgChat", newImage(art::bubble));
   bubble.insertWithTag("_imgChatAngle", newImage("assets/newImage/common/other/chat_dialog.png"))
       .at(-116, 74.5, BottomLeft);
   root.insertWithTag("_richTextChat", newRichText({.text = "chat", .width = 345, .color = color::name})).at(175, -515);

@@ -75,7 +75,7 @@ void addScheduleFrame(Handle root, const Title& title) {
 Prefab scheduleRow(const ScheduleRow& look) {
   Prefab root;
   auto plate = root.insertWithTag("gRank", newGroup()).at(look.plateX, 26.15);
-  plate.insertWithTag("imgBg", newImage("assets/image/other/rank4.png"));
+  plate.insertWithTag("imgBg", newImage(art::rankBadge));
   auto texts = root.insertWithTag("_gItemRow", newGroup()).at(327.3777, 26.15);
   families::addRankTexts(texts, look.columns, {.size = look.size, .color = look.color});
   root.insertWithTag("imgLine", newImage(art::line)).at(0, 59.15, Left);

@@ -43,7 +43,7 @@ struct ScheduleRow {
   families::RankColumns columns = kScheduleColumns;
   Num size = 24;
   Num plateX = 98.37;  ///< of the plate behind the round's number
-  Color color = kDetailColor;
+  Color color = color::detail;
 };
 
 /// From its top-left corner.

@@ -9,7 +9,7 @@ constexpr Point kVoteSpot{216, 3};
 /// The card's background from `top` down, and the group `gCenter` on its centre line with the contestants' panels.
 Handle addCardPanels(Handle root, const PairingCard& look, Num centreX, double top, double panelTop) {
   constexpr std::string_view kPanel = "assets/newImage/scene/QNWulinBattle/image/image24.png";
-  auto card = root.insertWithTag("imgBg", newSprite9Image({kPairingCard, kPairingCardInsets, natural, 340}));
+  auto card = root.insertWithTag("imgBg", newSprite9Image({art::row, kPairingCardInsets, natural, 340}));
   card.at(centreX, top, Top).alpha255(191);
 
   auto centre = root.insertWithTag("gCenter", newGroup()).at(centreX, 0);
@@ -74,7 +74,7 @@ Prefab reportCard(const PairingCard& look) {
   auto centre = addCardPanels(root, look, 334, 70, 76.26);
   centre.insertWithTag("img_71", newImage(kTitleStrip)).at(0, 29).width(700.64);
   addHeadingArrows(centre, 154.5, 29);
-  StrokeTextOptions title{.size = 32, .color = {255, 222, 178}, .strokeColor = kInkOutline, .offset = 2};
+  StrokeTextOptions title{.size = 32, .color = {255, 222, 178}, .strokeColor = color::blackOutline, .offset = 2};
   centre.insertWithTag("_txtTitle", newStrokeText(title)).at(0, 29);
   addContestantPlaces(centre.insertWithTag("Group_236", newGroup()).at(0, 70), look.marks, 170);
   return root;
@@ -87,8 +87,7 @@ void addReportButton(Handle card) {
 void addReportContestant(Handle line, Num textWidth, Point corner) {
   auto icon = addHead(line, {-220.68, -10}, 0.9, 55.18);
   icon.insertWithTag("_txtArea", newText({.text = "10001", .size = 20, .color = color::body})).at(0, 55.18);
-  line.insertWithTag("_rtxtInfo", newRichText({.width = textWidth, .color = color::body, .yDis = "8"}))
-      .at(corner, TopLeft);
+  line.insertWithTag("_rtxtInfo", newBodyText({.width = textWidth, .yDis = "8"})).at(corner, TopLeft);
 }
 
 void addReportStamps(Handle line) {
@@ -101,7 +100,7 @@ Prefab guessPopup() {
   addGuessList(root);
   TextOptions emptyTip{.size = 26, .width = 520.1392, .color = color::grey, .align = "center"};
   root.insertWithTag("_txtNoTip", newText(emptyTip)).at(0, 536.98);
-  root.insertWithTag("_rtxtTimeTip", newRichText({.color = color::body})).at(-330, 67, Left);
+  root.insertWithTag("_rtxtTimeTip", newBodyText()).at(-330, 67, Left);
   addGuessButtons(root);
   TextOptions footnote{.size = 22, .width = 680, .color = color::grey, .align = "right"};
   root.insertWithTag("_txtBTip", newText(footnote)).at(0, 1136.53, Top);
@@ -134,13 +133,13 @@ void addVotedHead(Handle line, Point place, Num headScale, Num plateY) {
 
 void addNameAndScore(Handle line) {
   addName(line, -151);
-  line.insertWithTag("_txtScore", newRichText({.color = color::body})).at(-151, 10, Left);
+  line.insertWithTag("_txtScore", newBodyText()).at(-151, 10, Left);
 }
 
 void addNameAndWrappedScore(Handle line, Point score) {
   auto texts = line.insertWithTag("_g_txt", newGroup());
   addName(texts, score.x);
-  texts.insertWithTag("_txtScore", newRichText({.width = 232.6024, .color = color::body, .yDis = "8"})).at(score, Left);
+  texts.insertWithTag("_txtScore", newBodyText({.width = 232.6024, .yDis = "8"})).at(score, Left);
 }
 
 void addVoteArea(Handle line) {

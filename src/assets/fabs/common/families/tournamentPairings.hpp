@@ -9,7 +9,6 @@
 
 namespace assets::fabs::tournament {
 
-inline constexpr std::string_view kPairingCard = "assets/newImage/common/image9/img10.png";
 inline constexpr Insets kPairingCardInsets{27, 207, 27, 207};
 
 /// A card's VS mark and the colour of its "no enemy" texts.

@@ -35,21 +35,6 @@ Owned newMessage(RichTextOptions options) {
   return newRichText(options);
 }
 
-Owned newPlainTab() {
-  return newButton({.default_ = art::tabButton,
-                    .over = "assets/newImage/common/button/btn6_over.png",
-                    .text = "btn1",
-                    .size = 26,
-                    .defaultColor = color::tab,
-                    .overColor = color::tabPressed});
-}
-
-Owned newSkipButton() { return newOverButton("assets/image/button/btn33.png"); }
-
-Owned newIconCaption(std::string_view text, Num size) {
-  return newBMText({.text = text, .size = size, .font = font::btnTitle, .charSpace = -5});
-}
-
 void addHeadingArrows(Handle parent, Num distance, Num y) {
   constexpr std::string_view kArrow = "assets/newImage/common/other/arrow2.png";
   parent.insertWithTag("_imgTLeft", newImage(kArrow)).at(-distance.value(), y, Right);

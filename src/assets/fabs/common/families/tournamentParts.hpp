@@ -20,11 +20,7 @@ inline constexpr std::string_view kSmallPlate = "assets/image/bg/bg23.png";
 inline constexpr std::string_view kTextPlate = "assets/image/bg/bg24.png";
 inline constexpr std::string_view kValuePlate = "assets/newImage/scene/defendCity/bg/img8.png";
 inline constexpr std::string_view kIconFrame = "assets/newImage/scene/baoQingtian/other/iconBg1.png";
-inline constexpr std::string_view kCard = "assets/newImage/common/image9/img94.png";
-
-/// Of table rows and opponents' details; a shade off color::body.
-inline constexpr Color kDetailColor{226, 219, 203};
-inline constexpr Color kInkOutline{16, 16, 16};
+inline constexpr std::string_view kCard = art::card;
 
 /// A popup's title `_bmTitle`; `y` is measured from the middle of the title plate.
 struct Title {
@@ -43,11 +39,6 @@ Owned newContentPanel(Num width, Num height);
 Owned newHighlight(Num width);
 /// A rich text in the body colour, centred both ways.
 Owned newMessage(RichTextOptions options = {});
-/// A tab whose faces are plain images.
-Owned newPlainTab();
-Owned newSkipButton();
-/// The caption under a button's icon.
-Owned newIconCaption(std::string_view text, Num size);
 
 /// `_imgTLeft` and `_imgTRight`, which flank a heading `distance` from the centre line.
 void addHeadingArrows(Handle parent, Num distance, Num y);

@@ -63,7 +63,7 @@ Prefab lightCaptionTab() {
 
 void addIconButton(Handle place, std::string_view name, std::string_view icon) {
   place.insertWithTag(Joined("_btn", name), newTintButton(icon));
-  place.insertWithTag(Joined("_bm", name), newIconCaption("text", 48)).at(0, 30);
+  place.insertWithTag(Joined("_bm", name), newIconCaption(48, "text")).at(0, 30);
 }
 
 void addDottedIconButton(Handle place, std::string_view name, std::string_view icon) {
@@ -146,7 +146,7 @@ void addPlainEndNotice(Handle root) {
 Handle addPlayerGroup(Handle root) {
   auto player = root.insertWithTag("_g_player", newGroup()).at(0, 1334);
   player.insertWithTag("imgBg", newImage(kEdgeStrip)).at(0, kCountdownY, Left).scaled(1.15, 1);
-  player.insertWithTag("_txtCountdown", newRichText({.color = color::body})).at(13, kCountdownY, Left);
+  player.insertWithTag("_txtCountdown", newBodyText()).at(13, kCountdownY, Left);
   return player;
 }
 
@@ -154,7 +154,7 @@ void addRefreshLine(Handle player) {
   auto line = player.insertWithTag("gBtnRefreshProp", newGroup()).at(750, kCountdownY);
   line.insertWithTag("_imgRefreshPropBg", newImage(kEdgeStrip)).anchor(Left).scaled(-1, 1.1);
   line.insertWithTag("img_543", newImage("assets/newImage/scene/QNWulinBattle/btn/btn5.png")).at(-30, 0).scaled(1.2);
-  line.insertWithTag("_rtxtRefreshProp", newRichText({.color = color::body, .valign = 0.5})).at(-62, 0, Right);
+  line.insertWithTag("_rtxtRefreshProp", newBodyText({.valign = 0.5})).at(-62, 0, Right);
 }
 
 Handle addStaminaLine(Handle parent, std::string_view plate) {

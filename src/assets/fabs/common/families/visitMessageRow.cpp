@@ -3,7 +3,7 @@
 namespace assets::fabs::families {
 
 void addVisitHeading(Handle row, Point badge, Point number, Point name) {
-  row.insertWithTag("imgIndexBg", newImage("assets/image/other/rank4.png")).at(badge);
+  row.insertWithTag("imgIndexBg", newImage(art::rankBadge)).at(badge);
   row.insertWithTag("_gNumRank", newGroup()).at(number);
   addVisitLine(row, "_rtxtPlayName", {.text = "playerName", .color = {238, 176, 90}}, name);
 }

@@ -68,7 +68,7 @@ Handle addCityPlayerList(Handle root, double designHeight, Num lineGap) {
 }
 
 void addCityDetailControls(Handle root) {
-  root.insertWithTag("_txtNoTip", newText({.size = 26, .color = kCardInk})).at(0.5 * W(), 0.5531 * H());
+  root.insertWithTag("_txtNoTip", newText({.size = 26, .color = color::ink})).at(0.5 * W(), 0.5531 * H());
   auto buttons = root.insertWithTag("gBtn", newGroup()).at(375, getRelativeOffsetY(1334));
   buttons.insertWithTag("_btnTZ", common::newBtn_yellow::createBtn()).at(-150, -48);
   buttons.insertWithTag("_btnZB", common::newBtn_yellow::createBtn()).at(150, -48);

@@ -58,8 +58,7 @@ Prefab lowWarDefendRow() {
 Prefab warReportRow() {
   constexpr std::string_view kFoldArrow = "assets/newImage/scene/yanwutan/image/img6.png";
   Prefab root;
-  root.insertWithTag("img_51", newSprite9Image({"assets/newImage/common/image9/img10.png", {30, 50, 30, 50}, 630, 200}))
-      .at(kCentre, 0, Top);
+  root.insertWithTag("img_51", newSprite9Image({art::row, {30, 50, 30, 50}, 630, 200})).at(kCentre, 0, Top);
   root.insertWithTag("_imgTxtBg", newSprite9Image({"assets/newImage/common/bg/27.png", {18, 90, 18, 90}}))
       .at(kCentre, 202, Top);
   auto head = root.insertWithTag("_gHead", newGroup()).at(74, 100).scaled(0.7);

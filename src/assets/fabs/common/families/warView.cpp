@@ -35,8 +35,7 @@ Handle addServantPlace(Handle parent) {
 
 Handle addServantBubble(Handle parent, Num talkWidth) {
   auto bubble = parent.insertWithTag("_gServantTip", newGroup()).at(0.5 * W(), getRelativeOffsetY(900)).scaled(0.8);
-  bubble.insertWithTag("_imgServantTip", newSprite9Image({kSpeechBubble, {46, 67, 46, 82}, natural, 142.79}))
-      .mirrored();
+  bubble.insertWithTag("_imgServantTip", newSprite9Image({art::bubble, {46, 67, 46, 82}, natural, 142.79})).mirrored();
   bubble.insertWithTag("_rtxtServantTalk", newRichText({.size = 28, .width = talkWidth})).at(0, -56, Top);
   bubble.insertWithTag("_rtxtFightNum", newRichText({.size = 28})).at(0, 8, Top);
   return bubble;

@@ -8,7 +8,6 @@
 
 namespace assets::fabs::families {
 
-inline constexpr std::string_view kSpeechBubble = "assets/newImage/common/other/dialog.png";
 inline constexpr std::string_view kTipPlate = "assets/image/scene/multiListRank/titlebox/titlebox7.png";
 
 /// `_btnVisit` with its count badge, at the bottom left.

@@ -42,9 +42,9 @@ Handle addMapArrows(Handle root, const ArrowTags& up, const ArrowTags& down) {
 
 Handle addDatePlate(Handle parent, std::string_view tag, std::string_view textTag) {
   auto date = parent.insertWithTag(tag, newGroup());
-  const Sprite9Options plate{"assets/newImage/common/image9/img7.png", {21, 130, 21, 130}, 520, 80};
+  const Sprite9Options plate{art::plate, {21, 130, 21, 130}, 520, 80};
   date.insertWithTag("imgDateBg", newSprite9Image(plate)).at(-1.2652, 1.1519);
-  date.insertWithTag(textTag, newRichText({.width = 449.6224, .color = color::body, .align = 0.5}));
+  date.insertWithTag(textTag, newBodyText({.width = 449.6224, .align = 0.5}));
   return date;
 }
 

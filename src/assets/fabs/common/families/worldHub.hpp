@@ -10,8 +10,6 @@
 namespace assets::fabs::families {
 
 // The event lines' own shades of the body text and the highlight.
-inline constexpr Color kWorldText{226, 219, 203};
-inline constexpr Color kWorldHighlight{255, 252, 179};
 
 /// The mark beside a value that opens its details.
 inline constexpr std::string_view kMoreMark = "assets/image/scene2/show/image/img37.png";

@@ -87,8 +87,8 @@ Prefab worldRankDetail(const RankDetailTags& tags) {
   root.insertWithTag("_g_commonRank", newGroup());
   auto bar = root.insertWithTag("gTime", newGroup()).at(375, 109.9783);
   bar.insertWithTag("img_856", newImage("assets/newImage/common/image9/img14.png")).at(-0.0015, 0.0006).height(61.4228);
-  bar.insertWithTag(tags.time, newRichText({.size = 22, .color = color::body})).at(0, -14);
-  bar.insertWithTag(tags.area, newRichText({.size = 22, .color = color::body})).at(-0.0002, 13);
+  bar.insertWithTag(tags.time, newBodyText({.size = 22})).at(0, -14);
+  bar.insertWithTag(tags.area, newBodyText({.size = 22})).at(-0.0002, 13);
   bar.insertWithTag(tags.button, newTintButton(kDetailButton)).at(211.2202, 1.4802);
   return root;
 }
@@ -134,7 +134,7 @@ void addSkillTipsAndSlots(Handle root, Num secondSlotX, Num thirdSlotX) {
   root.insertWithTag("txt_bottomTip", newText(note)).at(0, 913.9218, Top).hidden();
   root.insertWithTag("_txt_topTip", newText({.color = color::body})).at(0.0001, 52);
   root.insertWithTag("_img_addTap", newImage(kDetailButton)).at(-125, 105);
-  root.insertWithTag("_txt_add", newRichText({.size = 22, .color = color::body})).at(-94, 105, Left);
+  root.insertWithTag("_txt_add", newBodyText({.size = 22})).at(-94, 105, Left);
 
   auto slots = root.insertWithTag("_g_skill", newGroup());
   slots.insertWithTag("g1", newGroup()).at(0, 223);
@@ -146,7 +146,7 @@ void addSkipTick(Handle root, std::string_view tag, std::string_view buttonTag, 
   auto tick = root.insertWithTag(tag, newGroup()).at(200.1071, 844.4829);
   auto plate = tick.insertWithTag("imgCheck", newImage("assets/newImage/scene/defendCity/bg/img8.png"));
   plate.at(-22.4837, 0, Left).width(161.5304);
-  tick.insertWithTag(buttonTag, newOverButton("assets/newImage/common/button/btn22.png")).at(-28.0192, 0, Left);
+  tick.insertWithTag(buttonTag, newOverButton(art::tickBox)).at(-28.0192, 0, Left);
   const StrokeTextOptions skip{
       .text = "skip", .color = {205, 188, 168}, .strokeColor = color::darkOutline, .offset = 2};
   tick.insertWithTag(captionTag, newStrokeText(skip)).at(19.6228, 0, Left);
@@ -159,7 +159,7 @@ Prefab skillCell(const SkillCell& look) {
   root.insertWithTag(look.lightTag, newImage("assets/newImage/scene/QNWorld/image/image2.png"));
   const Sprite9Options plate{"assets/newImage/scene/QNWorld/image/image5.png", {16, 24, 16, 24}, 210};
   root.insertWithTag("imgNumBg", newSprite9Image(plate)).at(0, 98.1836);
-  root.insertWithTag(look.valueTag, newRichText({.size = 20, .color = color::body})).at(0, 98.1831);
+  root.insertWithTag(look.valueTag, newBodyText({.size = 20})).at(0, 98.1831);
   return root;
 }
 

@@ -8,21 +8,19 @@
 namespace assets::fabs::families::yardMap {
 namespace {
 
-constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
-
 Owned newShrinkingButton(std::string_view path, Color pressedTint = {}) {
   const Face face{path, kButtonInsets};
   return newButton({.default_ = face, .over = face, .overFillColor = pressedTint, .overScale = 0.9});
 }
 
 void addInfoRow(Handle root) {
-  constexpr Sprite9Options kRowPlate{kPlate, {10, 10, 10, 10}, natural, 50};
+  constexpr Sprite9Options kRowPlate{art::plate, {10, 10, 10, 10}, natural, 50};
   auto row = root.insertWithTag("_gInfo", newGroup()).at(375, 364);
   row.insertWithTag("imgLayerBg", newSprite9Image(kRowPlate)).at(-390.0001, 0, Left);
   row.insertWithTag("_rTxtLayer", newRichText({""})).at(-350, 0, Left);
   row.insertWithTag("imgStengthBg", newSprite9Image(kRowPlate)).at(389.9994, 0, Right);
   row.insertWithTag("_rTxtStength", newRichText({""})).at(300, 0, Right);
-  row.insertWithTag("_btnAddStength", newOverButton("assets/newImage/common/button/btn1.png")).at(335, 0);
+  row.insertWithTag("_btnAddStength", newOverButton(art::addButton)).at(335, 0);
 }
 
 Prefab road(std::string_view path) {
@@ -116,7 +114,7 @@ Prefab createTopRankItem() { return slimTopRankRow(); }
 Prefab powerControl(std::string_view path, Color pressedTint) {
   Prefab root;
   root.insertWithTag("_btnPower", newShrinkingButton(path, pressedTint));
-  root.insertWithTag("imgPowerBg", newSprite9Image({kPlate, {5, 5, 5, 5}, 110, 30})).at(0, 20);
+  root.insertWithTag("imgPowerBg", newSprite9Image({art::plate, {5, 5, 5, 5}, 110, 30})).at(0, 20);
   root.insertWithTag("_rTxtPower", newRichText({.text = "", .size = 20, .color = color::green})).at(0, 20);
   root.insertWithTag("_imgArrow", newImage("assets/newImage/scene/deadRising/bg/img8.png")).at(0, 20);
   return root;
@@ -124,8 +122,7 @@ Prefab powerControl(std::string_view path, Color pressedTint) {
 
 Prefab powerUpResult(std::string_view picture) {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {169, 247, 169, 247}, 750, 615}))
-      .at(0, -345, Top);
+  root.insertWithTag("imgBg", newSprite9Image({art::banner, {169, 247, 169, 247}, 750, 615})).at(0, -345, Top);
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/oolongYard/tip/tip1.png")).at(0.0001, -151.0029);
   root.insertWithTag("imgPicture", newImage(picture)).at(0.0001, 54.9983);
   auto change = root.insertWithTag("gInfo", newGroup()).at(0, 237);
@@ -143,7 +140,7 @@ void addPassPower(Handle root, const PassPowerPlaces& places) {
   auto add = figure.insertWithTag("_gBtnAdd", newGroup()).at(0, -5);
   add.insertWithTag("_btnAdd", newShrinkingButton("assets/newImage/scene/oolongYard/button/btn3.png"));
   auto info = figure.insertWithTag("gInfo", newGroup()).at(0, 15);
-  info.insertWithTag("_imgTip2", newSprite9Image({kPlate, {11, 49, 11, 49}, 375, 90})).at(-0.0001, 142);
+  info.insertWithTag("_imgTip2", newSprite9Image({art::plate, {11, 49, 11, 49}, 375, 90})).at(-0.0001, 142);
   info.insertWithTag("_rTxtTip2", newRichText({"WWWW"})).at(0, 122.9998);
   info.insertWithTag("_rTxtTip1", newRichText({"WWW"})).at(0, 160.9999);
   auto cost = figure.insertWithTag("_gGold", newGroup()).at(0, 80);
@@ -154,8 +151,7 @@ void addPassPower(Handle root, const PassPowerPlaces& places) {
 
   auto addBubble = [&](int number, Point place) {
     auto talk = root.insertWithTag(Joined("_gChat", number), newGroup()).at(place);
-    auto bubble = talk.insertWithTag(
-        "img_250", newSprite9Image({"assets/newImage/common/other/dialog.png", {46, 123, 46, 123}, 260, 145}));
+    auto bubble = talk.insertWithTag("img_250", newSprite9Image({art::bubble, {46, 123, 46, 123}, 260, 145}));
     talk.insertWithTag(Joined("_rTxtChat", number), newRichText({.size = 22, .width = 240})).at(0, -10);
     return bubble;
   };

@@ -6,11 +6,10 @@ namespace {
 
 /// The opening, full screen: two text plates and two pictures to choose between.
 Prefab createGuideBegin() {
-  constexpr std::string_view kPlate = "assets/newImage/common/image9/img6.png";
   Prefab root;
   auto texts = root.insertWithTag("_gText", newGroup()).at(0, 1334);
-  texts.insertWithTag("img_1", newImage(kPlate)).at(375, -1171.1).sized(736.8, 183.7);
-  texts.insertWithTag("img_2", newImage(kPlate)).at(375, getRelativeOffsetMiddleY(-140.4127)).sized(381.5, 72.4);
+  texts.insertWithTag("img_1", newImage(art::shade)).at(375, -1171.1).sized(736.8, 183.7);
+  texts.insertWithTag("img_2", newImage(art::shade)).at(375, getRelativeOffsetMiddleY(-140.4127)).sized(381.5, 72.4);
   texts.insertWithTag("_txtTip1", newText({.size = 26, .width = 708.2, .color = color::name, .align = "center"}))
       .at(375, -1171.7);
   texts.insertWithTag("_txtTip2", newText({.size = 26})).at(375, getRelativeOffsetMiddleY(-153.4129));
@@ -92,7 +91,7 @@ Prefab createGuideChat() {
 
 /// A question on the bottom edge and two answers in the middle, full screen.
 Prefab createGuideChoose() {
-  constexpr ButtonOptions kAnswer{.default_ = "assets/newImage/common/image9/img10.png",
+  constexpr ButtonOptions kAnswer{.default_ = art::row,
                                   .over = "assets/newImage/common/image9/img10_over.png",
                                   .text = "aaa",
                                   .size = 30,

@@ -56,11 +56,9 @@ Prefab createCommonItemFrame() {
   root.insertWithTag("_gTip", newGroup()).at(0, 235);
   auto bottom = root.insertWithTag("_g_bottom", newGroup()).at(0, 365);
   addOkAndCancel(bottom, 195, 0);
-  bottom.insertWithTag("_rtxtLeftTip", newRichText({.text = "", .align = 0.5, .valign = 0.5})).at(-195, -52);
+  bottom.insertWithTag("_rtxtLeftTip", newCentredText({.text = ""})).at(-195, -52);
   bottom.insertWithTag("_txtHint", newText({.size = 28})).at(340, 92, Right);
-  bottom.insertWithTag("_chkBox", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(150, 92)
-      .sized(44, 45);
+  bottom.insertWithTag("_chkBox", newTickBox("over")).at(150, 92);
   return root;
 }
 
@@ -158,8 +156,7 @@ Prefab createCommonPRBox() {
   Prefab root;
   root.insertWithTag("_gBox", common::commonBox546::createCommonBox546()).insertWithTag("_bmTitle", newPopupTitle(42));
   root.insertWithTag("imgBase", newPanel(660, 388.51, kPanelInsets)).at(0, 70, Top);
-  auto scroll = root.insertWithTag("cusScrollView",
-                                   newCusScrollView({.width = 631, .height = 360, .horizontalScrollDisabled = true}));
+  auto scroll = root.insertWithTag("cusScrollView", newVerticalScrollView(631, 360));
   scroll.at(0, 84, Top).insertWithTag("_rtxtTip2", newRichText({.width = 613.7703})).at(8, 7, TopLeft);
   return root;
 }

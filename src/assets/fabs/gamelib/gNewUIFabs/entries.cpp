@@ -6,15 +6,15 @@ namespace {
 
 /// The two ways of binding the account, from the screen's centre.
 Prefab createBindView() {
-  constexpr RichTextOptions kOffer{.color = {255, 252, 179}};
+  constexpr RichTextOptions kOffer{.color = color::lemon};
   constexpr std::string_view kBound = "assets/newImage/common/tip/tip50.png";
   Prefab root;
   root.insertWithTag("imgBg", newImage("assets/newImage/common/bg/31.png")).sized(750, 1624);
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title104.png")).at(0, -300);
-  root.insertWithTag("_txtTip1", newRichText({.width = 450, .color = {89, 39, 16}})).at(-225, -213.4, TopLeft);
+  root.insertWithTag("_txtTip1", newRichText({.width = 450, .color = color::ink})).at(-225, -213.4, TopLeft);
   root.insertWithTag("_txtTip2", newRichText(kOffer)).at(0, -95);
   root.insertWithTag("_txtTip3", newRichText(kOffer)).at(0, 116);
-  root.insertWithTag("_txtTip4", newRichText({.size = 22, .color = {226, 219, 203}})).at(0, 409);
+  root.insertWithTag("_txtTip4", newRichText({.size = 22, .color = color::detail})).at(0, 409);
   root.insertWithTag("_gAward1", newGroup()).at(0, -24);
   root.insertWithTag("_gAward2", newGroup()).at(0, 189);
   root.insertWithTag("_btnBind1", common::newBtn_yellow::createBtn()).at(0, 52);

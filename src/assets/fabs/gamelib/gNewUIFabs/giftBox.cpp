@@ -8,13 +8,12 @@ constexpr Color kPale{227, 219, 203};
 constexpr std::string_view kBigBoxTitle = "assets/newImage/scene/znqGift/cn_title_2.png";
 constexpr std::string_view kRibbon = "assets/newImage/scene/znqGift/image1.png";
 constexpr std::string_view kClosedGift = "assets/newImage/scene/znqGift/box2.png";
-constexpr std::string_view kStrip = "assets/newImage/common/image9/img6.png";
 
 /// The big box once the celebration is over, centred on the origin. The strip grows with the message.
 Prefab createGiftEnd() {
   Prefab root;
   root.insertWithTag("imgBox", newImage("assets/newImage/scene/znqGift/bigBox1.png"));
-  auto strip = root.insertWithTag("imgStrip", newImage(kStrip)).at(0, 200).sized(542.3149, 49.0732);
+  auto strip = root.insertWithTag("imgStrip", newImage(art::shade)).at(0, 200).sized(542.3149, 49.0732);
   root.insertWithTag("imgTitle", newImage(kBigBoxTitle)).at(0, -300);
   const TextOptions message{.size = 26,
                             .width = 511.48,
@@ -100,7 +99,7 @@ Prefab createGiftEvent6() {
       .at(375, getRelativeOffsetMiddleY(1139.176))
       .sized(750, 700);
   root.insertWithTag("_imgGift", newImage(kClosedGift)).at(370.7974, getRelativeOffsetMiddleY(920.824));
-  root.insertWithTag("imgStrip", newImage(kStrip)).at(375, getRelativeOffsetMiddleY(1058.247)).height(65.0956);
+  root.insertWithTag("imgStrip", newImage(art::shade)).at(375, getRelativeOffsetMiddleY(1058.247)).height(65.0956);
   root.insertWithTag("_txt1", newText()).at(375, getRelativeOffsetMiddleY(1058.247));
   auto speech = root.insertWithTag("_gChat", newGroup()).at(452.532, getRelativeOffsetMiddleY(397.9546));
   auto bubble = speech.insertWithTag("imgBubble", newSprite9Image(kBubble)).anchor(Bottom);

@@ -56,12 +56,11 @@ Prefab createPropRedeem() {
 /// Buys a number of an item with gold. The origin is the title plate.
 Prefab createPropGoldBuy() {
   Prefab root = itemPopup(329.2);
-  root.insertWithTag("_rtxtInfo", newRichText({.width = 470, .color = color::body, .yDis = "5"}))
-      .at(kItemTextPlace, TopLeft);
+  root.insertWithTag("_rtxtInfo", newBodyText({.width = 470, .yDis = "5"})).at(kItemTextPlace, TopLeft);
   addLowerPanel(root, 151.5);
-  root.insertWithTag("_rtxtValue1", newRichText({.text = "num:1/2", .color = color::body})).at(0, 268);
+  root.insertWithTag("_rtxtValue1", newBodyText({.text = "num:1/2"})).at(0, 268);
   root.insertWithTag("_gGold", newGroup()).at(-83.5, 406);
-  root.insertWithTag("_rtxtValue2", newRichText({.text = "cost:10/20", .size = 26, .color = color::body})).at(15, 406);
+  root.insertWithTag("_rtxtValue2", newBodyText({.text = "cost:10/20", .size = 26})).at(15, 406);
   addFullQuantityRow(root, 320);
   root.insertWithTag("_btnUse", common::newBtn_yellow::createBtn()).at(0, 464.4);
   addFootnote(root);

@@ -11,7 +11,7 @@ Prefab createMissionBtn() {
   root.insertWithTag("_gBg", newGroup());
   root.insertWithTag("_gEffect", newGroup());
   root.insertWithTag("_txtTitle", newRichText({.color = color::yellow})).at(-92, -15, Left);
-  root.insertWithTag("_txtContent", newRichText({.size = 22, .color = color::body})).at(-92, 15, Left);
+  root.insertWithTag("_txtContent", newBodyText({.size = 22})).at(-92, 15, Left);
   root.insertWithTag("_txtDay", newRichText({.text = "", .size = 22, .color = color::yellow})).at(-92, 0, Left);
   root.insertWithTag("_imgRed", newImage(art::redDot)).at(-112, -30).hidden();
   return root;

@@ -17,7 +17,7 @@ Prefab createToast() {
 /// A progress track, centred on the origin, whose fill the controller supplies.
 Prefab createMultiProgress() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/progress/16_bg.png", {10, 10, 10, 10}, 620}));
+  root.insertWithTag("imgBg", newSprite9Image({art::barTrack, {10, 10, 10, 10}, 620}));
   root.insertWithTag("_gProgress", newGroup());
   root.insertWithTag(
           "_txtPercent",
@@ -57,14 +57,14 @@ Prefab createUpdateNotice() {
   addPaging(root, "_rect", "_btnLeft", "_btnRight");
   root.insertWithTag("_gSmallBtn", newGroup()).at(0, 515);
   auto tip = root.insertWithTag("_gBottomTip", newGroup());
-  tip.insertWithTag("img_2", newImage("assets/newImage/common/image9/img7.png")).at(0, 565).width(400);
+  tip.insertWithTag("img_2", newImage(art::plate)).at(0, 565).width(400);
   tip.insertWithTag("_txtTip", newRichText({.color = kNoteGrey})).at(0, 565);
   return root;
 }
 
 /// One page of the activity notice, centred on the origin.
 Prefab createActivePage() {
-  constexpr RichTextOptions kLine{.color = {89, 39, 16}, .align = 0.5, .valign = 0.5};
+  constexpr RichTextOptions kLine{.color = color::ink, .align = 0.5, .valign = 0.5};
   Prefab root;
   root.insertWithTag("imgPage", newImage("assets/newImage/scene/updateActiveNotice/bg1.png")).sized(750, 967);
   root.insertWithTag("_g_content", newGroup()).at(0, -323);
@@ -101,8 +101,7 @@ Prefab createCommonInBottom() {
 /// The result of joining, centred on the origin.
 Prefab createOpJoinResult() {
   Prefab root;
-  root.insertWithTag("imgBanner", newSprite9Image({"assets/newImage/common/bg/3.png", {416, 247, 41, 247}, 750, 700}))
-      .at(0, -393, Top);
+  root.insertWithTag("imgBanner", newSprite9Image({art::lossBanner, {416, 247, 41, 247}, 750, 700})).at(0, -393, Top);
   root.insertWithTag("_bmTitle", newBMText({.size = 50, .font = font::rewardTitle})).at(0, -220);
   root.insertWithTag("_gBg", newGroup());
   root.insertWithTag("_bmBgTitle", newBMText({.size = 56, .font = font::goldTitle})).at(-330, -110, Left);

@@ -57,7 +57,7 @@ Prefab createRewardItem3() {
   auto heading = root.insertWithTag("gTopIndex", newGroup()).at(kRowMiddleX, 30);
   heading.insertWithTag("imgPlate", newImage("assets/newImage/scene/newMultiActive/image/4.png"));
   heading.insertWithTag("_txtTitle",
-                        newStrokeText({.size = 26, .color = {255, 218, 171}, .strokeColor = {16, 16, 16}}));
+                        newStrokeText({.size = 26, .color = {255, 218, 171}, .strokeColor = color::blackOutline}));
   root.insertWithTag("_gAward", newGroup()).at(kRowMiddleX, 75);
   root.insertWithTag("_rtxtTip1", newRichText({.width = 600})).at(40, 110, TopLeft);
   root.insertWithTag("_imgTip2", newImage("assets/newImage/scene/deadRising/bg/img13.png")).at(24, 86, Left);
@@ -115,7 +115,7 @@ Prefab createQizhenTipView() {
   card.insertWithTag("_gIcon", newGroup()).at(140, -20);
   auto texts = root.insertWithTag("_gTxt", newGroup());
   texts.insertWithTag("_txt1", newRichText({.size = 28, .color = color::yellow})).at(-180, -22, Left);
-  texts.insertWithTag("_txt2", newRichText({.size = 22, .color = color::body})).at(-180, 2, TopLeft);
+  texts.insertWithTag("_txt2", newBodyText({.size = 22})).at(-180, 2, TopLeft);
   return root;
 }
 

@@ -29,8 +29,7 @@ Prefab createTransitionView() {
 /// The list of upgrade notes, which begins just above the origin.
 Prefab createUpdateFhView() {
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {220, 224, 5, 224}, 750, 230}))
-      .at(0, -265, Top);
+  root.insertWithTag("_imgBg", newSprite9Image({art::banner, {220, 224, 5, 224}, 750, 230})).at(0, -265, Top);
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/servant/title/cn_11.png")).at(0, -97.4);
   root.insertWithTag("_CusListView3",
                      newGridList({.width = 742, .height = 735, .hAlign = 1, .columnCount = 2, .columnGap = 80}))
@@ -103,9 +102,9 @@ Prefab createRepeatView() {
   auto name = root.insertWithTag("gName", newGroup()).at(110, 400);
   name.insertWithTag("_imgNameBg", newImage("assets/newImage/common/box/9.png"));
   name.insertWithTag("_gName", newGroup());
-  root.insertWithTag("imgPanel", newImage("assets/newImage/common/bg/2.png")).at(375, 930).sized(750, 514);
+  root.insertWithTag("imgPanel", newImage(art::banner)).at(375, 930).sized(750, 514);
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title25.png")).at(375, 845);
-  root.insertWithTag("_txtInfo", newRichText({.color = color::body})).at(375, 935);
+  root.insertWithTag("_txtInfo", newBodyText()).at(375, 935);
   root.insertWithTag("_gIcon", newGroup()).at(375, 1050);
   return root;
 }
@@ -121,12 +120,11 @@ void addWifeProfile(Handle content) {
   }
   auto title = box.insertWithTag("_gTitle", newGroup()).at(-300, -235);
   title.insertWithTag("imgEmblem", newImage("assets/newImage/scene/wife/image/16.png"));
-  title.insertWithTag("_txtTitle", newRichText({.size = 28, .color = {255, 252, 179}})).at(45, 0, Left);
+  title.insertWithTag("_txtTitle", newRichText({.size = 28, .color = color::lemon})).at(45, 0, Left);
   box.insertWithTag("_txtIdentity", newRichText(kLine)).at(-300, -195, TopLeft);
   box.insertWithTag("_txtCharm", newRichText(kLine)).at(-300, -160, TopLeft);
   box.insertWithTag("_txtProfile", newRichText(kLine)).at(-300, -125, TopLeft);
-  box.insertWithTag("_txtProfileInfo", newRichText({.size = 26, .width = 480, .color = color::body}))
-      .at(-160, -125, TopLeft);
+  box.insertWithTag("_txtProfileInfo", newBodyText({.size = 26, .width = 480})).at(-160, -125, TopLeft);
   box.insertWithTag("_gShare", newGroup()).at(-310, -20);
 }
 

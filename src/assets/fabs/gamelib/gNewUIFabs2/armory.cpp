@@ -70,12 +70,7 @@ void addCombination(Handle root) {
   middle.insertWithTag("_rtxtCost", newRichText({.width = 410, .color = color::warning})).at(-104, -152, TopLeft);
   middle.insertWithTag("imgStrip", newStrip()).at(0, -278);
   middle.insertWithTag("_txtTitle2", newText()).at(0, -278);
-  middle
-      .insertWithTag("_pbExp", newProgress({.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                                            .sProgressPath = "assets/newImage/common/progress/16.png",
-                                            .iBgWidth = 583.2406}))
-      .at(0, -32)
-      .setValue(50);
+  middle.insertWithTag("_pbExp", newBar("assets/newImage/common/progress/16.png", 583.2406)).at(0, -32).setValue(50);
   middle.insertWithTag("_txtProgress", newStrokeText()).at(0, -32);
   middle.insertWithTag("_rtxtInfo1", newRichText({.width = 410})).at(-104, -168, BottomLeft);
   middle.insertWithTag("_gIconTarget", newGroup()).at(kTarget);
@@ -86,8 +81,7 @@ void addCombination(Handle root) {
 /// The pieces just won, under a banner; the origin is the list's top centre.
 Prefab createHyogoAnimationView() {
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {220, 224, 5, 224}, 750, 270}))
-      .at(0, -265, Top);
+  root.insertWithTag("_imgBg", newSprite9Image({art::banner, {220, 224, 5, 224}, 750, 270})).at(0, -265, Top);
   root.insertWithTag("_bmTitle", newBMText({.size = 50, .font = font::rewardTitle})).at(0, -110);
   root.insertWithTag("_txtTip1", newRichText({.size = 26, .width = 720, .color = color::green, .align = 0.5}))
       .at(0, -45, Top);

@@ -56,9 +56,7 @@ Prefab createPropBatchUse() {
 Prefab createPropBatchUseItem() {
   constexpr int kSliderY = 68;
   Prefab root;
-  root.insertWithTag("_img_bg",
-                     newSprite9Image({"assets/newImage/common/image9/img94.png", {26, 29, 26, 29}, 647.2296, 253.7425}))
-      .anchor(TopLeft);
+  root.insertWithTag("_img_bg", newSprite9Image({art::card, {26, 29, 26, 29}, 647.2296, 253.7425})).anchor(TopLeft);
   root.insertWithTag("_g_prop", newGroup()).at(82, 76).scaled(0.9);
   root.insertWithTag("_txt_name", newText({.text = "name", .size = 26, .color = color::amber})).at(155, 24, TopLeft);
   root.insertWithTag("_txt_effect", newRichText({.text = "effect", .width = 461.2456})).at(155, 64, TopLeft);
@@ -81,7 +79,7 @@ Prefab createChooseServant() {
   frame.insertWithTag("_bm_title", newPopupTitle(48));
   root.insertWithTag("imgPanel", newPanel(667, 931.6404)).at(0, -440, Top);
   root.insertWithTag("_cl_servant", newColumnList({.width = 660, .height = 920})).at(0, -435, Top);
-  root.insertWithTag("_txt_tip", newRichText({.color = color::body})).at(0, -470);
+  root.insertWithTag("_txt_tip", newBodyText()).at(0, -470);
   root.insertWithTag("_btn_sort", common::newBtn_yellow::createBtn()).at(0, 534.88);
   return root;
 }

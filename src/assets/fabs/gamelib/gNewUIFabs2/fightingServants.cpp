@@ -15,8 +15,7 @@ void addStrengthPlate(Handle servant) {
   bonus.insertWithTag("imgRing", newImage("assets/image/servant/activeSkill/cir_1.png")).at(kRingPlace);
   bonus.insertWithTag("_gSkillIcon", newGroup()).at(kRingPlace).scaled(0.44);
   bonus.insertWithTag("_gEffect", newGroup()).at(kRingPlace);
-  bonus.insertWithTag("_rtxtAddSkill", newRichText({.size = 20, .width = 260.7704, .color = color::body}))
-      .at(-100, 0, Left);
+  bonus.insertWithTag("_rtxtAddSkill", newBodyText({.size = 20, .width = 260.7704})).at(-100, 0, Left);
   info.insertWithTag("_txtFighting", newRichText({.color = {255, 233, 88}, .valign = 0.5}));
   info.insertWithTag("_gOffice", newGroup()).at(0, -45).scaled(1.5);
 }

@@ -4,15 +4,8 @@
 namespace assets::fabs::gamelib::gNewUIFabs2 {
 namespace {
 
-constexpr Color kBrown{89, 39, 16};
 constexpr Color kGold{254, 233, 90};
-constexpr Color kBeige{226, 219, 203};
 constexpr std::string_view kLabelPlate = "assets/image/box/box4.png";
-constexpr std::string_view kBand = "assets/newImage/common/image9/img6.png";
-
-Owned newCentredText(Num size, Color fill, Num width = natural) {
-  return newRichText({.size = size, .width = width, .color = fill, .align = 0.5, .valign = 0.5});
-}
 
 Handle addFormRow(Handle parent, std::string_view tag, Point place, Num width) {
   auto row = parent.insertWithTag(tag, newGroup()).at(place);
@@ -49,10 +42,13 @@ Prefab createGiftLottery() {
   root.insertWithTag("imgFoot", newImage("assets/newImage/scene/OvuLottery/image/19.png"))
       .at(375, getRelativeOffsetMiddleY(1254))
       .sized(750, 210);
-  root.insertWithTag("_txt_des", newCentredText(24, kBrown, 700)).at(375, getRelativeOffsetMiddleY(213.9995), Top);
-  root.insertWithTag("_txt_time", newCentredText(30, color::warning, 700)).at(375, getRelativeOffsetMiddleY(275), Top);
-  root.insertWithTag("imgTip", newImage(kBand)).at(585, getRelativeOffsetY(1303.476)).sized(300, 40);
-  root.insertWithTag("_txt_tip", newCentredText(26, kBeige)).at(705, getRelativeOffsetY(1304), Right);
+  root.insertWithTag("_txt_des", newCentredText({.size = 24, .width = 700, .color = color::ink}))
+      .at(375, getRelativeOffsetMiddleY(213.9995), Top);
+  root.insertWithTag("_txt_time", newCentredText({.size = 30, .width = 700, .color = color::warning}))
+      .at(375, getRelativeOffsetMiddleY(275), Top);
+  root.insertWithTag("imgTip", newImage(art::shade)).at(585, getRelativeOffsetY(1303.476)).sized(300, 40);
+  root.insertWithTag("_txt_tip", newCentredText({.size = 26, .color = color::detail}))
+      .at(705, getRelativeOffsetY(1304), Right);
   return root;
 }
 
@@ -60,8 +56,8 @@ Prefab createGiftLottery() {
 Prefab createGiftLotteryItem() {
   Prefab root;
   root.insertWithTag("_g_bg", newGroup()).at(331.5, 84.5);
-  root.insertWithTag("_txt_name", newCentredText(30, kBrown)).at(135, 82);
-  root.insertWithTag("_txt_id", newCentredText(30, kBrown)).at(454, 81);
+  root.insertWithTag("_txt_name", newCentredText({.size = 30, .color = color::ink})).at(135, 82);
+  root.insertWithTag("_txt_id", newCentredText({.size = 30, .color = color::ink})).at(454, 81);
   return root;
 }
 
@@ -90,7 +86,7 @@ void addFormButtons(Handle root) {
   editing.insertWithTag("_btn_confirm", common::newBtn_yellow::createBtn()).at(-125, 384);
   editing.insertWithTag("_btn_cancel", common::newBtn_red::createBtn()).at(125, 384);
   editing.insertWithTag("_btn_all", newOverCheckBox("assets/image/checkBox/chk1.png")).at(-85, 456).sized(46, 46);
-  editing.insertWithTag("_txt_tip8", newCentredText(24, kBrown)).at(25, 456);
+  editing.insertWithTag("_txt_tip8", newCentredText({.size = 24, .color = color::ink})).at(25, 456);
   auto reviewing = root.insertWithTag("_g_notCanEditor", newGroup());
   reviewing.insertWithTag("_btn_accept", common::newBtn_yellow::createBtn()).at(-125, 384);
   reviewing.insertWithTag("_btn_editor", common::newBtn_blue::createBtn()).at(125, 384);
@@ -113,10 +109,9 @@ void addValueRows(Handle root) {
   addValue(second, "_txt_ip2");
   auto third = addFormRow(rows, "gRow3", kValueRows[2], 330);
   addValue(third, "_txt_ip3");
-  auto scroll =
-      third.insertWithTag("_cs_view", newCusScrollView({.width = 330, .height = 70, .horizontalScrollDisabled = true}));
+  auto scroll = third.insertWithTag("_cs_view", newVerticalScrollView(330, 70));
   scroll.at(-165, -16, TopLeft);
-  scroll.insertWithTag("_txt_ip4", newRichText({.width = 330, .color = kBrown, .valign = 0.5})).at(0, 4, TopLeft);
+  scroll.insertWithTag("_txt_ip4", newRichText({.width = 330, .color = color::ink, .valign = 0.5})).at(0, 4, TopLeft);
   int number = 0;
   for (Point place : kValueRows) root.insertWithTag(Joined("_g_box", ++number), newGroup()).at(place);
   root.insertWithTag("_rt_notTouch", newTouchArea(450, 110)).at(0, 147, Top);
@@ -135,15 +130,14 @@ Prefab createXXFLView() {
   root.insertWithTag("gRibbon", newGroup())
       .at(kRibbonPlace)
       .rotated(-46)
-      .insertWithTag("_txt_tip1", newCentredText(30, kGold));
-  root.insertWithTag("_txt_tip2", newCentredText(24, kGold)).at(0, 40);
-  root.insertWithTag("_txt_tip3", newCentredText(24, kBeige)).at(0, 72);
-  root.insertWithTag("_txt_tip4", newRichText({.color = kBeige})).at(230, -363, Right);
-  root.insertWithTag("_txt_tip5", newRichText({.color = kBrown})).at(-231, 173, Left);
-  root.insertWithTag("_txt_tip6", newRichText({.color = kBrown})).at(-231, 223, Left);
-  root.insertWithTag("_txt_tip7", newRichText({.text = "1", .color = kBrown})).at(-231, 273, Left);
-  root.insertWithTag("_txt_tip9", newRichText({.width = 700, .align = 0.5, .valign = 0.5, .yDis = "5"}))
-      .at(0, 512, Top);
+      .insertWithTag("_txt_tip1", newCentredText({.size = 30, .color = kGold}));
+  root.insertWithTag("_txt_tip2", newCentredText({.size = 24, .color = kGold})).at(0, 40);
+  root.insertWithTag("_txt_tip3", newCentredText({.size = 24, .color = color::detail})).at(0, 72);
+  root.insertWithTag("_txt_tip4", newRichText({.color = color::detail})).at(230, -363, Right);
+  root.insertWithTag("_txt_tip5", newRichText({.color = color::ink})).at(-231, 173, Left);
+  root.insertWithTag("_txt_tip6", newRichText({.color = color::ink})).at(-231, 223, Left);
+  root.insertWithTag("_txt_tip7", newRichText({.text = "1", .color = color::ink})).at(-231, 273, Left);
+  root.insertWithTag("_txt_tip9", newCentredText({.width = 700, .yDis = "5"})).at(0, 512, Top);
   addFormButtons(root);
   addValueRows(root);
   return root;
@@ -151,8 +145,8 @@ Prefab createXXFLView() {
 
 /// The form with two inputs, full screen around the middle.
 Prefab createJDKView() {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
-  constexpr Sprite9Options kLineBand{kBand, {40, 160, 40, 160}, 570};
+  constexpr std::string_view kArrow = art::arrowRight;
+  constexpr Sprite9Options kLineBand{art::shade, {40, 160, 40, 160}, 570};
   Prefab root;
   auto page = root.insertWithTag("gPage", newGroup()).at(0, getRelativeOffsetMiddleY(1334));
   page.insertWithTag("_img_bg", newImage("assets/newImage/scene/OvuLottery/bg/5.jpg")).at(375, -667).sized(750, 1623);
@@ -165,15 +159,15 @@ Prefab createJDKView() {
   page.insertWithTag("imgPanel", newImage("assets/newImage/scene/OvuLottery/image/26.png"))
       .at(375, -255)
       .sized(750, 450);
-  page.insertWithTag("_txt_tip1", newCentredText(36, kGold)).at(375, -464);
-  page.insertWithTag("_txt_tip2", newCentredText(24, kGold)).at(375, -504);
-  page.insertWithTag("_txt_tip3", newCentredText(24, kBrown, 600)).at(375, -416, Top);
-  page.insertWithTag("_txt_tip4", newRichText({.color = kBrown})).at(200, -331, Right);
-  page.insertWithTag("_txt_tip5", newRichText({.color = kBrown})).at(200, -290, Right);
-  page.insertWithTag("_txt_tip6", newRichText({.color = kBrown})).at(440, -290, Left);
-  page.insertWithTag("_txt_tip7", newCentredText(24, kBrown)).at(375, -256);
-  page.insertWithTag("_txt_tip8", newCentredText(24, kBrown)).at(375, -225);
-  page.insertWithTag("_txt_tip9", newCentredText(26, color::highlight)).at(95, -1055, Left);
+  page.insertWithTag("_txt_tip1", newCentredText({.size = 36, .color = kGold})).at(375, -464);
+  page.insertWithTag("_txt_tip2", newCentredText({.size = 24, .color = kGold})).at(375, -504);
+  page.insertWithTag("_txt_tip3", newCentredText({.size = 24, .width = 600, .color = color::ink})).at(375, -416, Top);
+  page.insertWithTag("_txt_tip4", newRichText({.color = color::ink})).at(200, -331, Right);
+  page.insertWithTag("_txt_tip5", newRichText({.color = color::ink})).at(200, -290, Right);
+  page.insertWithTag("_txt_tip6", newRichText({.color = color::ink})).at(440, -290, Left);
+  page.insertWithTag("_txt_tip7", newCentredText({.size = 24, .color = color::ink})).at(375, -256);
+  page.insertWithTag("_txt_tip8", newCentredText({.size = 24, .color = color::ink})).at(375, -225);
+  page.insertWithTag("_txt_tip9", newCentredText({.size = 26, .color = color::highlight})).at(95, -1055, Left);
   addInput(addFormRow(page, "gRow1", {418, -331}, 432), "_ip_1", {.holder = "1", .size = 26, .width = 430});
   addInput(addFormRow(page, "gRow2", {314, -290}, 224), "_ip_2", {.size = 26, .width = 224});
   page.insertWithTag("_btn_submit", common::newBtn_yellow::createBtn()).at(375, -163);

@@ -21,7 +21,7 @@ Prefab createQuestionPopItem() {
   Prefab root;
   root.insertWithTag("_txt_1", newRichText({.size = 26, .width = 610, .color = {254, 233, 90}, .valign = 0.5}))
       .at(-300, 0, TopLeft);
-  root.insertWithTag("_txt_2", newRichText({.width = 610, .color = color::body, .valign = 0.5})).at(-300, 40, TopLeft);
+  root.insertWithTag("_txt_2", newBodyText({.width = 610, .valign = 0.5})).at(-300, 40, TopLeft);
   return root;
 }
 
@@ -31,9 +31,7 @@ Prefab createComboboxNew() {
   Prefab root;
   root.insertWithTag("_img_chooseBg", newImage("assets/newImage/scene/servant/image/1.png")).at(0, 20).width(200);
   root.insertWithTag("_txt_choose", newText()).at(0, 20);
-  root.insertWithTag("_btn_unfold", newButton({"assets/newImage/common/button/btn40.png",
-                                               "assets/newImage/common/button/btn40_over.png"}))
-      .at(100, 20, Left);
+  root.insertWithTag("_btn_unfold", newSwapButton("assets/newImage/common/button/btn40.png")).at(100, 20, Left);
   root.insertWithTag("_rt_bg", newRect({200, 200, {38, 36, 37}})).at(0, 40, Top);
   root.insertWithTag("_cl_view1", newColumnList(kOptions)).at(0, 40, Top);
   root.insertWithTag("_cl_view2", newColumnList(kOptions)).at(0, 340);
@@ -46,9 +44,7 @@ Prefab createComboboxNewItem() {
   constexpr Face kPressed{"assets/newImage/scene/servant/image/3.png", {20, 50, 20, 50}, 192, 64};
   Prefab root;
   root.insertWithTag("_btn_name", newButton({kRest, kPressed})).at(100, 32);
-  root.insertWithTag("_txt_name",
-                     newRichText({.text = "123456", .color = {148, 155, 164}, .align = 0.5, .valign = 0.5}))
-      .at(100, 32);
+  root.insertWithTag("_txt_name", newCentredText({.text = "123456", .color = {148, 155, 164}})).at(100, 32);
   return root;
 }
 
@@ -58,11 +54,11 @@ void addInviterCard(Handle root) {
                      newSprite9Image({"assets/newImage/scene/teaHouse/image/16.jpg", {37, 37, 37, 37}, 520, 321.43}))
       .at(0, -55.75, Top);
   card.insertWithTag("_txt_info",
-                     newRichText({.size = 22, .width = 194.0593, .color = {89, 39, 16}, .valign = 0.5, .yDis = "20"}))
+                     newRichText({.size = 22, .width = 194.0593, .color = color::ink, .valign = 0.5, .yDis = "20"}))
       .at(-20, 165, Left);
   card.insertWithTag("_g_head", newGroup()).at(-145, 165);
   auto speech = card.insertWithTag("gChat", newGroup()).at(85, 20);
-  speech.insertWithTag("imgBubble", newImage("assets/newImage/common/other/dialog.png")).width(290);
+  speech.insertWithTag("imgBubble", newImage(art::bubble)).width(290);
   speech.insertWithTag("_txt_chat", newText({.width = 257.3362, .color = color::name, .align = "center"})).at(0, -5);
 }
 
@@ -81,10 +77,8 @@ Prefab createBeInvitedView() {
   root.insertWithTag("_img_check", newImage("assets/newImage/common/image9/img30.png"))
       .at(310.66, kCheckY, Right)
       .width(166.1464);
-  root.insertWithTag("_txt_check", newRichText({.size = 22, .color = color::body})).at(298.66, kCheckY, Right);
-  root.insertWithTag("_cb_check", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(155, kCheckY)
-      .sized(44, 45);
+  root.insertWithTag("_txt_check", newBodyText({.size = 22})).at(298.66, kCheckY, Right);
+  root.insertWithTag("_cb_check", newTickBox("over")).at(155, kCheckY);
   return root;
 }
 
@@ -107,11 +101,9 @@ Prefab createInputInfoView() {
   root.insertWithTag("_ip_input", newInputField(field)).at(-307.5, 107, TopLeft);
   root.insertWithTag("_txt_holder", newRichText({.size = 26, .width = 555, .color = kInk, .valign = 0.5}))
       .at(-280, 128, TopLeft);
-  root.insertWithTag("_txt_tip", newRichText({.size = 26, .align = 0.5, .valign = 0.5})).at(-272, 61, Left);
-  root.insertWithTag("_txt_detail", newRichText({.text = "123456", .size = 26, .color = color::body}))
-      .at(-307.5, 84, Left);
-  root.insertWithTag("_txt_num", newRichText({.size = 26, .color = {156, 156, 156}, .align = 0.5, .valign = 0.5}))
-      .at(302, 312, Right);
+  root.insertWithTag("_txt_tip", newCentredText({.size = 26})).at(-272, 61, Left);
+  root.insertWithTag("_txt_detail", newBodyText({.text = "123456", .size = 26})).at(-307.5, 84, Left);
+  root.insertWithTag("_txt_num", newCentredText({.size = 26, .color = color::midGrey})).at(302, 312, Right);
   root.insertWithTag("_btn_all", newOverCheckBox("assets/image/checkBox/chk1.png")).at(-305, 62).sized(46, 46);
   root.insertWithTag("_btn_confirm", common::newBtn_yellow::createBtn()).at(-155, 427);
   root.insertWithTag("_btn_cancel", common::newBtn_red::createBtn()).at(155, 427);

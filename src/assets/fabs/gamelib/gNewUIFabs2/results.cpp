@@ -9,8 +9,7 @@ constexpr RichTextOptions kHighlighted{.size = 26, .color = color::highlight};
 
 Prefab resultBand(std::string_view tag, Num height) {
   Prefab root;
-  root.insertWithTag(tag, newSprite9Image({"assets/newImage/common/bg/2.png", {252, 247, 77, 247}, 750, height}))
-      .at(0, -257, Top);
+  root.insertWithTag(tag, newSprite9Image({art::banner, {252, 247, 77, 247}, 750, height})).at(0, -257, Top);
   return root;
 }
 
@@ -94,8 +93,7 @@ Prefab createBatchUseAward2() {
   Prefab root = resultBand("_img_bg1", 616.6132);
   addColumnBar(root);
   addTitle(root, "_bm_title", 48);
-  auto scroll = root.insertWithTag("_cs_award",
-                                   newCusScrollView({.width = 710, .height = 380, .horizontalScrollDisabled = true}));
+  auto scroll = root.insertWithTag("_cs_award", newVerticalScrollView(710, 380));
   scroll.at(0, -34.7, Top);
   scroll.insertWithTag("_img_bg2", newImage("assets/newImage/common/image9/img121.png")).at(355, 0, Top);
   scroll.insertWithTag("_txt_tip1", newText({.width = 560, .color = color::highlight})).at(355, 7.7, Top);
@@ -125,7 +123,7 @@ void addHonourPanel(Handle root) {
       .sized(750, 307.96)
       .scaled(1, 1.18);
   panel.insertWithTag("imgBand", newImage("assets/image/scene2/user/image1.png")).at(0, 56).scaled(1.9, 1.3);
-  panel.insertWithTag("_txt_info", newRichText({.color = color::body})).at(0, 36.72);
+  panel.insertWithTag("_txt_info", newBodyText()).at(0, 36.72);
   panel.insertWithTag("_txt_tip", newText({.color = {0, 255, 60}})).at(0, 76.07);
   panel.insertWithTag("_btn_go", common::newBtn_yellow::createBtn()).at(0, 150.83);
   panel.insertWithTag("_g_honor2", newGroup()).at(0, -205);

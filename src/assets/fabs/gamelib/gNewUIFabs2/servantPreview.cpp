@@ -8,7 +8,6 @@ constexpr Color kRowTitle{239, 239, 239};
 
 /// A servant over the list of his books, in screen coordinates.
 Prefab createServantPreView() {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   Prefab root;
   root.insertWithTag("_g_role", newGroup()).at(375, 549.4368);
   root.insertWithTag("imgPanel",
@@ -19,8 +18,8 @@ Prefab createServantPreView() {
   books.insertWithTag("_txt_tip1", newRichText({.size = 22})).at(206.6099, -528);
   books.insertWithTag("_txt_tip2", newRichText({.size = 22})).at(470.3692, -528, Left);
   auto arrows = root.insertWithTag("_g_arrow", newGroup()).at(375, 958.829);
-  arrows.insertWithTag("_img_right", newImage(kArrow)).at(351, 0);
-  arrows.insertWithTag("_img_left", newImage(kArrow)).at(-351, 0).mirrored();
+  arrows.insertWithTag("_img_right", newImage(art::arrowRight)).at(351, 0);
+  arrows.insertWithTag("_img_left", newImage(art::arrowRight)).at(-351, 0).mirrored();
   root.insertWithTag("_cl_book", newColumnList({.width = 651, .height = 293, .hAlign = 1, .isBounceEnabled = true}))
       .at(375, 834.4625, Top);
   return root;
@@ -59,7 +58,7 @@ Prefab createBtn1() {
   Prefab root;
   root.insertWithTag("_g_btnImg", newGroup());
   root.insertWithTag("_img_btnRed", newImage(art::redDot)).at(40, -33);
-  root.insertWithTag("_bm_btnText", newBMText({.size = 50, .font = font::btnTitle, .charSpace = -5})).at(0, 36);
+  root.insertWithTag("_bm_btnText", newIconCaption(50)).at(0, 36);
   return root;
 }
 

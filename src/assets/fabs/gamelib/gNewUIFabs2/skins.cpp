@@ -27,7 +27,7 @@ void addLockMark(Handle root, Num y) {
 void addSkinName(Handle root, Num y) {
   root.insertWithTag("imgName", newImage("assets/image/bg/bg306.png")).at(0, y).scaled(0.9);
   root.insertWithTag("_txtSkinName",
-                     newStrokeText({.size = 26, .color = color::name, .strokeColor = {16, 16, 16}, .offset = 2}))
+                     newStrokeText({.size = 26, .color = color::name, .strokeColor = color::blackOutline, .offset = 2}))
       .at(0, y);
 }
 
@@ -38,7 +38,6 @@ void addCost(Handle cost) {
 
 /// The skills that a skin's fetters give. The origin is the title plate.
 Prefab createFetterSkillPreView() {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   constexpr int kBookY = 775, kTextX = -165;
   Prefab root = skinPopup("_gTitle");
   root.insertWithTag("imgPanel", newPanel(660, 935)).at(0, 95, Top);
@@ -48,11 +47,10 @@ Prefab createFetterSkillPreView() {
   addSkinName(root, 630);
   root.insertWithTag("_gBook", newGroup()).at(-240, kBookY);
   root.insertWithTag("_txtTip1", newRichText({.size = 26})).at(kTextX, 705, TopLeft);
-  root.insertWithTag("_txtTip2", newRichText({.width = 480, .color = color::body, .yDis = "6"}))
-      .at(kTextX, 745, TopLeft);
+  root.insertWithTag("_txtTip2", newBodyText({.width = 480, .yDis = "6"})).at(kTextX, 745, TopLeft);
   root.insertWithTag("_rectTouch", newTouchArea(660, 200)).at(0, kBookY);
-  root.insertWithTag("_imgArrowL", newImage(kArrow)).at(-325, kBookY).rotated(180);
-  root.insertWithTag("_imgArrowR", newImage(kArrow)).at(325, kBookY);
+  root.insertWithTag("_imgArrowL", newImage(art::arrowRight)).at(-325, kBookY).rotated(180);
+  root.insertWithTag("_imgArrowR", newImage(art::arrowRight)).at(325, kBookY);
   root.insertWithTag("imgLine", newImage(art::line)).at(0, 880);
   root.insertWithTag("imgLabel", newImage(kFenghuaLabel)).at(-240, 955);
   root.insertWithTag("_btnGoto", common::newBtn_yellow::createBtn()).at(0, 1074);
@@ -69,14 +67,13 @@ Prefab createSkinDetail() {
   root.insertWithTag("imgPanel", newImage("assets/newImage/common/image9/img8.png"))
       .at(0, 18, Bottom)
       .sized(750, 180.3637);
-  auto scroll = root.insertWithTag("cusScrollView",
-                                   newCusScrollView({.width = 720, .height = 82, .horizontalScrollDisabled = true}));
+  auto scroll = root.insertWithTag("cusScrollView", newVerticalScrollView(720, 82));
   scroll.at(0, -150.7185, Top);
   int number = 0;
   for (std::string_view tag : {"_gDetail", "_gNext", "_gGetWay"}) {
     auto section = scroll.insertWithTag(tag, newGroup());
     section.insertWithTag(Joined("_txtTip", ++number), newText({.size = 22, .color = color::amber})).anchor(TopLeft);
-    section.insertWithTag(Joined("_rtxtTip", number), newRichText({.size = 22, .color = color::body})).anchor(TopLeft);
+    section.insertWithTag(Joined("_rtxtTip", number), newBodyText({.size = 22})).anchor(TopLeft);
   }
   addCost(root.insertWithTag("_gProp", newGroup()).at(150, -80));
   root.insertWithTag("_btnUse", common::newBtn_yellow::createBtn()).at(150, -34);
@@ -110,8 +107,7 @@ void addStarSections(Handle root) {
   addSectionHeader(gains, "_txtTip1");
   gains.insertWithTag("_rtxtTip2", newRichText({.size = 22, .color = color::grey})).at(0, 217);
   gains.insertWithTag("_rtxtTotalCost", newRichText(kBodyText)).at(0, 188);
-  auto scroll = gains.insertWithTag("cusScrollView",
-                                    newCusScrollView({.width = 636, .height = 125, .horizontalScrollDisabled = true}));
+  auto scroll = gains.insertWithTag("cusScrollView", newVerticalScrollView(636, 125));
   scroll.at(0, 46, Top).insertWithTag("_gInfo", newGroup()).at(318, 0);
 
   auto values = root.insertWithTag("gValues", newGroup()).at(0, 842);
@@ -121,7 +117,7 @@ void addStarSections(Handle root) {
   values.insertWithTag("_txtMaxTip", newText()).at(-210, 80, Left);
   values.insertWithTag("_rtxtMax", newRichText({.width = 205.5197})).at(-210, 116, Left);
   values.insertWithTag("imgLabel", newImage(kFenghuaLabel)).at(65, 98).scaled(0.9);
-  values.insertWithTag("_rtxtFenghua", newRichText({.width = 196.1948, .color = color::body})).at(125, 98, Left);
+  values.insertWithTag("_rtxtFenghua", newBodyText({.width = 196.1948})).at(125, 98, Left);
 }
 
 void addSortBox(Handle root) {
@@ -178,7 +174,7 @@ Prefab createSkinUpItem2() {
   root.insertWithTag("_rtxtTip1", newRichText(kBodyText)).at(kTextX, -40, Left);
   root.insertWithTag("_rtxtTip2", newRichText(kBodyText)).at(kTextX, -13, Left);
   root.insertWithTag("_rtxtTip3", newRichText(kBodyText)).at(kTextX, 13, Left);
-  root.insertWithTag("_rtxtTip4", newRichText({.text = "", .color = color::body})).at(kTextX, 40, Left);
+  root.insertWithTag("_rtxtTip4", newBodyText({.text = ""})).at(kTextX, 40, Left);
   return root;
 }
 

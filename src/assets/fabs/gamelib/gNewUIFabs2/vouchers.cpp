@@ -26,17 +26,13 @@ Prefab createVoucher() {
   Prefab root = centredPopup();
   root.insertWithTag("imgPanel", newPanel(655, 450)).at(0, -244, Top);
   root.insertWithTag("_cusListView", newGridList(kGrid)).at(0, -19);
-  root.insertWithTag("_txtTip",
-                     newRichText({.width = 600, .color = color::body, .align = 0.5, .valign = 0.5, .yDis = "3"}))
-      .at(0, -280);
+  root.insertWithTag("_txtTip", newCentredText({.width = 600, .color = color::body, .yDis = "3"})).at(0, -280);
   root.insertWithTag("_btnOk", common::newBtn_yellow::createBtn()).at(-140, 275);
   root.insertWithTag("_btnNo", common::newBtn_red::createBtn()).at(140, 275);
   auto keep = root.insertWithTag("_g_check", newGroup());
   keep.insertWithTag("_imgkeep", newImage("assets/newImage/common/image9/img30.png")).at(345, 385, Right);
-  keep.insertWithTag("_chk_keep", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(200, 385)
-      .sized(44, 45);
-  keep.insertWithTag("_txtKeep", newRichText({.size = 22, .color = color::body})).at(333, 385, Right);
+  keep.insertWithTag("_chk_keep", newTickBox("over")).at(200, 385);
+  keep.insertWithTag("_txtKeep", newBodyText({.size = 22})).at(333, 385, Right);
   return root;
 }
 
@@ -71,14 +67,11 @@ Prefab createCompoundDetail() {
   root.insertWithTag("imgHeader", newPanel(655, 150)).at(0, -285, Top);
   root.insertWithTag("_gTopIcon", newGroup()).at(-255, -210);
   root.insertWithTag("_txtName", newRichText({.size = 26, .color = color::amber})).at(-185, -252, Left);
-  root.insertWithTag("_txtEffect", newRichText({.width = 500, .color = color::body, .yDis = "3"}))
-      .at(-185, -228, TopLeft);
-  root.insertWithTag("_txtTip1", newRichText({.color = color::body})).at(-310, -113, Left);
-  root.insertWithTag("_cusScrollView",
-                     newCusScrollView({.width = 650, .height = 315, .horizontalScrollDisabled = true}))
-      .at(0, -95, Top);
+  root.insertWithTag("_txtEffect", newBodyText({.width = 500, .yDis = "3"})).at(-185, -228, TopLeft);
+  root.insertWithTag("_txtTip1", newBodyText()).at(-310, -113, Left);
+  root.insertWithTag("_cusScrollView", newVerticalScrollView(650, 315)).at(0, -95, Top);
   root.insertWithTag("_btnOk", common::newBtn_yellow::createBtn()).at(0, 279);
-  root.insertWithTag("_txtTip2", newRichText({.color = color::body})).at(338, 373, Right);
+  root.insertWithTag("_txtTip2", newBodyText()).at(338, 373, Right);
   root.insertWithTag("_txtTip3", newRichText({.size = 26, .color = color::grey})).at(0, 65);
   return root;
 }
@@ -87,7 +80,7 @@ Prefab createCompoundDetail() {
 Prefab createCompoundDetailItem() {
   Prefab root;
   root.insertWithTag("_gIcon", newGroup());
-  root.insertWithTag("_txtNum", newRichText({.color = color::body})).at(0, 74);
+  root.insertWithTag("_txtNum", newBodyText()).at(0, 74);
   return root;
 }
 

@@ -6,10 +6,6 @@ namespace {
 
 constexpr std::string_view kGradeBadge = "assets/newImage/scene/buildMuseum/image/img9.png";
 
-Owned newCentredText(Num size, Color fill) {
-  return newRichText({.size = size, .color = fill, .align = 0.5, .valign = 0.5});
-}
-
 Owned newGrade(Num size) { return newStrokeText({.text = "A", .size = size, .offset = 2, .align = "center"}); }
 
 void addFootnote(Handle root, Num y) {
@@ -56,9 +52,9 @@ Prefab createSttAttrItem() {
   grade.insertWithTag("imgPlate", newImage("assets/newImage/scene/bwWorld/image/img8.png")).anchor(Left);
   grade.insertWithTag("imgBadge", newImage(kGradeBadge));
   grade.insertWithTag("_txt_tag", newGrade(22));
-  root.insertWithTag("_txt_totalAttr", newCentredText(26, color::amber)).at(-108, -56, Left);
+  root.insertWithTag("_txt_totalAttr", newCentredText({.size = 26, .color = color::amber})).at(-108, -56, Left);
   auto addAttribute = [&](int number, Num x, Num y) {
-    root.insertWithTag(Joined("txt_attr", number), newCentredText(24, color::body)).at(x, y, Left);
+    root.insertWithTag(Joined("txt_attr", number), newCentredText({.size = 24, .color = color::body})).at(x, y, Left);
   };
   addAttribute(5, -108, -20);
   addAttribute(3, -108, 18);
@@ -79,30 +75,27 @@ void addPentagon(Handle root) {
   root.insertWithTag("_g_roleIcon", newGroup()).at(375, 704).scaled(1.8);
   addValuePlate(root, "_img_stBg", 180).at(375, 791);
   root.insertWithTag("img_5", newImage("assets/newImage/scene/bwWorld/image/img17.png")).at(375, 830);
-  root.insertWithTag("_txt_st", newCentredText(24, color::amber)).at(375, 791);
+  root.insertWithTag("_txt_st", newCentredText({.size = 24, .color = color::amber})).at(375, 791);
 }
 
 /// One servant's attributes around his figure, in screen coordinates.
 Prefab createSttAttrPop() {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   Prefab root;
   root.insertWithTag("_g_top", common::commonBox946::createCommonBox946()).at(375, 229);
   root.insertWithTag("_img_bg", newPanel(660, 680)).at(375, 320, Top);
   root.insertWithTag("imgFrame", newImage("assets/newImage/scene/QNWorld/image/image11.png")).at(375, 660);
   root.insertWithTag("_img_addTap", newImage("assets/newImage/common/button/btn57.png")).at(250, 296);
-  root.insertWithTag("_img_left", newImage(kArrow)).at(45, 631).rotated(180);
-  root.insertWithTag("_img_right", newImage(kArrow)).at(705, 631);
-  root.insertWithTag("_txt_add", newCentredText(24, color::body)).at(385, 296);
-  root.insertWithTag("_txt_exp", newCentredText(24, color::body)).at(375, 1022);
+  root.insertWithTag("_img_left", newImage(art::arrowRight)).at(45, 631).rotated(180);
+  root.insertWithTag("_img_right", newImage(art::arrowRight)).at(705, 631);
+  root.insertWithTag("_txt_add", newCentredText({.size = 24, .color = color::body})).at(385, 296);
+  root.insertWithTag("_txt_exp", newCentredText({.size = 24, .color = color::body})).at(375, 1022);
   addFootnote(root, 1146);
   root.insertWithTag("_bm_title", newPopupTitle(48)).at(375, 229);
   addPentagon(root);
   root.insertWithTag("_btn_up", common::newBtn_yellow::createBtn()).at(375, 1079);
   auto skip = root.insertWithTag("_g_check", newGroup()).at(575.43, 1073.09);
   skip.insertWithTag("img_113", newImage("assets/image/image9/image117.png")).at(30, 0).scaled(0.27, 0.35);
-  skip.insertWithTag("_btn_check", newButton({"assets/newImage/common/button/btn22.png",
-                                              "assets/newImage/common/button/btn22_over.png"}))
-      .at(-28, 0, Left);
+  skip.insertWithTag("_btn_check", newSwapButton(art::tickBox)).at(-28, 0, Left);
   skip.insertWithTag("_txt_checkTip", newText({.text = "skip", .color = color::body})).at(24, 0, Left);
   return root;
 }
@@ -122,8 +115,8 @@ Prefab createSttAttrIcon() {
   root.insertWithTag("_img_tip", newImage("assets/newImage/scene/newManyBoss/other/rule.png")).at(78, 78);
   root.insertWithTag("_txt_attr", newText({.text = "1234", .color = color::body})).at(0, 42);
   root.insertWithTag("_txt_tag", newGrade(24)).at(-51, -42);
-  root.insertWithTag("_txt_value", newCentredText(24, color::body)).at(0, 78);
-  root.insertWithTag("_txt_pre", newCentredText(22, color::green)).at(0, 109);
+  root.insertWithTag("_txt_value", newCentredText({.size = 24, .color = color::body})).at(0, 78);
+  root.insertWithTag("_txt_pre", newCentredText({.size = 22, .color = color::green})).at(0, 109);
   return root;
 }
 

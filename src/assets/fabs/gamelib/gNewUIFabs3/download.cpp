@@ -6,9 +6,8 @@ namespace {
 
 /// A small popup that hangs from 38 above the origin, as the shared frames do.
 Prefab createDownloadView() {
-  constexpr ProgressOptions kBar{.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                                 .sProgressPath = "assets/newImage/common/progress/16_green2.png",
-                                 .iBgWidth = 631.5243};
+  constexpr ProgressOptions kBar{
+      .sBgPath = art::barTrack, .sProgressPath = "assets/newImage/common/progress/16_green2.png", .iBgWidth = 631.5243};
   Prefab root;
   root.insertWithTag("imgBg", newSprite9Image({art::frame, {48, 48, 48, 48}, 704, 368.9562})).at(0, -38, Top);
   root.insertWithTag("imgBase", newPanel(668, 246.2336, {40, 50, 40, 50})).at(0, -12, Top);

@@ -7,10 +7,6 @@ namespace {
 constexpr int kInputY = 163, kResultY = 532;
 constexpr Color kOutline{32, 33, 38};
 
-Owned newDropDownPlate(Num height) {
-  return newSprite9Image({"assets/image/scene/battlefield/button/btn8.png", {16, 45, 16, 45}, 230, height});
-}
-
 Owned newQueryField(Num width) {
   return newInputField(
       {.holder = "Enter", .width = width, .height = 44, .holderColor = {161, 161, 160}, .align = "center"});
@@ -54,10 +50,10 @@ Prefab createQueryPlayerView() {
   root.insertWithTag("_txt_tip1", newRichText({.size = 28})).at(-315, 108, Left);
   root.insertWithTag("_txt_tip3", newRichText({.text = "222"})).at(-315, kInputY, Left);
   root.insertWithTag("_txt_tip2", newRichText({.size = 28})).at(-315, 257, Left);
-  root.insertWithTag("_txt_tip4", newRichText({.color = color::body, .align = 0.5, .valign = 0.5})).at(0, 882);
+  root.insertWithTag("_txt_tip4", newCentredText({.color = color::body})).at(0, 882);
   root.insertWithTag("_txt_tip5", newRichText({.size = 22, .color = color::grey, .valign = 0.5}))
       .at(350, 912, TopRight);
-  root.insertWithTag("_txt_no", newRichText({.size = 28, .color = color::body})).at(0, kResultY);
+  root.insertWithTag("_txt_no", newBodyText({.size = 28})).at(0, kResultY);
   root.insertWithTag("_bm_title", newBMText({.charSpace = 5}));
   root.insertWithTag("_btn_down", newButton({"assets/newImage/common/button/btn40.png"})).at(148, kInputY);
   root.insertWithTag("_btn_check", common::newBtn_blue::createBtn()).at(250, kInputY);
@@ -66,7 +62,7 @@ Prefab createQueryPlayerView() {
   root.insertWithTag("_ip_id", newQueryField(220)).at(10, kInputY);
   addFoundPlayer(root);
   auto dropDown = root.insertWithTag("_g_cl", newGroup()).at(-104.65, 190.81);
-  dropDown.insertWithTag("_img_clBg", newDropDownPlate(230)).anchor(TopLeft);
+  dropDown.insertWithTag("_img_clBg", newDropDownPlate(230, 230)).anchor(TopLeft);
   dropDown.insertWithTag("_cl_view", newColumnList(kKnownPlayers)).at(115, 115);
   return root;
 }
@@ -75,7 +71,7 @@ Prefab createQueryPlayerView() {
 Prefab createQueryPlayerItem() {
   constexpr Color kLilac{248, 239, 255};
   Prefab root;
-  root.insertWithTag("imgName", newDropDownPlate(61)).anchor(TopLeft);
+  root.insertWithTag("imgName", newDropDownPlate(230, 61)).anchor(TopLeft);
   root.insertWithTag("_txt_selectName", newRichText({.text = "nickName", .size = 22, .color = kLilac, .valign = 0.5}))
       .at(20, 16.5, Left);
   root.insertWithTag("_txt_num", newRichText({.text = "ID: 123456789", .size = 22, .color = kLilac, .valign = 0.5}))
@@ -103,10 +99,7 @@ Prefab createJiaDaoPop() {
   greet.insertWithTag("_btnSee", newTintButton("assets/newImage/scene/QNWulinBattle/btn/btn6.png"));
   greet.insertWithTag("_bmSee", newBMText({.text = "Text", .size = 56, .font = font::commonTitle}));
   details.insertWithTag("_g_imgSee", newGroup()).at(0, 366);
-  details
-      .insertWithTag("_tabCusScrollView",
-                     newCusScrollView({.width = 750, .height = 200, .verticalScrollDisabled = true}))
-      .at(0, 670, Bottom);
+  details.insertWithTag("_tabCusScrollView", newHorizontalScrollView(750, 200)).at(0, 670, Bottom);
   return root;
 }
 

@@ -4,13 +4,12 @@
 namespace assets::fabs::gamelib::gNewUIFabs3 {
 namespace {
 
-constexpr Color kLightYellow{255, 252, 179};
 constexpr std::string_view kNamePlate = "assets/image/bg/bg23.png";
 constexpr std::string_view kNarrowCard = "assets/newImage/scene/recharge/bg/21.png";
 
 void addMissionAwards(Handle content) {
   constexpr std::string_view kStrip = "assets/newImage/scene/recharge/bg/13.png";
-  constexpr StrokeTextOptions kWords{.size = 28, .color = kLightYellow, .strokeColor = {151, 45, 26}, .offset = 2};
+  constexpr StrokeTextOptions kWords{.size = 28, .color = color::lemon, .strokeColor = {151, 45, 26}, .offset = 2};
   auto awards = content.insertWithTag("_g_move", newGroup());
   awards.insertWithTag("img_2", newImage("assets/newImage/scene/recharge/cn/cn_tip2.png")).at(92.03, -322.45);
   awards.insertWithTag("_img_textBg1", newImage(kStrip)).at(65, -212);
@@ -25,8 +24,7 @@ void addMissionAwards(Handle content) {
       .insertWithTag("_img_iconBg",
                      newSprite9Image({"assets/newImage/scene/recharge/bg/16.png", {39, 169, 39, 169}, 545, 119}))
       .at(70, -147, Top);
-  auto scroll = awards.insertWithTag("_cs_cusScrollView",
-                                     newCusScrollView({.width = 545, .height = 255, .horizontalScrollDisabled = true}));
+  auto scroll = awards.insertWithTag("_cs_cusScrollView", newVerticalScrollView(545, 255));
   scroll.at(70, -142, Top);
   scroll.insertWithTag("_img_cur", newImage("assets/newImage/scene/skinFastBuy/image/img4.png"))
       .at(59.81, 186.82)
@@ -57,7 +55,7 @@ Prefab createVipMissionAward() {
   addVoucherBand(content);
   content.insertWithTag("_txt_tip", newRichText({.size = 28, .color = {144, 144, 144}})).at(331.84, 261.51, Right);
   content.insertWithTag("img_6", newImage("assets/newImage/scene/summerPalace/image9/img2.png")).at(0, 350).scaled(1.8);
-  content.insertWithTag("_txt_goto", newText({.size = 32, .color = kLightYellow})).at(0, 350);
+  content.insertWithTag("_txt_goto", newText({.size = 32, .color = color::lemon})).at(0, 350);
   return root;
 }
 
@@ -156,7 +154,7 @@ Prefab createFormatPreView36() {
 /// The white vouchers chosen, centred on the origin.
 Prefab createchooseWhiteVoucherBtn() {
   Prefab root;
-  root.insertWithTag("_img_bg", newImage("assets/newImage/common/image9/img7.png")).at(15, 0);
+  root.insertWithTag("_img_bg", newImage(art::plate)).at(15, 0);
   root.insertWithTag("_img_change", newImage("assets/newImage/scene/whiteJade/image/image17.png")).at(99.63, 0);
   root.insertWithTag("_txt_num", newRichText());
   return root;

@@ -4,7 +4,6 @@
 namespace assets::fabs::home::chapterView::chapterViewFabs {
 namespace {
 
-constexpr std::string_view kBanner = "assets/newImage/common/bg/2.png";
 constexpr std::string_view kCaptionPlate = "assets/image/scene2/chapter/bgTip1.png";
 
 /// `_txtTip` on a plate that widens with it.
@@ -28,7 +27,7 @@ void addScene(Handle root) {
   exchange.insertWithTag("_bmChange", newBMText({.size = 20, .font = font::title})).at(0, 52);
 
   scene.insertWithTag("imgMan", newImage("assets/image/scene2/chapter/imgMan.png")).at(165, -1030).scaled(0.9);
-  scene.insertWithTag("imgNameBg", newImage("assets/newImage/common/image9/img7.png")).at(165, -925);
+  scene.insertWithTag("imgNameBg", newImage(art::plate)).at(165, -925);
   scene.insertWithTag("imgName", newImage("assets/newImage/scene/chapter/imgTip1.png")).at(165, -925);
   scene.insertWithTag("imgChat", newImage("assets/image/scene2/chapter/imgChat.png")).at(440, -1125);
   auto buy = scene.insertWithTag("_gBuy", newGroup()).at(500, -1070);
@@ -136,7 +135,7 @@ constexpr std::string_view kHalo = "assets/image/scene2/chapter/light1.png";
 
 void addOfferStage(Handle root) {
   auto stage = root.insertWithTag("Group_116", newGroup());
-  stage.insertWithTag("imgBg", newSprite9Image({kBanner, {272, 240, 108, 247}, 750, 1174.6})).at(0, -739, Top);
+  stage.insertWithTag("imgBg", newSprite9Image({art::banner, {272, 240, 108, 247}, 750, 1174.6})).at(0, -739, Top);
   stage.insertWithTag("imgHalo", newImage(kHalo)).at(0, -290).sized(750, 652);
   stage.insertWithTag("_gRole1", newGroup()).at(0, -270);
   stage.insertWithTag("_gRole2", newGroup()).at(0, -310).scaled(0.5);
@@ -184,8 +183,8 @@ Prefab createChangeView() {
   root.insertWithTag("_gBox", common::commonBox1166::createCommonBox946()).insertWithTag("_bmTitle", newPopupTitle(40));
   root.insertWithTag("imgPanel", newPanel(667, 971.7)).at(0, 99.6, Top);
   root.insertWithTag("_txtTip", newText({.size = 20, .color = color::grey})).at(0, 1094);
-  root.insertWithTag("imgTimeBg", newImage("assets/newImage/common/image9/img6.png")).at(0, 68).height(44.9);
-  root.insertWithTag("_rtxtTime", newRichText({.size = 26, .color = color::body})).at(0, 68);
+  root.insertWithTag("imgTimeBg", newImage(art::shade)).at(0, 68).height(44.9);
+  root.insertWithTag("_rtxtTime", newBodyText({.size = 26})).at(0, 68);
   auto grid = newGridList({.width = 667, .height = 946, .hAlign = 1, .columnCount = 2, .lineGap = 12, .columnGap = 15});
   root.insertWithTag("_cusListView", std::move(grid)).at(0, 112.5, Top);
   return root;
@@ -224,12 +223,10 @@ Prefab createChangeItem() {
 /// The awards just collected, about its origin.
 Prefab createGetAwardView() {
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({kBanner, {230, 247, 169, 247}, 750, 609.6})).at(0, -257, Top);
+  root.insertWithTag("_imgBg", newSprite9Image({art::banner, {230, 247, 169, 247}, 750, 609.6})).at(0, -257, Top);
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title16.png")).at(0, -145);
   addSizedTip(root, -45, 314.8, {15, 137, 15, 137});
-  root.insertWithTag("_cusScrollView",
-                     newCusScrollView({.width = 750, .height = 220, .horizontalScrollDisabled = true}))
-      .at(0, 20, Top);
+  root.insertWithTag("_cusScrollView", newVerticalScrollView(750, 220)).at(0, 20, Top);
   auto other = root.insertWithTag("_gOther", newGroup()).at(0, 130);
   other.insertWithTag("imgPlate", newImage(kCaptionPlate));
   other.insertWithTag("_txtTip2", newText({.size = 22, .color = color::body}));

@@ -20,7 +20,7 @@ void addTextPanel(Handle content) {
   panel.insertWithTag("_imgNameBg", newImage("assets/image/scene/lingyange/other/other1.png")).at(0, 38);
   panel.insertWithTag("_rtxtName", newRichText({.size = 26})).at(0, 38);
   for (int i = 1; i <= 4; ++i) {
-    panel.insertWithTag(Joined("_rtxtValue", i), newRichText({.width = 600, .color = color::body, .align = 0.5}))
+    panel.insertWithTag(Joined("_rtxtValue", i), newBodyText({.width = 600, .align = 0.5}))
         .at(0, 72 + 35.37 * (i - 1), Top);
   }
 }
@@ -29,8 +29,8 @@ void addDialogue(Handle content) {
   constexpr Insets kInsets{30, 30, 30, 30};
   content.insertWithTag("imgStrip", newSprite9Image({kStrip, {15, 170, 60, 170}, 884.5831, 135})).at(0, -190, Top);
   content
-      .insertWithTag("_btnDialogue", newButton({{"assets/newImage/common/image9/img10.png", kInsets},
-                                                {"assets/newImage/common/image9/img10_over.png", kInsets}}))
+      .insertWithTag("_btnDialogue",
+                     newButton({{art::row, kInsets}, {"assets/newImage/common/image9/img10_over.png", kInsets}}))
       .at(0, -122);
   content.insertWithTag("_rtxtDialogue", newRichText({.width = 568.5665, .align = 0.5})).at(0, -122, {0.5019, 0.5});
 }
@@ -42,7 +42,7 @@ Prefab createMainView() {
   auto bar = root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 38);
   bar.insertWithTag("_bmTitle", newBMText({.size = 40, .font = font::title})).at(0, 3);
   root.insertWithTag("imgTimeBg", newSprite9Image({kStrip, {14, 50, 14, 50}, 490, 60})).at(375, 118);
-  root.insertWithTag("_rtxtTime", newRichText({.color = color::body})).at(375, 118);
+  root.insertWithTag("_rtxtTime", newBodyText()).at(375, 118);
 
   auto content = root.insertWithTag("gContent", newGroup()).at(375, getRelativeOffsetY(1334));
   addFigures(content);
@@ -58,7 +58,7 @@ Prefab createMainView() {
 
   auto overlay = root.insertWithTag("_gShowTip", newGroup()).at(0, getRelativeOffsetY(0));
   auto announcement = overlay.insertWithTag("_gShowTxt", newGroup()).at(375, 667).scaled(1.3);
-  announcement.insertWithTag("imgPlate", newImage("assets/newImage/common/image9/img7.png")).width(400);
+  announcement.insertWithTag("imgPlate", newImage(art::plate)).width(400);
   announcement.insertWithTag("_bmTip1", newPopupTitle(36));
   overlay.insertWithTag("_gFinger", newGroup()).at(660, 1334 - 42.879).scaled(0.7);
   return root;

@@ -27,8 +27,7 @@ Prefab createFuyeItem() {
   Prefab root;
   root.insertWithTag("_gImgBg", newGroup()).at(332.3113, 145.5904);
   auto strip = root.insertWithTag("_gLock", newGroup());
-  strip.insertWithTag("imgStrip", newImage("assets/newImage/common/image9/img7.png", 249.4421, 253.23))
-      .sized(492.9193, 57.7275);
+  strip.insertWithTag("imgStrip", newImage(art::plate, 249.4421, 253.23)).sized(492.9193, 57.7275);
   strip.insertWithTag("_richTxtNum", newRichText({.size = 20})).at(18.8683, 241.7452, Left);
   strip.insertWithTag("_richTxtJj", newRichText({.size = 20})).at(18.8683, 263.3773, Left);
 

@@ -4,7 +4,6 @@
 namespace assets::fabs::home::homeView::homeViewFabs {
 namespace {
 
-constexpr std::string_view kSentBanner = "assets/newImage/common/bg/2.png";
 constexpr int kColumnX = 165;
 
 /// An activity's icon, centred on the origin.
@@ -88,7 +87,7 @@ void addSentItem(Handle root) {
 /// Says that an item was sent; centred on the origin.
 Prefab createSendPropPop1() {
   Prefab root;
-  root.insertWithTag("img_1", newImage(kSentBanner)).sized(750, 514);
+  root.insertWithTag("img_1", newImage(art::banner)).sized(750, 514);
   addSentItem(root);
   return root;
 }
@@ -97,9 +96,9 @@ Prefab createSendPropPop1() {
 Prefab createSendPropPop2() {
   constexpr std::string_view kOrnament = "assets/newImage/scene/treasureShip/image/img70.png";
   Prefab root;
-  root.insertWithTag("img_1", newSprite9Image({kSentBanner, {360, 247, 87, 247}, 750, 930})).at(0, -257, Top);
+  root.insertWithTag("img_1", newSprite9Image({art::banner, {360, 247, 87, 247}, 750, 930})).at(0, -257, Top);
   addSentItem(root);
-  root.insertWithTag("imgTipBg", newImage("assets/newImage/common/image9/img6.png")).at(0, 220).sized(257, 45);
+  root.insertWithTag("imgTipBg", newImage(art::shade)).at(0, 220).sized(257, 45);
   root.insertWithTag("imgR", newImage(kOrnament)).at(200, 220).mirrored();
   root.insertWithTag("imgL", newImage(kOrnament)).at(-200, 220);
   root.insertWithTag("_txtTip1", newRichText({.size = 26})).at(0, 220);
@@ -132,9 +131,7 @@ Prefab createHonorRedPacket() {
   card.insertWithTag("_txt_name", newRichText({.size = 36})).at(375, -420);
   card.insertWithTag("_txt_bless", newRichText({.size = 30})).at(375, -355);
   card.insertWithTag("_txt_tip", newRichText({.size = 26})).at(670, -200, Right);
-  card.insertWithTag("_checkNo", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(700, -200)
-      .sized(44, 45);
+  card.insertWithTag("_checkNo", newTickBox("over")).at(700, -200);
   return root;
 }
 

@@ -70,9 +70,7 @@ Prefab createMainMission() {
   addGoal(root);
   root.insertWithTag("_txtGoal", newText({.size = 26})).at(375, kGoalTop + kHeadingY);
   root.insertWithTag("_txtAward", newText({.size = 26})).at(375, kAwardTop + kHeadingY);
-  root.insertWithTag("_cusScrollView",
-                     newCusScrollView({.width = 655, .height = 135, .horizontalScrollDisabled = true}))
-      .at(375, kAwardTop + kPanelTop + 2, Top);
+  root.insertWithTag("_cusScrollView", newVerticalScrollView(655, 135)).at(375, kAwardTop + kPanelTop + 2, Top);
   root.insertWithTag("_btnGoto", common::newBtn_red::createBtn()).at(kActionPlace);
   root.insertWithTag("_btnFinish", common::newBtn_yellow::createBtn()).at(kActionPlace);
   root.insertWithTag("_imgGet", newImage("assets/newImage/common/tip/tip2.png")).at(kActionPlace);

@@ -24,10 +24,6 @@ Owned newEntryField(Num width, Num height) {
                         .align = "center"});
 }
 
-Owned newDropDownPlate(Num width, Num height) {
-  return newSprite9Image({"assets/image/scene/battlefield/button/btn8.png", {16, 45, 16, 45}, width, height});
-}
-
 void addTypeHeading(Handle root) {
   constexpr std::string_view kCloud = "assets/newImage/common/other/cloud.png";
   auto heading = root.insertWithTag("gTop", newGroup()).at(0, 62);
@@ -114,7 +110,7 @@ Prefab createVisitMsgView() {
   window.insertWithTag("_gRole", newGroup()).at(0, 140).scaled(1.1);
   addPickers(root);
   auto name = root.insertWithTag("_g_nameAlliance", newGroup()).at(0, 705);
-  name.insertWithTag("imgPlate", newSprite9Image({"assets/newImage/common/image9/img7.png", {7, 23, 7, 29}, 400, 75}));
+  name.insertWithTag("imgPlate", newSprite9Image({art::plate, {7, 23, 7, 29}, 400, 75}));
   name.insertWithTag("_rtxtName", newRichText({.width = 450, .color = color::name, .align = 0.5, .yDis = "5"}));
   root.insertWithTag("_btn_sure", common::newBtn_yellow::createBtn()).at(0, 828);
   return root;
@@ -154,8 +150,8 @@ Prefab createBlessNumItem() {
   Prefab root;
   root.insertWithTag("imgBase", newImage("assets/newImage/scene/chat/other/bless2.png")).anchor(Left);
   root.insertWithTag("imgIcon", newImage("assets/newImage/scene/ovuCoinPush/image/img36.png")).anchor(Left);
-  root.insertWithTag("imgPlate", newImage("assets/newImage/common/image9/img7.png")).at(kCountPlace).sized(71.7, 24.4);
-  root.insertWithTag("_txt_blessNum", newRichText({.text = "888", .color = {255, 252, 179}})).at(kCountPlace);
+  root.insertWithTag("imgPlate", newImage(art::plate)).at(kCountPlace).sized(71.7, 24.4);
+  root.insertWithTag("_txt_blessNum", newRichText({.text = "888", .color = color::lemon})).at(kCountPlace);
   return root;
 }
 
@@ -166,7 +162,7 @@ Prefab createBlessTypeItem() {
   root.insertWithTag("_img_selected", newImage("assets/newImage/common/box/box53.png")).anchor(TopLeft);
   auto badge = root.insertWithTag("_g_hold", newGroup()).hidden();
   badge.insertWithTag("imgBadge", newImage("assets/newImage/scene/chat/other/bless5.png")).anchor(TopLeft);
-  badge.insertWithTag("_txt_hold", newRichText({.text = "888", .color = {226, 219, 203}})).at(62.5, 62.5);
+  badge.insertWithTag("_txt_hold", newRichText({.text = "888", .color = color::detail})).at(62.5, 62.5);
   return root;
 }
 
@@ -193,10 +189,8 @@ Prefab createChatGiftView() {
   caption.insertWithTag("_bm_gift", newBMText({.text = "Text", .size = 86, .font = font::title}));
   addGiftNames(centre);
   auto check = centre.insertWithTag("g_check", newGroup()).at(340, 400);
-  check.insertWithTag("_cb_check", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(-130, 0)
-      .sized(44, 45);
-  check.insertWithTag("_txt_check", newRichText({.size = 22, .color = color::body})).anchor(Right);
+  check.insertWithTag("_cb_check", newTickBox("over")).at(-130, 0);
+  check.insertWithTag("_txt_check", newBodyText({.size = 22})).anchor(Right);
   root.insertWithTag("_g_danmu", newGroup());
   return root;
 }

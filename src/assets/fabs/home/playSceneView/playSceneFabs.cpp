@@ -44,7 +44,7 @@ void addPurchasePage(Handle root) {
 
 void addTextBand(Handle page) {
   auto band = page.insertWithTag("_g_dec", newGroup()).at(0, getRelativeOffsetY(979.26));
-  auto shade = band.insertWithTag("_img_decbg", newImage("assets/newImage/common/image9/img0.png"));
+  auto shade = band.insertWithTag("_img_decbg", newImage(art::veil));
   shade.anchor(Bottom).sized(750, 33.18).alpha(0.6);
   band.insertWithTag("_txt_dec", newText({.width = 721.1, .change_comp = shade, .change_h = 1, .change_oh = 20}))
       .at(0, -6, Bottom);
@@ -64,8 +64,7 @@ void addFavourPanel(Handle page) {
   panel.insertWithTag(
       "imgBg", newSprite9Image({"assets/newImage/scene2/playScene/image/img3.png", {16, 16, 16, 16}, 414.8, 120}));
   panel.insertWithTag("imgLevel", newSprite9Image({kLevelPlate, {16, 23, 16, 21}, 145.7, 39})).at(-118, -35);
-  panel.insertWithTag("imgTrack", newSprite9Image({"assets/newImage/common/progress/16_bg.png", {9, 35, 9, 35}, 378.5}))
-      .at(0, 6);
+  panel.insertWithTag("imgTrack", newSprite9Image({art::barTrack, {9, 35, 9, 35}, 378.5})).at(0, 6);
   panel.insertWithTag("_pro_favor", newProgress(kBar)).at(0, 6).setValue(50);
   panel.insertWithTag("_txt_lv", newRichText()).at(-118, -35);
   panel.insertWithTag("_txt_maxtip", newText({.size = 20})).at(-188, 39, Left);
@@ -194,7 +193,7 @@ Prefab createRoleItem2() {
   band.at(kMiddleX, kHeight, Bottom).alpha255(127);
   const TextOptions name{.size = 22,
                          .width = 184.1,
-                         .color = {226, 219, 203},
+                         .color = color::detail,
                          .align = "center",
                          .change_comp = band,
                          .change_h = 1,

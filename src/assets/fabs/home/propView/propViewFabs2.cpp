@@ -9,7 +9,7 @@ constexpr double kBottomPanelY = 1045;
 
 Handle addPageBody(Handle root) {
   auto body = root.insertWithTag("g_all", newGroup());
-  body.insertWithTag("imgBg", newBackdrop("assets/newImage/common/bg/1.jpg"));
+  body.insertWithTag("imgBg", newBackdrop(art::page));
   return body;
 }
 
@@ -72,10 +72,7 @@ Prefab createGemsView() {
   auto info = panel.insertWithTag("gInfo", newGroup());
   info.insertWithTag("_txtName", newText()).at(0, -12);
   info.insertWithTag("_gProp", newGroup()).at(-285, kBottomPlateY);
-  auto description =
-      info.insertWithTag("cusScrollView",
-                         newCusScrollView({.width = 750, .height = 170, .horizontalScrollDisabled = true}))
-          .at(0, kBottomPlateY);
+  auto description = info.insertWithTag("cusScrollView", newVerticalScrollView(750, 170)).at(0, kBottomPlateY);
   description.insertWithTag("_gText", newGroup()).at(0, 20);
   auto actions = info.insertWithTag("gBtn", newGroup()).at(0, kBottomActionsY);
   actions.insertWithTag("_btnCombine", common::newBtn_yellow::createBtn()).scaled(1.15);

@@ -105,7 +105,7 @@ Prefab createQizhenItem() {
   empty.insertWithTag("_btnAdd", newTintButton("assets/newImage/scene/servantQizhens/image/image7.png"));
   empty.insertWithTag("_imgLock", newImage("assets/newImage/scene/servantQizhens/image/image6.png"));
   auto condition = empty.insertWithTag("_gLockText", newGroup()).at(0, 70);
-  condition.insertWithTag("imgPlate", newImage("assets/newImage/common/image9/img7.png"));
+  condition.insertWithTag("imgPlate", newImage(art::plate));
   condition.insertWithTag("_txtLock", newText({.text = "title > honor1"}));
   addFilledSlot(root);
   root.insertWithTag("_imgRed", newImage(art::redDot)).at(352, 22);

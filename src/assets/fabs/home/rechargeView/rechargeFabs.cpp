@@ -4,7 +4,6 @@
 namespace assets::fabs::home::rechargeView::rechargeFabs {
 namespace {
 
-constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
 constexpr std::string_view kSectionPanel = "assets/newImage/scene/recharge/bg/9.png";
 constexpr std::string_view kSectionHeader = "assets/newImage/scene/recharge/bg/7.png";
 
@@ -23,8 +22,8 @@ void addCardAndPrivileges(Handle root) {
       .hidden();
   root.insertWithTag("_gCardIcon", newGroup()).at(165, cardY).scaled(1.2);
   root.insertWithTag("_gCardEffect", newGroup()).at(165, cardY);
-  root.insertWithTag("_imgRight", newImage(kArrow)).at(298, cardY);
-  root.insertWithTag("_imgLeft", newImage(kArrow)).at(32, cardY).mirrored();
+  root.insertWithTag("_imgRight", newImage(art::arrowRight)).at(298, cardY);
+  root.insertWithTag("_imgLeft", newImage(art::arrowRight)).at(32, cardY).mirrored();
   root.insertWithTag(
           "_cusList",
           newColumnList({.width = 412, .height = 430, .lineGap = 4, .columnGap = 0, .topPadding = 5, .leftPadding = 7}))
@@ -37,18 +36,15 @@ void addCardAndPrivileges(Handle root) {
 
 Owned newCardButton() {
   constexpr std::string_view kArt = "assets/newImage/scene/znqGiftBox/btn/btn5.png";
-  return newButton({.default_ = kArt, .over = kArt, .overScale = 0.9});
+  return newShrinkButton(kArt, 0.9);
 }
 
 void addCardButtons(Handle root) {
   auto second = root.insertWithTag("_gShiye", newGroup()).at(530, getRelativeOffsetMiddleY(834));
   second.insertWithTag("_btnShiye", newCardButton()).scaled(0.7);
   second.insertWithTag("_txtBtnShiye", newStrokeText({.align = "center"})).at(0, -1);
-  second.insertWithTag("_imgTimeBg", newImage("assets/newImage/common/image9/img6.png"))
-      .at(0, -55)
-      .height(100)
-      .scaled(0.85, 0.28);
-  second.insertWithTag("_rtxtTime", newRichText({.size = 22, .color = color::body})).at(0, -55);
+  second.insertWithTag("_imgTimeBg", newImage(art::shade)).at(0, -55).height(100).scaled(0.85, 0.28);
+  second.insertWithTag("_rtxtTime", newBodyText({.size = 22})).at(0, -55);
 
   auto buy = root.insertWithTag("_gBuy", newGroup()).at(530, getRelativeOffsetMiddleY(820));
   buy.insertWithTag("_btnBuy", newCardButton()).scaled(0.7);
@@ -63,7 +59,7 @@ void addCardButtons(Handle root) {
 
   auto renewal = root.insertWithTag("_gRenew", newGroup()).at(530, getRelativeOffsetMiddleY(890));
   renewal.insertWithTag("imgStrip", newImage("assets/image/bg/bg23.png")).scaled(0.75, 0.6).alpha(0.6);
-  renewal.insertWithTag("_imgRenew_off", newImage("assets/newImage/common/button/btn22.png")).at(-105, 0).scaled(0.9);
+  renewal.insertWithTag("_imgRenew_off", newImage(art::tickBox)).at(-105, 0).scaled(0.9);
   renewal.insertWithTag("_imgRenew_on", newImage("assets/newImage/common/button/btn22_over.png"))
       .at(-122, 0, Left)
       .scaled(0.9);
@@ -78,7 +74,7 @@ void addBoard(Handle root) {
                      newSprite9Image({"assets/newImage/scene/whiteJade/image/image2.png", {620, 5, 0, 0}, 750, 721}))
       .at(0, 273, Bottom);
   board.insertWithTag("_imgTxtBg", newImage("assets/newImage/common/image9/img115.png")).at(-190, 120).height(65);
-  board.insertWithTag("imgRibbon", newImage("assets/newImage/scene/newMultiActive/image/1.png")).anchor(Top);
+  board.insertWithTag("imgRibbon", newImage(art::headingPlate)).anchor(Top);
   board.insertWithTag("_txtBoardName", newStrokeText({.size = 26, .align = "center"})).at(0, 22);
   board.insertWithTag("_rtxtTip1", newRichText()).at(-40, 80, Left);
   board.insertWithTag("_rtxtTip2", newRichText()).at(-40, 120, Left);
@@ -141,8 +137,8 @@ void addMissionBanner(Handle root) {
   banner.insertWithTag("_bm_tip3", newBannerWords(4)).at(-100, 24, Left);
   banner.insertWithTag("_img_moreBg", newImage("assets/image/image9/image65.png")).at(255, 38).height(30);
   banner.insertWithTag("_txt_more", newRichText({.size = 22})).at(255, 38);
-  banner.insertWithTag("_img_vipMissionArrowL", newImage(kArrow)).at(-345, 0).scaled(-0.7, 0.7);
-  banner.insertWithTag("_img_vipMissionArrowR", newImage(kArrow)).at(345, 0).scaled(0.7);
+  banner.insertWithTag("_img_vipMissionArrowL", newImage(art::arrowRight)).at(-345, 0).scaled(-0.7, 0.7);
+  banner.insertWithTag("_img_vipMissionArrowR", newImage(art::arrowRight)).at(345, 0).scaled(0.7);
   banner.insertWithTag("_img_vipMissionRed", newImage(art::redCount)).at(352, -48);
 }
 
@@ -225,8 +221,8 @@ Prefab createVipList() {
   root.insertWithTag("_img_bg", newPanel(664, 757.2023)).at(0, 115, Top);
   root.insertWithTag("imgHeader", newImage("assets/newImage/common/box/27.png")).at(0, 164).height(98.0228);
   root.insertWithTag("_g_content", newGroup()).at(0, 164);
-  root.insertWithTag("_imgLeft", newImage(kArrow)).at(-302, 494).mirrored();
-  root.insertWithTag("_imgRight", newImage(kArrow)).at(302, 494);
+  root.insertWithTag("_imgLeft", newImage(art::arrowRight)).at(-302, 494).mirrored();
+  root.insertWithTag("_imgRight", newImage(art::arrowRight)).at(302, 494);
   root.insertWithTag("_g_vipScroll", newGroup()).at(-320, 75);
   return root;
 }
@@ -255,7 +251,7 @@ Prefab createRecharge() {
   root.insertWithTag("imgTipBg", newImage("assets/newImage/common/image9/img4.png"))
       .at(375, getRelativeOffsetY(1334), Bottom)
       .sized(750, 60);
-  root.insertWithTag("_txt_tip", newRichText({.size = 20, .width = 700, .color = color::body, .align = 1}))
+  root.insertWithTag("_txt_tip", newBodyText({.size = 20, .width = 700, .align = 1}))
       .at(720, getRelativeOffsetY(1305), Right);
   root.insertWithTag("_g_top", common::topView6::createTopView()).at(375, 39);
   auto gold = root.insertWithTag("_g_gold", newGroup()).at(130, 39);

@@ -6,12 +6,8 @@ namespace {
 
 constexpr int kPictureY = 660;
 
-Owned newSidewaysView(Num width, Num height) {
-  return newCusScrollView({.width = width, .height = height, .verticalScrollDisabled = true});
-}
-
 void addTabStrip(Handle view) {
-  auto strip = view.insertWithTag("_cs_cusScrollViewTab", newSidewaysView(640, 160)).at(55, 400, BottomLeft);
+  auto strip = view.insertWithTag("_cs_cusScrollViewTab", newHorizontalScrollView(640, 160)).at(55, 400, BottomLeft);
   auto bar = strip.insertWithTag("gProgress", newGroup()).at(0, 135);
   bar.insertWithTag("_progress", newProgress({.sBgPath = "assets/newImage/common/progress/20.png",
                                               .sProgressPath = "assets/newImage/common/progress/20_green.png",
@@ -23,13 +19,12 @@ void addTabStrip(Handle view) {
 }
 
 void addAward(Handle view) {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   auto clip = view.insertWithTag("_container", newContainer(670, 530)).at(375, 405, Top);
   clip.insertWithTag("rectTouch", newTouchArea(610, 510)).at(0, -265, Top);
   clip.insertWithTag("_g_content75", newGroup()).at(0, -55).scaled(0.75);
   clip.insertWithTag("_g_name", newGroup()).at(0, 143);
   clip.insertWithTag("_img_expired", newImage("assets/newImage/common/tip/cn_tip_sxxs.png")).at(230, -190);
-  auto large = view.insertWithTag("_cs_cusScrollViewMid", newSidewaysView(610, 435)).at(375, 865, Bottom);
+  auto large = view.insertWithTag("_cs_cusScrollViewMid", newHorizontalScrollView(610, 435)).at(375, 865, Bottom);
   large.insertWithTag("_g_content100", newGroup()).at(305, 218);
 
   auto ribbon = view.insertWithTag("_g_vipTag", newGroup()).at(100, 465);
@@ -37,8 +32,8 @@ void addAward(Handle view) {
   auto slant = ribbon.insertWithTag("gText", newGroup()).at(-10, -10).rotated(-45);
   slant.insertWithTag("_txt_showVip", newStrokeText({.size = 22, .offset = 2}));
   view.insertWithTag("_g_awardTag", newGroup()).at(125, 575);
-  view.insertWithTag("_img_arrowL", newImage(kArrow)).at(45, kPictureY).rotated(180);
-  view.insertWithTag("_img_arrowR", newImage(kArrow)).at(705, kPictureY);
+  view.insertWithTag("_img_arrowL", newImage(art::arrowRight)).at(45, kPictureY).rotated(180);
+  view.insertWithTag("_img_arrowR", newImage(art::arrowRight)).at(705, kPictureY);
   view.insertWithTag("_img_get", newImage("assets/newImage/common/tip/tip4.png")).at(375, kPictureY);
 }
 
@@ -50,7 +45,7 @@ void addClaim(Handle view) {
   view.insertWithTag("_img_lineR", newImage(kOrnament)).at(375 + 154, 895).rotated(180);
   view.insertWithTag("_txt_cur", newRichText({.size = 22, .width = 610, .align = 0.5, .yDis = "3"})).at(375, 937);
   view.insertWithTag("_txt_tip2", newRichText({.yDis = "2"})).at(55, 1200, TopLeft);
-  auto icons = view.insertWithTag("_cs_cusScrollViewIcon", newSidewaysView(615, 120)).at(375, 1070, {0.5, 0.8});
+  auto icons = view.insertWithTag("_cs_cusScrollViewIcon", newHorizontalScrollView(615, 120)).at(375, 1070, {0.5, 0.8});
   icons.insertWithTag("_g_rewardIcon", newGroup()).at(0, 60).scaled(0.9);
   view.insertWithTag("_btn_get", common::newBtn_yellow::createBtn()).at(375, 1142);
 }

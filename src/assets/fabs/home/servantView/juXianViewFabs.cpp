@@ -26,9 +26,7 @@ void addStage(Handle card) {
   auto figures = stage.insertWithTag("_g_roleList", newGroup()).at(0, kFloor);
   for (int i = 1; i <= kPlaces; ++i) figures.insertWithTag(Joined("g_role", i), newGroup()).at(0, -150).scaled(0.7);
   for (int i = 1; i <= kPlaces; ++i) {
-    stage
-        .insertWithTag(Joined("img_txtBg", i),
-                       newSprite9Image({"assets/newImage/common/image9/img7.png", {20, 0, 20, 0}, 140, 54}))
+    stage.insertWithTag(Joined("img_txtBg", i), newSprite9Image({art::plate, {20, 0, 20, 0}, 140, 54}))
         .at(0, kFloor - 40);
   }
   for (int i = 1; i <= kPlaces; ++i) {
@@ -55,14 +53,9 @@ Prefab createJuXianDispatchView() {
   root.insertWithTag("imgPanel", newPanel(656, 704)).at(375, 401, Top);
   root.insertWithTag("_btn_confirm", common::newBtn_yellow::createBtn()).at(225, 1172);
   root.insertWithTag("_btn_cancel", common::newBtn_red::createBtn()).at(525, 1172);
-  root.insertWithTag("_pro_PR", newProgress({.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                                             .sProgressPath = "assets/newImage/common/progress/16_green.png",
-                                             .iBgWidth = 630}))
-      .at(375, 230)
-      .setValue(100)
-      .scaled(1, 1.1);
+  root.insertWithTag("_pro_PR", newBar(art::greenFill, 630)).at(375, 230).setValue(100).scaled(1, 1.1);
   root.insertWithTag("_txt_tip1", newCentredLine(24)).at(375, 180);
-  root.insertWithTag("_txt_tip2", newText({.size = 22, .color = {156, 156, 156}})).at(725, 1256, TopRight);
+  root.insertWithTag("_txt_tip2", newText({.size = 22, .color = color::midGrey})).at(725, 1256, TopRight);
   root.insertWithTag("_txt_tip3", newCentredLine(22)).at(375, 230);
   root.insertWithTag("_bm_title", newPopupTitle(48)).at(375, 124);
   root.insertWithTag("_g_topServant", newGroup()).at(375, 320);
@@ -133,9 +126,8 @@ Prefab createJuXianItem() {
   root.insertWithTag("imgStage", newImage("assets/newImage/scene/servantAchieve/bg/bg7.png")).at(0, 123, Top);
   auto timerPlate =
       root.insertWithTag("rectTime", newRect({55, 40, color::black})).at(362, -296, TopRight).alpha255(127);
-  root.insertWithTag("imgCentre", newImage("assets/newImage/common/image9/img0.png"));
-  root.insertWithTag("_btn_dispatch", newButton({.default_ = kDispatch, .over = kDispatch, .overScale = 0.9}))
-      .at(0, -77);
+  root.insertWithTag("imgCentre", newImage(art::veil));
+  root.insertWithTag("_btn_dispatch", newShrinkButton(kDispatch, 0.9)).at(0, -77);
 
   root.insertWithTag("_txt_title", newRichText({.valign = 0.5})).at(-345, -270, Left);
   root.insertWithTag(

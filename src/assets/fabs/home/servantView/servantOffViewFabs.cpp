@@ -71,7 +71,7 @@ Prefab createMainView() {
   auto hall = root.insertWithTag("container_1", newContainer(750, 467.907)).at(375, 367.5);
   hall.insertWithTag("_gRole", newGroup());
   root.insertWithTag("imgPlate", newImage("assets/newImage/scene/servant/office/bg2.png")).at(375, 530).sized(750, 188);
-  root.insertWithTag("imgNameBg", newImage("assets/newImage/common/image9/img7.png")).at(375, 545);
+  root.insertWithTag("imgNameBg", newImage(art::plate)).at(375, 545);
   root.insertWithTag("_txtName", newText({.text = "name"})).at(375, 545);
   root.insertWithTag("_gOffice", newGroup()).at(620, 290);
   root.insertWithTag("_scrollView",
@@ -134,10 +134,7 @@ Prefab createLockDetail() {
   auto frame = root.insertWithTag("_gBox", common::commonBox426::createCommonBox426()).at(0, -175);
   frame.insertWithTag("img_33", newImage("assets/newImage/common/title/cn_title54.png"));
   frame.insertWithTag("img_10", newPanel(667, 288.0353)).at(0, 62, Top);
-  auto view = frame
-                  .insertWithTag("cusScrollView_1",
-                                 newCusScrollView({.width = 647, .height = 263, .horizontalScrollDisabled = true}))
-                  .at(0, 74, Top);
+  auto view = frame.insertWithTag("cusScrollView_1", newVerticalScrollView(647, 263)).at(0, 74, Top);
   auto content = view.insertWithTag("_gContent", newGroup());
   content.insertWithTag("_rtxtName", newRichText({.text = "name"})).at(20, 30, Left);
   content.insertWithTag("_rtxtAppoint", newRichText({.text = "appoint"})).at(20, 75, Left);

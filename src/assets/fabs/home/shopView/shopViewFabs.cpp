@@ -158,9 +158,7 @@ Prefab createSkinGiftItem() {
   root.insertWithTag("img_2", newImage("assets/image/scene2/limitWelfare/tip1.png")).at(-200, 95);
   root.insertWithTag("_imgTip2", newImage("assets/image/scene2/limitWelfare/tip2.png")).at(-150, 175);
   root.insertWithTag("imgPrice", newImage("assets/image/scene2/limitWelfare/priceBox.png")).at(0, 435);
-  root.insertWithTag("_scrollViewPro",
-                     newCusScrollView({.width = 339, .height = 155, .horizontalScrollDisabled = true}))
-      .at(-150, 290);
+  root.insertWithTag("_scrollViewPro", newVerticalScrollView(339, 155)).at(-150, 290);
   return root;
 }
 
@@ -218,11 +216,7 @@ Prefab createPreSceneView() {
       .sized(392.6858, 121.0644);
   auto affection = root.insertWithTag("_g_info", newGroup()).at(362, 1020);
   affection.insertWithTag("_g_love", newGroup()).at(0, -38);
-  affection
-      .insertWithTag("Progress_1", newProgress({.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                                                .sProgressPath = "assets/newImage/common/progress/16_pink.png",
-                                                .iBgWidth = 371.7873}))
-      .setValue(100);
+  affection.insertWithTag("Progress_1", newBar("assets/newImage/common/progress/16_pink.png", 371.7873)).setValue(100);
   affection.insertWithTag("_txt_pro", newText());
   root.insertWithTag("_txt_tip", newText({.width = 436.9738, .color = color::body})).at(55, 280, Left);
   root.insertWithTag("_txt_awardtip", newRichText({.size = 20, .width = 349.9406})).at(362, 1070, Bottom);
@@ -234,9 +228,7 @@ Prefab createPreSceneView() {
   lock.insertWithTag("_txt_locktip",
                      newText({.size = 26, .width = 190.0886, .color = color::highlight, .align = "center"}))
       .at(0, -60);
-  auto awards = root.insertWithTag("cs_cusScrollView2",
-                                   newCusScrollView({.width = 625, .height = 116, .horizontalScrollDisabled = true}))
-                    .at(362, 1110, Top);
+  auto awards = root.insertWithTag("cs_cusScrollView2", newVerticalScrollView(625, 116)).at(362, 1110, Top);
   awards.insertWithTag("_g_award", newGroup());
   return root;
 }

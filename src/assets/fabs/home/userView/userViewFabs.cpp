@@ -5,7 +5,6 @@ namespace assets::fabs::home::userView::userViewFabs {
 namespace {
 
 constexpr Insets kPanelInsets{40, 50, 40, 50};
-constexpr Color kNoteGrey{156, 156, 156};
 // The tall popups have their origin near their middle.
 constexpr int kFrameY = -575, kPanelTop = -470;
 constexpr Point kRewardButtonPlace{0, 331};
@@ -19,9 +18,7 @@ Prefab createChooseActivatingView() {
   Prefab root;
   addTallFrame(root);
   root.insertWithTag("_imgBase", newPanel(660, 980, kPanelInsets)).at(0, -505, Top);
-  root.insertWithTag("_cusScrollView",
-                     newCusScrollView({.width = 650, .height = 970, .horizontalScrollDisabled = true}))
-      .at(0, -500, Top);
+  root.insertWithTag("_cusScrollView", newVerticalScrollView(650, 970)).at(0, -500, Top);
   return root;
 }
 
@@ -134,9 +131,7 @@ Prefab rewardPage(std::string_view backdrop, std::string_view figure, const Spee
   Prefab root;
   root.insertWithTag("imgBg", newImage(backdrop)).at(0, 423, Bottom);
   root.insertWithTag("imgFigure", newImage(figure)).at(-136, -169);
-  root.insertWithTag("imgBubble", newImage("assets/newImage/common/other/dialog.png"))
-      .at(speech.bubbleX, -312)
-      .sized(speech.bubbleWidth, 122);
+  root.insertWithTag("imgBubble", newImage(art::bubble)).at(speech.bubbleX, -312).sized(speech.bubbleWidth, 122);
   root.insertWithTag("_txtDialog", newRichText({.size = speech.textSize, .width = speech.textWidth}))
       .at(speech.textX, -318, Left);
   root.insertWithTag("imgLowerPlate", newImage("assets/newImage/scene/user/bg/bg16.png")).at(0, 231.5);
@@ -146,11 +141,7 @@ Prefab rewardPage(std::string_view backdrop, std::string_view figure, const Spee
   return root;
 }
 
-void addRewardScroll(Handle page) {
-  page.insertWithTag("_cusScrollView",
-                     newCusScrollView({.width = 600, .height = 150, .horizontalScrollDisabled = true}))
-      .at(0, 182);
-}
+void addRewardScroll(Handle page) { page.insertWithTag("_cusScrollView", newVerticalScrollView(600, 150)).at(0, 182); }
 
 void addClaimedMark(Handle page) {
   page.insertWithTag("_imgGet", newImage("assets/image/tip/tip22.png")).at(kRewardButtonPlace).hidden();
@@ -209,12 +200,12 @@ void addMarginSliders(Handle root) {
     return row;
   };
   auto top = addRow("_gSliTop", 491);
-  top.insertWithTag("_richText1", newRichText({.color = color::body})).at(0, -22);
+  top.insertWithTag("_richText1", newBodyText()).at(0, -22);
   top.insertWithTag("_SliderTop", newSlider(kSlider)).at(0, 24);
   addMarginSteps(top, "Top");
   auto bottom = addRow("_gSliBottom", 491 + 153.8);
   bottom.insertWithTag("_SliderBottom", newSlider(kSlider)).at(0, 24);
-  bottom.insertWithTag("_richText2", newRichText({.color = color::body})).at(0, -22);
+  bottom.insertWithTag("_richText2", newBodyText()).at(0, -22);
   addMarginSteps(bottom, "Bom");
   root.insertWithTag("_maskCheck", newTouchArea(644.2339, 270.4829)).at(-318, 703.24, BottomLeft).alpha255(1);
 }
@@ -267,7 +258,7 @@ Prefab questionList(Prefab&& frame, int listHeight) {
   root.insertWithTag("imgBg", newPanel(668, listHeight + 10, kPanelInsets)).at(0, kPanelTop, Top);
   const CusListOptions list{.width = 660, .height = listHeight, .hAlign = 1, .lineGap = 10, .topPadding = 10};
   root.insertWithTag("_cusListView", newColumnList(list)).at(0, kPanelTop + 5, Top);
-  root.insertWithTag("_txtTip", newRichText({.color = kNoteGrey})).at(0, kPanelTop - 37);
+  root.insertWithTag("_txtTip", newRichText({.color = color::midGrey})).at(0, kPanelTop - 37);
   return root;
 }
 
@@ -280,7 +271,7 @@ Prefab createFaqChooseView4() { return questionList(common::commonBox946::create
 /// A help question, centred on the origin.
 Prefab createFaqItem() {
   Prefab root;
-  root.insertWithTag("_btn", newOverButton("assets/newImage/common/image9/img10.png"));
+  root.insertWithTag("_btn", newOverButton(art::row));
   root.insertWithTag("_txtInfo", newRichText({.size = 28}));
   return root;
 }
@@ -290,9 +281,8 @@ Prefab createChoosePkHonor() {
   Prefab root;
   root.insertWithTag("_gBox", common::commonBox546::createCommonBox546()).insertWithTag("_bmTitle", newPopupTitle(48));
   root.insertWithTag("imgBg", newPanel(658, 296, kPanelInsets)).at(0, 70, Top);
-  root.insertWithTag("_txtTip1", newRichText({.width = 600, .color = color::body, .align = 0.5, .yDis = "10"}))
-      .at(0, 170);
-  root.insertWithTag("_txtTip2", newRichText({.color = color::body, .align = 0.5, .yDis = "10"})).at(-65, 265, Right);
+  root.insertWithTag("_txtTip1", newBodyText({.width = 600, .align = 0.5, .yDis = "10"})).at(0, 170);
+  root.insertWithTag("_txtTip2", newBodyText({.align = 0.5, .yDis = "10"})).at(-65, 265, Right);
   root.insertWithTag("_btnOk", common::newBtn_yellow::createBtn()).at(-160, 430);
   root.insertWithTag("_btnNo", common::newBtn_red::createBtn()).at(160, 430);
   root.insertWithTag("_gComboBox", newGroup()).at(60, 265);
@@ -304,13 +294,12 @@ Prefab createSendRedPacket() {
   Prefab root;
   root.insertWithTag("_gBox", common::commonBox546::createCommonBox546()).insertWithTag("_bm_title", newPopupTitle(48));
   root.insertWithTag("imgBg", newPanel(658, 250, kPanelInsets)).at(0, 366, Bottom);
-  root.insertWithTag("_txt_tip1", newRichText({.color = color::body, .align = 0.5, .yDis = "3"})).at(0, 80);
+  root.insertWithTag("_txt_tip1", newBodyText({.align = 0.5, .yDis = "3"})).at(0, 80);
   root.insertWithTag("_img_gold", newImage(art::gold)).at(0, 80);
-  root.insertWithTag("_txt_tip2", newRichText({.size = 30, .color = color::body, .align = 0.5, .yDis = "10"}))
-      .at(0, 245);
+  root.insertWithTag("_txt_tip2", newBodyText({.size = 30, .align = 0.5, .yDis = "10"})).at(0, 245);
   root.insertWithTag("_img_refresh", newImage("assets/newImage/scene/user/btn/btn5.png")).at(0, 245);
   root.insertWithTag("_btn_send", common::newBtn_yellow::createBtn()).at(0, 430);
-  root.insertWithTag("_txt_tip3", newRichText({.color = kNoteGrey, .align = 0.5})).at(340, 530, Right);
+  root.insertWithTag("_txt_tip3", newRichText({.color = color::midGrey, .align = 0.5})).at(340, 530, Right);
   root.insertWithTag("_txt_tip4", newRichText({.size = 30, .color = color::warning, .align = 0.5})).at(0, 430);
   return root;
 }
@@ -319,8 +308,7 @@ Prefab createSendRedPacket() {
 Prefab createBtnRedPacket() {
   Prefab root;
   root.insertWithTag("imgStrip", newImage("assets/image/image9/image65.png")).anchor(BottomRight).sized(240, 60);
-  root.insertWithTag("_txt_times", newRichText({.width = 280, .color = color::body, .align = 1, .yDis = "2"}))
-      .at(-5, -30, Right);
+  root.insertWithTag("_txt_times", newBodyText({.width = 280, .align = 1, .yDis = "2"})).at(-5, -30, Right);
   root.insertWithTag("_g_btnRedPacket", newGroup()).at(-60, -120);
   return root;
 }

@@ -6,11 +6,7 @@ namespace {
 
 constexpr std::string_view kScene = "assets/newImage/scene/BWbattle/bg/bg2.jpg";
 
-Owned newBloodBar() {
-  return newProgress({.sBgPath = "assets/newImage/common/progress/2_bg.png",
-                      .sProgressPath = "assets/newImage/common/progress/2.png",
-                      .iBgWidth = 740});
-}
+Owned newBloodBar() { return newHpBar(740); }
 
 /// The dark strip behind a bar at the screen's edge.
 Handle addEdgeShade(Handle parent, std::string_view tag, Num y) {
@@ -41,8 +37,8 @@ Prefab createPreFightView() {
 
   auto band = root.insertWithTag("gDefend", newGroup()).at(375, 117);
   band.insertWithTag("imgNameBg", newImage("assets/newImage/common/image9/img14.png"));
-  band.insertWithTag("_rtxtName", newRichText({.color = color::body})).at(-350, 0, Left);
-  band.insertWithTag("_rtxtServantNum", newRichText({.color = color::body})).at(350, 0, Right);
+  band.insertWithTag("_rtxtName", newBodyText()).at(-350, 0, Left);
+  band.insertWithTag("_rtxtServantNum", newBodyText()).at(350, 0, Right);
   root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 39);
 
   auto sides = root.insertWithTag("g_up", newGroup());
@@ -52,10 +48,8 @@ Prefab createPreFightView() {
 
   auto skip = sides.insertWithTag("gSkipAni", newGroup()).at(115, 500);
   skip.insertWithTag("img_85", newImage(tournament::kTextPlate)).scaled(0.64, 0.54);
-  skip.insertWithTag("_checkSkip", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(-70, 0)
-      .sized(44, 45);
-  skip.insertWithTag("_txtSkip", newRichText({.color = color::body})).at(-42, 0, Left);
+  skip.insertWithTag("_checkSkip", newTickBox("over")).at(-70, 0);
+  skip.insertWithTag("_txtSkip", newBodyText()).at(-42, 0, Left);
   addOwnServant(sides);
   return root;
 }
@@ -91,9 +85,7 @@ void addBlood(Handle parent, int side, Num y) {
   blood.insertWithTag(Joined("_txtCurBlood", side), newStrokeText(value));
 }
 
-void addSkipButton(Handle root) {
-  root.insertWithTag("_btnSkip", tournament::newSkipButton()).at(711, getRelativeOffsetY(920));
-}
+void addSkipButton(Handle root) { root.insertWithTag("_btnSkip", newSkipButton()).at(711, getRelativeOffsetY(920)); }
 
 /// A duel, full screen.
 Prefab createFightView() {

@@ -16,9 +16,7 @@ void addTitleBand(Handle root, std::string_view tag, std::string_view path, Num 
   root.insertWithTag(tag, newSprite9Image({path, {14, 50, 14, 50}})).at(x, y, Top).scaled(1, kPanelStretch);
 }
 
-Owned newVeil(Num width, Num height) {
-  return newSprite9Image({"assets/newImage/common/image9/img9.jpg", {13, 17, 13, 17}, width, height});
-}
+Owned newVeil(Num width, Num height) { return newSprite9Image({art::pagePanel, {13, 17, 13, 17}, width, height}); }
 
 Owned newWarning() { return newRichText({.size = 26, .color = color::warning}); }
 
@@ -32,15 +30,15 @@ Prefab createDebateDefenseView() {
   addTitleBand(root, "img_327_0", kDefenceBand, 0, 63);
   root.insertWithTag("_btn_replace", common::newBtn_yellow::createBtn()).at(0, 1055);
 
-  StrokeTextOptions defence{.size = 26, .color = kDefenceColor, .strokeColor = tournament::kInkOutline};
+  StrokeTextOptions defence{.size = 26, .color = kDefenceColor, .strokeColor = color::blackOutline};
   root.insertWithTag("_txt_defense", newStrokeText(defence)).at(0, 86);
   root.insertWithTag("img_79_0", newImage(kPedestal)).at(0, 197).scaled(0.9);
   root.insertWithTag("img_71", newImage(tournament::kTitleStrip)).at(0, 353).width(743.64).scaled(0.9289, 1);
   tournament::addHeadingArrows(root, 120, 353);
   root.insertWithTag("_g_icon", newGroup()).at(0, 197).scaled(1.14);
-  root.insertWithTag("_txt_tip", newRichText({.width = 620, .color = color::body, .align = 0.5})).at(0, 292);
+  root.insertWithTag("_txt_tip", newBodyText({.width = 620, .align = 0.5})).at(0, 292);
 
-  StrokeTextOptions heading{.size = 32, .color = {245, 207, 162}, .strokeColor = tournament::kInkOutline, .offset = 3};
+  StrokeTextOptions heading{.size = 32, .color = {245, 207, 162}, .strokeColor = color::blackOutline, .offset = 3};
   root.insertWithTag("_txt_select", newStrokeText(heading)).at(0, 350);
   root.insertWithTag("_txt_tip2", newWarning()).at(0, 1058.5);
   root.insertWithTag("_cl_list", newColumnList({.width = 650, .height = 600})).at(0, 394, Top);
@@ -88,7 +86,7 @@ Prefab createSelectRoleItem() {
   auto namePlate = root.insertWithTag("img_79_0_1", newImage("assets/image/bg/bg4.png"));
   namePlate.at(71.5, 292.3, BottomLeft).scaled(0.75, 0.65).alpha255(191);
   root.insertWithTag("_g_name", newGroup()).at(135, 268);
-  root.insertWithTag("_txt_fight", newRichText({.text = "num:2/2", .color = color::body, .align = 0.5})).at(137, 308);
+  root.insertWithTag("_txt_fight", newBodyText({.text = "num:2/2", .align = 0.5})).at(137, 308);
   root.insertWithTag("_txt_attr", newText({.text = "attr:123456.78", .color = color::body})).at(138, 335);
   return root;
 }
@@ -101,7 +99,7 @@ Owned newLineUp(Num height) {
 /// The defence and attack line-ups over the roles to fill them with, full screen.
 Prefab createFormationView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop("assets/newImage/common/bg/1.jpg")).at(375, 0.4985 * H());
+  root.insertWithTag("imgBg", newBackdrop(art::page)).at(375, 0.4985 * H());
   root.insertWithTag("img_bgTop1", newPanel(718, 416)).at(375, 86, Top).scaled(1, kPanelStretch);
   root.insertWithTag("img_bgTop2", newImage(kDefencePicture)).at(375, 88, Top).height(416);
   root.insertWithTag("img_bgBottom", tournament::newContentPanel(718, getRelativeOffsetHeight(688)))
@@ -116,12 +114,12 @@ Prefab createFormationView() {
   CusListOptions cards{.width = 705, .height = getRelativeOffsetY(470), .hAlign = 1, .lineGap = 15, .columnGap = 20};
   root.insertWithTag("_cl_role", newGridList(cards)).at(375.7, 741.3, Top);
   addTitleBand(root, "img_title1", kDefenceBand, 375, 86);
-  addTitleBand(root, "img_title2", "assets/newImage/scene/newMultiActive/image/1.png", 375, 525.2);
+  addTitleBand(root, "img_title2", art::headingPlate, 375, 525.2);
 
   auto bar = root.insertWithTag("_g_top", common::topView3::createTopView()).at(375, 32);
   bar.insertWithTag("_bm_title", newPopupTitle(48)).at(0, -2);
   root.insertWithTag("_btn_confirm", common::newBtn_yellow::createBtn()).at(375, getRelativeOffsetY(1275.7));
-  StrokeTextOptions attack{.size = 26, .color = color::name, .strokeColor = tournament::kInkOutline};
+  StrokeTextOptions attack{.size = 26, .color = color::name, .strokeColor = color::blackOutline};
   root.insertWithTag("_txt_attack", newStrokeText(attack)).at(375, 550);
   root.insertWithTag("_txt_defense", newRichText({.size = 26, .color = kDefenceColor, .align = 0.5})).at(375, 108);
   root.insertWithTag("_txt_tip", newWarning()).at(375, getRelativeOffsetY(1272.8));
@@ -159,7 +157,7 @@ Prefab createFormationHeadItem() {
   caption.insertWithTag("img_79_0", newSprite9Image({tournament::kSmallPlate, {13, 17, 13, 17}}))
       .scaled(0.4, 0.44)
       .alpha(0.8);
-  caption.insertWithTag("_txt_tip", newRichText({.size = 22, .color = color::body}));
+  caption.insertWithTag("_txt_tip", newBodyText({.size = 22}));
   root.insertWithTag("_btn_delete", newOverButton("assets/newImage/common/button/btn15.png"))
       .at(94.2, 18.5)
       .scaled(0.5);

@@ -59,7 +59,7 @@ Handle addNameAndPlate(Handle root, Num infoY) {
   return info;
 }
 
-Owned newInfoLine() { return newRichText({.size = 22, .color = tournament::kDetailColor, .align = 0.5, .yDis = "7"}); }
+Owned newInfoLine() { return newRichText({.size = 22, .color = color::detail, .align = 0.5, .yDis = "7"}); }
 
 /// An opponent to challenge, who stands above the origin.
 Prefab createChallengeItem() {
@@ -100,8 +100,8 @@ void addCentreRole(Handle root) {
   centre.insertWithTag("_g_role3", newGroup()).at(0, 100);
   centre.insertWithTag("img_138", newSprite9Image({tournament::kTextPlate, {20, 113, 20, 113}, natural, 117.41}))
       .at(0, 370);
-  centre.insertWithTag("_txt_area3", newText({.text = "txt_area3", .color = {255, 252, 179}})).at(0, 340);
-  RichTextOptions info{.text = "txt_area3", .width = 220, .color = tournament::kDetailColor, .yDis = "3"};
+  centre.insertWithTag("_txt_area3", newText({.text = "txt_area3", .color = color::lemon})).at(0, 340);
+  RichTextOptions info{.text = "txt_area3", .width = 220, .color = color::detail, .yDis = "3"};
   centre.insertWithTag("_txt_info3", tournament::newMessage(info)).at(0, 383);
   centre.insertWithTag("_g_honor", newGroup()).at(0, 265).scaled(1.3);
 }

@@ -43,9 +43,9 @@ void addPlayer(Handle root) {
 
   auto choices = player.insertWithTag("_gSkillBtn", newGroup()).at(0, -113);
   choices.insertWithTag("_btnWrest", newTintButton("assets/newImage/scene/FJDungeon/btn/btn3.png")).at(-295, 0);
-  choices.insertWithTag("_bmWrest", newButtonCaption()).at(-295, 30);
+  choices.insertWithTag("_bmWrest", newIconCaption(56)).at(-295, 30);
   choices.insertWithTag("_btnKill", newTintButton("assets/newImage/scene/FJDungeon/btn/btn4.png")).at(295, 0);
-  choices.insertWithTag("_bmKill", newButtonCaption()).at(295, 30);
+  choices.insertWithTag("_bmKill", newIconCaption(56)).at(295, 30);
 }
 
 /// Boss fight, full screen.

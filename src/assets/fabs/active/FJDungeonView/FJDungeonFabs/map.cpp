@@ -17,9 +17,8 @@ struct Bubble {
 void addBubble(Handle parent, const Bubble& look) {
   auto bubble = parent.insertWithTag(look.imageTag, newImage("assets/image/chat/chat25.png"));
   bubble.at(look.foot, Bottom).sized(look.width, look.height);
-  auto text = newRichText({.size = 22,
+  auto text = newBodyText({.size = 22,
                            .width = look.textWidth,
-                           .color = color::body,
                            .valign = 0.5,
                            .yDis = "5",
                            .change_comp = bubble,
@@ -34,7 +33,7 @@ void addQuickFightSwitch(Handle bottom) {
       .text = "quick fight", .size = 22, .color = {237, 237, 239}, .strokeColor = color::darkOutline, .offset = 2};
   auto quickFight = bottom.insertWithTag("_gCheckSkip", newGroup()).at(375, -137);
   quickFight.insertWithTag("img_3", newImage("assets/newImage/scene/defendCity/bg/img8.png"));
-  quickFight.insertWithTag("_btnCheckSkip", newOverButton("assets/newImage/common/button/btn22.png")).at(-80, 0);
+  quickFight.insertWithTag("_btnCheckSkip", newOverButton(art::tickBox)).at(-80, 0);
   quickFight.insertWithTag("_txtSkipTip", newStrokeText(label));
   quickFight.insertWithTag("_imgSkipIntro", newImage("assets/newImage/common/button/btn57.png")).at(80, 0);
   addBubble(quickFight.insertWithTag("_gSkipChat", newGroup()), {"imgSkipChat", "_rTxtSTip", 185, 70, 160, {159, -17}});
@@ -59,12 +58,12 @@ void addBottomPanel(Handle root) {
   bottom.insertWithTag("_rtxtClueNum", newRichText({.text = "clue:10/100", .color = kCounterColor})).at(345, -37);
 
   auto stamina = bottom.insertWithTag("gBtnTili", newGroup()).at(675, -37);
-  stamina.insertWithTag("_btnAddTili", newOverButton(kAddButton)).at(10, 0, Left);
+  stamina.insertWithTag("_btnAddTili", newOverButton(art::addButton)).at(10, 0, Left);
   stamina.insertWithTag("_txtCurTili", newRichText({.text = "text", .color = kCounterColor})).anchor(Right);
 
   auto prop = bottom.insertWithTag("gWeakProp", newGroup()).at(670, -175);
   prop.insertWithTag("_btnWeakProp", newTintButton("assets/newImage/scene/FJDungeon/btn/btn2.png"));
-  prop.insertWithTag("_bmWeakProp", newButtonCaption()).at(0, 30);
+  prop.insertWithTag("_bmWeakProp", newIconCaption(56)).at(0, 30);
 
   addQuickFightSwitch(bottom);
   bottom.insertWithTag("_GroupPro", newGroup()).at(375, -95);

@@ -32,12 +32,9 @@ Prefab createVisitItem3() { return dungeon::visitChallengeRow(); }
 /// An effect; the origin is the row's top-left corner.
 Prefab createVisitItem4() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/image9/img10.png", {27, 207, 27, 207}}))
-      .anchor(TopLeft)
-      .height(175);
+  root.insertWithTag("imgBg", newSprite9Image({art::row, {27, 207, 27, 207}})).anchor(TopLeft).height(175);
   root.insertWithTag("_gIcon", newGroup()).at(83.89, 88);
-  root.insertWithTag("_rTxtEffect", newRichText({.width = 450, .color = color::body, .yDis = "5"}))
-      .at(157.16, 30.32, TopLeft);
+  root.insertWithTag("_rTxtEffect", newBodyText({.width = 450, .yDis = "5"})).at(157.16, 30.32, TopLeft);
   return root;
 }
 

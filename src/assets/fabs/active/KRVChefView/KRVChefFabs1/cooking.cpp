@@ -7,10 +7,7 @@ namespace {
 
 void addProgress(Handle bottom) {
   auto progress = bottom.insertWithTag("g_pro", newGroup()).at(375, 814);
-  ProgressOptions bar{.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                      .sProgressPath = "assets/newImage/common/progress/16_green.png",
-                      .sDotPath = "",
-                      .iBgWidth = 490};
+  ProgressOptions bar{.sBgPath = art::barTrack, .sProgressPath = art::greenFill, .sDotPath = "", .iBgWidth = 490};
   progress.insertWithTag("_pro_cook", newProgress(bar)).at(41, 0).setValue(48);
   progress.insertWithTag("_txt_percent", newStrokeText({.offset = 2, .align = "center"})).at(30, 0);
   progress.insertWithTag("img_68", newImage("assets/newImage/scene/manyBoss/bg/bg_gread.png")).at(-237, -3).scaled(1.2);

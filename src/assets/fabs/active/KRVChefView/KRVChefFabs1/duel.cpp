@@ -102,8 +102,8 @@ Prefab createResultView() {
     auto banner = root.insertWithTag(groupTag, newGroup());
     banner.insertWithTag(tag, newSprite9Image({path, {200, 247, 50, 247}, 750, 514})).anchor(Top);
   };
-  addBanner("_g_win", "_img_winBg", "assets/newImage/common/bg/2.png");
-  addBanner("_g_lose", "_img_loseBg", "assets/newImage/common/bg/3.png");
+  addBanner("_g_win", "_img_winBg", art::banner);
+  addBanner("_g_lose", "_img_loseBg", art::lossBanner);
   root.insertWithTag("_bm_title", newBMText({.size = 50, .font = font::rewardTitle})).at(10, 185);
 
   auto dish = root.insertWithTag("g_dish", newGroup()).at(0, 299);

@@ -83,7 +83,7 @@ Prefab createTopDishItem() {
   root.insertWithTag("_txt_dishInfo", newRichText({.width = 425.69, .yDis = "2"})).at(252.38, 72.02, TopLeft);
 
   auto tips = root.insertWithTag("_gTip", newGroup()).at(0, 328);
-  auto band = tips.insertWithTag("_img_dishTip", newImage("assets/newImage/common/image9/img6.png"));
+  auto band = tips.insertWithTag("_img_dishTip", newImage(art::shade));
   band.at(375, -5, Top).width(627.45).alpha255(127);
   tips.insertWithTag("_txt_dishTip", newText({.size = 28})).at(60, 0, TopLeft);
   tips.insertWithTag("_txt_dishTips", newRichText({.width = 630, .yDis = "8"})).at(60, 44, TopLeft);

@@ -46,14 +46,12 @@ Prefab createChaoticFight() {
 
   auto check = player.insertWithTag("g_check", newGroup()).at(0, getRelativeOffsetY(-255));
   check.insertWithTag("_imgCheckBg", newImage(tournament::kEdgeStrip)).at(862, 0, Left).scaled(-1, 1.1);
-  check.insertWithTag("_cb_check", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(724.1, 0)
-      .sized(44, 45);
-  check.insertWithTag("_txt_check", newRichText({.size = 22, .color = color::body})).at(691.5, 0, Right);
+  check.insertWithTag("_cb_check", newTickBox("over")).at(724.1, 0);
+  check.insertWithTag("_txt_check", newBodyText({.size = 22})).at(691.5, 0, Right);
 
   auto info = player.insertWithTag("gFightInfo", newGroup()).at(0, getRelativeOffsetY(0));
   info.insertWithTag("img_611", newImage("assets/newImage/scene/wujDungeon/btn/btn2.png")).at(368.4, -172.9);
-  info.insertWithTag("_bm_attr", tournament::newIconCaption("Text", 80)).at(375, -203);
+  info.insertWithTag("_bm_attr", newIconCaption(80, "Text")).at(375, -203);
   info.insertWithTag("_txt_attrValue", newText({.color = color::highlight})).at(375, -149.7);
   tournament::addStaminaLine(info, tournament::kValuePlate).at(375, -85);
   info.insertWithTag("_gProperty", newGroup()).at(375, -321);
@@ -62,15 +60,15 @@ Prefab createChaoticFight() {
 
 /// An opponent to challenge, around its origin.
 Prefab createChallengeItem() {
-  using tournament::kDetailColor;
+  using color::detail;
   Prefab root;
   root.insertWithTag("_gBg", newGroup());
   root.insertWithTag("_gHead", newGroup()).at(-1.2, -13.7);
   auto score = root.insertWithTag("gMapScore", newGroup()).at(0, 58);
   score.insertWithTag("img_110", newImage(tournament::kValuePlate)).at(0, 2);
-  score.insertWithTag("_txtMapScore", newRichText({.size = 22, .color = kDetailColor})).at(0, 2);
-  root.insertWithTag("_txtIntegral", newText({.size = 22, .color = kDetailColor})).at(0, 93);
-  root.insertWithTag("_txtName", newText({.size = 22, .color = kDetailColor})).at(0, -119);
+  score.insertWithTag("_txtMapScore", newRichText({.size = 22, .color = color::detail})).at(0, 2);
+  root.insertWithTag("_txtIntegral", newText({.size = 22, .color = color::detail})).at(0, 93);
+  root.insertWithTag("_txtName", newText({.size = 22, .color = color::detail})).at(0, -119);
   root.insertWithTag("_btnChallenge", common::newBtn_yellow::createBtn()).at(0, 135.8).scaled(0.8);
   return root;
 }
@@ -85,9 +83,7 @@ Prefab createPropertyItem() {
   return root;
 }
 
-Owned newRoleInfo(std::string_view text) {
-  return newRichText({.text = text, .width = 220, .align = 0.5, .valign = 0.5, .yDis = "3"});
-}
+Owned newRoleInfo(std::string_view text) { return newCentredText({.text = text, .width = 220, .yDis = "3"}); }
 
 void addPairing(Handle root) {
   constexpr std::string_view kBubble = "assets/newImage/scene/KRVChef/image/image6.png";
@@ -122,7 +118,7 @@ void addDishControls(Handle panel) {
   detail.insertWithTag("_rt_detail", newTouchArea(233.17, 134.08)).at(0, -52.56);
   detail.insertWithTag("_img_detail", newImage(kDetailIcon)).at(-75, 0);
   dish.insertWithTag("_txt_score", newRichText({.text = "_txt_time", .valign = 0.5})).at(0, 83);
-  controls.insertWithTag("_txt_num", newRichText({.text = "_txt_num", .align = 0.5, .valign = 0.5})).at(100, 95);
+  controls.insertWithTag("_txt_num", newCentredText({.text = "_txt_num"})).at(100, 95);
 
   auto make = controls.insertWithTag("_g_btnMake", newGroup()).at(111, 41);
   auto addState = [&](int number, std::string_view face) {

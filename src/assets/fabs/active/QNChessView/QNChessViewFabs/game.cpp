@@ -5,13 +5,9 @@
 namespace assets::fabs::active::QNChessView::QNChessViewFabs {
 namespace {
 
-constexpr std::string_view kPlate = "assets/newImage/common/image9/img6.png";
-
-Owned newShrinkButton(std::string_view path) { return newButton({.default_ = path, .over = path, .overScale = 0.9}); }
-
 void addScore(Handle root) {
   auto top = root.insertWithTag("_gTopTip", newGroup()).at(0, 1334);
-  top.insertWithTag("imgScoreBg", newImage(kPlate)).at(375, -1230).height(100).scaled(0.9, 0.36);
+  top.insertWithTag("imgScoreBg", newImage(art::shade)).at(375, -1230).height(100).scaled(0.9, 0.36);
   top.insertWithTag("_txtUseNum", newStrokeText({.text = "", .offset = 2, .align = "center"})).at(375, -1190);
   auto score = top.insertWithTag("_gCurScoreInfo", newGroup()).at(375, -1230);
   score.insertWithTag("_txtCurScore", newStrokeText({.text = "", .size = 26, .offset = 2})).at(8, 0, Right);
@@ -25,10 +21,8 @@ void addRankAndRounds(Handle root) {
   root.insertWithTag("_imgTipRoundBg", newImage("assets/newImage/scene/QNChess/other/mo0.png"))
       .at(105, 82, Top)
       .alpha255(204);
-  root.insertWithTag("_rtxtTipRound", newRichText({.width = 210, .align = 0.5, .valign = 0.5, .yDis = "5"}))
-      .at(105, 126);
-  root.insertWithTag("_rtxtEndRound", newRichText({.width = 200, .align = 0.5, .valign = 0.5, .yDis = "5"}))
-      .at(660, 287);
+  root.insertWithTag("_rtxtTipRound", newCentredText({.width = 210, .yDis = "5"})).at(105, 126);
+  root.insertWithTag("_rtxtEndRound", newCentredText({.width = 200, .yDis = "5"})).at(660, 287);
   root.insertWithTag("_rtxtMyRank", newRichText()).at(15, 271, Left);
   root.insertWithTag("_rtxtMyScore", newRichText()).at(15, 303, Left);
 }
@@ -48,11 +42,8 @@ void addButtonRow(Handle root) {
   auto row = root.insertWithTag("gBtn", newGroup()).at(0, getRelativeOffsetMiddleY(1334));
   auto addButton = [&](std::string_view tag, std::string_view name, std::string_view path, Num x) {
     auto group = row.insertWithTag(tag, newGroup()).at(x, -76);
-    group.insertWithTag(Joined("_btn", name), newShrinkButton(path));
-    group
-        .insertWithTag(Joined("_bm", name),
-                       newBMText({.text = "", .size = 60, .font = font::btnTitle, .charSpace = -5}))
-        .at(0, 36);
+    group.insertWithTag(Joined("_btn", name), newShrinkButton(path, 0.9));
+    group.insertWithTag(Joined("_bm", name), newIconCaption(60, "")).at(0, 36);
   };
   addButton("gBtnSkill", "Skill", "assets/newImage/scene/QNChess/btn/btn1.png", 375);
   addButton("_gBtnIntroduce", "Introduce", "assets/newImage/scene/QNChess/btn/btn2.png", 120);
@@ -87,9 +78,9 @@ void addCovers(Handle root) {
 void addPlayButton(Handle root) {
   auto play = root.insertWithTag("_gPlay", newGroup()).at(375, getRelativeOffsetMiddleY(667));
   auto button = play.insertWithTag("_gBtnPlay", newGroup());
-  button.insertWithTag("_btnPlay", newShrinkButton("assets/newImage/scene/QNChess/btn/btn4.png"));
+  button.insertWithTag("_btnPlay", newShrinkButton("assets/newImage/scene/QNChess/btn/btn4.png", 0.9));
   button.insertWithTag("_imgPlayRed", newImage(art::redCount)).at(64.52, -65);
-  play.insertWithTag("_imgFreeTimesBg", newImage(kPlate)).at(0, 128).height(100).scaled(0.8, 0.36);
+  play.insertWithTag("_imgFreeTimesBg", newImage(art::shade)).at(0, 128).height(100).scaled(0.8, 0.36);
   const RichTextOptions count{.text = "0", .width = 300, .align = 0.5, .valign = 0.5, .yDis = "5"};
   play.insertWithTag("_rtxtFreeTimes", newRichText(count)).at(0, 128);
 }
@@ -149,7 +140,7 @@ Prefab createCursorItem() {
 /// A floating score gain, centred on its origin.
 Prefab createAddScoreItem() {
   Prefab root;
-  root.insertWithTag("imgBg", newImage(kPlate)).scaled(0.8, 0.4);
+  root.insertWithTag("imgBg", newImage(art::shade)).scaled(0.8, 0.4);
   root.insertWithTag("_txtN", newText({.text = "XXXXXXX（N）", .size = 30}));
   return root;
 }

@@ -47,7 +47,7 @@ Prefab createMultiUseTili() { return families::multiUsePopup({.noteTag = "_txtTi
 Prefab createGetAwardView() {
   Prefab root = families::gotAwardBanner({.height = 555, .message = {.y = 235, .yDis = "10"}, .iconY = 365});
   root.insertWithTag("_gIcon2", newGroup()).at(0, 450);
-  root.insertWithTag("_imgTipBg", newImage("assets/newImage/common/image9/img6.png")).at(0.19, 400).sized(300, 45);
+  root.insertWithTag("_imgTipBg", newImage(art::shade)).at(0.19, 400).sized(300, 45);
   root.insertWithTag("_txtTip2", newRichText({.size = 26})).at(0.19, 400);
   root.insertWithTag("_imgL", newImage(families::kBannerFlourish)).at(-190, 410);
   root.insertWithTag("_imgR", newImage(families::kBannerFlourish)).at(190, 410).mirrored();
@@ -76,8 +76,7 @@ Prefab createAchieveItem() {
   root.insertWithTag("_txtName", newText({.text = "name", .size = 26, .color = color::amber})).at(187.5, 45, TopLeft);
   root.insertWithTag("imgTapBg", newImage("assets/newImage/scene/treasureShip/image/image8.png")).at(569.5, 45);
   root.insertWithTag("_rtxtTap", newRichText({.text = "preview", .color = color::yellow})).at(569.5, 45);
-  root.insertWithTag("_rtxtNeed",
-                     newRichText({.text = "need(5/10)", .width = 305.33, .color = color::body, .valign = 0.5}))
+  root.insertWithTag("_rtxtNeed", newBodyText({.text = "need(5/10)", .width = 305.33, .valign = 0.5}))
       .at(177.5, 110, TopLeft);
   root.insertWithTag("_gAward", newGroup()).at(337.5, 180);
   root.insertWithTag("_btnAward", common::newBtn_yellow::createBtn()).at(563, 133.85);
@@ -137,14 +136,8 @@ Prefab createPlayIntroduce() {
 
 /// One of the introduction's tabs, from its top-left corner.
 Prefab createPlayIntroduceItem() {
-  const ButtonOptions tab{.default_ = art::tabButton,
-                          .over = "assets/newImage/common/button/btn6_over.png",
-                          .text = "btn1",
-                          .size = 26,
-                          .defaultColor = color::tab,
-                          .overColor = color::tabPressed};
   Prefab root;
-  root.insertWithTag("_btn", newButton(tab)).at(82, 30);
+  root.insertWithTag("_btn", newPlainTab()).at(82, 30);
   return root;
 }
 

@@ -32,8 +32,7 @@ Prefab createChooseItem() {
   root.insertWithTag("_gAnim", newGroup()).at(0, -99.0279);
   root.insertWithTag("_gTitle", newGroup()).at(0, -209.345);
   root.insertWithTag("_gTip", newGroup()).at(0, 38.2715);
-  root.insertWithTag("_rtxtDetail", newRichText({.width = 237.9796, .color = color::body, .align = 0.5}))
-      .at(0, 82.6577, Top);
+  root.insertWithTag("_rtxtDetail", newBodyText({.width = 237.9796, .align = 0.5})).at(0, 82.6577, Top);
   root.insertWithTag("_btnChoose", newImage("assets/newImage/scene/QNDungeons/btn/btn3.png")).at(0, 193.386);
   return root;
 }
@@ -126,7 +125,7 @@ Prefab createFightResultView() {
 /// The player was killed; the banner hangs from its origin.
 Prefab createKilledView() {
   Prefab root;
-  families::addBanner(root, "imgBg", 470.5513, families::kDefeatBanner);
+  families::addBanner(root, "imgBg", 470.5513, art::lossBanner);
   root.insertWithTag("_bmTitle", newBannerTitle(50)).at(0, 173.2213);
   root.insertWithTag("_rtxtTip", newRichText({.size = 28, .width = 611.8394, .align = 0.5})).at(0, 325.709);
   return root;

@@ -21,7 +21,7 @@ void addBottomPanel(Handle root) {
 
   auto furnace = bottom.insertWithTag("gFurnace", newGroup()).at(671.5895, -118.7968);
   furnace.insertWithTag("_btnFurnace", newTintButton("assets/newImage/scene/QNDungeons/btn/btn2.png"));
-  furnace.insertWithTag("_bmFurnace", newButtonCaption()).at(0, 30);
+  furnace.insertWithTag("_bmFurnace", newIconCaption(56)).at(0, 30);
 
   auto messages = bottom.insertWithTag("gMsg", newGroup()).at(87.6011, -121.2805);
   messages.insertWithTag("_btnMsg", newButton({"assets/newImage/scene/QNDungeons/btn/btn1.png"})).scaled(0.9);
@@ -32,15 +32,14 @@ void addBottomPanel(Handle root) {
 Prefab createMainView() {
   Prefab root;
   root.insertWithTag("_gBg", newGroup()).at(375, 0.5 * H());
-  auto floor = root.insertWithTag("_cusScrollView",
-                                  newCusScrollView({.width = 750, .height = 1088, .horizontalScrollDisabled = true}));
+  auto floor = root.insertWithTag("_cusScrollView", newVerticalScrollView(750, 1088));
   floor.at(0.0028, 74.01221, TopLeft).insertWithTag("_gContent", newGroup()).at(0, -66);
   root.insertWithTag("_gTopRank", newGroup()).at(375.0001, 85.44995);
 
   auto back = root.insertWithTag("_g_back", newGroup()).at(82.6834, 393.1867);
   back.insertWithTag("imgBack", newImage("assets/newImage/scene/QNDungeons/btn/btn5.png"));
   back.insertWithTag("imgLabelBg", newImage(kStrip)).at(3.6599, 72.6041).sized(171.8542, 35.2348);
-  back.insertWithTag("_txt_freeBack", newRichText({.color = color::body})).at(3.6599, 72.6041);
+  back.insertWithTag("_txt_freeBack", newBodyText()).at(3.6599, 72.6041);
 
   addBottomPanel(root);
   root.insertWithTag("_gTop", common::topView7::createTopView()).at(375, 39);
@@ -85,7 +84,7 @@ Prefab createEventBigItem() {
 /// The stamina and its add button, both on the origin; the controller sets them apart.
 Prefab createTiliInfo() {
   Prefab root;
-  root.insertWithTag("_btnAddTili", newOverButton(kAddButton));
+  root.insertWithTag("_btnAddTili", newOverButton(art::addButton));
   root.insertWithTag("_txtCurTili", newRichText({.text = "text", .color = kCounterColor}));
   return root;
 }

@@ -128,12 +128,11 @@ Prefab createMinePkgEvent() {
 }
 
 void addPager(Handle grid) {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   auto pager = grid.insertWithTag("gDown", newGroup());
   pager.insertWithTag("gBottomContent", newGroup());
   pager.insertWithTag("txtNo", newText()).at(308.9715, 187.0759);
-  pager.insertWithTag("imgArrowL", newImage(kArrow)).at(-15.7403, 184.3474).rotated(180);
-  pager.insertWithTag("imgArrowR", newImage(kArrow)).at(641.2694, 184.3472);
+  pager.insertWithTag("imgArrowL", newImage(art::arrowRight)).at(-15.7403, 184.3474).rotated(180);
+  pager.insertWithTag("imgArrowR", newImage(art::arrowRight)).at(641.2694, 184.3472);
   pager.insertWithTag("gDot", newGroup()).at(311.9023, 258.0814);
 }
 
@@ -154,7 +153,7 @@ Prefab createSortMineral() {
   panel.insertWithTag("_btnOk", common::commonBtn::btn_yellowBox::createBtn()).at(0, -133.6596);
   auto outcome = panel.insertWithTag("_gBottom", newGroup()).at(0, -194.3022);
   outcome.insertWithTag("imgBg", newImage(kBoard)).at(0, 8.0002, Bottom).sized(688.9534, 212.6959);
-  outcome.insertWithTag("_rtxtExpect", newRichText({.size = 28, .color = color::body})).at(0, -175.3231);
+  outcome.insertWithTag("_rtxtExpect", newBodyText({.size = 28})).at(0, -175.3231);
 
   auto grid = root.insertWithTag("_gGridComp", newGroup()).at(61, getRelativeOffsetY(867.4828));
   addPager(grid);

@@ -13,9 +13,7 @@ void addOpponentHalf(Handle half) {
   half.insertWithTag("_txtMapScore2", newText({.size = 26, .color = color::body})).at(0, 63.65);
   half.insertWithTag("_gTxtInfo2", newGroup()).at(0, 103);
 
-  auto newNotice = [](std::string_view text) {
-    return newRichText({.text = text, .width = 300, .color = color::body, .align = 0.5});
-  };
+  auto newNotice = [](std::string_view text) { return newBodyText({.text = text, .width = 300, .align = 0.5}); };
   auto offer = half.insertWithTag("_gTxtInfo3", newGroup()).at(0, 151.5);
   offer.insertWithTag("_rtxtCost", newNotice("cost 100 gold")).at(0, -12, Top);
   offer.insertWithTag("_btnInsight", common::newBtn_yellow::createBtn()).at(0, 89.2);
@@ -59,18 +57,17 @@ void addSections(Handle root) {
 
   panel.insertWithTag("img_71", newImage(tournament::kTitleStrip)).at(0, 66.65).width(739.13);
   tournament::addHeadingArrows(panel, 168, 66.65);
-  panel.insertWithTag("_rtxtTip", newRichText({.color = color::body})).at(0, 66);
+  panel.insertWithTag("_rtxtTip", newBodyText()).at(0, 66);
   panel.insertWithTag("_imgDetail", newImage("assets/newImage/scene/newManyBoss/other/rule.png")).at(80, 66);
 
-  for (int i = 0; i < 4; ++i)
-    panel.insertWithTag(Joined("_btn", i + 1), tournament::newPlainTab()).at(-275 + 164 * i, 8);
+  for (int i = 0; i < 4; ++i) panel.insertWithTag(Joined("_btn", i + 1), newPlainTab()).at(-275 + 164 * i, 8);
   addBuffTips(panel);
 }
 
 /// War preparation, full screen.
 Prefab createPrepareWarView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop("assets/newImage/common/bg/1.jpg"));
+  root.insertWithTag("imgBg", newBackdrop(art::page));
   auto bar = root.insertWithTag("_gTop", common::topView3::createTopView()).at(375, 32);
   bar.insertWithTag("_bmTitle", newPopupTitle(48)).at(0, -2);
   addComparison(root);
@@ -113,8 +110,7 @@ Prefab createPrepareWarItem2() {
   filled.insertWithTag("img_633", newImage(tournament::kIconFrame));
   filled.insertWithTag("_gIcon", newGroup()).scaled(0.5);
 
-  root.insertWithTag("_rtxtInfo", newRichText({.width = 151.94, .color = color::body, .yDis = "10"}))
-      .at(76.34, 0, Left);
+  root.insertWithTag("_rtxtInfo", newBodyText({.width = 151.94, .yDis = "10"})).at(76.34, 0, Left);
   RichTextOptions none{.size = 26, .width = 250, .color = color::grey, .align = 0.5, .yDis = "10"};
   root.insertWithTag("_rtxtNone", newRichText(none)).at(72.48, 0);
   return root;

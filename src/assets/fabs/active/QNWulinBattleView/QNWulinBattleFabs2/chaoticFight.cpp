@@ -10,8 +10,7 @@ void addCountdownStrip(Handle info) {
   info.insertWithTag("_txtCountdown", newText({.color = color::body})).at(10, kCountdownY, Left);
   info.insertWithTag("imgRefreshPropBg", newImage(tournament::kEdgeStrip)).at(750, kCountdownY, Left).mirrored();
   info.insertWithTag("img_543", newImage("assets/newImage/scene/QNWulinBattle/btn/btn5.png")).at(720, kCountdownY);
-  info.insertWithTag("_rtxtRefreshProp", newRichText({.color = color::body, .valign = 0.5}))
-      .at(692, kCountdownY, Right);
+  info.insertWithTag("_rtxtRefreshProp", newBodyText({.valign = 0.5})).at(692, kCountdownY, Right);
   info.insertWithTag("_rectRefreshProp", newTouchArea(311, 35)).at(750, kCountdownY, Right);
 }
 
@@ -36,7 +35,7 @@ void addFightInfo(Handle root) {
 
   auto pavilion = info.insertWithTag("_gBtnWuXueGe", newGroup()).at(675, getRelativeOffsetY(-213));
   addFramedIcon(pavilion, "assets/newImage/scene/QNWorld/btn/btn3.png");
-  pavilion.insertWithTag("_bmWuXueGe", tournament::newIconCaption("", 60)).at(10, 36);
+  pavilion.insertWithTag("_bmWuXueGe", newIconCaption(60, "")).at(10, 36);
 }
 
 /// Chaotic fight page, in screen coordinates.
@@ -47,7 +46,7 @@ Prefab createChaoticFight() {
 
   auto rankAward = root.insertWithTag("_gBtnRankAward", newGroup()).at(75, getRelativeOffsetY(1121));
   addFramedIcon(rankAward, "assets/newImage/scene/QNWulinBattle/btn/btn1.png");
-  rankAward.insertWithTag("_bmRankAward", tournament::newIconCaption("", 60)).at(0, 36);
+  rankAward.insertWithTag("_bmRankAward", newIconCaption(60, "")).at(0, 36);
   rankAward.insertWithTag("_imgRankRed", newImage(tournament::kStateDot)).at(40, -40);
 
   auto notice = root.insertWithTag("_gTxt", newGroup()).at(375, getRelativeOffsetMiddleY(667));
@@ -76,9 +75,7 @@ Prefab createEquipGroupItem() {
   return root;
 }
 
-Owned newSlotButton(std::string_view path) {
-  return newButton({.default_ = {path, kButtonInsets}, .over = {path, kButtonInsets}, .overScale = 0.95});
-}
+Owned newSlotButton(std::string_view path) { return newShrinkButton({path, kButtonInsets}, 0.95); }
 
 /// Equipment slot, around its origin.
 Prefab createEquipItem() {
@@ -107,11 +104,11 @@ Prefab createPropertyItem() {
 Prefab createBloodItem() {
   Prefab root;
   auto addBar = [&](std::string_view tag, std::string_view fill) {
-    ProgressOptions bar{.sBgPath = "assets/newImage/common/progress/16_bg.png", .sProgressPath = fill, .iBgWidth = 662};
+    ProgressOptions bar{.sBgPath = art::barTrack, .sProgressPath = fill, .iBgWidth = 662};
     root.insertWithTag(tag, newProgress(bar)).at(385, 0).scaled(1, 1.1).setValue(100);
   };
-  addBar("_progressBlood0", "assets/newImage/common/progress/16_green.png");
-  addBar("_progressBlood1", "assets/newImage/common/progress/16_orange.png");
+  addBar("_progressBlood0", art::greenFill);
+  addBar("_progressBlood1", art::orangeFill);
   root.insertWithTag("_txtCurBlood", newStrokeText({.text = "123456", .strokeColor = color::darkOutline})).at(385, 0);
   root.insertWithTag("_txtBlood", newRowLabel()).at(60, 0, Right);
   return root;
@@ -126,9 +123,9 @@ Prefab createChallengeItem() {
   root.insertWithTag("_gHead", newGroup()).at(0, -40);
   root.insertWithTag("_gMapScore", newGroup()).at(-10, 58).scaled(0.75);
   root.insertWithTag("img_441", newImage(kNamePlate)).at(0, 22).scaled(0.7);
-  root.insertWithTag("_txtIntegral", newText({.size = 22, .color = tournament::kDetailColor})).at(0, 89);
-  root.insertWithTag("_txtName", newText({.size = 22, .color = tournament::kDetailColor})).at(0, 22);
-  root.insertWithTag("_btnChallenge", newButton({.default_ = kButton, .over = kButton, .overScale = 0.9})).at(0, 138);
+  root.insertWithTag("_txtIntegral", newText({.size = 22, .color = color::detail})).at(0, 89);
+  root.insertWithTag("_txtName", newText({.size = 22, .color = color::detail})).at(0, 22);
+  root.insertWithTag("_btnChallenge", newShrinkButton(kButton, 0.9)).at(0, 138);
   StrokeTextOptions caption{.color = {255, 251, 235}, .strokeColor = {55, 38, 36}, .offset = 2, .align = "center"};
   root.insertWithTag("_txtChallenge", newStrokeText(caption)).at(0, 138);
   return root;

@@ -75,7 +75,7 @@ Prefab createFightView() {
   addVsPanel(root);
   addNamesAndResult(root);
   addFightTexts(root);
-  root.insertWithTag("_btnSkip", tournament::newSkipButton()).at(740, getRelativeOffsetMiddleY(724), Right);
+  root.insertWithTag("_btnSkip", newSkipButton()).at(740, getRelativeOffsetMiddleY(724), Right);
   return root;
 }
 

@@ -26,8 +26,7 @@ Prefab createWuXueGe() {
   root.insertWithTag("_txtTip1", newText({.size = 22, .color = color::grey})).at(352, 1139, TopRight);
   root.insertWithTag("_txtTip2", newText({.size = 22, .color = color::grey})).at(352, 1165, TopRight);
   root.insertWithTag("_txtNo", newText({.size = 28, .color = color::grey})).at(0, 610);
-  for (int i = 0; i < 4; ++i)
-    root.insertWithTag(Joined("_btn", i + 1), tournament::newPlainTab()).at(-246 + 164 * i, 92);
+  for (int i = 0; i < 4; ++i) root.insertWithTag(Joined("_btn", i + 1), newPlainTab()).at(-246 + 164 * i, 92);
   return root;
 }
 

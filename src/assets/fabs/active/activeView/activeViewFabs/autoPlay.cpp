@@ -53,7 +53,7 @@ Prefab createAutoIcon() {
   root.insertWithTag("_txtName", newRichText({.size = 20})).at(0, 39);
   auto lock = root.insertWithTag("_gLock", newGroup());
   lock.insertWithTag("imgVeil", newSprite9Image({"assets/newImage/scene/auto/image13.png", {9, 9, 9, 9}, 107, 107}));
-  lock.insertWithTag("_txtLock", newRichText({.size = 20, .width = 115, .color = color::body, .align = 0.5}));
+  lock.insertWithTag("_txtLock", newBodyText({.size = 20, .width = 115, .align = 0.5}));
   root.insertWithTag("_imgRedLock", newImage("assets/newImage/scene/auto/image14.png"));
   root.insertWithTag("_imgLight", newImage("assets/newImage/scene/auto/image12.png"));
   return root;
@@ -199,9 +199,7 @@ Prefab createAutoContent42() {
   root.insertWithTag("_btnChoose", common::newBtn_yellow::createBtn()).at(590, 150);
   addSeparator(root, 195);
   addOption(root, 2, 240);
-  root.insertWithTag("_chk_auto", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(250, 240)
-      .sized(44, 45);
+  root.insertWithTag("_chk_auto", newTickBox("over")).at(250, 240);
   addOption(root, 3, 285);
   addOption(root, 4, 330);
   addInputBacking(root, 330);

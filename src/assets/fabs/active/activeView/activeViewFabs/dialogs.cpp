@@ -6,11 +6,7 @@ namespace {
 
 constexpr std::string_view kPairingLine = "assets/newImage/common/line/line4.png";
 
-void addDispatchBox(Handle row, Num x, Num y) {
-  row.insertWithTag("_chk_dispatch", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(x, y)
-      .sized(44, 45);
-}
+void addDispatchBox(Handle row, Num x, Num y) { row.insertWithTag("_chk_dispatch", newTickBox("over")).at(x, y); }
 
 /// The subscription notice, hanging from its title plate. Its two buttons share one place.
 Prefab createSubscribeTip() {

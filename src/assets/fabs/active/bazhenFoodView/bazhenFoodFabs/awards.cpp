@@ -92,9 +92,9 @@ Prefab createBuildAwardView() {
   Prefab root;
   root.insertWithTag("_gBgCon", newGroup()).at(375, getRelativeOffsetMiddleY(237));
   auto upper = root.insertWithTag("gUp", newGroup()).at(375, getRelativeOffsetY(-22.52002));
-  upper.insertWithTag("imgIntroBg", newSprite9Image({kPlate, kPlateInsets, 750, 73.8825})).at(0, 389.6384);
+  upper.insertWithTag("imgIntroBg", newSprite9Image({art::plate, kPlateInsets, 750, 73.8825})).at(0, 389.6384);
   upper.insertWithTag("_txtIntro", newText({.width = 700})).at(0.0001, 389.6396);
-  upper.insertWithTag("imgNameBg", newSprite9Image({kPlate, kPlateInsets})).at(0.0005, 321.0012);
+  upper.insertWithTag("imgNameBg", newSprite9Image({art::plate, kPlateInsets})).at(0.0005, 321.0012);
   upper.insertWithTag("_bmBuildName", newPopupTitle(38)).at(0.0011, 320.0009);
   root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 39);
   addBuildingAwards(root);

@@ -5,8 +5,6 @@
 namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs {
 namespace {
 
-constexpr std::string_view kTickButton = "assets/newImage/common/button/btn22.png";
-
 void addLidAndProduce(Handle panel) {
   auto lid = panel.insertWithTag("groupLid", newGroup()).at(375, 983.07);
   lid.insertWithTag("_imgLid", newImage("assets/newImage/scene/bazhenFood/image/image7.png"));
@@ -24,11 +22,11 @@ void addLidAndProduce(Handle panel) {
 
 void addMoveControls(Handle panel) {
   constexpr Insets kPlusInsets{13, 12, 11, 16};
-  constexpr ButtonOptions kPlus{.default_ = {"assets/newImage/common/button/btn1.png", kPlusInsets},
+  constexpr ButtonOptions kPlus{.default_ = {art::addButton, kPlusInsets},
                                 .over = {"assets/newImage/common/button/btn1_over.png", kPlusInsets}};
   auto move = panel.insertWithTag("gMove", newGroup()).at(663.012, 893.1725);
   move.insertWithTag("_btnMove", newTintButton("assets/newImage/scene/bazhenFood/btn/btn1.png")).at(-2.0486, 3.4508);
-  move.insertWithTag("_bmMove", newBMText({.size = 56, .font = font::btnTitle, .charSpace = -5})).at(-2.0485, 33.4507);
+  move.insertWithTag("_bmMove", newIconCaption(56)).at(-2.0485, 33.4507);
   move.insertWithTag("_imgRedMove", newImage(art::redDot)).at(53.199, -39.3939);
   move.insertWithTag("imgNumBg", newImage(kLabelPlate)).at(116.472, 83.0589, Right);
   move.insertWithTag("_rtxtMoveNum", newRichText({.text = "TL：10"})).at(39.7334, 83.0591, Right);
@@ -36,7 +34,7 @@ void addMoveControls(Handle panel) {
 
   auto oneKey = move.insertWithTag("gCheck", newGroup()).at(101.0376, 135.5648);
   oneKey.insertWithTag("imgCheckBg", newImage(kLabelPlate)).at(-158.05, 0, Left).width(160);
-  oneKey.insertWithTag("_btnCheck", newOverButton(kTickButton)).at(-172.766, 0.5434, Left);
+  oneKey.insertWithTag("_btnCheck", newOverButton(art::tickBox)).at(-172.766, 0.5434, Left);
   oneKey.insertWithTag("_txtOneKeyTip", newText({.text = "5×"})).at(-124.4409, 0.4587, Left);
 }
 
@@ -54,14 +52,14 @@ void addMaterials(Handle panel) {
 void addRecommendation(Handle panel) {
   auto recommendation = panel.insertWithTag("_gRecommend", newGroup()).at(0.6599, 951.6038);
   auto dish = recommendation.insertWithTag("Group_1471", newGroup()).at(108, 0);
-  dish.insertWithTag("imgTitleBg", newImage(kPlate)).at(0, 13).width(216.4016);
+  dish.insertWithTag("imgTitleBg", newImage(art::plate)).at(0, 13).width(216.4016);
   dish.insertWithTag("_bmMake", newPopupTitle(34)).at(0, 12.9999);
   dish.insertWithTag("_gDish", newGroup()).at(0, 83.4665);
-  dish.insertWithTag("imgNameBg", newImage(kPlate)).at(0, 136.4716).sized(150.4543, 32.4484);
+  dish.insertWithTag("imgNameBg", newImage(art::plate)).at(0, 136.4716).sized(150.4543, 32.4484);
   dish.insertWithTag("_txtDishName", newText()).at(0, 136.4716);
 
   auto materials = recommendation.insertWithTag("Group_1472", newGroup()).at(375.0001, 0.3381);
-  materials.insertWithTag("imgTipBg", newImage(kPlate)).at(0, 8.6081).sized(120.0013, 28.0923);
+  materials.insertWithTag("imgTipBg", newImage(art::plate)).at(0, 8.6081).sized(120.0013, 28.0923);
   materials.insertWithTag("_txtRTip2", newText()).at(0, 8.6081);
   materials.insertWithTag("_gRMaterial", newGroup()).at(0, -69.4349);
 }
@@ -86,7 +84,7 @@ Prefab createMainView() {
   root.insertWithTag("_gNotice", newGroup()).at(375.0002, 100);
   auto upper = root.insertWithTag("gUp", newGroup()).at(0, 1334);
   upper.insertWithTag("_gRank", newGroup()).at(375.0001, -1165.401);
-  upper.insertWithTag("imgTimeBg", newImage(kPlate)).at(375, -1198.8).sized(340.0048, 35);
+  upper.insertWithTag("imgTimeBg", newImage(art::plate)).at(375, -1198.8).sized(340.0048, 35);
   upper.insertWithTag("_txtCountdown", newRichText()).at(375, -1198.8);
   root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 39);
   return root;
@@ -195,7 +193,7 @@ Prefab createCompassView() {
   root.insertWithTag("_txtCTip", newText()).at(320, 500, Right);
   auto skip = root.insertWithTag("gCheck", newGroup()).at(300.073, 323.2008);
   skip.insertWithTag("imgCheckBg", newImage(kLabelPlate)).at(-78.0522, 0).width(160);
-  skip.insertWithTag("_btnCheck", newOverButton(kTickButton)).at(-150.766, 0.5434);
+  skip.insertWithTag("_btnCheck", newOverButton(art::tickBox)).at(-150.766, 0.5434);
   skip.insertWithTag("_txtOneKeyTip", newText({.text = "skip"})).at(-127.4034, 0, Left);
   return root;
 }

@@ -22,7 +22,7 @@ void addClaimAndCollection(Handle content) {
   auto claim = content.insertWithTag("gClaim", newGroup()).at(652.5323, -964.2827);
   claim.insertWithTag("_btnClaim", newTintButton("assets/newImage/scene/bazhenFood/btn/btn3.png"));
   claim.insertWithTag("_imgRedClaim", newImage(art::redDot)).at(47.4141, -40.5925);
-  claim.insertWithTag("_bmClaim", newBMText({.size = 60, .font = font::btnTitle, .charSpace = -5})).at(0, 30);
+  claim.insertWithTag("_bmClaim", newIconCaption(60)).at(0, 30);
 
   constexpr CusListOptions kCells{.width = 750, .height = 80, .hAlign = 1, .vAlign = 1, .columnGap = 0};
   auto collection = content.insertWithTag("gCollectCai", newGroup()).at(375.0001, -790.9373);
@@ -108,7 +108,7 @@ Prefab createChooseItem() {
   centre.insertWithTag("_gTag", newGroup()).at(-62.8979, -81.6955).rotated(-45);
   centre.insertWithTag("_txtName", newText({.size = 22, .color = {255, 225, 186}})).at(0, -83.688);
   centre.insertWithTag("imgNumBg", newImage(kLabelPlate)).at(0.0009, 75.6092).sized(166.5713, 25.5748);
-  centre.insertWithTag("_txtNum", newRichText({.size = 22, .color = {226, 219, 203}})).at(0, 75.61);
+  centre.insertWithTag("_txtNum", newRichText({.size = 22, .color = color::detail})).at(0, 75.61);
   cell.insertWithTag("_imgLight", newImage("assets/newImage/scene/prop/imgLight.png"));
   return root;
 }

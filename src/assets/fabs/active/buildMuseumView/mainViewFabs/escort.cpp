@@ -35,7 +35,7 @@ Prefab createWalkRoleView() {
   Prefab root;
   auto label = root.insertWithTag("_gSpeed", newGroup());
   label.insertWithTag("_gSpeedHead", newGroup()).at(-125, 32).scaled(0.5);
-  label.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img6.png")).at(0, 5, Top).sized(251, 54);
+  label.insertWithTag("imgBg", newImage(art::shade)).at(0, 5, Top).sized(251, 54);
   label.insertWithTag("_txtTimeTip", newText({.size = 20, .color = color::green})).at(0, 20);
   label.insertWithTag("_txtTime", newText({.text = "00:00:00", .size = 20, .color = color::green})).at(0, 44);
   label.insertWithTag("_btnSpeed", newTintButton("assets/image/scene2/trade/btn/btn3.png")).at(120, 32);
@@ -103,7 +103,7 @@ Prefab createTeamDetail() {
                      newSprite9Image({"assets/newImage/scene/newMultiActive/image/2.png", {10, 80, 10, 80}, 376}))
       .at(0, 32);
   root.insertWithTag("_rtxtTip", newRichText()).at(0, 32);
-  root.insertWithTag("_imgSerBg", newImage("assets/newImage/common/image9/img9.jpg")).at(0, 108, Top).sized(708, 169);
+  root.insertWithTag("_imgSerBg", newImage(art::pagePanel)).at(0, 108, Top).sized(708, 169);
   auto values = root.insertWithTag("_gDetail", newGroup()).at(0, 82);
   values.insertWithTag("_rtxtAptitude", newRichText()).at(-345, 0, Left);
   values.insertWithTag("_rtxtAttr", newRichText());

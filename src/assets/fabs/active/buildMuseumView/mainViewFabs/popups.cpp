@@ -26,7 +26,7 @@ Prefab createVisitMsgView() {
 }
 
 void addIndex(Handle row) {
-  row.insertWithTag("imgIndexBg", newImage("assets/image/other/rank4.png")).at(-285, 36);
+  row.insertWithTag("imgIndexBg", newImage(art::rankBadge)).at(-285, 36);
   row.insertWithTag("_rtxtIndex", newText({.text = "100", .size = 26})).at(-285, 36);
 }
 
@@ -104,7 +104,7 @@ Prefab createChangeCityView() {
   auto info = root.insertWithTag("_gInfo", newGroup()).at(0, 372);
   info.insertWithTag("imgBg", newSprite9Image({"assets/newImage/scene/buildMuseum/image/img11.jpg", {20, 20, 20, 20}}))
       .at(0, 275);
-  info.insertWithTag("imgHeadingBg", newImage("assets/newImage/scene/newMultiActive/image/1.png")).at(0, 34);
+  info.insertWithTag("imgHeadingBg", newImage(art::headingPlate)).at(0, 34);
   info.insertWithTag("_txtInfoTip", newText({.size = 26})).at(0, 34);
   info.insertWithTag("_cusScrollView", newVerticalScrollView(645, 473)).at(0, 70, Top);
   auto own = root.insertWithTag("_gMyinfo", newGroup()).at(165, 406);
@@ -186,8 +186,7 @@ Prefab createAddItem() {
   root.insertWithTag("rect", newTouchArea(660, 214));
   root.insertWithTag("_gIcon", newGroup()).at(-250, 0);
   for (int line = 1; line <= 3; ++line)
-    root.insertWithTag(Joined("_rtxt", line), newRichText({.size = 22, .color = color::body}))
-        .at(-175, 42 * line - 84, Left);
+    root.insertWithTag(Joined("_rtxt", line), newBodyText({.size = 22})).at(-175, 42 * line - 84, Left);
   addGold(root, "_imgGold", 0, 42).anchor(Left);
   root.insertWithTag("_txtNeedGold", newText({.text = "1", .size = 22, .color = color::body})).at(42, 42, Left);
   root.insertWithTag("_btnSub", newOverButton("assets/image/scene/battlefield/button/btn9.png")).at(145, 0);

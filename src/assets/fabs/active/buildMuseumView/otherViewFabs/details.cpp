@@ -30,7 +30,7 @@ constexpr std::string_view kHeadingPlate = "assets/newImage/common/box/29.png";
 constexpr RichTextOptions kValue{.size = 20};
 
 Owned newBox(Num height, Insets edge = {50, 49, 50, 50}) {
-  return newSprite9Image({"assets/newImage/common/image9/img9.jpg", edge, 700, height});
+  return newSprite9Image({art::pagePanel, edge, 700, height});
 }
 
 void addHeading(Handle section, std::string_view tag) {

@@ -22,8 +22,7 @@ Prefab createPalaceView() {
   palace::addStaminaPanel(stamina, "assets/newImage/scene/buildMuseum/button/btn_baifang.png");
   stamina.child("_btnAddTiLi").scaled(0.86);
   root.insertWithTag("_gEvent", newGroup()).at(375, 560);
-  palace::addNpcStrip(root.insertWithTag("_gMainUp", newGroup()).at(375, 75), "assets/newImage/common/image9/img6.png",
-                      color::green);
+  palace::addNpcStrip(root.insertWithTag("_gMainUp", newGroup()).at(375, 75), art::shade, color::green);
   palace::addTitleLayers(root);
   root.insertWithTag("_gTeam", newGroup()).at(375, getRelativeOffsetY(1334 - 224.55));
   return root;
@@ -48,7 +47,7 @@ Prefab createMonsterItem() {
 
 void addSpeech(Handle root, std::string_view tag = "_rtxtTalk", Num width = 220) {
   auto speech = root.insertWithTag("_gChat", newGroup()).at(215, -150);
-  speech.insertWithTag("imgBubble", newImage("assets/newImage/common/other/dialog.png")).sized(270, 120);
+  speech.insertWithTag("imgBubble", newImage(art::bubble)).sized(270, 120);
   speech.insertWithTag(tag, newRichText({.size = 20, .width = width})).at(0, -10);
 }
 
@@ -115,7 +114,7 @@ Prefab createAppraisalEventView() {
   root.insertWithTag("_imgRelic", newImage("assets/newImage/scene/buildMuseum/image/img7.png"))
       .at(-225, 282)
       .scaled(0.65);
-  root.insertWithTag("_imgBg2", newImage("assets/newImage/common/image9/img9.jpg")).at(80, 282).sized(425, 90);
+  root.insertWithTag("_imgBg2", newImage(art::pagePanel)).at(80, 282).sized(425, 90);
   root.insertWithTag("_scrollView", newCusScrollView({419, 81})).at(80, 282);
   int number = 0;
   for (int x : {-290, -132}) {

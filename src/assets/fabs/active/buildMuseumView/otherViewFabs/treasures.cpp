@@ -156,9 +156,7 @@ Prefab createTreasureDetailView() {
 
 void addSkillPanel(Handle root) {
   auto panel = root.insertWithTag("_gMidInfo", newGroup()).at(375, 594);
-  panel.insertWithTag("imgBg", newImage("assets/newImage/common/bg/1.jpg"))
-      .anchor(Top)
-      .sized(750, getRelativeOffsetHeight(1334));
+  panel.insertWithTag("imgBg", newImage(art::page)).anchor(Top).sized(750, getRelativeOffsetHeight(1334));
   panel
       .insertWithTag(
           "imgFrame",
@@ -175,7 +173,7 @@ void addSkillPanel(Handle root) {
 /// One rare treasure and its price, full screen.
 Prefab createQizhenDetailView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop("assets/newImage/common/bg/1.jpg")).height(getRelativeOffsetHeight(1334));
+  root.insertWithTag("imgBg", newBackdrop(art::page)).height(getRelativeOffsetHeight(1334));
   auto showcase = root.insertWithTag("_gUp", newGroup()).at(375, 1334);
   showcase.insertWithTag("container_1", newContainer(750, 1043))
       .at(0, -1334, Top)

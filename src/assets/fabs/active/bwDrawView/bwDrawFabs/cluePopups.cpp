@@ -96,15 +96,14 @@ Prefab createSuccessBox() {
   constexpr std::string_view kOrnament = "assets/newImage/scene/treasureShip/image/img70.png";
   Prefab root;
   auto popup = root.insertWithTag("_g_pop", newGroup()).at(0.5 * W(), 0.5 * H());
-  popup.insertWithTag("_img_bg", newSprite9Image({"assets/newImage/common/bg/2.png", {293, 247, 169, 247}, 750, 514}))
-      .at(0, -257, Top);
+  popup.insertWithTag("_img_bg", newSprite9Image({art::banner, {293, 247, 169, 247}, 750, 514})).at(0, -257, Top);
   popup.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title25.png")).at(0, -100);
   auto window = popup.insertWithTag("_cs_cusScrollView", newCusScrollView({750, 280})).at(0, -25, Top);
   auto content = window.insertWithTag("_g_content", newGroup()).at(0, 280);
   content.insertWithTag("_txt_tip1", newRichText()).at(375, -255);
   content.insertWithTag("_g_clueIcon", newGroup()).at(375, -165);
   auto bottom = content.insertWithTag("_g_bottom", newGroup()).at(375, -55);
-  bottom.insertWithTag("imgTipBg", newImage("assets/newImage/common/image9/img6.png")).sized(257, 45);
+  bottom.insertWithTag("imgTipBg", newImage(art::shade)).sized(257, 45);
   bottom.insertWithTag("imgR", newImage(kOrnament)).at(210, 10).mirrored();
   bottom.insertWithTag("imgL", newImage(kOrnament)).at(-210, 10);
   bottom.insertWithTag("_txt_tip2", newRichText());

@@ -47,7 +47,7 @@ Prefab createMainView() {
 
   auto draw = root.insertWithTag("_g_draw", newGroup()).at(359.6, getRelativeOffsetMiddleY(1064));
   draw.insertWithTag("imgButton", newImage("assets/newImage/scene/bwDraw/btn/btn7.png"));
-  draw.insertWithTag("_bm_draw", newBMText({.size = 64, .font = font::btnTitle, .charSpace = -5})).at(13.1606, 17);
+  draw.insertWithTag("_bm_draw", newIconCaption(64)).at(13.1606, 17);
   addDrawOptions(root);
   addEntryStrip(root);
   root.insertWithTag("_g_top", common::topView6::createTopView()).at(375, 38);

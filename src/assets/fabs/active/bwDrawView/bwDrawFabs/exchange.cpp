@@ -14,7 +14,7 @@ Owned newTextBox(Num width, Num height) {
   return newSprite9Image({"assets/newImage/scene/bwDraw/image/img12.png", {14, 14, 14, 14}, width, height});
 }
 
-Owned newCentredText(Num size, Num width, Color fill, std::string_view yDis = {}) {
+Owned newParagraph(Num size, Num width, Color fill, std::string_view yDis = {}) {
   return newRichText({.size = size, .width = width, .color = fill, .align = 0.5, .yDis = yDis});
 }
 
@@ -32,7 +32,7 @@ void addCluePanel(Handle root) {
   root.insertWithTag("imgNameBg", newImage(kNamePlate)).at(375, 345).scaled(0.9);
   root.insertWithTag("_txt_name", newRichText({.color = color::amber})).at(375, 345);
   root.insertWithTag("imgBlessBg", newTextBox(570, 80)).at(375, 418);
-  root.insertWithTag("_txt_bless", newCentredText(24, 500, color::body, "5")).at(360, 418);
+  root.insertWithTag("_txt_bless", newParagraph(24, 500, color::body, "5")).at(360, 418);
   root.insertWithTag("_img_refreshText", newImage("assets/newImage/scene/bwDraw/btn/btn3.png")).at(640, 418);
 }
 
@@ -56,7 +56,7 @@ void addFoundPlayer(Handle root) {
   window.insertWithTag("_g_role", newGroup()).at(0, 120).scaled(0.9);
   auto name = window.insertWithTag("_g_textName", newGroup()).at(0, 185);
   name.insertWithTag("imgPlate", newImage("assets/image/bg/bg24.png")).scaled(1, 1.1);
-  name.insertWithTag("_txt_userName", newCentredText(24, 500, color::amber, "4"));
+  name.insertWithTag("_txt_userName", newParagraph(24, 500, color::amber, "4"));
   root.insertWithTag("_txt_tip2", newRichText(kHint)).at(83, 680, Left);
 }
 
@@ -84,7 +84,7 @@ Prefab createSendOrAskView() {
   root.insertWithTag("_btn_find", common::newBtn_blue::createBtn()).at(599.4117, 598.4193);
   root.insertWithTag("_txt_tip1", newRichText(kHint)).at(83, 542, Left);
   root.insertWithTag("_txt_tip3", newRichText({.size = 22, .color = color::grey})).at(722, 1270, Right);
-  root.insertWithTag("_txt_haveSend", newCentredText(24, 500, color::green)).at(374.8198, 1164.591);
+  root.insertWithTag("_txt_haveSend", newParagraph(24, 500, color::green)).at(374.8198, 1164.591);
   root.insertWithTag("_txt_canGet", newRichText()).at(375, 1217);
   root.insertWithTag("_btn_ok", common::newBtn_yellow::createBtn()).at(374.8198, 1164.591);
   addSearchControls(root);
@@ -152,7 +152,7 @@ struct ExchangeRow {
 Prefab exchangeRow(const ExchangeRow& look) {
   constexpr double kHeaderY = -183, kIconY = -85, kNameY = 2;
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({kCard, {26, 29, 26, 29}, 660, 440}));
+  root.insertWithTag("imgBg", newSprite9Image({art::card, {26, 29, 26, 29}, 660, 440}));
   root.insertWithTag("rectHeader", newRect({624, 42, {91, 92, 100}})).at(0, kHeaderY).alpha255(76);
   root.insertWithTag("_txt_time", newRichText({.color = color::grey})).at(302, kHeaderY, Right);
   root.insertWithTag("img_266", newImage(look.tagArt)).at(-250, kHeaderY);
@@ -168,10 +168,10 @@ Prefab exchangeRow(const ExchangeRow& look) {
       .rotated(-90);
   root.insertWithTag("_g_head", newGroup()).at(look.playerX, kIconY).scaled(0.8);
   root.insertWithTag("img_680_0", newImage(kNamePlate)).at(look.playerX, kNameY).scaled(1, 1.28);
-  root.insertWithTag("_txt_name", newCentredText(22, 300, color::amber, "3")).at(look.playerX, kNameY);
+  root.insertWithTag("_txt_name", newParagraph(22, 300, color::amber, "3")).at(look.playerX, kNameY);
 
   root.insertWithTag("img_262_1", newTextBox(570, 80)).at(0, 76);
-  root.insertWithTag("_txt_bless", newCentredText(24, 550, color::body, "3")).at(0, 76);
+  root.insertWithTag("_txt_bless", newParagraph(24, 550, color::body, "3")).at(0, 76);
   root.insertWithTag("_txt_state", newRichText({.size = 26, .color = {245, 94, 79}})).at(0, 158);
   auto buttons = root.insertWithTag("_g_btn", newGroup());
   buttons.insertWithTag("_btn_ok", common::newBtn_yellow::createBtn()).at(-146, 158);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::string_view kTagIcon = "assets/image/scene2/trade/other/iconTag.png";
 
-Owned newCard(Num height) { return newSprite9Image({kCard, {30, 30, 30, 30}, 665, height}); }
+Owned newCard(Num height) { return newSprite9Image({art::card, {30, 30, 30, 30}, 665, height}); }
 
 /// Four tabs over the place of their pages, in screen coordinates.
 Prefab createRewardPreView() {
@@ -37,12 +37,11 @@ Prefab createDrawPreView() {
       .sized(221, 184)
       .scaled(0.8);
   draw.insertWithTag("_bm_tip", newBMText({.size = 54, .font = font::btnTitle, .charSpace = -7})).at(110, 135);
-  draw.insertWithTag("_txt_tip1", newRichText({.color = color::body})).at(215, 34, Left);
+  draw.insertWithTag("_txt_tip1", newBodyText()).at(215, 34, Left);
   draw.insertWithTag("imgTag", newImage(kTagIcon)).at(227, 70);
   draw.insertWithTag("_txt_tip2", newRichText({.color = color::grey})).at(247, 70, Left);
   draw.insertWithTag("_g_randomIcon", newGroup()).at(255, 130).scaled(0.65);
-  draw.insertWithTag("_txt_help", newRichText({.width = 630, .color = color::body, .align = 0.5, .yDis = "8"}))
-      .at(330, 193, Top);
+  draw.insertWithTag("_txt_help", newBodyText({.width = 630, .align = 0.5, .yDis = "8"})).at(330, 193, Top);
   return root;
 }
 
@@ -60,7 +59,7 @@ Prefab createCasePreItem() {
   root.insertWithTag("imgBg", newCard(250)).anchor(Top);
   root.insertWithTag("_img_titleRed", newImage("assets/newImage/common/box/30.png")).at(kTitle);
   root.insertWithTag("_img_titleBlue", newImage("assets/newImage/common/box/44.png")).at(kTitle);
-  root.insertWithTag("_txt_name", newStrokeText({.size = 26, .color = color::name, .strokeColor = {16, 16, 16}}))
+  root.insertWithTag("_txt_name", newStrokeText({.size = 26, .color = color::name, .strokeColor = color::blackOutline}))
       .at(kTitle);
   root.insertWithTag("_rectBlack", newRect({154, 154, color::black})).at(kPicture).alpha255(76);
   root.insertWithTag("_g_case", newGroup()).at(kPicture).scaled(1.18);
@@ -68,7 +67,7 @@ Prefab createCasePreItem() {
   root.insertWithTag("_btn_get", common::newBtn_yellow::createBtn()).at(217, 95);
   root.insertWithTag("_img_red", newImage(art::redCount)).at(285, 72);
   root.insertWithTag("_img_get", newImage("assets/newImage/common/tip/cn_tip999.png")).at(217, 95);
-  root.insertWithTag("_txt_num", newRichText({.color = color::body})).at(-135, 100, Left);
+  root.insertWithTag("_txt_num", newBodyText()).at(-135, 100, Left);
   root.insertWithTag("img_14", newImage(kTagIcon)).at(-123, 135);
   root.insertWithTag("_txt_tip", newRichText({.size = 22, .color = color::grey})).at(-103, 135, Left);
   root.insertWithTag("_g_reward", newGroup()).at(-95, 192).scaled(0.65);

@@ -7,8 +7,6 @@ namespace {
 constexpr std::string_view kTick = "assets/newImage/common/other/tick.png";
 constexpr std::string_view kError = "assets/newImage/scene/chengyu/other/error.png";
 constexpr std::string_view kTile = "assets/newImage/scene/bwEventNote/image/24.png";
-constexpr std::string_view kCard = "assets/newImage/common/image9/img94.png";
-constexpr std::string_view kTitlePlate = "assets/newImage/scene/newMultiActive/image/1.png";
 constexpr std::string_view kNameStrip = "assets/image/bg/bg42.png";
 constexpr Insets kTileInsets{20, 20, 20, 20};
 constexpr Color kQuestionColor{255, 218, 171};
@@ -23,11 +21,9 @@ Owned newNameAnswer(RichTextOptions look = {}) {
   return newRichText(look);
 }
 
-Owned newWordAnswer() { return newRichText({.width = 183.2477, .color = {254, 233, 90}, .align = 0.5, .valign = 0.5}); }
+Owned newWordAnswer() { return newCentredText({.width = 183.2477, .color = {254, 233, 90}}); }
 
-Owned newStatement(Num width) {
-  return newRichText({.size = 26, .width = width, .anchorY = 0, .color = color::body, .valign = 0.5});
-}
+Owned newStatement(Num width) { return newBodyText({.size = 26, .width = width, .anchorY = 0, .valign = 0.5}); }
 
 void addCaseButtons(Handle root) {
   auto submit = root.insertWithTag("_g_left", newGroup()).at(0, getRelativeOffsetY(1115));
@@ -47,13 +43,13 @@ Prefab createCaseView() {
   auto picture = root.insertWithTag("containerBg", newContainer(711, 352)).anchor(Top);
   picture.insertWithTag("_g_bg", newGroup()).at(0, 14.06);
   root.insertWithTag("imgPanel",
-                     newSprite9Image({kCard, {30, 30, 30, 30}, 693.5991, getRelativeOffsetHeight(551.8412)}))
+                     newSprite9Image({art::card, {30, 30, 30, 30}, 693.5991, getRelativeOffsetHeight(551.8412)}))
       .at(0, 350, Top);
   root.insertWithTag("imgAnswerBg", newSprite9Image({kTile, kTileInsets, 645, getRelativeOffsetHeight(244.5266)}))
       .at(0, 580, Top);
-  root.insertWithTag("imgTitleBg", newImage(kTitlePlate)).at(0, 382);
-  root.insertWithTag("imgCaptionBg", newImage(kShade)).anchor(Top).sized(711, 32.0791).alpha255(178);
-  root.insertWithTag("imgCaseBg", newImage(kShade)).at(0, 352, Bottom).sized(711, 136.4462).alpha255(178);
+  root.insertWithTag("imgTitleBg", newImage(art::headingPlate)).at(0, 382);
+  root.insertWithTag("imgCaptionBg", newImage(art::veil)).anchor(Top).sized(711, 32.0791).alpha255(178);
+  root.insertWithTag("imgCaseBg", newImage(art::veil)).at(0, 352, Bottom).sized(711, 136.4462).alpha255(178);
 
   root.insertWithTag("_txt_tip", newText({.color = color::grey})).at(-314, getRelativeOffsetY(857.1002), Left);
   root.insertWithTag("_txt_casetip", newText({.size = 22, .color = color::body})).at(0, 3.3976, Top);
@@ -71,10 +67,9 @@ Prefab createCaseView() {
   addCaseButtons(root);
 
   auto story = root.insertWithTag("_cs_txt", newCusScrollView({709, 130})).at(0, 348.781, Bottom);
-  story.insertWithTag("_txt_case", newRichText({.size = 22, .width = 695.1874, .color = color::body}))
-      .at(354.5, 0, Top);
+  story.insertWithTag("_txt_case", newBodyText({.size = 22, .width = 695.1874})).at(354.5, 0, Top);
   auto rules = root.insertWithTag("csRule", newCusScrollView({682, 166})).at(0, getRelativeOffsetY(898.6891), Top);
-  rules.insertWithTag("_txt_rule", newRichText({.width = 664.1637, .color = color::body})).at(341, 0, Top);
+  rules.insertWithTag("_txt_rule", newBodyText({.width = 664.1637})).at(341, 0, Top);
   return root;
 }
 
@@ -84,9 +79,7 @@ Handle addQuestionTile(Handle root) {
   return tile;
 }
 
-Owned newQuestionLabel() {
-  return newRichText({.size = 35, .width = 120, .color = kQuestionColor, .align = 0.5, .valign = 0.5});
-}
+Owned newQuestionLabel() { return newCentredText({.size = 35, .width = 120, .color = kQuestionColor}); }
 
 /// A question's tile with its marks in the corner, from its top-left corner.
 Prefab createQuestionItem() {
@@ -189,7 +182,7 @@ Prefab createCorrAnsView() {
   root.insertWithTag("_g_obj", newGroup()).at(377.9823, 462.2731);
   root.insertWithTag("_g_npc", newGroup()).at(375, 467.0529).scaled(0.85);
   root.insertWithTag("_g_keyword", newGroup()).at(375, 721.4502);
-  root.insertWithTag("_btn_ok", newOverButton(kOptionButton, {.text = "aaaa", .size = 30, .defaultColor = kInk}))
+  root.insertWithTag("_btn_ok", newOverButton(kOptionButton, {.text = "aaaa", .size = 30, .defaultColor = color::ink}))
       .at(375, 908.2314);
   return root;
 }
@@ -199,9 +192,12 @@ Prefab createAnsHistory() {
   Prefab root;
   auto frame = root.insertWithTag("_g_box", common::commonBox1166::createCommonBox946()).at(375, 86.75623);
   frame.insertWithTag("imgPanel", newPanel(664, 916.9684)).at(0, 94, Top);
-  frame.insertWithTag("imgHeader", newSprite9Image({kCard, {26, 29, 26, 29}, 644.1783, 251.0297})).at(0, 99.9669, Top);
-  frame.insertWithTag("imgTipBg", newImage(kTitlePlate)).at(3.6895, 133.0873);
-  frame.insertWithTag("_txt_tip", newStrokeText({.size = 26, .color = kQuestionColor, .strokeColor = {16, 16, 16}}))
+  frame.insertWithTag("imgHeader", newSprite9Image({art::card, {26, 29, 26, 29}, 644.1783, 251.0297}))
+      .at(0, 99.9669, Top);
+  frame.insertWithTag("imgTipBg", newImage(art::headingPlate)).at(3.6895, 133.0873);
+  frame
+      .insertWithTag("_txt_tip",
+                     newStrokeText({.size = 26, .color = kQuestionColor, .strokeColor = color::blackOutline}))
       .at(3.424, 133.316);
   frame.insertWithTag("_txt_none", newEmptyListText()).at(0, 679.0029);
   frame.insertWithTag("_bm_title", newPopupTitle(48));

@@ -29,7 +29,7 @@ Owned newPageList(double designHeight, Num leftPadding) {
 /// The page of clues, hanging from the origin.
 Prefab createClueView() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/image9/img9.jpg", {50, 50, 50, 50}}))
+  root.insertWithTag("imgBg", newSprite9Image({art::pagePanel, {50, 50, 50, 50}}))
       .anchor(Top)
       .sized(714, getRelativeOffsetHeight(1182.943))
       .alpha255(204);
@@ -56,7 +56,7 @@ void addClueSpeech(Handle row) {
   auto speech = row.insertWithTag("_g_chat", newGroup());
   const Sprite9Options bubble{"assets/newImage/scene/bwEventNote/image/11.png", {76, 47, 18, 46}, 504};
   speech.insertWithTag("_img_bg", newSprite9Image(bubble)).at(158.5, 6, TopLeft);
-  speech.insertWithTag("_txt_chat", newRichText({.width = 463, .color = color::body})).at(188.1722, 15.59, TopLeft);
+  speech.insertWithTag("_txt_chat", newBodyText({.width = 463})).at(188.1722, 15.59, TopLeft);
   auto role = speech.insertWithTag("_g_role", newGroup()).at(652.13, 131);
   const Sprite9Options tag{"assets/newImage/scene/bwEventNote/image/36.png", {10, 48, 10, 48}, 131.4046};
   auto plate = role.insertWithTag("imgPlate", newSprite9Image(tag)).anchor(Right);
@@ -97,14 +97,12 @@ Prefab createEndCaseView() {
 /// A closed case, from its top-left corner.
 Prefab createEndCaseItem() {
   Prefab root;
-  const Sprite9Options panel{"assets/newImage/common/image9/img10.png", {27, 207, 27, 207}, 689.9813, 145.7011};
+  const Sprite9Options panel{art::row, {27, 207, 27, 207}, 689.9813, 145.7011};
   root.insertWithTag("imgBg", newSprite9Image(panel)).anchor(TopLeft);
   root.insertWithTag("imgIndexBg", newImage("assets/newImage/common/other/rank4.png")).at(43, 36);
   root.insertWithTag("_txtIndex", newText({.text = "12", .color = color::body})).at(43, 36);
-  root.insertWithTag("_txt_name", newRichText({.text = "playerName", .size = 26, .color = color::body}))
-      .at(70, 37, Left);
-  root.insertWithTag("_txt_mid", newRichText({.text = "come to defeat", .width = 595.6498, .color = color::body}))
-      .at(70, 91, TopLeft);
+  root.insertWithTag("_txt_name", newBodyText({.text = "playerName", .size = 26})).at(70, 37, Left);
+  root.insertWithTag("_txt_mid", newBodyText({.text = "come to defeat", .width = 595.6498})).at(70, 91, TopLeft);
   root.insertWithTag("_txt_time", newText({.text = "12:52:30", .size = 22, .color = color::body}))
       .at(672.0206, 37, Right);
   return root;

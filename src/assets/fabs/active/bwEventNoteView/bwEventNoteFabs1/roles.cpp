@@ -47,7 +47,7 @@ Prefab createChooseItem() {
   Prefab root;
   root.insertWithTag("imgBg", newImage("assets/newImage/scene/bwEventNote/image/12.png"));
   root.insertWithTag("_gRole", newContainer(170, 315));
-  root.insertWithTag("imgBand", newImage(kShade)).at(0, 130).sized(170.9623, 55.0648).alpha255(153);
+  root.insertWithTag("imgBand", newImage(art::veil)).at(0, 130).sized(170.9623, 55.0648).alpha255(153);
   root.insertWithTag("imgTag", newSprite9Image({"assets/newImage/scene/bwEventNote/image/13.png", {17, 13, 17, 13}}))
       .at(-62, 130)
       .scaled(0.8);

@@ -56,7 +56,7 @@ Prefab createTeamView() {
   addTeamPanel(root);
   root.insertWithTag("_gChat", newGroup()).at(0, 1277);
   root.insertWithTag("_g_reward", newGroup()).at(70, 160);
-  root.insertWithTag("imgTimeBg", newImage("assets/newImage/common/image9/img6.png")).at(375, 95).height(35);
+  root.insertWithTag("imgTimeBg", newImage(art::shade)).at(375, 95).height(35);
   root.insertWithTag("_txt_time", newRichText()).at(375, 95);
   addTeamButtons(root);
   return root;

@@ -50,7 +50,7 @@ void addOwnRole(Handle root) {
   window.insertWithTag("_g_myRole", newGroup()).at(0, -200);
   bottom.insertWithTag("_g_btnhelp", newGroup()).at(257.61, -166);
   auto hp = bottom.insertWithTag("g_txt", newGroup()).at(0, -56);
-  hp.insertWithTag("imgPlate", newSprite9Image({kPlate, {14, 70, 14, 70}, 428.0992, 47.6222}));
+  hp.insertWithTag("imgPlate", newSprite9Image({art::plate, {14, 70, 14, 70}, 428.0992, 47.6222}));
   hp.insertWithTag("_txt_myhp", newText());
   bottom.insertWithTag("_img_my", newImage("assets/newImage/scene/newManyBoss/cn/cn_wsgs.png")).at(-195.42, -140);
 }
@@ -91,7 +91,7 @@ Prefab createFightInterlude() {
 /// The banner of a lost fight, in screen coordinates.
 Prefab createFailPopView() {
   Prefab root;
-  families::addBanner(root, "imgBg", 470.5513, families::kDefeatBanner).at(375, 455.56);
+  families::addBanner(root, "imgBg", 470.5513, art::lossBanner).at(375, 455.56);
   root.insertWithTag("_bmTitle", newBMText({.size = 50, .font = font::rewardTitle})).at(381.44, 625.11);
   root.insertWithTag("_txt_tip", newRichText({.size = 28, .width = 611.8394, .align = 0.5})).at(370.71, 791.44);
   return root;

@@ -26,8 +26,8 @@ Prefab createBoxEventView() {
   info.insertWithTag("_txt_tip1", newRichText({.color = {56, 40, 29}})).at(0, 230);
   const TextOptions name{.size = 26, .color = color::name, .change_comp = plate, .change_w = 1, .change_ow = 110};
   info.insertWithTag("_txt_tip2", newText(name)).at(0, 20);
-  info.insertWithTag("imgNumBg", newImage(kPlate)).at(0, 345).width(414.338);
-  info.insertWithTag("_txt_num", newRichText({.size = 26, .color = color::body})).at(0, 345);
+  info.insertWithTag("imgNumBg", newImage(art::plate)).at(0, 345).width(414.338);
+  info.insertWithTag("_txt_num", newBodyText({.size = 26})).at(0, 345);
   return root;
 }
 
@@ -55,7 +55,7 @@ Prefab createObjEvent() {
   Prefab root;
   addObjectPanel(root, "_img_bg");
   root.insertWithTag("_g_obj", newGroup()).at(377.98, 462.27);
-  root.insertWithTag("_txt_detail", newText({.size = 30, .width = 647.8776, .color = kInk, .align = "center"}))
+  root.insertWithTag("_txt_detail", newText({.size = 30, .width = 647.8776, .color = color::ink, .align = "center"}))
       .at(375, 744.53, Bottom);
   root.insertWithTag("_g_ask", newGroup()).at(637.65, 623.5);
   auto need = root.insertWithTag("_g_need2", newGroup()).at(375, 773.03);
@@ -78,11 +78,11 @@ Prefab createBuildEvent() {
   building.insertWithTag("imgBuilding", newImage("assets/newImage/scene/bwEventNote/bg/bg8.jpg"));
   root.insertWithTag("imgNameBg", newImage("assets/newImage/scene/bwEventNote/image/6.png")).at(375, 230.66);
   root.insertWithTag("_txt_name", newText({.size = 30, .color = color::highlight})).at(375, 230.66);
-  root.insertWithTag("imgDetailBg", newImage(kShade)).at(375, 801.39).sized(750, 56.8614).alpha255(132);
+  root.insertWithTag("imgDetailBg", newImage(art::veil)).at(375, 801.39).sized(750, 56.8614).alpha255(132);
   root.insertWithTag("_txt_detail", newText()).at(367.2, 801.39);
   root.insertWithTag("_g_ask", newGroup()).at(638.11, 631.49);
   auto need = root.insertWithTag("_g_need1", newGroup()).at(375, 594.29);
-  need.insertWithTag("_img_need", newImage(kShade)).at(0, 176.96, Bottom).sized(706.2397, 38.097).alpha255(178);
+  need.insertWithTag("_img_need", newImage(art::veil)).at(0, 176.96, Bottom).sized(706.2397, 38.097).alpha255(178);
   need.insertWithTag("_txt_tip", newRichText({.size = 22, .color = color::warning})).at(0, 126);
   need.insertWithTag("_txt_needtip", newRichText({.color = color::green})).at(342.9, 158, Right);
   root.insertWithTag("_g_solve", newGroup()).at(375, 886.86);
@@ -93,7 +93,7 @@ Prefab createBuildEvent() {
 Prefab createSolveItem() {
   Prefab root;
   root.insertWithTag("_btn_solve", newOverButton(kOptionButton)).anchor(Top);
-  root.insertWithTag("_txt_solve", newRichText({.size = 30, .width = 642.8472, .color = kInk})).at(0, 62);
+  root.insertWithTag("_txt_solve", newRichText({.size = 30, .width = 642.8472, .color = color::ink})).at(0, 62);
   root.insertWithTag("_txt_need", newRichText({.text = "", .size = 22, .color = kOptionInk})).at(0, 91.39);
   return root;
 }
@@ -111,13 +111,12 @@ Prefab createCaseSummary() {
   Prefab root;
   const Sprite9Options panel{"assets/newImage/scene/singleGroupFight/image/img5.png", {237, 94, 96, 94}};
   root.insertWithTag("_img_bg", newSprite9Image(panel)).at(375, 394.94, Top);
-  root.insertWithTag("_img_txtbg", newImage(kShade)).at(375, 727.79, Top).sized(491, 145.7675).alpha255(117);
+  root.insertWithTag("_img_txtbg", newImage(art::veil)).at(375, 727.79, Top).sized(491, 145.7675).alpha255(117);
   root.insertWithTag("imgTop", newImage("assets/newImage/scene/singleGroupFight/image/img3.png")).at(375, 378.63);
   root.insertWithTag("_img_bottom", newImage("assets/newImage/scene/singleGroupFight/image/img4.png")).at(375, 983.41);
   root.insertWithTag("_txt_tip", newText({.size = 28, .color = color::body})).at(375, 443.88);
   root.insertWithTag("_g_bg", newGroup()).at(375, 598.68).scaled(0.68);
-  root.insertWithTag("_txt_case", newRichText({.size = 22, .width = 472.0001, .color = color::body}))
-      .at(375, 731.62, Top);
+  root.insertWithTag("_txt_case", newBodyText({.size = 22, .width = 472.0001})).at(375, 731.62, Top);
   root.insertWithTag("_btn_close", common::newBtn_yellow::createBtn()).at(375, 909.31);
   return root;
 }
@@ -130,7 +129,7 @@ Prefab createEndCase() {
   root.insertWithTag("_txt_case", newText({.size = 48, .color = color::body})).at(-326.35, -12.39);
   root.insertWithTag("_bm_case", newBMText({.font = font::zxTitle})).at(-150.87, -4.75);
   root.insertWithTag("_cs_txt", newCusScrollView({323, 611})).at(-92.42, -303.34, TopLeft);
-  root.insertWithTag("_txt_judge", newText({.size = 36, .color = kInk})).at(261.47, 106.57, Bottom);
+  root.insertWithTag("_txt_judge", newText({.size = 36, .color = color::ink})).at(261.47, 106.57, Bottom);
   return root;
 }
 

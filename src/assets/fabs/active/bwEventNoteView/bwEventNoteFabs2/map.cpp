@@ -45,8 +45,8 @@ void addMapLayers(Handle root) {
 
 void addTrapPopup(Handle root) {
   auto trap = root.insertWithTag("_g_trap", newGroup()).at(375, getRelativeOffsetMiddleY(667)).hidden();
-  trap.insertWithTag("imgDimmer", newImage(kShade)).sized(750, getRelativeOffsetHeight(1334)).alpha255(126);
-  trap.insertWithTag("imgPanel", newImage("assets/newImage/common/bg/3.png")).at(0, -93).sized(750, 514);
+  trap.insertWithTag("imgDimmer", newImage(art::veil)).sized(750, getRelativeOffsetHeight(1334)).alpha255(126);
+  trap.insertWithTag("imgPanel", newImage(art::lossBanner)).at(0, -93).sized(750, 514);
   trap.insertWithTag("_img_asktrap", newImage(kAskHelpLabel)).at(0, 78).scaled(0.7);
   trap.insertWithTag("_txt_trap", newRichText({.width = 559.3575, .color = color::warning, .align = 0.5, .yDis = "10"}))
       .at(0, -48);
@@ -70,15 +70,13 @@ void addPlayerPanel(Handle root) {
   panel.insertWithTag("_txt_score", newRichText(value)).at(107.58, -109, Left);
   panel.insertWithTag("_txt_perRank", newRichText(value)).at(-169.21, -72, Left);
   panel.insertWithTag("_txt_roleRank", newRichText(value)).at(107.58, -72, Left);
-  panel.insertWithTag("imgTiliBg", newImage(kPlate)).at(250, -23);
+  panel.insertWithTag("imgTiliBg", newImage(art::plate)).at(250, -23);
   panel.insertWithTag("_txt_curTili", newRichText({.size = 26, .color = {253, 241, 236}})).at(328.54, -23, Right);
-  panel.insertWithTag("_btn_addTili", newOverButton("assets/newImage/common/button/btn1.png"))
-      .at(351.4, -23)
-      .scaled(0.86);
+  panel.insertWithTag("_btn_addTili", newOverButton(art::addButton)).at(351.4, -23).scaled(0.86);
 
   auto head = panel.insertWithTag("_mask_role", cui::newGroup()).at(-281.5, -96).mask(kHeadMask);
   head.insertWithTag("_g_role", newGroup()).at(0, 75).scaled(0.5);
-  panel.insertWithTag("imgRoleBg", newImage(kPlate)).at(-281.5, -20).sized(152.0721, 31.9281);
+  panel.insertWithTag("imgRoleBg", newImage(art::plate)).at(-281.5, -20).sized(152.0721, 31.9281);
   panel.insertWithTag("_txt_role", newText({.color = color::highlight})).at(-281.5, -20);
   panel.insertWithTag("_g_tag", newGroup()).at(-339.48, -54);
   panel.insertWithTag("_g_btnVisit", newGroup()).at(303.48, -202);
@@ -104,7 +102,7 @@ Prefab createMapView() {
       .at(375, 92.08)
       .sized(437.572, 39.1826)
       .alpha255(191);
-  root.insertWithTag("_txt_time", newRichText({.color = color::body})).at(375, 92.08);
+  root.insertWithTag("_txt_time", newBodyText()).at(375, 92.08);
   root.insertWithTag("_g_btnCase", newGroup()).at(67.03, 136.11);
   addPlayerPanel(root);
   addClouds(root);
@@ -208,8 +206,7 @@ Prefab createAskHelpBtn() {
 /// A speech bubble, centred on the origin.
 Prefab createPopAttr() {
   Prefab root;
-  root.insertWithTag("imgBubble", newSprite9Image({"assets/newImage/common/other/dialog.png", {48, 123, 48, 123}}))
-      .height(191.4981);
+  root.insertWithTag("imgBubble", newSprite9Image({art::bubble, {48, 123, 48, 123}})).height(191.4981);
   root.insertWithTag("_txt_sp", newRichText()).at(0, -72.75);
   return root;
 }
@@ -238,7 +235,7 @@ Prefab createPopAskComp() {
   root.insertWithTag("_txt_info", newRichText({.width = 290.4909})).at(62.46, 32.61, TopLeft);
   root.insertWithTag("_txt_ask", newRichText({.width = 294.09})).at(62.46, 55.95, TopLeft);
   auto choice = root.insertWithTag("_g_cb", newGroup()).at(0, 134.5);
-  choice.insertWithTag("imgStrip", newImage(kPlate)).at(441.54, 0, Right).width(465.9411);
+  choice.insertWithTag("imgStrip", newImage(art::plate)).at(441.54, 0, Right).width(465.9411);
   choice.insertWithTag("_cb_ask", newOverCheckBox("assets/newImage/common/button/btn13.png"))
       .at(249.54, 0)
       .sized(34, 34);

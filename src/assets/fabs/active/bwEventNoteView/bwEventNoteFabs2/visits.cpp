@@ -7,15 +7,15 @@ namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2 {
 namespace {
 
 Owned newRecordText(Num width, std::string_view yDis = {}) {
-  return newRichText({.text = "come to defeat", .width = width, .color = color::body, .yDis = yDis});
+  return newBodyText({.text = "come to defeat", .width = width, .yDis = yDis});
 }
 
-Owned newPlayerName(Num size) { return newRichText({.text = "playerName", .size = size, .color = color::body}); }
+Owned newPlayerName(Num size) { return newBodyText({.text = "playerName", .size = size}); }
 
 Owned newTime(Num size) { return newText({.text = "12:52:30", .size = size, .color = color::body}); }
 
 void addIndex(Handle row) {
-  row.insertWithTag("imgIndexBg", newImage("assets/image/other/rank4.png")).at(35, 28);
+  row.insertWithTag("imgIndexBg", newImage(art::rankBadge)).at(35, 28);
   row.insertWithTag("_txtIndex", newText({.text = "12", .color = color::body})).at(35, 28);
 }
 
@@ -89,7 +89,7 @@ Prefab createMultiEventBox() {
   frame.insertWithTag("_bm_title", newPopupTitle(48));
   root.insertWithTag("imgPanel", newPanel(664, 709.3635)).at(375, 315.6816, Top);
   root.insertWithTag("_txt_tip", newText({.size = 26, .color = kTipColor})).at(375, 291.9299);
-  root.insertWithTag("_txt_rolelist", newRichText({.size = 26, .width = 634.7853, .color = color::body, .yDis = "10"}))
+  root.insertWithTag("_txt_rolelist", newBodyText({.size = 26, .width = 634.7853, .yDis = "10"}))
       .at(52.7091, 1049.223, TopLeft);
   root.insertWithTag("_cl_list", newGridList({.width = 652, .height = 694, .columnCount = 3})).at(375, 323.2659, Top);
   return root;

@@ -9,10 +9,8 @@ constexpr std::string_view kBackground = "assets/newImage/scene/bwShape/bg/bg1.j
 constexpr std::string_view kBookButton = "assets/newImage/scene/bwShape/btn/btn3.png";
 constexpr std::string_view kTeamButton = "assets/newImage/scene/bwShape/btn/btn2.png";
 constexpr std::string_view kStaminaPlate = "assets/image/image9/image65.png";
-constexpr std::string_view kShade = "assets/newImage/common/image9/img0.png";
 constexpr ButtonOptions kAddStamina{.default_ = "assets/image/button/btn1.png",
                                     .over = "assets/image/button/btn1_over.png"};
-constexpr Color kInk{89, 39, 16};
 
 void addBottomPanel(Handle root) {
   root.insertWithTag("imgBottom", newImage("assets/newImage/scene/bwShape/image/img9.png"))
@@ -55,7 +53,7 @@ void addDayBoard(Handle root) {
   board.insertWithTag("_img_scBg", newImage("assets/newImage/scene/bwShape/image/img11.png")).at(-152, -342, Top);
   board.insertWithTag("_txt_day", newRichText({.size = 42, .color = {60, 50, 36}})).at(0, -370);
   for (int i = 0; i < 4; ++i) {
-    board.insertWithTag(Joined("txt_sc", i + 1), newRichText({.size = 28, .color = kHeadingColor}))
+    board.insertWithTag(Joined("txt_sc", i + 1), newRichText({.size = 28, .color = color::lemon}))
         .at(-152 + 140 * i, -313);
   }
   for (int i = 1; int y : {-256, -183, -111, -39, 32, 104}) {
@@ -64,7 +62,7 @@ void addDayBoard(Handle root) {
   }
 
   auto solve = board.insertWithTag("_g_solve", newGroup()).at(268, 0);
-  solve.insertWithTag("img_14", newImage(kShade)).at(0, -75).sized(140, 422).alpha255(2);
+  solve.insertWithTag("img_14", newImage(art::veil)).at(0, -75).sized(140, 422).alpha255(2);
   solve.insertWithTag("img_165", newImage("assets/newImage/scene/fjMeifuSearch/other/magnifier.png"))
       .at(0, -75)
       .scaled(0.8);
@@ -120,7 +118,8 @@ Prefab createRcpItem() {
   Prefab root;
   root.insertWithTag("img_149", newImage("assets/newImage/scene/bwShape/image/img3.png"));
   root.insertWithTag("_img_selected", newImage("assets/newImage/scene/bwShape/image/img4.png"));
-  root.insertWithTag("_txt_rcpNum", newRichText({.text = "123", .size = 26, .width = 55, .color = kInk, .align = 0.5}))
+  root.insertWithTag("_txt_rcpNum",
+                     newRichText({.text = "123", .size = 26, .width = 55, .color = color::ink, .align = 0.5}))
       .at(0, -38);
   root.insertWithTag("_rt_touch", newTouchArea(55, 130)).at(0, -38);
   return root;
@@ -153,14 +152,14 @@ void addRewardChoice(Handle root) {
   choice.insertWithTag("_img_yz", newImage("assets/newImage/scene/bwShape/image/img18.png")).at(175, 300).scaled(1.05);
   choice.insertWithTag("_g_rewardList", newGroup()).at(0, -20);
   choice.insertWithTag("_bm_reward", newBMText({.size = 38, .font = font::activeTip, .charSpace = 10})).at(0, -264);
-  choice.insertWithTag("_txt_noReward", newRichText({.size = 28, .color = kInk})).at(0, -20);
-  choice.insertWithTag("_txt_choseTip", newRichText({.size = 28, .color = kInk})).at(0, 170);
+  choice.insertWithTag("_txt_noReward", newRichText({.size = 28, .color = color::ink})).at(0, -20);
+  choice.insertWithTag("_txt_choseTip", newRichText({.size = 28, .color = color::ink})).at(0, 170);
 }
 
 void addCaseYield(Handle npc) {
   auto award = npc.insertWithTag("_g_award", newGroup()).at(0, -18);
-  award.insertWithTag("imgCoinBg", newImage(kTextStrip)).at(30, -50).width(250).scaled(1, 0.3);
-  award.insertWithTag("imgScoreBg", newImage(kTextStrip)).at(30, -10).width(250).scaled(1, 0.3);
+  award.insertWithTag("imgCoinBg", newImage(art::shade)).at(30, -50).width(250).scaled(1, 0.3);
+  award.insertWithTag("imgScoreBg", newImage(art::shade)).at(30, -10).width(250).scaled(1, 0.3);
   award.insertWithTag("imgBadge", newImage("assets/newImage/scene/nineSnakeWar/image/img15.png"))
       .at(-127, -30)
       .scaled(1.5);
@@ -182,12 +181,11 @@ void addCaseProgress(Handle npc) {
       .insertWithTag("_img_preBg", newSprite9Image({"assets/newImage/common/other/dialog3.png", {50, 0, 50, 0}, 470}))
       .at(0, 16, Bottom)
       .scaled(0.3, -0.3);
-  progress.insertWithTag("imgTrack",
-                         newSprite9Image({"assets/newImage/common/progress/16_bg.png", {9, 35, 9, 35}, 502, 31}));
+  progress.insertWithTag("imgTrack", newSprite9Image({art::barTrack, {9, 35, 9, 35}, 502, 31}));
   auto addFill = [&](std::string_view tag, std::string_view path) {
     progress.insertWithTag(tag, newProgress({.sProgressPath = path, .iBgWidth = 500})).scaled(1, 1.2).setValue(100);
   };
-  addFill("_pro_ta2", "assets/newImage/common/progress/16_green.png");
+  addFill("_pro_ta2", art::greenFill);
   addFill("_pro_ta", "assets/newImage/common/progress/16_red.png");
   progress.insertWithTag("_txt_pre", newRichText({.text = "1234578910", .size = 22})).at(0, 40);
   progress.insertWithTag("_txt_solveCase", newStrokeText({.strokeColor = color::darkOutline, .align = "center"}));
@@ -221,7 +219,7 @@ void addNpcAndCase(Handle root) {
 Prefab createSolveCaseView() {
   Prefab root;
   root.insertWithTag("imgBg", newBackdrop(kBackground));
-  root.insertWithTag("imgVeil", newBackdrop(kShade)).alpha255(89);
+  root.insertWithTag("imgVeil", newBackdrop(art::veil)).alpha255(89);
   addBottomPanel(root);
   root.insertWithTag("imgPanel", newImage("assets/newImage/scene/bwShape/image/img7.png"))
       .at(375, getRelativeOffsetMiddleY(521));

@@ -9,9 +9,7 @@ namespace {
 
 constexpr std::string_view kObtainedMark = "assets/newImage/common/tip/tip73.png";
 
-Owned newCard(Num width, Num height) {
-  return newSprite9Image({"assets/newImage/common/image9/img94.png", {35, 35, 35, 35}, width, height});
-}
+Owned newCard(Num width, Num height) { return newSprite9Image({art::card, {35, 35, 35, 35}, width, height}); }
 
 /// Arranges the day of all six roles at once.
 Prefab createOneKeyArrangeView() {
@@ -37,7 +35,7 @@ Prefab createOneKeyArrangeItem() {
   Prefab root;
   root.insertWithTag("imgBg",
                      newSprite9Image({"assets/newImage/scene/bwShape/image/img21.png", {50, 30, 20, 30}, 648, 94}));
-  root.insertWithTag("_txt_roleName", newText({.color = kHeadingColor})).at(-258, 0);
+  root.insertWithTag("_txt_roleName", newText({.color = color::lemon})).at(-258, 0);
   for (int i = 0; i < 3; ++i) root.insertWithTag(Joined("_g_comp", i + 1), newGroup()).at(-125 + 170 * i, 0);
   return root;
 }
@@ -76,12 +74,8 @@ Prefab createAchieveItem() {
 }
 
 Owned newBookTab(std::string_view caption) {
-  return newButton({.default_ = art::tabButton,
-                    .over = "assets/newImage/common/button/btn6_over.png",
-                    .text = caption,
-                    .size = 28,
-                    .defaultColor = color::tab,
-                    .overColor = color::tabPressed});
+  return newSwapButton(art::tabButton,
+                       {.text = caption, .size = 28, .defaultColor = color::tab, .overColor = color::tabPressed});
 }
 
 /// The book of roles and buffs; the lists of its two tabs lie on one another.
@@ -122,7 +116,7 @@ Prefab createBookItem1() {
   root.insertWithTag("_txt_tc", newRichText(body)).at(-35, -103, Right);
   root.insertWithTag("_txt_attrName", newRichText(body)).at(3, -103);
   root.insertWithTag("_txt_add", newRichText()).at(43, -103, Left);
-  root.insertWithTag("_txt_info", newRichText({.width = 380, .color = color::body})).at(-85, -60, TopLeft);
+  root.insertWithTag("_txt_info", newBodyText({.width = 380})).at(-85, -60, TopLeft);
   return root;
 }
 
@@ -132,14 +126,13 @@ struct BuffTexts {
 };
 
 void addBuffTexts(Handle card, const BuffTexts& look) {
-  card.insertWithTag("imgNameBg", newImage(kTextStrip))
+  card.insertWithTag("imgNameBg", newImage(art::shade))
       .at(0, look.stripY)
       .height(71.1555)
       .scaled(look.stripScale, 0.42);
-  card.insertWithTag("_txt_buffName", newRichText({.width = 185, .color = kHeadingColor, .align = 0.5}))
+  card.insertWithTag("_txt_buffName", newRichText({.width = 185, .color = color::lemon, .align = 0.5}))
       .at(0, look.nameY);
-  card.insertWithTag("_txt_buffLv", newRichText({.text = "1", .width = look.width, .color = color::body, .align = 0.5}))
-      .at(0, look.levelY);
+  card.insertWithTag("_txt_buffLv", newBodyText({.text = "1", .width = look.width, .align = 0.5})).at(0, look.levelY);
   card.insertWithTag("_txt_buffEffect", newRichText({.width = look.width, .color = look.effectColor, .align = 0.5}))
       .at(0, look.effectY);
 }
@@ -205,8 +198,8 @@ Prefab createAdventureView() {
   auto refresh = root.insertWithTag("_g_refresh", newGroup()).at(104, 1167);
   refresh.insertWithTag("img_adventureBtn", newImage("assets/newImage/scene/bwShape/btn/btn4.png"));
   addRefreshStrip(refresh).at(84, 52);
-  refresh.insertWithTag("_txt_refresh", newRichText({.color = color::body, .align = 1})).at(72, 52, Left);
-  refresh.insertWithTag("_bm_refresh", newBMText({.size = 50, .font = font::btnTitle, .charSpace = -5})).at(0, 36);
+  refresh.insertWithTag("_txt_refresh", newBodyText({.align = 1})).at(72, 52, Left);
+  refresh.insertWithTag("_bm_refresh", newIconCaption(50)).at(0, 36);
   return root;
 }
 
@@ -222,11 +215,11 @@ Prefab createAdventureItem() {
   root.insertWithTag("_g_roleIcon", newGroup()).at(10, -5);
   root.insertWithTag("_img_te", newImage("assets/newImage/scene/buildMuseum/image/img9.png")).at(57, -94).scaled(1.5);
   root.insertWithTag("_img_discount", newImage("assets/newImage/common/image9/tag_redbg.png")).at(-41, -86).scaled(0.8);
-  root.insertWithTag("imgNameBg", newImage(kTextStrip)).at(8, 24).scaled(0.32, 0.3);
-  root.insertWithTag("imgAttrBg", newImage(kTextStrip)).at(8, 57).scaled(0.32, 0.3);
+  root.insertWithTag("imgNameBg", newImage(art::shade)).at(8, 24).scaled(0.32, 0.3);
+  root.insertWithTag("imgAttrBg", newImage(art::shade)).at(8, 57).scaled(0.32, 0.3);
   root.insertWithTag("_txt_name", newRichText({.size = 26, .color = color::orange})).at(8, 24);
-  root.insertWithTag("_txt_attrAdd", newRichText({.size = 26, .color = color::body})).at(8, 57);
-  root.insertWithTag("_txt_num", newRichText({.size = 26, .color = color::body})).at(0, 107);
+  root.insertWithTag("_txt_attrAdd", newBodyText({.size = 26})).at(8, 57);
+  root.insertWithTag("_txt_num", newBodyText({.size = 26})).at(0, 107);
   root.insertWithTag("_txt_discount", newBadgeText("123", 24, {255, 241, 215}, {66, 12, 12})).at(-48, -95);
   root.insertWithTag("_txt_te", newBadgeText("A", 30, color::name, {76, 38, 35})).at(57, -96);
   root.insertWithTag("_img_mark", newImage("assets/newImage/scene/bwShape/dynamic/book/4.png"))

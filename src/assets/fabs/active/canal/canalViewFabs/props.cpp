@@ -12,9 +12,7 @@ Prefab createPropBoxView() {
   title.insertWithTag("imgTitleBg", newImage(art::titlePlate));
   title.insertWithTag("img_5", newImage("assets/newImage/common/title/cn_title10.png"));
   root.insertWithTag("imgBase", newPanel(668, 512, {40, 50, 40, 50})).at(0.9, 90, Top);
-  root.insertWithTag("_cusScrollView_1",
-                     newCusScrollView({.width = 660, .height = 510, .horizontalScrollDisabled = true}))
-      .at(-329, 92.4, TopLeft);
+  root.insertWithTag("_cusScrollView_1", newVerticalScrollView(660, 510)).at(-329, 92.4, TopLeft);
   root.insertWithTag("_btnClose", newOverButton(art::closeButton)).at(297.8, -32.7, {0.51, 0});
   return root;
 }

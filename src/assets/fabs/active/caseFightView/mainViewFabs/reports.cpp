@@ -120,7 +120,7 @@ void addQueriedPlayer(Handle content) {
   auto window = player.insertWithTag("containerRole", newContainer(643.526, 482.5187)).at(0, -54.0202, Top);
   window.insertWithTag("_gHead", newGroup()).at(0, 119.2494);
   player.insertWithTag("imgNameBg", newImage("assets/image/bg/bg16.png")).at(0, 308.1398).height(46).scaled(1.39);
-  const Sprite9Options panel{"assets/newImage/common/image9/img9.jpg", {8, 24, 8, 25}, 462.6142, 98.418};
+  const Sprite9Options panel{art::pagePanel, {8, 24, 8, 25}, 462.6142, 98.418};
   player.insertWithTag("imgInfoBg", newSprite9Image(panel)).at(0, 485.8506, Bottom).scaled(1.39).alpha255(218);
   player.insertWithTag("_rtxtQInfo1", newRichText({.size = 28, .color = color::highlight})).at(0, 309.1899);
   for (int i = 2; Point place : kDetails)
@@ -158,7 +158,7 @@ void addOrderAndName(Handle row) {
 }
 
 Owned newRecordLine(Num width = natural) {
-  return newRichText({.size = 22, .width = width, .anchorX = 0, .anchorY = 0, .color = color::body});
+  return newBodyText({.size = 22, .width = width, .anchorX = 0, .anchorY = 0});
 }
 
 /// One of the player's own attacks, from its top-left corner.

@@ -24,7 +24,7 @@ void addServant(Handle root) {
   families::addServantPlace(root).at(308.1868, getRelativeOffsetY(474.58));
   auto speech =
       root.insertWithTag("_gServantTip", newGroup()).at(0.6256 * W(), getRelativeOffsetY(945.5138)).scaled(0.8);
-  const Sprite9Options bubble{families::kSpeechBubble, {46, 67, 46, 82}, 304.0455, 126.7497};
+  const Sprite9Options bubble{art::bubble, {46, 67, 46, 82}, 304.0455, 126.7497};
   speech.insertWithTag("_imgServantTip", newSprite9Image(bubble)).mirrored();
   speech.insertWithTag("_rtxtServantTalk", newRichText({.size = 28, .width = 265.0255, .anchorX = 0.5009})).at(0, -12);
 }
@@ -183,8 +183,7 @@ Prefab createJoinSuccessView() {
   auto speech = root.insertWithTag("_gTalk", newGroup()).at(132.8499, -338.8397);
   speech.insertWithTag("_imgBgChat", newImage("assets/image/chat/chat22.png")).scaled(0.76);
   speech.insertWithTag("_rtxtTalk", newRichText({.size = 22, .width = 201.291})).at(0, -12);
-  root.insertWithTag("imgPanel", newSprite9Image({"assets/newImage/common/bg/2.png", {416, 46, 0, 46}, 750, 421.362}))
-      .at(0, -247, Top);
+  root.insertWithTag("imgPanel", newSprite9Image({art::banner, {416, 46, 0, 46}, 750, 421.362})).at(0, -247, Top);
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title101.png")).at(0, -76.63);
   root.insertWithTag("_rtxt1", newRichText()).at(0, 38.0001);
   root.insertWithTag("_rtxt2", newRichText()).at(0, 92.0001);

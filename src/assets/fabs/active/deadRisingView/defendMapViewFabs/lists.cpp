@@ -40,7 +40,7 @@ void addZombie(Handle row, std::string_view windowTag, Num figureX, Num figureSc
 }
 
 void addIndex(Handle parent, Point badge, Point number, Num size = 24) {
-  parent.insertWithTag("imgRank", newImage("assets/image/other/rank4.png")).at(badge);
+  parent.insertWithTag("imgRank", newImage(art::rankBadge)).at(badge);
   parent.insertWithTag("_txtIndex", newText({.text = "100", .size = size})).at(number);
 }
 
@@ -68,8 +68,7 @@ Prefab createZbListView() {
   addBuff("Hp", kHpBuff, -287.75);
   addBuff("Sp", kSpeedBuff, -60.75);
   addBuff("Atk", kAttackBuff, 166.2499);
-  root.insertWithTag("_rtxtZombieNum", newRichText({.text = "XXXXXX：500", .color = color::body}))
-      .at(-321.5815, -344.55, Left);
+  root.insertWithTag("_rtxtZombieNum", newBodyText({.text = "XXXXXX：500"})).at(-321.5815, -344.55, Left);
 
   auto tabs = root.insertWithTag("_gTab", newGroup()).at(0.153, -392.66);
   addTabs(tabs, {-246, -12}, {-82, -11.6514}, {82, -11.6514});
@@ -88,7 +87,7 @@ Prefab createZbListItem1() {
   addZombie(root, "container_16", -5.870001, 0.83);
 
   auto thrower = root.insertWithTag("_gThrowName", newGroup()).at(-181.76, 83.94);
-  thrower.insertWithTag("imgBg", newImage(kNamePlate)).at(0, 42.4306, Bottom).sized(204.1572, 52.8247);
+  thrower.insertWithTag("imgBg", newImage(art::plate)).at(0, 42.4306, Bottom).sized(204.1572, 52.8247);
   thrower.insertWithTag("_txtThrowName", newText(kThrowerName)).at(0, 5);
   thrower.insertWithTag("_txtThrowArea", newText(kThrowerName)).at(0, 27);
 
@@ -119,7 +118,6 @@ Prefab createZbListItem2() {
 }
 
 void addAwardNotes(Handle card) {
-  constexpr std::string_view kHeadingPlate = "assets/newImage/scene/newMultiActive/image/1.png";
   constexpr TextOptions kHeading{.size = 26, .color = {255, 218, 171}};
   constexpr TextOptions kNote{.size = 20, .color = color::grey};
   auto addNote = [&](Handle parent, int number, Num y) {
@@ -129,14 +127,14 @@ void addAwardNotes(Handle card) {
   };
   auto notes = card.insertWithTag("_gDown", newGroup()).at(0, 260.0051);
   auto first = notes.insertWithTag("gTip1", newGroup()).at(0, 2);
-  first.insertWithTag("imgBg", newImage(kHeadingPlate));
+  first.insertWithTag("imgBg", newImage(art::headingPlate));
   first.insertWithTag("_txtAtkAwardTip1", newText(kHeading));
   addNote(notes, 1, 40);
   addNote(notes, 2, 190);
 
   auto second = notes.insertWithTag("_gTip2", newGroup()).at(0, 310.73);
   second.insertWithTag("imgLine", newImage(kCardLine)).width(595.7778);
-  second.insertWithTag("imgBg", newImage(kHeadingPlate)).anchor(Top);
+  second.insertWithTag("imgBg", newImage(art::headingPlate)).anchor(Top);
   second.insertWithTag("_txtAtkAwardTip2", newText(kHeading)).at(0, 20);
   second.insertWithTag("txtTip1", newText(kNote)).at(285.05, 207.853, Right);
   addNote(second, 3, 61);
@@ -208,7 +206,7 @@ Prefab createDeployListItem2() {
   addZombie(root, "container", -7.870001, 0.78);
 
   auto thrower = root.insertWithTag("gThrowName", newGroup()).at(-176.76, 93.94);
-  thrower.insertWithTag("imgBg", newImage(kNamePlate)).sized(204.1572, 34.7014);
+  thrower.insertWithTag("imgBg", newImage(art::plate)).sized(204.1572, 34.7014);
   thrower.insertWithTag("_txtThrowName", newText(kThrowerName));
 
   auto details = root.insertWithTag("gInfo", newGroup()).at(26, 0);
@@ -239,8 +237,7 @@ Prefab createLeaveMsgView() {
     summary.insertWithTag(Joined("txt", i + 1), newText({.size = 22, .color = kMessageCream})).at(kSummary[i], Left);
   }
   root.insertWithTag("_gMid", newGroup());
-  root.insertWithTag("_tbView", newCusScrollView({.width = 542, .height = 227, .horizontalScrollDisabled = true}))
-      .at(0, 160.42, Top);
+  root.insertWithTag("_tbView", newVerticalScrollView(542, 227)).at(0, 160.42, Top);
   root.insertWithTag("_txtNoTip", newText()).at(0, 271.8);
   auto button = root.insertWithTag("_btn", newOverButton(kActionButton, {.text = "Button", .size = 22}));
   button.at(0, 419.64).sized(127.7024, 56.6481);

@@ -8,7 +8,6 @@ namespace {
 using families::RankColumn;
 
 constexpr std::string_view kBottomStrip = "assets/newImage/common/box/19.png";
-constexpr std::string_view kShade = "assets/newImage/common/image9/img6.png";
 
 /// `_gMapView`, which stands on the canvas's bottom edge, with three pictures of a series from the bottom up.
 Handle addMap(Handle root, std::string_view series, int height, const int (&numbers)[3]) {
@@ -119,7 +118,7 @@ void addPropBar(Handle root) {
     prop.insertWithTag("imgMask", newImage("assets/image/props/light_mask.png")).sized(104.1179, 104.337);
     prop.insertWithTag("txtPropNum", newText({.text = "99"})).at(49.26, 38.69, Right);
     prop.insertWithTag("imgProp", newImage("assets/newImage/scene/deadRising/other/imgUseProp.png"));
-    auto effectPlate = prop.insertWithTag("img_950", newImage("assets/newImage/common/image9/img9.jpg"));
+    auto effectPlate = prop.insertWithTag("img_950", newImage(art::pagePanel));
     effectPlate.at(0, 78).sized(i < 2 ? natural : Num(138), 32);
     prop.insertWithTag("txtEffect", newRichText({.size = 20})).at(0, 77);
     prop.insertWithTag("imgRed", newImage(art::redCount)).at(50, -50);
@@ -131,7 +130,7 @@ Prefab createAttackMapView() {
   Prefab root;
   auto map = addMap(root, "assets/newImage/scene/deadRising/bg/img_map2_00", 1334, {3, 2, 1});
   addGate(map, -4350, 25);
-  map.insertWithTag("img_3349", newImage(kShade)).at(0, -4131).height(109.4048);
+  map.insertWithTag("img_3349", newImage(art::shade)).at(0, -4131).height(109.4048);
   addHpBar(map, 312.3609).at(0, -4125);
   map.insertWithTag("_txtEnemyName", newText()).at(0, -4159.5);
   map.insertWithTag("_txtDoorHp", newText({.size = 20})).at(0, -4125);
@@ -202,7 +201,7 @@ Prefab createFinishView() {
   constexpr std::string_view kRightOrnament = "assets/newImage/scene/deadRising/other/img1_right.png";
   Prefab root;
   root.insertWithTag("imgBanner", newImage("assets/newImage/scene/deadRising/bg/img6.png"));
-  root.insertWithTag("_imgBg", newImage(kShade)).at(0, 55.0011).width(260.6701).alpha255(170);
+  root.insertWithTag("_imgBg", newImage(art::shade)).at(0, 55.0011).width(260.6701).alpha255(170);
   root.insertWithTag("_imgLeft", newImage(kLeftOrnament)).at(-90.0001, -35.0602);
   root.insertWithTag("_txtRes", newText({.color = color::name})).at(0, -35.0609);
   root.insertWithTag("_imgRight", newImage(kRightOrnament)).at(90, -35.0602);

@@ -68,7 +68,7 @@ Prefab createAwardBoxView() {
   Prefab root;
   families::addBanner(root, "_imgBg", 666.9).at(-2.7, 1.3);
   root.insertWithTag("_bmTitle", newBMText({.size = 50, .font = font::rewardTitle})).at(0, 185);
-  root.insertWithTag("_txtInfo", newRichText({.width = 700, .color = color::body, .align = 0.5})).at(0, 241.6, Top);
+  root.insertWithTag("_txtInfo", newBodyText({.width = 700, .align = 0.5})).at(0, 241.6, Top);
   root.insertWithTag("_gAward1", newGroup()).at(0, 293.6);
   auto bottom = root.insertWithTag("_gBottom", newGroup()).at(0, 458);
   families::addBannerDivider(bottom);
@@ -86,10 +86,7 @@ Prefab createAwardUpdateView() {
   root.insertWithTag("_bmTitle", newBMText({.size = 50, .font = font::rewardTitle})).at(0, -401.2);
   root.insertWithTag("_gBox", newGroup()).at(2, -147).scaled(0.9);
   root.insertWithTag("_gEffect", newGroup()).at(2, -157);
-  root.insertWithTag("imgInfoBg", newImage("assets/newImage/common/image9/img6.png"))
-      .at(0, 138)
-      .height(135.3)
-      .alpha255(153);
+  root.insertWithTag("imgInfoBg", newImage(art::shade)).at(0, 138).height(135.3).alpha255(153);
   root.insertWithTag("_rtxtInfo", newRichText(info)).at(0, 138);
   return root;
 }
@@ -144,8 +141,7 @@ Prefab createRreviveItem() {
   auto centre = root.insertWithTag("gCenter", newGroup()).at(150, 115);
   centre.insertWithTag("_gIcon", newGroup()).at(0.9, -0.5);
   centre.insertWithTag("_txtName", newText({.color = color::orange})).at(0, -83.7);
-  centre.insertWithTag("_rtxtInfo", newRichText({.size = 22, .width = 263.5, .color = color::body, .align = 0.5}))
-      .at(0, 72.6, Top);
+  centre.insertWithTag("_rtxtInfo", newBodyText({.size = 22, .width = 263.5, .align = 0.5})).at(0, 72.6, Top);
   root.insertWithTag("_imgLight", newSprite9Image(kLight)).anchor(TopLeft);
   root.insertWithTag("_gTag", newGroup()).at(30.4, 30);
   return root;

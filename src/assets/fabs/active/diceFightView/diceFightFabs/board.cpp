@@ -14,8 +14,8 @@ Owned newCaption(std::string_view text = kPlaceholder, Num lineSpace = {}) {
 
 Owned newPlusButton() {
   constexpr Insets kInsets{13, 12, 11, 16};
-  return newButton({.default_ = {"assets/newImage/common/button/btn1.png", kInsets},
-                    .over = {"assets/newImage/common/button/btn1_over.png", kInsets}});
+  return newButton(
+      {.default_ = {art::addButton, kInsets}, .over = {"assets/newImage/common/button/btn1_over.png", kInsets}});
 }
 
 void addLevel(Handle root) {
@@ -126,7 +126,7 @@ void addMoveControls(Handle parent) {
 
   auto skip = move.insertWithTag("gCheck", newGroup()).at(61.8, 168);
   skip.insertWithTag("imgCheckBg", newImage(kLabelPlate)).at(-158.1, 0, Left).sized(160, 44.1);
-  skip.insertWithTag("_btnCheck", newOverButton("assets/newImage/common/button/btn22.png")).at(-28, 0, Left);
+  skip.insertWithTag("_btnCheck", newOverButton(art::tickBox)).at(-28, 0, Left);
   const StrokeTextOptions label{.text = "skip", .color = color::body, .strokeColor = color::darkOutline, .offset = 2};
   skip.insertWithTag("_txtSkipTip", newStrokeText(label)).at(-40.3, 0, Right);
 }
@@ -187,7 +187,7 @@ void addCardFace(Handle card) {
   const RichTextOptions strength{.text = "67", .size = 22, .color = color::warning, .align = 0.5};
   attack.insertWithTag("_txtAttackNum", newRichText(strength)).at(-15.5, 18.4, {0.5505, 0.5343});
 
-  face.insertWithTag("imgNameBg", newImage("assets/newImage/common/image9/img6.png")).at(0, 28).sized(165.3, 24);
+  face.insertWithTag("imgNameBg", newImage(art::shade)).at(0, 28).sized(165.3, 24);
   face.insertWithTag("_txtName", newRichText({.size = 22, .color = {255, 159, 0}})).at(0, 28);
 }
 

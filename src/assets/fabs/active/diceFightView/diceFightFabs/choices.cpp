@@ -36,7 +36,7 @@ void addChosenRole(Handle root) {
   panel.insertWithTag("_txtChooseName", newStrokeText(name)).at(-9.4, -372.9);
   panel.insertWithTag("_txtBloodTip", newText({.text = "blood", .color = color::body})).at(-264, -312);
   panel.insertWithTag("_gBloodNum", newGroup()).at(-264, -223).scaled(0.8);
-  panel.insertWithTag("_rtxtAbilityTip", newRichText({.text = "Ability", .color = color::body})).at(-154, -312, Left);
+  panel.insertWithTag("_rtxtAbilityTip", newBodyText({.text = "Ability"})).at(-154, -312, Left);
   panel.insertWithTag("_gAbilityNum", newGroup()).at(-116.5, -223).scaled(0.8);
   panel.insertWithTag("_rtxtAbilityInfo", newRichText({.width = 384.7, .valign = 0.5})).at(-51.3, -223, Left);
   panel.insertWithTag("_txtBottomTip", newText({.text = "choose carefully", .color = {118, 118, 118}})).at(0, -114.1);
@@ -107,7 +107,7 @@ Prefab createChooseTreasureView() {
 /// A treasure card, empty or filled, centred on its origin.
 Prefab createChooseTreasureItem() {
   const StrokeTextOptions info{
-      .size = 22, .width = 169.7, .color = {226, 219, 203}, .strokeColor = {45, 25, 22}, .align = "center"};
+      .size = 22, .width = 169.7, .color = color::detail, .strokeColor = {45, 25, 22}, .align = "center"};
   Prefab root;
   root.insertWithTag("imgCard", newImage("assets/newImage/scene/diceFight/image/img18.png"));
   root.insertWithTag("_imgAdd", newImage("assets/newImage/scene/servantQizhens/image/image7.png"));
@@ -131,7 +131,7 @@ Prefab createSkillView() {
   root.insertWithTag("_bmTitle", newBMText({.size = 45, .font = font::activeTip, .charSpace = 15})).at(0, -495.6);
   root.insertWithTag("_cusList", newColumnList(kList)).at(0, -409.1, Top);
   root.insertWithTag("_txtTip", newText({.color = color::grey})).at(316.4, 560.4, Right);
-  root.insertWithTag("imgCurBg", newImage("assets/newImage/common/image9/img7.png")).at(0, -433.2).height(36.7);
+  root.insertWithTag("imgCurBg", newImage(art::plate)).at(0, -433.2).height(36.7);
   root.insertWithTag("_rtxtCur", newRichText({.size = 26})).at(0, -433.2);
   root.insertWithTag("_btnClose", newTintButton("assets/image/scene2/shopping/btn/btn2.png")).at(318.1, -462.5);
   return root;

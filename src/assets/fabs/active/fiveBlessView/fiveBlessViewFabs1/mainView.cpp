@@ -6,7 +6,6 @@
 namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1 {
 namespace {
 
-constexpr std::string_view kPlate = "assets/newImage/common/image9/img7.png";
 constexpr std::string_view kNamePlate = "assets/newImage/scene/waibangCome/image/img7.png";
 constexpr std::string_view kStaminaPlate = "assets/newImage/scene/xuncha/image/wldiban.png";
 constexpr std::string_view kMarketPlate = "assets/newImage/scene/mahjong/image6.png";
@@ -53,7 +52,7 @@ void addTimeAndRanks(Handle root) {
   time.insertWithTag("img_timeBg", newImage("assets/newImage/scene/mahjong/image7.png"));
   time.insertWithTag("_txt_time", newRichText({.size = 22})).at(0, 5);
 
-  constexpr Sprite9Options kPanel{"assets/newImage/common/image9/img6.png", {19, 124, 19, 124}, 692.6603, 152};
+  constexpr Sprite9Options kPanel{art::shade, {19, 124, 19, 124}, 692.6603, 152};
   constexpr ScrollViewOptions kRows{.width = 750, .height = 120, .horizontalScrollDisabled = true};
   auto ranks = root.insertWithTag("_g_topRank", newGroup()).at(375, 105);
   ranks.insertWithTag("img_rankBg", newSprite9Image(kPanel)).anchor(Top);
@@ -121,7 +120,7 @@ void addMarketAndSeats(Handle start) {
   auto stamina = middle.insertWithTag("g_add", newGroup()).at(375, 1260.9);
   stamina.insertWithTag("img_tiliBg", newImage(kNamePlate)).sized(240, 40);
   stamina.insertWithTag("_txt_curTili", newRichText()).at(-10, 0);
-  stamina.insertWithTag("_btn_add", newImage("assets/newImage/common/button/btn1.png")).at(90, 0);
+  stamina.insertWithTag("_btn_add", newImage(art::addButton)).at(90, 0);
 
   constexpr std::string_view kGlow = "assets/newImage/scene/bazhenFood/image/image8.png";
   addPlaces(middle.insertWithTag("g_1072", newGroup()).insertWithTag("_g_myMarketBg", newGroup()), kMarketPlaces);
@@ -186,7 +185,7 @@ void addEndHead(Handle heads, std::string_view tag, const Seat& seat) {
 }
 
 void addEndNotice(Handle notice, std::string_view tipTag, std::string_view timeTag, double y, Color fill) {
-  notice.insertWithTag("img_noticeBg", newSprite9Image({kPlate, {14, 86, 14, 86}, 650, 100})).at(375, y);
+  notice.insertWithTag("img_noticeBg", newTextPlate(650, 100)).at(375, y);
   notice.insertWithTag(tipTag, newRichText({.width = 600, .color = fill, .align = 0.5, .yDis = "5"}))
       .at(375, y - 42.7225, Top);
   notice.insertWithTag(timeTag, newRichText({.color = fill, .align = 0.5})).at(375, y + 35.001);
@@ -240,7 +239,7 @@ Prefab createBagIcon() {
 Prefab createAddScore() {
   Prefab root;
   root.insertWithTag("_txt_score",
-                     newStrokeText({.size = 22, .color = {255, 252, 179}, .strokeColor = {65, 32, 27}, .offset = 2}));
+                     newStrokeText({.size = 22, .color = color::lemon, .strokeColor = {65, 32, 27}, .offset = 2}));
   root.insertWithTag("_g_num", newGroup()).scaled(0.8);
   return root;
 }
@@ -255,8 +254,8 @@ Prefab createPlateItem() {
   for (int number = 0; Point place : kAwards)
     awards.insertWithTag(Joined("g", ++number), newGroup()).at(place).scaled(0.65);
   auto score = root.insertWithTag("_g_score", newGroup()).at(0, -190.56);
-  score.insertWithTag("img_113", newImage(kPlate)).height(35);
-  score.insertWithTag("_txt_score", newRichText({.size = 28, .color = {255, 252, 179}}));
+  score.insertWithTag("img_113", newImage(art::plate)).height(35);
+  score.insertWithTag("_txt_score", newRichText({.size = 28, .color = color::lemon}));
   root.insertWithTag("_bm_type", newBMText({.size = 33, .font = font::activeTip})).at(0, 27);
   auto claim = root.insertWithTag("_g_get", newGroup()).at(0, -21);
   claim.insertWithTag("img_54", newImage("assets/newImage/scene/fiveBless/btn/btn4.png"));

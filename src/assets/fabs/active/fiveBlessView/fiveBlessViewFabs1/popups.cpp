@@ -6,14 +6,6 @@
 namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1 {
 namespace {
 
-Owned newBodyLine(Num size = 24, std::string_view text = kPlaceholder) {
-  return newRichText({.text = text, .size = size, .color = color::body});
-}
-
-Owned newVerticalScroll(Num width, Num height) {
-  return newCusScrollView({.width = width, .height = height, .horizontalScrollDisabled = true});
-}
-
 /// The team's members, in screen coordinates.
 Prefab createTeamList() {
   constexpr Sprite9Options kBackground{"assets/newImage/scene/fiveBless/bg/bg3.jpg", {1166, 247, 128, 247}, 750, 1624};
@@ -21,9 +13,9 @@ Prefab createTeamList() {
   root.insertWithTag("img_bg", newSprite9Image(kBackground)).at(375, 64, Top);
   root.insertWithTag("img_titleBg", newImage("assets/newImage/scene/groomSearch/image/2.png")).at(375, 319);
   root.insertWithTag("_bm_tip", newPopupTitle(42)).at(375, 319);
-  root.insertWithTag("img_nameBg", newImage("assets/newImage/common/image9/img7.png")).at(375, 370).sized(300, 35);
-  root.insertWithTag("_txt_teamName", newBodyLine()).at(375, 370);
-  root.insertWithTag("_cs_cusScrollView", newVerticalScroll(646, 450)).at(375, 389, Top);
+  root.insertWithTag("img_nameBg", newImage(art::plate)).at(375, 370).sized(300, 35);
+  root.insertWithTag("_txt_teamName", newBodyText()).at(375, 370);
+  root.insertWithTag("_cs_cusScrollView", newVerticalScrollView(646, 450)).at(375, 389, Top);
   return root;
 }
 
@@ -31,7 +23,7 @@ Prefab createTeamList() {
 Prefab createTeamListItem() {
   Prefab root;
   root.insertWithTag("_g_itemBg", newGroup());
-  root.insertWithTag("_txt_market", newBodyLine()).at(-170, -36, Left);
+  root.insertWithTag("_txt_market", newBodyText()).at(-170, -36, Left);
   root.insertWithTag("_txt_name", newRichText({.color = color::darkOutline})).at(-162, 15, Left);
 
   auto member = root.insertWithTag("_g_have", newGroup());
@@ -41,7 +33,7 @@ Prefab createTeamListItem() {
   auto leave = member.insertWithTag("_g_out", newGroup()).at(253.93, -49.31);
   leave.insertWithTag("_img_bgLeader", newImage("assets/newImage/scene/treasureShip/image/image11.png"));
   leave.insertWithTag("_img_bgMem", newImage("assets/newImage/scene/treasureShip/image/image12.png"));
-  leave.insertWithTag("_txt_out", newBodyLine(22)).at(-0.0001, -4.9996);
+  leave.insertWithTag("_txt_out", newBodyText({.size = 22})).at(-0.0001, -4.9996);
 
   auto vacancy = root.insertWithTag("_g_add", newGroup());
   vacancy.insertWithTag("_btn_apply", newTintButton("assets/newImage/scene/servantQizhens/image/image7.png"))
@@ -94,8 +86,8 @@ Prefab createUsePropItem() {
   root.insertWithTag("rt_12", newTouchArea(660, 170));
   root.insertWithTag("_g_prop", newGroup()).at(-245, 0);
   auto info = root.insertWithTag("gInfo", newGroup());
-  info.insertWithTag("_txt_name", newBodyLine(24, "text")).at(kTextX, -45.5136, Left);
-  info.insertWithTag("_txt_num", newBodyLine(22, "text")).at(kTextX, -3.528, Left);
+  info.insertWithTag("_txt_name", newBodyText({.text = "text"})).at(kTextX, -45.5136, Left);
+  info.insertWithTag("_txt_num", newBodyText({.text = "text", .size = 22})).at(kTextX, -3.528, Left);
   info.insertWithTag("_txt_effect", newRichText(effect)).at(kTextX, 14.0068, TopLeft);
   root.insertWithTag("_btn_use", common::newBtn_yellow::createBtn()).at(239.1676, -21.128);
   root.insertWithTag("img_19", newImage(art::line)).at(0.0002, 90.01);
@@ -108,9 +100,9 @@ Prefab createChooseView() {
   auto frame = root.insertWithTag("_g_box", common::commonBox736::createCommonBox736()).at(375, 334);
   frame.insertWithTag("_bm_title", newBMText({.charSpace = 5}));
   root.insertWithTag("img_5", newPanel(668, 470)).at(378.0642, 454.2286, Top);
-  root.insertWithTag("_cusScrollView", newVerticalScroll(660, 460)).at(379.3445, 467.5792, Top);
-  root.insertWithTag("_txt_tip1", newBodyLine()).at(67.2292, 414.7562, Left);
-  root.insertWithTag("_txt_tip2", newBodyLine()).at(363.5726, 896.9897);
+  root.insertWithTag("_cusScrollView", newVerticalScrollView(660, 460)).at(379.3445, 467.5792, Top);
+  root.insertWithTag("_txt_tip1", newBodyText()).at(67.2292, 414.7562, Left);
+  root.insertWithTag("_txt_tip2", newBodyText()).at(363.5726, 896.9897);
   root.insertWithTag("_btn_ok", common::newBtn_yellow::createBtn()).at(365.8859, 977.1089);
   return root;
 }
@@ -138,9 +130,7 @@ Prefab createHintView() {
   hint.insertWithTag("_txt_tip2", newRichText({.size = 26, .color = color::name})).at(407.5612, 1120);
   hint.insertWithTag("_btn_ok", common::newBtn_yellow::createBtn()).at(245, 1018);
   hint.insertWithTag("_btn_no", common::newBtn_red::createBtn()).at(503, 1018);
-  hint.insertWithTag("_chk_box", newOverCheckBox("assets/newImage/common/button/btn22.png"))
-      .at(325, 1120)
-      .sized(44, 45);
+  hint.insertWithTag("_chk_box", newTickBox()).at(325, 1120);
   return root;
 }
 

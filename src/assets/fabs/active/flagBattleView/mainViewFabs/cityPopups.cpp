@@ -8,8 +8,7 @@ namespace {
 /// A city's award, centred on its origin.
 Prefab createCityAwardView() {
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {288, 247, 62, 247}, 750, 689.21}))
-      .at(0, -345, Top);
+  root.insertWithTag("_imgBg", newSprite9Image({art::banner, {288, 247, 62, 247}, 750, 689.21})).at(0, -345, Top);
   auto title = root.insertWithTag("_gTitle", newGroup()).at(0, -235);
   title.insertWithTag("img_1074", newImage("assets/newImage/common/title/cn_title25.png"));
   auto picture = root.insertWithTag("_gImg", newGroup()).at(0, -30);

@@ -66,8 +66,7 @@ Prefab createJoinSuccessView() {
 /// A city's name plate, centred on its origin.
 Prefab createCityName() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/image9/img7.png", {8, 126, 8, 121}}))
-      .scaled(0.7);
+  root.insertWithTag("imgBg", newSprite9Image({art::plate, {8, 126, 8, 121}})).scaled(0.7);
   root.insertWithTag("_txtName", newText({.size = 20}));
   addHpBar(root.insertWithTag("_gPrg", newGroup()), "assets/newImage/common/progress/2_bg.png", {0, 28}, 1.42, 20);
   root.insertWithTag("_imgFlagBg", newImage(kFlagBackdrop)).at(-108, 8).scaled(0.6);
@@ -157,7 +156,7 @@ Prefab createCampItemInfo() {
   root.insertWithTag("_gFlag", newGroup()).at(-70, 50);
   auto hp = root.insertWithTag("gPrg", newGroup()).at(20, 50);
   hp.insertWithTag("_txtName", newText({.size = 20})).at(0, -13);
-  addHpBar(hp, "assets/newImage/common/progress/16_bg.png", {0, 13}, 1.14, 18);
+  addHpBar(hp, art::barTrack, {0, 13}, 1.14, 18);
   root.insertWithTag("_gFire", newGroup());
   return root;
 }

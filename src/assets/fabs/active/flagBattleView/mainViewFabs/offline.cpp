@@ -23,8 +23,7 @@ void addRankBlock(Handle root, std::string_view tag, Num y, double headsY) {
                                newStrokeText({.size = 32, .strokeColor = color::darkOutline}));
   families::addRankTexts(block.insertWithTag("_gRow", newGroup()).at(0, 82 - headsY), families::kFourRankHeads,
                          {.size = 26, .y = headsY});
-  block.insertWithTag("_cScroll", newCusScrollView({.width = 650, .height = 324, .horizontalScrollDisabled = true}))
-      .at(0, 105, Top);
+  block.insertWithTag("_cScroll", newVerticalScrollView(650, 324)).at(0, 105, Top);
 }
 
 void addConfirmButton(Handle root, Num y) {
@@ -34,9 +33,7 @@ void addConfirmButton(Handle root, Num y) {
 Prefab titledSummary(double height, Num topInset) {
   double top = -height / 2;
   Prefab root;
-  root.insertWithTag("img_3996",
-                     newSprite9Image({"assets/newImage/common/bg/2.png", {topInset, 247, 41, 247}, 750, height}))
-      .at(0, top, Top);
+  root.insertWithTag("img_3996", newSprite9Image({art::banner, {topInset, 247, 41, 247}, 750, height})).at(0, top, Top);
   auto title = root.insertWithTag("_gImgTitle", newGroup()).at(0, top + 110);
   title.insertWithTag("img_128", newImage("assets/newImage/common/title/cn_title63.png"));
   addValueLines(root, top + 200, TopLeft);
@@ -46,8 +43,7 @@ Prefab titledSummary(double height, Num topInset) {
 /// With a picture, an information band and the ranks.
 Prefab createOfflineView1() {
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({"assets/newImage/common/bg/3.png", {463, 247, 41, 247}, 750, 1191.75}))
-      .at(0, -596, Top);
+  root.insertWithTag("_imgBg", newSprite9Image({art::lossBanner, {463, 247, 41, 247}, 750, 1191.75})).at(0, -596, Top);
   root.insertWithTag("_gImgTitle", newGroup()).at(0, -486);
   root.insertWithTag("_gImgBg", newGroup()).at(0, -265);
   root.insertWithTag("imgBg2", newImage("assets/newImage/common/image9/img5.png"))

@@ -7,13 +7,11 @@ namespace {
 constexpr double kTextX = -255;
 
 void addCard(Handle row, Num height) {
-  row.insertWithTag("_imgBg",
-                    newSprite9Image({"assets/newImage/common/image9/img10.png", {38, 289, 34, 264}, 690, height}))
-      .anchor(Top);
+  row.insertWithTag("_imgBg", newSprite9Image({art::row, {38, 289, 34, 264}, 690, height})).anchor(Top);
 }
 
 void addIndex(Handle row, std::string_view badgeTag) {
-  row.insertWithTag(badgeTag, newImage("assets/image/other/rank4.png")).at(-302, 38);
+  row.insertWithTag(badgeTag, newImage(art::rankBadge)).at(-302, 38);
   row.insertWithTag("_rtxtIndex", newText({.text = "100", .size = 26})).at(-302, 38);
 }
 

@@ -19,8 +19,6 @@ void addOverlay(Handle parent, Num y) {
       .sized(750, 1272);
 }
 
-Owned newBodyText(Num size) { return newText({.size = size, .color = color::body}); }
-
 /// A fixed row of skill cards that overlap a little.
 Owned newSkillRow(Num scrollType, Num vAlign = 0) {
   return newCusList({.width = 750,
@@ -40,11 +38,11 @@ void addOpponentSetup(Handle root) {
   auto half = root.insertWithTag("gEnemy", newGroup()).at(375, 209.79);
   half.insertWithTag("img_153", newImage(kSkillPanel)).at(0, -134, Bottom).sized(750, 244.24).flipped();
   half.insertWithTag("imgTop", newImage(kHeaderPlate)).at(0, -103);
-  half.insertWithTag("_txtEnemyTop", newBodyText(26)).at(0, -103);
-  half.insertWithTag("_txtEnemySkill", newBodyText(22)).at(-360, -91, Left);
+  half.insertWithTag("_txtEnemyTop", newText({.size = 26, .color = color::body})).at(0, -103);
+  half.insertWithTag("_txtEnemySkill", newText({.size = 22, .color = color::body})).at(-360, -91, Left);
   half.insertWithTag("_CusListViewEnemy", newSkillRow(1, 1)).at(0, 97, Bottom);
   half.insertWithTag("imgName", newImage("assets/newImage/scene/groomSearch/image/1.png")).at(-375, 124.17, Left);
-  half.insertWithTag("_txtEnemyName", newBodyText(22)).at(-365, 124.17, Left);
+  half.insertWithTag("_txtEnemyName", newText({.size = 22, .color = color::body})).at(-365, 124.17, Left);
 
   auto look = half.insertWithTag("_gLook", newGroup()).at(251.88, 126.11);
   look.insertWithTag("imgBgLook", newSprite9Image({kLookPlate, {13, 59, 13, 59}, 200}));
@@ -65,9 +63,9 @@ void addOwnSetup(Handle root) {
   half.insertWithTag("_btnAutoSet", newTintButton("assets/newImage/scene/groomSearch/btn/btn2.png")).at(667, -341.4);
   half.insertWithTag("imgBg", newImage(kSkillPanel)).at(375, 0, Bottom).sized(750, 268);
   half.insertWithTag("imgTop", newImage(kHeaderPlate)).at(375, -232);
-  half.insertWithTag("_txtMyTop", newBodyText(26)).at(375, -232);
-  half.insertWithTag("_txtMySkill", newBodyText(24)).at(15, -220, Left);
-  half.insertWithTag("_txtOpenAuto", newBodyText(24)).at(633.79, -220, Right).hidden();
+  half.insertWithTag("_txtMyTop", newText({.size = 26, .color = color::body})).at(375, -232);
+  half.insertWithTag("_txtMySkill", newText({.size = 24, .color = color::body})).at(15, -220, Left);
+  half.insertWithTag("_txtOpenAuto", newText({.size = 24, .color = color::body})).at(633.79, -220, Right).hidden();
   half.insertWithTag("_gOpenAuto", newGroup()).at(686.99, -220).scaled(0.8).hidden();
   half.insertWithTag("_CusListViewMy", newSkillRow(1)).at(0, -34, BottomLeft);
   half.insertWithTag("_txtBottom", newText({.size = 20, .color = color::grey})).at(740, -17.24, Right);
@@ -92,7 +90,7 @@ Prefab createFightPrepareView() {
 }
 
 Owned newBloodBar() {
-  return newProgress({.sBgPath = "assets/newImage/common/progress/16_bg.png",
+  return newProgress({.sBgPath = art::barTrack,
                       .sProgressPath = "assets/newImage/common/progress/16.png",
                       .sDotPath = "",
                       .iBgWidth = 750,
@@ -109,7 +107,7 @@ void addOwnFighter(Handle content) {
   auto info = half.insertWithTag("gInfoDown", newGroup()).at(0, getRelativeOffsetY(0));
   info.insertWithTag("imgDown", newImage(kSkillPanel)).at(375, 1.95, Bottom).sized(750, 268);
   info.insertWithTag("img_67", newImage(kHeaderPlate)).at(375, -235.05);
-  info.insertWithTag("_txtTitle", newBodyText(26)).at(375, -234.52);
+  info.insertWithTag("_txtTitle", newText({.size = 26, .color = color::body})).at(375, -234.52);
   auto plate = info.insertWithTag("img_9", newSprite9Image({kNamePlate, {24, 50, 24, 50}, natural, 114}));
   plate.at(-15.85, -334.25, Right).mirrored().alpha(0.6);
   RichTextOptions name{.text = "ChildName（xxxxx）", .size = 26, .width = 329.39, .color = color::name, .yDis = "10"};
@@ -117,7 +115,7 @@ void addOwnFighter(Handle content) {
   info.insertWithTag("_myProessBlood", newBloodBar()).at(375, -0.05, Bottom).setValue(11);
   info.insertWithTag("_myBloodText", newBloodText()).at(375, -15.05);
   info.insertWithTag("_CusListViewDown", newSkillRow(0)).at(375, -37.05, Bottom);
-  info.insertWithTag("_btnSkip", tournament::newSkipButton()).at(702.2, -439.21, Bottom);
+  info.insertWithTag("_btnSkip", newSkipButton()).at(702.2, -439.21, Bottom);
 }
 
 /// The battle, full screen.
@@ -131,7 +129,7 @@ Prefab createBattleView() {
   content.insertWithTag("_enemyBloodText", newBloodText()).at(375, -1319.05);
   content.insertWithTag("_gEnemyRole", newGroup()).at(430, -851.36).scaled(0.85);
   addOverlay(content, -488);
-  content.insertWithTag("_txtEnemyName", newBodyText(22)).at(16.38, -1288.55, Left);
+  content.insertWithTag("_txtEnemyName", newText({.size = 22, .color = color::body})).at(16.38, -1288.55, Left);
   addOwnFighter(content);
 
   auto skills = root.insertWithTag("gSkill", newGroup());

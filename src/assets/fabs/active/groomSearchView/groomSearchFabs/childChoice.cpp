@@ -31,7 +31,7 @@ Prefab createSelectChildList() {
   root.insertWithTag("imgBg2", newPanel(667, 685)).at(0, 460, Bottom);
   CusListOptions children{.width = 652, .height = 670, .itemHeight = 160, .hAlign = 1};
   root.insertWithTag("_list", newColumnList(children)).at(0, 453.0021, Bottom);
-  root.insertWithTag("_rTxtTipBot", newRichText({.width = 660, .color = color::body})).at(-330, 591, TopLeft);
+  root.insertWithTag("_rTxtTipBot", newBodyText({.width = 660})).at(-330, 591, TopLeft);
   root.insertWithTag("_btnDispatch", common::newBtn_yellow::createBtn()).at(-150, 523.5103);
   root.insertWithTag("_btnClose", common::newBtn_red::createBtn()).at(150, 523.5103);
   root.insertWithTag("_txtNone", newText({.size = 28})).at(0, 82.1516);
@@ -44,9 +44,9 @@ Prefab createMyChildItem() {
   Prefab root;
   root.insertWithTag("_gHead", newGroup()).at(82.32, 79.15).scaled(0.8);
   root.insertWithTag("_rTxt1", newRichText({.color = color::amber})).at(172, 30, Left);
-  root.insertWithTag("_rTxt2", newRichText({.color = color::body})).at(172, 62, Left);
+  root.insertWithTag("_rTxt2", newBodyText()).at(172, 62, Left);
   root.insertWithTag("_imgArrow", newImage("assets/image/other/left_direction2.png")).at(244.6453, 99.3113).scaled(0.5);
-  root.insertWithTag("_rTxt3", newRichText({.color = color::body})).at(172, 133, Left);
+  root.insertWithTag("_rTxt3", newBodyText()).at(172, 133, Left);
   root.insertWithTag("_btnDispatch", common::newBtn_yellow::createBtn()).at(kAction);
   root.insertWithTag("_btnRetract", common::newBtn_red::createBtn()).at(kAction);
   root.insertWithTag("_txtDispatch", newText({.color = color::warning})).at(kAction);

@@ -14,7 +14,7 @@ Prefab createGuessView() {
   Prefab root;
   tournament::addGuessList(root, kWideList);
   root.insertWithTag("_txtNoTip", newNoListTip()).at(0, 557.4776);
-  root.insertWithTag("_rtxtTimeTip", newRichText({.size = 26, .color = color::body})).at(0, 67);
+  root.insertWithTag("_rtxtTimeTip", newBodyText({.size = 26})).at(0, 67);
   tournament::addGuessButtons(root);
   root.insertWithTag("_txtBTip", newText({.size = 22, .width = 680, .color = color::body})).at(0, 1136.53, Top);
   return root;
@@ -24,7 +24,7 @@ Prefab createGuessView() {
 Prefab createGuessItem() {
   constexpr std::string_view kTipPanel = "assets/newImage/common/image9/img19.png";
   Prefab root;
-  Sprite9Options card{tournament::kPairingCard, tournament::kPairingCardInsets, natural, 310};
+  Sprite9Options card{art::row, tournament::kPairingCardInsets, natural, 310};
   root.insertWithTag("imgBg", newSprite9Image(card)).anchor(TopLeft);
 
   auto centre = root.insertWithTag("gCenter", newGroup()).at(314.5, 0);
@@ -87,7 +87,7 @@ Prefab createGuessAwardItem() {
   root.insertWithTag("_imgBg", newSprite9Image({tournament::kCard, {39, 44, 39, 44}, 650, 165})).anchor(TopLeft);
   auto centre = root.insertWithTag("gCenter", newGroup()).at(325, 0);
   centre.insertWithTag("_gTopIndex", newGroup()).at(0, 30);
-  StrokeTextOptions title{.size = 26, .color = {255, 218, 171}, .strokeColor = tournament::kInkOutline};
+  StrokeTextOptions title{.size = 26, .color = {255, 218, 171}, .strokeColor = color::blackOutline};
   centre.insertWithTag("_txtTitle", newStrokeText(title)).at(0, 25);
   centre.insertWithTag("_gAward", newGroup()).at(0, 75);
 

@@ -55,7 +55,7 @@ Prefab createDispatchMainView() {
 
   auto status = addStatusStrip(root);
   status.insertWithTag("_rTxtTip5", newStatusTip()).at(0, -10);
-  status.insertWithTag("_rTxtTip6", newRichText({.size = 26, .color = color::body})).at(0, 36);
+  status.insertWithTag("_rTxtTip6", newBodyText({.size = 26})).at(0, 36);
 
   auto tipBox = root.insertWithTag("imgBTipBg1", newImage("assets/image/bg/bg238.png"));
   tipBox.at(791.5372, getRelativeOffsetY(1317.338), Right).sized(118.2847, 35.4918);
@@ -72,7 +72,7 @@ Prefab createFightMainView() {
   addGallery(root, 382.31);
   auto notice = addDispatchedChild(root, "gHasDispatch", 120).insertWithTag("gBtnNotice", newGroup()).at(647.01, 22.22);
   notice.insertWithTag("_btnNotice", newOverButton("assets/newImage/scene/groomSearch/btn/btn4.png"));
-  notice.insertWithTag("_bmNotice", tournament::newIconCaption(kPlaceholder, 56)).at(0, 30);
+  notice.insertWithTag("_bmNotice", newIconCaption(56, kPlaceholder)).at(0, 30);
 
   auto status = addStatusStrip(root);
   status.insertWithTag("_btnMarriage", common::newBtn_yellow::createBtn()).at(0, 25);

@@ -14,9 +14,9 @@ void addTitledBanner(Handle parent, std::string_view path, Num height, std::stri
 Prefab createLastWinView() {
   Prefab root;
   auto victory = root.insertWithTag("_gWin", newGroup());
-  addTitledBanner(victory, families::kAwardBanner, 505.14, "assets/newImage/common/title/cn_title3.png", 145);
+  addTitledBanner(victory, art::banner, 505.14, "assets/newImage/common/title/cn_title3.png", 145);
   auto defeat = root.insertWithTag("_gLose", newGroup());
-  addTitledBanner(defeat, families::kDefeatBanner, 514, families::kDefeatTitle, 145);
+  addTitledBanner(defeat, art::lossBanner, 514, families::kDefeatTitle, 145);
 
   root.insertWithTag("_rectTap", newTouchArea(750, 297.01)).at(0, 206.46, Top);
   RichTextOptions tip{.size = 26, .width = 700, .color = color::name, .align = 0.5, .yDis = "30"};
@@ -40,10 +40,9 @@ Prefab createNoticeListView() {
 Prefab createNoticeListItem() {
   Prefab root;
   auto number = root.insertWithTag("gRank", newGroup()).at(44.96, 25.03);
-  number.insertWithTag("imgBg", newImage("assets/image/other/rank4.png"));
+  number.insertWithTag("imgBg", newImage(art::rankBadge));
   number.insertWithTag("_txtIndex", newText({.text = "100", .size = 22, .color = color::greyBlue}));
-  root.insertWithTag("_rtxtInfo", newRichText({.width = 540, .color = color::body, .yDis = "10"}))
-      .at(91.69, 6.33, TopLeft);
+  root.insertWithTag("_rtxtInfo", newBodyText({.width = 540, .yDis = "10"})).at(91.69, 6.33, TopLeft);
   root.insertWithTag("imgLine", newImage(art::line)).at(0.9, 80, Left);
   return root;
 }
@@ -52,7 +51,7 @@ Prefab createNoticeListItem() {
 Prefab createLeaveMsgView() {
   constexpr std::string_view kPanel = "assets/image/scene/country/image/21.png";
   Prefab root;
-  addTitledBanner(root, families::kAwardBanner, 717.8, "assets/newImage/common/title/cn_title83.png", 160);
+  addTitledBanner(root, art::banner, 717.8, "assets/newImage/common/title/cn_title83.png", 160);
   RichTextOptions tip{.size = 26, .color = color::name, .align = 0.5};
   root.insertWithTag("_rtxtTip1", newRichText(tip)).at(-325, 239, TopLeft);
   root.insertWithTag("_rtxtTip2", newRichText(tip)).at(325, 239, TopRight);

@@ -10,7 +10,7 @@ Owned newPlainCount(Handle box) {
 }
 
 Owned newRichCount(Handle box) {
-  return newRichText({.text = "6", .color = color::body, .change_comp = box, .change_w = 1, .change_ow = 15});
+  return newBodyText({.text = "6", .change_comp = box, .change_w = 1, .change_ow = 15});
 }
 
 /// `newCount` makes the text that the count's box widens with.
@@ -33,7 +33,7 @@ Prefab trainingPopup(Num listX, Owned (*newCount)(Handle box)) {
   auto count = root.insertWithTag("_gNum", newGroup()).at(-263.38, 65.74);
   auto box = count.insertWithTag("imgNumBg", newSprite9Image({kCountBox, {15, 25, 15, 25}, 53.94, 32})).at(0, 2, Left);
   count.insertWithTag("_txtNum", newCount(box)).at(10, 2, Left);
-  Face rest{"assets/newImage/common/button/btn1.png", kPlusInsets};
+  Face rest{art::addButton, kPlusInsets};
   Face pressed{"assets/newImage/common/button/btn1_over.png", kPlusInsets};
   count.insertWithTag("_btnAdd", newButton({rest, pressed})).at(58.09, 2).scaled(0.78);
 
@@ -70,7 +70,7 @@ Prefab createAutoTrainItem() {
   addSkillIcon(root, "img_5");
   root.insertWithTag("_rtxtInfo", newDescription(403.66)).at(154.23, 80.55, Left);
   root.insertWithTag("_rectTap", newTouchArea(100, 100)).at(592.02, 82.15);
-  root.insertWithTag("_btnCheck", newOverButton("assets/newImage/common/button/btn22.png")).at(592.3, 83.23);
+  root.insertWithTag("_btnCheck", newOverButton(art::tickBox)).at(592.3, 83.23);
   addSeparator(root);
   return root;
 }

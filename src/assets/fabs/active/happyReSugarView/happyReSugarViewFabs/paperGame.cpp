@@ -33,13 +33,13 @@ Prefab createGameView() {
 
   auto time = root.insertWithTag("gTime", newGroup()).at(375, getRelativeOffsetMiddleY(164.6891));
   time.insertWithTag("img_7", newImage("assets/newImage/common/image9/img30.png")).sized(294.38, 54.52);
-  time.insertWithTag("_rtxtTime", newRichText({.size = 28, .color = color::body}));
+  time.insertWithTag("_rtxtTime", newBodyText({.size = 28}));
 
   auto bottom = root.insertWithTag("gBottom", newGroup()).at(0, getRelativeOffsetMiddleY(1334));
   bottom.insertWithTag("_gFinal", newGroup()).at(375, -251.28);
   bottom.insertWithTag("_btnFinish", common::newBtn_yellow::createBtn()).at(375, -253.73);
-  bottom.insertWithTag("_txtTip1", newRichText({.color = color::body})).at(375, -173.66);
-  bottom.insertWithTag("_txtTip2", newRichText({.color = color::body})).at(375, -130.09);
+  bottom.insertWithTag("_txtTip1", newBodyText()).at(375, -173.66);
+  bottom.insertWithTag("_txtTip2", newBodyText()).at(375, -130.09);
   return root;
 }
 

@@ -18,7 +18,7 @@ Prefab createMakeView() {
 Prefab createShareView() {
   Prefab root = titledPopup(common::commonBox426::createCommonBox426());
   addPanel(root, "img_14", 107.5, 186.09);
-  root.insertWithTag("_rtxtTip1", newRichText({.color = color::body})).at(0, 70.59);
+  root.insertWithTag("_rtxtTip1", newBodyText()).at(0, 70.59);
   root.insertWithTag("_rtxtPwd", newRichText({.size = 28})).at(0, 200.87);
   root.insertWithTag("_imgCopy", newImage("assets/newImage/common/button/btn42.png")).at(58.99, 194.81);
   root.insertWithTag("_btnShare", common::newBtn_yellow::createBtn()).at(0, 337.72);

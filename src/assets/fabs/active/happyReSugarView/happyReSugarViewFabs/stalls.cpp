@@ -72,8 +72,8 @@ Prefab createComeItem() {
   root.insertWithTag("_rtxtName", newRichText({.size = 26})).at(37.1, 28.51, Left);
   root.insertWithTag("_txtTime", newText({.color = color::grey})).at(628.32, 28.91, Right);
   root.insertWithTag("_rtxtInfo", newRichText({.color = color::yellow})).at(kTextX, 85.4, Left);
-  root.insertWithTag("_rtxtOutput", newRichText({.color = color::body})).at(kTextX, 143.77, Left);
-  root.insertWithTag("_rtxtLimit", newRichText({.color = color::body})).at(kTextX, 172.24, Left);
+  root.insertWithTag("_rtxtOutput", newBodyText()).at(kTextX, 143.77, Left);
+  root.insertWithTag("_rtxtLimit", newBodyText()).at(kTextX, 172.24, Left);
   return root;
 }
 

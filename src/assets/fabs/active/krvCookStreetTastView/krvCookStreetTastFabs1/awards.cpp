@@ -29,13 +29,13 @@ Prefab createAchieveItem() {
   root.insertWithTag("img_iconBg", newIconFrame()).at(kIcon);
   root.insertWithTag("_gIcon", newGroup()).at(kIcon);
   root.insertWithTag("_txt_name", newText({.size = 26, .color = color::amber})).at(175, 28, TopLeft);
-  root.insertWithTag("_txt_des", newRichText({.width = 440, .color = color::body, .yDis = "8"})).at(175, 68, TopLeft);
+  root.insertWithTag("_txt_des", newBodyText({.width = 440, .yDis = "8"})).at(175, 68, TopLeft);
   root.insertWithTag("img_line", newImage(art::line)).at(339.5, 190).width(665);
   root.insertWithTag("_gAward", newGroup()).at(339.5, 255);
   root.insertWithTag("_btnAward", common::newBtn_yellow::createBtn()).at(kClaim);
   root.insertWithTag("_img_get", newImage(families::kReceivedStamp)).at(kClaim);
   root.insertWithTag("img_rewardBg", newImage("assets/image/scene/horseRace/image/image36.png")).at(20, 222, Left);
-  root.insertWithTag("_txt_reward", newRichText({.color = color::body})).at(32, 222, Left);
+  root.insertWithTag("_txt_reward", newBodyText()).at(32, 222, Left);
   root.insertWithTag("img_tapBg", newImage("assets/newImage/scene/treasureShip/image/image8.png")).at(580, 222);
   root.insertWithTag("_txt_tap", newRichText({.text = "preview", .color = color::yellow})).at(580, 222);
   return root;

@@ -27,8 +27,6 @@ constexpr UpgradePanel kRowPanel{
 constexpr UpgradePanel kPopupPanel{
     {328.37, 327.94, 324.32, 330.23}, {535.74, 537.48, 538.27, 535.34, 207}, 449.14, kPlaceholder, false};
 
-Owned newBodyText() { return newRichText({.color = color::body}); }
-
 void addLevelTexts(Handle panel, std::string_view prefix, Num x) {
   panel.insertWithTag(Joined(prefix, "Next"), newBodyText()).at(x, 402.46, Top);
   panel.insertWithTag(Joined(prefix, "Now"), newRichText({.color = color::green})).at(x, 384.46);

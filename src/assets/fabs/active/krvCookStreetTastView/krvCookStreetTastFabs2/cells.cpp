@@ -33,7 +33,7 @@ Prefab createNotBurntItem() {
   root.insertWithTag("img_395_0", newImage(kTimerDisc)).sized(58, 58);
   root.insertWithTag("_g_circlePro", newGroup()).insertWithTag("img_129", newImage(kTimerRing)).sized(60, 60);
   root.insertWithTag("_g_unlock", newGroup());
-  root.insertWithTag("_bm_burnt", newBMText({.size = 50, .font = font::btnTitle, .charSpace = -5})).at(0, 40);
+  root.insertWithTag("_bm_burnt", newIconCaption(50)).at(0, 40);
   return root;
 }
 
@@ -87,12 +87,11 @@ Prefab createGuestItem() {
 
   auto bars = root.insertWithTag("_g_pro", newGroup()).at(78, -222);
   auto addBar = [bars](std::string_view tag, std::string_view fill) {
-    auto bar =
-        newProgress({.sBgPath = "assets/newImage/common/progress/16_bg.png", .sProgressPath = fill, .iBgWidth = 215});
+    auto bar = newBar(fill, 215);
     bars.insertWithTag(tag, std::move(bar)).setValue(50).scaled(1, 0.5).rotated(-90);
   };
-  addBar("_pro_1", "assets/newImage/common/progress/16_green.png");
-  addBar("_pro_2", "assets/newImage/common/progress/16_orange.png");
+  addBar("_pro_1", art::greenFill);
+  addBar("_pro_2", art::orangeFill);
   addBar("_pro_3", "assets/newImage/common/progress/16_red.png");
   bars.insertWithTag("_img_heart", newImage("assets/newImage/scene/krvCookStreetTast/image/image4.png"));
   root.insertWithTag("_g_unlock", newGroup());
@@ -103,14 +102,14 @@ Prefab createGuestItem() {
 Prefab createMeiWeiItem() {
   Prefab root;
   root.insertWithTag("img_18", newImage("assets/newImage/scene/krvCookStreetTast/image/image8.png"));
-  root.insertWithTag("_txt_txt", newStrokeText({.color = {255, 252, 179}, .offset = 2, .align = "center"}));
+  root.insertWithTag("_txt_txt", newStrokeText({.color = color::lemon, .offset = 2, .align = "center"}));
   return root;
 }
 
 /// The button that unlocks a place, under a speech bubble.
 Prefab createUnlockItem() {
   Prefab root;
-  root.insertWithTag("_btn_unlock", newShrinkButton("assets/newImage/scene/zhizao/btn/btn_send.png")).scaled(0.7);
+  root.insertWithTag("_btn_unlock", newShrinkButton("assets/newImage/scene/zhizao/btn/btn_send.png", 0.8)).scaled(0.7);
   root.insertWithTag("_img_lock", newImage(kLock));
   root.insertWithTag("_img_red", newImage(art::redDot)).at(20, -20);
   auto speech = root.insertWithTag("_g_dialog", newGroup());

@@ -18,7 +18,7 @@ Prefab kitchenScreen() {
 
 void addGuideAndTopBar(Handle root) {
   root.insertWithTag("_g_guideNode", newGroup());
-  root.insertWithTag("_btn_skipGuide", newShrinkButton("assets/image/button/btn203.png"))
+  root.insertWithTag("_btn_skipGuide", newShrinkButton("assets/image/button/btn203.png", 0.8))
       .at(120, getRelativeOffsetY(1134));
   root.insertWithTag("_g_top", common::topView6::createTopView()).at(375, 38);
 }
@@ -26,12 +26,12 @@ void addGuideAndTopBar(Handle root) {
 void addPrepareLayer(Handle root) {
   auto layer = root.insertWithTag("_g_prepareUI", newGroup());
   auto start = layer.insertWithTag("_g_tiLi", newGroup()).at(375, getRelativeOffsetY(1070));
-  start.insertWithTag("_btn_start", newShrinkButton("assets/newImage/scene/krvCookStreetTast/btn/btn3.png"))
+  start.insertWithTag("_btn_start", newShrinkButton("assets/newImage/scene/krvCookStreetTast/btn/btn3.png", 0.8))
       .at(0, -80)
       .height(226);
   start.insertWithTag("_bm_start", newBMText({.size = 38, .font = font::commonTitle})).at(0, -35);
   start.insertWithTag("img_tiLiBg", newSprite9Image({art::plate, {17, 95, 17, 95}, 275, 46})).at(0, 1).scaled(0.75);
-  start.insertWithTag("_txt_tiLi", newRichText({.color = color::body, .align = 0.5, .valign = 0.5}));
+  start.insertWithTag("_txt_tiLi", newCentredText({.color = color::body}));
 
   auto strip = layer.insertWithTag("g_prepareInfo", newGroup()).at(375, 122);
   strip.insertWithTag("img_bg", newImage("assets/newImage/scene/krvCookStreetTast/image/image10.png")).sized(750, 90);
@@ -40,8 +40,7 @@ void addPrepareLayer(Handle root) {
       .width(101);
   strip.insertWithTag("_txt_rank1", newStatusText()).at(-250, -20, Left);
   strip.insertWithTag("_bm_score1", newBMText({.size = 30, .font = font::activeTip})).at(-250, 20, Left);
-  strip.insertWithTag("_txt_score1", newRichText({.size = 30, .color = {255, 252, 179}, .valign = 0.5}))
-      .at(-90, 20, Left);
+  strip.insertWithTag("_txt_score1", newRichText({.size = 30, .color = color::lemon, .valign = 0.5})).at(-90, 20, Left);
   strip.insertWithTag("_txt_goldCoin1", newStatusText()).at(70, -20, Left);
 
   layer.insertWithTag("_g_skillsUpBtn", newGroup()).at(680, 450).insertWithTag("img_lock", newImage(kLock));
@@ -119,9 +118,7 @@ Prefab createPartComp() {
 Prefab createSkillsUpView() {
   Prefab root = kitchenScreen();
   auto strip = root.insertWithTag("g_prepareInfo", newGroup()).at(375, 99);
-  strip
-      .insertWithTag("img_bg", newSprite9Image({"assets/newImage/common/image9/img6.png", {32, 124, 32, 124}, 750, 98}))
-      .scaled(1, 0.45);
+  strip.insertWithTag("img_bg", newSprite9Image({art::shade, {32, 124, 32, 124}, 750, 98})).scaled(1, 0.45);
   strip.insertWithTag("_txt_rank1", newStatusText()).at(-350, 0, Left);
   strip.insertWithTag("_txt_score1", newStatusText()).at(-120, 0, Left);
   strip.insertWithTag("_txt_goldCoin1", newStatusText()).at(130, 0, Left);

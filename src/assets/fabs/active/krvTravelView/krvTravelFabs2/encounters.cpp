@@ -56,7 +56,7 @@ Prefab createBottomComp2() {
 /// The banner of a failure, which hangs from the origin.
 Prefab createFailView() {
   Prefab root;
-  families::addBanner(root, "imgBg", 470.5513, families::kDefeatBanner).at(-1.1879, -1.1878);
+  families::addBanner(root, "imgBg", 470.5513, art::lossBanner).at(-1.1879, -1.1878);
   root.insertWithTag("_bm_title", newResultTitle()).at(0.0002, 173.2213);
   const RichTextOptions message{.size = 26, .width = 611.8394, .color = color::body, .align = 0.5, .yDis = "25"};
   root.insertWithTag("_txt_tip", newRichText(message)).at(-0.9724, 331.5278);
@@ -139,8 +139,8 @@ Prefab createPlayerEventView() {
 
   addLowerPanel(root, 261.3707);
   root.insertWithTag("_txt_name", newText(kName)).at(0, 97.7978);
-  root.insertWithTag("_txt_chuyi", newRichText({.size = 28, .color = color::body})).at(-0.0001, 142.4024);
-  root.insertWithTag("_txt_score", newRichText({.size = 28, .color = color::body})).at(-0.0001, 183.0287);
+  root.insertWithTag("_txt_chuyi", newBodyText({.size = 28})).at(-0.0001, 142.4024);
+  root.insertWithTag("_txt_score", newBodyText({.size = 28})).at(-0.0001, 183.0287);
   root.insertWithTag("_txt_chat", newRichText({.size = 26, .width = 576.6547, .align = 0.5})).at(-8.2712, 367.6189);
   root.insertWithTag("_btn_fight", common::newBtn_yellow::createBtn()).at(-134.8838, 469.2007);
   auto leave = root.insertWithTag("_g_leave", newGroup()).at(132.0991, 469.2007);
@@ -181,7 +181,7 @@ void addBoxInfo(Handle root) {
   auto info = root.insertWithTag("gInfo", newGroup()).at(3.6216, -174.343);
   info.insertWithTag("_g_effect", newGroup()).at(0, -60);
   info.insertWithTag("_btn_open", common::newBtn_yellow::createBtn()).at(0.0004, 344.0636);
-  info.insertWithTag("imgRule", newImage("assets/newImage/common/image9/img7.png")).at(0.0002, 416.4674).width(414.338);
+  info.insertWithTag("imgRule", newImage(art::plate)).at(0.0002, 416.4674).width(414.338);
   const Sprite9Options namePlate{"assets/newImage/scene/strongestServant/bg/bg_name.png", {15, 106, 15, 106}, 133.3405};
   auto plate = info.insertWithTag("imgNameBg", newSprite9Image(namePlate)).at(0.9293, 26.8771);
   info.insertWithTag("_txt_tip1", newRichText({.color = {56, 40, 29}})).at(0, 289.77);

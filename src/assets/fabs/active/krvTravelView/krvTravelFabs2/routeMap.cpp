@@ -7,11 +7,6 @@ namespace {
 constexpr std::string_view kPointBase = "assets/newImage/scene/krvTravel/image/img9.png";
 constexpr std::string_view kUnlockMark = "assets/newImage/scene/krvTravel/image/img8.png";
 
-/// A line whose plate widens with it.
-Owned newPlateText(Handle plate, Num size, Num designWidth, Color fill = color::body) {
-  return newText({.size = size, .color = fill, .change_comp = plate, .change_w = 1, .change_ow = designWidth});
-}
-
 Owned newKeyText(std::string_view text) {
   return newStrokeText(
       {.text = text, .size = 32, .color = color::name, .strokeColor = color::darkOutline, .offset = 2});
@@ -29,7 +24,7 @@ void addGoControl(Handle panel) {
   go.insertWithTag("_btn_go", newImage("assets/newImage/scene/krvTravel/btn/btn3.png")).at(0, -3);
   const Sprite9Options picture{"assets/newImage/common/image9/img101.png", {11, 18, 11, 18}, 121.7027, 28.2294};
   auto plate = go.insertWithTag("imgPlate", newSprite9Image(picture)).at(0, 44.3333);
-  go.insertWithTag("_txt_go", newPlateText(plate, 24, 102)).at(0, 43.7161);
+  go.insertWithTag("_txt_go", newFittedText(plate, 102, {.size = 24, .color = color::body})).at(0, 43.7161);
 }
 
 void addCookingProgress(Handle root) {
@@ -42,8 +37,7 @@ void addCookingProgress(Handle root) {
   auto band =
       panel.insertWithTag("imgBand", newImage("assets/image/bg/bg24.png")).at(-2.8146, 101.7686).scaled(1, 0.68);
 
-  auto strip =
-      panel.insertWithTag("_cs_pro", newCusScrollView({.width = 566, .height = 63, .verticalScrollDisabled = true}));
+  auto strip = panel.insertWithTag("_cs_pro", newHorizontalScrollView(566, 63));
   strip.at(-282.9113, 13.6565, Left);
   const ProgressOptions bar{.sBgPath = "assets/newImage/common/progress/20.png",
                             .sProgressPath = "assets/newImage/common/progress/20_green.png",
@@ -54,7 +48,8 @@ void addCookingProgress(Handle root) {
   badge.at(-311.9552, 9.5186).scaled(0.9);
   panel.insertWithTag("imgBadgeBand", newImage("assets/image/bg/bg23.png")).at(-311.9551, -8.2462).scaled(0.4, 0.44);
   panel.insertWithTag("_bm_proTip", newBMText({.size = 30, .font = font::activeTip})).at(-311.955, -11.2478);
-  panel.insertWithTag("_txt_protip1", newPlateText(plate, 22, 94)).at(-12.602, -35.003);
+  panel.insertWithTag("_txt_protip1", newFittedText(plate, 94, {.size = 22, .color = color::body}))
+      .at(-12.602, -35.003);
   const RichTextOptions bandLine{.color = color::body, .change_comp = band, .change_w = 1, .change_ow = 102};
   panel.insertWithTag("_txt_proTip3", newRichText(bandLine)).at(-0.6008, 101.7686);
   const RichTextOptions number{.text = "2222", .size = 28, .color = color::highlight};
@@ -211,7 +206,7 @@ void addTravelControls(Handle root) {
       .at(-0.0001, 0)
       .sized(248.2754, 40.0633);
   stamina.insertWithTag("_txt_curTili", newRichText({.text = "text", .color = {228, 219, 201}}));
-  stamina.insertWithTag("_btn_addTili", newOverButton("assets/newImage/common/button/btn1.png"));
+  stamina.insertWithTag("_btn_addTili", newOverButton(art::addButton));
 
   auto travel = root.insertWithTag("_g_travel", newGroup()).at(266.394, -266.0238);
   travel.insertWithTag("_btn_travel", newTintButton("assets/newImage/scene/krvTravel/btn/btn2.png"));
@@ -220,16 +215,14 @@ void addTravelControls(Handle root) {
   auto message = root.insertWithTag("gMsg", newGroup()).at(-276.2929, -175.3278);
   const ButtonOptions faces{"assets/newImage/common/button/btn76.png", "assets/newImage/common/button/btn76_over.png"};
   message.insertWithTag("_btn_msg", newButton(faces)).scaled(0.75);
-  message.insertWithTag("_bm_msg", newBMText({.size = 56, .font = font::btnTitle, .charSpace = -5})).at(0, 30);
+  message.insertWithTag("_bm_msg", newIconCaption(56)).at(0, 30);
   message.insertWithTag("_img_redMsg", newImage(art::redCount)).at(50.9355, -28.8755);
 
   auto skip = root.insertWithTag("g_skip", newGroup()).at(151.5427, -102.8832);
   skip.insertWithTag("imgPlate", newImage("assets/newImage/common/image9/img65.png"))
       .at(30.7349, 0, Left)
       .sized(175.8666, 40);
-  skip.insertWithTag("_ck_skip", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(23.0512, 0)
-      .sized(44, 45);
+  skip.insertWithTag("_ck_skip", newTickBox("over")).at(23.0512, 0);
   const StrokeTextOptions label{.color = color::body, .strokeColor = color::darkOutline, .offset = 2};
   skip.insertWithTag("_txt_skip", newStrokeText(label)).at(48.3404, -0.0005, Left);
 }
@@ -243,9 +236,9 @@ Prefab createBottomComp() {
   auto shade = root.insertWithTag("imgShade", newImage("assets/image/bg/bg58.png"));
   shade.anchor(Bottom).sized(750, 63).scaled(1, 1.15).alpha255(127);
   addTravelControls(root);
-  root.insertWithTag("_txt_score", newRichText({.color = color::body})).at(-361.5384, -39.2008, Left);
-  root.insertWithTag("_txt_rank", newRichText({.color = color::body})).at(-58.7257, -39.2008);
-  root.insertWithTag("_txt_chuyi", newRichText({.color = color::body})).at(366.6965, -39.2008, Right);
+  root.insertWithTag("_txt_score", newBodyText()).at(-361.5384, -39.2008, Left);
+  root.insertWithTag("_txt_rank", newBodyText()).at(-58.7257, -39.2008);
+  root.insertWithTag("_txt_chuyi", newBodyText()).at(366.6965, -39.2008, Right);
   return root;
 }
 
@@ -290,7 +283,7 @@ Prefab createJingcView() {
   auto weak = root.insertWithTag("_g_weak", newGroup()).at(0, 72);
   auto band = weak.insertWithTag("imgBand", newImage("assets/image/bg/bg23.png"));
   band.at(0.0012, -0.0003).width(334.4333).scaled(1, 0.75);
-  weak.insertWithTag("_txt_weaktime", newPlateText(band, 24, 102, color::green));
+  weak.insertWithTag("_txt_weaktime", newFittedText(band, 102, {.size = 24, .color = color::green}));
   addBars(root, {81.5621, 150.1339});
   return root;
 }

@@ -14,7 +14,7 @@ Prefab createFindView() {
   root.insertWithTag("_txtTip1", newRichText({.size = 26, .color = color::grey})).at(-312, -428, Left);
   root.insertWithTag("_txtTip2", newRichText({.size = 26, .color = color::grey})).at(-312, -296, Left);
   root.insertWithTag("img_2", newPanel(460, 63, {10, 10, 10, 10})).at(-308, -370, Left);
-  root.insertWithTag("_textField", newSearchField(390, 48, 30)).at(-303, -370, Left);
+  root.insertWithTag("_textField", newTextField(30, 390, 48)).at(-303, -370, Left);
   root.insertWithTag("_btnList", newButton({.default_ = "assets/image/button/btn165.png"})).at(120, -370);
   root.insertWithTag("_btnFind", common::newBtn_blue::createBtn()).at(244, -370);
   root.insertWithTag("_cusListView", newColumnList({.width = 640, .height = 630, .lineGap = 10})).at(0, -265, Top);

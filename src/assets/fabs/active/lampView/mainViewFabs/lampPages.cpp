@@ -27,7 +27,7 @@ Owned newLine(Num size, Color fill, std::string_view text = kPlaceholder) {
   return newRichText({.text = text, .size = size, .color = fill});
 }
 
-Owned newName(Num width, Color fill = kDarkBrown, std::string_view text = kPlaceholder) {
+Owned newName(Num width, Color fill = color::ink, std::string_view text = kPlaceholder) {
   return newRichText({.text = text, .size = 28, .width = width, .color = fill, .align = 0.5});
 }
 
@@ -66,7 +66,7 @@ Handle addOrnaments(Handle lamp, Num y) {
 }
 
 void addOrnamentedTip(Handle lamp, std::string_view tag, Num size, Num y) {
-  lamp.insertWithTag(tag, newLine(size, kDarkBrown)).at(375, y);
+  lamp.insertWithTag(tag, newLine(size, color::ink)).at(375, y);
   addOrnaments(lamp, y).rotated(180);
 }
 
@@ -86,7 +86,7 @@ void addTipPanel(Handle bottom, Num height) {
 
 void addPlatedTip(Handle bottom, std::string_view tag, Num y) {
   bottom.insertWithTag("img_2", newImage("assets/newImage/scene/lamp/img/img3.png")).at(375, y);
-  bottom.insertWithTag(tag, newLine(26, kLightYellow)).at(375, y);
+  bottom.insertWithTag(tag, newLine(26, color::lemon)).at(375, y);
 }
 
 void addThreeTips(Handle bottom, Num firstY, Num secondY, Num thirdY) {
@@ -96,7 +96,7 @@ void addThreeTips(Handle bottom, Num firstY, Num secondY, Num thirdY) {
 }
 
 void addFootLine(Handle bottom, Num y = -40) {
-  bottom.insertWithTag("_txtTip7", newLine(26, {156, 156, 156})).at(375, y);
+  bottom.insertWithTag("_txtTip7", newLine(26, color::midGrey)).at(375, y);
   bottom.insertWithTag("_img7L", newImage("assets/newImage/scene/lamp/img/img32.png")).at(200, y);
   bottom.insertWithTag("_img7R", newImage("assets/newImage/scene/lamp/img/img18.png")).at(550, y);
 }
@@ -132,7 +132,7 @@ Prefab createDetailView1() {
   auto lamp = addLamp(root, 1, kDetailSky, kDetailTitles[0]);
   addOwner(lamp);
   lamp.insertWithTag("img_6", newImage(kDayPlate)).at(375, -120);
-  lamp.insertWithTag("_txtDay", newLine(28, kDarkBrown)).at(375, -126);
+  lamp.insertWithTag("_txtDay", newLine(28, color::ink)).at(375, -126);
   addOrnamentedTip(lamp, "_txtTip1", 26, -73);
   lamp.insertWithTag("_txtAchieve", newLine(30, color::warning)).at(375, -38);
   addBlessingAndScore(lamp, 34, 93);
@@ -150,7 +150,7 @@ Prefab createDetailView2() {
   auto lamp = addLamp(root, 2, kDetailSky, kDetailTitles[1], -31);
   addOwner(lamp);
   lamp.insertWithTag("img_6", newImage("assets/newImage/scene/lamp/img/img26.png")).at(375, -120);
-  lamp.insertWithTag("_txtNum", newLine(28, kDarkBrown)).at(375, -126);
+  lamp.insertWithTag("_txtNum", newLine(28, color::ink)).at(375, -126);
   addOrnamentedTip(lamp, "_txtTip1", 26, -65);
   lamp.insertWithTag("_txtBless", newLine(30, color::warning)).at(375, -33);
   addBlessingAndScore(lamp, 50, 112);
@@ -169,9 +169,9 @@ Prefab createDetailView3() {
   lamp.insertWithTag("_txtToName", newName(350)).at(580, -90);
   auto frame = newSprite9Image({"assets/newImage/scene/lamp/img/img33.png", {65, 138, 65, 138}, natural, 235});
   lamp.insertWithTag("img_8", std::move(frame)).at(375, 177, Bottom);
-  lamp.insertWithTag("_txtNum", newLine(30, kDarkBrown)).at(375, -37);
+  lamp.insertWithTag("_txtNum", newLine(30, color::ink)).at(375, -37);
   addOrnaments(lamp, 4).mirrored();
-  lamp.insertWithTag("_txtBlessTip", newLine(26, kDarkBrown)).at(375, 4);
+  lamp.insertWithTag("_txtBlessTip", newLine(26, color::ink)).at(375, 4);
   lamp.insertWithTag("_txtBless", newLine(30, color::warning)).at(375, 41);
   addBlessingAndScore(lamp, 100, 155);
   addFootLine(addBottom(root, "gBottom"));
@@ -200,10 +200,10 @@ Prefab createSendView1() {
   addOwner(lamp);
   addOrnamentedTip(lamp, "_txtTip1", 30, -73);
   lamp.insertWithTag("img_6", newImage(kDayPlate)).at(375, -120);
-  lamp.insertWithTag("_txtDay", newLine(28, kDarkBrown)).at(355, -126);
+  lamp.insertWithTag("_txtDay", newLine(28, color::ink)).at(355, -126);
   auto unwritten = addUnwritten(lamp);
   unwritten.insertWithTag("_txtAchieve", newLine(32, color::warning)).at(375, -38);
-  unwritten.insertWithTag("_txtDayNum", newLine(28, kDarkBrown, "111")).at(435, -126);
+  unwritten.insertWithTag("_txtDayNum", newLine(28, color::ink, "111")).at(435, -126);
   lamp.insertWithTag("_txtBlessDetail", newBlessing(32)).at(375, 50);
   lamp.insertWithTag("_imgHand", newImage(kHand)).at(672, 15);
 
@@ -243,8 +243,8 @@ Prefab createSendView3() {
   lamp.insertWithTag("img_5", newImage(kHalfPlate)).at(207, 0);
   lamp.insertWithTag("_txtTip2", newLine(30, color::warning)).at(100, 0, Left);
   lamp.insertWithTag("_imgNameBg", newImage(kHalfPlate)).at(560, -72).height(65).hidden();
-  lamp.insertWithTag("_txtToName", newName(300, kDarkBrown, "")).at(560, -72);
-  lamp.insertWithTag("_txtChange", newLine(28, kLightYellow)).at(550, 40);
+  lamp.insertWithTag("_txtToName", newName(300, color::ink, "")).at(560, -72);
+  lamp.insertWithTag("_txtChange", newLine(28, color::lemon)).at(550, 40);
 
   auto unwritten = addUnwritten(lamp);
   unwritten.insertWithTag("_txtBless", newLine(30, color::warning, "")).at(180, 0, Left);
@@ -257,7 +257,7 @@ Prefab createSendView3() {
   search.insertWithTag("_btnFind", newTintButton("assets/newImage/scene/servantQizhens/image/image7.png"))
       .at(550, -140);
   search.insertWithTag("img_1", newImage(kHalfPlate)).at(550, -55);
-  search.insertWithTag("_txtTip3", newLine(26, kDarkBrown)).at(550, -55);
+  search.insertWithTag("_txtTip3", newLine(26, color::ink)).at(550, -55);
   lamp.insertWithTag("_imgHand", newImage(kHand)).at(834, 55);
   addBlessingChoice(root, "_txtTip");
   addTopBar(root);

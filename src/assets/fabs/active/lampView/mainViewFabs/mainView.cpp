@@ -26,9 +26,9 @@ void addProgress(Handle root) {
     style.align = 0.5;
     progress.insertWithTag(tag, newRichText(style)).at(85, y, Top);
   };
-  addLine("_txtTip1", -1247, {.size = 22, .color = kLightYellow, .yDis = "7"});
+  addLine("_txtTip1", -1247, {.size = 22, .color = color::lemon, .yDis = "7"});
   addLine("_txtAllScore", -1217, {.size = 26, .color = color::green, .yDis = "7"});
-  addLine("_txtTip2", -1175, {.size = 22, .width = 150, .color = kLightYellow});
+  addLine("_txtTip2", -1175, {.size = 22, .width = 150, .color = color::lemon});
   addLine("_txtMyScore", -1153, {.size = 26, .width = 150, .color = color::green});
   progress.insertWithTag("_txtRank", newRichText({.size = 22, .color = kGold})).at(85, -1113);
 }
@@ -42,17 +42,17 @@ void addNoticeColumn(Handle root) {
   auto show = column.insertWithTag("_btnNoticeShow", newGroup()).at(680, -1129);
   show.insertWithTag("img_1", newSprite9Image({kNoticeTab, {10, 24, 10, 24}, 130}));
   show.insertWithTag("img_2", newImage(kNoticeArrow)).at(-45, 0).mirrored();
-  show.insertWithTag("_txtNoticeTip", newRichText({.text = "111", .size = 20, .color = kLightYellow})).at(13, 0);
+  show.insertWithTag("_txtNoticeTip", newRichText({.text = "111", .size = 20, .color = color::lemon})).at(13, 0);
 }
 
 void addFastOption(Handle sendBar) {
   auto option = sendBar.insertWithTag("_gFast", newGroup()).at(750, -50);
   option.insertWithTag("img_1", newImage(kStrip)).anchor(Right).sized(240, 55);
-  option.insertWithTag("_btnCheck", newOverCheckBox(kTickBox)).at(-33, 0).sized(44, 45);
-  option.insertWithTag("_txtFast", newRichText({.color = kParchment})).at(-60, 0, Right);
+  option.insertWithTag("_btnCheck", newTickBox()).at(-33, 0);
+  option.insertWithTag("_txtFast", newRichText({.color = color::detail})).at(-60, 0, Right);
   option.insertWithTag("_imgDetail", newButton({.default_ = "assets/newImage/common/button/btn57.png"})).at(-190, 0);
   auto bubble = option.insertWithTag("_gDetailInfo", newGroup());
-  bubble.insertWithTag("img_1", newSprite9Image({kBubble, kBubbleInsets, 570, 140})).at(-398, -95).mirrored();
+  bubble.insertWithTag("img_1", newSprite9Image({art::bubble, kBubbleInsets, 570, 140})).at(-398, -95).mirrored();
   bubble.insertWithTag("_txtDetail", newRichText({.width = 540, .color = color::name, .yDis = "5"})).at(-398, -107);
 }
 
@@ -108,7 +108,7 @@ Handle addNamedLamp(Handle root, int kind, Num nameY, Num plateWidth = natural) 
 }
 
 Owned newLampText(Num width, std::string_view lineSpace = {}) {
-  return newRichText({.size = 26, .width = width, .color = kDarkBrown, .align = 0.5, .yDis = lineSpace});
+  return newRichText({.size = 26, .width = width, .color = color::ink, .align = 0.5, .yDis = lineSpace});
 }
 
 /// A lamp in all three kinds, one over another, centred on the origin.
@@ -117,9 +117,9 @@ Prefab createLampItem() {
   addNamedLamp(root, 1, -112).insertWithTag("txtDay", newLampText(180, "3")).at(0, -45);
   addNamedLamp(root, 2, -103, 182).insertWithTag("txtBless", newLampText(150, "3")).at(0, -47);
   auto gift = addNamedLamp(root, 3, -100);
-  gift.insertWithTag("txtBless", newRichText({.size = 26, .color = kDarkBrown})).at(0, -67);
+  gift.insertWithTag("txtBless", newRichText({.size = 26, .color = color::ink})).at(0, -67);
   gift.insertWithTag("img_2", newImage(kNamePlate)).at(0, -33);
-  gift.insertWithTag("txtToName", newRichText({.size = 22, .color = kLightYellow})).at(0, -33);
+  gift.insertWithTag("txtToName", newRichText({.size = 22, .color = color::lemon})).at(0, -33);
   gift.insertWithTag("txtNum", newLampText(150)).at(0, 13);
   return root;
 }
@@ -133,7 +133,7 @@ Prefab createPopView() {
   const RichTextOptions info{.size = 22, .width = 380, .color = {229, 246, 255}, .align = 0.5, .yDis = "4"};
   bubble.insertWithTag("_txtInfo", newRichText(info)).at(100, -73);
   bubble.insertWithTag("_gBmTxt", newGroup()).at(100, 10);
-  bubble.insertWithTag("_txtNum", newRichText({.size = 22, .color = kLightYellow})).at(100, 73);
+  bubble.insertWithTag("_txtNum", newRichText({.size = 22, .color = color::lemon})).at(100, 73);
   bubble.insertWithTag("_gPopEffect", newGroup());
   root.insertWithTag("_imgLampR", newImage(kSmallLamp)).at(-200, -38);
   root.insertWithTag("_imgLampL", newImage(kSmallLamp)).at(-272, 11);
@@ -148,7 +148,7 @@ Prefab createRedPacket() {
   packet.insertWithTag("_btnOpen", newImage("assets/newImage/scene/lamp/img/img16.png"));
   packet.insertWithTag("_btnGet", newImage("assets/newImage/scene/lamp/img/img15.png"));
   root.insertWithTag("img_1", newImage("assets/newImage/scene/newYearDraw/image/23.png")).at(0, 50).width(75);
-  root.insertWithTag("_txtNum", newRichText({.text = "100", .size = 22, .color = color::body})).at(0, 50);
+  root.insertWithTag("_txtNum", newBodyText({.text = "100", .size = 22})).at(0, 50);
   return root;
 }
 
@@ -158,7 +158,7 @@ Prefab createNoticeItem() {
   root.insertWithTag("rect_1", newTouchArea(361, 85));
   root.insertWithTag("img_1", newImage(kStrip)).at(180.5, 0, Right).sized(300, 80);
   for (int kind : kLampKinds) addLampPicture(root, Joined("lamp", kind), kind).at(150, 0).scaled(0.2).hidden();
-  root.insertWithTag("_txtInfo", newRichText({.size = 22, .width = 300, .color = kParchment, .align = 1}))
+  root.insertWithTag("_txtInfo", newRichText({.size = 22, .width = 300, .color = color::detail, .align = 1}))
       .at(115, 0, Right);
   return root;
 }

@@ -13,7 +13,7 @@ constexpr std::string_view kCardLine = "assets/image/other/line24.png";
 Owned newCard(Num height) { return newSprite9Image({art::row, {27, 50, 27, 50}, natural, height}); }
 
 Owned newHeading(std::string_view text = kPlaceholder) {
-  return newRichText({.text = text, .size = 26, .color = kLightYellow});
+  return newRichText({.text = text, .size = 26, .color = color::lemon});
 }
 
 void addHeaderStrip(Handle root) {
@@ -21,8 +21,8 @@ void addHeaderStrip(Handle root) {
 }
 
 void addHeaderTexts(Handle root, std::string_view leftTag, std::string_view rightTag) {
-  root.insertWithTag(leftTag, newRichText({.color = color::body})).at(-300, 28, Left);
-  root.insertWithTag(rightTag, newRichText({.color = color::body})).at(300, 28, Right);
+  root.insertWithTag(leftTag, newBodyText()).at(-300, 28, Left);
+  root.insertWithTag(rightTag, newBodyText()).at(300, 28, Right);
 }
 
 /// The popup, centred on the origin.
@@ -51,7 +51,7 @@ void addLampCards(Handle cards) {
   addLayer("img_4", 110, 198, Center, [] { return newImage("assets/newImage/scene/lamp/img/img8.png"); });
   addLayer("txtName", 110, 198, Center, [] { return newRichText({.size = 26, .color = color::amber}); });
   addLayer("txtScore", 215, 40, Left, [] { return newRichText({.color = color::green}); });
-  addLayer("txtDetail", 215, 80, TopLeft, [] { return newRichText({.width = 400, .color = color::body}); });
+  addLayer("txtDetail", 215, 80, TopLeft, [] { return newBodyText({.width = 400}); });
   addLayer("txtNum", 610, 40, Right, [] { return newRichText({.size = 22, .color = kGold}); });
   for (int kind : kLampKinds) {
     cards.insertWithTag(Joined("img_5", kind), newImage(kCardLine)).at(414, topOf(kind) + 65).width(420);
@@ -91,8 +91,8 @@ Prefab createNameList() {
 Prefab createNameItem() {
   Prefab root;
   root.insertWithTag("rect_1", newTouchArea(610, 60));
-  root.insertWithTag("_txtName", newRichText({.color = color::body})).at(-120, 0);
-  root.insertWithTag("_txtGet", newRichText({.color = color::body})).at(180, 0);
+  root.insertWithTag("_txtName", newBodyText()).at(-120, 0);
+  root.insertWithTag("_txtGet", newBodyText()).at(180, 0);
   root.insertWithTag("img_1", newImage(kNameLine)).at(0, 28);
   return root;
 }
@@ -117,8 +117,8 @@ Prefab createGetItem() {
   addLampPicture(root, "img_2", 3).at(100, 96).scaled(0.43);
   root.insertWithTag("_txtName", newRichText({.size = 23, .color = kGold})).at(195, 38, Left);
   root.insertWithTag("img_3", newImage(kCardLine)).at(400, 60).width(440);
-  root.insertWithTag("_txtBless", newRichText({.size = 23, .color = color::body})).at(195, 83, Left);
-  root.insertWithTag("_txtAward", newRichText({.size = 23, .width = 250, .color = color::body})).at(195, 100, TopLeft);
+  root.insertWithTag("_txtBless", newBodyText({.size = 23})).at(195, 83, Left);
+  root.insertWithTag("_txtAward", newBodyText({.size = 23, .width = 250})).at(195, 100, TopLeft);
   root.insertWithTag("_btnGet", common::newBtn_yellow::createBtn()).at(538, 140);
   root.insertWithTag("_imgGet", newImage("assets/newImage/common/tip/tip2.png")).at(538, 140);
   return root;

@@ -44,12 +44,10 @@ void addRankPanel(Handle page) {
   auto top = page.insertWithTag("gTopInfo", newGroup()).at(0, 20);
   top.insertWithTag("imgTimeBg", newImage("assets/newImage/scene/mahjong/image7.png")).at(375, -1197);
   top.insertWithTag("_rtxtTime", newRichText({.size = 22})).at(375, -1192.4);
-  Sprite9Options panel{"assets/newImage/common/image9/img6.png", {19, 124, 19, 124}, 692.7, 157};
+  Sprite9Options panel{art::shade, {19, 124, 19, 124}, 692.7, 157};
   top.insertWithTag("imgRankBg", newSprite9Image(panel)).at(375, -1177.9, Top);
   top.insertWithTag("rectHeads", newRect({603.4, 30, color::black})).at(375, -1177, Top);
-  top.insertWithTag("_cusScrollViewRank",
-                    newCusScrollView({.width = 681, .height = 112, .horizontalScrollDisabled = true}))
-      .at(375, -1136.5, Top);
+  top.insertWithTag("_cusScrollViewRank", newVerticalScrollView(681, 112)).at(375, -1136.5, Top);
   top.insertWithTag("_noRankTip", newText({.text = "暂无榜单数据", .size = 20})).at(375, -1098.3);
 
   auto own = top.insertWithTag("_gMyInfo", newGroup()).at(0, -1040);

@@ -12,21 +12,12 @@ void addSmallFrame(Handle root, std::string_view title, Num panelHeight = 230) {
   root.insertWithTag("img_143", newPanel(668, panelHeight)).at(0, 60, Top);
 }
 
-Owned newField(Num size, Num width, Num height) {
-  return newInputField({.holder = "Text Field",
-                        .size = size,
-                        .width = width,
-                        .height = height,
-                        .holderColor = {127, 127, 127},
-                        .align = "center"});
-}
-
 /// Creating a team; the origin is the title plate.
 Prefab createFoundTeam() {
   Prefab root;
   addSmallFrame(root, "assets/newImage/common/title/cn_title38.png");
   root.insertWithTag("img_156", newImage("assets/image/scene/horseRace/image/image22.png")).at(0, 139.3);
-  root.insertWithTag("_textField", newField(30, 438.4, 42.9)).at(0, 138.7);
+  root.insertWithTag("_textField", newTextField(30, 438.4, 42.9)).at(0, 138.7);
   root.insertWithTag("_txtTip", newText({.text = "允许随机加入"})).at(-112, 228.7);
   root.insertWithTag("_btnCreate", common::newBtn_yellow::createBtn()).at(-150, kButtonsY);
   root.insertWithTag("_btnCancel", common::newBtn_red::createBtn()).at(150, kButtonsY);
@@ -49,7 +40,7 @@ Prefab createQueryTeam() {
   Prefab root;
   addSmallFrame(root, "assets/newImage/common/title/cn_title39.png", 227.9);
   root.insertWithTag("img_156", newSprite9Image({kFieldBacking, {13, 46, 13, 46}, 319})).at(125.7, 163.2);
-  root.insertWithTag("_textField", newField(24, 289.1, 34.4)).at(128.5, 163.2);
+  root.insertWithTag("_textField", newTextField(24, 289.1, 34.4)).at(128.5, 163.2);
   root.insertWithTag("_btnOk", common::newBtn_yellow::createBtn()).at(-151.8, kButtonsY);
   root.insertWithTag("_btnCancel", common::newBtn_red::createBtn()).at(148.2, kButtonsY);
   addServerPicker(root);
@@ -98,8 +89,7 @@ Prefab createApplyList() {
 /// A player with two buttons, centred on its origin.
 Prefab createMenberItem() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/image9/img10.png", {27, 207, 27, 207}}))
-      .height(172.5);
+  root.insertWithTag("imgBg", newSprite9Image({art::row, {27, 207, 27, 207}})).height(172.5);
   root.insertWithTag("imgHeadBg", newImage("assets/image/headBg/headBg1.png")).at(-221.2, 6.9);
   root.insertWithTag("_gHead", newGroup()).at(-221.2, 6.9);
   root.insertWithTag("_rtxtName", newRichText()).at(-146.3, -25, Left);

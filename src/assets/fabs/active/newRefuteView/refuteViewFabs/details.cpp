@@ -20,7 +20,7 @@ void addTable(Handle root) {
   root.insertWithTag("_listDetail", newColumnList({657, 698})).at(0, 174, Top);
 }
 
-Owned newTip() { return newRichText({.size = 26, .color = color::body}); }
+Owned newTip() { return newBodyText({.size = 26}); }
 
 /// A group's details; the origin is the centre of the title plate.
 Prefab createGroupDetailView() {
@@ -69,7 +69,7 @@ Prefab createDetailItem1() {
   Prefab root;
   auto row = root.insertWithTag("_gTap", newGroup()).at(325, 30);
   auto rank = row.insertWithTag("_gRank", newGroup()).at(-268.72, -1.27);
-  rank.insertWithTag("_imgBg", newImage(knockout::kRankBadge));
+  rank.insertWithTag("_imgBg", newImage(art::rankBadge));
   rank.insertWithTag("_txtIndex", newText({.text = ""}));
   addRankTexts(row, kColumns, {.size = 22, .y = -1.27});
   row.insertWithTag("rect", newTouchArea(655, 60, color::black)).at(-325, -30, TopLeft);

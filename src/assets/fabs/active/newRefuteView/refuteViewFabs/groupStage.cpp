@@ -31,7 +31,7 @@ Prefab createMainView() {
   root.insertWithTag("_gMidBg", newGroup()).at(375, getRelativeOffsetY(965));
   root.insertWithTag("_gMid", newGroup()).at(0, 1334);
   auto time = root.insertWithTag("_gTopTime", newGroup()).at(0, 94);
-  time.insertWithTag("_rTxtTopTime1", newRichText({.color = color::body}));
+  time.insertWithTag("_rTxtTopTime1", newBodyText());
 
   auto backdrop = root.insertWithTag("_gMidBg2", newGroup()).at(375, 0);
   backdrop.insertWithTag("imgBg", newSprite9Image({kBackdrop, {171, 242, 171, 242}, 750, 477})).at(0, 70, Top);
@@ -81,7 +81,7 @@ Prefab createGroupDraw() {
   auto draw = root.insertWithTag("_gDraw", newGroup());
   draw.insertWithTag("_btnDraw", common::newBtn_yellow::createBtn()).at(375, -512).scaled(1.3);
   draw.insertWithTag("_imgDrawRed1", newImage(art::redDot)).at(461.586, -535.3926);
-  root.insertWithTag("_rTxtTip1", newRichText({.color = color::body})).at(375, -432);
+  root.insertWithTag("_rTxtTip1", newBodyText()).at(375, -432);
   return root;
 }
 
@@ -119,7 +119,7 @@ Prefab createGroupRank() {
   auto fight = ranking.insertWithTag("_gFight", newGroup());
   fight.insertWithTag("_btnFight", common::newBtn_yellow::createBtn()).at(375, -464);
   fight.insertWithTag("_imgFightRed1", newImage(art::redDot)).at(442.9177, -481.0021);
-  ranking.insertWithTag("_rTxtTip1", newRichText({.color = color::body})).at(375, -384);
+  ranking.insertWithTag("_rTxtTip1", newBodyText()).at(375, -384);
   return root;
 }
 

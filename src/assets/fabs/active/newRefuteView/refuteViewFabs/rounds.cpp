@@ -37,7 +37,7 @@ Prefab createOutRoundView() {
     buttons.insertWithTag(tag, common::newBtn_yellow::createBtn()).at(0, 712).scaled(1.4);
   }
   buttons.insertWithTag("_imgFightRed2", newImage(art::redDot)).at(96.0909, 685.0382);
-  page.insertWithTag("_rTxtTip1", newRichText({.size = 22, .color = color::body})).at(0, getRelativeOffsetY(752));
+  page.insertWithTag("_rTxtTip1", newBodyText({.size = 22})).at(0, getRelativeOffsetY(752));
   return root;
 }
 

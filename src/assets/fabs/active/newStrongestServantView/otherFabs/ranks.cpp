@@ -5,8 +5,6 @@
 namespace assets::fabs::active::newStrongestServantView::otherFabs {
 namespace {
 
-constexpr std::string_view kRankBadge = "assets/image/other/rank4.png";
-
 // The rank table's columns, from its centre line.
 constexpr double kRankX = -305, kNameX = -165, kServerX = -5, kScoreX = 150, kAwardX = 295;
 /// The group of a row's texts lies this far left of the centre line.
@@ -31,7 +29,7 @@ void addOwnRank(Handle root) {
   root.insertWithTag("imgRankBg", newImage("assets/newImage/scene/newStrongestServant/bg/bg6.png", 0.5 * W(), y))
       .sized(750, 108);
   auto own = root.insertWithTag("gMyInfo", newGroup()).at(374.92, y);
-  own.insertWithTag("_imgMyRankBg", newImage(kRankBadge)).at(kRankX, 0).sized(64.87, 56.3);
+  own.insertWithTag("_imgMyRankBg", newImage(art::rankBadge)).at(kRankX, 0).sized(64.87, 56.3);
   addColumnTexts(own.insertWithTag("_gMyRow", newGroup()).at(-kTextsShift, 0), 20);
   own.insertWithTag("_gMyRank", newGroup()).at(kRankX, 0);
   addAwardPlace(own, "_gMyAward", "_txtMyNoAward", {kAwardX, 0});
@@ -42,7 +40,7 @@ Prefab createRankDetailView() {
   Prefab root;
   root.insertWithTag("img_1436", newImage("assets/newImage/scene/newStrongestServant/bg/bg1.jpg", 0.5 * W(), 321.38))
       .sized(750, 755);
-  root.insertWithTag("img_47", newSprite9Image({"assets/newImage/common/bg/1.jpg", {35, 39, 35, 39}}))
+  root.insertWithTag("img_47", newSprite9Image({art::page, {35, 39, 35, 39}}))
       .at(0.5 * W(), H(), Bottom)
       .sized(750, getRelativeOffsetHeight(702.54));
   auto bar = root.insertWithTag("_gBox", common::topView7::createTopView()).at(375, 39);
@@ -72,7 +70,7 @@ Prefab createRankViewItem() {
   Prefab root;
   root.insertWithTag("_rect", newTouchArea(715, 85.49, color::black)).anchor(TopLeft);
   auto row = root.insertWithTag("_gHave", newGroup());
-  row.insertWithTag("_imgBg", newImage(kRankBadge)).at(kCentre + kRankX, kMiddle);
+  row.insertWithTag("_imgBg", newImage(art::rankBadge)).at(kCentre + kRankX, kMiddle);
   row.insertWithTag("_gRank", newGroup()).at(kCentre + kRankX, kMiddle);
   addColumnTexts(row.insertWithTag("_gItemRow", newGroup()).at(kCentre - kTextsShift, kMiddle), 22);
   addAwardPlace(row, "_gPropIcon", "_txtNoAward", {kCentre + kAwardX, kMiddle});
@@ -111,8 +109,7 @@ void addBlockPanel(Handle block, std::string_view tag, Num top, Num height) {
 /// The player's ranks over their awards, centred on its origin.
 Prefab createAwardView() {
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {370, 0, 26, 0}, 750, 776.52}))
-      .at(0, -388, Top);
+  root.insertWithTag("_imgBg", newSprite9Image({art::banner, {370, 0, 26, 0}, 750, 776.52})).at(0, -388, Top);
 
   auto upper = root.insertWithTag("_gUp", newGroup()).at(0, -215);
   addBlockPanel(upper, "imgBg3", 0, 238.04);
@@ -137,8 +134,7 @@ Prefab createAwardView() {
 /// A line of that popup's upper list, from its top-left corner.
 Prefab createAwardItem() {
   Prefab root;
-  root.insertWithTag("_txtInfo", newRichText({.text = "XXXXXXXXXXXXXXXXX", .size = 22, .color = color::body}))
-      .at(20, 0, TopLeft);
+  root.insertWithTag("_txtInfo", newBodyText({.text = "XXXXXXXXXXXXXXXXX", .size = 22})).at(20, 0, TopLeft);
   root.insertWithTag("rect_8", newTouchArea(320, 27.04)).anchor(TopLeft);
   return root;
 }
@@ -146,8 +142,7 @@ Prefab createAwardItem() {
 /// Every servant's best rank in a grid, full screen.
 Prefab createMainRankView() {
   Prefab root;
-  root.insertWithTag("img_47", newImage("assets/newImage/common/bg/1.jpg", 0.5 * W(), 0.5 * H()))
-      .sized(750, getRelativeOffsetHeight(1334));
+  root.insertWithTag("img_47", newImage(art::page, 0.5 * W(), 0.5 * H())).sized(750, getRelativeOffsetHeight(1334));
   auto bar = root.insertWithTag("_gBox", common::topView7::createTopView()).at(0.5 * W(), 39);
   bar.insertWithTag("img_1660", newImage("assets/newImage/scene/newStrongestServant/title/cn_title1.png"));
 

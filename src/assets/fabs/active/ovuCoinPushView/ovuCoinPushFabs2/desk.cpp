@@ -48,9 +48,7 @@ Handle addMiddleGroup(Handle root, std::string_view tag, Num x, double designY) 
   return root.insertWithTag(tag, newGroup()).at(x, getRelativeOffsetMiddleY(designY));
 }
 
-Owned newBodyLine() { return newRichText({.color = color::body}); }
-
-Owned newAddCoinButton() { return newOverButton("assets/newImage/common/button/btn1.png"); }
+Owned newAddCoinButton() { return newOverButton(art::addButton); }
 
 void addDesk(Handle root) {
   auto desk = addMiddleGroup(root, "_g_desk", 375, 1034);
@@ -118,8 +116,8 @@ void addSeatedPlayer(Handle bottom) {
   player.insertWithTag("_g_head", newGroup()).at(-270.4, 12.2);
   const RichTextOptions name{.color = color::body, .change_comp = namePlate, .change_w = 1, .change_ow = 102};
   player.insertWithTag("_txt_sitName", newRichText(name)).at(-188.7, -28.4, Left);
-  player.insertWithTag("_txt_sitCoin", newBodyLine()).at(-188.7, 48.4, Left);
-  player.insertWithTag("_txt_useCoin", newBodyLine()).at(-188.7, 15, Left);
+  player.insertWithTag("_txt_sitCoin", newBodyText()).at(-188.7, 48.4, Left);
+  player.insertWithTag("_txt_useCoin", newBodyText()).at(-188.7, 15, Left);
   player.insertWithTag("_txt_getScore", newText({.color = {255, 254, 227}})).at(249.7, 47.6, Right);
 }
 
@@ -128,19 +126,19 @@ void addScoreAndRank(Handle bottom) {
   score.insertWithTag("img_scoreBg", newImage(kPlate)).at(2.6, 0, Left).sized(279.3, 31.6);
   score.insertWithTag("img_glow", newImage(kCoinGlow)).at(7.8, 0);
   score.insertWithTag("img_coin", newImage(kCoinIcon)).at(8, 0);
-  score.insertWithTag("_txt_score", newBodyLine()).at(55.6, 0, Left);
+  score.insertWithTag("_txt_score", newBodyText()).at(55.6, 0, Left);
   score.insertWithTag("_txt_addScore", newText({.text = "", .color = color::green})).at(162.3, 0, Left);
 
   auto rank = bottom.insertWithTag("_g_rank", newGroup()).at(375, -89.4).hidden();
   rank.insertWithTag("img_rankBg", newImage(kPlate)).at(71, 0, Right).sized(329.8, 31.6);
-  rank.insertWithTag("_txt_rank", newBodyLine()).at(-17.4, 0, Right);
+  rank.insertWithTag("_txt_rank", newBodyText()).at(-17.4, 0, Right);
   bottom.insertWithTag("_txt_addIntegral", newText({.text = "", .color = color::green})).at(-245.2, -124.4);
 }
 
 void addRangeMarker(Handle root) {
   auto range = addMiddleGroup(root, "_g_range", 375, 684);
   range.insertWithTag("img_arrow", newImage("assets/newImage/scene/ovuCoinPush/image/img1.png")).sized(213, 125);
-  range.insertWithTag("_txt_range", newOutlined(28, {255, 252, 179}, kBrownOutline));
+  range.insertWithTag("_txt_range", newOutlined(28, color::lemon, kBrownOutline));
 }
 
 void addMeterMarker(Handle meter) {
@@ -214,7 +212,7 @@ void addNpcSpeech(Handle root) {
 Prefab createDeskView() {
   Prefab root;
   root.insertWithTag("img_bg", newBackdrop("assets/newImage/scene/ovuCoinPush/bg/bg1.jpg"));
-  root.insertWithTag("img_deskID", newImage("assets/newImage/scene/newMultiActive/image/1.png")).at(375, 85);
+  root.insertWithTag("img_deskID", newImage(art::headingPlate)).at(375, 85);
   root.insertWithTag("_txt_deskID", newText({.size = 22, .color = color::highlight})).at(375, 85.3);
   root.insertWithTag("_g_light", newGroup()).at(375, 0);
   addDesk(root);

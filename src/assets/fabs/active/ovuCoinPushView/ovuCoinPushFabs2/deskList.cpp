@@ -58,7 +58,7 @@ Prefab createDeskItem() {
   people.insertWithTag("img_people", newImage("assets/newImage/scene/challengeThousand/image/img51.png"))
       .at(513.3, 26.3)
       .scaled(0.8, 1);
-  people.insertWithTag("_txt_people", newRichText({.color = color::body})).at(513.3, 26.3);
+  people.insertWithTag("_txt_people", newBodyText()).at(513.3, 26.3);
 
   root.insertWithTag("_txt_num", newOutlined(30, {255, 245, 211}, {52, 62, 77}, 1)).at(61.3, 27.1, Left);
   root.insertWithTag("_txt_info2", newRichText()).at(170.6, 151.5, Left);
@@ -73,8 +73,7 @@ Prefab createLeaveBox() {
   root.insertWithTag("_g_leaveBox", common::commonBox426::createCommonBox426());
   root.insertWithTag("_bm_title", newPopupTitle(48)).at(0, -2);
   root.insertWithTag("imgBase", newPanel(667, 229.4, {40, 50, 40, 50})).at(0, 54.7, Top);
-  root.insertWithTag("_txt_tip1", newRichText({.width = 591.5, .color = color::body, .align = 0.5, .yDis = "15"}))
-      .at(0, 102.4, Top);
+  root.insertWithTag("_txt_tip1", newBodyText({.width = 591.5, .align = 0.5, .yDis = "15"})).at(0, 102.4, Top);
   root.insertWithTag("_txt_tip2", newText({.color = color::warning})).at(0, 190.2);
   root.insertWithTag("_btn_exit", common::newBtn_yellow::createBtn()).at(-155, 334.8);
   root.insertWithTag("_btn_cancel", common::newBtn_red::createBtn()).at(155, 334.8);
@@ -85,7 +84,7 @@ Prefab createLeaveBox() {
 Prefab createLeaveInfo() {
   const RichTextOptions block{.width = 676.4, .align = 0.5, .yDis = "7"};
   Prefab root;
-  root.insertWithTag("img_716", newSprite9Image({"assets/newImage/common/bg/2.png", {169, 247, 169, 247}, 750, 514}));
+  root.insertWithTag("img_716", newSprite9Image({art::banner, {169, 247, 169, 247}, 750, 514}));
   root.insertWithTag("_bm_title", newBMText({.font = font::rewardTitle})).at(0, -69.5);
   root.insertWithTag("_txt_tip1", newRichText(block)).at(7.9, -23.3);
   root.insertWithTag("_txt_tip2", newRichText(block)).at(0, 113.4);

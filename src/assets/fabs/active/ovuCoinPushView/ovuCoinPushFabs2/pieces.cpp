@@ -33,7 +33,7 @@ Prefab createDancerTran() {
   root.insertWithTag("_g_bg", newGroup());
   root.insertWithTag("_g_dancer", newGroup());
   root.insertWithTag("img_lvBg", newImage("assets/image/bg/bg306.png")).at(0, 351.6);
-  root.insertWithTag("_txt_lv", newText({.size = 43, .color = {255, 252, 179}})).at(0, 350.2);
+  root.insertWithTag("_txt_lv", newText({.size = 43, .color = color::lemon})).at(0, 350.2);
   root.insertWithTag("_bm_tip", newBMText({.size = 80, .font = font::activeTip})).at(0, 471.9);
   return root;
 }
@@ -104,7 +104,7 @@ void addNpcStanding(Handle root) {
   bar.insertWithTag("pro_exp", newExperienceBar(500.6)).scaled(0.774, 1).setValue(100);
   bar.insertWithTag("_txt_pro", newBarText());
 
-  standing.insertWithTag("_txt_mony", newRichText({.size = 30, .color = color::body})).at(kLeft, 114.9, Left);
+  standing.insertWithTag("_txt_mony", newBodyText({.size = 30})).at(kLeft, 114.9, Left);
 }
 
 /// The NPC's arrival, centred on its origin. Its standing and its tip share one area.

@@ -48,7 +48,7 @@ Prefab createXiancEvent() {
   root.insertWithTag("_img_light", newImage("assets/newImage/scene/plaiIsland/image/img13.png"));
   root.insertWithTag("_g_xianc", newGroup());
   root.insertWithTag("img_545", newImage("assets/image/box/box122.png")).at(-190, -30).scaled(1.2).rotated(90);
-  root.insertWithTag("imgBg", newSprite9Image({kPlate, {14, 86, 14, 86}, 565.6133, 149.8673})).at(0, 130, Top);
+  root.insertWithTag("imgBg", newTextPlate(565.6133, 149.8673)).at(0, 130, Top);
   root.insertWithTag("_txt_name", newNpcLine(26)).at(-190, -30, kLineAnchor);
   root.insertWithTag("_txt_hp", newNpcLine(26)).at(0, 165, kLineAnchor);
   root.insertWithTag("_btn_caiji", common::newBtn_yellow::createBtn()).at(0, 233);
@@ -57,7 +57,6 @@ Prefab createXiancEvent() {
 
 /// Another player's wife, to fight or to leave alone; the origin is her figure's centre.
 Prefab createPlayerEvent() {
-  constexpr std::string_view kChoice = "assets/newImage/common/image9/img10.png";
   constexpr Color kCaption{243, 243, 243};
   constexpr double kFightY = 475, kGiveUpY = 575;
 
@@ -66,7 +65,7 @@ Prefab createPlayerEvent() {
   root.insertWithTag("imgBg",
                      newSprite9Image({"assets/newImage/common/image9/img88.png", {14, 86, 14, 86}, 750, 225.8759}))
       .at(0, 190, Top);
-  root.insertWithTag("img_310", newImage(kHeadingPlate)).at(0, 190, Top);
+  root.insertWithTag("img_310", newImage(art::headingPlate)).at(0, 190, Top);
   root.insertWithTag("img_309", newImage(kNamePlate)).at(-210, -110);
   root.insertWithTag("_g_name", newGroup()).at(-210, -110);
   addCarriedBox(root, 172.9475, 33.48).at(220, 95);
@@ -76,13 +75,13 @@ Prefab createPlayerEvent() {
   hp.insertWithTag("_pro_hp", newHpBar(577.6953, {8, 34, 8, 34})).setValue(100);
   hp.insertWithTag("_txt_hp", newBarValue());
 
-  root.insertWithTag("_btn_fight", newOverButton(kChoice)).at(0, kFightY);
-  root.insertWithTag("_btn_giveup", newOverButton(kChoice)).at(0, kGiveUpY);
+  root.insertWithTag("_btn_fight", newOverButton(art::row)).at(0, kFightY);
+  root.insertWithTag("_btn_giveup", newOverButton(art::row)).at(0, kGiveUpY);
   root.insertWithTag("_txt_name", newNpcLine(26, color::highlight)).at(0, 211, kLineAnchor);
   root.insertWithTag("_txt_area", newNpcLine(24, {253, 241, 237})).at(0, 330, kLineAnchor);
   root.insertWithTag("_txt_xianl", newNpcLine(24, color::green)).at(0, 370, kLineAnchor);
   root.insertWithTag("_txt_fight", newText({.size = 28, .color = kCaption})).at(0, kFightY - 13);
-  root.insertWithTag("_txt_get1", newRichText({.size = 18, .color = color::body})).at(-285, kFightY + 22, Left);
+  root.insertWithTag("_txt_get1", newBodyText({.size = 18})).at(-285, kFightY + 22, Left);
   root.insertWithTag("_txt_get2", newText({.size = 18, .color = color::green})).at(285, kFightY + 32, BottomRight);
   root.insertWithTag("_txt_get3", newText({.size = 18, .color = color::body})).at(185, kFightY + 32, BottomRight);
   root.insertWithTag("_txt_giveup",
@@ -100,7 +99,7 @@ Prefab createBoxReaction() {
       .insertWithTag("_g_npc", newGroup());
   auto strip = root.insertWithTag("_g_txt", newGroup());
   strip.insertWithTag("rt_40", newRect({750, 59, color::black})).at(0, 156, Bottom).alpha(0.6);
-  strip.insertWithTag("_txt_tip", newRichText({.size = 32, .color = color::body})).at(0, 126.5);
+  strip.insertWithTag("_txt_tip", newBodyText({.size = 32})).at(0, 126.5);
   return root;
 }
 

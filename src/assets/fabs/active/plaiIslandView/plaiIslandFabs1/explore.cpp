@@ -11,17 +11,14 @@ using namespace dungeon;
 void addSideButtons(Handle bottom) {
   constexpr double kX = 678;
   auto messages = bottom.insertWithTag("gMsg", newGroup()).at(kX, -403);
-  messages
-      .insertWithTag("_btn_msg", newButton({"assets/newImage/common/button/btn76.png",
-                                            "assets/newImage/common/button/btn76_over.png"}))
-      .scaled(0.65);
+  messages.insertWithTag("_btn_msg", newSwapButton("assets/newImage/common/button/btn76.png")).scaled(0.65);
   messages.insertWithTag("_bm_msg", newButtonCaption(45, -8)).at(0, 30);
   messages.insertWithTag("_img_redMsg", newImage(art::redCount)).at(38, -32);
 
   auto recover = bottom.insertWithTag("g_recoverHp", newGroup()).at(kX, -283);
   recover.insertWithTag("img_307", newImage("assets/newImage/scene/plaiIsland/image/img3.png"));
   recover.insertWithTag("_btn_recover", newButton({"assets/newImage/scene/plaiIsland/button/btn1.png"}));
-  recover.insertWithTag("_bm_recover", newButtonCaption(45)).at(0, 30);
+  recover.insertWithTag("_bm_recover", newIconCaption(45)).at(0, 30);
 
   auto mark = bottom.insertWithTag("g_mark", newGroup()).at(kX, -163);
   mark.insertWithTag("_btn_mark", newTintButton(kMarkButton)).scaled(0.8);
@@ -33,7 +30,7 @@ void addExploreControl(Handle bottom) {
       .scaled(1.5);
   explore.insertWithTag("imgBg", newSprite9Image({kStrip, {8, 0, 8, 0}, 292.6155, 41.3828})).at(0, 110);
   explore.insertWithTag("_txt_curTili", newRichText()).at(0, 110).scaled(1, 1.03);
-  explore.insertWithTag("_btn_addTili", newOverButton(kAddButton)).at(125, 110).scaled(0.86);
+  explore.insertWithTag("_btn_addTili", newOverButton(art::addButton)).at(125, 110).scaled(0.86);
 }
 
 void addWifeInfo(Handle bottom) {
@@ -65,7 +62,7 @@ void addWifeInfo(Handle bottom) {
 void addBackControl(Handle top) {
   auto back = top.insertWithTag("_g_back", newGroup()).at(-295, 275);
   back.insertWithTag("_btn_back", newTintButton("assets/newImage/scene/vtQiqinshi/image/btn3.png")).scaled(1.25);
-  back.insertWithTag("_bm_back", newButtonCaption()).at(0, 30);
+  back.insertWithTag("_bm_back", newIconCaption(56)).at(0, 30);
   back.insertWithTag("img_206", newImage(kStrip)).at(-80, 80, Left).sized(223.3881, 33.8861);
   back.insertWithTag("_txt_back", newText({.size = 20})).at(-65, 80, Left);
 }
@@ -93,20 +90,19 @@ void addTopPanel(Handle root) {
 
   top.insertWithTag("imgBg", newSprite9Image({"assets/image/image9/image200.png", {53, 86, 40, 86}, 750, 266.2077}))
       .at(0, -62, Top);
-  top.insertWithTag("imgBg2", newImage(kPlate)).at(0, -38).sized(750, 43.5704);
+  top.insertWithTag("imgBg2", newImage(art::plate)).at(0, -38).sized(750, 43.5704);
   const ScrollViewOptions clip{
       .width = 750, .height = 210, .horizontalScrollDisabled = true, .verticalScrollDisabled = true};
   top.insertWithTag("_cus_npc", newCusScrollView(clip))
       .at(0, -14, Top)
       .insertWithTag("_g_npc", newGroup())
       .at(375, 100);
-  top.insertWithTag("_txt_tip1", newRichText({.size = 26, .color = {255, 252, 179}})).at(0, -38);
+  top.insertWithTag("_txt_tip1", newRichText({.size = 26, .color = color::lemon})).at(0, -38);
   addNextStep(top);
 
   auto warning = top.insertWithTag("_g_debuffwarn", newGroup()).at(0, 255);
   warning.insertWithTag("img_155", newImage(kStrip)).sized(470.8553, 92.4276);
-  warning.insertWithTag("_txt_deffwarn",
-                        newRichText({.width = 449.6949, .color = color::body, .align = 0.5, .yDis = "-10"}));
+  warning.insertWithTag("_txt_deffwarn", newBodyText({.width = 449.6949, .align = 0.5, .yDis = "-10"}));
 }
 
 /// Exploration scene, full screen, under clouds that the controller parts.

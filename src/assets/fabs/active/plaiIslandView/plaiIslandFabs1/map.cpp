@@ -111,8 +111,8 @@ Prefab createPlayerItem() {
 }
 
 void addHeading(Handle section, std::string_view plateTag, std::string_view textTag) {
-  section.insertWithTag(plateTag, newImage(kHeadingPlate)).anchor(Top);
-  section.insertWithTag(textTag, newStrokeText({.size = 26, .color = color::name, .strokeColor = {16, 16, 16}}))
+  section.insertWithTag(plateTag, newImage(art::headingPlate)).anchor(Top);
+  section.insertWithTag(textTag, newStrokeText({.size = 26, .color = color::name, .strokeColor = color::blackOutline}))
       .at(0, 20);
 }
 
@@ -138,8 +138,7 @@ Prefab createMapDetailView() {
   auto npcs = root.insertWithTag("gMonster", newGroup()).at(0, 771);
   npcs.insertWithTag("imgLine", newImage("assets/newImage/common/line/line4.png")).width(652.272);
   addHeading(npcs, "imgBg3", "_txt_previewtip");
-  auto window =
-      npcs.insertWithTag("_cs_npc", newCusScrollView({.width = 640, .height = 188, .verticalScrollDisabled = true}));
+  auto window = npcs.insertWithTag("_cs_npc", newHorizontalScrollView(640, 188));
   window.at(0, 43, Top).insertWithTag("_g_event", newGroup()).at(320, 90);
 
   root.insertWithTag("_btn_award", common::newBtn_yellow::createBtn()).at(0, 1058);
@@ -151,7 +150,7 @@ Prefab createMapDetailView() {
 Prefab createUnlockItem() {
   Prefab root;
   root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/image9/img28.png", {44, 29, 44, 29}, 630}));
-  root.insertWithTag("imgBg2", newImage("assets/image/other/rank4.png")).at(-275, 0);
+  root.insertWithTag("imgBg2", newImage(art::rankBadge)).at(-275, 0);
   root.insertWithTag("_txt_index", newText({"1", 30})).at(-275, 0);
   root.insertWithTag("_g_imgItem", newGroup()).at(-180, 0).scaled(0.9);
   root.insertWithTag("_txt_condi", newRichText({.width = 234.7786})).at(-112, 0, Left);

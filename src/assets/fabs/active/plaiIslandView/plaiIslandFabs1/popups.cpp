@@ -2,6 +2,7 @@
 #include "assets/fabs/active/dungeonLayouts.hpp"
 #include "assets/fabs/active/plaiIslandView/islandArt.hpp"
 #include "assets/fabs/common/controls.hpp"
+#include "assets/fabs/common/families/candidateRow.hpp"
 #include "assets/fabs/common/families/resultBanner.hpp"
 
 namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1 {
@@ -26,15 +27,7 @@ Prefab createWifeListView() {
 }
 
 /// A wife to choose; the origin is the row's top-left corner.
-Prefab createWifeItemView() {
-  Prefab root;
-  root.insertWithTag("rect_7", newTouchArea(650, 154)).anchor(TopLeft);
-  root.insertWithTag("imgLine", newImage(art::line)).at(325, 158.5);
-  root.insertWithTag("_g_head", newGroup()).at(83, 80);
-  root.insertWithTag("_txt_info", newRichText({.width = 309, .yDis = "10"})).at(162.018, 80.0004, Left);
-  root.insertWithTag("_btn_choose", common::newBtn_yellow::createBtn()).at(557.9995, 87.5043);
-  return root;
-}
+Prefab createWifeItemView() { return families::wifeChoiceRow({162.018, 80.0004}, {557.9995, 87.5043}); }
 
 /// The table of debuffs, centred on its origin.
 Prefab createDebuffView() {
@@ -51,8 +44,8 @@ Prefab createDebuffView() {
       .at(0, -163, Top);
   auto firstTab = root.insertWithTag("img_320", newSprite9Image({kTab, {0, 15, 0, 13}, 129.2494})).at(kFirstHead);
   auto secondTab = root.insertWithTag("img_321", newSprite9Image({kTab, {0, 16, 0, 10}, 122.3398})).at(kSecondHead);
-  root.insertWithTag("_txt_tip2", newFittedText(firstTab, 102, {.color = kBrown})).at(kFirstHead);
-  root.insertWithTag("_txt_tip3", newFittedText(secondTab, 102, {.color = kBrown})).at(kSecondHead);
+  root.insertWithTag("_txt_tip2", newFittedText(firstTab, 102, {.color = color::ink})).at(kFirstHead);
+  root.insertWithTag("_txt_tip3", newFittedText(secondTab, 102, {.color = color::ink})).at(kSecondHead);
   root.insertWithTag("_txt_tip4", newText({.color = kInk})).at(0, 169);
   root.insertWithTag("_cl_debuff", newColumnList({.width = 620, .height = 262})).at(0, -112, Top);
   root.insertWithTag("_btn_know", common::newBtn_yellow::createBtn()).at(0, 217);

@@ -41,7 +41,7 @@ Prefab previewCard(Num height, std::string_view figureTag, std::string_view boxT
 Prefab createPreviewItem() {
   Prefab root = previewCard(489.0394, "_gImgNpc", "_img_box");
   auto line = families::addNpcTipStrip(root.exposed("_gAward"), "gRightTip1");
-  line.insertWithTag("_txtTip1", newRichText({.color = color::body})).at(13, 0, Left);
+  line.insertWithTag("_txtTip1", newBodyText()).at(13, 0, Left);
   line.insertWithTag("_gIcon1", newGroup()).at(families::kCentredIcons.at);
   return root;
 }
@@ -57,7 +57,7 @@ Prefab createPreviewBossItem() {
   auto rules = root.insertWithTag("_g_text", newGroup()).at(339.5, 540);
   rules.insertWithTag("img_1", newImage("assets/newImage/scene/newMultiActive/image/topLine.png")).at(0, 15);
   rules.insertWithTag("_txt_title", newText({.size = 28, .color = color::body})).anchor(Top);
-  rules.insertWithTag("_txt_rule", newRichText({.width = 640, .color = color::body, .yDis = "5"})).at(0, 47.5, Top);
+  rules.insertWithTag("_txt_rule", newBodyText({.width = 640, .yDis = "5"})).at(0, 47.5, Top);
   return root;
 }
 

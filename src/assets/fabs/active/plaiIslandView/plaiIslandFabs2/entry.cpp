@@ -11,7 +11,7 @@ void addJoinPanels(Handle root) {
   const Point place{375, getRelativeOffsetMiddleY(589)};
   auto notice = root.insertWithTag("_g_noJoin", newGroup()).at(place);
   notice.insertWithTag("img_119_0", families::newGatePlate());
-  notice.insertWithTag("_txt_tipNo", newRichText({.text = "", .width = 500, .align = 0.5, .valign = 0.5}));
+  notice.insertWithTag("_txt_tipNo", newCentredText({.text = "", .width = 500}));
 
   auto join = root.insertWithTag("_g_join", newGroup()).at(place);
   auto enter = join.insertWithTag("gBtnEnter", newGroup());
@@ -76,13 +76,12 @@ Prefab createVisitView() {
 /// A message; the origin is the row's top-left corner.
 Prefab createVisitItem() {
   Prefab root;
-  root.insertWithTag("imgIndexBg", newImage("assets/image/other/rank4.png")).at(35, 28);
+  root.insertWithTag("imgIndexBg", newImage(art::rankBadge)).at(35, 28);
   auto index = root.insertWithTag("gIndex", newGroup()).at(33, 28);
   index.insertWithTag("img_2", newImage("assets/newImage/common/other/rank4.png"));
   index.insertWithTag("_txtIndex", newText({"12", 26}));
   dungeon::addVisitorName(root, 15);
-  root.insertWithTag("_rtxtMid", newRichText({.text = "come to defeat", .width = 555, .color = color::body}))
-      .at(70, 55, TopLeft);
+  root.insertWithTag("_rtxtMid", newBodyText({.text = "come to defeat", .width = 555})).at(70, 55, TopLeft);
   dungeon::addVisitTime(root, 15, 24);
   families::addVisitSeparator(root, "_imgLine", {330, 145});
   return root;

@@ -7,7 +7,7 @@
 namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2 {
 namespace {
 
-using dungeon::kBrown;
+using color::ink;
 
 constexpr std::string_view kOrnament = "assets/newImage/scene/plaiIsland/image/img18.png";
 constexpr std::string_view kOtherFrame = "assets/newImage/scene/plaiIsland/image/img8.png";
@@ -50,7 +50,7 @@ Handle addDuellist(Handle root, int number, Num x, std::string_view frame, Point
 /// The player was killed; the banner hangs from its origin.
 Prefab createKilledView() {
   Prefab root;
-  families::addBanner(root, "imgBg", 470.6, families::kDefeatBanner);
+  families::addBanner(root, "imgBg", 470.6, art::lossBanner);
   root.insertWithTag("_bm_title", dungeon::newBannerTitle(50)).at(0, 173);
   root.insertWithTag("_txt_tip1", newRichText({.size = 28, .width = 660, .align = 0.5, .yDis = "10"})).at(0, 330);
   families::addBannerNote(root, "_txt_tip2").at(0, 498);
@@ -107,11 +107,11 @@ Prefab createBoxPop() {
 
   auto content = root.insertWithTag("g_content", newGroup()).at(104, 21);
   content.insertWithTag("img_9", newImage("assets/newImage/scene/loopBoss/bg/bg_details.png")).at(0, 46.3);
-  content.insertWithTag("_txt_name", newRichText({.size = 26, .color = kBrown}));
-  content.insertWithTag("_txt_title", newText({.size = 28, .color = {255, 252, 179}})).at(0, 46);
+  content.insertWithTag("_txt_name", newRichText({.size = 26, .color = color::ink}));
+  content.insertWithTag("_txt_title", newText({.size = 28, .color = color::lemon})).at(0, 46);
   content.insertWithTag("_g_icon", newGroup()).at(0, 111.7).scaled(0.9);
   auto tips = content.insertWithTag("_g_txt", newGroup()).at(0, 160);
-  tips.insertWithTag("_txt_tip1", newText({.size = 26, .color = kBrown})).anchor(Top);
+  tips.insertWithTag("_txt_tip1", newText({.size = 26, .color = color::ink})).anchor(Top);
   tips.insertWithTag("img_bmBg", newImage("assets/newImage/common/image9/img63.png")).at(0, 55).sized(338.8, 41.6);
   tips.insertWithTag("_bm_tip2", newBMText({.size = 42, .font = font::title})).at(0, 58);
   return root;
@@ -131,8 +131,7 @@ Prefab createBoxHoldPop() {
   auto table = texts.insertWithTag("_g_down", newGroup());
   auto addRow = [&](std::string_view labelTag, std::string_view valueTag, Num y) {
     table.insertWithTag(labelTag, newNoticeText(natural, "9")).at(kCentre + 19, y, TopRight);
-    table.insertWithTag(valueTag, newRichText({.size = 26, .color = color::body, .yDis = "5"}))
-        .at(kCentre + 151, y, TopRight);
+    table.insertWithTag(valueTag, newBodyText({.size = 26, .yDis = "5"})).at(kCentre + 151, y, TopRight);
   };
   addRow("_txt_info2", "_txt_info3", 137);
   addRow("_txt_info4", "_txt_info5", 175);

@@ -11,10 +11,6 @@ constexpr std::string_view kButtonArt = "assets/newImage/scene2/qySpring/btn/btn
 constexpr std::string_view kArrow = "assets/newImage/common/other/arrow.png";
 constexpr Color kDarkBrown{82, 54, 42};
 
-Owned newOutlined(Num size, Color fill, Color outline, Num thickness = 2) {
-  return newStrokeText({.size = size, .color = fill, .strokeColor = outline, .offset = thickness});
-}
-
 void addFigures(Handle root) {
   auto strip = root.insertWithTag("g_info", newGroup());
   strip.insertWithTag("imgUpperPlate", newImage("assets/newImage/scene2/qySpring/image/img26.png"))
@@ -56,7 +52,7 @@ void addBottomButtons(Handle root) {
   guests.insertWithTag("_bm_guest2", newBMText({.size = 66, .font = font::btnTitle})).at(25, 37, Left);
   corner.insertWithTag("imgTiliBg", newImage(art::plate)).at(-15, 102);
   corner.insertWithTag("_txt_curTili", newRichText({.color = color::name})).at(-12, 102);
-  corner.insertWithTag("_btn_addTili", newImage("assets/newImage/common/button/btn1.png")).at(95, 102);
+  corner.insertWithTag("_btn_addTili", newImage(art::addButton)).at(95, 102);
 
   auto maid = corner.insertWithTag("_g_maidUp", newGroup()).at(76, -138);
   maid.insertWithTag("imgButton", newImage("assets/newImage/scene2/qySpring/btn/btn9.png"));
@@ -181,15 +177,13 @@ Prefab createMaidUpView() {
       .scaled(1.06);
   root.insertWithTag("imgMaid", newImage("assets/newImage/scene2/qySpring/image/img42.png")).at(154, 666);
   root.insertWithTag("_txt_tip", newRichText({.color = color::grey})).at(375, 495);
-  root.insertWithTag("_txt_info", newRichText({.size = 28, .width = 425, .color = color::body, .yDis = "20"}))
-      .at(275, 608, Left);
+  root.insertWithTag("_txt_info", newBodyText({.size = 28, .width = 425, .yDis = "20"})).at(275, 608, Left);
 
   auto upgrade = root.insertWithTag("_g_noMax", newGroup()).at(0, 1334);
   upgrade.insertWithTag("imgArrow", newImage(kArrow)).at(447, -655).scaled(0.5, 0.9).rotated(90);
-  upgrade.insertWithTag("_txt_info2", newRichText({.size = 28, .color = color::body, .yDis = "20"}))
-      .at(275, -607, Left);
+  upgrade.insertWithTag("_txt_info2", newBodyText({.size = 28, .yDis = "20"})).at(275, -607, Left);
   upgrade.insertWithTag("_img_coin", newImage(kCoin)).at(305, -500);
-  upgrade.insertWithTag("_txt_need", newRichText({.color = color::body})).at(375, -500);
+  upgrade.insertWithTag("_txt_need", newBodyText()).at(375, -500);
   upgrade.insertWithTag("_btn_up", common::newBtn_yellow::createBtn()).at(375, -450);
   root.insertWithTag("_g_upanim", newGroup()).at(155, 668);
   root.insertWithTag("_txt_max", newRichText({.size = 26, .color = color::green})).at(375, 869);

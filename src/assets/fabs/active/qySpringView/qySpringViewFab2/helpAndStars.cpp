@@ -15,7 +15,7 @@ void addDispatchedWife(Handle content) {
   nobody.insertWithTag("img_4_0", newImage("assets/newImage/scene2/qySpring/image/img36.png"))
       .at(114, 175, Bottom)
       .scaled(0.95);
-  nobody.insertWithTag("_txtTip_0", newText({.text = "暂未派遣挚友", .size = 30, .color = {156, 156, 156}})).at(114, 9);
+  nobody.insertWithTag("_txtTip_0", newText({.text = "暂未派遣挚友", .size = 30, .color = color::midGrey})).at(114, 9);
 }
 
 /// The bonuses beside the wife who is dispatched.
@@ -39,10 +39,7 @@ Prefab createWifeHelpView() {
   addDispatchedWife(content);
 
   auto choose = content.insertWithTag("_g_choose", newGroup()).at(92, 175);
-  choose
-      .insertWithTag("_btnChoose", newButton({"assets/newImage/common/button/btn83.png",
-                                              "assets/newImage/common/button/btn83_over.png"}))
-      .at(7, 2);
+  choose.insertWithTag("_btnChoose", newSwapButton("assets/newImage/common/button/btn83.png")).at(7, 2);
   choose
       .insertWithTag(
           "_txtChoose",
@@ -63,9 +60,7 @@ Prefab createWifeHelpItem() {
       .hidden();
   root.insertWithTag("_txtNum1", newText({.size = 28, .color = color::name})).at(1, 43);
   root.insertWithTag("_txtNum2", newText({.text = "5%", .size = 30, .color = color::body})).at(94, 44);
-  root.insertWithTag("_txtNum3",
-                     newRichText({.size = 30, .width = 300, .color = color::body, .align = 0.5, .valign = 0.5}))
-      .at(1, 62);
+  root.insertWithTag("_txtNum3", newCentredText({.size = 30, .width = 300, .color = color::body})).at(1, 62);
   root.insertWithTag("_txtNum4",
                      newStrokeText({.size = 28, .color = color::name, .strokeColor = {126, 60, 30}, .offset = 2}))
       .at(1, 47);
@@ -97,7 +92,7 @@ Prefab createChooseItem() {
   root.insertWithTag("_gHead", newGroup()).at(95, 75);
   root.insertWithTag("_txtName", newText({.color = color::amber})).at(177, 52, Left);
   root.insertWithTag("_txtInfo", newText({.color = color::body})).at(177, 83, Left).scaled(1, 0.9128);
-  root.insertWithTag("_txtInfo2", newRichText({.color = color::body, .valign = 0.5})).at(177, 123, BottomLeft);
+  root.insertWithTag("_txtInfo2", newBodyText({.valign = 0.5})).at(177, 123, BottomLeft);
   root.insertWithTag("_btnChoose", common::newBtn_yellow::createBtn()).at(kAction);
   root.insertWithTag("_txtChoose", newText({.color = color::green})).at(kAction);
   root.insertWithTag("_txtTip", newText({.color = color::warning})).at(kAction);
@@ -105,7 +100,6 @@ Prefab createChooseItem() {
 }
 
 void addStarLevel(Handle content) {
-  constexpr std::string_view kTrack = "assets/newImage/common/progress/16_bg.png";
   constexpr RichTextOptions kValue{.color = color::body, .valign = 0.5};
   content
       .insertWithTag("_img_bottom",
@@ -113,15 +107,10 @@ void addStarLevel(Handle content) {
       .at(-307, 167, TopLeft);
   content.insertWithTag("imgPointer", newImage("assets/newImage/scene2/qySpring/image/img34.png"))
       .at(-13, 151, TopLeft);
-  content
-      .insertWithTag("_progress1", newProgress({.sBgPath = kTrack,
-                                                .sProgressPath = "assets/newImage/common/progress/16_orange.png",
-                                                .iBgWidth = 462}))
-      .at(39, 117)
-      .setValue(50);
+  content.insertWithTag("_progress1", newBar(art::orangeFill, 462)).at(39, 117).setValue(50);
   content.insertWithTag("_g_green", newGroup())
       .at(39, 114)
-      .insertWithTag("imgTrack", newSprite9Image({kTrack, {10, 40, 10, 40}, 462}));
+      .insertWithTag("imgTrack", newSprite9Image({art::barTrack, {10, 40, 10, 40}, 462}));
   content.insertWithTag("imgStarFrame", newImage("assets/newImage/scene2/qySpring/image/img25.png"))
       .at(-228, 72, Top)
       .scaled(0.85);

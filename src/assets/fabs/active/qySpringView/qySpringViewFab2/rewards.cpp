@@ -100,7 +100,7 @@ Prefab createResultItem() {
 /// A value, an arrow on the origin and the next value.
 Prefab createRewardTipComp() {
   Prefab root;
-  root.insertWithTag("_txt1", newRichText({.color = color::body, .valign = 0.5})).at(-48, 0, Right);
+  root.insertWithTag("_txt1", newBodyText({.valign = 0.5})).at(-48, 0, Right);
   root.insertWithTag("_imgBg1", newImage("assets/newImage/common/other/arrow.png")).at(-1, 0).scaled(0.7, 0.9);
   root.insertWithTag("_txt2", newRichText({.color = color::highlight, .valign = 0.5})).at(44, 0, Left);
   return root;

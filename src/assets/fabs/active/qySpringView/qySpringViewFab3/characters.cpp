@@ -41,7 +41,7 @@ Prefab createAvItem() {
   row.insertWithTag("_g_avName", newGroup()).at(-220, -25).scaled(0.75);
   row.insertWithTag("img", newImage("assets/image/box/box4.png")).at(-340, 95, Left).scaled(1.58, 1.1);
   row.insertWithTag("img_0", newImage("assets/newImage/scene2/qySpringDLC/image/18.png")).at(245, -5);
-  row.insertWithTag("_txt_add", newRichText({.color = color::name, .align = 0.5, .valign = 0.5})).at(-335, 95, Left);
+  row.insertWithTag("_txt_add", newCentredText({.color = color::name})).at(-335, 95, Left);
 
   auto favour = row.insertWithTag("_g_unlock", newGroup()).at(245, -12);
   favour.insertWithTag("img_1", newImage(kFavourBadge));
@@ -82,8 +82,8 @@ Prefab createAvDetailView() {
   root.insertWithTag("img_1_0", newImage(kFavourBadge)).at(95, getRelativeOffsetMiddleY(273)).scaled(0.7);
   root.insertWithTag("_g_avName", newGroup()).at(97, getRelativeOffsetMiddleY(419));
   auto greeting = root.insertWithTag("_g_talk", newGroup()).at(550, getRelativeOffsetMiddleY(224));
-  greeting.insertWithTag("img_130", newSprite9Image({"assets/newImage/common/other/dialog.png", {48, 123, 48, 123}}));
-  greeting.insertWithTag("_txt_talk", newRichText({.width = 330, .align = 0.5, .valign = 0.5})).at(0, -13);
+  greeting.insertWithTag("img_130", newSprite9Image({art::bubble, {48, 123, 48, 123}}));
+  greeting.insertWithTag("_txt_talk", newCentredText({.width = 330})).at(0, -13);
 
   root.insertWithTag("img_0_0", newImage("assets/newImage/scene2/qySpringDLC/image/22.jpg"))
       .at(375, getRelativeOffsetY(1334), Bottom);
@@ -114,13 +114,13 @@ Prefab createGoodComp() {
   constexpr Face kReward{"assets/newImage/scene2/qySpringDLC/btn/4.png", kButtonInsets};
   Prefab root;
   auto bar = root.insertWithTag("g_proGood", newGroup()).at(-1, -57);
-  addFavourBar(bar, "_pro_good", "assets/newImage/common/progress/16_orange.png", 470);
+  addFavourBar(bar, "_pro_good", art::orangeFill, 470);
   bar.insertWithTag("_txt_good", newStrokeText({.color = color::body, .strokeColor = color::darkOutline}));
   root.insertWithTag("img_1129", newImage(kBadgeFrame)).at(-265, -60).sized(77, 77);
   root.insertWithTag("img_1129_0", newImage(kFavourBadge)).at(-265, -57).scaled(0.6);
   root.insertWithTag("_txt_level", newFavourText("1", 30, color::name, kBadgeOutline)).at(-266, -57);
   root.insertWithTag("_txt_lvName", newFavourText(kPlaceholder, 22, color::name, color::darkOutline)).at(-265, -29);
-  root.insertWithTag("_btn_reward", newButton({.default_ = kReward, .over = kReward, .overScale = 0.95})).at(265, -60);
+  root.insertWithTag("_btn_reward", newShrinkButton(kReward, 0.95)).at(265, -60);
   return root;
 }
 
@@ -140,10 +140,7 @@ Prefab createAvUnlockView() {
       .at(375, -445)
       .sized(158, 42);
   panel.insertWithTag("_txt_tip", newText({.size = 30, .color = color::highlight})).at(375, -445);
-  panel
-      .insertWithTag(
-          "_txt_add",
-          newRichText({.size = 26, .width = 470, .color = color::name, .align = 0.5, .valign = 0.5, .yDis = "5"}))
+  panel.insertWithTag("_txt_add", newCentredText({.size = 26, .width = 470, .color = color::name, .yDis = "5"}))
       .at(375, -375);
   panel.insertWithTag("_txt_instro", newText({.size = 26, .width = 640, .color = color::name})).at(55, -255, TopLeft);
   panel.insertWithTag("_txt_unlock", newRichText({.size = 26, .color = color::name})).at(375, -95, Top);

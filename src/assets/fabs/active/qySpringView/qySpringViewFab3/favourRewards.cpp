@@ -31,11 +31,11 @@ Prefab createAvGoodItem() {
   root.insertWithTag("_txt_title", newStrokeText({.size = 26, .color = color::name, .strokeColor = color::darkOutline}))
       .at(325, 27);
   root.insertWithTag("img_0", newImage(kBullet)).at(40, 80);
-  root.insertWithTag("_txt_need", newRichText({.text = "", .color = color::body})).at(60, 80, Left);
+  root.insertWithTag("_txt_need", newBodyText({.text = ""})).at(60, 80, Left);
 
   auto bonus = root.insertWithTag("_g_add", newGroup()).at(40, 115);
   bonus.insertWithTag("img_0_0", newImage(kBullet));
-  bonus.insertWithTag("_txt_add", newRichText({.text = "", .width = 570, .color = color::body})).at(20, -12, TopLeft);
+  bonus.insertWithTag("_txt_add", newBodyText({.text = "", .width = 570})).at(20, -12, TopLeft);
 
   auto award = root.insertWithTag("_g_award", newGroup()).at(0, 115);
   award.insertWithTag("img_0_0", newImage(kBullet)).at(40, 0);
@@ -47,10 +47,9 @@ Prefab createAvGoodItem() {
 /// The banner for a reward received, in screen coordinates.
 Prefab createGoodRewardView() {
   Prefab root;
-  root.insertWithTag("_img_bg", newSprite9Image({"assets/newImage/common/bg/2.png", {283, 247, 129, 247}, 750, 514}))
-      .at(375, 387, Top);
+  root.insertWithTag("_img_bg", newSprite9Image({art::banner, {283, 247, 129, 247}, 750, 514})).at(375, 387, Top);
   root.insertWithTag("_bm_title", newBMText({.size = 50, .font = font::rewardTitle})).at(375, 564);
-  root.insertWithTag("_txt_info", newRichText({.width = 700, .align = 0.5, .valign = 0.5, .yDis = "10"})).at(375, 684);
+  root.insertWithTag("_txt_info", newCentredText({.width = 700, .yDis = "10"})).at(375, 684);
   root.insertWithTag("_g_award", newGroup()).at(375, 824);
   return root;
 }
@@ -72,7 +71,7 @@ Prefab createGoodRewardItem() {
   root.insertWithTag("_img_bg", newRowBackground(natural, 220)).anchor(TopLeft);
   root.insertWithTag("_g_icon", newGroup()).at(95, 100);
   root.insertWithTag("img_8", newImage(kBullet)).at(190, 79);
-  root.insertWithTag("_txt_tip", newRichText({.color = color::body})).at(200, 30, TopLeft);
+  root.insertWithTag("_txt_tip", newBodyText()).at(200, 30, TopLeft);
   root.insertWithTag("_txt_fix", newRichText({.color = color::grey})).at(200, 65, TopLeft);
   root.insertWithTag("_g_reward", newGroup()).at(205, 105).scaled(0.65);
   return root;
@@ -84,7 +83,7 @@ Prefab createStoryRewardItem1() {
   root.insertWithTag("_img_bg", newRowBackground(natural, 200)).anchor(TopLeft);
   auto badge = root.insertWithTag("g_memoirs", newGroup()).at(90, 100);
   badge.insertWithTag("img_47", newImage("assets/newImage/scene2/qySpringDLC/image/25.png"));
-  badge.insertWithTag("_bm_memoirs", newBMText({.size = 56, .font = font::btnTitle, .charSpace = -5})).at(0, 23);
+  badge.insertWithTag("_bm_memoirs", newIconCaption(56)).at(0, 23);
   root.insertWithTag("img", newImage(kBullet)).at(195, 44);
   root.insertWithTag("_txt_random", newRichText({.color = color::grey})).at(206, 30, TopLeft);
   root.insertWithTag("_g_reward", newGroup()).at(205, 85).scaled(0.7);
@@ -98,13 +97,13 @@ Prefab createStoryRewardItem2() {
   root.insertWithTag("imgLine", newImage(kRule)).at(339, 220).width(660);
   root.insertWithTag("img", newImage(kBullet)).at(150, 255);
   auto heading = root.insertWithTag("_g_top", newGroup()).at(340, 28);
-  heading.insertWithTag("imgTitleBg", newImage("assets/newImage/scene/newMultiActive/image/1.png"));
+  heading.insertWithTag("imgTitleBg", newImage(art::headingPlate));
   heading
       .insertWithTag("_txt_title", newStrokeText({.size = 26, .color = color::body, .strokeColor = color::darkOutline}))
       .at(0, -2);
   root.insertWithTag("_g_memoirs", newGroup()).at(90, 110);
   root.insertWithTag("_g_head", newGroup()).at(80, 290).scaled(0.8);
-  root.insertWithTag("_txt_tip", newRichText({.width = 500, .color = color::body, .yDis = "8"})).at(162, 243, TopLeft);
+  root.insertWithTag("_txt_tip", newBodyText({.width = 500, .yDis = "8"})).at(162, 243, TopLeft);
   return root;
 }
 
@@ -142,7 +141,7 @@ void addServantCard(Handle root) {
   info.insertWithTag("_imgEBg",
                      newSprite9Image({"assets/newImage/scene/lingyange/box/box1.png", {15, 146, 15, 146}, 622, 230}))
       .at(0, -62, Top);
-  info.insertWithTag("_rtxtBtip", newRichText({.color = color::body})).at(0, -34);
+  info.insertWithTag("_rtxtBtip", newBodyText()).at(0, -34);
   info.insertWithTag("_img_detail", newImage(kDetailMark)).at(90, -34);
   info.insertWithTag("imgLine2", newImage(kRule)).at(0, -10).width(610);
   info.insertWithTag("_rtxtTip1", newRichText({.width = 573})).at(-289, 3, TopLeft).scaled(0.9961, 1);
@@ -159,8 +158,9 @@ void addServantCard(Handle root) {
 Prefab createAvLoveReward() {
   Prefab root;
   root.insertWithTag("img_71", newImage("assets/newImage/common/box/27.png")).at(0, 32).width(738);
-  root.insertWithTag("_txt_top",
-                     newStrokeText({.size = 22, .color = {197, 191, 178}, .strokeColor = {16, 16, 16}, .offset = 2}))
+  root.insertWithTag(
+          "_txt_top",
+          newStrokeText({.size = 22, .color = {197, 191, 178}, .strokeColor = color::blackOutline, .offset = 2}))
       .at(-335, 32, Left);
   root.insertWithTag(
           "_cl_list",

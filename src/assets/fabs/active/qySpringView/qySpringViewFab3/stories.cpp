@@ -61,10 +61,8 @@ Prefab createMemoirsItem() {
   Prefab root;
   auto node = root.insertWithTag("_g_touch", newGroup());
   node.insertWithTag("img_1129", newImage("assets/newImage/scene2/qySpringDLC/image/20.png")).at(0, 1);
-  node.insertWithTag("_txt_index", newRichText({.size = 26, .color = color::name, .align = 0.5, .valign = 0.5}));
-  root.insertWithTag("_txt_state",
-                     newRichText({.size = 22, .width = 115, .color = {50, 39, 31}, .align = 0.5, .valign = 0.5}))
-      .at(0, 81);
+  node.insertWithTag("_txt_index", newCentredText({.size = 26, .color = color::name}));
+  root.insertWithTag("_txt_state", newCentredText({.size = 22, .width = 115, .color = {50, 39, 31}})).at(0, 81);
   return root;
 }
 
@@ -74,7 +72,7 @@ void addChapterCard(Handle root) {
   card.insertWithTag("_bm_title", newPopupTitle(56)).at(0, -90);
   card.insertWithTag("img_47",
                      newSprite9Image({"assets/newImage/scene/baoQingtian/image/box5.png", {57, 100, 57, 100}, 700}));
-  card.insertWithTag("_txt_index", newRichText({.text = "index", .size = 30, .color = color::body})).at(0, -30);
+  card.insertWithTag("_txt_index", newBodyText({.text = "index", .size = 30})).at(0, -30);
   card.insertWithTag("img_left", newImage(kArrow)).at(-95, -30);
   card.insertWithTag("img_right", newImage(kArrow)).at(95, -30).mirrored();
   card.insertWithTag("_txt_name", newRichText({.text = "name", .size = 30, .color = color::yellow})).at(0, 10);

@@ -29,7 +29,7 @@ Prefab createAvChatView() {
       .at(290, 64.5);
 
   auto change = root.insertWithTag("_g_pro", newGroup()).at(375, getRelativeOffsetY(834));
-  addFavourBar(change, "_pro_change", "assets/newImage/common/progress/16_green.png", 520);
+  addFavourBar(change, "_pro_change", art::greenFill, 520);
   change.insertWithTag("_txt_change", newStrokeText());
   root.insertWithTag("_btn_chatHis", newTintButton("assets/newImage/scene2/qySpringDLC/btn/1.png", {.overScale = 0.95}))
       .at(127, 126);
@@ -50,8 +50,7 @@ Prefab answerRow(double textWidth) {
   Prefab root;
   root.insertWithTag("_btn_answer", newOverButton("assets/newImage/scene2/qySpringDLC/btn/5.png"));
   auto window = root.insertWithTag("_container", newContainer(textWidth, 57)).at(11, 0);
-  window.insertWithTag("_txt_answer", newRichText({.size = 28, .color = {89, 39, 16}, .align = 0.5, .valign = 0.5}))
-      .at(-textWidth / 2, -1, Left);
+  window.insertWithTag("_txt_answer", newCentredText({.size = 28, .color = color::ink})).at(-textWidth / 2, -1, Left);
   return root;
 }
 
@@ -79,8 +78,7 @@ Prefab historyRow(std::string_view bubble, Num bubbleX, Num headX, Num textX) {
   Prefab root;
   root.insertWithTag("_img_chatbg", newSprite9Image({bubble, {70, 27, 15, 27}, 490})).at(bubbleX, 16, Top);
   root.insertWithTag("_g_head", newGroup()).at(headX, 70).scaled(0.8);
-  root.insertWithTag("_txt_chat", newRichText({.width = 450, .color = color::body, .valign = 0.5, .yDis = "2"}))
-      .at(textX, 70);
+  root.insertWithTag("_txt_chat", newBodyText({.width = 450, .valign = 0.5, .yDis = "2"})).at(textX, 70);
   return root;
 }
 
@@ -95,15 +93,13 @@ Prefab createAvGiftView() {
   Prefab root = animatedScene();
   auto talk = root.insertWithTag("_g_talk", newGroup()).at(375, getRelativeOffsetY(754));
   talk.insertWithTag("img_130", newSprite9Image({kTalkBox, {48, 123, 48, 123}}));
-  talk.insertWithTag("_txt_talk",
-                     newRichText({.size = 26, .width = 520, .color = {49, 43, 38}, .align = 0.5, .valign = 0.5}));
+  talk.insertWithTag("_txt_talk", newCentredText({.size = 26, .width = 520, .color = {49, 43, 38}}));
   root.insertWithTag("img_0", newImage("assets/newImage/scene2/qySpringDLC/image/22.jpg"))
       .at(375, getRelativeOffsetY(1334), Bottom);
 
   auto give = root.insertWithTag("g_gift", newGroup()).at(665, getRelativeOffsetY(899));
   give.insertWithTag("_btn_gift", newTintButton("assets/newImage/scene/QNWulinBattle/btn/btn1.png")).scaled(1.2);
-  give.insertWithTag("_bm_gift", newBMText({.text = "", .size = 54, .font = font::btnTitle, .charSpace = -5}))
-      .at(0, 30);
+  give.insertWithTag("_bm_gift", newIconCaption(54, "")).at(0, 30);
   root.insertWithTag("_cl_gift",
                      newRowList({.width = 750, .height = 200, .lineGap = 15, .bottomPadding = 50, .leftPadding = 20}))
       .at(375, getRelativeOffsetY(1074));
@@ -133,7 +129,7 @@ Prefab createAvGiftGiveItem() {
       .scaled(0.45);
   root.insertWithTag("img_906_0_0", newImage("assets/newImage/common/image9/img101.png")).at(130, 125).scaled(1, 0.8);
   root.insertWithTag("_img_nameGood", newImage(kFavourBadge)).at(30, 157).scaled(0.2);
-  root.insertWithTag("_txt_name", newRichText({.color = color::body, .valign = 0.5})).at(90, 155);
+  root.insertWithTag("_txt_name", newBodyText({.valign = 0.5})).at(90, 155);
   root.insertWithTag("_txt_num", newRichText({.text = "X123", .size = 22, .color = color::green, .valign = 0.5}))
       .at(130, 125);
   root.insertWithTag("_img_good", newImage(kFavourBadge)).at(30, 188).scaled(0.2);
@@ -151,13 +147,13 @@ Prefab createGiftShopView() {
   root.insertWithTag("imgBase", newPanel(670, 880, {40, 50, 40, 50})).at(375, 198, Top);
   addPlate("img_139_0", newImage(kPlate), 174);
   root.insertWithTag("img_116_0", newImage("assets/image/res/2.png")).at(295, 174);
-  root.insertWithTag("_txt_coin", newRichText({.color = color::body})).at(375, 174);
+  root.insertWithTag("_txt_coin", newBodyText()).at(375, 174);
   root.insertWithTag("_btn_refresh", common::newBtn_yellow::createBtn()).at(375, 1154);
   addPlate("img_139", newImage(kPlate), 1209);
   root.insertWithTag("img_116", newImage(art::gold)).at(310, 1209);
   addPlate("img_139_1", newSprite9Image({kPlate, {20, 113, 20, 113}, 470}), 1102);
-  root.insertWithTag("_txt_time", newRichText({.color = color::body, .align = 0.5, .valign = 0.5})).at(375, 1102);
-  root.insertWithTag("_txt_gold", newRichText({.color = color::body})).at(340, 1209, Left);
+  root.insertWithTag("_txt_time", newCentredText({.color = color::body})).at(375, 1102);
+  root.insertWithTag("_txt_gold", newBodyText()).at(340, 1209, Left);
   root.insertWithTag("_cl_cusListView", newGridList({.width = 660,
                                                      .height = 870,
                                                      .hAlign = 1,
@@ -174,17 +170,13 @@ Prefab createGiftShopItem() {
   constexpr double kMiddle = 105.5;
   Prefab root;
   root.insertWithTag("img_74", newImage("assets/newImage/scene/prop/img1.png")).anchor(TopLeft);
-  root.insertWithTag("_txt_giftName",
-                     newRichText({.text = "txt", .color = {242, 164, 67}, .align = 0.5, .valign = 0.5}))
-      .at(kMiddle, 26);
+  root.insertWithTag("_txt_giftName", newCentredText({.text = "txt", .color = {242, 164, 67}})).at(kMiddle, 26);
   root.insertWithTag("_g_icon", newGroup()).at(kMiddle, 109);
   auto stock = root.insertWithTag("_g_num", newGroup()).at(159, 61);
   stock.insertWithTag("img_77", newImage(art::redDot)).sized(32, 32);
   stock.insertWithTag("_txt_surplusNum", newRichText({.text = "77", .size = 20}));
   root.insertWithTag("_img_coin", newImage("assets/newImage/scene2/qySpringDLC/image/29.png")).at(75, 190);
-  root.insertWithTag("_txt_cost",
-                     newRichText({.text = "0", .size = 26, .color = {253, 241, 225}, .align = 0.5, .valign = 0.5}))
-      .at(kMiddle, 190);
+  root.insertWithTag("_txt_cost", newCentredText({.text = "0", .size = 26, .color = {253, 241, 225}})).at(kMiddle, 190);
   root.insertWithTag("_btn_buy", common::newBtn_blue::createBtn()).at(kMiddle, 240);
   return root;
 }

@@ -11,10 +11,6 @@ constexpr std::string_view kDropButton = "assets/newImage/common/button/btn40.pn
 constexpr Color kLabelBrown{162, 121, 68};
 constexpr Color kDropDownText{248, 239, 255};
 
-Owned newDropDownBacking(Num width, Num height) {
-  return newSprite9Image({"assets/image/scene/battlefield/button/btn8.png", {16, 45, 16, 45}, width, height});
-}
-
 /// The awards of all levels, about the origin.
 Prefab createMoreAwardView() {
   Prefab root;
@@ -68,7 +64,7 @@ void addServerChoice(Handle row) {
   choice.insertWithTag("img_1", newSprite9Image({kInputBox, {15, 39, 15, 39}, 132})).at(-296, -22, TopLeft);
   choice.insertWithTag("_rtxtAreaValue", newRichText({.text = "S999", .color = {201, 191, 179}})).at(-225, -2);
   auto servers = choice.insertWithTag("_gAreaScroll", newGroup()).at(-227, 18);
-  servers.insertWithTag("_imgAreaScroll", newDropDownBacking(138, 124)).at(-69, 0, TopLeft);
+  servers.insertWithTag("_imgAreaScroll", newDropDownPlate(138, 124)).at(-69, 0, TopLeft);
   servers.insertWithTag("_dTableViewArea", newDelayTableView({138, 124})).at(-69, 0, TopLeft);
   choice.insertWithTag("_btnArea", newButton({.default_ = kDropButton})).at(-142, -2);
 }
@@ -78,12 +74,12 @@ void addLookUpRow(Handle root) {
   row.insertWithTag("img_1", newImage("assets/image/scene2/allianceTribute/image/3.png")).at(0, -330);
   row.insertWithTag("_rTxtTip1", newText({.color = kLabelBrown})).at(-295, -385, Left);
   row.insertWithTag("img_2", newSprite9Image({kInputBox, {13, 46, 13, 46}, 208})).at(0, -320);
-  row.insertWithTag("_textField", newSearchField(199, 34, 24)).at(0, -320);
+  row.insertWithTag("_textField", newTextField(24, 199, 34)).at(0, -320);
   addServerChoice(row);
   row.insertWithTag("_btnPlayDown", newButton({.default_ = kDropButton})).at(125, -319);
   row.insertWithTag("_btnCheck", common::btn_yellow::createBtn()).at(230, -320);
   auto saved = row.insertWithTag("_gPerpleScroll", newGroup()).at(22, -301);
-  saved.insertWithTag("_imgPeopleScroll", newDropDownBacking(210, 124)).at(-127, 0, TopLeft);
+  saved.insertWithTag("_imgPeopleScroll", newDropDownPlate(210, 124)).at(-127, 0, TopLeft);
   saved.insertWithTag("_dTableViewPerple", newDelayTableView({210, 124})).at(-127, 0, TopLeft);
 }
 
@@ -128,7 +124,7 @@ Prefab createSelectAreaItem() {
 Prefab createSaveItem() {
   auto newLine = [](std::string_view text) { return newRichText({.text = text, .size = 20, .color = kDropDownText}); };
   Prefab root;
-  root.insertWithTag("img_1", newDropDownBacking(210, 61));
+  root.insertWithTag("img_1", newDropDownPlate(210, 61));
   root.insertWithTag("_txtName", newLine("玩家名字八个字啊")).at(-100, -14, Left);
   root.insertWithTag("_txtNum", newLine("编号：123456789")).at(-100, 13, Left);
   return root;
@@ -160,7 +156,7 @@ Prefab createHelpMsgItem() {
 /// The banner that says the help arrived, centred on the origin.
 Prefab createHelpSuccessView() {
   Prefab root;
-  root.insertWithTag("img_1", newImage(kBanner)).sized(750, 514);
+  root.insertWithTag("img_1", newImage(art::banner)).sized(750, 514);
   root.insertWithTag("_imgTitle", newImage("assets/newImage/scene/redPacket/cn/cn_title6.png")).at(0, -90);
   root.insertWithTag("gInfo", newGroup()).at(0, 100).insertWithTag("_rTxtTip1", newRichText({.text = ""}));
   return root;

@@ -83,7 +83,8 @@ Prefab createRewardAreaView() {
 Prefab createHistoryRedPacketView() {
   Prefab root;
   root.insertWithTag("_gImg", newGroup());
-  root.insertWithTag("_btnGet", newShrinkButton("assets/newImage/scene/redPacket/cn/cn_btn_history.png"));
+  root.insertWithTag("_btnGet",
+                     newShrinkButton({"assets/newImage/scene/redPacket/cn/cn_btn_history.png", kButtonInsets}, 0.9));
   auto tip = root.insertWithTag("gTip1", newGroup()).at(0, -277);
   tip.insertWithTag("img_1", newLinePlate(440));
   tip.insertWithTag("_txtTip1", newText());

@@ -34,14 +34,14 @@ Handle addAwardColumns(Handle root) {
   awards.insertWithTag("img_1", newImage("assets/newImage/scene/redPacket/image/8.png")).at(-295, 0);
   awards.insertWithTag("img_2", newImage("assets/newImage/scene/redPacket/image/7.png")).at(295, 0);
   addSlots(awards, kAwardSlots);
-  awards.child("g6").insertWithTag("_btnMoreAward",
-                                   newShrinkButton("assets/newImage/scene/redPacket/cn/cn_title1.png"));
+  awards.child("g6").insertWithTag(
+      "_btnMoreAward", newShrinkButton({"assets/newImage/scene/redPacket/cn/cn_title1.png", kButtonInsets}, 0.9));
   return awards;
 }
 
 Handle addChat(Handle root, Num width, Num height, Num textWidth) {
   auto chat = root.insertWithTag("_gChat", newGroup());
-  chat.insertWithTag("img_1", newSprite9Image({kBubble, kBubbleInsets, width, height}));
+  chat.insertWithTag("img_1", newSprite9Image({art::bubble, kBubbleInsets, width, height}));
   chat.insertWithTag("_rTxtChat1", newRichText({.size = 22, .width = textWidth})).at(0, -10);
   return chat;
 }
@@ -76,13 +76,24 @@ Prefab createOutFrameView() {
 
 void addPersonalButtons(Handle root) {
   auto buttons = root.insertWithTag("_gBtn", newGroup()).at(375, 893);
-  buttons.insertWithTag("_btnHistory", newShrinkButton("assets/newImage/scene/redPacket/cn/cn_btn5.png"))
+  buttons
+      .insertWithTag("_btnHistory",
+                     newShrinkButton({"assets/newImage/scene/redPacket/cn/cn_btn5.png", kButtonInsets}, 0.9))
       .at(-287, -642);
-  buttons.insertWithTag("_btnHelp", newShrinkButton("assets/newImage/scene/redPacket/cn/cn_btn3.png")).at(-300, 0);
+  buttons
+      .insertWithTag("_btnHelp",
+                     newShrinkButton({"assets/newImage/scene/redPacket/cn/cn_btn3.png", kButtonInsets}, 0.9))
+      .at(-300, 0);
   buttons.insertWithTag("_imgRedHelp", newImage(art::redCount)).at(-333, -46);
-  buttons.insertWithTag("_btnUpdate", newShrinkButton("assets/newImage/scene/redPacket/cn/cn_btn1.png")).at(0, -176);
+  buttons
+      .insertWithTag("_btnUpdate",
+                     newShrinkButton({"assets/newImage/scene/redPacket/cn/cn_btn1.png", kButtonInsets}, 0.9))
+      .at(0, -176);
   buttons.insertWithTag("_imgFullLV", newImage("assets/newImage/scene/redPacket/cn/cn_btn8.png")).at(0, -176);
-  buttons.insertWithTag("_btnTask", newShrinkButton("assets/newImage/scene/redPacket/cn/cn_btn4.png")).at(300, 0);
+  buttons
+      .insertWithTag("_btnTask",
+                     newShrinkButton({"assets/newImage/scene/redPacket/cn/cn_btn4.png", kButtonInsets}, 0.9))
+      .at(300, 0);
   buttons.insertWithTag("_imgRedTask", newImage(art::redCount)).at(338, -46);
 }
 
@@ -91,7 +102,8 @@ Prefab createMidPerView() {
   Prefab root;
   auto info = addPacketScene(root, 407, 134, 717);
   info.insertWithTag("img_1", newLevelPlate()).at(0, -170);
-  info.insertWithTag("_btnGetAward", newShrinkButton("assets/newImage/scene/redPacket/cn/cn_btn2.png"));
+  info.insertWithTag("_btnGetAward",
+                     newShrinkButton({"assets/newImage/scene/redPacket/cn/cn_btn2.png", kButtonInsets}, 0.9));
   info.insertWithTag("_rTxtTime", newRichText()).at(0, -186);
   info.insertWithTag("_rTxtLevel", newRichText()).at(0, -152);
   addAwardColumns(root).at(375, 557);
@@ -125,7 +137,8 @@ void addServerPacketInfo(Handle info) {
   collect.insertWithTag("img_1", newImage("assets/newImage/scene/redPacket/cn/cn_btn7.png"));
   collect.insertWithTag("_txtRule", newText({.text = "", .color = kLinkBrown})).at(0, 25);
   collect.insertWithTag("_rectRule", newRect({50, 2, kLinkBrown})).at(0, 38);
-  info.insertWithTag("_btnGetAward", newShrinkButton("assets/newImage/scene/redPacket/cn/cn_btn6.png"));
+  info.insertWithTag("_btnGetAward",
+                     newShrinkButton({"assets/newImage/scene/redPacket/cn/cn_btn6.png", kButtonInsets}, 0.9));
 }
 
 void addLimits(Handle root) {

@@ -119,8 +119,7 @@ Prefab createOpenRuleView() {
   auto table = root.insertWithTag("gMid", newGroup()).at(0, 130);
   table.insertWithTag("img_1", newPanel(650, 740)).anchor(Top);
   table.insertWithTag("_cusScrollView", newVerticalScrollView(644, 681)).at(0, 55, Top);
-  table.insertWithTag("img_2", newSprite9Image({"assets/newImage/common/image9/img9.jpg", {50, 50, 50, 50}, 644, 53}))
-      .at(0, 2, Top);
+  table.insertWithTag("img_2", newSprite9Image({art::pagePanel, {50, 50, 50, 50}, 644, 53})).at(0, 2, Top);
   auto heads = table.insertWithTag("_gTab", newGroup()).at(0, 40);
   heads.insertWithTag("txt1", newText()).at(-150, 0);
   heads.insertWithTag("txt2", newText()).at(150, 0);

@@ -38,7 +38,7 @@ Prefab createNewRoleView() {
   root.insertWithTag("imgBg", newSprite9Image({kBackground, {547, 247, 440, 247}, 750, getRelativeOffsetHeight(1334)}))
       .at(0, -667, Top);
   addHeader(root, 0, -629, 24);
-  root.insertWithTag("imgBubble", newImage("assets/newImage/common/other/dialog.png")).at(150, -420);
+  root.insertWithTag("imgBubble", newImage(art::bubble)).at(150, -420);
   root.insertWithTag("_txtTop", newRichText({.text = "", .size = 22, .width = 335})).at(-17, -470, TopLeft);
   addAwardPanels(root, 0, -215);
   auto go = root.insertWithTag("_gBtn", newGroup()).at(0, 410);
@@ -66,8 +66,7 @@ void addDownloadPanel(Handle root) {
   download.insertWithTag("imgPanel", newSprite9Image(panel)).at(375, 620, Top);
   download.insertWithTag("imgHeading", newImage("assets/newImage/scene/regression/image/13.png")).at(375, 652);
   download.insertWithTag("_txtTitle", newRichText({.size = 28, .color = color::amber})).at(375, 652);
-  download.insertWithTag("_txtDetail", newRichText({.width = 650, .color = color::body, .yDis = "15"}))
-      .at(50, 690, TopLeft);
+  download.insertWithTag("_txtDetail", newBodyText({.width = 650, .yDis = "15"})).at(50, 690, TopLeft);
   download.insertWithTag("_btnDownLoad", common::newBtn_yellow::createBtn()).at(375, 1200);
 }
 
@@ -117,7 +116,7 @@ Prefab createPhoneCode() {
       .insertWithTag("_bmTitle", newPopupTitle(40));
   root.insertWithTag("imgPanel", newPanel(660, 320, {76, 76, 76, 76})).at(0, 220);
   auto heading = root.insertWithTag("gTip", newGroup()).at(0, 65);
-  StrokeTextOptions caption{.size = 32, .color = {255, 225, 188}, .strokeColor = {16, 16, 16}};
+  StrokeTextOptions caption{.size = 32, .color = {255, 225, 188}, .strokeColor = color::blackOutline};
   families::addOrnamentHeading(heading, {"imgBand", "imgLeft", "imgRight"}, "_txtTip", newStrokeText(caption));
   heading.child("imgLeft").at(-160, 27);
   heading.child("imgRight").at(160, 27);

@@ -5,18 +5,15 @@
 namespace assets::fabs::active::saveFamineView::otherViewFabs {
 namespace {
 
-constexpr Color kCream{226, 219, 203};
 constexpr std::string_view kBar = "assets/newImage/common/image9/img30.png";
 constexpr std::string_view kPlate = "assets/newImage/scene/defendCity/bg/img8.png";
 constexpr std::string_view kLevelBadge = "assets/newImage/scene/saveFamine/image/2.png";
-
-Owned newButtonCaption() { return newBMText({.size = 56, .font = font::btnTitle, .charSpace = -5}); }
 
 void addMissionButton(Handle parent, Point place, Num buttonY) {
   auto mission = parent.insertWithTag("gMission", newGroup()).at(place);
   mission.insertWithTag("_btnMission", newTintButton("assets/newImage/scene/saveFamine/btn/btn2.png")).at(0, buttonY);
   mission.insertWithTag("_imgRedMission", newImage(art::redDot)).at(47.4141, -40.5925);
-  mission.insertWithTag("_bmMission", newButtonCaption()).at(0, 30);
+  mission.insertWithTag("_bmMission", newIconCaption(56)).at(0, 30);
 }
 
 void addStatusStrip(Handle headUp) {
@@ -25,14 +22,14 @@ void addStatusStrip(Handle headUp) {
     strip.insertWithTag(barTag, newSprite9Image({kBar, {13, 68, 3, 68}, 190, 24}))
         .at(310 * side, 0, point)
         .alpha255(191);
-    strip.insertWithTag(textTag, newRichText({.size = 20, .color = kCream})).at(300 * side, 0, point);
+    strip.insertWithTag(textTag, newRichText({.size = 20, .color = color::detail})).at(300 * side, 0, point);
   };
   addBar("imgRankBg", "_rtxtRank", -1, Left);
   addBar("imgCostBg", "_rtxtCost", 0, Center);
   addBar("imgRankBg2", "_rtxtScore", 1, Right);
 
   auto score = strip.insertWithTag("_gRoundScore", newGroup()).at(250.6743, -80.0313);
-  StrokeTextOptions label{.size = 20, .color = kCream, .strokeColor = color::darkOutline, .offset = 2};
+  StrokeTextOptions label{.size = 20, .color = color::detail, .strokeColor = color::darkOutline, .offset = 2};
   score.insertWithTag("_tipScore", newStrokeText(label)).at(-62.1714, 0);
   score.insertWithTag("_gScoreNum", newGroup());
   score.insertWithTag("_txtScoreUp", newText({.text = "↑", .size = 20, .color = color::green})).at(44.3156, 0, Left);
@@ -68,7 +65,7 @@ void addField(Handle root) {
       .sized(750, 310);
   bottom.insertWithTag("_imgWarehouse", newImage("assets/newImage/scene/saveFamine/image/16.png", 308.0911, -163.12));
   bottom.insertWithTag("imgBTBg", newSprite9Image({kBar, {13, 68, 13, 68}, 725})).at(0, -251).alpha255(191);
-  bottom.insertWithTag("_txtBottom", newText({.size = 20, .width = 700, .color = kCream, .align = "center"}))
+  bottom.insertWithTag("_txtBottom", newText({.size = 20, .width = 700, .color = color::detail, .align = "center"}))
       .at(0, -251);
   bottom.insertWithTag("_btnRefresh", common::newBtn_yellow::createBtn()).at(-250, -41.8077);
   bottom.insertWithTag("_btnEnd", common::newBtn_yellow::createBtn()).at(250, -41.8077);
@@ -116,7 +113,7 @@ Prefab createObjtem1() {
   root.insertWithTag("_gIcon1", newGroup());
   auto level = root.insertWithTag("gLv1", newGroup()).at(-42.1594, 30.7064);
   level.insertWithTag("imgLv1", newImage(kLevelBadge)).at(-1, 0);
-  level.insertWithTag("_txtLv1", newText({.text = "5", .size = 34, .color = {89, 39, 16}}));
+  level.insertWithTag("_txtLv1", newText({.text = "5", .size = 34, .color = color::ink}));
   auto raised = level.insertWithTag("_gLvUp1", newGroup());
   raised.insertWithTag("imgLvUp1", newImage("assets/newImage/scene/saveFamine/image/12.png")).at(-1, 0);
   raised.insertWithTag("_txtLvUp1", newText({.text = "5", .size = 34, .color = {38, 44, 5}}));
@@ -137,7 +134,7 @@ Prefab createObjtem2() {
 Prefab createPlateItem() {
   Prefab root;
   root.insertWithTag("imgNameBg", newImage(kPlate)).at(0, 32.9989).sized(89.8354, 25.5748);
-  root.insertWithTag("_txtObjName", newText({.text = "name", .color = kCream})).at(0, 32.9989);
+  root.insertWithTag("_txtObjName", newText({.text = "name", .color = color::detail})).at(0, 32.9989);
   return root;
 }
 
@@ -171,7 +168,7 @@ void addMapButtons(Handle root) {
   addMissionButton(bottom, {-280, 125.9576}, 0);
   auto guide = bottom.insertWithTag("_gBtnGuide", newGroup()).at(280, 125.9576);
   guide.insertWithTag("_btnGuide", newTintButton("assets/newImage/scene/saveFamine/btn/btn3.png"));
-  guide.insertWithTag("_bmGuide", newButtonCaption()).at(0, 30);
+  guide.insertWithTag("_bmGuide", newIconCaption(56)).at(0, 30);
 }
 
 /// The team's own page, full screen.

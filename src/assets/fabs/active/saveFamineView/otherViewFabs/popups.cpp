@@ -34,7 +34,7 @@ Prefab createRemoveItem() {
   item.insertWithTag("_gIcon", newGroup()).at(0.9, -0.5);
   item.insertWithTag("_txtName", newText({.color = {255, 225, 186}})).at(0, -83.7);
   item.insertWithTag("imgNumBg", newImage(kPlate)).at(0, 75.6).sized(166.5713, 25.5748);
-  item.insertWithTag("_txtNum", newText({.color = {226, 219, 203}})).at(0, 75.6);
+  item.insertWithTag("_txtNum", newText({.color = color::detail})).at(0, 75.6);
   root.insertWithTag("_imgLight", newImage("assets/newImage/scene/prop/imgLight.png")).at(kCentre);
   return root;
 }
@@ -50,8 +50,8 @@ Prefab createBackPop() {
   root.insertWithTag("img_801", newImage(kArrow)).at(-220, -161);
   root.insertWithTag("img_801_0", newImage(kArrow)).at(220, -161).mirrored();
   root.insertWithTag("_txtTip1", newRichText({.size = 28, .color = color::amber})).at(0, -161);
-  root.insertWithTag("_txtTip2", newRichText({.width = 550, .color = color::body})).at(-275, -94.7, TopLeft);
-  root.insertWithTag("_txtTip3", newRichText({.width = 550, .color = color::body, .yDis = "8"})).at(-275, -30, TopLeft);
+  root.insertWithTag("_txtTip2", newBodyText({.width = 550})).at(-275, -94.7, TopLeft);
+  root.insertWithTag("_txtTip3", newBodyText({.width = 550, .yDis = "8"})).at(-275, -30, TopLeft);
   root.insertWithTag("_btnBack", common::newBtn_red::createBtn()).at(-150, 172);
   root.insertWithTag("_btnHang", common::newBtn_yellow::createBtn()).at(150, 172);
   return root;
@@ -95,7 +95,7 @@ Prefab createGuideTxt() {
   Prefab root;
   root.insertWithTag("_gImg", newGroup());
   auto title = root.insertWithTag("_gTitle", newGroup()).at(0, -522.8);
-  title.insertWithTag("img_2", newImage("assets/newImage/common/image9/img7.png")).at(0, -2).sized(300, 55);
+  title.insertWithTag("img_2", newImage(art::plate)).at(0, -2).sized(300, 55);
   title.insertWithTag("_bmTitle", newBMText({.size = 40, .font = font::title}));
   root.insertWithTag("_txtTip1", newRichText(kLine)).at(0, -442, Bottom);
   return root;

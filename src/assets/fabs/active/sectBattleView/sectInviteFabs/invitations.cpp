@@ -26,7 +26,7 @@ Prefab createInviteView() {
   };
   const double centre = 0.5 * W();
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop(kPageBackground));
+  root.insertWithTag("imgBg", newBackdrop(art::page));
   root.insertWithTag("imgBg2", newImage("assets/newImage/scene/sectBattle/bg/bg6.jpg")).at(centre, 301);
   root.insertWithTag("imgPanel", newPanel(714, getRelativeOffsetHeight(580.1733))).at(centre, 605.0016, Top);
   root.insertWithTag("_txtTip1", newText()).at(centre, 535.98);
@@ -119,7 +119,7 @@ Prefab createApplyView() {
   root.insertWithTag("_list", newPaddedList({.width = 656, .height = 994, .lineGap = 12})).at(0.0044, -441.8885, Top);
   root.insertWithTag("_txtNoMsg", newText({.size = 26})).at(0.0012, 55.0042);
   root.insertWithTag("_rtxt1", newLine()).at(-328.6729, -474.8708);
-  root.insertWithTag("_rtxt2", newRichText({.color = color::body})).at(328.9274, -474.8708, Right);
+  root.insertWithTag("_rtxt2", newBodyText()).at(328.9274, -474.8708, Right);
   return root;
 }
 
@@ -128,7 +128,7 @@ Prefab createApplyViewItem1() {
   constexpr std::string_view kJoined = "assets/newImage/scene/sectBattle/tip/cn_tip4.png";
   constexpr double kLeft = 103.2788;
   Prefab root;
-  root.insertWithTag("_imgLine", newSprite9Image({kCard, {33, 252, 28, 308}, natural, 194.2721})).anchor(0.0023, 0);
+  root.insertWithTag("_imgLine", newSprite9Image({art::row, {33, 252, 28, 308}, natural, 194.2721})).anchor(0.0023, 0);
   root.insertWithTag("_gHead", newGroup()).at(95, 94.76).scaled(0.93);
 
   auto details = root.insertWithTag("gInfo", newGroup()).at(78, 0);

@@ -40,7 +40,7 @@ Handle addOwnEntry(Handle root, const OwnEntry& look) {
       .at(look.platePlace, look.plateAnchor);
 
   auto card = panel.insertWithTag("gItem", newGroup()).at(look.card);
-  card.insertWithTag("imgItemBg", newSprite9Image({kCard, {27, 29, 27, 32}, 690, look.cardHeight})).anchor(TopLeft);
+  card.insertWithTag("imgItemBg", newSprite9Image({art::row, {27, 29, 27, 32}, 690, look.cardHeight})).anchor(TopLeft);
   card.insertWithTag("imgMy", newSprite9Image({kOwnMark, {27, 13, 27, 13}})).at(634.3, -3.3, Top);
   auto rank = addRank(card, look.rank.x, look.rank.y);
   rank.insertWithTag(look.indexTag, newText({.text = "100", .size = 22})).at(look.indexX, 0);
@@ -56,7 +56,7 @@ Handle addOwnEntry(Handle root, const OwnEntry& look) {
 
 /// A row's pressable card, 690 wide from its top-left corner, with the place of its head.
 Prefab rowCard(Num height, Point head, Num headScale = 0.8, Insets edge = {30, 15, 30, 15}) {
-  const Face card{kCard, edge, 690, height};
+  const Face card{art::row, edge, 690, height};
   Prefab root;
   auto button =
       root.insertWithTag("_btn", newButton({.default_ = card, .over = card, .overFillColor = color::pressed}));
@@ -101,7 +101,7 @@ void addBuffBubble(Handle root) {
 /// A camp's information, full screen.
 Prefab createCampInfoView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop(kPageBackground));
+  root.insertWithTag("imgBg", newBackdrop(art::page));
   auto tabs = root.insertWithTag("gTab", newGroup()).at(20.7, 128.3);
   tabs.insertWithTag("_btn1", newTabButton("tab1", 28)).at(81.7, -0.6);
   tabs.insertWithTag("_btn2", newTabButton("tab2", 28)).at(245.7, -0.6);
@@ -194,7 +194,7 @@ Owned newSubTab(std::string_view caption, Num size) {
 /// The rank page with two levels of tabs, full screen.
 Prefab createMultiRankView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop(kPageBackground));
+  root.insertWithTag("imgBg", newBackdrop(art::page));
   root.insertWithTag("_imgBg", newPanel(725, getRelativeOffsetHeight(1168.14))).at(0.5 * W(), 159.42, Top);
   auto tabs = root.insertWithTag("gTab", newGroup()).at(15.66, 127.26);
   tabs.insertWithTag("_btn1", newTabButton("tab1", 28)).at(81.7506, -0.6054);
@@ -270,8 +270,8 @@ Prefab createMultiRankItem2() {
   texts.insertWithTag("_rtxt3", newLine()).at(19.77, 68.3902);
   texts.insertWithTag("_rtxt4", newLine()).at(19.77, 13.0367);
   texts.insertWithTag("imgLeaderBg", newImage("assets/newImage/common/image9/img86.png")).at(550.2935, 58.7399);
-  texts.insertWithTag("_rtxtMzName", newRichText({.color = color::body})).at(552.0245, 53.3915);
-  texts.insertWithTag("_rtxtMzWw", newRichText({.color = color::body})).at(552.0245, 83.39);
+  texts.insertWithTag("_rtxtMzName", newBodyText()).at(552.0245, 53.3915);
+  texts.insertWithTag("_rtxtMzWw", newBodyText()).at(552.0245, 83.39);
   root.insertWithTag("imgNameBg", newImage("assets/newImage/scene/sectBattle/image/image22.png")).at(353, 10, Top);
   root.insertWithTag("_txtSectName", newText({.size = 28, .color = color::darkOutline})).at(353, 36);
   return root;
@@ -280,7 +280,7 @@ Prefab createMultiRankItem2() {
 /// The rank within one alliance under its three best, full screen.
 Prefab createSingleAllianceView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop(kPageBackground)).at(375.0001, 0.5 * H());
+  root.insertWithTag("imgBg", newBackdrop(art::page)).at(375.0001, 0.5 * H());
   root.insertWithTag("imgBg_0", newImage("assets/newImage/scene/sectBattle/bg/bg8.jpg")).at(0.5 * W(), 343);
   root.insertWithTag("imgPanel", newPanel(714, getRelativeOffsetHeight(570.106))).at(0.5 * W(), 606.9108, Top);
   for (const char* tag : {"_gMid", "_gMidTop"}) {
@@ -319,7 +319,7 @@ Prefab createSingleAllianceRoleItem() {
   auto figure = root.insertWithTag("Mask_2", cui::newGroup()).at(0, 155).mask("assets/image/other/mask2.jpg");
   figure.insertWithTag("_gRole", newGroup()).at(-7, -29.99).scaled(0.7);
   auto plate = root.insertWithTag("gInfo", newGroup()).at(0, 169.44);
-  plate.insertWithTag("imgBg", newSprite9Image({kDarkPlate, {8, 45, 8, 45}, natural, 96.0725})).at(-0.0014, 2);
+  plate.insertWithTag("imgBg", newSprite9Image({art::plate, {8, 45, 8, 45}, natural, 96.0725})).at(-0.0014, 2);
   plate.insertWithTag("_gImgIndex", newGroup()).at(-93.27, -24).scaled(0.8);
   plate.insertWithTag("_rtxt1", newRichText({.text = "WWWWWWWWWW"})).at(10, -24);
   plate.insertWithTag("_rtxt2", newRichText()).at(10, 4.5);
@@ -330,7 +330,7 @@ Prefab createSingleAllianceRoleItem() {
 /// The rank page with one tab, full screen.
 Prefab createSingleRankView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop(kPageBackground));
+  root.insertWithTag("imgBg", newBackdrop(art::page));
   root.insertWithTag("imgPanel", newPanel(725, getRelativeOffsetHeight(1166.105))).at(0.5 * W(), 146.4237, Top);
   // Placed by its centre, which moves down so that the list grows away from the tab.
   auto list = root.insertWithTag("_list", newPaddedList({725, getRelativeOffsetY(947)}));

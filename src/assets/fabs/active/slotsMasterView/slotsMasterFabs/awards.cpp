@@ -13,7 +13,7 @@ void addRewardTitle(Handle block, int number) {
 Prefab createRewardItem() {
   constexpr std::string_view kBlock = "assets/newImage/common/image9/img27.png";
   Prefab root;
-  Sprite9Options banner{"assets/newImage/common/bg/2.png", {400, 247, 100, 247}, 750, 587.3395};
+  Sprite9Options banner{art::banner, {400, 247, 100, 247}, 750, 587.3395};
   root.insertWithTag("_awardBg", newSprite9Image(banner)).at(0.001, -257.9738, Top);
   root.insertWithTag("title1", newImage("assets/newImage/scene/slotsMaster/tip/cn_3.png")).at(0, -106);
 
@@ -34,9 +34,8 @@ Prefab createRewardItem() {
 
 /// The progress towards a lucky award, around the origin.
 Prefab createLuckyView() {
-  constexpr ProgressOptions kBar{.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                                 .sProgressPath = "assets/newImage/common/progress/16.png",
-                                 .iBgWidth = 438.4937};
+  constexpr ProgressOptions kBar{
+      .sBgPath = art::barTrack, .sProgressPath = "assets/newImage/common/progress/16.png", .iBgWidth = 438.4937};
   Prefab root;
   root.insertWithTag("img_821", newImage("assets/newImage/common/image9/img50.png"))
       .at(-0.0009, -93.0004, Top)
@@ -51,8 +50,7 @@ Prefab createLuckyView() {
   progress.insertWithTag("_txtExp", newText({.size = 26, .color = color::paleBlue}));
 
   root.insertWithTag("_txtGetTip", newText({.text = "get:"})).at(-120.0005, 7.5078, Left);
-  auto icons = root.insertWithTag("_cusScrolIcon",
-                                  newCusScrollView({.width = 449, .height = 100, .horizontalScrollDisabled = true}));
+  auto icons = root.insertWithTag("_cusScrolIcon", newVerticalScrollView(449, 100));
   icons.at(-120.0004, 26.1815, TopLeft).insertWithTag("_gGetIcon", newGroup());
   return root;
 }
@@ -81,8 +79,7 @@ Prefab createLuckyAwardView() {
 Prefab createAwardPreview() {
   Prefab root;
   root.insertWithTag("_gBox", common::commonBox1166::createCommonBox946());
-  root.insertWithTag("_scrollProp", newCusScrollView({.width = 668, .height = 871, .horizontalScrollDisabled = true}))
-      .at(0, 111.7186, Top);
+  root.insertWithTag("_scrollProp", newVerticalScrollView(668, 871)).at(0, 111.7186, Top);
   return root;
 }
 

@@ -21,7 +21,7 @@ void addRankStrip(Handle root) {
 /// The box is a plain button: which option is on is the controller's to keep.
 void addTickOption(Handle option, std::string_view boxTag, std::string_view labelTag) {
   option.insertWithTag("img_3", newImage(kPlate)).at(-78.05, -2).width(160);
-  option.insertWithTag(boxTag, newOverButton("assets/newImage/common/button/btn22.png"));
+  option.insertWithTag(boxTag, newOverButton(art::tickBox));
   option.insertWithTag(labelTag, newText({.text = "5×"})).at(-34.3433, -2.736, Right);
 }
 
@@ -40,7 +40,7 @@ void addButtons(Handle machine) {
   auto cost = row.insertWithTag("gCostProp", newGroup()).at(0, 66.4488);
   cost.insertWithTag("img_3", newImage(kPlate)).at(117.4145, 0, Right).width(264.4196);
   cost.insertWithTag("_richTextCost", newRichText()).at(73.9982, 0, Right);
-  cost.insertWithTag("_btnAddProp", newOverButton("assets/newImage/common/button/btn1.png")).at(103.2828, -0.6942);
+  cost.insertWithTag("_btnAddProp", newOverButton(art::addButton)).at(103.2828, -0.6942);
 }
 
 void addMachine(Handle root) {

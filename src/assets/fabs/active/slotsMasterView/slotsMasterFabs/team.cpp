@@ -64,15 +64,14 @@ void addMapButtons(Handle root) {
 
 /// The team's own page, full screen; everything keeps its place from the top.
 Prefab createMapView() {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   Prefab root;
   root.insertWithTag("imgBg", newBackdrop("assets/newImage/scene/slotsMaster/bg/bg4.jpg")).at(375, 0, Top);
   root.insertWithTag("_gTop", common::topView6::createTopView()).at(375, 39);
   addTeamPanel(root);
   addMapButtons(root);
   root.insertWithTag("_rectTouch", newTouchArea(750, 330)).at(375, 254);
-  root.insertWithTag("_imgRight", newImage(kArrow)).at(730, 284);
-  root.insertWithTag("_imgLeft", newGroup()).at(20, 284).insertWithTag("imgL", newImage(kArrow)).rotated(-180);
+  root.insertWithTag("_imgRight", newImage(art::arrowRight)).at(730, 284);
+  root.insertWithTag("_imgLeft", newGroup()).at(20, 284).insertWithTag("imgL", newImage(art::arrowRight)).rotated(-180);
   return root;
 }
 

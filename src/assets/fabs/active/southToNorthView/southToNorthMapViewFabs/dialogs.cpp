@@ -53,7 +53,7 @@ Prefab createSurePropView() {
 /// A result with its rewards, 750 wide around the origin.
 Prefab createResultView() {
   Prefab root;
-  Sprite9Options banner{"assets/newImage/common/bg/2.png", {288, 247, 62, 247}, 750, 514};
+  Sprite9Options banner{art::banner, {288, 247, 62, 247}, 750, 514};
   root.insertWithTag("img_1074", newSprite9Image(banner)).at(0, -247, Top);
   root.insertWithTag("_gTitle", newGroup()).at(0, -103);
   root.insertWithTag("_rtxtTip1", newRichText({.width = 580, .valign = 0.5})).at(-290, 45, Left);

@@ -75,9 +75,7 @@ Prefab createDamDetailsView() {
 Prefab createPropBoxView() {
   Prefab root;
   root.insertWithTag("_gBox", common::commonBox1166::createCommonBox946());
-  root.insertWithTag("_cusScrollView_1",
-                     newCusScrollView({.width = 660, .height = 1030, .horizontalScrollDisabled = true}))
-      .at(-329, 1090.6, BottomLeft);
+  root.insertWithTag("_cusScrollView_1", newVerticalScrollView(660, 1030)).at(-329, 1090.6, BottomLeft);
   return root;
 }
 

@@ -14,7 +14,7 @@ Owned newRowText(std::string_view text, Color fill, Num width = natural) {
 }
 
 void addRowNumber(Handle row, double x, double y) {
-  row.insertWithTag("img_172", newImage("assets/image/other/rank4.png")).at(x, y);
+  row.insertWithTag("img_172", newImage(art::rankBadge)).at(x, y);
   row.insertWithTag("_rtxtIndex", newText({.text = "100", .size = 26})).at(x - 0.5, y - 0.7);
 }
 
@@ -94,10 +94,6 @@ Owned newSelectorBox(Num width) {
   return newSprite9Image({"assets/newImage/common/image9/img21.png", {15, 63, 15, 63}, width});
 }
 
-Owned newDropDownPlate(Num width, Num height) {
-  return newSprite9Image({"assets/image/scene/battlefield/button/btn8.png", {16, 45, 16, 45}, width, height});
-}
-
 // The origin of each drop-down list is the middle of its top edge.
 
 void addServerSelector(Handle row) {
@@ -161,7 +157,7 @@ Prefab createQueryRoleView() {
 
   auto info = root.insertWithTag("gInfo", newGroup()).at(0, 182.11);
   info.insertWithTag("img_533", newImage("assets/image/bg/bg16.png"));
-  Sprite9Options plate{"assets/newImage/common/image9/img7.png", {7, 23, 7, 29}, 600.68, 86.04};
+  Sprite9Options plate{art::plate, {7, 23, 7, 29}, 600.68, 86.04};
   info.insertWithTag("img_533_0", newSprite9Image(plate)).at(0, 75.7);
   info.insertWithTag("_rtxtName", newRichText());
   info.insertWithTag("_rtxt1", newRichText()).at(-264.4, 55.99, Left);

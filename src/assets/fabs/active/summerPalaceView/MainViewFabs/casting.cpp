@@ -9,7 +9,7 @@ constexpr std::string_view kShadow = "assets/newImage/scene/summerPalace/other/s
 
 void addCurrentPart(Handle root) {
   auto panel = root.insertWithTag("_gCurPro", newGroup()).at(445, 150);
-  panel.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img6.png")).height(140);
+  panel.insertWithTag("imgBg", newImage(art::shade)).height(140);
   panel.insertWithTag("imgPlate", newImage("assets/newImage/scene/summerPalace/image9/img1.png")).at(-200, -14);
   panel.insertWithTag("_gtxtBronze", newGroup()).at(-200, -32);
   panel.insertWithTag("_gtxtPart", newGroup()).at(-200, 4);
@@ -74,11 +74,9 @@ Prefab createMaterialItem() {
 Prefab createBronzeAtlas() {
   const double top = -0.5 * H();
   Prefab root;
-  root.insertWithTag("imgBg", newImage("assets/newImage/common/bg/1.jpg")).sized(750, getRelativeOffsetHeight(1334));
-  root.insertWithTag(
-          "imgContentBg",
-          newSprite9Image(
-              {"assets/newImage/common/image9/img9.jpg", {20, 20, 20, 20}, 700, getRelativeOffsetHeight(1144)}))
+  root.insertWithTag("imgBg", newImage(art::page)).sized(750, getRelativeOffsetHeight(1334));
+  root.insertWithTag("imgContentBg",
+                     newSprite9Image({art::pagePanel, {20, 20, 20, 20}, 700, getRelativeOffsetHeight(1144)}))
       .at(0, top + 162, Top);
   auto tabs = root.insertWithTag("_gTab", newGroup()).at(-250, top + 134);
   tabs.insertWithTag("_btn1", newTabButton("兽首奖励", 28));

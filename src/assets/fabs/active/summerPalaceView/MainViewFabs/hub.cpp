@@ -64,10 +64,8 @@ Prefab createActiveView() {
   Prefab root;
   root.insertWithTag("imgBg", newBackdrop("assets/newImage/scene/summerPalace/bg/bg_palace1_1.jpg"))
       .height(getRelativeOffsetHeight(1334));
-  root.insertWithTag("imgMembersBg", newImage("assets/newImage/common/image9/img6.png"))
-      .at(375, 380, Top)
-      .sized(747, 904);
-  root.insertWithTag("imgNameBg", newImage("assets/newImage/scene/newMultiActive/image/1.png")).at(375, 402);
+  root.insertWithTag("imgMembersBg", newImage(art::shade)).at(375, 380, Top).sized(747, 904);
+  root.insertWithTag("imgNameBg", newImage(art::headingPlate)).at(375, 402);
   addRanks(root);
   auto members = root.insertWithTag("gMember", newGroup()).at(375, 1334);
   members.insertWithTag("_txtTeamName", newText()).at(0, -932);
@@ -92,7 +90,7 @@ Prefab createRankItem() {
 /// A seat of the team, taken or empty, centred on its origin.
 Prefab createMemberItem() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/image9/img6.png", {20, 20, 20, 20}, 671, 173}));
+  root.insertWithTag("imgBg", newSprite9Image({art::shade, {20, 20, 20, 20}, 671, 173}));
   root.insertWithTag("rectMask", newRect({671, 173, color::black})).alpha255(127).hidden();
 
   auto member = root.insertWithTag("_gPer", newGroup());
@@ -103,7 +101,7 @@ Prefab createMemberItem() {
   member.insertWithTag("_rtxtLocation", newRichText({.size = 23})).at(5, -18, Left);
   member.insertWithTag("_rtxtScore", newRichText({.size = 23})).at(5, 16, Left);
   member.insertWithTag("_rtxtWin", newRichText({.size = 23})).at(-185, 16, Left);
-  member.insertWithTag("_proBlood", families::palace::newHpBar(354)).at(-10, 56).scaled(0.9864, 1).setValue(50);
+  member.insertWithTag("_proBlood", newHpBar(354)).at(-10, 56).scaled(0.9864, 1).setValue(50);
   member.insertWithTag("_txtBlood", newText({.size = 20})).at(-10, 56).scaled(0.9864, 1);
   member.insertWithTag("_btnKick", common::newBtn_yellow::createBtn()).at(248, 0);
   member.insertWithTag("_gSign", newGroup()).at(248, 0);

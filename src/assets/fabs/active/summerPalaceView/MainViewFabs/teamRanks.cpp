@@ -28,7 +28,7 @@ Prefab createTeamItem() {
 
 Prefab rewardBanner(std::string_view title) {
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {288, 247, 62, 247}, 750, 514}));
+  root.insertWithTag("_imgBg", newSprite9Image({art::banner, {288, 247, 62, 247}, 750, 514}));
   root.insertWithTag("imgTitle", newImage(title)).at(0, -90);
   return root;
 }

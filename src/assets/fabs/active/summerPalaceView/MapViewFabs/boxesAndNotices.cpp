@@ -14,11 +14,9 @@ void addTwoTabs(Handle root, Point first, std::string_view dotTag) {
 /// The boxes and the packs for sale under two tabs, full screen.
 Prefab createBoxView() {
   Prefab root;
-  root.insertWithTag("imgBg", newBackdrop("assets/newImage/common/bg/1.jpg")).height(getRelativeOffsetHeight(1334));
-  root.insertWithTag(
-          "imgListBg",
-          newSprite9Image(
-              {"assets/newImage/common/image9/img9.jpg", {39, 39, 39, 39}, 730, getRelativeOffsetHeight(1070)}))
+  root.insertWithTag("imgBg", newBackdrop(art::page)).height(getRelativeOffsetHeight(1334));
+  root.insertWithTag("imgListBg",
+                     newSprite9Image({art::pagePanel, {39, 39, 39, 39}, 730, getRelativeOffsetHeight(1070)}))
       .at(375, 150, Top);
   root.insertWithTag("imgPicture", newImage("assets/newImage/scene/summerPalace/other/img2.png"))
       .at(375, 0.5 * H())
@@ -26,7 +24,7 @@ Prefab createBoxView() {
   addTwoTabs(root, {100, 122}, "_imgRmbRed");
   auto share = root.insertWithTag("_gShare", newGroup()).at(600, 118);
   share.insertWithTag("_txtShare", newText({.size = 22}));
-  share.insertWithTag("_btnChk", newOverCheckBox("assets/newImage/common/button/btn22.png")).at(105, 0).sized(44, 45);
+  share.insertWithTag("_btnChk", newTickBox()).at(105, 0);
   root.insertWithTag("_scrollView", newCusScrollView({.width = 720,
                                                       .height = getRelativeOffsetY(1070),
                                                       .topPadding = 15,
@@ -64,13 +62,12 @@ Prefab createBoxViewItem() {
 
 /// A pack for sale, hanging from its origin.
 Prefab createRmbGiftItem() {
-  constexpr Color kBrown{89, 39, 16};
   Prefab root;
   root.insertWithTag("_imgBg",
                      newSprite9Image({"assets/newImage/scene/alliance/box6.png", {100, 331, 287, 322}, natural, 333}))
       .anchor(Top);
   root.insertWithTag("_imgTitleBg", newImage("assets/newImage/scene/alliance/box7.png")).at(0, 34);
-  root.insertWithTag("_txtGiftName", newStrokeText({.size = 26, .strokeColor = kBrown})).at(0, 34);
+  root.insertWithTag("_txtGiftName", newStrokeText({.size = 26, .strokeColor = color::ink})).at(0, 34);
   auto price = root.insertWithTag("_gPrice", newGroup()).at(-300, 228);
   price.insertWithTag("imgBg", newImage("assets/image/scene2/limitWelfare/priceBg.png")).anchor(Left);
   price.insertWithTag("_imgPriceTip", newImage("assets/image/tip/tip19.png")).at(40, 0);
@@ -79,7 +76,7 @@ Prefab createRmbGiftItem() {
                      newStrokeText({.size = 38, .color = {255, 234, 84}, .strokeColor = {149, 45, 12}, .offset = 2}))
       .at(80, 0, Left);
   auto time = root.insertWithTag("_gTime", newGroup()).at(-300, 285);
-  time.insertWithTag("_txtTimeTip", newText({.size = 26, .color = kBrown})).anchor(Left);
+  time.insertWithTag("_txtTimeTip", newText({.size = 26, .color = color::ink})).anchor(Left);
   time.insertWithTag("_imgTimeBg",
                      newSprite9Image({"assets/newImage/scene/alliance/box8.png", {14, 15, 14, 15}, 180, 36}))
       .at(235, 0);
@@ -110,19 +107,16 @@ Prefab createReportItem() {
   root.insertWithTag("_rtxtPlayName",
                      newRichText({.text = "WWWWWWWWWWWWWWWWWWWWWW", .size = 22, .color = color::orange}))
       .at(-238, -54, Left);
-  root.insertWithTag(
-          "_rtxt1",
-          newRichText({.text = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWW\nWWW", .size = 22, .width = 469, .color = color::body}))
+  root.insertWithTag("_rtxt1", newBodyText({.text = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWW\nWWW", .size = 22, .width = 469}))
       .at(-238, -36, TopLeft);
   root.insertWithTag("_rtxtTime", newText({.text = "12:52:30", .size = 22, .color = color::green})).at(318, -54, Right);
-  root.insertWithTag("_rtxt2", newRichText({.text = "WWWWWWWWWWWWWWWWWWWW", .size = 22, .color = color::body}))
-      .at(-238, 58, Left);
+  root.insertWithTag("_rtxt2", newBodyText({.text = "WWWWWWWWWWWWWWWWWWWW", .size = 22})).at(-238, 58, Left);
   return root;
 }
 
 // The banners are centred on their origin.
 
-Prefab banner(std::string_view title, std::string_view background = "assets/newImage/common/bg/2.png") {
+Prefab banner(std::string_view title, std::string_view background = art::banner) {
   Prefab root;
   root.insertWithTag("imgBg", newImage(background)).sized(750, 514);
   root.insertWithTag("imgTitle", newImage(title)).at(0, -90);
@@ -131,7 +125,7 @@ Prefab banner(std::string_view title, std::string_view background = "assets/newI
 
 /// The player has retreated.
 Prefab createRetreatView() {
-  Prefab root = banner("assets/newImage/scene/summerPalace/title/title10.png", "assets/newImage/common/bg/3.png");
+  Prefab root = banner("assets/newImage/scene/summerPalace/title/title10.png", art::lossBanner);
   root.insertWithTag("_txt1", newText({.size = 26})).at(0, 55);
   root.insertWithTag("_txt2", newText({.size = 26, .color = color::warning})).at(0, 110);
   return root;

@@ -28,7 +28,7 @@ void addOpponentHp(Handle info) { palace::addHpBar(info.insertWithTag("gHp", new
 
 void addCooldown(Handle info) {
   auto cooldown = info.insertWithTag("_gCD", newGroup()).at(0, 145);
-  cooldown.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img6.png")).sized(463, 44);
+  cooldown.insertWithTag("imgBg", newImage(art::shade)).sized(463, 44);
   cooldown.insertWithTag("_rtxtCD", newRichText());
   cooldown.insertWithTag("_btnDelCD", newButton({"assets/newImage/scene/summerPalace/button/btn12.png"}))
       .at(205, 0)
@@ -82,7 +82,7 @@ Prefab createBoxEventView() {
   Prefab root;
   root.insertWithTag("_gImgNpc", newGroup());
   auto info = root.insertWithTag("gInfo", newGroup()).at(0, 270);
-  info.insertWithTag("_imgBg", newSprite9Image({art::plate, {14, 86, 14, 86}, 588, 179}));
+  info.insertWithTag("_imgBg", newTextPlate(588, 179));
   info.insertWithTag("_txtName", newText({.text = "NpcName", .size = 26})).at(0, -68);
   info.insertWithTag("_scrollView", newCusScrollView({485, 95}));
   info.insertWithTag("_rtxtKeyNum", newRichText()).at(0, 68);
@@ -96,16 +96,12 @@ Prefab createRmbEventView() {
   Prefab root;
   root.insertWithTag("imgRole", newImage("assets/newImage/scene/summerPalace/other/role2.png"));
   auto speech = root.insertWithTag("_gChat", newGroup()).at(215, -130);
-  speech.insertWithTag("imgBubble",
-                       newSprite9Image({"assets/newImage/common/other/dialog.png", {48, 123, 48, 123}, 280, 120}));
+  speech.insertWithTag("imgBubble", newSprite9Image({art::bubble, {48, 123, 48, 123}, 280, 120}));
   speech.insertWithTag("_rtxtChat", newRichText({.size = 20, .width = 240})).at(-120, -45, TopLeft);
 
   auto info = root.insertWithTag("gInfo", newGroup()).at(0, 280);
   info.insertWithTag("_imgBg", newSprite9Image({kInfoArt, kInfoInsets, natural, 320}));
-  info.insertWithTag("_imgRect", newImage("assets/newImage/common/image9/img9.jpg"))
-      .at(0, -30)
-      .sized(495, 106)
-      .alpha255(184);
+  info.insertWithTag("_imgRect", newImage(art::pagePanel)).at(0, -30).sized(495, 106).alpha255(184);
   info.insertWithTag("_scrollView", newCusScrollView({485, 95})).at(0, -30);
   auto price = info.insertWithTag("_gPrice", newGroup()).at(130, 70);
   price.insertWithTag("imgBg",
@@ -127,7 +123,7 @@ Prefab createRmbEventView() {
 Prefab createRandomEventView() {
   Prefab root;
   palace::addPasserBy(root);
-  root.insertWithTag("imgTalkBg", newSprite9Image({art::plate, {14, 86, 14, 86}, 588, 110})).at(0, 290);
+  root.insertWithTag("imgTalkBg", newTextPlate(588, 110)).at(0, 290);
   root.insertWithTag("_txtName", newText({.text = "NpcName", .size = 26, .width = 452, .align = "center"})).at(0, 290);
   addActionButton(root, "assets/newImage/scene/summerPalace/button/btn17.png");
   return root;

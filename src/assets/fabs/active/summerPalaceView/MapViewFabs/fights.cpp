@@ -104,10 +104,7 @@ Prefab createDefeatedView() {
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/summerPalace/title/title13.png")).at(0, -205);
   root.insertWithTag("_rtxt1", newRichText({.width = 501})).at(0, -135, Top);
   root.insertWithTag("_rtxt2", newRichText({.size = 22})).at(0, -35);
-  root.insertWithTag("imgListBg", newImage("assets/newImage/common/image9/img6.png"))
-      .at(0, -5, Top)
-      .sized(498, 229)
-      .alpha255(170);
+  root.insertWithTag("imgListBg", newImage(art::shade)).at(0, -5, Top).sized(498, 229).alpha255(170);
   root.insertWithTag("_imgLeft", newImage("assets/newImage/common/other/leftArror.png")).at(-130, 16);
   root.insertWithTag("_rtxt3", newRichText({.size = 22})).at(0, 16);
   root.insertWithTag("_imgRight", newImage("assets/newImage/common/other/rightArror.png")).at(130, 16);

@@ -7,8 +7,6 @@ namespace {
 
 namespace palace = families::palace;
 
-constexpr std::string_view kHeadingPlate = "assets/newImage/scene/newMultiActive/image/1.png";
-
 /// The three palaces, full screen. Its layers are laid out on the design canvas.
 Prefab createMapView() {
   constexpr struct { double x, y; } kPalaces[] = {{373.28, 1053.33}, {385.5, 639.7}, {374.93, 261.18}};
@@ -45,7 +43,7 @@ Prefab createHeadItem() {
 
 void addUnlocking(Handle root) {
   auto conditions = root.insertWithTag("gCondition", newGroup()).at(0, -100);
-  conditions.insertWithTag("imgHeadingBg", newImage(kHeadingPlate));
+  conditions.insertWithTag("imgHeadingBg", newImage(art::headingPlate));
   conditions.insertWithTag("_txtCondition", newText({.size = 26}));
   conditions.insertWithTag("_txtConditionTip", newText({.size = 30, .width = 473, .align = "center"})).at(0, 160);
   conditions.insertWithTag("_gConditionItem", newGroup()).at(0, 90);
@@ -72,7 +70,7 @@ Prefab createPalaceDetailView() {
 
   auto monsters = root.insertWithTag("gMonster", newGroup()).at(0, 235);
   monsters.insertWithTag("imgLine", newImage("assets/newImage/common/line/line4.png")).at(0, -32).width(640);
-  monsters.insertWithTag("imgHeadingBg", newImage(kHeadingPlate));
+  monsters.insertWithTag("imgHeadingBg", newImage(art::headingPlate));
   monsters.insertWithTag("_txtMonster", newText({.size = 26}));
   monsters.insertWithTag("_gMonsterItem", newGroup()).at(0, 130);
   root.insertWithTag("_btnDetail", common::newBtn_yellow::createBtn()).at(0, 528);
@@ -84,7 +82,7 @@ Prefab createPalaceDetailView() {
 Prefab createUnlockItem() {
   Prefab root;
   root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/image9/img28.png", {44, 29, 44, 29}, 630}));
-  root.insertWithTag("imgIndexBg", newImage("assets/image/other/rank4.png")).at(-278, 0);
+  root.insertWithTag("imgIndexBg", newImage(art::rankBadge)).at(-278, 0);
   root.insertWithTag("_txtIndex", newText({.text = "1", .size = 30})).at(-278, 0);
   root.insertWithTag("_imgHeadBg", newImage("assets/newImage/scene/summerPalace/image9/img6.png"))
       .at(-180, 0)
@@ -116,7 +114,7 @@ void addConditionBox(Handle zone) {
   auto buttons = box.insertWithTag("_gImgCondition", newGroup());
   buttons.insertWithTag("_btnMap", newTintButton(kButton));
   buttons.insertWithTag("_btnRetreat", newTintButton(kButton));
-  box.insertWithTag("_imgConditionBg", newSprite9Image({art::plate, {14, 86, 14, 86}, 207, 88})).at(0, 52, Top);
+  box.insertWithTag("_imgConditionBg", newTextPlate(207, 88)).at(0, 52, Top);
   for (int line = 1; line <= 3; ++line)
     box.insertWithTag(Joined("_rtxtConditiont", line), newRichText({.size = 22})).at(0, 42 + 27 * line);
   box.insertWithTag("_imgOr", newImage("assets/newImage/scene/summerPalace/tip/cn_tip9.png")).at(-104, 110);

@@ -85,8 +85,7 @@ Prefab createMyShipItem() {
   root.insertWithTag("imgPos", newImage("assets/image/scene2/trade/other/myPos.png"));
   root.insertWithTag("txtTip", newText({.text = "航行中:", .size = 20, .color = kOwnLineGreen})).at(47, -27.28, Left);
   root.insertWithTag("_txtTime", newText({.text = "00:00:50", .size = 20, .color = kOwnLineGreen})).at(47, 1.21, Left);
-  root.insertWithTag("_btnAddSpeed", newButton({.default_ = kSpeedUp, .over = kSpeedUp, .overScale = 0.9}))
-      .at(189.17, -13.08);
+  root.insertWithTag("_btnAddSpeed", newShrinkButton(kSpeedUp, 0.9)).at(189.17, -13.08);
   return root;
 }
 

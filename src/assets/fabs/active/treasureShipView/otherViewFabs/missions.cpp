@@ -26,9 +26,8 @@ Prefab createMissionView() {
 
 /// An experience tile; the origin is its top-left corner.
 Prefab createMissionItem1() {
-  constexpr ProgressOptions kBar{.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                                 .sProgressPath = "assets/newImage/common/progress/16.png",
-                                 .iBgWidth = 100};
+  constexpr ProgressOptions kBar{
+      .sBgPath = art::barTrack, .sProgressPath = "assets/newImage/common/progress/16.png", .iBgWidth = 100};
   Prefab root;
   root.insertWithTag("_gIcon", newGroup()).at(65.0016, 48.3367).scaled(0.9);
   root.insertWithTag("_imgGet", newImage(families::kReceivedStamp)).at(64.5565, 45.0051).scaled(0.7);
@@ -82,7 +81,9 @@ Prefab createPreviewItem() {
   root.insertWithTag("_imgBg", newSprite9Image(panel)).at(-0.0001, 0, Top);
   root.insertWithTag("imgTitleBg", newImage("assets/newImage/scene/newMultiActive/image/4.png")).at(0.0003, 31.8073);
   auto title = root.insertWithTag("_gRank", newGroup()).at(-0.0005, 26.012);
-  title.insertWithTag("_txtTitle", newStrokeText({.size = 26, .color = {255, 218, 171}, .strokeColor = {16, 16, 16}}))
+  title
+      .insertWithTag("_txtTitle",
+                     newStrokeText({.size = 26, .color = {255, 218, 171}, .strokeColor = color::blackOutline}))
       .at(-0.0001, 5);
   addLabel(root, 2, {-306.2791, 79.0685}, {-289.3315, 78.0692});
   root.insertWithTag("_gAward2", newGroup()).at(0, 93.9256);

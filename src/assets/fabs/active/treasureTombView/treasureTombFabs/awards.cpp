@@ -49,7 +49,7 @@ Prefab createHandBookItem() {
   root.insertWithTag("_g_bg", newGroup());
   root.insertWithTag("_g_treasure", newGroup()).scaled(1.5);
   root.insertWithTag("_img_mask", newImage("assets/newImage/scene2/treasureTomb/image/img2.png"));
-  root.insertWithTag("_txt_no", newRichText({.size = 36, .color = {156, 156, 156}})).at(0, 60);
+  root.insertWithTag("_txt_no", newRichText({.size = 36, .color = color::midGrey})).at(0, 60);
   root.insertWithTag("_img_red", newImage(art::redCount)).at(92, -100);
   return root;
 }
@@ -64,7 +64,7 @@ Prefab createTreasureAchieveDetail() {
   root.insertWithTag("_g_treasure", newGroup()).at(170, 534).scaled(1.5);
   root.insertWithTag("_txt_name", newBodyText({.size = 29})).at(298, 445, Left);
   root.insertWithTag("_txt_detail", newBodyText({.size = 26, .width = 390, .yDis = "6"})).at(298, 478, TopLeft);
-  root.insertWithTag("img_126", newImage(dungeon::kHeadingPlate)).at(375, 679, Top);
+  root.insertWithTag("img_126", newImage(art::headingPlate)).at(375, 679, Top);
   root.insertWithTag("_txt_tip", newRichText({.size = 28, .color = {255, 218, 171}})).at(375, 700);
   root.insertWithTag("_cs_cusScrollView", newCusScrollView({660, 195})).at(375, 729, Top);
   root.insertWithTag("_btn_get", common::newBtn_yellow::createBtn()).at(375, 984);

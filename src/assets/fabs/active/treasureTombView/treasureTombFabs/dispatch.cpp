@@ -34,7 +34,7 @@ Prefab createSendView() {
   root.insertWithTag("_btn_send", common::newBtn_yellow::createBtn()).at(154, 1168);
   root.insertWithTag("_btn_no", common::newBtn_red::createBtn()).at(601, 1168);
   root.insertWithTag("_txt_no", newRichText({.size = 28})).at(375, 790);
-  root.insertWithTag("_txt_tip", newRichText({.color = {156, 156, 156}})).at(722, 1252, Right);
+  root.insertWithTag("_txt_tip", newRichText({.color = color::midGrey})).at(722, 1252, Right);
   return root;
 }
 

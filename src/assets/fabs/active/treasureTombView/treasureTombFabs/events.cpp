@@ -49,7 +49,7 @@ Prefab createEventBtn() {
   Prefab root;
   root.insertWithTag("img_bg", newImage("assets/newImage/scene2/treasureTomb/btn/btn2.png"));
   root.insertWithTag("_txt_btn",
-                     newRichText({.size = 36, .width = 500, .color = dungeon::kBrown, .align = 0.5, .yDis = "6"}));
+                     newRichText({.size = 36, .width = 500, .color = color::ink, .align = 0.5, .yDis = "6"}));
   return root;
 }
 

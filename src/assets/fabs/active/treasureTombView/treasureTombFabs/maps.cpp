@@ -87,7 +87,7 @@ Prefab createMapServantHeadItem() {
   Prefab root;
   root.insertWithTag("_img_headBg", newImage("assets/newImage/scene2/treasureTomb/image/img4.png"));
   root.insertWithTag("_g_head", newGroup());
-  root.insertWithTag("img_329", newImage("assets/newImage/common/image9/img6.png")).at(0, 50).sized(180, 40);
+  root.insertWithTag("img_329", newImage(art::shade)).at(0, 50).sized(180, 40);
   root.insertWithTag("_txt_hp", newRichText({.size = 30, .color = color::warning})).at(0, 50);
   return root;
 }
@@ -108,7 +108,7 @@ Prefab createMapPoint() {
 
 void addCornerControl(Handle root, std::string_view name, std::string_view plateTag, Num x) {
   auto control = root.insertWithTag(Joined("_g_", name), newGroup()).at(x, getRelativeOffsetY(1292));
-  control.insertWithTag(Joined("_bm_", name), dungeon::newButtonCaption(50));
+  control.insertWithTag(Joined("_bm_", name), newIconCaption(50));
   control.insertWithTag(plateTag, newImage("assets/newImage/scene2/treasureTomb/image/img23.png")).at(0, 25);
   control.insertWithTag(Joined("_img_", name, "Red"), newImage(art::redCount)).at(70, -22);
 }
@@ -117,7 +117,7 @@ void addCornerControl(Handle root, std::string_view name, std::string_view plate
 Prefab createChooseMapView() {
   const CusListOptions maps{.width = 700, .height = getRelativeOffsetY(1115), .lineGap = 0};
   Prefab root;
-  root.insertWithTag("img_371", newBackdrop("assets/newImage/common/bg/1.jpg")).at(0.5 * W(), 0.5 * H());
+  root.insertWithTag("img_371", newBackdrop(art::page)).at(0.5 * W(), 0.5 * H());
   root.insertWithTag("img_bg_1", newPanel(710, getRelativeOffsetHeight(1118))).at(375, 135, Top);
   root.insertWithTag("_cl_cusListView", newColumnList(maps)).at(375, 135, Top);
   root.insertWithTag("img_435", newImage(kScoreIcon)).at(48, 106);
@@ -134,7 +134,7 @@ Prefab createChooseMapItem() {
   constexpr std::string_view kOrnament = "assets/newImage/scene2/treasureTomb/image/img10.png";
   Prefab root;
   root.insertWithTag("_g_bg", newGroup());
-  root.insertWithTag("_txt_mapName", newRichText({.size = 28, .color = dungeon::kBrown, .yDis = "10"})).at(0, -150);
+  root.insertWithTag("_txt_mapName", newRichText({.size = 28, .color = color::ink, .yDis = "10"})).at(0, -150);
   root.insertWithTag("_img_line1", newImage(kOrnament)).at(-140, -140, Bottom).height(20);
   root.insertWithTag("_img_line2", newImage(kOrnament)).at(140, -140, Bottom).height(20);
   root.insertWithTag("_g_tag", newGroup()).at(-285, -125);

@@ -22,7 +22,7 @@ void addBagAndSafeBox(Handle parent, Storage bag, Storage safeBox) {
     const Point heading{place.x + width / 2, place.y - 14};
     parent.insertWithTag(Joined("img_", name), newStoragePanel(width, place.height)).at(place.x, place.y, TopLeft);
     parent.insertWithTag(Joined("img_", name, "Title"), newImage(plate)).at(heading);
-    parent.insertWithTag(Joined("_txt_", name), newRichText({.size = 30, .color = {255, 252, 179}})).at(heading);
+    parent.insertWithTag(Joined("_txt_", name), newRichText({.size = 30, .color = color::lemon})).at(heading);
   };
   addStorage("bag", bag, 413, "assets/newImage/scene2/treasureTomb/image/img16.png");
   addStorage("box", safeBox, 312, "assets/newImage/scene2/treasureTomb/image/img17.png");
@@ -46,7 +46,7 @@ void addPool(Handle root) {
 void addMiddleBand(Handle root) {
   constexpr double kY = 667;
   auto band = root.insertWithTag("g_mid", newGroup()).at(0, getRelativeOffsetMiddleY(0));
-  band.insertWithTag("img_scoreBg", newImage(dungeon::kPlate)).at(375, kY).height(38);
+  band.insertWithTag("img_scoreBg", newImage(art::plate)).at(375, kY).height(38);
   band.insertWithTag("_txt_score", newBodyText()).at(375, kY);
   band.insertWithTag("_img_score", newImage(kScoreIcon)).at(295, kY).scaled(0.65);
   auto addDropZone = [&](std::string_view name, Num x) {
@@ -139,7 +139,7 @@ Prefab createLeaveView() {
   middle.insertWithTag("img_role", newImage("assets/newImage/scene2/treasureTomb/image/img18.png"))
       .at(150, 270)
       .scaled(0.85);
-  middle.insertWithTag("img_bubble", newImage("assets/newImage/common/other/dialog.png")).at(510, 220);
+  middle.insertWithTag("img_bubble", newImage(art::bubble)).at(510, 220);
   middle.insertWithTag("_txt_info", newRichText({.width = 340, .color = color::name, .yDis = "5"})).at(515, 165, Top);
   middle.insertWithTag("img_score_0", newImage(kScoreIcon)).at(362, 255).scaled(0.65);
   middle.insertWithTag("_txt_result", newRichText({.color = color::name, .yDis = "5"})).at(388, 255, Left);
@@ -150,7 +150,7 @@ Prefab createLeaveView() {
   middle.insertWithTag("_g_bag", newGroup()).at(59, 445);
   middle.insertWithTag("_g_safeBox", newGroup()).at(488, 444);
 
-  root.insertWithTag("img_scoreBg", newSprite9Image({dungeon::kPlate, {14, 86, 14, 86}, 500, 36})).at(195, 94);
+  root.insertWithTag("img_scoreBg", newTextPlate(500, 36)).at(195, 94);
   root.insertWithTag("_txt_score", newBodyText()).at(62, 94, Left);
   root.insertWithTag("_img_score", newImage(kScoreIcon)).at(34, 94).scaled(0.65);
   return root;

@@ -71,11 +71,10 @@ Prefab createPassView() {
   addBonus(root, {164, -426}, {218.7087, -382.6621});
 
   auto paidHeader = root.insertWithTag("_g_gift1", newGroup()).at(100, -214);
-  paidHeader.insertWithTag("_txt_gift1", newRichText({.width = 170, .color = kHeaderInk, .align = 0.5, .valign = 0.5}))
-      .at(8, 0);
+  paidHeader.insertWithTag("_txt_gift1", newCentredText({.width = 170, .color = kHeaderInk})).at(8, 0);
   paidHeader.insertWithTag("_img_lock1", newImage(families::kPassLock)).at(-75, 0);
   root.insertWithTag("_btn_close", newButton({kPassCloseButton, kPassCloseButton})).at(328.148, -270.1483).mirrored();
-  root.insertWithTag("_txt_lv", newText({.color = dungeon::kBrown})).at(-145, -277);
+  root.insertWithTag("_txt_lv", newText({.color = color::ink})).at(-145, -277);
   root.insertWithTag("_txt_fx", newStrokeText(freeHeader)).at(-250.0003, -214.9998);
   return root;
 }

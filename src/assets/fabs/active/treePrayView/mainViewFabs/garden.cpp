@@ -14,9 +14,7 @@ void addTag(Handle parent, std::string_view label, Num labelX, Num markX) {
 }
 
 void addServerProgress(Handle root) {
-  const ProgressOptions bar{.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                            .sProgressPath = "assets/newImage/common/progress/16_green.png",
-                            .iBgWidth = 460};
+  const ProgressOptions bar{.sBgPath = art::barTrack, .sProgressPath = art::greenFill, .iBgWidth = 460};
   auto strip = root.insertWithTag("gTopPro", newGroup()).at(375, 155);
   strip.insertWithTag("imgBg", newImage("assets/newImage/scene/treePray/image/img3.png"));
   strip.insertWithTag("_gTopIcon", newGroup()).at(-270, 0).scaled(0.95);
@@ -106,7 +104,7 @@ void addDrawResult(Handle root) {
   auto icon = result.insertWithTag("_gResultIcon", newGroup()).at(375, 910);
   icon.insertWithTag("imgIconBg", newImage("assets/newImage/scene/treePray/image/img7.png"));
   result.insertWithTag("_txtTip3", newRichText({.size = 26})).at(375, 560);
-  result.insertWithTag("_txtResultWin", newRichText({.color = color::body})).at(375, 820);
+  result.insertWithTag("_txtResultWin", newBodyText()).at(375, 820);
   result.insertWithTag("_txtResultLose", newRichText({.color = color::warning})).at(375, 910);
   result.insertWithTag("_btnCloseResult", newTintButton("assets/newImage/scene/treePray/btn/btn1.png")).at(660, 620);
   result.insertWithTag("imgTitle", newImage("assets/newImage/scene/treePray/language/cn_tip3.png")).at(375, 470);

@@ -5,12 +5,6 @@ namespace assets::fabs::active::treePrayView::mainViewFabs {
 namespace {
 
 constexpr std::string_view kClose = "assets/newImage/scene/treePray/btn/btn2.png";
-constexpr std::string_view kBanner = "assets/newImage/common/bg/2.png";
-
-Owned newBar(Num width, std::string_view fill = "assets/newImage/common/progress/16_green.png") {
-  return newProgress(
-      {.sBgPath = "assets/newImage/common/progress/16_bg.png", .sProgressPath = fill, .iBgWidth = width});
-}
 
 void addTreeTexts(Handle panel) {
   constexpr int kLeft = -290, kNextEffectY = 100, kNextNumberY = 272;
@@ -43,10 +37,10 @@ void addTreePanel(Handle root) {
   panel.insertWithTag("_btnClose", newTintButton(kClose)).at(320, -8);
 
   auto server = panel.insertWithTag("_gProSer", newGroup()).at(0, 145);
-  server.insertWithTag("_progressSer", newBar(600)).setValue(50);
+  server.insertWithTag("_progressSer", newBar(art::greenFill, 600)).setValue(50);
   server.insertWithTag("_txtProSer", newRichText());
   auto personal = panel.insertWithTag("_gProPer", newGroup()).at(0, 320);
-  personal.insertWithTag("_progressPer", newBar(600)).setValue(50);
+  personal.insertWithTag("_progressPer", newBar(art::greenFill, 600)).setValue(50);
   personal.insertWithTag("_txtProPer", newRichText());
   addTreeTexts(panel);
   panel.insertWithTag("_gUpAni", newGroup()).at(0, 295);
@@ -64,9 +58,7 @@ void addPrayerControls(Handle root) {
   auto option = controls.insertWithTag("gOneKey", newGroup()).at(650, 1296);
   option.insertWithTag("imgBg", newImage(kStrip)).sized(200, 45);
   option.insertWithTag("_txtOneKey", newRichText());
-  option.insertWithTag("_checkOneKey", newOverCheckBox("assets/newImage/common/button/btn22.png", "over"))
-      .at(-88, 0)
-      .sized(44, 45);
+  option.insertWithTag("_checkOneKey", newTickBox("over")).at(-88, 0);
 }
 
 void addHandPanel(Handle root) {
@@ -74,7 +66,7 @@ void addHandPanel(Handle root) {
   auto popup = root.insertWithTag("_gAni", newGroup()).hidden();
   popup.insertWithTag("_gAniMask", newGroup());
   auto panel = popup.insertWithTag("Group_46", newGroup()).at(0, getRelativeOffsetMiddleY(0));
-  panel.insertWithTag("imgBg", newSprite9Image({kBanner, {329, 247, 159, 247}, 750, 730})).at(375, 667);
+  panel.insertWithTag("imgBg", newSprite9Image({art::banner, {329, 247, 159, 247}, 750, 730})).at(375, 667);
   panel.insertWithTag("imgTitle", newImage("assets/newImage/scene/treePray/language/cn_tip5.png")).at(375, 465);
   auto window = panel.insertWithTag("container_1", newContainer(653, 417)).at(375, 770);
   window.insertWithTag("imgPicture", newImage("assets/newImage/scene/treePray/bg/bg5.jpg"))
@@ -99,9 +91,7 @@ Prefab createGoldView() {
   auto panel = root.insertWithTag("Group_1559", newGroup()).at(375, getRelativeOffsetMiddleY(667));
   panel.insertWithTag("imgBg", newImage("assets/newImage/scene/treePray/bg/bg3.png")).sized(750, 846);
   panel.insertWithTag("imgTitle", newImage("assets/newImage/scene/treePray/language/cn_tip4.png")).at(0, -300);
-  panel.insertWithTag("_progress", newBar(380, "assets/newImage/common/progress/16_orange.png"))
-      .at(0, 170)
-      .setValue(50);
+  panel.insertWithTag("_progress", newBar(art::orangeFill, 380)).at(0, 170).setValue(50);
   panel.insertWithTag("_txtGold", newRichText({.size = 22})).at(0, 170);
   panel.insertWithTag("_imgGold", newImage(art::gold)).at(-195, 170).scaled(0.7);
   panel.insertWithTag("_btnClose", newTintButton(kClose)).at(315, -340);
@@ -114,7 +104,7 @@ Prefab createGoldView() {
 /// A tree's new level, centred on the origin.
 Prefab createUpPop() {
   Prefab root;
-  root.insertWithTag("img_6", newImage(kBanner)).sized(750, 514);
+  root.insertWithTag("img_6", newImage(art::banner)).sized(750, 514);
   root.insertWithTag("_bmTitle", newBMText({.size = 50, .font = font::rewardTitle})).at(0, -85);
   root.insertWithTag("_imgGold", newImage(art::gold));
   root.insertWithTag("_imgArrow", newImage("assets/image/other/upgrade.png")).at(75, 0);

@@ -6,18 +6,14 @@
 namespace assets::fabs::active::vtQiqinshiView::mainViewFabs {
 namespace {
 
-constexpr Color kBody{226, 219, 203}, kHpOutline{68, 57, 57};
+constexpr Color kBody = color::detail, kHpOutline{68, 57, 57};
 constexpr std::string_view kFigureMask = "assets/newImage/scene/vtQiqinshi/image/imgMask.jpg";
 constexpr std::string_view kBossMark = "assets/newImage/scene/vtQiqinshi/tip/cn_tip6.png";
 constexpr std::string_view kHelpedMark = "assets/newImage/scene/jinlongTemple/other/helped.png";
 
-Owned newBodyText(Num size = 24) { return newRichText({.size = size, .color = kBody}); }
-
-Owned newCentredText(Num size, Num width) {
+Owned newParagraph(Num size, Num width) {
   return newRichText({.size = size, .width = width, .color = kBody, .align = 0.5});
 }
-
-Owned newButtonCaption(Num size) { return newBMText({.size = size, .font = font::btnTitle, .charSpace = -5}); }
 
 void addTitledBar(Handle root, Num x) {
   root.insertWithTag("_gTop", common::topView6::createTopView()).at(x, 38).insertWithTag("_bmTitle", newPopupTitle(46));
@@ -48,19 +44,19 @@ void addRightColumn(Handle bottom) {
   column.insertWithTag("_btnVisit", newTintButton("assets/newImage/scene/vtQiqinshi/image/btn4.png"))
       .at(670, 1115)
       .scaled(0.9);
-  column.insertWithTag("_bmVisit", newButtonCaption(56)).at(670, 1145).scaled(0.9);
+  column.insertWithTag("_bmVisit", newIconCaption(56)).at(670, 1145).scaled(0.9);
   column.insertWithTag("_imgVisitRed", newImage(art::redCount)).at(710.5577, 1082.55);
   column.insertWithTag("_gBtnUP", newGroup()).at(670, 1000).scaled(0.9);
-  column.insertWithTag("_bmUp", newButtonCaption(56)).at(670, 1030).scaled(0.9);
+  column.insertWithTag("_bmUp", newIconCaption(56)).at(670, 1030).scaled(0.9);
 }
 
 void addOwnFigures(Handle bottom) {
-  bottom.insertWithTag("_txtMyScore", newBodyText()).at(380, 1259, Left);
-  bottom.insertWithTag("_txtMyRank", newBodyText()).at(380, 1300, Left);
+  bottom.insertWithTag("_txtMyScore", newRichText({.color = kBody})).at(380, 1259, Left);
+  bottom.insertWithTag("_txtMyRank", newRichText({.color = kBody})).at(380, 1300, Left);
   auto strength = bottom.insertWithTag("gTili", newGroup()).at(546.7628, 1198.57);
   strength.insertWithTag("imgTili", newImage("assets/newImage/common/image9/img30.png")).at(-76, 0).sized(250, 43);
   strength.insertWithTag("_txtCurTili", newRichText({"text"})).at(-95, 0);
-  strength.insertWithTag("_btnAddTili", newOverButton("assets/newImage/common/button/btn1.png")).at(20, 0);
+  strength.insertWithTag("_btnAddTili", newOverButton(art::addButton)).at(20, 0);
   bottom.insertWithTag("_gMyHp", newGroup()).at(184, 1310);
   bottom.insertWithTag("_txtMyHp", newStrokeText({.size = 22, .strokeColor = kHpOutline})).at(184, 1310);
   addBuffIcons(bottom.insertWithTag("_gBuffIcon", newGroup()).at(0, 1257), 80, 100, 0.8);
@@ -82,7 +78,7 @@ void addBottomPanel(Handle root) {
       .sized(750, 155);
   auto down = bottom.insertWithTag("_gBtn", newGroup()).at(670, 1254);
   down.insertWithTag("_gBtnDown", newGroup());
-  down.insertWithTag("_bmDown", newButtonCaption(60)).at(0, 26);
+  down.insertWithTag("_bmDown", newIconCaption(60)).at(0, 26);
   down.insertWithTag("_gBtnLight", newGroup()).at(0, 12);
   auto left = bottom.insertWithTag("_gRed", newGroup());
   left.insertWithTag("_btnRed", newTintButton("assets/newImage/scene/vtQiqinshi/image/img8.png"))
@@ -105,10 +101,10 @@ Prefab createMainView() {
       .at(375, 196)
       .sized(750, 79);
   detail.insertWithTag("imgLabel", newImage("assets/newImage/scene/vtQiqinshi/tip/cn_tip4.png")).at(375, 180);
-  detail.insertWithTag("_txtDetail", newBodyText(22)).at(375, 211);
+  detail.insertWithTag("_txtDetail", newRichText({.size = 22, .color = kBody})).at(375, 211);
   root.insertWithTag("_gCard", newGroup());
   auto banner = root.insertWithTag("_gShowTip", newGroup()).at(375, 714).scaled(1.3);
-  banner.insertWithTag("imgBg", newImage("assets/newImage/common/image9/img7.png")).width(400);
+  banner.insertWithTag("imgBg", newImage(art::plate)).width(400);
   banner.insertWithTag("_bmTip1", newPopupTitle(36));
   addBottomPanel(root);
   return root;
@@ -138,8 +134,8 @@ Prefab createCardView() {
   addBossFigure(face, -54).scaled(kScale);
   face.insertWithTag("_gEffect", newGroup()).at(0, 70);
   face.insertWithTag("_imgBoss", newImage(kBossMark)).at(0, 12).scaled(0.6);
-  face.insertWithTag("_txtName", newBodyText(18)).at(0, 40);
-  face.insertWithTag("_txtScore", newBodyText(18)).at(0, 62);
+  face.insertWithTag("_txtName", newRichText({.size = 18, .color = kBody})).at(0, 40);
+  face.insertWithTag("_txtScore", newRichText({.size = 18, .color = kBody})).at(0, 62);
   addHpLine(face, 84, 18).scaled(0.7);
   face.insertWithTag("_imgBroke", newImage("assets/newImage/scene/vtQiqinshi/image/img7.png")).scaled(kScale);
   face.insertWithTag("_imgOver", newImage("assets/newImage/common/tip/cn_tip_ywc.png")).scaled(0.7);
@@ -161,15 +157,15 @@ void addActionPanel(Handle root) {
                      newSprite9Image({"assets/newImage/scene/vtQiqinshi/image/img13.png", {14, 86, 14, 86}, 750, 309}))
       .at(0, 103.4, Top);
   panel.insertWithTag("_txtUseTili", newRichText({.size = 28})).at(0, 155);
-  panel.insertWithTag("_txtMysay", newCentredText(28, 630)).at(0.0007, 220);
+  panel.insertWithTag("_txtMysay", newParagraph(28, 630)).at(0.0007, 220);
   panel.insertWithTag("_btnYes", common::newBtn_yellow::createBtn()).at(0, 330);
   panel.insertWithTag("_btnHelp", newImage("assets/newImage/scene/jinlongTemple/other/seekHelp.png")).at(-145, 330);
   panel.insertWithTag("_imgHaveHelp", newImage(kHelpedMark)).at(-145, 330);
   auto choice = panel.insertWithTag("_gPass", newGroup());
   choice.insertWithTag("_btnFight", common::newBtn_yellow::createBtn()).at(-160, 330);
   choice.insertWithTag("_btnPass", common::newBtn_blue::createBtn()).at(160, 330);
-  choice.insertWithTag("_txtFightTip", newBodyText()).at(-160, 380);
-  choice.insertWithTag("_txtPassTip", newBodyText()).at(160, 380);
+  choice.insertWithTag("_txtFightTip", newRichText({.color = kBody})).at(-160, 380);
+  choice.insertWithTag("_txtPassTip", newRichText({.color = kBody})).at(160, 380);
   panel.insertWithTag("_txtBottomTip1", newRichText({.color = color::grey})).at(333, 430, Right);
   panel.insertWithTag("_txtBottomTip2", newRichText({.color = color::grey})).at(0, 480);
 }
@@ -184,15 +180,15 @@ Prefab createDetailView() {
   card.insertWithTag("_gAwardIcon", newGroup()).at(-48, -121.97).scaled(0.75);
   card.insertWithTag("_gFireEffect", newGroup()).at(0, 160).scaled(2.3);
   card.insertWithTag("_imgBoss", newImage(kBossMark)).at(0, 44);
-  card.insertWithTag("_txtName", newCentredText(28, 330)).at(0, 118, Bottom);
-  card.insertWithTag("_txtScore", newBodyText(28)).at(0, 144);
+  card.insertWithTag("_txtName", newParagraph(28, 330)).at(0, 118, Bottom);
+  card.insertWithTag("_txtScore", newRichText({.size = 28, .color = kBody})).at(0, 144);
   addHpLine(card, 192, 28);
   root.insertWithTag("_gEffect", newGroup()).at(0, -170);
   root.insertWithTag("_gCardClose", newGroup()).at(0, -170);
 
   auto talk = root.insertWithTag("_gDialog", newGroup());
   talk.insertWithTag("_imgDialog", newBuffBubble(330, 142)).at(220, -485.63).scaled(-1);
-  talk.insertWithTag("_txtDialog", newCentredText(24, 240)).at(220, -497.61);
+  talk.insertWithTag("_txtDialog", newParagraph(24, 240)).at(220, -497.61);
   addActionPanel(root);
   return root;
 }
@@ -236,9 +232,9 @@ Prefab createFightResultView() {
 Prefab createPassResult() {
   Prefab root;
   root.insertWithTag("_txtInfo1", newRichText({.width = 600, .color = kBody, .yDis = "3"})).at(0, -40, Top);
-  root.insertWithTag("_txtInfo2", newBodyText()).at(0, 75, Top);
-  root.insertWithTag("_txtInfo3", newBodyText()).at(0, 130, Top);
-  root.insertWithTag("_txtInfo4", newBodyText()).at(0, 245, Top);
+  root.insertWithTag("_txtInfo2", newRichText({.color = kBody})).at(0, 75, Top);
+  root.insertWithTag("_txtInfo3", newRichText({.color = kBody})).at(0, 130, Top);
+  root.insertWithTag("_txtInfo4", newRichText({.color = kBody})).at(0, 245, Top);
   return root;
 }
 
@@ -257,7 +253,7 @@ Prefab createBossCome() {
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/vtQiqinshi/tip/cn_tip5.png"))
       .at(-47.0941, -42.56)
       .sized(846, 320);
-  root.insertWithTag("_txtEffect", newCentredText(32, 600)).at(-52.5151, 53.6, Top);
+  root.insertWithTag("_txtEffect", newParagraph(32, 600)).at(-52.5151, 53.6, Top);
   root.insertWithTag("_txtTip", newRichText({.size = 32, .color = {118, 118, 118}})).at(-57.46, 167.65);
   return root;
 }
@@ -273,7 +269,7 @@ Prefab createShowFirst() {
       .at(375, 750)
       .sized(700, 160);
   notice.insertWithTag("_txtFirst", newRichText({.width = 550, .yDis = "5"})).at(375, 743);
-  notice.insertWithTag("_txtTip", newRichText({.color = {156, 156, 156}})).at(375, 950);
+  notice.insertWithTag("_txtTip", newRichText({.color = color::midGrey})).at(375, 950);
   root.insertWithTag("_gTop", newGroup()).at(0, 1334);
   return root;
 }
@@ -299,8 +295,7 @@ Prefab createRetreatView() { return families::retreatSummary(); }
 /// A picture over a text, about its origin.
 Prefab createResultView() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {313, 375, 200, 375}, 750, 750}))
-      .at(0, -90);
+  root.insertWithTag("imgBg", newSprite9Image({art::banner, {313, 375, 200, 375}, 750, 750})).at(0, -90);
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/vtQiqinshi/tip/cn_tip2.png")).at(0.0002, -302);
   root.insertWithTag("_gImg", newGroup()).at(0, 10);
   root.insertWithTag("img103_0", newImage("assets/newImage/scene/zhizao/box/box2.png"))

@@ -18,11 +18,11 @@ Prefab createGetAwardView() {
   families::addBanner(root, "_imgBg", 709.9008);
   families::addBannerTitle(root).at(0, 162.9248);
   auto note = root.insertWithTag("_gNote", newGroup()).at(0, 229.0581);
-  note.insertWithTag("_txtInfo", newRichText({.width = 700, .color = color::body, .align = 0.5})).anchor(Top);
+  note.insertWithTag("_txtInfo", newBodyText({.width = 700, .align = 0.5})).anchor(Top);
   note.insertWithTag("_gMIcon", newGroup()).at(0, 40.2369);
 
   auto bottom = root.insertWithTag("_gBottom", newGroup()).at(0, 450);
-  bottom.insertWithTag("imgTipBg", newImage("assets/newImage/common/image9/img6.png")).sized(257, 45);
+  bottom.insertWithTag("imgTipBg", newImage(art::shade)).sized(257, 45);
   bottom.insertWithTag("imgR", newImage(kOrnament)).at(210, 10).mirrored();
   bottom.insertWithTag("imgL", newImage(kOrnament)).at(-210, 10);
   bottom.insertWithTag("_txtATip", newRichText({.color = color::name}));
@@ -81,7 +81,7 @@ Prefab createAchiItem() {
   root.insertWithTag("_imgBg", newPanel(619.4219, 312.1975, {26, 29, 26, 29})).anchor(TopLeft);
   root.insertWithTag("_gAchiBg", newGroup()).at(310.7024, 112);
   root.insertWithTag("_txtTitle", newText({.size = 26})).at(532.4486, 93.644, {0.4941, 0.6428});
-  root.insertWithTag("_rtxtPR", newRichText({.size = 26, .color = color::body})).at(533.1014, 144.5819);
+  root.insertWithTag("_rtxtPR", newBodyText({.size = 26})).at(533.1014, 144.5819);
   root.insertWithTag("_gPattern", newGroup()).at(235, 116.7943);
   root.insertWithTag("_gAward", newGroup()).at(7, 231.6705);
   return root;

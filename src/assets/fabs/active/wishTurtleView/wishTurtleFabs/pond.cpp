@@ -78,12 +78,12 @@ void addWishControls(Handle root) {
       .at(-11.0009, -122.8679);
   controls.insertWithTag("imgNumBg", newImage(art::plate)).at(0, 32.3);
   controls.insertWithTag("_rtxtNum", newRichText()).at(0, 32);
-  controls.insertWithTag("_btnAdd", newOverButton("assets/newImage/common/button/btn1.png")).at(77.0469, 32);
+  controls.insertWithTag("_btnAdd", newOverButton(art::addButton)).at(77.0469, 32);
 
   auto addOption = [controls](std::string_view tag, Num x, std::string_view tickTag, std::string_view labelTag) {
     auto option = controls.insertWithTag(tag, newGroup()).at(x, 90);
     option.insertWithTag("imgCheck", newImage("assets/newImage/scene/defendCity/bg/img8.png")).width(160);
-    option.insertWithTag(tickTag, newOverButton("assets/newImage/common/button/btn22.png")).at(-58, 0);
+    option.insertWithTag(tickTag, newOverButton(art::tickBox)).at(-58, 0);
     option.insertWithTag(labelTag, newText({.text = "5×", .color = color::body})).at(22, 0);
   };
   addOption("_gCheck", -129.6069, "_btnCheck", "_txtOneKeyTip");

@@ -12,15 +12,14 @@ constexpr Insets kBannerInsets{200, 247, 50, 247};
 Prefab createResultView() {
   Prefab root;
   auto win = root.insertWithTag("_g_win", newGroup());
-  win.insertWithTag("_img_winBg", newSprite9Image({families::kAwardBanner, kBannerInsets, 750, 450.3473}))
-      .at(0, -1, Top);
+  win.insertWithTag("_img_winBg", newSprite9Image({art::banner, kBannerInsets, 750, 450.3473})).at(0, -1, Top);
   win.insertWithTag("img_winRole", newImage("assets/newImage/scene/chat/type/imgIcon/115.png")).at(0, 313);
   win.insertWithTag("img_tip", newImage("assets/newImage/common/bg/7.png")).at(0, 231);
   win.insertWithTag("_txt_win", newRichText({.width = 298.622, .color = color::highlight, .align = 0.5, .yDis = "10"}))
       .at(0, 216.7, Top);
 
   auto lose = root.insertWithTag("_g_lose", newGroup());
-  lose.insertWithTag("_img_loseBg", newSprite9Image({families::kDefeatBanner, kBannerInsets, 750, 514})).anchor(Top);
+  lose.insertWithTag("_img_loseBg", newSprite9Image({art::lossBanner, kBannerInsets, 750, 514})).anchor(Top);
   lose.insertWithTag("img_loseRole", newImage("assets/newImage/scene/chat/type/imgIcon/113.png")).at(0, 313);
   lose.insertWithTag("_txt_lose", newText({.color = color::name})).at(1, 422.7);
 

@@ -117,7 +117,7 @@ Prefab createMainView() {
       .sized(750, 1623);
   auto award = root.insertWithTag("_g_roundAward", newGroup()).at(88.2, 152.9);
   award.insertWithTag("_btn_roundAward", newTintButton("assets/newImage/scene/wujCard/btn/btn1.png"));
-  award.insertWithTag("_bm_roundAward", newBMText({.size = 56, .font = font::btnTitle, .charSpace = -5})).at(0, 39);
+  award.insertWithTag("_bm_roundAward", newIconCaption(56)).at(0, 39);
 
   auto table = root.insertWithTag("_gCenter", newGroup()).at(0, getRelativeOffsetMiddleY(0));
   table.insertWithTag("_g_dir", newGroup()).at(375, 667);

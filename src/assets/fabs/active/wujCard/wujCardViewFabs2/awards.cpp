@@ -18,9 +18,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = families::kSi
 void addMilestoneBar(Handle root) {
   const ScrollViewOptions sideways{
       .width = 690, .height = 145, .rightPadding = 30, .verticalScrollDisabled = true, .isBounceEnabled = true};
-  const ProgressOptions bar{.sBgPath = "assets/newImage/common/progress/16_bg.png",
-                            .sProgressPath = "assets/newImage/common/progress/16_orange.png",
-                            .iBgWidth = 670};
+  const ProgressOptions bar{.sBgPath = art::barTrack, .sProgressPath = art::orangeFill, .iBgWidth = 670};
   auto track = root.insertWithTag("_cs_cusScrollView", newCusScrollView(sideways)).at(0, 184, Bottom);
   track.insertWithTag("_pro_box", newProgress(bar)).at(15, 90, Left).setValue(50);
   track.insertWithTag("img_start", newImage("assets/newImage/scene/wujCard/image/33.png")).at(30, 90);

@@ -11,7 +11,7 @@ Prefab createEnterView() {
   addRulePlate(root).at(105, 50);
   root.insertWithTag("img_recordBg", newImage(kLineStrip)).at(375, 150).sized(650, 35);
   root.insertWithTag("_g_myRecord", newGroup()).at(75, 150);
-  root.insertWithTag("_txt_myInfo", newRichText({.color = color::body})).at(135, 150, Left);
+  root.insertWithTag("_txt_myInfo", newBodyText()).at(135, 150, Left);
 
   auto tip = root.insertWithTag("_g_tip1", newGroup()).at(750, getRelativeOffsetY(889));
   tip.insertWithTag("img_bg", newImage(kLineStrip)).at(20, 0, Right).sized(526, 60);
@@ -19,7 +19,7 @@ Prefab createEnterView() {
 
   auto awardCount = root.insertWithTag("_g_tip2", newGroup()).at(375, getRelativeOffsetMiddleY(804));
   awardCount.insertWithTag("img_bg", newImage(art::plate)).width(300);
-  awardCount.insertWithTag("_txt_awradTimes", newRichText({.color = color::body}));
+  awardCount.insertWithTag("_txt_awradTimes", newBodyText());
   return root;
 }
 
@@ -29,11 +29,10 @@ Prefab createCostView() {
   auto frame = root.insertWithTag("_g_box", common::commonBox546::createCommonBox546()).at(0, -250);
   frame.insertWithTag("_bm_title", newPopupTitle(48));
   root.insertWithTag("img_bg", newPanel(660, 250)).at(0, -165, Top);
-  root.insertWithTag("_txt_tip1", newRichText({.width = 600, .color = color::body, .align = 0.5, .yDis = "15"}))
-      .at(0, -40);
-  root.insertWithTag("_txt_tip2", newRichText({.color = color::body, .align = 0.5})).at(165, 205);
+  root.insertWithTag("_txt_tip1", newBodyText({.width = 600, .align = 0.5, .yDis = "15"})).at(0, -40);
+  root.insertWithTag("_txt_tip2", newBodyText({.align = 0.5})).at(165, 205);
   root.insertWithTag("_g_icon", newGroup()).at(0, -100);
-  root.insertWithTag("_txt_times", newRichText({.color = color::body})).at(-322, -188, Left);
+  root.insertWithTag("_txt_times", newBodyText()).at(-322, -188, Left);
   root.insertWithTag("_btn_go", common::newBtn_yellow::createBtn()).at(-165, 148);
   root.insertWithTag("_btn_practice", common::newBtn_red::createBtn()).at(165, 148);
   return root;
@@ -72,10 +71,10 @@ Prefab createMatchView() {
   auto countdown = root.insertWithTag("_g_time", newGroup()).at(0, -95);
   countdown.insertWithTag("img_bg", newImage(kLineStrip)).sized(200, 40);
   countdown.insertWithTag("_txt_time", newRichText({.color = color::green}));
-  root.insertWithTag("_txt_go", newRichText({.size = 22, .color = color::body})).at(0, 20);
+  root.insertWithTag("_txt_go", newBodyText({.size = 22})).at(0, 20);
   root.insertWithTag("_btn_no", common::newBtn_red::createBtn()).at(0, 20);
   root.insertWithTag("_txt_tip1", newRichText({.size = 22, .color = color::grey})).at(0, 105);
-  root.insertWithTag("_txt_tip2", newRichText({.size = 22, .color = color::body})).at(0, 140);
+  root.insertWithTag("_txt_tip2", newBodyText({.size = 22})).at(0, 140);
   root.insertWithTag("_txt_tip3", newRichText({.size = 22, .color = color::grey})).at(0, 175);
   root.insertWithTag("_g_btnAward", newGroup()).at(0, 255);
   return root;
@@ -87,7 +86,7 @@ Prefab createMatchHead() {
   root.insertWithTag("_g_matchHead", newGroup());
   auto name = root.insertWithTag("_g_name", newGroup()).at(0, 62);
   name.insertWithTag("img_bg", newImage(kLineStrip)).sized(215, 35);
-  name.insertWithTag("_txt_name", newRichText({.size = 23, .color = color::body}));
+  name.insertWithTag("_txt_name", newBodyText({.size = 23}));
   root.insertWithTag("_img_tag", newImage(kGuestBadge)).at(50, -45);
   return root;
 }

@@ -67,7 +67,7 @@ Prefab createPropNewDetailView() {
   auto name = root.insertWithTag("Group_657", newGroup()).at(0, -372);
   name.insertWithTag("_imgNameBg", newSprite9Image({"assets/newImage/scene/wife/box/12.png", {22, 128, 22, 139}}))
       .anchor(Top);
-  name.insertWithTag("_txtSkinName", newRichText({.size = 26, .color = color::body})).at(0, 22);
+  name.insertWithTag("_txtSkinName", newBodyText({.size = 26})).at(0, 22);
   root.insertWithTag("imgPlate", newImage(kDetailPlate)).at(0, 220, Top).sized(655, 203.9);
   addDescription(root, 226, 643, 192, 22.63);
   return root;
@@ -89,7 +89,7 @@ Prefab createPropFashionMidItem() {
   Prefab root = playerPanel(650.55, 572.57, "imgMask");
   auto band = root.insertWithTag("_gBook", newGroup()).at(0, 236);
   band.insertWithTag("rectBand", newRect({651.46, 100, color::black})).alpha255(178);
-  band.insertWithTag("_rtxtBook", newRichText({.width = 629.78, .color = color::body})).at(-315, 0, Left);
+  band.insertWithTag("_rtxtBook", newBodyText({.width = 629.78})).at(-315, 0, Left);
   return root;
 }
 
@@ -124,12 +124,11 @@ Prefab createPropHeadFrameMidItem() {
 
 /// The middle panel of a gift box, centred on the origin.
 Prefab createPropGiftBoxMidItem() {
-  constexpr std::string_view kArrow = "assets/image/other/directionRight.png";
   Prefab root = middlePanel();
   root.insertWithTag("_cusListView", newRowList({.width = 650, .height = 580}));
   auto arrows = root.insertWithTag("_gArrow", newGroup());
-  arrows.insertWithTag("_imgArrowR", newImage(kArrow)).at(298, 0);
-  arrows.insertWithTag("_imgArrowL", newImage(kArrow)).at(-298, 0).rotated(180);
+  arrows.insertWithTag("_imgArrowR", newImage(art::arrowRight)).at(298, 0);
+  arrows.insertWithTag("_imgArrowL", newImage(art::arrowRight)).at(-298, 0).rotated(180);
   return root;
 }
 
@@ -151,10 +150,7 @@ Prefab createPropItemDetail() {
   auto info = root.insertWithTag("gInfo", newGroup());
   info.insertWithTag("txtName", newText()).at(0, -12);
   info.insertWithTag("gProp", newGroup()).at(-285, kBottomPlateY);
-  auto description =
-      info.insertWithTag("cusScrollView",
-                         newCusScrollView({.width = 750, .height = 170, .horizontalScrollDisabled = true}))
-          .at(0, kBottomPlateY);
+  auto description = info.insertWithTag("cusScrollView", newVerticalScrollView(750, 170)).at(0, kBottomPlateY);
   description.insertWithTag("gContent", newGroup()).at(2.45, 20);
   addItemActions(info);
   root.insertWithTag("txtTip", newText()).at(0, kBottomPlateY);
@@ -185,9 +181,7 @@ Prefab createPropNormalDetailViewV2() {
 
   auto band = root.insertWithTag("_g_bottom", newGroup()).at(0, 808);
   band.insertWithTag("rectBand", newRect({652, 105, color::black})).anchor(Bottom).alpha(0.4);
-  auto description =
-      band.insertWithTag("cs_view", newCusScrollView({.width = 652, .height = 105, .horizontalScrollDisabled = true}))
-          .anchor(Bottom);
+  auto description = band.insertWithTag("cs_view", newVerticalScrollView(652, 105)).anchor(Bottom);
   description.insertWithTag("_gText", newGroup()).at(20, 10);
 
   auto switches = root.insertWithTag("_gTab", newGroup()).at(255, 565);
@@ -196,7 +190,7 @@ Prefab createPropNormalDetailViewV2() {
     switches.insertWithTag(Joined("_btn", i), newOverButton("assets/newImage/scene/fjGe/btn1.png")).at(place);
     switches.insertWithTag(Joined("_num", i), newImage(Joined("assets/newImage/scene/fjGe/", i, ".png"))).at(place);
   }
-  root.insertWithTag("_txt_tip", newRichText({.color = {156, 156, 156}, .align = 1})).at(345, 916, TopRight);
+  root.insertWithTag("_txt_tip", newRichText({.color = color::midGrey, .align = 1})).at(345, 916, TopRight);
   auto question = root.insertWithTag("_g_questionBtn", newGroup()).at(257, 568);
   question.insertWithTag("imgBadge", newImage("assets/newImage/scene/baoQingtian/other/iconBg2.png"));
   question.insertWithTag("_bm_question", newBMText({.size = 50, .font = font::btnTitle, .lineSpace = -20}));
@@ -209,7 +203,7 @@ Prefab createExpressionPreView() {
   root.insertWithTag("_g_box", common::commonBox946::createCommonBox946())
       .insertWithTag("_bm_title", newPopupTitle(48));
   root.insertWithTag("imgPanel", newPanel(655, 620)).at(0, 135, Top);
-  root.insertWithTag("_txt_tip", newRichText({.width = 660, .color = color::body, .align = 0.5})).at(0, 88);
+  root.insertWithTag("_txt_tip", newBodyText({.width = 660, .align = 0.5})).at(0, 88);
   root.insertWithTag("_cl_cusListView", newGridList({.width = 650,
                                                      .height = 610,
                                                      .hAlign = 1,

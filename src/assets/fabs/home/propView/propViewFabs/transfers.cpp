@@ -40,10 +40,7 @@ void addStoredItem(Handle root) {
   auto info = detail.insertWithTag("gInfo", newGroup());
   info.insertWithTag("txtName", newText({.size = 26, .color = {196, 168, 146}})).at(0, -26);
   info.insertWithTag("gProp", newGroup()).at(-255, 78);
-  auto description =
-      info.insertWithTag("cusScrollView",
-                         newCusScrollView({.width = 507, .height = 124, .horizontalScrollDisabled = true}))
-          .at(322, 15, TopRight);
+  auto description = info.insertWithTag("cusScrollView", newVerticalScrollView(507, 124)).at(322, 15, TopRight);
   description.insertWithTag("gContent", newGroup()).at(0, 10);
   auto actions = info.insertWithTag("gBtn", newGroup()).at(0, 240);
   actions.insertWithTag("btnUse", common::newBtn_yellow::createBtn());
@@ -74,10 +71,8 @@ Prefab createPropExChangeView() {
       .insertWithTag("imgTipBg",
                      newSprite9Image({"assets/newImage/scene/newMultiActive/image/4.png", {14, 90, 14, 90}}))
       .at(0, 8, Top);
-  offers.insertWithTag("_rtxtTip1", newRichText({.color = color::body})).at(0, 28);
-  auto row =
-      offers.insertWithTag("_list", newCusScrollView({.width = 656, .height = 292, .verticalScrollDisabled = true}))
-          .at(0, 55, Top);
+  offers.insertWithTag("_rtxtTip1", newBodyText()).at(0, 28);
+  auto row = offers.insertWithTag("_list", newHorizontalScrollView(656, 292)).at(0, 55, Top);
   row.insertWithTag("_gExchange", newGroup()).at(0, 131.38);
 
   int arrowX = -75;
@@ -90,7 +85,7 @@ Prefab createPropExChangeView() {
   chosen.insertWithTag("imgPlate", newPlate(306.92)).anchor(Top);
   chosen.insertWithTag("_gProp", newGroup()).at(-255, 85);
   chosen.insertWithTag("_rtxtPropName", newRichText({.size = 26, .color = color::amber})).at(-180, 58, BottomLeft);
-  chosen.insertWithTag("_rtxtPropEffect", newRichText({.width = 506, .color = color::body})).at(-180, 70, TopLeft);
+  chosen.insertWithTag("_rtxtPropEffect", newBodyText({.width = 506})).at(-180, 70, TopLeft);
   chosen.insertWithTag("imgLine", newImage("assets/newImage/common/line/line3.png")).at(0, 170).width(663.93);
   chosen.insertWithTag("_gSlider", newGroup()).at(0, 240);
   chosen.insertWithTag("_btnExchange", common::newBtn_yellow::createBtn()).at(0, 362).scaled(1.1949);
@@ -127,7 +122,7 @@ Prefab createSendView() {
 
   root.insertWithTag("_txtTip2", newRichText({.size = 28, .color = kLabel})).at(-315, 250, Left);
   root.insertWithTag("imgPlayerBox", newPanel(630, 480)).at(0, kPlayerBoxY);
-  root.insertWithTag("_txtNo", newRichText({.size = 28, .color = color::body})).at(0, kPlayerBoxY);
+  root.insertWithTag("_txtNo", newBodyText({.size = 28})).at(0, kPlayerBoxY);
   addRecipient(root);
   auto saved = root.insertWithTag("_gPerpleScroll", newGroup()).at(-85, kInputY + 28);
   saved.insertWithTag("_imgPeopleScroll", newSprite9Image({kDropDown, kDropDownInsets, 230, 123.21})).anchor(TopLeft);

@@ -56,10 +56,8 @@ Prefab createChooseUnlockView() {
   Prefab root;
   addSpacedTitleFrame(root, "_gBox", common::commonBox736::createCommonBox736());
   root.insertWithTag("imgPanel", newPanel(668, 470)).at(0, 105, Top);
-  root.insertWithTag("_txtTip", newRichText({.size = 22, .color = color::body, .align = 0.5, .valign = 0.5})).at(0, 70);
-  root.insertWithTag("_cusScrollView",
-                     newCusScrollView({.width = 660, .height = 460, .horizontalScrollDisabled = true}))
-      .at(0, 110, Top);
+  root.insertWithTag("_txtTip", newCentredText({.size = 22, .color = color::body})).at(0, 70);
+  root.insertWithTag("_cusScrollView", newVerticalScrollView(660, 460)).at(0, 110, Top);
   root.insertWithTag("_btnOk", common::newBtn_yellow::createBtn()).at(0, 630);
   return root;
 }

@@ -64,10 +64,7 @@ void addArrivalPanel(Handle scene) {
       .sized(750, 343.4829);
   lower.insertWithTag("_txtName", newText()).at(0, 45);
   lower.insertWithTag("_gStar", newGroup()).at(0, 82);
-  auto lines = lower
-                   .insertWithTag("scrollView",
-                                  newCusScrollView({.width = 709, .height = 127, .horizontalScrollDisabled = true}))
-                   .at(0, 108, Top);
+  auto lines = lower.insertWithTag("scrollView", newVerticalScrollView(709, 127)).at(0, 108, Top);
   for (int i = 1; i <= 3; ++i) {
     lines.insertWithTag(Joined("_rtxt", i), newRichText({.width = 620})).at(48, 32 * i - 22, TopLeft);
   }

@@ -143,9 +143,7 @@ void addFirstPlace(Handle root) {
 /// The cards and the exchange on three tabs, full screen.
 Prefab createListView() {
   Prefab root;
-  root.insertWithTag("imgBg", newImage("assets/newImage/common/bg/1.jpg"))
-      .at(375, 0, Top)
-      .sized(750, getRelativeOffsetHeight(1334));
+  root.insertWithTag("imgBg", newImage(art::page)).at(375, 0, Top).sized(750, getRelativeOffsetHeight(1334));
   addListPanel(root);
   addFirstPlace(root);
   root.insertWithTag("_txtBottomTip", newText({.text = "*tip", .size = 20}))

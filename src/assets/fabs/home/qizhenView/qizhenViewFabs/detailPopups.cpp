@@ -11,7 +11,7 @@ constexpr std::string_view kUpgradeItem = "assets/newImage/scene/servantPets/ima
 constexpr ServantShadow kLargeShadow{.scale = 1.7, .textSize = 24};
 
 Owned newSectionTitle(std::string_view text, Num outline = {}) {
-  return newStrokeText({.text = text, .size = 26, .strokeColor = {16, 16, 16}, .offset = outline});
+  return newStrokeText({.text = text, .size = 26, .strokeColor = color::blackOutline, .offset = outline});
 }
 
 void addSkillTab(Handle root) {
@@ -88,7 +88,7 @@ void addPetConditions(Handle lower) {
 
 void addPetForm(Handle form, int number) {
   form.insertWithTag(Joined("_gPet", number), newGroup()).at(0, -130);
-  form.insertWithTag("imgPlate", newImage("assets/newImage/common/image9/img7.png")).at(0, 100).height(100);
+  form.insertWithTag("imgPlate", newImage(art::plate)).at(0, 100).height(100);
   form.insertWithTag(Joined("_gStar", number), newGroup()).at(0, 100);
   form.insertWithTag(Joined("_txtName", number), newText({.text = "petName", .color = color::yellow})).at(0, 68);
   form.insertWithTag(Joined("_txtMax", number), newText({.size = 22, .color = color::green})).at(0, 132);
@@ -243,10 +243,7 @@ Prefab createPetUpView() {
                      newSprite9Image({"assets/newImage/scene/shop/box/box1.png", {10, 49, 7, 49}, 107.6123, 38}))
       .at(-65, 0);
   stock.insertWithTag("_txtPropNum", newText({.text = "10000", .size = 26})).at(-65, 0);
-  stock
-      .insertWithTag("_btnPropAdd",
-                     newButton({"assets/newImage/scene/home/btn4.png", "assets/newImage/scene/home/btn4_over.png"}))
-      .at(10, 0);
+  stock.insertWithTag("_btnPropAdd", newSwapButton("assets/newImage/scene/home/btn4.png")).at(10, 0);
   return root;
 }
 

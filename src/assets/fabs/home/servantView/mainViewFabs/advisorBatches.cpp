@@ -39,10 +39,8 @@ void addBottomPanel(Handle root) {
   advisor.insertWithTag("_gBigIcon", newGroup()).at(150, -355);
   advisor.insertWithTag("_txtMoushiName", newRichText({.size = 28, .color = color::orange, .yDis = "5"}))
       .at(290, -450, TopLeft);
-  advisor.insertWithTag("_txtMoushiInfo", newRichText({.size = 22, .width = 420, .color = color::body, .yDis = "8"}))
-      .at(290, -400, TopLeft);
-  advisor.insertWithTag("_txtBottomTip", newRichText({.size = 22, .color = color::body, .yDis = "6"}))
-      .at(30, -210, Left);
+  advisor.insertWithTag("_txtMoushiInfo", newBodyText({.size = 22, .width = 420, .yDis = "8"})).at(290, -400, TopLeft);
+  advisor.insertWithTag("_txtBottomTip", newBodyText({.size = 22, .yDis = "6"})).at(30, -210, Left);
 }
 
 /// One batch of advisors over the strip of batch tabs, full screen.
@@ -54,7 +52,7 @@ Prefab createMoushiDetail() {
   addBottomPanel(root);
   auto go = root.insertWithTag("_gGoto", newGroup()).at(665, getRelativeOffsetY(756));
   go.insertWithTag("_btnGoto", newOverButton("assets/image/scene2/newRecruit/13/btn.png"));
-  go.insertWithTag("_bmGoto", newBMText({.size = 54, .font = font::btnTitle, .charSpace = -5})).at(0, 33);
+  go.insertWithTag("_bmGoto", newIconCaption(54)).at(0, 33);
   root.insertWithTag("_gTop", common::topView4::createTopView()).at(375, 31).insertWithTag("_gTitle", newGroup());
   return root;
 }

@@ -7,8 +7,6 @@ namespace {
 
 constexpr std::string_view kRowLine = "assets/newImage/common/line/line4.png";
 
-Owned newBodyText(Num size = 24) { return newRichText({.size = size, .color = color::body}); }
-
 Owned newGoldName(Num size) { return newRichText({.size = size, .color = color::amber}); }
 
 void addFrame(Handle root, Prefab frame, Num y) {
@@ -55,7 +53,7 @@ Prefab createMoushiView() {
   tabs.insertWithTag("_btnTab1", newTabButton("btn1", 26));
   tabs.insertWithTag("_btnTab2", newTabButton("btn2", 26)).at(164, 0);
   tabs.insertWithTag("_imgRedTab2", newImage(art::redCount)).at(234, -22);
-  root.insertWithTag("_txtName", newBodyText(28)).at(230, 255, Left);
+  root.insertWithTag("_txtName", newBodyText({.size = 28})).at(230, 255, Left);
   root.insertWithTag("_txtCurEffect", newBodyText()).at(230, 300, Left);
   root.insertWithTag("_txtNextEffect", newBodyText()).at(230, 338, Left);
   root.insertWithTag("_txtNextNeed", newBodyText()).at(230, 376, Left);
@@ -82,10 +80,7 @@ Prefab createMoushiItem1() {
   root.insertWithTag("imgBg", newImage("assets/newImage/scene/servant/image/9.png")).anchor(TopLeft);
   root.insertWithTag("_gImg", newGroup()).at(95, 110).scaled(0.8);
   auto veil = root.insertWithTag("_gMask", newGroup()).at(95, 110);
-  veil.insertWithTag("imgVeil", newImage("assets/newImage/common/image9/img9.jpg"))
-      .sized(189, 234)
-      .scaled(0.8)
-      .alpha255(127);
+  veil.insertWithTag("imgVeil", newImage(art::pagePanel)).sized(189, 234).scaled(0.8).alpha255(127);
   veil.insertWithTag("_txtLock", newRichText({.size = 30, .color = {255, 253, 178}}));
   root.insertWithTag("_btnUp", common::newBtn_yellow::createBtn()).at(520, 48);
   root.insertWithTag("_txtMax", newRichText({.color = color::warning})).at(520, 48);
@@ -189,8 +184,7 @@ Prefab createMoushiUpItem() {
 /// A banner with two tips, around the origin.
 Prefab createMoushiGuidePop() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {300, 0, 0, 0}, 750, 400}))
-      .at(0, -100);
+  root.insertWithTag("imgBg", newSprite9Image({art::banner, {300, 0, 0, 0}, 750, 400})).at(0, -100);
   root.insertWithTag("_imgTitle", newImage("assets/newImage/common/title/cn_title29.png")).at(0, -135);
   root.insertWithTag("_txtTip1", newRichText({.color = color::highlight})).at(0, -25);
   root.insertWithTag("_txtTip2", newRichText({.color = color::highlight})).at(0, 25);

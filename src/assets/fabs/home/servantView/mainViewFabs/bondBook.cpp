@@ -57,11 +57,10 @@ Prefab createWifeFettersbookTab1() {
   root.insertWithTag("imgPanel", newPanel(660, 640)).at(0, 110, Top);
   root.insertWithTag("imgLabel", newImage("assets/newImage/scene/waibangCome/image/img7.png")).at(-215, 322);
   root.insertWithTag("_bmVice", newBMText({.size = 30, .font = font::title})).at(-215, 322);
-  root.insertWithTag("_txtSerName", newRichText({.size = 26, .color = color::body})).at(-215, 363);
-  root.insertWithTag("_txtAttr", newRichText({.color = color::body})).at(-215, 398);
+  root.insertWithTag("_txtSerName", newBodyText({.size = 26})).at(-215, 363);
+  root.insertWithTag("_txtAttr", newBodyText()).at(-215, 398);
   root.insertWithTag("_txtName", newRichText({.size = 26, .color = {255, 159, 0}})).at(-90, 155, Left);
-  root.insertWithTag("_txtEffect", newRichText({.width = 400, .color = color::body, .yDis = "3"}))
-      .at(-90, 188, TopLeft);
+  root.insertWithTag("_txtEffect", newBodyText({.width = 400, .yDis = "3"})).at(-90, 188, TopLeft);
   root.insertWithTag("_btnGo", common::newBtn_yellow::createBtn()).at(225, 378);
   root.insertWithTag("_gHead", newGroup()).at(-215, 218);
   addHeadingBand(root, 453);
@@ -77,8 +76,8 @@ Prefab createWifeFettersbookTab2() {
   root.insertWithTag("imgBackdrop", newImage("assets/newImage/scene/wife/bg/bg5.jpg")).at(0, 110, Top).width(660);
   root.insertWithTag("_gWife", newContainer(660, 350)).at(0, 285);
   addHeadingBand(root, 492);
-  root.insertWithTag("imgTipBg", newImage("assets/newImage/scene/newMultiActive/image/1.png")).at(0, 542);
-  root.insertWithTag("_txtTip", newRichText({.color = color::body})).at(0, 542);
+  root.insertWithTag("imgTipBg", newImage(art::headingPlate)).at(0, 542);
+  root.insertWithTag("_txtTip", newBodyText()).at(0, 542);
   addAttributeGrid(root, 688, 259);
   root.insertWithTag("_btnGo", common::newBtn_yellow::createBtn()).at(0, 860);
   return root;

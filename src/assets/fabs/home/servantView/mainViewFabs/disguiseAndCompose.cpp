@@ -98,7 +98,7 @@ Prefab createCompoundDetail() {
   root.insertWithTag("_txtName", newText({.size = 26})).at(-180, -240, Left);
   root.insertWithTag("_txtEffect", newText({.width = 498.5201, .color = color::body})).at(-180, -212, TopLeft);
   root.insertWithTag("_txtMaterials", newText({.color = color::body})).at(-312, -96, Left);
-  root.insertWithTag("_txtCompoundNum", newRichText({.color = color::body})).at(0, 138).hidden();
+  root.insertWithTag("_txtCompoundNum", newBodyText()).at(0, 138).hidden();
   auto materials = root.insertWithTag("_gMaterials", newGroup()).at(0, -12);
   materials.insertWithTag("_txtMaterialCost", newText({.color = color::body})).at(0, 88);
   root.insertWithTag("_btnCompound", common::newBtn_blue::createBtn()).at(0, 308);

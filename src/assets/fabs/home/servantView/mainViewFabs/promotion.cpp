@@ -39,8 +39,8 @@ Prefab createPromoteItem() {
   auto ribbon = root.insertWithTag("_gTag", newGroup());
   ribbon.insertWithTag("imgTag", newImage("assets/newImage/common/tag/5.png")).at(-32, -32).scaled(0.6).rotated(-45);
   auto slant = ribbon.insertWithTag("gText", newGroup()).at(-32, -32).rotated(-45);
-  slant.insertWithTag(
-      "_txtTag", newStrokeText({.text = "123", .size = 18, .color = {255, 252, 179}, .strokeColor = {32, 25, 24}}));
+  slant.insertWithTag("_txtTag",
+                      newStrokeText({.text = "123", .size = 18, .color = color::lemon, .strokeColor = {32, 25, 24}}));
   root.insertWithTag("imgNumBg", newImage("assets/newImage/scene/servant/image/13.png")).at(0, 78);
   root.insertWithTag("_txtNum", newRichText({.size = 26})).at(0, 78);
   root.insertWithTag("_btnCompound", common::newBtn_blue::createBtn()).at(0, 135);

@@ -65,8 +65,7 @@ Prefab createBookView() {
 /// A banner above the origin and, under it, two columns of what was unlocked.
 Prefab createUnlockToastView() {
   Prefab root;
-  root.insertWithTag("_imgBg", newSprite9Image({"assets/newImage/common/bg/2.png", {250, 224, 34, 224}, 750, 288}))
-      .at(0, -280, Top);
+  root.insertWithTag("_imgBg", newSprite9Image({art::banner, {250, 224, 34, 224}, 750, 288})).at(0, -280, Top);
   root.insertWithTag("imgTitle", newImage("assets/newImage/common/title/cn_title18.png")).at(0, -115);
   root.insertWithTag("_CusListView1", newGridList({.width = 742, .height = 410, .hAlign = 1, .columnCount = 2}))
       .at(0, 12, Top);
