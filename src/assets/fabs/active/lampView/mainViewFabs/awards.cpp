@@ -1,0 +1,36 @@
+// The lantern blessing's award and rank popups.
+#include "assets/fabs/common/families/achievementRow.hpp"
+#include "assets/fabs/common/families/awardPopup.hpp"
+#include "assets/fabs/common/families/rankPopup.hpp"
+#include "assets/fabs/common/families/rankRow.hpp"
+
+namespace assets::fabs::active::lampView::mainViewFabs {
+namespace {
+
+/// Award popup, full screen.
+Prefab createAwardView() {
+  return families::awardPopup(
+      {.title = families::AwardTitle::picture, .stripY = 1358, .tags = families::kPlainPanelTags});
+}
+
+/// The award list, hanging from the origin.
+Prefab createAwradContent() {
+  Prefab root;
+  root.insertWithTag("_cusListView", newColumnList({.width = 680, .height = getRelativeOffsetY(969), .lineGap = 10}))
+      .anchor(Top);
+  return root;
+}
+
+/// An award row, from its top left corner.
+Prefab createAwardItem() { return families::awardRow(); }
+
+/// Rank popup, centred on the origin.
+Prefab createRankView() { return families::bottomRowRankPopup(); }
+
+/// A rank row, centred on the origin.
+Prefab createRankViewItem() { return families::badgeBackedRankRow(); }
+
+}  // namespace
+
+FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem);
+}  // namespace assets::fabs::active::lampView::mainViewFabs
