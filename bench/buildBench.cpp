@@ -2,18 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "catalog/catalog.hpp"
+#include "countElements.hpp"
 #include "display/log.hpp"
 #include "ui/prefabRoot.hpp"
 
 namespace {
-
-double countElements(const display::Object& element) {
-  double count = 1;
-  if (const display::Group* group = element.asGroup()) {
-    for (const display::Owned& child : group->children()) count += countElements(*child);
-  }
-  return count;
-}
 
 benchmark::Counter timeForEach(double count) {
   return {count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
@@ -41,5 +34,22 @@ void BuildAndFreeTheCatalog(benchmark::State& state) {
   display::setLogSink(previous);
 }
 BENCHMARK(BuildAndFreeTheCatalog);
+
+/// Each factory many times running, as a list builds its rows: the cost without that of fetching the code.
+void BuildAndFreeEachFactoryRepeatedly(benchmark::State& state) {
+  constexpr int kRepeats = 50;
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  double elements = 0;
+  for (const catalog::Entry& entry : catalog::all()) elements += countElements(entry.create().root());
+
+  for ([[maybe_unused]] auto iteration : state) {
+    for (const catalog::Entry& entry : catalog::all()) {
+      for (int i = 0; i < kRepeats; ++i) benchmark::DoNotOptimize(entry.create().element());
+    }
+  }
+  state.counters["per element"] = timeForEach(kRepeats * elements);
+  display::setLogSink(previous);
+}
+BENCHMARK(BuildAndFreeEachFactoryRepeatedly);
 
 }  // namespace

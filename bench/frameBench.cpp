@@ -2,9 +2,12 @@
 // allocation while nothing changes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "catalog/catalog.hpp"
+#include "countElements.hpp"
 #include "display/log.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
@@ -35,6 +38,18 @@ void FrameOf1000Elements(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame().data());
 }
 BENCHMARK(FrameOf1000Elements);
+
+void FrameOfTheLargestScreen(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  const catalog::Entry& largest = *std::ranges::max_element(
+      catalog::all(), {}, [](const catalog::Entry& entry) { return countElements(entry.create().root()); });
+  display::setLogSink(previous);
+  display::Stage stage({750, 1334});
+  state.counters["elements"] = countElements(largest.create().insertInto(stage.root(), "screen"));
+  state.SetLabel(std::string(largest.module) + " " + std::string(largest.factory));
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame().data());
+}
+BENCHMARK(FrameOfTheLargestScreen);
 
 void FrameOfTheWholeCatalog(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});

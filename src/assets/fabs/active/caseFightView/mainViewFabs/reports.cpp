@@ -5,16 +5,11 @@
 namespace assets::fabs::active::caseFightView::mainViewFabs {
 namespace {
 
-constexpr std::string_view kDropDownArt = "assets/image/scene/battlefield/button/btn8.png";
 constexpr std::string_view kRecordArt = "assets/newImage/common/image9/img10_over.png";
 constexpr std::string_view kRecordHeader = "assets/newImage/common/image9/img70.png";
 constexpr Insets kLineInsets{1, 50, 1, 50};
 constexpr Color kQueryColor{235, 223, 207};
 constexpr TextOptions kBottomTip{.size = 22, .color = color::grey};
-
-Owned newDropDownPanel(Num width, Num height) {
-  return newSprite9Image({kDropDownArt, {16, 45, 16, 45}, width, height});
-}
 
 struct CaseRecords {
   Num y, headerWidth, headerHeight;
@@ -75,7 +70,7 @@ void addSearchRow(Handle page) {
   auto server = addBox("gArea", -300, 156.3002);
   server.insertWithTag("_rtxtAreaValue", newRichText({.text = "999区", .color = kQueryColor})).at(78, kMiddle);
   auto servers = server.insertWithTag("_gAreaScroll", newGroup()).at(9, kBoxHeight);
-  servers.insertWithTag("_imgAreaScroll", newDropDownPanel(137.7921, 120)).anchor(TopLeft);
+  servers.insertWithTag("_imgAreaScroll", newDropDownPlate(137.7921, 120)).anchor(TopLeft);
   server.insertWithTag("_btnArea", newButton(arrow)).at(137, kMiddle).sized(33.823, 33.823);
 
   auto player = addBox("gPlayer", -100, 227.5318);
@@ -88,7 +83,7 @@ void addSearchRow(Handle page) {
   player.insertWithTag("_btnPlayDown", newButton(arrow)).at(208, kMiddle).sized(33.823, 33.823);
   player.insertWithTag("_txtBtnQuery", newStrokeText({.text = "查询", .strokeColor = {155, 107, 81}})).at(335, kMiddle);
   auto players = player.insertWithTag("_gPerpleScroll", newGroup()).at(8, kBoxHeight);
-  players.insertWithTag("_imgPeopleScroll", newDropDownPanel(211.9721, 123.2108)).anchor(TopLeft);
+  players.insertWithTag("_imgPeopleScroll", newDropDownPlate(211.9721, 123.2108)).anchor(TopLeft);
 }
 
 /// Three tabs over the list of records and the query page, which share one place. The origin is the title plate.
@@ -204,7 +199,7 @@ Prefab createBattleQueryItem() {
 /// An entry of the drop-down of saved players, centred on its origin.
 Prefab createSaveItem() {
   Prefab root;
-  root.insertWithTag("imgBg", newDropDownPanel(209.051, 61));
+  root.insertWithTag("imgBg", newDropDownPlate(209.051, 61));
   root.insertWithTag("_txtName", newRichText({.text = "玩家名字八个字啊"})).at(-97, -14, Left);
   root.insertWithTag("_txtNum", newRichText({.text = "编号：123456789", .size = 22})).at(-97, 13, Left);
   return root;
