@@ -23,6 +23,10 @@ TEST(AllianceWars, TallScreens) {
     float shift, stretch;
   } cases[] = {
       {kKnockout, "createMainView", "_listRank", 0, 290},
+      // These two stand on their lower edge, which has to sink as they grow or they would cover their heads.
+      {kNewKnockout, "createGroupDraw", "_listDraw", 290, 290},
+      {kNewKnockout, "createGroupRank", "_listRank", 290, 290},
+      {kNewKnockout, "createGroupRank", "_gTopRow", 0, 0},
       {kKnockout, "createMainView", "_gMyRank", 290, 0},
       {kKnockout, "createMainView", "_btnRank", 290, 0},
       {kWarMap, "createWarView", "_scrollViewList", 0, 0},

@@ -76,12 +76,12 @@ Prefab createGroupDraw() {
                             .columnGap = 10,
                             .leftPadding = 10};
   Prefab root;
-  root.insertWithTag("_listDraw", newGridList(grid)).at(375, -547, Bottom);
+  root.insertWithTag("_listDraw", newGridList(grid)).at(375, getRelativeOffsetY(-547), Bottom);
   root.insertWithTag("_imgLine", newImage("assets/newImage/scene/newRefute/image/line5.png")).at(375, -1097);
-  auto draw = root.insertWithTag("_gDraw", newGroup());
+  auto draw = root.insertWithTag("_gDraw", newGroup()).at(0, getRelativeOffsetY(0));
   draw.insertWithTag("_btnDraw", common::newBtn_yellow::createBtn()).at(375, -512).scaled(1.3);
   draw.insertWithTag("_imgDrawRed1", newImage(art::redDot)).at(461.586, -535.3926);
-  root.insertWithTag("_rTxtTip1", newBodyText()).at(375, -432);
+  root.insertWithTag("_rTxtTip1", newBodyText()).at(375, getRelativeOffsetY(-432));
   return root;
 }
 
@@ -108,11 +108,11 @@ Prefab createGroupRank() {
       {"txt1", "WW", 65}, {"txt2", "WWWWWWWWW", 235}, {"txt3", "WWWW", 445}, {"txt4", "WWW", 585}};
   Prefab root;
   root.insertWithTag("imgBg", newSprite9Image({kPlate, {28, 42, 28, 42}, 660, getRelativeOffsetHeight(555)}))
-      .at(375, -546, Bottom);
+      .at(375, getRelativeOffsetY(-546), Bottom);
   root.insertWithTag("_imgTop", newImage("assets/newImage/scene/newRefute/image/top2.png")).at(375, -1073);
   addRankTexts(root.insertWithTag("_gTopRow", newGroup()).at(375, -1072), kHeads, {.color = color::body});
 
-  auto ranking = root.insertWithTag("_gMask", newGroup()).at(0, -44);
+  auto ranking = root.insertWithTag("_gMask", newGroup()).at(0, getRelativeOffsetY(-44));
   const CusListOptions list{.width = 657, .height = getRelativeOffsetY(498), .hAlign = 1, .lineGap = 0};
   ranking.insertWithTag("_listRank", newColumnList(list)).at(375, -504, Bottom);
   addOwnRow(ranking, 0, 658, kOwnColumns, kAllianceBlue).at(46, -563);
