@@ -198,26 +198,28 @@ Prefab createNpcAwardView() {
   return root;
 }
 
-Prefab createFightInterlude() {
+Prefab createFightInterlude() { return fightInterlude({}); }
+
+Prefab fightInterlude(const Interlude& look) {
   Prefab root;
   root.insertWithTag("img_120", newImage("assets/image/bg/yamen/yamen_bg19.jpg")).sized(750, 1624);
-  auto backdrop = root.insertWithTag("_gImgBg", newGroup()).at(750, -60);
-  backdrop.insertWithTag("_imgServantBg", newImage("assets/image/bg/yamen/yamen_bg14.png")).sized(750, 836);
+  auto backdrop = root.insertWithTag("_gImgBg", newGroup()).at(look.backdropX, -60);
+  backdrop.insertWithTag(look.backdropTag, newImage("assets/image/bg/yamen/yamen_bg14.png")).sized(750, 836);
   auto figure = root.insertWithTag("_gRole", cui::newGroup()).at(0, -100).mask("assets/image/other/mask2.jpg");
   figure.insertWithTag("_gImgRole", newGroup());
 
-  auto info = root.insertWithTag("_gInfo", newGroup()).at(-750, 0);
+  auto info = root.insertWithTag("_gInfo", newGroup()).at(look.infoX, 0);
   info.insertWithTag("_gTitle", newGroup()).at(0, -440);
   info.insertWithTag("img_124_0", newSprite9Image({art::plate, {17, 124, 17, 124}}))
-      .at(0, 290, Top)
-      .sized(552.55, 89.98);
-  info.insertWithTag("_gDownBg", newGroup()).at(0, 255);
-  info.insertWithTag("_txtName", newText({.size = 36, .color = color::highlight})).at(0, 255);
-  info.insertWithTag("_txtServantNum", newText({.size = 26, .color = color::name})).at(-130, 314);
-  info.insertWithTag("_txtAvgQua", newText({.size = 26, .color = color::name})).at(130, 314);
-  addHpBar(info, "assets/newImage/common/progress/2_bg.png", "assets/newImage/common/progress/2.png", 509.91)
-      .at(0, 355);
-  info.insertWithTag("_txtHp", newText({.size = 22, .color = color::name})).at(0, 355);
+      .at(0, look.nameY + 35, Top)
+      .sized(look.plateWidth, look.plateHeight);
+  info.insertWithTag("_gDownBg", newGroup()).at(0, look.nameY);
+  info.insertWithTag("_txtName", newText({.size = 36, .color = color::highlight})).at(0, look.nameY);
+  info.insertWithTag("_txtServantNum", newText({.size = 26, .color = color::name})).at(-130, look.nameY + 59);
+  info.insertWithTag("_txtAvgQua", newText({.size = 26, .color = color::name})).at(130, look.nameY + 59);
+  addHpBar(info, "assets/newImage/common/progress/2_bg.png", "assets/newImage/common/progress/2.png", look.barWidth)
+      .at(0, look.nameY + 100);
+  info.insertWithTag("_txtHp", newText({.size = 22, .color = color::name})).at(0, look.nameY + 100);
   return root;
 }
 

@@ -34,6 +34,15 @@ Prefab createNpcAwardView();
 /// Full screen, centred on its origin. The servant's backdrop and the figures wait off screen to slide in.
 Prefab createFightInterlude();
 
+struct Interlude {
+  std::string_view backdropTag = "_imgServantBg";
+  Num backdropX = 750, infoX = -750;  ///< where the two halves wait
+  double nameY = 255;
+  Num plateWidth = 552.55, plateHeight = 89.98, barWidth = 509.91;
+};
+/// The interlude with another war's measures.
+Prefab fightInterlude(const Interlude& look);
+
 // Regions, for rows with other texts.
 
 /// The background, head and rank badge of a member's row, over its touch area.
