@@ -7,8 +7,6 @@ namespace {
 
 using namespace families;
 
-constexpr Color kInk = color::darkOutline;
-
 Handle addFullHpBar(Handle parent, std::string_view tag, Num width, std::string_view fill = art::greenFill) {
   return parent.insertWithTag(tag, newBar(fill, width, {5, 19, 5, 19})).setValue(100);
 }
@@ -28,11 +26,12 @@ void addCityPanel(Handle root) {
   panel.insertWithTag("img_58_0", newImage("assets/newImage/scene/threeWay/image/img16.png")).at(-210, 120);
   auto picture = panel.insertWithTag("Mask_10", cui::newGroup()).at(-210, 120).scaled(0.85);
   picture.mask("assets/image/other/mask5.jpg").insertWithTag("_g_city", newGroup()).at(0, 8);
-  panel.insertWithTag("_txt_cityInfo", newRichText({.width = 400, .color = kInk, .yDis = "18"})).at(-85, 120, Left);
-  panel.insertWithTag("_txt_hpTip", newText({.color = kInk})).at(-270, 222);
+  panel.insertWithTag("_txt_cityInfo", newRichText({.width = 400, .color = color::darkOutline, .yDis = "18"}))
+      .at(-85, 120, Left);
+  panel.insertWithTag("_txt_hpTip", newText({.color = color::darkOutline})).at(-270, 222);
   addFullHpBar(panel, "_pro_hp", 515).at(60, 222);
-  panel.insertWithTag("_txt_hp", newStrokeText({.size = 20, .strokeColor = kInk})).at(60, 222);
-  panel.insertWithTag("_txt_recover", newRichText({.color = kInk})).at(60, 256);
+  panel.insertWithTag("_txt_hp", newStrokeText({.size = 20, .strokeColor = color::darkOutline})).at(60, 222);
+  panel.insertWithTag("_txt_recover", newRichText({.color = color::darkOutline})).at(60, 256);
   auto buff = panel.insertWithTag("_g_buff", newGroup());
   buff.insertWithTag("img_58_0", newSprite9Image({"assets/image/bg/bg238.png", {11, 18, 11, 18}})).scaled(1.66, 0.55);
   buff.insertWithTag("_txt_buff", newBodyText());
@@ -55,7 +54,8 @@ void addHolderPanel(Handle root) {
                                                  .align = "center"}))
       .at(-295, -55);
   holder.insertWithTag("_txt_name", newText({.size = 26, .color = color::name})).at(-155, -52, Left);
-  holder.insertWithTag("_txt_info", newRichText({.width = 300, .color = kInk, .yDis = "5"})).at(-155, -22, TopLeft);
+  holder.insertWithTag("_txt_info", newRichText({.width = 300, .color = color::darkOutline, .yDis = "5"}))
+      .at(-155, -22, TopLeft);
   holder.insertWithTag("_btn_atk", common::newBtn_red::createBtn()).at(245, -48);
   holder.insertWithTag("_btn_jz", common::newBtn_yellow::createBtn()).at(245, 48);
   holder.insertWithTag("_txt_info2", newRichText({.color = {111, 80, 50}, .yDis = "5"})).at(245, 0);
@@ -94,7 +94,7 @@ Prefab createPlayerItem() {
   addCampFlag(root, {35, 35}, "");
   root.insertWithTag("_txt_info", newRichText({.width = 310, .color = {44, 29, 17}, .yDis = "8"})).at(180, 20, TopLeft);
   addFullHpBar(root, "_pro_hp", 470, "assets/newImage/common/progress/16_red.png").at(415, 150);
-  root.insertWithTag("_txt_hp", newStrokeText({.size = 20, .strokeColor = kInk})).at(415, 150);
+  root.insertWithTag("_txt_hp", newStrokeText({.size = 20, .strokeColor = color::darkOutline})).at(415, 150);
   root.insertWithTag("_btn_atk", common::newBtn_red::createBtn()).at(580, 75);
   return root;
 }
