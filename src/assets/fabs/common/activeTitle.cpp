@@ -5,10 +5,8 @@ namespace assets::fabs::common::activeTitle {
 /// An activity's title bar, with its top edge on the origin.
 Prefab createTitle() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({"assets/image/scene/imperial/box/box6.png", {22, 245, 22, 245}}))
-      .at(-4, 32.9979)
-      .sized(744, 67);
-  root.insertWithTag("_btnClose", newOverButton("assets/image/scene/imperial/button/14.png"))
+  root.insertWithTag("imgBg", newSprite9Image({art::imperialStrip, {22, 245, 22, 245}})).at(-4, 32.9979).sized(744, 67);
+  root.insertWithTag("_btnClose", newOverButton(art::imperialCloseButton))
       .at(380.9957, -0.0071, TopRight)
       .sized(166, 70);
   root.insertWithTag("_btnRule", newTintButton("assets/image/scene/ring/button/btn1.png"))

@@ -60,6 +60,9 @@ inline constexpr std::string_view line = "assets/newImage/common/line/line1.png"
 inline constexpr std::string_view gold = "assets/image/res/4.png";
 inline constexpr std::string_view tabButton = "assets/newImage/common/button/btn6.png";
 inline constexpr std::string_view closeButton = "assets/newImage/common/button/btn8.png";
+/// The older screens' title strip and the close button on it.
+inline constexpr std::string_view imperialStrip = "assets/image/scene/imperial/box/box6.png";
+inline constexpr std::string_view imperialCloseButton = "assets/image/scene/imperial/button/14.png";
 inline constexpr std::string_view addButton = "assets/newImage/common/button/btn1.png";
 inline constexpr std::string_view tickBox = "assets/newImage/common/button/btn22.png";
 inline constexpr std::string_view barTrack = "assets/newImage/common/progress/16_bg.png";

@@ -28,6 +28,8 @@ TEST(ArmyBattles, TallScreens) {
   } cases[] = {
       {kArmy, "createDetailView", "_btnAttack", 0, 0},
       {kArmy, "createDetailView", "_gNoJoin", 290, 0},
+      {kArmy, "createDetailView", "_gNoJoin/rect_18", 145, 290},
+      {kArmy, "createDownView_1", "_rtxtMsg1", 145, 0},
       {kArmy, "createFightView", "_btnOne", 290, 0},
       {kArmy, "createFightView", "_imgMask1", 290, 0},
       {kArmy, "createReportView", "_rtxtCannonNum", 0, 0},

@@ -37,8 +37,8 @@ Prefab createAllDetailView() {
 
   root.insertWithTag("_gMy", newGroup()).at(375, getRelativeOffsetY(1129));
   families::addCampBottomBar(root, getRelativeOffsetY(1334));
-  root.insertWithTag("img_99", newImage("assets/image/scene/imperial/box/box6.png")).at(375, 33);
-  root.insertWithTag("_btnClose", newOverButton("assets/image/scene/imperial/button/14.png")).at(750, 0, TopRight);
+  root.insertWithTag("img_99", newImage(art::imperialStrip)).at(375, 33);
+  root.insertWithTag("_btnClose", newOverButton(art::imperialCloseButton)).at(750, 0, TopRight);
   return root;
 }
 

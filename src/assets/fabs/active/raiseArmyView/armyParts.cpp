@@ -26,13 +26,12 @@ void addPageBackground(Handle root, std::string_view tag, Insets edge) {
 }
 
 Handle addPageTitlePlate(Handle parent, Point corner) {
-  return parent
-      .insertWithTag("imgBg1", newSprite9Image({"assets/image/scene/imperial/box/box6.png", {22, 245, 22, 245}}))
+  return parent.insertWithTag("imgBg1", newSprite9Image({art::imperialStrip, {22, 245, 22, 245}}))
       .at(corner.x.value() + 375, corner.y, Top);
 }
 
 void addPageCloseButton(Handle parent, Point corner) {
-  parent.insertWithTag("_btnClose", newOverButton("assets/image/scene/imperial/button/14.png"))
+  parent.insertWithTag("_btnClose", newOverButton(art::imperialCloseButton))
       .at(corner.x.value() + 750, corner.y, TopRight);
 }
 

@@ -160,9 +160,9 @@ Prefab createRankAwardView() {
       .at(0.5 * W(), 0, Top);
 
   auto top = root.insertWithTag("gTop", newGroup()).at(0.5 * W(), 30.68);
-  top.insertWithTag("imgBg", newImage("assets/image/scene/imperial/box/box6.png")).at(-3.55, 0);
+  top.insertWithTag("imgBg", newImage(art::imperialStrip)).at(-3.55, 0);
   top.insertWithTag("imgTitle", newImage("assets/image/scene/imperial/title/title3.png"));
-  top.insertWithTag("_btnClose", newOverButton("assets/image/scene/imperial/button/14.png")).at(292, 4);
+  top.insertWithTag("_btnClose", newOverButton(art::imperialCloseButton)).at(292, 4);
 
   auto middle = root.insertWithTag("gMid", newGroup()).at(0.5 * W(), 667);
   middle.insertWithTag("imgBg", newSprite9Image({kPlate, {5, 5, 5, 5}, 690, getRelativeOffsetHeight(1040)}))

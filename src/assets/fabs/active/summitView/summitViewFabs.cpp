@@ -74,9 +74,9 @@ Prefab createRankView() {
   Prefab root;
   addStretchedBackground(root, "imgBg", "assets/image/scene/imperial/image/8.jpg", {387, 247, 0, 247});
   auto top = root.insertWithTag("gTop", newGroup()).at(0.5 * W(), 0.02300001 * H());
-  top.insertWithTag("imgBg", newImage(families::kImperialPlate));
+  top.insertWithTag("imgBg", newImage(art::imperialStrip));
   top.insertWithTag("imgTitle", newImage("assets/image/scene/imperial/title/title3.png"));
-  top.insertWithTag("_btnClose", newOverButton(families::kImperialCloseButton)).at(292, 4);
+  top.insertWithTag("_btnClose", newOverButton(art::imperialCloseButton)).at(292, 4);
 
   auto middle = root.insertWithTag("gMid", newGroup()).at(0.5 * W(), 667);
   middle.insertWithTag("imgBg", newSprite9Image({"assets/image/scene/imperial/image/9.png", {10, 10, 10, 10}}))

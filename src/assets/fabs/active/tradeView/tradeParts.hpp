@@ -10,10 +10,10 @@ inline constexpr std::string_view kGoodsCard = "assets/image/scene2/trade/image/
 
 /// The plate and the close button hang from the origin of `top`.
 inline void addTopPlate(Handle top) {
-  top.insertWithTag("imgTopBg", newImage(families::kImperialPlate)).at(-2, 0, {0.5011, 0});
+  top.insertWithTag("imgTopBg", newImage(art::imperialStrip)).at(-2, 0, {0.5011, 0});
 }
 inline void addHangingCloseButton(Handle top) {
-  top.insertWithTag("_btnClose", newOverButton(families::kImperialCloseButton)).at(296.22, 0, Top);
+  top.insertWithTag("_btnClose", newOverButton(art::imperialCloseButton)).at(296.22, 0, Top);
 }
 
 }  // namespace assets::fabs::active::tradeView

@@ -59,7 +59,7 @@ Prefab createPlotView() {
 /// Somebody met on the way has something to give. The only way on is `_btnGo`.
 Prefab createGainView() {
   Prefab root = storyScene();
-  root.insertWithTag("imgTopBg", newSprite9Image({kTitleStrip, {10, 100, 10, 100}, 880})).anchor(TopLeft);
+  root.insertWithTag("imgTopBg", newSprite9Image({art::imperialStrip, {10, 100, 10, 100}, 880})).anchor(TopLeft);
   addTitle(root, "assets/image/scene2/whiteReligion/title/cn_storytitle1.png");
   auto window = root.insertWithTag("container", newContainer(750, 670)).at(375, getRelativeOffsetY(740));
   window.insertWithTag("_gRole", newGroup()).at(0, 120).scaled(1.2);

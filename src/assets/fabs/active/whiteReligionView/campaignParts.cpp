@@ -4,12 +4,12 @@
 
 namespace assets::fabs::active::whiteReligionView {
 
-void addTitleStrip(Handle root) { root.insertWithTag("imgTopBg", newImage(kTitleStrip)).anchor(TopLeft); }
+void addTitleStrip(Handle root) { root.insertWithTag("imgTopBg", newImage(art::imperialStrip)).anchor(TopLeft); }
 
 void addTitle(Handle root, std::string_view picture) { root.insertWithTag("imgTitle", newImage(picture)).at(375, 36); }
 
 void addCloseButton(Handle root) {
-  root.insertWithTag("_btnClose", newOverButton("assets/image/scene/imperial/button/14.png")).at(750, 0, TopRight);
+  root.insertWithTag("_btnClose", newOverButton(art::imperialCloseButton)).at(750, 0, TopRight);
 }
 
 void addTopArea(Handle root, std::string_view picture) {

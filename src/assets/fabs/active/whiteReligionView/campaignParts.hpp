@@ -5,7 +5,6 @@
 
 namespace assets::fabs::active::whiteReligionView {
 
-inline constexpr std::string_view kTitleStrip = "assets/image/scene/imperial/box/box6.png";
 inline constexpr std::string_view kBottomPanel = "assets/image/scene2/whiteReligion/image/10.png";
 inline constexpr std::string_view kNamePlate = "assets/image/scene2/whiteReligion/image/12.png";
 inline constexpr std::string_view kBubble = "assets/image/scene2/whiteReligion/image/11.png";

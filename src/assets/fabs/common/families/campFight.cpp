@@ -205,7 +205,8 @@ Prefab fightInterlude(const Interlude& look) {
   root.insertWithTag("img_120", newImage("assets/image/bg/yamen/yamen_bg19.jpg")).sized(750, 1624);
   auto backdrop = root.insertWithTag("_gImgBg", newGroup()).at(look.backdropX, -60);
   backdrop.insertWithTag(look.backdropTag, newImage("assets/image/bg/yamen/yamen_bg14.png")).sized(750, 836);
-  auto figure = root.insertWithTag("_gRole", cui::newGroup()).at(0, -100).mask("assets/image/other/mask2.jpg");
+  auto figure =
+      root.insertWithTag("_gRole", cui::newGroup()).at(look.figureX, -100).mask("assets/image/other/mask2.jpg");
   figure.insertWithTag("_gImgRole", newGroup());
 
   auto info = root.insertWithTag("_gInfo", newGroup()).at(look.infoX, 0);

@@ -37,6 +37,7 @@ Prefab createFightInterlude();
 struct Interlude {
   std::string_view backdropTag = "_imgServantBg";
   Num backdropX = 750, infoX = -750;  ///< where the two halves wait
+  Num figureX = -25;
   double nameY = 255;
   Num plateWidth = 552.55, plateHeight = 89.98, barWidth = 509.91;
 };

@@ -12,8 +12,6 @@ namespace assets::fabs::families {
 inline constexpr Color kOwnLineGreen{108, 240, 0};
 inline constexpr std::string_view kDetailsButton = "assets/image/scene/jueDiYaMen/btn/btn5.png";  ///< has "_over"
 inline constexpr std::string_view kDetailsStrip = "assets/image/scene2/trade/image/image7.png";
-inline constexpr std::string_view kImperialPlate = "assets/image/scene/imperial/box/box6.png";
-inline constexpr std::string_view kImperialCloseButton = "assets/image/scene/imperial/button/14.png";  ///< has "_over"
 
 /// The yellow button under its stroked caption, on the origin of `place`.
 void addClassicButton(Handle place, std::string_view tag, std::string_view captionTag, std::string_view caption);

@@ -7,9 +7,7 @@ namespace {
 /// Full screen; every place is a share of the screen's size.
 Prefab createmainView() {
   Prefab root;
-  root.insertWithTag("imgTitleBg", newImage("assets/image/scene/imperial/box/box6.png"))
-      .at(0.495 * W(), 0, Top)
-      .sized(744, 67);
+  root.insertWithTag("imgTitleBg", newImage(art::imperialStrip)).at(0.495 * W(), 0, Top).sized(744, 67);
   root.insertWithTag("_gImgTitle", newGroup()).at(0.5 * W(), 0.02399999 * H());
   root.insertWithTag("_btnClose", newOverButton("assets/image/scene/battlefield/button/btn10.png"))
       .at(W(), 0, TopRight)

@@ -109,7 +109,9 @@ void addSceneButtons(Handle join) {
 
 void addNoJoinNotice(Handle root) {
   auto noJoin = root.insertWithTag("_gNoJoin", newGroup()).at(0.5 * W(), getRelativeOffsetY(1290));
-  noJoin.insertWithTag("rect_18", newRect({750, 1334, color::black})).at(0, -665).alpha255(79);
+  noJoin.insertWithTag("rect_18", newRect({750, getRelativeOffsetHeight(1334), color::black}))
+      .at(0, -getRelativeOffsetMiddleY(665))
+      .alpha255(79);
   auto notice = noJoin.insertWithTag("_gMiddle", newGroup()).at(0, -660);
   notice.insertWithTag("img_227", newImage("assets/image/scene2/unionclash/image/17.png")).sized(750, 266);
   notice.insertWithTag("txt_1781", newText({.text = "活动提示", .size = 34, .color = {255, 237, 169}})).at(0, -80);

@@ -55,12 +55,14 @@ Prefab createCommanderView() {
 Prefab createDownView_1() {
   Prefab root;
   root.insertWithTag("img_135", newImage("assets/image/scene2/raiseArmy/recruitArmy/imgBg1.jpg")).sized(750, 1624);
-  root.insertWithTag("_rtxtMsg2", newRule("玩家消耗军饷招募将领，可获得军力，获得将按照军力排名")).at(-170, 648, Left);
-  root.insertWithTag("_imgTip2", newBullet()).at(-183, 648);
+  // The panel hangs from the screen's middle, so what lies under the list has half of the extra height to make up.
+  root.insertWithTag("_rtxtMsg2", newRule("玩家消耗军饷招募将领，可获得军力，获得将按照军力排名"))
+      .at(-170, getRelativeOffsetMiddleY(648), Left);
+  root.insertWithTag("_imgTip2", newBullet()).at(-183, getRelativeOffsetMiddleY(648));
   root.insertWithTag("_scrollView", newBouncingScrollView(746, getRelativeOffsetY(869))).at(-373, 175, Left);
-  root.insertWithTag("_rtxtMsg1", newRule("玩家活动结束后，势力涨幅与军饷均补计入下一次活动中")).at(-170, 623, Left);
-  root.insertWithTag("_imgTip1", newBullet()).at(-183, 623);
-  // The panel hangs from the screen's middle, so the button has half of the extra height to make up.
+  root.insertWithTag("_rtxtMsg1", newRule("玩家活动结束后，势力涨幅与军饷均补计入下一次活动中"))
+      .at(-170, getRelativeOffsetMiddleY(623), Left);
+  root.insertWithTag("_imgTip1", newBullet()).at(-183, getRelativeOffsetMiddleY(623));
   root.insertWithTag("_btnOneKey", newOverButton("assets/image/scene2/chapter/btnOne.png"))
       .at(-300, getRelativeOffsetMiddleY(544.9431));
   return root;

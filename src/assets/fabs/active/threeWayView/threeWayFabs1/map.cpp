@@ -182,6 +182,7 @@ Prefab createFightInterlude() {
   return families::campFight::fightInterlude({.backdropTag = "imgServantBg",
                                               .backdropX = 752.3439,
                                               .infoX = -758.42,
+                                              .figureX = 0,
                                               .nameY = 176.05,
                                               .plateWidth = 552.546,
                                               .plateHeight = 89.9843,
