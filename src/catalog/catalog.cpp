@@ -9,6 +9,7 @@
 
 #include "display/lookupError.hpp"
 #include "ui/module.hpp"
+#include "ui/prefabRoot.hpp"
 
 namespace catalog {
 namespace {
@@ -95,6 +96,12 @@ const Entry& entry(std::string_view module, std::string_view factory) {
   std::vector<std::string_view> known;
   for (const Entry& candidate : candidates) known.push_back(candidate.factory);
   throw display::LookupError::unknown("factory", factory, known);
+}
+
+ui::Prefab Entry::create() const {
+  ui::Prefab prefab = build();
+  prefab.root().setOrigin({module, factory});
+  return prefab;
 }
 
 ui::Prefab create(std::string_view module, std::string_view factory) { return entry(module, factory).create(); }

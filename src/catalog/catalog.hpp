@@ -13,7 +13,10 @@ inline constexpr std::string_view kModulePrefix = "assets.fabs.";
 struct Entry {
   std::string_view module;   ///< "assets.fabs.common.topView6"
   std::string_view factory;  ///< "createTopView"
-  ui::Prefab (*create)();
+  ui::Prefab (*build)();
+
+  /// Builds a new tree for the current screen, which knows where it comes from (display::Origin).
+  ui::Prefab create() const;
 };
 
 /// Every factory, sorted by module, then by name.

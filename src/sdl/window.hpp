@@ -2,6 +2,7 @@
 
 #include "display/handler.hpp"
 #include "display/stage.hpp"
+#include "sdl/deviceScreen.hpp"
 #include "sdl/renderer.hpp"
 
 namespace sdl {
@@ -9,8 +10,10 @@ namespace sdl {
 /// Shows a stage, scaled to fit, and feeds it the mouse, the touch screen and the keyboard.
 class Window {
  public:
-  /// Throws std::runtime_error if there is no display or no GPU driver.
-  explicit Window(display::Stage& stage) : stage_(stage), gpu_(Gpu::kWindow, stage.size()), renderer_(gpu_) {}
+  /// On a phone the stage takes the screen's shape. Throws std::runtime_error if there is no display or no GPU driver.
+  explicit Window(display::Stage& stage) : stage_(stage), gpu_(Gpu::kWindow, stage.size()), renderer_(gpu_) {
+    fitToDevice(stage, gpu_.window());
+  }
 
   /// A key was pressed.
   display::Handler<SDL_Keycode> onKey;

@@ -1,5 +1,8 @@
 // Maps the 750 x 1334 design canvas to the current screen. Factories read these while they build, so the screen is
-// set before the first tree is made.
+// known before the first tree is made.
+//
+// The screen has one source at a time: while a display::Stage is alive, the newest stage's size; with none, what
+// setScreen last set (the design screen at first). So a tree built for a stage lays out for it without a second call.
 #pragma once
 
 namespace layout {
@@ -13,7 +16,8 @@ struct Screen {
 inline constexpr Screen kDesignScreen;
 
 Screen screen();
-/// Throws std::invalid_argument unless both sides are positive and finite.
+/// For trees built without a stage. Throws std::invalid_argument unless both sides are positive and finite, and
+/// std::logic_error while a stage is alive: then the screen is the stage's (display::Stage::resize).
 void setScreen(Screen size);
 
 /// The screen's width and height.
@@ -27,13 +31,13 @@ double getRelativeOffsetMiddleY(double y);
 /// For a height that takes up whatever the screen has more than the canvas; 1334 gives the full height.
 double getRelativeOffsetHeight(double height);
 
-/// Sets the screen until the end of the scope.
+/// Sets the screen until the end of the scope, as setScreen does.
 class ScopedScreen {
  public:
-  explicit ScopedScreen(Screen size) : previous_(screen()) { setScreen(size); }
+  explicit ScopedScreen(Screen size);
   ScopedScreen(const ScopedScreen&) = delete;
   ScopedScreen& operator=(const ScopedScreen&) = delete;
-  ~ScopedScreen() { setScreen(previous_); }
+  ~ScopedScreen();
 
  private:
   Screen previous_;
