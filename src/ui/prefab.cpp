@@ -54,10 +54,10 @@ void Prefab::forgetTree() noexcept {
 }
 
 void Prefab::throwHandedOn() const {
-  std::string name =
-      handedOn_.module.empty() ? "" : " " + std::string(handedOn_.module) + " " + std::string(handedOn_.factory);
-  throw std::logic_error("the prefab" + name +
-                         " has handed its tree on; use what insertInto returned, or the tree it was moved to");
+  std::string message = "the prefab";
+  if (!handedOn_.module.empty()) message.append(" ").append(handedOn_.module).append(" ").append(handedOn_.factory);
+  throw std::logic_error(
+      message.append(" has handed its tree on; use what insertInto returned, or where it was moved"));
 }
 
 Prefab emptyPrefab(std::string_view name) {
