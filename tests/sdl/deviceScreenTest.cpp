@@ -5,11 +5,16 @@
 #include "sdl/handles.hpp"
 #include "support/trees.hpp"
 
+// The system's libraries that SDL opens for a display keep memory until the process ends.
+extern "C" void __lsan_disable() __attribute__((weak));
+
 namespace {
 
 /// Run on a display as tall as a phone's (tests/CMakeLists.txt runs it so under Xvfb).
 TEST(DeviceScreen, AWindowThatFillsTheScreenGivesTheStageItsShape) {
-  if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "there is no display";
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "there is no display";
+  if (__lsan_disable) __lsan_disable();
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_DisplayMode desktop;
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
   if (desktop.w != 1080 || desktop.h != 2400) GTEST_SKIP() << "the display is not 1080 x 2400";
