@@ -5,8 +5,9 @@
 
 namespace cli {
 
-/// Makes a factory's tree the only thing on the stage. A screen stays as it was laid out; a tree that was laid out
-/// about its own origin is centred, and shrunk if need be, so that it is seen whole.
-void exhibit(const catalog::Entry& entry, display::Stage& stage);
+/// Makes a factory's tree the only thing on the stage, placed as its controller places it: a screen as it was laid
+/// out, a popup or a row about the screen's middle, or where its module says. `withLabels` writes each root field's
+/// name at its element.
+void exhibit(const catalog::Entry& entry, display::Stage& stage, bool withLabels = false);
 
 }  // namespace cli

@@ -1,8 +1,12 @@
 #include "cli/draw/render.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <limits>
 #include <ostream>
 #include <set>
+#include <thread>
 
 #include "cli/draw/exhibit.hpp"
 #include "cli/draw/workers.hpp"
@@ -12,24 +16,51 @@
 #include "ui/layout.hpp"
 
 namespace cli {
+namespace {
 
 namespace fs = std::filesystem;
 
-void render(std::span<const catalog::Entry> entries, const fs::path& out, const fs::path& assets, std::ostream& err) {
+/// What the system can still give without swapping, in bytes; 0 if it doesn't say.
+double availableMemory() {
+  std::ifstream info("/proc/meminfo");
+  for (std::string key; info >> key;) {
+    double kilobytes = 0;
+    if (key == "MemAvailable:" && info >> kilobytes) return kilobytes * 1024;
+    info.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return 0;
+}
+
+/// How many workers the memory allows for pictures of `pixels`. The peak resident size of one worker, drawing a
+/// factory without art (GNU time's "maximum resident set size" of `fabs render common.topView7 createTopView`), came
+/// to 121 MiB at 750x1334, 157 MiB at 2048x2048, 303 MiB at 4096x4096 and 886 MiB at 8192x8192: about 115 MB, and
+/// 12 bytes a pixel for the GPU's target, the pixels read back and the PNG. Art adds its textures, hence the margin.
+std::size_t workersThatFit(double pixels) {
+  constexpr double kWorker = 160e6, kPerPixel = 12;
+  double available = availableMemory();
+  if (available <= 0) return std::numeric_limits<std::size_t>::max();
+  return std::max(1.0, available / (kWorker + kPerPixel * pixels));
+}
+
+}  // namespace
+
+void render(std::span<const catalog::Entry> entries, const RenderRequest& request, std::ostream& err) {
+  const fs::path& out = request.out;
   for (const catalog::Entry& entry : entries) {
     std::error_code error;
     fs::create_directories(out / entry.module, error);
     if (error) throw std::runtime_error("can't write to " + out.string() + ": " + error.message());
   }
 
+  display::Vec screen{static_cast<float>(layout::W()), static_cast<float>(layout::H())};
   auto work = [&](const NextJob& next) {
     setenv("LP_NUM_THREADS", "0", 0);  // or Mesa's software driver starts a thread a core in every worker
-    sdl::Assets art(assets);
+    sdl::Assets art(request.assets);
     sdl::Camera camera;
-    display::Stage stage({static_cast<float>(layout::W()), static_cast<float>(layout::H())});
+    display::Stage stage(screen);
     while (std::optional<std::size_t> job = next()) {
       const catalog::Entry& entry = entries[*job];
-      exhibit(entry, stage);
+      exhibit(entry, stage, request.labels);
       sdl::writePng(camera.shoot(stage), out / entry.module / (std::string(entry.factory) + ".png"));
     }
   };
@@ -42,7 +73,9 @@ void render(std::span<const catalog::Entry> entries, const fs::path& out, const 
     if (done % kStep == 0 || done == entries.size())
       err << "rendered " << done << " of " << entries.size() << std::endl;
   };
-  Workers{work, onLog, onProgress}.run(entries.size());
+  std::size_t wanted = request.jobs > 0 ? request.jobs : std::max(std::thread::hardware_concurrency(), 1U);
+  std::size_t most = std::min(wanted, workersThatFit(static_cast<double>(screen.x) * screen.y));
+  Workers{work, onLog, onProgress, most}.run(entries.size());
 }
 
 }  // namespace cli
