@@ -161,9 +161,8 @@ ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::os
 
   RenderRequest request;
   std::string outFolder, assets;
-  CLI::App& renderCommand = *app.add_subcommand(
-      "render",
-      "Draw factories as DIR/<module>/<factory>.png; with several screens, as DIR/WxH/<module>/<factory>.png");
+  CLI::App& renderCommand = *app.add_subcommand("render", "Draw factories as DIR/<module>/<factory>.png");
+  renderCommand.footer("With several screens, each goes to DIR/WxH/<module>/<factory>.png.");
   addSelection(renderCommand, selection, true);
   renderCommand.add_flag("--all", selection.all, "Every factory")->excludes("MODULE");
   renderCommand.add_option("--out", outFolder, "Where the pictures go")->type_name("DIR")->required();
@@ -179,10 +178,11 @@ ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::os
     render(selection, request, drawing, err);
   });
 
-  CLI::App& showCommand = *app.add_subcommand(
-      "show",
-      "Open a window on a factory, or on the first whose module or name holds WORD. PageUp and PageDown step to the "
-      "previous and next factory, Up and Down to the previous and next module; Escape or q closes it");
+  CLI::App& showCommand =
+      *app.add_subcommand("show", "Open a window on a factory, or on the first whose module or name holds a word");
+  showCommand.footer(
+      "Keys: PageUp and PageDown step to the previous and next factory, Up and Down to the previous and next module; "
+      "Escape or q closes the window.");
   addSelection(showCommand, selection);
   showCommand.get_option("MODULE")->description("A module path, or a WORD");
   addAssets(showCommand, assets);

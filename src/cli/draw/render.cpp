@@ -8,8 +8,8 @@
 #include <set>
 #include <thread>
 
-#include "cli/draw/exhibit.hpp"
 #include "cli/draw/workers.hpp"
+#include "cli/exhibit.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"

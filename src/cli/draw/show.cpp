@@ -1,6 +1,6 @@
 #include "cli/draw/show.hpp"
 
-#include "cli/draw/exhibit.hpp"
+#include "cli/exhibit.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/window.hpp"
 #include "ui/layout.hpp"

@@ -1,4 +1,4 @@
-#include "cli/draw/exhibit.hpp"
+#include "cli/exhibit.hpp"
 
 #include <algorithm>
 #include <cmath>
