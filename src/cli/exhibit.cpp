@@ -65,7 +65,9 @@ void place(display::Object& tree, const catalog::Entry& entry, display::Box boun
   switch (where.kind) {
     case Placement::kUnsaid:
     case Placement::kScreen:
-      if (std::abs(bounds.centre().x) < screen.x / 8) tree.x = screen.x / 2;  // laid out about its centre line
+      // laid out about the screen's centre line, or about its very centre
+      if (std::abs(bounds.centre().x) < screen.x / 8) tree.x = screen.x / 2;
+      if (std::abs(bounds.centre().y) < screen.y / 8 && bounds.top < -screen.y / 4) tree.y = screen.y / 2;
       return;
     case Placement::kAt:
       tree.x = static_cast<float>(where.x);
