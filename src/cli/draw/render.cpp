@@ -20,15 +20,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What the system can still give without swapping, in bytes; 0 if it doesn't say.
-double availableMemory() {
-  std::ifstream info("/proc/meminfo");
-  for (std::string key; info >> key;) {
-    double kilobytes = 0;
-    if (key == "MemAvailable:" && info >> kilobytes) return kilobytes * 1024;
-    info.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+/// The number that follows `key` in a file, or that opens it if `key` is empty; 0 if there is none.
+double numberIn(const char* path, std::string_view key = {}) {
+  std::ifstream file(path);
+  for (std::string word; !key.empty() && file >> word && word != key;) {
   }
-  return 0;
+  double number = 0;
+  return file >> number ? number : 0;
+}
+
+/// What the system, or the control group that holds this process, can still give without swapping, in bytes; 0 if
+/// neither says.
+double availableMemory() {
+  double available = 1024 * numberIn("/proc/meminfo", "MemAvailable:");
+  double limit = numberIn("/sys/fs/cgroup/memory.max");  // "max" where there is no limit
+  if (limit > 0) {
+    double left = std::max(0.0, limit - numberIn("/sys/fs/cgroup/memory.current"));
+    available = available > 0 ? std::min(available, left) : left;
+  }
+  return available;
 }
 
 /// How many workers the memory allows for pictures of `pixels`. The peak resident size of one worker, drawing a
