@@ -1,6 +1,7 @@
 #include "cli/exhibit.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "cli/treeFormat.hpp"
@@ -38,8 +39,17 @@ bool isOnScreen(display::Box bounds, display::Vec screen) {
          bounds.right <= (1 + kSlack) * screen.x && bounds.bottom <= (1 + kSlack) * screen.y;
 }
 
+/// A screen that reads the screen's size may still be laid out about the screen's centre line, or about its centre.
+Placement screenAbout(display::Box bounds, display::Vec screen) {
+  display::Vec centre = bounds.centre();
+  bool isAboutCentreLine = std::abs(centre.x) < screen.x / 8;
+  bool isAboutCentre = std::abs(centre.y) < screen.y / 8 && bounds.top < -screen.y / 4;
+  if (!isAboutCentreLine && !isAboutCentre) return ui::placement::screen;
+  return ui::placement::at(isAboutCentreLine ? screen.x / 2 : 0, isAboutCentre ? screen.y / 2 : 0);
+}
+
 Placement guess(const catalog::Entry& entry, display::Box bounds, display::Vec screen) {
-  if (readsTheScreen(entry)) return ui::placement::screen;
+  if (readsTheScreen(entry)) return screenAbout(bounds, screen);
   if (hasRowName(entry.factory)) return ui::placement::row;
   display::Vec centre = bounds.centre();
   auto isNear = [](float place, float mark, float side) { return std::abs(place - mark) < side / 4; };
@@ -47,8 +57,10 @@ Placement guess(const catalog::Entry& entry, display::Box bounds, display::Vec s
   if (isUpright && isNear(centre.x, screen.x / 2, screen.x)) return ui::placement::screen;
   bool isAboutOrigin =
       bounds.contains({}) && !isNear(bounds.left, 0, bounds.width()) && !isNear(bounds.top, 0, bounds.height());
-  if (!isAboutOrigin && isOnScreen(bounds, screen)) return ui::placement::screen;
-  return ui::placement::popup;
+  // A small tree that starts at its origin is a part, framed about its origin like a row.
+  bool isPart = bounds.left < screen.x / 8 && bounds.top < screen.y / 8 && bounds.width() < screen.x / 2;
+  if (!isAboutOrigin && !isPart && isOnScreen(bounds, screen)) return ui::placement::screen;
+  return isPart ? ui::placement::row : ui::placement::popup;
 }
 
 /// Where the origin goes for the middle of `low` to `high` to stand at `middle`; the origin stays in the middle
@@ -65,9 +77,6 @@ void place(display::Object& tree, const catalog::Entry& entry, display::Box boun
   switch (where.kind) {
     case Placement::kUnsaid:
     case Placement::kScreen:
-      // laid out about the screen's centre line, or about its very centre
-      if (std::abs(bounds.centre().x) < screen.x / 8) tree.x = screen.x / 2;
-      if (std::abs(bounds.centre().y) < screen.y / 8 && bounds.top < -screen.y / 4) tree.y = screen.y / 2;
       return;
     case Placement::kAt:
       tree.x = static_cast<float>(where.x);
