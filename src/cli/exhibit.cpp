@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "cli/treeFormat.hpp"
+#include "display/log.hpp"
 #include "ui/cUI.hpp"
 #include "ui/layout.hpp"
 #include "ui/placement.hpp"
@@ -18,10 +20,15 @@ using ui::Placement;
 /// Whether the factory lays its tree out by the screen's size, as only a screen does.
 bool readsTheScreen(const catalog::Entry& entry) {
   constexpr double kTaller = 290;
+  display::LogSink log = display::setLogSink([](std::string_view) {});  // the tree on show says it all
   std::string here = toJson(entry.create().root());
   layout::Screen screen = layout::screen();
-  layout::ScopedScreen taller({screen.width, screen.height + kTaller});
-  return toJson(entry.create().root()) != here;
+  bool differs = [&] {
+    layout::ScopedScreen taller({screen.width, screen.height + kTaller});
+    return toJson(entry.create().root()) != here;
+  }();
+  display::setLogSink(std::move(log));
+  return differs;
 }
 
 bool hasRowName(std::string_view factory) {
