@@ -9,14 +9,14 @@ using namespace display;
 
 constexpr std::string_view kRoute = "assets.fabs.default.routeViewFabs";
 
-/// The route popup on a phone's screen, its server list filled with rows of `rowFactory`.
+/// The route popup on a phone's screen, its server list filled with forty servers.
 struct RoutePopup : testing::Test {
-  ui::List& open(std::string_view rowFactory, std::size_t rows = 40) {
+  ui::List& open() {
     ui::Prefab popup = catalog::create(kRoute, "createRoute");
     popup.at(375, 667);
     popup.field("_gPreCreate").isVisible = false;
     auto& servers = popup.field<ui::List>("_cusList2");
-    servers.setRows({rows, [module = kRoute, rowFactory](std::size_t) { return catalog::create(module, rowFactory); }});
+    servers.setRows({40, [](std::size_t) { return catalog::create(kRoute, "createRouteItem2"); }});
     std::move(popup).insertInto(stage.root(), "route");
     stage.frame();
     return servers;
@@ -42,12 +42,12 @@ TEST_F(RoutePopup, AVerticalListTakesADragOfAnyDirectionAlongItsAxis) {
     Vec way;
     float scrolled;
   };
-  const Case cases[] = {{{0, -200}, 200},   {{-200, -200}, 200}, {{-202, -200}, 200},
+  const Case cases[] = {{{0, -200}, 200},   {{-100, -100}, 100}, {{-101, -100}, 100},
                         {{300, -100}, 100}, {{-600, 120}, -120}, {{-600, 0}, 0}};
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << "drag by " << each.way.x << ", " << each.way.y);
     stage.root().removeChildren();
-    ui::List& servers = open("createRouteItem2");
+    ui::List& servers = open();
     servers.scrollTo(kY, 200);
     drag({460, 800}, each.way);
     EXPECT_NEAR(servers.scrollOffset(kY), 200 + each.scrolled, 0.01);
@@ -56,7 +56,7 @@ TEST_F(RoutePopup, AVerticalListTakesADragOfAnyDirectionAlongItsAxis) {
 }
 
 TEST_F(RoutePopup, AStripInARowKeepsItsSidewaysSwipesAndPassesOnTheRest) {
-  ui::List& servers = open("createRouteItem2", 40);
+  ui::List& servers = open();
   servers.scrollTo(kY, 200);
   stage.frame();
   // A strip of awards across a row, as a controller might add one.
