@@ -64,10 +64,10 @@ Placement guess(const catalog::Entry& entry, display::Box bounds, display::Vec s
   if (isUpright && isNear(centre.x, screen.x / 2, screen.x)) return ui::placement::screen;
   bool isAboutOrigin =
       bounds.contains({}) && !isNear(bounds.left, 0, bounds.width()) && !isNear(bounds.top, 0, bounds.height());
-  // A small tree that starts at its origin is a part, framed about its origin like a row.
-  bool isPart = bounds.left < screen.x / 8 && bounds.top < screen.y / 8 && bounds.width() < screen.x / 2;
-  if (!isAboutOrigin && !isPart && isOnScreen(bounds, screen)) return ui::placement::screen;
-  return isPart ? ui::placement::row : ui::placement::popup;
+  // A small tree that starts at its origin is a button or badge, framed about its origin like a row.
+  bool isSmall = bounds.left < screen.x / 8 && bounds.top < screen.y / 8 && bounds.width() < screen.x / 2;
+  if (!isAboutOrigin && !isSmall && isOnScreen(bounds, screen)) return ui::placement::screen;
+  return isSmall ? ui::placement::row : ui::placement::popup;
 }
 
 /// Where the origin goes for the middle of `low` to `high` to stand at `middle`; the origin stays in the middle
