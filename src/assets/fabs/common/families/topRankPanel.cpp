@@ -56,7 +56,7 @@ void addCompactTopRankPanel(Handle panel, const CompactTopRankPanel& look) {
 
   addPanelHeadStrip(panel);
   addPanelHeads(panel, look.heads);
-  addTopRankTip(panel);
+  addTopRankTip(panel).at(-0.0001, 0);
   addRankDetailLink(panel);
 }
 
