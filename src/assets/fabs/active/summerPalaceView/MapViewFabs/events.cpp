@@ -40,7 +40,7 @@ void addFightButtons(Handle root) {
   root.insertWithTag("_btnMark", newTintButton("assets/newImage/scene/summerPalace/button/btn1.png"))
       .at(-290, getRelativeOffsetY(445.6864));
   addActionButton(root, "assets/newImage/scene/summerPalace/button/btn14.png");
-  root.insertWithTag("_gPlayer", newGroup()).at(0, 700);
+  root.insertWithTag("_gPlayer", newGroup()).at(0, getRelativeOffsetY(600));
 }
 
 /// A monster.
