@@ -38,6 +38,8 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target all fabs_bench
 	$(BUILD)/bench/buildBench
 	$(BUILD)/bench/frameBench
+	$(BUILD)/bench/windowBench
+	bench/idle-cost $(BUILD)
 	bench/module-cost $(BUILD)
 
 FUZZ_RUNS ?= 1000000

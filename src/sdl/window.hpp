@@ -52,9 +52,10 @@ class Window {
   display::Transform view(bool inPixels = false) const;
 
   display::Stage& stage_;
+  /// The input method may compose at any length and shows its own candidates, since the window draws none.
+  HintForNow longCompositions_{SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1"}, candidates_{SDL_HINT_IME_SHOW_UI, "1"};
   Gpu gpu_;
   Renderer renderer_;
-  HintForNow longCompositions_{SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1"};
   bool isOpen_ = true;
   bool isStale_ = true;  ///< the window shows something else than the last frame drawn
   bool drewLast_ = false;

@@ -110,7 +110,7 @@ void InputField::refresh() {
   editing_->blink = 0;
 }
 
-std::pair<const display::TextLayout&, display::Vec> InputField::placed() const {
+InputField::Placement InputField::placed() const {
   using namespace display;
   Box area = box();
   std::string_view shown = editing_ ? editing_->shown : text_;
@@ -144,7 +144,9 @@ void InputField::draw(const display::Canvas& canvas) const {
   using namespace display;
   Box area = box();
   if (hasBackground) canvas.fill(area, {0, 0, 0, 90});
-  auto [lines, corner] = placed();
+  Placement placement = placed();
+  const TextLayout& lines = placement.lines;
+  Vec corner = placement.corner;
   canvas.clipped(area, nullptr, [&](const Canvas& inside) {
     Color color = (editing_ ? editing_->shown : text_).empty() ? holderColor : textColor;
     drawLegibly(lines, inside, corner, {color, color});

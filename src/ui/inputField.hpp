@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "display/object.hpp"
 #include "ui/options.hpp"
@@ -48,8 +47,12 @@ class InputField : public display::Object, public display::TypingTarget {
   /// Replaces the characters from `first` up to `end`, and leaves the caret after the new ones.
   void replace(std::size_t first, std::size_t end, std::u32string_view with);
   void refresh();
-  /// The lines shown and where they begin, so that the caret is in view.
-  std::pair<const display::TextLayout&, display::Vec> placed() const;
+  /// The lines shown, and where they begin so that the caret is in view.
+  struct Placement {
+    const display::TextLayout& lines;
+    display::Vec corner;
+  };
+  Placement placed() const;
 
   struct Editing {
     std::size_t caret = 0;  ///< in characters

@@ -36,8 +36,8 @@ struct InAGame : testing::Test {
     return picture;
   }
   static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
-  static void click(const sdl::Window& window, int x, int y) {
-    Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  static void click(const sdl::Window& window, int x, int y) { click(SDL_GetWindowID(window.sdlWindow()), x, y); }
+  static void click(Uint32 id, int x, int y) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
       SDL_Event event{.button = {.type = type, .windowID = id, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
       event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
@@ -74,6 +74,8 @@ TEST_F(InAGame, AWindowDrawsOnlyWhenWhatItShowsChanges) {
     EXPECT_GE(seconds, 0);
     if (!nextText.empty()) text.setText(std::exchange(nextText, ""));
   };
+  std::vector<Uint32> passedOn;
+  window.onEvent = [&](const SDL_Event& event) { passedOn.push_back(event.type); };
   ASSERT_TRUE(window.step());
   ASSERT_EQ(window.framesDrawn(), 1U);
 
@@ -90,6 +92,7 @@ TEST_F(InAGame, AWindowDrawsOnlyWhenWhatItShowsChanges) {
        },
        1},
       {"the game's own event", [&] { push({.user = {.type = SDL_USEREVENT}}); }, 0},
+      {"a tap on the game's own window", [&] { click(id + 1, 200, 150); }, 0},
   };
   for (const auto& [what, change, frames] : steps) {
     SCOPED_TRACE(what);
@@ -100,6 +103,9 @@ TEST_F(InAGame, AWindowDrawsOnlyWhenWhatItShowsChanges) {
     window.step();
     EXPECT_EQ(window.framesDrawn() - before, frames) << "drew it again";
   }
+  EXPECT_THAT(passedOn, testing::ElementsAre(SDL_USEREVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP));
+  EXPECT_EQ(stage.focus(), nullptr);
+
   nextText = "四";
   window.step();
   Bitmap shown = pictureOf(window);
@@ -142,7 +148,8 @@ TEST_F(InAGame, CamerasAndWindowsLeaveTheGamesSdlAsItWas) {
     SDL_Delay(20);
     EXPECT_GT(ticks, ticked);
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), "nearest");
-    for (const char* unset : {SDL_HINT_RENDER_DRIVER, SDL_HINT_RENDER_BATCHING, SDL_HINT_IME_SUPPORT_EXTENDED_TEXT}) {
+    for (const char* unset :
+         {SDL_HINT_RENDER_DRIVER, SDL_HINT_RENDER_BATCHING, SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, SDL_HINT_IME_SHOW_UI}) {
       EXPECT_EQ(SDL_GetHint(unset), nullptr) << unset;
     }
     if (own) {
