@@ -14,12 +14,19 @@ namespace {
 
 [[maybe_unused]] const int kOffscreen = setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
-/// A rank popup on a phone's screen, in a window.
+constexpr std::string_view kModule = "assets.fabs.active.slotsMasterView.slotsMasterFabs";
+
+/// A rank popup of 100,000 players on a phone's screen, in a window.
 struct RankPopup {
   RankPopup() {
-    ui::Prefab popup = catalog::create("assets.fabs.active.slotsMasterView.slotsMasterFabs", "createPlayerRank");
+    ui::Prefab popup = catalog::create(kModule, "createPlayerRank");
     popup.at(375, 667);
     popup.field<ui::Text>("_txtTopRank").setText("排名");
+    auto makeRow = [](std::size_t /*index*/) { return catalog::create(kModule, "createPlayerItem"); };
+    auto fillRow = [](ui::PrefabRoot& row, std::size_t index) {
+      row.field<ui::Text>("_txtIndex").setText(std::to_string(index + 1));
+    };
+    popup.field<ui::List>("_tableView").setRows({100'000, makeRow, fillRow});
     ranking = &std::move(popup).insertInto(stage.root(), "ranking");
   }
 

@@ -67,8 +67,9 @@ Gpu::Video::Video(Surface surface) {
   std::string_view driver = SDL_GetCurrentVideoDriver();
   if (surface == kWindow && (driver == "dummy" || (driver == "offscreen" && !isChosen(driver)))) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("no display to open a window on: SDL's video runs on its " + std::string(driver) +
-                             " driver");
+    std::string why = "no display to open a window on: SDL's video runs on its " + std::string(driver) + " driver";
+    if (driver == "offscreen") why += ", as a Camera starts it where no video runs yet";
+    throw std::runtime_error(why);
   }
 }
 

@@ -26,7 +26,7 @@ struct InAGame : testing::Test {
     field.y = 150;
   }
 
-  /// What the window shows now.
+  /// What the window's last frame drew.
   static Bitmap pictureOf(const sdl::Window& window) {
     SDL_Renderer* renderer = SDL_GetRenderer(window.sdlWindow());
     int width, height;
@@ -45,7 +45,6 @@ struct InAGame : testing::Test {
     }
   }
 
-  sdl::Assets assets;
   /// The characters drawn in the field, and how many of them begin left of the caret.
   std::pair<std::string, std::size_t> fieldShows() {
     float caret = field.x + field.caretBox().left;
@@ -60,6 +59,7 @@ struct InAGame : testing::Test {
     return {display::encodeUtf8(codes), beforeCaret};
   }
 
+  sdl::Assets assets;
   display::Stage stage{{400, 200}};
   ui::Text& text = stage.root().insertWithTag("text", cUI::newText({.text = "一", .size = 40})).as<ui::Text>();
   ui::InputField& field =
