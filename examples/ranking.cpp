@@ -18,7 +18,7 @@ constexpr int kRoundSeconds = 10 * 60;
 
 std::string countdownText(int seconds) {
   char text[32];
-  std::snprintf(text, sizeof text, "倒计时 %02d:%02d", seconds / 60, seconds % 60);
+  std::snprintf(text, sizeof text, "倒计时：%02d:%02d", seconds / 60, seconds % 60);
   return text;
 }
 
@@ -70,6 +70,13 @@ int main(int argc, char** argv) {
   }
   sdl::Window window(stage);
   ranking.field<ui::Group>("_gBox").child("btnClose").onTap = [&] { window.close(); };
+  window.onKey = [&](SDL_Keycode key) {  // not the keys that type into the name field
+    if (key == SDLK_ESCAPE) window.close();
+    if (key == SDLK_t) {
+      ranking.field<ui::List>("_tableView").scrollTo(display::kY, 0);
+      std::cout << "back to the top" << std::endl;
+    }
+  };
   auto& countdown = ranking.field<ui::Text>("_txtCountdown");
   int secondsLeft = kRoundSeconds;
   float sinceTick = 0;

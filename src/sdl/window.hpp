@@ -33,7 +33,7 @@ class Window {
   /// wait for events. Gives whether the window is still open.
   bool step();
   /// Steps until the window is closed. While nothing changes, it sleeps until an event comes, the caret blinks or, if
-  /// `onFrame` is set, the next frame is due.
+  /// `onFrame` is set, the next frame is due. An event pushed from any thread (`SDL_PushEvent`) wakes it.
   void run();
   void close() { isOpen_ = false; }
   bool isOpen() const { return isOpen_; }
