@@ -1,6 +1,7 @@
 // What the player meets in a palace. The panels go into the event area; their buttons keep to the bottom edge.
 #include "assets/fabs/common/controls.hpp"
 #include "assets/fabs/common/families/palaceExploration.hpp"
+#include "ui/placement.hpp"
 
 namespace assets::fabs::active::summerPalaceView::MapViewFabs {
 namespace {
@@ -133,4 +134,6 @@ Prefab createRandomEventView() {
 
 FABS_MODULE(createMonsterEventView, createPlayerEventView, createBoxEventView, createRmbEventView,
             createRandomEventView);
+FABS_PLACE(at(375, 634), createMonsterEventView, createPlayerEventView, createBoxEventView, createRmbEventView,
+           createRandomEventView);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs
