@@ -172,18 +172,38 @@ TEST_F(InAGame, RunSleepsWhileNothingChanges) {
     SDL_PushEvent(&quit);
     return 0;
   };
-  // Within 0.8 s: the first frame, and one for each time the caret blinks.
-  const std::tuple<const char*, bool, bool, std::uint64_t, std::uint64_t> cases[] = {
-      {"nothing to do", false, false, 1, 1},
-      {"a hook that changes nothing", true, false, 1, 1},
-      {"a caret", false, true, 2, 3},
+  auto fling = [&](sdl::Window& window) {
+    auto& view = stage.root().insertWithTag("view", cUI::newScrollView({.width = 400, .height = 200})).as<ui::Group>();
+    view.x = 200;
+    view.y = 100;
+    view.insertWithTag("content", cUI::newRect({400, 4000, {255, 0, 0}}));
+    Uint32 id = SDL_GetWindowID(window.sdlWindow());
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                     .windowID = id,
+                     .button = SDL_BUTTON_LEFT,
+                     .state = SDL_PRESSED,
+                     .x = 200,
+                     .y = 190}});
+    for (int y = 170; y > 0; y -= 20) {
+      window.step();
+      SDL_Delay(16);
+      push({.motion = {.type = SDL_MOUSEMOTION, .windowID = id, .state = SDL_BUTTON_LMASK, .x = 200, .y = y}});
+    }
+    push({.button = {.type = SDL_MOUSEBUTTONUP, .windowID = id, .button = SDL_BUTTON_LEFT, .x = 200, .y = 10}});
   };
-  for (const auto& [what, hasHook, hasFocus, fewest, most] : cases) {
+  // Within 0.8 s: the first frame, one for each time the caret blinks, and one for each step of a coasting view.
+  const std::tuple<const char*, std::function<void(sdl::Window&)>, bool, std::uint64_t, std::uint64_t> cases[] = {
+      {"nothing to do", [](sdl::Window&) {}, false, 1, 1},
+      {"a hook that changes nothing", [](sdl::Window&) {}, true, 1, 1},
+      {"a caret", [&](sdl::Window& window) { click(window, 200, 150); }, false, 2, 3},
+      {"a view that coasts", fling, false, 30, 200},
+  };
+  for (const auto& [what, start, hasHook, fewest, most] : cases) {
     SCOPED_TRACE(what);
     sdl::Window window(stage);
     int calls = 0;
     if (hasHook) window.onFrame = [&](float) { ++calls; };
-    if (hasFocus) click(window, 200, 150);
+    start(window);
     SDL_AddTimer(800, quitSoon, nullptr);
     window.run();
     EXPECT_GE(window.framesDrawn(), fewest);
