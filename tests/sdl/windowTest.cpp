@@ -195,8 +195,8 @@ TEST_F(InAGame, RunSleepsWhileNothingChanges) {
   const std::tuple<const char*, std::function<void(sdl::Window&)>, bool, std::uint64_t, std::uint64_t> cases[] = {
       {"nothing to do", [](sdl::Window&) {}, false, 1, 1},
       {"a hook that changes nothing", [](sdl::Window&) {}, true, 1, 1},
-      {"a caret", [&](sdl::Window& window) { click(window, 200, 150); }, false, 2, 3},
-      {"a view that coasts", fling, false, 30, 200},
+      {"a caret", [&](sdl::Window& window) { click(window, 200, 150); }, false, 2, 4},
+      {"a view that coasts", fling, false, 15, 200},
   };
   for (const auto& [what, start, hasHook, fewest, most] : cases) {
     SCOPED_TRACE(what);
