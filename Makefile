@@ -38,6 +38,8 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target all fabs_bench
 	$(BUILD)/bench/buildBench
 	$(BUILD)/bench/frameBench
+	$(BUILD)/bench/windowBench
+	bench/idle-cost $(BUILD)
 	bench/module-cost $(BUILD)
 
 # The stored trees: `make snapshot-check` names the factories and elements that differ, `make snapshot` stores anew.
