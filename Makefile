@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src tests bench examples fuzz) -name '*.cpp' -o -name '*.hpp')
 
-.PHONY: all run test test-release test-sanitized bench fuzz format check-format clean
+.PHONY: all run test test-release test-sanitized bench fuzz snapshot snapshot-check format check-format clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -15,8 +15,8 @@ run:
 	@scripts/install-packages run
 	@$(MAKE) --no-print-directory all
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD)/fabs show; else \
-	  $(BUILD)/fabs render --all --out $(BUILD)/screens && \
-	  echo "There is no display, so every screen was rendered to $(BUILD)/screens."; fi
+	  $(BUILD)/fabs render --all --screen 750x1334,750x1624 --jobs $(JOBS) --out $(BUILD)/screens && \
+	  echo "There is no display, so every screen was rendered to $(BUILD)/screens/750x1334 and 750x1624."; fi
 
 test:
 	@scripts/install-packages test
@@ -38,7 +38,15 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target all fabs_bench
 	$(BUILD)/bench/buildBench
 	$(BUILD)/bench/frameBench
+	$(BUILD)/bench/windowBench
+	bench/idle-cost $(BUILD)
 	bench/module-cost $(BUILD)
+
+# The stored trees: `make snapshot-check` names the factories and elements that differ, `make snapshot` stores anew.
+snapshot snapshot-check:
+	@cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target tree-snapshot
+	@$(BUILD)/tests/tree-snapshot $(if $(filter snapshot,$@),update,check) tests/snapshot/trees.txt
 
 FUZZ_RUNS ?= 1000000
 fuzz:

@@ -1,5 +1,5 @@
 # The libraries that fabs::sdl links.
-find_package(SDL2 2.0.22 REQUIRED)
+find_package(SDL2 2.24 REQUIRED)
 find_package(SDL2_image REQUIRED)
 find_package(Freetype REQUIRED)
 

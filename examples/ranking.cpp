@@ -1,4 +1,6 @@
-// A controller: a popup that ranks 100,000 players. Given a file name, it saves its picture there instead.
+// A controller: a popup that ranks 100,000 players, with a countdown to the end of the round. Given a file name, it
+// saves its picture there instead.
+#include <cstdio>
 #include <iostream>
 
 #include "catalog/catalog.hpp"
@@ -12,6 +14,13 @@ namespace {
 
 constexpr std::string_view kModule = "assets.fabs.active.slotsMasterView.slotsMasterFabs";
 constexpr std::size_t kPlayers = 100'000;
+constexpr int kRoundSeconds = 10 * 60;
+
+std::string countdownText(int seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "倒计时：%02d:%02d", seconds / 60, seconds % 60);
+  return text;
+}
 
 ui::Prefab makeRow(std::size_t /*index*/) { return catalog::create(kModule, "createPlayerItem"); }
 
@@ -27,6 +36,9 @@ ui::PrefabRoot& openRanking(display::Stage& stage) {
   ui::Prefab view = catalog::create(kModule, "createPlayerRank");
   view.at(375, 667);
   view.exposed("_gBox").insertWithTag("title", cUI::newBMText({.text = "排行榜"}));
+  view.exposed("_gBox")
+      .insertWithTag("_txtCountdown", cUI::newText({.text = countdownText(kRoundSeconds), .size = 22}))
+      .at(-320, 0, ui::Left);
   view.field<ui::Text>("_txtTopRank").setText("排名");
   view.field<ui::Text>("_txtTopName").setText("玩家昵称");
   view.field<ui::Text>("_txtTopInfo").setText("区服");
@@ -58,5 +70,20 @@ int main(int argc, char** argv) {
   }
   sdl::Window window(stage);
   ranking.field<ui::Group>("_gBox").child("btnClose").onTap = [&] { window.close(); };
+  window.onKey = [&](SDL_Keycode key) {  // not the keys that type into the name field
+    if (key == SDLK_ESCAPE) window.close();
+    if (key == SDLK_t) {
+      ranking.field<ui::List>("_tableView").scrollTo(display::kY, 0);
+      std::cout << "back to the top" << std::endl;
+    }
+  };
+  auto& countdown = ranking.field<ui::Text>("_txtCountdown");
+  int secondsLeft = kRoundSeconds;
+  float sinceTick = 0;
+  window.onFrame = [&](float seconds) {
+    for (sinceTick += seconds; sinceTick >= 1; sinceTick -= 1) {
+      if (secondsLeft > 0) countdown.setText(countdownText(--secondsLeft));
+    }
+  };
   window.run();
 }

@@ -98,12 +98,11 @@ const Entry& entry(std::string_view module, std::string_view factory) {
   throw display::LookupError::unknown("factory", factory, known);
 }
 
-ui::Prefab Entry::create() const {
-  ui::Prefab prefab = build();
-  prefab.root().setOrigin({module, factory});
+ui::Prefab create(std::string_view module, std::string_view factory) {
+  const Entry& found = entry(module, factory);
+  ui::Prefab prefab = found.create();
+  prefab.root().setOrigin({found.module, found.factory});
   return prefab;
 }
-
-ui::Prefab create(std::string_view module, std::string_view factory) { return entry(module, factory).create(); }
 
 }  // namespace catalog

@@ -19,6 +19,8 @@ struct DrawQuad {
   Rgba color;
   const Picture* picture = nullptr;
   Box source;  ///< in the picture's pixels
+
+  bool operator==(const DrawQuad&) const = default;
 };
 
 /// One character, shaded from the top of its em square to the bottom.
@@ -30,6 +32,8 @@ struct DrawGlyph {
   float size;
   float outline;  ///< how much the shape is fattened all round
   Rgba topColor, bottomColor;
+
+  bool operator==(const DrawGlyph&) const = default;
 };
 
 /// Up to the matching EndClip, only what lies in `area` shows, and only as far as the mask stretched over it allows.
@@ -37,12 +41,16 @@ struct BeginClip {
   Transform transform;
   Box area;
   const Picture* mask = nullptr;
+
+  bool operator==(const BeginClip&) const = default;
 };
 
-struct EndClip {};
+struct EndClip {
+  bool operator==(const EndClip&) const = default;
+};
 
 using DrawCommand = std::variant<DrawQuad, DrawGlyph, BeginClip, EndClip>;
-/// It points into the current Resources, and is good for as long as they live.
+/// It points into the current Resources, and is good for as long as they live. Two lists that are equal draw the same.
 using DrawList = std::vector<DrawCommand>;
 
 }  // namespace display

@@ -63,6 +63,7 @@ struct Transform {
   /// The point that goes to `image`; none if the plane is squashed flat.
   std::optional<Vec> undo(Vec image) const;
   bool isUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
+  bool operator==(const Transform&) const = default;
 };
 
 }  // namespace display

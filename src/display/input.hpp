@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "display/geometry.hpp"
@@ -12,11 +13,19 @@ enum class Key { backspace, erase, left, right, home, end, enter };
 /// An object that takes the keyboard when it is tapped.
 class TypingTarget {
  public:
+  static constexpr std::size_t kAtTheEnd = -1;
+
   virtual void setFocused(bool isFocused) = 0;
   virtual void type(std::string_view text) = 0;
-  /// Shows what the input method has made so far, in place of what it showed before.
-  virtual void compose(std::string_view text) = 0;
+  /// Shows what the input method has made so far, in place of what it showed before, with the caret `caret`
+  /// characters into it. An empty text ends the composition.
+  virtual void compose(std::string_view text, std::size_t caret = kAtTheEnd) = 0;
   virtual void press(Key key) = 0;
+
+  /// Where the caret stands, in its own coordinates; the input method shows its candidates beside it.
+  virtual Box caretBox() const = 0;
+  /// The seconds until the caret blinks, if nothing else happens.
+  virtual float untilBlink() const = 0;
 
  protected:
   ~TypingTarget() = default;

@@ -4,18 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "display/canvas.hpp"
 #include "display/hitTest.hpp"
 
 namespace display {
 namespace {
-
-std::vector<const Stage*>& alive() {
-  static std::vector<const Stage*> oldestFirst;
-  return oldestFirst;
-}
 
 Vec checked(Vec size) {
   auto isLength = [](float side) { return std::isfinite(side) && side > 0; };
@@ -25,11 +19,7 @@ Vec checked(Vec size) {
 
 }  // namespace
 
-Stage::Stage(Vec size) : size_(checked(size)) { alive().push_back(this); }
-
-Stage::~Stage() { std::erase(alive(), this); }
-
-const Stage* Stage::newest() { return alive().empty() ? nullptr : alive().back(); }
+Stage::Stage(Vec size) : size_(checked(size)) {}
 
 Vec Stage::fitting(Vec pixels) {
   checked(pixels);

@@ -5,7 +5,9 @@
 
 namespace sdl {
 
-/// Takes pictures of a stage, a pixel to a design unit. It needs no display.
+/// Takes pictures of a stage, a pixel to a design unit. It needs no display: beside an open Window it shares that
+/// window's video, and where no video runs yet it starts SDL's offscreen driver, on which no Window can open while it
+/// lives.
 class Camera {
  public:
   /// Throws std::runtime_error if there is no GPU driver.

@@ -1,6 +1,8 @@
 #include "sdl/gpu.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace sdl {
 namespace {
@@ -14,6 +16,25 @@ SDL_BlendMode modeOf(Gpu::Blend blend) {
 display::Rgba premultiplied(display::Rgba color) {
   auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
   return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+bool isOffscreenKnown() {
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    if (std::string_view(SDL_GetVideoDriver(i)) == "offscreen") return true;
+  }
+  return false;
+}
+
+/// Whether `SDL_VIDEODRIVER` names the driver, alone or in a list.
+bool isChosen(std::string_view driver) {
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  std::string_view list = chosen ? chosen : "";
+  for (std::size_t start = 0; start <= list.size();) {
+    std::size_t end = std::min(list.find(',', start), list.size());
+    if (list.substr(start, end - start) == driver) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 Owner<SDL_Window> openWindow(Gpu::Surface surface, display::Vec size) {
@@ -32,32 +53,42 @@ Owner<SDL_Window> openWindow(Gpu::Surface surface, display::Vec size) {
 }  // namespace
 
 Gpu::Video::Video(Surface surface) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (surface == kOffscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  {
+    std::optional<HintForNow> driver, quiet;
+    if (surface == kOffscreen && !SDL_WasInit(SDL_INIT_VIDEO) && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+        isOffscreenKnown()) {
+      driver.emplace(SDL_HINT_VIDEODRIVER, "offscreen");
+      quiet.emplace(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no display");
-  // Where there is no display, SDL falls back on a driver whose windows nobody can see.
+  // Where there is no display, SDL falls back on a driver whose windows nobody can see. Only one that draws may be
+  // asked for, as a test would.
   std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (surface == kWindow && (driver == "offscreen" || driver == "dummy")) {
-    SDL_Quit();
-    throw std::runtime_error("no display to open a window on");
+  if (surface == kWindow && (driver == "dummy" || (driver == "offscreen" && !isChosen(driver)))) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::string why = "no display to open a window on: SDL's video runs on its " + std::string(driver) + " driver";
+    if (driver == "offscreen") why += ", as a Camera starts it where no video runs yet";
+    throw std::runtime_error(why);
   }
 }
 
 Gpu::Gpu(Surface surface, display::Vec size) : video_(surface), window_(openWindow(surface, size)) {
   Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (surface == kWindow) flags |= SDL_RENDERER_PRESENTVSYNC;
-  renderer_ = own(SDL_CreateRenderer(window(), -1, flags), "no GPU driver");
+  {
+    HintForNow driver(SDL_HINT_RENDER_DRIVER, "opengles2"), batching(SDL_HINT_RENDER_BATCHING, "1");
+    renderer_ = own(SDL_CreateRenderer(window(), -1, flags), "no GPU driver");
+  }
   if (SDL_SetRenderDrawBlendMode(renderer(), modeOf(kOver)) != 0) fail("no GPU driver that can blend masks");
 }
 
 Owner<SDL_Texture> Gpu::newTexture(int width, int height, SDL_TextureAccess access, Blend blend) {
   Owner<SDL_Texture> texture(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height));
-  if (texture) SDL_SetTextureBlendMode(texture.get(), modeOf(blend));
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), modeOf(blend));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
   return texture;
 }
 

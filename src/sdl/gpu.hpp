@@ -23,6 +23,10 @@ class Gpu {
   };
 
   /// A window is as large as fits on the desktop, up to `size`. Throws std::runtime_error if there is no driver.
+  ///
+  /// The GPU shares SDL's video with the game and whatever else uses it: where none runs yet it starts it (for an
+  /// offscreen surface, on SDL's offscreen driver unless `SDL_VIDEODRIVER` names another), and the last of its users
+  /// to go stops it. Audio, timers and the rest of SDL are left alone, and so are the game's hints.
   Gpu(Surface surface, display::Vec size);
 
   SDL_Window* window() const { return window_.get(); }
@@ -38,10 +42,11 @@ class Gpu {
   void flush();
 
  private:
+  /// One user of SDL's video subsystem, which SDL counts.
   struct Video {
     explicit Video(Surface surface);
     Video(const Video&) = delete;
-    ~Video() { SDL_Quit(); }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
   };
 
   Video video_;

@@ -1,74 +1,196 @@
 #include "sdl/window.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "display/hitTest.hpp"
+#include "display/resources.hpp"
+#include "sdl/deviceScreen.hpp"
+
 namespace sdl {
+namespace {
 
 using namespace display;
 
-void Window::run() {
-  constexpr Uint64 kShortestFrame = 8, kLongestFrame = 100;  // in ms; not every driver waits for the display
-  for (Uint64 last = SDL_GetTicks64(); isOpen_;) {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-    Uint64 now = SDL_GetTicks64();
-    renderer_.play(stage_.frame(std::min(now - std::exchange(last, now), kLongestFrame) / 1000.0F), stage_.size(),
-                   view(true));
-    followFocus();
+constexpr Uint64 kShortestFrame = 8;     // in ms; not every driver waits for the display
+constexpr float kLongestFrame = 0.1F;    // in s, while something moves: a stall mustn't make it jump
+constexpr float kFrameInterval = 16.7F;  // in ms, between calls of onFrame while nothing changes
+
+/// Whether a key types a character, which comes again as text.
+bool types(const SDL_Keysym& key) {
+  bool isShortcut = (key.mod & (KMOD_CTRL | KMOD_LALT | KMOD_GUI)) && !(key.mod & (KMOD_RALT | KMOD_MODE));
+  bool isKeypad = key.scancode >= SDL_SCANCODE_KP_DIVIDE && key.scancode <= SDL_SCANCODE_KP_PERIOD;
+  bool isCharacter = !(key.sym & SDLK_SCANCODE_MASK) && key.sym >= ' ' && key.sym != SDLK_DELETE;
+  return (isCharacter || isKeypad) && !isShortcut;
+}
+
+/// The window that an event is for; 0 if it names none.
+Uint32 windowOf(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      return event.window.windowID;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return event.key.windowID;
+    case SDL_TEXTEDITING:
+      return event.edit.windowID;
+    case SDL_TEXTEDITING_EXT:
+      return event.editExt.windowID;
+    case SDL_TEXTINPUT:
+      return event.text.windowID;
+    case SDL_MOUSEMOTION:
+      return event.motion.windowID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return event.button.windowID;
+    case SDL_MOUSEWHEEL:
+      return event.wheel.windowID;
+  }
+  return 0;
+}
+
+std::size_t caretOf(Sint32 start) { return start >= 0 ? start : TypingTarget::kAtTheEnd; }
+
+}  // namespace
+
+Window::Window(Stage& stage)
+    : stage_(stage),
+      gpu_(Gpu::kWindow, stage.size()),
+      renderer_(gpu_),
+      lastStep_(SDL_GetTicks64()),
+      isTyping_(SDL_IsTextInputActive()) {
+  fitToDevice(stage, gpu_.window());
+}
+
+Window::~Window() {
+  if (focus_) SDL_StopTextInput();
+}
+
+bool Window::step() {
+  for (SDL_Event event; isOpen_ && SDL_PollEvent(&event);) {
+    if (!handle(event)) onEvent(event);
+    if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
+  }
+  if (!isOpen_) return false;
+
+  Uint64 now = SDL_GetTicks64();
+  float seconds = static_cast<float>(now - std::exchange(lastStep_, now)) / 1000;
+  onFrame(seconds);
+  if (!isOpen_) return false;
+  // After a still frame, nothing moves that a long wait could make jump.
+  const DrawList& list = stage_.frame(drewLast_ ? std::min(seconds, kLongestFrame) : seconds);
+  if (std::exchange(resourcesId_, resources().id()) != resources().id()) isStale_ = true;
+  drewLast_ = isStale_ || list != shown_;
+  if (drewLast_) {
+    renderer_.play(list, stage_.size(), view(true));
     SDL_RenderPresent(gpu_.renderer());
-    if (Uint64 spent = SDL_GetTicks64() - now; spent < kShortestFrame) SDL_Delay(kShortestFrame - spent);
+    shown_ = list;
+    isStale_ = false;
+    ++framesDrawn_;
+  }
+  followFocus();
+  return true;
+}
+
+void Window::run() {
+  while (step()) {
+    if (drewLast_) {
+      if (Uint64 spent = SDL_GetTicks64() - lastStep_; spent < kShortestFrame) SDL_Delay(kShortestFrame - spent);
+      continue;
+    }
+    float wait = onFrame ? kFrameInterval : INFINITY;  // in ms
+    if (stage_.focus()) wait = std::min(wait, 1000 * stage_.focus()->untilBlink());
+    if (std::isinf(wait)) {
+      SDL_WaitEvent(nullptr);
+    } else {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
+    }
   }
 }
 
-void Window::handle(const SDL_Event& event) {
+bool Window::handle(const SDL_Event& event) {
   constexpr float kWheelStep = 80;
+  if (Uint32 id = windowOf(event); id != 0 && id != SDL_GetWindowID(gpu_.window())) return false;
   auto at = [this](float x, float y) { return view().undo({x, y}).value_or(Vec()); };
+  TypingTarget* focus = stage_.focus();
   switch (event.type) {
     case SDL_QUIT:
-      return close();
+      close();
+      return true;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) close();
+      isStale_ = true;
+      return true;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      isStale_ = true;
+      return false;            // the game's own renderers need to know too
     case SDL_MOUSEBUTTONDOWN:  // SDL reports the first finger as the left button
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
-      return stage_.touch(event.button.state ? Touch::began : Touch::ended, at(event.button.x, event.button.y));
+      if (event.button.button != SDL_BUTTON_LEFT) return false;
+      stage_.touch(event.button.state ? Touch::began : Touch::ended, at(event.button.x, event.button.y));
+      return true;
     case SDL_MOUSEMOTION:
-      return stage_.touch(Touch::moved, at(event.motion.x, event.motion.y));
+      stage_.touch(Touch::moved, at(event.motion.x, event.motion.y));
+      return true;
     case SDL_MOUSEWHEEL: {
       SDL_Point mouse;
       SDL_GetMouseState(&mouse.x, &mouse.y);
-      if (event.wheel.y == 0) return stage_.wheel(at(mouse.x, mouse.y), kX, kWheelStep * event.wheel.preciseX);
-      return stage_.wheel(at(mouse.x, mouse.y), kY, -kWheelStep * event.wheel.preciseY);
+      if (event.wheel.y == 0) {
+        stage_.wheel(at(mouse.x, mouse.y), kX, kWheelStep * event.wheel.preciseX);
+      } else {
+        stage_.wheel(at(mouse.x, mouse.y), kY, -kWheelStep * event.wheel.preciseY);
+      }
+      return true;
     }
     case SDL_TEXTINPUT:
-      if (stage_.focus()) stage_.focus()->type(event.text.text);
-      return;
+      isComposing_ = false;
+      if (focus) focus->type(event.text.text);
+      return true;
     case SDL_TEXTEDITING:
-      if (stage_.focus()) stage_.focus()->compose(event.edit.text);
-      return;
+    case SDL_TEXTEDITING_EXT: {
+      bool isLong = event.type == SDL_TEXTEDITING_EXT;
+      const char* text = isLong ? event.editExt.text : event.edit.text;
+      isComposing_ = *text != '\0';
+      if (focus) focus->compose(text, caretOf(isLong ? event.editExt.start : event.edit.start));
+      return true;
+    }
     case SDL_KEYDOWN:
-      return press(event.key.keysym.sym);
+      press(event.key.keysym);
+      return true;
   }
+  return false;
 }
 
-void Window::press(SDL_Keycode key) {
+void Window::press(const SDL_Keysym& key) {
   constexpr std::pair<SDL_Keycode, Key> kEditingKeys[] = {
       {SDLK_BACKSPACE, Key::backspace}, {SDLK_DELETE, Key::erase},  {SDLK_LEFT, Key::left},
       {SDLK_RIGHT, Key::right},         {SDLK_HOME, Key::home},     {SDLK_END, Key::end},
       {SDLK_RETURN, Key::enter},        {SDLK_KP_ENTER, Key::enter}};
-  for (auto [code, meaning] : kEditingKeys) {
-    if (code == key && stage_.focus()) return stage_.focus()->press(meaning);
+  if (TypingTarget* focus = stage_.focus()) {
+    if (isComposing_) return;  // the input method has the keys
+    for (auto [code, meaning] : kEditingKeys) {
+      if (code == key.sym) return focus->press(meaning);
+    }
+    if (types(key)) return;
   }
-  onKey(key);
+  onKey(key.sym);
 }
 
 void Window::followFocus() {
-  if (stage_.focus()) {
-    Box field = view()(stage_.focusBox());
-    SDL_Rect area{static_cast<int>(field.left), static_cast<int>(field.top), static_cast<int>(field.width()),
-                  static_cast<int>(field.height())};
-    SDL_SetTextInputRect(&area);
-    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
-  } else if (SDL_IsTextInputActive()) {
-    SDL_StopTextInput();
+  TypingTarget* focus = stage_.focus();
+  if (std::exchange(focus_, focus) != focus) isComposing_ = false;
+  if (focus) {  // the input method's candidates go beside the caret
+    Box caret = view()(toStage(dynamic_cast<const Object&>(*focus))(focus->caretBox()));
+    SDL_Rect area{static_cast<int>(caret.left), static_cast<int>(caret.top), static_cast<int>(std::ceil(caret.width())),
+                  static_cast<int>(std::ceil(caret.height()))};
+    if (!SDL_RectEquals(&area, &inputArea_)) SDL_SetTextInputRect(&area);
+    inputArea_ = area;
+  }
+  if (bool wanted = focus != nullptr; wanted != isTyping_) {
+    wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    isTyping_ = wanted;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/inputField.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
@@ -8,6 +9,12 @@
 #include "ui/defaults.hpp"
 
 namespace ui {
+namespace {
+
+constexpr float kCaretWidth = 2;
+constexpr float kBlink = 0.5F;  ///< seconds shown, then as long hidden
+
+}  // namespace
 
 InputField::InputField(const InputFieldOptions& options)
     : holder(options.holder),
@@ -50,6 +57,10 @@ void InputField::setText(std::string_view text) {
   refresh();
 }
 
+void InputField::update(float seconds) {
+  if (editing_) editing_->blink += seconds;
+}
+
 void InputField::setFocused(bool isFocused) {
   editing_ = isFocused ? std::make_unique<Editing>(Editing{display::decodeUtf8(text_).size()}) : nullptr;
   refresh();
@@ -65,14 +76,17 @@ void InputField::type(std::string_view text) {
   if (!codes.empty()) replace(editing_->caret, editing_->caret, codes);
 }
 
-void InputField::compose(std::string_view text) {
-  if (editing_) editing_->composition = display::decodeUtf8(text);
+void InputField::compose(std::string_view text, std::size_t caret) {
+  if (!editing_) return;
+  editing_->composition = display::decodeUtf8(text);
+  editing_->composedCaret = std::min(caret, editing_->composition.size());
   refresh();
 }
 
 void InputField::press(display::Key key) {
   using display::Key;
   if (!editing_ || !editing_->composition.empty()) return;  // the input method has the keys
+  editing_->blink = 0;
   std::size_t &caret = editing_->caret, length = display::decodeUtf8(text_).size();
   if (key == Key::enter) return isMultiText ? type("\n") : onReturn();
   if (key == Key::backspace && caret > 0) return replace(caret - 1, caret, {});
@@ -91,37 +105,57 @@ void InputField::replace(std::size_t first, std::size_t end, std::u32string_view
 }
 
 void InputField::refresh() {
-  cache_.clear();
-  if (editing_)
-    editing_->shown = display::encodeUtf8(display::decodeUtf8(text_).insert(editing_->caret, editing_->composition));
+  if (!editing_) return;
+  editing_->shown = display::encodeUtf8(display::decodeUtf8(text_).insert(editing_->caret, editing_->composition));
+  editing_->blink = 0;
 }
 
-void InputField::draw(const display::Canvas& canvas) const {
+InputField::Placement InputField::placed() const {
   using namespace display;
-  constexpr float kCaretWidth = 2;
   Box area = box();
-  if (hasBackground) canvas.fill(area, {0, 0, 0, 90});
   std::string_view shown = editing_ ? editing_->shown : text_;
-  const TextLayout& lines = cache_.layout(shown.empty() ? holder : shown,
-                                          {&resources().font(font), size, isMultiText ? area.width() : 0, align});
+  if (shown.empty()) shown = holder;
+  if (shown != laidOut_) {
+    cache_.clear();
+    laidOut_ = shown;
+  }
+  const TextLayout& lines =
+      cache_.layout(shown, {&resources().font(font), size, isMultiText ? area.width() : 0, align});
   Vec room = area.size() - lines.size();
   Vec corner = area.corner() + Vec{room.x * align, isMultiText ? 0 : room.y / 2};
-
-  std::span<const TextLayout::Cell> composed;  // and the cell at the caret
-  if (editing_) {
-    composed = std::span(lines.cells()).subspan(editing_->caret, editing_->composition.size() + 1);
-    Vec caret = composed.back().corner;  // the text gives way to keep it in view
+  if (editing_) {  // the text gives way to keep the caret in view
+    Vec caret = lines.cells()[editing_->caret + editing_->composedCaret].corner;
     corner.x = std::min(std::max(corner.x, area.left - caret.x), area.right - kCaretWidth - caret.x);
     if (isMultiText) corner.y = std::min(corner.y, area.bottom - lines.lineHeight() - caret.y);
   }
+  return {lines, corner};
+}
+
+display::Box InputField::caretBox() const {
+  if (!editing_) return {};
+  auto [lines, corner] = placed();
+  display::Vec caret = corner + lines.cells()[editing_->caret + editing_->composedCaret].corner;
+  return display::Box::at(caret, {kCaretWidth, lines.lineHeight()});
+}
+
+float InputField::untilBlink() const { return editing_ ? kBlink - std::fmod(editing_->blink, kBlink) : INFINITY; }
+
+void InputField::draw(const display::Canvas& canvas) const {
+  using namespace display;
+  Box area = box();
+  if (hasBackground) canvas.fill(area, {0, 0, 0, 90});
+  Placement placement = placed();
+  const TextLayout& lines = placement.lines;
+  Vec corner = placement.corner;
   canvas.clipped(area, nullptr, [&](const Canvas& inside) {
-    Color color = shown.empty() ? holderColor : textColor;
+    Color color = (editing_ ? editing_->shown : text_).empty() ? holderColor : textColor;
     drawLegibly(lines, inside, corner, {color, color});
     if (!editing_) return;
-    for (const TextLayout::Cell& cell : composed.first(composed.size() - 1)) {
+    for (const TextLayout::Cell& cell :
+         std::span(lines.cells()).subspan(editing_->caret, editing_->composition.size())) {
       inside.fill(Box::at(corner + cell.corner + Vec{0, lines.lineHeight() - 2}, {cell.advance, 2}), textColor);
     }
-    inside.fill(Box::at(corner + composed.back().corner, {kCaretWidth, lines.lineHeight()}), textColor);
+    if (std::fmod(editing_->blink, 2 * kBlink) < kBlink) inside.fill(caretBox(), textColor);
   });
 }
 

@@ -31,10 +31,13 @@ class InputField : public display::Object, public display::TypingTarget {
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
   bool listens() const override { return true; }
+  void update(float seconds) override;
   void setFocused(bool isFocused) override;
   void type(std::string_view text) override;
-  void compose(std::string_view text) override;
+  void compose(std::string_view text, std::size_t caret = kAtTheEnd) override;
   void press(display::Key key) override;
+  display::Box caretBox() const override;
+  float untilBlink() const override;
 
  protected:
   void describeOptions(display::Inspector& out) const override;
@@ -44,16 +47,25 @@ class InputField : public display::Object, public display::TypingTarget {
   /// Replaces the characters from `first` up to `end`, and leaves the caret after the new ones.
   void replace(std::size_t first, std::size_t end, std::u32string_view with);
   void refresh();
+  /// The lines shown, and where they begin so that the caret is in view.
+  struct Placement {
+    const display::TextLayout& lines;
+    display::Vec corner;
+  };
+  Placement placed() const;
 
   struct Editing {
     std::size_t caret = 0;  ///< in characters
     std::u32string composition;
-    std::string shown;  ///< the text with the composition at the caret
+    std::size_t composedCaret = 0;  ///< within the composition
+    std::string shown;              ///< the text with the composition at the caret
+    float blink = 0;                ///< seconds since the caret last moved
   };
 
   std::unique_ptr<Editing> editing_;  ///< while it has the keyboard
   std::string text_;
   mutable TextCache cache_;
+  mutable std::string laidOut_;  ///< what the cache holds
 };
 
 }  // namespace ui

@@ -11,31 +11,33 @@ namespace {
 static_assert(kDesignScreen.width == display::Stage::kDesignSize.x);
 static_assert(kDesignScreen.height == display::Stage::kDesignSize.y);
 
-/// The screen while no stage is alive.
-Screen withoutStage;
+/// The screen while no ScreenHolder is alive.
+Screen withoutHolder;
+
+Screen checked(Screen size) {
+  auto isLength = [](double side) { return std::isfinite(side) && side > 0; };
+  if (!isLength(size.width) || !isLength(size.height)) throw std::invalid_argument("a screen's sides must be positive");
+  return size;
+}
 
 double extraHeight() { return H() - kDesignScreen.height; }
 
 }  // namespace
 
 Screen screen() {
-  const display::Stage* stage = display::Stage::newest();
-  return stage ? Screen{stage->size().x, stage->size().y} : withoutStage;
+  const display::ScreenHolder* holder = display::ScreenHolder::newest();
+  return holder ? Screen{holder->screenWidth(), holder->screenHeight()} : withoutHolder;
 }
 
 void setScreen(Screen size) {
-  auto isLength = [](double side) { return std::isfinite(side) && side > 0; };
-  if (!isLength(size.width) || !isLength(size.height)) throw std::invalid_argument("a screen's sides must be positive");
-  if (display::Stage::newest()) {
-    throw std::logic_error("while a stage is alive, the screen is the stage's: resize the stage instead");
+  checked(size);
+  if (display::ScreenHolder::newest()) {
+    throw std::logic_error("while a stage or a ScopedScreen is alive, the screen is theirs");
   }
-  withoutStage = size;
+  withoutHolder = size;
 }
 
-ScopedScreen::ScopedScreen(Screen size) : previous_(withoutStage) { setScreen(size); }
-
-// A stage made within the scope may still be alive; the screen without one comes back all the same.
-ScopedScreen::~ScopedScreen() { withoutStage = previous_; }
+ScopedScreen::ScopedScreen(Screen size) : size_(checked(size)) {}
 
 double W() { return screen().width; }
 double H() { return screen().height; }

@@ -179,18 +179,19 @@ TEST_F(OnStage, AFieldDeletesWholeCharactersAndMayTakeOnlyDigits) {
 /// Where the notice strip's foot stands: on the bottom edge of the screen it was built for.
 float noticeBottom() { return catalog::create("common.commonNoticeView", "createNoticeView").root().child("img_1").y; }
 
-TEST(Stage, IsTheScreenThatFactoriesLayOutForWhileItLives) {
+TEST(Stage, IsTheScreenThatFactoriesLayOutForWhileItIsTheNewest) {
   EXPECT_EQ(noticeBottom(), 1334);
   {
     Stage phone({750, 1624});
     EXPECT_EQ(noticeBottom(), 1624);
     EXPECT_THROW(layout::setScreen({750, 1500}), std::logic_error);
-    EXPECT_THROW(layout::ScopedScreen({750, 1500}), std::logic_error);
     {
+      layout::ScopedScreen probe({750, 1500});
+      EXPECT_EQ(noticeBottom(), 1500) << "a scope opened after the stage";
       Stage tall({750, 1800});
       EXPECT_EQ(layout::H(), 1800);
       phone.resize({750, 1700});
-      EXPECT_EQ(layout::H(), 1800) << "the newest stage holds";
+      EXPECT_EQ(layout::H(), 1800) << "the newest holds";
     }
     EXPECT_EQ(noticeBottom(), 1700);
   }
@@ -198,6 +199,8 @@ TEST(Stage, IsTheScreenThatFactoriesLayOutForWhileItLives) {
     layout::ScopedScreen screen({750, 1400});
     auto stage = std::make_unique<Stage>(Vec{750, 1500});
     EXPECT_EQ(noticeBottom(), 1500);
+    stage.reset();
+    EXPECT_EQ(noticeBottom(), 1400);
   }
   EXPECT_EQ(noticeBottom(), 1334) << "the screen without a stage comes back";
 }

@@ -1,0 +1,286 @@
+// The window as a game hosts it: on SDL's offscreen driver, fed with events that the test pushes.
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include "display/utf8.hpp"
+#include "sdl/assets.hpp"
+#include "sdl/camera.hpp"
+#include "sdl/window.hpp"
+#include "support/trees.hpp"
+
+// The GPU driver keeps memory until the process ends.
+extern "C" void __lsan_disable() __attribute__((weak));
+
+namespace {
+
+using display::Bitmap;
+
+struct InAGame : testing::Test {
+  InAGame() {
+    if (__lsan_disable) __lsan_disable();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    text.x = text.y = 50;
+    field.x = 200;
+    field.y = 150;
+  }
+
+  /// What the window's last frame drew.
+  static Bitmap pictureOf(const sdl::Window& window) {
+    SDL_Renderer* renderer = SDL_GetRenderer(window.sdlWindow());
+    int width, height;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    Bitmap picture(width, height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), 4 * width);
+    return picture;
+  }
+  static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+  static void click(const sdl::Window& window, int x, int y) { click(SDL_GetWindowID(window.sdlWindow()), x, y); }
+  static void click(Uint32 id, int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{.button = {.type = type, .windowID = id, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      push(event);
+    }
+  }
+
+  /// The characters drawn in the field, and how many of them begin left of the caret.
+  std::pair<std::string, std::size_t> fieldShows() {
+    float caret = field.x + field.caretBox().left;
+    std::u32string codes;
+    std::size_t beforeCaret = 0;
+    for (const display::DrawCommand& command : stage.frame()) {
+      auto* glyph = std::get_if<display::DrawGlyph>(&command);
+      if (!glyph || glyph->transform(glyph->pen).y < 100) continue;
+      codes += glyph->code;
+      beforeCaret += glyph->transform(glyph->pen).x < caret - 0.5F;
+    }
+    return {display::encodeUtf8(codes), beforeCaret};
+  }
+
+  sdl::Assets assets;
+  display::Stage stage{{400, 200}};
+  ui::Text& text = stage.root().insertWithTag("text", cUI::newText({.text = "一", .size = 40})).as<ui::Text>();
+  ui::InputField& field =
+      stage.root().insertWithTag("field", cUI::newInputField({.width = 380, .height = 40})).as<ui::InputField>();
+};
+
+TEST_F(InAGame, AWindowDrawsOnlyWhenWhatItShowsChanges) {
+  sdl::Window window(stage);
+  Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  std::string nextText;
+  window.onFrame = [&](float seconds) {
+    EXPECT_GE(seconds, 0);
+    if (!nextText.empty()) text.setText(std::exchange(nextText, ""));
+  };
+  std::vector<Uint32> passedOn;
+  window.onEvent = [&](const SDL_Event& event) { passedOn.push_back(event.type); };
+  ASSERT_TRUE(window.step());
+  ASSERT_EQ(window.framesDrawn(), 1U);
+
+  const std::tuple<const char*, std::function<void()>, int> steps[] = {
+      {"nothing", [] {}, 0},
+      {"a mouse that moves over nothing", [&] { push({.motion = {.type = SDL_MOUSEMOTION, .windowID = id, .x = 9}}); },
+       0},
+      {"a text that the hook changes", [&] { nextText = "二"; }, 1},
+      {"a text that is changed directly", [&] { text.setText("三"); }, 1},
+      {"an element that moves", [&] { text.x += 10; }, 1},
+      {"a window that was covered",
+       [&] {
+         push({.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_EXPOSED}});
+       },
+       1},
+      {"the game's own event", [&] { push({.user = {.type = SDL_USEREVENT}}); }, 0},
+      {"a tap on the game's own window", [&] { click(id + 1, 200, 150); }, 0},
+  };
+  for (const auto& [what, change, frames] : steps) {
+    SCOPED_TRACE(what);
+    std::uint64_t before = window.framesDrawn();
+    change();
+    ASSERT_TRUE(window.step());
+    EXPECT_EQ(window.framesDrawn() - before, frames);
+    window.step();
+    EXPECT_EQ(window.framesDrawn() - before, frames) << "drew it again";
+  }
+  EXPECT_THAT(passedOn, testing::ElementsAre(SDL_USEREVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP));
+  EXPECT_EQ(stage.focus(), nullptr);
+
+  nextText = "四";
+  window.step();
+  Bitmap shown = pictureOf(window);
+  EXPECT_EQ(shown.pixels, sdl::Camera().shoot(stage).pixels);
+}
+
+TEST_F(InAGame, CamerasAndWindowsLeaveTheGamesSdlAsItWas) {
+  SDL_AudioSpec sound{.freq = 8000, .format = AUDIO_S16, .channels = 1, .samples = 256};
+  sound.callback = [](void*, Uint8* stream, int length) { std::fill_n(stream, length, 0); };
+  auto tick = [](Uint32 interval, void* ticks) {
+    ++*static_cast<std::atomic<int>*>(ticks);
+    return interval;
+  };
+  for (bool hasVideo : {false, true}) {
+    SCOPED_TRACE(hasVideo ? "with the game's own window" : "with no video of the game's");
+    ASSERT_EQ(SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | (hasVideo ? SDL_INIT_VIDEO : 0)), 0) << SDL_GetError();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    std::atomic<int> ticks = 0;
+    SDL_TimerID timer = SDL_AddTimer(2, tick, &ticks);
+    SDL_AudioDeviceID audio = SDL_OpenAudioDevice(nullptr, 0, &sound, nullptr, 0);
+    ASSERT_NE(audio, 0U) << SDL_GetError();
+    SDL_PauseAudioDevice(audio, 0);
+    SDL_Window* own = hasVideo ? SDL_CreateWindow("game", 0, 0, 50, 50, SDL_WINDOW_HIDDEN) : nullptr;
+
+    for (int i = 0; i < 2; ++i) {
+      sdl::Camera().shoot(stage);
+      sdl::Window window(stage);
+      window.step();
+      Bitmap before = pictureOf(window);
+      sdl::Camera().shoot(stage);  // a picture while the window is open
+      push({.window = {SDL_WINDOWEVENT, 0, SDL_GetWindowID(window.sdlWindow()), SDL_WINDOWEVENT_EXPOSED}});
+      ASSERT_TRUE(window.step());
+      EXPECT_EQ(window.framesDrawn(), 2U);
+      EXPECT_EQ(pictureOf(window).pixels, before.pixels);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO) != 0, hasVideo);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER | SDL_INIT_AUDIO), SDL_INIT_TIMER | SDL_INIT_AUDIO);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(audio), SDL_AUDIO_PLAYING);
+    int ticked = ticks;
+    SDL_Delay(20);
+    EXPECT_GT(ticks, ticked);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), "nearest");
+    for (const char* unset :
+         {SDL_HINT_RENDER_DRIVER, SDL_HINT_RENDER_BATCHING, SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, SDL_HINT_IME_SHOW_UI}) {
+      EXPECT_EQ(SDL_GetHint(unset), nullptr) << unset;
+    }
+    if (own) {
+      EXPECT_EQ(SDL_GetWindowFromID(SDL_GetWindowID(own)), own);
+      SDL_Renderer* renderer = SDL_CreateRenderer(own, -1, SDL_RENDERER_SOFTWARE);
+      EXPECT_NE(renderer, nullptr) << SDL_GetError();
+      EXPECT_EQ(SDL_RenderClear(renderer), 0);
+      SDL_DestroyRenderer(renderer);
+      SDL_DestroyWindow(own);
+    }
+    SDL_RemoveTimer(timer);
+    SDL_CloseAudioDevice(audio);
+    SDL_Quit();
+  }
+}
+
+TEST_F(InAGame, RunSleepsWhileNothingChanges) {
+  auto quitSoon = [](Uint32, void*) -> Uint32 {
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+    return 0;
+  };
+  auto fling = [&](sdl::Window& window) {
+    auto& view = stage.root().insertWithTag("view", cUI::newScrollView({.width = 400, .height = 200})).as<ui::Group>();
+    view.x = 200;
+    view.y = 100;
+    view.insertWithTag("content", cUI::newRect({400, 4000, {255, 0, 0}}));
+    Uint32 id = SDL_GetWindowID(window.sdlWindow());
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                     .windowID = id,
+                     .button = SDL_BUTTON_LEFT,
+                     .state = SDL_PRESSED,
+                     .x = 200,
+                     .y = 190}});
+    for (int y = 170; y > 0; y -= 20) {
+      window.step();
+      SDL_Delay(16);
+      push({.motion = {.type = SDL_MOUSEMOTION, .windowID = id, .state = SDL_BUTTON_LMASK, .x = 200, .y = y}});
+    }
+    push({.button = {.type = SDL_MOUSEBUTTONUP, .windowID = id, .button = SDL_BUTTON_LEFT, .x = 200, .y = 10}});
+  };
+  // Within 0.8 s: the first frame, one for each time the caret blinks, and one for each step of a coasting view.
+  const std::tuple<const char*, std::function<void(sdl::Window&)>, bool, std::uint64_t, std::uint64_t> cases[] = {
+      {"nothing to do", [](sdl::Window&) {}, false, 1, 1},
+      {"a hook that changes nothing", [](sdl::Window&) {}, true, 1, 1},
+      {"a caret", [&](sdl::Window& window) { click(window, 200, 150); }, false, 2, 4},
+      {"a view that coasts", fling, false, 15, 200},
+  };
+  for (const auto& [what, start, hasHook, fewest, most] : cases) {
+    SCOPED_TRACE(what);
+    sdl::Window window(stage);
+    int calls = 0;
+    if (hasHook) window.onFrame = [&](float) { ++calls; };
+    start(window);
+    SDL_AddTimer(800, quitSoon, nullptr);
+    window.run();
+    EXPECT_GE(window.framesDrawn(), fewest);
+    EXPECT_LE(window.framesDrawn(), most);
+    EXPECT_EQ(calls > 10, hasHook) << calls;
+  }
+}
+
+TEST_F(InAGame, AFieldTakesWhatTheInputMethodMakesAndKeepsTypedKeysFromTheGame) {
+  sdl::Window window(stage);
+  Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  std::vector<SDL_Keycode> keys;
+  window.onKey = [&](SDL_Keycode key) { keys.push_back(key); };
+  int returns = 0;
+  field.onReturn = [&] { ++returns; };
+  auto key = [&](SDL_Keycode code, Uint16 modifiers = 0) {
+    SDL_Event event{.key = {.type = SDL_KEYDOWN, .windowID = id, .state = SDL_PRESSED}};
+    event.key.keysym = {SDL_GetScancodeFromKey(code), code, modifiers, 0};
+    push(event);
+  };
+  auto compose = [&](const char* text, int caret) {
+    SDL_Event event{.edit = {.type = SDL_TEXTEDITING, .windowID = id, .start = caret}};
+    if (std::strlen(text) < sizeof event.edit.text) {
+      std::strcpy(event.edit.text, text);
+    } else {
+      event.editExt = {SDL_TEXTEDITING_EXT, 0, id, SDL_strdup(text), caret, 0};
+    }
+    push(event);
+  };
+  auto type = [&](const char* text) {
+    SDL_Event event{.text = {.type = SDL_TEXTINPUT, .windowID = id}};
+    std::strcpy(event.text.text, text);
+    push(event);
+  };
+  constexpr const char* kLong = "你好你好你好你好你好你好";  // more than SDL_TEXTEDITING holds
+
+  // Each step: what happens, the keys that reach the game, the field's text, what it shows and where its caret is.
+  const std::tuple<const char*, std::function<void()>, std::vector<SDL_Keycode>, std::string_view, std::string_view,
+                   std::size_t>
+      steps[] = {
+          {"a letter with no field", [&] { key(SDLK_a); }, {SDLK_a}, "", "", 0},
+          {"a tap on the field", [&] { click(window, 200, 150); }, {}, "", "", 0},
+          {"a letter", [&] { key(SDLK_a), type("a"); }, {}, "a", "a", 1},
+          {"keys that type nothing", [&] { key(SDLK_PAGEDOWN), key(SDLK_F1); }, {SDLK_PAGEDOWN, SDLK_F1}, "a", "a", 1},
+          {"a shortcut", [&] { key(SDLK_s, KMOD_LCTRL); }, {SDLK_s}, "a", "a", 1},
+          {"a digit on the keypad", [&] { key(SDLK_KP_1), type("1"); }, {}, "a1", "a1", 2},
+          {"a short composition", [&] { key(SDLK_n), compose("ni", 2); }, {}, "a1", "a1ni", 4},
+          {"a long one", [&] { compose(kLong, 3); }, {}, "a1", "a1你好你好你好你好你好你好", 5},
+          {"keys for the input method",
+           [&] { key(SDLK_RETURN), key(SDLK_ESCAPE), key(SDLK_LEFT); },
+           {},
+           "a1",
+           "a1你好你好你好你好你好你好",
+           5},
+          {"the composition taken",
+           [&] { type(kLong); },
+           {},
+           "a1你好你好你好你好你好你好",
+           "a1你好你好你好你好你好你好",
+           14},
+          {"return",
+           [&] { key(SDLK_RETURN), key(SDLK_ESCAPE); },
+           {SDLK_ESCAPE},
+           "a1你好你好你好你好你好你好",
+           "a1你好你好你好你好你好你好",
+           14},
+      };
+  for (const auto& [what, happen, reached, text, shown, caret] : steps) {
+    SCOPED_TRACE(what);
+    keys.clear();
+    happen();
+    window.step();
+    EXPECT_EQ(keys, reached);
+    EXPECT_EQ(field.text(), text);
+    EXPECT_EQ(fieldShows(), std::pair(std::string(shown), caret));
+  }
+  EXPECT_EQ(returns, 1);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "display/stage.hpp"
+#include "display/utf8.hpp"
+#include "support/trees.hpp"
+
+namespace {
+
+using namespace display;
+
+/// A field on a stage, seen through what its frames draw.
+struct AField : testing::Test {
+  AField() {
+    field.x = 200;
+    field.y = 100;
+  }
+  void focus() {
+    stage.touch(Touch::began, {200, 100});
+    stage.touch(Touch::ended, {200, 100});
+  }
+  /// Lets time pass and gives the characters drawn, in order.
+  std::string frame(float seconds = 0) {
+    list = stage.frame(seconds);
+    std::u32string codes;
+    for (const DrawCommand& command : list) {
+      if (auto* glyph = std::get_if<DrawGlyph>(&command)) codes += glyph->code;
+    }
+    return encodeUtf8(codes);
+  }
+  /// Where the caret is drawn on the stage, if it is.
+  std::optional<Vec> caret() const {
+    for (const DrawCommand& command : list) {
+      auto* quad = std::get_if<DrawQuad>(&command);
+      if (quad && quad->area.width() == 2 && quad->area.height() > 2) return quad->transform(quad->area.corner());
+    }
+    return std::nullopt;
+  }
+  /// How many of the characters drawn begin left of `x`.
+  std::size_t charactersBefore(float x) const {
+    return std::ranges::count_if(list, [x](const DrawCommand& command) {
+      auto* glyph = std::get_if<DrawGlyph>(&command);
+      return glyph && glyph->transform(glyph->pen).x < x - 0.5F;
+    });
+  }
+
+  Stage stage{{400, 200}};
+  ui::InputField& field =
+      stage.root().insertWithTag("field", cUI::newInputField({.holder = "名字", .width = 300})).as<ui::InputField>();
+  DrawList list;
+};
+
+TEST_F(AField, ANewHolderShowsAtOnceWhileThereIsNoText) {
+  const std::tuple<std::function<void()>, std::string_view> steps[] = {
+      {[] {}, "名字"},
+      {[&] { field.holder = "新名字"; }, "新名字"},
+      {[&] { focus(); }, "新名字"},
+      {[&] { field.holder = "昵称"; }, "昵称"},
+      {[&] { stage.focus()->type("王"); }, "王"},
+      {[&] { field.holder = "别的"; }, "王"},
+      {[&] { field.setText(""); }, "别的"},
+  };
+  for (const auto& [change, shown] : steps) {
+    change();
+    EXPECT_EQ(frame(), shown);
+  }
+}
+
+TEST_F(AField, TheCaretStandsWithinTheCompositionAndBlinksWhileStill) {
+  field.setText("大人");
+  focus();
+  // Each step lets some time pass after a change; the caret follows as many characters, if it shows.
+  const std::tuple<std::function<void()>, float, std::string_view, std::optional<std::size_t>> steps[] = {
+      {[] {}, 0, "大人", 2},
+      {[&] { stage.focus()->compose("nihao", 2); }, 0.3F, "大人nihao", 4},
+      {[] {}, 0.3F, "大人nihao", std::nullopt},
+      {[] {}, 0.5F, "大人nihao", 4},
+      {[&] { stage.focus()->compose("你好"); }, 0.7F, "大人你好", std::nullopt},
+      {[&] { stage.focus()->compose("你好", 1); }, 0, "大人你好", 3},
+      {[&] { stage.focus()->type("你好"); }, 0, "大人你好", 4},
+      {[&] { stage.focus()->press(Key::home); }, 0.2F, "大人你好", 0},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const auto& [change, seconds, shown, caretBefore] = steps[i];
+    SCOPED_TRACE(i);
+    change();
+    EXPECT_EQ(frame(seconds), shown);
+    ASSERT_EQ(caret().has_value(), caretBefore.has_value());
+    if (!caretBefore) continue;
+    EXPECT_EQ(charactersBefore(caret()->x), *caretBefore);
+    EXPECT_FLOAT_EQ(field.x + stage.focus()->caretBox().left, caret()->x);  // where the candidates go
+  }
+  EXPECT_EQ(field.text(), "大人你好");
+  EXPECT_FLOAT_EQ(stage.focus()->untilBlink(), 0.3F);
+}
+
+}  // namespace
