@@ -1,6 +1,8 @@
 #include "display/resources.hpp"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "display/bitmapFont.hpp"
@@ -38,24 +40,36 @@ const Picture& Resources::picture(std::string_view path, Role role) {
   ByPath<Picture>& known = pictures_[role];
   if (auto found = known.find(path); found != known.end()) return found->second;
 
-  Picture picture{.path = std::string(path)};
-  if (!path.empty()) {
-    if (Bitmap bitmap = pixelsOf(picture); !bitmap.pixels.empty()) {
-      picture.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-    } else {
+  Picture picture{.path = std::string(path), .role = role};
+  if (!path.empty() && hasArt()) {
+    try {
+      picture.size = measureImage(path);
+    } catch (const std::exception& reason) {
+      warn(path, reason);
       picture.standIn = standInFor(path, role);
-      picture.size = picture.standIn->size;
     }
+  } else if (!path.empty()) {
+    picture.standIn = standInFor(path, role);
   }
+  if (picture.standIn) picture.size = picture.standIn->size;
   return known.emplace(path, std::move(picture)).first->second;
 }
 
-Bitmap Resources::pixelsOf(const Picture& picture) {
+Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
   if (picture.path.empty() || !hasArt()) return picture.builtIn;
+  if (picture.standIn) return {};
   try {
-    return decodeImage(readFile(picture.path));
+    if (std::max(picture.size.x, picture.size.y) > static_cast<float>(largestSide)) {
+      throw std::runtime_error("larger than the " + std::to_string(largestSide) + " pixels a side that the GPU holds");
+    }
+    return decodeImage(picture.path);
   } catch (const std::exception& reason) {
     warn(picture.path, reason);
+    // Only pictures of this Resources have a path, and it holds them.
+    auto& failed = const_cast<Picture&>(picture);
+    failed.standIn = standInFor(picture.path, picture.role);
+    failed.standIn->size = picture.size;
+    ++revision_;
     return {};
   }
 }
@@ -95,7 +109,8 @@ void Resources::findLineBreaks(std::u32string_view text, std::span<char> mayBrea
 }
 
 std::string Resources::readFile(std::string_view /*path*/) { throwNoBackend(); }
-Bitmap Resources::decodeImage(std::string_view /*bytes*/) { throwNoBackend(); }
+Vec Resources::measureImage(std::string_view /*path*/) { throwNoBackend(); }
+Bitmap Resources::decodeImage(std::string_view /*path*/) { throwNoBackend(); }
 std::unique_ptr<Typeface> Resources::decodeTypeface(std::string /*bytes*/) { throwNoBackend(); }
 
 const Typeface& Resources::systemTypeface() {
