@@ -56,6 +56,10 @@ void checkSize(ImageSize size, int largestSide) {
     refuse("an image of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
            " pixels, more than the " + std::to_string(largestSide) + " a side that a picture may have");
   }
+  if (std::int64_t{size.width} * size.height > kMostPixels) {
+    refuse("an image of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+           " pixels, more than the " + std::to_string(kMostPixels) + " that a picture may have");
+  }
 }
 
 /// Leaves the stream where it was.
@@ -184,8 +188,9 @@ class JpegReader {
   }
 
  private:
-  /// Beyond the pixels themselves; a progressive picture keeps all its coefficients.
-  static constexpr long kMostMemory = 160L << 20;
+  /// Beyond the pixels themselves: a progressive picture keeps all its coefficients, two bytes for each pixel of each
+  /// of up to four colours.
+  static constexpr long kMostMemory = 8 * kMostPixels + (8 << 20);
   /// Each scan passes over the whole picture; real files have a dozen.
   static constexpr int kMostScans = 200;
 

@@ -2,23 +2,25 @@
 
 #include <SDL_rwops.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "display/bitmap.hpp"
 
 namespace sdl {
 
-/// No picture is larger than this a side. Every phone GPU holds a texture of 4096 x 4096; a screen is under 2000
-/// pixels high, so art beyond this is a mistake; and at 64 MB decoded, a picture leaves room for the rest of a render
-/// within 300 MB.
+/// No picture is larger than this a side, nor has more pixels than this in all. Every phone GPU holds a texture of
+/// 4096 x 4096, and a phone's screen has under 2 million pixels, so larger art is a mistake. At 32 MB decoded, a
+/// picture leaves room for the rest of a render, and for the decoder's own needs, within 300 MB.
 inline constexpr int kLargestSide = 4096;
+inline constexpr std::int64_t kMostPixels = std::int64_t{kLargestSide} * kLargestSide / 2;
 
 struct ImageSize {
   int width = 0, height = 0;
 };
 
 /// Reads a PNG's or a JPEG's header and no further. Throws std::runtime_error, saying why, if the stream holds
-/// neither, or a picture larger than `largestSide`.
+/// neither, or a picture larger than `largestSide` or with more than kMostPixels.
 ImageSize measureImage(SDL_RWops& stream, int largestSide = kLargestSide);
 
 /// Decodes a .png or .jpg file straight into pixels, checking its size from the header first. Throws

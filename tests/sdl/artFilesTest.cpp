@@ -9,7 +9,7 @@
 #include "sdl/imageFile.hpp"
 #include "support/trees.hpp"
 
-// The GPU driver keeps memory until the process ends.
+// The GPU driver keeps memory until the process ends, and so does SDL.
 extern "C" void __lsan_disable() __attribute__((weak));
 
 namespace {
@@ -160,6 +160,7 @@ TEST_F(ArtFiles, AFontOutOfRangeIsLeftOutByTheLineAndTheRestServes) {
 }
 
 TEST(SystemFont, IsFoundAtRunTimeAndItsAbsenceSaysWhatToInstall) {
+  if (__lsan_disable) __lsan_disable();  // SDL keeps its last error for as long as the thread lives
   for (bool inTheEnvironment : {false, true}) {
     if (inTheEnvironment) setenv("FABS_SYSTEM_FONT", "/nowhere/font.ttf", 1);
     try {

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the hostile art files that once cost a render gigabytes or drew garbage; the tests replay them."""
+"""Writes the hostile art files that once cost a render gigabytes or drew garbage, which the tests replay, and sound
+small files for the fuzzers to start from."""
 import pathlib
+import shutil
 import struct
+import subprocess
 import zlib
 
 here = pathlib.Path(__file__).parent
@@ -11,9 +14,9 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
 
-def png(width, height, color_type, rows):
-    depth_and_kind = struct.pack(">IIBBBBB", width, height, 8, color_type, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", depth_and_kind) + chunk(b"IDAT", zlib.compress(rows, 9)) +
+def png(width, height, color_type, rows, depth=8, extra=b""):
+    depth_and_kind = struct.pack(">IIBBBBB", width, height, depth, color_type, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", depth_and_kind) + extra + chunk(b"IDAT", zlib.compress(rows, 9)) +
             chunk(b"IEND", b""))
 
 
@@ -53,7 +56,19 @@ fonts = {
     "noLine.fnt": "info size=1e9\ncommon lineHeight=0\npage id=0 file=\"page.png\"\n"
                   "char id=65 x=0 y=0 width=16 height=16 xadvance=16\n",
 }
-for folder, files in (("image", images), ("fnt", fonts)):
-    (here / folder).mkdir(exist_ok=True)
+sound = {
+    "grey.png": png(4, 4, 0, bytes(4 * 5)),
+    "palette.png": png(4, 4, 3, bytes(4 * 5), extra=chunk(b"PLTE", b"\xff\x00\x00" * 2) + chunk(b"tRNS", b"\x80")),
+    "greyAlpha.png": png(4, 4, 4, bytes(4 * 9)),
+    "deep.png": png(2, 2, 6, bytes(2 * 17), depth=16),
+    "grey.jpg": jpeg(16, 8, bytes(4) + b"\xff\xd9"),
+}
+for folder, files in (("corpus/image", images), ("corpus/fnt", fonts), ("seeds/image", sound)):
+    (here / folder).mkdir(parents=True, exist_ok=True)
     for name, contents in files.items():
         (here / folder / name).write_bytes(contents if isinstance(contents, bytes) else contents.encode())
+if shutil.which("convert"):
+    for name, how in (("progressive.jpg", ["-interlace", "JPEG"]), ("cmyk.jpg", ["-colorspace", "CMYK"]),
+                      ("interlaced.png", ["-interlace", "PNG"])):
+        subprocess.run(["convert", "-size", "8x8", "gradient:red-blue", *how, "-strip", here / "seeds/image" / name],
+                       check=True)
