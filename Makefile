@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src tests bench examples fuzz) -name '*.cpp' -o -name '*.hpp')
 
-.PHONY: all run test test-release test-sanitized bench fuzz format check-format clean
+.PHONY: all run test test-release test-sanitized bench fuzz snapshot snapshot-check format check-format clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -39,6 +39,12 @@ bench:
 	$(BUILD)/bench/buildBench
 	$(BUILD)/bench/frameBench
 	bench/module-cost $(BUILD)
+
+# The stored trees: `make snapshot-check` names the factories and elements that differ, `make snapshot` stores anew.
+snapshot snapshot-check:
+	@cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target tree-snapshot
+	@$(BUILD)/tests/tree-snapshot $(if $(filter snapshot,$@),update,check) tests/snapshot/trees.txt
 
 FUZZ_RUNS ?= 1000000
 FUZZERS = markup fnt fntText touch image

@@ -20,20 +20,36 @@ Vec wayIn(const Object& object, Vec way) {
   return turn.undo(way).value_or(Vec());
 }
 
-}  // namespace
-
-ScrollView* Finger::scrollerOf(Object* object, Axis axis) {
+/// The innermost view from `object` upwards that scrolls along an axis of the stage, and has something to scroll
+/// there or else bounces.
+ScrollView* viewAlong(Object* object, Axis axis, bool needsRange) {
   Vec way;
   way[axis] = 1;
-  ScrollView* onlyBouncing = nullptr;
   for (; object; object = object->parent()) {
     auto* view = dynamic_cast<ScrollView*>(object);
     if (!view) continue;
     Axis own = mainAxisOf(wayIn(*view, way));
-    if (view->scrollRange(own) > 0) return view;
-    if (!onlyBouncing && view->scrolls(own) && view->isBounceEnabled) onlyBouncing = view;
+    if (needsRange ? view->scrollRange(own) > 0 : view->scrolls(own) && view->isBounceEnabled) return view;
   }
-  return onlyBouncing;
+  return nullptr;
+}
+
+/// A thumb swipes at a slant, so a view takes a drag along its own axis too, unless another view under the finger
+/// scrolls the way that the drag mostly goes. A view with something to scroll comes before one that only bounces.
+ScrollView* draggedBy(Object* object, Axis axis) {
+  for (bool needsRange : {true, false}) {
+    for (Axis wanted : {axis, across(axis)}) {
+      if (ScrollView* view = viewAlong(object, wanted, needsRange)) return view;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ScrollView* Finger::scrollerOf(Object* object, Axis axis) {
+  ScrollView* view = viewAlong(object, axis, true);
+  return view ? view : viewAlong(object, axis, false);
 }
 
 void Finger::begin(Vec point) {
@@ -53,7 +69,7 @@ void Finger::begin(Vec point) {
 void Finger::move(Vec point) {
   Vec step = point - std::exchange(last_, point), way = point - start_;
   if (pressed_ && pressed_->holdsTouch()) return tell(pressed_.get(), Touch::moved);
-  if (!dragged_ && std::hypot(way.x, way.y) > kSlop) dragged_ = scrollerOf(touched_.get(), mainAxisOf(way));
+  if (!dragged_ && std::hypot(way.x, way.y) > kSlop) dragged_ = draggedBy(touched_.get(), mainAxisOf(way));
   if (dragged_) dragged_->as<ScrollView>().drag(wayIn(*dragged_.get(), step));
   if (pressed_ && (dragged_ || !pressed_->isWithin(root_) || !isTouchable(*pressed_.get(), point))) {
     tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);

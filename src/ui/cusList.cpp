@@ -59,8 +59,16 @@ void CusList::describeOptions(display::Inspector& out) const {
 }
 
 ListLayout CusList::arrangement() const {
+  display::Axis axis = layout % 2 == 0 ? display::kY : display::kX;
   int perLine = layout < 2 ? 1 : std::max(0, layout == 2 ? columnCount : lineCount);
-  return {.axis = layout % 2 == 0 ? display::kY : display::kX,
+  const display::Axis scrolled = scrollType != 0 ? display::kY : display::kX;
+  if (axis != scrolled && !maskDisabled) {
+    // Lines laid one after another across the scrolling would run out of sight for good, so they go along it: those
+    // of one row or one column take as many as fit, and a count given to rows or columns that wrap is kept.
+    axis = scrolled;
+    if (layout < 2) perLine = 0;
+  }
+  return {.axis = axis,
           .perLine = static_cast<std::size_t>(perLine),
           .itemWidth = itemWidth,
           .itemHeight = itemHeight,

@@ -5,7 +5,10 @@
 
 namespace ui {
 
-/// A list whose rows the controller supplies. CusListOptions says what the settings mean.
+/// A list whose rows the controller supplies. CusListOptions says what the settings mean. Lines of rows always follow
+/// one another along the axis that scrolls, so that every row can be reached: where a layout would lay them across it,
+/// as one row that scrolls vertically or columns of `lineCount` 0 that do, the rows fill lines across the scrolling
+/// instead. A `lineCount` or `columnCount` of 0 takes as many as fit.
 class CusList : public List {
  public:
   static constexpr std::string_view kKind = "cusList";

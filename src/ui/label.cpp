@@ -1,6 +1,7 @@
 #include "ui/label.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
@@ -33,12 +34,14 @@ void Label::resizeBox() {
   followed = now;
 
   auto follows = [](const FollowedSide& side) { return side.change.value() != 0 && side.textSize.isGiven(); };
-  auto length = [](const FollowedSide& side, float natural, float text) {
-    return std::max(side.boxSize.valueOr(natural) - side.textSize.value() + text, 0.0F);
+  // The box grows as much as the text does where both are drawn, so a box that is scaled grows less or more itself.
+  auto length = [](const FollowedSide& side, float natural, float text, float textScale, float boxScale) {
+    float scaleRatio = boxScale != 0 ? std::abs(textScale / boxScale) : 1;
+    return std::max(side.boxSize.valueOr(natural) + (text - side.textSize.value()) * scaleRatio, 0.0F);
   };
   display::Vec natural = box->naturalSize();
-  if (follows(width)) box->setWidth(length(width, natural.x, now.x));
-  if (follows(height)) box->setHeight(length(height, natural.y, now.y));
+  if (follows(width)) box->setWidth(length(width, natural.x, now.x, xScale, box->xScale));
+  if (follows(height)) box->setHeight(length(height, natural.y, now.y, yScale, box->yScale));
 }
 
 void Label::follow(display::Object* box, FollowedSide width, FollowedSide height) {

@@ -18,7 +18,8 @@ ListLayout::Line ListLayout::firstLine(Rows rows) const {
     if (perLine > 0 && line.count == perLine) break;
     Vec cell = cellOf(*row);
     float length = line.count == 0 ? cell[side] : line.length + gap[side] + cell[side];
-    if (perLine == 0 && line.count > 0 && length > room[side] + 0.01F) break;
+    float shownTo = perLine == 0 ? length : length - cell[side] / 2;
+    if (line.count > 0 && shownTo > room[side] + 0.01F) break;
     line = {line.count + 1, length, std::max(line.thickness, cell[axis])};
   }
   return line;
@@ -27,10 +28,10 @@ ListLayout::Line ListLayout::firstLine(Rows rows) const {
 float ListLayout::pitch(Line line) const { return std::max(1.0F, line.thickness + gap[axis]); }
 
 std::size_t ListLayout::capacity(const Object& row) const {
-  if (perLine > 0) return perLine;
   Axis side = across(axis);
-  return static_cast<std::size_t>(
-      std::max(1.0F, (room[side] + gap[side] + 0.01F) / std::max(1.0F, cellOf(row)[side] + gap[side])));
+  float cell = cellOf(row)[side], step = std::max(1.0F, cell + gap[side]);
+  if (perLine == 0) return static_cast<std::size_t>(std::max(1.0F, (room[side] + gap[side] + 0.01F) / step));
+  return std::min(perLine, 1 + static_cast<std::size_t>(std::max(0.0F, (room[side] - cell / 2 + 0.01F) / step)));
 }
 
 void ListLayout::place(Rows rows, Line line, Vec corner) const {

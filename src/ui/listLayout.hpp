@@ -25,7 +25,9 @@ struct ListLayout {
   display::Vec cellOf(const display::Object& row) const;
 
   display::Axis axis = display::kY;
-  std::size_t perLine = 1;  ///< 0 for as many as fit
+  /// 0 for as many as fit whole. A line never takes one whose middle would lie past the room's end, so that every row
+  /// shows at least half.
+  std::size_t perLine = 1;
   display::Num itemWidth, itemHeight;
   display::Vec gap, align, room;
 };

@@ -46,7 +46,8 @@ TEST(DelayView, CentresItsRows) {
 TEST(CusList, SetsRowsInEachLayout) {
   const Vec thirdRow[] = {{20, 116}, {110, 20}, {20, 68}, {65, 20}};
   for (int layout = 0; layout < 4; ++layout) {
-    Owned made = cUI::newCusList({.width = 100, .height = 100, .layout = layout, .lineGap = 8, .columnGap = 5});
+    Owned made = cUI::newCusList(
+        {.width = 100, .height = 100, .layout = layout, .scrollType = 1 - layout % 2, .lineGap = 8, .columnGap = 5});
     auto& list = made->as<ui::CusList>();
     for (int i = 0; i < 3; ++i) list.insertWithTag("row", cUI::newRect({40, 40}));
     list.update(0);

@@ -1,0 +1,93 @@
+#include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
+#include "display/stage.hpp"
+#include "support/trees.hpp"
+
+namespace {
+
+using namespace display;
+
+constexpr std::string_view kRoute = "assets.fabs.default.routeViewFabs";
+
+/// The route popup on a phone's screen, its server list filled with forty servers.
+struct RoutePopup : testing::Test {
+  ui::List& open() {
+    ui::Prefab popup = catalog::create(kRoute, "createRoute");
+    popup.at(375, 667);
+    popup.field("_gPreCreate").isVisible = false;
+    auto& servers = popup.field<ui::List>("_cusList2");
+    servers.setRows({40, [](std::size_t) { return catalog::create(kRoute, "createRouteItem2"); }});
+    std::move(popup).insertInto(stage.root(), "route");
+    stage.frame();
+    return servers;
+  }
+  /// Moves a finger by `way` in ten frames from a point of the server list, and leaves it down.
+  void drag(Vec from, Vec way) {
+    stage.touch(Touch::began, from);
+    for (int step = 1; step <= 10; ++step) {
+      stage.touch(Touch::moved, from + way * (step / 10.0F));
+      stage.frame(1 / 60.0F);
+    }
+  }
+  void lift(Vec at) {
+    stage.touch(Touch::ended, at);
+    for (int frame = 0; frame < 300; ++frame) stage.frame(1 / 60.0F);
+  }
+
+  Stage stage{{750, 1334}};
+};
+
+TEST_F(RoutePopup, AVerticalListTakesADragOfAnyDirectionAlongItsAxis) {
+  struct Case {
+    Vec way;
+    float scrolled;
+  };
+  const Case cases[] = {{{0, -200}, 200},   {{-100, -100}, 100}, {{-101, -100}, 100},
+                        {{300, -100}, 100}, {{-600, 120}, -120}, {{-600, 0}, 0}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "drag by " << each.way.x << ", " << each.way.y);
+    stage.root().removeChildren();
+    ui::List& servers = open();
+    servers.scrollTo(kY, 200);
+    drag({460, 800}, each.way);
+    EXPECT_NEAR(servers.scrollOffset(kY), 200 + each.scrolled, 0.01);
+    stage.touch(Touch::cancelled, {460, 800});
+  }
+}
+
+TEST_F(RoutePopup, AStripInARowKeepsItsSidewaysSwipesAndPassesOnTheRest) {
+  ui::List& servers = open();
+  servers.scrollTo(kY, 200);
+  stage.frame();
+  // A strip of awards across a row, as a controller might add one.
+  auto& row = servers.children()[6]->as<ui::PrefabRoot>();
+  auto& strip = row.insertWithTag("strip", cUI::newScrollView({.width = 300,
+                                                               .height = 60,
+                                                               .x = 200,
+                                                               .y = 30,
+                                                               .verticalScrollDisabled = true,
+                                                               .isBounceEnabled = true}))
+                    .as<ScrollView>();
+  Object& awards = strip.insertWithTag("awards", cUI::newRect({900, 60}));
+  awards.anchorX = awards.anchorY = 0;
+  stage.frame();
+  const Vec onStrip = toStage(strip)(strip.box()).centre();
+
+  drag(onStrip, {-120, -60});
+  EXPECT_NEAR(strip.scrollOffset(kX), 120, 0.01);
+  EXPECT_NEAR(servers.scrollOffset(kY), 200, 0.01);
+  lift(onStrip + Vec{-120, -60});
+
+  double stripAt = strip.scrollOffset(kX), listAt = servers.scrollOffset(kY);
+  drag(onStrip, {-90, -120});
+  EXPECT_NEAR(strip.scrollOffset(kX), stripAt, 0.01);
+  EXPECT_NEAR(servers.scrollOffset(kY), listAt + 120, 0.01);
+  stage.touch(Touch::cancelled, onStrip);
+
+  awards.removeSelf();  // with nothing to scroll sideways, the strip lets the list have a slanted drag
+  listAt = servers.scrollOffset(kY);
+  drag(toStage(strip)(strip.box()).centre(), {-120, -60});
+  EXPECT_NEAR(servers.scrollOffset(kY), listAt + 60, 0.01);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
+#include "display/stage.hpp"
+#include "support/trees.hpp"
+
+namespace {
+
+using namespace display;
+using support::CapturedLog;
+
+/// Which row a list was given, by the object that holds it.
+using Made = std::map<const Object*, std::size_t>;
+
+ui::RowSource plates(std::size_t count, Vec size, Made& made) {
+  return {count, [size, &made](std::size_t index) {
+            ui::Prefab row;
+            row.insertWithTag("plate", cUI::newRect({size.x, size.y}));
+            made[&row.root()] = index;
+            return row;
+          }};
+}
+
+const Object* rowMadeFor(const ui::List& list, std::size_t index, const Made& made) {
+  for (const Owned& row : list.children()) {
+    if (auto found = made.find(row.get()); found != made.end() && found->second == index) return row.get();
+  }
+  return nullptr;
+}
+
+/// Where a row lies in its list's own coordinates.
+Box placeOf(const ui::List& list, const Object& row) {
+  Box box = row.transform()(row.bounds());
+  return Box::at(box.corner() + list.childOrigin(), box.size());
+}
+
+/// How much of a row lies within a list's paddings along an axis, against how much of it could.
+float shownShare(const ui::List& list, const Object& row, Axis axis) {
+  Box box = list.box(), place = placeOf(list, row);
+  Box view{box.left + list.leftPadding, box.top + list.topPadding, box.right - list.rightPadding,
+           box.bottom - list.bottomPadding};
+  float from = axis == kX ? std::max(view.left, place.left) : std::max(view.top, place.top);
+  float to = axis == kX ? std::min(view.right, place.right) : std::min(view.bottom, place.bottom);
+  return std::max(0.0F, to - from) / std::min(view.size()[axis], place.size()[axis]);
+}
+
+/// Scrolls as far as the list lets it, along both axes, until nothing moves any more.
+void scrollToTheEnd(ui::List& list) {
+  list.update(0);
+  for (int step = 0; step < 40; ++step) {
+    Vec before{static_cast<float>(list.scrollOffset(kX)), static_cast<float>(list.scrollOffset(kY))};
+    for (Axis axis : {kX, kY}) list.scrollTo(axis, list.scrollRange(axis));
+    list.update(0);
+    if (before == Vec{static_cast<float>(list.scrollOffset(kX)), static_cast<float>(list.scrollOffset(kY))}) return;
+  }
+}
+
+void collectLists(Object& object, std::vector<ui::List*>& lists) {
+  if (auto* list = dynamic_cast<ui::List*>(&object)) lists.push_back(list);
+  if (Group* group = object.asGroup()) {
+    for (const Owned& child : group->children()) collectLists(*child, lists);
+  }
+}
+
+TEST(ListLayouts, LinesFollowOneAnotherAlongTheAxisThatScrolls) {
+  struct Case {
+    int layout, scrollType, count;
+    bool maskDisabled;
+    Vec second, fourth;  ///< where the second and the fourth of 100-square rows go in a list 300 square
+  };
+  const Case cases[] = {
+      {2, 1, 2, false, {100, 0}, {100, 100}}, {3, 0, 2, false, {0, 100}, {100, 100}},
+      {2, 1, 4, false, {100, 0}, {0, 100}},   {1, 1, 0, false, {100, 0}, {0, 100}},
+      {3, 1, 0, false, {100, 0}, {0, 100}},   {0, 0, 0, false, {0, 100}, {100, 0}},
+      {2, 0, 0, false, {0, 100}, {100, 0}},   {3, 1, 2, false, {100, 0}, {100, 100}},
+      {1, 1, 0, true, {100, 0}, {300, 0}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "layout " << each.layout << ", scrollType " << each.scrollType << ", count "
+                                    << each.count << (each.maskDisabled ? ", unmasked" : ""));
+    Owned owned = cUI::newCusList({.width = 300,
+                                   .height = 300,
+                                   .layout = each.layout,
+                                   .scrollType = each.scrollType,
+                                   .lineCount = each.count,
+                                   .columnCount = each.count,
+                                   .maskDisabled = each.maskDisabled});
+    auto& list = owned->as<ui::CusList>();
+    Made made;
+    list.setRows(plates(12, {100, 100}, made));
+    list.update(0);
+    auto cornerOf = [&](std::size_t index) {
+      return placeOf(list, *rowMadeFor(list, index, made)).corner() - list.box().corner();
+    };
+    EXPECT_EQ(cornerOf(0), (Vec{0, 0}));
+    EXPECT_EQ(cornerOf(1), each.second);
+    EXPECT_EQ(cornerOf(3), each.fourth);
+  }
+}
+
+TEST(ListLayouts, TheLastOfFortyServersCanBeSwipedToAndChosen) {
+  constexpr std::string_view kRoute = "assets.fabs.default.routeViewFabs";
+  Stage stage({750, 1334});
+  ui::Prefab popup = catalog::create(kRoute, "createRoute");
+  popup.at(375, 667);
+  popup.field("_gPreCreate").isVisible = false;  // the servers take its place
+  auto& servers = popup.field<ui::List>("_cusList2");
+  std::vector<std::size_t> chosen;
+  servers.setRows({40, [&](std::size_t) { return catalog::create(kRoute, "createRouteItem2"); },
+                   [&](ui::PrefabRoot& row, std::size_t index) {
+                     row.field<ui::Text>("_txtArea").setText(std::to_string(index + 1) + "服");
+                     row.field("_btn1").onTap = [&chosen, index] { chosen.push_back(index); };
+                   }});
+  std::move(popup).insertInto(stage.root(), "route");
+  stage.frame();
+
+  auto lastRow = [&]() -> const ui::PrefabRoot* {
+    for (const Owned& row : servers.children()) {
+      auto& server = row->as<ui::PrefabRoot>();
+      if (server.field<ui::Text>("_txtArea").text() == "40服") return &server;
+    }
+    return nullptr;
+  };
+  for (int swipe = 0; swipe < 12; ++swipe) {
+    stage.touch(Touch::began, {460, 1050});
+    for (int step = 1; step <= 10; ++step) {
+      stage.touch(Touch::moved, {460, 1050 - 70.0F * step});
+      stage.frame(1 / 60.0F);
+    }
+    stage.touch(Touch::ended, {460, 350});
+    for (int frame = 0; frame < 120; ++frame) stage.frame(1 / 60.0F);
+  }
+  EXPECT_GT(servers.scrollRange(kY), 0);
+  EXPECT_EQ(servers.scrollOffset(kY), servers.scrollRange(kY));
+  const ui::PrefabRoot* last = lastRow();
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(shownShare(servers, *last, kX), 1);
+  EXPECT_EQ(shownShare(servers, *last, kY), 1);
+
+  const Object& button = last->field("_btn1");
+  Vec middle = toStage(button)(button.bounds()).centre();
+  stage.touch(Touch::began, middle);
+  stage.touch(Touch::ended, middle);
+  EXPECT_THAT(chosen, testing::ElementsAre(39));
+}
+
+TEST(ListLayouts, EveryListOfTheCatalogScrollsItsLastRowIntoView) {
+  CapturedLog quiet;
+  layout::ScopedScreen screen({750, support::kDesignHeight});
+  int checked = 0;
+  for (const catalog::Entry& entry : catalog::all()) {
+    ui::Prefab tree = entry.create();
+    std::vector<ui::List*> lists;
+    collectLists(tree.root(), lists);
+    for (ui::List* list : lists) {
+      SCOPED_TRACE(std::string(entry.module) + " " + std::string(entry.factory) + " " + std::string(list->tag()));
+      if (!list->clipBox()) continue;  // a list that neither clips nor scrolls shows every row where it lies
+      // Rows of a size that fits the list, as many to a line as it asks for; an item size is the list's own.
+      Vec room = list->extent() - Vec{list->leftPadding + list->rightPadding, list->topPadding + list->bottomPadding};
+      Vec plate{std::clamp(room.x, 1.0F, 120.0F), std::clamp(room.y, 1.0F, 80.0F)};
+      if (auto* cusList = dynamic_cast<ui::CusList*>(list)) {
+        Axis across = cusList->scrollType != 0 ? kX : kY;
+        int count = cusList->layout == 2 ? cusList->columnCount : cusList->layout == 3 ? cusList->lineCount : 0;
+        float gap = across == kX ? cusList->columnGap : cusList->lineGap;
+        if (count > 0) plate[across] = std::clamp((room[across] - gap * (count - 1)) / count, 1.0F, plate[across]);
+        plate = {cusList->itemWidth.valueOr(plate.x), cusList->itemHeight.valueOr(plate.y)};
+      }
+      auto fits = [&](Axis axis) { return std::ceil(std::max(room[axis], 1.0F) / plate[axis]); };
+      const auto rows = static_cast<std::size_t>(2 * fits(kX) * fits(kY) + 3);
+
+      Made made;
+      list->setRows(plates(rows, plate, made));
+      scrollToTheEnd(*list);
+      ++checked;
+      const Object* last = rowMadeFor(*list, rows - 1, made);
+      if (!last) {
+        ADD_FAILURE() << "the last row was never made";
+        continue;
+      }
+      EXPECT_GT(shownShare(*list, *last, kX), 0.99F);
+      EXPECT_GT(shownShare(*list, *last, kY), 0.99F);
+    }
+  }
+  EXPECT_GT(checked, 500);
+}
+
+}  // namespace
