@@ -3,7 +3,6 @@
 #include <SDL_stdinc.h>
 #include <linebreak.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "sdl/imageFile.hpp"
@@ -90,7 +89,7 @@ void Assets::findLineBreaks(std::u32string_view text, std::span<char> mayBreak) 
 Assets::Stream Assets::open(std::string_view path) const {
   fs::path file = (folder_ / path).lexically_normal();
   if (isOnDisk_) file = fs::weakly_canonical(file);
-  if (std::ranges::mismatch(folder_, file).in1 != folder_.end()) {
+  if (fs::path inside = file.lexically_relative(folder_); inside.empty() || *inside.begin() == "..") {
     throw std::runtime_error("lies outside " + folder_.string());
   }
   if (isOnDisk_ && !fs::is_regular_file(file)) throw std::runtime_error("no such file");

@@ -1,6 +1,6 @@
 #include "sdl/imageFile.hpp"
 
-// Before the decoders' headers, which use it.
+// The decoders' headers need these first.
 #include <jerror.h>
 #include <jpeglib.h>
 #include <libdeflate.h>
@@ -83,7 +83,10 @@ class PngReader {
   explicit PngReader(SDL_RWops& stream) : stream_(stream) {
     png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning);
     if (png_) info_ = png_create_info_struct(png_);
-    if (!info_) throw std::bad_alloc();
+    if (!info_) {
+      png_destroy_read_struct(&png_, nullptr, nullptr);
+      throw std::bad_alloc();
+    }
     png_set_read_fn(png_, this, onRead);
     png_set_chunk_malloc_max(png_, kLargestChunk);
   }

@@ -21,7 +21,7 @@ using display::Rgba;
 using testing::HasSubstr;
 
 constexpr Rgba kRed{255, 0, 0, 255}, kNothing = sdl::Renderer::kBackground;
-const fs::path kCorpus = FABS_CORPUS;
+const fs::path kCorpus = fs::path(FABS_FUZZ_FILES) / "corpus", kSeeds = fs::path(FABS_FUZZ_FILES) / "seeds";
 
 /// Counts what is read, as a game's own Resources might.
 class CountingAssets : public sdl::Assets {
@@ -92,6 +92,30 @@ TEST_F(ArtFiles, APictureIsMeasuredByItsHeaderAndDecodedOnceWhenFirstDrawn) {
   }
   EXPECT_EQ(assets.measured, 2);
   EXPECT_EQ(assets.decoded, 3) << "once each as an image, and once as a mask";
+  EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+TEST_F(ArtFiles, EveryKindOfPngAndJpegDecodesToItsColours) {
+  constexpr Rgba kClear{0, 0, 0, 0}, kBlack{0, 0, 0, 255}, kGrey{128, 128, 128, 255};
+  const std::tuple<const char*, display::Vec, Rgba> files[] = {
+      {"grey.png", {4, 4}, kBlack},      {"palette.png", {4, 4}, {255, 0, 0, 128}},
+      {"greyAlpha.png", {4, 4}, kClear}, {"deep.png", {2, 2}, kClear},
+      {"interlaced.png", {8, 8}, kRed},  {"grey.jpg", {16, 8}, kGrey},
+      {"progressive.jpg", {8, 8}, kRed}, {"cmyk.jpg", {8, 8}, kRed},
+  };
+  ASSERT_EQ(std::distance(fs::directory_iterator(kSeeds / "image"), {}), std::ssize(files));
+  for (auto [name, size, topLeft] : files) {
+    fs::copy(kSeeds / "image" / name, folder);
+    const display::Picture& picture = assets.picture(name);
+    EXPECT_EQ(picture.size, size) << name;
+    Bitmap bitmap = assets.pixelsOf(picture);
+    ASSERT_EQ(bitmap.width, size.x) << name;
+    Rgba seen = bitmap.at(0, 0);
+    EXPECT_LT(std::abs(seen.r - topLeft.r) + std::abs(seen.g - topLeft.g) + std::abs(seen.b - topLeft.b) +
+                  std::abs(seen.a - topLeft.a),
+              24)
+        << name << ": " << +seen.r << ' ' << +seen.g << ' ' << +seen.b << ' ' << +seen.a;
+  }
   EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
