@@ -167,6 +167,7 @@ TEST_F(ArtFiles, AFontOutOfRangeIsLeftOutByTheLineAndTheRestServes) {
        {"line 4: id=99999999 is beyond", "line 5: x=900000 is beyond 0 to 4096", "line 6", "and 2 more lines"}},
       {"noLine.fnt", {"line 1: size=1e9 is not a number"}},
   };
+  ASSERT_EQ(std::distance(fs::directory_iterator(kCorpus / "fnt"), {}), std::ssize(fonts));
   float y = 0;
   for (auto [name, reasons] : fonts) {
     fs::copy(kCorpus / "fnt" / name, folder);
