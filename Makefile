@@ -15,8 +15,8 @@ run:
 	@scripts/install-packages run
 	@$(MAKE) --no-print-directory all
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD)/fabs show; else \
-	  $(BUILD)/fabs render --all --out $(BUILD)/screens && \
-	  echo "There is no display, so every screen was rendered to $(BUILD)/screens."; fi
+	  $(BUILD)/fabs render --all --screen 750x1334,750x1624 --jobs $(JOBS) --out $(BUILD)/screens && \
+	  echo "There is no display, so every screen was rendered to $(BUILD)/screens/750x1334 and 750x1624."; fi
 
 test:
 	@scripts/install-packages test

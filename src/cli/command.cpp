@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 
 #include "catalog/catalog.hpp"
@@ -14,11 +16,26 @@
 namespace cli {
 namespace {
 
-/// The factories and the screen that a subcommand works on.
+std::string lowered(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return lower;
+}
+
+/// Whether the text holds every word, whatever their case.
+bool holdsAll(std::string_view text, const std::vector<std::string>& words) {
+  std::string lower = lowered(text);
+  return std::ranges::all_of(words,
+                             [&](const std::string& word) { return lower.find(lowered(word)) != std::string::npos; });
+}
+
+std::string lineOf(const catalog::Entry& entry) { return std::string(entry.module).append(" ").append(entry.factory); }
+
+/// The factories and the screens that a subcommand works on.
 struct Selection {
   std::string module, factory;
   bool all = false;
-  layout::Screen screen;
+  std::vector<layout::Screen> screens{layout::kDesignScreen};
 
   std::span<const catalog::Entry> entries() const {
     try {
@@ -28,16 +45,31 @@ struct Selection {
       throw CLI::ValidationError(error.what());
     }
   }
+
+  /// The first factory that the module names, or else the first whose line holds the module as a word.
+  const catalog::Entry& first() const {
+    if (module.empty() || !factory.empty()) return entries().front();
+    try {
+      return catalog::factoriesOf(module).front();
+    } catch (const display::LookupError&) {
+      auto all = catalog::all();
+      auto found =
+          std::ranges::find_if(all, [&](const catalog::Entry& entry) { return holdsAll(lineOf(entry), {module}); });
+      if (found == all.end()) throw CLI::ValidationError("no module or factory holds \"" + module + "\"");
+      return *found;
+    }
+  }
 };
 
-layout::Screen parseScreen(std::string_view text) {
+/// `text` is one size of `whole`.
+layout::Screen parseScreen(std::string_view text, std::string_view whole) {
   constexpr int kLongestSide = 8192;
   auto side = [&](std::string_view digits) {
     int length = 0;
     auto [end, error] = std::from_chars(digits.begin(), digits.end(), length);
     if (error != std::errc() || end != digits.end() || length < 1 || length > kLongestSide) {
       throw CLI::ValidationError("--screen takes WxH with sides from 1 to " + std::to_string(kLongestSide) +
-                                 ", such as 750x1624, not \"" + std::string(text) + "\"");
+                                 ", such as 750x1624, not \"" + std::string(whole) + "\"");
     }
     return static_cast<double>(length);
   };
@@ -45,12 +77,30 @@ layout::Screen parseScreen(std::string_view text) {
   return {side(text.substr(0, cross)), side(text.substr(std::min(cross + 1, text.size())))};
 }
 
-void addSelection(CLI::App& command, Selection& selection) {
+/// "750x1334"; a folder's name when several screens are drawn.
+std::string nameOf(layout::Screen screen) {
+  return std::to_string(static_cast<int>(screen.width)) + "x" + std::to_string(static_cast<int>(screen.height));
+}
+
+/// `several` lets --screen take sizes separated by commas.
+void addSelection(CLI::App& command, Selection& selection, bool several = false) {
   command.add_option("MODULE", selection.module, "A module path; \"assets.fabs.\" may be left out");
   command.add_option("FACTORY", selection.factory, "One of its factories");
-  auto setScreen = [&](const std::string& text) { selection.screen = parseScreen(text); };
-  command.add_option_function<std::string>("--screen", setScreen, "The screen in design units (750x1334)")
-      ->type_name("WxH");
+  auto setScreens = [&, several](const std::string& text) {
+    selection.screens.clear();
+    for (std::size_t start = 0;;) {
+      std::size_t comma = std::min(text.find(',', start), text.size());
+      selection.screens.push_back(parseScreen(std::string_view(text).substr(start, comma - start), text));
+      if (comma == text.size()) break;
+      start = comma + 1;
+    }
+    if (!several && selection.screens.size() > 1) throw CLI::ValidationError("--screen takes one size here");
+  };
+  command
+      .add_option_function<std::string>("--screen", setScreens,
+                                        several ? "The screens in design units (750x1334), separated by commas"
+                                                : "The screen in design units (750x1334)")
+      ->type_name(several ? "WxH[,WxH...]" : "WxH");
 }
 
 void addAssets(CLI::App& command, std::string& folder) {
@@ -59,18 +109,15 @@ void addAssets(CLI::App& command, std::string& folder) {
       ->check(CLI::ExistingDirectory.description(""));
 }
 
-void list(std::string_view filter, std::ostream& out) {
+void list(const std::vector<std::string>& words, std::ostream& out) {
   for (const catalog::Entry& entry : catalog::all()) {
-    std::string line = std::string(entry.module).append(" ").append(entry.factory);
-    if (line.find(filter) != std::string::npos) out << line << '\n';
+    if (std::string line = lineOf(entry); holdsAll(line, words)) out << line << '\n';
   }
 }
 
 void tree(const Selection& selection, bool asJson, std::ostream& out) {
-  if (!selection.all && (selection.module.empty() || selection.factory.empty())) {
-    throw CLI::ValidationError("tree takes MODULE FACTORY, or --all");
-  }
-  layout::ScopedScreen screen(selection.screen);
+  if (!selection.all && selection.module.empty()) throw CLI::ValidationError("tree takes MODULE [FACTORY], or --all");
+  layout::ScopedScreen screen(selection.screens.front());
   for (const catalog::Entry& entry : selection.entries()) {
     ui::Prefab prefab = entry.create();
     if (asJson) {
@@ -81,6 +128,17 @@ void tree(const Selection& selection, bool asJson, std::ostream& out) {
   }
 }
 
+void render(const Selection& selection, RenderRequest request, const Drawing& drawing, std::ostream& err) {
+  if (!selection.all && selection.module.empty()) throw CLI::ValidationError("render takes MODULE [FACTORY], or --all");
+  std::span<const catalog::Entry> entries = selection.entries();
+  std::filesystem::path out = request.out;
+  for (layout::Screen size : selection.screens) {
+    if (selection.screens.size() > 1) request.out = out / nameOf(size);
+    layout::ScopedScreen screen(size);
+    drawing.render(entries, request, err);
+  }
+}
+
 }  // namespace
 
 ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::ostream& out, std::ostream& err) {
@@ -88,38 +146,49 @@ ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::os
   app.set_version_flag("--version", "fabs " FABS_VERSION);
   app.require_subcommand(0, 1);
 
-  std::string filter;
+  std::vector<std::string> words;
   CLI::App& listCommand = *app.add_subcommand("list", "Print one \"module factory\" a line");
-  listCommand.add_option("FILTER", filter, "Only the lines that hold this text");
-  listCommand.callback([&] { list(filter, out); });
+  listCommand.add_option("WORD", words, "Only the lines that hold every word, in any case");
+  listCommand.callback([&] { list(words, out); });
 
   Selection selection;
   bool asJson = false;
-  CLI::App& treeCommand = *app.add_subcommand("tree", "Print a factory's tree of elements");
+  CLI::App& treeCommand = *app.add_subcommand("tree", "Print the tree of elements of a factory, or of each");
   addSelection(treeCommand, selection);
   treeCommand.add_flag("--all", selection.all, "Every factory")->excludes("MODULE");
   treeCommand.add_flag("--json", asJson, "One JSON object a line in place of the outline");
   treeCommand.callback([&] { tree(selection, asJson, out); });
 
+  RenderRequest request;
   std::string outFolder, assets;
   CLI::App& renderCommand = *app.add_subcommand("render", "Draw factories as DIR/<module>/<factory>.png");
-  addSelection(renderCommand, selection);
+  renderCommand.footer("With several screens, each goes to DIR/WxH/<module>/<factory>.png.");
+  addSelection(renderCommand, selection, true);
   renderCommand.add_flag("--all", selection.all, "Every factory")->excludes("MODULE");
   renderCommand.add_option("--out", outFolder, "Where the pictures go")->type_name("DIR")->required();
   addAssets(renderCommand, assets);
+  renderCommand.add_flag("--labels", request.labels, "Write each root field's name, small, at its element");
+  renderCommand
+      .add_option("--jobs", request.jobs, "Draw with at most N workers; by default one a core, as memory allows")
+      ->type_name("N")
+      ->check(CLI::Range(1U, 4096U).description(""));
   renderCommand.callback([&] {
-    if (!selection.all && selection.module.empty())
-      throw CLI::ValidationError("render takes MODULE [FACTORY], or --all");
-    layout::ScopedScreen screen(selection.screen);
-    drawing.render(selection.entries(), outFolder, assets, err);
+    request.out = outFolder;
+    request.assets = assets;
+    render(selection, request, drawing, err);
   });
 
-  CLI::App& showCommand = *app.add_subcommand("show", "Open a window; PageUp and PageDown step through the catalog");
+  CLI::App& showCommand =
+      *app.add_subcommand("show", "Open a window on a factory, or on the first whose module or name holds a word");
+  showCommand.footer(
+      "Keys: PageUp and PageDown step to the previous and next factory, Up and Down to the previous and next module; "
+      "Escape or q closes the window.");
   addSelection(showCommand, selection);
+  showCommand.get_option("MODULE")->description("A module path, or a WORD");
   addAssets(showCommand, assets);
   showCommand.callback([&] {
-    layout::ScopedScreen screen(selection.screen);
-    drawing.show(selection.entries().front(), assets);
+    layout::ScopedScreen screen(selection.screens.front());
+    drawing.show(selection.first(), assets);
   });
 
   try {

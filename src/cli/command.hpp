@@ -13,12 +13,20 @@ namespace cli {
 
 enum ExitCode { kSuccess = 0, kFailure = 1, kBadArguments = 2 };
 
+/// What `render` is asked for, beside the factories and the screen.
+struct RenderRequest {
+  std::filesystem::path out, assets;  ///< `assets` may be empty
+  /// Writes each root field's name at its element.
+  bool labels = false;
+  /// How many workers at most; 0 is one a core. Fewer start if memory is short.
+  unsigned jobs = 0;
+};
+
 /// The subcommands that need the backend; see draw/render.hpp and draw/show.hpp.
 struct Drawing {
   using Path = std::filesystem::path;
 
-  std::function<void(std::span<const catalog::Entry> entries, const Path& out, const Path& assets, std::ostream& err)>
-      render;
+  std::function<void(std::span<const catalog::Entry> entries, const RenderRequest& request, std::ostream& err)> render;
   std::function<void(const catalog::Entry& first, const Path& assets)> show;
 };
 

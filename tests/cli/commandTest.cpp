@@ -4,8 +4,11 @@
 
 #include "catalog/catalog.hpp"
 #include "cli/command.hpp"
+#include "cli/exhibit.hpp"
 #include "cli/treeFormat.hpp"
 #include "support/trees.hpp"
+#include "ui/layout.hpp"
+#include "ui/prefabRoot.hpp"
 
 namespace {
 
@@ -34,6 +37,144 @@ TEST(Command, ListsSortedAndFiltered) {
   EXPECT_TRUE(std::ranges::is_sorted(lines));
 }
 
+TEST(Command, ListsTheLinesThatHoldEveryWordInAnyCase) {
+  const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+      {{"TOPVIEW10"}, {"assets.fabs.common.topView10 createTopView"}},
+      {{"summerpalace", "mapviewfabs", "EVENTview", "mon"},
+       {"assets.fabs.active.summerPalaceView.MapViewFabs createMonsterEventView"}},
+      {{"createMonsterEventView", "museum"},
+       {"assets.fabs.active.buildMuseumView.otherViewFabs createMonsterEventView"}},
+      {{"topView10", "nowhere"}, {}},
+  };
+  for (const auto& [words, lines] : cases) {
+    std::vector<std::string> arguments{"list"};
+    arguments.insert(arguments.end(), words.begin(), words.end());
+    std::string expected;
+    for (const std::string& line : lines) expected += line + '\n';
+    EXPECT_EQ(fabs(arguments).out, expected) << words.front();
+  }
+}
+
+TEST(Command, PrintsEveryFactoryOfAModule) {
+  std::string out = fabs({"tree", "common.visiteViewFabs"}).out;
+  EXPECT_THAT(out, testing::StartsWith("assets.fabs.common.visiteViewFabs createVisiteView\n(root): group\n"));
+
+  std::string module = "active.summerPalaceView.MapViewFabs";
+  std::istringstream json(fabs({"tree", module, "--json"}).out);
+  std::vector<std::string> factories;
+  for (std::string line; getline(json, line);) factories.push_back(json::parse(line)["factory"]);
+  std::vector<std::string> expected;
+  for (const catalog::Entry& entry : catalog::factoriesOf(module)) expected.emplace_back(entry.factory);
+  EXPECT_EQ(factories, expected);
+}
+
+/// What the command asked the backend for.
+struct Drawn {
+  std::vector<std::string> renders;  ///< "WxH out labels jobs count"
+  std::string shown;
+
+  cli::Drawing drawing() {
+    auto render = [this](std::span<const catalog::Entry> entries, const cli::RenderRequest& request, std::ostream&) {
+      renders.push_back(std::to_string(int(layout::W())) + "x" + std::to_string(int(layout::H())) + " " +
+                        request.out.string() + " " + std::to_string(request.labels) + " " +
+                        std::to_string(request.jobs) + " " + std::to_string(entries.size()));
+    };
+    auto show = [this](const catalog::Entry& first, const std::filesystem::path&) {
+      shown = std::string(first.module).append(" ").append(first.factory) + " " + std::to_string(int(layout::H()));
+    };
+    return {render, show};
+  }
+};
+
+Outcome fabs(const std::vector<std::string>& arguments, Drawn& drawn) {
+  std::ostringstream out, err;
+  cli::ExitCode code = cli::run(arguments, drawn.drawing(), out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(Command, RendersEachScreenIntoItsOwnFolder) {
+  const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+      {{"common.topView7", "--out", "d"}, {"750x1334 d 0 0 1"}},
+      {{"common.topView7", "--out", "d", "--screen", "750x1624", "--labels", "--jobs", "3"}, {"750x1624 d 1 3 1"}},
+      {{"--all", "--out", "d", "--screen", "750x1334,750x1624,640x960"},
+       {"750x1334 d/750x1334 0 0 3244", "750x1624 d/750x1624 0 0 3244", "640x960 d/640x960 0 0 3244"}},
+  };
+  for (const auto& [arguments, renders] : cases) {
+    Drawn drawn;
+    std::vector<std::string> command{"render"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    EXPECT_EQ(fabs(command, drawn).code, cli::kSuccess) << renders.front();
+    auto expected = renders;
+    for (std::string& render : expected) {
+      if (render.ends_with(" 3244")) render.replace(render.size() - 4, 4, std::to_string(catalog::all().size()));
+    }
+    EXPECT_EQ(drawn.renders, expected);
+  }
+  EXPECT_EQ(layout::H(), 1334);
+}
+
+TEST(Command, ShowsAModuleOrTheFirstFactoryThatHoldsAWord) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, std::string(catalog::all().front().module) + " " + std::string(catalog::all().front().factory) + " 1334"},
+      {{"common.topView7"}, "assets.fabs.common.topView7 createTopView 1334"},
+      {{"active.summerPalaceView.MapViewFabs", "createRmbEventView", "--screen", "750x1624"},
+       "assets.fabs.active.summerPalaceView.MapViewFabs createRmbEventView 1624"},
+      {{"MONSTEREVENT"}, "assets.fabs.active.buildMuseumView.otherViewFabs createMonsterEventView 1334"},
+      {{"summerPalaceView.MapViewFabs"}, "assets.fabs.active.summerPalaceView.MapViewFabs createBoxEventView 1334"},
+  };
+  for (const auto& [arguments, shown] : cases) {
+    Drawn drawn;
+    std::vector<std::string> command{"show"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    EXPECT_EQ(fabs(command, drawn).code, cli::kSuccess) << shown;
+    EXPECT_EQ(drawn.shown, shown);
+  }
+}
+
+TEST(Exhibit, PutsEachTreeWhereItsControllerDoes) {
+  struct Case {
+    const char *module, *factory, *field;
+    double screenHeight;
+    float x, y;
+  };
+  const Case cases[] = {
+      // a screen without a background: its elements stand where they were laid out
+      {"home.multiChat.multiChatFabs", "createChatGiftView", "_cb_check", 1334, 585, 1094.54F},
+      {"home.multiChat.multiChatFabs", "createChatGiftView", "_cb_check", 1624, 585, 1239.54F},
+      // an event panel, which its module says goes to a fixed point of the exploration view
+      {"active.summerPalaceView.MapViewFabs", "createMonsterEventView", "_gImgNpc", 1334, 375, 634},
+      {"active.summerPalaceView.MapViewFabs", "createMonsterEventView", "_gImgNpc", 1624, 375, 634},
+      {"active.buildMuseumView.otherViewFabs", "createMonsterEventView", "_gChat", 1334, 590, 410},
+  };
+  for (const Case& with : cases) {
+    layout::ScopedScreen screen({750, with.screenHeight});
+    display::Stage stage({750, static_cast<float>(with.screenHeight)});
+    cli::exhibit(catalog::entry(with.module, with.factory), stage);
+    auto& tree = stage.root().children().front()->as<ui::PrefabRoot>();
+    EXPECT_FLOAT_EQ(support::screenX(tree.field(with.field)), with.x) << with.factory << " " << with.screenHeight;
+    EXPECT_FLOAT_EQ(support::screenY(tree.field(with.field)), with.y) << with.factory << " " << with.screenHeight;
+  }
+}
+
+TEST(Exhibit, CentresAPopupOnTheScreenAndWritesLabelsBesideTheTree) {
+  display::Stage stage({750, 1334});
+  cli::exhibit(catalog::entry("active.krvCookStreetTastView.krvCookStreetTastFabs1", "createUpgradeLevelView"), stage,
+               true);
+  ASSERT_EQ(stage.root().children().size(), 2);
+  auto& tree = stage.root().children().front()->as<ui::PrefabRoot>();
+  auto& frame = tree.field("_g_box");
+  display::Box box = frame.bounds();
+  EXPECT_FLOAT_EQ(support::screenX(frame), 375);
+  EXPECT_NEAR(support::screenY(frame) + box.centre().y, 667, 1);
+
+  auto& labels = stage.root().children().back()->as<display::Group>();
+  auto& label = labels.child("_g_box");
+  EXPECT_EQ(label.tag(), "_g_box");
+  EXPECT_FLOAT_EQ(label.x - 5, 375);
+  EXPECT_FLOAT_EQ(label.y, support::screenY(frame));
+  EXPECT_EQ(tree.fieldNames().size(), labels.children().size() / 2);
+}
+
 TEST(Command, PrintsATreeAsOutlineOrJson) {
   EXPECT_THAT(fabs({"tree", "common.commonBox426", "createCommonBox426"}).out,
               HasSubstr("\n  gTop: group\n    imgTitleBg: image width=692 height=65"));
@@ -49,7 +190,8 @@ TEST(Command, BadArgumentsExitWithOneLine) {
       {{}, "--help"},
       {{"trea"}, "trea"},
       {{"tree"}, "--all"},
-      {{"tree", "common.topView"}, "FACTORY"},
+      {{"list", "--all"}, "--all"},
+      {{"tree", "common.topVeiw"}, "common.topView"},
       {{"tree", "--all", "common.topView"}, "--all"},
       {{"tree", "common.topVeiw7", "createTopView"}, "common.topView7"},
       {{"tree", "common.topView", "create"}, "createTopView"},
@@ -57,6 +199,11 @@ TEST(Command, BadArgumentsExitWithOneLine) {
       {{"tree", "--all", "--screen", "750x0"}, "--screen"},
       {{"tree", "--all", "--screen", "750x1334x2"}, "--screen"},
       {{"tree", "--all", "--screen", "nanx99999999999"}, "--screen"},
+      {{"tree", "--all", "--screen", "750x1334,750x1624"}, "one size"},
+      {{"render", "--all", "--out", "d", "--screen", "750x1334,"}, "750x1334,"},
+      {{"render", "--all", "--out", "d", "--screen", ",750x1334"}, "--screen"},
+      {{"render", "--all", "--out", "d", "--jobs", "0"}, "--jobs"},
+      {{"show", "noSuchWordAnywhere"}, "noSuchWordAnywhere"},
   };
   for (const auto& [arguments, hint] : cases) {
     Outcome outcome = fabs(arguments);

@@ -1,35 +1,76 @@
 #include "cli/draw/render.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <limits>
 #include <ostream>
 #include <set>
+#include <thread>
 
-#include "cli/draw/exhibit.hpp"
 #include "cli/draw/workers.hpp"
+#include "cli/exhibit.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
 #include "ui/layout.hpp"
 
 namespace cli {
+namespace {
 
 namespace fs = std::filesystem;
 
-void render(std::span<const catalog::Entry> entries, const fs::path& out, const fs::path& assets, std::ostream& err) {
+/// The number that follows `key` in a file, or that opens it if `key` is empty; 0 if there is none.
+double numberIn(const char* path, std::string_view key = {}) {
+  std::ifstream file(path);
+  for (std::string word; !key.empty() && file >> word && word != key;) {
+  }
+  double number = 0;
+  return file >> number ? number : 0;
+}
+
+/// What the system, or the control group that holds this process, can still give without swapping, in bytes; 0 if
+/// neither says.
+double availableMemory() {
+  double available = 1024 * numberIn("/proc/meminfo", "MemAvailable:");
+  double limit = numberIn("/sys/fs/cgroup/memory.max");  // "max" where there is no limit
+  if (limit > 0) {
+    double left = std::max(0.0, limit - numberIn("/sys/fs/cgroup/memory.current"));
+    available = available > 0 ? std::min(available, left) : left;
+  }
+  return available;
+}
+
+/// How many workers the memory allows for pictures of `pixels`. The peak resident size of one worker, drawing a
+/// factory without art (GNU time's "maximum resident set size" of `fabs render common.topView7 createTopView`), came
+/// to 121 MiB at 750x1334, 157 MiB at 2048x2048, 303 MiB at 4096x4096 and 886 MiB at 8192x8192: about 115 MB, and
+/// 12 bytes a pixel for the GPU's target, the pixels read back and the PNG. Art adds its textures, hence the margin.
+std::size_t workersThatFit(double pixels) {
+  constexpr double kWorker = 160e6, kPerPixel = 12;
+  double available = availableMemory();
+  if (available <= 0) return std::numeric_limits<std::size_t>::max();
+  return std::max(1.0, available / (kWorker + kPerPixel * pixels));
+}
+
+}  // namespace
+
+void render(std::span<const catalog::Entry> entries, const RenderRequest& request, std::ostream& err) {
+  const fs::path& out = request.out;
   for (const catalog::Entry& entry : entries) {
     std::error_code error;
     fs::create_directories(out / entry.module, error);
     if (error) throw std::runtime_error("can't write to " + out.string() + ": " + error.message());
   }
 
+  display::Vec screen{static_cast<float>(layout::W()), static_cast<float>(layout::H())};
   auto work = [&](const NextJob& next) {
     setenv("LP_NUM_THREADS", "0", 0);  // or Mesa's software driver starts a thread a core in every worker
-    sdl::Assets art(assets);
+    sdl::Assets art(request.assets);
     sdl::Camera camera;
-    display::Stage stage({static_cast<float>(layout::W()), static_cast<float>(layout::H())});
+    display::Stage stage(screen);
     while (std::optional<std::size_t> job = next()) {
       const catalog::Entry& entry = entries[*job];
-      exhibit(entry, stage);
+      exhibit(entry, stage, request.labels);
       sdl::writePng(camera.shoot(stage), out / entry.module / (std::string(entry.factory) + ".png"));
     }
   };
@@ -42,7 +83,9 @@ void render(std::span<const catalog::Entry> entries, const fs::path& out, const 
     if (done % kStep == 0 || done == entries.size())
       err << "rendered " << done << " of " << entries.size() << std::endl;
   };
-  Workers{work, onLog, onProgress}.run(entries.size());
+  std::size_t wanted = request.jobs > 0 ? request.jobs : std::max(std::thread::hardware_concurrency(), 1U);
+  std::size_t most = std::min(wanted, workersThatFit(static_cast<double>(screen.x) * screen.y));
+  Workers{work, onLog, onProgress, most}.run(entries.size());
 }
 
 }  // namespace cli

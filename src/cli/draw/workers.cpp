@@ -71,7 +71,7 @@ class SharedCounter {
 void Workers::run(std::size_t jobCount) const {
   constexpr std::size_t kJobsWorthAWorker = 16;
   std::size_t cores = std::max(std::thread::hardware_concurrency(), 1U);
-  std::size_t workerCount = std::min(cores, 1 + jobCount / kJobsWorthAWorker);
+  std::size_t workerCount = std::min(most == 0 ? cores : most, 1 + jobCount / kJobsWorthAWorker);
 
   SharedCounter counter;
   int ends[2];

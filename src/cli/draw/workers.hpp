@@ -18,6 +18,9 @@ struct Workers {
   std::function<void(std::string_view line)> onLog;
   std::function<void(std::size_t done)> onProgress;
 
+  /// At most this many run at once; 0 is one a core.
+  std::size_t most = 0;
+
   /// Returns when all jobs are done. If a worker throws or dies, the others stop and this throws std::runtime_error.
   void run(std::size_t jobCount) const;
 };

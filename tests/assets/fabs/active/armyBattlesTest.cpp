@@ -96,6 +96,24 @@ TEST(ArmyBattles, RowsStandUnderTheirHeads) {
   }
 }
 
+TEST(ArmyBattles, TheGroupFightsCallOutsStandWhereTheirPlacesPutThem) {
+  const struct {
+    const char *factory, *place;
+    float x, y;
+  } cases[] = {
+      {"createSignUpView", "_gPop1/Group_2340", 500.44, 478.28},
+      {"createSignUpView", "_gPop2/Group_2340", 444.5735, 526.02},
+      {"createSignUpView", "_gPop4/Group_2340", 195.19, 445},
+      {"createPlanDetailView", "_gPop4/Group_2340", -137.14, 91.98},
+  };
+  for (const auto& [factory, place, x, y] : cases) {
+    ui::Prefab screen = build(kGroupFight, factory);
+    const ui::Object& callout = find(screen, place);
+    EXPECT_FLOAT_EQ(screenX(callout), x) << factory << ' ' << place;
+    EXPECT_FLOAT_EQ(screenY(callout), y) << factory << ' ' << place;
+  }
+}
+
 TEST(ArmyBattles, WhatLiesOnTop) {
   const struct {
     const char *module, *factory, *last;

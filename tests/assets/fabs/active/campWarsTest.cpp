@@ -61,6 +61,20 @@ TEST(CampWars, WhatStartsHidden) {
   }
 }
 
+TEST(CampWars, TheEmptyRankTipStandsInTheRowsPlaceOfTheShortForm) {
+  for (const char* module : {"active.yanwutanView.mainViewFabs", "active.yanwutanViewV2.mainViewFabs", kContestWar}) {
+    ui::Prefab panel = build(module, "createTopRankView");
+    const ui::Object& tip = find(panel, "_txtRankTip");
+    EXPECT_EQ(screenX(tip), 0) << module;
+    EXPECT_LT(screenY(tip), 0) << module;
+    EXPECT_GT(screenY(tip), screenY(find(panel, "_gAreaRow/txtRow1"))) << module << ": over the heads";
+    EXPECT_LT(screenY(tip), screenY(find(panel, "_imgMore"))) << module << ": under the more control";
+  }
+  // The case fight's copy of the panel keeps its tip on the origin.
+  ui::Prefab caseFight = build("active.caseFightView.mainViewFabs", "createTopRankView");
+  EXPECT_EQ(screenY(find(caseFight, "_txtRankTip")), 0);
+}
+
 TEST(CampWars, EveryCitySlotHasItsPictureAndAGroupAboveIt) {
   ui::Prefab city = build("active.flagBattleView.mainViewFabs", "createInSideCity");
   EXPECT_THAT(childTags(find(city, "gUp/city3/gBuild")), ElementsAre("g_5", "g_6", "g_7"));

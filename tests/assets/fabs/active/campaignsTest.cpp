@@ -1,5 +1,7 @@
 // The summer palace, the museum escort and the sect-suppression campaign.
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "support/trees.hpp"
 
@@ -22,6 +24,8 @@ TEST(Campaigns, EachPartKeepsToItsEdgeOnATallScreen) {
       {kPalaces, "createPalaceView", "_gBlood", 290},
       {kPalaces, "createPalaceView", "_gEvent", 0},
       {kPalaces, "createMonsterEventView", "_btnAttack", 290},
+      {kPalaces, "createMonsterEventView", "_gPlayer", 290},
+      {kPalaces, "createPlayerEventView", "_gPlayer", 290},
       {kPalaces, "createFightView", "_btnFight", 290},
       {kPalaces, "createFightView", "_txtUpName", 0},
       {kEscort, "createMapView", "_btnVisit", 290},
@@ -34,6 +38,20 @@ TEST(Campaigns, EachPartKeepsToItsEdgeOnATallScreen) {
   };
   for (const auto& [module, factory, path, shift] : cases) {
     EXPECT_NEAR(growthOf(module, factory, path).shift, shift, 0.01) << factory << " " << path;
+  }
+}
+
+TEST(Campaigns, TheOpponentsPanelsEndInThePlayersPlaceOnEveryScreen) {
+  constexpr float kEventArea = 634;  // where the exploration view puts a panel's origin
+  for (std::string_view factory : {"createMonsterEventView", "createPlayerEventView"}) {
+    for (double height : {kDesignHeight, kTallHeight}) {
+      auto panel = build(kPalaces, factory, height);
+      const float players = kEventArea + screenY(find(panel, "_gPlayer"));
+      EXPECT_LT(kEventArea + screenY(find(panel, "_btnMark")), kEventArea + screenY(find(panel, "_btnAttack")));
+      EXPECT_LT(kEventArea + screenY(find(panel, "_btnAttack")), players) << factory << " " << height;
+      EXPECT_LT(players, height - 50) << factory << " " << height;
+      EXPECT_EQ(screenX(find(panel, "_gPlayer")), 0) << factory;
+    }
   }
 }
 
@@ -53,10 +71,58 @@ TEST(Campaigns, NoDashOfTheMuseumRoadLiesOnAnotherOrApart) {
         if (other != tag)
           nearest = std::min(nearest, distance(find(road, line + "/" + tag), find(road, line + "/" + other)));
       }
-      EXPECT_GT(nearest, 10) << line << " " << tag;
+      EXPECT_GE(nearest, 15) << line << " " << tag;
       EXPECT_LT(nearest, 22) << line << " " << tag;
     }
   }
+}
+
+TEST(Campaigns, TheMuseumRoadReachesItsOutermostDashes) {
+  auto road = build(kEscort, "createMapRoad");
+  float left = 1000, right = -1000, top = 3000, bottom = 0;
+  for (const ui::Object* dash : allElements(*road.element())) {
+    if (dash->kind() != "image") continue;
+    const float x = screenX(*dash), y = screenY(*dash);
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  EXPECT_FLOAT_EQ(left, -273.0995F);
+  EXPECT_FLOAT_EQ(right, 223.3053F);
+  EXPECT_FLOAT_EQ(top, 581.1817F);
+  EXPECT_FLOAT_EQ(bottom, 1866.907F);
+}
+
+TEST(Campaigns, RoutesCurveWithTheirDashesTurnedAlongThemAbout17Apart) {
+  auto map = build("assets.fabs.active.whiteReligionView.MapViewFabs", "createMapView");
+  EXPECT_FLOAT_EQ(find(map, "_gLines/gLine7/d3").rotation, -649.2384F);
+
+  // The turn of a dash against the way from the dash before it to the one after it, in degrees modulo a half turn.
+  auto slant = [](const ui::Object& before, const ui::Object& dash, const ui::Object& after) {
+    const double way = std::atan2(after.y - before.y, after.x - before.x) * 180 / std::numbers::pi;
+    return std::remainder(dash.rotation - way, 180.0);
+  };
+  const double usualSlant =
+      slant(find(map, "_gLines/gLine1/d1"), find(map, "_gLines/gLine1/d2"), find(map, "_gLines/gLine1/d3"));
+  float total = 0;
+  int gaps = 0;
+  for (int route = 1; route <= 8; ++route) {
+    const std::string line = "_gLines/gLine" + std::to_string(route);
+    const int dashes = static_cast<int>(childTags(find(map, line)).size()) - 1;
+    auto dash = [&](int number) -> const ui::Object& { return find(map, line + "/d" + std::to_string(number)); };
+    float leastTurn = 360, mostTurn = -360;
+    for (int number = 1; number < dashes; ++number) {
+      const float apart = distance(dash(number), dash(number + 1));
+      EXPECT_GE(apart, 14.3) << line << " d" << number;
+      EXPECT_LE(apart, 21.9) << line << " d" << number;
+      total += apart, ++gaps;
+      if (number == 1) continue;
+      EXPECT_NEAR(slant(dash(number - 1), dash(number), dash(number + 1)), usualSlant, 4) << line << " d" << number;
+      const float turn = std::remainder(dash(number).rotation, 360.0F);
+      leastTurn = std::min(leastTurn, turn), mostTurn = std::max(mostTurn, turn);
+    }
+    EXPECT_GT(mostTurn - leastTurn, 5) << line << " runs straight";
+  }
+  EXPECT_EQ(gaps, 149);
+  EXPECT_NEAR(total / gaps, 17.5, 0.3);
 }
 
 TEST(Campaigns, ARouteEndsAtItsArrowWhicheverWayItWasAdded) {

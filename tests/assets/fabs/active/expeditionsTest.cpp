@@ -30,6 +30,23 @@ TEST(Expeditions, TakeATallScreen) {
   }
 }
 
+TEST(Expeditions, TheCompactRankPanelsHoldTheirTipOnTheirMiddle) {
+  const struct {
+    const char *module, *factory;
+  } panels[] = {
+      {kYard, "createTopRankView"},
+      {kNewYard, "createTopRankView"},
+      {"active.jinlongTempleView.mainViewFabs", "createMapView"},
+      {"active.newJinLongTempleView.mainViewFabs", "createMapView"},
+      {"active.trainingSoldierView.trainingSoldierFabs", "createTopRankView"},
+  };
+  for (const auto& [module, factory] : panels) {
+    const ui::Prefab panel = build(module, factory);
+    EXPECT_FLOAT_EQ(find(panel, "_txtRankTip").x, -0.0001F) << module;
+    EXPECT_EQ(find(panel, "_txtRankTip").y, 0) << module;
+  }
+}
+
 TEST(Expeditions, WhatStartsHidden) {
   const struct {
     const char *module, *factory;

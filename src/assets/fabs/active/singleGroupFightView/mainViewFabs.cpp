@@ -194,7 +194,7 @@ Prefab createSignUpView() {
   };
   addCalloutTable(addPopup(1), kCallout1, {500.44, 478.28}, "img_1", "Group_3577").mirrored();
   addCalloutTable(addPopup(2), kCallout2, {444.5735, 526.02}, "img_1_0", "Group_3611").mirrored();
-  addCalloutTable(addPopup(4).at(200, -200), kCallout4, {195.19, 445}, "img_1_0_0", "Group_3612").mirrored();
+  addCalloutTable(addPopup(4), kCallout4, {195.19, 445}, "img_1_0_0", "Group_3612").mirrored();
   root.insertWithTag("_gMask", newGroup());
   return root;
 }

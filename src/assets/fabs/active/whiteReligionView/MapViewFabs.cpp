@@ -24,6 +24,17 @@ constexpr Route kRoutes[] = {
     {{0, 0.966}, 14, {307.7866, -208.6236}, {127.4973, -108.6911}, {113.136, -108.0908}, -129.732},
 };
 
+/// How each route curves: it sets off from its first dash towards `leave` and comes in to its last from `arrive`, so
+/// that it runs on straight into its arrow.
+struct Bend {
+  Point leave, arrive;
+};
+
+constexpr Bend kBends[] = {
+    {{-291, 112}, {-176, 72}},    {{-25, 223}, {-12, 115}}, {{-320, -9}, {-152, 10}},     {{204, 185}, {170, 112}},
+    {{-287, -134}, {-191, -100}}, {{268, -15}, {246, -42}}, {{-385, -115}, {-293, -117}}, {{279, -110}, {210, -112}},
+};
+
 struct Camp {
   Point figure, choice;
   int picture;
@@ -41,9 +52,9 @@ constexpr Camp kCamps[] = {
     {{372.532, -237.1952}, {437.2714, -239.0575}, 3, -1},
 };
 
-void addRoute(Handle map, int number, const Route& route) {
+void addRoute(Handle map, int number, const Route& route, const Bend& bend) {
   const int count = route.dashCount;
-  const families::DashedLine course({route.first, route.last}, count);
+  const auto course = families::DashedLine::curved(route.first, bend.leave, bend.arrive, route.last, count);
   auto line = map.insertWithTag(Joined("gLine", number), newGroup()).at(route.offset);
   for (int i = 0; i < count; ++i) {
     const int step = route.isReversed ? count - 1 - i : i;
@@ -59,7 +70,8 @@ Prefab createMapView() {
   Prefab root;
   auto map = root.insertWithTag("_gLines", newGroup()).at(633, -418);
   map.insertWithTag("imgMap", newImage("assets/image/scene2/whiteReligion/bg/bg5.jpg")).sized(1262, 1334);
-  for (int number = 1; number <= 8; ++number) addRoute(map, number, kRoutes[number - 1]);
+  for (int number = 1; number <= 8; ++number) addRoute(map, number, kRoutes[number - 1], kBends[number - 1]);
+  map.child("gLine7").child("d3").rotated(-649.2384);  // twice round further than the rule turns it
   for (int number = 8; number >= 1; --number) {
     const Camp& camp = kCamps[number - 1];
     auto figure = map.insertWithTag(Joined("gRole_", number), newGroup()).at(camp.figure);

@@ -1,7 +1,10 @@
 #include "assets/fabs/common/families/dashedLine.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace assets::fabs::families {
 namespace {
@@ -9,29 +12,108 @@ namespace {
 /// How far the stroke in the dash's picture is turned from the horizontal, in degrees.
 constexpr double kArtSlant = 28;
 
-struct Leg {
-  Leg(Point from, Point to) : x(from.x.value()), y(from.y.value()), dx(to.x.value() - x), dy(to.y.value() - y) {}
-  double length() const { return std::hypot(dx, dy); }
+/// Points along a curve, enough for its length to be right to a hundredth of a unit.
+constexpr int kCurveSamples = 512;
 
-  double x, y, dx, dy;
+struct Vector {
+  double x, y;
+};
+
+Vector vectorOf(Point point) { return {point.x.value(), point.y.value()}; }
+Vector between(Point from, Point to) {
+  const Vector a = vectorOf(from), b = vectorOf(to);
+  return {b.x - a.x, b.y - a.y};
+}
+double lengthOf(Vector v) { return std::hypot(v.x, v.y); }
+double turnAlong(Vector v) { return std::atan2(v.y, v.x) * 180 / std::numbers::pi - kArtSlant; }
+
+/// The cubic curve through four control points, at `t` from 0 to 1, and the way it runs there.
+struct Bezier {
+  std::array<Vector, 4> p;
+
+  Vector at(double t) const {
+    const double u = 1 - t, a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    return {a * p[0].x + b * p[1].x + c * p[2].x + d * p[3].x, a * p[0].y + b * p[1].y + c * p[2].y + d * p[3].y};
+  }
+  Vector heading(double t) const {
+    const double u = 1 - t, a = 3 * u * u, b = 6 * u * t, c = 3 * t * t;
+    return {a * (p[1].x - p[0].x) + b * (p[2].x - p[1].x) + c * (p[3].x - p[2].x),
+            a * (p[1].y - p[0].y) + b * (p[2].y - p[1].y) + c * (p[3].y - p[2].y)};
+  }
 };
 
 }  // namespace
 
-Handle DashedLine::addDash(Handle parent, std::string_view tag, int step) const {
-  double length = 0;
-  for (std::size_t i = 1; i < corners_.size(); ++i) length += Leg(corners_[i - 1], corners_[i]).length();
+DashedLine::DashedLine(std::initializer_list<Point> corners, int dashCount) {
+  const std::vector<Point> points(corners);
+  std::vector<Vector> legs;
+  double total = 0;
+  for (std::size_t i = 1; i < points.size(); ++i)
+    total += lengthOf(legs.emplace_back(between(points[i - 1], points[i])));
 
-  double distance = length * step / (dashCount_ - 1);
-  Leg leg(corners_[0], corners_[1]);
-  for (std::size_t i = 2; i < corners_.size() && distance > leg.length(); ++i) {
-    distance -= leg.length();
-    leg = Leg(corners_[i - 1], corners_[i]);
+  // Whole steps for each leg, the steps left over going to the legs that lost the most by rounding down.
+  const int steps = dashCount - 1;
+  std::vector<int> legSteps;
+  std::vector<double> shortfall;
+  for (const Vector& leg : legs) {
+    const double share = steps * lengthOf(leg) / total;
+    legSteps.push_back(std::max(1, static_cast<int>(share)));
+    shortfall.push_back(share - legSteps.back());
   }
-  const double share = distance / leg.length();
+  for (int given = std::accumulate(legSteps.begin(), legSteps.end(), 0); given < steps; ++given) {
+    const auto most = std::max_element(shortfall.begin(), shortfall.end()) - shortfall.begin();
+    ++legSteps[most];
+    shortfall[most] -= 1;
+  }
+
+  for (std::size_t i = 0; i < legs.size(); ++i) {
+    const Vector& leg = legs[i];
+    const double x = points[i].x.value(), y = points[i].y.value();
+    double rotation = turnAlong(leg);
+    if (i > 0) {  // on a corner the dash takes the way halfway between the legs that meet there
+      const Vector& before = legs[i - 1];
+      rotation = turnAlong(
+          {before.x / lengthOf(before) + leg.x / lengthOf(leg), before.y / lengthOf(before) + leg.y / lengthOf(leg)});
+    }
+    dashes_.push_back({x, y, rotation});
+    for (int step = 1; step < legSteps[i]; ++step) {
+      const double share = static_cast<double>(step) / legSteps[i];
+      dashes_.push_back({x + share * leg.x, y + share * leg.y, turnAlong(leg)});
+    }
+  }
+  dashes_.push_back({points.back().x.value(), points.back().y.value(), turnAlong(legs.back())});
+}
+
+DashedLine DashedLine::curved(Point from, Point fromHandle, Point toHandle, Point to, int dashCount) {
+  const Bezier curve{{vectorOf(from), vectorOf(fromHandle), vectorOf(toHandle), vectorOf(to)}};
+
+  // The length from the start to each sample, so that the dashes can be set at even lengths.
+  std::array<double, kCurveSamples + 1> lengthTo{};
+  Vector previous = curve.at(0);
+  for (int i = 1; i <= kCurveSamples; ++i) {
+    const Vector next = curve.at(static_cast<double>(i) / kCurveSamples);
+    lengthTo[i] = lengthTo[i - 1] + lengthOf({next.x - previous.x, next.y - previous.y});
+    previous = next;
+  }
+
+  DashedLine line;
+  int sample = 0;
+  for (int step = 0; step < dashCount; ++step) {
+    const double wanted = lengthTo.back() * step / (dashCount - 1);
+    while (sample < kCurveSamples - 1 && lengthTo[sample + 1] < wanted) ++sample;
+    const double within = (wanted - lengthTo[sample]) / (lengthTo[sample + 1] - lengthTo[sample]);
+    const double t = step == dashCount - 1 ? 1 : (sample + std::clamp(within, 0.0, 1.0)) / kCurveSamples;
+    const Vector point = curve.at(t);
+    line.dashes_.push_back({point.x, point.y, turnAlong(curve.heading(t))});
+  }
+  return line;
+}
+
+Handle DashedLine::addDash(Handle parent, std::string_view tag, int step) const {
+  const Dash& dash = dashes_.at(static_cast<std::size_t>(step));
   return parent.insertWithTag(tag, newImage("assets/image/scene2/whiteReligion/other/line3.png"))
-      .at(leg.x + share * leg.dx, leg.y + share * leg.dy)
-      .rotated(std::atan2(leg.dy, leg.dx) * 180 / std::numbers::pi - kArtSlant);
+      .at(dash.x, dash.y)
+      .rotated(dash.rotation);
 }
 
 }  // namespace assets::fabs::families

@@ -56,7 +56,7 @@ void addCompactTopRankPanel(Handle panel, const CompactTopRankPanel& look) {
 
   addPanelHeadStrip(panel);
   addPanelHeads(panel, look.heads);
-  addTopRankTip(panel);
+  addTopRankTip(panel).at(-0.0001, 0);
   addRankDetailLink(panel);
 }
 
@@ -77,7 +77,7 @@ Prefab expandableTopRankPanel(const ExpandableTopRankPanel& look) {
   root.exposed("_gTab2").hidden(look.header != RankHeader::title);
   addPanelHeadStrip(root);
   addPanelHeads(root, kFivePanelHeads, color::highlight);
-  addTopRankTip(root);
+  addTopRankTip(root).at(0, look.tipY);
   return root;
 }
 

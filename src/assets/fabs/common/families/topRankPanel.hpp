@@ -52,6 +52,7 @@ struct ExpandableTopRankPanel {
   RankTabs tabs;
   RankHeader header = RankHeader::title;
   Num tallHeight = 275;
+  Num tipY = -50;  ///< of `_txtRankTip`, centred in the rows' place of the short form
   /// Where given, these stand in for the plate in `_gShowDetail` and the title of `_gTab3`.
   void (*addHintPlate)(Handle hint) = nullptr;
   void (*addThirdTitle)(Handle header, Num y) = nullptr;

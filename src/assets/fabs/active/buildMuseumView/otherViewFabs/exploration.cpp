@@ -1,6 +1,7 @@
 // Exploring a city of the museum escort, and what a team meets there. The panels go into the event area.
 #include "assets/fabs/common/controls.hpp"
 #include "assets/fabs/common/families/palaceExploration.hpp"
+#include "ui/placement.hpp"
 
 namespace assets::fabs::active::buildMuseumView::otherViewFabs {
 namespace {
@@ -176,4 +177,6 @@ Prefab createExploreView() {
 
 FABS_MODULE(createPalaceView, createMonsterItem, createPlayerEventView, createMonsterEventView, createRandomEventView,
             createAppraisalEventView, createLeaveEventView, createExploreView);
+FABS_PLACE(at(375, 560), createPlayerEventView, createMonsterEventView, createRandomEventView, createAppraisalEventView,
+           createLeaveEventView);
 }  // namespace assets::fabs::active::buildMuseumView::otherViewFabs

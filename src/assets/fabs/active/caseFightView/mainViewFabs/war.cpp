@@ -168,6 +168,7 @@ Prefab createTopRankView() {
   return families::expandableTopRankPanel({
       .tabs = {.leftTitle = families::kPersonalTabTitle, .rightTitle = families::kAllianceTabTitle},
       .header = families::RankHeader::tabs,
+      .tipY = 0,
   });
 }
 

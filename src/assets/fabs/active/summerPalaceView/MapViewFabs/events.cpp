@@ -1,6 +1,7 @@
 // What the player meets in a palace. The panels go into the event area; their buttons keep to the bottom edge.
 #include "assets/fabs/common/controls.hpp"
 #include "assets/fabs/common/families/palaceExploration.hpp"
+#include "ui/placement.hpp"
 
 namespace assets::fabs::active::summerPalaceView::MapViewFabs {
 namespace {
@@ -39,7 +40,7 @@ void addFightButtons(Handle root) {
   root.insertWithTag("_btnMark", newTintButton("assets/newImage/scene/summerPalace/button/btn1.png"))
       .at(-290, getRelativeOffsetY(445.6864));
   addActionButton(root, "assets/newImage/scene/summerPalace/button/btn14.png");
-  root.insertWithTag("_gPlayer", newGroup()).at(0, 700);
+  root.insertWithTag("_gPlayer", newGroup()).at(0, getRelativeOffsetY(600));
 }
 
 /// A monster.
@@ -133,4 +134,6 @@ Prefab createRandomEventView() {
 
 FABS_MODULE(createMonsterEventView, createPlayerEventView, createBoxEventView, createRmbEventView,
             createRandomEventView);
+FABS_PLACE(at(375, 634), createMonsterEventView, createPlayerEventView, createBoxEventView, createRmbEventView,
+           createRandomEventView);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs
