@@ -86,8 +86,9 @@ TEST_F(ArtFiles, APictureIsMeasuredByItsHeaderAndDecodedOnceWhenFirstDrawn) {
   EXPECT_EQ(assets.decoded, 0);
 
   for (int i = 0; i < 3; ++i) {
+    const Bitmap& picture = shoot();
     for (auto [x, y] : {std::pair(15, 30), {115, 30}, {15, 110}, {115, 110}}) {
-      EXPECT_LT(std::abs(shoot().at(x, y).r - kRed.r) + shoot().at(x, y).g, 8) << x << ", " << y;
+      EXPECT_LT(std::abs(picture.at(x, y).r - kRed.r) + picture.at(x, y).g, 8) << x << ", " << y;
     }
   }
   EXPECT_EQ(assets.measured, 2);
