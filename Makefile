@@ -49,12 +49,24 @@ snapshot snapshot-check:
 	@$(BUILD)/tests/tree-snapshot $(if $(filter snapshot,$@),update,check) tests/snapshot/trees.txt
 
 FUZZ_RUNS ?= 1000000
+FUZZERS = markup fnt fntText touch image
+# Each begins from the files beside it in fuzz/, and adds what it finds to $(BUILD)/fuzz/found.
+FUZZ_FLAGS = -max_len=120
+FUZZ_FLAGS_fnt = $(FUZZ_FLAGS) fuzz/corpus/fnt
+# No input may take a render of art over 300 MB.
+FUZZ_FLAGS_fntText = $(FUZZ_FLAGS_fnt) -rss_limit_mb=300
+FUZZ_FLAGS_image = -max_len=2048 -rss_limit_mb=300 fuzz/corpus/image fuzz/seeds/image
 fuzz:
 	@scripts/install-packages test
-	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF
-	cmake --build $(BUILD)/fuzz -j $(JOBS) --target fuzz_markup fuzz_fnt fuzz_touch
-	cd $(BUILD)/fuzz && printf '%s\n' markup fnt touch | xargs -P $(JOBS) -I{} \
-	  env ./fuzz_{} -runs=$(FUZZ_RUNS) -max_len=120 -dict=$(CURDIR)/fuzz/words.dict -verbosity=0 -print_final_stats=1
+	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF \
+	  -DFABS_BUILD_SDL=ON
+	cmake --build $(BUILD)/fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
+	@$(MAKE) --no-print-directory -j $(JOBS) $(addprefix fuzz-,$(FUZZERS))
+
+fuzz-%:
+	@mkdir -p $(BUILD)/fuzz/found/$*
+	ASAN_OPTIONS=quarantine_size_mb=16 $(BUILD)/fuzz/fuzz_$* -runs=$(FUZZ_RUNS) -dict=fuzz/words.dict -verbosity=0 \
+	  -print_final_stats=1 -artifact_prefix=$(BUILD)/fuzz/ $(BUILD)/fuzz/found/$* $(or $(FUZZ_FLAGS_$*),$(FUZZ_FLAGS))
 
 format:
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 16 clang-format -i

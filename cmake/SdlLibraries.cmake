@@ -1,6 +1,7 @@
 # The libraries that fabs::sdl links.
 find_package(SDL2 2.24 REQUIRED)
-find_package(SDL2_image REQUIRED)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
 find_package(Freetype REQUIRED)
 
 foreach(name unibreak deflate)

@@ -11,6 +11,8 @@ namespace display {
 /// What the engine knows of an image. The pixels of a file are the backend's to keep.
 struct Picture {
   std::string path;
+  Role role = Role::image;
+  /// From the file's header, before its pixels are read.
   Vec size;
   /// Drawn in place of a file that is missing or corrupt.
   std::optional<StandIn> standIn;

@@ -1,6 +1,8 @@
 #include "display/resources.hpp"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "display/bitmapFont.hpp"
@@ -39,24 +41,36 @@ const Picture& Resources::picture(std::string_view path, Role role) {
   ByPath<Picture>& known = pictures_[role];
   if (auto found = known.find(path); found != known.end()) return found->second;
 
-  Picture picture{.path = std::string(path)};
-  if (!path.empty()) {
-    if (Bitmap bitmap = pixelsOf(picture); !bitmap.pixels.empty()) {
-      picture.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-    } else {
+  Picture picture{.path = std::string(path), .role = role};
+  if (!path.empty() && hasArt()) {
+    try {
+      picture.size = measureImage(path);
+    } catch (const std::exception& reason) {
+      warn(path, reason);
       picture.standIn = standInFor(path, role);
-      picture.size = picture.standIn->size;
     }
+  } else if (!path.empty()) {
+    picture.standIn = standInFor(path, role);
   }
+  if (picture.standIn) picture.size = picture.standIn->size;
   return known.emplace(path, std::move(picture)).first->second;
 }
 
-Bitmap Resources::pixelsOf(const Picture& picture) {
+Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
   if (picture.path.empty() || !hasArt()) return picture.builtIn;
+  if (picture.standIn) return {};
   try {
-    return decodeImage(readFile(picture.path));
+    if (std::max(picture.size.x, picture.size.y) > static_cast<float>(largestSide)) {
+      throw std::runtime_error("larger than the " + std::to_string(largestSide) + " pixels a side that the GPU holds");
+    }
+    return decodeImage(picture.path);
   } catch (const std::exception& reason) {
     warn(picture.path, reason);
+    // Only pictures of this Resources have a path, and it holds them.
+    auto& failed = const_cast<Picture&>(picture);
+    failed.standIn = standInFor(picture.path, picture.role);
+    failed.standIn->size = picture.size;
+    ++revision_;
     return {};
   }
 }
@@ -80,6 +94,15 @@ std::unique_ptr<Font> Resources::openFont(std::string_view path) {
       pages[number] = &picture(folder + name);
       if (pages[number]->standIn) return nullptr;  // the page has had its warning
     }
+    std::erase_if(file.characters, [&](const auto& entry) {
+      const FntFile::Character& character = entry.second;
+      Vec page = pages.at(character.page)->size;
+      if (character.source.right <= page.x && character.source.bottom <= page.y) return false;
+      file.complaints.push_back("line " + std::to_string(character.line) + ": the character lies outside its page");
+      return true;
+    });
+    if (!file.complaints.empty()) warn(path, std::runtime_error(summary(file.complaints) + " (left out)"));
+    if (file.characters.empty()) return nullptr;
     return std::make_unique<BitmapFont>(std::move(file), std::move(pages), systemTypeface());
   } catch (const std::exception& reason) {
     warn(path, reason);
@@ -96,7 +119,8 @@ void Resources::findLineBreaks(std::u32string_view text, std::span<char> mayBrea
 }
 
 std::string Resources::readFile(std::string_view /*path*/) { throwNoBackend(); }
-Bitmap Resources::decodeImage(std::string_view /*bytes*/) { throwNoBackend(); }
+Vec Resources::measureImage(std::string_view /*path*/) { throwNoBackend(); }
+Bitmap Resources::decodeImage(std::string_view /*path*/) { throwNoBackend(); }
 std::unique_ptr<Typeface> Resources::decodeTypeface(std::string /*bytes*/) { throwNoBackend(); }
 
 const Typeface& Resources::systemTypeface() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <span>
@@ -13,8 +15,9 @@
 
 namespace display {
 
-/// The pictures and fonts behind the paths in a tree, each opened when it is first needed. A file that is missing or
-/// corrupt gives one warning and a stand-in.
+/// The pictures and fonts behind the paths in a tree, each opened when it is first needed: of a picture only the
+/// header is read then, and the pixels once it is drawn. A file that is missing or corrupt gives one warning and a
+/// stand-in.
 ///
 /// A backend derives from this to reach the files. The newest Resources alive are the ones in use; while a program
 /// has made none, everything is a stand-in and text has a fixed pitch.
@@ -27,8 +30,11 @@ class Resources {
 
   /// An empty path gives a picture of no size that draws nothing.
   const Picture& picture(std::string_view path, Role role = Role::image);
-  /// Reads a picture's pixels afresh; empty if its file has gone bad since.
-  Bitmap pixelsOf(const Picture& picture);
+  /// Reads and decodes a picture's pixels, as it is first drawn. If that fails, or the picture is larger than
+  /// `largestSide`, it gives a warning and an empty bitmap, and the picture turns into a stand-in of the same size.
+  Bitmap pixelsOf(const Picture& picture, int largestSide = std::numeric_limits<int>::max());
+  /// Grows whenever a picture turns into a stand-in: a frame made before then is out of date.
+  std::uint64_t revision() const { return revision_; }
   /// A bitmap font if the path ends in ".fnt", else a typeface.
   const Font& font(std::string_view path);
   bool isStandIn(const Font& font) { return &font == &systemTypeface(); }
@@ -43,7 +49,9 @@ class Resources {
  protected:
   // Each throws a std::exception that gives the reason.
   virtual std::string readFile(std::string_view path);
-  virtual Bitmap decodeImage(std::string_view bytes);
+  /// A picture's size in pixels, from its file's header alone.
+  virtual Vec measureImage(std::string_view path);
+  virtual Bitmap decodeImage(std::string_view path);
   virtual std::unique_ptr<Typeface> decodeTypeface(std::string bytes);
 
   virtual const Typeface& systemTypeface();
@@ -59,6 +67,7 @@ class Resources {
   void warn(std::string_view path, const std::exception& reason);
 
   int id_;
+  std::uint64_t revision_ = 0;
   std::map<Role, ByPath<Picture>> pictures_;
   ByPath<std::unique_ptr<Font>> fonts_;  ///< null for a stand-in
   std::unordered_set<std::string> warnedOf_;

@@ -1,28 +1,43 @@
 #pragma once
 
+#include <SDL_rwops.h>
+
+#include <cstdint>
 #include <filesystem>
 
 #include "display/resources.hpp"
 
 namespace sdl {
 
-/// The game's art and fonts, read from the folder that holds "assets/". No path leads out of it.
+/// The game's art and fonts, read from the folder that holds "assets/". No path leads out of it. Files are read
+/// through SDL, which also reaches them inside an app's package: on Android a relative folder lies there.
 class Assets : public display::Resources {
  public:
-  /// Without a folder all art is stand-ins. Throws std::runtime_error if the folder or the system font is missing.
-  explicit Assets(const std::filesystem::path& folder = {});
+  /// No file larger is read: art and fonts are a few MB.
+  static constexpr std::int64_t kLargestFile = 64 << 20;
+  using Stream = std::unique_ptr<SDL_RWops, void (*)(SDL_RWops*)>;
 
-  bool hasArt() const override { return !folder_.empty(); }
+  /// Without a folder all art is stand-ins. `systemFont` stands in for missing fonts and characters; by default it is
+  /// the file that the environment variable FABS_SYSTEM_FONT names, else the one chosen when the layer was built.
+  /// Throws std::runtime_error if the folder or the system font is missing, saying what to install.
+  explicit Assets(const std::filesystem::path& folder = {}, const std::string& systemFont = {});
+
+  bool hasArt() const override { return hasArt_; }
   void findLineBreaks(std::u32string_view text, std::span<char> mayBreak) const override;
 
  protected:
   std::string readFile(std::string_view path) override;
-  display::Bitmap decodeImage(std::string_view bytes) override;
+  display::Vec measureImage(std::string_view path) override;
+  display::Bitmap decodeImage(std::string_view path) override;
   std::unique_ptr<display::Typeface> decodeTypeface(std::string bytes) override;
   const display::Typeface& systemTypeface() override { return *systemTypeface_; }
 
  private:
+  /// Throws std::runtime_error for a path that leads outside the folder, a missing file and one that is too large.
+  Stream open(std::string_view path) const;
+
   std::filesystem::path folder_;
+  bool hasArt_ = false, isOnDisk_ = false;
   std::unique_ptr<display::Typeface> systemTypeface_;
 };
 

@@ -1,11 +1,18 @@
 #include "sdl/imageFile.hpp"
 
-#include <SDL_image.h>
+// The decoders' headers need these first.
+#include <jerror.h>
+#include <jpeglib.h>
 #include <libdeflate.h>
+#include <png.h>
 
 #include <cerrno>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "sdl/handles.hpp"
 
@@ -20,21 +27,6 @@ std::string bigEndian(std::uint32_t number) {
 std::string chunk(const char* type, const std::string& data) {
   std::string body = type + data;
   return bigEndian(data.size()) + body + bigEndian(libdeflate_crc32(0, body.data(), body.size()));
-}
-
-/// Whether every chunk up to the last is there and matches its checksum.
-bool isWholePng(std::string_view bytes) {
-  constexpr std::size_t kSignature = 8, kChunkFrame = 12;
-  for (std::size_t at = kSignature; at + kChunkFrame <= bytes.size();) {
-    std::uint32_t length = 0;
-    for (unsigned char byte : bytes.substr(at, 4)) length = length << 8 | byte;
-    if (length > bytes.size() - at - kChunkFrame) return false;
-    std::string_view body = bytes.substr(at + 4, 4 + length);
-    if (bytes.substr(at + 8 + length, 4) != bigEndian(libdeflate_crc32(0, body.data(), body.size()))) return false;
-    if (body.starts_with("IEND")) return true;
-    at += kChunkFrame + length;
-  }
-  return false;
 }
 
 /// The rows unfiltered and lightly packed: SDL's own writer takes many times as long as drawing the picture does.
@@ -54,21 +46,258 @@ std::string packedRows(const display::Bitmap& bitmap) {
   return {packed.get(), libdeflate_zlib_compress(packer.get(), rows.data(), rows.size(), packed.get(), room)};
 }
 
+enum class Kind { kPng, kJpeg };
+
+[[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
+
+void checkSize(ImageSize size, int largestSide) {
+  if (size.width <= 0 || size.height <= 0) refuse("an image of no size");
+  if (size.width > largestSide || size.height > largestSide) {
+    refuse("an image of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+           " pixels, more than the " + std::to_string(largestSide) + " a side that a picture may have");
+  }
+  if (std::int64_t{size.width} * size.height > kMostPixels) {
+    refuse("an image of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+           " pixels, more than the " + std::to_string(kMostPixels) + " that a picture may have");
+  }
+}
+
+/// Leaves the stream where it was.
+Kind kindOf(SDL_RWops& stream) {
+  unsigned char start[8] = {};
+  Sint64 at = SDL_RWtell(&stream);
+  std::size_t read = SDL_RWread(&stream, start, 1, sizeof start);
+  if (SDL_RWseek(&stream, at, RW_SEEK_SET) < 0) refuse("a file that can't be read twice");
+  if (read == sizeof start && png_sig_cmp(start, 0, sizeof start) == 0) return Kind::kPng;
+  if (read >= 3 && start[0] == 0xFF && start[1] == 0xD8 && start[2] == 0xFF) return Kind::kJpeg;
+  refuse("neither a PNG nor a JPEG image");
+}
+
+constexpr const char* kCutShort = "an image that is cut short";
+
+// libpng and libjpeg report errors by longjmp. Each function that calls setjmp holds nothing with a destructor.
+
+/// A PNG being read, from its signature on.
+class PngReader {
+ public:
+  explicit PngReader(SDL_RWops& stream) : stream_(stream) {
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning);
+    if (png_) info_ = png_create_info_struct(png_);
+    if (!info_) {
+      png_destroy_read_struct(&png_, nullptr, nullptr);
+      throw std::bad_alloc();
+    }
+    png_set_read_fn(png_, this, onRead);
+    png_set_chunk_malloc_max(png_, kLargestChunk);
+  }
+  PngReader(const PngReader&) = delete;
+  ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+  ImageSize header() {
+    if (!readHeader()) fail();
+    return {static_cast<int>(png_get_image_width(png_, info_)), static_cast<int>(png_get_image_height(png_, info_))};
+  }
+
+  /// After header().
+  void pixels(display::Bitmap& bitmap) {
+    rows_.resize(bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y) rows_[y] = reinterpret_cast<png_bytep>(&bitmap.at(0, y));
+    if (!readPixels(static_cast<std::size_t>(bitmap.width) * 4)) fail();
+  }
+
+ private:
+  /// Text and colour profiles are packed too; none may unpack to more than this.
+  static constexpr std::size_t kLargestChunk = 8 << 20;
+
+  static PngReader& of(png_structp png) { return *static_cast<PngReader*>(png_get_error_ptr(png)); }
+  static void onError(png_structp png, png_const_charp message) {
+    of(png).failure_ = message;
+    png_longjmp(png, 1);
+  }
+  static void onWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+  static void onRead(png_structp png, png_bytep data, std::size_t length) {
+    auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+    if (SDL_RWread(&reader.stream_, data, 1, length) != length) {
+      reader.isCutShort_ = true;
+      png_error(png, kCutShort);
+    }
+  }
+
+  bool readHeader() {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_read_info(png_, info_);
+    return true;
+  }
+  bool readPixels(std::size_t rowBytes) {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_set_expand(png_);
+    png_set_strip_16(png_);
+    png_set_gray_to_rgb(png_);
+    png_set_add_alpha(png_, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png_);
+    png_read_update_info(png_, info_);
+    if (png_get_rowbytes(png_, info_) != rowBytes) png_error(png_, "pixels of an unusual kind");
+    png_read_image(png_, rows_.data());
+    png_read_end(png_, nullptr);
+    return true;
+  }
+  [[noreturn]] void fail() const { refuse(isCutShort_ ? kCutShort : "a corrupt PNG image (" + failure_ + ")"); }
+
+  SDL_RWops& stream_;
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  std::vector<png_bytep> rows_;
+  std::string failure_;
+  bool isCutShort_ = false;
+};
+
+/// A JPEG being read, from its first marker on.
+class JpegReader {
+ public:
+  explicit JpegReader(SDL_RWops& stream) : stream_(stream) {
+    jpeg_.err = jpeg_std_error(&errors_);
+    errors_.error_exit = onError;
+    errors_.emit_message = [](j_common_ptr, int) {};  // warnings of damage; a cut is an error of its own
+    errors_.output_message = [](j_common_ptr) {};
+    jpeg_.client_data = this;
+    if (!start()) fail();
+    source_.init_source = source_.term_source = [](j_decompress_ptr) {};
+    source_.fill_input_buffer = onFill;
+    source_.skip_input_data = onSkip;
+    source_.resync_to_restart = jpeg_resync_to_restart;
+    jpeg_.src = &source_;
+    progress_.progress_monitor = onProgress;
+    jpeg_.progress = &progress_;
+    jpeg_.mem->max_memory_to_use = kMostMemory;
+  }
+  JpegReader(const JpegReader&) = delete;
+  ~JpegReader() { jpeg_destroy_decompress(&jpeg_); }
+
+  ImageSize header() {
+    if (!readHeader()) fail();
+    return {static_cast<int>(jpeg_.image_width), static_cast<int>(jpeg_.image_height)};
+  }
+
+  /// After header().
+  void pixels(display::Bitmap& bitmap) {
+    bool isCmyk = jpeg_.jpeg_color_space == JCS_CMYK || jpeg_.jpeg_color_space == JCS_YCCK;
+    if (!readPixels(bitmap, isCmyk ? JCS_CMYK : JCS_EXT_RGBA)) fail();
+    if (!isCmyk) return;
+    // Most programs that write CMYK store it inverted, and say so in an Adobe marker.
+    int flip = jpeg_.saw_Adobe_marker ? 0 : 255;
+    auto times = [flip](int ink, int black) { return static_cast<std::uint8_t>((ink ^ flip) * (black ^ flip) / 255); };
+    for (display::Rgba& pixel : bitmap.pixels)
+      pixel = {times(pixel.r, pixel.a), times(pixel.g, pixel.a), times(pixel.b, pixel.a), 255};
+  }
+
+ private:
+  /// Beyond the pixels themselves: a progressive picture keeps all its coefficients, two bytes for each pixel of each
+  /// of up to four colours.
+  static constexpr long kMostMemory = 8 * kMostPixels + (8 << 20);
+  /// Each scan passes over the whole picture; real files have a dozen.
+  static constexpr int kMostScans = 200;
+
+  static JpegReader& of(j_common_ptr jpeg) { return *static_cast<JpegReader*>(jpeg->client_data); }
+  static void onError(j_common_ptr jpeg) {
+    char message[JMSG_LENGTH_MAX] = {};
+    jpeg->err->format_message(jpeg, message);
+    of(jpeg).failure_ = message;
+    std::longjmp(of(jpeg).jump_, 1);
+  }
+  static boolean onFill(j_decompress_ptr jpeg) {
+    JpegReader& reader = of(reinterpret_cast<j_common_ptr>(jpeg));
+    std::size_t read = SDL_RWread(&reader.stream_, reader.buffer_, 1, sizeof reader.buffer_);
+    if (read == 0) {
+      reader.isCutShort_ = true;
+      std::longjmp(reader.jump_, 1);
+    }
+    reader.source_.next_input_byte = reader.buffer_;
+    reader.source_.bytes_in_buffer = read;
+    return TRUE;
+  }
+  static void onSkip(j_decompress_ptr jpeg, long count) {
+    JpegReader& reader = of(reinterpret_cast<j_common_ptr>(jpeg));
+    if (count <= 0) return;
+    auto wanted = static_cast<std::size_t>(count);
+    if (wanted <= reader.source_.bytes_in_buffer) {
+      reader.source_.next_input_byte += wanted;
+      reader.source_.bytes_in_buffer -= wanted;
+      return;
+    }
+    SDL_RWseek(&reader.stream_, static_cast<Sint64>(wanted - reader.source_.bytes_in_buffer), RW_SEEK_CUR);
+    reader.source_.bytes_in_buffer = 0;
+  }
+  static void onProgress(j_common_ptr jpeg) {
+    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number <= kMostScans) return;
+    of(jpeg).failure_ = "more than " + std::to_string(kMostScans) + " scans";
+    std::longjmp(of(jpeg).jump_, 1);
+  }
+
+  bool start() {
+    if (setjmp(jump_)) return false;
+    jpeg_create_decompress(&jpeg_);
+    return true;
+  }
+  bool readHeader() {
+    if (setjmp(jump_)) return false;
+    jpeg_read_header(&jpeg_, TRUE);
+    return true;
+  }
+  bool readPixels(display::Bitmap& bitmap, J_COLOR_SPACE colors) {
+    if (setjmp(jump_)) return false;
+    jpeg_.out_color_space = colors;
+    jpeg_start_decompress(&jpeg_);
+    if (jpeg_.output_components != 4 || jpeg_.output_width != static_cast<JDIMENSION>(bitmap.width) ||
+        jpeg_.output_height != static_cast<JDIMENSION>(bitmap.height)) {
+      ERREXIT(&jpeg_, JERR_CONVERSION_NOTIMPL);
+    }
+    while (jpeg_.output_scanline < jpeg_.output_height) {
+      JSAMPROW row = reinterpret_cast<JSAMPROW>(&bitmap.at(0, static_cast<int>(jpeg_.output_scanline)));
+      jpeg_read_scanlines(&jpeg_, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg_);
+    return true;
+  }
+  [[noreturn]] void fail() const { refuse(isCutShort_ ? kCutShort : "a corrupt JPEG image (" + failure_ + ")"); }
+
+  SDL_RWops& stream_;
+  jpeg_decompress_struct jpeg_{};
+  jpeg_error_mgr errors_{};
+  jpeg_source_mgr source_{};
+  jpeg_progress_mgr progress_{};
+  std::jmp_buf jump_{};
+  JOCTET buffer_[4096] = {};
+  std::string failure_;
+  bool isCutShort_ = false;
+};
+
+template <class Reader>
+ImageSize measure(SDL_RWops& stream, int largestSide) {
+  ImageSize size = Reader(stream).header();
+  checkSize(size, largestSide);
+  return size;
+}
+
+template <class Reader>
+display::Bitmap decode(SDL_RWops& stream, int largestSide) {
+  Reader reader(stream);
+  ImageSize size = reader.header();
+  checkSize(size, largestSide);
+  display::Bitmap bitmap(size.width, size.height);
+  reader.pixels(bitmap);
+  return bitmap;
+}
+
 }  // namespace
 
-display::Bitmap decodeImage(std::string_view bytes) {
-  bool isPng = bytes.starts_with("\x89PNG"), isJpeg = bytes.starts_with("\xFF\xD8");
-  if (!isPng && !isJpeg) throw std::runtime_error("neither a PNG nor a JPEG image");
-  // Given a damaged file, one decoder prints a complaint of its own, and the other makes up what is missing.
-  if (isPng ? !isWholePng(bytes) : bytes.rfind("\xFF\xD9") == bytes.npos) throw std::runtime_error("a corrupt image");
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  auto decoded = own(IMG_Load_RW(stream, SDL_TRUE), "a corrupt image");
-  auto rgba = own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), "an unusable image");
+ImageSize measureImage(SDL_RWops& stream, int largestSide) {
+  return kindOf(stream) == Kind::kPng ? measure<PngReader>(stream, largestSide)
+                                      : measure<JpegReader>(stream, largestSide);
+}
 
-  display::Bitmap bitmap(rgba->w, rgba->h);
-  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                    bitmap.pixels.data(), 4 * bitmap.width);
-  return bitmap;
+display::Bitmap decodeImage(SDL_RWops& stream, int largestSide) {
+  return kindOf(stream) == Kind::kPng ? decode<PngReader>(stream, largestSide)
+                                      : decode<JpegReader>(stream, largestSide);
 }
 
 void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) {

@@ -1,14 +1,32 @@
 #pragma once
 
+#include <SDL_rwops.h>
+
+#include <cstdint>
 #include <filesystem>
-#include <string_view>
 
 #include "display/bitmap.hpp"
 
 namespace sdl {
 
-/// Reads the bytes of a .png or .jpg file. Throws std::runtime_error if they are anything else.
-display::Bitmap decodeImage(std::string_view bytes);
+/// No picture is larger than this a side, nor has more pixels than this in all. Every phone GPU holds a texture of
+/// 4096 x 4096, and a phone's screen has under 2 million pixels, so larger art is a mistake. At 32 MB decoded, a
+/// picture leaves room for the rest of a render, and for the decoder's own needs, within 300 MB.
+inline constexpr int kLargestSide = 4096;
+inline constexpr std::int64_t kMostPixels = std::int64_t{kLargestSide} * kLargestSide / 2;
+
+struct ImageSize {
+  int width = 0, height = 0;
+};
+
+/// Reads a PNG's or a JPEG's header and no further. Throws std::runtime_error, saying why, if the stream holds
+/// neither, or a picture larger than `largestSide` or with more than kMostPixels.
+ImageSize measureImage(SDL_RWops& stream, int largestSide = kLargestSide);
+
+/// Decodes a .png or .jpg file straight into pixels, checking its size from the header first. Throws
+/// std::runtime_error, saying why, for anything else, for a larger picture, and for one that is cut short or corrupt.
+/// The decoders' own complaints are kept off stderr.
+display::Bitmap decodeImage(SDL_RWops& stream, int largestSide = kLargestSide);
 
 /// Throws std::runtime_error, naming the file, if it can't be written.
 void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file);

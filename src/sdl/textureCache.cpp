@@ -1,6 +1,7 @@
 #include "sdl/textureCache.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "display/log.hpp"
 #include "display/resources.hpp"
@@ -30,7 +31,7 @@ void TextureCache::clear() {
 }
 
 TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use) {
-  display::Bitmap bitmap = display::resources().pixelsOf(picture);
+  display::Bitmap bitmap = display::resources().pixelsOf(picture, largestSide());
   if (bitmap.pixels.empty()) return {};
   if (use == kMask) turnIntoMask(bitmap);
 
@@ -45,6 +46,16 @@ TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use)
   gpu_.upload(texture.get(), 0, 0, std::move(bitmap));
   bytes_ += size;
   return {std::move(texture), size};
+}
+
+int TextureCache::largestSide() {
+  if (largestSide_ == 0) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(gpu_.renderer(), &info);
+    largestSide_ = std::min(info.max_texture_width, info.max_texture_height);
+    if (largestSide_ <= 0) largestSide_ = std::numeric_limits<int>::max();
+  }
+  return largestSide_;
 }
 
 void TextureCache::makeRoom(std::size_t wanted) {

@@ -7,7 +7,8 @@
 
 namespace sdl {
 
-/// The textures of pictures. Beyond its budget it lets go of those that have been unused for longest.
+/// The textures of pictures, each decoded as it is first asked for. Beyond its budget it lets go of those that have
+/// been unused for longest.
 class TextureCache {
  public:
   enum Use { kImage, kMask };
@@ -28,10 +29,13 @@ class TextureCache {
 
   Entry load(const display::Picture& picture, Use use);
   void makeRoom(std::size_t wanted);
+  /// The GPU's, which a picture must not exceed.
+  int largestSide();
 
   Gpu& gpu_;
   std::size_t budget_, bytes_ = 0;
   std::uint64_t uses_ = 0;
+  int largestSide_ = 0;
   std::map<std::pair<const display::Picture*, Use>, Entry> entries_;
 };
 

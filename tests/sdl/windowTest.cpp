@@ -284,3 +284,34 @@ TEST_F(InAGame, AFieldTakesWhatTheInputMethodMakesAndKeepsTypedKeysFromTheGame) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AWindowWithArt, DrawsAgainWhenAPictureFailsAsItIsDrawn) {
+  namespace fs = std::filesystem;
+  if (__lsan_disable) __lsan_disable();
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  fs::path folder = testing::TempDir() + "fabs-window-art-" + std::to_string(getpid());
+  fs::create_directories(folder);
+  fs::copy(fs::path(FABS_FUZZ_FILES) / "corpus/image/tooLittleData.png", folder);
+  {
+    support::CapturedLog log;
+    sdl::Assets assets(folder);
+    display::Stage stage{{200, 200}};
+    ui::Prefab tree;
+    tree.insertWithTag("broken", cUI::newImage("tooLittleData.png")).sized(40, 40).at(100, 100);
+    std::move(tree).insertInto(stage.root(), "tree");
+    sdl::Window window(stage);
+
+    ASSERT_TRUE(window.step());  // its header is sound, so the picture is found broken only as it is drawn
+    EXPECT_EQ(window.framesDrawn(), 1U);
+    window.step();
+    EXPECT_EQ(window.framesDrawn(), 2U) << "the stand-in that took its place wasn't drawn";
+    window.step();
+    EXPECT_EQ(window.framesDrawn(), 2U);
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("tooLittleData.png")));
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace

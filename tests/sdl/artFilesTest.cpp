@@ -1,0 +1,205 @@
+// Art files as a damaged download or a modder would supply them.
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "sdl/assets.hpp"
+#include "sdl/camera.hpp"
+#include "sdl/imageFile.hpp"
+#include "support/trees.hpp"
+
+// The GPU driver keeps memory until the process ends, and so does SDL.
+extern "C" void __lsan_disable() __attribute__((weak));
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace cUI;
+using display::Bitmap;
+using display::Rgba;
+using testing::HasSubstr;
+
+constexpr Rgba kRed{255, 0, 0, 255}, kNothing = sdl::Renderer::kBackground;
+const fs::path kCorpus = fs::path(FABS_FUZZ_FILES) / "corpus", kSeeds = fs::path(FABS_FUZZ_FILES) / "seeds";
+
+/// Counts what is read, as a game's own Resources might.
+class CountingAssets : public sdl::Assets {
+ public:
+  using sdl::Assets::Assets;
+  int measured = 0, decoded = 0;
+
+ protected:
+  display::Vec measureImage(std::string_view path) override {
+    ++measured;
+    return sdl::Assets::measureImage(path);
+  }
+  Bitmap decodeImage(std::string_view path) override {
+    ++decoded;
+    return sdl::Assets::decodeImage(path);
+  }
+};
+
+struct ArtFiles : testing::Test {
+  ArtFiles() {
+    if (__lsan_disable) __lsan_disable();
+  }
+  ~ArtFiles() override { fs::remove_all(folder); }
+
+  void save(const std::string& name, const Bitmap& bitmap) const {
+    if (name.ends_with(".png")) return sdl::writePng(bitmap, folder / name);
+    sdl::Owner<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.pixels.data()),
+                                                                       bitmap.width, bitmap.height, 32,
+                                                                       4 * bitmap.width, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_EQ(IMG_SaveJPG(surface.get(), (folder / name).c_str(), 90), 0);
+  }
+  const Bitmap& shoot() {
+    if (!camera) {
+      std::move(tree).insertInto(stage.root(), "tree");
+      camera.emplace();
+    }
+    return camera->shoot(stage);
+  }
+
+  static fs::path newFolder() {
+    fs::path made = testing::TempDir() + "fabs-art-files-" + std::to_string(getpid());
+    fs::create_directories(made);
+    return made;
+  }
+
+  fs::path folder = newFolder();
+  support::CapturedLog log;
+  CountingAssets assets{folder};
+  ui::Prefab tree;
+  display::Stage stage{{200, 200}};
+  std::optional<sdl::Camera> camera;
+};
+
+TEST_F(ArtFiles, APictureIsMeasuredByItsHeaderAndDecodedOnceWhenFirstDrawn) {
+  save("wide.png", Bitmap(30, 20, kRed));
+  save("wide.jpg", Bitmap(30, 20, kRed));
+  for (auto [name, y] : {std::pair("wide.png", 20), {"wide.jpg", 100}}) {
+    EXPECT_EQ(assets.picture(name).size, (display::Vec{30, 20})) << name;
+    for (int x : {0, 100}) tree.insertWithTag("image", newImage(name)).at(x, y, ui::TopLeft);
+  }
+  tree.insertWithTag("mask", cui::newGroup()).mask("wide.png").insertWithTag("red", newRect({50, 50, {255, 0, 0}}));
+  EXPECT_EQ(assets.decoded, 0);
+
+  for (int i = 0; i < 3; ++i) {
+    const Bitmap& picture = shoot();
+    for (auto [x, y] : {std::pair(15, 30), {115, 30}, {15, 110}, {115, 110}}) {
+      EXPECT_LT(std::abs(picture.at(x, y).r - kRed.r) + picture.at(x, y).g, 8) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(assets.measured, 2);
+  EXPECT_EQ(assets.decoded, 3) << "once each as an image, and once as a mask";
+  EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+TEST_F(ArtFiles, EveryKindOfPngAndJpegDecodesToItsColours) {
+  constexpr Rgba kClear{0, 0, 0, 0}, kBlack{0, 0, 0, 255}, kGrey{128, 128, 128, 255};
+  const std::tuple<const char*, display::Vec, Rgba> files[] = {
+      {"grey.png", {4, 4}, kBlack},      {"palette.png", {4, 4}, {255, 0, 0, 128}},
+      {"greyAlpha.png", {4, 4}, kClear}, {"deep.png", {2, 2}, kClear},
+      {"interlaced.png", {8, 8}, kRed},  {"grey.jpg", {16, 8}, kGrey},
+      {"progressive.jpg", {8, 8}, kRed}, {"cmyk.jpg", {8, 8}, kRed},
+  };
+  ASSERT_EQ(std::distance(fs::directory_iterator(kSeeds / "image"), {}), std::ssize(files));
+  for (auto [name, size, topLeft] : files) {
+    fs::copy(kSeeds / "image" / name, folder);
+    const display::Picture& picture = assets.picture(name);
+    EXPECT_EQ(picture.size, size) << name;
+    Bitmap bitmap = assets.pixelsOf(picture);
+    ASSERT_EQ(bitmap.width, size.x) << name;
+    Rgba seen = bitmap.at(0, 0);
+    EXPECT_LT(std::abs(seen.r - topLeft.r) + std::abs(seen.g - topLeft.g) + std::abs(seen.b - topLeft.b) +
+                  std::abs(seen.a - topLeft.a),
+              24)
+        << name << ": " << +seen.r << ' ' << +seen.g << ' ' << +seen.b << ' ' << +seen.a;
+  }
+  EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+TEST_F(ArtFiles, EachHostileFileIsRefusedWithOneWarningAndNothingOnStderr) {
+  const std::pair<const char*, const char*> refusals[] = {
+      {"huge.png", "60000 x 60000 pixels, more than the 4096 a side"},
+      {"hugeGrey.png", "60000 x 60000 pixels"},
+      {"hugeSof.jpg", "65384 x 65279 pixels"},
+      {"tooWide.png", "4097 x 1 pixels"},
+      {"cutAfterAComment.jpg", "cut short"},
+      {"tooLittleData.png", "corrupt PNG"},
+      {"sparse.png", "more than the 64 MB that a file may have"},
+  };
+  ASSERT_EQ(std::distance(fs::directory_iterator(kCorpus / "image"), {}), std::ssize(refusals) - 1);
+  for (const auto& entry : fs::directory_iterator(kCorpus / "image")) fs::copy(entry, folder);
+  { std::ofstream(folder / "sparse.png") << "\x89PNG\r\n\x1A\n"; }
+  fs::resize_file(folder / "sparse.png", (std::uintmax_t{5} << 30) / 2);
+  for (auto [name, reason] : refusals) {
+    for (int i = 0; i < 2; ++i) tree.insertWithTag("bad", newImage(name)).sized(40, 40).at(100, 100);
+  }
+
+  testing::internal::CaptureStderr();
+  EXPECT_NE(shoot().at(100, 100), kNothing);
+  shoot();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ASSERT_EQ(log.lines.size(), std::size(refusals)) << testing::PrintToString(log.lines);
+  for (auto [name, reason] : refusals) {
+    EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr(name), HasSubstr(reason))));
+  }
+}
+
+TEST_F(ArtFiles, APictureThatFailsAsItIsDrawnBecomesAStandInOfItsSize) {
+  save("big.png", Bitmap(30, 20, kRed));
+  const display::Picture& picture = assets.picture("big.png");
+  std::uint64_t revision = assets.revision();
+
+  EXPECT_TRUE(assets.pixelsOf(picture, 16).pixels.empty());
+  ASSERT_TRUE(picture.standIn);
+  EXPECT_EQ(picture.standIn->size, (display::Vec{30, 20}));
+  EXPECT_GT(assets.revision(), revision);
+  EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("larger than the 16 pixels a side that the GPU holds")));
+}
+
+TEST_F(ArtFiles, AFontOutOfRangeIsLeftOutByTheLineAndTheRestServes) {
+  save("page.png", Bitmap(64, 64, kRed));
+  const std::pair<const char*, std::vector<const char*>> fonts[] = {
+      {"absurd.fnt", {"not a font"}},
+      {"farOff.fnt",
+       {"line 4: id=99999999 is beyond", "line 5: x=900000 is beyond 0 to 4096", "line 6", "and 2 more lines"}},
+      {"noLine.fnt", {"line 1: size=1e9 is not a number"}},
+  };
+  ASSERT_EQ(std::distance(fs::directory_iterator(kCorpus / "fnt"), {}), std::ssize(fonts));
+  float y = 0;
+  for (auto [name, reasons] : fonts) {
+    fs::copy(kCorpus / "fnt" / name, folder);
+    tree.insertWithTag("text", newBMText({.text = "ABCD", .size = 32, .font = name})).at(100, y += 50);
+  }
+
+  const Bitmap& picture = shoot();
+  EXPECT_EQ(log.lines.size(), std::size(fonts));
+  for (auto [name, reasons] : fonts) {
+    for (const char* reason : reasons) {
+      EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr(name), HasSubstr(reason))));
+    }
+  }
+  EXPECT_GE(std::ranges::count(picture.pixels, kRed), 10 * 10) << "D, the one character of farOff.fnt left";
+}
+
+TEST(SystemFont, IsFoundAtRunTimeAndItsAbsenceSaysWhatToInstall) {
+  if (__lsan_disable) __lsan_disable();  // SDL keeps its last error for as long as the thread lives
+  for (bool inTheEnvironment : {false, true}) {
+    if (inTheEnvironment) setenv("FABS_SYSTEM_FONT", "/nowhere/font.ttf", 1);
+    try {
+      sdl::Assets assets({}, inTheEnvironment ? "" : "/nowhere/font.ttf");
+      ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+      for (const char* said : {"/nowhere/font.ttf", "no such file", "fonts-wqy-microhei", "FABS_SYSTEM_FONT"}) {
+        EXPECT_THAT(error.what(), HasSubstr(said));
+      }
+    }
+  }
+  unsetenv("FABS_SYSTEM_FONT");
+  EXPECT_NO_THROW(sdl::Assets());
+}
+
+}  // namespace
