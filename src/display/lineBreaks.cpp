@@ -42,6 +42,14 @@ constexpr Range kGlue[] = {{0x00A0, 0x00A0}, {0x00AB, 0x00AB}, {0x00BB, 0x00BB},
                            {0x202F, 0x202F}, {0x2039, 0x203A}, {0x2060, 0x2060}, {0xFEFF, 0xFEFF}};
 
 template <std::size_t N>
+/// Whether the ranges rise without overlapping.
+constexpr bool isSorted(const Range (&ranges)[N]) {
+  auto isOutOfOrder = [](const Range& a, const Range& b) { return a.first > a.last || a.last >= b.first; };
+  return std::ranges::adjacent_find(ranges, isOutOfOrder) == std::end(ranges);
+}
+static_assert(isSorted(kClosing) && isSorted(kOpening) && isSorted(kGlue));
+
+template <std::size_t N>
 bool isIn(const Range (&ranges)[N], char32_t code) {
   const Range* after = std::upper_bound(std::begin(ranges), std::end(ranges), code,
                                         [](char32_t value, const Range& range) { return value < range.first; });
