@@ -11,7 +11,7 @@ namespace display {
 ///
 /// A stage's size is also the screen that factories lay out for (`layout::W()` and the rest) while it is the newest
 /// ScreenHolder alive, so that a tree built for a stage fits it without a second call.
-class Stage : public ScreenHolder {
+class Stage final : public ScreenHolder {
  public:
   /// The screen that the layouts were designed on.
   static constexpr Vec kDesignSize{750, 1334};
