@@ -9,6 +9,7 @@
 
 #include "display/lookupError.hpp"
 #include "ui/module.hpp"
+#include "ui/prefabRoot.hpp"
 
 namespace catalog {
 namespace {
@@ -97,6 +98,11 @@ const Entry& entry(std::string_view module, std::string_view factory) {
   throw display::LookupError::unknown("factory", factory, known);
 }
 
-ui::Prefab create(std::string_view module, std::string_view factory) { return entry(module, factory).create(); }
+ui::Prefab create(std::string_view module, std::string_view factory) {
+  const Entry& found = entry(module, factory);
+  ui::Prefab prefab = found.create();
+  prefab.root().setOrigin({found.module, found.factory});
+  return prefab;
+}
 
 }  // namespace catalog

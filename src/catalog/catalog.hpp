@@ -25,7 +25,8 @@ std::span<const Entry> all();
 /// The factories of one module.
 std::span<const Entry> factoriesOf(std::string_view module);
 const Entry& entry(std::string_view module, std::string_view factory);
-/// Builds a new tree for the current screen.
+/// Builds a new tree for the current screen. The tree knows its module and factory (display::Origin), and its lookup
+/// errors name them.
 ui::Prefab create(std::string_view module, std::string_view factory);
 
 }  // namespace catalog

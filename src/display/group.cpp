@@ -72,9 +72,7 @@ Object* Group::lastChildTagged(std::string_view tag) const {
 
 Object& Group::requireChild(std::string_view tag) const {
   if (Object* found = lastChildTagged(tag)) return *found;
-  std::vector<std::string_view> tags;
-  for (const Owned& child : children_) tags.push_back(child->tag());
-  throw LookupError::unknown("child", tag, tags);
+  throw LookupError::unknownChild(*this, tag);
 }
 
 Owned Group::takeChild(const Object& child) {

@@ -7,6 +7,7 @@
 
 namespace display {
 
+struct Origin;
 struct Picture;
 
 /// Holds children, placed from its origin and drawn in the order of their insertion, the first at the back.
@@ -42,6 +43,8 @@ class Group : public Object {
   virtual std::optional<Box> clipBox() const { return std::nullopt; }
   /// The box around the visible children, in the coordinates that they are placed in.
   Box childBounds() const;
+  /// Where the tree below comes from, if this is the root of one that says so; lookup errors name it.
+  virtual const Origin* origin() const { return nullptr; }
 
   Box bounds() const override;
   bool covers(Vec point) const override;

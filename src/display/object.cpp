@@ -70,7 +70,7 @@ void Object::describe(Inspector& out) const {
   describeOptions(out);
 }
 
-void Object::throwWrongKind(std::string_view wanted) const { throw LookupError::wrongKind(tag_, kind(), wanted); }
+void Object::throwWrongKind(std::string_view wanted) const { throw LookupError::wrongKind(*this, wanted); }
 
 void WeakRef::link(Object* object) {
   object_ = object;

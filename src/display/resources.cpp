@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/bitmapFont.hpp"
+#include "display/lineBreaks.hpp"
 #include "display/log.hpp"
 
 namespace display {
@@ -114,7 +115,7 @@ void Resources::warn(std::string_view path, const std::exception& reason) {
 }
 
 void Resources::findLineBreaks(std::u32string_view text, std::span<char> mayBreak) const {
-  for (std::size_t i = 0; i < text.size(); ++i) mayBreak[i] = text[i] == ' ' || text[i] >= 0x80;
+  findChineseLineBreaks(text, mayBreak);
 }
 
 std::string Resources::readFile(std::string_view /*path*/) { throwNoBackend(); }

@@ -1,11 +1,32 @@
 #include "display/stage.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "display/canvas.hpp"
 #include "display/hitTest.hpp"
 
 namespace display {
+namespace {
+
+Vec checked(Vec size) {
+  auto isLength = [](float side) { return std::isfinite(side) && side > 0; };
+  if (!isLength(size.x) || !isLength(size.y)) throw std::invalid_argument("a screen's sides must be positive");
+  return size;
+}
+
+}  // namespace
+
+Stage::Stage(Vec size) : size_(checked(size)) {}
+
+Vec Stage::fitting(Vec pixels) {
+  checked(pixels);
+  return {kDesignSize.x, std::max(kDesignSize.y, std::round(kDesignSize.x * pixels.y / pixels.x))};
+}
+
+void Stage::resize(Vec size) { size_ = checked(size); }
 
 const DrawList& Stage::frame(float seconds) {
   root_.update(seconds);

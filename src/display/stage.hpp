@@ -3,17 +3,31 @@
 #include "display/drawList.hpp"
 #include "display/finger.hpp"
 #include "display/group.hpp"
+#include "display/screenHolder.hpp"
 
 namespace display {
 
 /// The screen: the group that shown trees are inserted into, and the frames made from it.
-class Stage {
+///
+/// A stage's size is also the screen that factories lay out for (`layout::W()` and the rest) while it is the newest
+/// ScreenHolder alive, so that a tree built for a stage fits it without a second call.
+class Stage final : public ScreenHolder {
  public:
-  /// `size` is in design units.
-  explicit Stage(Vec size) : size_(size) {}
+  /// The screen that the layouts were designed on.
+  static constexpr Vec kDesignSize{750, 1334};
+
+  /// `size` is in design units. Throws std::invalid_argument unless both sides are positive and finite.
+  explicit Stage(Vec size);
+  /// The size in design units of a device's screen of `pixels`: the design width, and the height that gives its shape,
+  /// in whole units and never less than the design height. A wider device shows the design screen between bars.
+  static Vec fitting(Vec pixels);
 
   Vec size() const { return size_; }
+  /// As the constructor. Trees built before keep the layout they were built for.
+  void resize(Vec size);
   Group& root() { return root_; }
+  double screenWidth() const override { return size_.x; }
+  double screenHeight() const override { return size_.y; }
 
   /// Lets `seconds` pass and gives the new frame, in design units.
   const DrawList& frame(float seconds = 0);

@@ -7,6 +7,8 @@
 namespace display {
 namespace {
 
+constexpr char32_t kNoCharacter = 0xFFFF;
+
 bool hasShape(char32_t code) { return code > ' '; }
 
 }  // namespace
@@ -22,7 +24,13 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style) : style_(
   cells_.push_back({});
 
   std::vector<char> mayBreak(cells_.size());
-  if (style.width > 0) resources().findLineBreaks(codes, mayBreak);
+  if (style.width > 0) {
+    // U+FFFF is no character, and a line breaker may take it for the end of the text.
+    std::u32string replaced;
+    if (codes.find(kNoCharacter) != std::u32string::npos)
+      std::ranges::replace(replaced = codes, kNoCharacter, U'\uFFFD');
+    resources().findLineBreaks(replaced.empty() ? codes : replaced, mayBreak);
+  }
   std::vector<std::pair<std::size_t, std::size_t>> lines;
   for (std::size_t first = 0; first < cells_.size(); first = lines.back().second) {
     lines.emplace_back(first, fillLine(first, mayBreak));

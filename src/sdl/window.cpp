@@ -6,6 +6,7 @@
 
 #include "display/hitTest.hpp"
 #include "display/resources.hpp"
+#include "sdl/deviceScreen.hpp"
 
 namespace sdl {
 namespace {
@@ -58,7 +59,9 @@ Window::Window(Stage& stage)
       gpu_(Gpu::kWindow, stage.size()),
       renderer_(gpu_),
       lastStep_(SDL_GetTicks64()),
-      isTyping_(SDL_IsTextInputActive()) {}
+      isTyping_(SDL_IsTextInputActive()) {
+  fitToDevice(stage, gpu_.window());
+}
 
 Window::~Window() {
   if (focus_) SDL_StopTextInput();

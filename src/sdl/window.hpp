@@ -13,7 +13,8 @@ namespace sdl {
 /// what it shows has changed. Either `run()` drives it, or the game's own loop calls `step()` once a frame.
 class Window {
  public:
-  /// Throws std::runtime_error if there is no display or no GPU driver. Under `SDL_VIDEODRIVER=offscreen` it opens a
+  /// On a phone the stage takes the screen's shape (fitToDevice). Throws std::runtime_error if there is no display or
+  /// no GPU driver. Under `SDL_VIDEODRIVER=offscreen` it opens a
   /// window that nobody sees, as for a test.
   explicit Window(display::Stage& stage);
   Window(const Window&) = delete;

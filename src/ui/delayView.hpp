@@ -14,7 +14,11 @@ class DelayView : public List {
 
  protected:
   /// Rows are centred, which puts their columns under the heads above the view.
-  ListLayout arrangement() const override { return {.align = {0.5F, 0}, .room = room()}; }
+  ListLayout arrangement() const override {
+    ListLayout layout = List::arrangement();
+    layout.align = {0.5F, 0};
+    return layout;
+  }
   void describeOptions(display::Inspector& out) const override;
 };
 

@@ -76,8 +76,19 @@ class Handle {
  protected:
   Handle(display::Object* element, PrefabRoot* root) : element_(element), root_(root) {}
 
+  /// The element. Throws std::logic_error for a handle that has none: one never set, or a prefab that has handed its
+  /// tree on.
+  display::Object& target() const {
+    if (!element_) [[unlikely]]
+      throwEmpty();
+    return *element_;
+  }
+
   display::Object* element_ = nullptr;
   PrefabRoot* root_ = nullptr;
+
+ private:
+  [[noreturn]] static void throwEmpty();
 };
 
 }  // namespace ui

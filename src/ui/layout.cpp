@@ -3,25 +3,44 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "display/stage.hpp"
+
 namespace layout {
 namespace {
 
-Screen current;
+static_assert(kDesignScreen.width == display::Stage::kDesignSize.x);
+static_assert(kDesignScreen.height == display::Stage::kDesignSize.y);
 
-double extraHeight() { return current.height - kDesignScreen.height; }
+/// The screen while no ScreenHolder is alive.
+Screen withoutHolder;
+
+Screen checked(Screen size) {
+  auto isLength = [](double side) { return std::isfinite(side) && side > 0; };
+  if (!isLength(size.width) || !isLength(size.height)) throw std::invalid_argument("a screen's sides must be positive");
+  return size;
+}
+
+double extraHeight() { return H() - kDesignScreen.height; }
 
 }  // namespace
 
-Screen screen() { return current; }
-
-void setScreen(Screen size) {
-  auto isLength = [](double side) { return std::isfinite(side) && side > 0; };
-  if (!isLength(size.width) || !isLength(size.height)) throw std::invalid_argument("a screen's sides must be positive");
-  current = size;
+Screen screen() {
+  const display::ScreenHolder* holder = display::ScreenHolder::newest();
+  return holder ? Screen{holder->screenWidth(), holder->screenHeight()} : withoutHolder;
 }
 
-double W() { return current.width; }
-double H() { return current.height; }
+void setScreen(Screen size) {
+  checked(size);
+  if (display::ScreenHolder::newest()) {
+    throw std::logic_error("while a stage or a ScopedScreen is alive, the screen is theirs");
+  }
+  withoutHolder = size;
+}
+
+ScopedScreen::ScopedScreen(Screen size) : size_(checked(size)) {}
+
+double W() { return screen().width; }
+double H() { return screen().height; }
 
 double getRelativeOffsetY(double y) { return y + extraHeight(); }
 double getRelativeOffsetMiddleY(double y) { return y + extraHeight() / 2; }

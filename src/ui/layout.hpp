@@ -1,6 +1,11 @@
 // Maps the 750 x 1334 design canvas to the current screen. Factories read these while they build, so the screen is
-// set before the first tree is made.
+// known before the first tree is made.
+//
+// The screen has one source at a time: the newest display::Stage or ScopedScreen alive; with none, what setScreen last
+// set (the design screen at first). So a tree built for a stage lays out for it without a second call.
 #pragma once
+
+#include "display/screenHolder.hpp"
 
 namespace layout {
 
@@ -13,7 +18,8 @@ struct Screen {
 inline constexpr Screen kDesignScreen;
 
 Screen screen();
-/// Throws std::invalid_argument unless both sides are positive and finite.
+/// For trees built without a stage. Throws std::invalid_argument unless both sides are positive and finite, and
+/// std::logic_error while a stage or a ScopedScreen is alive, which would hide it.
 void setScreen(Screen size);
 
 /// The screen's width and height.
@@ -27,16 +33,17 @@ double getRelativeOffsetMiddleY(double y);
 /// For a height that takes up whatever the screen has more than the canvas; 1334 gives the full height.
 double getRelativeOffsetHeight(double height);
 
-/// Sets the screen until the end of the scope.
-class ScopedScreen {
+/// The screen for the trees built within the scope, over that of any stage made before it: to build for a screen
+/// other than the one on show. Throws std::invalid_argument as setScreen does.
+class ScopedScreen : public display::ScreenHolder {
  public:
-  explicit ScopedScreen(Screen size) : previous_(screen()) { setScreen(size); }
-  ScopedScreen(const ScopedScreen&) = delete;
-  ScopedScreen& operator=(const ScopedScreen&) = delete;
-  ~ScopedScreen() { setScreen(previous_); }
+  explicit ScopedScreen(Screen size);
+
+  double screenWidth() const override { return size_.width; }
+  double screenHeight() const override { return size_.height; }
 
  private:
-  Screen previous_;
+  Screen size_;
 };
 
 }  // namespace layout

@@ -33,7 +33,11 @@ class List : public display::ScrollView {
   void update(float seconds) override;
 
  protected:
-  virtual ListLayout arrangement() const { return {.room = room()}; }
+  virtual ListLayout arrangement() const {
+    ListLayout layout;
+    layout.room = room();
+    return layout;
+  }
   virtual bool isVirtual() const { return true; }
   double contentLength(display::Axis axis) const override { return contentLength_[axis]; }
 

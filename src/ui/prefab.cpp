@@ -1,5 +1,6 @@
 #include "ui/prefab.hpp"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -13,26 +14,50 @@ Prefab::Prefab() : tree_(display::makeOwned<PrefabRoot>()) {
   root_ = static_cast<PrefabRoot*>(element_);
 }
 
-Prefab::Prefab(Prefab&& other) noexcept : Handle(other), tree_(std::move(other).release()) {}
+Prefab::Prefab(Prefab&& other) noexcept : Handle(other), tree_(std::move(other.tree_)) {
+  other.forgetTree();
+  handedOn_ = other.handedOn_;
+}
 
 Prefab& Prefab::operator=(Prefab&& other) noexcept {
   Handle handle = other;
-  tree_ = std::move(other).release();
+  tree_ = std::move(other.tree_);
+  other.forgetTree();
   Handle::operator=(handle);
+  handedOn_ = other.handedOn_;
   return *this;
 }
 
 Prefab::~Prefab() = default;
 
+PrefabRoot& Prefab::root() const {
+  if (!root_) throwHandedOn();
+  return *root_;
+}
+
 PrefabRoot& Prefab::insertInto(display::Group& parent, std::string_view tag) && {
+  PrefabRoot& inserted = root();
   parent.insertWithTag(tag, std::move(tree_));
-  element_ = nullptr;
-  return *std::exchange(root_, nullptr);
+  forgetTree();
+  return inserted;
 }
 
 Owned Prefab::release() && {
-  element_ = root_ = nullptr;
+  root();
+  forgetTree();
   return std::move(tree_);
+}
+
+void Prefab::forgetTree() noexcept {
+  if (const display::Origin* origin = root_ ? root_->origin() : nullptr) handedOn_ = *origin;
+  element_ = root_ = nullptr;
+}
+
+void Prefab::throwHandedOn() const {
+  std::string message = "the prefab";
+  if (!handedOn_.module.empty()) message.append(" ").append(handedOn_.module).append(" ").append(handedOn_.factory);
+  throw std::logic_error(
+      message.append(" has handed its tree on; use what insertInto returned, or where it was moved"));
 }
 
 Prefab emptyPrefab(std::string_view name) {

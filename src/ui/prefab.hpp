@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/origin.hpp"
 #include "ui/handle.hpp"
 
 namespace display {
@@ -16,8 +17,9 @@ class [[nodiscard]] Prefab : public Handle {
   Prefab& operator=(Prefab&& other) noexcept;
   ~Prefab();
 
-  /// The root group. It stays where it is when the prefab is moved or inserted.
-  PrefabRoot& root() const { return *root_; }
+  /// The root group. It stays where it is when the prefab is moved or inserted. Once the prefab has handed its tree on
+  /// (moved, inserted or released), any use of it throws std::logic_error.
+  PrefabRoot& root() const;
 
   /// See PrefabRoot::field and PrefabRoot::findField; the element classes are in ui/elements.hpp.
   template <class T = display::Object>
@@ -25,13 +27,19 @@ class [[nodiscard]] Prefab : public Handle {
   template <class T = display::Object>
   T* findField(std::string_view name) const;
 
-  /// Hands the tree to `parent`, which gains no field by it.
+  /// Hands the tree to `parent`, which gains no field by it. The result is the way to the tree from then on.
   PrefabRoot& insertInto(display::Group& parent, std::string_view tag) &&;
   /// Hands the tree to the caller.
   Owned release() &&;
 
  private:
+  /// Once the tree has gone: keeps its origin for the error and forgets the rest.
+  void forgetTree() noexcept;
+  [[noreturn]] void throwHandedOn() const;
+
   Owned tree_;
+  /// Where the tree came from, kept for the error once it has been handed on.
+  display::Origin handedOn_;
 };
 
 /// The tree of a factory that has nothing in it; says so in the log under `name`.

@@ -30,7 +30,7 @@ display::Object* PrefabRoot::lastExposed(std::string_view name) const {
 
 display::Object& PrefabRoot::requireField(std::string_view name) const {
   if (display::Object* found = lastExposed(name)) return *found;
-  throw display::LookupError::unknown("field", name, fieldNames());
+  throw display::LookupError::unknown("field", name, fieldNames(), display::placeOf(*this));
 }
 
 }  // namespace ui

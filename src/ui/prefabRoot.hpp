@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "display/group.hpp"
+#include "display/origin.hpp"
 #include "ui/prefab.hpp"
 
 namespace ui {
@@ -29,6 +30,10 @@ class PrefabRoot : public display::Group {
   /// The names of the fields, in the order of their first insertion.
   std::vector<std::string_view> fieldNames() const;
 
+  /// Set by the catalog, which keeps the strings.
+  void setOrigin(display::Origin origin) { origin_ = origin; }
+  const display::Origin* origin() const override { return origin_.module.empty() ? nullptr : &origin_; }
+
  private:
   friend class Handle;
 
@@ -44,6 +49,7 @@ class PrefabRoot : public display::Group {
   display::Object& requireField(std::string_view name) const;
 
   std::vector<Field> fields_;
+  display::Origin origin_;
 };
 
 template <class T>

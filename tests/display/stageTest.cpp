@@ -1,3 +1,4 @@
+#include "catalog/catalog.hpp"
 #include "display/stage.hpp"
 #include "support/trees.hpp"
 
@@ -173,6 +174,58 @@ TEST_F(OnStage, AFieldDeletesWholeCharactersAndMayTakeOnlyDigits) {
   stage.focus()->compose("ni");
   stage.frame();
   EXPECT_EQ(field.text(), "大7");
+}
+
+/// Where the notice strip's foot stands: on the bottom edge of the screen it was built for.
+float noticeBottom() { return catalog::create("common.commonNoticeView", "createNoticeView").root().child("img_1").y; }
+
+TEST(Stage, IsTheScreenThatFactoriesLayOutForWhileItIsTheNewest) {
+  EXPECT_EQ(noticeBottom(), 1334);
+  {
+    Stage phone({750, 1624});
+    EXPECT_EQ(noticeBottom(), 1624);
+    EXPECT_THROW(layout::setScreen({750, 1500}), std::logic_error);
+    {
+      layout::ScopedScreen probe({750, 1500});
+      EXPECT_EQ(noticeBottom(), 1500) << "a scope opened after the stage";
+      Stage tall({750, 1800});
+      EXPECT_EQ(layout::H(), 1800);
+      phone.resize({750, 1700});
+      EXPECT_EQ(layout::H(), 1800) << "the newest holds";
+    }
+    EXPECT_EQ(noticeBottom(), 1700);
+  }
+  {
+    layout::ScopedScreen screen({750, 1400});
+    auto stage = std::make_unique<Stage>(Vec{750, 1500});
+    EXPECT_EQ(noticeBottom(), 1500);
+    stage.reset();
+    EXPECT_EQ(noticeBottom(), 1400);
+  }
+  EXPECT_EQ(noticeBottom(), 1334) << "the screen without a stage comes back";
+}
+
+TEST(Stage, RefusesSidesThatAreNoLengths) {
+  for (Vec size : {Vec{0, 1334}, Vec{750, -1}, Vec{750, std::nanf("")}, Vec{INFINITY, 1334}}) {
+    EXPECT_THROW(Stage{size}, std::invalid_argument);
+    Stage stage({750, 1334});
+    EXPECT_THROW(stage.resize(size), std::invalid_argument);
+    EXPECT_EQ(stage.size().y, 1334);
+  }
+}
+
+TEST(Stage, FitsADevicesScreenInTheDesignWidth) {
+  struct Case {
+    Vec pixels, design;
+  };
+  for (auto [pixels, design] :
+       {Case{{750, 1334}, {750, 1334}}, Case{{1125, 2436}, {750, 1624}}, Case{{1080, 2400}, {750, 1667}},
+        Case{{1170, 2532}, {750, 1623}}, Case{{640, 1136}, {750, 1334}}, Case{{1536, 2048}, {750, 1334}},
+        Case{{2400, 1080}, {750, 1334}}}) {
+    Vec fitted = Stage::fitting(pixels);
+    EXPECT_EQ(fitted.x, design.x);
+    EXPECT_EQ(fitted.y, design.y) << pixels.x << " x " << pixels.y;
+  }
 }
 
 }  // namespace

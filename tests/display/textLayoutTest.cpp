@@ -1,5 +1,10 @@
+#include <map>
+
+#include "catalog/catalog.hpp"
 #include "display/fntFile.hpp"
+#include "display/lineBreaks.hpp"
 #include "display/textLayout.hpp"
+#include "display/utf8.hpp"
 #include "sdl/assets.hpp"
 #include "support/trees.hpp"
 
@@ -13,6 +18,79 @@ TEST(TextLayout, NoLineBeginsWithACommaAndANarrowOneStillAdvances) {
   EXPECT_EQ(wrapped.cells()[2].corner, (Vec{0, 28}));
   EXPECT_EQ(wrapped.cells()[3].corner, (Vec{24, 28}));
   EXPECT_EQ(TextLayout({U"大人好"}, {&assets.font(""), 24, 5}).size().y, 3 * 28);
+}
+
+/// The backend's line breaks with the core's fixed pitch, so that only where lines break can differ from the core.
+class BackendBreaks : public sdl::Assets {
+ protected:
+  const Typeface& systemTypeface() override {
+    static const Typeface fixedPitch;
+    return fixedPitch;
+  }
+};
+
+/// "中，|文" for where a line may end.
+std::string breaksIn(std::u32string_view text, const Resources* backend) {
+  std::vector<char> mayBreak(text.size());
+  backend ? backend->findLineBreaks(text, mayBreak) : findChineseLineBreaks(text, mayBreak);
+  std::u32string marked;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    marked.append(1, text[i]).append(mayBreak[i] && i + 1 < text.size() ? U"|" : U"");
+  return encodeUtf8(marked);
+}
+
+TEST(LineBreaks, TheCoreBreaksChineseTextWhereTheBackendDoes) {
+  BackendBreaks backend;
+  for (std::u32string_view text : {
+           U"大人好，请进。您的门客、侍女；家丁：都到了？是！",
+           U"（活动）将于「今日」开启『限时』《礼包》【奖励】“真的”‘好’",
+           U"剩余……时间——敬请期待～VIP5专属100%返利，共3次",
+           U"Text Label 玩家1000号 a,b (c) [d] x-y 中-文 中?文 中(文) 50$中",
+           U"中 ，文 “中” 中　文 中\u00A0文 中·文 ２０２６年",
+       }) {
+    EXPECT_EQ(breaksIn(text, nullptr), breaksIn(text, &backend));
+  }
+}
+
+TEST(LineBreaks, EveryTreeTextTakesTheSpaceThatItIsDrawnIn) {
+  // A passage of every kind of punctuation, set into each text that wraps, as a controller would.
+  constexpr std::string_view kPassage =
+      "大人，您的门客已到府邸。请问是否立即召见？（每日限3次）「活动」将于今日开启『限时』！VIP5专属：100%返利……"
+      "——敬请期待";
+  // Every element's size, by factory.
+  auto sizesOfEveryTree = [&](double height) {
+    std::map<std::string, std::vector<Vec>> sizes;
+    layout::ScopedScreen screen({750, height});
+    for (const catalog::Entry& entry : catalog::all()) {
+      ui::Prefab prefab = entry.create();
+      std::vector<Vec>& own = sizes[std::string(entry.module) + " " + std::string(entry.factory)];
+      for (const ui::Object* element : support::allElements(prefab.root())) {
+        auto* text = dynamic_cast<const ui::Label*>(element);
+        if (!text || !text->givenWidth().isGiven()) continue;
+        own.push_back(text->naturalSize());
+        const_cast<ui::Label*>(text)->setText(kPassage);
+      }
+      for (const ui::Object* element : support::allElements(prefab.root())) own.push_back(element->extent());
+    }
+    return sizes;
+  };
+  support::CapturedLog quiet;
+  for (double height : {support::kDesignHeight, support::kTallHeight}) {
+    auto core = sizesOfEveryTree(height);
+    BackendBreaks backend;
+    auto drawn = sizesOfEveryTree(height);
+    std::vector<std::string> differing;
+    for (const auto& [factory, sizes] : core) {
+      if (drawn[factory] != sizes) differing.push_back(factory);
+    }
+    EXPECT_THAT(differing, testing::IsEmpty()) << "on a screen " << height << " high";
+  }
+}
+
+TEST(LineBreaks, ANonCharacterDoesNotEndTheText) {
+  sdl::Assets assets;
+  TextLayout layout({U"大人\uFFFF好，请"}, {&assets.font(""), 24, 72});
+  EXPECT_EQ(layout.size().y, 2 * 28);
 }
 
 TEST(Markup, ColoursRunsAndShowsWhatIsBroken) {

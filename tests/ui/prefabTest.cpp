@@ -64,6 +64,62 @@ TEST(Prefab, LookupErrorsNameWhatWasWanted) {
   EXPECT_THROW(bar.exposed("_txtTitle").insertWithTag("g", newGroup()), LookupError);
 }
 
+TEST(Prefab, ErrorsNameTheFactoryAndWhereAChildsTagIs) {
+  constexpr std::string_view kRank = "assets.fabs.active.slotsMasterView.slotsMasterFabs createPlayerRank";
+  constexpr std::string_view kHub = "assets.fabs.active.langYaRankView.langYaRankViewFabs createMainView";
+  Prefab rank = build("active.slotsMasterView.slotsMasterFabs", "createPlayerRank");
+  Prefab hub = build("active.langYaRankView.langYaRankViewFabs", "createMainView");
+  auto& middle = rank.root().child<Group>("gMid");
+  auto error = [](auto&&... parts) { return ThrowsMessage<LookupError>(AllOf(HasSubstr(parts)...)); };
+
+  EXPECT_THAT([&] { rank.field("_txtNmae"); }, error(kRank, "\"_txtName\""));
+  EXPECT_THAT([&] { rank.field<Image>("_txtName"); }, error("\"gBottom/_txtName\"", kRank, "richText", "image"));
+  EXPECT_THAT([&] { hub.field<PrefabRoot>("_gTop").field("_btnClos"); }, error("of \"_gTop\"", kHub));
+  // The nearest holder of a tag: below the group first, then below its ancestors.
+  EXPECT_THAT([&] { rank.root().child("btnClose"); }, error("child \"btnClose\"", kRank, "one in \"_gBox\""));
+  EXPECT_THAT([&] { rank.root().child("imgTitleBg"); }, error("one in \"_gBox/gTop\""));
+  EXPECT_THAT([&] { middle.child("_txtName"); }, error("of \"gMid\"", "one in \"gBottom\""));
+  EXPECT_THAT([&] { middle.child("_tableVeiw"); }, error("did you mean \"_tableView\"?"));
+
+  Group screen;
+  std::move(rank).insertInto(screen, "rank").child<Group>("_gBox").insertWithTag("late", cui::newGroup());
+  EXPECT_THAT([&] { screen.child("late"); }, error("one in \"_gBox\"", kRank));
+  EXPECT_THAT([&] { screen.child("rnak"); }, error("did you mean \"rank\"?"));
+}
+
+TEST(Prefab, OneThatHasHandedItsTreeOnThrowsWhenUsed) {
+  constexpr std::string_view kTitle = "common.activeTitle createTitle";
+  auto handedOn = [&](std::string_view origin) { return ThrowsMessage<std::logic_error>(HasSubstr(origin)); };
+  auto empty = ThrowsMessage<std::logic_error>(HasSubstr("handed the tree on"));
+  Group screen;
+  Prefab inserted = build("common.activeTitle", "createTitle"), moved = build("common.activeTitle", "createTitle");
+  Prefab released = build("common.activeTitle", "createTitle"), plain;
+
+  PrefabRoot& bar = std::move(inserted).insertInto(screen, "bar");
+  Prefab movedTo = std::move(moved);
+  Owned tree = std::move(released).release();
+  std::move(plain).insertInto(screen, "plain");
+  EXPECT_EQ(&screen.child("bar"), &bar);
+  EXPECT_NE(bar.findField("_btnClose"), nullptr);
+  EXPECT_NE(movedTo.findField("_btnClose"), nullptr);
+
+  for (Prefab* prefab : {&inserted, &moved, &released}) {
+    EXPECT_THAT([&] { prefab->field("_btnClose"); }, handedOn(kTitle));
+    EXPECT_THAT([&] { prefab->findField("_btnClose"); }, handedOn(kTitle));
+    EXPECT_THAT([&] { std::move(*prefab).insertInto(screen, "again"); }, handedOn(kTitle));
+    EXPECT_THAT([&] { movedTo.insertWithTag("_gInner", std::move(*prefab)); }, handedOn(kTitle));
+    EXPECT_THAT([&] { prefab->at(1, 2); }, empty);
+    EXPECT_THAT([&] { prefab->insertWithTag("g", newGroup()); }, empty);
+    EXPECT_THAT([&] { prefab->child("imgBg"); }, empty);
+    EXPECT_THAT([&] { prefab->exposed("_btnClose"); }, empty);
+  }
+  EXPECT_THAT([&] { plain.root(); }, ThrowsMessage<std::logic_error>(HasSubstr("the prefab has handed")));
+  EXPECT_THAT([&] { Handle().hidden(); }, empty);
+  EXPECT_THAT(childTags(screen), ElementsAre("bar", "plain"));
+  EXPECT_EQ(movedTo.findField("_gInner"), nullptr);
+  EXPECT_TRUE(tree);
+}
+
 TEST(Prefab, ATreeCannotBeInsertedIntoItself) {
   Prefab root;
   auto inner = root.insertWithTag("g", newGroup());

@@ -1,0 +1,15 @@
+// Where a line may end, by the rules of Chinese text: lines break between any two characters, but no line begins with
+// closing punctuation or a mark that belongs to what stands before it ("，。、；：？！）」』…"), none ends with opening
+// punctuation ("（「『“"), and a Latin word or number
+// stays whole.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace display {
+
+/// Sets `mayBreak[i]` to whether a line may end after `text[i]`; `mayBreak` is at least as long as `text`.
+void findChineseLineBreaks(std::u32string_view text, std::span<char> mayBreak);
+
+}  // namespace display

@@ -1,0 +1,20 @@
+#include "sdl/deviceScreen.hpp"
+
+#include <string_view>
+
+namespace sdl {
+
+bool fillsScreen(SDL_Window* window) {
+  std::string_view platform = SDL_GetPlatform();
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0 || platform == "Android" || platform == "iOS";
+}
+
+void fitToDevice(display::Stage& stage, SDL_Window* window) {
+  if (!fillsScreen(window)) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  if (width > 0 && height > 0)
+    stage.resize(display::Stage::fitting({static_cast<float>(width), static_cast<float>(height)}));
+}
+
+}  // namespace sdl
