@@ -83,12 +83,10 @@ bool Window::step() {
   if (std::exchange(resourcesId_, resources().id()) != resources().id()) isStale_ = true;
   drewLast_ = isStale_ || list != shown_;
   if (drewLast_) {
-    std::uint64_t revision = resources().revision();
     renderer_.play(list, stage_.size(), view(true));
     SDL_RenderPresent(gpu_.renderer());
     shown_ = list;
-    // A picture that failed as it was drawn is a stand-in from now on: the next step draws the frame again.
-    isStale_ = resources().revision() != revision;
+    isStale_ = false;
     ++framesDrawn_;
   }
   followFocus();

@@ -303,7 +303,8 @@ TEST(AWindowWithArt, DrawsAgainWhenAPictureFailsAsItIsDrawn) {
     std::move(tree).insertInto(stage.root(), "tree");
     sdl::Window window(stage);
 
-    ASSERT_TRUE(window.step());  // its header is sound, so the picture is found broken only as it is drawn
+    // Its header is sound, so the picture is found broken only as it is drawn, and its stand-in draws otherwise.
+    ASSERT_TRUE(window.step());
     EXPECT_EQ(window.framesDrawn(), 1U);
     window.step();
     EXPECT_EQ(window.framesDrawn(), 2U) << "the stand-in that took its place wasn't drawn";
