@@ -87,10 +87,15 @@ void place(display::Object& tree, const catalog::Entry& entry, display::Box boun
       return;
     case Placement::kAt:
       tree.x = static_cast<float>(where.x);
-      tree.y = static_cast<float>(where.y);
+      tree.y = static_cast<float>(where.fromBottom ? screen.y - where.y : where.y);
+      return;
+    case Placement::kBottomLeft:
+      tree.x = 0;
+      tree.y = screen.y;
       return;
     case Placement::kPopup:
     case Placement::kRow:
+    case Placement::kTopLeft:
       bounds.left = std::min(bounds.left, 0.0F);
       bounds.top = std::min(bounds.top, 0.0F);
       bounds.right = std::max(bounds.right, 0.0F);

@@ -7,6 +7,7 @@
 #include "ui/cUI.hpp"
 #include "ui/joined.hpp"
 #include "ui/layout.hpp"
+#include "ui/placement.hpp"
 #include "ui/prefab.hpp"
 
 namespace ui {

@@ -1,9 +1,13 @@
-// Where a screen's controller puts a factory's tree. Trees don't depend on it; tools that draw a tree alone read it.
-// Most factories need no word: one whose tree reads the screen's size is a screen, and the rest are told by their
-// bounds and names. A module says it only where those mislead, beside its FABS_MODULE:
+// Where a screen's controller puts a factory's tree. Trees don't depend on it; a controller, and the tools that draw
+// a tree alone, read it with `placementOf`. Every factory says it, beside its module's FABS_MODULE:
 //
-//   FABS_PLACE(screen, createChatGiftView);
-//   FABS_PLACE(at(375, 634), createMonsterEventView, createPlayerEventView);
+//   FABS_PLACE(screen, createMainView, createRankView);
+//   FABS_PLACE(popup, createRuleView, createRewardView);
+//   FABS_PLACE(at(375, 634), createMonsterEventView);
+//   FABS_PLACE(atBottom(375), createBottomBar);
+//   FABS_PLACE(row, createRankViewItem);
+//   // The land map scrolls under the screen: 2400 by 2400 from its top-left corner.
+//   FABS_PLACE(screen.larger("a land map that the player drags"), createLandMap);
 #pragma once
 
 #include <cstddef>
@@ -15,19 +19,36 @@ namespace ui {
 struct Placement {
   enum Kind {
     kUnsaid,
-    kScreen,  ///< laid out in the screen's own coordinates
-    kPopup,   ///< laid out about its origin, which goes to the middle of the screen
-    kRow,     ///< a row or cell of a list, laid out about its origin
-    kAt,      ///< its origin goes to (x, y) of the screen
+    kScreen,      ///< laid out in the screen's own coordinates: it stands where it is laid out
+    kPopup,       ///< laid out about its origin, which the controller puts at the middle of the screen
+    kRow,         ///< a row or cell of a list, or another piece a controller frames: shown with its box centred
+    kTopLeft,     ///< laid out right and down from its origin, a panel a controller frames: shown with its box centred
+    kBottomLeft,  ///< laid out upward from its origin, which the controller puts at the screen's bottom-left corner
+    kAt,          ///< its origin goes to (x, y) of the screen, or (x, height - y) when `fromBottom`
   };
 
   Kind kind = kUnsaid;
   double x = 0, y = 0;
+  bool fromBottom = false;
+  /// Why the tree is larger than the screen (a map, a long strip), if it is: it is then shown from where it
+  /// stands, and what lies beyond the screen is not a fault.
+  const char* largerBecause = nullptr;
+
+  /// The same placement, for a tree that is larger than the screen for the given reason.
+  constexpr Placement larger(const char* because) const {
+    Placement wider = *this;
+    wider.largerBecause = because;
+    return wider;
+  }
 };
 
 namespace placement {
-inline constexpr Placement screen{Placement::kScreen}, popup{Placement::kPopup}, row{Placement::kRow};
+inline constexpr Placement screen{Placement::kScreen}, popup{Placement::kPopup}, row{Placement::kRow},
+    topLeft{Placement::kTopLeft}, bottomLeft{Placement::kBottomLeft};
+/// The origin at (x, y) of the screen.
 constexpr Placement at(double x, double y) { return {Placement::kAt, x, y}; }
+/// The origin at x, `up` above the screen's bottom edge, whatever the screen's height.
+constexpr Placement atBottom(double x, double up = 0) { return {Placement::kAt, x, up, true}; }
 }  // namespace placement
 
 /// The placements that one FABS_PLACE declares. Like the module tables, they link themselves into a list.
@@ -53,7 +74,8 @@ Placement placementOf(Prefab (*factory)());
 #define FABS_PLACE_JOIN(name, line) name##line
 #define FABS_PLACE_NAME(name, line) FABS_PLACE_JOIN(name, line)
 
-/// Declares where the controller puts the listed factories: `screen`, `popup`, `row` or `at(x, y)`.
+/// Declares where the controller puts the listed factories: `screen`, `popup`, `row`, `topLeft`, `bottomLeft`,
+/// `at(x, y)` or `atBottom(x, up)`, each optionally `.larger("why")`.
 #define FABS_PLACE(where, ...)                                                                                      \
   namespace {                                                                                                       \
   constexpr ::ui::PlacementTable::Factory FABS_PLACE_NAME(placedFactories, __LINE__)[] = {__VA_ARGS__};             \
