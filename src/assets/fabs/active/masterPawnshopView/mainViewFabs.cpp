@@ -57,4 +57,8 @@ Prefab createPlotView() {
 
 FABS_MODULE(createExchangeView, createChangeView, createPlayerRank, createPlayerItem, createUpView, createResultItem,
             createLedgerView, createLedgerItem, createMainView, createShopView, createExchangeItem, createPlotView);
+FABS_PLACE(screen, createExchangeView, createChangeView, createMainView, createShopView);
+FABS_PLACE(popup, createPlayerRank, createUpView, createResultItem, createPlotView);
+FABS_PLACE(topLeft, createLedgerView);
+FABS_PLACE(row, createPlayerItem, createLedgerItem, createExchangeItem);
 }  // namespace assets::fabs::active::masterPawnshopView::mainViewFabs
