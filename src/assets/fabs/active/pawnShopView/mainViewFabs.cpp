@@ -45,4 +45,8 @@ Prefab createExchangeItem() { return exchangeCard(152, 40); }
 
 FABS_MODULE(createExchangeView, createChangeView, createPlayerRank, createPlayerItem, createUpView, createResultItem,
             createLedgerView, createLedgerItem, createMainView, createShopView, createExchangeItem);
+FABS_PLACE(screen, createExchangeView, createChangeView, createMainView, createShopView);
+FABS_PLACE(popup, createPlayerRank, createUpView, createResultItem);
+FABS_PLACE(topLeft, createLedgerView);
+FABS_PLACE(row, createPlayerItem, createLedgerItem, createExchangeItem);
 }  // namespace assets::fabs::active::pawnShopView::mainViewFabs

@@ -243,4 +243,5 @@ Prefab createDeskView() {
 }  // namespace
 
 FABS_MODULE(createGuideCoin, createDeskView);
+FABS_PLACE(screen, createGuideCoin, createDeskView);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2
