@@ -384,4 +384,8 @@ Prefab createTopRankItem() {
 FABS_MODULE(createSignUpView, createPop1Item, createPop2Item, createPop4Item, createActiveView, createPlanDetailView,
             createMySendPlan1, createMySendPlan2, createSendPlan1Item, createAwardView, createRankViewItem,
             createTopRankItem);
+FABS_PLACE(screen, createSignUpView, createActiveView, createAwardView);
+FABS_PLACE(popup, createPlanDetailView, createMySendPlan1, createMySendPlan2);
+FABS_PLACE(row, createPop1Item, createPop2Item, createPop4Item, createSendPlan1Item, createRankViewItem,
+           createTopRankItem);
 }  // namespace assets::fabs::active::singleGroupFightView::mainViewFabs
