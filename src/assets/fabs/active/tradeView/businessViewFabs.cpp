@@ -288,6 +288,6 @@ FABS_MODULE(createMainView, createGoodScro, createGoodItem, createGoodItem2, cre
             createSellView, createRecordView, createCityRecordView, createRecordItem, createRzItem);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(at(0, 1334), createGoodScro);
-FABS_PLACE(popup, createCityBoxView, createBuyView, createSellView, createRecordView);
-FABS_PLACE(row, createGoodItem, createGoodItem2, createCityRecordView, createRecordItem, createRzItem);
+FABS_PLACE(popup, createCityBoxView, createBuyView, createSellView, createRecordView, createCityRecordView);
+FABS_PLACE(row, createGoodItem, createGoodItem2, createRecordItem, createRzItem);
 }  // namespace assets::fabs::active::tradeView::businessViewFabs
