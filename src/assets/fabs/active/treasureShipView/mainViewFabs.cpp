@@ -193,4 +193,8 @@ Prefab createGuidePop() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGBottom, createBackPopView, createTreasureIcon, createAwardView, createGuidePop);
+FABS_PLACE(screen, createMainView, createGBottom);
+FABS_PLACE(topLeft, createBackPopView);
+FABS_PLACE(row, createTreasureIcon);
+FABS_PLACE(popup, createAwardView, createGuidePop);
 }  // namespace assets::fabs::active::treasureShipView::mainViewFabs

@@ -113,4 +113,7 @@ Prefab createGuideView() {
 
 FABS_MODULE(createMissionView, createMissionItem1, createMissionList, createMissionItem2, createAwardPreview,
             createMissionItem3, createPreviewItem, createGuideView);
+FABS_PLACE(screen, createMissionView, createGuideView);
+FABS_PLACE(row, createMissionItem1, createMissionItem2, createMissionItem3, createPreviewItem);
+FABS_PLACE(topLeft, createMissionList, createAwardPreview);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs
