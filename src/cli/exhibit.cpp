@@ -80,7 +80,18 @@ float originFor(float low, float high, float middle) {
 
 void place(display::Object& tree, const catalog::Entry& entry, display::Box bounds, display::Vec screen) {
   Placement where = ui::placementOf(entry.create);
-  if (where.kind == Placement::kUnsaid) where = guess(entry, bounds, screen);
+  if (where.kind == Placement::kUnsaid) {
+    where = guess(entry, bounds, screen);
+    if (where.kind == Placement::kPopup || where.kind == Placement::kRow) {
+      bounds.left = std::min(bounds.left, 0.0F);
+      bounds.top = std::min(bounds.top, 0.0F);
+      bounds.right = std::max(bounds.right, 0.0F);
+      bounds.bottom = std::max(bounds.bottom, 0.0F);
+      tree.x = originFor(bounds.left, bounds.right, screen.x / 2);
+      tree.y = originFor(bounds.top, bounds.bottom, screen.y / 2);
+      return;
+    }
+  }
   switch (where.kind) {
     case Placement::kUnsaid:
     case Placement::kScreen:
@@ -94,14 +105,13 @@ void place(display::Object& tree, const catalog::Entry& entry, display::Box boun
       tree.y = screen.y;
       return;
     case Placement::kPopup:
+      tree.x = screen.x / 2;
+      tree.y = screen.y / 2;
+      return;
     case Placement::kRow:
     case Placement::kTopLeft:
-      bounds.left = std::min(bounds.left, 0.0F);
-      bounds.top = std::min(bounds.top, 0.0F);
-      bounds.right = std::max(bounds.right, 0.0F);
-      bounds.bottom = std::max(bounds.bottom, 0.0F);
-      tree.x = originFor(bounds.left, bounds.right, screen.x / 2);
-      tree.y = originFor(bounds.top, bounds.bottom, screen.y / 2);
+      tree.x = std::round((screen.x - bounds.left - bounds.right) / 2);
+      tree.y = std::round((screen.y - bounds.top - bounds.bottom) / 2);
       return;
   }
 }
