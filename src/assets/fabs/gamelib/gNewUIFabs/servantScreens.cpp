@@ -149,4 +149,8 @@ Prefab createMarryAni() {
 
 FABS_MODULE(createTransitionView, createUpdateFhView, createUpdateFhViewItem1, createUpdateFhViewItem2,
             createUpdateFhViewItem3, createAssistView, createAssistItem, createRepeatView, createMarryAni);
+FABS_PLACE(popup, createTransitionView, createMarryAni);
+FABS_PLACE(topLeft, createUpdateFhView, createAssistView);
+FABS_PLACE(row, createUpdateFhViewItem1, createUpdateFhViewItem2, createUpdateFhViewItem3, createAssistItem);
+FABS_PLACE(screen, createRepeatView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs
