@@ -229,4 +229,7 @@ Prefab createListItemChange() {
 
 FABS_MODULE(createListView, createListRowTitle, createListItem1, createListItem2, createListItem3, createListItem4,
             createListItemChange);
+FABS_PLACE(screen, createListView);
+FABS_PLACE(row, createListRowTitle, createListItem1, createListItem2, createListItem3, createListItem4,
+           createListItemChange);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs
