@@ -193,7 +193,10 @@ Prefab createGuidePop() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGBottom, createBackPopView, createTreasureIcon, createAwardView, createGuidePop);
-FABS_PLACE(screen, createMainView, createGBottom);
+FABS_PLACE(screen, createMainView);
+// The panel is laid out in canvas coordinates down to the canvas's bottom edge, for a `_gBottom` that follows the
+// screen's bottom edge.
+FABS_PLACE(atBottom(0, 1334), createGBottom);
 FABS_PLACE(topLeft, createBackPopView);
 FABS_PLACE(row, createTreasureIcon);
 FABS_PLACE(popup, createAwardView, createGuidePop);
