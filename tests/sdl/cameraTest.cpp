@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "catalog/catalog.hpp"
+#include "cli/exhibit.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
@@ -171,11 +173,38 @@ TEST_F(WithArt, AFullGlyphAtlasSpoilsNothingDrawnBefore) {
   Bitmap alone = shoot();
   for (int size = 100; size < 250; ++size) others.insertWithTag("large", newText({.text = "国国", .size = size}));
   shoot();
-  std::size_t rasterised = camera->renderer().glyphs().rasterised();
+  std::size_t filled = camera->renderer().glyphs().filled();
 
   const Bitmap& crowded = shoot();
-  ASSERT_GT(camera->renderer().glyphs().rasterised(), rasterised) << "the atlas never filled";
+  ASSERT_GT(camera->renderer().glyphs().filled(), filled) << "the atlas never filled";
   EXPECT_TRUE(std::equal(&alone.at(0, 0), &alone.at(0, 100), crowded.pixels.begin()));
+}
+
+TEST(Pictures, AFactoryGivesTheSameBytesWhateverWasDrawnBefore) {
+  if (__lsan_disable) __lsan_disable();
+  sdl::Assets art;
+  support::CapturedLog log;
+  display::Stage stage({750, 1334});
+  // Rows and popups with scaled text, some of it in common, whose glyphs' edges once showed their place in the atlas.
+  const std::pair<const char*, const char*> factories[] = {
+      {"common.commonYamen", "createOptionalServant1"},
+      {"common.commonYamen", "createOptionalServant2"},
+      {"active.raiseArmyView.raiseArmyViewFabs", "createPlayItem"},
+      {"active.summerPalaceView.MapViewFabs", "createDefeatedView"},
+  };
+  // Each order on a camera of its own, as two workers would.
+  auto shootAll = [&](bool backwards) {
+    sdl::Camera camera;
+    std::map<std::string, std::vector<Rgba>> pictures;
+    for (std::size_t i = 0; i < std::size(factories); ++i) {
+      auto [module, factory] = factories[backwards ? std::size(factories) - 1 - i : i];
+      cli::exhibit(catalog::entry(module, factory), stage);
+      pictures[std::string(module) + " " + factory] = camera.shoot(stage).pixels;
+    }
+    return pictures;
+  };
+  auto forwards = shootAll(false), backwards = shootAll(true);
+  for (const auto& [name, picture] : forwards) EXPECT_TRUE(picture == backwards[name]) << name;
 }
 
 }  // namespace
