@@ -79,7 +79,16 @@ TEST_F(WithArt, ANineSliceKeepsItsBorderWhateverItsInsets) {
   tree.insertWithTag("small", newSprite9Image({"frame.png", {16, 16, 16, 16}, 20, 20})).at(20, 170);
   tree.insertWithTag("beyond", newSprite9Image({"frame.png", {90, 90, 90, 90}, 140, 50})).at(60, 150, ui::TopLeft);
 
+  // Uneven insets: 8 left, 4 at the top, 20 right and 12 at the bottom, each edge with a border as wide.
+  save("uneven.png", square(48, kRed, kBlue, {8, 4, 28, 36}));
+  stage.resize({200, 300});
+  tree.insertWithTag("uneven", newSprite9Image({"uneven.png", {4, 8, 12, 20}, 200, 100})).at(0, 200, ui::TopLeft);
+
   const Bitmap& picture = shoot();
+  const std::tuple<int, int, Rgba> unevenly[] = {{4, 250, kRed},    {12, 250, kBlue},  {150, 250, kBlue},
+                                                 {175, 250, kBlue}, {185, 250, kRed},  {100, 202, kRed},
+                                                 {100, 206, kBlue}, {100, 280, kBlue}, {100, 294, kRed}};
+  for (auto [x, y, color] : unevenly) EXPECT_THAT(picture.at(x, y), Shows(color)) << "uneven " << x << ", " << y;
   const std::tuple<int, int, Rgba> expected[] = {{12, 25, kRed},  {20, 25, kBlue},     {180, 25, kBlue},
                                                  {188, 25, kRed}, {100, 12, kRed},                         // png
                                                  {12, 75, kRed},  {100, 75, kBlue},    {188, 75, kRed},    // jpg
