@@ -229,8 +229,8 @@ Frames read(std::istream& in, const std::string& file) {
   return frames;
 }
 
-/// What became of the runs of one frame: those before the first that differs and after the last are alike, and in
-/// between, runs that stand in the same place changed, and the rest were added or removed.
+/// What became of the runs of one frame: those before the first that differs and after the last are alike; in
+/// between, a run that differs from the one in its place changed, and the rest were added or removed.
 std::vector<std::string> differences(const Frame& stored, const Frame& now) {
   const std::vector<Run>&before = stored.runs, &after = now.runs;
   std::size_t front = 0, back = 0;
@@ -243,7 +243,7 @@ std::vector<std::string> differences(const Frame& stored, const Frame& now) {
   std::size_t oldEnd = before.size() - back, newEnd = after.size() - back;
   for (std::size_t i = front; i < std::max(oldEnd, newEnd); ++i) {
     if (i < oldEnd && i < newEnd) {
-      lines.push_back("changed  " + after[i].what);
+      if (before[i] != after[i]) lines.push_back("changed  " + after[i].what);
     } else if (i < newEnd) {
       lines.push_back("added    " + after[i].what);
     } else {
