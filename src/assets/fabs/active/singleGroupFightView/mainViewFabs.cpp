@@ -113,7 +113,7 @@ void addProposer(Handle page, int number, const Proposer& look) {
   auto man = page.insertWithTag(Joined("_gMan", number), newGroup()).at(look.x, getRelativeOffsetMiddleY(820));
   man.insertWithTag("img_66", newImage(look.figure)).scaled(look.scale);
   auto info = man.insertWithTag(Joined("_gMan", number, "Info"), newGroup());
-  auto chat = info.insertWithTag(Joined("gChat", number), newGroup()).at(0, -200);
+  auto chat = info.insertWithTag(Joined("gChat", number), newGroup()).at(0, -108);
   auto bubble =
       chat.insertWithTag(look.bubbleTag, newSprite9Image({kHalfBubble, look.bubbleEdge, 310, 80})).anchor(Bottom);
   if (number == 1) bubble.mirrored();
