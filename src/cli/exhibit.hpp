@@ -13,8 +13,8 @@ namespace cli {
 ///  - row, topLeft: its box centred on the screen;
 ///  - bottomLeft: its origin at the screen's bottom-left corner;
 ///  - at(x, y), atBottom(x, up): its origin at that point.
-/// A tree declared larger than the screen is shown from its anchor: a row's or a top-left panel's box from the
-/// screen's top-left corner, any other as above.
+/// A tree declared larger than the screen is shown from its anchor: a row's box from the screen's top-left corner, a
+/// top-left panel's origin there, any other as above.
 void place(display::Object& tree, const ui::Placement& where, display::Vec screen);
 
 /// Makes a factory's tree the only thing on the stage, placed as its module declares (see `place`); a factory whose

@@ -31,13 +31,19 @@ GlyphAtlas::GlyphAtlas(Gpu& gpu) : gpu_(gpu), texture_(gpu.newTexture(kSide, kSi
 
 GlyphAtlas::Glyph GlyphAtlas::get(const Key& key) {
   if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-  // A bound on the rasterised glyphs kept: far more than a few screens use.
-  constexpr std::size_t kMostKept = 1 << 14;
+  // What is kept of the glyphs rasterised: far more than a few screens use, and as much as one atlas holds.
+  constexpr std::size_t kMostKept = 4 * kSide * kSide;
   auto image = images_.find(key);
   if (image == images_.end()) {
-    if (images_.size() >= kMostKept) images_.clear();
     ++rasterised_;
-    image = images_.emplace(key, key.typeface->rasterise(key.code, key.size, key.outline)).first;
+    display::GlyphImage made = key.typeface->rasterise(key.code, key.size, key.outline);
+    std::size_t bytes = made.bitmap.pixels.size() * sizeof(display::Rgba);
+    if (keptBytes_ + bytes > kMostKept) {
+      images_.clear();
+      keptBytes_ = 0;
+    }
+    keptBytes_ += bytes;
+    image = images_.emplace(key, std::move(made)).first;
   }
   Glyph glyph = add(image->second);
   glyphs_.emplace(key, glyph);
@@ -47,6 +53,7 @@ GlyphAtlas::Glyph GlyphAtlas::get(const Key& key) {
 void GlyphAtlas::clear() {
   restart();
   images_.clear();
+  keptBytes_ = 0;
 }
 
 void GlyphAtlas::restart() {

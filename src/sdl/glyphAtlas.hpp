@@ -51,6 +51,7 @@ class GlyphAtlas {
   std::map<Key, Glyph> glyphs_;  ///< where they stand now
   std::map<Key, display::GlyphImage> images_;
   int x_ = 0, shelfTop_ = 0, shelfBottom_ = 0;
+  std::size_t keptBytes_ = 0;
   std::size_t rasterised_ = 0, filled_ = 0;
 };
 

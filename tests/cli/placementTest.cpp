@@ -10,6 +10,7 @@
 #include "cli/exhibit.hpp"
 #include "display/image.hpp"
 #include "display/log.hpp"
+#include "display/scrollView.hpp"
 #include "sdl/assets.hpp"
 #include "support/trees.hpp"
 #include "ui/button.hpp"
@@ -86,6 +87,8 @@ struct Sight {
     if (!element.isPresent()) return;
     Transform own = toStage * element.transform();
     if (const display::Group* group = element.asGroup()) {
+      // A scroll view shows its own box: a shade, or the outline of a view yet to be filled.
+      if (dynamic_cast<const display::ScrollView*>(group)) see(own(group->box()), clip, path);
       if (std::optional<Box> cut = group->clipBox()) {
         Box inStage = own(*cut);
         clip = clip ? clip->cutTo(inStage) : inStage;
@@ -105,6 +108,11 @@ struct Sight {
     } else if (box.isEmpty()) {
       return;
     }
+    see(box, clip, path);
+  }
+
+  /// Counts what of `box`, in the stage's coordinates, shows through `clip`.
+  void see(Box box, const std::optional<Box>& clip, const std::string& path) {
     if (clip) {
       box = {std::max(box.left, clip->left), std::max(box.top, clip->top), std::min(box.right, clip->right),
              std::min(box.bottom, clip->bottom)};
