@@ -10,6 +10,7 @@
 #include "cli/exhibit.hpp"
 #include "display/image.hpp"
 #include "display/log.hpp"
+#include "display/rect.hpp"
 #include "display/scrollView.hpp"
 #include "sdl/assets.hpp"
 #include "support/trees.hpp"
@@ -75,17 +76,19 @@ bool takesArtsSize(const Object& element) {
          dynamic_cast<const ui::Slider*>(&element);
 }
 
-/// What is visible of a tree on the stage, element by element: only present elements below present groups, each
-/// through its ancestors' transforms and scroll origins and cut to their clips.
+/// What is visible of a tree on the stage, element by element: only present elements below present groups, not all
+/// but clear, each through its ancestors' transforms and scroll origins and cut to their clips.
 struct Sight {
   Vec screen;
   /// The element lying furthest past each edge, left, top, right and bottom, and by how much.
   float past[4] = {};
   std::string whatIsPast[4];
 
-  void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& path) {
+  void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& path,
+            float opacity = 1) {
     if (!element.isPresent()) return;
     Transform own = toStage * element.transform();
+    opacity *= element.alpha;
     if (const display::Group* group = element.asGroup()) {
       // A scroll view shows its own box: a shade, or the outline of a view yet to be filled.
       if (dynamic_cast<const display::ScrollView*>(group)) see(own(group->box()), clip, path);
@@ -96,10 +99,17 @@ struct Sight {
       }
       Transform inner = own * Transform::shift(group->childOrigin());
       for (const auto& child : group->children()) {
-        look(*child, inner, clip, path.empty() ? std::string(child->tag()) : path + "/" + std::string(child->tag()));
+        look(*child, inner, clip, path.empty() ? std::string(child->tag()) : path + "/" + std::string(child->tag()),
+             opacity);
       }
       return;
     }
+    if (const auto* rect = dynamic_cast<const display::Rect*>(&element); rect && !rect->strokeColor.isGiven) {
+      opacity *= rect->fillColor.a / 255.0F;
+    }
+    // A touch plate, all but clear, shows nothing.
+    constexpr float kFaint = 4.0F / 255;
+    if (opacity < kFaint) return;
     Box box = own(element.bounds());
     if (takesArtsSize(element) && !(element.givenWidth().isGiven() && element.givenHeight().isGiven())) {
       Vec anchor = own(Vec{});
