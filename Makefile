@@ -42,11 +42,15 @@ bench:
 	bench/idle-cost $(BUILD)
 	bench/module-cost $(BUILD)
 
-# The stored trees: `make snapshot-check` names the factories and elements that differ, `make snapshot` stores anew.
+# The stored trees and frames: `make snapshot-check` names the factories, elements and draw commands that differ,
+# `make snapshot` stores both anew.
 snapshot snapshot-check:
 	@cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target tree-snapshot
-	@$(BUILD)/tests/tree-snapshot $(if $(filter snapshot,$@),update,check) tests/snapshot/trees.txt
+	@cmake --build $(BUILD) -j $(JOBS) --target tree-snapshot frame-snapshot
+	@status=0; \
+	  $(BUILD)/tests/tree-snapshot $(if $(filter snapshot,$@),update,check) tests/snapshot/trees.txt || status=$$?; \
+	  $(BUILD)/tests/frame-snapshot $(if $(filter snapshot,$@),update,check) tests/snapshot/frames.txt || status=$$?; \
+	  exit $$status
 
 FUZZ_RUNS ?= 1000000
 FUZZERS = markup fnt fntText touch image
