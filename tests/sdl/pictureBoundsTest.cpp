@@ -218,6 +218,36 @@ TEST_F(PictureBounds, AJpegIsTakenUpToTheMostScansAndRefusedAtOneMore) {
   EXPECT_THAT(log.lines, testing::ElementsAre(AllOf(HasSubstr("101.jpg"), HasSubstr("more than 100 scans"))));
 }
 
+TEST_F(PictureBounds, AScreensPicturesHoldTheFrameBudgetAndTheOnePastItIsAStandInWithOneWarning) {
+  constexpr std::size_t kLargest = sdl::kMostPixels * sizeof(Rgba);
+  static_assert(sdl::TextureCache::kFrameBudget % kLargest == 0);
+  std::vector<std::string> names = named(sdl::TextureCache::kFrameBudget / kLargest, "large");
+  save(names, kWidest, kTallest);
+  save({"dot.png"}, 1, 1);
+  names.push_back("dot.png");
+  show(names);
+
+  sdl::Camera camera;
+  camera.shoot(stage);
+  const Bitmap& picture = camera.shoot(stage);
+  EXPECT_EQ(assets.decoded, std::ssize(names) - 1);
+  EXPECT_NE(picture.at(170, 5), sdl::Renderer::kBackground) << "the dot's stand-in";
+  EXPECT_THAT(log.lines, testing::Contains(AllOf(HasSubstr("dot.png"), HasSubstr("past the 256 MB"))));
+  EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& line) { return line.find("past") != line.npos; }),
+            1);
+}
+
+TEST_F(PictureBounds, AFrameOverTheTextureBudgetKeepsWhatItDrawsAndSaysSoOnce) {
+  std::vector<std::string> names = named(6, "large");
+  save(names, kWidest, kTallest);
+  show(names);
+
+  sdl::Camera camera;
+  for (int i = 0; i < 3; ++i) camera.shoot(stage);
+  EXPECT_EQ(assets.decoded, 6);
+  EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("more than the 128 MB of textures")));
+}
+
 TEST_F(PictureBounds, AFailedWriteLeavesNothingBehind) {
   std::signal(SIGXFSZ, SIG_IGN);  // a file grown past the limit fails to write, as on a full disk
   rlimit was{};
