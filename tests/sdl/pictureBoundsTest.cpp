@@ -1,12 +1,15 @@
 // What art may cost, each bound at its edge: a picture's pixels, the chunks of a PNG, the scans of a JPEG, the pixels
-// of a screen's pictures together, and the textures that a frame keeps. And a picture written only whole.
+// of a screen's pictures together, and the textures that a frame keeps. A picture written only whole, and warnings that
+// say what a path is.
 // The decoder's header needs these first.
 #include <cstddef>
 #include <cstdio>
 //
 #include <jpeglib.h>
 #include <libdeflate.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -273,3 +276,27 @@ TEST_F(PictureBounds, AFailedWriteLeavesNothingBehind) {
 }
 
 }  // namespace
+
+TEST(ArtPaths, AWarningSaysWhatAPathIsAndAFolderWithoutAssetsIsNamedOnce) {
+  fs::path folder = testing::TempDir() + "fabs-art-paths-" + std::to_string(getpid());
+  fs::create_directories(folder / "folder.png");
+  ASSERT_EQ(mkfifo((folder / "fifo.png").c_str(), 0600), 0);
+  std::ofstream(folder / "locked.png") << "\x89PNG";
+  fs::permissions(folder / "locked.png", fs::perms::none);
+  support::CapturedLog log;
+  {
+    sdl::Assets assets(folder);
+    // Whoever runs this, the file is opened as nobody, whom its permissions keep out.
+    int was = setfsuid(65534);
+    for (const char* path : {"missing.png", "folder.png", "fifo.png", "locked.png", "assets/a.png", "assets/b.png"}) {
+      EXPECT_TRUE(assets.picture(path).standIn) << path;
+    }
+    setfsuid(was);
+  }
+  fs::remove_all(folder);
+  EXPECT_THAT(log.lines, testing::UnorderedElementsAre(
+                             HasSubstr("missing.png: no such file"), HasSubstr("folder.png: a folder, not a file"),
+                             HasSubstr("fifo.png: a FIFO, not a file"), HasSubstr("locked.png: unreadable"),
+                             HasSubstr("assets/a.png: no such file"), HasSubstr("assets/b.png: no such file"),
+                             AllOf(HasSubstr(folder.string()), HasSubstr("holds no assets/ folder"))));
+}
