@@ -1,11 +1,6 @@
-// What art may cost, each bound at its edge: a picture's pixels, the chunks of a PNG, the scans of a JPEG, the pixels
-// of a screen's pictures together, and the textures that a frame keeps. A picture written only whole, and warnings that
-// say what a path is.
-// The decoder's header needs these first.
-#include <cstddef>
-#include <cstdio>
-//
-#include <jpeglib.h>
+// What art may cost, each bound at its edge: a picture's pixels, the chunks of a PNG, the pixels of a screen's pictures
+// together, and the textures that a frame keeps (the scans of a JPEG are the corpus's, replayed by the art files'
+// tests). A picture written only whole, and warnings that say what a path is.
 #include <libdeflate.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -48,39 +43,6 @@ std::string packed(std::size_t zeros) {
   out.resize(libdeflate_zlib_compress(packer, plain.data(), plain.size(), out.data(), out.size()));
   libdeflate_free_compressor(packer);
   return out;
-}
-
-/// A progressive grey JPEG in `scans` scans: its first coefficients in one, then each further coefficient in one of
-/// its own, and once there are not scans enough for that, the first coefficients bit by bit.
-void writeJpeg(const fs::path& file, int scans) {
-  std::vector<jpeg_scan_info> script{{1, {0}, 0, 0, 0, 0}};
-  int refinements = std::max(0, scans - 64);
-  for (int first = 1; std::ssize(script) < scans; ++first) {
-    int bits = std::min(refinements, 10);
-    refinements -= bits;
-    int last = std::ssize(script) + bits == scans - 1 ? 63 : first;
-    script.push_back({1, {0}, first, last, 0, bits});
-    for (int bit = bits; bit > 0; --bit) script.push_back({1, {0}, first, last, bit, bit - 1});
-  }
-  FILE* out = fopen(file.c_str(), "wb");
-  jpeg_compress_struct writer{};
-  jpeg_error_mgr errors{};
-  writer.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&writer);
-  jpeg_stdio_dest(&writer, out);
-  writer.image_width = 64, writer.image_height = 64, writer.input_components = 1, writer.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&writer);
-  writer.scan_info = script.data(), writer.num_scans = scans;
-  jpeg_start_compress(&writer, TRUE);
-  std::vector<JSAMPLE> row(64);
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) row[x] = static_cast<JSAMPLE>(4 * x);
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&writer, rows, 1);
-  }
-  jpeg_finish_compress(&writer);
-  jpeg_destroy_compress(&writer);
-  fclose(out);
 }
 
 /// Counts what is decoded, as a game's own Resources might.
@@ -209,16 +171,6 @@ TEST_F(PictureBounds, ChunksThatAreNotDrawnAreNeverReadWholeInAnyNumberAndLength
   EXPECT_EQ(assets.pixelsOf(assets.picture("longest.png")).at(0, 0), kRed);
   EXPECT_TRUE(assets.picture("tooLong.png").standIn);
   EXPECT_THAT(log.lines, testing::ElementsAre(AllOf(HasSubstr("tooLong.png"), HasSubstr("more than the 64 MB"))));
-}
-
-TEST_F(PictureBounds, AJpegIsTakenUpToTheMostScansAndRefusedAtOneMore) {
-  for (int scans : {sdl::kMostJpegScans, sdl::kMostJpegScans + 1}) {
-    std::string name = std::to_string(scans) + ".jpg";
-    writeJpeg(folder / name, scans);
-    Bitmap pixels = assets.pixelsOf(assets.picture(name));
-    EXPECT_EQ(pixels.pixels.empty(), scans > sdl::kMostJpegScans) << name;
-  }
-  EXPECT_THAT(log.lines, testing::ElementsAre(AllOf(HasSubstr("101.jpg"), HasSubstr("more than 100 scans"))));
 }
 
 TEST_F(PictureBounds, AScreensPicturesHoldTheFrameBudgetAndTheOnePastItIsAStandInWithOneWarning) {
