@@ -14,10 +14,10 @@ namespace sdl {
 /// while a screen stays no picture is decoded twice.
 ///
 /// A frame's pictures together may hold no more than `frameBudget` of decoded pixels, 4 bytes each, counted in the
-/// order in which it draws them. 256 MB is eight pictures of the largest size, five times what the largest screens
-/// of real art decode, and what a phone's GPU can still give one screen; it bounds a render's memory, and with the
-/// JPEG decoder's bound on scans, its time. A picture that would go past it is not decoded, and the frame draws a
-/// stand-in in its place.
+/// order in which it draws them. 256 MB is eight pictures of the largest size, or 52 the size of a 750 x 1624 screen.
+/// It bounds a render's memory (a screen of the largest pictures takes 420 MB in all), and with the JPEG decoder's
+/// bound on scans, its time. A picture that would go past it is not decoded, and the frame draws a stand-in in its
+/// place.
 class TextureCache {
  public:
   enum Use { kImage, kMask };
