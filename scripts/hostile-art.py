@@ -40,8 +40,9 @@ def ztxt(count):
 
 def progressive_jpeg(scans):
     """The first coefficients of every colour in one scan, the rest of each colour's in scans of their own; the
-    brightness's, one coefficient a scan and refined bit by bit, as far as it takes to make up the number."""
-    lines, luma = ["0,1,2: 0-0, 0, 0;", "1: 1-63, 0, 0;", "2: 1-63, 0, 0;"], scans - 3
+    brightness's, one coefficient a scan and refined bit by bit, as far as it takes to make up the number. A scan is
+    (colours, first coefficient, last, bit sent before, bit sent now)."""
+    script, luma = [("0,1,2", 0, 0, 0, 0), ("1", 1, 63, 0, 0), ("2", 1, 63, 0, 0)], scans - 3
     if not 1 <= luma <= 63 * 11:
         sys.exit("can't make %d scans" % scans)
     bands = [(k, k) for k in range(1, min(luma, 63))] + [(min(luma, 63), 63)]
@@ -49,14 +50,13 @@ def progressive_jpeg(scans):
     for first, last in bands:
         bits = min(extra, 10)
         extra -= bits
-        lines.append("0: %d-%d, 0, %d;" % (first, last, bits))
-        lines += ["0: %d-%d, %d, %d;" % (first, last, bit, bit - 1) for bit in range(bits, 0, -1)]
+        script.append(("0", first, last, 0, bits))
+        script += [("0", first, last, bit, bit - 1) for bit in range(bits, 0, -1)]
     with tempfile.TemporaryDirectory() as scratch:
         # A few lines against libjpeg, as its own tools take no more than 100 scans.
         source, program = pathlib.Path(scratch) / "write.c", pathlib.Path(scratch) / "write"
-        source.write_text(JPEG_WRITER % {"count": len(lines), "scans": ",".join(
-            "{%d,{%s},%s}" % (len(line.split(":")[0].split(",")), line.split(":")[0],
-                              line.split(":")[1].strip(" ;").replace("-", ",")) for line in lines)})
+        source.write_text(JPEG_WRITER % {"count": len(script), "scans": ",".join(
+            "{%d,{%s},%d,%d,%d,%d}" % (colours.count(",") + 1, colours, *rest) for colours, *rest in script)})
         subprocess.run(["cc", "-O2", "-o", program, source, "-ljpeg"], check=True)
         return subprocess.run([program], check=True, capture_output=True).stdout
 
