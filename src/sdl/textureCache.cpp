@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 #include <utility>
 
 #include "display/log.hpp"
@@ -87,11 +86,13 @@ int TextureCache::largestSide() {
 }
 
 void TextureCache::makeRoom(std::size_t wanted) {
-  auto isStale = [this](const auto& entry) { return entry.second.frame != frame_; };
   while (bytes_ > 0 && bytes_ + wanted > budget_) {
-    auto stale = entries_ | std::views::filter(isStale);
-    auto stalest = std::ranges::min_element(stale, {}, [](const auto& entry) { return entry.second.lastUse; });
-    if (stalest == stale.end()) {
+    auto stalest = entries_.end();
+    for (auto each = entries_.begin(); each != entries_.end(); ++each) {
+      bool isStale = each->second.frame != frame_;
+      if (isStale && (stalest == entries_.end() || each->second.lastUse < stalest->second.lastUse)) stalest = each;
+    }
+    if (stalest == entries_.end()) {
       if (!std::exchange(hasSaidBudgetIsShort_, true)) {
         display::log("warning: a frame draws more than the " + inMegabytes(budget_) +
                      " of textures that the GPU is given, and keeps them all while it lasts");
@@ -100,7 +101,7 @@ void TextureCache::makeRoom(std::size_t wanted) {
     }
     gpu_.flush();
     bytes_ -= stalest->second.bytes;
-    entries_.erase(stalest.base());
+    entries_.erase(stalest);
   }
 }
 
