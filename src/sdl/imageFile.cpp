@@ -269,6 +269,31 @@ class JpegReader {
   bool isCutShort_ = false;
 };
 
+/// Counts a JPEG's scans by their markers, decoding none of them, and stops past the most that a picture may have.
+/// Leaves the stream where it was.
+int scansOf(SDL_RWops& stream) {
+  Sint64 at = SDL_RWtell(&stream);
+  unsigned char buffer[1 << 16];
+  std::size_t size = 0, next = 0;
+  auto byte = [&]() -> int {
+    if (next == size && (next = 0, size = SDL_RWread(&stream, buffer, 1, sizeof buffer)) == 0) return -1;
+    return buffer[next++];
+  };
+  int scans = 0;
+  for (int last = 0, each = byte(); each >= 0 && scans <= kMostJpegScans; last = each, each = byte()) {
+    // A marker is 0xFF and a code: in coded data, 0xFF 0x00 stands for 0xFF, and restarts have no length.
+    if (last != 0xFF || each == 0xFF || each == 0x00 || each == 0x01 || (each >= 0xD0 && each <= 0xD9)) continue;
+    int high = byte(), low = byte();
+    if (low < 0) break;
+    if (each == 0xDA) ++scans;
+    for (int left = (high << 8 | low) - 2; left > 0 && byte() >= 0; --left) {
+    }
+    each = 0;
+  }
+  if (SDL_RWseek(&stream, at, RW_SEEK_SET) < 0) refuse("a file that can't be read twice");
+  return scans;
+}
+
 template <class Reader>
 ImageSize measure(SDL_RWops& stream, int largestSide) {
   ImageSize size = Reader(stream).header();
@@ -294,8 +319,11 @@ ImageSize measureImage(SDL_RWops& stream, int largestSide) {
 }
 
 display::Bitmap decodeImage(SDL_RWops& stream, int largestSide) {
-  return kindOf(stream) == Kind::kPng ? decode<PngReader>(stream, largestSide)
-                                      : decode<JpegReader>(stream, largestSide);
+  if (kindOf(stream) == Kind::kPng) return decode<PngReader>(stream, largestSide);
+  // Refused before any is decoded, as a hundred take a while. The decoder counts them too, as they come.
+  if (scansOf(stream) > kMostJpegScans)
+    refuse("a JPEG image of more than " + std::to_string(kMostJpegScans) + " scans");
+  return decode<JpegReader>(stream, largestSide);
 }
 
 void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) {
