@@ -64,7 +64,7 @@ struct PictureBounds : testing::Test {
   }
   ~PictureBounds() override { fs::remove_all(folder); }
 
-  /// A picture red at its top left and as large as `side` x `side2`, written once and copied to each further name.
+  /// A picture of `width` x `height`, red at its top left, written once and copied to each further name.
   void save(const std::vector<std::string>& names, int width, int height) const {
     Bitmap bitmap(width, height);
     bitmap.at(0, 0) = kRed;
