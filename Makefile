@@ -59,7 +59,8 @@ FUZZ_FLAGS = -max_len=120
 FUZZ_FLAGS_fnt = $(FUZZ_FLAGS) fuzz/corpus/fnt
 # No input may take a render of art over 300 MB.
 FUZZ_FLAGS_fntText = $(FUZZ_FLAGS_fnt) -rss_limit_mb=300
-FUZZ_FLAGS_image = -max_len=2048 -rss_limit_mb=300 fuzz/corpus/image fuzz/seeds/image
+# A PNG may hold its text and colour profiles in a few MB.
+FUZZ_FLAGS_image = -max_len=4194304 -rss_limit_mb=300 fuzz/corpus/image fuzz/seeds/image
 fuzz:
 	@scripts/install-packages test
 	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF \

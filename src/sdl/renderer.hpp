@@ -30,6 +30,8 @@ class Renderer {
   };
 
   void play(const display::DrawQuad& quad);
+  /// For a picture over the frame's budget of pixels.
+  void playStandIn(const display::DrawQuad& quad);
   void play(const display::DrawGlyph& glyph);
   void play(const display::BeginClip& clip);
   void play(const display::EndClip& end);

@@ -167,7 +167,10 @@ TEST_F(WithArt, TheTextureCacheDropsWhatWasUnusedLongest) {
   for (const char* name : {"a.png", "b.png", "c.png"}) save(name, Bitmap(10, 10, kRed));
   sdl::Gpu gpu(sdl::Gpu::kOffscreen, {1, 1});
   sdl::TextureCache cache(gpu, 2 * kEach);
-  auto get = [&](const char* name) { return cache.get(assets.picture(name), sdl::TextureCache::kImage); };
+  auto get = [&](const char* name) {  // each in a frame of its own
+    cache.beginFrame();
+    return cache.get(assets.picture(name), sdl::TextureCache::kImage).texture;
+  };
   for (const char* name : {"a.png", "b.png", "a.png", "c.png"}) EXPECT_NE(get(name), nullptr);
   EXPECT_EQ(cache.bytes(), 2 * kEach);
 
