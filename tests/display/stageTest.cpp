@@ -72,6 +72,29 @@ TEST_F(OnStage, TheTopmostListenerThatShowsTakesATap) {
   EXPECT_EQ(taken, "inner area ");
 }
 
+TEST_F(OnStage, ATapOnAControlWithoutAHandlerGoesToTheNearestHandlerAboveIt) {
+  const std::pair<const char*, std::function<Owned()>> controls[] = {
+      {"button",
+       [] {
+         return cUI::newButton({.default_ = {"b.png", {}, 50, 50}});
+       }},
+      {"check box", [] { return cUI::newCheckBox({.default_ = "off.png", .check = "on.png"}); }},
+      {"list", [] { return cUI::newCusList({.width = 50, .height = 50}); }},
+  };
+  for (const auto& [what, make] : controls) {
+    SCOPED_TRACE(what);
+    std::string taken;
+    auto& outer = add<Group>(cUI::newGroup());
+    Object& inner = outer.insertWithTag("inner", cUI::newGroup());
+    inner.asGroup()->insertWithTag("between", cUI::newGroup()).asGroup()->insertWithTag("control", make());
+    outer.onTap = [&] { taken += "outer "; };
+    inner.onTap = [&] { taken += "inner "; };
+    tap({100, 100});
+    EXPECT_EQ(taken, "inner ");
+    outer.removeSelf();
+  }
+}
+
 TEST_F(OnStage, AFlingCoastsToRestUnlessAFingerCatchesIt) {
   ScrollView& view = addColumn(false);
   int taps = 0;
@@ -170,10 +193,10 @@ TEST_F(OnStage, AFieldDeletesWholeCharactersAndMayTakeOnlyDigits) {
   tap({100, 100});
   stage.focus()->press(Key::backspace);
   field.inputType = "number";
-  stage.focus()->type("a7");
+  stage.focus()->type("a0123456789.-");
   stage.focus()->compose("ni");
   stage.frame();
-  EXPECT_EQ(field.text(), "大7");
+  EXPECT_EQ(field.text(), "大0123456789");
 }
 
 /// Where the notice strip's foot stands: on the bottom edge of the screen it was built for.
