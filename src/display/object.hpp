@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "display/geometry.hpp"
@@ -68,6 +69,9 @@ class Object {
   /// The tag it was inserted under.
   std::string_view tag() const { return tag_; }
   Group* parent() const { return parent_; }
+  /// How many times it has been inserted into a parent. It changes whenever the object moves, even back to where it
+  /// was, as a list's row does when the list uses it again for another index.
+  std::uint32_t timesInserted() const { return timesInserted_; }
   /// Whether this is `ancestor` or lies somewhere below it.
   bool isWithin(const Object& ancestor) const;
 
@@ -120,6 +124,7 @@ class Object {
   [[noreturn]] void throwWrongKind(std::string_view wanted) const;
 
   Num width_, height_;
+  std::uint32_t timesInserted_ = 0;
   Group* parent_ = nullptr;
   WeakRef* firstRef_ = nullptr;
   Tag tag_;

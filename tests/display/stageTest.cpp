@@ -199,6 +199,26 @@ TEST_F(OnStage, AFieldDeletesWholeCharactersAndMayTakeOnlyDigits) {
   EXPECT_EQ(field.text(), "大0123456789");
 }
 
+TEST_F(OnStage, AFieldThatIsMovedOrHiddenGivesUpTheKeyboard) {
+  auto& row = add<Group>(cUI::newGroup());
+  auto& field = row.insertWithTag("field", cUI::newInputField({})).as<ui::InputField>();
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"the field, put back", [&] { row.insertWithTag("field", field.detach()); }},
+      {"its row, put back", [&] { stage.root().insertWithTag("row", row.detach()); }},
+      {"its row, hidden", [&] { row.isVisible = false; }},
+  };
+  for (const auto& [what, move] : moves) {
+    SCOPED_TRACE(what);
+    row.isVisible = true;
+    tap({100, 100});
+    ASSERT_EQ(stage.focus(), &field);
+    move();
+    EXPECT_EQ(stage.focus(), nullptr);
+    stage.frame();
+    EXPECT_EQ(field.untilBlink(), INFINITY) << "it still shows a caret";
+  }
+}
+
 /// Where the notice strip's foot stands: on the bottom edge of the screen it was built for.
 float noticeBottom() { return catalog::create("common.commonNoticeView", "createNoticeView").root().child("img_1").y; }
 

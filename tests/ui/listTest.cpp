@@ -148,6 +148,50 @@ TEST(ListLayouts, RowsStandStillWhereverAListComesToRest) {
   }
 }
 
+TEST(ListLayouts, AFieldWhoseRowLeavesOrServesAnotherIndexGivesUpTheKeyboard) {
+  struct Case {
+    float rowHeight, wheel;
+    bool keeps;
+  };
+  // A wheel of 200 takes the first row out, and the list gives its object to a row that comes in at the bottom.
+  for (auto [rowHeight, wheel, keeps] :
+       {Case{120, 40, true}, Case{120, 200, false}, Case{100, 200, false}, Case{120, 1e4, false}}) {
+    SCOPED_TRACE(testing::Message() << "rows " << rowHeight << " high, a wheel of " << wheel);
+    const float height = rowHeight;  // for the lambda
+    Stage stage({750, 1334});
+    auto& list = stage.root()
+                     .insertWithTag("list", cUI::newCusList({.width = 600, .height = 600, .virtual_ = true}))
+                     .as<ui::CusList>();
+    list.x = list.y = 300;
+    std::vector<std::string> names(100);
+    list.setRows({names.size(),
+                  [&](std::size_t) {
+                    ui::Prefab row;
+                    row.insertWithTag("plate", cUI::newRect({600, height}));
+                    row.insertWithTag("_input", cUI::newInputField({.width = 300, .height = 40}));
+                    return row;
+                  },
+                  [&](ui::PrefabRoot& row, std::size_t index) {
+                    auto& field = row.field<ui::InputField>("_input");
+                    field.setText(names[index]);
+                    field.onChange = [&names, &field, index] { names[index] = field.text(); };
+                  }});
+    stage.frame();
+    Vec first = toStage(list.children()[0]->as<ui::PrefabRoot>().field("_input"))(Vec{});
+    stage.touch(Touch::began, first);
+    stage.touch(Touch::ended, first);
+    ASSERT_NE(stage.focus(), nullptr);
+    stage.focus()->type("a");
+    stage.wheel({300, 300}, kY, wheel);
+    stage.frame();
+    EXPECT_EQ(stage.focus() != nullptr, keeps);
+    if (stage.focus()) stage.focus()->type("b");
+    stage.frame();
+    EXPECT_EQ(names[0], keeps ? "ab" : "a");
+    EXPECT_EQ(std::ranges::count(names, ""), 99) << "another row's data changed";
+  }
+}
+
 TEST(ListLayouts, TheLastOfFortyServersCanBeSwipedToAndChosen) {
   constexpr std::string_view kRoute = "assets.fabs.default.routeViewFabs";
   Stage stage({750, 1334});
