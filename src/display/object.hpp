@@ -35,7 +35,10 @@ class Object {
   float alpha = 1;
   float anchorX = 0.5F, anchorY = 0.5F;
   bool isVisible = true;
-  /// Makes any object tappable. A tap goes to the nearest object that has a handler, from the touched one upwards.
+  /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
+  /// control, a view that scrolls), within the topmost of the stage's layers that shows anything there; failing that
+  /// to the layer itself (display/hitTest.hpp). A tap then goes to the nearest object that has a handler, from the
+  /// touched one upwards.
   Handler<> onTap;
 
   /// A side that was never given is natural: it follows the art or the text.

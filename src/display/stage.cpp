@@ -50,7 +50,7 @@ void Stage::touch(Touch phase, Vec point) {
 void Stage::wheel(Vec point, Axis axis, float distance) {
   finger_.cancel();
   for (Axis each : {axis, across(axis)}) {
-    ScrollView* view = Finger::scrollerOf(listenerAt(root_, point), each);
+    ScrollView* view = Finger::scrollerOf(touchedAt(root_, point), each);
     if (view) return view->scrollTo(each, view->scrollOffset(each) + distance);
   }
 }
