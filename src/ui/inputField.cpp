@@ -123,8 +123,9 @@ InputField::Placement InputField::placed() const {
       cache_.layout(shown, {&resources().font(font), size, isMultiText ? area.width() : 0, align});
   Vec room = area.size() - lines.size();
   Vec corner = area.corner() + Vec{room.x * align, isMultiText ? 0 : room.y / 2};
-  if (editing_) {  // the text gives way to keep the caret in view
+  if (editing_) {  // the text gives way to keep the caret in view, with as much of what stands before it as fits
     Vec caret = lines.cells()[editing_->caret + editing_->composedCaret].corner;
+    if (room.x < 0) corner.x = area.left;
     corner.x = std::min(std::max(corner.x, area.left - caret.x), area.right - kCaretWidth - caret.x);
     if (isMultiText) corner.y = std::min(corner.y, area.bottom - lines.lineHeight() - caret.y);
   }
