@@ -55,7 +55,7 @@ ScrollView* Finger::scrollerOf(Object* object, Axis axis) {
 void Finger::begin(Vec point) {
   cancel();
   start_ = last_ = point;
-  pressed_ = touched_ = listenerAt(root_, point);
+  pressed_ = touched_ = touchedAt(root_, point);
   for (Object* above = touched_.get(); above; above = above->parent()) {
     auto* view = dynamic_cast<ScrollView*>(above);
     if (!view || !view->isCoasting()) continue;

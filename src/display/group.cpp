@@ -18,6 +18,7 @@ Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
   child->tag_ = tag;
   Object& inserted = *children_.emplace_back(std::move(child));
   inserted.parent_ = this;
+  ++inserted.timesInserted_;
   return inserted;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "display/geometry.hpp"
@@ -34,7 +35,10 @@ class Object {
   float alpha = 1;
   float anchorX = 0.5F, anchorY = 0.5F;
   bool isVisible = true;
-  /// Makes any object tappable. A tap goes to the nearest object that has a handler, from the touched one upwards.
+  /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
+  /// control, a view that scrolls), within the topmost of the stage's layers that shows anything there; failing that
+  /// to the layer itself (display/hitTest.hpp). A tap then goes to the nearest object that has a handler, from the
+  /// touched one upwards.
   Handler<> onTap;
 
   /// A side that was never given is natural: it follows the art or the text.
@@ -68,6 +72,9 @@ class Object {
   /// The tag it was inserted under.
   std::string_view tag() const { return tag_; }
   Group* parent() const { return parent_; }
+  /// How many times it has been inserted into a parent. It changes whenever the object moves, even back to where it
+  /// was, as a list's row does when the list uses it again for another index.
+  std::uint32_t timesInserted() const { return timesInserted_; }
   /// Whether this is `ancestor` or lies somewhere below it.
   bool isWithin(const Object& ancestor) const;
 
@@ -120,6 +127,7 @@ class Object {
   [[noreturn]] void throwWrongKind(std::string_view wanted) const;
 
   Num width_, height_;
+  std::uint32_t timesInserted_ = 0;
   Group* parent_ = nullptr;
   WeakRef* firstRef_ = nullptr;
   Tag tag_;

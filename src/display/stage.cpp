@@ -30,9 +30,7 @@ void Stage::resize(Vec size) { size_ = checked(size); }
 
 const DrawList& Stage::frame(float seconds) {
   root_.update(seconds);
-  const Object* shown = focus_.get();
-  while (shown && shown != &root_ && shown->isPresent()) shown = shown->parent();
-  if (shown != &root_) setFocus(nullptr);
+  if (focus_ && !isFocusInPlace()) setFocus(nullptr);
   drawList_.clear();
   root_.drawInParent(Canvas(drawList_, Box::at({}, size_)));
   return drawList_;
@@ -52,18 +50,31 @@ void Stage::touch(Touch phase, Vec point) {
 void Stage::wheel(Vec point, Axis axis, float distance) {
   finger_.cancel();
   for (Axis each : {axis, across(axis)}) {
-    ScrollView* view = Finger::scrollerOf(listenerAt(root_, point), each);
+    ScrollView* view = Finger::scrollerOf(touchedAt(root_, point), each);
     if (view) return view->scrollTo(each, view->scrollOffset(each) + distance);
   }
 }
 
-Box Stage::focusBox() const { return focus_ ? toStage(*focus_.get())(focus_->box()) : Box(); }
+TypingTarget* Stage::focus() const { return isFocusInPlace() ? dynamic_cast<TypingTarget*>(focus_.get()) : nullptr; }
+
+Box Stage::focusBox() const { return focus() ? toStage(*focus_.get())(focus_->box()) : Box(); }
 
 void Stage::setFocus(Object* object) {
-  if (object == focus_.get()) return;
-  if (focus()) focus()->setFocused(false);
+  if (object == focus_.get() && isFocusInPlace()) return;
+  if (auto* before = dynamic_cast<TypingTarget*>(focus_.get())) before->setFocused(false);
   focus_ = dynamic_cast<TypingTarget*>(object) ? object : nullptr;
-  if (focus()) focus()->setFocused(true);
+  focusPlacings_.clear();
+  for (const Object* each = focus_.get(); each; each = each->parent()) focusPlacings_.push_back(each->timesInserted());
+  if (auto* now = dynamic_cast<TypingTarget*>(focus_.get())) now->setFocused(true);
+}
+
+bool Stage::isFocusInPlace() const {
+  const Object* each = focus_.get();
+  for (std::uint32_t placings : focusPlacings_) {
+    if (!each || each->timesInserted() != placings || (each != &root_ && !each->isPresent())) return false;
+    each = each->parent();
+  }
+  return !focusPlacings_.empty() && !each && focus_->isWithin(root_);
 }
 
 }  // namespace display

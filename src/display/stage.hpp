@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "display/drawList.hpp"
 #include "display/finger.hpp"
 #include "display/group.hpp"
@@ -36,17 +39,22 @@ class Stage final : public ScreenHolder {
   void touch(Touch phase, Vec point);
   /// Scrolls the view under `point` by `distance` along an axis, or failing that along the other.
   void wheel(Vec point, Axis axis, float distance);
-  /// What has the keyboard, if anything, and where it lies.
-  TypingTarget* focus() const { return dynamic_cast<TypingTarget*>(focus_.get()); }
+  /// What has the keyboard, if anything, and where it lies. A field keeps it while it stays where it was tapped and
+  /// shows: once it or anything above it is hidden or taken out of its parent, even to be put back as a list does with
+  /// a row that it uses for another index, it has none, and from the next frame on it knows.
+  TypingTarget* focus() const;
   Box focusBox() const;
 
  private:
   void setFocus(Object* object);
+  bool isFocusInPlace() const;
 
   Vec size_;
   Group root_;
   Finger finger_{root_};
   WeakRef focus_;
+  /// How many times the focus and each of its ancestors had been inserted when it was tapped, from it upwards.
+  std::vector<std::uint32_t> focusPlacings_;
   DrawList drawList_;
 };
 

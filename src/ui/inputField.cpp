@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/characters.hpp"
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
 #include "display/utf8.hpp"
@@ -87,14 +88,16 @@ void InputField::press(display::Key key) {
   using display::Key;
   if (!editing_ || !editing_->composition.empty()) return;  // the input method has the keys
   editing_->blink = 0;
-  std::size_t &caret = editing_->caret, length = display::decodeUtf8(text_).size();
+  // The keys step over whole characters as drawn: an emoji with its skin tone, a letter with its accents.
+  std::size_t& caret = editing_->caret;
+  const std::u32string codes = display::decodeUtf8(text_);
   if (key == Key::enter) return isMultiText ? type("\n") : onReturn();
-  if (key == Key::backspace && caret > 0) return replace(caret - 1, caret, {});
-  if (key == Key::erase && caret < length) return replace(caret, caret + 1, {});
-  if (key == Key::left && caret > 0) --caret;
-  if (key == Key::right && caret < length) ++caret;
+  if (key == Key::backspace && caret > 0) return replace(display::characterStartBefore(codes, caret), caret, {});
+  if (key == Key::erase && caret < codes.size()) return replace(caret, display::characterEndAfter(codes, caret), {});
+  if (key == Key::left) caret = display::characterStartBefore(codes, caret);
+  if (key == Key::right) caret = display::characterEndAfter(codes, caret);
   if (key == Key::home) caret = 0;
-  if (key == Key::end) caret = length;
+  if (key == Key::end) caret = codes.size();
 }
 
 void InputField::replace(std::size_t first, std::size_t end, std::u32string_view with) {
@@ -123,8 +126,9 @@ InputField::Placement InputField::placed() const {
       cache_.layout(shown, {&resources().font(font), size, isMultiText ? area.width() : 0, align});
   Vec room = area.size() - lines.size();
   Vec corner = area.corner() + Vec{room.x * align, isMultiText ? 0 : room.y / 2};
-  if (editing_) {  // the text gives way to keep the caret in view
+  if (editing_) {  // the text gives way to keep the caret in view, with as much of what stands before it as fits
     Vec caret = lines.cells()[editing_->caret + editing_->composedCaret].corner;
+    if (room.x < 0) corner.x = area.left;
     corner.x = std::min(std::max(corner.x, area.left - caret.x), area.right - kCaretWidth - caret.x);
     if (isMultiText) corner.y = std::min(corner.y, area.bottom - lines.lineHeight() - caret.y);
   }

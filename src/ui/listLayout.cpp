@@ -7,7 +7,11 @@ namespace ui {
 using namespace display;
 
 Vec ListLayout::cellOf(const Object& row) const {
-  Vec shown = row.transform()(row.bounds()).size();
+  // Measured with the row at its origin: where it stands now would change its size by a rounding step, and so its
+  // place in the next frame.
+  Transform turn = row.transform();
+  turn.origin = {};
+  Vec shown = turn(row.bounds()).size();
   return {itemWidth.orElse(row.givenWidth()).valueOr(shown.x), itemHeight.orElse(row.givenHeight()).valueOr(shown.y)};
 }
 

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
 #include "display/stage.hpp"
 #include "support/trees.hpp"
 
@@ -70,6 +73,29 @@ TEST_F(OnStage, TheTopmostListenerThatShowsTakesATap) {
   tap({140, 100});
   tap({100, 140});
   EXPECT_EQ(taken, "inner area ");
+}
+
+TEST_F(OnStage, ATapOnAControlWithoutAHandlerGoesToTheNearestHandlerAboveIt) {
+  const std::pair<const char*, std::function<Owned()>> controls[] = {
+      {"button",
+       [] {
+         return cUI::newButton({.default_ = {"b.png", {}, 50, 50}});
+       }},
+      {"check box", [] { return cUI::newCheckBox({.default_ = "off.png", .check = "on.png"}); }},
+      {"list", [] { return cUI::newCusList({.width = 50, .height = 50}); }},
+  };
+  for (const auto& [what, make] : controls) {
+    SCOPED_TRACE(what);
+    std::string taken;
+    auto& outer = add<Group>(cUI::newGroup());
+    Object& inner = outer.insertWithTag("inner", cUI::newGroup());
+    inner.asGroup()->insertWithTag("between", cUI::newGroup()).asGroup()->insertWithTag("control", make());
+    outer.onTap = [&] { taken += "outer "; };
+    inner.onTap = [&] { taken += "inner "; };
+    tap({100, 100});
+    EXPECT_EQ(taken, "inner ");
+    outer.removeSelf();
+  }
 }
 
 TEST_F(OnStage, AFlingCoastsToRestUnlessAFingerCatchesIt) {
@@ -170,10 +196,134 @@ TEST_F(OnStage, AFieldDeletesWholeCharactersAndMayTakeOnlyDigits) {
   tap({100, 100});
   stage.focus()->press(Key::backspace);
   field.inputType = "number";
-  stage.focus()->type("a7");
+  stage.focus()->type("a0123456789.-");
   stage.focus()->compose("ni");
   stage.frame();
-  EXPECT_EQ(field.text(), "大7");
+  EXPECT_EQ(field.text(), "大0123456789");
+}
+
+TEST_F(OnStage, AFieldThatIsMovedOrHiddenGivesUpTheKeyboard) {
+  auto& row = add<Group>(cUI::newGroup());
+  auto& field = row.insertWithTag("field", cUI::newInputField({})).as<ui::InputField>();
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"the field, put back", [&] { row.insertWithTag("field", field.detach()); }},
+      {"its row, put back", [&] { stage.root().insertWithTag("row", row.detach()); }},
+      {"its row, hidden", [&] { row.isVisible = false; }},
+  };
+  for (const auto& [what, move] : moves) {
+    SCOPED_TRACE(what);
+    row.isVisible = true;
+    tap({100, 100});
+    ASSERT_EQ(stage.focus(), &field);
+    move();
+    EXPECT_EQ(stage.focus(), nullptr);
+    stage.frame();
+    EXPECT_EQ(field.untilBlink(), INFINITY) << "it still shows a caret";
+  }
+}
+
+TEST(Layers, NothingBeneathAPopupOrItsDimmingLayerTakesATouchThatLandsOnThem) {
+  enum Dimmer { none, bare, closing };
+  struct Case {
+    const char* what;
+    int popups;
+    Dimmer dimmer;
+    Vec at;
+    std::string_view taken;
+    bool scrolls;
+  };
+  // The popups' frames stand one over the other, their panels from (23, 62) to (727, 1228), their close buttons here.
+  constexpr Vec kPanel{375, 700}, kClose{673, 98}, kBeside{10, 700};
+  const Case cases[] = {
+      {"the screen alone", 0, none, kPanel, "button ", true},
+      {"an empty panel", 1, none, kPanel, "", false},
+      {"a popup's close button", 1, none, kClose, "close1 ", false},
+      {"beside a popup without a dimming layer", 1, none, kBeside, "button ", true},
+      {"a dimming layer of the controller's own", 1, bare, kBeside, "", false},
+      {"a dimming layer that closes the popup", 1, closing, kBeside, "dimmer ", false},
+      {"the upper of two popups", 2, none, kPanel, "", false},
+      {"the close button of the upper of two", 2, none, kClose, "close2 ", false},
+  };
+  for (const auto& [what, popups, dimmer, at, taken, scrolls] : cases) {
+    SCOPED_TRACE(what);
+    Stage stage({750, 1334});
+    std::string told;
+    ui::Prefab screen;
+    screen.insertWithTag("_list", cUI::newScrollView({.width = 750, .height = 1334}));
+    auto& list = screen.field<ScrollView>("_list");
+    list.x = 375;
+    list.y = 667;
+    auto& button = list.insertWithTag("btn", cUI::newButton({.default_ = {"b.png", {}, 750, 4000}})).as<ui::Button>();
+    button.x = 375;
+    button.y = 2000;
+    button.onTap = [&] { told += "button "; };
+    std::move(screen).insertInto(stage.root(), "screen");
+    if (dimmer != none) {
+      Object& layer = stage.root().insertWithTag("dimmer", cUI::newRect({750, 1334, {0, 0, 0}}));
+      layer.x = 375;
+      layer.y = 667;
+      layer.alpha = 0.6F;
+      if (dimmer == closing) layer.onTap = [&] { told += "dimmer "; };
+    }
+    for (int i = 1; i <= popups; ++i) {
+      ui::Prefab popup = catalog::create("common.commonBox1166", "createCommonBox946");
+      popup.at(375, 100);
+      popup.root().child("btnClose").onTap = [&told, i] { told += "close" + std::to_string(i) + " "; };
+      std::move(popup).insertInto(stage.root(), "popup");
+    }
+    stage.frame();
+    stage.touch(Touch::began, at);
+    stage.touch(Touch::ended, at);
+    EXPECT_EQ(told, taken);
+    stage.touch(Touch::began, at);
+    for (int step = 1; step <= 10; ++step) {
+      stage.touch(Touch::moved, at - Vec{0, 15.0F * step});
+      stage.frame(1 / 60.0F);
+    }
+    stage.touch(Touch::ended, at - Vec{0, 150});
+    EXPECT_EQ(list.scrollOffset(kY) > 0, scrolls);
+    stage.wheel(at, kY, 100);
+    EXPECT_EQ(list.scrollOffset(kY) > 150, scrolls) << "the wheel";
+  }
+}
+
+/// Builds every factory on a stage and touches each of its controls (buttons, check boxes, fields, sliders, lists) all
+/// over: wherever a control is the last one drawn, the touch goes to it, whatever else its tree draws over it.
+TEST(Layers, EveryControlOfEveryFactoryTakesTheTouchesWhereItIsTheLastControlDrawn) {
+  support::CapturedLog quiet;
+  Stage stage({750, 1334});
+  std::map<std::string, int> controls;
+  std::vector<std::string> lost;
+  for (const catalog::Entry& entry : catalog::all()) {
+    ui::PrefabRoot& tree = entry.create().insertInto(stage.root(), "tree");
+    std::vector<const Object*> inDrawingOrder;
+    for (const Object* each : support::allElements(tree)) {
+      if (each->listens() && support::isShown(*each)) inDrawingOrder.push_back(each);
+    }
+    for (const Object* control : inDrawingOrder) {
+      Box box = toStage(*control)(control->bounds());
+      bool isReached = false, isLost = false;
+      for (float across = 0.05F; across < 1; across += 0.15F) {
+        for (float down = 0.05F; down < 1; down += 0.15F) {
+          Vec point{box.left + box.width() * across, box.top + box.height() * down};
+          auto last = std::find_if(inDrawingOrder.rbegin(), inDrawingOrder.rend(),
+                                   [&](const Object* each) { return isTouchable(*each, point); });
+          if (last == inDrawingOrder.rend() || !(*last)->isWithin(*control)) continue;
+          isReached = true;
+          Object* touched = touchedAt(stage.root(), point);
+          isLost |= !touched || !touched->isWithin(*control);
+        }
+      }
+      if (isReached) ++controls[std::string(control->kind())];
+      if (isLost)
+        lost.push_back(std::string(entry.module) + " " + std::string(entry.factory) + " " +
+                       std::string(control->tag()));
+    }
+    tree.removeSelf();
+  }
+  EXPECT_THAT(lost, testing::IsEmpty());
+  EXPECT_GT(controls["button"], 3000);
+  EXPECT_GT(controls["cusList"] + controls["delayTableView"], 300);
 }
 
 /// Where the notice strip's foot stands: on the bottom edge of the screen it was built for.

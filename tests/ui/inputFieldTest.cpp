@@ -91,4 +91,61 @@ TEST_F(AField, TheCaretStandsWithinTheCompositionAndBlinksWhileStill) {
   EXPECT_FLOAT_EQ(stage.focus()->untilBlink(), 0.3F);
 }
 
+TEST_F(AField, KeysStepOverAndDeleteWholeCharactersAsDrawn) {
+  using enum Key;
+  struct Case {
+    const char* what;
+    std::string_view text;
+    std::vector<Key> keys;
+    std::string_view left;
+  };
+  const Case cases[] = {
+      {"Chinese", "大人", {backspace}, "大"},
+      {"a skin tone", "a👍🏽", {backspace}, "a"},
+      {"a family of joined emoji", "a👨‍👩‍👧‍👦", {backspace}, "a"},
+      {"a joiner between emoji of skin tones", "👩🏽‍🤝‍👨🏻b", {home, erase}, "b"},
+      {"combining accents", "ae\u0301\u0323", {backspace}, "a"},
+      {"two flags", "a🇨🇳🇺🇸", {backspace}, "a🇨🇳"},
+      {"two flags, from the left", "a🇨🇳🇺🇸", {home, right, erase}, "a🇺🇸"},
+      {"a keycap", "1️⃣2", {home, erase}, "2"},
+      {"a heart in colour", "x❤️", {left, erase}, "x"},
+      {"a Hangul syllable of its letters", "\u1112\u1161\u11AB글", {home, erase}, "글"},
+      {"a Thai vowel", "กำก", {left, backspace}, "ก"},
+      {"a return and a line feed", "a\r\nb", {left, backspace}, "ab"},
+      {"a joiner with nothing to join", "a\u200D", {backspace}, ""},
+  };
+  for (const auto& [what, text, keys, left] : cases) {
+    SCOPED_TRACE(what);
+    field.setText(text);
+    focus();
+    for (Key key : keys) stage.focus()->press(key);
+    EXPECT_EQ(field.text(), left);
+  }
+}
+
+TEST_F(AField, ALongCompositionShowsAsMuchBeforeTheCaretAsFits) {
+  field.align = 0.5F;
+  field.setText("大人");
+  focus();
+  constexpr std::u32string_view kComposed = U"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
+  stage.focus()->compose(encodeUtf8(kComposed), 0);
+  frame();
+  std::vector<float> pens;
+  for (const DrawCommand& command : list) {
+    if (auto* glyph = std::get_if<DrawGlyph>(&command)) pens.push_back(glyph->transform(glyph->pen).x);
+  }
+  ASSERT_GE(pens.size(), 2U);
+  const auto fitting = static_cast<std::size_t>((field.box().width() - 2) / (pens[1] - pens[0]));
+  for (std::size_t caretAt : {0, 3, 8, 20, 30}) {
+    SCOPED_TRACE(caretAt);
+    stage.focus()->compose(encodeUtf8(kComposed), caretAt);
+    frame();
+    ASSERT_TRUE(caret());
+    EXPECT_GE(caret()->x, field.x + field.box().left);
+    EXPECT_LE(caret()->x + 2, field.x + field.box().right + 0.01F);
+    EXPECT_EQ(charactersBefore(caret()->x) - charactersBefore(field.x + field.box().left),
+              std::min(2 + caretAt, fitting));
+  }
+}
+
 }  // namespace

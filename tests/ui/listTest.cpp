@@ -101,6 +101,97 @@ TEST(ListLayouts, LinesFollowOneAnotherAlongTheAxisThatScrolls) {
   }
 }
 
+TEST(ListLayouts, RowsStandStillWhereverAListComesToRest) {
+  struct Case {
+    const char* what;
+    ui::CusListOptions options;
+    std::function<ui::Prefab(std::size_t)> make;
+  };
+  // Rows whose edges lie off whole units, as most rows' do, so that a row's size depends on where it is measured.
+  auto plate = [](std::size_t) {
+    ui::Prefab row;
+    row.insertWithTag("plate", cUI::newRect({97.31, 61.77})).at(0.37, 0.21);
+    return row;
+  };
+  auto application = [](std::size_t) {
+    return catalog::create("assets.fabs.common.commonTeamFabs", "createApplyItem");
+  };
+  const Case cases[] = {
+      {"a column", {.width = 650, .height = 847, .layout = 0, .scrollType = 1, .virtual_ = true}, application},
+      {"a row", {.width = 700, .height = 100, .layout = 1, .scrollType = 0, .virtual_ = true}, plate},
+      {"lines of three",
+       {.width = 320, .height = 500, .layout = 2, .scrollType = 1, .columnCount = 3, .virtual_ = true},
+       plate},
+      {"columns of two",
+       {.width = 600, .height = 140, .layout = 3, .scrollType = 0, .lineCount = 2, .virtual_ = true},
+       plate},
+  };
+  for (const auto& [what, options, make] : cases) {
+    SCOPED_TRACE(what);
+    Stage stage({750, 1334});
+    auto& list = stage.root().insertWithTag("list", cUI::newCusList(options)).as<ui::CusList>();
+    list.x = 375;
+    list.y = 667;
+    list.setRows({400, make});
+    stage.frame();
+    const Axis axis = options.scrollType.value() == 1 ? kY : kX;
+    const double range = list.scrollRange(axis);
+    ASSERT_GT(range, 5000);
+    int moving = 0;
+    for (int step = 0; step < 540; ++step) {
+      list.scrollTo(axis, range * std::fmod(step * 0.6180339887, 1.0));
+      stage.frame();
+      DrawList still = stage.frame();
+      moving += still != stage.frame() || still != stage.frame();
+    }
+    EXPECT_EQ(moving, 0) << "of 540 offsets";
+  }
+}
+
+TEST(ListLayouts, AFieldWhoseRowLeavesOrServesAnotherIndexGivesUpTheKeyboard) {
+  struct Case {
+    float rowHeight, wheel;
+    bool keeps;
+  };
+  // A wheel of 200 takes the first row out, and the list gives its object to a row that comes in at the bottom.
+  for (auto [rowHeight, wheel, keeps] :
+       {Case{120, 40, true}, Case{120, 200, false}, Case{100, 200, false}, Case{120, 1e4, false}}) {
+    SCOPED_TRACE(testing::Message() << "rows " << rowHeight << " high, a wheel of " << wheel);
+    const float height = rowHeight;  // for the lambda
+    Stage stage({750, 1334});
+    auto& list = stage.root()
+                     .insertWithTag("list", cUI::newCusList({.width = 600, .height = 600, .virtual_ = true}))
+                     .as<ui::CusList>();
+    list.x = list.y = 300;
+    std::vector<std::string> names(100);
+    list.setRows({names.size(),
+                  [&](std::size_t) {
+                    ui::Prefab row;
+                    row.insertWithTag("plate", cUI::newRect({600, height}));
+                    row.insertWithTag("_input", cUI::newInputField({.width = 300, .height = 40}));
+                    return row;
+                  },
+                  [&](ui::PrefabRoot& row, std::size_t index) {
+                    auto& field = row.field<ui::InputField>("_input");
+                    field.setText(names[index]);
+                    field.onChange = [&names, &field, index] { names[index] = field.text(); };
+                  }});
+    stage.frame();
+    Vec first = toStage(list.children()[0]->as<ui::PrefabRoot>().field("_input"))(Vec{});
+    stage.touch(Touch::began, first);
+    stage.touch(Touch::ended, first);
+    ASSERT_NE(stage.focus(), nullptr);
+    stage.focus()->type("a");
+    stage.wheel({300, 300}, kY, wheel);
+    stage.frame();
+    EXPECT_EQ(stage.focus() != nullptr, keeps);
+    if (stage.focus()) stage.focus()->type("b");
+    stage.frame();
+    EXPECT_EQ(names[0], keeps ? "ab" : "a");
+    EXPECT_EQ(std::ranges::count(names, ""), 99) << "another row's data changed";
+  }
+}
+
 TEST(ListLayouts, TheLastOfFortyServersCanBeSwipedToAndChosen) {
   constexpr std::string_view kRoute = "assets.fabs.default.routeViewFabs";
   Stage stage({750, 1334});

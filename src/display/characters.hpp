@@ -1,0 +1,16 @@
+// Where one character as the player sees it ends and the next begins: a letter and its accents, an emoji with its
+// skin tone, its variation selector and the emoji joined to it, a flag of two regional letters, a Hangul syllable made
+// of its letters, a return and a line feed. Text is held as code points, and editing steps over whole characters.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace display {
+
+/// Where the character that ends at `end` begins; 0 for 0.
+std::size_t characterStartBefore(std::u32string_view text, std::size_t end);
+/// Where the character that begins at `start` ends; the text's size for its size.
+std::size_t characterEndAfter(std::u32string_view text, std::size_t start);
+
+}  // namespace display
