@@ -253,6 +253,37 @@ TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNext
   EXPECT_FALSE(window.step());
 }
 
+TEST_F(InAGame, TheWheelScrollsTheViewUnderTheMouseAsTheWheelTurns) {
+  auto& view = stage.root().insertWithTag("view", cUI::newScrollView({.width = 400, .height = 200})).as<ui::Group>();
+  view.x = 200;
+  view.y = 100;
+  view.insertWithTag("content", cUI::newRect({4000, 4000, {255, 0, 0}}));
+  auto& scrolls = view.as<display::ScrollView>();
+  sdl::Window window(stage);
+  window.step();
+  SDL_WarpMouseInWindow(window.sdlWindow(), 300, 50);
+  // Each step: the wheel's turn, across and down, and whether the view goes right and down, or back.
+  const std::tuple<const char*, float, float, int, int> turns[] = {
+      {"towards the user", 0, -1, 0, 1},
+      {"away again", 0, 1, 0, -1},
+      {"to the right", 1, 0, 1, 0},
+      {"to the left", -1, 0, -1, 0},
+  };
+  for (const auto& [what, across, down, right, further] : turns) {
+    SCOPED_TRACE(what);
+    double x = scrolls.scrollOffset(display::kX), y = scrolls.scrollOffset(display::kY);
+    push({.wheel = {.type = SDL_MOUSEWHEEL,
+                    .windowID = SDL_GetWindowID(window.sdlWindow()),
+                    .x = static_cast<Sint32>(across),
+                    .y = static_cast<Sint32>(down),
+                    .preciseX = across,
+                    .preciseY = down}});
+    window.step();
+    EXPECT_EQ((scrolls.scrollOffset(display::kX) > x) - (scrolls.scrollOffset(display::kX) < x), right);
+    EXPECT_EQ((scrolls.scrollOffset(display::kY) > y) - (scrolls.scrollOffset(display::kY) < y), further);
+  }
+}
+
 TEST_F(InAGame, TheGamesHintsStandAndWhatTheyTakeIsSaidOnce) {
   support::CapturedLog log;
   const std::pair<const char*, const char*> given[] = {{SDL_HINT_IME_SHOW_UI, "0"},
