@@ -90,7 +90,7 @@ bool Window::step() {
 }
 
 int Window::untilNextFrame() const {
-  if (!isOpen_) return 0;
+  if (!isOpen_ || isStale_) return 0;
   float spent = static_cast<float>(SDL_GetTicks64() - lastStep_);  // in ms
   float wait = INFINITY;
   if (drewLast_) {

@@ -38,7 +38,8 @@ class Window {
   /// `SDL_TEXTEDITING_EXT` is still the game's to free.
   bool handle(const SDL_Event& event);
   /// In ms, how long the game's loop may sleep before the next `step()` has something to do, unless an event comes:
-  /// 0 while something moves, -1 while nothing will change by itself. Either suits `SDL_WaitEventTimeout`.
+  /// 0 while something moves or a frame is due, -1 while nothing will change by itself. Either suits
+  /// `SDL_WaitEventTimeout`.
   int untilNextFrame() const;
   /// Steps until the window is closed, sleeping for what `untilNextFrame()` gives. An event pushed from any thread
   /// (`SDL_PushEvent`) wakes it.

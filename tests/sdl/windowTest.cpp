@@ -223,7 +223,7 @@ TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNext
     }
     return notUsed;
   };
-  EXPECT_EQ(window.untilNextFrame(), -1) << "before the first frame";
+  EXPECT_EQ(window.untilNextFrame(), 0) << "before the first frame";
   window.step();
   EXPECT_LE(window.untilNextFrame(), 8) << "after a frame drawn";
 
