@@ -41,9 +41,14 @@ bool isChosen(std::string_view driver) {
 }
 
 Owner<SDL_Window> openWindow(Gpu::Surface surface, display::Vec size) {
-  Uint32 flags = SDL_WINDOW_HIDDEN;
+  // Made for OpenGL from the start, where the renderer will be, since SDL would otherwise make it again for the
+  // renderer: the window that a game or a test found first would be gone.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool isForOpenGl =
+      !driver || std::string_view(driver).starts_with("opengl") || std::string_view(driver) == "software";
+  Uint32 flags = SDL_WINDOW_HIDDEN | (isForOpenGl ? SDL_WINDOW_OPENGL : 0);
   if (surface == Gpu::kWindow) {
-    flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags = (flags & SDL_WINDOW_OPENGL) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
       size = size * std::min({1.0F, 0.9F * desktop.w / size.x, 0.9F * desktop.h / size.y});
     }
