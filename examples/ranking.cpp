@@ -63,12 +63,13 @@ ui::PrefabRoot& openRanking(display::Stage& stage) {
 int main(int argc, char** argv) {
   sdl::Assets assets;
   display::Stage stage({750, 1334});
-  ui::PrefabRoot& ranking = openRanking(stage);
   if (argc > 1) {
+    openRanking(stage);
     sdl::writePng(sdl::Camera().shoot(stage), argv[1]);
     return 0;
   }
-  sdl::Window window(stage);
+  sdl::Window window(stage);  // first: on a phone it gives the stage the screen's shape, for which the trees are built
+  ui::PrefabRoot& ranking = openRanking(stage);
   ranking.field<ui::Group>("_gBox").child("btnClose").onTap = [&] { window.close(); };
   window.onKey = [&](SDL_Keycode key) {  // not the keys that type into the name field
     if (key == SDLK_ESCAPE) window.close();
@@ -77,13 +78,21 @@ int main(int argc, char** argv) {
       std::cout << "back to the top" << std::endl;
     }
   };
+  // The countdown ticks on an event of its own, once a second, so that the window sleeps in between.
+  static const Uint32 kTick = SDL_RegisterEvents(1);
+  SDL_TimerID timer = SDL_AddTimer(
+      1000,
+      [](Uint32 interval, void*) {
+        SDL_Event tick{.type = kTick};
+        SDL_PushEvent(&tick);
+        return interval;
+      },
+      nullptr);
   auto& countdown = ranking.field<ui::Text>("_txtCountdown");
   int secondsLeft = kRoundSeconds;
-  float sinceTick = 0;
-  window.onFrame = [&](float seconds) {
-    for (sinceTick += seconds; sinceTick >= 1; sinceTick -= 1) {
-      if (secondsLeft > 0) countdown.setText(countdownText(--secondsLeft));
-    }
+  window.onEvent = [&](const SDL_Event& event) {
+    if (event.type == kTick && secondsLeft > 0) countdown.setText(countdownText(--secondsLeft));
   };
   window.run();
+  SDL_RemoveTimer(timer);
 }

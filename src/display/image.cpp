@@ -10,12 +10,12 @@ void Image::describeOptions(Inspector& out) const {
 }
 
 Vec Image::naturalSize() const {
-  const Picture& picture = resources().picture(path);
+  const Picture& picture = picture_.of(path);
   return picture.standIn ? standInFor(picture).size : picture.size;
 }
 
 void Image::drawSliced(const Canvas& canvas, Insets edge) const {
-  const Picture& picture = resources().picture(path);
+  const Picture& picture = picture_.of(path);
   if (picture.standIn) return canvas.standIn(standInFor(picture), box(), fillColor);
   canvas.picture(picture, box(), fillColor, edge);
 }

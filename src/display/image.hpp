@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "display/object.hpp"
+#include "display/resources.hpp"
 #include "display/standIn.hpp"
 
 namespace display {
@@ -36,6 +37,7 @@ class Image : public Object {
   const StandIn& standInFor(const Picture& missing) const;
 
   mutable std::unique_ptr<Fitted> fitted_;
+  KnownPicture picture_;
 };
 
 }  // namespace display

@@ -10,7 +10,7 @@ std::optional<Box> MaskedGroup::clipBox() const {
 }
 
 const Picture* MaskedGroup::clipMask() const {
-  const Picture& picture = resources().picture(mask);
+  const Picture& picture = maskPicture_.of(mask);
   return mask.empty() || picture.standIn ? nullptr : &picture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/group.hpp"
+#include "display/resources.hpp"
 
 namespace display {
 
@@ -21,6 +22,9 @@ class MaskedGroup : public Group {
  protected:
   void describeOptions(Inspector& out) const override { out.optional("mask", mask); }
   const Picture* clipMask() const override;
+
+ private:
+  KnownPicture maskPicture_;
 };
 
 }  // namespace display

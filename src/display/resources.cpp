@@ -22,6 +22,11 @@ int nextId() {
   return ++last;
 }
 
+std::uint64_t& generation() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
 [[noreturn]] void throwNoBackend() { throw std::runtime_error("there is no backend to read it"); }
 
 }  // namespace
@@ -33,9 +38,17 @@ Resources& resources() {
   return *alive().back();
 }
 
-Resources::Resources() : id_(nextId()) { alive().push_back(this); }
+std::uint64_t resourcesGeneration() { return generation(); }
 
-Resources::~Resources() { std::erase(alive(), this); }
+Resources::Resources() : id_(nextId()) {
+  alive().push_back(this);
+  ++generation();
+}
+
+Resources::~Resources() {
+  std::erase(alive(), this);
+  ++generation();
+}
 
 const Picture& Resources::picture(std::string_view path, Role role) {
   ByPath<Picture>& known = pictures_[role];

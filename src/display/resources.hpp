@@ -76,4 +76,44 @@ class Resources {
 /// The Resources in use.
 Resources& resources();
 
+/// Grows whenever the Resources in use change: when one is made or goes. What a path resolved to before then may be
+/// another thing now, or gone.
+std::uint64_t resourcesGeneration();
+
+/// The picture that an element's path resolves to, kept while the path, the role and the Resources in use stay the
+/// same, so that a still frame looks nothing up by path.
+class KnownPicture {
+ public:
+  const Picture& of(std::string_view path, Role role = Role::image) const {
+    if (!picture_ || generation_ != resourcesGeneration() || picture_->role != role || picture_->path != path)
+        [[unlikely]] {
+      picture_ = &resources().picture(path, role);
+      generation_ = resourcesGeneration();
+    }
+    return *picture_;
+  }
+
+ private:
+  mutable const Picture* picture_ = nullptr;
+  mutable std::uint64_t generation_ = 0;
+};
+
+/// The font behind an element's path, kept as KnownPicture keeps a picture.
+class KnownFont {
+ public:
+  const Font& of(std::string_view path) const {
+    if (!font_ || generation_ != resourcesGeneration() || path_ != path) [[unlikely]] {
+      font_ = &resources().font(path);
+      generation_ = resourcesGeneration();
+      path_ = path;
+    }
+    return *font_;
+  }
+
+ private:
+  mutable const Font* font_ = nullptr;
+  mutable std::uint64_t generation_ = 0;
+  mutable std::string path_;
+};
+
 }  // namespace display

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
+
+#include "display/log.hpp"
 
 namespace sdl {
 namespace {
@@ -38,9 +41,14 @@ bool isChosen(std::string_view driver) {
 }
 
 Owner<SDL_Window> openWindow(Gpu::Surface surface, display::Vec size) {
-  Uint32 flags = SDL_WINDOW_HIDDEN;
+  // Made for OpenGL from the start, where the renderer will be, since SDL would otherwise make it again for the
+  // renderer: the window that a game or a test found first would be gone.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool isForOpenGl =
+      !driver || std::string_view(driver).starts_with("opengl") || std::string_view(driver) == "software";
+  Uint32 flags = SDL_WINDOW_HIDDEN | (isForOpenGl ? SDL_WINDOW_OPENGL : 0);
   if (surface == Gpu::kWindow) {
-    flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags = (flags & SDL_WINDOW_OPENGL) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
       size = size * std::min({1.0F, 0.9F * desktop.w / size.x, 0.9F * desktop.h / size.y});
     }
@@ -50,11 +58,43 @@ Owner<SDL_Window> openWindow(Gpu::Surface surface, display::Vec size) {
              "no GPU driver");
 }
 
+/// Says that a hint of the game's costs the layer something, once in a run.
+void sayOfHint(const char* name, const std::string& cost) {
+  static std::set<std::string, std::less<>> said;
+  if (said.emplace(name).second) {
+    display::log(std::string("note: ") + name + " is \"" + SDL_GetHint(name) + "\" as the game set it, so " + cost);
+  }
+}
+
+/// The renderer of a driver that SDL knows by that name, or else of the first that it can make.
+SDL_Renderer* newRenderer(SDL_Window* window, std::string_view driver, Uint32 flags) {
+  int index = -1;
+  for (int i = 0; i < SDL_GetNumRenderDrivers() && index < 0; ++i) {
+    if (SDL_RendererInfo info; SDL_GetRenderDriverInfo(i, &info) == 0 && info.name == driver) index = i;
+  }
+  return SDL_CreateRenderer(window, index, flags);
+}
+
+bool canBlendMasks(SDL_Renderer* renderer) { return SDL_SetRenderDrawBlendMode(renderer, modeOf(Gpu::kOver)) == 0; }
+
 }  // namespace
+
+DefaultHint::DefaultHint(const char* name, const char* value, const char* lost) : name_(name), value_(value) {
+  if (const char* given = SDL_GetHint(name)) {
+    if (lost && std::string_view(given) != value) sayOfHint(name, lost);
+    return;
+  }
+  isSet_ = SDL_SetHintWithPriority(name, value, SDL_HINT_DEFAULT);
+}
+
+DefaultHint::~DefaultHint() {
+  const char* now = SDL_GetHint(name_);
+  if (isSet_ && now && std::string_view(now) == value_) SDL_ResetHint(name_);
+}
 
 Gpu::Video::Video(Surface surface) {
   {
-    std::optional<HintForNow> driver, quiet;
+    std::optional<DefaultHint> driver, quiet;
     if (surface == kOffscreen && !SDL_WasInit(SDL_INIT_VIDEO) && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
         isOffscreenKnown()) {
       driver.emplace(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -76,11 +116,17 @@ Gpu::Video::Video(Surface surface) {
 Gpu::Gpu(Surface surface, display::Vec size) : video_(surface), window_(openWindow(surface, size)) {
   Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (surface == kWindow) flags |= SDL_RENDERER_PRESENTVSYNC;
-  {
-    HintForNow driver(SDL_HINT_RENDER_DRIVER, "opengles2"), batching(SDL_HINT_RENDER_BATCHING, "1");
-    renderer_ = own(SDL_CreateRenderer(window(), -1, flags), "no GPU driver");
+  DefaultHint batching(SDL_HINT_RENDER_BATCHING, "1");
+  // The driver that the game names for its renderers, if it can draw masks; otherwise OpenGL ES 2, where there is one.
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    renderer_.reset(SDL_CreateRenderer(window(), -1, flags));
+    if (renderer_ && !canBlendMasks(renderer())) {
+      renderer_.reset();
+      sayOfHint(SDL_HINT_RENDER_DRIVER, "the window draws with another driver, since that one can't blend masks");
+    }
   }
-  if (SDL_SetRenderDrawBlendMode(renderer(), modeOf(kOver)) != 0) fail("no GPU driver that can blend masks");
+  if (!renderer_) renderer_ = own(newRenderer(window(), "opengles2", flags), "no GPU driver");
+  if (!canBlendMasks(renderer())) fail("no GPU driver that can blend masks");
 }
 
 Owner<SDL_Texture> Gpu::newTexture(int width, int height, SDL_TextureAccess access, Blend blend) {

@@ -8,6 +8,23 @@
 
 namespace sdl {
 
+/// One of SDL's hints at the value that the layer would like, for as long as it lives, unless the game or the
+/// environment has set it: then it stays as they set it, and what the layer can't do with theirs is said once in the
+/// log. A hint that the game sets meanwhile stands too; at the end the layer's value goes.
+class DefaultHint {
+ public:
+  /// `lost` says what the layer can't do while the hint is otherwise: "the window shows no candidates".
+  DefaultHint(const char* name, const char* value, const char* lost = nullptr);
+  DefaultHint(const DefaultHint&) = delete;
+  DefaultHint& operator=(const DefaultHint&) = delete;
+  ~DefaultHint();
+
+ private:
+  const char* name_;
+  const char* value_;
+  bool isSet_ = false;  ///< the value is the layer's
+};
+
 /// An SDL window and its renderer, drawn on with batches of quads. All alpha on the GPU is premultiplied.
 class Gpu {
  public:
@@ -26,7 +43,8 @@ class Gpu {
   ///
   /// The GPU shares SDL's video with the game and whatever else uses it: where none runs yet it starts it (for an
   /// offscreen surface, on SDL's offscreen driver unless `SDL_VIDEODRIVER` names another), and the last of its users
-  /// to go stops it. Audio, timers and the rest of SDL are left alone, and so are the game's hints.
+  /// to go stops it. Audio, timers and the rest of SDL are left alone, and so are the game's hints: the renderer is of
+  /// the driver that the game names, if it can blend masks, and else of OpenGL ES 2.
   Gpu(Surface surface, display::Vec size);
 
   SDL_Window* window() const { return window_.get(); }

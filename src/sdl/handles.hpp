@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,23 +27,5 @@ Owner<T> own(T* made, const char* failure) {
   if (!made) fail(failure);
   return Owner<T>(made);
 }
-
-/// Sets one of SDL's hints for as long as it lives, then gives back what the game had. A hint from the environment
-/// stands.
-class HintForNow {
- public:
-  HintForNow(const char* name, const char* value) : name_(name) {
-    const char* was = SDL_GetHint(name);
-    if (was && !SDL_getenv(name)) was_ = was;
-    SDL_SetHint(name, value);
-  }
-  HintForNow(const HintForNow&) = delete;
-  HintForNow& operator=(const HintForNow&) = delete;
-  ~HintForNow() { was_ ? SDL_SetHint(name_, was_->c_str()) : SDL_ResetHint(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> was_;
-};
 
 }  // namespace sdl

@@ -55,16 +55,12 @@ std::size_t caretOf(Sint32 start) { return start >= 0 ? start : TypingTarget::kA
 }  // namespace
 
 Window::Window(Stage& stage)
-    : stage_(stage),
-      gpu_(Gpu::kWindow, stage.size()),
-      renderer_(gpu_),
-      lastStep_(SDL_GetTicks64()),
-      isTyping_(SDL_IsTextInputActive()) {
+    : stage_(stage), gpu_(Gpu::kWindow, stage.size()), renderer_(gpu_), lastStep_(SDL_GetTicks64()) {
   fitToDevice(stage, gpu_.window());
 }
 
 Window::~Window() {
-  if (focus_) SDL_StopTextInput();
+  if (focus_ && !wasTyping_) SDL_StopTextInput();
 }
 
 bool Window::step() {
@@ -93,19 +89,23 @@ bool Window::step() {
   return true;
 }
 
+int Window::untilNextFrame() const {
+  if (!isOpen_ || isStale_) return 0;
+  float spent = static_cast<float>(SDL_GetTicks64() - lastStep_);  // in ms
+  float wait = INFINITY;
+  if (drewLast_) {
+    wait = kShortestFrame - spent;
+  } else if (onFrame) {
+    wait = kFrameInterval - spent;
+  }
+  if (stage_.focus()) wait = std::min(wait, 1000 * stage_.focus()->untilBlink());
+  if (std::isinf(wait)) return -1;
+  return static_cast<int>(std::ceil(std::max(wait, 0.0F)));
+}
+
 void Window::run() {
   while (step()) {
-    if (drewLast_) {
-      if (Uint64 spent = SDL_GetTicks64() - lastStep_; spent < kShortestFrame) SDL_Delay(kShortestFrame - spent);
-      continue;
-    }
-    float wait = onFrame ? kFrameInterval : INFINITY;  // in ms
-    if (stage_.focus()) wait = std::min(wait, 1000 * stage_.focus()->untilBlink());
-    if (std::isinf(wait)) {
-      SDL_WaitEvent(nullptr);
-    } else {
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
-    }
+    if (int wait = untilNextFrame(); wait != 0) SDL_WaitEventTimeout(nullptr, wait);
   }
 }
 
@@ -144,16 +144,18 @@ bool Window::handle(const SDL_Event& event) {
       }
       return true;
     }
-    case SDL_TEXTINPUT:
+    case SDL_TEXTINPUT:  // while no field has the keyboard, text is the game's
+      if (!focus) return false;
       isComposing_ = false;
-      if (focus) focus->type(event.text.text);
+      focus->type(event.text.text);
       return true;
     case SDL_TEXTEDITING:
     case SDL_TEXTEDITING_EXT: {
+      if (!focus) return false;
       bool isLong = event.type == SDL_TEXTEDITING_EXT;
       const char* text = isLong ? event.editExt.text : event.edit.text;
       isComposing_ = *text != '\0';
-      if (focus) focus->compose(text, caretOf(isLong ? event.editExt.start : event.edit.start));
+      focus->compose(text, caretOf(isLong ? event.editExt.start : event.edit.start));
       return true;
     }
     case SDL_KEYDOWN:
@@ -180,17 +182,22 @@ void Window::press(const SDL_Keysym& key) {
 
 void Window::followFocus() {
   TypingTarget* focus = stage_.focus();
-  if (std::exchange(focus_, focus) != focus) isComposing_ = false;
+  if (const TypingTarget* was = std::exchange(focus_, focus); was != focus) {
+    isComposing_ = false;
+    // SDL's text input is on while a field has the keyboard, and otherwise as the game has it.
+    if (!was) {
+      wasTyping_ = SDL_IsTextInputActive();
+      if (!wasTyping_) SDL_StartTextInput();
+    } else if (!focus && !wasTyping_) {
+      SDL_StopTextInput();
+    }
+  }
   if (focus) {  // the input method's candidates go beside the caret
     Box caret = view()(toStage(dynamic_cast<const Object&>(*focus))(focus->caretBox()));
     SDL_Rect area{static_cast<int>(caret.left), static_cast<int>(caret.top), static_cast<int>(std::ceil(caret.width())),
                   static_cast<int>(std::ceil(caret.height()))};
     if (!SDL_RectEquals(&area, &inputArea_)) SDL_SetTextInputRect(&area);
     inputArea_ = area;
-  }
-  if (bool wanted = focus != nullptr; wanted != isTyping_) {
-    wanted ? SDL_StartTextInput() : SDL_StopTextInput();
-    isTyping_ = wanted;
   }
 }
 

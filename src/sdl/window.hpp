@@ -25,16 +25,24 @@ class Window {
   display::Handler<SDL_Keycode> onKey;
   /// Before each frame, with the seconds since the last call. What it changes shows in that frame.
   display::Handler<float> onFrame;
-  /// An event that the window has no use for: another window's, a game controller's, the game's own. The window takes
-  /// every event from SDL's queue in `step()`.
+  /// An event that the window has no use for: another window's, a game controller's, the game's own, and text typed
+  /// while no field has the keyboard. `step()` takes every event from SDL's queue that the game has left there.
   display::Handler<const SDL_Event&> onEvent;
 
   void setTitle(const std::string& title) { SDL_SetWindowTitle(gpu_.window(), title.c_str()); }
   /// Handles the events that have come, lets time pass and, if anything looks different, draws a frame. It doesn't
   /// wait for events. Gives whether the window is still open.
   bool step();
-  /// Steps until the window is closed. While nothing changes, it sleeps until an event comes, the caret blinks or, if
-  /// `onFrame` is set, the next frame is due. An event pushed from any thread (`SDL_PushEvent`) wakes it.
+  /// For a game that polls SDL's queue itself: hands the window one event, before the next `step()`. Gives whether the
+  /// window used it; what it doesn't use stays the game's and doesn't go to `onEvent`. The text of an
+  /// `SDL_TEXTEDITING_EXT` is still the game's to free.
+  bool handle(const SDL_Event& event);
+  /// In ms, how long the game's loop may sleep before the next `step()` has something to do, unless an event comes:
+  /// 0 while something moves or a frame is due, -1 while nothing will change by itself. Either suits
+  /// `SDL_WaitEventTimeout`.
+  int untilNextFrame() const;
+  /// Steps until the window is closed, sleeping for what `untilNextFrame()` gives. An event pushed from any thread
+  /// (`SDL_PushEvent`) wakes it.
   void run();
   void close() { isOpen_ = false; }
   bool isOpen() const { return isOpen_; }
@@ -45,8 +53,6 @@ class Window {
   SDL_Window* sdlWindow() const { return gpu_.window(); }
 
  private:
-  /// Gives whether it used the event.
-  bool handle(const SDL_Event& event);
   void press(const SDL_Keysym& key);
   void followFocus();
   /// From design units to the window's points, or to its pixels.
@@ -54,7 +60,9 @@ class Window {
 
   display::Stage& stage_;
   /// The input method may compose at any length and shows its own candidates, since the window draws none.
-  HintForNow longCompositions_{SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1"}, candidates_{SDL_HINT_IME_SHOW_UI, "1"};
+  DefaultHint longCompositions_{SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1",
+                                "a field shows no more of a composition than SDL's editing event holds"},
+      candidates_{SDL_HINT_IME_SHOW_UI, "1", "the input method's candidates don't show, since the window draws none"};
   Gpu gpu_;
   Renderer renderer_;
   bool isOpen_ = true;
@@ -66,7 +74,8 @@ class Window {
   display::DrawList shown_;
   const display::TypingTarget* focus_ = nullptr;
   bool isComposing_ = false;
-  bool isTyping_;  ///< SDL's text input is on
+  /// Whether SDL's text input was on before a field took the keyboard, to give it back as it was.
+  bool wasTyping_ = false;
   SDL_Rect inputArea_{};
 };
 

@@ -58,13 +58,13 @@ Vec Button::naturalSize() const {
   Vec face = default_.size(Role::button);
   if (text_.empty() || default_.width.isGiven()) return face;
   // A stand-in for unknown art makes room for the caption.
-  const auto& standIn = display::resources().picture(default_.path, Role::button).standIn;
+  const auto& standIn = default_.picture(Role::button).standIn;
   if (!standIn || standIn->fit == display::StandIn::kFixed) return face;
   return {std::max(face.x, captionLines().size().x + 2 * size), default_.height.valueOr(2.5F * size)};
 }
 
 const display::TextLayout& Button::captionLines() const {
-  return caption_.layout(text_, {.font = &display::resources().font(font), .size = size, .align = 0.5F});
+  return caption_.layout(text_, {.font = &captionFont_.of(font), .size = size, .align = 0.5F});
 }
 
 void Button::draw(const Canvas& canvas) const {

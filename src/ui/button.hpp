@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/object.hpp"
+#include "display/resources.hpp"
 #include "ui/faceImage.hpp"
 #include "ui/options.hpp"
 #include "ui/textCache.hpp"
@@ -47,6 +48,7 @@ class Button : public display::Object {
   bool isPressed_ = false;
   display::InlineString<24> text_;
   mutable TextCache caption_;
+  display::KnownFont captionFont_;
 };
 
 }  // namespace ui

@@ -15,12 +15,12 @@ void FaceImage::describe(display::Inspector& out, std::string_view name) const {
 }
 
 display::Vec FaceImage::size(display::Role role) const {
-  display::Vec natural = display::resources().picture(path, role).size;
+  display::Vec natural = picture(role).size;
   return {width.valueOr(natural.x), height.valueOr(natural.y)};
 }
 
 void FaceImage::draw(const display::Canvas& canvas, display::Box area, display::Role role, Color tint) const {
-  canvas.picture(display::resources().picture(path, role), area, tint, edge);
+  canvas.picture(picture(role), area, tint, edge);
 }
 
 }  // namespace ui

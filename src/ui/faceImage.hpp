@@ -2,6 +2,7 @@
 
 #include "display/inlineString.hpp"
 #include "display/inspector.hpp"
+#include "display/resources.hpp"
 #include "display/standIn.hpp"
 #include "ui/options.hpp"
 
@@ -19,10 +20,15 @@ struct FaceImage {
   /// Its own size, or else its picture's.
   display::Vec size(display::Role role) const;
   void draw(const display::Canvas& canvas, display::Box area, display::Role role, Color tint = {}) const;
+  /// What its path resolves to.
+  const display::Picture& picture(display::Role role) const { return picture_.of(path, role); }
 
   display::Path path;
   Insets edge;
   Num width, height;
+
+ private:
+  display::KnownPicture picture_;
 };
 
 }  // namespace ui

@@ -83,12 +83,11 @@ class Handle {
       throwEmpty();
     return *element_;
   }
+  /// A prefab names where its tree came from.
+  [[noreturn]] virtual void throwEmpty() const;
 
   display::Object* element_ = nullptr;
   PrefabRoot* root_ = nullptr;
-
- private:
-  [[noreturn]] static void throwEmpty();
 };
 
 }  // namespace ui

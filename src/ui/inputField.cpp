@@ -122,8 +122,7 @@ InputField::Placement InputField::placed() const {
     cache_.clear();
     laidOut_ = shown;
   }
-  const TextLayout& lines =
-      cache_.layout(shown, {&resources().font(font), size, isMultiText ? area.width() : 0, align});
+  const TextLayout& lines = cache_.layout(shown, {&font_.of(font), size, isMultiText ? area.width() : 0, align});
   Vec room = area.size() - lines.size();
   Vec corner = area.corner() + Vec{room.x * align, isMultiText ? 0 : room.y / 2};
   if (editing_) {  // the text gives way to keep the caret in view, with as much of what stands before it as fits

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/object.hpp"
+#include "display/resources.hpp"
 #include "ui/options.hpp"
 #include "ui/textCache.hpp"
 
@@ -65,6 +66,7 @@ class InputField : public display::Object, public display::TypingTarget {
   std::unique_ptr<Editing> editing_;  ///< while it has the keyboard
   std::string text_;
   mutable TextCache cache_;
+  display::KnownFont font_;
   mutable std::string laidOut_;  ///< what the cache holds
 };
 

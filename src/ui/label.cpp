@@ -16,9 +16,7 @@ void Label::setText(std::string_view text) {
 
 const display::TextLayout& Label::layout() const { return cache_.layout(text_, style(), reading()); }
 
-display::TextStyle Label::style() const {
-  return {&display::resources().font(font), size, givenWidth().value(), align};
-}
+display::TextStyle Label::style() const { return {&font_.of(font), size, givenWidth().value(), align}; }
 
 display::Vec Label::naturalSize() const { return layout().size(); }
 

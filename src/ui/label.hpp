@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "display/object.hpp"
+#include "display/resources.hpp"
 #include "ui/defaults.hpp"
 #include "ui/options.hpp"
 #include "ui/textCache.hpp"
@@ -67,6 +68,7 @@ class Label : public display::Object {
   display::InlineString<40> text_;
   std::unique_ptr<SelfSizing> selfSizing_;
   mutable TextCache cache_;
+  display::KnownFont font_;
 };
 
 }  // namespace ui

@@ -31,7 +31,7 @@ Prefab& Prefab::operator=(Prefab&& other) noexcept {
 Prefab::~Prefab() = default;
 
 PrefabRoot& Prefab::root() const {
-  if (!root_) throwHandedOn();
+  if (!root_) throwEmpty();
   return *root_;
 }
 
@@ -53,7 +53,7 @@ void Prefab::forgetTree() noexcept {
   element_ = root_ = nullptr;
 }
 
-void Prefab::throwHandedOn() const {
+void Prefab::throwEmpty() const {
   std::string message = "the prefab";
   if (!handedOn_.module.empty()) message.append(" ").append(handedOn_.module).append(" ").append(handedOn_.factory);
   throw std::logic_error(

@@ -18,7 +18,7 @@ class [[nodiscard]] Prefab : public Handle {
   ~Prefab();
 
   /// The root group. It stays where it is when the prefab is moved or inserted. Once the prefab has handed its tree on
-  /// (moved, inserted or released), any use of it throws std::logic_error.
+  /// (moved, inserted or released), any use of it throws std::logic_error, naming the module and the factory.
   PrefabRoot& root() const;
 
   /// See PrefabRoot::field and PrefabRoot::findField; the element classes are in ui/elements.hpp.
@@ -35,7 +35,7 @@ class [[nodiscard]] Prefab : public Handle {
  private:
   /// Once the tree has gone: keeps its origin for the error and forgets the rest.
   void forgetTree() noexcept;
-  [[noreturn]] void throwHandedOn() const;
+  [[noreturn]] void throwEmpty() const override;
 
   Owned tree_;
   /// Where the tree came from, kept for the error once it has been handed on.

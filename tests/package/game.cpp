@@ -1,8 +1,13 @@
-// A game that owns its loop, its timer and its sound, shows a screen for a few frames and takes a picture of it.
+// A game that owns its loop, its timer and its sound, shows a screen for a few frames and takes a picture of it. Then
+// it polls SDL itself, hands the window its events and sleeps until the next frame is due or its countdown ticks.
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <ctime>
 #include <iostream>
+#include <string>
 
 #include "catalog/catalog.hpp"
 #include "sdl/assets.hpp"
@@ -23,6 +28,50 @@ void silence(void* /*game*/, Uint8* stream, int length) { SDL_memset(stream, 0, 
 
 int main() {
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO) != 0) return 1;
+  sdl::Assets assets;
+  display::Stage stage({750, 1334});
+  catalog::create("common.activeTitle", "createTitle").insertInto(stage.root(), "title");
+
+  // The game's own loop, with a countdown that it ticks once a second, and a chat line of its own.
+  std::string chat;
+  int wakes = 0, secondsLeft = 2;
+  bool isTextTheGames = false;
+  std::clock_t processorBefore = 0;
+  Uint64 start = SDL_GetTicks64(), measuredFrom = 0;
+  {
+    sdl::Window window(stage);
+    auto& title = stage.root().child("title");
+    SDL_Event typed{};
+    typed.text.type = SDL_TEXTINPUT;
+    typed.text.windowID = SDL_GetWindowID(window.sdlWindow());
+    std::strcpy(typed.text.text, "gg");
+    SDL_PushEvent(&typed);
+    for (Uint64 nextTick = start + 1000; secondsLeft > 0 && window.isOpen(); ++wakes) {
+      for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (!window.handle(event) && event.type == SDL_TEXTINPUT) chat += event.text.text;
+      }
+      if (SDL_GetTicks64() >= nextTick) {
+        title.x += 1;  // what the countdown changes
+        --secondsLeft;
+        nextTick += 1000;
+      }
+      window.step();
+      if (wakes == 0) {  // what the loop costs once the window is open and has drawn
+        processorBefore = std::clock();
+        measuredFrom = SDL_GetTicks64();
+      }
+      int untilTick = static_cast<int>(nextTick - std::min(nextTick, SDL_GetTicks64()));
+      int untilFrame = window.untilNextFrame();
+      SDL_WaitEventTimeout(nullptr, untilFrame < 0 ? untilTick : std::min(untilFrame, untilTick));
+    }
+    isTextTheGames = SDL_IsTextInputActive();  // as SDL's video starts it
+  }
+  double processor = static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC;
+  double wall = static_cast<double>(SDL_GetTicks64() - measuredFrom) / 1000;
+  std::cout << "the game's loop with its countdown: " << wakes << " wakes in " << wall << " s, "
+            << 100 * processor / wall << " % of a core" << std::endl;
+  bool isLoopSound = chat == "gg" && isTextTheGames && wakes < 30;
+
   std::atomic<int> ticks = 0;
   SDL_AddTimer(1, tick, &ticks);
   SDL_AudioSpec sound{};
@@ -33,10 +82,6 @@ int main() {
   sound.callback = silence;
   SDL_AudioDeviceID audio = SDL_OpenAudioDevice(nullptr, 0, &sound, nullptr, 0);
   SDL_PauseAudioDevice(audio, 0);
-
-  sdl::Assets assets;
-  display::Stage stage({750, 1334});
-  catalog::create("common.activeTitle", "createTitle").insertInto(stage.root(), "title");
   float played = 0;
   {
     sdl::Window window(stage);
@@ -52,7 +97,8 @@ int main() {
                   SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_GetAudioDeviceStatus(audio) == SDL_AUDIO_PLAYING &&
                   ticks > ticked && played > 0.05F;
   std::cout << (isIntact ? "the game's own SDL goes on" : "the window stopped the game's SDL") << std::endl;
+  if (!isLoopSound) std::cout << "the game's loop lost its text (\"" << chat << "\") or woke too often" << std::endl;
   SDL_CloseAudioDevice(audio);
   SDL_Quit();
-  return isIntact ? 0 : 1;
+  return isIntact && isLoopSound ? 0 : 1;
 }

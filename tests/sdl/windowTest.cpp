@@ -166,6 +166,144 @@ TEST_F(InAGame, CamerasAndWindowsLeaveTheGamesSdlAsItWas) {
   }
 }
 
+TEST_F(InAGame, TextIsTheGamesWhileNoFieldHasTheKeyboard) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  auto type = [](Uint32 window, const char* text) {
+    SDL_Event event{.text = {.type = SDL_TEXTINPUT, .windowID = window}};
+    std::strcpy(event.text.text, text);
+    push(event);
+    SDL_Event editing{.edit = {.type = SDL_TEXTEDITING, .windowID = window}};
+    std::strcpy(editing.edit.text, "ni");
+    push(editing);
+  };
+  for (bool isGameTyping : {true, false}) {
+    SCOPED_TRACE(isGameTyping ? "the game's text input on" : "off");
+    isGameTyping ? SDL_StartTextInput() : SDL_StopTextInput();
+    {
+      sdl::Window window(stage);
+      Uint32 id = SDL_GetWindowID(window.sdlWindow());
+      std::string gameGot;
+      window.onEvent = [&](const SDL_Event& event) {
+        if (event.type == SDL_TEXTINPUT) gameGot += event.text.text;
+        if (event.type == SDL_TEXTEDITING) gameGot += std::string("[") + event.edit.text + "]";
+      };
+      const std::tuple<const char*, std::function<void()>, bool, std::string_view, std::string_view> steps[] = {
+          {"text with no field", [&] { type(id, "a"); }, isGameTyping, "a[ni]", ""},
+          {"a tap on the field", [&] { click(window, 200, 150); }, true, "", ""},
+          {"text for the field", [&] { type(id, "b"); }, true, "", "b"},
+          {"a tap beside it", [&] { click(window, 10, 190); }, isGameTyping, "", "b"},
+          {"text with no field again", [&] { type(id, "c"); }, isGameTyping, "c[ni]", "b"},
+          {"a tap on the field again", [&] { click(window, 200, 150); }, true, "", "b"},
+      };
+      for (const auto& [what, happen, isTyping, game, typed] : steps) {
+        SCOPED_TRACE(what);
+        gameGot.clear();
+        happen();
+        window.step();
+        EXPECT_EQ(SDL_IsTextInputActive(), isTyping);
+        EXPECT_EQ(gameGot, game);
+        EXPECT_EQ(field.text(), typed);
+      }
+    }
+    EXPECT_EQ(SDL_IsTextInputActive(), isGameTyping) << "after the window went, with a field that had the keyboard";
+    for (auto phase : {display::Touch::began, display::Touch::ended}) stage.touch(phase, {10, 190});
+    field.setText("");
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNextFrameIsDue) {
+  sdl::Window window(stage);
+  Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  window.onEvent = [](const SDL_Event& event) { ADD_FAILURE() << "the game's own event " << event.type; };
+  auto poll = [&] {
+    std::vector<Uint32> notUsed;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (!window.handle(event)) notUsed.push_back(event.type);
+    }
+    return notUsed;
+  };
+  EXPECT_EQ(window.untilNextFrame(), 0) << "before the first frame";
+  window.step();
+  EXPECT_LE(window.untilNextFrame(), 8) << "after a frame drawn";
+
+  push({.user = {.type = SDL_USEREVENT}});
+  click(window, 200, 150);
+  EXPECT_THAT(poll(), testing::ElementsAre(SDL_USEREVENT));
+  ASSERT_TRUE(window.step());
+  EXPECT_EQ(stage.focus(), &field) << "the tap that the game handed on";
+  window.step();
+  // Now only the caret changes, when it blinks.
+  int wait = window.untilNextFrame();
+  EXPECT_GT(wait, 0);
+  EXPECT_LE(wait, 1000);
+
+  click(window, 10, 190);
+  EXPECT_THAT(poll(), testing::IsEmpty());
+  window.step();
+  window.step();
+  EXPECT_EQ(window.untilNextFrame(), -1) << "nothing that changes by itself";
+  window.onFrame = [](float) {};
+  window.step();
+  wait = window.untilNextFrame();
+  EXPECT_GT(wait, 0);
+  EXPECT_LE(wait, 17) << "a hook that is called once a frame";
+  push({.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_CLOSE}});
+  EXPECT_THAT(poll(), testing::IsEmpty());
+  EXPECT_FALSE(window.step());
+}
+
+TEST_F(InAGame, TheWheelScrollsTheViewUnderTheMouseAsTheWheelTurns) {
+  auto& view = stage.root().insertWithTag("view", cUI::newScrollView({.width = 400, .height = 200})).as<ui::Group>();
+  view.x = 200;
+  view.y = 100;
+  view.insertWithTag("content", cUI::newRect({4000, 4000, {255, 0, 0}}));
+  auto& scrolls = view.as<display::ScrollView>();
+  sdl::Window window(stage);
+  window.step();
+  SDL_WarpMouseInWindow(window.sdlWindow(), 300, 50);
+  // Each step: the wheel's turn, across and down, and whether the view goes right and down, or back.
+  const std::tuple<const char*, float, float, int, int> turns[] = {
+      {"towards the user", 0, -1, 0, 1},
+      {"away again", 0, 1, 0, -1},
+      {"to the right", 1, 0, 1, 0},
+      {"to the left", -1, 0, -1, 0},
+  };
+  for (const auto& [what, across, down, right, further] : turns) {
+    SCOPED_TRACE(what);
+    double x = scrolls.scrollOffset(display::kX), y = scrolls.scrollOffset(display::kY);
+    push({.wheel = {.type = SDL_MOUSEWHEEL,
+                    .windowID = SDL_GetWindowID(window.sdlWindow()),
+                    .x = static_cast<Sint32>(across),
+                    .y = static_cast<Sint32>(down),
+                    .preciseX = across,
+                    .preciseY = down}});
+    window.step();
+    EXPECT_EQ((scrolls.scrollOffset(display::kX) > x) - (scrolls.scrollOffset(display::kX) < x), right);
+    EXPECT_EQ((scrolls.scrollOffset(display::kY) > y) - (scrolls.scrollOffset(display::kY) < y), further);
+  }
+}
+
+TEST_F(InAGame, TheGamesHintsStandAndWhatTheyTakeIsSaidOnce) {
+  support::CapturedLog log;
+  const std::pair<const char*, const char*> given[] = {{SDL_HINT_IME_SHOW_UI, "0"},
+                                                       {SDL_HINT_RENDER_DRIVER, "software"}};
+  for (auto [name, value] : given) SDL_SetHint(name, value);
+  for (int i = 0; i < 2; ++i) {
+    sdl::Window window(stage);
+    ASSERT_TRUE(window.step());
+    for (auto [name, value] : given) EXPECT_STREQ(SDL_GetHint(name), value) << name;
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window.sdlWindow()), &info), 0);
+    EXPECT_STRNE(info.name, "software") << "a driver that can't blend masks";
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT), "1") << "one that the game didn't set";
+  }
+  for (auto [name, value] : given) EXPECT_STREQ(SDL_GetHint(name), value) << name;
+  EXPECT_THAT(log.lines, testing::UnorderedElementsAre(testing::HasSubstr(SDL_HINT_IME_SHOW_UI),
+                                                       testing::HasSubstr(SDL_HINT_RENDER_DRIVER)));
+  for (auto [name, value] : given) SDL_ResetHint(name);
+}
+
 TEST_F(InAGame, RunSleepsWhileNothingChanges) {
   auto quitSoon = [](Uint32, void*) -> Uint32 {
     SDL_Event quit{.type = SDL_QUIT};

@@ -108,12 +108,14 @@ TEST(Prefab, OneThatHasHandedItsTreeOnThrowsWhenUsed) {
     EXPECT_THAT([&] { prefab->findField("_btnClose"); }, handedOn(kTitle));
     EXPECT_THAT([&] { std::move(*prefab).insertInto(screen, "again"); }, handedOn(kTitle));
     EXPECT_THAT([&] { movedTo.insertWithTag("_gInner", std::move(*prefab)); }, handedOn(kTitle));
-    EXPECT_THAT([&] { prefab->at(1, 2); }, empty);
-    EXPECT_THAT([&] { prefab->insertWithTag("g", newGroup()); }, empty);
-    EXPECT_THAT([&] { prefab->child("imgBg"); }, empty);
-    EXPECT_THAT([&] { prefab->exposed("_btnClose"); }, empty);
+    EXPECT_THAT([&] { prefab->at(1, 2); }, handedOn(kTitle));
+    EXPECT_THAT([&] { prefab->insertWithTag("g", newGroup()); }, handedOn(kTitle));
+    EXPECT_THAT([&] { prefab->child("imgBg"); }, handedOn(kTitle));
+    EXPECT_THAT([&] { prefab->exposed("_btnClose"); }, handedOn(kTitle));
+    EXPECT_THAT([&] { prefab->mirrored(); }, handedOn(kTitle));
   }
-  EXPECT_THAT([&] { plain.root(); }, ThrowsMessage<std::logic_error>(HasSubstr("the prefab has handed")));
+  EXPECT_THAT([&] { plain.root(); }, handedOn("the prefab has handed"));
+  EXPECT_THAT([&] { plain.at(1, 2); }, handedOn("the prefab has handed"));
   EXPECT_THAT([&] { Handle().hidden(); }, empty);
   EXPECT_THAT(childTags(screen), ElementsAre("bar", "plain"));
   EXPECT_EQ(movedTo.findField("_gInner"), nullptr);
