@@ -85,7 +85,7 @@ const Font& Resources::font(std::string_view path) {
 std::unique_ptr<Font> Resources::openFont(std::string_view path) {
   if (path.empty() || !hasArt()) return nullptr;
   try {
-    if (!path.ends_with(".fnt")) return decodeTypeface(readFile(path));
+    if (!path.ends_with(".fnt")) return decodeTypeface(path, readFile(path));
 
     FntFile file = FntFile::parse(readFile(path));
     std::string folder(path.substr(0, path.rfind('/') + 1));
@@ -121,7 +121,9 @@ void Resources::findLineBreaks(std::u32string_view text, std::span<char> mayBrea
 std::string Resources::readFile(std::string_view /*path*/) { throwNoBackend(); }
 Vec Resources::measureImage(std::string_view /*path*/) { throwNoBackend(); }
 Bitmap Resources::decodeImage(std::string_view /*path*/) { throwNoBackend(); }
-std::unique_ptr<Typeface> Resources::decodeTypeface(std::string /*bytes*/) { throwNoBackend(); }
+std::unique_ptr<Typeface> Resources::decodeTypeface(std::string_view /*path*/, std::string /*bytes*/) {
+  throwNoBackend();
+}
 
 const Typeface& Resources::systemTypeface() {
   static const Typeface fixedPitch;

@@ -52,7 +52,8 @@ class Resources {
   /// A picture's size in pixels, from its file's header alone.
   virtual Vec measureImage(std::string_view path);
   virtual Bitmap decodeImage(std::string_view path);
-  virtual std::unique_ptr<Typeface> decodeTypeface(std::string bytes);
+  /// `bytes` are the contents of the font file at `path`.
+  virtual std::unique_ptr<Typeface> decodeTypeface(std::string_view path, std::string bytes);
 
   virtual const Typeface& systemTypeface();
 

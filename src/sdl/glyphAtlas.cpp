@@ -40,8 +40,8 @@ void GlyphAtlas::clear() {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::add(const display::GlyphImage& image) {
+  if (image.bitmap.width + 2 > kSide || image.bitmap.height + 2 > kSide) return {};
   Bitmap bitmap = padded(image.bitmap);
-  if (bitmap.width > kSide || bitmap.height > kSide) return {};
   if (x_ + bitmap.width > kSide) {
     x_ = 0;
     shelfTop_ = shelfBottom_;

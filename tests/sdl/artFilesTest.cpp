@@ -7,6 +7,7 @@
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
+#include "sdl/outlineFont.hpp"
 #include "support/trees.hpp"
 
 // The GPU driver keeps memory until the process ends, and so does SDL.
@@ -183,6 +184,56 @@ TEST_F(ArtFiles, AFontOutOfRangeIsLeftOutByTheLineAndTheRestServes) {
     }
   }
   EXPECT_GE(std::ranges::count(picture.pixels, kRed), 10 * 10) << "D, the one character of farOff.fnt left";
+}
+
+TEST_F(ArtFiles, EachFontOfGlyphsTooLargeWarnsOnceAndItsTextShowsInTheStandIn) {
+  const char* hostile[] = {"hugeGlyph.ttf", "largeGlyph.ttf", "tooTallGlyph.ttf"};
+  ASSERT_EQ(std::distance(fs::directory_iterator(kCorpus / "ttf"), {}), std::ssize(hostile));
+  float y = 0;
+  for (const char* name : hostile) {
+    fs::copy(kCorpus / "ttf" / name, folder);
+    for (float size : {12.0F, 40.0F}) {
+      tree.insertWithTag("text", newText({.text = "AB", .size = size, .font = name})).at(10, y += 20, ui::TopLeft);
+    }
+    tree.insertWithTag("outlined", newStrokeText({.text = "C", .size = 20, .font = name, .offset = 3}))
+        .at(100, y, ui::TopLeft);
+  }
+
+  const Bitmap& picture = shoot();
+  ASSERT_EQ(log.lines.size(), std::size(hostile)) << testing::PrintToString(log.lines);
+  for (const char* name : hostile) {
+    EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr(name), HasSubstr("a glyph larger than 4 ems"),
+                                                            HasSubstr("the stand-in font draws"))));
+  }
+  int inked = 0;
+  for (Rgba pixel : picture.pixels) inked += pixel != kNothing;
+  EXPECT_GT(inked, 3 * 2 * 20) << "the stand-in draws every text";
+  EXPECT_LT(inked, 200 * 200 / 4) << "no glyph is drawn at its own size";
+}
+
+TEST(OutlineFont, TakesTheLargestGlyphAndRefusesOneMore) {
+  auto read = [](const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  // Four ems square, or a unit higher; 4 x 511.5 pixels fill the atlas's side but for its padding.
+  const std::tuple<fs::path, float, int> glyphs[] = {
+      {kSeeds / "ttf/largestGlyph.ttf", 32, 128},
+      {kCorpus / "ttf/tooTallGlyph.ttf", 32, 0},
+      {kSeeds / "ttf/largestGlyph.ttf", 511.5, 2046},
+      {kSeeds / "ttf/largestGlyph.ttf", 511.75, 0},
+  };
+  for (const auto& [file, size, side] : glyphs) {
+    support::CapturedLog log;
+    sdl::OutlineFont font(read(file), nullptr, file.filename());
+    for (int i = 0; i < 2; ++i) {
+      display::GlyphImage glyph = font.rasterise('A', size, 0);
+      EXPECT_EQ(glyph.bitmap.width, side) << file << " at " << size;
+      EXPECT_EQ(glyph.bitmap.height, side) << file << " at " << size;
+    }
+    EXPECT_EQ(log.lines.size(), side == 0 ? 1U : 0U) << file << " at " << size;
+    for (const std::string& line : log.lines) EXPECT_THAT(line, HasSubstr(": a glyph larger than 4 ems"));
+  }
 }
 
 TEST(SystemFont, IsFoundAtRunTimeAndItsAbsenceSaysWhatToInstall) {
