@@ -98,10 +98,10 @@ std::unique_ptr<Font> Resources::openFont(std::string_view path) {
       const FntFile::Character& character = entry.second;
       Vec page = pages.at(character.page)->size;
       if (character.source.right <= page.x && character.source.bottom <= page.y) return false;
-      file.complaints.push_back("line " + std::to_string(character.line) + ": the character lies outside its page");
+      file.complaints.add(character.line, "the character lies outside its page");
       return true;
     });
-    if (!file.complaints.empty()) warn(path, std::runtime_error(summary(file.complaints) + " (left out)"));
+    if (!file.complaints.empty()) warn(path, std::runtime_error(file.complaints.summary() + " (left out)"));
     if (file.characters.empty()) return nullptr;
     return std::make_unique<BitmapFont>(std::move(file), std::move(pages), systemTypeface());
   } catch (const std::exception& reason) {
