@@ -24,14 +24,22 @@ int nextId() {
 
 [[noreturn]] void throwNoBackend() { throw std::runtime_error("there is no backend to read it"); }
 
+Resources*& withoutFiles() {
+  static Resources* made = nullptr;
+  return made;
+}
+
 }  // namespace
 
 Resources& resources() {
   if (alive().empty()) {
-    static Resources withoutFiles;
+    static Resources none;
+    withoutFiles() = &none;
   }
   return *alive().back();
 }
+
+bool hasOwnResources() { return !alive().empty() && alive().back() != withoutFiles(); }
 
 Resources::Resources() : id_(nextId()) { alive().push_back(this); }
 

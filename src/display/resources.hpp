@@ -76,5 +76,7 @@ class Resources {
 
 /// The Resources in use.
 Resources& resources();
+/// Whether the program has made Resources of its own, and they are the ones in use.
+bool hasOwnResources();
 
 }  // namespace display

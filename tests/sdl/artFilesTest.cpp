@@ -236,6 +236,29 @@ TEST(OutlineFont, TakesTheLargestGlyphAndRefusesOneMore) {
   }
 }
 
+TEST(NoArt, ACameraWithoutAssetsShowsTextInTheSystemFontOrSaysOnceWhatIsMissing) {
+  if (__lsan_disable) __lsan_disable();
+  for (bool hasSystemFont : {true, false}) {
+    if (!hasSystemFont) setenv("FABS_SYSTEM_FONT", "/nowhere/font.ttf", 1);
+    support::CapturedLog log;
+    display::Stage stage({200, 100});
+    ui::Prefab tree;
+    tree.insertWithTag("text", newText({.text = "Ab 大", .size = 40})).at(100, 50);
+    std::move(tree).insertInto(stage.root(), "tree");
+    std::ptrdiff_t inked = 0;
+    for (int i = 0; i < 2; ++i) {
+      sdl::Camera camera;
+      inked = std::ranges::count_if(camera.shoot(stage).pixels, [](Rgba each) { return each != kNothing; });
+    }
+    EXPECT_EQ(inked > 100, hasSystemFont) << inked;
+    EXPECT_EQ(log.lines.size(), hasSystemFont ? 0U : 1U) << testing::PrintToString(log.lines);
+    for (const char* said : {"no art was given", "/nowhere/font.ttf", "FABS_SYSTEM_FONT"}) {
+      for (const std::string& line : log.lines) EXPECT_THAT(line, HasSubstr(said));
+    }
+  }
+  unsetenv("FABS_SYSTEM_FONT");
+}
+
 TEST(SystemFont, IsFoundAtRunTimeAndItsAbsenceSaysWhatToInstall) {
   if (__lsan_disable) __lsan_disable();  // SDL keeps its last error for as long as the thread lives
   for (bool inTheEnvironment : {false, true}) {
