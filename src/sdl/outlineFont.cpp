@@ -6,7 +6,6 @@
 #include <freetype/ftstroke.h>
 
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -68,7 +67,7 @@ display::GlyphImage OutlineFont::rasterise(char32_t code, float size, float outl
       FT_Get_Glyph(face_->glyph, &glyph) != 0) {
     return {};
   }
-  if (!fits(glyph, code, size, outline)) {
+  if (!fits(glyph, size, outline)) {
     FT_Done_Glyph(glyph);
     return fallback_ ? fallback_->rasterise(code, size, outline) : display::GlyphImage();
   }
@@ -80,7 +79,7 @@ display::GlyphImage OutlineFont::rasterise(char32_t code, float size, float outl
   return image;
 }
 
-bool OutlineFont::fits(FT_Glyph& glyph, char32_t code, float size, float outline) const {
+bool OutlineFont::fits(FT_Glyph& glyph, float size, float outline) const {
   FT_BBox box;
   FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_SUBPIXELS, &box);  // in 64ths of a pixel
   double largest = 64.0 * kLargestEms * size;
@@ -89,13 +88,11 @@ bool OutlineFont::fits(FT_Glyph& glyph, char32_t code, float size, float outline
   if (isInEms && outline > 0) fatten(library_.get(), glyph, outline);
   FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_PIXELS, &box);
   if (isInEms && box.xMax - box.xMin <= kLargestSide && box.yMax - box.yMin <= kLargestSide) return true;
+  // The same words whichever glyph comes first, so that workers drawing different texts say it alike.
   if (!std::exchange(hasWarned_, true)) {
-    char said[160];
-    std::snprintf(said, sizeof said, "U+%04X is %ld x %ld pixels at size %g", static_cast<unsigned>(code),
-                  box.xMax - box.xMin, box.yMax - box.yMin, size);
-    display::log("warning: " + name_ + ": a glyph larger than " + std::to_string(kLargestEms) + " ems or the " +
-                 std::to_string(kLargestSide) + " pixels a side that the glyph atlas holds (" + said +
-                 "); the stand-in font draws such glyphs");
+    display::log("warning: " + name_ + ": a glyph larger than " + std::to_string(kLargestEms) +
+                 " ems of its size or the " + std::to_string(kLargestSide) +
+                 " pixels a side that the glyph atlas holds; the stand-in font draws such glyphs");
   }
   return false;
 }

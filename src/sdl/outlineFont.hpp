@@ -35,7 +35,7 @@ class OutlineFont : public display::Typeface {
   };
 
   /// Whether the glyph lies within the bounds above, once fattened by `outline`. If not, it warns.
-  bool fits(FT_GlyphRec_*& glyph, char32_t code, float size, float outline) const;
+  bool fits(FT_GlyphRec_*& glyph, float size, float outline) const;
 
   std::string bytes_, name_;
   const display::Typeface* fallback_;
