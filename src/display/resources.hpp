@@ -20,7 +20,8 @@ namespace display {
 /// stand-in.
 ///
 /// A backend derives from this to reach the files. The newest Resources alive are the ones in use; while a program
-/// has made none, everything is a stand-in and text has a fixed pitch.
+/// has made none, everything is a stand-in and text has a fixed pitch and no shapes (the SDL backend then makes its
+/// own, without art, so that text shows).
 class Resources {
  public:
   Resources();
