@@ -52,6 +52,40 @@ def text_chunks(count):
                     for i in range(count)) + chunk(b"tEXt", b"Title\0a picture")
 
 
+def checksum(data):
+    data += bytes(-len(data) % 4)
+    return sum(struct.unpack(">%dI" % (len(data) // 4), data)) & 0xFFFFFFFF
+
+
+def ttf(left, bottom, right, top, units_per_em=16):
+    """A TrueType font of two glyphs, nothing and one rectangle, whose one rectangle stands for every character."""
+    # Round by the axes, so that no step is longer than a coordinate.
+    xs, ys = (left, 0, right, right, right, 0, left, left), (bottom, bottom, bottom, 0, top, top, top, 0)
+    steps = lambda values: [b - a for a, b in zip((0,) + values, values)]
+    square = (struct.pack(">hhhhh", 1, left, bottom, right, top) + struct.pack(">HH", 7, 0) + bytes([1] * 8) +
+              struct.pack(">8h", *steps(xs)) + struct.pack(">8h", *steps(ys)))
+    square += bytes(-len(square) % 4)
+    tables = {
+        b"cmap": struct.pack(">HHHHI", 0, 1, 3, 10, 12) + struct.pack(">HHIII", 13, 0, 28, 0, 1) +
+                 struct.pack(">III", 0x20, 0x10FFFF, 1),
+        b"glyf": square,
+        b"head": struct.pack(">IIIIHHqqhhhhHHhhh", 0x10000, 0x10000, 0, 0x5F0F3CF5, 0, units_per_em, 0, 0,
+                             left, bottom, right, top, 0, 8, 2, 1, 0),
+        b"hhea": struct.pack(">I3hH3h3h5hH", 0x10000, units_per_em, 0, 0, units_per_em, 0, 0, units_per_em, 1, 0, 0,
+                             0, 0, 0, 0, 0, 2),
+        b"hmtx": struct.pack(">HhHh", units_per_em // 2, 0, units_per_em, 0),
+        b"loca": struct.pack(">III", 0, 0, len(square)),
+        b"maxp": struct.pack(">IHHHHHHHHHHHHHH", 0x10000, 2, 4, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0),
+    }
+    offset = 12 + 16 * len(tables)
+    directory, body = b"", b""
+    for tag in sorted(tables):
+        data = tables[tag]
+        directory += tag + struct.pack(">III", checksum(data), offset + len(body), len(data))
+        body += data + bytes(-len(data) % 4)
+    return struct.pack(">IHHHH", 0x10000, len(tables), 0, 0, 0) + directory + body
+
+
 images = {
     "huge.png": png(60000, 60000, 6, bytes(4 * 64)),
     "hugeGrey.png": png(60000, 60000, 0, bytes(64)),
@@ -76,6 +110,13 @@ fonts = {
     "noLine.fnt": "info size=1e9\ncommon lineHeight=0\npage id=0 file=\"page.png\"\n"
                   "char id=65 x=0 y=0 width=16 height=16 xadvance=16\n",
 }
+outlines = {
+    # 1250 ems square, at 16 units an em.
+    "hugeGlyph.ttf": ttf(0, 0, 20000, 20000),
+    "largeGlyph.ttf": ttf(0, 0, 7000, 7000),
+    # A unit higher than the largest glyph taken.
+    "tooTallGlyph.ttf": ttf(0, 0, 1024, 4097, units_per_em=1024),
+}
 sound = {
     "grey.png": png(4, 4, 0, bytes(4 * 5)),
     "palette.png": png(4, 4, 3, bytes(4 * 5), extra=chunk(b"PLTE", b"\xff\x00\x00" * 2) + chunk(b"tRNS", b"\x80")),
@@ -86,7 +127,12 @@ sound = {
     "texts.png": png(4, 4, 0, bytes(4 * 5), extra=text_chunks(10)),
     "scans.jpg": progressive_jpeg(100),
 }
-for folder, files in (("corpus/image", images), ("corpus/fnt", fonts), ("seeds/image", sound)):
+sound_outlines = {
+    # Four ems square, the largest glyph taken.
+    "largestGlyph.ttf": ttf(0, 0, 4096, 4096, units_per_em=1024),
+}
+for folder, files in (("corpus/image", images), ("corpus/fnt", fonts), ("seeds/image", sound),
+                      ("corpus/ttf", outlines), ("seeds/ttf", sound_outlines)):
     (here / folder).mkdir(parents=True, exist_ok=True)
     for name, contents in files.items():
         (here / folder / name).write_bytes(contents if isinstance(contents, bytes) else contents.encode())

@@ -29,16 +29,24 @@ std::uint64_t& generation() {
 
 [[noreturn]] void throwNoBackend() { throw std::runtime_error("there is no backend to read it"); }
 
+Resources*& withoutFiles() {
+  static Resources* made = nullptr;
+  return made;
+}
+
 }  // namespace
 
 Resources& resources() {
   if (alive().empty()) {
-    static Resources withoutFiles;
+    static Resources none;
+    withoutFiles() = &none;
   }
   return *alive().back();
 }
 
 std::uint64_t resourcesGeneration() { return generation(); }
+
+bool hasOwnResources() { return !alive().empty() && alive().back() != withoutFiles(); }
 
 Resources::Resources() : id_(nextId()) {
   alive().push_back(this);
@@ -98,7 +106,7 @@ const Font& Resources::font(std::string_view path) {
 std::unique_ptr<Font> Resources::openFont(std::string_view path) {
   if (path.empty() || !hasArt()) return nullptr;
   try {
-    if (!path.ends_with(".fnt")) return decodeTypeface(readFile(path));
+    if (!path.ends_with(".fnt")) return decodeTypeface(path, readFile(path));
 
     FntFile file = FntFile::parse(readFile(path));
     std::string folder(path.substr(0, path.rfind('/') + 1));
@@ -111,10 +119,10 @@ std::unique_ptr<Font> Resources::openFont(std::string_view path) {
       const FntFile::Character& character = entry.second;
       Vec page = pages.at(character.page)->size;
       if (character.source.right <= page.x && character.source.bottom <= page.y) return false;
-      file.complaints.push_back("line " + std::to_string(character.line) + ": the character lies outside its page");
+      file.complaints.add(character.line, "the character lies outside its page");
       return true;
     });
-    if (!file.complaints.empty()) warn(path, std::runtime_error(summary(file.complaints) + " (left out)"));
+    if (!file.complaints.empty()) warn(path, std::runtime_error(file.complaints.summary() + " (left out)"));
     if (file.characters.empty()) return nullptr;
     return std::make_unique<BitmapFont>(std::move(file), std::move(pages), systemTypeface());
   } catch (const std::exception& reason) {
@@ -134,7 +142,9 @@ void Resources::findLineBreaks(std::u32string_view text, std::span<char> mayBrea
 std::string Resources::readFile(std::string_view /*path*/) { throwNoBackend(); }
 Vec Resources::measureImage(std::string_view /*path*/) { throwNoBackend(); }
 Bitmap Resources::decodeImage(std::string_view /*path*/) { throwNoBackend(); }
-std::unique_ptr<Typeface> Resources::decodeTypeface(std::string /*bytes*/) { throwNoBackend(); }
+std::unique_ptr<Typeface> Resources::decodeTypeface(std::string_view /*path*/, std::string /*bytes*/) {
+  throwNoBackend();
+}
 
 const Typeface& Resources::systemTypeface() {
   static const Typeface fixedPitch;

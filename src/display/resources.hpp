@@ -20,7 +20,8 @@ namespace display {
 /// stand-in.
 ///
 /// A backend derives from this to reach the files. The newest Resources alive are the ones in use; while a program
-/// has made none, everything is a stand-in and text has a fixed pitch.
+/// has made none, everything is a stand-in and text has a fixed pitch and no shapes (the SDL backend then makes its
+/// own, without art, so that text shows).
 class Resources {
  public:
   Resources();
@@ -52,7 +53,8 @@ class Resources {
   /// A picture's size in pixels, from its file's header alone.
   virtual Vec measureImage(std::string_view path);
   virtual Bitmap decodeImage(std::string_view path);
-  virtual std::unique_ptr<Typeface> decodeTypeface(std::string bytes);
+  /// `bytes` are the contents of the font file at `path`.
+  virtual std::unique_ptr<Typeface> decodeTypeface(std::string_view path, std::string bytes);
 
   virtual const Typeface& systemTypeface();
 
@@ -75,6 +77,8 @@ class Resources {
 
 /// The Resources in use.
 Resources& resources();
+/// Whether the program has made Resources of its own, and they are the ones in use.
+bool hasOwnResources();
 
 /// Grows whenever the Resources in use change: when one is made or goes. What a path resolved to before then may be
 /// another thing now, or gone.

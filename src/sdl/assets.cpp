@@ -76,7 +76,7 @@ Assets::Assets(const fs::path& folder, const std::string& systemFont) {
   std::string fontFile = systemFontFile(systemFont);
   try {
     Stream stream = openFile(fontFile);
-    systemTypeface_ = std::make_unique<OutlineFont>(contentsOf(*stream), nullptr);
+    systemTypeface_ = std::make_unique<OutlineFont>(contentsOf(*stream), nullptr, fontFile);
   } catch (const std::exception& reason) {
     throw std::runtime_error("the font that stands in for missing ones, " + fontFile + ": " + reason.what() +
                              ". Install it (on Debian the package fonts-wqy-microhei has the usual one), or set "
@@ -134,8 +134,8 @@ display::Vec Assets::measureImage(std::string_view path) {
 
 display::Bitmap Assets::decodeImage(std::string_view path) { return sdl::decodeImage(*open(path)); }
 
-std::unique_ptr<display::Typeface> Assets::decodeTypeface(std::string bytes) {
-  return std::make_unique<OutlineFont>(std::move(bytes), systemTypeface_.get());
+std::unique_ptr<display::Typeface> Assets::decodeTypeface(std::string_view path, std::string bytes) {
+  return std::make_unique<OutlineFont>(std::move(bytes), systemTypeface_.get(), std::string(path));
 }
 
 }  // namespace sdl

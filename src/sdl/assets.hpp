@@ -29,7 +29,7 @@ class Assets : public display::Resources {
   std::string readFile(std::string_view path) override;
   display::Vec measureImage(std::string_view path) override;
   display::Bitmap decodeImage(std::string_view path) override;
-  std::unique_ptr<display::Typeface> decodeTypeface(std::string bytes) override;
+  std::unique_ptr<display::Typeface> decodeTypeface(std::string_view path, std::string bytes) override;
   const display::Typeface& systemTypeface() override { return *systemTypeface_; }
 
  private:

@@ -11,7 +11,7 @@ using display::Bitmap;
 /// A glyph is drawn with a clear pixel all round, and filtering reaches up to a pixel further where it is not drawn
 /// exactly a pixel to a pixel: so it is uploaded with two, and picks up nothing of its neighbours, nor of what
 /// stood in the texture before.
-constexpr int kDrawnMargin = 1, kMargin = 2;
+constexpr int kDrawnMargin = 1, kMargin = GlyphAtlas::kMargin;
 
 Bitmap padded(const Bitmap& bitmap) {
   Bitmap result(bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin);
@@ -63,8 +63,8 @@ void GlyphAtlas::restart() {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::add(const display::GlyphImage& image) {
+  if (image.bitmap.width + 2 * kMargin > kSide || image.bitmap.height + 2 * kMargin > kSide) return {};
   Bitmap bitmap = padded(image.bitmap);
-  if (bitmap.width > kSide || bitmap.height > kSide) return {};
   if (x_ + bitmap.width > kSide) {
     x_ = 0;
     shelfTop_ = shelfBottom_;

@@ -13,6 +13,8 @@ namespace sdl {
 class GlyphAtlas {
  public:
   static constexpr int kSide = 2048;
+  /// The clear pixels kept all round each glyph in the texture.
+  static constexpr int kMargin = 2;
   /// Larger glyphs are to be scaled up from this size.
   static constexpr float kLargestSize = 256;
 

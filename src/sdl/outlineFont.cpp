@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+
+#include "display/log.hpp"
 
 namespace sdl {
 namespace {
@@ -32,8 +35,8 @@ display::GlyphImage imageOf(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
-OutlineFont::OutlineFont(std::string bytes, const display::Typeface* fallback)
-    : bytes_(std::move(bytes)), fallback_(fallback) {
+OutlineFont::OutlineFont(std::string bytes, const display::Typeface* fallback, std::string name)
+    : bytes_(std::move(bytes)), name_(std::move(name)), fallback_(fallback) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType doesn't start");
   library_.reset(library);
@@ -64,13 +67,34 @@ display::GlyphImage OutlineFont::rasterise(char32_t code, float size, float outl
       FT_Get_Glyph(face_->glyph, &glyph) != 0) {
     return {};
   }
-  if (outline > 0) fatten(library_.get(), glyph, outline);
+  if (!fits(glyph, size, outline)) {
+    FT_Done_Glyph(glyph);
+    return fallback_ ? fallback_->rasterise(code, size, outline) : display::GlyphImage();
+  }
   display::GlyphImage image;
   if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
     image = imageOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
   }
   FT_Done_Glyph(glyph);
   return image;
+}
+
+bool OutlineFont::fits(FT_Glyph& glyph, float size, float outline) const {
+  FT_BBox box;
+  FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_SUBPIXELS, &box);  // in 64ths of a pixel
+  double largest = 64.0 * kLargestEms * size;
+  bool isInEms =
+      static_cast<double>(box.xMax - box.xMin) <= largest && static_cast<double>(box.yMax - box.yMin) <= largest;
+  if (isInEms && outline > 0) fatten(library_.get(), glyph, outline);
+  FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_PIXELS, &box);
+  if (isInEms && box.xMax - box.xMin <= kLargestSide && box.yMax - box.yMin <= kLargestSide) return true;
+  // The same words whichever glyph comes first, so that workers drawing different texts say it alike.
+  if (!std::exchange(hasWarned_, true)) {
+    display::log("warning: " + name_ + ": a glyph larger than " + std::to_string(kLargestEms) +
+                 " ems of its size or the " + std::to_string(kLargestSide) +
+                 " pixels a side that the glyph atlas holds; the stand-in font draws such glyphs");
+  }
+  return false;
 }
 
 }  // namespace sdl

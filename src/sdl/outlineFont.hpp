@@ -4,17 +4,26 @@
 #include <string>
 
 #include "display/font.hpp"
+#include "sdl/glyphAtlas.hpp"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_GlyphRec_;
 
 namespace sdl {
 
 /// A TrueType or OpenType font, read by FreeType. It is unhinted, so a text keeps its proportions at any scale.
 class OutlineFont : public display::Typeface {
  public:
-  /// A character that it lacks comes from `fallback`, if there is one. Throws std::runtime_error for a corrupt font.
-  OutlineFont(std::string bytes, const display::Typeface* fallback);
+  /// No glyph is rasterised whose outline is wider or higher than this many times the size it is drawn at, which
+  /// leaves room for tall accents and long ligatures.
+  static constexpr int kLargestEms = 4;
+  /// Nor one whose bitmap would be wider or higher than this: the glyph atlas's side, less its padding.
+  static constexpr int kLargestSide = GlyphAtlas::kSide - 2 * GlyphAtlas::kMargin;
+
+  /// A character that it lacks, or whose glyph is too large, comes from `fallback`, if there is one; the first glyph
+  /// too large gives a warning that names the font. Throws std::runtime_error for a corrupt font.
+  OutlineFont(std::string bytes, const display::Typeface* fallback, std::string name);
 
   float advance(char32_t code, float size) const override;
   display::GlyphImage rasterise(char32_t code, float size, float outline) const override;
@@ -25,8 +34,12 @@ class OutlineFont : public display::Typeface {
     void operator()(FT_FaceRec_* face) const;
   };
 
-  std::string bytes_;
+  /// Whether the glyph lies within the bounds above, once fattened by `outline`. If not, it warns.
+  bool fits(FT_GlyphRec_*& glyph, float size, float outline) const;
+
+  std::string bytes_, name_;
   const display::Typeface* fallback_;
+  mutable bool hasWarned_ = false;
   std::unique_ptr<FT_LibraryRec_, Done> library_;
   std::unique_ptr<FT_FaceRec_, Done> face_;
 };

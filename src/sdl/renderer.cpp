@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "display/canvas.hpp"
+#include "display/log.hpp"
 #include "display/resources.hpp"
 #include "display/standIn.hpp"
+#include "sdl/assets.hpp"
 
 namespace sdl {
 namespace {
@@ -35,7 +37,27 @@ Rgba mixed(Rgba from, Rgba to, float share) {
   return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
+/// Stand-ins for every picture and the system font for text, while any renderer needs them.
+std::shared_ptr<Assets> artless() {
+  static std::weak_ptr<Assets> shared;
+  static bool hasFailed = false;
+  std::shared_ptr<Assets> made = shared.lock();
+  if (made && &resources() == made.get()) return made;
+  if (hasOwnResources() || hasFailed) return nullptr;
+  try {
+    made = std::make_shared<Assets>();
+  } catch (const std::exception& reason) {
+    hasFailed = true;
+    log(std::string("warning: no art was given, and texts show as nothing: ") + reason.what());
+    return nullptr;
+  }
+  shared = made;
+  return made;
+}
+
 }  // namespace
+
+Renderer::Renderer(Gpu& gpu) : artless_(artless()), gpu_(gpu), textures_(gpu), glyphs_(gpu) {}
 
 void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
   if (std::exchange(resourcesId_, resources().id()) != resources().id()) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "display/drawList.hpp"
 #include "sdl/glyphAtlas.hpp"
 #include "sdl/textureCache.hpp"
 
 namespace sdl {
+
+class Assets;
 
 /// Plays draw lists, for a window and for a picture alike.
 class Renderer {
@@ -12,7 +16,9 @@ class Renderer {
   /// What lies behind everything.
   static constexpr display::Rgba kBackground{22, 24, 30, 255};
 
-  explicit Renderer(Gpu& gpu) : gpu_(gpu), textures_(gpu), glyphs_(gpu) {}
+  /// If the program has no Resources of its own yet, the renderer makes Assets without art, which it shares with
+  /// other renderers, so that texts show in the system font; if even that is missing, it says so once.
+  explicit Renderer(Gpu& gpu);
 
   /// Draws a frame of `screen` design units on the GPU's target. `view` leads from design units to pixels.
   void play(const display::DrawList& list, display::Vec screen, const display::Transform& view);
@@ -38,6 +44,7 @@ class Renderer {
   SDL_Texture* freeLayer();
   void enter(const Clip& clip);
 
+  std::shared_ptr<Assets> artless_;
   Gpu& gpu_;
   TextureCache textures_;
   GlyphAtlas glyphs_;

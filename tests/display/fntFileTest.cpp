@@ -30,7 +30,8 @@ TEST(FntFile, LeavesOutEachLineWithAValueOutOfRangeAndKeepsTheRest) {
   for (auto [line, reason] : badLines) {
     FntFile parsed = FntFile::parse(font + line + "\n");
     int number = std::string_view(line).find('\n') != std::string_view::npos ? 6 : 5;
-    EXPECT_THAT(parsed.complaints, ElementsAre(testing::StartsWith("line " + std::to_string(number) + ": " + reason)))
+    EXPECT_THAT(parsed.complaints.named(),
+                ElementsAre(testing::StartsWith("line " + std::to_string(number) + ": " + reason)))
         << line;
     EXPECT_EQ(parsed.size, 20) << line;
     EXPECT_EQ(parsed.lineHeight, 24) << line;
@@ -41,7 +42,7 @@ TEST(FntFile, LeavesOutEachLineWithAValueOutOfRangeAndKeepsTheRest) {
   }
 
   FntFile fractions = FntFile::parse(font + "char id=66 x=1.5 width=8 height=8 xadvance=8.75\r\n");
-  EXPECT_THAT(fractions.complaints, testing::IsEmpty());
+  EXPECT_TRUE(fractions.complaints.empty());
   EXPECT_EQ(fractions.characters.at('B').source.left, 1);
   EXPECT_THROW(
       {
@@ -53,6 +54,33 @@ TEST(FntFile, LeavesOutEachLineWithAValueOutOfRangeAndKeepsTheRest) {
         }
       },
       std::runtime_error);
+}
+
+TEST(FntFile, NamesTheFirstThreeBadLinesAndCountsTheRest) {
+  const std::string font = "info size=20\ncommon lineHeight=24\npage id=0 file=\"page.png\"\n";
+  const std::string good = "char id=65 x=0 y=0 width=8 height=8 xadvance=9\n", bad = "char id=-5\n";
+  const std::string offThePage = "char id=66 width=8 height=8 page=3\n";  // found once every line is read
+  const std::tuple<std::string, std::vector<int>, const char*> files[] = {
+      {bad + bad + bad + good, {4, 5, 6}, ""},
+      {bad + bad + bad + bad + good, {4, 5, 6}, "; and 1 more lines"},
+      {offThePage + bad + bad + bad + good, {4, 5, 6}, "; and 1 more lines"},
+      {good + bad + bad + offThePage + bad, {5, 6, 7}, "; and 1 more lines"},
+  };
+  for (const auto& [lines, named, more] : files) {
+    FntFile parsed = FntFile::parse(font + lines);
+    std::vector<std::string> said = parsed.complaints.named();
+    ASSERT_EQ(said.size(), named.size()) << lines;
+    for (std::size_t i = 0; i < said.size(); ++i)
+      EXPECT_THAT(said[i], testing::StartsWith("line " + std::to_string(named[i]) + ": ")) << lines;
+    EXPECT_THAT(parsed.complaints.summary(), testing::EndsWith(said.back() + more)) << lines;
+  }
+
+  constexpr int kBad = 200'000;
+  std::string many = font;
+  for (int i = 0; i < kBad; ++i) many += bad;
+  FntFile parsed = FntFile::parse(many + good);
+  EXPECT_EQ(parsed.complaints.size(), std::size_t{kBad});
+  EXPECT_THAT(parsed.complaints.summary(), testing::EndsWith("; and " + std::to_string(kBad - 3) + " more lines"));
 }
 
 }  // namespace

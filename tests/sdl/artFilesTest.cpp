@@ -7,6 +7,7 @@
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
+#include "sdl/outlineFont.hpp"
 #include "support/trees.hpp"
 
 // The GPU driver keeps memory until the process ends, and so does SDL.
@@ -185,6 +186,79 @@ TEST_F(ArtFiles, AFontOutOfRangeIsLeftOutByTheLineAndTheRestServes) {
     }
   }
   EXPECT_GE(std::ranges::count(picture.pixels, kRed), 10 * 10) << "D, the one character of farOff.fnt left";
+}
+
+TEST_F(ArtFiles, EachFontOfGlyphsTooLargeWarnsOnceAndItsTextShowsInTheStandIn) {
+  const char* hostile[] = {"hugeGlyph.ttf", "largeGlyph.ttf", "tooTallGlyph.ttf"};
+  ASSERT_EQ(std::distance(fs::directory_iterator(kCorpus / "ttf"), {}), std::ssize(hostile));
+  float y = 0;
+  for (const char* name : hostile) {
+    fs::copy(kCorpus / "ttf" / name, folder);
+    for (float size : {12.0F, 40.0F}) {
+      tree.insertWithTag("text", newText({.text = "AB", .size = size, .font = name})).at(10, y += 20, ui::TopLeft);
+    }
+    tree.insertWithTag("outlined", newStrokeText({.text = "C", .size = 20, .font = name, .offset = 3}))
+        .at(100, y, ui::TopLeft);
+  }
+
+  const Bitmap& picture = shoot();
+  ASSERT_EQ(log.lines.size(), std::size(hostile)) << testing::PrintToString(log.lines);
+  for (const char* name : hostile) {
+    EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr(name), HasSubstr("a glyph larger than 4 ems"),
+                                                            HasSubstr("the stand-in font draws"))));
+  }
+  int inked = 0;
+  for (Rgba pixel : picture.pixels) inked += pixel != kNothing;
+  EXPECT_GT(inked, 3 * 2 * 20) << "the stand-in draws every text";
+  EXPECT_LT(inked, 200 * 200 / 4) << "no glyph is drawn at its own size";
+}
+
+TEST(OutlineFont, TakesTheLargestGlyphAndRefusesOneMore) {
+  auto read = [](const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  // Four ems square, or a unit higher; 4 x 511 pixels fill the atlas's side but for its margins.
+  const std::tuple<fs::path, float, int> glyphs[] = {
+      {kSeeds / "ttf/largestGlyph.ttf", 32, 128},
+      {kCorpus / "ttf/tooTallGlyph.ttf", 32, 0},
+      {kSeeds / "ttf/largestGlyph.ttf", 511, 2044},
+      {kSeeds / "ttf/largestGlyph.ttf", 511.25, 0},
+  };
+  for (const auto& [file, size, side] : glyphs) {
+    support::CapturedLog log;
+    sdl::OutlineFont font(read(file), nullptr, file.filename());
+    for (int i = 0; i < 2; ++i) {
+      display::GlyphImage glyph = font.rasterise('A', size, 0);
+      EXPECT_EQ(glyph.bitmap.width, side) << file << " at " << size;
+      EXPECT_EQ(glyph.bitmap.height, side) << file << " at " << size;
+    }
+    EXPECT_EQ(log.lines.size(), side == 0 ? 1U : 0U) << file << " at " << size;
+    for (const std::string& line : log.lines) EXPECT_THAT(line, HasSubstr(": a glyph larger than 4 ems"));
+  }
+}
+
+TEST(NoArt, ACameraWithoutAssetsShowsTextInTheSystemFontOrSaysOnceWhatIsMissing) {
+  if (__lsan_disable) __lsan_disable();
+  for (bool hasSystemFont : {true, false}) {
+    if (!hasSystemFont) setenv("FABS_SYSTEM_FONT", "/nowhere/font.ttf", 1);
+    support::CapturedLog log;
+    display::Stage stage({200, 100});
+    ui::Prefab tree;
+    tree.insertWithTag("text", newText({.text = "Ab 大", .size = 40})).at(100, 50);
+    std::move(tree).insertInto(stage.root(), "tree");
+    std::ptrdiff_t inked = 0;
+    for (int i = 0; i < 2; ++i) {
+      sdl::Camera camera;
+      inked = std::ranges::count_if(camera.shoot(stage).pixels, [](Rgba each) { return each != kNothing; });
+    }
+    EXPECT_EQ(inked > 100, hasSystemFont) << inked;
+    EXPECT_EQ(log.lines.size(), hasSystemFont ? 0U : 1U) << testing::PrintToString(log.lines);
+    for (const char* said : {"no art was given", "/nowhere/font.ttf", "FABS_SYSTEM_FONT"}) {
+      for (const std::string& line : log.lines) EXPECT_THAT(line, HasSubstr(said));
+    }
+  }
+  unsetenv("FABS_SYSTEM_FONT");
 }
 
 TEST(SystemFont, IsFoundAtRunTimeAndItsAbsenceSaysWhatToInstall) {

@@ -52,17 +52,21 @@ class SharedCounter {
 
 [[noreturn]] void beWorker(const Workers& workers, const SharedCounter& counter, std::size_t jobCount, int pipe) {
   display::setLogSink([pipe](std::string_view line) { send(pipe, Message::kLog, line); });
-  bool hasJob = false;
-  try {
-    workers.work([&]() -> std::optional<std::size_t> {
-      if (hasJob) send(pipe, Message::kJobDone);
-      std::size_t job = counter.add(1);
-      hasJob = job < jobCount;
-      return hasJob ? std::optional(job) : std::nullopt;
-    });
-  } catch (const std::exception& error) {
-    counter.add(jobCount);
-    send(pipe, Message::kFailure, error.what());
+  // A job that fails is told, and the worker begins afresh with the next; one that fails before its first job stops
+  // them all.
+  for (bool hasJob = true; hasJob;) {
+    hasJob = false;
+    try {
+      workers.work([&]() -> std::optional<std::size_t> {
+        if (hasJob) send(pipe, Message::kJobDone);
+        std::size_t job = counter.add(1);
+        hasJob = job < jobCount;
+        return hasJob ? std::optional(job) : std::nullopt;
+      });
+    } catch (const std::exception& error) {
+      if (!hasJob) counter.add(jobCount);
+      send(pipe, Message::kFailure, error.what());
+    }
   }
   _exit(0);
 }

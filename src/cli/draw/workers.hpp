@@ -24,7 +24,8 @@ struct Workers {
   /// At most this many run at once; 0 is one for each CPU that the process may use.
   std::size_t most = 0;
 
-  /// Returns when all jobs are done. If a worker throws or dies, the others stop and this throws std::runtime_error.
+  /// Returns when all jobs are done. If a job throws, the other jobs are done all the same; if a worker throws before
+  /// its first job, the others stop. Then, or if a worker dies, this throws std::runtime_error with the first reason.
   void run(std::size_t jobCount) const;
 };
 
