@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
-#include "display/resources.hpp"
-
 namespace ui {
 
 using namespace display;
-
-Bar::Bar(std::string_view trackPath, std::string_view fillPath, std::string_view knobPath)
-    : track(resources().picture(trackPath, Role::track)),
-      fill(resources().picture(fillPath, Role::bar)),
-      knob(resources().picture(knobPath, Role::knob)) {}
 
 Vec Bar::naturalSize() const { return {std::max(track.size.x, fill.size.x), std::max(track.size.y, fill.size.y)}; }
 

@@ -3,13 +3,24 @@
 #include <string_view>
 
 #include "display/canvas.hpp"
+#include "display/resources.hpp"
 
 namespace ui {
 
 /// The look that a progress bar and a slider share: a fill over a track, and a knob where the fill ends.
 struct Bar {
-  /// Any of the paths may be empty.
-  Bar(std::string_view trackPath, std::string_view fillPath, std::string_view knobPath);
+  /// What an element keeps of its three pictures, so that a still frame looks none of them up by path.
+  class Art {
+   public:
+    /// Any of the paths may be empty.
+    Bar of(std::string_view trackPath, std::string_view fillPath, std::string_view knobPath) const {
+      return {track_.of(trackPath, display::Role::track), fill_.of(fillPath, display::Role::bar),
+              knob_.of(knobPath, display::Role::knob)};
+    }
+
+   private:
+    display::KnownPicture track_, fill_, knob_;
+  };
 
   /// Of the track and the fill together.
   display::Vec naturalSize() const;

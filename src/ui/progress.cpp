@@ -27,13 +27,13 @@ void Progress::describeOptions(display::Inspector& out) const {
 }
 
 display::Vec Progress::naturalSize() const {
-  display::Vec art = Bar(sBgPath, sProgressPath, sDotPath).naturalSize();
+  display::Vec art = art_.of(sBgPath, sProgressPath, sDotPath).naturalSize();
   return {iBgWidth.orElse(iProgressWidth).valueOr(art.x), art.y};
 }
 
 void Progress::draw(const display::Canvas& canvas) const {
   float fillShare = iBgWidth.value() > 0 ? iProgressWidth.valueOr(iBgWidth) / iBgWidth.value() : 1;
-  Bar(sBgPath, sProgressPath, sDotPath).draw(canvas, box(), value_ / 100, fillShare, tBgEdge);
+  art_.of(sBgPath, sProgressPath, sDotPath).draw(canvas, box(), value_ / 100, fillShare, tBgEdge);
 }
 
 }  // namespace ui

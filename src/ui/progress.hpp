@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/object.hpp"
+#include "ui/bar.hpp"
 #include "ui/options.hpp"
 
 namespace ui {
@@ -30,6 +31,7 @@ class Progress : public display::Object {
 
  private:
   float value_ = 0;
+  Bar::Art art_;
 };
 
 }  // namespace ui

@@ -28,16 +28,16 @@ void Slider::describeOptions(display::Inspector& out) const {
   out.number("shutSetAnchor", static_cast<float>(shutSetAnchor));
 }
 
-display::Vec Slider::naturalSize() const { return Bar(progressBgPath, progressPath, circlePath).naturalSize(); }
+display::Vec Slider::naturalSize() const { return art_.of(progressBgPath, progressPath, circlePath).naturalSize(); }
 
 display::Box Slider::bounds() const {
-  display::Vec knob = Bar(progressBgPath, progressPath, circlePath).knob.size;
+  display::Vec knob = art_.of(progressBgPath, progressPath, circlePath).knob.size;
   display::Box track = box();
   return display::Box::around(track.centre(), {track.width() + knob.x, std::max(track.height(), knob.y)});
 }
 
 void Slider::draw(const display::Canvas& canvas) const {
-  Bar(progressBgPath, progressPath, circlePath).draw(canvas, box(), value_);
+  art_.of(progressBgPath, progressPath, circlePath).draw(canvas, box(), value_);
 }
 
 void Slider::touched(display::Touch phase, display::Vec point) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/object.hpp"
+#include "ui/bar.hpp"
 #include "ui/options.hpp"
 
 namespace ui {
@@ -38,6 +39,7 @@ class Slider : public display::Object {
 
  private:
   float value_ = 0;
+  Bar::Art art_;
 };
 
 }  // namespace ui

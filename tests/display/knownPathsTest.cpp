@@ -3,6 +3,8 @@
 
 #include "display/image.hpp"
 #include "support/trees.hpp"
+#include "ui/progress.hpp"
+#include "ui/slider.hpp"
 
 namespace {
 
@@ -27,6 +29,14 @@ TEST(AnElement, ShowsWhatItsPathResolvesToAfterThePathOrTheResourcesChange) {
        [](display::Object& it, std::string_view path) { it.as<display::Image>().path = path; }},
       {"a button", cUI::newButton({.default_ = "a.png"}),
        [](display::Object& it, std::string_view path) { it.as<ui::Button>().default_.path = path; }},
+      {"a progress bar", cUI::newProgress({.sBgPath = "a.png", .sProgressPath = "a.png"}),
+       [](display::Object& it, std::string_view path) {
+         it.as<ui::Progress>().sBgPath = it.as<ui::Progress>().sProgressPath = path;
+       }},
+      {"a slider", cUI::newSlider({.progressBgPath = "a.png", .progressPath = "a.png"}),
+       [](display::Object& it, std::string_view path) {
+         it.as<ui::Slider>().progressBgPath = it.as<ui::Slider>().progressPath = path;
+       }},
   };
   for (const auto& [what, element, setPath] : elements) {
     SCOPED_TRACE(what);
