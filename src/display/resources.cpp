@@ -132,6 +132,7 @@ std::unique_ptr<Font> Resources::openFont(std::string_view path) {
 }
 
 void Resources::warn(std::string_view path, const std::exception& reason) {
+  if (dynamic_cast<const ToldFailure*>(&reason)) return;
   if (warnedOf_.emplace(path).second) log("warning: " + std::string(path) + ": " + reason.what());
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -77,6 +78,11 @@ class Resources {
 
 /// The Resources in use.
 Resources& resources();
+/// A failure to read art whose cause has been told already, in a line of its own: the file gets no warning of its own.
+struct ToldFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 /// Whether the program has made Resources of its own, and they are the ones in use.
 bool hasOwnResources();
 

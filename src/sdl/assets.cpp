@@ -108,10 +108,13 @@ void Assets::checkIsFile(const fs::path& file, std::string_view path) const {
     case fs::file_type::regular:
       return;
     case fs::file_type::not_found:
-      if (path.starts_with("assets/") && !fs::is_directory(folder_ / "assets") &&
-          !std::exchange(hasSaidThereIsNoAssetsFolder_, true)) {
-        display::log("warning: " + folder_.string() +
-                     " holds no assets/ folder, so none of the art is there: name the folder that holds it");
+      if (path.starts_with("assets/") && !fs::is_directory(folder_ / "assets")) {
+        // One line says it for every file of the art.
+        if (!std::exchange(hasSaidThereIsNoAssetsFolder_, true)) {
+          display::log("warning: " + folder_.string() +
+                       " holds no assets/ folder, so none of the art is there: name the folder that holds it");
+        }
+        throw display::ToldFailure("no such file");
       }
       throw std::runtime_error("no such file");
     case fs::file_type::directory:

@@ -250,6 +250,5 @@ TEST(ArtPaths, AWarningSaysWhatAPathIsAndAFolderWithoutAssetsIsNamedOnce) {
   EXPECT_THAT(log.lines, testing::UnorderedElementsAre(
                              HasSubstr("missing.png: no such file"), HasSubstr("folder.png: a folder, not a file"),
                              HasSubstr("fifo.png: a FIFO, not a file"), HasSubstr("locked.png: unreadable"),
-                             HasSubstr("assets/a.png: no such file"), HasSubstr("assets/b.png: no such file"),
                              AllOf(HasSubstr(folder.string()), HasSubstr("holds no assets/ folder"))));
 }
