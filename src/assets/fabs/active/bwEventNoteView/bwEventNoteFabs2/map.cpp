@@ -248,4 +248,7 @@ Prefab createPopAskComp() {
 FABS_MODULE(createMapView, createGridItem, createBossComp, createPlayerComp, createBelongComp, createNpcComp,
             createBoxComp, createTrapComp, createAskHelpBtn, createPopAttr, createSpComp, createSpComp2,
             createPopAskComp);
+FABS_PLACE(screen, createMapView);
+FABS_PLACE(row, createGridItem, createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp,
+           createTrapComp, createAskHelpBtn, createPopAttr, createSpComp, createSpComp2, createPopAskComp);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2
