@@ -214,4 +214,7 @@ Prefab createFinishView() {
 
 FABS_MODULE(createDefendMapView, createAttackMapView, createZombie, createTopRankView, createMainViewRankItem,
             createFinishView);
+FABS_PLACE(screen, createDefendMapView, createAttackMapView);
+FABS_PLACE(row, createZombie, createTopRankView, createMainViewRankItem);
+FABS_PLACE(popup, createFinishView);
 }  // namespace assets::fabs::active::deadRisingView::defendMapViewFabs

@@ -276,4 +276,6 @@ Prefab createGetText2() {
 
 FABS_MODULE(createMainView, createCardView, createDiceIcon, createShakePos, createTreasureIcon, createGetText1,
             createGetText2);
+FABS_PLACE(screen, createMainView, createShakePos);
+FABS_PLACE(row, createCardView, createDiceIcon, createTreasureIcon, createGetText1, createGetText2);
 }  // namespace assets::fabs::active::diceFightView::diceFightFabs
