@@ -20,4 +20,9 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createCanFightListView, createChoiceItem_1, createChoiceItem_2, createChoiceDis, createHpView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView);
+FABS_PLACE(row, createMemberItem, createMyItem, createNpcItem, createChoiceItem_1, createChoiceItem_2, createChoiceDis,
+           createHpView);
+FABS_PLACE(topLeft, createDamageRankView, createChoiceView, createCanFightListView);
+FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView, createFightInterlude);
+FABS_PLACE(screen, createCampView, createCityView);
 }  // namespace assets::fabs::active::flagBattleView::fightViewFabs
