@@ -42,11 +42,15 @@ bench:
 	bench/idle-cost $(BUILD)
 	bench/module-cost $(BUILD)
 
-# The stored trees: `make snapshot-check` names the factories and elements that differ, `make snapshot` stores anew.
+# The stored trees and frames: `make snapshot-check` names the factories, elements and draw commands that differ,
+# `make snapshot` stores both anew.
 snapshot snapshot-check:
 	@cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target tree-snapshot
-	@$(BUILD)/tests/tree-snapshot $(if $(filter snapshot,$@),update,check) tests/snapshot/trees.txt
+	@cmake --build $(BUILD) -j $(JOBS) --target tree-snapshot frame-snapshot
+	@status=0; \
+	  $(BUILD)/tests/tree-snapshot $(if $(filter snapshot,$@),update,check) tests/snapshot/trees.txt || status=$$?; \
+	  $(BUILD)/tests/frame-snapshot $(if $(filter snapshot,$@),update,check) tests/snapshot/frames.txt || status=$$?; \
+	  exit $$status
 
 FUZZ_RUNS ?= 1000000
 FUZZERS = markup fnt fntText touch image
@@ -55,7 +59,8 @@ FUZZ_FLAGS = -max_len=120
 FUZZ_FLAGS_fnt = $(FUZZ_FLAGS) fuzz/corpus/fnt
 # No input may take a render of art over 300 MB.
 FUZZ_FLAGS_fntText = $(FUZZ_FLAGS_fnt) -rss_limit_mb=300
-FUZZ_FLAGS_image = -max_len=2048 -rss_limit_mb=300 fuzz/corpus/image fuzz/seeds/image
+# A PNG may hold its text and colour profiles in a few MB.
+FUZZ_FLAGS_image = -max_len=4194304 -rss_limit_mb=300 fuzz/corpus/image fuzz/seeds/image
 fuzz:
 	@scripts/install-packages test
 	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF \

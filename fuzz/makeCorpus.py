@@ -33,6 +33,25 @@ def jpeg(width, height, scan, comment=b""):
             segment(0xDA, b"\x01\x01\x00\x00\x3f\x00") + scan)
 
 
+def progressive_jpeg(scans):
+    """Grey, 8 x 8, progressive, sending its one block's first coefficient again in every scan, which a decoder only
+    warns of."""
+    one_code = bytes([1] + [0] * 15 + [0])
+    return (b"\xff\xd8" + segment(0xDB, bytes(1) + bytes([1] * 64)) +
+            segment(0xC2, struct.pack(">BHHB", 8, 8, 8, 1) + b"\x01\x11\x00") + segment(0xC4, b"\x00" + one_code) +
+            segment(0xDA, b"\x01\x01\x00\x00\x00\x00") + b"\x7f" +
+            (segment(0xDA, b"\x01\x01\x00\x00\x00\x00") + b"\x7f") * (scans - 1) + b"\xff\xd9")
+
+
+def text_chunks(count):
+    """Text and colour profiles that unpack to just under the 8 MB that a chunk may hold, with a short text before
+    and after the pixels."""
+    bomb = zlib.compress(bytes((8 << 20) - 64), 9)
+    kinds = (b"zTXt", b"iCCP", b"iTXt")
+    return b"".join(chunk(kinds[i % 3], b"name%d\0\0" % i + (b"\0\0\0" if i % 3 == 2 else b"") + bomb)
+                    for i in range(count)) + chunk(b"tEXt", b"Title\0a picture")
+
+
 images = {
     "huge.png": png(60000, 60000, 6, bytes(4 * 64)),
     "hugeGrey.png": png(60000, 60000, 0, bytes(64)),
@@ -42,6 +61,7 @@ images = {
     # Ten of sixty-four rows.
     "tooLittleData.png": png(64, 64, 2, bytes(10 * (1 + 3 * 64))),
     "tooWide.png": png(4097, 1, 0, bytes(1 + 4097)),
+    "tooManyScans.jpg": progressive_jpeg(101),
 }
 fonts = {
     "absurd.fnt": "info size=-2147483648\ncommon lineHeight=2147483647\npage id=0 file=\"page.png\"\n"
@@ -62,6 +82,9 @@ sound = {
     "greyAlpha.png": png(4, 4, 4, bytes(4 * 9)),
     "deep.png": png(2, 2, 6, bytes(2 * 17), depth=16),
     "grey.jpg": jpeg(16, 8, bytes(4) + b"\xff\xd9"),
+    # A decoder that kept them would hold 80 MB, and unpack them twice.
+    "texts.png": png(4, 4, 0, bytes(4 * 5), extra=text_chunks(10)),
+    "scans.jpg": progressive_jpeg(100),
 }
 for folder, files in (("corpus/image", images), ("corpus/fnt", fonts), ("seeds/image", sound)):
     (here / folder).mkdir(parents=True, exist_ok=True)

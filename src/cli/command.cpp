@@ -169,7 +169,8 @@ ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::os
   addAssets(renderCommand, assets);
   renderCommand.add_flag("--labels", request.labels, "Write each root field's name, small, at its element");
   renderCommand
-      .add_option("--jobs", request.jobs, "Draw with at most N workers; by default one a core, as memory allows")
+      .add_option("--jobs", request.jobs,
+                  "Draw with at most N workers; by default one for each CPU this process may use, as memory allows")
       ->type_name("N")
       ->check(CLI::Range(1U, 4096U).description(""));
   renderCommand.callback([&] {

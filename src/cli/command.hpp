@@ -18,7 +18,7 @@ struct RenderRequest {
   std::filesystem::path out, assets;  ///< `assets` may be empty
   /// Writes each root field's name at its element.
   bool labels = false;
-  /// How many workers at most; 0 is one a core. Fewer start if memory is short.
+  /// How many workers at most; 0 is one for each CPU that the process may use. Fewer start if memory is short.
   unsigned jobs = 0;
 };
 

@@ -3,8 +3,12 @@
 #include <SDL_stdinc.h>
 #include <linebreak.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
+#include "display/log.hpp"
 #include "sdl/imageFile.hpp"
 #include "sdl/outlineFont.hpp"
 
@@ -23,10 +27,12 @@ using Stream = Assets::Stream;
 
 void close(SDL_RWops* stream) { SDL_RWclose(stream); }
 
-/// Throws std::runtime_error for a file that is missing or too large.
+/// Throws std::runtime_error for a file that is missing, unreadable or too large.
 Stream openFile(const std::string& name) {
+  errno = 0;
   Stream stream(SDL_RWFromFile(name.c_str(), "rb"), close);
-  if (!stream) throw std::runtime_error("no such file");
+  if (!stream && (errno == 0 || errno == ENOENT)) throw std::runtime_error("no such file");
+  if (!stream) throw std::runtime_error(std::string("unreadable: ") + std::strerror(errno));
   if (Sint64 size = SDL_RWsize(stream.get()); size > Assets::kLargestFile) {
     throw std::runtime_error("a file of " + std::to_string(size >> 20) + " MB, more than the " +
                              std::to_string(Assets::kLargestFile >> 20) + " MB that a file may have");
@@ -92,8 +98,31 @@ Assets::Stream Assets::open(std::string_view path) const {
   if (fs::path inside = file.lexically_relative(folder_); inside.empty() || *inside.begin() == "..") {
     throw std::runtime_error("lies outside " + folder_.string());
   }
-  if (isOnDisk_ && !fs::is_regular_file(file)) throw std::runtime_error("no such file");
+  if (isOnDisk_) checkIsFile(file, path);
   return openFile(file.string());
+}
+
+void Assets::checkIsFile(const fs::path& file, std::string_view path) const {
+  std::error_code error;
+  switch (fs::status(file, error).type()) {
+    case fs::file_type::regular:
+      return;
+    case fs::file_type::not_found:
+      if (path.starts_with("assets/") && !fs::is_directory(folder_ / "assets") &&
+          !std::exchange(hasSaidThereIsNoAssetsFolder_, true)) {
+        display::log("warning: " + folder_.string() +
+                     " holds no assets/ folder, so none of the art is there: name the folder that holds it");
+      }
+      throw std::runtime_error("no such file");
+    case fs::file_type::directory:
+      throw std::runtime_error("a folder, not a file");
+    case fs::file_type::fifo:
+      throw std::runtime_error("a FIFO, not a file");
+    case fs::file_type::none:
+      throw std::runtime_error("unreadable: " + error.message());
+    default:
+      throw std::runtime_error("not a plain file");
+  }
 }
 
 std::string Assets::readFile(std::string_view path) { return contentsOf(*open(path)); }

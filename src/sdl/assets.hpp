@@ -35,9 +35,12 @@ class Assets : public display::Resources {
  private:
   /// Throws std::runtime_error for a path that leads outside the folder, a missing file and one that is too large.
   Stream open(std::string_view path) const;
+  /// Throws std::runtime_error saying what the path is if it is not a file: missing, a folder, a FIFO, unreadable.
+  void checkIsFile(const std::filesystem::path& file, std::string_view path) const;
 
   std::filesystem::path folder_;
   bool hasArt_ = false, isOnDisk_ = false;
+  mutable bool hasSaidThereIsNoAssetsFolder_ = false;
   std::unique_ptr<display::Typeface> systemTypeface_;
 };
 

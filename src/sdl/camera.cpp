@@ -13,9 +13,14 @@ const display::Bitmap& Camera::shoot(display::Stage& stage) {
   }
   SDL_SetRenderTarget(gpu_.renderer(), film_.get());
   std::uint64_t revision = display::resources().revision();
+  // The same stage gives the same picture, whatever was shot before.
+  renderer_.forgetThePast();
   renderer_.play(stage.frame(), stage.size(), {});
   // A picture that fails as it is first drawn has a stand-in from then on.
-  if (display::resources().revision() != revision) renderer_.play(stage.frame(), stage.size(), {});
+  if (display::resources().revision() != revision) {
+    renderer_.forgetThePast();
+    renderer_.play(stage.frame(), stage.size(), {});
+  }
   if (SDL_RenderReadPixels(gpu_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture_.pixels.data(), 4 * width) != 0) {
     fail("can't read the picture back");
   }

@@ -13,7 +13,7 @@ class Camera {
   /// Throws std::runtime_error if there is no GPU driver.
   Camera() : gpu_(Gpu::kOffscreen, {1, 1}), renderer_(gpu_) {}
 
-  /// The stage's next frame, with no time passed. It is good until the next call.
+  /// The stage's next frame, with no time passed, the same whatever was shot before. It is good until the next call.
   const display::Bitmap& shoot(display::Stage& stage);
 
   const Renderer& renderer() const { return renderer_; }

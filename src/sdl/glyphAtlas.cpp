@@ -8,11 +8,15 @@ namespace {
 
 using display::Bitmap;
 
-/// With a clear pixel all round, so that filtering picks up nothing of the neighbours.
+/// A glyph is drawn with a clear pixel all round, and filtering reaches up to a pixel further where it is not drawn
+/// exactly a pixel to a pixel: so it is uploaded with two, and picks up nothing of its neighbours, nor of what
+/// stood in the texture before.
+constexpr int kDrawnMargin = 1, kMargin = 2;
+
 Bitmap padded(const Bitmap& bitmap) {
-  Bitmap result(bitmap.width + 2, bitmap.height + 2);
+  Bitmap result(bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin);
   for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) result.at(x + 1, y + 1) = bitmap.at(x, y);
+    for (int x = 0; x < bitmap.width; ++x) result.at(x + kMargin, y + kMargin) = bitmap.at(x, y);
   }
   return result;
 }
@@ -27,13 +31,32 @@ GlyphAtlas::GlyphAtlas(Gpu& gpu) : gpu_(gpu), texture_(gpu.newTexture(kSide, kSi
 
 GlyphAtlas::Glyph GlyphAtlas::get(const Key& key) {
   if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-  ++rasterised_;
-  Glyph glyph = add(key.typeface->rasterise(key.code, key.size, key.outline));
+  // What is kept of the glyphs rasterised: far more than a few screens use, and as much as one atlas holds.
+  constexpr std::size_t kMostKept = 4 * kSide * kSide;
+  auto image = images_.find(key);
+  if (image == images_.end()) {
+    ++rasterised_;
+    display::GlyphImage made = key.typeface->rasterise(key.code, key.size, key.outline);
+    std::size_t bytes = made.bitmap.pixels.size() * sizeof(display::Rgba);
+    if (keptBytes_ + bytes > kMostKept) {
+      images_.clear();
+      keptBytes_ = 0;
+    }
+    keptBytes_ += bytes;
+    image = images_.emplace(key, std::move(made)).first;
+  }
+  Glyph glyph = add(image->second);
   glyphs_.emplace(key, glyph);
   return glyph;
 }
 
 void GlyphAtlas::clear() {
+  restart();
+  images_.clear();
+  keptBytes_ = 0;
+}
+
+void GlyphAtlas::restart() {
   gpu_.flush();
   glyphs_.clear();
   x_ = shelfTop_ = shelfBottom_ = 0;
@@ -46,10 +69,15 @@ GlyphAtlas::Glyph GlyphAtlas::add(const display::GlyphImage& image) {
     x_ = 0;
     shelfTop_ = shelfBottom_;
   }
-  if (shelfTop_ + bitmap.height > kSide) clear();
+  if (shelfTop_ + bitmap.height > kSide) {
+    ++filled_;
+    restart();
+  }
 
-  display::Vec size = toVec(bitmap.width, bitmap.height);
-  Glyph glyph{display::Box::at(image.corner - toVec(1, 1), size), display::Box::at(toVec(x_, shelfTop_), size)};
+  constexpr int kInset = kMargin - kDrawnMargin;
+  display::Vec size = toVec(bitmap.width - 2 * kInset, bitmap.height - 2 * kInset);
+  Glyph glyph{display::Box::at(image.corner - toVec(kDrawnMargin, kDrawnMargin), size),
+              display::Box::at(toVec(x_ + kInset, shelfTop_ + kInset), size)};
   int left = std::exchange(x_, x_ + bitmap.width);
   shelfBottom_ = std::max(shelfBottom_, shelfTop_ + bitmap.height);
   gpu_.upload(texture(), left, shelfTop_, std::move(bitmap));

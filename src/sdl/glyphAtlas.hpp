@@ -7,7 +7,9 @@
 
 namespace sdl {
 
-/// One texture of rasterised glyphs, filled shelf by shelf and begun afresh when it is full.
+/// One texture of rasterised glyphs, filled shelf by shelf and begun afresh when it is full. Where a glyph stands in it
+/// depends on the glyphs asked for before it, and filtering lets the place show at its edges: so a picture that must
+/// come out the same whatever was drawn before it restarts the filling first.
 class GlyphAtlas {
  public:
   static constexpr int kSide = 2048;
@@ -31,18 +33,26 @@ class GlyphAtlas {
   /// The glyph's place, which is good until the next call.
   Glyph get(const Key& key);
   SDL_Texture* texture() const { return texture_.get(); }
+  /// Forgets everything, as for other typefaces.
   void clear();
+  /// Fills the texture afresh from its first corner, in the order that glyphs are asked for from now on. What was
+  /// rasterised is kept, and only uploaded again.
+  void restart();
   /// How many glyphs have been rasterised so far.
   std::size_t rasterised() const { return rasterised_; }
+  /// How many times it has run full.
+  std::size_t filled() const { return filled_; }
 
  private:
   Glyph add(const display::GlyphImage& image);
 
   Gpu& gpu_;
   Owner<SDL_Texture> texture_;
-  std::map<Key, Glyph> glyphs_;
+  std::map<Key, Glyph> glyphs_;  ///< where they stand now
+  std::map<Key, display::GlyphImage> images_;
   int x_ = 0, shelfTop_ = 0, shelfBottom_ = 0;
-  std::size_t rasterised_ = 0;
+  std::size_t keptBytes_ = 0;
+  std::size_t rasterised_ = 0, filled_ = 0;
 };
 
 }  // namespace sdl

@@ -88,7 +88,10 @@ class PngReader {
       throw std::bad_alloc();
     }
     png_set_read_fn(png_, this, onRead);
-    png_set_chunk_malloc_max(png_, kLargestChunk);
+    png_set_chunk_malloc_max(png_, kLongestPngChunk);
+    // Text, colour profiles, times and the rest that is not drawn are passed over unread, in any number: only the
+    // header, the palette, its transparency and the pixels are kept.
+    png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   }
   PngReader(const PngReader&) = delete;
   ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
@@ -106,9 +109,6 @@ class PngReader {
   }
 
  private:
-  /// Text and colour profiles are packed too; none may unpack to more than this.
-  static constexpr std::size_t kLargestChunk = 8 << 20;
-
   static PngReader& of(png_structp png) { return *static_cast<PngReader*>(png_get_error_ptr(png)); }
   static void onError(png_structp png, png_const_charp message) {
     of(png).failure_ = message;
@@ -194,8 +194,6 @@ class JpegReader {
   /// Beyond the pixels themselves: a progressive picture keeps all its coefficients, two bytes for each pixel of each
   /// of up to four colours.
   static constexpr long kMostMemory = 8 * kMostPixels + (8 << 20);
-  /// Each scan passes over the whole picture; real files have a dozen.
-  static constexpr int kMostScans = 200;
 
   static JpegReader& of(j_common_ptr jpeg) { return *static_cast<JpegReader*>(jpeg->client_data); }
   static void onError(j_common_ptr jpeg) {
@@ -228,8 +226,8 @@ class JpegReader {
     reader.source_.bytes_in_buffer = 0;
   }
   static void onProgress(j_common_ptr jpeg) {
-    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number <= kMostScans) return;
-    of(jpeg).failure_ = "more than " + std::to_string(kMostScans) + " scans";
+    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number <= kMostJpegScans) return;
+    of(jpeg).failure_ = "more than " + std::to_string(kMostJpegScans) + " scans";
     std::longjmp(of(jpeg).jump_, 1);
   }
 
@@ -271,6 +269,31 @@ class JpegReader {
   bool isCutShort_ = false;
 };
 
+/// Counts a JPEG's scans by their markers, decoding none of them, and stops past the most that a picture may have.
+/// Leaves the stream where it was.
+int scansOf(SDL_RWops& stream) {
+  Sint64 at = SDL_RWtell(&stream);
+  unsigned char buffer[1 << 16];
+  std::size_t size = 0, next = 0;
+  auto byte = [&]() -> int {
+    if (next == size && (next = 0, size = SDL_RWread(&stream, buffer, 1, sizeof buffer)) == 0) return -1;
+    return buffer[next++];
+  };
+  int scans = 0;
+  for (int last = 0, each = byte(); each >= 0 && scans <= kMostJpegScans; last = each, each = byte()) {
+    // A marker is 0xFF and a code: in coded data, 0xFF 0x00 stands for 0xFF, and restarts have no length.
+    if (last != 0xFF || each == 0xFF || each == 0x00 || each == 0x01 || (each >= 0xD0 && each <= 0xD9)) continue;
+    int high = byte(), low = byte();
+    if (low < 0) break;
+    if (each == 0xDA) ++scans;
+    for (int left = (high << 8 | low) - 2; left > 0 && byte() >= 0; --left) {
+    }
+    each = 0;
+  }
+  if (SDL_RWseek(&stream, at, RW_SEEK_SET) < 0) refuse("a file that can't be read twice");
+  return scans;
+}
+
 template <class Reader>
 ImageSize measure(SDL_RWops& stream, int largestSide) {
   ImageSize size = Reader(stream).header();
@@ -296,8 +319,11 @@ ImageSize measureImage(SDL_RWops& stream, int largestSide) {
 }
 
 display::Bitmap decodeImage(SDL_RWops& stream, int largestSide) {
-  return kindOf(stream) == Kind::kPng ? decode<PngReader>(stream, largestSide)
-                                      : decode<JpegReader>(stream, largestSide);
+  if (kindOf(stream) == Kind::kPng) return decode<PngReader>(stream, largestSide);
+  // Refused before any is decoded, as a hundred take a while. The decoder counts them too, as they come.
+  if (scansOf(stream) > kMostJpegScans)
+    refuse("a JPEG image of more than " + std::to_string(kMostJpegScans) + " scans");
+  return decode<JpegReader>(stream, largestSide);
 }
 
 void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) {
@@ -305,9 +331,23 @@ void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) 
   std::string png = "\x89PNG\r\n\x1A\n" +
                     chunk("IHDR", bigEndian(bitmap.width) + bigEndian(bitmap.height) + eightBitRgba) +
                     chunk("IDAT", packedRows(bitmap)) + chunk("IEND", "");
-  std::ofstream out(file, std::ios::binary);
-  if (!(out << png << std::flush))
-    throw std::runtime_error("can't write " + file.string() + ": " + std::strerror(errno));
+  // Written beside its place and renamed once whole, so that no reader ever finds part of a picture, and a failed
+  // write leaves nothing behind.
+  std::filesystem::path partial = file;
+  errno = 0;
+  partial += ".partial";
+  std::ofstream out(partial, std::ios::binary);
+  bool isWritten = out && out.write(png.data(), std::ssize(png)) && out.flush();
+  int error = errno;
+  out.close();
+  std::error_code renamed;
+  if (isWritten && !out.fail()) std::filesystem::rename(partial, file, renamed);
+  if (!isWritten || out.fail() || renamed) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw std::runtime_error("can't write " + file.string() + ": " +
+                             (renamed ? renamed.message() : std::strerror(error ? error : EIO)));
+  }
 }
 
 }  // namespace sdl

@@ -14,6 +14,12 @@ namespace sdl {
 /// picture leaves room for the rest of a render, and for the decoder's own needs, within 300 MB.
 inline constexpr int kLargestSide = 4096;
 inline constexpr std::int64_t kMostPixels = std::int64_t{kLargestSide} * kLargestSide / 2;
+/// No chunk of a PNG may be longer than this, nor unpack to more. Those that are not drawn are passed over unread.
+inline constexpr std::size_t kLongestPngChunk = 8 << 20;
+/// No progressive JPEG may come in more scans than this. Each passes over the whole picture (at the largest size, 199
+/// took 0.4 s), and encoders write ten or a dozen, so with the budget of a screen's pictures (sdl::TextureCache) this
+/// bounds the time that a screen takes to open.
+inline constexpr int kMostJpegScans = 100;
 
 struct ImageSize {
   int width = 0, height = 0;
@@ -28,7 +34,7 @@ ImageSize measureImage(SDL_RWops& stream, int largestSide = kLargestSide);
 /// The decoders' own complaints are kept off stderr.
 display::Bitmap decodeImage(SDL_RWops& stream, int largestSide = kLargestSide);
 
-/// Throws std::runtime_error, naming the file, if it can't be written.
+/// Throws std::runtime_error, naming the file, if it can't be written, and then leaves nothing of it behind.
 void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace sdl

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "display/canvas.hpp"
 #include "display/resources.hpp"
+#include "display/standIn.hpp"
 
 namespace sdl {
 namespace {
@@ -40,6 +42,7 @@ void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
     textures_.clear();
     glyphs_.clear();
   }
+  textures_.beginFrame();
   SDL_Point size;
   SDL_GetRendererOutputSize(gpu_.renderer(), &size.x, &size.y);
   if (size.x != targetSize_.x || size.y != targetSize_.y) layers_.clear();
@@ -57,10 +60,22 @@ void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
 
 void Renderer::play(const DrawQuad& quad) {
   if (clips_.back().scissor.isEmpty()) return;
-  SDL_Texture* texture = quad.picture ? textures_.get(*quad.picture, TextureCache::kImage) : nullptr;
+  auto [texture, isOverBudget] =
+      quad.picture ? textures_.get(*quad.picture, TextureCache::kImage) : TextureCache::Found();
+  if (isOverBudget) return playStandIn(quad);
   if (quad.picture && !texture) return;
   Box uv = texture ? asShareOf(quad.source, quad.picture->size) : Box();
   addQuad(gpu_, texture, view_ * quad.transform, quad.area, uv, quad.color, quad.color);
+}
+
+void Renderer::playStandIn(const DrawQuad& quad) {
+  display::StandIn standIn = standInFor(quad.picture->path, quad.picture->role);
+  standIn.size = quad.picture->size;
+  DrawList shapes;
+  constexpr float kFar = 1e30F;
+  Canvas(shapes, {-kFar, -kFar, kFar, kFar}, quad.transform)
+      .standIn(standIn, quad.area, {quad.color.r, quad.color.g, quad.color.b, quad.color.a});
+  for (const DrawCommand& command : shapes) play(std::get<DrawQuad>(command));
 }
 
 void Renderer::play(const DrawGlyph& glyph) {
@@ -102,7 +117,7 @@ void Renderer::play(const EndClip& /*end*/) {
 
   const auto& [transform, area, mask] = *inner.layered;
   Transform toPixels = view_ * transform;
-  if (SDL_Texture* texture = mask ? textures_.get(*mask, TextureCache::kMask) : nullptr) {
+  if (SDL_Texture* texture = mask ? textures_.get(*mask, TextureCache::kMask).texture : nullptr) {
     addQuad(gpu_, texture, toPixels, area, {0, 0, 1, 1}, kOpaque, kOpaque);
   }
   enter(clips_.back());

@@ -18,6 +18,8 @@ class Renderer {
   void play(const display::DrawList& list, display::Vec screen, const display::Transform& view);
 
   const GlyphAtlas& glyphs() const { return glyphs_; }
+  /// Makes the next frame's pixels depend on its draw list alone, not on the frames before it.
+  void forgetThePast() { glyphs_.restart(); }
 
  private:
   /// An upright clip only narrows the scissor. What is masked or turned is drawn on a layer of its own first.
@@ -28,6 +30,8 @@ class Renderer {
   };
 
   void play(const display::DrawQuad& quad);
+  /// For a picture over the frame's budget of pixels.
+  void playStandIn(const display::DrawQuad& quad);
   void play(const display::DrawGlyph& glyph);
   void play(const display::BeginClip& clip);
   void play(const display::EndClip& end);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "display/log.hpp"
 #include "display/resources.hpp"
@@ -15,13 +16,39 @@ void turnIntoMask(display::Bitmap& bitmap) {
   for (display::Rgba& pixel : bitmap.pixels) pixel.a = (pixel.r + pixel.g + pixel.b) / 3;
 }
 
+std::string inMegabytes(std::size_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MB"; }
+
+/// What a picture will hold once decoded, from its header.
+std::size_t decodedSize(const display::Picture& picture) {
+  if (picture.path.empty()) return picture.builtIn.pixels.size() * sizeof(display::Rgba);
+  return static_cast<std::size_t>(picture.size.x) * static_cast<std::size_t>(picture.size.y) * sizeof(display::Rgba);
+}
+
 }  // namespace
 
-SDL_Texture* TextureCache::get(const display::Picture& picture, Use use) {
+void TextureCache::beginFrame() {
+  ++frame_;
+  frameBytes_ = 0;
+}
+
+TextureCache::Found TextureCache::get(const display::Picture& picture, Use use) {
   auto found = entries_.find({&picture, use});
+  std::size_t wanted = found != entries_.end() ? found->second.bytes : decodedSize(picture);
+  if (found == entries_.end() || found->second.frame != frame_) {
+    // The stand-in's own shapes are the engine's, and a few kB.
+    if (!picture.path.empty() && frameBytes_ + wanted > frameBudget_) {
+      if (overFrameBudget_.insert(picture.path).second) {
+        display::log("warning: " + picture.path + ": its " + inMegabytes(wanted) + " of pixels would take the " +
+                     "screen's pictures past the " + inMegabytes(frameBudget_) + " that they may hold together");
+      }
+      return {nullptr, true};
+    }
+    frameBytes_ += wanted;
+  }
   if (found == entries_.end()) found = entries_.emplace(std::pair(&picture, use), load(picture, use)).first;
   found->second.lastUse = ++uses_;
-  return found->second.texture.get();
+  found->second.frame = frame_;
+  return {found->second.texture.get(), false};
 }
 
 void TextureCache::clear() {
@@ -60,8 +87,19 @@ int TextureCache::largestSide() {
 
 void TextureCache::makeRoom(std::size_t wanted) {
   while (bytes_ > 0 && bytes_ + wanted > budget_) {
+    auto stalest = entries_.end();
+    for (auto each = entries_.begin(); each != entries_.end(); ++each) {
+      bool isStale = each->second.frame != frame_;
+      if (isStale && (stalest == entries_.end() || each->second.lastUse < stalest->second.lastUse)) stalest = each;
+    }
+    if (stalest == entries_.end()) {
+      if (!std::exchange(hasSaidBudgetIsShort_, true)) {
+        display::log("warning: a frame draws more than the " + inMegabytes(budget_) +
+                     " of textures that the GPU is given, and keeps them all while it lasts");
+      }
+      return;
+    }
     gpu_.flush();
-    auto stalest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
     bytes_ -= stalest->second.bytes;
     entries_.erase(stalest);
   }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "display/picture.hpp"
 #include "sdl/gpu.hpp"
@@ -8,15 +10,31 @@
 namespace sdl {
 
 /// The textures of pictures, each decoded as it is first asked for. Beyond its budget it lets go of those that have
-/// been unused for longest.
+/// been unused for longest, but never of one that the frame being drawn uses: a frame keeps whatever it draws, so that
+/// while a screen stays no picture is decoded twice.
+///
+/// A frame's pictures together may hold no more than `frameBudget` of decoded pixels, 4 bytes each, counted in the
+/// order in which it draws them. 256 MB is eight pictures of the largest size, or 52 the size of a 750 x 1624 screen.
+/// It bounds a render's memory (a screen of the largest pictures takes 420 MB in all), and with the JPEG decoder's
+/// bound on scans, its time. A picture that would go past it is not decoded, and the frame draws a stand-in in its
+/// place.
 class TextureCache {
  public:
   enum Use { kImage, kMask };
+  static constexpr std::size_t kBudget = 128 << 20, kFrameBudget = 256 << 20;
 
-  explicit TextureCache(Gpu& gpu, std::size_t budgetInBytes = 128 << 20) : gpu_(gpu), budget_(budgetInBytes) {}
+  struct Found {
+    SDL_Texture* texture = nullptr;  ///< null if the picture can't be had
+    bool isOverBudget = false;       ///< for the frame's budget, which has had its warning
+  };
 
-  /// Null if the picture can't be had. The texture is good until the next call.
-  SDL_Texture* get(const display::Picture& picture, Use use);
+  explicit TextureCache(Gpu& gpu, std::size_t budgetInBytes = kBudget, std::size_t frameBudget = kFrameBudget)
+      : gpu_(gpu), budget_(budgetInBytes), frameBudget_(frameBudget) {}
+
+  /// Begins a frame, whose pictures are counted anew.
+  void beginFrame();
+  /// The texture is good until the next frame.
+  Found get(const display::Picture& picture, Use use);
   void clear();
   std::size_t bytes() const { return bytes_; }
 
@@ -24,7 +42,7 @@ class TextureCache {
   struct Entry {
     Owner<SDL_Texture> texture;
     std::size_t bytes = 0;
-    std::uint64_t lastUse = 0;
+    std::uint64_t lastUse = 0, frame = 0;
   };
 
   Entry load(const display::Picture& picture, Use use);
@@ -33,10 +51,12 @@ class TextureCache {
   int largestSide();
 
   Gpu& gpu_;
-  std::size_t budget_, bytes_ = 0;
-  std::uint64_t uses_ = 0;
+  std::size_t budget_, frameBudget_, bytes_ = 0, frameBytes_ = 0;
+  std::uint64_t uses_ = 0, frame_ = 0;
   int largestSide_ = 0;
+  bool hasSaidBudgetIsShort_ = false;
   std::map<std::pair<const display::Picture*, Use>, Entry> entries_;
+  std::set<std::string> overFrameBudget_;  ///< the paths that have been warned of
 };
 
 }  // namespace sdl

@@ -156,23 +156,21 @@ TEST(Exhibit, PutsEachTreeWhereItsControllerDoes) {
   }
 }
 
-TEST(Exhibit, CentresAPopupOnTheScreenAndWritesLabelsBesideTheTree) {
+TEST(Exhibit, WritesEachLabelAtItsElementThroughScrollViews) {
   display::Stage stage({750, 1334});
-  cli::exhibit(catalog::entry("active.krvCookStreetTastView.krvCookStreetTastFabs1", "createUpgradeLevelView"), stage,
-               true);
+  cli::exhibit(catalog::entry("active.OvuFloorView.OvuFloorFabs", "createBoxDetailView"), stage, true);
   ASSERT_EQ(stage.root().children().size(), 2);
   auto& tree = stage.root().children().front()->as<ui::PrefabRoot>();
-  auto& frame = tree.field("_g_box");
-  display::Box box = frame.bounds();
-  EXPECT_FLOAT_EQ(support::screenX(frame), 375);
-  EXPECT_NEAR(support::screenY(frame) + box.centre().y, 667, 1);
-
   auto& labels = stage.root().children().back()->as<display::Group>();
-  auto& label = labels.child("_g_box");
-  EXPECT_EQ(label.tag(), "_g_box");
-  EXPECT_FLOAT_EQ(label.x - 5, 375);
-  EXPECT_FLOAT_EQ(label.y, support::screenY(frame));
   EXPECT_EQ(tree.fieldNames().size(), labels.children().size() / 2);
+
+  // The award row's holder stands at (316, 75) in a scroll view 626 wide, centred at (0, -180) with its top there:
+  // the view's content starts 313 left of the tree's origin.
+  auto& label = labels.child("_g_award1");
+  EXPECT_FLOAT_EQ(label.x - 5, tree.x - 313 + 316);
+  EXPECT_FLOAT_EQ(label.y, tree.y - 180 + 75);
+  // A field outside any scroll view, for contrast.
+  EXPECT_FLOAT_EQ(labels.child("_btn_close").x - 5, tree.x + 320);
 }
 
 TEST(Command, PrintsATreeAsOutlineOrJson) {

@@ -103,6 +103,7 @@ TEST_F(ArtFiles, EveryKindOfPngAndJpegDecodesToItsColours) {
       {"greyAlpha.png", {4, 4}, kClear}, {"deep.png", {2, 2}, kClear},
       {"interlaced.png", {8, 8}, kRed},  {"grey.jpg", {16, 8}, kGrey},
       {"progressive.jpg", {8, 8}, kRed}, {"cmyk.jpg", {8, 8}, kRed},
+      {"texts.png", {4, 4}, kBlack},     {"scans.jpg", {8, 8}, kGrey},
   };
   ASSERT_EQ(std::distance(fs::directory_iterator(kSeeds / "image"), {}), std::ssize(files));
   for (auto [name, size, topLeft] : files) {
@@ -128,6 +129,7 @@ TEST_F(ArtFiles, EachHostileFileIsRefusedWithOneWarningAndNothingOnStderr) {
       {"tooWide.png", "4097 x 1 pixels"},
       {"cutAfterAComment.jpg", "cut short"},
       {"tooLittleData.png", "corrupt PNG"},
+      {"tooManyScans.jpg", "more than 100 scans"},
       {"sparse.png", "more than the 64 MB that a file may have"},
   };
   ASSERT_EQ(std::distance(fs::directory_iterator(kCorpus / "image"), {}), std::ssize(refusals) - 1);

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "catalog/catalog.hpp"
+#include "cli/exhibit.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
@@ -77,7 +79,16 @@ TEST_F(WithArt, ANineSliceKeepsItsBorderWhateverItsInsets) {
   tree.insertWithTag("small", newSprite9Image({"frame.png", {16, 16, 16, 16}, 20, 20})).at(20, 170);
   tree.insertWithTag("beyond", newSprite9Image({"frame.png", {90, 90, 90, 90}, 140, 50})).at(60, 150, ui::TopLeft);
 
+  // Uneven insets: 8 left, 4 at the top, 20 right and 12 at the bottom, each edge with a border as wide.
+  save("uneven.png", square(48, kRed, kBlue, {8, 4, 28, 36}));
+  stage.resize({200, 300});
+  tree.insertWithTag("uneven", newSprite9Image({"uneven.png", {4, 8, 12, 20}, 200, 100})).at(0, 200, ui::TopLeft);
+
   const Bitmap& picture = shoot();
+  const std::tuple<int, int, Rgba> unevenly[] = {{4, 250, kRed},    {12, 250, kBlue},  {150, 250, kBlue},
+                                                 {175, 250, kBlue}, {185, 250, kRed},  {100, 202, kRed},
+                                                 {100, 206, kBlue}, {100, 280, kBlue}, {100, 294, kRed}};
+  for (auto [x, y, color] : unevenly) EXPECT_THAT(picture.at(x, y), Shows(color)) << "uneven " << x << ", " << y;
   const std::tuple<int, int, Rgba> expected[] = {{12, 25, kRed},  {20, 25, kBlue},     {180, 25, kBlue},
                                                  {188, 25, kRed}, {100, 12, kRed},                         // png
                                                  {12, 75, kRed},  {100, 75, kBlue},    {188, 75, kRed},    // jpg
@@ -156,7 +167,10 @@ TEST_F(WithArt, TheTextureCacheDropsWhatWasUnusedLongest) {
   for (const char* name : {"a.png", "b.png", "c.png"}) save(name, Bitmap(10, 10, kRed));
   sdl::Gpu gpu(sdl::Gpu::kOffscreen, {1, 1});
   sdl::TextureCache cache(gpu, 2 * kEach);
-  auto get = [&](const char* name) { return cache.get(assets.picture(name), sdl::TextureCache::kImage); };
+  auto get = [&](const char* name) {  // each in a frame of its own
+    cache.beginFrame();
+    return cache.get(assets.picture(name), sdl::TextureCache::kImage).texture;
+  };
   for (const char* name : {"a.png", "b.png", "a.png", "c.png"}) EXPECT_NE(get(name), nullptr);
   EXPECT_EQ(cache.bytes(), 2 * kEach);
 
@@ -171,11 +185,38 @@ TEST_F(WithArt, AFullGlyphAtlasSpoilsNothingDrawnBefore) {
   Bitmap alone = shoot();
   for (int size = 100; size < 250; ++size) others.insertWithTag("large", newText({.text = "国国", .size = size}));
   shoot();
-  std::size_t rasterised = camera->renderer().glyphs().rasterised();
+  std::size_t filled = camera->renderer().glyphs().filled();
 
   const Bitmap& crowded = shoot();
-  ASSERT_GT(camera->renderer().glyphs().rasterised(), rasterised) << "the atlas never filled";
+  ASSERT_GT(camera->renderer().glyphs().filled(), filled) << "the atlas never filled";
   EXPECT_TRUE(std::equal(&alone.at(0, 0), &alone.at(0, 100), crowded.pixels.begin()));
+}
+
+TEST(Pictures, AFactoryGivesTheSameBytesWhateverWasDrawnBefore) {
+  if (__lsan_disable) __lsan_disable();
+  sdl::Assets art;
+  support::CapturedLog log;
+  display::Stage stage({750, 1334});
+  // Rows and popups with scaled text, some of it in common, whose glyphs' edges once showed their place in the atlas.
+  const std::pair<const char*, const char*> factories[] = {
+      {"common.commonYamen", "createOptionalServant1"},
+      {"common.commonYamen", "createOptionalServant2"},
+      {"active.raiseArmyView.raiseArmyViewFabs", "createPlayItem"},
+      {"active.summerPalaceView.MapViewFabs", "createDefeatedView"},
+  };
+  // Each order on a camera of its own, as two workers would.
+  auto shootAll = [&](bool backwards) {
+    sdl::Camera camera;
+    std::map<std::string, std::vector<Rgba>> pictures;
+    for (std::size_t i = 0; i < std::size(factories); ++i) {
+      auto [module, factory] = factories[backwards ? std::size(factories) - 1 - i : i];
+      cli::exhibit(catalog::entry(module, factory), stage);
+      pictures[std::string(module) + " " + factory] = camera.shoot(stage).pixels;
+    }
+    return pictures;
+  };
+  auto forwards = shootAll(false), backwards = shootAll(true);
+  for (const auto& [name, picture] : forwards) EXPECT_TRUE(picture == backwards[name]) << name;
 }
 
 }  // namespace

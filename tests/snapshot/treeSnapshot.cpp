@@ -15,31 +15,19 @@
 
 #include "catalog/catalog.hpp"
 #include "cli/treeFormat.hpp"
+#include "digest.hpp"
 #include "display/log.hpp"
 #include "ui/layout.hpp"
 #include "ui/prefabRoot.hpp"
 
 namespace {
 
-constexpr layout::Screen kScreens[] = {{750, 1334}, {750, 1624}};
+using snapshot::digestOf;
+using snapshot::hex;
+using snapshot::kScreens;
+using snapshot::nameOf;
+
 constexpr std::size_t kFactoriesShown = 25, kElementsShown = 8;
-
-std::string nameOf(layout::Screen screen) {
-  return std::to_string(static_cast<int>(screen.width)) + "x" + std::to_string(static_cast<int>(screen.height));
-}
-
-/// FNV-1a: stable across builds and compilers, which is all that is asked of it here.
-std::uint64_t digestOf(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211ULL;
-  return hash;
-}
-
-std::string hex(std::uint64_t value, int digits) {
-  std::string text(static_cast<std::size_t>(digits), '0');
-  for (int place = digits - 1; place >= 0; --place, value >>= 4) text[place] = "0123456789abcdef"[value & 15];
-  return text;
-}
 
 struct Element {
   std::string path;  ///< tags from the root, "/" for the root itself; a repeated tag counts on as "tag[2]"

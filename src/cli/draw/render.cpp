@@ -1,12 +1,13 @@
 #include "cli/draw/render.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <ostream>
 #include <set>
-#include <thread>
 
 #include "cli/draw/workers.hpp"
 #include "cli/exhibit.hpp"
@@ -52,6 +53,15 @@ std::size_t workersThatFit(double pixels) {
   return std::max(1.0, available / (kWorker + kPerPixel * pixels));
 }
 
+/// Each picture needs buffers of a few MB: the GPU's target, the pixels read back, the PNG. By default the allocator
+/// maps each anew and hands it back when it is freed, so that every picture faults its pages in again; kept in the
+/// heap, they are reused.
+void keepFreedMemory() {
+  constexpr int kLargestMapped = 32 << 20, kKeptFree = 256 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargestMapped);
+  mallopt(M_TRIM_THRESHOLD, kKeptFree);
+}
+
 }  // namespace
 
 void render(std::span<const catalog::Entry> entries, const RenderRequest& request, std::ostream& err) {
@@ -65,6 +75,7 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
   display::Vec screen{static_cast<float>(layout::W()), static_cast<float>(layout::H())};
   auto work = [&](const NextJob& next) {
     setenv("LP_NUM_THREADS", "0", 0);  // or Mesa's software driver starts a thread a core in every worker
+    keepFreedMemory();
     sdl::Assets art(request.assets);
     sdl::Camera camera;
     display::Stage stage(screen);
@@ -83,7 +94,7 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
     if (done % kStep == 0 || done == entries.size())
       err << "rendered " << done << " of " << entries.size() << std::endl;
   };
-  std::size_t wanted = request.jobs > 0 ? request.jobs : std::max(std::thread::hardware_concurrency(), 1U);
+  std::size_t wanted = request.jobs > 0 ? request.jobs : usableCores();
   std::size_t most = std::min(wanted, workersThatFit(static_cast<double>(screen.x) * screen.y));
   Workers{work, onLog, onProgress, most}.run(entries.size());
 }

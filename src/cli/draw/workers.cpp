@@ -1,5 +1,6 @@
 #include "cli/draw/workers.hpp"
 
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,10 +69,15 @@ class SharedCounter {
 
 }  // namespace
 
+std::size_t usableCores() {
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) return std::max(CPU_COUNT(&cpus), 1);
+  return std::max(std::thread::hardware_concurrency(), 1U);
+}
+
 void Workers::run(std::size_t jobCount) const {
   constexpr std::size_t kJobsWorthAWorker = 16;
-  std::size_t cores = std::max(std::thread::hardware_concurrency(), 1U);
-  std::size_t workerCount = std::min(most == 0 ? cores : most, 1 + jobCount / kJobsWorthAWorker);
+  std::size_t workerCount = std::min(most == 0 ? usableCores() : most, 1 + jobCount / kJobsWorthAWorker);
 
   SharedCounter counter;
   int ends[2];

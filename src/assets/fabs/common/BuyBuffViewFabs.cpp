@@ -58,4 +58,6 @@ Prefab createBuyBuffItem() {
 }  // namespace
 
 FABS_MODULE(createBuyBuffView, createBuyBuffItem);
+FABS_PLACE(topLeft, createBuyBuffView);
+FABS_PLACE(row, createBuyBuffItem);
 }  // namespace assets::fabs::common::BuyBuffViewFabs

@@ -19,4 +19,5 @@ Prefab createResultBoxView() {
 }  // namespace
 
 FABS_MODULE(createResultBoxView);
+FABS_PLACE(popup, createResultBoxView);
 }  // namespace assets::fabs::common::ResultBoxView

@@ -95,4 +95,8 @@ Prefab createNewFile() { return {}; }
 
 FABS_MODULE(createBtnYellow1, createCommonActivityInformation1, createCommonPanal1, createCommonPanal2,
             createCommonProgressBar1, createCommonTopBar1, createNewFile);
+// Pieces laid out from their top-left corner; the top bar's corner is the screen's.
+FABS_PLACE(topLeft, createBtnYellow1, createCommonActivityInformation1, createCommonPanal1, createCommonPanal2,
+           createCommonProgressBar1, createNewFile);
+FABS_PLACE(screen, createCommonTopBar1);
 }  // namespace assets::fabs::common::TesselCommonFabs

@@ -184,4 +184,7 @@ Prefab createJoinAwardView_1() { return joinAwardList(550); }
 
 FABS_MODULE(createDetailView_1, createDetailView_2, createAwardItem_1, createAwardItem_2, createAwardItem_3,
             createAwardView, createAwardView_2, createAwardView_3, createJoinAwardView, createJoinAwardView_1);
+FABS_PLACE(popup, createDetailView_1, createDetailView_2);
+FABS_PLACE(row, createAwardItem_1, createAwardItem_2, createAwardItem_3, createAwardView, createAwardView_2,
+           createAwardView_3, createJoinAwardView, createJoinAwardView_1);
 }  // namespace assets::fabs::common::activeDetailViewFabs

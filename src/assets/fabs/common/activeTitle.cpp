@@ -18,4 +18,6 @@ Prefab createTitle() {
 }
 
 FABS_MODULE(createTitle);
+// The bar's top edge lies on its origin, on the screen's centre line at the top.
+FABS_PLACE(at(375, 0), createTitle);
 }  // namespace assets::fabs::common::activeTitle

@@ -11,4 +11,5 @@ Prefab createBtn() {
 }
 
 FABS_MODULE(createBtn);
+FABS_PLACE(row, createBtn);
 }  // namespace assets::fabs::common::btn_commonTitle

@@ -95,4 +95,7 @@ Prefab createResultView() {
 }  // namespace
 
 FABS_MODULE(createStoryView, createMainView, createRoleTalk, createResultView);
+FABS_PLACE(popup, createStoryView, createResultView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createRoleTalk);
 }  // namespace assets::fabs::common::catchThief

@@ -60,4 +60,5 @@ Prefab createSysChatItem() {
 }  // namespace
 
 FABS_MODULE(createStowViwe, createOpenView, createOpenItemView, createSysChatItem);
+FABS_PLACE(row, createStowViwe, createOpenView, createOpenItemView, createSysChatItem);
 }  // namespace assets::fabs::common::chatTreasureView

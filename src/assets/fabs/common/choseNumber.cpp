@@ -45,4 +45,5 @@ Prefab createChoseNumberMinMax() {
 }  // namespace
 
 FABS_MODULE(createChoseNumber, createChoseNumberMinMax);
+FABS_PLACE(row, createChoseNumber, createChoseNumberMinMax);
 }  // namespace assets::fabs::common::choseNumber

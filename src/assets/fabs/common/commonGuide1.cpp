@@ -21,4 +21,5 @@ Prefab createGuideView() {
 }  // namespace
 
 FABS_MODULE(createGuideView);
+FABS_PLACE(screen, createGuideView);
 }  // namespace assets::fabs::common::commonGuide1

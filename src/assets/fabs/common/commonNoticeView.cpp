@@ -45,4 +45,6 @@ Prefab createItemView() {
 }  // namespace
 
 FABS_MODULE(createNoticeView, createItemView);
+FABS_PLACE(screen, createNoticeView);
+FABS_PLACE(row, createItemView);
 }  // namespace assets::fabs::common::commonNoticeView

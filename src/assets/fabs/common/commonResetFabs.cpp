@@ -353,4 +353,8 @@ Prefab createInputBox() {
 FABS_MODULE(createMainView, createChooseView, createChooseList, createServantItem1, createServantItem2,
             createServantItem3, createServantDetail, createSortItem, createTxtItem, createBaseView, createBaseItem,
             createHaloView, createHaloItem, createWifeView, createWifeSkillItem, createDefaultBox, createInputBox);
+FABS_PLACE(screen, createMainView, createChooseView, createServantDetail);
+FABS_PLACE(topLeft, createChooseList, createBaseView, createHaloView, createWifeView, createInputBox);
+FABS_PLACE(row, createServantItem1, createServantItem2, createServantItem3, createSortItem, createTxtItem,
+           createBaseItem, createHaloItem, createWifeSkillItem, createDefaultBox);
 }  // namespace assets::fabs::common::commonResetFabs

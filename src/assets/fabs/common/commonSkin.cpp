@@ -21,4 +21,5 @@ Prefab createLvLabelWithName() {
 }  // namespace
 
 FABS_MODULE(createLvLabelWithName);
+FABS_PLACE(row, createLvLabelWithName);
 }  // namespace assets::fabs::common::commonSkin

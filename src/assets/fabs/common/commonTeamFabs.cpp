@@ -197,4 +197,8 @@ Prefab createPlayerDetail() {
 FABS_MODULE(createFoundTeam, createSearchTeam, createSearchTeam2, createSelectAreaItem, createItemInfo,
             createSearchResult, createApplyList, createApplyListNoRondom, createCheckApplyList, createApplyItem,
             createApplyItem2, createPlayerDetail);
+FABS_PLACE(screen, createFoundTeam);
+FABS_PLACE(topLeft, createSearchTeam, createSearchTeam2, createSearchResult, createApplyList, createApplyListNoRondom,
+           createCheckApplyList, createPlayerDetail);
+FABS_PLACE(row, createSelectAreaItem, createItemInfo, createApplyItem, createApplyItem2);
 }  // namespace assets::fabs::common::commonTeamFabs

@@ -37,4 +37,6 @@ Prefab createBottomView() {
 }
 
 FABS_MODULE(createBottomView);
+// The bar's bottom edge lies on its origin, on the screen's bottom edge.
+FABS_PLACE(atBottom(375), createBottomView);
 }  // namespace assets::fabs::common::homeBottom

@@ -61,4 +61,6 @@ Prefab createTopView2() {
 }  // namespace
 
 FABS_MODULE(createTopView, createTopView2);
+// The strips hang from their origin, on the screen's centre line at the top.
+FABS_PLACE(at(375, 0), createTopView, createTopView2);
 }  // namespace assets::fabs::common::homeTop

@@ -43,4 +43,5 @@ Prefab createMarriageAnimation() {
 }  // namespace
 
 FABS_MODULE(createMarriageAnimation);
+FABS_PLACE(screen, createMarriageAnimation);
 }  // namespace assets::fabs::common::marriageAnimation

@@ -9,4 +9,5 @@ Prefab createBtn() {
 }
 
 FABS_MODULE(createBtn);
+FABS_PLACE(row, createBtn);
 }  // namespace assets::fabs::common::newBtn_yellow

@@ -89,4 +89,6 @@ Prefab createRaiseArmyItem() {
 }  // namespace
 
 FABS_MODULE(createNoticeView, createRaiseArmyItem);
+FABS_PLACE(topLeft, createNoticeView);
+FABS_PLACE(row, createRaiseArmyItem);
 }  // namespace assets::fabs::common::noticeView

@@ -18,4 +18,5 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+FABS_PLACE(popup, createMainView);
 }  // namespace assets::fabs::common::ruleView

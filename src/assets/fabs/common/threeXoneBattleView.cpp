@@ -159,4 +159,8 @@ Prefab createSelect() {
 
 FABS_MODULE(createThreeChoseView, createEnemyCardItem, createBattleView, createSettlementView, createTransitionView,
             createInfluenceUpTipView, createSelect);
+// Their origin is the middle of the screen's top edge.
+FABS_PLACE(at(375, 0), createThreeChoseView, createBattleView);
+FABS_PLACE(row, createEnemyCardItem, createSettlementView, createInfluenceUpTipView);
+FABS_PLACE(popup, createTransitionView, createSelect);
 }  // namespace assets::fabs::common::threeXoneBattleView

@@ -12,4 +12,5 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
+FABS_PLACE(at(375, 45), createTopView);
 }  // namespace assets::fabs::common::topView2

@@ -11,4 +11,5 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
+FABS_PLACE(at(375, 32), createTopView);
 }  // namespace assets::fabs::common::topView3

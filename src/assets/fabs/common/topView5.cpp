@@ -9,4 +9,5 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
+FABS_PLACE(at(375, 40), createTopView);
 }  // namespace assets::fabs::common::topView5

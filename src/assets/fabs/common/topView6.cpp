@@ -14,4 +14,5 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
+FABS_PLACE(at(375, 38), createTopView);
 }  // namespace assets::fabs::common::topView6

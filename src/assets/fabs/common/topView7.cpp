@@ -14,4 +14,5 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
+FABS_PLACE(at(375, 39), createTopView);
 }  // namespace assets::fabs::common::topView7

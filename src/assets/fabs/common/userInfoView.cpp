@@ -217,4 +217,6 @@ Prefab createSkinView() {
 
 FABS_MODULE(createUserView, createUserInfoAchi, createUserAchi1Item, createUserAchi2Item, createClothView,
             createSkinView);
+FABS_PLACE(screen, createUserView, createUserInfoAchi, createClothView, createSkinView);
+FABS_PLACE(row, createUserAchi1Item, createUserAchi2Item);
 }  // namespace assets::fabs::common::userInfoView

@@ -14,4 +14,5 @@ Prefab createVisiteView() {
 }  // namespace
 
 FABS_MODULE(createVisiteView);
+FABS_PLACE(topLeft, createVisiteView);
 }  // namespace assets::fabs::common::visiteViewFabs

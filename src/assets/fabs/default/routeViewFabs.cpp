@@ -234,4 +234,9 @@ Prefab createPreCreateAwardItem() {
 
 FABS_MODULE(createNotice, createRoute, createRouteItem1, createRouteItem2, createRouteItem3, createRouteItem4,
             createRouteItem5, createMainBg, createChangeSex, createPreCreateAward, createPreCreateAwardItem);
+FABS_PLACE(popup, createNotice, createRoute, createPreCreateAward);
+FABS_PLACE(row, createRouteItem1, createRouteItem2, createRouteItem3, createRouteItem4, createRouteItem5,
+           createPreCreateAwardItem);
+FABS_PLACE(screen, createMainBg);
+FABS_PLACE(bottomLeft, createChangeSex);
 }  // namespace assets::fabs::default_::routeViewFabs

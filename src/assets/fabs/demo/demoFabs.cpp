@@ -164,4 +164,6 @@ Prefab createBMFontItem() {
 
 FABS_MODULE(createMainView, createMainViewItem, createCusListView, createItem1, createCusTextView, createBMFontView,
             createBMFontItem);
+FABS_PLACE(screen, createMainView, createCusListView, createCusTextView, createBMFontView);
+FABS_PLACE(row, createMainViewItem, createItem1, createBMFontItem);
 }  // namespace assets::fabs::demo::demoFabs

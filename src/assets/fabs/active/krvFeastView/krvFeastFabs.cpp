@@ -175,4 +175,7 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createMainView, createFeastItem, createJoinAni, createOpenFeastView, createOpenFeastItem,
             createRewardPreView, createAchieveView, createAchieveItem);
+FABS_PLACE(screen, createMainView, createJoinAni, createAchieveView);
+FABS_PLACE(topLeft, createOpenFeastView, createRewardPreView);
+FABS_PLACE(row, createFeastItem, createOpenFeastItem, createAchieveItem);
 }  // namespace assets::fabs::active::krvFeastView::krvFeastFabs

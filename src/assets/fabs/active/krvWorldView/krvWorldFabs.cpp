@@ -186,4 +186,9 @@ Prefab createAchieveAddItem() {
 FABS_MODULE(createMainView, createMapItem, createRuleView, createAwardPreView, createBuffView, createBuffItem,
             createRankDetailView, createAwardView, createSkillView, createSkillItem, createStory3, createStory5,
             createStory3_1, createAchieveAdd, createAchieveAddItem);
+FABS_PLACE(screen, createMainView, createAwardPreView, createRankDetailView, createAwardView, createStory3,
+           createStory5, createStory3_1);
+FABS_PLACE(popup, createRuleView, createBuffView);
+FABS_PLACE(topLeft, createSkillView, createAchieveAdd);
+FABS_PLACE(row, createMapItem, createBuffItem, createSkillItem, createAchieveAddItem);
 }  // namespace assets::fabs::active::krvWorldView::krvWorldFabs

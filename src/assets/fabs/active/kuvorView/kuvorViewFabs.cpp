@@ -62,4 +62,6 @@ Prefab createGuideView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem, createGuideView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createMapItem, createGuideView);
 }  // namespace assets::fabs::active::kuvorView::kuvorViewFabs

@@ -130,4 +130,8 @@ Prefab createReViewItem() {
 
 FABS_MODULE(createMainView, createMapItem, createGuideView, createGameView, createGameFail, createReViewBox,
             createAwardItem, createReViewItem);
+FABS_PLACE(screen, createMainView, createGameView);
+FABS_PLACE(popup, createGameFail);
+FABS_PLACE(topLeft, createReViewBox, createAwardItem);
+FABS_PLACE(row, createMapItem, createGuideView, createReViewItem);
 }  // namespace assets::fabs::active::langYaRankView::langYaRankViewFabs

@@ -45,4 +45,7 @@ Prefab createSkinItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createSkinItem);
+// The panel `_gMove` starts half below the bottom edge, and the controller slides it up.
+FABS_PLACE(screen.larger("a panel that starts half below the bottom edge, to slide up"), createMainView);
+FABS_PLACE(row, createSkinItem);
 }  // namespace assets::fabs::active::launchSkinView::launchSkinViewFabs

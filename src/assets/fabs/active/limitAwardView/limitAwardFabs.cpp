@@ -73,4 +73,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = {families::kF
 }  // namespace
 
 FABS_MODULE(createMainView, createMainItem, createAwardView, createAwardItem, createRankViewItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(topLeft, createAwardView);
+FABS_PLACE(row, createMainItem, createAwardItem, createRankViewItem);
 }  // namespace assets::fabs::active::limitAwardView::limitAwardFabs

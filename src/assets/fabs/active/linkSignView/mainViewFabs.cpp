@@ -105,4 +105,7 @@ Prefab createTaskItem() { return families::activityTaskRow(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createAchieveItem, createDayItem, createAchieveDetails, createTaskItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(topLeft, createAchieveItem, createAchieveDetails);
+FABS_PLACE(row, createDayItem, createTaskItem);
 }  // namespace assets::fabs::active::linkSignView::mainViewFabs

@@ -10,4 +10,5 @@ Prefab createMainView() { return emptyPrefab("MainView"); }
 }  // namespace
 
 FABS_MODULE(createMainView);
+FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::localGroupBuyView::mainViewFabs

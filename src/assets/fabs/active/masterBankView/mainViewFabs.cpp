@@ -19,4 +19,7 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMySilverView, createOtherSilverView, createTradeSilverView, createTradeEndView, createMainView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createTradeEndView);
+FABS_PLACE(topLeft, createMySilverView, createOtherSilverView, createTradeSilverView);
 }  // namespace assets::fabs::active::masterBankView::mainViewFabs

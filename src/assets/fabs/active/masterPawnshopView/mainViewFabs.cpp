@@ -57,4 +57,11 @@ Prefab createPlotView() {
 
 FABS_MODULE(createExchangeView, createChangeView, createPlayerRank, createPlayerItem, createUpView, createResultItem,
             createLedgerView, createLedgerItem, createMainView, createShopView, createExchangeItem, createPlotView);
+// The exchange view's bottom panel, 1334 high from y 747, reaches below the bottom edge until its handle pulls it up.
+FABS_PLACE(screen.larger("a bottom panel that reaches below the bottom edge until its handle pulls it up"),
+           createExchangeView);
+FABS_PLACE(screen, createChangeView, createMainView, createShopView);
+FABS_PLACE(popup, createPlayerRank, createUpView, createResultItem, createPlotView);
+FABS_PLACE(topLeft, createLedgerView);
+FABS_PLACE(row, createPlayerItem, createLedgerItem, createExchangeItem);
 }  // namespace assets::fabs::active::masterPawnshopView::mainViewFabs

@@ -95,4 +95,6 @@ Prefab createShowComp() {
 }  // namespace
 
 FABS_MODULE(createMainView, createRankViewItem, createGuideComp, createPerRankItem, createTopRankItem, createShowComp);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createRankViewItem, createGuideComp, createPerRankItem, createTopRankItem, createShowComp);
 }  // namespace assets::fabs::active::multiAnonRankView::multiAnonRankFabs

@@ -72,4 +72,5 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::nanXiongDuckView::nanXiongDuckFabs1

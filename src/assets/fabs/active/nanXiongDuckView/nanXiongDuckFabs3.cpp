@@ -75,4 +75,6 @@ Prefab createAwardView() {
 }  // namespace
 
 FABS_MODULE(createLotteryView, createLotteryItem, createAwardView);
+FABS_PLACE(screen, createLotteryView, createAwardView);
+FABS_PLACE(row, createLotteryItem);
 }  // namespace assets::fabs::active::nanXiongDuckView::nanXiongDuckFabs3

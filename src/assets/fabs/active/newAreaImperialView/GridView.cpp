@@ -171,4 +171,7 @@ Prefab createMyEnemyItem() {
 
 FABS_MODULE(createGridMap, createGridItem, createGridLine, createNpcSelectItem, createPropSelect, createSelectItem,
             createEnemyView, createMyEnemyItem);
+FABS_PLACE(at(375, 0), createGridMap);
+FABS_PLACE(popup, createPropSelect, createEnemyView);
+FABS_PLACE(row, createGridItem, createGridLine, createNpcSelectItem, createSelectItem, createMyEnemyItem);
 }  // namespace assets::fabs::active::newAreaImperialView::GridView

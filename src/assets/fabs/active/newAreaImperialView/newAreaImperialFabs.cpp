@@ -80,4 +80,7 @@ Prefab createStonePop() {
 }  // namespace
 
 FABS_MODULE(createBottomRankItem, createCluePop, createClueItem, createStonePop);
+FABS_PLACE(popup, createCluePop);
+FABS_PLACE(topLeft, createStonePop);
+FABS_PLACE(row, createBottomRankItem, createClueItem);
 }  // namespace assets::fabs::active::newAreaImperialView::newAreaImperialFabs

@@ -49,4 +49,6 @@ Prefab createBottomRankItem() { return bottomRankRow({.size = 22}); }
 }  // namespace
 
 FABS_MODULE(createCbClue, createSubstitute, createBottomRankItem);
+FABS_PLACE(topLeft, createSubstitute);
+FABS_PLACE(row, createCbClue, createBottomRankItem);
 }  // namespace assets::fabs::active::newAreaRootDemonView::newAreaRootDemonFabs

@@ -23,4 +23,9 @@ Prefab createPlotView() { return story(-320); }
 FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, createPlayerItem, createTopRankItem,
             createVisitView, createDefendItem, createEnemyItem, createAskItem, createMainView, createMapView,
             createPlotView);
+FABS_PLACE(screen, createMainView, createMapView);
+FABS_PLACE(popup, createPlayerRank, createPlotView);
+FABS_PLACE(topLeft, createPreviewItem, createVisitView);
+FABS_PLACE(row, createIcon1, createIcon2, createPlayerItem, createTopRankItem, createDefendItem, createEnemyItem,
+           createAskItem);
 }  // namespace assets::fabs::active::newJinLongTempleView::mainViewFabs

@@ -17,4 +17,10 @@ FABS_MODULE(createCommonProgressHp, createOffLineMsgView, createMsgItemView, cre
             createNewNpcEventView, createNewOtherPlayerEventView, createNewHpUIView, createBoxDetailedView,
             createRmbDetailedView, createBuffDetailedView, createBuffTipView, createUserPropView, createSeekHelpView,
             createMainView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createOffLineMsgView, createRetreatView, createBoxEventView, createRmbEventView, createBuffEventView,
+           createDoorEventView, createNewPlayerEventView, createNewNpcEventView, createNewOtherPlayerEventView,
+           createBoxDetailedView, createRmbDetailedView, createBuffDetailedView, createBuffTipView);
+FABS_PLACE(topLeft, createUserPropView, createSeekHelpView);
+FABS_PLACE(row, createCommonProgressHp, createMsgItemView, createNewHpUIView);
 }  // namespace assets::fabs::active::newJinLongTempleView::otherViewFabs

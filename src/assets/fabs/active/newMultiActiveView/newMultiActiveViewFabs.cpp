@@ -81,4 +81,6 @@ Prefab createItem2View() {
 }  // namespace
 
 FABS_MODULE(createMainView, createItemView, createItem2View);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createItemView, createItem2View);
 }  // namespace assets::fabs::active::newMultiActiveView::newMultiActiveViewFabs

@@ -33,4 +33,8 @@ Prefab createPowerSuccessView() { return powerUpResult("assets/newImage/scene/ne
 FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, createNextMapTipView, createPlotView,
             createTopRankView, createTopRankItem, createMainView, createPowerView, createPassPowerView,
             createPowerSuccessView);
+FABS_PLACE(screen, createMapView, createMainView);
+FABS_PLACE(at(375, 0), createPassPowerView);
+FABS_PLACE(popup, createNextMapTipView, createPlotView, createTopRankView, createPowerSuccessView);
+FABS_PLACE(row, createBlockView, createLineView1, createLineView2, createTopRankItem, createPowerView);
 }  // namespace assets::fabs::active::newOolongYardView::oolongYardViewFabs

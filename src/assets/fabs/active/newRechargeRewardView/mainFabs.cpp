@@ -211,4 +211,6 @@ Prefab createShowItem() {
 
 FABS_MODULE(createMainView, createCumulativeRecharge, createRechargeItem, createShowAward, createBigAwardItem,
             createPageItem, createShowItem);
+FABS_PLACE(screen, createMainView, createCumulativeRecharge);
+FABS_PLACE(row, createRechargeItem, createShowAward, createBigAwardItem, createPageItem, createShowItem);
 }  // namespace assets::fabs::active::newRechargeRewardView::mainFabs

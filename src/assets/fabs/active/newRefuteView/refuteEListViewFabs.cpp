@@ -105,4 +105,7 @@ Prefab createRankItemView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPkTitleItem, createPkItem, createRankAwardView, createRankView, createRankItemView);
+FABS_PLACE(screen, createMainView, createRankAwardView);
+FABS_PLACE(popup, createRankView);
+FABS_PLACE(row, createPkTitleItem, createPkItem, createRankItemView);
 }  // namespace assets::fabs::active::newRefuteView::refuteEListViewFabs

@@ -107,4 +107,7 @@ Prefab createRankListView() {
 }  // namespace
 
 FABS_MODULE(createUserInfoView, createWarView, createGroupView, createBtnVisite, createWarEndView, createRankListView);
+FABS_PLACE(screen, createWarView, createGroupView, createWarEndView);
+FABS_PLACE(topLeft, createUserInfoView, createRankListView);
+FABS_PLACE(row, createBtnVisite);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewMapFabs

@@ -140,4 +140,7 @@ Prefab createAchieveItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createTaskItem, createGiftItem, createDayItem, createAchieveItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(topLeft, createAchieveItem);
+FABS_PLACE(row, createTaskItem, createGiftItem, createDayItem);
 }  // namespace assets::fabs::active::newSevenDayView::newSevenDayFabs

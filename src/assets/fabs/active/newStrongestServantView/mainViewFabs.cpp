@@ -103,4 +103,7 @@ Prefab createBattleDefendItem() { return families::warDefendRow(); }
 
 FABS_MODULE(createWarView, createTopRankItem, createTopRankView, createChoseView, createChoseItem, createTipView,
             createBattleDefendItem);
+FABS_PLACE(screen, createWarView);
+FABS_PLACE(popup, createChoseView, createTipView);
+FABS_PLACE(row, createTopRankItem, createTopRankView, createChoseItem, createBattleDefendItem);
 }  // namespace assets::fabs::active::newStrongestServantView::mainViewFabs

@@ -31,4 +31,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = families::kSi
 
 FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBattleDefendItem, createRankView,
             createRankViewItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createBattleReportView, createRankView);
+FABS_PLACE(row, createMainTopItem, createBattleDefendItem, createRankViewItem);
 }  // namespace assets::fabs::active::newStrongestServantView::newStrongestServantMainViewFabs

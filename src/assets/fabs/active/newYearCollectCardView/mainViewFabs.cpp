@@ -264,4 +264,8 @@ Prefab createSendRewardView() {
 FABS_MODULE(createMainView, createPoolItem, createExchangeView, createExchangeItem, createExchangeItem2, createGiveView,
             createGiveMid1, createQueryRoleView, createGiveMid2, createGiveItem1, createGiveItem2, createSendView,
             createSendItem, createSendRewardView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createExchangeView, createGiveView, createSendView, createSendRewardView);
+FABS_PLACE(row, createPoolItem, createExchangeItem, createExchangeItem2, createGiveMid1, createQueryRoleView,
+           createGiveMid2, createGiveItem1, createGiveItem2, createSendItem);
 }  // namespace assets::fabs::active::newYearCollectCardView::mainViewFabs

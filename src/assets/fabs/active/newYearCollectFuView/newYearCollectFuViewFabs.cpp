@@ -120,4 +120,6 @@ Prefab createNameItem() { return families::rewardNamePlate(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createMissionItem, createProgressView, createProItem, createNameItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createMissionItem, createProgressView, createProItem, createNameItem);
 }  // namespace assets::fabs::active::newYearCollectFuView::newYearCollectFuViewFabs

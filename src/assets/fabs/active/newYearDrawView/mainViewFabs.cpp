@@ -156,4 +156,8 @@ Prefab createAwardPreview() {
 
 FABS_MODULE(createMainView, createMission1_551, createMission2_551, createMission1_484, createMission2_484,
             createDrawView, createCardAward, createAwardPreview);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createDrawView, createCardAward);
+FABS_PLACE(topLeft, createAwardPreview);
+FABS_PLACE(row, createMission1_551, createMission2_551, createMission1_484, createMission2_484);
 }  // namespace assets::fabs::active::newYearDrawView::mainViewFabs

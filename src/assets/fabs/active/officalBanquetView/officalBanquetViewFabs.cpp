@@ -195,4 +195,8 @@ Prefab createPassView() {
 
 FABS_MODULE(createMainView, createItemView, createBanquetOutView, createBanquetInView, createBanquetBottomView,
             createBanquetTopView, createDeskItem, createTopView, createChatPop, createPlayerView, createPassView);
+FABS_PLACE(screen, createMainView, createBanquetOutView, createBanquetBottomView, createTopView);
+FABS_PLACE(popup, createPlayerView);
+FABS_PLACE(topLeft, createBanquetInView, createPassView);
+FABS_PLACE(row, createItemView, createBanquetTopView, createDeskItem, createChatPop);
 }  // namespace assets::fabs::active::officalBanquetView::officalBanquetViewFabs

@@ -49,4 +49,8 @@ Prefab createPlayerItem() {
 
 FABS_MODULE(createBoxEventView, createRandomEventView, createRmbEventView, createFightView, createPlayerRank,
             createPlayerItem);
+FABS_PLACE(screen, createFightView);
+FABS_PLACE(at(375, 0), createBoxEventView, createRandomEventView, createRmbEventView);
+FABS_PLACE(popup, createPlayerRank);
+FABS_PLACE(row, createPlayerItem);
 }  // namespace assets::fabs::active::oolongYardView::oolongYardOtherViewFabs

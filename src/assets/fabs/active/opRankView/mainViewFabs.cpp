@@ -53,4 +53,6 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createRankViewItem, createTopRankItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createRankViewItem, createTopRankItem);
 }  // namespace assets::fabs::active::opRankView::mainViewFabs

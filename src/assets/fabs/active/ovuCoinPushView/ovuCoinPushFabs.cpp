@@ -198,4 +198,7 @@ Prefab createBuyGiftView() {
 
 FABS_MODULE(createActiveView, createAwardView, createRankViewItem, createAchieveItem, createGiftView, createGiftItem,
             createBuyGiftView);
+FABS_PLACE(screen, createActiveView, createAwardView);
+FABS_PLACE(popup, createGiftView, createBuyGiftView);
+FABS_PLACE(row, createRankViewItem, createAchieveItem, createGiftItem);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs

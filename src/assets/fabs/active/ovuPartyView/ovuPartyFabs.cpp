@@ -53,4 +53,6 @@ Prefab createMapItem() { return families::venueLabel({"_img_nameBg", "_g_name", 
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createMapItem);
 }  // namespace assets::fabs::active::ovuPartyView::ovuPartyFabs

@@ -45,4 +45,11 @@ Prefab createExchangeItem() { return exchangeCard(152, 40); }
 
 FABS_MODULE(createExchangeView, createChangeView, createPlayerRank, createPlayerItem, createUpView, createResultItem,
             createLedgerView, createLedgerItem, createMainView, createShopView, createExchangeItem);
+// The exchange view's bottom panel, 1334 high from y 747, reaches below the bottom edge until its handle pulls it up.
+FABS_PLACE(screen.larger("a bottom panel that reaches below the bottom edge until its handle pulls it up"),
+           createExchangeView);
+FABS_PLACE(screen, createChangeView, createMainView, createShopView);
+FABS_PLACE(popup, createPlayerRank, createUpView, createResultItem);
+FABS_PLACE(topLeft, createLedgerView);
+FABS_PLACE(row, createPlayerItem, createLedgerItem, createExchangeItem);
 }  // namespace assets::fabs::active::pawnShopView::mainViewFabs

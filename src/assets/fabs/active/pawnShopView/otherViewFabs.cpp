@@ -30,4 +30,9 @@ Prefab createInterludeView() { return interlude(51, 39); }
 FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsItem, createCustomerListView,
             createCustomerItem, createReceiveView, createBusinessView, createResultView, createLeaveMsgView,
             createLeaveMsgItem, createMainView, createJudgeView, createInterludeView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createReceiveView, createBusinessView, createResultView, createLeaveMsgView, createJudgeView,
+           createInterludeView);
+FABS_PLACE(topLeft, createTopRankView, createStockView, createCustomerListView);
+FABS_PLACE(row, createTopRankItem, createGoodsItem, createCustomerItem, createLeaveMsgItem);
 }  // namespace assets::fabs::active::pawnShopView::otherViewFabs

@@ -84,4 +84,6 @@ Prefab createGiftItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGiftItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createGiftItem);
 }  // namespace assets::fabs::active::piggyBankView::piggyBankViewFabs

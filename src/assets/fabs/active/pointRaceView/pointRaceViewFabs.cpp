@@ -159,4 +159,7 @@ Prefab createEndView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createAreaRankItem, createPersonalRankItem, createPersonalRankItem_1, createEndView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createEndView);
+FABS_PLACE(row, createAreaRankItem, createPersonalRankItem, createPersonalRankItem_1);
 }  // namespace assets::fabs::active::pointRaceView::pointRaceViewFabs

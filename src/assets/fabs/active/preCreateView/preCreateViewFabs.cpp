@@ -46,4 +46,6 @@ Prefab createPreCreateAwardItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPreCreateAwardItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createPreCreateAwardItem);
 }  // namespace assets::fabs::active::preCreateView::preCreateViewFabs

@@ -322,4 +322,8 @@ FABS_MODULE(createRankAwardView, createMainView, createTopRankItem, createCalimR
             createDispatchView, createDispatchItem, createPKListView, createPKListItem1, createPKListItem2,
             createPKListItem3, createPKListItem4, createAutoDispatchPop, createResultView, createPlayBackView,
             createPlayBackItem1);
+FABS_PLACE(screen, createRankAwardView, createMainView, createCalimRewardView, createDispatchView, createPKListView,
+           createAutoDispatchPop, createResultView, createPlayBackView);
+FABS_PLACE(row, createTopRankItem, createFiveWarItem, createDispatchItem, createPKListItem1, createPKListItem2,
+           createPKListItem3, createPKListItem4, createPlayBackItem1);
 }  // namespace assets::fabs::active::qyBeautyBidView::qyBeautyBidViewFabs

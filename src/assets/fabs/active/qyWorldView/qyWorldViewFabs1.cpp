@@ -171,4 +171,7 @@ Prefab createAddFavorView() {
 
 FABS_MODULE(createAwardPreView, createRankDetailView, createRuleView, createMapItem, createMainView, createAvListView,
             createAvListItem, createAddFavorView);
+FABS_PLACE(screen, createAwardPreView, createRankDetailView, createMainView, createAvListView, createAddFavorView);
+FABS_PLACE(popup, createRuleView);
+FABS_PLACE(row, createMapItem, createAvListItem);
 }  // namespace assets::fabs::active::qyWorldView::qyWorldViewFabs1

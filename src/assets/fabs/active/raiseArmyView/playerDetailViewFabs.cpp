@@ -39,4 +39,5 @@ Prefab createDetailView_1() {
 }  // namespace
 
 FABS_MODULE(createDetailView_1);
+FABS_PLACE(popup, createDetailView_1);
 }  // namespace assets::fabs::active::raiseArmyView::playerDetailViewFabs

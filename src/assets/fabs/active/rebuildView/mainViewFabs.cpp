@@ -73,4 +73,7 @@ Prefab createGiftView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGoldItem, createGiftItem, createGiftView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createGiftView);
+FABS_PLACE(row, createGoldItem, createGiftItem);
 }  // namespace assets::fabs::active::rebuildView::mainViewFabs

@@ -213,4 +213,8 @@ Prefab createRoundItem() { return roundRow(); }
 FABS_MODULE(createMainView, createMainListItem, createItemView, createFinalBattleView, createFightInfoView,
             createFightItemBgView, createFightItemView, createDamageView, createDamageItemView, createRankAwardView,
             createRankView, createRankItemView, createRoundView, createRoundItem);
+FABS_PLACE(screen, createMainView, createFightInfoView, createDamageView, createRankAwardView, createRankView);
+FABS_PLACE(topLeft, createRoundView);
+FABS_PLACE(row, createMainListItem, createItemView, createFinalBattleView, createFightItemBgView, createFightItemView,
+           createDamageItemView, createRankItemView, createRoundItem);
 }  // namespace assets::fabs::active::refuteView::refuteViewFabs

@@ -122,4 +122,5 @@ Prefab createUserInfoView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createWarView, createWarEndView, createBuffListView, createUserInfoView);
+FABS_PLACE(screen, createMainView, createWarView, createWarEndView, createBuffListView, createUserInfoView);
 }  // namespace assets::fabs::active::refuteView::refuteViewMapFabs

@@ -237,4 +237,7 @@ Prefab createAwardView() {
 FABS_MODULE(createBuildDetail, createRoleItem, createFirstAward, createBtnView, createTopInfo, createBuildItem,
             createMiddleTip, createDamageView, createDemageItem, createCanFightListView, createEnemyItem,
             createAwardView);
+FABS_PLACE(popup, createMiddleTip, createAwardView);
+FABS_PLACE(topLeft, createBuildDetail, createFirstAward, createDamageView, createCanFightListView);
+FABS_PLACE(row, createRoleItem, createBtnView, createTopInfo, createBuildItem, createDemageItem, createEnemyItem);
 }  // namespace assets::fabs::active::sectBattleView::sectBattleFabs

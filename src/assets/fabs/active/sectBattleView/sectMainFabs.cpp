@@ -400,4 +400,9 @@ Prefab createFightBuildItem() {
 FABS_MODULE(createMainView, createRoundBtnItem, createRankView, createBtnItem, createAwardItem, createChooseView,
             createTeamItem, createGoalView, createGoalBtnItem, createExchangeView, createExchangeItem,
             createNoPlayerView, createNoPlayerItem, createFightBuildView, createFightBuildItem);
+FABS_PLACE(screen, createMainView, createRankView, createChooseView, createGoalView, createExchangeView);
+FABS_PLACE(popup, createNoPlayerView);
+FABS_PLACE(topLeft, createFightBuildView);
+FABS_PLACE(row, createRoundBtnItem, createBtnItem, createAwardItem, createTeamItem, createGoalBtnItem,
+           createExchangeItem, createNoPlayerItem, createFightBuildItem);
 }  // namespace assets::fabs::active::sectBattleView::sectMainFabs

@@ -87,4 +87,6 @@ Prefab createInfoView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createInfoView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createInfoView);
 }  // namespace assets::fabs::active::showView::showPlaceViewFabs

@@ -101,4 +101,5 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::showView::showViewFabs

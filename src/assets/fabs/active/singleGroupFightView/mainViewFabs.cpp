@@ -113,7 +113,9 @@ void addProposer(Handle page, int number, const Proposer& look) {
   auto man = page.insertWithTag(Joined("_gMan", number), newGroup()).at(look.x, getRelativeOffsetMiddleY(820));
   man.insertWithTag("img_66", newImage(look.figure)).scaled(look.scale);
   auto info = man.insertWithTag(Joined("_gMan", number, "Info"), newGroup());
-  auto chat = info.insertWithTag(Joined("gChat", number), newGroup()).at(0, -200);
+  // Above the figure and clear of the plan panel's lines: between lines 2 and 3 on the design screen, and between
+  // line 3 and the choose buttons on a taller one.
+  auto chat = info.insertWithTag(Joined("gChat", number), newGroup()).at(0, -108);
   auto bubble =
       chat.insertWithTag(look.bubbleTag, newSprite9Image({kHalfBubble, look.bubbleEdge, 310, 80})).anchor(Bottom);
   if (number == 1) bubble.mirrored();
@@ -384,4 +386,8 @@ Prefab createTopRankItem() {
 FABS_MODULE(createSignUpView, createPop1Item, createPop2Item, createPop4Item, createActiveView, createPlanDetailView,
             createMySendPlan1, createMySendPlan2, createSendPlan1Item, createAwardView, createRankViewItem,
             createTopRankItem);
+FABS_PLACE(screen, createSignUpView, createActiveView, createAwardView);
+FABS_PLACE(popup, createPlanDetailView, createMySendPlan1, createMySendPlan2);
+FABS_PLACE(row, createPop1Item, createPop2Item, createPop4Item, createSendPlan1Item, createRankViewItem,
+           createTopRankItem);
 }  // namespace assets::fabs::active::singleGroupFightView::mainViewFabs

@@ -200,4 +200,6 @@ Prefab createChooseBuyItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createNoticeItem, createPropItem, createChooseBuy, createChooseBuyItem);
+FABS_PLACE(screen, createMainView, createChooseBuy);
+FABS_PLACE(row, createNoticeItem, createPropItem, createChooseBuyItem);
 }  // namespace assets::fabs::active::skinFastBuyView::skinFastBuyFabs

@@ -104,4 +104,6 @@ Prefab createPropItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPropItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createPropItem);
 }  // namespace assets::fabs::active::skinFeastView::skinFeastFabs

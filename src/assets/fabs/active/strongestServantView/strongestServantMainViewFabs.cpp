@@ -107,4 +107,7 @@ Prefab createAwardItem2() {
 
 FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBattleDefendItem, createRankView,
             createRankViewItem, createDetailView, createAwardItem1, createAwardItem2);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createBattleReportView, createRankView, createDetailView);
+FABS_PLACE(row, createMainTopItem, createBattleDefendItem, createRankViewItem, createAwardItem1, createAwardItem2);
 }  // namespace assets::fabs::active::strongestServantView::strongestServantMainViewFabs

@@ -256,4 +256,9 @@ Prefab createChooseAwardItem() {
 FABS_MODULE(createMainView, createWeapontem1, createBagtem, createGuideView, createAwardView, createRankViewItem,
             createInfoListView, createWeapontem3, createBagItem, createGetAwardView, createBagAwardView,
             createChooseAwardView, createChooseAwardItem);
+FABS_PLACE(screen, createMainView, createGuideView, createAwardView);
+FABS_PLACE(popup, createInfoListView);
+FABS_PLACE(topLeft, createGetAwardView, createBagAwardView, createChooseAwardView);
+FABS_PLACE(row, createWeapontem1, createBagtem, createRankViewItem, createWeapontem3, createBagItem,
+           createChooseAwardItem);
 }  // namespace assets::fabs::active::subdueNianView::subdueNianViewFabs

@@ -146,4 +146,6 @@ Prefab createRankListView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createItemView, createRankView, createRankItemView, createListItemView, createRankListView);
+FABS_PLACE(screen, createMainView, createRankView, createRankItemView, createRankListView);
+FABS_PLACE(row, createItemView, createListItemView);
 }  // namespace assets::fabs::active::summitView::summitViewFabs

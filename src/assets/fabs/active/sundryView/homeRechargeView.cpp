@@ -91,4 +91,6 @@ Prefab createItem2View() {
 }  // namespace
 
 FABS_MODULE(createMainView, createItemView, createMain2View, createItem2View);
+FABS_PLACE(screen, createMainView, createMain2View);
+FABS_PLACE(row, createItemView, createItem2View);
 }  // namespace assets::fabs::active::sundryView::homeRechargeView

@@ -41,4 +41,6 @@ Prefab createInviteItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createInviteItem);
+FABS_PLACE(popup, createMainView);
+FABS_PLACE(row, createInviteItem);
 }  // namespace assets::fabs::active::sundryView::manyBossInviteView

@@ -27,4 +27,5 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::sundryView::noticeLinkageFabs

@@ -35,4 +35,6 @@ Prefab createSocialItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createSocialItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createSocialItem);
 }  // namespace assets::fabs::active::sundryView::socialView

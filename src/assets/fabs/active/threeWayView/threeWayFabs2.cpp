@@ -311,4 +311,7 @@ Prefab createUserIDItem() { return savedPlayerEntry(270, "_img_name", "_txt_name
 
 FABS_MODULE(createCityView, createPlayerItem, createJZServantChooseView, createJZServantChooseItem, createDefenseView,
             createVisitMsgView, createDefendItem, createEnemyItem, createCampItem, createUserIDItem);
+FABS_PLACE(screen, createCityView, createJZServantChooseView, createDefenseView, createVisitMsgView);
+FABS_PLACE(row, createPlayerItem, createJZServantChooseItem, createDefendItem, createEnemyItem, createCampItem,
+           createUserIDItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs2

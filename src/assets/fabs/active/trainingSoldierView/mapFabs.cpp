@@ -141,4 +141,6 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createDoor, createRoad, createPeople, createHeadInfoFab, createMapView, createMainView);
+FABS_PLACE(row, createDoor, createRoad, createPeople, createHeadInfoFab);
+FABS_PLACE(screen, createMapView, createMainView);
 }  // namespace assets::fabs::active::trainingSoldierView::mapFabs

@@ -345,4 +345,10 @@ FABS_MODULE(createMainView, createActiveView, createNoticeItem, createContinueVi
             createTopRankItem, createPlayerRank, createPlayerItem, createArmsView, createBuildItem, createChallengeView,
             createChallengeList, createDefendMsgList, createChallengeItem, createDefendItem, createTrainingView,
             createTrainingItem);
+FABS_PLACE(screen, createMainView, createActiveView, createChallengeView);
+FABS_PLACE(row, createNoticeItem, createTopRankView, createTopRankItem, createPlayerItem, createChallengeItem,
+           createDefendItem, createTrainingItem);
+FABS_PLACE(topLeft, createContinueView, createBuildItem, createChallengeList, createDefendMsgList, createTrainingView);
+FABS_PLACE(popup, createPlayerRank);
+FABS_PLACE(at(375, 667), createArmsView);
 }  // namespace assets::fabs::active::trainingSoldierView::trainingSoldierFabs

@@ -193,4 +193,11 @@ Prefab createGuidePop() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGBottom, createBackPopView, createTreasureIcon, createAwardView, createGuidePop);
+FABS_PLACE(screen, createMainView);
+// The panel is laid out in canvas coordinates down to the canvas's bottom edge, for a `_gBottom` that follows the
+// screen's bottom edge.
+FABS_PLACE(atBottom(0, 1334), createGBottom);
+FABS_PLACE(topLeft, createBackPopView);
+FABS_PLACE(row, createTreasureIcon);
+FABS_PLACE(popup, createAwardView, createGuidePop);
 }  // namespace assets::fabs::active::treasureShipView::mainViewFabs

@@ -187,4 +187,8 @@ Prefab createMissionItem() {
 FABS_MODULE(createMainView, createMainRankView, createNoActiveTime, createNoPlayerView, createAnswerView,
             createAnswerItem, createRankPersonal, createPersonalItem, createActiveEndView, createPlotView,
             createMissionItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createMainRankView, createNoActiveTime, createNoPlayerView, createAnswerView, createAnswerItem,
+           createPersonalItem, createMissionItem);
+FABS_PLACE(popup, createRankPersonal, createActiveEndView, createPlotView);
 }  // namespace assets::fabs::active::trialView::trialViewFabs

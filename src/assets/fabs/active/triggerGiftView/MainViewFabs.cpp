@@ -64,4 +64,5 @@ Prefab createTalkView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createTalkView);
+FABS_PLACE(popup, createMainView, createTalkView);
 }  // namespace assets::fabs::active::triggerGiftView::MainViewFabs

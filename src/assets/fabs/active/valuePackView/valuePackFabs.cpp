@@ -99,4 +99,7 @@ Prefab createSingleGift() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGiftItem, createSingleGift);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createGiftItem);
+FABS_PLACE(popup, createSingleGift);
 }  // namespace assets::fabs::active::valuePackView::valuePackFabs

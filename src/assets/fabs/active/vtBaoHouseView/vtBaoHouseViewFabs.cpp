@@ -149,4 +149,8 @@ Prefab createAwardTip() {
 
 FABS_MODULE(createBaoMainView, createBaoActiveView, createProItem, createAwardDetail, createOpenStroy, createBtnItem,
             createFindView, createRole, createAwardTip);
+FABS_PLACE(screen, createBaoMainView, createBaoActiveView, createFindView);
+FABS_PLACE(row, createProItem, createBtnItem, createRole, createAwardTip);
+FABS_PLACE(topLeft, createAwardDetail);
+FABS_PLACE(popup, createOpenStroy);
 }  // namespace assets::fabs::active::vtBaoHouseView::vtBaoHouseViewFabs

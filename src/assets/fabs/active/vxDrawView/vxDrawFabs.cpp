@@ -237,4 +237,8 @@ Prefab createChanceAwardIcon() { return families::chanceAwardIcon(); }
 FABS_MODULE(createMainView, createProgressItem, createTopRankItem, createNumberItem, createGetAwardView,
             createDrawListView, createDrawListTab, createDrawListItem, createDrawListNumItem, createChanceAwardView,
             createChanceAwardIcon);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createProgressItem, createTopRankItem, createNumberItem, createDrawListTab, createDrawListItem,
+           createDrawListNumItem, createChanceAwardIcon);
+FABS_PLACE(topLeft, createGetAwardView, createDrawListView, createChanceAwardView);
 }  // namespace assets::fabs::active::vxDrawView::vxDrawFabs

@@ -200,4 +200,6 @@ Prefab createGiftItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createActiveView, createTeamItem, createAwardView, createAwardItem, createGiftItem);
+FABS_PLACE(screen, createMainView, createActiveView, createAwardView);
+FABS_PLACE(row, createTeamItem, createAwardItem, createGiftItem);
 }  // namespace assets::fabs::active::vxTeamRechargeView::vxTeamRechargeFabs

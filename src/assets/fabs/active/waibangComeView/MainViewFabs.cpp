@@ -182,4 +182,8 @@ Prefab createNpcName() {
 FABS_MODULE(createAwardView, createNamePalaceView, createNamePalaceItem, createNamePalaceRoleItem,
             createAllianceMsgView, createAllianceMsgViewItem1, createRankView, createRankViewItem, createPreviewItem,
             createNpcName);
+FABS_PLACE(screen, createAwardView, createNamePalaceView);
+FABS_PLACE(row, createNamePalaceItem, createNamePalaceRoleItem, createAllianceMsgViewItem1, createRankViewItem,
+           createPreviewItem, createNpcName);
+FABS_PLACE(popup, createAllianceMsgView, createRankView);
 }  // namespace assets::fabs::active::waibangComeView::MainViewFabs

@@ -212,4 +212,8 @@ Prefab createLeaveMsgView() {
 
 FABS_MODULE(createMainView, createRewardItem, createMenberItem, createMemberView, createMessageView, createAwardView,
             createLeaveMsgView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createRewardItem, createMenberItem, createMessageView);
+FABS_PLACE(popup, createMemberView, createLeaveMsgView);
+FABS_PLACE(bottomLeft, createAwardView);
 }  // namespace assets::fabs::active::warlordsView::warlordsViewFabs

@@ -73,4 +73,6 @@ Prefab createItem() {
 }  // namespace
 
 FABS_MODULE(createBaozdjView, createWabaoView, createItem);
+FABS_PLACE(screen, createBaozdjView, createWabaoView);
+FABS_PLACE(row, createItem);
 }  // namespace assets::fabs::active::whiteReligionView::BaozdjViewFabs

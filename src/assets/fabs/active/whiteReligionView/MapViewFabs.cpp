@@ -107,4 +107,7 @@ Prefab createChioseItem() {
 }  // namespace
 
 FABS_MODULE(createMapView, createChioseItem);
+// The route map is 1262 by 1334 about a point near its bottom-left corner; the controller shows it where it chooses.
+FABS_PLACE(topLeft.larger("a route map 1262 wide, wider than the screen"), createMapView);
+FABS_PLACE(row, createChioseItem);
 }  // namespace assets::fabs::active::whiteReligionView::MapViewFabs

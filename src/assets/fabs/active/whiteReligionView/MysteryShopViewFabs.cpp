@@ -143,4 +143,6 @@ Prefab createRMBShopView() {
 }  // namespace
 
 FABS_MODULE(createMysteryShopView, createMysteryEffetView, createRMBShopView);
+FABS_PLACE(screen, createMysteryShopView, createRMBShopView);
+FABS_PLACE(popup, createMysteryEffetView);
 }  // namespace assets::fabs::active::whiteReligionView::MysteryShopViewFabs

@@ -85,4 +85,5 @@ Prefab createGainView() {
 }  // namespace
 
 FABS_MODULE(createPlotView, createGainView);
+FABS_PLACE(screen, createPlotView, createGainView);
 }  // namespace assets::fabs::active::whiteReligionView::PlotViewFabs

@@ -309,4 +309,7 @@ Prefab createPropUpView() {
 
 FABS_MODULE(createMainView, createRouteView, createPointItem, createChestView, createRewardView, createReadyFightView,
             createFightView, createFightResultView, createFightSuccessView, createPropUpView);
+FABS_PLACE(screen, createMainView, createRouteView, createChestView, createRewardView, createReadyFightView,
+           createFightView, createFightResultView, createFightSuccessView, createPropUpView);
+FABS_PLACE(row, createPointItem);
 }  // namespace assets::fabs::active::whiteReligionView::whiteReligionViewFabs

@@ -77,4 +77,9 @@ Prefab createBossListItem() {
 FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, createRankViewItem, createAwardView,
             createBossAward, createBossAwardItem, createAwardItem, createAchieveView, createFightResultView,
             createBossFightView, createFightBossAniPro, createBossResult, createBossListView, createBossListItem);
+FABS_PLACE(screen, createMainView, createShiqiNum, createAwardView, createBossFightView);
+FABS_PLACE(row, createFightAniPro, createRankViewItem, createBossAwardItem, createAwardItem, createFightBossAniPro,
+           createBossResult, createBossListItem);
+FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView);
+FABS_PLACE(topLeft, createBossAward);
 }  // namespace assets::fabs::active::wujBailiqiView::mainViewFabs

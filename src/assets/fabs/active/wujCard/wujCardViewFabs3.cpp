@@ -138,4 +138,6 @@ Prefab createTranAnim() {
 
 FABS_MODULE(createAnim1_1, createAnim3, createAnim6, createAnim7, createAnim8, createAnim82, createAnim92,
             createAnim102, createTranAnim);
+FABS_PLACE(popup, createAnim1_1, createAnim3, createAnim6, createAnim7, createAnim8, createAnim82);
+FABS_PLACE(screen, createAnim92, createAnim102, createTranAnim);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs3

@@ -234,4 +234,8 @@ Prefab createReviveView() {
 FABS_MODULE(createMapView, createAwardView, createFightResultView, createPreviewItem, createMapNpcItem,
             createNpcAttrItem, createBoxEventView, createFailView, createFightAttrItem, createRankViewItem,
             createReviveView);
+FABS_PLACE(screen, createMapView, createAwardView);
+FABS_PLACE(topLeft, createFightResultView, createFailView, createReviveView);
+FABS_PLACE(row, createPreviewItem, createMapNpcItem, createNpcAttrItem, createFightAttrItem, createRankViewItem);
+FABS_PLACE(popup, createBoxEventView);
 }  // namespace assets::fabs::active::wujDungeonView::wujDungeonFabs

@@ -38,4 +38,7 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createProItem, createNameItem, createMissionItem, createChooseView, createChooseItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createProItem, createNameItem, createMissionItem, createChooseItem);
+FABS_PLACE(topLeft, createChooseView);
 }  // namespace assets::fabs::active::wujLoveView::wujLoveFabs

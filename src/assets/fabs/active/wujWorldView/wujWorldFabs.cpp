@@ -276,4 +276,12 @@ Prefab createGuideView1() { return families::worldGuideBubble(600); }
 FABS_MODULE(createAwardPreView, createAwardPreBtnItem, createRankDetailView, createRankAwardView, createRuleView,
             createSkillView, createSkillItem, createMainView, createRoleMove, createMapItem, createPlotView,
             createEggshellView, createStagePlayView, createPlotUnlockView, createArmsFightView, createGuideView1);
+FABS_PLACE(screen, createAwardPreView, createRankDetailView, createRankAwardView, createMainView, createPlotView,
+           createStagePlayView);
+FABS_PLACE(row, createAwardPreBtnItem, createSkillItem, createMapItem, createGuideView1);
+FABS_PLACE(popup, createRuleView, createEggshellView, createPlotUnlockView, createArmsFightView);
+FABS_PLACE(topLeft, createSkillView);
+// Two 800-wide roads stand 750 apart, so that the second continues the first beyond the screen's right edge.
+FABS_PLACE(row.larger("a walking strip of two roads side by side, the second beyond the screen's edge"),
+           createRoleMove);
 }  // namespace assets::fabs::active::wujWorldView::wujWorldFabs

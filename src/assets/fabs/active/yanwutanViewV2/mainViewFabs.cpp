@@ -145,4 +145,8 @@ Prefab createTopRankView() {
 
 FABS_MODULE(createWarView, createMapView, createCityDetailView, createPlayerItem, createServantItem, createRankView,
             createRankViewItem, createTopRankItem, createTopRankView2, createTopRankView);
+FABS_PLACE(screen, createWarView, createMapView, createCityDetailView);
+FABS_PLACE(row, createPlayerItem, createServantItem, createRankViewItem, createTopRankItem, createTopRankView2,
+           createTopRankView);
+FABS_PLACE(popup, createRankView);
 }  // namespace assets::fabs::active::yanwutanViewV2::mainViewFabs

@@ -18,4 +18,6 @@ Prefab createBattleDefendItem() { return families::lowWarDefendRow(); }
 }  // namespace
 
 FABS_MODULE(createBattleReportView, createBattleDefendItem);
+FABS_PLACE(popup, createBattleReportView);
+FABS_PLACE(row, createBattleDefendItem);
 }  // namespace assets::fabs::active::yanwutanViewV2::otherFabs

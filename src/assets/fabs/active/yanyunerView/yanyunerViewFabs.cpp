@@ -206,4 +206,6 @@ Prefab createChooseItem() {
 
 FABS_MODULE(createMissionView, createAchieveItem, createTaskItem, createFetterView, createDialogView, createChatItem,
             createHeart, createChooseView, createChooseItem);
+FABS_PLACE(screen, createMissionView, createFetterView, createDialogView);
+FABS_PLACE(row, createAchieveItem, createTaskItem, createChatItem, createHeart, createChooseView, createChooseItem);
 }  // namespace assets::fabs::active::yanyunerView::yanyunerViewFabs

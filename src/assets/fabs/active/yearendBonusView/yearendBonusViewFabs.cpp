@@ -104,4 +104,10 @@ Prefab createTabItem() { return taskTab(); }
 FABS_MODULE(createMainView, createCalendar, createCalendarFinal, createGuide, createMoreAward, createAwardItem,
             createUpgradeLevel, createUpgradeRedPackage, createTimeNotice, createBigSkin, createBigAnimal,
             createTimeGet, createTaskItem, createTabItem);
+// The bottom panel is the gift box's.
+FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge"), createMainView);
+FABS_PLACE(row, createCalendar, createCalendarFinal, createAwardItem, createUpgradeRedPackage, createBigSkin,
+           createBigAnimal, createTaskItem, createTabItem);
+FABS_PLACE(popup, createGuide, createUpgradeLevel, createTimeNotice, createTimeGet);
+FABS_PLACE(topLeft, createMoreAward);
 }  // namespace assets::fabs::active::yearendBonusView::yearendBonusViewFabs

@@ -35,4 +35,6 @@ Prefab createRewardItem() {
 }  // namespace
 
 FABS_MODULE(createWifeGainView, createRewardItem);
+FABS_PLACE(popup, createWifeGainView);
+FABS_PLACE(row, createRewardItem);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoGainViewFabs

@@ -40,4 +40,6 @@ Prefab createDispatchItem() {
 }  // namespace
 
 FABS_MODULE(createDispatchView, createDispatchItem);
+FABS_PLACE(popup, createDispatchView);
+FABS_PLACE(row, createDispatchItem);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoOtherViewFabs

@@ -228,4 +228,8 @@ Prefab createUnlockView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createItemSeat, createUnlockView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createItemSeat);
+// The notice stands on a line about 735 right of its origin; the controller frames it where it chooses.
+FABS_PLACE(topLeft, createUnlockView);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoViewFabs

@@ -75,4 +75,11 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
             createTimeNotice, createBigSkin, createBigAnimal, createTimeGet, createHistory, createHisItem1,
             createHisItem2, createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7,
             createHisItem8, createHisItem9);
+FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge"), createMainView);
+FABS_PLACE(screen, createHistory);
+FABS_PLACE(row, createTaskItem, createTabItem, createCalendar, createCalendarFinal, create_gFinal, createAwardItem,
+           createUpgradeRedPackage, createBigSkin, createBigAnimal, createHisItem1, createHisItem2, createHisItem3,
+           createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8, createHisItem9);
+FABS_PLACE(popup, createGuide, createUpgradeLevel, createTimeNotice, createTimeGet);
+FABS_PLACE(topLeft, createMoreAward);
 }  // namespace assets::fabs::active::znqGiftBoxView::znqGiftBoxViewFabs

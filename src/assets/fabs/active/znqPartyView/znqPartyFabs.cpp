@@ -56,4 +56,6 @@ Prefab createMapItem() { return families::venueLabel(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createMapItem);
 }  // namespace assets::fabs::active::znqPartyView::znqPartyFabs

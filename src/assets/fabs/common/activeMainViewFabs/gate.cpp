@@ -96,4 +96,7 @@ Prefab createActiveMultiUse() { return families::multiUsePopup(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createTopThreeRank, createPlayerItem2, createActiveMultiUse);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(topLeft, createTopThreeRank, createActiveMultiUse);
+FABS_PLACE(row, createPlayerItem2);
 }  // namespace assets::fabs::common::activeMainViewFabs

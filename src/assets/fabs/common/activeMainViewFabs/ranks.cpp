@@ -95,4 +95,6 @@ Prefab createRankView() {
 }  // namespace
 
 FABS_MODULE(createTopRankView, createRankView);
+FABS_PLACE(topLeft, createTopRankView);
+FABS_PLACE(popup, createRankView);
 }  // namespace assets::fabs::common::activeMainViewFabs

@@ -143,4 +143,6 @@ Prefab createShopItem2() {
 }  // namespace
 
 FABS_MODULE(createShopView2, createShopTab2, createShopItem2);
+FABS_PLACE(screen, createShopView2);
+FABS_PLACE(row, createShopTab2, createShopItem2);
 }  // namespace assets::fabs::common::activeShopFabs

@@ -133,4 +133,6 @@ Prefab createResultItem2() { return createResultItem(); }
 }  // namespace
 
 FABS_MODULE(createAutoFight, createAutoFight2, createResultItem, createResultItem2);
+FABS_PLACE(at(375, 667), createAutoFight, createAutoFight2);
+FABS_PLACE(row, createResultItem, createResultItem2);
 }  // namespace assets::fabs::common::commonYamen

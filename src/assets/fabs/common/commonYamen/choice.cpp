@@ -117,4 +117,7 @@ Prefab createMemberItem1() {
 }  // namespace
 
 FABS_MODULE(createChoiceSer, createChoiceSerTabItem, createServantItem, createChoiceSerPlayer, createMemberItem1);
+FABS_PLACE(screen, createChoiceSer);
+FABS_PLACE(row, createChoiceSerTabItem, createServantItem, createMemberItem1);
+FABS_PLACE(topLeft, createChoiceSerPlayer);
 }  // namespace assets::fabs::common::commonYamen

@@ -137,4 +137,7 @@ Prefab createOpSendShadow() {
 FABS_MODULE(createOptionalSend, createOptionalPreFive, createOptionalPreAll, createOptionalPreAllBtn,
             createOptionalServant1, createOptionalServant2, createOpServantList, createOpServantListItem,
             createOpSendShadow);
+FABS_PLACE(topLeft, createOptionalSend, createOptionalPreFive, createOptionalPreAll, createOptionalPreAllBtn,
+           createOpServantList);
+FABS_PLACE(row, createOptionalServant1, createOptionalServant2, createOpServantListItem, createOpSendShadow);
 }  // namespace assets::fabs::common::commonYamen

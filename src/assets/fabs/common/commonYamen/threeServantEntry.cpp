@@ -112,4 +112,7 @@ Prefab createThreeAwardTxt() {
 
 FABS_MODULE(createThreeSendList, createThreeSendListItem, createThreeSendListHead, createThreeEnterAni,
             createThreeAwardTxt);
+FABS_PLACE(topLeft, createThreeSendList);
+FABS_PLACE(row, createThreeSendListItem, createThreeSendListHead, createThreeAwardTxt);
+FABS_PLACE(screen, createThreeEnterAni);
 }  // namespace assets::fabs::common::commonYamen

@@ -127,4 +127,6 @@ Prefab createThreeChooseHead() {
 }  // namespace
 
 FABS_MODULE(createThreeChooseList, createThreeChooseItem, createThreeChooseHead);
+FABS_PLACE(topLeft, createThreeChooseList);
+FABS_PLACE(row, createThreeChooseItem, createThreeChooseHead);
 }  // namespace assets::fabs::common::commonYamen

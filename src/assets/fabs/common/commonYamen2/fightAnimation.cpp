@@ -158,4 +158,8 @@ Prefab createThreeWayTop() {
 FABS_MODULE(createFightAnimationView, createFightAniTxt, createFightAniPro, createFightAniDetail,
             createFightAniNormalChat, createFightAniCritChat, createFightAniInjuredChat, createWeiyaTipView,
             createUserInfoTop, createThreeWayTop);
+FABS_PLACE(screen, createFightAnimationView, createWeiyaTipView);
+FABS_PLACE(row, createFightAniTxt, createFightAniPro, createFightAniDetail, createFightAniNormalChat,
+           createFightAniCritChat, createFightAniInjuredChat);
+FABS_PLACE(topLeft, createUserInfoTop, createThreeWayTop);
 }  // namespace assets::fabs::common::commonYamen2

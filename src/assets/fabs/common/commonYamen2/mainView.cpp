@@ -76,4 +76,5 @@ Prefab createMultiMainView() {
 }  // namespace
 
 FABS_MODULE(createMultiMainView);
+FABS_PLACE(screen, createMultiMainView);
 }  // namespace assets::fabs::common::commonYamen2

@@ -154,4 +154,6 @@ Prefab createPreFightItem() {
 }  // namespace
 
 FABS_MODULE(createPreFightView, createPreFightItem);
+FABS_PLACE(screen, createPreFightView);
+FABS_PLACE(row, createPreFightItem);
 }  // namespace assets::fabs::common::commonYamen2

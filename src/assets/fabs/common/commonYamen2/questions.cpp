@@ -153,4 +153,7 @@ Prefab createNoBuyOneKeyView() {
 
 FABS_MODULE(createSelectView, createOldSelectView, createSelectPlan2, createPlan2LoseText, createOpBoxView,
             createOpServantItem, createNoBuyOneKeyView);
+FABS_PLACE(topLeft, createSelectView, createOldSelectView, createSelectPlan2, createNoBuyOneKeyView);
+FABS_PLACE(row, createPlan2LoseText, createOpServantItem);
+FABS_PLACE(screen, createOpBoxView);
 }  // namespace assets::fabs::common::commonYamen2

@@ -158,4 +158,6 @@ Prefab createAwardTip() {
 }  // namespace
 
 FABS_MODULE(createAutoFight2, createStreamItem, createAutoFight2PlayerAni, createAwardTip);
+FABS_PLACE(screen, createAutoFight2, createAutoFight2PlayerAni);
+FABS_PLACE(row, createStreamItem, createAwardTip);
 }  // namespace assets::fabs::common::commonYamen2

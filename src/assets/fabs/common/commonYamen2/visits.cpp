@@ -111,4 +111,6 @@ Prefab createQueryItem() {
 
 FABS_MODULE(createVisitMsgView, createVisitMsgItem2, createVisitMsgItem1, createMsgFind, createSaveItem,
             createQueryRoleView, createQueryItem);
+FABS_PLACE(topLeft, createVisitMsgView, createQueryRoleView);
+FABS_PLACE(row, createVisitMsgItem2, createVisitMsgItem1, createMsgFind, createSaveItem, createQueryItem);
 }  // namespace assets::fabs::common::commonYamen2

@@ -111,4 +111,7 @@ Prefab createGuideChoose() {
 
 FABS_MODULE(createGuideBegin, createGuideCG, createGuideFolderDetail, createGuideStoryRole, createGuideTip,
             createGuideChat, createGuideChoose);
+FABS_PLACE(screen, createGuideBegin, createGuideCG, createGuideChoose);
+FABS_PLACE(popup, createGuideFolderDetail);
+FABS_PLACE(row, createGuideStoryRole, createGuideTip, createGuideChat);
 }  // namespace assets::fabs::gamelib::gGuideFabs

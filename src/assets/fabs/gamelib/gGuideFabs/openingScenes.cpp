@@ -150,4 +150,7 @@ Prefab createGuideV76Tran() {
 }  // namespace
 
 FABS_MODULE(createGuideV68Video, createGuideV68Tran, createGuideV76Video, createGuideV76Tran);
+FABS_PLACE(screen, createGuideV68Video, createGuideV68Tran, createGuideV76Tran);
+FABS_PLACE(screen.larger("a panorama 1986 wide, of which the screen shows the stretch that the controller pans to"),
+           createGuideV76Video);
 }  // namespace assets::fabs::gamelib::gGuideFabs

@@ -57,4 +57,6 @@ Prefab createYanyunerEnter() {
 }  // namespace
 
 FABS_MODULE(createBindView, createYanyunerEnter);
+FABS_PLACE(popup, createBindView);
+FABS_PLACE(screen, createYanyunerEnter);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

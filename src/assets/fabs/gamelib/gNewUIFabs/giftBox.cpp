@@ -121,4 +121,7 @@ Prefab createTreePrayGold() {
 
 FABS_MODULE(createGiftEnd, createGiftGet, createGiftView, createGiftItem, createGiftEvent4, createGiftEvent6,
             createTreePrayGold);
+FABS_PLACE(popup, createGiftEnd, createGiftView);
+FABS_PLACE(screen, createGiftGet, createGiftEvent4, createGiftEvent6);
+FABS_PLACE(row, createGiftItem, createTreePrayGold);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -133,4 +133,7 @@ Prefab createPropNotEnoughGetWayItem() {
 
 FABS_MODULE(createPropRedeem, createPropGoldBuy, createPropMultiUse, createPropNotEnough, createPropNotEnoughUseItem,
             createPropNotEnoughGetWayItem);
+FABS_PLACE(topLeft, createPropRedeem, createPropGoldBuy, createPropMultiUse);
+FABS_PLACE(popup, createPropNotEnough);
+FABS_PLACE(row, createPropNotEnoughUseItem, createPropNotEnoughGetWayItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

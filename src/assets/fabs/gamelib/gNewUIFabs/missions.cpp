@@ -23,4 +23,5 @@ Prefab createMissionItem() { return families::missionTile(); }
 }  // namespace
 
 FABS_MODULE(createMissionBtn, createMissionItem);
+FABS_PLACE(row, createMissionBtn, createMissionItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -119,4 +119,8 @@ Prefab createOpJoinResult() {
 
 FABS_MODULE(createToast, createMultiProgress, createUpdatePage, createUpdateNotice, createActivePage,
             createActiveNotice, createCommonInBottom, createOpJoinResult);
+FABS_PLACE(popup, createToast, createUpdateNotice, createActiveNotice, createOpJoinResult);
+FABS_PLACE(row, createMultiProgress, createUpdatePage, createActivePage);
+// The panel's bottom edge lies on its origin, at the foot of the page.
+FABS_PLACE(atBottom(375), createCommonInBottom);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -134,4 +134,7 @@ Prefab createBelongQizhen() {
 FABS_MODULE(createRewardList, createRewardItem1, createRewardItem2, createRewardItem3, createChangeItem1,
             createChangeItem2, createChooseView, createChooseItem, createNameItem, createQizhenTipView,
             createBelongQizhen);
+FABS_PLACE(topLeft, createRewardList, createChooseView);
+FABS_PLACE(row, createRewardItem1, createRewardItem2, createRewardItem3, createChangeItem1, createChangeItem2,
+           createChooseItem, createNameItem, createQizhenTipView, createBelongQizhen);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

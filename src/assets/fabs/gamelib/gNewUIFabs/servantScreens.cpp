@@ -149,4 +149,10 @@ Prefab createMarryAni() {
 
 FABS_MODULE(createTransitionView, createUpdateFhView, createUpdateFhViewItem1, createUpdateFhViewItem2,
             createUpdateFhViewItem3, createAssistView, createAssistItem, createRepeatView, createMarryAni);
+FABS_PLACE(popup.larger("the servant's backdrop and the information band wait a screen's width to either side"),
+           createTransitionView);
+FABS_PLACE(popup, createMarryAni);
+FABS_PLACE(topLeft, createUpdateFhView, createAssistView);
+FABS_PLACE(row, createUpdateFhViewItem1, createUpdateFhViewItem2, createUpdateFhViewItem3, createAssistItem);
+FABS_PLACE(screen, createRepeatView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

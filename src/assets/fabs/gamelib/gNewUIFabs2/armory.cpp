@@ -411,4 +411,9 @@ FABS_MODULE(createHyogoAnimationView, createHyogoAnimationItem1, createHyogoDeta
             createHyogoWearView, createHyogoWearItem1, createHyogoWearItem2, createHyogoUpdateView,
             createHyogoUpdateItem1, createHyogoList, createHyogoItem, createHyogoGemView, createHyogoGemItem1,
             createHyogoGemItem2, createHyogoGemCombine, createHyogoGemItem3, createHyogoGemItem4, createHyogoGemItem5);
+FABS_PLACE(topLeft, createHyogoAnimationView, createHyogoDetail, createHyogoWearView, createHyogoUpdateView,
+           createHyogoGemView, createHyogoGemCombine);
+FABS_PLACE(row, createHyogoAnimationItem1, createGemItem1, createGemItem2, createHyogoWearItem1, createHyogoWearItem2,
+           createHyogoUpdateItem1, createHyogoList, createHyogoItem, createHyogoGemItem1, createHyogoGemItem2,
+           createHyogoGemItem3, createHyogoGemItem4, createHyogoGemItem5);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

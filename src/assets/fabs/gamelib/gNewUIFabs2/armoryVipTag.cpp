@@ -15,4 +15,5 @@ Prefab createVipExpTag() {
 }  // namespace
 
 FABS_MODULE(createVipExpTag);
+FABS_PLACE(row, createVipExpTag);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

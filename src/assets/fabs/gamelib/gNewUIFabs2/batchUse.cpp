@@ -100,4 +100,7 @@ Prefab createChooseServantItem() {
 }  // namespace
 
 FABS_MODULE(createPropBatchUse, createPropBatchUseItem, createChooseServant, createChooseServantItem);
+FABS_PLACE(topLeft, createPropBatchUse);
+FABS_PLACE(row, createPropBatchUseItem, createChooseServantItem);
+FABS_PLACE(popup, createChooseServant);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

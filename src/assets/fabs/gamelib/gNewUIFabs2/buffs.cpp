@@ -52,4 +52,7 @@ Prefab createKrvBuffGet() {
 }  // namespace
 
 FABS_MODULE(createKrvBuffUnlock, createKrvBuffIcon, createKrvBuffGet);
+FABS_PLACE(screen, createKrvBuffUnlock);
+FABS_PLACE(row, createKrvBuffIcon);
+FABS_PLACE(popup, createKrvBuffGet);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -115,4 +115,6 @@ Prefab createPlaySkill() {
 }  // namespace
 
 FABS_MODULE(createFightServant, createServantList, createFightServantItem, createPlaySkill);
+FABS_PLACE(row, createFightServant, createFightServantItem, createPlaySkill);
+FABS_PLACE(topLeft, createServantList);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -177,4 +177,7 @@ Prefab createJDKView() {
 }  // namespace
 
 FABS_MODULE(createGiftLottery, createGiftLotteryItem, createXXFLView, createJDKView);
+FABS_PLACE(screen, createGiftLottery, createJDKView);
+FABS_PLACE(row, createGiftLotteryItem);
+FABS_PLACE(popup, createXXFLView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

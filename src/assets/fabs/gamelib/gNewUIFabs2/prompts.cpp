@@ -131,4 +131,7 @@ Prefab createExpressionPreView() {
 
 FABS_MODULE(createQuestionPop, createQuestionPopItem, createComboboxNew, createComboboxNewItem, createBeInvitedView,
             createInputInfoView, createExpressionPreView);
+FABS_PLACE(topLeft, createQuestionPop, createInputInfoView);
+FABS_PLACE(row, createQuestionPopItem, createComboboxNew, createComboboxNewItem);
+FABS_PLACE(popup, createBeInvitedView, createExpressionPreView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -164,4 +164,7 @@ Prefab createAwardTag() {
 
 FABS_MODULE(createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAwardItem,
             createBatchUseAward2, createBatchUseAwardItem2, createGetHonorAnimation, createAwardTag);
+FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAward2);
+FABS_PLACE(row, createBatchUseAwardItem, createBatchUseAwardItem2, createAwardTag);
+FABS_PLACE(screen, createGetHonorAnimation);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -86,4 +86,6 @@ Prefab createBtn3() {
 
 FABS_MODULE(createServantPreView, createServantSkillItem, createWifeFettersbookItem, createBtn1, createBtn2,
             createBtn3);
+FABS_PLACE(screen, createServantPreView);
+FABS_PLACE(row, createServantSkillItem, createWifeFettersbookItem, createBtn1, createBtn2, createBtn3);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -213,4 +213,7 @@ Prefab createMyPifuItem() {
 
 FABS_MODULE(createFetterSkillPreView, createSkinDetail, createSkinUpStar, createSkinUpBtn, createSkinUpItem1,
             createSkinUpItem2, createSkinStarTab, createMyPifuItem);
+FABS_PLACE(topLeft, createFetterSkillPreView, createSkinUpStar);
+FABS_PLACE(row, createSkinDetail, createSkinUpBtn, createSkinUpItem1, createSkinUpItem2, createSkinStarTab,
+           createMyPifuItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

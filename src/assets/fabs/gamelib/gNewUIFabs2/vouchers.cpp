@@ -87,4 +87,6 @@ Prefab createCompoundDetailItem() {
 }  // namespace
 
 FABS_MODULE(createVoucher, createVoucherItem, createVoucherItem2, createCompoundDetail, createCompoundDetailItem);
+FABS_PLACE(popup, createVoucher, createCompoundDetail);
+FABS_PLACE(row, createVoucherItem, createVoucherItem2, createCompoundDetailItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -133,4 +133,6 @@ Prefab createRuleView() {
 }  // namespace
 
 FABS_MODULE(createSttAttrView, createSttAttrItem, createSttAttrPop, createSttAttrIcon, createRuleView);
+FABS_PLACE(screen, createSttAttrView, createSttAttrPop, createRuleView);
+FABS_PLACE(row, createSttAttrItem, createSttAttrIcon);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

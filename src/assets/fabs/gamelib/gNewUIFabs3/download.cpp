@@ -21,4 +21,5 @@ Prefab createDownloadView() {
 }  // namespace
 
 FABS_MODULE(createDownloadView);
+FABS_PLACE(topLeft, createDownloadView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

@@ -121,4 +121,7 @@ Prefab createJiaDaoBtn() {
 }  // namespace
 
 FABS_MODULE(createQueryPlayerView, createQueryPlayerItem, createJiaDaoPop, createJiaDaoBtn);
+FABS_PLACE(topLeft, createQueryPlayerView);
+FABS_PLACE(row, createQueryPlayerItem, createJiaDaoBtn);
+FABS_PLACE(popup, createJiaDaoPop);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

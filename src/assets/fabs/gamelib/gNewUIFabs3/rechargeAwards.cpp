@@ -165,4 +165,7 @@ Prefab createchooseWhiteVoucherBtn() {
 FABS_MODULE(createVipMissionAward, createFormatPreView14, createFormatPreViewItem31, createFormatPreViewItem32,
             createFormatPreViewItem33, createFormatPreViewItem34, createFormatPreViewItem35, createFormatPreView36,
             createchooseWhiteVoucherBtn);
+FABS_PLACE(screen, createVipMissionAward);
+FABS_PLACE(row, createFormatPreView14, createFormatPreViewItem31, createFormatPreViewItem32, createFormatPreViewItem33,
+           createFormatPreViewItem34, createFormatPreViewItem35, createFormatPreView36, createchooseWhiteVoucherBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

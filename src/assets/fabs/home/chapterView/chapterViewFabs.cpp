@@ -237,4 +237,8 @@ Prefab createGetAwardView() {
 
 FABS_MODULE(createMainView, createAwardItem, createAwardView, createBuyMiwenView, createChangeView, createChangeItem,
             createGetAwardView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createAwardItem, createChangeItem);
+FABS_PLACE(topLeft, createAwardView, createChangeView);
+FABS_PLACE(popup, createBuyMiwenView, createGetAwardView);
 }  // namespace assets::fabs::home::chapterView::chapterViewFabs

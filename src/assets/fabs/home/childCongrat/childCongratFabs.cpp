@@ -67,4 +67,5 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::home::childCongrat::childCongratFabs

@@ -22,4 +22,5 @@ Prefab createPlacardView() {
 }  // namespace
 
 FABS_MODULE(createPlacardView);
+FABS_PLACE(screen, createPlacardView);
 }  // namespace assets::fabs::home::childView::childView

@@ -181,4 +181,8 @@ Prefab createTreePrayAdd() {
 FABS_MODULE(createPlacardView, createMarriageItem, createMarryRecord, createRecordItem, createMarryChooseList,
             createMarryChooseItem, createMarriageItem2, createMarryChildSelect, createMarryChildSelectItem,
             createTreePrayAdd);
+FABS_PLACE(screen, createPlacardView);
+FABS_PLACE(row, createMarriageItem, createRecordItem, createMarryChooseItem, createMarriageItem2,
+           createMarryChildSelectItem, createTreePrayAdd);
+FABS_PLACE(topLeft, createMarryRecord, createMarryChooseList, createMarryChildSelect);
 }  // namespace assets::fabs::home::childView::childViewFabs

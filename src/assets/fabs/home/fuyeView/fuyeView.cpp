@@ -45,4 +45,6 @@ Prefab createFuyeItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createFuyeItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createFuyeItem);
 }  // namespace assets::fabs::home::fuyeView::fuyeView

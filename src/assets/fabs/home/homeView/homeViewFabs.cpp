@@ -139,4 +139,7 @@ Prefab createHonorRedPacket() {
 
 FABS_MODULE(createActiveIcon, createNoticeItem, createMainUI, createRenewCard, createChapterEndPop, createSendPropPop1,
             createSendPropPop2, createSendPropPop2Item, createHonorRedPacket);
+FABS_PLACE(row, createActiveIcon, createNoticeItem, createSendPropPop2Item);
+FABS_PLACE(screen, createMainUI, createHonorRedPacket);
+FABS_PLACE(popup, createRenewCard, createChapterEndPop, createSendPropPop1, createSendPropPop2);
 }  // namespace assets::fabs::home::homeView::homeViewFabs

@@ -120,4 +120,7 @@ Prefab createAwardView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPageView, createPassView, createInfoView, createAwardView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createPageView);
+FABS_PLACE(popup, createPassView, createInfoView, createAwardView);
 }  // namespace assets::fabs::home::luckyDipView::MainViewFabs

@@ -27,4 +27,5 @@ Prefab createmainView() {
 }  // namespace
 
 FABS_MODULE(createmainView);
+FABS_PLACE(screen, createmainView);
 }  // namespace assets::fabs::home::newBattleFieldView::mainViewFabs

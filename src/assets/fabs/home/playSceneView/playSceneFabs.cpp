@@ -280,4 +280,6 @@ Prefab createGetAwardView() {
 
 FABS_MODULE(createMainView, createSceneItem, createRoleItem1, createRoleItem2, createChatItem, createCommBtn,
             createPreviewView, createAwardItem, createUpgradeView, createGetAwardView);
+FABS_PLACE(screen, createMainView, createPreviewView, createUpgradeView, createGetAwardView);
+FABS_PLACE(row, createSceneItem, createRoleItem1, createRoleItem2, createChatItem, createCommBtn, createAwardItem);
 }  // namespace assets::fabs::home::playSceneView::playSceneFabs

@@ -112,4 +112,6 @@ Prefab createPropItem2() {
 }  // namespace
 
 FABS_MODULE(createCompositeBtnGroup, createMainView, createGemsView, createSkinsView, createPropItem2);
+FABS_PLACE(row, createCompositeBtnGroup, createPropItem2);
+FABS_PLACE(screen, createMainView, createGemsView, createSkinsView);
 }  // namespace assets::fabs::home::propView::propViewFabs2

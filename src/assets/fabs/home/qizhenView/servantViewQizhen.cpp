@@ -232,4 +232,8 @@ Prefab createQizhenUserItemTitle() {
 FABS_MODULE(createListQizhenView, createQizhenItem, createQizhenEquipList, createQizhenEquipItem, createPetEquipItem,
             createQizhenReplaceList, createPetRepleaceItem, createQizhenUserView, createQizhenUserItem,
             createQizhenUserItemTitle);
+FABS_PLACE(row, createListQizhenView, createQizhenItem, createQizhenEquipItem, createPetEquipItem,
+           createPetRepleaceItem, createQizhenUserItem, createQizhenUserItemTitle);
+FABS_PLACE(topLeft, createQizhenEquipList, createQizhenReplaceList);
+FABS_PLACE(screen, createQizhenUserView);
 }  // namespace assets::fabs::home::qizhenView::servantViewQizhen

@@ -296,4 +296,8 @@ Prefab createRechargeGoldItem() {
 
 FABS_MODULE(createPrivilegeCard, createCardTabItem, createCardTxtItem, createVipList, createVipListItem, createRecharge,
             createRechargeCardItem, createRechargeGoldItem);
+FABS_PLACE(screen, createPrivilegeCard, createRecharge);
+FABS_PLACE(row, createCardTabItem, createCardTxtItem, createVipListItem, createRechargeCardItem,
+           createRechargeGoldItem);
+FABS_PLACE(topLeft, createVipList);
 }  // namespace assets::fabs::home::rechargeView::rechargeFabs

@@ -99,4 +99,6 @@ Prefab createRmbTab() {
 }  // namespace
 
 FABS_MODULE(createUnlockView, createVipMissionView, createRmbTab);
+FABS_PLACE(screen, createUnlockView, createVipMissionView);
+FABS_PLACE(row, createRmbTab);
 }  // namespace assets::fabs::home::rechargeView::vipMonthMissionFabs

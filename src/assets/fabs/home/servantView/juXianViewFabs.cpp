@@ -151,4 +151,6 @@ Prefab createJuXianItem() {
 
 FABS_MODULE(createJuXianDispatchView, createJuXianTopServantItem, createJuXianServantItem2, createJuXianView,
             createJuXianItem);
+FABS_PLACE(screen, createJuXianDispatchView, createJuXianView);
+FABS_PLACE(row, createJuXianTopServantItem, createJuXianServantItem2, createJuXianItem);
 }  // namespace assets::fabs::home::servantView::juXianViewFabs

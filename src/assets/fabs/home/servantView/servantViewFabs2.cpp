@@ -21,4 +21,5 @@ Prefab createQiaoZTab() {
 }  // namespace
 
 FABS_MODULE(createQiaoZTab);
+FABS_PLACE(row, createQiaoZTab);
 }  // namespace assets::fabs::home::servantView::servantViewFabs2

@@ -328,4 +328,12 @@ FABS_MODULE(createChooseActivatingView, createActivatingItem, createGbottom, cre
             createUpdateView, createShareView, createADView, createFullScreenView, createFaqTextView,
             createFaqChooseView2_3, createFaqChooseView4, createFaqItem, createChoosePkHonor, createSendRedPacket,
             createBtnRedPacket, createQiZhenBtn);
+FABS_PLACE(popup, createChooseActivatingView, createNameCheck, createActiveView, createUpdateView, createShareView,
+           createADView, createFaqTextView, createFaqChooseView2_3, createFaqChooseView4);
+FABS_PLACE(row, createActivatingItem, createFaqItem, createBtnRedPacket, createQiZhenBtn);
+// The panel's bottom centre is its origin, at the foot of the screen.
+FABS_PLACE(atBottom(375), createGbottom);
+// The page's top centre is its origin.
+FABS_PLACE(at(375, 0), createFullScreenView);
+FABS_PLACE(topLeft, createChoosePkHonor, createSendRedPacket);
 }  // namespace assets::fabs::home::userView::userViewFabs

@@ -210,4 +210,7 @@ Prefab createBoxEventView() {
 
 FABS_MODULE(createBottomComp2, createFailView, createFightResultView, createCookingEventView, createCookingView,
             createPlayerEventView, createFightView, createBoxEventView);
+FABS_PLACE(screen, createCookingView, createFightView);
+FABS_PLACE(popup, createCookingEventView, createPlayerEventView, createBoxEventView);
+FABS_PLACE(topLeft, createBottomComp2, createFailView, createFightResultView);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2

@@ -324,4 +324,11 @@ Prefab createBoxComp() {
 FABS_MODULE(createMapView, createMapComp, createLocationItem, createMapDishItem1, createMapDishItem2,
             createMapEventItem, createProItem, createNextLevel, createBottomComp, createJingcView, createBuildItem,
             createUnlockInfoComp, createBoxComp);
+FABS_PLACE(screen, createMapView, createJingcView);
+// The route scrolls inside the travel screen's viewport, from its top-left corner.
+FABS_PLACE(screen.larger("the route, 2300 by 2680, that scrolls inside the travel screen"), createMapComp);
+FABS_PLACE(topLeft, createNextLevel);
+FABS_PLACE(atBottom(375), createBottomComp);
+FABS_PLACE(row, createLocationItem, createMapDishItem1, createMapDishItem2, createMapEventItem, createProItem,
+           createBuildItem, createUnlockInfoComp, createBoxComp);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2

@@ -33,4 +33,8 @@ Prefab createRankViewItem() { return families::badgeBackedRankRow(); }
 }  // namespace
 
 FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem);
+FABS_PLACE(screen, createAwardView);
+FABS_PLACE(popup, createRankView);
+FABS_PLACE(topLeft, createAwradContent);
+FABS_PLACE(row, createAwardItem, createRankViewItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

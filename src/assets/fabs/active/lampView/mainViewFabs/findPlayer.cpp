@@ -60,4 +60,6 @@ Prefab createNumberItemView() {
 }  // namespace
 
 FABS_MODULE(createFindView, createFindItem, createNumberItemView);
+FABS_PLACE(popup, createFindView);
+FABS_PLACE(row, createFindItem, createNumberItemView);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

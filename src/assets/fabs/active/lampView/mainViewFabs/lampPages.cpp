@@ -268,4 +268,6 @@ Prefab createSendView3() {
 
 FABS_MODULE(createFlyAwardView, createDetailView1, createDetailView2, createDetailView3, createSendView1,
             createSendView2, createSendView3);
+FABS_PLACE(screen, createFlyAwardView, createDetailView1, createDetailView2, createDetailView3, createSendView1,
+           createSendView2, createSendView3);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

@@ -182,4 +182,6 @@ Prefab createSendItem() {
 
 FABS_MODULE(createMainView, createLampPosition, createLampItem, createPopView, createRedPacket, createNoticeItem,
             createSendItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createLampPosition, createLampItem, createPopView, createRedPacket, createNoticeItem, createSendItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

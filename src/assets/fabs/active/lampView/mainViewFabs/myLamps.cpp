@@ -127,4 +127,7 @@ Prefab createGetItem() {
 }  // namespace
 
 FABS_MODULE(createMyLampView, createMyLamp1, createNameList, createNameItem, createMyLamp2, createGetItem);
+FABS_PLACE(popup, createMyLampView);
+FABS_PLACE(topLeft, createMyLamp1, createNameList, createMyLamp2);
+FABS_PLACE(row, createNameItem, createGetItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

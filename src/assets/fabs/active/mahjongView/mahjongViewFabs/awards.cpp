@@ -92,4 +92,7 @@ Prefab createPropItem() {
 }  // namespace
 
 FABS_MODULE(createTeamRank, createTeamItem, createAwardPreview, createPropView, createPropItem);
+FABS_PLACE(popup, createTeamRank);
+FABS_PLACE(topLeft, createAwardPreview, createPropView);
+FABS_PLACE(row, createTeamItem, createPropItem);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

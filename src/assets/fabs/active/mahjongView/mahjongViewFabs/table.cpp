@@ -163,4 +163,6 @@ Prefab createNoJoinItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMahjongItem, createHeadItem, createNoJoinItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createMahjongItem, createHeadItem, createNoJoinItem);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

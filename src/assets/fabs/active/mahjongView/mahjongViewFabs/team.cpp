@@ -103,4 +103,6 @@ Prefab createMenberItem() {
 
 FABS_MODULE(createFoundTeam, createQueryTeam, createSelectAreaItem, createQueryResult, createApplyList,
             createMenberItem);
+FABS_PLACE(topLeft, createFoundTeam, createQueryTeam, createQueryResult, createApplyList);
+FABS_PLACE(row, createSelectAreaItem, createMenberItem);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

@@ -76,4 +76,9 @@ FABS_MODULE(createLeftWinLine1, createLeftWinLine2, createLeftLoseLine1, createL
             createLeftLoseLine4_1, createLeftLoseLine4_2, createRightWinLine4_1, createRightWinLine4_2,
             createRightLoseLine4_1, createRightLoseLine4_2, createLeftLoseLine4_1_1, createLeftLoseLine4_1_2,
             createRightLoseLine4_1_1, createRightLoseLine4_1_2);
+FABS_PLACE(row, createLeftWinLine1, createLeftWinLine2, createLeftLoseLine1, createLeftLoseLine2, createRightWinLine1,
+           createRightWinLine2, createRightLoseLine1, createRightLoseLine2, createLeftWinLine4_1, createLeftWinLine4_2,
+           createLeftLoseLine4_1, createLeftLoseLine4_2, createRightWinLine4_1, createRightWinLine4_2,
+           createRightLoseLine4_1, createRightLoseLine4_2, createLeftLoseLine4_1_1, createLeftLoseLine4_1_2,
+           createRightLoseLine4_1_1, createRightLoseLine4_1_2);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -37,4 +37,7 @@ Prefab createRoundItem() { return roundRow(); }
 
 FABS_MODULE(createFightInfoView, createFightItemBgView, createFightItemView, createDamageView, createDamageItemView,
             createRoundView, createRoundItem);
+FABS_PLACE(screen, createFightInfoView, createDamageView);
+FABS_PLACE(topLeft, createRoundView);
+FABS_PLACE(row, createFightItemBgView, createFightItemView, createDamageItemView, createRoundItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -140,4 +140,7 @@ Prefab createGroupRankItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGroupInfo, createGroupDraw, createDrawItem, createGroupRank, createGroupRankItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(bottomLeft, createGroupInfo, createGroupDraw, createGroupRank);
+FABS_PLACE(row, createDrawItem, createGroupRankItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

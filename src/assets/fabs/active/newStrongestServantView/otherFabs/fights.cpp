@@ -30,4 +30,9 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createCanFightListView, createChoiceItem_1, createChoiceItem_2, createChoiceDis, createHpView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView, createBattleReportView, createBattleDefendItem, createBattleReportItem);
+FABS_PLACE(screen, createCampView, createCityView);
+FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView, createFightInterlude);
+FABS_PLACE(topLeft, createDamageRankView, createChoiceView, createCanFightListView, createBattleReportView);
+FABS_PLACE(row, createMemberItem, createMyItem, createNpcItem, createChoiceItem_1, createChoiceItem_2, createChoiceDis,
+           createHpView, createBattleDefendItem, createBattleReportItem);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

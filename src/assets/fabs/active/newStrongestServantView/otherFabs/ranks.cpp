@@ -198,4 +198,7 @@ Prefab createservantItem1() {
 
 FABS_MODULE(createRankDetailView, createRankViewItem, createServantRankItem, createAwardView, createAwardItem,
             createMainRankView, createservantItem1);
+FABS_PLACE(screen, createRankDetailView, createMainRankView);
+FABS_PLACE(popup, createAwardView);
+FABS_PLACE(row, createRankViewItem, createServantRankItem, createAwardItem, createservantItem1);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

@@ -243,4 +243,6 @@ Prefab createDeskView() {
 }  // namespace
 
 FABS_MODULE(createGuideCoin, createDeskView);
+FABS_PLACE(screen, createDeskView);
+FABS_PLACE(row, createGuideCoin);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

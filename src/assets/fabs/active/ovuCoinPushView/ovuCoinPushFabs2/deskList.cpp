@@ -94,4 +94,7 @@ Prefab createLeaveInfo() {
 }  // namespace
 
 FABS_MODULE(createDeskList, createDeskItem, createLeaveBox, createLeaveInfo);
+FABS_PLACE(popup, createLeaveInfo);
+FABS_PLACE(topLeft, createDeskList, createLeaveBox);
+FABS_PLACE(row, createDeskItem);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

@@ -179,4 +179,8 @@ Prefab createNpcComp() {
 
 FABS_MODULE(createDancerItem, createDancerTran, createSlotItem, createBigRewardItem, createSmallRewardItem,
             createBigCoin, createNoticeItem, createStartAnim, createNpcCome, createNpcReward, createNpcComp);
+FABS_PLACE(screen, createStartAnim, createNpcReward);
+FABS_PLACE(popup, createNpcCome);
+FABS_PLACE(row, createDancerItem, createDancerTran, createSlotItem, createBigRewardItem, createSmallRewardItem,
+           createBigCoin, createNoticeItem, createNpcComp);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

@@ -106,4 +106,6 @@ Prefab createRankItem() {
 }  // namespace
 
 FABS_MODULE(createFightView, createRankItem);
+FABS_PLACE(screen, createFightView);
+FABS_PLACE(row, createRankItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

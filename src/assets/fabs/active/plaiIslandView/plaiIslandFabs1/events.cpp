@@ -113,4 +113,5 @@ Prefab createDebuffComp() {
 }  // namespace
 
 FABS_MODULE(createEventItem, createXiancEvent, createPlayerEvent, createBoxReaction, createDebuffComp);
+FABS_PLACE(row, createEventItem, createXiancEvent, createPlayerEvent, createBoxReaction, createDebuffComp);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

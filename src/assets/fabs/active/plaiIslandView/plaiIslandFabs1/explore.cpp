@@ -134,4 +134,6 @@ Prefab createExploreView() {
 }  // namespace
 
 FABS_MODULE(createExploreView);
+// The clouds that the controller parts reach beyond both sides of the screen.
+FABS_PLACE(screen.larger("clouds, wider than the screen, that the controller parts"), createExploreView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -162,4 +162,8 @@ Prefab createUnlockItem() {
 }  // namespace
 
 FABS_MODULE(createMapView, createPlayerItem, createMapDetailView, createUnlockItem);
+// The clouds that the controller parts reach beyond both sides of the screen.
+FABS_PLACE(screen.larger("clouds, wider than the screen, that the controller parts"), createMapView);
+FABS_PLACE(topLeft, createMapDetailView);
+FABS_PLACE(row, createPlayerItem, createUnlockItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

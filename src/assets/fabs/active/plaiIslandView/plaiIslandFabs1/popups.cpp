@@ -113,4 +113,7 @@ Prefab createReplaceMarkItem() {
 
 FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebuffItem, createAwardView,
             createReplaceMarkView, createReplaceMarkItem);
+FABS_PLACE(popup, createDebuffView);
+FABS_PLACE(topLeft, createWifeListView, createAwardView, createReplaceMarkView);
+FABS_PLACE(row, createWifeItemView, createDebuffItem, createReplaceMarkItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

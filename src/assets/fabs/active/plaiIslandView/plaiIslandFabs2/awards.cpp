@@ -64,4 +64,6 @@ Prefab createPreviewBossItem() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createPreviewBossItem);
+FABS_PLACE(screen, createAwardView);
+FABS_PLACE(row, createRankViewItem, createPreviewItem, createPreviewBossItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

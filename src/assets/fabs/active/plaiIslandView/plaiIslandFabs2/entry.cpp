@@ -90,4 +90,7 @@ Prefab createVisitItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createVisitView, createVisitItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(topLeft, createVisitView);
+FABS_PLACE(row, createVisitItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

@@ -142,4 +142,6 @@ Prefab createBoxHoldPop() {
 }  // namespace
 
 FABS_MODULE(createKilledView, createDebuffPop, createKillPop, createBoxPop, createBoxHoldPop);
+FABS_PLACE(popup, createKillPop);
+FABS_PLACE(topLeft, createKilledView, createDebuffPop, createBoxPop, createBoxHoldPop);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

@@ -229,4 +229,7 @@ Prefab createLock7() {
 }  // namespace
 
 FABS_MODULE(createLand, createg_1, createLock2, createLock3, createLock4, createLock5, createLock6, createLock7);
+// The land and its lock covers lie in land coordinates, from the land's top-left corner.
+FABS_PLACE(screen.larger("the spring business's land, 2310 by 1624, which scrolls under the main view"), createLand,
+           createg_1, createLock2, createLock3, createLock4, createLock5, createLock6, createLock7);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

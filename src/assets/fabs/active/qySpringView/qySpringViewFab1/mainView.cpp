@@ -193,4 +193,6 @@ Prefab createMaidUpView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createAvGuest, createUpCoinAni, createGuide1, createMaidUpView);
+FABS_PLACE(screen, createMainView, createMaidUpView);
+FABS_PLACE(row, createAvGuest, createUpCoinAni, createGuide1);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

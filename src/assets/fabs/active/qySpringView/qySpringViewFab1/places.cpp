@@ -280,4 +280,7 @@ Prefab createPlace7() {
 }  // namespace
 
 FABS_MODULE(createPlace1, createPlace2, createPlace3, createPlace4, createPlace5, createPlace6, createPlace7);
+// The places lie in land coordinates, from the land's top-left corner.
+FABS_PLACE(screen.larger("a place on the spring business's land, 2310 by 1624, in the land's coordinates"),
+           createPlace1, createPlace2, createPlace3, createPlace4, createPlace5, createPlace6, createPlace7);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

@@ -188,4 +188,6 @@ Prefab createUpgradeItem() {
 
 FABS_MODULE(createWifeHelpView, createWifeHelpItem, createChooseView, createChooseItem, createUpgradeView,
             createUpgradeItem);
+FABS_PLACE(screen, createWifeHelpView, createChooseView, createUpgradeView);
+FABS_PLACE(row, createWifeHelpItem, createChooseItem, createUpgradeItem);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab2

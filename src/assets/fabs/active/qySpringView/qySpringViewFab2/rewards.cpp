@@ -110,4 +110,7 @@ Prefab createRewardTipComp() {
 
 FABS_MODULE(createRewardView, createRewardItem, createRankAwardView, createAwradContent, createAchieveItem,
             createResultView, createResultItem, createRewardTipComp);
+FABS_PLACE(screen, createRewardView, createRankAwardView, createResultView);
+FABS_PLACE(topLeft, createAwradContent);
+FABS_PLACE(row, createRewardItem, createAchieveItem, createResultItem, createRewardTipComp);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab2

@@ -150,4 +150,6 @@ Prefab createAvUnlockView() {
 }  // namespace
 
 FABS_MODULE(createAvEnterView, createAvItem, createAvDetailView, createGoodComp, createAvUnlockView);
+FABS_PLACE(screen, createAvEnterView, createAvDetailView, createAvUnlockView);
+FABS_PLACE(row, createAvItem, createGoodComp);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

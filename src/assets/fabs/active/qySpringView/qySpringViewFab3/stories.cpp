@@ -109,4 +109,6 @@ Prefab createAvStoryView() {
 }  // namespace
 
 FABS_MODULE(createAvInfoView, createAvMemoirsPop, createMemoirsItem, createAvStoryView);
+FABS_PLACE(screen, createAvInfoView, createAvMemoirsPop, createAvStoryView);
+FABS_PLACE(row, createMemoirsItem);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

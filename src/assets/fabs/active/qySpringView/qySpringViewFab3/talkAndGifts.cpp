@@ -185,4 +185,7 @@ Prefab createGiftShopItem() {
 
 FABS_MODULE(createAvChatView, createAnswerItem1, createAnswerItem2, createChatHisView, createChatHis1Item,
             createChatHis2Item, createAvGiftView, createAvGiftGiveItem, createGiftShopView, createGiftShopItem);
+FABS_PLACE(screen, createAvChatView, createChatHisView, createAvGiftView, createGiftShopView);
+FABS_PLACE(row, createAnswerItem1, createAnswerItem2, createChatHis1Item, createChatHis2Item, createAvGiftGiveItem,
+           createGiftShopItem);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

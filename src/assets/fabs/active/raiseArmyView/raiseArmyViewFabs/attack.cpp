@@ -197,4 +197,6 @@ Prefab createSelectPaoItem() {
 
 FABS_MODULE(createFightView, createFightResoult, createArmyFightShowView, createArmyOneFightRes,
             createArmyMulitFightRes, createSelectPaoView, createSelectPaoItem);
+FABS_PLACE(popup, createFightView, createArmyFightShowView, createSelectPaoView);
+FABS_PLACE(row, createFightResoult, createArmyOneFightRes, createArmyMulitFightRes, createSelectPaoItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -209,4 +209,7 @@ Prefab createPlotView() {
 }  // namespace
 
 FABS_MODULE(createItemView, createMainView, createDetailView, createArmyMsgItem, createPlotView);
+FABS_PLACE(screen, createMainView, createDetailView);
+FABS_PLACE(popup, createPlotView);
+FABS_PLACE(row, createItemView, createArmyMsgItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

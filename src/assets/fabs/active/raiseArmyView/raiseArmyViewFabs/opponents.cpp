@@ -163,4 +163,6 @@ Prefab createReportItem() {
 }  // namespace
 
 FABS_MODULE(createQueryView, createPlayItem, createSelectAreaItem, createSaveItem, createReportView, createReportItem);
+FABS_PLACE(screen, createQueryView, createReportView);
+FABS_PLACE(row, createPlayItem, createSelectAreaItem, createSaveItem, createReportItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

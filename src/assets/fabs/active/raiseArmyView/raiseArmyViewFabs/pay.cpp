@@ -102,4 +102,7 @@ Prefab createShopView() {
 }  // namespace
 
 FABS_MODULE(createMissionItem, createMissionEffect, createOneKeyMissionAward, createOverView, createShopView);
+FABS_PLACE(screen, createShopView);
+FABS_PLACE(popup, createOneKeyMissionAward, createOverView);
+FABS_PLACE(row, createMissionItem, createMissionEffect);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

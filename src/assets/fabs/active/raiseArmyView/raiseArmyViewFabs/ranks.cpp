@@ -122,4 +122,6 @@ Prefab createRankTip() {
 
 FABS_MODULE(createTopRankView, createMainViewAreaItem, createMainViewPelItem, createRankPersonal2, createRankArea,
             createPersonalItem2, createAreaItem, createRankTip);
+FABS_PLACE(popup, createRankPersonal2, createRankArea, createRankTip);
+FABS_PLACE(row, createTopRankView, createMainViewAreaItem, createMainViewPelItem, createPersonalItem2, createAreaItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -201,4 +201,7 @@ Prefab createArmyAwardAll() {
 
 FABS_MODULE(createCommanderView, createDownView_1, createDownView_2, createArmyItem, createPaoItem, createArmyAward,
             createArmyAwardAll);
+FABS_PLACE(screen, createCommanderView);
+FABS_PLACE(popup, createDownView_1, createDownView_2, createArmyAward, createArmyAwardAll);
+FABS_PLACE(row, createArmyItem, createPaoItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

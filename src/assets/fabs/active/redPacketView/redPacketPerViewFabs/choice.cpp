@@ -76,4 +76,7 @@ Prefab createPacketAreaItem() {
 
 FABS_MODULE(createPlotView, createChoosePacketView, createChoosePacketItem, createChoosePacketAreaView,
             createPacketAreaItem);
+FABS_PLACE(screen, createPlotView, createChoosePacketView);
+FABS_PLACE(popup, createChoosePacketAreaView);
+FABS_PLACE(row, createChoosePacketItem, createPacketAreaItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

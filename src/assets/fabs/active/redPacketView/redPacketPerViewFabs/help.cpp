@@ -166,4 +166,6 @@ Prefab createHelpSuccessView() {
 
 FABS_MODULE(createMoreAwardView, createAwardItemView, createHelpView, createCheckHelpView, createPlayerView,
             createSelectAreaItem, createSaveItem, createHelpMsgView, createHelpMsgItem, createHelpSuccessView);
+FABS_PLACE(popup, createMoreAwardView, createHelpView, createCheckHelpView, createHelpMsgView, createHelpSuccessView);
+FABS_PLACE(row, createAwardItemView, createPlayerView, createSelectAreaItem, createSaveItem, createHelpMsgItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

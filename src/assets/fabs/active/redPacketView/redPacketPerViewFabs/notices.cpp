@@ -135,4 +135,8 @@ Prefab createEnterEffectView() {
 FABS_MODULE(createLeaveMsgView, createLeaveMsgItem, createLeaveUpdateView, createUpdateView, createRewardAreaView,
             createHistoryRedPacketView, createChatView, createOpenPacketView, createUpdatePacketView,
             createEnterEffectView);
+FABS_PLACE(screen, createEnterEffectView);
+FABS_PLACE(popup, createLeaveMsgView, createLeaveUpdateView, createUpdateView, createRewardAreaView,
+           createHistoryRedPacketView, createOpenPacketView, createUpdatePacketView);
+FABS_PLACE(row, createLeaveMsgItem, createChatView);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -169,4 +169,5 @@ Prefab createMidAreaView() {
 }  // namespace
 
 FABS_MODULE(createOutFrameView, createMidPerView, createMidAreaView);
+FABS_PLACE(screen, createOutFrameView, createMidPerView, createMidAreaView);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

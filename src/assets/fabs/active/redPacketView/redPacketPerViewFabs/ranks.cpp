@@ -146,4 +146,8 @@ Prefab createOpenRuleItem() {
 
 FABS_MODULE(createTopRankView, createTopRankItem, createTopRankAreaView, createTopRankAreaItem, createPlayerRank,
             createPlayerItem, createPlayerAreaRank, createPlayerAreaItem, createOpenRuleView, createOpenRuleItem);
+FABS_PLACE(popup, createPlayerRank, createPlayerAreaRank);
+FABS_PLACE(topLeft, createOpenRuleView);
+FABS_PLACE(row, createTopRankView, createTopRankItem, createTopRankAreaView, createTopRankAreaItem, createPlayerItem,
+           createPlayerAreaItem, createOpenRuleItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -139,4 +139,8 @@ Prefab createGiftView() {
 
 FABS_MODULE(createMainView, createSignView, createBoxView, createAwardItem, createTaskItem, createTaskView,
             createGiftView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(at(375, 667), createSignView, createTaskView, createGiftView);
+FABS_PLACE(popup, createBoxView);
+FABS_PLACE(row, createAwardItem, createTaskItem);
 }  // namespace assets::fabs::active::regressionView::regressionViewFabs

@@ -10,4 +10,5 @@ Prefab createGetAwardView() { return families::gotAwardPopup(); }
 }  // namespace
 
 FABS_MODULE(createGetAwardView);
+FABS_PLACE(topLeft, createGetAwardView);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -206,4 +206,6 @@ Prefab createMemberItem1() {
 
 FABS_MODULE(createGameView, createRectItem1, createObjtem1, createObjtem2, createPlateItem, createMapView,
             createMemberItem1);
+FABS_PLACE(screen, createGameView, createMapView);
+FABS_PLACE(row, createRectItem1, createObjtem1, createObjtem2, createPlateItem, createMemberItem1);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

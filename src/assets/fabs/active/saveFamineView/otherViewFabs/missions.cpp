@@ -50,4 +50,6 @@ Prefab createMissionItem3() { return families::awardStepRow(); }
 }  // namespace
 
 FABS_MODULE(createMissionList, createMissionItem1, createMissionItem2, createAwardPreview, createMissionItem3);
+FABS_PLACE(topLeft, createMissionList, createAwardPreview);
+FABS_PLACE(row, createMissionItem1, createMissionItem2, createMissionItem3);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

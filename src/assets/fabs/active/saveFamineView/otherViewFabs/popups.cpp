@@ -121,4 +121,7 @@ Prefab createMultiUseTili() { return families::multiUsePopup({.titleSize = 40, .
 
 FABS_MODULE(createRemoveView, createRemoveItem, createBackPop, createPlaybackPop, createSmallBtn, createMView,
             createGuideTxt, createGuideConfirmPop, createMultiUseTili);
+FABS_PLACE(popup, createBackPop, createMView, createGuideConfirmPop);
+FABS_PLACE(topLeft, createRemoveView, createPlaybackPop, createMultiUseTili);
+FABS_PLACE(row, createRemoveItem, createSmallBtn, createGuideTxt);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

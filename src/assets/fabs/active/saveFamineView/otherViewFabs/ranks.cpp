@@ -19,4 +19,6 @@ Prefab createRankViewItem() { return families::rankRow(); }
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem);
+FABS_PLACE(screen, createAwardView);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -44,4 +44,7 @@ Prefab createMemberItem2() { return families::emptySeat("imgBg", newImage(famili
 }  // namespace
 
 FABS_MODULE(createMainView, createPlayerItem2, createTeamInfo, createTeamItem, createApplyItem, createMemberItem2);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(topLeft, createTeamInfo);
+FABS_PLACE(row, createPlayerItem2, createTeamItem, createApplyItem, createMemberItem2);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

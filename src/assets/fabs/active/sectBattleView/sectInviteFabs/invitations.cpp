@@ -170,4 +170,7 @@ Prefab createOtherApplyView() {
 
 FABS_MODULE(createInviteView, createAllianceCamp, createInviteViewItem, createInviteViewItem2, createApplyView,
             createApplyViewItem1, createOtherApplyView);
+FABS_PLACE(screen, createInviteView);
+FABS_PLACE(popup, createApplyView, createOtherApplyView);
+FABS_PLACE(row, createAllianceCamp, createInviteViewItem, createInviteViewItem2, createApplyViewItem1);
 }  // namespace assets::fabs::active::sectBattleView::sectInviteFabs

@@ -120,4 +120,7 @@ Prefab createPreviewItem() {
 
 FABS_MODULE(createRewardItem, createLuckyView, createLuckyAwardView, createAwardPreview, createAwardPreItem,
             createPreviewItem);
+FABS_PLACE(popup, createLuckyAwardView);
+FABS_PLACE(topLeft, createAwardPreview);
+FABS_PLACE(row, createRewardItem, createLuckyView, createAwardPreItem, createPreviewItem);
 }  // namespace assets::fabs::active::slotsMasterView::slotsMasterFabs

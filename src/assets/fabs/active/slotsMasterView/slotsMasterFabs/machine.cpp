@@ -110,4 +110,6 @@ Prefab createLuckyAward() {
 }  // namespace
 
 FABS_MODULE(createShakeView, createLuckyAward);
+FABS_PLACE(screen, createShakeView);
+FABS_PLACE(row, createLuckyAward);
 }  // namespace assets::fabs::active::slotsMasterView::slotsMasterFabs

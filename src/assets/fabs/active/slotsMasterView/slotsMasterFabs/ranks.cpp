@@ -22,4 +22,7 @@ Prefab createTopRankItem() { return families::topRankRow({-301.005, -152.7692, 9
 }  // namespace
 
 FABS_MODULE(createPlayerRank, createPlayerItem, createTopRankView, createTopRankItem);
+FABS_PLACE(popup, createPlayerRank);
+FABS_PLACE(topLeft, createTopRankView);
+FABS_PLACE(row, createPlayerItem, createTopRankItem);
 }  // namespace assets::fabs::active::slotsMasterView::slotsMasterFabs

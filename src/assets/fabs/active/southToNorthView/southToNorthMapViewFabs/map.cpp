@@ -190,4 +190,8 @@ Prefab createPlayer() { return canal::playerFigure(); }
 
 FABS_MODULE(createMainView, createTeamTabView, createBlockView, createSpaceView, createTuzhiView, createCityView,
             createCityMark, createMarkView, createDrawView, createDrawItem, createPlayer);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createMarkView);
+FABS_PLACE(row, createTeamTabView, createBlockView, createSpaceView, createTuzhiView, createCityView, createCityMark,
+           createDrawView, createDrawItem, createPlayer);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthMapViewFabs

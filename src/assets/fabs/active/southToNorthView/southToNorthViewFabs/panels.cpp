@@ -86,4 +86,7 @@ Prefab createPropItem() { return families::propRow("_imgLine", 95); }
 
 FABS_MODULE(createPlotView, createTeamInfoView, createEnemyInfoView, createDamDetailsView, createPropBoxView,
             createPropItem);
+FABS_PLACE(popup, createPlotView, createDamDetailsView);
+FABS_PLACE(topLeft, createTeamInfoView, createEnemyInfoView, createPropBoxView);
+FABS_PLACE(row, createPropItem);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

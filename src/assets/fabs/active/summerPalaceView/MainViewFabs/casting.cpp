@@ -107,4 +107,8 @@ Prefab createPreAwardView() {
 }  // namespace
 
 FABS_MODULE(createBronzeView, createMaterialItem, createBronzeAtlas, createPreAwardView);
+FABS_PLACE(screen, createBronzeView);
+FABS_PLACE(popup, createBronzeAtlas);
+FABS_PLACE(topLeft, createPreAwardView);
+FABS_PLACE(row, createMaterialItem);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

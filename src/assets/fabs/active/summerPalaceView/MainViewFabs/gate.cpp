@@ -49,4 +49,7 @@ Prefab createTeamInfo() {
 }  // namespace
 
 FABS_MODULE(createMainView, createApplyItem, createTeamInfo);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(topLeft, createTeamInfo);
+FABS_PLACE(row, createApplyItem);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

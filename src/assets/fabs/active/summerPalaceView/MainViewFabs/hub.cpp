@@ -136,4 +136,6 @@ Prefab createSignItem() {
 }  // namespace
 
 FABS_MODULE(createActiveView, createRankItem, createMemberItem, createSignItem);
+FABS_PLACE(screen, createActiveView);
+FABS_PLACE(row, createRankItem, createMemberItem, createSignItem);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

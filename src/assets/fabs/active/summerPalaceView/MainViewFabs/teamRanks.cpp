@@ -93,4 +93,7 @@ Prefab createTeamInfoItem() {
 
 FABS_MODULE(createTeamRank, createTeamItem, createTeamRewardView, createEndRewardView, createTeamRankingView,
             createTeamInfoItem);
+FABS_PLACE(popup, createTeamRank, createTeamRewardView, createEndRewardView);
+FABS_PLACE(topLeft, createTeamRankingView);
+FABS_PLACE(row, createTeamItem, createTeamInfoItem);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

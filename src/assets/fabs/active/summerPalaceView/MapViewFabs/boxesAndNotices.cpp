@@ -161,4 +161,7 @@ Prefab createExploreView() {
 
 FABS_MODULE(createBoxView, createBoxViewItem, createRmbGiftItem, createReportView, createReportItem, createRetreatView,
             createNextPalaceView, createGetBoxView, createExploreView);
+FABS_PLACE(screen, createBoxView);
+FABS_PLACE(popup, createReportView, createRetreatView, createNextPalaceView, createGetBoxView, createExploreView);
+FABS_PLACE(row, createBoxViewItem, createRmbGiftItem, createReportItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

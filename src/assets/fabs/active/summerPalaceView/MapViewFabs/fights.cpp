@@ -127,4 +127,7 @@ Prefab createDefeatedItem() {
 
 FABS_MODULE(createFightView, createMyRoleFabs, createReplaceMarkView, createReplaceMarkItem, createDefeatedView,
             createDefeatedItem);
+FABS_PLACE(screen, createFightView);
+FABS_PLACE(popup, createReplaceMarkView, createDefeatedView);
+FABS_PLACE(row, createMyRoleFabs, createReplaceMarkItem, createDefeatedItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -150,4 +150,7 @@ Prefab createPalaceView() {
 
 FABS_MODULE(createMapView, createHeadItem, createPalaceDetailView, createUnlockItem, createMonsterItem,
             createPalaceView);
+FABS_PLACE(screen, createMapView, createPalaceView);
+FABS_PLACE(popup, createPalaceDetailView);
+FABS_PLACE(row, createHeadItem, createUnlockItem, createMonsterItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -132,4 +132,8 @@ Prefab createMissionItem() {
 
 FABS_MODULE(createAwardView, createTopRankItem, createTopCampRankItem, createRankViewItem, createAchieveList,
             createAchieveItemRole, createAchieveItem, createMissionView, createMissionItem);
+FABS_PLACE(screen, createAwardView, createMissionView);
+FABS_PLACE(topLeft, createAchieveList);
+FABS_PLACE(row, createTopRankItem, createTopCampRankItem, createRankViewItem, createAchieveItemRole, createAchieveItem,
+           createMissionItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

@@ -216,4 +216,7 @@ Prefab createOccupyView() {
 
 FABS_MODULE(createMainView, createCityItem, createGetCampView, createChooseSkillView, createChooseSkillItem,
             createFightInterlude, createOccupyView);
+FABS_PLACE(screen, createMainView, createGetCampView, createChooseSkillView, createOccupyView);
+FABS_PLACE(popup, createFightInterlude);
+FABS_PLACE(row, createCityItem, createChooseSkillItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

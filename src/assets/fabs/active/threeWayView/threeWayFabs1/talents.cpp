@@ -155,4 +155,6 @@ Prefab createTalentActivePop() {
 }  // namespace
 
 FABS_MODULE(createTalentView, createTalentItem, createTalentDetailPop, createTalentDetailItem, createTalentActivePop);
+FABS_PLACE(screen, createTalentView, createTalentDetailPop, createTalentActivePop);
+FABS_PLACE(row, createTalentItem, createTalentDetailItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

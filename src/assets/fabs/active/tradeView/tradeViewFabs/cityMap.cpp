@@ -203,4 +203,8 @@ Prefab createArrowView() { return emptyPrefab("ArrowView"); }
 }  // namespace
 
 FABS_MODULE(createMapCityView, createLine1View, createLine2View, createArrowView);
+// The sea map lies mostly above its origin, its middle line 667 up, and scrolls sideways in the main screen's viewport.
+FABS_PLACE(bottomLeft.larger("the sea map, 5884 wide, which scrolls sideways in the main screen's viewport"),
+           createMapCityView, createLine1View, createLine2View);
+FABS_PLACE(row, createArrowView);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

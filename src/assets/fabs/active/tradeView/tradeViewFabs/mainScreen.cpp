@@ -121,4 +121,7 @@ Prefab createShipItem() {
 
 FABS_MODULE(createMainView, createMainRankView, createMyShipItem, createRefreshTime, createPropRefresh,
             createNoActiveTime, createShipItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createPropRefresh, createNoActiveTime);
+FABS_PLACE(row, createMainRankView, createMyShipItem, createRefreshTime, createShipItem);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

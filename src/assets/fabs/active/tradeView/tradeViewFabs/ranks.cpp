@@ -87,4 +87,6 @@ Prefab createAreaBottomItem() {
 }  // namespace
 
 FABS_MODULE(createRankPersonal, createPersonalItem, createRankArea, createAreaItem, createAreaBottomItem);
+FABS_PLACE(popup, createRankPersonal, createRankArea);
+FABS_PLACE(row, createPersonalItem, createAreaItem, createAreaBottomItem);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

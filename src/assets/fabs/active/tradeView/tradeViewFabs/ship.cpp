@@ -254,4 +254,7 @@ Prefab createTroubleInfoItemView() {
 
 FABS_MODULE(createShipInfoView, createMyStoreItemView, createWrestInfo, createTroubleItemView, createUpEffectView,
             createTroubleInfoView, createTroubleScrollView, createTroubleInfoItemView);
+FABS_PLACE(at(375, 667), createShipInfoView);
+FABS_PLACE(popup, createUpEffectView, createTroubleInfoView, createTroubleScrollView);
+FABS_PLACE(row, createMyStoreItemView, createWrestInfo, createTroubleItemView, createTroubleInfoItemView);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

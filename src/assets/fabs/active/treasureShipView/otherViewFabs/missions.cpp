@@ -113,4 +113,9 @@ Prefab createGuideView() {
 
 FABS_MODULE(createMissionView, createMissionItem1, createMissionList, createMissionItem2, createAwardPreview,
             createMissionItem3, createPreviewItem, createGuideView);
+FABS_PLACE(screen.larger("the expand button waits outside the canvas until the strip is folded away"),
+           createMissionView);
+FABS_PLACE(screen, createGuideView);
+FABS_PLACE(row, createMissionItem1, createMissionItem2, createMissionItem3, createPreviewItem);
+FABS_PLACE(topLeft, createMissionList, createAwardPreview);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

@@ -31,4 +31,6 @@ Prefab createPlayerItem2() { return families::topThreeRow(families::TopThreeRank
 }  // namespace
 
 FABS_MODULE(createPlayerRank, createPlayerItem, createPlayerItem2);
+FABS_PLACE(popup, createPlayerRank);
+FABS_PLACE(row, createPlayerItem, createPlayerItem2);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

@@ -122,4 +122,7 @@ Prefab createApplyItem() { return families::applicationRow(); }
 
 FABS_MODULE(createMainView, createMapView, createMemberItem1, createMemberItem2, createTeamInfo, createTeamItem,
             createApplyItem);
+FABS_PLACE(screen, createMainView, createMapView);
+FABS_PLACE(row, createMemberItem1, createMemberItem2, createTeamItem, createApplyItem);
+FABS_PLACE(topLeft, createTeamInfo);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

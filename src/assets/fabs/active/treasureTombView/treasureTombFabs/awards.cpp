@@ -75,4 +75,7 @@ Prefab createTreasureAchieveDetail() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createHandBook, createSearchAward, createHandBookItem, createTreasureAchieveDetail);
+FABS_PLACE(screen, createAwardView, createTreasureAchieveDetail);
+FABS_PLACE(topLeft, createHandBook, createSearchAward);
+FABS_PLACE(row, createHandBookItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -123,4 +123,7 @@ Prefab createSendSkillItem() {
 
 FABS_MODULE(createSendView, createSendTopServantItem, createSendServantItem, createSendSuitItem, createSendBagItem,
             createSendSkillItem);
+FABS_PLACE(screen, createSendView);
+FABS_PLACE(row, createSendTopServantItem, createSendServantItem, createSendSuitItem, createSendBagItem,
+           createSendSkillItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -166,4 +166,6 @@ Prefab createFightAniPro() {
 
 FABS_MODULE(createEventView, createEventBtn, createEventSkillBtn, createVisitView, createVisitItem, createFightView,
             createFightHeadItem, createFightAniPro);
+FABS_PLACE(screen, createEventView, createVisitView, createFightView);
+FABS_PLACE(row, createEventBtn, createEventSkillBtn, createVisitItem, createFightHeadItem, createFightAniPro);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -175,4 +175,6 @@ Prefab createTreasureDetail() {
 
 FABS_MODULE(createSearchView, createGuideView, createSearchNumItem, createSearchSkillNumItem, createSearchLostItem,
             createLeaveView, createTreasureDetail);
+FABS_PLACE(screen, createSearchView, createGuideView, createLeaveView, createTreasureDetail);
+FABS_PLACE(row, createSearchNumItem, createSearchSkillNumItem, createSearchLostItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

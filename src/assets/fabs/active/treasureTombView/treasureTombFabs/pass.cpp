@@ -107,4 +107,6 @@ Prefab createPassItem() {
 }  // namespace
 
 FABS_MODULE(createBuyPassView, createPassView, createPassItem);
+FABS_PLACE(popup, createBuyPassView, createPassView);
+FABS_PLACE(row, createPassItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -153,4 +153,6 @@ Prefab createGPerTag() {
 }  // namespace
 
 FABS_MODULE(createMainView, createResultItem, createGSerTag, createGPerTag);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createResultItem, createGSerTag, createGPerTag);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

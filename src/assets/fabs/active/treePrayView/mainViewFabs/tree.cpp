@@ -123,4 +123,7 @@ Prefab createGDanmu() {
 }  // namespace
 
 FABS_MODULE(createTreeView, createGoldView, createUpPop, createGDanmu);
+FABS_PLACE(screen, createTreeView, createGoldView);
+FABS_PLACE(popup, createUpPop);
+FABS_PLACE(row, createGDanmu);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

@@ -311,4 +311,10 @@ Prefab createResultView() {
 FABS_MODULE(createMainView, createCardView, createDetailView, createFightView, createFightResultView, createPassResult,
             createIcon1, createIcon2, createBossCome, createShowFirst, createManNumTop, createRetreatView,
             createResultView);
+FABS_PLACE(screen, createMainView, createFightView, createShowFirst);
+FABS_PLACE(row, createCardView, createIcon1, createIcon2);
+FABS_PLACE(popup, createDetailView, createFightResultView, createPassResult, createBossCome, createRetreatView,
+           createResultView);
+// The strip hangs above its origin, which the notice's `_gTop` holds at y 1334 of the canvas.
+FABS_PLACE(at(0, 1334), createManNumTop);
 }  // namespace assets::fabs::active::vtQiqinshiView::mainViewFabs

@@ -91,4 +91,8 @@ Prefab createAchiItem() {
 
 FABS_MODULE(createBigNotice, createGetAwardView, createRankViewItem, createAwardView, createPreviewView, createWishItem,
             createAchiItem);
+FABS_PLACE(popup, createBigNotice);
+FABS_PLACE(topLeft, createGetAwardView, createPreviewView);
+FABS_PLACE(row, createRankViewItem, createWishItem, createAchiItem);
+FABS_PLACE(screen, createAwardView);
 }  // namespace assets::fabs::active::wishTurtleView::wishTurtleFabs

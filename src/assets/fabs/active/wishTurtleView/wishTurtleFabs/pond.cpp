@@ -171,4 +171,6 @@ Prefab createTipItem() {
 }  // namespace
 
 FABS_MODULE(createActiveView, createAchiView, createAchiView_552, createTipItem);
+FABS_PLACE(screen, createActiveView, createAchiView, createAchiView_552);
+FABS_PLACE(row, createTipItem);
 }  // namespace assets::fabs::active::wishTurtleView::wishTurtleFabs

@@ -56,4 +56,5 @@ Prefab createGuideVew2() {
 }  // namespace
 
 FABS_MODULE(createGuideVew1, createGuideVew2);
+FABS_PLACE(screen, createGuideVew1, createGuideVew2);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

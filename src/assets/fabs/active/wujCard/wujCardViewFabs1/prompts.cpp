@@ -113,4 +113,8 @@ Prefab createEffectPop2() {
 
 FABS_MODULE(createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanBackPop, createTabBtn,
             createRemainRoundPop, createEffectPop1, createEffectPop2);
+FABS_PLACE(popup, createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanBackPop, createRemainRoundPop,
+           createEffectPop2);
+FABS_PLACE(row, createTabBtn);
+FABS_PLACE(screen, createEffectPop1);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

@@ -89,4 +89,7 @@ Prefab createNoticeAItem() {
 }  // namespace
 
 FABS_MODULE(createResultView, createResultList, createResultItem, createHeadItem, createNoticeAItem);
+FABS_PLACE(topLeft, createResultView);
+FABS_PLACE(screen, createResultList);
+FABS_PLACE(row, createResultItem, createHeadItem, createNoticeAItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

@@ -188,4 +188,6 @@ Prefab createCardItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createRoleItem, createCardItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createRoleItem, createCardItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

@@ -130,4 +130,7 @@ Prefab createRecordItem() {
 }  // namespace
 
 FABS_MODULE(createEnterView, createCostView, createMatchView, createMatchHead, createRecordView, createRecordItem);
+FABS_PLACE(screen, createEnterView);
+FABS_PLACE(popup, createCostView, createMatchView, createRecordView);
+FABS_PLACE(row, createMatchHead, createRecordItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

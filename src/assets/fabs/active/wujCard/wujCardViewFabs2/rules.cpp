@@ -191,4 +191,8 @@ Prefab createRule7() {
 
 FABS_MODULE(createRule, createCircle, createRule1, createRule1_1, createRule1_2, createRule2, createRule3, createRule4,
             createRule5, createRule6, createRule7);
+FABS_PLACE(popup, createRule);
+// The pages go into the pager's content group, one at a time.
+FABS_PLACE(row, createCircle, createRule1, createRule1_1, createRule1_2, createRule2, createRule3, createRule4,
+           createRule5, createRule6, createRule7);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

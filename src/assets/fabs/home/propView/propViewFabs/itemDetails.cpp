@@ -222,4 +222,8 @@ Prefab createExpressionPreView() {
 FABS_MODULE(createPropNewDetailView, createPropSkinMidItem, createPropFashionMidItem, createPropNormalDetailView,
             createPropHeadMidItem, createPropHeadFrameMidItem, createPropGiftBoxMidItem, createGiftBoxItem,
             createPropItemDetail, createPropItem, createPropNormalDetailViewV2, createExpressionPreView);
+FABS_PLACE(popup, createPropNewDetailView, createPropNormalDetailView);
+FABS_PLACE(row, createPropSkinMidItem, createPropFashionMidItem, createPropHeadMidItem, createPropHeadFrameMidItem,
+           createPropGiftBoxMidItem, createGiftBoxItem, createPropItem);
+FABS_PLACE(topLeft, createPropItemDetail, createPropNormalDetailViewV2, createExpressionPreView);
 }  // namespace assets::fabs::home::propView::propViewFabs

@@ -166,4 +166,6 @@ Prefab createWarehouseView() {
 
 FABS_MODULE(createPropExChangeItem, createPropExChangeView, createPropExChangeTipView, createSendView,
             createSendSaveItem, createWarehouseView);
+FABS_PLACE(row, createPropExChangeItem, createSendSaveItem);
+FABS_PLACE(topLeft, createPropExChangeView, createPropExChangeTipView, createSendView, createWarehouseView);
 }  // namespace assets::fabs::home::propView::propViewFabs

@@ -98,4 +98,7 @@ Prefab createPropMultiUse() {
 }  // namespace
 
 FABS_MODULE(createDisguiseChoseView, createChooseUnlockView, createChooseUnlockViewItem, createPropMultiUse);
+FABS_PLACE(screen, createDisguiseChoseView);
+FABS_PLACE(topLeft, createChooseUnlockView, createPropMultiUse);
+FABS_PLACE(row, createChooseUnlockViewItem);
 }  // namespace assets::fabs::home::propView::propViewFabs

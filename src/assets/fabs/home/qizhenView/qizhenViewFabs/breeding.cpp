@@ -157,4 +157,7 @@ Prefab createPosterItem() {
 }  // namespace
 
 FABS_MODULE(createChangeSuccess, createMainPosterView, createBreedingPet, createPetCome, createPosterItem);
+FABS_PLACE(popup, createChangeSuccess);
+FABS_PLACE(screen, createMainPosterView, createBreedingPet, createPetCome);
+FABS_PLACE(row, createPosterItem);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

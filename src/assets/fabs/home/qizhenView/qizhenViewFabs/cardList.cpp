@@ -229,4 +229,8 @@ Prefab createListItemChange() {
 
 FABS_MODULE(createListView, createListRowTitle, createListItem1, createListItem2, createListItem3, createListItem4,
             createListItemChange);
+FABS_PLACE(screen.larger("on its design line the sliding panel's lists reach below the screen's bottom edge"),
+           createListView);
+FABS_PLACE(row, createListRowTitle, createListItem1, createListItem2, createListItem3, createListItem4,
+           createListItemChange);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

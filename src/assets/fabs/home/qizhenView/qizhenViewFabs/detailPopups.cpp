@@ -261,4 +261,7 @@ Prefab createLockItem() {
 
 FABS_MODULE(createQizhenDetailView, createSkinItem, createUpView, createUpItem, createPetDetailView, createPetYamenItem,
             createPetDropDetail, createPetUpView, createLockItem);
+FABS_PLACE(topLeft, createQizhenDetailView, createUpView, createPetDetailView, createPetDropDetail);
+FABS_PLACE(row, createSkinItem, createUpItem, createPetYamenItem, createLockItem);
+FABS_PLACE(screen, createPetUpView);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

@@ -140,4 +140,7 @@ Prefab createMoushiHaloItem() {
 
 FABS_MODULE(createMoushiDetail, createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21,
             createMoushi23, createTabBtn, createMoushiHaloItem);
+FABS_PLACE(screen, createMoushiDetail, createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21,
+           createMoushi23);
+FABS_PLACE(row, createTabBtn, createMoushiHaloItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

@@ -195,4 +195,8 @@ Prefab createMoushiGuidePop() {
 
 FABS_MODULE(createMoushiView, createMoushiItem1, createMoushiItem2, createMoushiEquip, createMoushiEquipItem,
             createMoushiReplace, createMoushiReplaceItem, createMoushiUp, createMoushiUpItem, createMoushiGuidePop);
+FABS_PLACE(screen, createMoushiView);
+FABS_PLACE(row, createMoushiItem1, createMoushiItem2, createMoushiEquipItem, createMoushiReplaceItem,
+           createMoushiUpItem);
+FABS_PLACE(popup, createMoushiEquip, createMoushiReplace, createMoushiUp, createMoushiGuidePop);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

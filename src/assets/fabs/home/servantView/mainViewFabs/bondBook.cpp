@@ -86,4 +86,6 @@ Prefab createWifeFettersbookTab2() {
 }  // namespace
 
 FABS_MODULE(createWifeFettersbookItem, createWifeFettersbook, createWifeFettersbookTab1, createWifeFettersbookTab2);
+FABS_PLACE(row, createWifeFettersbookItem);
+FABS_PLACE(topLeft, createWifeFettersbook, createWifeFettersbookTab1, createWifeFettersbookTab2);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

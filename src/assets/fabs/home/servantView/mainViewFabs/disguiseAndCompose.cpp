@@ -137,4 +137,9 @@ Prefab createHundredStamp() {
 
 FABS_MODULE(createDisguiseChose, createDisguiseChoseItem, createDisguiseAction, createCompoundDialog,
             createCompoundItem, createCompoundDetail, createHundredStamp);
+FABS_PLACE(popup, createDisguiseChose, createCompoundDialog, createCompoundDetail);
+FABS_PLACE(row, createDisguiseChoseItem, createCompoundItem);
+// Its origin is the middle of the screen's top edge.
+FABS_PLACE(at(375, 0), createDisguiseAction);
+FABS_PLACE(screen, createHundredStamp);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

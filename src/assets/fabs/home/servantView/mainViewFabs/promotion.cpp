@@ -64,4 +64,6 @@ Prefab createOldHead() {
 }  // namespace
 
 FABS_MODULE(createPromoteView, createPromoteItem, createOldHead);
+FABS_PLACE(topLeft, createPromoteView);
+FABS_PLACE(row, createPromoteItem, createOldHead);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

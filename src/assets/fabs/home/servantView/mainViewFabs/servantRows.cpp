@@ -130,4 +130,6 @@ Prefab createBelongingsBottom() {
 }  // namespace
 
 FABS_MODULE(createservantItem, createservantItem1, createBelongingsList, createBelongingsItem, createBelongingsBottom);
+FABS_PLACE(row, createservantItem, createservantItem1, createBelongingsList, createBelongingsItem,
+           createBelongingsBottom);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

@@ -89,4 +89,7 @@ Prefab createUnlockToastItem2() {
 
 FABS_MODULE(createSkillItem, createBookUpItem, createBookView, createUnlockToastView, createUnlockToastItem1,
             createUnlockToastItem2);
+FABS_PLACE(row, createSkillItem, createBookUpItem, createUnlockToastItem1, createUnlockToastItem2);
+FABS_PLACE(topLeft, createBookView);
+FABS_PLACE(popup, createUnlockToastView);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

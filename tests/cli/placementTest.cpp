@@ -1,0 +1,234 @@
+// Every factory says where its controller puts it, and placed so, what is visible of it lies on the screen.
+//
+// FABS_PLACES=WORDS keeps the sweep to the factories whose "module factory" holds WORDS, as in
+//   FABS_PLACES=active.OvuFloorView build/tests/fabs_tests --gtest_filter='Placement.*'
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "catalog/catalog.hpp"
+#include "cli/exhibit.hpp"
+#include "display/image.hpp"
+#include "display/log.hpp"
+#include "display/rect.hpp"
+#include "display/scrollView.hpp"
+#include "sdl/assets.hpp"
+#include "support/trees.hpp"
+#include "ui/button.hpp"
+#include "ui/cUI.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/placement.hpp"
+#include "ui/prefabRoot.hpp"
+#include "ui/progress.hpp"
+#include "ui/slider.hpp"
+
+namespace {
+
+using display::Box;
+using display::Object;
+using display::Transform;
+using display::Vec;
+using ui::Placement;
+
+/// How far past an edge of the screen something may stand: a rounded coordinate, a glyph's side bearing.
+constexpr float kSlack = 4;
+constexpr float kHeights[] = {1334, 1624};
+
+std::string nameOf(const Placement& where) {
+  std::ostringstream name;
+  switch (where.kind) {
+    case Placement::kUnsaid:
+      name << "nothing";
+      break;
+    case Placement::kScreen:
+      name << "screen";
+      break;
+    case Placement::kPopup:
+      name << "popup";
+      break;
+    case Placement::kRow:
+      name << "row";
+      break;
+    case Placement::kTopLeft:
+      name << "topLeft";
+      break;
+    case Placement::kBottomLeft:
+      name << "bottomLeft";
+      break;
+    case Placement::kAt:
+      name << (where.fromBottom ? "atBottom(" : "at(") << where.x << ", " << where.y << ")";
+      break;
+  }
+  if (where.largerBecause) name << ".larger(\"" << where.largerBecause << "\")";
+  return name.str();
+}
+
+bool isFiltered(const catalog::Entry& entry) {
+  const char* words = std::getenv("FABS_PLACES");
+  return words && (std::string(entry.module) + " " + std::string(entry.factory)).find(words) == std::string::npos;
+}
+
+/// Whether an element's size comes from its art where a side was not given: without the art, its stand-in's size is
+/// a guess, and only its anchor point is sure.
+bool takesArtsSize(const Object& element) {
+  return dynamic_cast<const display::Image*>(&element) || dynamic_cast<const ui::Button*>(&element) ||
+         dynamic_cast<const ui::CheckBox*>(&element) || dynamic_cast<const ui::Progress*>(&element) ||
+         dynamic_cast<const ui::Slider*>(&element);
+}
+
+/// What is visible of a tree on the stage, element by element: only present elements below present groups, not all
+/// but clear, each through its ancestors' transforms and scroll origins and cut to their clips.
+struct Sight {
+  Vec screen;
+  /// The element lying furthest past each edge, left, top, right and bottom, and by how much.
+  float past[4] = {};
+  std::string whatIsPast[4];
+
+  void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& path,
+            float opacity = 1) {
+    if (!element.isPresent()) return;
+    Transform own = toStage * element.transform();
+    opacity *= element.alpha;
+    if (const display::Group* group = element.asGroup()) {
+      // A scroll view shows its own box: a shade, or the outline of a view yet to be filled.
+      if (dynamic_cast<const display::ScrollView*>(group)) see(own(group->box()), clip, path);
+      if (std::optional<Box> cut = group->clipBox()) {
+        Box inStage = own(*cut);
+        clip = clip ? clip->cutTo(inStage) : inStage;
+        if (clip->isEmpty()) return;
+      }
+      Transform inner = own * Transform::shift(group->childOrigin());
+      for (const auto& child : group->children()) {
+        look(*child, inner, clip, path.empty() ? std::string(child->tag()) : path + "/" + std::string(child->tag()),
+             opacity);
+      }
+      return;
+    }
+    if (const auto* rect = dynamic_cast<const display::Rect*>(&element); rect && !rect->strokeColor.isGiven) {
+      opacity *= rect->fillColor.a / 255.0F;
+    }
+    // A touch plate, all but clear, shows nothing.
+    constexpr float kFaint = 4.0F / 255;
+    if (opacity < kFaint) return;
+    Box box = own(element.bounds());
+    if (takesArtsSize(element) && !(element.givenWidth().isGiven() && element.givenHeight().isGiven())) {
+      Vec anchor = own(Vec{});
+      if (!own.isUpright() || !element.givenWidth().isGiven()) box.left = box.right = anchor.x;
+      if (!own.isUpright() || !element.givenHeight().isGiven()) box.top = box.bottom = anchor.y;
+    } else if (box.isEmpty()) {
+      return;
+    }
+    see(box, clip, path);
+  }
+
+  /// Counts what of `box`, in the stage's coordinates, shows through `clip`.
+  void see(Box box, const std::optional<Box>& clip, const std::string& path) {
+    if (clip) {
+      box = {std::max(box.left, clip->left), std::max(box.top, clip->top), std::min(box.right, clip->right),
+             std::min(box.bottom, clip->bottom)};
+      if (box.left > box.right || box.top > box.bottom) return;
+    }
+    // A backdrop wider or taller than the screen shows as the screen.
+    if (box.left <= 0 && box.right >= screen.x) box.left = 0, box.right = screen.x;
+    if (box.top <= 0 && box.bottom >= screen.y) box.top = 0, box.bottom = screen.y;
+    float beyond[4] = {-box.left, -box.top, box.right - screen.x, box.bottom - screen.y};
+    for (int edge = 0; edge < 4; ++edge) {
+      if (beyond[edge] > past[edge]) past[edge] = beyond[edge], whatIsPast[edge] = path;
+    }
+  }
+
+  /// "375 past the left (gPanel/imgBg), 120 past the bottom (_btnOk)", or nothing if it all lies on the screen.
+  std::string faults() const {
+    constexpr const char* kEdges[] = {"left", "top", "right", "bottom"};
+    std::ostringstream out;
+    for (int edge = 0; edge < 4; ++edge) {
+      if (past[edge] <= kSlack) continue;
+      out << (out.tellp() > 0 ? ", " : "") << std::lround(past[edge]) << " past the " << kEdges[edge] << " ("
+          << whatIsPast[edge] << ")";
+    }
+    return out.str();
+  }
+};
+
+TEST(Placement, EveryFactoryDeclaresOne) {
+  std::string unsaid;
+  std::size_t count = 0;
+  for (const catalog::Entry& entry : catalog::all()) {
+    if (ui::placementOf(entry.create).kind != Placement::kUnsaid) continue;
+    ++count;
+    unsaid.append("  ").append(entry.module).append(" ").append(entry.factory).append("\n");
+  }
+  EXPECT_EQ(count, 0U) << "These factories' modules don't say where their controller puts them: add a FABS_PLACE "
+                          "beside the module's table for each.\n"
+                       << unsaid;
+}
+
+TEST(Placement, EveryFactoryPlacedAsDeclaredLiesOnTheScreen) {
+  sdl::Assets art;  // the stand-in font, as the pictures use it
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  std::string faults;
+  std::size_t count = 0, swept = 0;
+  for (float height : kHeights) {
+    display::Stage stage({750, height});
+    for (const catalog::Entry& entry : catalog::all()) {
+      Placement where = ui::placementOf(entry.create);
+      if (where.kind == Placement::kUnsaid || where.largerBecause || isFiltered(entry)) continue;
+      ++swept;
+      cli::exhibit(entry, stage);
+      Sight sight{stage.size()};
+      sight.look(*stage.root().children().front(), stage.root().transform(), std::nullopt, "");
+      if (std::string fault = sight.faults(); !fault.empty()) {
+        ++count;
+        std::ostringstream line;
+        line << "  " << entry.module << " " << entry.factory << " at 750x" << height << ", placed " << nameOf(where)
+             << ": " << fault << "\n";
+        faults += line.str();
+      }
+    }
+  }
+  display::setLogSink(std::move(quiet));
+  EXPECT_EQ(count, 0U) << count << " of " << swept
+                       << " pictures show something off the screen, placed as their module says (a tree larger "
+                          "than the screen says so with .larger(\"why\")):\n"
+                       << faults;
+}
+
+/// A tree whose visible box is `box`, about its origin.
+ui::Prefab treeOver(Box box) {
+  ui::Prefab prefab;
+  auto& rect = prefab.root().insertWithTag("r", cUI::newRect({.width = box.width(), .height = box.height()}));
+  rect.x = box.left;
+  rect.y = box.top;
+  rect.anchorX = rect.anchorY = 0;
+  return prefab;
+}
+
+TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
+  using namespace ui::placement;
+  struct Case {
+    Placement where;
+    Box tree;
+    float screenHeight, x, y;
+  };
+  const Case cases[] = {
+      {screen, {0, 0, 750, 1334}, 1624, 0, 0},
+      {popup, {-300, -400, 300, 400}, 1334, 375, 667},
+      {popup, {-300, -400, 300, 400}, 1624, 375, 812},
+      {row, {0, 0, 700, 120}, 1334, 25, 607},
+      {topLeft, {0, -10, 500, 290}, 1624, 125, 672},
+      {row.larger("a long strip"), {-20, 0, 3000, 120}, 1334, 20, 0},
+      {topLeft.larger("a land map"), {0, 0, 2400, 2400}, 1334, 0, 0},
+      {bottomLeft, {0, -1334, 750, 0}, 1624, 0, 1624},
+      {at(375, 634), {-300, -200, 300, 200}, 1624, 375, 634},
+      {atBottom(375, 100), {-300, -200, 300, 0}, 1624, 375, 1524},
+  };
+  for (const Case& with : cases) {
+    display::Stage stage({750, with.screenHeight});
+    ui::PrefabRoot& tree = treeOver(with.tree).insertInto(stage.root(), "tree");
+    cli::place(tree, with.where, stage.size());
+    EXPECT_EQ(tree.x, with.x) << nameOf(with.where) << " at " << with.screenHeight;
+    EXPECT_EQ(tree.y, with.y) << nameOf(with.where) << " at " << with.screenHeight;
+  }
+}
+
+}  // namespace
