@@ -365,4 +365,8 @@ Prefab createLotteryItem() {
 
 FABS_MODULE(createMainView, createPrizePool, createPrizeBtnItem, createNameItem, createTodayItem, createWinPrize,
             createWinPrizePlayer, createAllPrizeReward, createAllPrizeRewardItem, createMyLottery, createLotteryItem);
+FABS_PLACE(screen, createMainView, createPrizePool, createAllPrizeReward);
+FABS_PLACE(topLeft, createWinPrize, createWinPrizePlayer);
+FABS_PLACE(popup, createMyLottery);
+FABS_PLACE(row, createPrizeBtnItem, createNameItem, createTodayItem, createAllPrizeRewardItem, createLotteryItem);
 }  // namespace assets::fabs::active::OvuLotteryView::OvuLotteryFabs

@@ -79,4 +79,12 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
             createTimeNotice, createBigSkin, createBigAnimal, createTimeGet, createHistory, createHisItem1,
             createHisItem2, createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7,
             createHisItem8, createHisItem9);
+// The task panel's backdrop runs on below the bottom edge under its handle.
+FABS_PLACE(screen.larger("the task panel's backdrop, 1087 high, runs on below the bottom edge"), createMainView);
+FABS_PLACE(screen, createHistory);
+FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeGet);
+FABS_PLACE(topLeft, createMoreAward);
+FABS_PLACE(row, createTaskItem, createTabItem, createCalendar, create_gFinal, createAwardItem, createUpgradeRedPackage,
+           createTimeNotice, createBigSkin, createBigAnimal, createHisItem1, createHisItem2, createHisItem3,
+           createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8, createHisItem9);
 }  // namespace assets::fabs::active::OvuZnqGiftBoxView::OvuZnqGiftBoxFabs

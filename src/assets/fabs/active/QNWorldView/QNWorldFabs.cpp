@@ -273,4 +273,11 @@ Prefab createGuideView1() { return families::worldGuideBubble(550); }
 FABS_MODULE(createMainView, createRoleSkill, createRoleSkillItem, createMapItem, createChooseRoleView,
             createChooseRoleItem, createSkillView, createSkillItem, createRuleView, createAwardPreView, createBuffView,
             createBuffItem, createRankDetailView, createStoryTitle, createAwardView, createGuideView1);
+FABS_PLACE(screen, createMainView, createChooseRoleView, createAwardPreView, createRankDetailView, createStoryTitle,
+           createAwardView);
+FABS_PLACE(atBottom(375), createRoleSkill);
+FABS_PLACE(topLeft, createSkillView);
+FABS_PLACE(popup, createRuleView, createBuffView);
+FABS_PLACE(row, createRoleSkillItem, createMapItem, createChooseRoleItem, createSkillItem, createBuffItem,
+           createGuideView1);
 }  // namespace assets::fabs::active::QNWorldView::QNWorldFabs

@@ -188,4 +188,8 @@ Prefab createGuideComp() {
 
 FABS_MODULE(createAwardView, createAchieveItem, createRankViewItem, createGameView, createTiliInfo, createCostItem,
             createScoreAddView, createScoreAddItem, createGuideComp);
+FABS_PLACE(screen, createAwardView, createGameView);
+FABS_PLACE(topLeft, createScoreAddView);
+FABS_PLACE(row, createAchieveItem, createRankViewItem, createTiliInfo, createCostItem, createScoreAddItem,
+           createGuideComp);
 }  // namespace assets::fabs::active::VTCakePunishView::VTCakePunishFabs

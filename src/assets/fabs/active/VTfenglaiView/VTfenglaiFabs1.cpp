@@ -44,4 +44,7 @@ Prefab createGetAwardView() {
 }  // namespace
 
 FABS_MODULE(createEnterView, createAwardView, createRankViewItem, createGetAwardView);
+FABS_PLACE(screen, createEnterView, createAwardView);
+FABS_PLACE(row, createRankViewItem);
+FABS_PLACE(topLeft, createGetAwardView);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs1

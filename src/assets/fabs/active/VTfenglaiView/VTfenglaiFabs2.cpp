@@ -91,4 +91,6 @@ Prefab createGuideView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createElementItem, createScoreTipItem, createGuideView);
+FABS_PLACE(screen, createMainView, createGuideView);
+FABS_PLACE(row, createElementItem, createScoreTipItem);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs2

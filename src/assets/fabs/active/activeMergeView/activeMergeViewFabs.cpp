@@ -43,4 +43,6 @@ Prefab createMainItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMainItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createMainItem);
 }  // namespace assets::fabs::active::activeMergeView::activeMergeViewFabs

@@ -237,4 +237,9 @@ Prefab createServantItem() {
 FABS_MODULE(createMainView, createBackpackChess, createChessItem, createScoreTipItem, createGuideView, createAwardView,
             createRankViewItem, createTopRankItem, createKillAwardItem, createFightView, createDmgResultView,
             createAssistView, createIntoAssistView, createServantItem);
+FABS_PLACE(screen, createMainView, createGuideView, createAwardView, createFightView);
+FABS_PLACE(popup, createDmgResultView);
+FABS_PLACE(topLeft, createAssistView, createIntoAssistView);
+FABS_PLACE(row, createBackpackChess, createChessItem, createScoreTipItem, createRankViewItem, createTopRankItem,
+           createKillAwardItem, createServantItem);
 }  // namespace assets::fabs::active::addChessView::addChessViewFabs

@@ -69,4 +69,6 @@ Prefab createItemNotice() {
 }  // namespace
 
 FABS_MODULE(createVoteView, createItemVote, createItemNotice);
+FABS_PLACE(screen, createVoteView);
+FABS_PLACE(row, createItemVote, createItemNotice);
 }  // namespace assets::fabs::active::allianceMvpVote::allianceMvpVoteViewFabs

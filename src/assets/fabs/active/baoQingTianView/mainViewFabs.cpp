@@ -114,4 +114,7 @@ Prefab createNoJoin() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPlotItem, createPlayerRank, createPlayerItem, createNoActiveTime, createNoJoin);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createPlayerRank, createNoActiveTime, createNoJoin);
+FABS_PLACE(row, createPlotItem, createPlayerItem);
 }  // namespace assets::fabs::active::baoQingTianView::mainViewFabs

@@ -164,4 +164,9 @@ Prefab createTargetItem() {
 
 FABS_MODULE(createSearchView, createCombineView, createFoundItem, createrewardItem, createClearItem, createProgressItem,
             createSliderItem, createNodeItem, createCludItem, createTargetItem);
+FABS_PLACE(screen.larger("the props drawer's backdrop, 630 high, is centred 105 below the bottom edge"),
+           createSearchView);
+FABS_PLACE(topLeft.larger("the clue board is 756 by 1362, taller than the design screen"), createCombineView);
+FABS_PLACE(row, createFoundItem, createrewardItem, createClearItem, createProgressItem, createSliderItem,
+           createNodeItem, createCludItem, createTargetItem);
 }  // namespace assets::fabs::active::baoQingTianView::otherViewFabs

@@ -122,4 +122,7 @@ Prefab createAwardPreView() { return families::worldAwardPreview(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem, createRuleView, createRankDetailView, createAwardPreView);
+FABS_PLACE(screen, createMainView, createRankDetailView, createAwardPreView);
+FABS_PLACE(row, createMapItem);
+FABS_PLACE(popup, createRuleView);
 }  // namespace assets::fabs::active::bwWorldView::bwWorldViewFabs1

@@ -106,4 +106,7 @@ Prefab createStory5() {
 }  // namespace
 
 FABS_MODULE(createStory1, createStory2, createStory5);
+FABS_PLACE(screen, createStory1, createStory2);
+FABS_PLACE(screen.larger("its map backgrounds are 1500 wide, and the second landscape is drawn at 1.25 times"),
+           createStory5);
 }  // namespace assets::fabs::active::bwWorldView::bwWorldViewFabs2

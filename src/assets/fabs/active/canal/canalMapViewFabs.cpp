@@ -112,4 +112,7 @@ Prefab createRebuildView() { return rebuildDialog(); }
 
 FABS_MODULE(createMainView, createBlockView, createTuzhiView, createCityView, createDrawView, createDrawItem,
             createPlayer, createCityDetailsView, createCutSceneAnimation, createRebuildView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createBlockView, createTuzhiView, createCityView, createDrawView, createDrawItem, createPlayer);
+FABS_PLACE(popup, createCityDetailsView, createCutSceneAnimation, createRebuildView);
 }  // namespace assets::fabs::active::canal::canalMapViewFabs

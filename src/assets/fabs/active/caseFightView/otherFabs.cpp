@@ -139,4 +139,7 @@ Prefab createChangePop() {
 
 FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem,
             createRankAreaView, createRankAreaViewItem, createCaseDetailView, createChangePop);
+FABS_PLACE(screen, createAwardView);
+FABS_PLACE(row, createAwradContent, createAwardItem, createRankViewItem, createRankAreaViewItem);
+FABS_PLACE(popup, createRankView, createRankAreaView, createCaseDetailView, createChangePop);
 }  // namespace assets::fabs::active::caseFightView::otherFabs

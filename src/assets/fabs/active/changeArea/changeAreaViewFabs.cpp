@@ -215,4 +215,8 @@ Prefab createChangeView() {
 
 FABS_MODULE(createChangeAreaPreView, createItemChangeAreaPre, createChangeAreaMainView, createItemChangeArea,
             createItemChangeAreaAppiove, createApplyView, createChangeView);
+FABS_PLACE(topLeft, createChangeAreaPreView, createApplyView);
+FABS_PLACE(at(375, 0), createChangeAreaMainView);
+FABS_PLACE(row, createItemChangeAreaPre, createItemChangeArea, createItemChangeAreaAppiove);
+FABS_PLACE(popup, createChangeView);
 }  // namespace assets::fabs::active::changeArea::changeAreaViewFabs

@@ -212,4 +212,7 @@ Prefab createFloorItem() {
 
 FABS_MODULE(createMainView, createAwardView, createRankViewItem, createBuildReward, createRewardView, createRoleItem,
             createFloorItem);
+FABS_PLACE(screen, createMainView, createAwardView);
+FABS_PLACE(popup, createBuildReward, createRewardView);
+FABS_PLACE(row, createRankViewItem, createRoleItem, createFloorItem);
 }  // namespace assets::fabs::active::chargeBuildingView::chargeBuildingViewFabs

@@ -14,4 +14,5 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::chargeBuildingView::chargeBuildingViewFavs

@@ -309,4 +309,8 @@ Prefab createAwardView() {
 FABS_MODULE(createDisPatchView, createSelectChildList, createMyChildItem, createActiveView, createTopRankView,
             createTopRankItem, createRankView, createRankItem, createChildNpcView, createChildNpcItem, createWifeItem,
             createAwardView);
+FABS_PLACE(screen, createDisPatchView, createActiveView, createChildNpcView, createAwardView);
+FABS_PLACE(popup, createSelectChildList, createRankView);
+FABS_PLACE(row, createMyChildItem, createTopRankView, createTopRankItem, createRankItem, createChildNpcItem,
+           createWifeItem);
 }  // namespace assets::fabs::active::childBattle::MainViewFabs

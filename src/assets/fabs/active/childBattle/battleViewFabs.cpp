@@ -10,4 +10,5 @@ Prefab createGroup_1() { return emptyPrefab("Group_1"); }
 }  // namespace
 
 FABS_MODULE(createGroup_1);
+FABS_PLACE(screen, createGroup_1);
 }  // namespace assets::fabs::active::childBattle::battleViewFabs

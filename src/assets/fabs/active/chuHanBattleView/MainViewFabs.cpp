@@ -288,4 +288,12 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
             createRankView, createServantRankView, createPersonalRankView, createPersonalItem, createOutLineView,
             createCampView, createMyDefView, createRankReportView, createRankReportItem, createReportManItem,
             createSuccessView);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createTopRankView, createMainViewPelItem, createMainViewServantItem, createServantItem,
+           createPersonalItem, createOutLineView, createRankReportItem, createReportManItem);
+// The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.
+FABS_PLACE(at(375, 667), createRankView, createServantRankView, createPersonalRankView, createCampView,
+           createMyDefView);
+FABS_PLACE(topLeft, createRankReportView);
+FABS_PLACE(popup, createSuccessView);
 }  // namespace assets::fabs::active::chuHanBattleView::MainViewFabs

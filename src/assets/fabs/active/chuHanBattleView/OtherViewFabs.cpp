@@ -261,4 +261,7 @@ Prefab createPersonalItem() {
 
 FABS_MODULE(createOutFrameView, createMainView, createVsItem, createMainItem, createSortVipView, createSortItem,
             createReportView, createReportItem, createRankPersonal, createPersonalItem);
+FABS_PLACE(screen, createOutFrameView, createMainView);
+FABS_PLACE(row, createVsItem, createMainItem, createSortItem, createReportItem, createPersonalItem);
+FABS_PLACE(popup, createSortVipView, createReportView, createRankPersonal);
 }  // namespace assets::fabs::active::chuHanBattleView::OtherViewFabs

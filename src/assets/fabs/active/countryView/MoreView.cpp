@@ -23,4 +23,5 @@ Prefab createMoreBox() {
 }  // namespace
 
 FABS_MODULE(createMoreBox);
+FABS_PLACE(screen, createMoreBox);
 }  // namespace assets::fabs::active::countryView::MoreView

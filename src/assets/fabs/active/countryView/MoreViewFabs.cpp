@@ -70,4 +70,6 @@ Prefab createWelfareItem() {
 }  // namespace
 
 FABS_MODULE(createMoreBox, createRoleView, createWelfareView, createWelfareItem);
+FABS_PLACE(popup, createMoreBox, createWelfareView);
+FABS_PLACE(row, createRoleView, createWelfareItem);
 }  // namespace assets::fabs::active::countryView::MoreViewFabs

@@ -65,4 +65,6 @@ Prefab createAwardShowItem() {
 }  // namespace
 
 FABS_MODULE(createCumulative, createAwardShowItem);
+FABS_PLACE(popup, createCumulative);
+FABS_PLACE(row, createAwardShowItem);
 }  // namespace assets::fabs::active::cumulativeView::CumulativeViewFabs

@@ -298,4 +298,10 @@ Prefab createActiveSkill24() {
 FABS_MODULE(createMainView, createNewDetaView, createCreateRole, createTabList, createTabBtn, createAwardBox,
             createAwardItem, createSkillItem, createJiuLListRole, createDisguiseHaloItem, createDisguiseHaloDetail,
             createMoushiDetailTab1, createMoushiDetailTab2, createSkill2Item, createActiveSkill24);
+FABS_PLACE(screen, createMainView, createNewDetaView);
+FABS_PLACE(topLeft, createAwardBox);
+FABS_PLACE(popup.larger("a panorama three screens wide, 2250 across, centred on its origin"), createJiuLListRole);
+FABS_PLACE(row, createCreateRole, createTabList, createTabBtn, createAwardItem, createSkillItem, createDisguiseHaloItem,
+           createDisguiseHaloDetail, createMoushiDetailTab1, createMoushiDetailTab2, createSkill2Item,
+           createActiveSkill24);
 }  // namespace assets::fabs::active::currencyRecruitView::MainViewFabs

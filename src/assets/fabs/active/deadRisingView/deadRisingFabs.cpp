@@ -146,4 +146,7 @@ Prefab createKillView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createRankView, createFightView, createKillView);
+FABS_PLACE(screen, createMainView, createFightView);
+FABS_PLACE(at(375, 0), createRankView);
+FABS_PLACE(bottomLeft, createKillView);
 }  // namespace assets::fabs::active::deadRisingView::deadRisingFabs

@@ -142,4 +142,8 @@ Prefab createDrumAward() {
 }  // namespace
 
 FABS_MODULE(createMainView, createAwardDetail, createWishAward, createSkinItem, createDrumAward);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(topLeft, createAwardDetail, createWishAward);
+FABS_PLACE(row, createSkinItem);
+FABS_PLACE(popup, createDrumAward);
 }  // namespace assets::fabs::active::dragonWishView::dragonWishViewFabs

@@ -243,4 +243,6 @@ Prefab createOneView() {
 
 FABS_MODULE(createMainView, createFindView, createRoleItem, createMissionItem, createBeautyItem, createSkinItem,
             createNoticeItem, createTenView, createOneView);
+FABS_PLACE(screen, createMainView, createFindView, createTenView, createOneView);
+FABS_PLACE(row, createRoleItem, createMissionItem, createBeautyItem, createSkinItem, createNoticeItem);
 }  // namespace assets::fabs::active::findChouheungView::findChouheungViewFab

@@ -47,4 +47,6 @@ Prefab createAwardPreviewItem() {
 }  // namespace
 
 FABS_MODULE(createAwardPreview, createPlateAward, createAwardPreviewItem);
+FABS_PLACE(screen, createAwardPreview);
+FABS_PLACE(row, createPlateAward, createAwardPreviewItem);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs2

@@ -298,4 +298,13 @@ FABS_MODULE(createMainView, createMapBuild, createRegionView, createBoxItem, cre
             createChangeView, createRewardView, createOtherView, createRewardItem, createPreItem1, createPreItem2,
             createPreItem3, createPreBookItem, createGetAwardView, createGuideView, createBigNotice, createTipView,
             createPreItem4, createOpenStroy);
+FABS_PLACE(screen, createMainView, createRegionView);
+FABS_PLACE(topLeft.larger("its twenty buildings spread over the map, 1865 wide, that scrolls sideways"),
+           createMapBuild);
+FABS_PLACE(topLeft, createRegionReward, createRewardReview, createGetAwardView);
+// The main view's `_gOther` stands at the design canvas's bottom-left corner.
+FABS_PLACE(at(0, 1334), createOtherView);
+FABS_PLACE(row, createBoxItem, createChangeView, createRewardView, createRewardItem, createPreItem1, createPreItem2,
+           createPreItem3, createPreBookItem, createPreItem4);
+FABS_PLACE(popup, createGuideView, createBigNotice, createTipView, createOpenStroy);
 }  // namespace assets::fabs::active::fjMeifuSearchView::fjMeifuSearchFabs

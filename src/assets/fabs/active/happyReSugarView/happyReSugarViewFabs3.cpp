@@ -153,4 +153,8 @@ Prefab createTaskBtn() { return taskButton(); }
 FABS_MODULE(createMainView, createOtherView, createMakeView, createVisitView, createSearchView, createShowItem,
             createGameView, createCupItem, createSkipGameView, createMakeAward, createEndView, createTranScene,
             createReedemView, createTaskBtn);
+FABS_PLACE(screen, createMainView, createOtherView, createGameView, createTranScene);
+FABS_PLACE(topLeft, createMakeView, createVisitView, createSkipGameView, createReedemView);
+FABS_PLACE(row, createSearchView, createShowItem, createCupItem, createTaskBtn);
+FABS_PLACE(popup, createMakeAward, createEndView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs3

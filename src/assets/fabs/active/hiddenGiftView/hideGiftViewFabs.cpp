@@ -24,4 +24,5 @@ Prefab createHideRmbGiftView() {
 }  // namespace
 
 FABS_MODULE(createHideRmbGiftView);
+FABS_PLACE(popup, createHideRmbGiftView);
 }  // namespace assets::fabs::active::hiddenGiftView::hideGiftViewFabs

@@ -301,4 +301,8 @@ Prefab createGiftItem() {
 FABS_MODULE(createGameView, createObjectItem, createRankAwardView, createBtnItem, createAchieveItem,
             createScorePerviewItem, createEndGameView, createDeadlockView, createChoseView, createChoseItem,
             createBuyPassView, createPassView, createGiftItem);
+FABS_PLACE(screen, createGameView, createRankAwardView, createEndGameView, createDeadlockView, createChoseView,
+           createBuyPassView, createPassView);
+FABS_PLACE(row, createObjectItem, createBtnItem, createAchieveItem, createScorePerviewItem, createChoseItem,
+           createGiftItem);
 }  // namespace assets::fabs::active::hotdiaryView::hotdiaryFabs

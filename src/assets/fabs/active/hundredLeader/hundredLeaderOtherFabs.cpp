@@ -10,4 +10,5 @@ Prefab createEntryUnlockView() { return emptyPrefab("EntryUnlockView"); }
 }  // namespace
 
 FABS_MODULE(createEntryUnlockView);
+FABS_PLACE(popup, createEntryUnlockView);
 }  // namespace assets::fabs::active::hundredLeader::hundredLeaderOtherFabs

@@ -410,4 +410,11 @@ Prefab createGuide() {
 FABS_MODULE(createMainView, createNoStart, createStart, createStartAnim, createEntryItem, createDialog,
             createStatusWord, createEventResult, createEventResultItem, createRoundResult, createEventLog,
             createEventLogItem, createIDChange, createGuide);
+// The frame's `_viewContainer` stands at the screen's origin, so its two screens are in screen coordinates.
+FABS_PLACE(screen, createMainView, createStart, createStartAnim, createDialog, createEventResult, createRoundResult,
+           createIDChange, createGuide);
+FABS_PLACE(screen.larger("its upper picture starts above the top edge and its lower panel reaches below the bottom"),
+           createNoStart);
+FABS_PLACE(row, createEntryItem, createStatusWord, createEventResultItem, createEventLogItem);
+FABS_PLACE(topLeft, createEventLog);
 }  // namespace assets::fabs::active::hundredLeader::hundredLeaderViewFabs

@@ -58,4 +58,6 @@ Prefab createItemLeaderTag() {
 }  // namespace
 
 FABS_MODULE(createLeaderTagView, createItemLeaderTag);
+FABS_PLACE(topLeft, createLeaderTagView);
+FABS_PLACE(row, createItemLeaderTag);
 }  // namespace assets::fabs::active::hundredLeader::leaderTagViewFab

@@ -345,4 +345,8 @@ Prefab createVisitItem3() {
 FABS_MODULE(createMainView, createIntroView, createRankViewItem, createTopRankItem, createPlanView, createPlanItem,
             createPlanUserItem, createPlanFindView, createHeadItem, createSaveItem, createTitleView,
             createTitleLableItem, createVisitView, createVisitItem1, createVisitItem2, createVisitItem3);
+FABS_PLACE(screen, createMainView, createIntroView);
+FABS_PLACE(popup, createPlanView, createPlanFindView, createTitleView, createVisitView);
+FABS_PLACE(row, createRankViewItem, createTopRankItem, createPlanItem, createPlanUserItem, createHeadItem,
+           createSaveItem, createTitleLableItem, createVisitItem1, createVisitItem2, createVisitItem3);
 }  // namespace assets::fabs::active::hundredOfficerView::mainViewFabs

@@ -64,4 +64,6 @@ Prefab createMyItem() {
 }  // namespace
 
 FABS_MODULE(createAllDetailView, createMemberItem, createMyItem);
+FABS_PLACE(screen, createAllDetailView);
+FABS_PLACE(row, createMemberItem, createMyItem);
 }  // namespace assets::fabs::active::jueDiYaMenView::jueDiYaMenViewFabs

@@ -358,4 +358,8 @@ Prefab createBossListItem() {
 FABS_MODULE(createMainView, createBmNum, createRankViewItem, createAwardView, createBossAward, createBossAwardItem,
             createAwardItem, createAchieveView, createFightResultView, createBossFightView, createBossResult,
             createShiqiNum, createBossListView, createBossListItem);
+FABS_PLACE(screen, createMainView, createAwardView, createBossFightView, createShiqiNum);
+FABS_PLACE(row, createBmNum, createRankViewItem, createBossAward, createBossAwardItem, createAwardItem,
+           createBossListItem);
+FABS_PLACE(popup, createAchieveView, createFightResultView, createBossResult, createBossListView);
 }  // namespace assets::fabs::active::krvBailiqiView::krvBailiqiFabs

@@ -15,4 +15,5 @@ Prefab createAwardView() {
 }  // namespace
 
 FABS_MODULE(createAwardView);
+FABS_PLACE(screen, createAwardView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

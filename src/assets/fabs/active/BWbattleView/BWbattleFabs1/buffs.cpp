@@ -67,4 +67,6 @@ Prefab createOneKeyListView() {
 }  // namespace
 
 FABS_MODULE(createBuffListView, createBuffListItem, createOneKeyListView);
+FABS_PLACE(topLeft, createBuffListView, createOneKeyListView);
+FABS_PLACE(row, createBuffListItem);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

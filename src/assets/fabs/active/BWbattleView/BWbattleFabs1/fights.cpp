@@ -138,4 +138,6 @@ Prefab createLogFightView() {
 }  // namespace
 
 FABS_MODULE(createPreFightView, createNpcItem1, createFightView, createLogFightView);
+FABS_PLACE(screen, createPreFightView, createFightView, createLogFightView);
+FABS_PLACE(row, createNpcItem1);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -36,4 +36,6 @@ Prefab createLeaderCelebration() {
 }  // namespace
 
 FABS_MODULE(createFightPreview, createHonorPopup, createLeaderCelebration);
+FABS_PLACE(screen, createFightPreview, createLeaderCelebration);
+FABS_PLACE(topLeft, createHonorPopup);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

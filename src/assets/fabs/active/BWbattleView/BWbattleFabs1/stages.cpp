@@ -146,4 +146,6 @@ Prefab createSupremeFightView() {
 
 FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createMainView, createChaoticFight,
             createChallengeItem, createNpcItem2, createSupremeFightView);
+FABS_PLACE(screen, createMainView, createChaoticFight, createSupremeFightView);
+FABS_PLACE(row, createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createChallengeItem, createNpcItem2);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

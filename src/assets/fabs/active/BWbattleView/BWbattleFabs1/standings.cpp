@@ -46,4 +46,7 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow({.columns = kColum
 
 FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeView,
             createRoundTimeItem);
+FABS_PLACE(screen, createPkView);
+FABS_PLACE(row, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeItem);
+FABS_PLACE(popup, createRoundTimeView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -37,4 +37,6 @@ Prefab createTopRankItem() { return dungeon::topRankRow(); }
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
+FABS_PLACE(screen, createAwardView);
+FABS_PLACE(row, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

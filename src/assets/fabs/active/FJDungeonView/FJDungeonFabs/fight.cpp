@@ -73,4 +73,6 @@ Prefab createFightResultView() {
 }  // namespace
 
 FABS_MODULE(createFightView, createFightResultView);
+FABS_PLACE(screen, createFightView);
+FABS_PLACE(topLeft, createFightResultView);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

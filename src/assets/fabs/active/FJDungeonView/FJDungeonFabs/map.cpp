@@ -150,4 +150,6 @@ Prefab createGoRect() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGetText, createMapRect, createEventRect, createGoRect);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createGetText, createMapRect, createEventRect, createGoRect);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

@@ -57,4 +57,6 @@ Prefab createCuisineTag() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createPreviewItem, createCuisineTag);
+FABS_PLACE(screen, createAwardView);
+FABS_PLACE(row, createPreviewItem, createCuisineTag);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -133,4 +133,8 @@ Prefab createMakeCookItem2() {
 }  // namespace
 
 FABS_MODULE(createMakeCookAnimView, createMakeCookPop1, createMakeCookItem1, createMakeCookPop2, createMakeCookItem2);
+FABS_PLACE(screen, createMakeCookAnimView);
+FABS_PLACE(popup, createMakeCookPop1);
+FABS_PLACE(topLeft, createMakeCookPop2);
+FABS_PLACE(row, createMakeCookItem1, createMakeCookItem2);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -122,4 +122,7 @@ Prefab createResultView() {
 }  // namespace
 
 FABS_MODULE(createFightView, createDishFight, createKtchenwareItem1, createResultView);
+FABS_PLACE(screen, createFightView);
+FABS_PLACE(row, createDishFight, createKtchenwareItem1);
+FABS_PLACE(topLeft, createResultView);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -50,4 +50,7 @@ Prefab createDishCelebration() {
 }  // namespace
 
 FABS_MODULE(createFightPreview, createHonorPopup, createLeaderCelebration, createDishCelebration);
+FABS_PLACE(screen, createFightPreview, createLeaderCelebration);
+FABS_PLACE(topLeft, createHonorPopup);
+FABS_PLACE(row, createDishCelebration);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

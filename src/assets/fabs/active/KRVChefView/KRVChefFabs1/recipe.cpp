@@ -135,4 +135,7 @@ Prefab createChooseSeasoningItem() { return choice(65, -10, "img_874_0_0"); }
 
 FABS_MODULE(createMakeCookView, createTopDishItem, createSeasoningItem, createCookTypeItem, createChooseCookItem,
             createChooseSeasoningItem);
+FABS_PLACE(screen, createMakeCookView);
+FABS_PLACE(row, createTopDishItem, createSeasoningItem, createCookTypeItem, createChooseCookItem,
+           createChooseSeasoningItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -174,4 +174,6 @@ Prefab createSupremeFightView() {
 
 FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createMainView, createChaoticFight,
             createChallengeItem, createPropertyItem, createSupremeFightView);
+FABS_PLACE(screen, createMainView, createChaoticFight, createSupremeFightView);
+FABS_PLACE(row, createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createChallengeItem, createPropertyItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -30,4 +30,7 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow(); }
 
 FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeView,
             createRoundTimeItem);
+FABS_PLACE(screen, createPkView);
+FABS_PLACE(row, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeItem);
+FABS_PLACE(popup, createRoundTimeView);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -184,4 +184,8 @@ Prefab createGuideTipPopup() { return families::guideTipPopup("_bmTitle"); }
 
 FABS_MODULE(createMainView, createChessItem, createCursorItem, createAddScoreItem, createAddCrackNumItem,
             createLabelTipItem, createPopupItem, createGuideView, createGuideTipPopup);
+FABS_PLACE(screen, createMainView, createGuideView);
+FABS_PLACE(row, createChessItem, createCursorItem, createAddScoreItem, createAddCrackNumItem, createLabelTipItem,
+           createPopupItem);
+FABS_PLACE(topLeft, createGuideTipPopup);
 }  // namespace assets::fabs::active::QNChessView::QNChessViewFabs

@@ -146,4 +146,9 @@ Prefab createPlayIntroduceItem() {
 FABS_MODULE(createFirstReward, createAwardView, createRankViewItem, createMultiUseTili, createGetAwardView,
             createDefeatedView, createAchieveItem, createAwardPreview, createAwardPreviewItem, createPlayIntroduce,
             createPlayIntroduceItem);
+FABS_PLACE(popup, createFirstReward);
+FABS_PLACE(screen, createAwardView);
+FABS_PLACE(topLeft, createMultiUseTili, createGetAwardView, createDefeatedView, createAwardPreview,
+           createPlayIntroduce);
+FABS_PLACE(row, createRankViewItem, createAchieveItem, createAwardPreviewItem, createPlayIntroduceItem);
 }  // namespace assets::fabs::active::QNChessView::QNChessViewFabs

@@ -77,4 +77,7 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveView,
             createAchieveItem);
+FABS_PLACE(screen, createAwardView);
+FABS_PLACE(topLeft, createAchieveView);
+FABS_PLACE(row, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -149,4 +149,8 @@ Prefab createBottomRole() {
 
 FABS_MODULE(createChooseView, createChooseItem, createFightView, createRoleEvent, createBuffView, createRepeatGetView,
             createNextLevel, createFightResultView, createKilledView, createBottomRole);
+FABS_PLACE(screen, createChooseView, createFightView, createRoleEvent);
+FABS_PLACE(popup, createBuffView);
+FABS_PLACE(topLeft, createRepeatGetView, createNextLevel, createFightResultView, createKilledView);
+FABS_PLACE(row, createChooseItem, createBottomRole);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

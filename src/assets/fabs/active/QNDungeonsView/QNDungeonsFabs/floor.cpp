@@ -92,4 +92,6 @@ Prefab createTiliInfo() {
 }  // namespace
 
 FABS_MODULE(createMainView, createEventSmallItem, createEventBigItem, createTiliInfo);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createEventSmallItem, createEventBigItem, createTiliInfo);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -177,4 +177,6 @@ Prefab createTranSortMineral() {
 
 FABS_MODULE(createGridItem1, createGridItem2, createGridItem3, createFurnaceView, createMinePkgEvent, createSortMineral,
             createTranSortMineral);
+FABS_PLACE(row, createGridItem1, createGridItem2, createGridItem3);
+FABS_PLACE(screen, createFurnaceView, createMinePkgEvent, createSortMineral, createTranSortMineral);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

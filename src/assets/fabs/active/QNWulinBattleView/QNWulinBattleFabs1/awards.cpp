@@ -16,4 +16,5 @@ Prefab createAwardView() {
 }  // namespace
 
 FABS_MODULE(createAwardView);
+FABS_PLACE(screen, createAwardView);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

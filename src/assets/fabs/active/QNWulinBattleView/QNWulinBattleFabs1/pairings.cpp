@@ -55,4 +55,7 @@ Prefab createGuessPlayer() {
 
 FABS_MODULE(createReportView, createGuessView, createHistoryView, createTabItem, createGuessAwardView,
             createGuessAwardItem, createReportItem, createReportPlayer, createGuessItem, createGuessPlayer);
+FABS_PLACE(topLeft, createReportView, createGuessView, createHistoryView, createGuessAwardView);
+FABS_PLACE(row, createTabItem, createGuessAwardItem, createReportItem, createReportPlayer, createGuessItem,
+           createGuessPlayer);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

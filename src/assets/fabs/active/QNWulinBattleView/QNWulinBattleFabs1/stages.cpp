@@ -67,4 +67,6 @@ Prefab createHeadItem2() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMainTabBtn1, createMainTabBtn2, createSupremeFightView, createHeadItem2);
+FABS_PLACE(screen, createMainView, createSupremeFightView);
+FABS_PLACE(row, createMainTabBtn1, createMainTabBtn2, createHeadItem2);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

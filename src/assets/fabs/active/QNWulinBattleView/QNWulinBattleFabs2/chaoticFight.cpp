@@ -135,4 +135,7 @@ Prefab createChallengeItem() {
 
 FABS_MODULE(createChaoticFight, createScoreRewardItem, createCardItem, createEquipGroupItem, createEquipItem,
             createPropertyItem, createBloodItem, createChallengeItem);
+FABS_PLACE(screen, createChaoticFight);
+FABS_PLACE(row, createScoreRewardItem, createCardItem, createEquipGroupItem, createEquipItem, createPropertyItem,
+           createBloodItem, createChallengeItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -83,4 +83,7 @@ Prefab createLeaderCelebration() {
 }  // namespace
 
 FABS_MODULE(createFightPreview, createHonorPopup, createPlayerItem, createPlayerInfoItem, createLeaderCelebration);
+FABS_PLACE(screen, createFightPreview, createLeaderCelebration);
+FABS_PLACE(topLeft, createHonorPopup);
+FABS_PLACE(row, createPlayerItem, createPlayerInfoItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

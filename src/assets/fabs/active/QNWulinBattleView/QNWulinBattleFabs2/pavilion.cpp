@@ -79,4 +79,6 @@ Prefab createBoostDetailItem() {
 }  // namespace
 
 FABS_MODULE(createWuXueGe, createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem);
+FABS_PLACE(topLeft, createWuXueGe);
+FABS_PLACE(row, createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -21,4 +21,5 @@ Prefab createGetAwardView() {
 }  // namespace
 
 FABS_MODULE(createDefeatedView, createGetAwardView);
+FABS_PLACE(topLeft, createDefeatedView, createGetAwardView);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -202,4 +202,7 @@ Prefab createPetUpPop() {
 FABS_MODULE(createSubscribeTip, createCopyBookView, createCopyBookItem, createZhizaoView, createZhizaoItem,
             createZombieView, createZombieItem, createChooseBuffView, createChooseBuffItem1, createChooseBuffItem2,
             createPetUpPop);
+FABS_PLACE(topLeft, createSubscribeTip, createCopyBookView);
+FABS_PLACE(popup, createZhizaoView, createZombieView, createChooseBuffView, createPetUpPop);
+FABS_PLACE(row, createCopyBookItem, createZhizaoItem, createZombieItem, createChooseBuffItem1, createChooseBuffItem2);
 }  // namespace assets::fabs::active::activeView::activeViewFabs

@@ -141,4 +141,9 @@ Prefab createMoveAwardView() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreItem1, createPreItem2, createPreBookItem,
             createBuildAwardView, createBuildAwardItem, createTranAwardView, createMoveAwardView);
+FABS_PLACE(screen, createAwardView, createBuildAwardView);
+FABS_PLACE(row, createRankViewItem, createPreItem1, createPreBookItem, createBuildAwardItem);
+// The preview list clips its rows; only what lies inside its frame shows.
+FABS_PLACE(row.larger("its picture reaches far beyond the row, for the preview list to clip"), createPreItem2);
+FABS_PLACE(topLeft, createTranAwardView, createMoveAwardView);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

@@ -211,4 +211,8 @@ Prefab createCompassNum() {
 
 FABS_MODULE(createMainView, createMapView, createMapItem1, createMapItem2, createRMaterialItem, createMaterialItem,
             createTopRank, createCompassView, createCompassNum);
+FABS_PLACE(screen.larger("the map's background keeps its design place, from 139 above the top edge"), createMainView);
+FABS_PLACE(popup, createCompassView);
+FABS_PLACE(row, createMapView, createMapItem1, createMapItem2, createRMaterialItem, createMaterialItem, createTopRank,
+           createCompassNum);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

@@ -157,4 +157,7 @@ Prefab createAwardAniView() {
 
 FABS_MODULE(createProduceView, createProduceItem, createCollectItem, createChooseView, createChooseItem,
             createAwardAniView);
+FABS_PLACE(screen, createProduceView, createAwardAniView);
+FABS_PLACE(topLeft, createChooseView);
+FABS_PLACE(row, createProduceItem, createCollectItem, createChooseItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

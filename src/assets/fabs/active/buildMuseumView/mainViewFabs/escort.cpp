@@ -115,4 +115,7 @@ Prefab createTeamDetail() {
 
 FABS_MODULE(createMapView, createWalkRoleView, createCityItem, createTopRankView, createTopRankItem, createMyTeamView,
             createTeamItem, createTeamDetail);
+FABS_PLACE(screen, createMapView);
+FABS_PLACE(topLeft, createTopRankView, createTeamDetail);
+FABS_PLACE(row, createWalkRoleView, createCityItem, createTopRankItem, createMyTeamView, createTeamItem);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

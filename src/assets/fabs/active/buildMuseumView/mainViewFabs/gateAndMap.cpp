@@ -163,4 +163,9 @@ Prefab createMapRoad() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPlotView, createNoActiveTime, createSpeakView, createMapDetail, createMapRoad);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(popup, createPlotView, createNoActiveTime, createSpeakView);
+// The escort map's scroll view carries the map, and the road is drawn at the map's origin.
+FABS_PLACE(topLeft.larger("the museum map is two pictures 1325 high, one above the other"), createMapDetail);
+FABS_PLACE(topLeft, createMapRoad);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

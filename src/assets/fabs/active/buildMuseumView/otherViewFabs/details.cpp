@@ -86,4 +86,7 @@ Prefab createMyTeamView() {
 
 FABS_MODULE(createNpcDetailView, createNpcDetailViewItem, createPreviewItem, createRankView, createRankViewItem,
             createMyTeamView);
+FABS_PLACE(popup, createNpcDetailView, createRankView);
+FABS_PLACE(row, createNpcDetailViewItem, createPreviewItem, createRankViewItem);
+FABS_PLACE(topLeft, createMyTeamView);
 }  // namespace assets::fabs::active::buildMuseumView::otherViewFabs

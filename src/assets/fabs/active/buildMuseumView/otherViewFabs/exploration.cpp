@@ -179,4 +179,7 @@ FABS_MODULE(createPalaceView, createMonsterItem, createPlayerEventView, createMo
             createAppraisalEventView, createLeaveEventView, createExploreView);
 FABS_PLACE(at(375, 560), createPlayerEventView, createMonsterEventView, createRandomEventView, createAppraisalEventView,
            createLeaveEventView);
+FABS_PLACE(screen, createPalaceView);
+FABS_PLACE(row, createMonsterItem);
+FABS_PLACE(popup, createExploreView);
 }  // namespace assets::fabs::active::buildMuseumView::otherViewFabs

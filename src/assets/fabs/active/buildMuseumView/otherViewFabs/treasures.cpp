@@ -229,4 +229,9 @@ Prefab createTreasureMsgItem() {
 
 FABS_MODULE(createTreasureView, createTreasureNoQizhenView, createTreasureItem, createTreasureNotice,
             createTreasureDetailView, createQizhenDetailView, createTreasureMsgView, createTreasureMsgItem);
+FABS_PLACE(screen, createTreasureView, createTreasureNoQizhenView, createTreasureDetailView);
+FABS_PLACE(screen.larger("the middle panel's backdrop is as high as the screen and starts at y 594"),
+           createQizhenDetailView);
+FABS_PLACE(row, createTreasureItem, createTreasureNotice, createTreasureMsgItem);
+FABS_PLACE(popup, createTreasureMsgView);
 }  // namespace assets::fabs::active::buildMuseumView::otherViewFabs

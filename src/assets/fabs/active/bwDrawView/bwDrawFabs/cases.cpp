@@ -95,4 +95,6 @@ Prefab createChooseItem() {
 }  // namespace
 
 FABS_MODULE(createCaseDetail, createCardItem, createCaseDetailItem, createChooseView, createChooseItem);
+FABS_PLACE(screen, createCaseDetail, createChooseView);
+FABS_PLACE(row, createCardItem, createCaseDetailItem, createChooseItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

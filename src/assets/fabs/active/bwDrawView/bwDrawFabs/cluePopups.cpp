@@ -127,4 +127,6 @@ Prefab createClueIcon() {
 }  // namespace
 
 FABS_MODULE(createClueAll, createGetNewClue, createClueDetail, createSuccessBox, createClueIcon);
+FABS_PLACE(screen, createClueAll, createGetNewClue, createClueDetail, createSuccessBox);
+FABS_PLACE(row, createClueIcon);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

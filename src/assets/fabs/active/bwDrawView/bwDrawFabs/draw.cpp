@@ -113,4 +113,6 @@ Prefab createRandomDrawAni() {
 }  // namespace
 
 FABS_MODULE(createMainView, createClueItem, createRandomDrawAni);
+FABS_PLACE(screen, createMainView, createRandomDrawAni);
+FABS_PLACE(row, createClueItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -201,4 +201,6 @@ Prefab createGetSendItem() {
 
 FABS_MODULE(createSendOrAskView, createUserIDItem, createAreaItem, createRecordView, createRecordItem, createAskItem,
             createGetSendItem);
+FABS_PLACE(screen, createSendOrAskView, createRecordView);
+FABS_PLACE(row, createUserIDItem, createAreaItem, createRecordItem, createAskItem, createGetSendItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

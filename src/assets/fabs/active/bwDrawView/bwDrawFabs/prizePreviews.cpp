@@ -29,4 +29,6 @@ Prefab createBigNotice() { return families::bigNotice(families::PrizeIcon::frame
 }  // namespace
 
 FABS_MODULE(createPreItem1, createPreItem2, createPreItem3, createPreBookItem, createChanceAwardIcon, createBigNotice);
+FABS_PLACE(row, createPreItem1, createPreItem2, createPreItem3, createPreBookItem, createChanceAwardIcon);
+FABS_PLACE(popup, createBigNotice);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -87,4 +87,6 @@ Prefab createAchieveView() {
 }  // namespace
 
 FABS_MODULE(createRewardPreView, createDrawPreView, createCasePreView, createCasePreItem, createAchieveView);
+FABS_PLACE(screen, createRewardPreView);
+FABS_PLACE(row, createDrawPreView, createCasePreView, createCasePreItem, createAchieveView);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

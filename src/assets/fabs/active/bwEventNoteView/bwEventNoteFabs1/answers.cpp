@@ -262,4 +262,7 @@ Prefab createHisAnswerItem3() {
 FABS_MODULE(createCaseView, createQuestionItem, createQuestionItem2, createAnswerItem1, createAnswerItem2,
             createAnswerItem3, createGetCorrAnsBox, createCorrAnsView, createAnsHistory, createHistoryItem,
             createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
+FABS_PLACE(row, createCaseView, createQuestionItem, createQuestionItem2, createAnswerItem1, createAnswerItem2,
+           createAnswerItem3, createHistoryItem, createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
+FABS_PLACE(screen, createGetCorrAnsBox, createCorrAnsView, createAnsHistory);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

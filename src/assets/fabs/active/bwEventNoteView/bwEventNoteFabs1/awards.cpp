@@ -70,4 +70,6 @@ Prefab createPreviewItem() { return families::npcAwardRow("assets/newImage/scene
 }  // namespace
 
 FABS_MODULE(createRankAwardView, createRankViewItem, createRewardList, createRewardItem, createPreviewItem);
+FABS_PLACE(screen, createRankAwardView);
+FABS_PLACE(row, createRankViewItem, createRewardList, createRewardItem, createPreviewItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

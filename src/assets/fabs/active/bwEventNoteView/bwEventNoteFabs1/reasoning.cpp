@@ -111,4 +111,6 @@ Prefab createEndCaseItem() {
 }  // namespace
 
 FABS_MODULE(createReasonCaseView, createClueView, createClueItem, createKeyItem, createEndCaseView, createEndCaseItem);
+FABS_PLACE(screen, createReasonCaseView);
+FABS_PLACE(row, createClueView, createClueItem, createKeyItem, createEndCaseView, createEndCaseItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -89,4 +89,7 @@ Prefab createRoleInfoView() {
 }  // namespace
 
 FABS_MODULE(createChooseView, createChooseItem, createRoleInfoView);
+FABS_PLACE(screen, createChooseView);
+FABS_PLACE(row, createChooseItem);
+FABS_PLACE(popup, createRoleInfoView);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -64,4 +64,6 @@ Prefab createAchiBuffItem() {
 }  // namespace
 
 FABS_MODULE(createAchiView, createAchiBuffView, createAchiBuffItem);
+FABS_PLACE(screen, createAchiView);
+FABS_PLACE(row, createAchiBuffView, createAchiBuffItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -110,4 +110,6 @@ Prefab createWinPopView() {
 }  // namespace
 
 FABS_MODULE(createFightView, createFightInterlude, createFailPopView, createWinPopView);
+FABS_PLACE(screen, createFightView, createFailPopView, createWinPopView);
+FABS_PLACE(popup.larger("the upper picture and the lower strip wait off the screen to slide in"), createFightInterlude);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

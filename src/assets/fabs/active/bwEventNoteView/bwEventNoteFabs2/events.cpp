@@ -168,4 +168,9 @@ Prefab createGetBuffView() {
 
 FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent, createSolveItem, createKeyItem,
             createCaseSummary, createEndCase, createStoryView, createGetBuffView);
+FABS_PLACE(topLeft, createBoxEventView);
+FABS_PLACE(screen, createNpcEvent, createObjEvent, createBuildEvent, createCaseSummary, createStoryView,
+           createGetBuffView);
+FABS_PLACE(row, createSolveItem, createKeyItem);
+FABS_PLACE(popup, createEndCase);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -135,4 +135,6 @@ Prefab createLeaveView() {
 
 FABS_MODULE(createVisitView, createVisitItem, createAskHelpItem, createHelpItem, createMultiEventBox,
             createMultiEventItem, createLeaveView);
+FABS_PLACE(screen, createVisitView, createMultiEventBox, createLeaveView);
+FABS_PLACE(row, createVisitItem, createAskHelpItem, createHelpItem, createMultiEventItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -310,4 +310,7 @@ Prefab createStoryView() {
 
 FABS_MODULE(createGameView, createRcpItem, createScheduleItem, createSolveCaseView, createSolveCaseRewardView,
             createSolveRoleItem, createAddAttrItem, createBuyAttrItem, createAddTAItem, createStoryView);
+FABS_PLACE(screen, createGameView, createSolveCaseView, createSolveCaseRewardView, createStoryView);
+FABS_PLACE(row, createRcpItem, createScheduleItem, createSolveRoleItem, createAddAttrItem, createBuyAttrItem,
+           createAddTAItem);
 }  // namespace assets::fabs::active::bwShapeView::bwShapeViewFabs

@@ -234,4 +234,7 @@ Prefab createAdventureItem() {
 
 FABS_MODULE(createOneKeyArrangeView, createOneKeyArrangeItem, createRankAwardView, createAchieveItem, createBookView,
             createBookItem1, createBookItem2, createChoseRwardItem, createAdventureView, createAdventureItem);
+FABS_PLACE(screen, createOneKeyArrangeView, createRankAwardView, createBookView, createAdventureView);
+FABS_PLACE(row, createOneKeyArrangeItem, createAchieveItem, createBookItem1, createBookItem2, createChoseRwardItem,
+           createAdventureItem);
 }  // namespace assets::fabs::active::bwShapeView::bwShapeViewFabs

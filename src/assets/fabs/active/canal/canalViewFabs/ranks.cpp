@@ -79,4 +79,7 @@ Prefab createTopRankItem() { return families::topRankRow(); }
 }  // namespace
 
 FABS_MODULE(createPersonalRank, createPersonalItem, createTopRankView, createTopRankItem);
+FABS_PLACE(popup, createPersonalRank);
+FABS_PLACE(row, createPersonalItem, createTopRankItem);
+FABS_PLACE(topLeft, createTopRankView);
 }  // namespace assets::fabs::active::canal::canalViewFabs

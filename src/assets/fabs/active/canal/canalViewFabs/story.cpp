@@ -19,4 +19,5 @@ Prefab createPlotView() {
 }  // namespace
 
 FABS_MODULE(createPlotView);
+FABS_PLACE(popup, createPlotView);
 }  // namespace assets::fabs::active::canal::canalViewFabs

@@ -217,4 +217,7 @@ Prefab createSelectAreaItem() {
 
 FABS_MODULE(createBattleReportView, createQueryRoleView, createBattleMyItem, createBattleDefendItem,
             createBattleQueryItem, createSaveItem, createSelectAreaItem);
+FABS_PLACE(topLeft, createBattleReportView, createQueryRoleView);
+FABS_PLACE(row, createBattleMyItem, createBattleDefendItem, createBattleQueryItem, createSaveItem,
+           createSelectAreaItem);
 }  // namespace assets::fabs::active::caseFightView::mainViewFabs

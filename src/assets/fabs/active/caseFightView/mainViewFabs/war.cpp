@@ -195,4 +195,8 @@ Prefab createJoinSuccessView() {
 
 FABS_MODULE(createWarView, createCaseItemTop, createCaseItemMid2, createCaseItemMid5, createCaseItemMid3,
             createCaseItemMid4, createDeskInfo, createTopRankView, createTopRankItem, createJoinSuccessView);
+FABS_PLACE(screen, createWarView);
+FABS_PLACE(row, createCaseItemTop, createCaseItemMid2, createCaseItemMid5, createCaseItemMid3, createCaseItemMid4,
+           createDeskInfo, createTopRankView, createTopRankItem);
+FABS_PLACE(popup, createJoinSuccessView);
 }  // namespace assets::fabs::active::caseFightView::mainViewFabs

@@ -257,4 +257,7 @@ Prefab createLeaveMsgItem() {
 
 FABS_MODULE(createZbListView, createZbListItem1, createZbListItem2, createZbListItem3, createDeployListView,
             createDeployListItem1, createDeployListItem2, createLeaveMsgView, createLeaveMsgItem);
+FABS_PLACE(popup, createZbListView, createDeployListView, createLeaveMsgView);
+FABS_PLACE(row, createZbListItem1, createZbListItem2, createZbListItem3, createDeployListItem1, createDeployListItem2,
+           createLeaveMsgItem);
 }  // namespace assets::fabs::active::deadRisingView::defendMapViewFabs

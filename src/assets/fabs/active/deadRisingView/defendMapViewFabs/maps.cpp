@@ -214,4 +214,9 @@ Prefab createFinishView() {
 
 FABS_MODULE(createDefendMapView, createAttackMapView, createZombie, createTopRankView, createMainViewRankItem,
             createFinishView);
+FABS_PLACE(
+    screen.larger("the map is a tall strip on the canvas's bottom edge; the controller moves it to show the rest"),
+    createDefendMapView, createAttackMapView);
+FABS_PLACE(row, createZombie, createTopRankView, createMainViewRankItem);
+FABS_PLACE(popup, createFinishView);
 }  // namespace assets::fabs::active::deadRisingView::defendMapViewFabs

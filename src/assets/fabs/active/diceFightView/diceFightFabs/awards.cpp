@@ -151,4 +151,8 @@ Prefab createRreviveItem() {
 
 FABS_MODULE(createAwardView, createPassRewardItem, createTreasureItem, createRankViewItem, createAwardBoxView,
             createAwardUpdateView, createConfirmView, createRreviveBoxView, createRreviveItem);
+FABS_PLACE(screen, createAwardView);
+FABS_PLACE(row, createPassRewardItem, createTreasureItem, createRankViewItem, createRreviveItem);
+FABS_PLACE(topLeft, createAwardBoxView, createConfirmView, createRreviveBoxView);
+FABS_PLACE(popup, createAwardUpdateView);
 }  // namespace assets::fabs::active::diceFightView::diceFightFabs

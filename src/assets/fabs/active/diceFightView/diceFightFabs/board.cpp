@@ -276,4 +276,7 @@ Prefab createGetText2() {
 
 FABS_MODULE(createMainView, createCardView, createDiceIcon, createShakePos, createTreasureIcon, createGetText1,
             createGetText2);
+FABS_PLACE(screen, createShakePos);
+FABS_PLACE(screen.larger("a spare label plate lies at y 2452, below any screen"), createMainView);
+FABS_PLACE(row, createCardView, createDiceIcon, createTreasureIcon, createGetText1, createGetText2);
 }  // namespace assets::fabs::active::diceFightView::diceFightFabs

@@ -368,4 +368,8 @@ Prefab createJuanzhou() {
 
 FABS_MODULE(createMainView, createEnterEndView, createBagIcon, createAddScore, createPlateItem, createTeamFruitLeft,
             createTeamFruitRight, createGuideView, createDoneEffect, createJuanzhou);
+FABS_PLACE(screen, createMainView, createEnterEndView, createTeamFruitLeft, createTeamFruitRight, createGuideView,
+           createDoneEffect);
+FABS_PLACE(row, createBagIcon, createAddScore, createPlateItem);
+FABS_PLACE(popup, createJuanzhou);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1

@@ -138,4 +138,7 @@ Prefab createHintView() {
 
 FABS_MODULE(createTeamList, createTeamListItem, createTopRankItem, createRankViewItem, createAwardPreview,
             createUsePropList, createUsePropItem, createChooseView, createChooseItem, createHintView);
+FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64"), createTeamList);
+FABS_PLACE(row, createTeamListItem, createTopRankItem, createRankViewItem, createUsePropItem, createChooseItem);
+FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, createHintView);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1

@@ -56,4 +56,6 @@ Prefab createUsePropView() {
 }  // namespace
 
 FABS_MODULE(createCityAwardView, createPreviewItem, createNpcDetailView, createNpcDetailViewItem, createUsePropView);
+FABS_PLACE(popup, createCityAwardView, createNpcDetailView, createUsePropView);
+FABS_PLACE(row, createPreviewItem, createNpcDetailViewItem);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

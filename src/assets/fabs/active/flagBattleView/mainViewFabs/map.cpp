@@ -164,4 +164,7 @@ Prefab createCampItemInfo() {
 }  // namespace
 
 FABS_MODULE(createMainView, createJoinSuccessView, createCityName, createMapView, createCampItem, createCampItemInfo);
+FABS_PLACE(screen, createMainView, createMapView);
+FABS_PLACE(popup, createJoinSuccessView);
+FABS_PLACE(row, createCityName, createCampItem, createCampItemInfo);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

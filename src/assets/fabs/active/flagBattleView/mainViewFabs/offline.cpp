@@ -90,4 +90,6 @@ Prefab createOfflineItem1() {
 }  // namespace
 
 FABS_MODULE(createOfflineView1, createOfflineView2, createOfflineView3, createOfflineItem1);
+FABS_PLACE(popup, createOfflineView1, createOfflineView2, createOfflineView3);
+FABS_PLACE(row, createOfflineItem1);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

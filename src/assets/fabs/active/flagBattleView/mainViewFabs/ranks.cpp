@@ -72,4 +72,6 @@ Prefab createTeamItem() {
 }  // namespace
 
 FABS_MODULE(createTopRankView, createMainViewRankItem, createRankView, createTeamItem);
+FABS_PLACE(row, createTopRankView, createMainViewRankItem, createTeamItem);
+FABS_PLACE(popup, createRankView);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

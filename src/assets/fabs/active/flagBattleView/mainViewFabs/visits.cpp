@@ -91,4 +91,6 @@ Prefab createVisitMsgItem3() {
 }  // namespace
 
 FABS_MODULE(createVisitMsgView, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3);
+FABS_PLACE(screen, createVisitMsgView);
+FABS_PLACE(row, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

@@ -37,4 +37,6 @@ Prefab createRewardItem1() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createRewardItem1);
+FABS_PLACE(screen, createAwardView);
+FABS_PLACE(row, createRewardItem1);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

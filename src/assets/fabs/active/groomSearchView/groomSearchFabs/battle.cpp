@@ -176,4 +176,6 @@ Prefab createBattleSkillAni() {
 
 FABS_MODULE(createFightPrepareView, createBattleView, createEnemySkillItem, createBattleSkillItem,
             createBattleSkillAni);
+FABS_PLACE(screen, createFightPrepareView, createBattleView);
+FABS_PLACE(row, createEnemySkillItem, createBattleSkillItem, createBattleSkillAni);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

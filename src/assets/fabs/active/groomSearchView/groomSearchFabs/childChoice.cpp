@@ -57,4 +57,6 @@ Prefab createMyChildItem() {
 }  // namespace
 
 FABS_MODULE(createSelectChildList, createMyChildItem);
+FABS_PLACE(popup, createSelectChildList);
+FABS_PLACE(row, createMyChildItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -145,4 +145,7 @@ Prefab createMorePlayItem() {
 
 FABS_MODULE(createDispatchMainView, createFightMainView, createGroomItem, createTopRankItem1, createTopRankItem2,
             createMorePlayView, createMorePlayItem);
+FABS_PLACE(screen, createDispatchMainView, createFightMainView);
+// The drawer goes into the fight stage's `_gPlayBack`, which keeps its place beside the screen's middle.
+FABS_PLACE(row, createGroomItem, createTopRankItem1, createTopRankItem2, createMorePlayView, createMorePlayItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -63,4 +63,7 @@ Prefab createLeaveMsgView() {
 }  // namespace
 
 FABS_MODULE(createLastWinView, createNoticeListView, createNoticeListItem, createLeaveMsgView);
+FABS_PLACE(topLeft, createLastWinView, createLeaveMsgView);
+FABS_PLACE(popup, createNoticeListView);
+FABS_PLACE(row, createNoticeListItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

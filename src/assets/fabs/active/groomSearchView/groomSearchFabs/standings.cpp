@@ -101,4 +101,8 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow({.size = 22, .colo
 
 FABS_MODULE(createPkView, createPkTopItem, createPkTitleItem, createPkItem, createPkItem2, createPkTitleItem2,
             createRankView, createRankViewItem1, createRankViewItem2, createRoundTimeView, createRoundTimeItem);
+FABS_PLACE(screen, createPkView);
+FABS_PLACE(row, createPkTopItem, createPkTitleItem, createPkItem, createPkItem2, createPkTitleItem2,
+           createRankViewItem1, createRankViewItem2, createRoundTimeItem);
+FABS_PLACE(popup, createRankView, createRoundTimeView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

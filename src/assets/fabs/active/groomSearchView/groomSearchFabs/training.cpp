@@ -89,4 +89,6 @@ Prefab createSkillTrainItem() {
 }  // namespace
 
 FABS_MODULE(createAutoTrainView, createSkillTrainView, createAutoTrainItem, createSkillTrainItem);
+FABS_PLACE(topLeft, createAutoTrainView, createSkillTrainView);
+FABS_PLACE(row, createAutoTrainItem, createSkillTrainItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

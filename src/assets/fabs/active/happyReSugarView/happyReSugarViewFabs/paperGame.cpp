@@ -68,4 +68,7 @@ Prefab createTranScene() { return transitionScene("assets/newImage/scene/happyRe
 }  // namespace
 
 FABS_MODULE(createGameView, createGameItem, createMakeAward, createEndView, createTranScene);
+FABS_PLACE(screen, createGameView, createTranScene);
+FABS_PLACE(row, createGameItem);
+FABS_PLACE(popup, createMakeAward, createEndView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

@@ -53,4 +53,7 @@ Prefab createReedemView() {
 
 FABS_MODULE(createMakeView, createShareView, createVisitView, createChooseView, createChooseItem, createSkipGameView,
             createReedemView);
+FABS_PLACE(topLeft, createMakeView, createShareView, createVisitView, createChooseView, createSkipGameView,
+           createReedemView);
+FABS_PLACE(row, createChooseItem);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

@@ -87,4 +87,7 @@ Prefab createShowItem() {
 
 FABS_MODULE(createMainView, createOtherView, createTaskBtn, createSearchView, createComeView, createComeItem,
             createShowItem);
+FABS_PLACE(screen, createMainView, createOtherView);
+FABS_PLACE(row, createTaskBtn, createSearchView, createComeItem, createShowItem);
+FABS_PLACE(topLeft, createComeView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

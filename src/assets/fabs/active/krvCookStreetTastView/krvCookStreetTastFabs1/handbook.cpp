@@ -154,4 +154,7 @@ Prefab createGetCoin() {
 }  // namespace
 
 FABS_MODULE(createMainView, createHandbookView, createHandbookItem, createUpgradeLevelView, createGetCoin);
+FABS_PLACE(screen, createMainView, createHandbookView);
+FABS_PLACE(row, createHandbookItem);
+FABS_PLACE(topLeft, createUpgradeLevelView, createGetCoin);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs1

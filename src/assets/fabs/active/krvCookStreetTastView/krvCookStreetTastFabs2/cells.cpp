@@ -125,4 +125,6 @@ Prefab createUnlockItem() {
 
 FABS_MODULE(createCookingItem, createAddItem, createNotBurntItem, createEndCountdownItem, createEndCookingItem,
             createDishItem, createGuestItem, createMeiWeiItem, createUnlockItem);
+FABS_PLACE(row, createCookingItem, createAddItem, createNotBurntItem, createEndCountdownItem, createEndCookingItem,
+           createDishItem, createGuestItem, createMeiWeiItem, createUnlockItem);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs2
