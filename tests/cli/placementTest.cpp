@@ -4,6 +4,7 @@
 //   FABS_PLACES=active.OvuFloorView build/tests/fabs_tests --gtest_filter='Placement.*'
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "catalog/catalog.hpp"
@@ -14,6 +15,7 @@
 #include "display/scrollView.hpp"
 #include "sdl/assets.hpp"
 #include "support/trees.hpp"
+#include "ui/bmText.hpp"
 #include "ui/button.hpp"
 #include "ui/cUI.hpp"
 #include "ui/checkBox.hpp"
@@ -71,18 +73,20 @@ bool isFiltered(const catalog::Entry& entry) {
 /// Whether an element's size comes from its art where a side was not given: without the art, its stand-in's size is
 /// a guess, and only its anchor point is sure.
 bool takesArtsSize(const Object& element) {
-  return dynamic_cast<const display::Image*>(&element) || dynamic_cast<const ui::Button*>(&element) ||
-         dynamic_cast<const ui::CheckBox*>(&element) || dynamic_cast<const ui::Progress*>(&element) ||
-         dynamic_cast<const ui::Slider*>(&element);
+  return dynamic_cast<const display::Image*>(&element) || dynamic_cast<const ui::BMText*>(&element) ||
+         dynamic_cast<const ui::Button*>(&element) || dynamic_cast<const ui::CheckBox*>(&element) ||
+         dynamic_cast<const ui::Progress*>(&element) || dynamic_cast<const ui::Slider*>(&element);
 }
 
 /// What is visible of a tree on the stage, element by element: only present elements below present groups, not all
 /// but clear, each through its ancestors' transforms and scroll origins and cut to their clips.
 struct Sight {
   Vec screen;
-  /// The element lying furthest past each edge, left, top, right and bottom, and by how much.
-  float past[4] = {};
+  /// The element lying furthest out towards each edge, left, top, right and bottom, and how far past it it lies
+  /// (less than 0 if within).
+  float past[4] = {kNothing, kNothing, kNothing, kNothing};
   std::string whatIsPast[4];
+  static constexpr float kNothing = std::numeric_limits<float>::lowest();
 
   void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& path,
             float opacity = 1) {
@@ -137,6 +141,15 @@ struct Sight {
     }
   }
 
+  /// For a tree that is shown with its box centred: the box of its stand-ins is a guess, so what is sure of it need
+  /// only fit the screen, wherever the guess put it.
+  void centre() {
+    if (past[0] == kNothing) return;
+    Box seen{-past[0], -past[1], screen.x + past[2], screen.y + past[3]};
+    Vec shift = screen * 0.5F - seen.centre();
+    past[0] -= shift.x, past[1] -= shift.y, past[2] += shift.x, past[3] += shift.y;
+  }
+
   /// "375 past the left (gPanel/imgBg), 120 past the bottom (_btnOk)", or nothing if it all lies on the screen.
   std::string faults() const {
     constexpr const char* kEdges[] = {"left", "top", "right", "bottom"};
@@ -177,6 +190,7 @@ TEST(Placement, EveryFactoryPlacedAsDeclaredLiesOnTheScreen) {
       cli::exhibit(entry, stage);
       Sight sight{stage.size()};
       sight.look(*stage.root().children().front(), stage.root().transform(), std::nullopt, "");
+      if (where.kind == Placement::kRow || where.kind == Placement::kTopLeft) sight.centre();
       if (std::string fault = sight.faults(); !fault.empty()) {
         ++count;
         std::ostringstream line;
