@@ -276,8 +276,9 @@ Prefab createGuideView1() { return families::worldGuideBubble(600); }
 FABS_MODULE(createAwardPreView, createAwardPreBtnItem, createRankDetailView, createRankAwardView, createRuleView,
             createSkillView, createSkillItem, createMainView, createRoleMove, createMapItem, createPlotView,
             createEggshellView, createStagePlayView, createPlotUnlockView, createArmsFightView, createGuideView1);
-FABS_PLACE(screen, createAwardPreView, createRankDetailView, createRankAwardView, createMainView, createPlotView,
-           createStagePlayView);
+FABS_PLACE(screen, createRankDetailView, createMainView, createPlotView, createStagePlayView);
+FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardPreView,
+           createRankAwardView);
 FABS_PLACE(row, createAwardPreBtnItem, createSkillItem, createMapItem, createGuideView1);
 FABS_PLACE(popup, createRuleView, createEggshellView, createPlotUnlockView, createArmsFightView);
 FABS_PLACE(topLeft, createSkillView);
