@@ -19,5 +19,5 @@ Prefab createTitle() {
 
 FABS_MODULE(createTitle);
 // The bar's top edge lies on its origin, on the screen's centre line at the top.
-FABS_PLACE(at(375, 0), createTitle);
+FABS_PLACE(at(375, 0).larger("the close button overhangs the bar's right end by six units"), createTitle);
 }  // namespace assets::fabs::common::activeTitle

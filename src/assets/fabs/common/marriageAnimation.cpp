@@ -43,5 +43,7 @@ Prefab createMarriageAnimation() {
 }  // namespace
 
 FABS_MODULE(createMarriageAnimation);
-FABS_PLACE(screen, createMarriageAnimation);
+FABS_PLACE(
+    screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
+    createMarriageAnimation);
 }  // namespace assets::fabs::common::marriageAnimation

@@ -160,7 +160,10 @@ Prefab createSelect() {
 FABS_MODULE(createThreeChoseView, createEnemyCardItem, createBattleView, createSettlementView, createTransitionView,
             createInfluenceUpTipView, createSelect);
 // Their origin is the middle of the screen's top edge.
-FABS_PLACE(at(375, 0), createThreeChoseView, createBattleView);
+FABS_PLACE(at(375, 0), createThreeChoseView);
+FABS_PLACE(
+    at(375, 0).larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
+    createBattleView);
 FABS_PLACE(row, createEnemyCardItem, createSettlementView, createInfluenceUpTipView);
 FABS_PLACE(popup, createTransitionView, createSelect);
 }  // namespace assets::fabs::common::threeXoneBattleView

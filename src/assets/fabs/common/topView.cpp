@@ -9,5 +9,5 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
-FABS_PLACE(at(375, 40), createTopView);
+FABS_PLACE(at(375, 40).larger("the title plate rises above the top edge where a screen puts the bar"), createTopView);
 }  // namespace assets::fabs::common::topView

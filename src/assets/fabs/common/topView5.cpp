@@ -9,5 +9,6 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
-FABS_PLACE(at(375, 40), createTopView);
+FABS_PLACE(at(375, 40).larger("the close button hangs higher than the bar and rises above the top edge"),
+           createTopView);
 }  // namespace assets::fabs::common::topView5

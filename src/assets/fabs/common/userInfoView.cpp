@@ -217,6 +217,7 @@ Prefab createSkinView() {
 
 FABS_MODULE(createUserView, createUserInfoAchi, createUserAchi1Item, createUserAchi2Item, createClothView,
             createSkinView);
-FABS_PLACE(screen, createUserView, createUserInfoAchi, createClothView, createSkinView);
+FABS_PLACE(screen, createUserView, createUserInfoAchi);
+FABS_PLACE(screen.larger("the bottom panel reaches below the bottom edge"), createClothView, createSkinView);
 FABS_PLACE(row, createUserAchi1Item, createUserAchi2Item);
 }  // namespace assets::fabs::common::userInfoView

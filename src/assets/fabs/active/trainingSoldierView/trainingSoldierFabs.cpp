@@ -345,7 +345,9 @@ FABS_MODULE(createMainView, createActiveView, createNoticeItem, createContinueVi
             createTopRankItem, createPlayerRank, createPlayerItem, createArmsView, createBuildItem, createChallengeView,
             createChallengeList, createDefendMsgList, createChallengeItem, createDefendItem, createTrainingView,
             createTrainingItem);
-FABS_PLACE(screen, createMainView, createActiveView, createChallengeView);
+FABS_PLACE(screen, createChallengeView);
+FABS_PLACE(screen.larger("the button panel's frame reaches below the bottom edge"), createActiveView);
+FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top edge"), createMainView);
 FABS_PLACE(row, createNoticeItem, createTopRankView, createTopRankItem, createPlayerItem, createChallengeItem,
            createDefendItem, createTrainingItem);
 FABS_PLACE(topLeft, createContinueView, createBuildItem, createChallengeList, createDefendMsgList, createTrainingView);

@@ -193,7 +193,7 @@ Prefab createGuidePop() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGBottom, createBackPopView, createTreasureIcon, createAwardView, createGuidePop);
-FABS_PLACE(screen, createMainView);
+FABS_PLACE(screen.larger("the dock picture spans past both sides and below the canvas"), createMainView);
 // The panel is laid out in canvas coordinates down to the canvas's bottom edge, for a `_gBottom` that follows the
 // screen's bottom edge.
 FABS_PLACE(atBottom(0, 1334), createGBottom);

@@ -187,7 +187,7 @@ Prefab createMissionItem() {
 FABS_MODULE(createMainView, createMainRankView, createNoActiveTime, createNoPlayerView, createAnswerView,
             createAnswerItem, createRankPersonal, createPersonalItem, createActiveEndView, createPlotView,
             createMissionItem);
-FABS_PLACE(screen, createMainView);
+FABS_PLACE(screen.larger("the rank panel's plate reaches below the bottom edge"), createMainView);
 FABS_PLACE(row, createMainRankView, createNoActiveTime, createNoPlayerView, createAnswerView, createAnswerItem,
            createPersonalItem, createMissionItem);
 FABS_PLACE(popup, createRankPersonal, createActiveEndView, createPlotView);

@@ -149,7 +149,10 @@ Prefab createAwardTip() {
 
 FABS_MODULE(createBaoMainView, createBaoActiveView, createProItem, createAwardDetail, createOpenStroy, createBtnItem,
             createFindView, createRole, createAwardTip);
-FABS_PLACE(screen, createBaoMainView, createBaoActiveView, createFindView);
+FABS_PLACE(screen, createBaoMainView, createFindView);
+FABS_PLACE(
+    screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
+    createBaoActiveView);
 FABS_PLACE(row, createProItem, createBtnItem, createRole, createAwardTip);
 FABS_PLACE(topLeft, createAwardDetail);
 FABS_PLACE(popup, createOpenStroy);

@@ -237,7 +237,7 @@ Prefab createChanceAwardIcon() { return families::chanceAwardIcon(); }
 FABS_MODULE(createMainView, createProgressItem, createTopRankItem, createNumberItem, createGetAwardView,
             createDrawListView, createDrawListTab, createDrawListItem, createDrawListNumItem, createChanceAwardView,
             createChanceAwardIcon);
-FABS_PLACE(screen, createMainView);
+FABS_PLACE(screen.larger("the number panel hangs from near the bottom and runs on below the screen"), createMainView);
 FABS_PLACE(row, createProgressItem, createTopRankItem, createNumberItem, createDrawListTab, createDrawListItem,
            createDrawListNumItem, createChanceAwardIcon);
 FABS_PLACE(topLeft, createGetAwardView, createDrawListView, createChanceAwardView);

@@ -182,7 +182,8 @@ Prefab createNpcName() {
 FABS_MODULE(createAwardView, createNamePalaceView, createNamePalaceItem, createNamePalaceRoleItem,
             createAllianceMsgView, createAllianceMsgViewItem1, createRankView, createRankViewItem, createPreviewItem,
             createNpcName);
-FABS_PLACE(screen, createAwardView, createNamePalaceView);
+FABS_PLACE(screen, createNamePalaceView);
+FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 FABS_PLACE(row, createNamePalaceItem, createNamePalaceRoleItem, createAllianceMsgViewItem1, createRankViewItem,
            createPreviewItem, createNpcName);
 FABS_PLACE(popup, createAllianceMsgView, createRankView);

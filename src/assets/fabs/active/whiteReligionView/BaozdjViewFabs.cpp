@@ -73,6 +73,9 @@ Prefab createItem() {
 }  // namespace
 
 FABS_MODULE(createBaozdjView, createWabaoView, createItem);
-FABS_PLACE(screen, createBaozdjView, createWabaoView);
+FABS_PLACE(screen, createBaozdjView);
+FABS_PLACE(
+    screen.larger("the background stands at a fixed height below the middle and reaches past a short screen's bottom"),
+    createWabaoView);
 FABS_PLACE(row, createItem);
 }  // namespace assets::fabs::active::whiteReligionView::BaozdjViewFabs

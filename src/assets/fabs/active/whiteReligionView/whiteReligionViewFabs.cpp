@@ -309,7 +309,11 @@ Prefab createPropUpView() {
 
 FABS_MODULE(createMainView, createRouteView, createPointItem, createChestView, createRewardView, createReadyFightView,
             createFightView, createFightResultView, createFightSuccessView, createPropUpView);
-FABS_PLACE(screen, createMainView, createRouteView, createChestView, createRewardView, createReadyFightView,
-           createFightView, createFightResultView, createFightSuccessView, createPropUpView);
+FABS_PLACE(screen, createMainView, createChestView, createRewardView, createReadyFightView, createFightResultView,
+           createFightSuccessView, createPropUpView);
+FABS_PLACE(screen.larger("the first clouds, 912 high, rise past the top edge"), createRouteView);
+FABS_PLACE(
+    screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
+    createFightView);
 FABS_PLACE(row, createPointItem);
 }  // namespace assets::fabs::active::whiteReligionView::whiteReligionViewFabs

@@ -77,7 +77,11 @@ Prefab createBossListItem() {
 FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, createRankViewItem, createAwardView,
             createBossAward, createBossAwardItem, createAwardItem, createAchieveView, createFightResultView,
             createBossFightView, createFightBossAniPro, createBossResult, createBossListView, createBossListItem);
-FABS_PLACE(screen, createMainView, createShiqiNum, createAwardView, createBossFightView);
+FABS_PLACE(screen, createShiqiNum, createBossFightView);
+FABS_PLACE(
+    screen.larger("the header picture rises above a short screen and the one-key plate runs past the right edge"),
+    createMainView);
+FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 FABS_PLACE(row, createFightAniPro, createRankViewItem, createBossAwardItem, createAwardItem, createFightBossAniPro,
            createBossResult, createBossListItem);
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView);

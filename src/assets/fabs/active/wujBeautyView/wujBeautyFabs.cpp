@@ -216,7 +216,9 @@ Prefab createTranView() {
 
 FABS_MODULE(createActiveView, createFightView, createFindView, createProItem, createAwardView, createPreviewItem,
             createFightResultView, createRankViewItem, createTranView);
-FABS_PLACE(screen, createActiveView, createFightView, createAwardView, createTranView);
+FABS_PLACE(screen, createFightView, createTranView);
+FABS_PLACE(screen.larger("the reset tab stands on the right edge and a little beyond it"), createActiveView);
+FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 FABS_PLACE(topLeft, createFindView, createFightResultView);
 FABS_PLACE(row, createProItem, createPreviewItem, createRankViewItem);
 }  // namespace assets::fabs::active::wujBeautyView::wujBeautyFabs

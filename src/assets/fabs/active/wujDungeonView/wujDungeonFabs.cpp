@@ -234,7 +234,8 @@ Prefab createReviveView() {
 FABS_MODULE(createMapView, createAwardView, createFightResultView, createPreviewItem, createMapNpcItem,
             createNpcAttrItem, createBoxEventView, createFailView, createFightAttrItem, createRankViewItem,
             createReviveView);
-FABS_PLACE(screen, createMapView, createAwardView);
+FABS_PLACE(screen, createMapView);
+FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 FABS_PLACE(topLeft, createFightResultView, createFailView, createReviveView);
 FABS_PLACE(row, createPreviewItem, createMapNpcItem, createNpcAttrItem, createFightAttrItem, createRankViewItem);
 FABS_PLACE(popup, createBoxEventView);

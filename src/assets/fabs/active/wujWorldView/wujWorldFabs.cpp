@@ -276,8 +276,12 @@ Prefab createGuideView1() { return families::worldGuideBubble(600); }
 FABS_MODULE(createAwardPreView, createAwardPreBtnItem, createRankDetailView, createRankAwardView, createRuleView,
             createSkillView, createSkillItem, createMainView, createRoleMove, createMapItem, createPlotView,
             createEggshellView, createStagePlayView, createPlotUnlockView, createArmsFightView, createGuideView1);
-FABS_PLACE(screen, createAwardPreView, createRankDetailView, createRankAwardView, createMainView, createPlotView,
+FABS_PLACE(screen, createRankDetailView, createPlotView);
+FABS_PLACE(screen.larger("the guardrail, placed for a tall screen, runs below a short screen's bottom"),
            createStagePlayView);
+FABS_PLACE(screen.larger("the plot button's band runs a few units past the right edge"), createMainView);
+FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardPreView,
+           createRankAwardView);
 FABS_PLACE(row, createAwardPreBtnItem, createSkillItem, createMapItem, createGuideView1);
 FABS_PLACE(popup, createRuleView, createEggshellView, createPlotUnlockView, createArmsFightView);
 FABS_PLACE(topLeft, createSkillView);

@@ -134,7 +134,8 @@ Prefab createAreaRankItem() {
 FABS_MODULE(createWarView, createLocalMapView, createCsMapView, createCityItem, createCityDetailView, createPlayerItem,
             createServantItem, createRankView, createRankViewItem, createTopRankItem, createTopRankView2,
             createTopRankView, createAreaRankItem);
-FABS_PLACE(screen, createWarView, createLocalMapView, createCityDetailView);
+FABS_PLACE(screen, createWarView, createCityDetailView);
+FABS_PLACE(screen.larger("the page of city rows is raised 20 above the top edge"), createLocalMapView);
 // A top picture, a looping middle of two 1624-high tiles and a bottom picture, under a list as high as the screen.
 FABS_PLACE(screen.larger("the map's column of art runs on below the screen while its list scrolls"), createCsMapView);
 FABS_PLACE(row, createCityItem, createPlayerItem, createServantItem, createRankViewItem, createTopRankItem,

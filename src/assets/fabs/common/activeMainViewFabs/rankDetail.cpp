@@ -206,7 +206,7 @@ Prefab createRankViewItem1out() {
 
 FABS_MODULE(createRankDetailView, createRankViewItem1, createRankViewItem2, createTopRankItem1, createTopRankItem2,
             createRankUpInfo1, createOtherBottom1, createOtherBottom2, createRankTab1, createRankViewItem1out);
-FABS_PLACE(screen, createRankDetailView);
+FABS_PLACE(screen.larger("the podium backdrop rises 54 above the top edge"), createRankDetailView);
 FABS_PLACE(row, createRankViewItem1, createRankViewItem2, createTopRankItem1, createTopRankItem2, createRankUpInfo1,
            createRankTab1, createRankViewItem1out);
 // The strips go into the page's slot on the bottom edge.

@@ -207,7 +207,7 @@ Prefab createWareItem() {
 
 FABS_MODULE(createShopView, createShopTab, createShopList, createShopItem, createRechargeItem, createChangeItem,
             createWareView, createWareItem);
-FABS_PLACE(screen, createShopView);
+FABS_PLACE(screen.larger("the gift plate reaches a few units below the bottom edge"), createShopView);
 FABS_PLACE(row, createShopTab, createShopItem, createRechargeItem, createChangeItem, createWareItem);
 // The lists hang above the origin of the shop's `_gList`, which stands at (0, 1344) of the canvas.
 FABS_PLACE(at(0, 1344), createShopList);

@@ -158,7 +158,9 @@ Prefab createThreeWayTop() {
 FABS_MODULE(createFightAnimationView, createFightAniTxt, createFightAniPro, createFightAniDetail,
             createFightAniNormalChat, createFightAniCritChat, createFightAniInjuredChat, createWeiyaTipView,
             createUserInfoTop, createThreeWayTop);
-FABS_PLACE(screen, createFightAnimationView, createWeiyaTipView);
+FABS_PLACE(screen, createWeiyaTipView);
+FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in"),
+           createFightAnimationView);
 FABS_PLACE(row, createFightAniTxt, createFightAniPro, createFightAniDetail, createFightAniNormalChat,
            createFightAniCritChat, createFightAniInjuredChat);
 FABS_PLACE(topLeft, createUserInfoTop, createThreeWayTop);

@@ -122,6 +122,8 @@ Prefab createTreePrayGold() {
 FABS_MODULE(createGiftEnd, createGiftGet, createGiftView, createGiftItem, createGiftEvent4, createGiftEvent6,
             createTreePrayGold);
 FABS_PLACE(popup, createGiftEnd, createGiftView);
-FABS_PLACE(screen, createGiftGet, createGiftEvent4, createGiftEvent6);
+FABS_PLACE(screen, createGiftGet, createGiftEvent4);
+FABS_PLACE(screen.larger("the sugar-making background over the lower part runs below the bottom edge"),
+           createGiftEvent6);
 FABS_PLACE(row, createGiftItem, createTreePrayGold);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -177,7 +177,9 @@ Prefab createJDKView() {
 }  // namespace
 
 FABS_MODULE(createGiftLottery, createGiftLotteryItem, createXXFLView, createJDKView);
-FABS_PLACE(screen, createGiftLottery, createJDKView);
+FABS_PLACE(screen, createJDKView);
+FABS_PLACE(screen.larger("the bottom decoration, placed from the middle, runs below a short screen's foot"),
+           createGiftLottery);
 FABS_PLACE(row, createGiftLotteryItem);
 FABS_PLACE(popup, createXXFLView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -166,5 +166,5 @@ FABS_MODULE(createSkinUpResult1, createSkinUpResult2, createBatchUseAward, creat
             createBatchUseAward2, createBatchUseAwardItem2, createGetHonorAnimation, createAwardTag);
 FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAward2);
 FABS_PLACE(row, createBatchUseAwardItem, createBatchUseAwardItem2, createAwardTag);
-FABS_PLACE(screen, createGetHonorAnimation);
+FABS_PLACE(screen.larger("the bottom strip reaches below the screen's foot"), createGetHonorAnimation);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -240,5 +240,7 @@ FABS_MODULE(createMainView, createAwardItem, createAwardView, createBuyMiwenView
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createAwardItem, createChangeItem);
 FABS_PLACE(topLeft, createAwardView, createChangeView);
-FABS_PLACE(popup, createBuyMiwenView, createGetAwardView);
+FABS_PLACE(popup, createGetAwardView);
+FABS_PLACE(popup.larger("the backdrop hangs from 739 above the origin and rises above a short screen's top"),
+           createBuyMiwenView);
 }  // namespace assets::fabs::home::chapterView::chapterViewFabs

@@ -22,5 +22,6 @@ Prefab createPlacardView() {
 }  // namespace
 
 FABS_MODULE(createPlacardView);
-FABS_PLACE(screen, createPlacardView);
+FABS_PLACE(screen.larger("a small default image sits on the canvas's bottom-left corner, half past both edges"),
+           createPlacardView);
 }  // namespace assets::fabs::home::childView::childView

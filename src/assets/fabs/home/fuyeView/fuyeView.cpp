@@ -45,6 +45,6 @@ Prefab createFuyeItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createFuyeItem);
-FABS_PLACE(screen, createMainView);
+FABS_PLACE(screen.larger("the background reaches down beyond the bottom of the design canvas"), createMainView);
 FABS_PLACE(row, createFuyeItem);
 }  // namespace assets::fabs::home::fuyeView::fuyeView

@@ -113,5 +113,6 @@ Prefab createPropItem2() {
 
 FABS_MODULE(createCompositeBtnGroup, createMainView, createGemsView, createSkinsView, createPropItem2);
 FABS_PLACE(row, createCompositeBtnGroup, createPropItem2);
-FABS_PLACE(screen, createMainView, createGemsView, createSkinsView);
+FABS_PLACE(screen, createMainView, createSkinsView);
+FABS_PLACE(screen.larger("the gem detail panel's background hangs below the bottom edge"), createGemsView);
 }  // namespace assets::fabs::home::propView::propViewFabs2

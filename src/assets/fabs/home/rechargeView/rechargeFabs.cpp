@@ -296,7 +296,10 @@ Prefab createRechargeGoldItem() {
 
 FABS_MODULE(createPrivilegeCard, createCardTabItem, createCardTxtItem, createVipList, createVipListItem, createRecharge,
             createRechargeCardItem, createRechargeGoldItem);
-FABS_PLACE(screen, createPrivilegeCard, createRecharge);
+FABS_PLACE(screen, createRecharge);
+FABS_PLACE(
+    screen.larger("the first title line's plate, 700 wide, is set left of the centre and runs past the left edge"),
+    createPrivilegeCard);
 FABS_PLACE(row, createCardTabItem, createCardTxtItem, createVipListItem, createRechargeCardItem,
            createRechargeGoldItem);
 FABS_PLACE(topLeft, createVipList);

@@ -147,7 +147,7 @@ Prefab createLockDetail() {
 }  // namespace
 
 FABS_MODULE(createMainView, createOfficeItem, createRoleItem_1, createRoleItem_2, createRoleItem_3, createLockDetail);
-FABS_PLACE(screen, createMainView);
+FABS_PLACE(screen.larger("the lower background reaches 54 below the bottom edge"), createMainView);
 FABS_PLACE(row, createOfficeItem, createRoleItem_1, createRoleItem_2, createRoleItem_3);
 FABS_PLACE(popup, createLockDetail);
 }  // namespace assets::fabs::home::servantView::servantOffViewFabs

@@ -334,6 +334,7 @@ FABS_PLACE(row, createActivatingItem, createFaqItem, createBtnRedPacket, createQ
 // The panel's bottom centre is its origin, at the foot of the screen.
 FABS_PLACE(atBottom(375), createGbottom);
 // The page's top centre is its origin.
-FABS_PLACE(at(375, 0), createFullScreenView);
+FABS_PLACE(at(375, 0).larger("the home tab bar stands below a short screen's foot, within the background"),
+           createFullScreenView);
 FABS_PLACE(topLeft, createChoosePkHonor, createSendRedPacket);
 }  // namespace assets::fabs::home::userView::userViewFabs

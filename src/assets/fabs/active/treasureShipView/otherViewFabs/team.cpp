@@ -122,7 +122,10 @@ Prefab createApplyItem() { return families::applicationRow(); }
 
 FABS_MODULE(createMainView, createMapView, createMemberItem1, createMemberItem2, createTeamInfo, createTeamItem,
             createApplyItem);
-FABS_PLACE(screen, createMainView, createMapView);
+FABS_PLACE(screen, createMapView);
+FABS_PLACE(
+    screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
+    createMainView);
 FABS_PLACE(row, createMemberItem1, createMemberItem2, createTeamItem, createApplyItem);
 FABS_PLACE(topLeft, createTeamInfo);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

@@ -75,7 +75,8 @@ Prefab createTreasureAchieveDetail() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createHandBook, createSearchAward, createHandBookItem, createTreasureAchieveDetail);
-FABS_PLACE(screen, createAwardView, createTreasureAchieveDetail);
+FABS_PLACE(screen, createTreasureAchieveDetail);
+FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 FABS_PLACE(topLeft, createHandBook, createSearchAward);
 FABS_PLACE(row, createHandBookItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -166,6 +166,7 @@ Prefab createFightAniPro() {
 
 FABS_MODULE(createEventView, createEventBtn, createEventSkillBtn, createVisitView, createVisitItem, createFightView,
             createFightHeadItem, createFightAniPro);
-FABS_PLACE(screen, createEventView, createVisitView, createFightView);
+FABS_PLACE(screen, createEventView, createVisitView);
+FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in"), createFightView);
 FABS_PLACE(row, createEventBtn, createEventSkillBtn, createVisitItem, createFightHeadItem, createFightAniPro);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -175,6 +175,7 @@ Prefab createTreasureDetail() {
 
 FABS_MODULE(createSearchView, createGuideView, createSearchNumItem, createSearchSkillNumItem, createSearchLostItem,
             createLeaveView, createTreasureDetail);
-FABS_PLACE(screen, createSearchView, createGuideView, createLeaveView, createTreasureDetail);
+FABS_PLACE(screen, createSearchView, createGuideView, createTreasureDetail);
+FABS_PLACE(screen.larger("the score strip, centred at x 195, runs past the left edge"), createLeaveView);
 FABS_PLACE(row, createSearchNumItem, createSearchSkillNumItem, createSearchLostItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

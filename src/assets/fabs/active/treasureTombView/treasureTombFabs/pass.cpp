@@ -107,6 +107,7 @@ Prefab createPassItem() {
 }  // namespace
 
 FABS_MODULE(createBuyPassView, createPassView, createPassItem);
-FABS_PLACE(popup, createBuyPassView, createPassView);
+FABS_PLACE(popup, createBuyPassView);
+FABS_PLACE(popup.larger("the 1393-high backdrop is taller than a 1334 screen"), createPassView);
 FABS_PLACE(row, createPassItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -65,7 +65,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = families::kSi
 }  // namespace
 
 FABS_MODULE(createAwardView, createAwardList, createAwardItem1, createAwardItem2, createAwardItem3, createRankViewItem);
-FABS_PLACE(screen, createAwardView);
+FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 FABS_PLACE(topLeft, createAwardList);
 FABS_PLACE(row, createAwardItem1, createAwardItem2, createAwardItem3, createRankViewItem);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

@@ -94,5 +94,5 @@ FABS_MODULE(createBigNotice, createGetAwardView, createRankViewItem, createAward
 FABS_PLACE(popup, createBigNotice);
 FABS_PLACE(topLeft, createGetAwardView, createPreviewView);
 FABS_PLACE(row, createRankViewItem, createWishItem, createAchiItem);
-FABS_PLACE(screen, createAwardView);
+FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::wishTurtleView::wishTurtleFabs

@@ -73,7 +73,7 @@ Prefab createNpcItem() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveView, createAchieveItem, createNpcItem);
-FABS_PLACE(screen, createAwardView);
+FABS_PLACE(screen.larger("the content background runs past the bottom edge"), createAwardView);
 FABS_PLACE(row, createRankViewItem, createAchieveItem, createNpcItem);
 FABS_PLACE(topLeft, createAchieveView);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

@@ -130,7 +130,7 @@ Prefab createRecordItem() {
 }  // namespace
 
 FABS_MODULE(createEnterView, createCostView, createMatchView, createMatchHead, createRecordView, createRecordItem);
-FABS_PLACE(screen, createEnterView);
+FABS_PLACE(screen.larger("the bottom tip's strip runs 20 past the right edge"), createEnterView);
 FABS_PLACE(popup, createCostView, createMatchView, createRecordView);
 FABS_PLACE(row, createMatchHead, createRecordItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

@@ -158,6 +158,8 @@ Prefab createPosterItem() {
 
 FABS_MODULE(createChangeSuccess, createMainPosterView, createBreedingPet, createPetCome, createPosterItem);
 FABS_PLACE(popup, createChangeSuccess);
-FABS_PLACE(screen, createMainPosterView, createBreedingPet, createPetCome);
+FABS_PLACE(screen, createMainPosterView, createPetCome);
+FABS_PLACE(screen.larger("the foreground, placed from the middle, runs below a short screen's foot"),
+           createBreedingPet);
 FABS_PLACE(row, createPosterItem);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

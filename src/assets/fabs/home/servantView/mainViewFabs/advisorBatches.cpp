@@ -140,7 +140,8 @@ Prefab createMoushiHaloItem() {
 
 FABS_MODULE(createMoushiDetail, createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21,
             createMoushi23, createTabBtn, createMoushiHaloItem);
-FABS_PLACE(screen, createMoushiDetail, createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21,
-           createMoushi23);
+FABS_PLACE(screen.larger("the rank top bar, 785 wide, overhangs both sides and the top edge"), createMoushiDetail);
+FABS_PLACE(screen.larger("the advisor figures, 800 wide, stand across the screen's sides"), createMoushi13,
+           createMoushi15, createMoushi17, createMoushi19, createMoushi21, createMoushi23);
 FABS_PLACE(row, createTabBtn, createMoushiHaloItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
