@@ -19,6 +19,7 @@
 #include "ui/button.hpp"
 #include "ui/cUI.hpp"
 #include "ui/checkBox.hpp"
+#include "ui/label.hpp"
 #include "ui/placement.hpp"
 #include "ui/prefabRoot.hpp"
 #include "ui/progress.hpp"
@@ -70,9 +71,13 @@ bool isFiltered(const catalog::Entry& entry) {
   return words && (std::string(entry.module) + " " + std::string(entry.factory)).find(words) == std::string::npos;
 }
 
-/// Whether an element's size comes from its art where a side was not given: without the art, its stand-in's size is
+/// Whether an element's size comes from its art or its words where a side was not given: without them, its size is
 /// a guess, and only its anchor point is sure.
-bool takesArtsSize(const Object& element) {
+bool sizeIsAGuess(const Object& element) {
+  // A text that still shows the placeholder waits for the controller's words, whose length is unknown.
+  if (const auto* label = dynamic_cast<const ui::Label*>(&element); label && label->text() == ui::kPlaceholder) {
+    return true;
+  }
   return dynamic_cast<const display::Image*>(&element) || dynamic_cast<const ui::BMText*>(&element) ||
          dynamic_cast<const ui::Button*>(&element) || dynamic_cast<const ui::CheckBox*>(&element) ||
          dynamic_cast<const ui::Progress*>(&element) || dynamic_cast<const ui::Slider*>(&element);
@@ -115,7 +120,7 @@ struct Sight {
     constexpr float kFaint = 4.0F / 255;
     if (opacity < kFaint) return;
     Box box = own(element.bounds());
-    if (takesArtsSize(element) && !(element.givenWidth().isGiven() && element.givenHeight().isGiven())) {
+    if (sizeIsAGuess(element) && !(element.givenWidth().isGiven() && element.givenHeight().isGiven())) {
       Vec anchor = own(Vec{});
       if (!own.isUpright() || !element.givenWidth().isGiven()) box.left = box.right = anchor.x;
       if (!own.isUpright() || !element.givenHeight().isGiven()) box.top = box.bottom = anchor.y;

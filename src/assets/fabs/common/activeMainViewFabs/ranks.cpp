@@ -95,6 +95,7 @@ Prefab createRankView() {
 }  // namespace
 
 FABS_MODULE(createTopRankView, createRankView);
-FABS_PLACE(topLeft, createTopRankView);
+FABS_PLACE(topLeft.larger("its fold handle stands on the right edge of a screen-wide panel, half past it"),
+           createTopRankView);
 FABS_PLACE(popup, createRankView);
 }  // namespace assets::fabs::common::activeMainViewFabs
