@@ -34,7 +34,8 @@ FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, cr
             createTopRankView, createTopRankItem, createMainView, createPowerView, createPassPowerView,
             createPowerSuccessView);
 FABS_PLACE(screen, createMapView, createMainView);
-FABS_PLACE(at(375, 0), createPassPowerView);
 FABS_PLACE(popup, createNextMapTipView, createPlotView, createTopRankView, createPowerSuccessView);
 FABS_PLACE(row, createBlockView, createLineView1, createLineView2, createTopRankItem, createPowerView);
+FABS_PLACE(at(375, 0).larger("the backdrop stays centred on the design middle, y 667, above a taller screen's top"),
+           createPassPowerView);
 }  // namespace assets::fabs::active::newOolongYardView::oolongYardViewFabs
