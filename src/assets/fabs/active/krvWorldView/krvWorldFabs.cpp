@@ -186,9 +186,10 @@ Prefab createAchieveAddItem() {
 FABS_MODULE(createMainView, createMapItem, createRuleView, createAwardPreView, createBuffView, createBuffItem,
             createRankDetailView, createAwardView, createSkillView, createSkillItem, createStory3, createStory5,
             createStory3_1, createAchieveAdd, createAchieveAddItem);
-FABS_PLACE(screen, createMainView, createAwardPreView, createRankDetailView, createAwardView, createStory3,
-           createStory5, createStory3_1);
+FABS_PLACE(screen, createMainView, createRankDetailView, createStory3, createStory5, createStory3_1);
 FABS_PLACE(popup, createRuleView, createBuffView);
 FABS_PLACE(topLeft, createSkillView, createAchieveAdd);
 FABS_PLACE(row, createMapItem, createBuffItem, createSkillItem, createAchieveAddItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
+           createAwardView);
 }  // namespace assets::fabs::active::krvWorldView::krvWorldFabs

@@ -62,6 +62,9 @@ Prefab createGuideView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem, createGuideView);
-FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createMapItem, createGuideView);
+FABS_PLACE(
+    screen.larger(
+        "the backdrop, 1624 high, stays centred on y 667, so on a taller screen its top lies above the top edge"),
+    createMainView);
 }  // namespace assets::fabs::active::kuvorView::kuvorViewFabs

@@ -60,8 +60,9 @@ FABS_MODULE(createExchangeView, createChangeView, createPlayerRank, createPlayer
 // The exchange view's bottom panel, 1334 high from y 747, reaches below the bottom edge until its handle pulls it up.
 FABS_PLACE(screen.larger("a bottom panel that reaches below the bottom edge until its handle pulls it up"),
            createExchangeView);
-FABS_PLACE(screen, createChangeView, createMainView, createShopView);
+FABS_PLACE(screen, createChangeView, createMainView);
 FABS_PLACE(popup, createPlayerRank, createUpView, createResultItem, createPlotView);
 FABS_PLACE(topLeft, createLedgerView);
 FABS_PLACE(row, createPlayerItem, createLedgerItem, createExchangeItem);
+FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createShopView);
 }  // namespace assets::fabs::active::masterPawnshopView::mainViewFabs

@@ -95,6 +95,8 @@ Prefab createShowComp() {
 }  // namespace
 
 FABS_MODULE(createMainView, createRankViewItem, createGuideComp, createPerRankItem, createTopRankItem, createShowComp);
-FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createRankViewItem, createGuideComp, createPerRankItem, createTopRankItem, createShowComp);
+FABS_PLACE(
+    screen.larger("the bottom panel's picture reaches 223 below the bottom edge, the show strip 101 past the right"),
+    createMainView);
 }  // namespace assets::fabs::active::multiAnonRankView::multiAnonRankFabs

@@ -211,6 +211,10 @@ Prefab createShowItem() {
 
 FABS_MODULE(createMainView, createCumulativeRecharge, createRechargeItem, createShowAward, createBigAwardItem,
             createPageItem, createShowItem);
-FABS_PLACE(screen, createMainView, createCumulativeRecharge);
-FABS_PLACE(row, createRechargeItem, createShowAward, createBigAwardItem, createPageItem, createShowItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createRechargeItem, createShowAward, createPageItem, createShowItem);
+FABS_PLACE(screen.larger("the backdrop grows with the screen but stays centred on y 667, above a taller screen's top"),
+           createCumulativeRecharge);
+FABS_PLACE(row.larger("a page of the pager, laid out from its left edge, whose 768-wide panel overhangs it"),
+           createBigAwardItem);
 }  // namespace assets::fabs::active::newRechargeRewardView::mainFabs

@@ -105,7 +105,8 @@ Prefab createRankItemView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPkTitleItem, createPkItem, createRankAwardView, createRankView, createRankItemView);
-FABS_PLACE(screen, createMainView, createRankAwardView);
+FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(row, createPkTitleItem, createPkItem, createRankItemView);
+FABS_PLACE(screen.larger("the bottom ornament reaches 38 below the bottom edge"), createRankAwardView);
 }  // namespace assets::fabs::active::newRefuteView::refuteEListViewFabs

@@ -107,7 +107,8 @@ Prefab createRankListView() {
 }  // namespace
 
 FABS_MODULE(createUserInfoView, createWarView, createGroupView, createBtnVisite, createWarEndView, createRankListView);
-FABS_PLACE(screen, createWarView, createGroupView, createWarEndView);
+FABS_PLACE(screen, createWarView, createGroupView);
 FABS_PLACE(topLeft, createUserInfoView, createRankListView);
 FABS_PLACE(row, createBtnVisite);
+FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge"), createWarEndView);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewMapFabs

@@ -31,7 +31,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = families::kSi
 
 FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBattleDefendItem, createRankView,
             createRankViewItem);
-FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createBattleReportView, createRankView);
 FABS_PLACE(row, createMainTopItem, createBattleDefendItem, createRankViewItem);
+FABS_PLACE(screen.larger("the backdrop stands 0.051 of the screen's height below its middle"), createMainView);
 }  // namespace assets::fabs::active::newStrongestServantView::newStrongestServantMainViewFabs

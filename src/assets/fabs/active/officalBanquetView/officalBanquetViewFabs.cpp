@@ -195,8 +195,9 @@ Prefab createPassView() {
 
 FABS_MODULE(createMainView, createItemView, createBanquetOutView, createBanquetInView, createBanquetBottomView,
             createBanquetTopView, createDeskItem, createTopView, createChatPop, createPlayerView, createPassView);
-FABS_PLACE(screen, createMainView, createBanquetOutView, createBanquetBottomView, createTopView);
+FABS_PLACE(screen, createMainView, createBanquetOutView, createTopView);
 FABS_PLACE(popup, createPlayerView);
 FABS_PLACE(topLeft, createBanquetInView, createPassView);
 FABS_PLACE(row, createItemView, createBanquetTopView, createDeskItem, createChatPop);
+FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 }  // namespace assets::fabs::active::officalBanquetView::officalBanquetViewFabs

@@ -35,8 +35,11 @@ Prefab createPowerSuccessView() { return powerUpResult("assets/newImage/scene/oo
 FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, createNextMapTipView, createPlotView,
             createTopRankView, createTopRankItem, createMainView, createPowerView, createPassPowerView,
             createPowerSuccessView);
-FABS_PLACE(screen, createMapView, createMainView);
 FABS_PLACE(at(375, 0), createPassPowerView);
 FABS_PLACE(popup, createNextMapTipView, createPlotView, createTopRankView, createPowerSuccessView);
 FABS_PLACE(row, createBlockView, createLineView1, createLineView2, createTopRankItem, createPowerView);
+FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
+FABS_PLACE(
+    screen.larger("the layer and strength plates start beyond the side edges, the top bar's strip above the top"),
+    createMapView);
 }  // namespace assets::fabs::active::oolongYardView::oolongYardViewFabs

@@ -198,7 +198,9 @@ Prefab createBuyGiftView() {
 
 FABS_MODULE(createActiveView, createAwardView, createRankViewItem, createAchieveItem, createGiftView, createGiftItem,
             createBuyGiftView);
-FABS_PLACE(screen, createActiveView, createAwardView);
-FABS_PLACE(popup, createGiftView, createBuyGiftView);
+FABS_PLACE(screen, createActiveView);
+FABS_PLACE(popup, createBuyGiftView);
 FABS_PLACE(row, createRankViewItem, createAchieveItem, createGiftItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(popup.larger("the gift pass panel is 1393 high, taller than a 1334 screen"), createGiftView);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs

@@ -30,9 +30,11 @@ Prefab createInterludeView() { return interlude(51, 39); }
 FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsItem, createCustomerListView,
             createCustomerItem, createReceiveView, createBusinessView, createResultView, createLeaveMsgView,
             createLeaveMsgItem, createMainView, createJudgeView, createInterludeView);
-FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createReceiveView, createBusinessView, createResultView, createLeaveMsgView, createJudgeView,
            createInterludeView);
 FABS_PLACE(topLeft, createTopRankView, createStockView, createCustomerListView);
 FABS_PLACE(row, createTopRankItem, createGoodsItem, createCustomerItem, createLeaveMsgItem);
+FABS_PLACE(screen.larger(
+               "the shop scene reaches 145 above and 143 below a 1334 screen, the money text half past the right edge"),
+           createMainView);
 }  // namespace assets::fabs::active::pawnShopView::otherViewFabs

@@ -24,8 +24,8 @@ Prefab createMainView() {
 
 FABS_MODULE(createExOrderView, createInputOrderView, createUpView, createUpItem, createVisitView, createVisitList,
             createSearchView, createVisitItem, createSelectAreaItem, createMainView);
-FABS_PLACE(screen, createMainView);
 FABS_PLACE(topLeft, createExOrderView, createInputOrderView, createUpView, createVisitView, createVisitList,
            createSearchView);
 FABS_PLACE(row, createUpItem, createVisitItem, createSelectAreaItem);
+FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createMainView);
 }  // namespace assets::fabs::active::pawnSilverView::otherViewFabs

@@ -159,7 +159,7 @@ Prefab createEndView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createAreaRankItem, createPersonalRankItem, createPersonalRankItem_1, createEndView);
-FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createEndView);
 FABS_PLACE(row, createAreaRankItem, createPersonalRankItem, createPersonalRankItem_1);
+FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createMainView);
 }  // namespace assets::fabs::active::pointRaceView::pointRaceViewFabs

@@ -322,8 +322,10 @@ FABS_MODULE(createRankAwardView, createMainView, createTopRankItem, createCalimR
             createDispatchView, createDispatchItem, createPKListView, createPKListItem1, createPKListItem2,
             createPKListItem3, createPKListItem4, createAutoDispatchPop, createResultView, createPlayBackView,
             createPlayBackItem1);
-FABS_PLACE(screen, createRankAwardView, createMainView, createCalimRewardView, createDispatchView, createPKListView,
-           createAutoDispatchPop, createResultView, createPlayBackView);
+FABS_PLACE(screen, createCalimRewardView, createDispatchView, createPKListView, createAutoDispatchPop, createResultView,
+           createPlayBackView);
 FABS_PLACE(row, createTopRankItem, createFiveWarItem, createDispatchItem, createPKListItem1, createPKListItem2,
            createPKListItem3, createPKListItem4, createPlayBackItem1);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(screen.larger("the main picture reaches 143 below the design bottom edge"), createMainView);
 }  // namespace assets::fabs::active::qyBeautyBidView::qyBeautyBidViewFabs

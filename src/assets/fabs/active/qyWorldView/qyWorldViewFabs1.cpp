@@ -171,7 +171,8 @@ Prefab createAddFavorView() {
 
 FABS_MODULE(createAwardPreView, createRankDetailView, createRuleView, createMapItem, createMainView, createAvListView,
             createAvListItem, createAddFavorView);
-FABS_PLACE(screen, createAwardPreView, createRankDetailView, createMainView, createAvListView, createAddFavorView);
+FABS_PLACE(screen, createRankDetailView, createMainView, createAvListView, createAddFavorView);
 FABS_PLACE(popup, createRuleView);
 FABS_PLACE(row, createMapItem, createAvListItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
 }  // namespace assets::fabs::active::qyWorldView::qyWorldViewFabs1

@@ -122,5 +122,7 @@ Prefab createUserInfoView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createWarView, createWarEndView, createBuffListView, createUserInfoView);
-FABS_PLACE(screen, createMainView, createWarView, createWarEndView, createBuffListView, createUserInfoView);
+FABS_PLACE(screen, createWarView, createBuffListView, createUserInfoView);
+FABS_PLACE(screen.larger("the bottom strip reaches 17 below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge"), createWarEndView);
 }  // namespace assets::fabs::active::refuteView::refuteViewMapFabs

@@ -400,9 +400,10 @@ Prefab createFightBuildItem() {
 FABS_MODULE(createMainView, createRoundBtnItem, createRankView, createBtnItem, createAwardItem, createChooseView,
             createTeamItem, createGoalView, createGoalBtnItem, createExchangeView, createExchangeItem,
             createNoPlayerView, createNoPlayerItem, createFightBuildView, createFightBuildItem);
-FABS_PLACE(screen, createMainView, createRankView, createChooseView, createGoalView, createExchangeView);
+FABS_PLACE(screen, createMainView, createChooseView, createGoalView, createExchangeView);
 FABS_PLACE(popup, createNoPlayerView);
 FABS_PLACE(topLeft, createFightBuildView);
 FABS_PLACE(row, createRoundBtnItem, createBtnItem, createAwardItem, createTeamItem, createGoalBtnItem,
            createExchangeItem, createNoPlayerItem, createFightBuildItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge"), createRankView);
 }  // namespace assets::fabs::active::sectBattleView::sectMainFabs

@@ -101,5 +101,5 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
-FABS_PLACE(screen, createMainView);
+FABS_PLACE(screen.larger("the bottom panel reaches 5 below the bottom edge"), createMainView);
 }  // namespace assets::fabs::active::showView::showViewFabs

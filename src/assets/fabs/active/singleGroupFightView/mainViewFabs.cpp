@@ -386,8 +386,9 @@ Prefab createTopRankItem() {
 FABS_MODULE(createSignUpView, createPop1Item, createPop2Item, createPop4Item, createActiveView, createPlanDetailView,
             createMySendPlan1, createMySendPlan2, createSendPlan1Item, createAwardView, createRankViewItem,
             createTopRankItem);
-FABS_PLACE(screen, createSignUpView, createActiveView, createAwardView);
+FABS_PLACE(screen, createSignUpView, createActiveView);
 FABS_PLACE(popup, createPlanDetailView, createMySendPlan1, createMySendPlan2);
 FABS_PLACE(row, createPop1Item, createPop2Item, createPop4Item, createSendPlan1Item, createRankViewItem,
            createTopRankItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::singleGroupFightView::mainViewFabs

@@ -146,6 +146,7 @@ Prefab createRankListView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createItemView, createRankView, createRankItemView, createListItemView, createRankListView);
-FABS_PLACE(screen, createMainView, createRankView, createRankItemView, createRankListView);
+FABS_PLACE(screen, createRankView, createRankItemView, createRankListView);
 FABS_PLACE(row, createItemView, createListItemView);
+FABS_PLACE(screen.larger("the lower panel reaches 70 below the bottom edge"), createMainView);
 }  // namespace assets::fabs::active::summitView::summitViewFabs

@@ -311,7 +311,8 @@ Prefab createUserIDItem() { return savedPlayerEntry(270, "_img_name", "_txt_name
 
 FABS_MODULE(createCityView, createPlayerItem, createJZServantChooseView, createJZServantChooseItem, createDefenseView,
             createVisitMsgView, createDefendItem, createEnemyItem, createCampItem, createUserIDItem);
-FABS_PLACE(screen, createCityView, createJZServantChooseView, createDefenseView, createVisitMsgView);
+FABS_PLACE(screen, createJZServantChooseView, createDefenseView, createVisitMsgView);
 FABS_PLACE(row, createPlayerItem, createJZServantChooseItem, createDefendItem, createEnemyItem, createCampItem,
            createUserIDItem);
+FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createCityView);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs2

@@ -210,7 +210,9 @@ Prefab createBoxEventView() {
 
 FABS_MODULE(createBottomComp2, createFailView, createFightResultView, createCookingEventView, createCookingView,
             createPlayerEventView, createFightView, createBoxEventView);
-FABS_PLACE(screen, createCookingView, createFightView);
 FABS_PLACE(popup, createCookingEventView, createPlayerEventView, createBoxEventView);
 FABS_PLACE(topLeft, createBottomComp2, createFailView, createFightResultView);
+FABS_PLACE(
+    screen.larger("the scene's two backgrounds, 1624 high together, keep to the middle and overhang a 1334 screen"),
+    createCookingView, createFightView);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2

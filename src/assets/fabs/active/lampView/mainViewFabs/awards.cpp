@@ -33,8 +33,8 @@ Prefab createRankViewItem() { return families::badgeBackedRankRow(); }
 }  // namespace
 
 FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem);
-FABS_PLACE(screen, createAwardView);
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(topLeft, createAwradContent);
 FABS_PLACE(row, createAwardItem, createRankViewItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

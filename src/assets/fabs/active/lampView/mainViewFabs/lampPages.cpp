@@ -269,5 +269,6 @@ Prefab createSendView3() {
 FABS_MODULE(createFlyAwardView, createDetailView1, createDetailView2, createDetailView3, createSendView1,
             createSendView2, createSendView3);
 FABS_PLACE(screen, createFlyAwardView, createDetailView1, createDetailView2, createDetailView3, createSendView1,
-           createSendView2, createSendView3);
+           createSendView2);
+FABS_PLACE(screen.larger("the hand of the third lamp stands with its centre beyond the right edge"), createSendView3);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

@@ -140,7 +140,7 @@ Prefab createGroupRankItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGroupInfo, createGroupDraw, createDrawItem, createGroupRank, createGroupRankItem);
-FABS_PLACE(screen, createMainView);
 FABS_PLACE(bottomLeft, createGroupInfo, createGroupDraw, createGroupRank);
 FABS_PLACE(row, createDrawItem, createGroupRankItem);
+FABS_PLACE(screen.larger("the time line stands on the left edge, x 0"), createMainView);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -198,7 +198,8 @@ Prefab createservantItem1() {
 
 FABS_MODULE(createRankDetailView, createRankViewItem, createServantRankItem, createAwardView, createAwardItem,
             createMainRankView, createservantItem1);
-FABS_PLACE(screen, createRankDetailView, createMainRankView);
+FABS_PLACE(screen, createMainRankView);
 FABS_PLACE(popup, createAwardView);
 FABS_PLACE(row, createRankViewItem, createServantRankItem, createAwardItem, createservantItem1);
+FABS_PLACE(screen.larger("the upper backdrop reaches 56 above the top edge"), createRankDetailView);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

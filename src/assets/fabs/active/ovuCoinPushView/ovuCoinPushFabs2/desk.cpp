@@ -243,6 +243,6 @@ Prefab createDeskView() {
 }  // namespace
 
 FABS_MODULE(createGuideCoin, createDeskView);
-FABS_PLACE(screen, createDeskView);
 FABS_PLACE(row, createGuideCoin);
+FABS_PLACE(screen.larger("the coin plate's left end lies 43 past the left edge"), createDeskView);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

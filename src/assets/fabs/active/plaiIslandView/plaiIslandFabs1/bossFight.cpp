@@ -106,6 +106,7 @@ Prefab createRankItem() {
 }  // namespace
 
 FABS_MODULE(createFightView, createRankItem);
-FABS_PLACE(screen, createFightView);
 FABS_PLACE(row, createRankItem);
+FABS_PLACE(screen.larger("the rank drawer waits right of the right edge, the boss light reaches above the top"),
+           createFightView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -64,6 +64,6 @@ Prefab createPreviewBossItem() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createPreviewBossItem);
-FABS_PLACE(screen, createAwardView);
 FABS_PLACE(row, createRankViewItem, createPreviewItem, createPreviewBossItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

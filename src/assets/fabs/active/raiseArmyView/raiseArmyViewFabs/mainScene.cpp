@@ -209,7 +209,8 @@ Prefab createPlotView() {
 }  // namespace
 
 FABS_MODULE(createItemView, createMainView, createDetailView, createArmyMsgItem, createPlotView);
-FABS_PLACE(screen, createMainView, createDetailView);
+FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createPlotView);
 FABS_PLACE(row, createItemView, createArmyMsgItem);
+FABS_PLACE(screen.larger("the army message panel waits off the left edge until it slides in"), createDetailView);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

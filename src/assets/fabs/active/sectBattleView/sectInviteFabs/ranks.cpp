@@ -371,9 +371,11 @@ FABS_MODULE(createCampInfoView, createCampInfoItem1, createCampInfoItem2, create
             createSectInfoList, createMultiRankView, createRankTab, createMultiRankItem1, createMultiRankItem2,
             createSingleAllianceView, createSingleAllianceItem, createSingleAllianceRoleItem, createSingleRankView,
             createSingleRankItem);
-FABS_PLACE(screen, createCampInfoView, createMultiRankView, createSingleAllianceView, createSingleRankView);
+FABS_PLACE(screen, createCampInfoView, createSingleRankView);
 FABS_PLACE(popup, createAllianceInfoView);
 FABS_PLACE(topLeft, createSectInfoList);
 FABS_PLACE(row, createCampInfoItem1, createCampInfoItem2, createAllianceItem, createRankTab, createMultiRankItem1,
            createMultiRankItem2, createSingleAllianceItem, createSingleAllianceRoleItem, createSingleRankItem);
+FABS_PLACE(screen.larger("the plate under the own information reaches below the bottom edge"), createMultiRankView,
+           createSingleAllianceView);
 }  // namespace assets::fabs::active::sectBattleView::sectInviteFabs

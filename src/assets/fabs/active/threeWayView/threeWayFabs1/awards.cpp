@@ -132,8 +132,9 @@ Prefab createMissionItem() {
 
 FABS_MODULE(createAwardView, createTopRankItem, createTopCampRankItem, createRankViewItem, createAchieveList,
             createAchieveItemRole, createAchieveItem, createMissionView, createMissionItem);
-FABS_PLACE(screen, createAwardView, createMissionView);
+FABS_PLACE(screen, createMissionView);
 FABS_PLACE(topLeft, createAchieveList);
 FABS_PLACE(row, createTopRankItem, createTopCampRankItem, createRankViewItem, createAchieveItemRole, createAchieveItem,
            createMissionItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

@@ -217,6 +217,8 @@ Prefab createOccupyView() {
 FABS_MODULE(createMainView, createCityItem, createGetCampView, createChooseSkillView, createChooseSkillItem,
             createFightInterlude, createOccupyView);
 FABS_PLACE(screen, createMainView, createGetCampView, createChooseSkillView, createOccupyView);
-FABS_PLACE(popup, createFightInterlude);
 FABS_PLACE(row, createCityItem, createChooseSkillItem);
+FABS_PLACE(
+    popup.larger("the servant picture and the information band wait a screen width right and left until they slide in"),
+    createFightInterlude);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1
