@@ -13,6 +13,7 @@
 #include "display/log.hpp"
 #include "display/rect.hpp"
 #include "display/scrollView.hpp"
+#include "display/textLayout.hpp"
 #include "sdl/assets.hpp"
 #include "support/trees.hpp"
 #include "ui/bmText.hpp"
@@ -83,6 +84,19 @@ bool sizeIsAGuess(const Object& element) {
          dynamic_cast<const ui::Progress*>(&element) || dynamic_cast<const ui::Slider*>(&element);
 }
 
+/// Where an element shows anything, in its own coordinates: a text whose width was given sets its letters within it,
+/// as far as its widest line reaches.
+Box inkedPartOf(const Object& element) {
+  Box box = element.bounds();
+  const auto* label = dynamic_cast<const ui::Label*>(&element);
+  if (!label || !element.givenWidth().isGiven()) return box;
+  float widest = label->layout().widestLine();
+  if (widest >= box.width()) return box;
+  box.left += label->align * (box.width() - widest);
+  box.right = box.left + widest;
+  return box;
+}
+
 /// What is visible of a tree on the stage, element by element: only present elements below present groups, not all
 /// but clear, each through its ancestors' transforms and scroll origins and cut to their clips.
 struct Sight {
@@ -119,7 +133,7 @@ struct Sight {
     // A touch plate, all but clear, shows nothing.
     constexpr float kFaint = 4.0F / 255;
     if (opacity < kFaint) return;
-    Box box = own(element.bounds());
+    Box box = own(inkedPartOf(element));
     if (sizeIsAGuess(element) && !(element.givenWidth().isGiven() && element.givenHeight().isGiven())) {
       Vec anchor = own(Vec{});
       if (!own.isUpright() || !element.givenWidth().isGiven()) box.left = box.right = anchor.x;

@@ -132,7 +132,7 @@ Prefab createOfficeItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPowerView, createPowerItem, createOfficeView, createOfficeItem);
-FABS_PLACE(screen, createMainView);
+FABS_PLACE(screen.larger("the buy button's right edge stands 7 past the screen's, as laid out"), createMainView);
 FABS_PLACE(topLeft, createPowerView, createOfficeView);
 FABS_PLACE(row, createPowerItem, createOfficeItem);
 }  // namespace assets::fabs::active::openFundV2View::openFundV2Fabs
