@@ -188,8 +188,9 @@ Prefab createGuideComp() {
 
 FABS_MODULE(createAwardView, createAchieveItem, createRankViewItem, createGameView, createTiliInfo, createCostItem,
             createScoreAddView, createScoreAddItem, createGuideComp);
-FABS_PLACE(screen, createAwardView, createGameView);
+FABS_PLACE(screen, createGameView);
 FABS_PLACE(topLeft, createScoreAddView);
 FABS_PLACE(row, createAchieveItem, createRankViewItem, createTiliInfo, createCostItem, createScoreAddItem,
            createGuideComp);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::VTCakePunishView::VTCakePunishFabs

@@ -212,7 +212,8 @@ Prefab createFloorItem() {
 
 FABS_MODULE(createMainView, createAwardView, createRankViewItem, createBuildReward, createRewardView, createRoleItem,
             createFloorItem);
-FABS_PLACE(screen, createMainView, createAwardView);
+FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createBuildReward, createRewardView);
 FABS_PLACE(row, createRankViewItem, createRoleItem, createFloorItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::chargeBuildingView::chargeBuildingViewFabs

@@ -109,8 +109,9 @@ Prefab createDetailView() { return emptyPrefab("DetailView"); }
 FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, createRankViewItem, createAwardView,
             createBossAward, createBossAwardItem, createAwardItem, createAchieveView, createFightResultView,
             createBossFightView, createFightBossAniPro, createBossView, createBossResult, createDetailView);
-FABS_PLACE(screen, createMainView, createShiqiNum, createAwardView, createBossFightView, createBossView);
+FABS_PLACE(screen, createMainView, createShiqiNum, createBossFightView, createBossView);
 FABS_PLACE(row, createFightAniPro, createRankViewItem, createBossAward, createBossAwardItem, createAwardItem,
            createFightBossAniPro);
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossResult, createDetailView);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::fjBailiqiView::mainViewFabs

@@ -358,8 +358,9 @@ Prefab createBossListItem() {
 FABS_MODULE(createMainView, createBmNum, createRankViewItem, createAwardView, createBossAward, createBossAwardItem,
             createAwardItem, createAchieveView, createFightResultView, createBossFightView, createBossResult,
             createShiqiNum, createBossListView, createBossListItem);
-FABS_PLACE(screen, createMainView, createAwardView, createBossFightView, createShiqiNum);
+FABS_PLACE(screen, createMainView, createBossFightView, createShiqiNum);
 FABS_PLACE(row, createBmNum, createRankViewItem, createBossAward, createBossAwardItem, createAwardItem,
            createBossListItem);
 FABS_PLACE(popup, createAchieveView, createFightResultView, createBossResult, createBossListView);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::krvBailiqiView::krvBailiqiFabs
