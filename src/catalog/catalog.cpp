@@ -21,21 +21,6 @@ std::string_view takeUntil(std::string_view& text, std::string_view separator) {
   return head;
 }
 
-/// "const char* assets::fabs::default_::routeViewFabs::{anonymous}::f()" gives "assets.fabs.default.routeViewFabs".
-std::string modulePathOf(std::string_view signature) {
-  std::size_t start = signature.find("assets::fabs::");
-  if (start == std::string_view::npos) throw std::logic_error("no module namespace in " + std::string(signature));
-  std::string_view scopes = signature.substr(start, signature.find_first_of("{(", start) - start);
-
-  std::string path;
-  while (!scopes.empty()) {
-    std::string_view name = takeUntil(scopes, "::");
-    if (name.ends_with('_')) name.remove_suffix(1);  // a keyword
-    path.append(path.empty() ? "" : ".").append(name);
-  }
-  return path;
-}
-
 class Index {
  public:
   Index() {
@@ -52,7 +37,7 @@ class Index {
 
  private:
   void add(const ui::ModuleTable& table) {
-    std::string_view module = paths_.emplace_back(modulePathOf(table.signature));
+    std::string_view module = paths_.emplace_back(ui::modulePathOf(table.signature));
     std::string_view names = table.names;
     for (const ui::Factory* factory = table.factories; !names.empty(); ++factory) {
       std::string_view name = takeUntil(names, ",");

@@ -49,7 +49,7 @@ void exhibit(const catalog::Entry& entry, display::Stage& stage, bool withLabels
   stage.root().removeChildren();
   ui::PrefabRoot& tree = entry.create().insertInto(stage.root(), entry.factory);
   tree.update(0);
-  place(tree, ui::placementOf(entry.create), stage.size());
+  place(tree, ui::placementOf(entry.module, entry.create), stage.size());
   if (withLabels) writeLabels(tree, stage.root());
 }
 

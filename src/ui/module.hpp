@@ -2,6 +2,8 @@
 // compile.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "ui/cUI.hpp"
@@ -25,6 +27,10 @@ struct ModuleTable {
   const Factory* factories;
   const ModuleTable* next;
 };
+
+/// The module path that a function's signature spells: "const char* assets::fabs::default_::routeViewFabs::
+/// {anonymous}::f()" gives "assets.fabs.default.routeViewFabs".
+std::string modulePathOf(std::string_view signature);
 
 }  // namespace ui
 

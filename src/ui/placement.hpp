@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "ui/prefab.hpp"
 
@@ -51,22 +52,28 @@ constexpr Placement at(double x, double y) { return {Placement::kAt, x, y}; }
 constexpr Placement atBottom(double x, double up = 0) { return {Placement::kAt, x, up, true}; }
 }  // namespace placement
 
-/// The placements that one FABS_PLACE declares. Like the module tables, they link themselves into a list.
+/// The placements that one FABS_PLACE declares, in the module whose namespace it stands in. Like the module tables,
+/// they link themselves into a list.
 struct PlacementTable {
   using Factory = Prefab (*)();
 
   template <std::size_t count>
-  PlacementTable(Placement where, const Factory (&factories)[count]) noexcept
-      : PlacementTable(where, factories, count) {}
-  PlacementTable(Placement where, const Factory* factories, std::size_t count) noexcept;
+  PlacementTable(const char* functionInModule, Placement where, const Factory (&factories)[count]) noexcept
+      : PlacementTable(functionInModule, where, factories, count) {}
+  PlacementTable(const char* functionInModule, Placement where, const Factory* factories, std::size_t count) noexcept;
 
+  const char* signature;  ///< of a function in the module's namespace, as the compiler spells it
   Placement placement;
   const Factory* factories;
   std::size_t count;
   const PlacementTable* next;
 };
 
-/// What the factory's module says of it; kUnsaid if nothing.
+/// What the module says of its factory; kUnsaid if nothing. A factory that several modules publish (the editions of
+/// one feature) stands where each module's own declaration puts it. `module` is spelt as `fabs list` prints it, with
+/// or without "assets.fabs.".
+Placement placementOf(std::string_view module, Prefab (*factory)());
+/// What the first module that declares the factory says of it: enough for a factory that one module publishes.
 Placement placementOf(Prefab (*factory)());
 
 }  // namespace ui
@@ -78,8 +85,10 @@ Placement placementOf(Prefab (*factory)());
 /// `at(x, y)` or `atBottom(x, up)`, each optionally `.larger("why")`.
 #define FABS_PLACE(where, ...)                                                                                      \
   namespace {                                                                                                       \
+  const char* FABS_PLACE_NAME(placeSignature, __LINE__)() { return __PRETTY_FUNCTION__; }                           \
   constexpr ::ui::PlacementTable::Factory FABS_PLACE_NAME(placedFactories, __LINE__)[] = {__VA_ARGS__};             \
-  const ::ui::PlacementTable FABS_PLACE_NAME(placementTable, __LINE__)(::ui::placement::where,                      \
+  const ::ui::PlacementTable FABS_PLACE_NAME(placementTable, __LINE__)(FABS_PLACE_NAME(placeSignature, __LINE__)(), \
+                                                                       ::ui::placement::where,                      \
                                                                        FABS_PLACE_NAME(placedFactories, __LINE__)); \
   }                                                                                                                 \
   static_assert(true)

@@ -154,7 +154,7 @@ TEST(Placement, EveryFactoryDeclaresOne) {
   std::string unsaid;
   std::size_t count = 0;
   for (const catalog::Entry& entry : catalog::all()) {
-    if (ui::placementOf(entry.create).kind != Placement::kUnsaid) continue;
+    if (ui::placementOf(entry.module, entry.create).kind != Placement::kUnsaid) continue;
     ++count;
     unsaid.append("  ").append(entry.module).append(" ").append(entry.factory).append("\n");
   }
@@ -171,7 +171,7 @@ TEST(Placement, EveryFactoryPlacedAsDeclaredLiesOnTheScreen) {
   for (float height : kHeights) {
     display::Stage stage({750, height});
     for (const catalog::Entry& entry : catalog::all()) {
-      Placement where = ui::placementOf(entry.create);
+      Placement where = ui::placementOf(entry.module, entry.create);
       if (where.kind == Placement::kUnsaid || where.largerBecause || isFiltered(entry)) continue;
       ++swept;
       cli::exhibit(entry, stage);
@@ -201,6 +201,30 @@ ui::Prefab treeOver(Box box) {
   rect.y = box.top;
   rect.anchorX = rect.anchorY = 0;
   return prefab;
+}
+
+}  // namespace
+
+// Two editions of one feature that publish the same factory, and whose controllers put it in different places.
+namespace sharedCards {
+ui::Prefab createCard() { return {}; }
+}  // namespace sharedCards
+namespace assets::fabs::demo::cardsOfOneEdition {
+using sharedCards::createCard;
+FABS_PLACE(row, createCard);
+}  // namespace assets::fabs::demo::cardsOfOneEdition
+namespace assets::fabs::demo::cardsOfAnother {
+using sharedCards::createCard;
+FABS_PLACE(popup, createCard);
+}  // namespace assets::fabs::demo::cardsOfAnother
+
+namespace {
+
+TEST(Placement, AFactoryThatTwoModulesShareStandsWhereEachOfThemSays) {
+  EXPECT_EQ(ui::placementOf("assets.fabs.demo.cardsOfOneEdition", sharedCards::createCard).kind, Placement::kRow);
+  EXPECT_EQ(ui::placementOf("demo.cardsOfOneEdition", sharedCards::createCard).kind, Placement::kRow);
+  EXPECT_EQ(ui::placementOf("demo.cardsOfAnother", sharedCards::createCard).kind, Placement::kPopup);
+  EXPECT_EQ(ui::placementOf("demo.cardsOfAThird", sharedCards::createCard).kind, Placement::kUnsaid);
 }
 
 TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {

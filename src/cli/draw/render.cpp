@@ -14,6 +14,7 @@
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
+#include "sdl/textureCache.hpp"
 #include "ui/layout.hpp"
 
 namespace cli {
@@ -45,12 +46,14 @@ double availableMemory() {
 /// How many workers the memory allows for pictures of `pixels`. The peak resident size of one worker, drawing a
 /// factory without art (GNU time's "maximum resident set size" of `fabs render common.topView7 createTopView`), came
 /// to 121 MiB at 750x1334, 157 MiB at 2048x2048, 303 MiB at 4096x4096 and 886 MiB at 8192x8192: about 115 MB, and
-/// 12 bytes a pixel for the GPU's target, the pixels read back and the PNG. Art adds its textures, hence the margin.
-std::size_t workersThatFit(double pixels) {
+/// 12 bytes a pixel for the GPU's target, the pixels read back and the PNG. Art adds the pictures that a frame
+/// decodes, as much as the frame's budget for them: a screen whose every picture is as large as allowed took 415 MB.
+std::size_t workersThatFit(double pixels, bool withArt) {
   constexpr double kWorker = 160e6, kPerPixel = 12;
+  double art = withArt ? static_cast<double>(sdl::TextureCache::kFrameBudget) : 0;
   double available = availableMemory();
   if (available <= 0) return std::numeric_limits<std::size_t>::max();
-  return std::max(1.0, available / (kWorker + kPerPixel * pixels));
+  return std::max(1.0, available / (kWorker + art + kPerPixel * pixels));
 }
 
 /// Each picture needs buffers of a few MB: the GPU's target, the pixels read back, the PNG. By default the allocator
@@ -95,7 +98,8 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
       err << "rendered " << done << " of " << entries.size() << std::endl;
   };
   std::size_t wanted = request.jobs > 0 ? request.jobs : usableCores();
-  std::size_t most = std::min(wanted, workersThatFit(static_cast<double>(screen.x) * screen.y));
+  std::size_t most =
+      std::min(wanted, workersThatFit(static_cast<double>(screen.x) * screen.y, !request.assets.empty()));
   Workers{work, onLog, onProgress, most}.run(entries.size());
 }
 
