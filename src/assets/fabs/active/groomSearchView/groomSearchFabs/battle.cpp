@@ -176,6 +176,8 @@ Prefab createBattleSkillAni() {
 
 FABS_MODULE(createFightPrepareView, createBattleView, createEnemySkillItem, createBattleSkillItem,
             createBattleSkillAni);
-FABS_PLACE(screen, createFightPrepareView, createBattleView);
+FABS_PLACE(screen, createBattleView);
 FABS_PLACE(row, createEnemySkillItem, createBattleSkillItem, createBattleSkillAni);
+FABS_PLACE(screen.larger("the overlay is centred at y 846, below a 1334-high screen's bottom edge"),
+           createFightPrepareView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs
