@@ -273,11 +273,15 @@ Prefab createGuideView1() { return families::worldGuideBubble(550); }
 FABS_MODULE(createMainView, createRoleSkill, createRoleSkillItem, createMapItem, createChooseRoleView,
             createChooseRoleItem, createSkillView, createSkillItem, createRuleView, createAwardPreView, createBuffView,
             createBuffItem, createRankDetailView, createStoryTitle, createAwardView, createGuideView1);
-FABS_PLACE(screen, createMainView, createChooseRoleView, createAwardPreView, createRankDetailView, createStoryTitle,
-           createAwardView);
+FABS_PLACE(screen, createRankDetailView, createStoryTitle);
 FABS_PLACE(atBottom(375), createRoleSkill);
 FABS_PLACE(topLeft, createSkillView);
 FABS_PLACE(popup, createRuleView, createBuffView);
 FABS_PLACE(row, createRoleSkillItem, createMapItem, createChooseRoleItem, createSkillItem, createBuffItem,
            createGuideView1);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
+           createAwardView);
+FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createChooseRoleView);
+FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge, and the score plate 9 past the left"),
+           createMainView);
 }  // namespace assets::fabs::active::QNWorldView::QNWorldFabs

@@ -44,7 +44,8 @@ Prefab createGetAwardView() {
 }  // namespace
 
 FABS_MODULE(createEnterView, createAwardView, createRankViewItem, createGetAwardView);
-FABS_PLACE(screen, createEnterView, createAwardView);
+FABS_PLACE(screen, createEnterView);
 FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(topLeft, createGetAwardView);
+FABS_PLACE(screen.larger("the content panel, 1340 high from y 162, runs past the bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs1

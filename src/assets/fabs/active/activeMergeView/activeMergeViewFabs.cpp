@@ -44,5 +44,5 @@ Prefab createMainItem() {
 
 FABS_MODULE(createMainView, createMainItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createMainItem);
+FABS_PLACE(row.larger("the corner tag overhangs the banner's top-right corner"), createMainItem);
 }  // namespace assets::fabs::active::activeMergeView::activeMergeViewFabs

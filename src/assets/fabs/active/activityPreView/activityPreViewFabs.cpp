@@ -243,7 +243,7 @@ Prefab createAwardItem() { return families::awardRow(); }
 FABS_MODULE(createMainView, createDateItem, createActiveNameItem, createActiveItem, createRoadChoseView, createRoadItem,
             createRoadTextItem, createAwardView, createAwardNameItem, createAwardItem);
 FABS_PLACE(at(375, 0), createMainView, createRoadChoseView);
-FABS_PLACE(screen, createAwardView);
 FABS_PLACE(row, createDateItem, createActiveNameItem, createActiveItem, createRoadItem, createRoadTextItem,
            createAwardNameItem, createAwardItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::activityPreView::activityPreViewFabs

@@ -237,9 +237,10 @@ Prefab createServantItem() {
 FABS_MODULE(createMainView, createBackpackChess, createChessItem, createScoreTipItem, createGuideView, createAwardView,
             createRankViewItem, createTopRankItem, createKillAwardItem, createFightView, createDmgResultView,
             createAssistView, createIntoAssistView, createServantItem);
-FABS_PLACE(screen, createMainView, createGuideView, createAwardView, createFightView);
+FABS_PLACE(screen, createMainView, createGuideView, createFightView);
 FABS_PLACE(popup, createDmgResultView);
 FABS_PLACE(topLeft, createAssistView, createIntoAssistView);
 FABS_PLACE(row, createBackpackChess, createChessItem, createScoreTipItem, createRankViewItem, createTopRankItem,
            createKillAwardItem, createServantItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::addChessView::addChessViewFabs

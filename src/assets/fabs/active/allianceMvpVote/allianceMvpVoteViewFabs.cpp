@@ -69,6 +69,6 @@ Prefab createItemNotice() {
 }  // namespace
 
 FABS_MODULE(createVoteView, createItemVote, createItemNotice);
-FABS_PLACE(screen, createVoteView);
 FABS_PLACE(row, createItemVote, createItemNotice);
+FABS_PLACE(screen.larger("the close button overhangs the right edge by 6"), createVoteView);
 }  // namespace assets::fabs::active::allianceMvpVote::allianceMvpVoteViewFabs

@@ -122,7 +122,8 @@ Prefab createAwardPreView() { return families::worldAwardPreview(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem, createRuleView, createRankDetailView, createAwardPreView);
-FABS_PLACE(screen, createMainView, createRankDetailView, createAwardPreView);
+FABS_PLACE(screen, createMainView, createRankDetailView);
 FABS_PLACE(row, createMapItem);
 FABS_PLACE(popup, createRuleView);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
 }  // namespace assets::fabs::active::bwWorldView::bwWorldViewFabs1

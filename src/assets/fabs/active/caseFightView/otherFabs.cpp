@@ -139,7 +139,7 @@ Prefab createChangePop() {
 
 FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem,
             createRankAreaView, createRankAreaViewItem, createCaseDetailView, createChangePop);
-FABS_PLACE(screen, createAwardView);
 FABS_PLACE(row, createAwradContent, createAwardItem, createRankViewItem, createRankAreaViewItem);
 FABS_PLACE(popup, createRankView, createRankAreaView, createCaseDetailView, createChangePop);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::caseFightView::otherFabs

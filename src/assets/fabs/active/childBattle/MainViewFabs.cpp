@@ -309,8 +309,9 @@ Prefab createAwardView() {
 FABS_MODULE(createDisPatchView, createSelectChildList, createMyChildItem, createActiveView, createTopRankView,
             createTopRankItem, createRankView, createRankItem, createChildNpcView, createChildNpcItem, createWifeItem,
             createAwardView);
-FABS_PLACE(screen, createDisPatchView, createActiveView, createChildNpcView, createAwardView);
+FABS_PLACE(screen, createDisPatchView, createActiveView, createChildNpcView);
 FABS_PLACE(popup, createSelectChildList, createRankView);
 FABS_PLACE(row, createMyChildItem, createTopRankView, createTopRankItem, createRankItem, createChildNpcItem,
            createWifeItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::childBattle::MainViewFabs

@@ -263,5 +263,7 @@ FABS_MODULE(createOutFrameView, createMainView, createVsItem, createMainItem, cr
             createReportView, createReportItem, createRankPersonal, createPersonalItem);
 FABS_PLACE(screen, createOutFrameView, createMainView);
 FABS_PLACE(row, createVsItem, createMainItem, createSortItem, createReportItem, createPersonalItem);
-FABS_PLACE(popup, createSortVipView, createReportView, createRankPersonal);
+FABS_PLACE(popup, createSortVipView, createRankPersonal);
+FABS_PLACE(popup.larger("the frame's panel runs from 195 above the origin to 751 below it, past a 1334-high screen"),
+           createReportView);
 }  // namespace assets::fabs::active::chuHanBattleView::OtherViewFabs

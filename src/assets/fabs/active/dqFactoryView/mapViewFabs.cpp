@@ -232,8 +232,8 @@ Prefab createLeaveNpcView() {
 
 FABS_MODULE(createMapView, createTopRankView, createMainViewRankItem, createHouse, createPlayer, createRankPersonal,
             createPersonalItem, createBeGiveOrderView, createScoreItem, createLeaveNpcView);
-FABS_PLACE(screen, createMapView);
 FABS_PLACE(row, createTopRankView, createMainViewRankItem, createHouse, createPlayer, createPersonalItem,
            createScoreItem);
 FABS_PLACE(popup, createRankPersonal, createBeGiveOrderView, createLeaveNpcView);
+FABS_PLACE(screen.larger("the top bar's strip reaches 6 above the top edge"), createMapView);
 }  // namespace assets::fabs::active::dqFactoryView::mapViewFabs

@@ -243,6 +243,8 @@ Prefab createOneView() {
 
 FABS_MODULE(createMainView, createFindView, createRoleItem, createMissionItem, createBeautyItem, createSkinItem,
             createNoticeItem, createTenView, createOneView);
-FABS_PLACE(screen, createMainView, createFindView, createTenView, createOneView);
+FABS_PLACE(screen, createMainView, createFindView);
 FABS_PLACE(row, createRoleItem, createMissionItem, createBeautyItem, createSkinItem, createNoticeItem);
+FABS_PLACE(screen.larger("the bottom plate is placed for a 1624-high screen, 145 below a 1334-high one"), createTenView,
+           createOneView);
 }  // namespace assets::fabs::active::findChouheungView::findChouheungViewFab

@@ -47,6 +47,6 @@ Prefab createAwardPreviewItem() {
 }  // namespace
 
 FABS_MODULE(createAwardPreview, createPlateAward, createAwardPreviewItem);
-FABS_PLACE(screen, createAwardPreview);
 FABS_PLACE(row, createPlateAward, createAwardPreviewItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardPreview);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs2

@@ -109,8 +109,12 @@ Prefab createDetailView() { return emptyPrefab("DetailView"); }
 FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, createRankViewItem, createAwardView,
             createBossAward, createBossAwardItem, createAwardItem, createAchieveView, createFightResultView,
             createBossFightView, createFightBossAniPro, createBossView, createBossResult, createDetailView);
-FABS_PLACE(screen, createMainView, createShiqiNum, createAwardView, createBossFightView, createBossView);
+FABS_PLACE(screen, createShiqiNum, createBossFightView, createBossView);
 FABS_PLACE(row, createFightAniPro, createRankViewItem, createBossAward, createBossAwardItem, createAwardItem,
            createFightBossAniPro);
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossResult, createDetailView);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(
+               "the backgrounds are laid out for a 1624-high screen, and the one-key plate runs past the right edge"),
+           createMainView);
 }  // namespace assets::fabs::active::fjBailiqiView::mainViewFabs

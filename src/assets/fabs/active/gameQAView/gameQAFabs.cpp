@@ -278,11 +278,12 @@ Prefab createTipView() {
 FABS_MODULE(createMainView, createQAView, createFeedBack, createDianzanView, createQAEndView, createHistroyFbView,
             createHistroyItem, createQuestionnaireView, createQuestTop, createQuestCommit, createQuestItem1,
             createAnswerItem1, createAnswerItem2, createAnswerItem3, createTipView);
-FABS_PLACE(screen, createMainView);
 // The panels hang from the window's slot `_gContent`, under its tabs.
 FABS_PLACE(at(375, 288.7), createQAView, createFeedBack, createQuestionnaireView);
 FABS_PLACE(row, createDianzanView, createHistroyItem, createQuestTop, createQuestCommit, createQuestItem1,
            createAnswerItem1, createAnswerItem2, createAnswerItem3);
 FABS_PLACE(popup, createQAEndView, createTipView);
 FABS_PLACE(topLeft, createHistroyFbView);
+FABS_PLACE(screen.larger("the backdrop, 1321 high from 78 below the top, reaches 65 below the bottom edge"),
+           createMainView);
 }  // namespace assets::fabs::active::gameQAView::gameQAFabs

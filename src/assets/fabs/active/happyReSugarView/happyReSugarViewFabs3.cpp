@@ -153,8 +153,10 @@ Prefab createTaskBtn() { return taskButton(); }
 FABS_MODULE(createMainView, createOtherView, createMakeView, createVisitView, createSearchView, createShowItem,
             createGameView, createCupItem, createSkipGameView, createMakeAward, createEndView, createTranScene,
             createReedemView, createTaskBtn);
-FABS_PLACE(screen, createMainView, createOtherView, createGameView, createTranScene);
+FABS_PLACE(screen, createGameView, createTranScene);
 FABS_PLACE(topLeft, createMakeView, createVisitView, createSkipGameView, createReedemView);
 FABS_PLACE(row, createSearchView, createShowItem, createCupItem, createTaskBtn);
 FABS_PLACE(popup, createMakeAward, createEndView);
+FABS_PLACE(screen.larger("the stall is laid out for a 1624-high screen, 145 below a 1334-high one"), createMainView,
+           createOtherView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs3

@@ -301,8 +301,9 @@ Prefab createGiftItem() {
 FABS_MODULE(createGameView, createObjectItem, createRankAwardView, createBtnItem, createAchieveItem,
             createScorePerviewItem, createEndGameView, createDeadlockView, createChoseView, createChoseItem,
             createBuyPassView, createPassView, createGiftItem);
-FABS_PLACE(screen, createGameView, createRankAwardView, createEndGameView, createDeadlockView, createChoseView,
-           createBuyPassView, createPassView);
+FABS_PLACE(screen, createGameView, createEndGameView, createDeadlockView, createChoseView, createBuyPassView,
+           createPassView);
 FABS_PLACE(row, createObjectItem, createBtnItem, createAchieveItem, createScorePerviewItem, createChoseItem,
            createGiftItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 }  // namespace assets::fabs::active::hotdiaryView::hotdiaryFabs

@@ -358,8 +358,13 @@ Prefab createBossListItem() {
 FABS_MODULE(createMainView, createBmNum, createRankViewItem, createAwardView, createBossAward, createBossAwardItem,
             createAwardItem, createAchieveView, createFightResultView, createBossFightView, createBossResult,
             createShiqiNum, createBossListView, createBossListItem);
-FABS_PLACE(screen, createMainView, createAwardView, createBossFightView, createShiqiNum);
+FABS_PLACE(screen, createShiqiNum);
 FABS_PLACE(row, createBmNum, createRankViewItem, createBossAward, createBossAwardItem, createAwardItem,
            createBossListItem);
 FABS_PLACE(popup, createAchieveView, createFightResultView, createBossResult, createBossListView);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger("the two halves of the background are laid out for a 1624-high screen"), createBossFightView);
+FABS_PLACE(screen.larger(
+               "the backgrounds are laid out for a 1624-high screen, and the one-key plate runs past the right edge"),
+           createMainView);
 }  // namespace assets::fabs::active::krvBailiqiView::krvBailiqiFabs

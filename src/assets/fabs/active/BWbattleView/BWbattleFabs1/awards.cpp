@@ -15,5 +15,5 @@ Prefab createAwardView() {
 }  // namespace
 
 FABS_MODULE(createAwardView);
-FABS_PLACE(screen, createAwardView);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -138,6 +138,7 @@ Prefab createLogFightView() {
 }  // namespace
 
 FABS_MODULE(createPreFightView, createNpcItem1, createFightView, createLogFightView);
-FABS_PLACE(screen, createPreFightView, createFightView, createLogFightView);
 FABS_PLACE(row, createNpcItem1);
+FABS_PLACE(screen.larger("the dark strip behind the lower blood bar reaches 7 below the bottom edge"),
+           createPreFightView, createFightView, createLogFightView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

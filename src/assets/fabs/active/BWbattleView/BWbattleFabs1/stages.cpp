@@ -146,6 +146,8 @@ Prefab createSupremeFightView() {
 
 FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createMainView, createChaoticFight,
             createChallengeItem, createNpcItem2, createSupremeFightView);
-FABS_PLACE(screen, createMainView, createChaoticFight, createSupremeFightView);
+FABS_PLACE(screen, createChaoticFight, createSupremeFightView);
 FABS_PLACE(row, createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createChallengeItem, createNpcItem2);
+FABS_PLACE(screen.larger("the chat strip is centred 15 below the bottom edge, so only its upper part shows"),
+           createMainView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

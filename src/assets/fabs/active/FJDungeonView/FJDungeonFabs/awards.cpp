@@ -37,6 +37,6 @@ Prefab createTopRankItem() { return dungeon::topRankRow(); }
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
-FABS_PLACE(screen, createAwardView);
 FABS_PLACE(row, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

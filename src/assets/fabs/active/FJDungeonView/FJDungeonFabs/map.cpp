@@ -150,6 +150,6 @@ Prefab createGoRect() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGetText, createMapRect, createEventRect, createGoRect);
-FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createGetText, createMapRect, createEventRect, createGoRect);
+FABS_PLACE(screen.larger("the bottom strip, centred 19 above the bottom edge, reaches 43 below it"), createMainView);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

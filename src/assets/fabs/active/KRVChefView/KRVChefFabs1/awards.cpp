@@ -57,6 +57,6 @@ Prefab createCuisineTag() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createPreviewItem, createCuisineTag);
-FABS_PLACE(screen, createAwardView);
 FABS_PLACE(row, createPreviewItem, createCuisineTag);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

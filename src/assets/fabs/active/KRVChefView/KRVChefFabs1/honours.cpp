@@ -50,7 +50,8 @@ Prefab createDishCelebration() {
 }  // namespace
 
 FABS_MODULE(createFightPreview, createHonorPopup, createLeaderCelebration, createDishCelebration);
-FABS_PLACE(screen, createFightPreview, createLeaderCelebration);
+FABS_PLACE(screen, createFightPreview);
 FABS_PLACE(topLeft, createHonorPopup);
 FABS_PLACE(row, createDishCelebration);
+FABS_PLACE(screen.larger("the dish table reaches 31 below the bottom edge"), createLeaderCelebration);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -174,6 +174,9 @@ Prefab createSupremeFightView() {
 
 FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createMainView, createChaoticFight,
             createChallengeItem, createPropertyItem, createSupremeFightView);
-FABS_PLACE(screen, createMainView, createChaoticFight, createSupremeFightView);
+FABS_PLACE(screen, createMainView, createSupremeFightView);
 FABS_PLACE(row, createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createChallengeItem, createPropertyItem);
+FABS_PLACE(screen.larger("the check row's plate reaches in from beyond the right edge, and the strip is centred 15 "
+                         "below the bottom edge"),
+           createChaoticFight);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -184,8 +184,9 @@ Prefab createGuideTipPopup() { return families::guideTipPopup("_bmTitle"); }
 
 FABS_MODULE(createMainView, createChessItem, createCursorItem, createAddScoreItem, createAddCrackNumItem,
             createLabelTipItem, createPopupItem, createGuideView, createGuideTipPopup);
-FABS_PLACE(screen, createMainView, createGuideView);
+FABS_PLACE(screen, createGuideView);
 FABS_PLACE(row, createChessItem, createCursorItem, createAddScoreItem, createAddCrackNumItem, createLabelTipItem,
            createPopupItem);
 FABS_PLACE(topLeft, createGuideTipPopup);
+FABS_PLACE(screen.larger("the end-of-round text's 200-wide box reaches 10 past the right edge"), createMainView);
 }  // namespace assets::fabs::active::QNChessView::QNChessViewFabs

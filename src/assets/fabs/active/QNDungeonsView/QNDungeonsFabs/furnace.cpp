@@ -178,5 +178,7 @@ Prefab createTranSortMineral() {
 FABS_MODULE(createGridItem1, createGridItem2, createGridItem3, createFurnaceView, createMinePkgEvent, createSortMineral,
             createTranSortMineral);
 FABS_PLACE(row, createGridItem1, createGridItem2, createGridItem3);
-FABS_PLACE(screen, createFurnaceView, createMinePkgEvent, createSortMineral, createTranSortMineral);
+FABS_PLACE(screen, createFurnaceView, createMinePkgEvent, createTranSortMineral);
+FABS_PLACE(screen.larger("the 1624-high background stands on the bottom edge, above the top of a shorter screen"),
+           createSortMineral);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

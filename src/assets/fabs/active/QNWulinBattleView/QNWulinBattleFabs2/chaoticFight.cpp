@@ -135,7 +135,8 @@ Prefab createChallengeItem() {
 
 FABS_MODULE(createChaoticFight, createScoreRewardItem, createCardItem, createEquipGroupItem, createEquipItem,
             createPropertyItem, createBloodItem, createChallengeItem);
-FABS_PLACE(screen, createChaoticFight);
 FABS_PLACE(row, createScoreRewardItem, createCardItem, createEquipGroupItem, createEquipItem, createPropertyItem,
            createBloodItem, createChallengeItem);
+FABS_PLACE(screen.larger("the property strip, centred 66 above the bottom edge, reaches 12 below it"),
+           createChaoticFight);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -141,7 +141,8 @@ Prefab createMoveAwardView() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreItem1, createPreItem2, createPreBookItem,
             createBuildAwardView, createBuildAwardItem, createTranAwardView, createMoveAwardView);
-FABS_PLACE(screen, createAwardView, createBuildAwardView);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen, createBuildAwardView);
 FABS_PLACE(row, createRankViewItem, createPreItem1, createPreBookItem, createBuildAwardItem);
 // The preview list clips its rows; only what lies inside its frame shows.
 FABS_PLACE(row.larger("its picture reaches far beyond the row, for the preview list to clip"), createPreItem2);

@@ -157,7 +157,10 @@ Prefab createAwardAniView() {
 
 FABS_MODULE(createProduceView, createProduceItem, createCollectItem, createChooseView, createChooseItem,
             createAwardAniView);
-FABS_PLACE(screen, createProduceView, createAwardAniView);
+FABS_PLACE(screen, createAwardAniView);
 FABS_PLACE(topLeft, createChooseView);
 FABS_PLACE(row, createProduceItem, createCollectItem, createChooseItem);
+FABS_PLACE(screen.larger("the background starts 132 above the top, the panel reaches 43 below the bottom edge and the "
+                         "big award overhangs the left"),
+           createProduceView);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

@@ -115,7 +115,7 @@ Prefab createTeamDetail() {
 
 FABS_MODULE(createMapView, createWalkRoleView, createCityItem, createTopRankView, createTopRankItem, createMyTeamView,
             createTeamItem, createTeamDetail);
-FABS_PLACE(screen, createMapView);
 FABS_PLACE(topLeft, createTopRankView, createTeamDetail);
 FABS_PLACE(row, createWalkRoleView, createCityItem, createTopRankItem, createMyTeamView, createTeamItem);
+FABS_PLACE(screen.larger("the tip bubble runs past the right edge"), createMapView);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

@@ -70,6 +70,6 @@ Prefab createPreviewItem() { return families::npcAwardRow("assets/newImage/scene
 }  // namespace
 
 FABS_MODULE(createRankAwardView, createRankViewItem, createRewardList, createRewardItem, createPreviewItem);
-FABS_PLACE(screen, createRankAwardView);
 FABS_PLACE(row, createRankViewItem, createRewardList, createRewardItem, createPreviewItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -169,8 +169,8 @@ Prefab createGetBuffView() {
 FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent, createSolveItem, createKeyItem,
             createCaseSummary, createEndCase, createStoryView, createGetBuffView);
 FABS_PLACE(topLeft, createBoxEventView);
-FABS_PLACE(screen, createNpcEvent, createObjEvent, createBuildEvent, createCaseSummary, createStoryView,
-           createGetBuffView);
+FABS_PLACE(screen, createNpcEvent, createObjEvent, createBuildEvent, createCaseSummary, createGetBuffView);
 FABS_PLACE(row, createSolveItem, createKeyItem);
 FABS_PLACE(popup, createEndCase);
+FABS_PLACE(screen.larger("the strip, 754 wide, overhangs both sides"), createStoryView);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

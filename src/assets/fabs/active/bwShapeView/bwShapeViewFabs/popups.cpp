@@ -234,7 +234,8 @@ Prefab createAdventureItem() {
 
 FABS_MODULE(createOneKeyArrangeView, createOneKeyArrangeItem, createRankAwardView, createAchieveItem, createBookView,
             createBookItem1, createBookItem2, createChoseRwardItem, createAdventureView, createAdventureItem);
-FABS_PLACE(screen, createOneKeyArrangeView, createRankAwardView, createBookView, createAdventureView);
+FABS_PLACE(screen, createOneKeyArrangeView, createBookView, createAdventureView);
 FABS_PLACE(row, createOneKeyArrangeItem, createAchieveItem, createBookItem1, createBookItem2, createChoseRwardItem,
            createAdventureItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 }  // namespace assets::fabs::active::bwShapeView::bwShapeViewFabs

@@ -164,7 +164,8 @@ Prefab createCampItemInfo() {
 }  // namespace
 
 FABS_MODULE(createMainView, createJoinSuccessView, createCityName, createMapView, createCampItem, createCampItemInfo);
-FABS_PLACE(screen, createMainView, createMapView);
+FABS_PLACE(screen, createMapView);
 FABS_PLACE(popup, createJoinSuccessView);
 FABS_PLACE(row, createCityName, createCampItem, createCampItemInfo);
+FABS_PLACE(screen.larger("the bottom plate reaches 100 below the bottom edge"), createMainView);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

@@ -145,7 +145,8 @@ Prefab createMorePlayItem() {
 
 FABS_MODULE(createDispatchMainView, createFightMainView, createGroomItem, createTopRankItem1, createTopRankItem2,
             createMorePlayView, createMorePlayItem);
-FABS_PLACE(screen, createDispatchMainView, createFightMainView);
 // The drawer goes into the fight stage's `_gPlayBack`, which keeps its place beside the screen's middle.
 FABS_PLACE(row, createGroomItem, createTopRankItem1, createTopRankItem2, createMorePlayView, createMorePlayItem);
+FABS_PLACE(screen.larger("the companion box's right end lies beyond the right edge"), createDispatchMainView);
+FABS_PLACE(screen.larger("the background stands 7 right of the centre line"), createFightMainView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -87,7 +87,8 @@ Prefab createShowItem() {
 
 FABS_MODULE(createMainView, createOtherView, createTaskBtn, createSearchView, createComeView, createComeItem,
             createShowItem);
-FABS_PLACE(screen, createMainView, createOtherView);
 FABS_PLACE(row, createTaskBtn, createSearchView, createComeItem, createShowItem);
 FABS_PLACE(topLeft, createComeView);
+FABS_PLACE(screen.larger("the stall is laid out for a 1624-high screen, 145 below a 1334-high one"), createMainView,
+           createOtherView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs
