@@ -131,7 +131,7 @@ struct Sight {
       opacity *= rect->fillColor.a / 255.0F;
     }
     // A touch plate, all but clear, shows nothing.
-    constexpr float kFaint = 4.0F / 255;
+    constexpr float kFaint = 8.0F / 255;
     if (opacity < kFaint) return;
     Box box = own(inkedPartOf(element));
     if (sizeIsAGuess(element) && !(element.givenWidth().isGiven() && element.givenHeight().isGiven())) {
