@@ -26,6 +26,7 @@
 #include "display/standIn.hpp"
 #include "display/utf8.hpp"
 #include "sdl/assets.hpp"
+#include "tool.hpp"
 #include "ui/prefabRoot.hpp"
 
 namespace {
@@ -35,8 +36,6 @@ using snapshot::digestOf;
 using snapshot::hex;
 using snapshot::kScreens;
 using snapshot::nameOf;
-
-constexpr std::size_t kFactoriesShown = 25, kRunsShown = 8;
 
 /// A run of like commands: its digest and what it draws, in words.
 struct Run {
@@ -254,58 +253,8 @@ std::vector<std::string> differences(const Frame& stored, const Frame& now) {
   return lines;
 }
 
-int check(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("can't read " + file);
-  Frames stored = read(in, file), now = drawAll();
-  std::size_t differing = 0;
-  auto report = [&](const std::string& key, const std::vector<std::string>& lines) {
-    if (++differing > kFactoriesShown) return;
-    std::cout << key << '\n';
-    for (std::size_t i = 0; i < lines.size() && i < kRunsShown; ++i) std::cout << "  " << lines[i] << '\n';
-    if (lines.size() > kRunsShown) std::cout << "  and " << lines.size() - kRunsShown << " more\n";
-  };
-  for (const auto& [key, frame] : now) {
-    auto old = stored.find(key);
-    if (old == stored.end()) {
-      report(key, {"new factory"});
-    } else if (old->second.digest != frame.digest) {
-      report(key, differences(old->second, frame));
-    }
-  }
-  for (const auto& [key, frame] : stored) {
-    if (!now.contains(key)) report(key, {"no longer in the catalog"});
-  }
-  if (differing == 0) {
-    std::cout << "All " << now.size() << " frames are as stored in " << file << ".\n";
-    return 0;
-  }
-  if (differing > kFactoriesShown) std::cout << "and " << differing - kFactoriesShown << " more frames\n";
-  std::cout << '\n'
-            << differing << " of " << now.size() << " frames differ from " << file
-            << ".\nIf every change is meant, run `make snapshot` and commit " << file
-            << " in the same commit as the change, saying why the frames changed.\n";
-  return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (arguments.size() != 2 || (arguments[0] != "check" && arguments[0] != "update")) {
-    std::cerr << "usage: frame-snapshot check|update FILE\n";
-    return 2;
-  }
-  try {
-    if (arguments[0] == "check") return check(arguments[1]);
-    std::ostringstream text;
-    write(drawAll(), text);
-    std::ofstream out(arguments[1], std::ios::trunc);
-    if (!(out << text.str()) || !out.flush()) throw std::runtime_error("can't write " + arguments[1]);
-    std::cout << "Wrote every frame to " << arguments[1] << ".\n";
-    return 0;
-  } catch (const std::exception& error) {
-    std::cerr << "frame-snapshot: " << error.what() << '\n';
-    return 2;
-  }
+  return snapshot::Tool<Frame>{"frame-snapshot", "frame", drawAll, write, read, differences}.run(argc, argv);
 }

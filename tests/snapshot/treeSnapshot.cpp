@@ -17,6 +17,7 @@
 #include "cli/treeFormat.hpp"
 #include "digest.hpp"
 #include "display/log.hpp"
+#include "tool.hpp"
 #include "ui/layout.hpp"
 #include "ui/prefabRoot.hpp"
 
@@ -26,8 +27,6 @@ using snapshot::digestOf;
 using snapshot::hex;
 using snapshot::kScreens;
 using snapshot::nameOf;
-
-constexpr std::size_t kFactoriesShown = 25, kElementsShown = 8;
 
 struct Element {
   std::string path;  ///< tags from the root, "/" for the root itself; a repeated tag counts on as "tag[2]"
@@ -146,58 +145,8 @@ std::vector<std::string> differences(const Tree& stored, const Tree& now) {
   return lines;
 }
 
-int check(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("can't read " + file);
-  Trees stored = read(in, file), now = buildAll();
-  std::size_t differing = 0;
-  auto report = [&](const std::string& key, const std::vector<std::string>& lines) {
-    if (++differing > kFactoriesShown) return;
-    std::cout << key << '\n';
-    for (std::size_t i = 0; i < lines.size() && i < kElementsShown; ++i) std::cout << "  " << lines[i] << '\n';
-    if (lines.size() > kElementsShown) std::cout << "  and " << lines.size() - kElementsShown << " more\n";
-  };
-  for (const auto& [key, tree] : now) {
-    auto old = stored.find(key);
-    if (old == stored.end()) {
-      report(key, {"new factory"});
-    } else if (old->second.digest != tree.digest) {
-      report(key, differences(old->second, tree));
-    }
-  }
-  for (const auto& [key, tree] : stored) {
-    if (!now.contains(key)) report(key, {"no longer in the catalog"});
-  }
-  if (differing == 0) {
-    std::cout << "All " << now.size() << " trees are as stored in " << file << ".\n";
-    return 0;
-  }
-  if (differing > kFactoriesShown) std::cout << "and " << differing - kFactoriesShown << " more trees\n";
-  std::cout << '\n'
-            << differing << " of " << now.size() << " trees differ from " << file
-            << ".\nIf every change is meant, run `make snapshot` and commit " << file
-            << " in the same commit as the change, saying why the trees changed.\n";
-  return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (arguments.size() != 2 || (arguments[0] != "check" && arguments[0] != "update")) {
-    std::cerr << "usage: tree-snapshot check|update FILE\n";
-    return 2;
-  }
-  try {
-    if (arguments[0] == "check") return check(arguments[1]);
-    std::ostringstream text;
-    write(buildAll(), text);
-    std::ofstream out(arguments[1], std::ios::trunc);
-    if (!(out << text.str()) || !out.flush()) throw std::runtime_error("can't write " + arguments[1]);
-    std::cout << "Wrote every tree to " << arguments[1] << ".\n";
-    return 0;
-  } catch (const std::exception& error) {
-    std::cerr << "tree-snapshot: " << error.what() << '\n';
-    return 2;
-  }
+  return snapshot::Tool<Tree>{"tree-snapshot", "tree", buildAll, write, read, differences}.run(argc, argv);
 }
