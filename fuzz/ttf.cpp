@@ -9,6 +9,10 @@
 #include "sdl/camera.hpp"
 #include "ui/elements.hpp"
 
+// The GPU driver that a camera opens keeps some memory unreachable until the process ends.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
 namespace {
 
 class OneFont : public sdl::Assets {
@@ -31,7 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
   static const display::LogSink quiet = display::setLogSink([](std::string_view /*line*/) {});
   static sdl::Camera* camera = [] {
     setenv("LP_NUM_THREADS", "0", 0);
-    return new sdl::Camera;  // the GPU driver keeps its memory until the process ends
+    if (__lsan_disable) __lsan_disable();
+    auto* made = new sdl::Camera;  // kept for every input, as a game keeps its window
+    if (__lsan_enable) __lsan_enable();
+    return made;
   }();
   OneFont art({data, size});
   display::Stage stage({256, 256});
