@@ -14,6 +14,7 @@ void place(display::Object& tree, const Placement& where, display::Vec screen) {
   switch (where.kind) {
     case Placement::kUnsaid:
     case Placement::kScreen:
+    case Placement::kIn:  // not yet read from its holder
       return;
     case Placement::kPopup:
       tree.x = screen.x / 2;

@@ -8,6 +8,9 @@
 //   FABS_PLACE(row, createRankViewItem);
 //   // The land map scrolls under the screen: 2400 by 2400 from its top-left corner.
 //   FABS_PLACE(screen.larger("a land map that the player drags"), createLandMap);
+//   // Put by the chessboard into its holder; a piece of another module's screen names that module.
+//   FABS_PLACE(in("createMainView", "_gGuideTipPopup"), createGuideTipPopup);
+//   FABS_PLACE(in("active.newRefuteView.groupStageView", "createMainView", "_gMid"), createGroupInfo);
 #pragma once
 
 #include <cstddef>
@@ -26,6 +29,7 @@ struct Placement {
     kTopLeft,     ///< laid out right and down from its origin, a panel a controller frames: shown with its box centred
     kBottomLeft,  ///< laid out upward from its origin, which the controller puts at the screen's bottom-left corner
     kAt,          ///< its origin goes to (x, y) of the screen, or (x, height - y) when `fromBottom`
+    kIn,          ///< put into a group of another tree (its holder): its origin goes where the holder's stands
   };
 
   Kind kind = kUnsaid;
@@ -34,6 +38,11 @@ struct Placement {
   /// Why the tree is larger than the screen (a map, a long strip), if it is: it is then shown from where it
   /// stands, and what lies beyond the screen is not a fault.
   const char* largerBecause = nullptr;
+  /// For kIn: the tree that holds it, by module ("" for the module that declares it) and factory, and the holder's
+  /// tags from that tree's root, joined by '/' ("gBottom/_gSlot"); a field of the root may be named alone.
+  const char* holderModule = nullptr;
+  const char* holderFactory = nullptr;
+  const char* holderPath = nullptr;
 
   /// The same placement, for a tree that is larger than the screen for the given reason.
   constexpr Placement larger(const char* because) const {
@@ -50,6 +59,20 @@ inline constexpr Placement screen{Placement::kScreen}, popup{Placement::kPopup},
 constexpr Placement at(double x, double y) { return {Placement::kAt, x, y}; }
 /// The origin at x, `up` above the screen's bottom edge, whatever the screen's height.
 constexpr Placement atBottom(double x, double up = 0) { return {Placement::kAt, x, up, true}; }
+/// Into the holder at `path` of the tree that `factory` of the same module builds.
+constexpr Placement in(const char* factory, const char* path) {
+  Placement into{Placement::kIn};
+  into.holderModule = "";
+  into.holderFactory = factory;
+  into.holderPath = path;
+  return into;
+}
+/// Into the holder at `path` of the tree that `factory` of `module` builds (spelt as `fabs list` prints it).
+constexpr Placement in(const char* module, const char* factory, const char* path) {
+  Placement into = in(factory, path);
+  into.holderModule = module;
+  return into;
+}
 }  // namespace placement
 
 /// The placements that one FABS_PLACE declares, in the module whose namespace it stands in. Like the module tables,
@@ -82,7 +105,7 @@ Placement placementOf(Prefab (*factory)());
 #define FABS_PLACE_NAME(name, line) FABS_PLACE_JOIN(name, line)
 
 /// Declares where the controller puts the listed factories: `screen`, `popup`, `row`, `topLeft`, `bottomLeft`,
-/// `at(x, y)` or `atBottom(x, up)`, each optionally `.larger("why")`.
+/// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, each optionally `.larger("why")`.
 #define FABS_PLACE(where, ...)                                                                                      \
   namespace {                                                                                                       \
   const char* FABS_PLACE_NAME(placeSignature, __LINE__)() { return __PRETTY_FUNCTION__; }                           \

@@ -62,6 +62,9 @@ std::string nameOf(const Placement& where) {
     case Placement::kAt:
       name << (where.fromBottom ? "atBottom(" : "at(") << where.x << ", " << where.y << ")";
       break;
+    case Placement::kIn:
+      name << "in(\"" << where.holderModule << "\", \"" << where.holderFactory << "\", \"" << where.holderPath << "\")";
+      break;
   }
   if (where.largerBecause) name << ".larger(\"" << where.largerBecause << "\")";
   return name.str();
