@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/lookupError.hpp"
+#include "display/scrollView.hpp"
 #include "ui/layout.hpp"
 #include "ui/list.hpp"
 #include "ui/module.hpp"
@@ -188,6 +189,11 @@ Stand standIn(display::Object& tree, display::Origin piece, const Placement& whe
     tree.x = x, tree.y = y;
     return standOfTransform(row);
   }
+  if (dynamic_cast<display::ScrollView*>(group)) {
+    // Content that a scroll view shows from its start, at rest: what the piece draws begins at the view's corner.
+    display::Box box = treeItself(tree.bounds());
+    if (!box.isEmpty()) holding = holding * display::Transform::shift(display::Vec{} - box.corner());
+  }
   return standOfTransform(holding * treeItself);
 }
 
@@ -206,6 +212,51 @@ Placement placementOf(std::string_view module, Prefab (*factory)()) {
     }
   }
   return {};
+}
+
+unsigned edgesNamedIn(std::string_view reason) {
+  struct Word {
+    std::string_view word;
+    unsigned edges;
+  };
+  constexpr Word kWords[] = {
+      {"left", kLeft},
+      {"right", kRight},
+      {"top", kTop},
+      {"above", kTop},
+      {"bottom", kBottom},
+      {"below", kBottom},
+      {"foot", kBottom},
+      {"side", kLeft | kRight},
+      {"sides", kLeft | kRight},
+      {"sideways", kLeft | kRight},
+      {"wide", kLeft | kRight},
+      {"wider", kLeft | kRight},
+      {"across", kLeft | kRight},
+      {"high", kTop | kBottom},
+      {"tall", kTop | kBottom},
+      {"taller", kTop | kBottom},
+      {"drag", kEveryEdge},
+      {"drags", kEveryEdge},
+      {"scroll", kEveryEdge},
+      {"scrolls", kEveryEdge},
+  };
+  auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  unsigned edges = 0;
+  for (std::size_t start = 0; start < reason.size();) {
+    if (!isLetter(reason[start])) {
+      ++start;
+      continue;
+    }
+    std::size_t end = start;
+    while (end < reason.size() && isLetter(reason[end])) ++end;
+    std::string_view word = reason.substr(start, end - start);
+    for (const Word& known : kWords) {
+      if (known.word == word) edges |= known.edges;
+    }
+    start = end;
+  }
+  return edges;
 }
 
 Stand standOf(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen) {

@@ -27,8 +27,10 @@ struct Placement {
     kUnsaid,
     kScreen,      ///< laid out in the screen's own coordinates: it stands where it is laid out
     kPopup,       ///< laid out about its origin, which the controller puts at the middle of the screen
-    kRow,         ///< a row or cell of a list, or another piece a controller frames: shown with its box centred
-    kTopLeft,     ///< laid out right and down from its origin, a panel a controller frames: shown with its box centred
+    kRow,         ///< a row or cell of a list, or another piece a controller frames: shown with its box centred, or,
+                  ///< larger than the screen, with its box's top-left corner at the screen's
+    kTopLeft,     ///< laid out right and down from its origin, a panel a controller frames: shown with its box centred,
+                  ///< or, larger than the screen, with its origin at the screen's top-left corner
     kBottomLeft,  ///< laid out upward from its origin, which the controller puts at the screen's bottom-left corner
     kAt,          ///< its origin goes to (x, y) of the screen, or (x, height - y) when `fromBottom`
     kIn,          ///< put into a group of another tree (its holder): its origin goes where the holder's stands
@@ -37,8 +39,8 @@ struct Placement {
   Kind kind = kUnsaid;
   double x = 0, y = 0;
   bool fromBottom = false;
-  /// Why the tree is larger than the screen (a map, a long strip), if it is: it is then shown from where it
-  /// stands, and what lies beyond the screen is not a fault.
+  /// Why the tree is larger than the screen (a map, a long strip), if it is: what lies beyond the screen is then no
+  /// fault, at the edges that the words name (see `edgesNamedIn`).
   const char* largerBecause = nullptr;
   /// For kIn: the tree that holds it, by module ("" for the module that declares it) and factory, and the holder's
   /// tags from that tree's root, joined by '/' ("gBottom/_gSlot"); a field of the root may be named alone.
@@ -53,6 +55,15 @@ struct Placement {
     return wider;
   }
 };
+
+/// The screen's edges, as bits.
+enum Edge : unsigned { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8, kEveryEdge = 15 };
+
+/// The edges that a reason for a larger tree names, read from its words: "left", "right", "top" or "above", "bottom",
+/// "below" or "foot"; both sides for "side", "sides", "sideways", "wide", "wider" or "across"; the top and the bottom
+/// for "high", "tall" or "taller"; every edge for "drag", "drags", "scroll" or "scrolls" (a map that the player moves
+/// about). "the bottom plate reaches 34 below the screen's bottom edge" names the bottom.
+unsigned edgesNamedIn(std::string_view reason);
 
 namespace placement {
 inline constexpr Placement screen{Placement::kScreen}, popup{Placement::kPopup}, row{Placement::kRow},
@@ -117,7 +128,8 @@ struct Stand {
 ///  - in(module, factory, path): where the holder stands. The holder's tree is built for the same screen and placed by
 ///    its own declaration (so a holder in a popup moves with the popup, and so on up); the piece's origin goes to the
 ///    holder's origin, through every transform above it, scale and turn included. Into a list, it stands where the
-///    list puts its first row; into another scroll view, at the corner that the view's content starts from, at rest.
+///    list puts its first row; into another scroll view, as the view shows its content at rest: the top-left corner
+///    of what the piece draws at the view's top-left corner.
 /// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory or no group of its
 /// tree, and for holders that hold each other round in a circle.
 Stand standOf(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen);

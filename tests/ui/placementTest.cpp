@@ -5,6 +5,7 @@
 //   FABS_PLACES=active.OvuFloorView build/tests/fabs_tests --gtest_filter='Placement.*'
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -114,6 +115,10 @@ struct Sight {
   float past[4] = {kNothing, kNothing, kNothing, kNothing};
   std::string whatIsPast[4];
   static constexpr float kNothing = std::numeric_limits<float>::lowest();
+  /// Looks about the tree's origin rather than at a screen: `past` is then how far it reaches left of, above, right
+  /// of and below the origin.
+  bool isAbout = false;
+  bool showsAnything = false, showsOnScreen = false;
 
   void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& path,
             float opacity = 1) {
@@ -159,9 +164,13 @@ struct Sight {
              std::min(box.bottom, clip->bottom)};
       if (box.left > box.right || box.top > box.bottom) return;
     }
-    // A backdrop wider or taller than the screen shows as the screen.
-    if (box.left <= 0 && box.right >= screen.x) box.left = 0, box.right = screen.x;
-    if (box.top <= 0 && box.bottom >= screen.y) box.top = 0, box.bottom = screen.y;
+    showsAnything = true;
+    if (!isAbout) {
+      showsOnScreen = showsOnScreen || (box.left < screen.x && box.right > 0 && box.top < screen.y && box.bottom > 0);
+      // A backdrop wider or taller than the screen shows as the screen.
+      if (box.left <= 0 && box.right >= screen.x) box.left = 0, box.right = screen.x;
+      if (box.top <= 0 && box.bottom >= screen.y) box.top = 0, box.bottom = screen.y;
+    }
     float beyond[4] = {-box.left, -box.top, box.right - screen.x, box.bottom - screen.y};
     for (int edge = 0; edge < 4; ++edge) {
       if (beyond[edge] > past[edge]) past[edge] = beyond[edge], whatIsPast[edge] = path;
@@ -177,12 +186,13 @@ struct Sight {
     past[0] -= shift.x, past[1] -= shift.y, past[2] += shift.x, past[3] += shift.y;
   }
 
-  /// "375 past the left (gPanel/imgBg), 120 past the bottom (_btnOk)", or nothing if it all lies on the screen.
-  std::string faults() const {
+  /// "375 past the left (gPanel/imgBg), 120 past the bottom (_btnOk)", or nothing if it all lies on the screen or
+  /// past the edges `allowed` only.
+  std::string faults(unsigned allowed = 0) const {
     constexpr const char* kEdges[] = {"left", "top", "right", "bottom"};
     std::ostringstream out;
     for (int edge = 0; edge < 4; ++edge) {
-      if (past[edge] <= kSlack) continue;
+      if (past[edge] <= kSlack || (allowed & (1U << edge))) continue;
       out << (out.tellp() > 0 ? ", " : "") << std::lround(past[edge]) << " past the " << kEdges[edge] << " ("
           << whatIsPast[edge] << ")";
     }
@@ -203,7 +213,50 @@ TEST(Placement, EveryFactoryDeclaresOne) {
                        << unsaid;
 }
 
-TEST(Placement, EveryFactoryPlacedAsDeclaredLiesOnTheScreen) {
+/// What is wrong with a tree's picture by its kind, or nothing: seen about its origin, what it draws lies on the
+/// side that the kind names; placed as declared, it shows on the screen if it shows anything at all, and lies within
+/// the screen, or past the edges only that the reason of a larger tree names.
+std::string faultsOf(const Object& tree, const Placement& where, Vec screen) {
+  std::string faults;
+  auto add = [&](const std::string& fault) { faults.append(faults.empty() ? "" : "; ").append(fault); };
+
+  Sight about{{0, 0}};
+  about.isAbout = true;
+  for (const auto& child : tree.asGroup()->children()) {
+    about.look(*child, Transform{}, std::nullopt, std::string(child->tag()));
+  }
+  if (about.showsAnything) {
+    auto reach = [&](int edge) { return std::lround(about.past[edge]); };
+    auto beyond = [&](int edge, const char* side) {
+      add("draws " + std::to_string(reach(edge)) + " " + side + " its origin (" + about.whatIsPast[edge] + ")");
+    };
+    if (where.kind == Placement::kTopLeft) {
+      if (about.past[0] > kSlack) beyond(0, "left of");
+      if (about.past[1] > kSlack) beyond(1, "above");
+    }
+    if (where.kind == Placement::kBottomLeft && about.past[3] > kSlack) beyond(3, "below");
+    if (where.kind == Placement::kPopup &&
+        (about.past[0] < -kSlack || about.past[1] < -kSlack || about.past[2] < -kSlack || about.past[3] < -kSlack)) {
+      add("lies to one side of its origin, from (" + std::to_string(-reach(0)) + ", " + std::to_string(-reach(1)) +
+          ") to (" + std::to_string(reach(2)) + ", " + std::to_string(reach(3)) + ")");
+    }
+  }
+
+  Sight sight{screen};
+  sight.look(tree, tree.parent()->transform(), std::nullopt, "");
+  if (sight.showsAnything && !sight.showsOnScreen) add("blank: nothing of it shows on the screen");
+  if (!where.largerBecause) {
+    if (where.kind == Placement::kRow || where.kind == Placement::kTopLeft) sight.centre();
+    if (std::string past = sight.faults(); !past.empty()) add(past);
+    return faults;
+  }
+  unsigned edges = ui::edgesNamedIn(where.largerBecause);
+  if (edges == 0) add("its reason names no edge that it passes");
+  if (std::string past = sight.faults(edges); !past.empty()) add(past + ", which its reason doesn't name");
+  return faults;
+}
+
+TEST(Placement, EveryPictureLiesAsItsKindSays) {
   sdl::Assets art;  // the stand-in font, as the pictures use it
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   std::string faults;
@@ -212,13 +265,10 @@ TEST(Placement, EveryFactoryPlacedAsDeclaredLiesOnTheScreen) {
     display::Stage stage({750, height});
     for (const catalog::Entry& entry : catalog::all()) {
       Placement where = ui::placementOf(entry.module, entry.create);
-      if (where.kind == Placement::kUnsaid || where.largerBecause || isFiltered(entry)) continue;
+      if (where.kind == Placement::kUnsaid || isFiltered(entry)) continue;
       ++swept;
       cli::exhibit(entry, stage);
-      Sight sight{stage.size()};
-      sight.look(*stage.root().children().front(), stage.root().transform(), std::nullopt, "");
-      if (where.kind == Placement::kRow || where.kind == Placement::kTopLeft) sight.centre();
-      if (std::string fault = sight.faults(); !fault.empty()) {
+      if (std::string fault = faultsOf(*stage.root().children().front(), where, stage.size()); !fault.empty()) {
         ++count;
         std::ostringstream line;
         line << "  " << entry.module << " " << entry.factory << " at 750x" << height << ", placed " << nameOf(where)
@@ -229,8 +279,8 @@ TEST(Placement, EveryFactoryPlacedAsDeclaredLiesOnTheScreen) {
   }
   display::setLogSink(std::move(quiet));
   EXPECT_EQ(count, 0U) << count << " of " << swept
-                       << " pictures show something off the screen, placed as their module says (a tree larger "
-                          "than the screen says so with .larger(\"why\")):\n"
+                       << " pictures don't lie as their kind says (a tree larger than the screen says why with "
+                          ".larger(\"why\"), naming the edges that it passes):\n"
                        << faults;
 }
 
@@ -337,6 +387,9 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       {"demo.placementTrial", "createSlotPiece", {385, 697, 2, 2, 90}, {385, 842, 2, 2, 90}},
       // In a list that lies at (100, 200) with 10 above its rows: where its first row stands.
       {"demo.placementTrial", "createRowPiece", {100, 210}, {100, 210}},
+      // In a scroll view whose top-left corner is at (100, 300), a map that hangs from its top centre: shown from
+      // its start, its top-left corner at the view's.
+      {"demo.placementTrial", "createScrolledMap", {300, 300}, {300, 300}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
@@ -354,6 +407,47 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
     }
   }
   display::setLogSink(std::move(quiet));
+}
+
+TEST(Placement, TheSecondEditionOfAFeatureStandsAsTheFirst) {
+  const std::pair<std::string_view, std::string_view> editions[] = {
+      {"active.jinlongTempleView.mainViewFabs", "active.newJinLongTempleView.mainViewFabs"},
+      {"active.jinlongTempleView.otherViewFabs", "active.newJinLongTempleView.otherViewFabs"},
+      {"active.oolongYardView.oolongYardViewFabs", "active.newOolongYardView.oolongYardViewFabs"},
+      {"active.oolongYardView.oolongYardOtherViewFabs", "active.newOolongYardView.oolongYardOtherViewFabs"},
+  };
+  for (const auto& [first, second] : editions) {
+    std::size_t shared = 0;
+    for (const catalog::Entry& original : catalog::factoriesOf(first)) {
+      auto copy = std::ranges::find(catalog::factoriesOf(second), original.factory, &catalog::Entry::factory);
+      if (copy == catalog::factoriesOf(second).end()) continue;
+      ++shared;
+      // Where it stands, whatever a larger tree's reason, as the editions' trees may differ as their features say.
+      auto standing = [](Placement where) {
+        where.largerBecause = nullptr;
+        return nameOf(where);
+      };
+      EXPECT_EQ(standing(ui::placementOf(second, copy->create)), standing(ui::placementOf(first, original.create)))
+          << second << " " << original.factory;
+    }
+    EXPECT_GT(shared, 0U) << first;
+  }
+}
+
+TEST(Placement, ALargerTreesReasonNamesTheEdgesThatItPasses) {
+  using ui::kBottom, ui::kLeft, ui::kRight, ui::kTop;
+  const std::pair<const char*, unsigned> cases[] = {
+      {"the bottom plate reaches 34 below the screen's bottom edge", kBottom},
+      {"the top bar's strip reaches 17 above the top edge", kTop},
+      {"the tip bubble runs past the right edge", kRight},
+      {"the strip, 754 wide, overhangs both sides", kLeft | kRight},
+      {"a land map that the player drags", ui::kEveryEdge},
+      {"the 1393-high backdrop is taller than a 1334 screen", kTop | kBottom},
+      {"the bottom's foot lies lower", kBottom},  // a word counts whole, and once
+      {"the buttons wait off the screen until they slide in", 0},
+      {"", 0},
+  };
+  for (const auto& [reason, edges] : cases) EXPECT_EQ(ui::edgesNamedIn(reason), edges) << reason;
 }
 
 TEST(Placement, AHolderThatIsNotThereIsAnErrorNamingThePieceAndTheHolder) {
@@ -419,11 +513,27 @@ ui::Prefab createListScreen() {
 /// A row 300 by 80 from its origin.
 ui::Prefab createRowPiece() { return treeOver({0, 0, 300, 80}); }
 
+/// A screen with a scroll view whose top-left corner is at (100, 300).
+ui::Prefab createScrollScreen() {
+  ui::Prefab root;
+  root.insertWithTag("gView", cUI::newGroup())
+      .at(100, 300)
+      .insertWithTag("_scroll", cUI::newCusScrollView({.width = 400, .height = 500}))
+      .at(0, 0, ui::TopLeft);
+  return root;
+}
+
+/// A map 400 wide and 600 high that hangs from its top centre.
+ui::Prefab createScrolledMap() { return treeOver({-200, 0, 200, 600}); }
+
 }  // namespace
 
-FABS_MODULE(createSlotPopup, createSlotPiece, createListScreen, createRowPiece);
+FABS_MODULE(createSlotPopup, createSlotPiece, createListScreen, createRowPiece, createScrollScreen, createScrolledMap);
 FABS_PLACE(popup, createSlotPopup);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
 FABS_PLACE(screen, createListScreen);
 FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
+FABS_PLACE(screen, createScrollScreen);
+FABS_PLACE(in("createScrollScreen", "gView/_scroll").larger("the map runs 66 below a 1334 screen's bottom"),
+           createScrolledMap);
 }  // namespace assets::fabs::demo::placementTrial

@@ -166,7 +166,11 @@ FABS_MODULE(createSearchView, createCombineView, createFoundItem, createrewardIt
             createSliderItem, createNodeItem, createCludItem, createTargetItem);
 FABS_PLACE(screen.larger("the props drawer's backdrop, 630 high, is centred 105 below the bottom edge"),
            createSearchView);
-FABS_PLACE(topLeft.larger("the clue board is 756 by 1362, taller than the design screen"), createCombineView);
+// The clue board is laid out about its centre line, its bag art from 490 above its origin: shown centred across the
+// screen with the bag's top at the screen's top.
+FABS_PLACE(
+    at(375, 490).larger("the bag art, 1362 from the screen's top, and the board run past a 1334 screen's bottom"),
+    createCombineView);
 FABS_PLACE(row, createFoundItem, createrewardItem, createClearItem, createProgressItem, createSliderItem,
            createNodeItem, createCludItem, createTargetItem);
 }  // namespace assets::fabs::active::baoQingTianView::otherViewFabs

@@ -23,9 +23,10 @@ Prefab createPlotView() { return story(-320); }
 FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, createPlayerItem, createTopRankItem,
             createVisitView, createDefendItem, createEnemyItem, createAskItem, createMainView, createMapView,
             createPlotView);
-FABS_PLACE(screen, createMainView, createMapView);
+// As the first edition's: the second edition's screens and rows are the same.
+FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem, createPlayerItem, createTopRankItem, createDefendItem,
+           createEnemyItem, createAskItem);
 FABS_PLACE(popup, createPlayerRank, createPlotView);
-FABS_PLACE(topLeft, createPreviewItem, createVisitView);
-FABS_PLACE(row, createIcon1, createIcon2, createPlayerItem, createTopRankItem, createDefendItem, createEnemyItem,
-           createAskItem);
+FABS_PLACE(topLeft, createVisitView);
+FABS_PLACE(screen, createMainView, createMapView);
 }  // namespace assets::fabs::active::newJinLongTempleView::mainViewFabs

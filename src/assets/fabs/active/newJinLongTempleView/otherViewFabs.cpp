@@ -17,10 +17,12 @@ FABS_MODULE(createCommonProgressHp, createOffLineMsgView, createMsgItemView, cre
             createNewNpcEventView, createNewOtherPlayerEventView, createNewHpUIView, createBoxDetailedView,
             createRmbDetailedView, createBuffDetailedView, createBuffTipView, createUserPropView, createSeekHelpView,
             createMainView);
-FABS_PLACE(screen, createMainView);
-FABS_PLACE(popup, createOffLineMsgView, createRetreatView, createBoxEventView, createRmbEventView, createBuffEventView,
+// As the first edition's: the second edition's screens, cards and popups are the same.
+FABS_PLACE(row, createCommonProgressHp, createMsgItemView, createBoxEventView, createRmbEventView, createBuffEventView,
            createDoorEventView, createNewPlayerEventView, createNewNpcEventView, createNewOtherPlayerEventView,
-           createBoxDetailedView, createRmbDetailedView, createBuffDetailedView, createBuffTipView);
+           createNewHpUIView);
+FABS_PLACE(popup, createOffLineMsgView, createRetreatView, createBoxDetailedView, createRmbDetailedView,
+           createBuffDetailedView, createBuffTipView);
 FABS_PLACE(topLeft, createUserPropView, createSeekHelpView);
-FABS_PLACE(row, createCommonProgressHp, createMsgItemView, createNewHpUIView);
+FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::newJinLongTempleView::otherViewFabs

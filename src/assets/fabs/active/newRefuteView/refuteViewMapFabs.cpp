@@ -108,7 +108,6 @@ Prefab createRankListView() {
 
 FABS_MODULE(createUserInfoView, createWarView, createGroupView, createBtnVisite, createWarEndView, createRankListView);
 FABS_PLACE(screen, createWarView, createGroupView);
-FABS_PLACE(topLeft, createUserInfoView, createRankListView);
-FABS_PLACE(row, createBtnVisite);
+FABS_PLACE(row, createUserInfoView, createRankListView, createBtnVisite);
 FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge"), createWarEndView);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewMapFabs

@@ -147,8 +147,7 @@ FABS_MODULE(createFirstReward, createAwardView, createRankViewItem, createMultiU
             createDefeatedView, createAchieveItem, createAwardPreview, createAwardPreviewItem, createPlayIntroduce,
             createPlayIntroduceItem);
 FABS_PLACE(popup, createFirstReward);
-FABS_PLACE(topLeft, createMultiUseTili, createGetAwardView, createDefeatedView, createAwardPreview,
-           createPlayIntroduce);
+FABS_PLACE(row, createMultiUseTili, createGetAwardView, createDefeatedView, createAwardPreview, createPlayIntroduce);
 FABS_PLACE(row, createRankViewItem, createAchieveItem, createAwardPreviewItem, createPlayIntroduceItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::QNChessView::QNChessViewFabs

@@ -115,7 +115,11 @@ Prefab createTeamDetail() {
 
 FABS_MODULE(createMapView, createWalkRoleView, createCityItem, createTopRankView, createTopRankItem, createMyTeamView,
             createTeamItem, createTeamDetail);
-FABS_PLACE(topLeft, createTopRankView, createTeamDetail);
-FABS_PLACE(row, createWalkRoleView, createCityItem, createTopRankItem, createMyTeamView, createTeamItem);
+// The escort map holds the escort-team panel and an escort team's detail. The top-rank strip hangs from its top
+// centre, at the screen's top, where the map's `_gRank` keeps the screen's top-left corner.
+FABS_PLACE(at(375, 0), createTopRankView);
+FABS_PLACE(in("createMapView", "_gTeam"), createMyTeamView);
+FABS_PLACE(in("createMapView", "_gTeamDetail"), createTeamDetail);
+FABS_PLACE(row, createWalkRoleView, createCityItem, createTopRankItem, createTeamItem);
 FABS_PLACE(screen.larger("the tip bubble runs past the right edge"), createMapView);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

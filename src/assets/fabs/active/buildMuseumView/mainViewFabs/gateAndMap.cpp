@@ -165,7 +165,10 @@ Prefab createMapRoad() {
 FABS_MODULE(createMainView, createPlotView, createNoActiveTime, createSpeakView, createMapDetail, createMapRoad);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createPlotView, createNoActiveTime, createSpeakView);
-// The escort map's scroll view carries the map, and the road is drawn at the map's origin.
-FABS_PLACE(topLeft.larger("the museum map is two pictures 1325 high, one above the other"), createMapDetail);
-FABS_PLACE(topLeft, createMapRoad);
+// The escort map's scroll view carries the map, and the road is drawn in the map's road layer.
+FABS_PLACE(in("createMapView", "_cScrollView")
+               .larger("the museum map, two pictures of 1325 one over the other, runs on below the bottom edge"),
+           createMapDetail);
+FABS_PLACE(in("createMapDetail", "_gRoad1").larger("the road runs on down the museum map, below the bottom edge"),
+           createMapRoad);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

@@ -204,6 +204,6 @@ Prefab createAddItem() {
 
 FABS_MODULE(createVisitMsgView, createVisitMsgItem, createEscortMsgItem, createChangeCityView, createDispatchView,
             createServantItem, createAddItem);
-FABS_PLACE(topLeft, createVisitMsgView, createChangeCityView, createDispatchView);
+FABS_PLACE(row, createVisitMsgView, createChangeCityView, createDispatchView);
 FABS_PLACE(row, createVisitMsgItem, createEscortMsgItem, createServantItem, createAddItem);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

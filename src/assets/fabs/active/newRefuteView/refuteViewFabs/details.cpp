@@ -89,6 +89,6 @@ Prefab createDetailItem2() {
 }  // namespace
 
 FABS_MODULE(createGroupDetailView, createAlliDetailView, createOtherDetailView, createDetailItem1, createDetailItem2);
-FABS_PLACE(topLeft, createGroupDetailView, createAlliDetailView, createOtherDetailView);
+FABS_PLACE(row, createGroupDetailView, createAlliDetailView, createOtherDetailView);
 FABS_PLACE(row, createDetailItem1, createDetailItem2);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -38,6 +38,5 @@ Prefab createRoundItem() { return roundRow(); }
 FABS_MODULE(createFightInfoView, createFightItemBgView, createFightItemView, createDamageView, createDamageItemView,
             createRoundView, createRoundItem);
 FABS_PLACE(screen, createFightInfoView, createDamageView);
-FABS_PLACE(topLeft, createRoundView);
-FABS_PLACE(row, createFightItemBgView, createFightItemView, createDamageItemView, createRoundItem);
+FABS_PLACE(row, createRoundView, createFightItemBgView, createFightItemView, createDamageItemView, createRoundItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -229,15 +229,16 @@ Prefab createLock7() {
 }  // namespace
 
 namespace {
-constexpr const char* kLockCover = "a lock cover of the land's size, in land coordinates";
+constexpr const char* kLockCover = "a lock cover of the land, in its coordinates, whose plants reach past the sides";
 }  // namespace
 
 FABS_MODULE(createLand, createg_1, createLock2, createLock3, createLock4, createLock5, createLock6, createLock7);
 // The land and its lock covers lie in land coordinates, from the land's top-left corner. The land stands at the main
 // view's origin; a lock cover is shown as the land stands when the player has dragged that lock to the middle of the
 // screen, its cover's centre at (375, 667).
-FABS_PLACE(screen.larger("the spring business's land, 2310 by 1624, which scrolls under the main view"), createLand,
-           createg_1);
+FABS_PLACE(screen.larger("the spring business's land, 2310 by 1624, which scrolls under the main view"), createLand);
+// An empty group, which shows nothing wherever it stands.
+FABS_PLACE(screen, createg_1);
 FABS_PLACE(at(375 - 853, 667 - 995).larger(kLockCover), createLock2);
 FABS_PLACE(at(375 - 692, 667 - 477).larger(kLockCover), createLock3);
 FABS_PLACE(at(375 - 1389, 667 - 1312).larger(kLockCover), createLock4);

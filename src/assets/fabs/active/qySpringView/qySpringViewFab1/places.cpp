@@ -280,7 +280,15 @@ Prefab createPlace7() {
 }  // namespace
 
 FABS_MODULE(createPlace1, createPlace2, createPlace3, createPlace4, createPlace5, createPlace6, createPlace7);
-// The places lie in land coordinates, from the land's top-left corner.
-FABS_PLACE(screen.larger("a place on the spring business's land, 2310 by 1624, in the land's coordinates"),
-           createPlace1, createPlace2, createPlace3, createPlace4, createPlace5, createPlace6, createPlace7);
+// The places lie in land coordinates, from the land's top-left corner, and go into the land's holders at its origin.
+// A place is shown as the land stands when the player has dragged the place's name plate to the middle of the screen;
+// place 3 with the land 60 further east, so that its picture east of the plate shows whole.
+FABS_PLACE(at(375 - 160, 667 - 777), createPlace1);
+FABS_PLACE(at(375 - 1063, 667 - 987), createPlace2);
+FABS_PLACE(at(375 - 640 - 60, 667 - 713), createPlace3);
+FABS_PLACE(at(375 - 1144, 667 - 1153), createPlace4);
+FABS_PLACE(at(375 - 1003, 667 - 710).larger("its far picture, 900 right of the name plate, lies past the right edge"),
+           createPlace5);
+FABS_PLACE(at(375 - 1548, 667 - 1105), createPlace6);
+FABS_PLACE(at(375 - 1314, 667 - 367), createPlace7);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

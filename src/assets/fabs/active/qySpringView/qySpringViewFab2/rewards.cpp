@@ -111,7 +111,6 @@ Prefab createRewardTipComp() {
 FABS_MODULE(createRewardView, createRewardItem, createRankAwardView, createAwradContent, createAchieveItem,
             createResultView, createResultItem, createRewardTipComp);
 FABS_PLACE(screen, createRewardView, createResultView);
-FABS_PLACE(topLeft, createAwradContent);
-FABS_PLACE(row, createRewardItem, createAchieveItem, createResultItem, createRewardTipComp);
+FABS_PLACE(row, createAwradContent, createRewardItem, createAchieveItem, createResultItem, createRewardTipComp);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab2

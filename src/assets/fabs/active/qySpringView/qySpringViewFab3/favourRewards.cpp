@@ -177,7 +177,6 @@ Prefab createAvLoveReward() {
 FABS_MODULE(createAvGoodPop, createAvGoodItem, createGoodRewardView, createGoodToast, createChanceAwardIcon,
             createGoodRewardItem, createStoryRewardItem1, createStoryRewardItem2, createAvLoveReward);
 FABS_PLACE(screen, createAvGoodPop, createGoodRewardView);
-FABS_PLACE(topLeft, createAvLoveReward);
-FABS_PLACE(row, createAvGoodItem, createGoodToast, createChanceAwardIcon, createGoodRewardItem, createStoryRewardItem1,
-           createStoryRewardItem2);
+FABS_PLACE(row, createAvLoveReward, createAvGoodItem, createGoodToast, createChanceAwardIcon, createGoodRewardItem,
+           createStoryRewardItem1, createStoryRewardItem2);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3
