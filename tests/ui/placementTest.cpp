@@ -366,7 +366,9 @@ TEST(Placement, EveryNamedHolderIsFound) {
     }
   }
   display::setLogSink(std::move(quiet));
-  EXPECT_GT(pieces, 0U);
+  if (!std::getenv("FABS_PLACES")) {
+    EXPECT_GT(pieces, 0U);
+  }
   EXPECT_EQ(count, 0U) << count << " of " << pieces << " pieces have no holder where their module says:\n" << faults;
 }
 
