@@ -336,7 +336,7 @@ TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
       {bottomLeft, {0, -1334, 750, 0}, 1624, 0, 1624},
       {at(375, 634), {-300, -200, 300, 200}, 1624, 375, 634},
       {atBottom(375, 100), {-300, -200, 300, 0}, 1624, 375, 1524},
-      {in("demo.placementTrial", "createListScreen", "_list"), {0, 0, 300, 80}, 1624, 100, 210},
+      {in("demo.placementTrial", "createListScreen", "_list"), {0, 0, 200, 80}, 1624, 150, 210},
   };
   for (const Case& with : cases) {
     display::Stage stage({750, with.screenHeight});
@@ -387,8 +387,9 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // In a slot of a popup, which stands at the screen's middle, within a group moved by (10, 20), turned 90
       // degrees clockwise and scaled 2.
       {"demo.placementTrial", "createSlotPiece", {385, 697, 2, 2, 90}, {385, 842, 2, 2, 90}},
-      // In a list that lies at (100, 200) with 10 above its rows: where its first row stands.
-      {"demo.placementTrial", "createRowPiece", {100, 210}, {100, 210}},
+      // In a list 300 wide that lies at (100, 200) with 10 above its rows and centres them across: where its first
+      // row, 200 wide, stands.
+      {"demo.placementTrial", "createRowPiece", {150, 210}, {150, 210}},
       // In a scroll view whose top-left corner is at (100, 300), a map that hangs from its top centre: shown from
       // its start, its top-left corner at the view's.
       {"demo.placementTrial", "createScrolledMap", {300, 300}, {300, 300}},
@@ -504,16 +505,16 @@ ui::Prefab createSlotPopup() {
 /// A square from its origin, right and down.
 ui::Prefab createSlotPiece() { return treeOver({0, 0, 40, 40}); }
 
-/// A screen with a list whose rows start 10 below its top-left corner, at (100, 200).
+/// A screen with a list whose rows start 10 below its top-left corner, at (100, 200), centred across it.
 ui::Prefab createListScreen() {
   ui::Prefab root;
-  root.insertWithTag("_list", cUI::newCusList({.width = 300, .height = 400, .topPadding = 10}))
+  root.insertWithTag("_list", cUI::newCusList({.width = 300, .height = 400, .hAlign = 1, .topPadding = 10}))
       .at(100, 200, ui::TopLeft);
   return root;
 }
 
-/// A row 300 by 80 from its origin.
-ui::Prefab createRowPiece() { return treeOver({0, 0, 300, 80}); }
+/// A row 200 by 80 from its origin.
+ui::Prefab createRowPiece() { return treeOver({0, 0, 200, 80}); }
 
 /// A screen with a scroll view whose top-left corner is at (100, 300).
 ui::Prefab createScrollScreen() {
