@@ -1,5 +1,6 @@
 // Where a screen's controller puts a factory's tree. Trees don't depend on it; a controller, and the tools that draw
-// a tree alone, read it with `placementOf`. Every factory says it, beside its module's FABS_MODULE:
+// a tree alone, read it with `placementOf` and move the tree there with `place`. Every factory says it, beside its
+// module's FABS_MODULE:
 //
 //   FABS_PLACE(screen, createMainView, createRankView);
 //   FABS_PLACE(popup, createRuleView, createRewardView);
@@ -10,7 +11,9 @@
 //   FABS_PLACE(screen.larger("a land map that the player drags"), createLandMap);
 //   // Put by the chessboard into its holder; a piece of another module's screen names that module.
 //   FABS_PLACE(in("createMainView", "_gGuideTipPopup"), createGuideTipPopup);
-//   FABS_PLACE(in("active.newRefuteView.groupStageView", "createMainView", "_gMid"), createGroupInfo);
+//   FABS_PLACE(in("active.newRefuteView.refuteViewFabs", "createMainView", "_gMid"), createGroupInfo);
+//   // The bottom plate reaches past the bottom edge, which the reason's words name (edgesNamedIn).
+//   FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 #pragma once
 
 #include <cstddef>
