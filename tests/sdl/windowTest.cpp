@@ -194,6 +194,10 @@ TEST_F(InAGame, TextIsTheGamesWhileNoFieldHasTheKeyboard) {
           {"a tap beside it", [&] { click(window, 10, 190); }, isGameTyping, "", "b"},
           {"text with no field again", [&] { type(id, "c"); }, isGameTyping, "c[ni]", "b"},
           {"a tap on the field again", [&] { click(window, 200, 150); }, true, "", "b"},
+          {"the controller takes the keyboard", [&] { stage.unfocus(); }, isGameTyping, "", "b"},
+          {"text with no field once more", [&] { type(id, "d"); }, isGameTyping, "d[ni]", "b"},
+          {"the controller gives the field the keyboard", [&] { stage.focusOn(field); }, true, "", "b"},
+          {"text for the field again", [&] { type(id, "e"); }, true, "", "be"},
       };
       for (const auto& [what, happen, isTyping, game, typed] : steps) {
         SCOPED_TRACE(what);
