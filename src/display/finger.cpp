@@ -101,11 +101,13 @@ void Finger::startDragging(Vec way) {
   isDragging_ = true;
   Object* handler =
       nearestWith(touched_.get(), [](const Gestures& each) { return each.onDrag || each.onDragEnd || each.onSwipe; });
-  ScrollView* view = draggedBy(touched_.get(), mainAxisOf(way));
-  if (view && (!handler || view->isWithin(*handler))) {
-    dragged_ = view;
+  ScrollView* along = viewAlong(touched_.get(), mainAxisOf(way), true);
+  if (along && (!handler || along->isWithin(*handler))) {
+    dragged_ = along;
+  } else if (handler) {
+    held_ = handler;  // a swipe across a list turns the page that holds it
   } else {
-    held_ = handler;
+    dragged_ = draggedBy(touched_.get(), mainAxisOf(way));
   }
 }
 

@@ -8,8 +8,10 @@ namespace display {
 /// as they please, so it keeps only weak references.
 ///
 /// A finger that moves past the slop from where it came down, whether in one step or in many, taps nothing. Its drag
-/// goes to the innermost of the views that scroll that way and the elements with a drag or swipe handler, from the
-/// element touched upwards: a view keeps the drags of what lies in it unless that has handlers of its own.
+/// goes to the innermost of the views that have something to scroll the way it mostly goes and the elements with a
+/// drag or swipe handler, from the element touched upwards: a view keeps the drags of what lies in it unless that has
+/// handlers of its own. Failing both, a view that scrolls the other way or only bounces takes it, as a thumb drags at
+/// a slant.
 class Finger {
  public:
   /// How far a finger may wander from where it came down and still tap.

@@ -55,6 +55,19 @@ TEST_F(RoutePopup, AVerticalListTakesADragOfAnyDirectionAlongItsAxis) {
   }
 }
 
+TEST_F(RoutePopup, ThePopupsSwipeHandlerTakesTheSwipesAcrossItsListAndLeavesTheListItsDrags) {
+  ui::List& servers = open();
+  std::vector<Swipe> swiped;
+  stage.root().children().back()->gestures().onSwipe = [&](Swipe way) { swiped.push_back(way); };
+  drag({460, 800}, {-300, 40});
+  lift({160, 840});
+  EXPECT_NEAR(servers.scrollOffset(kY), 0, 0.01);
+  drag({460, 800}, {40, -200});
+  EXPECT_NEAR(servers.scrollOffset(kY), 200, 0.01);
+  lift({500, 600});
+  EXPECT_THAT(swiped, testing::ElementsAre(Swipe::left));
+}
+
 TEST_F(RoutePopup, ASlowThumbScrollsTheListAndTapsNoServer) {
   ui::List& servers = open();
   int taps = 0;

@@ -230,7 +230,14 @@ TEST_F(Touches, TheGuideOnTheStageLetsTheBagBeneathItsFingerTakeTapsAndDragsWhen
     ui::PrefabRoot& guide = catalog::create("active.treasureTombView.treasureTombFabs", "createGuideView")
                                 .insertInto(stage.root(), "guide");
     guide.passesTouch = passes;
+    bool skipped = false;
+    Object& skip = guide.insertWithTag("skip", cUI::newRect({120, 60}));  // the controller's own button in the guide
+    skip.x = 650;
+    skip.y = 60;
+    skip.onTap = [&] { skipped = true; };
     stage.frame();
+    tap({650, 60});
+    EXPECT_TRUE(skipped);
 
     const Vec pointedAt = centreOf(guide.child("_img_finger1"));
     ASSERT_TRUE(isTouchable(guide.child("_img_finger1"), pointedAt));
