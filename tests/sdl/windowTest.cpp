@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "catalog/catalog.hpp"
 #include "display/utf8.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
@@ -455,6 +456,31 @@ TEST(AWindowWithArt, DrawsAgainWhenAPictureFailsAsItIsDrawn) {
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("tooLittleData.png")));
   }
   fs::remove_all(folder);
+}
+
+/// The card game's rule pager under a mouse that drags across it, as SDL reports the first finger.
+TEST_F(InAGame, RunTurnsARulePageForASwipeOfTheFirstFinger) {
+  sdl::Window window(stage);
+  const Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  ui::PrefabRoot& rule =
+      catalog::create("active.wujCard.wujCardViewFabs2", "createRule").insertInto(stage.root(), "rule");
+  rule.x = 200;
+  rule.y = 100;
+  std::vector<display::Swipe> swiped;
+  rule.child("_rt_move").gestures().onSwipe = [&](display::Swipe way) { swiped.push_back(way); };
+  auto button = [&](Uint32 type, int x) {
+    SDL_Event event{.button = {.type = type, .windowID = id, .button = SDL_BUTTON_LEFT, .x = x, .y = 100}};
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    push(event);
+  };
+  button(SDL_MOUSEBUTTONDOWN, 350);
+  for (int x = 340; x >= 50; x -= 10) {
+    push({.motion = {.type = SDL_MOUSEMOTION, .windowID = id, .state = SDL_BUTTON_LMASK, .x = x, .y = 100}});
+  }
+  button(SDL_MOUSEBUTTONUP, 50);
+  push({.quit = {.type = SDL_QUIT}});
+  window.run();
+  EXPECT_THAT(swiped, testing::ElementsAre(display::Swipe::left));
 }
 
 }  // namespace
