@@ -6,8 +6,11 @@
 #include "display/hitTest.hpp"
 #include "display/stage.hpp"
 #include "sdl/assets.hpp"
+#include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
 #include "support/trees.hpp"
+
+extern "C" void __lsan_disable() __attribute__((weak));
 
 namespace {
 
@@ -296,8 +299,10 @@ TEST_F(Touches, AToastThatPassesTouchLetsTheRowsBeneathTakeTapsAndAPopupBeneathI
   EXPECT_TRUE(closed) << "the popup's button beneath the toast";
 }
 
-/// A spotlight: a dimming plate masked with a hole over a tab, on the stage over the tab's screen.
+/// A spotlight: a dimming plate masked with a hole over a tab, on the stage over the tab's screen. Touch goes where the
+/// tab is drawn as it is.
 TEST(MaskedTouch, ATapInAMasksHoleReachesWhatShowsThroughAndTheRestGoesToTheMaskedPlate) {
+  if (__lsan_disable) __lsan_disable();  // the GPU driver keeps memory until the process ends
   namespace fs = std::filesystem;
   const fs::path folder = testing::TempDir() + "fabs-mask-holes-" + std::to_string(getpid());
   fs::create_directories(folder);
@@ -317,7 +322,7 @@ TEST(MaskedTouch, ATapInAMasksHoleReachesWhatShowsThroughAndTheRestGoesToTheMask
       SCOPED_TRACE(mask);
       Stage stage({400, 400});
       std::string taken;
-      Object& tab = stage.root().insertWithTag("tab", cUI::newRect({140, 140}));
+      Object& tab = stage.root().insertWithTag("tab", cUI::newRect({140, 140, {200, 40, 40}}));
       tab.x = tab.y = 150;
       tab.onTap = [&] { taken += "tab "; };
       Object& spotlight = stage.root().insertWithTag("guide", cui::newGroup());
@@ -327,9 +332,14 @@ TEST(MaskedTouch, ATapInAMasksHoleReachesWhatShowsThroughAndTheRestGoesToTheMask
       Object& plate = spotlight.asGroup()->insertWithTag("plate", cUI::newRect({40, 40, {0, 0, 0}}));
       plate.alpha = 0.6F;
       plate.onTap = [&] { taken += "plate "; };
+      const Bitmap picture = sdl::Camera().shoot(stage);
+      const Rgba tabShows = picture.at(150, 150);
       for (Vec at : {Vec{150, 150}, Vec{105, 195}, Vec{95, 150}, Vec{300, 300}}) {
         stage.touch(Touch::began, at);
         stage.touch(Touch::ended, at);
+        const Rgba seen = picture.at(static_cast<int>(at.x), static_cast<int>(at.y));
+        const bool isTabDrawn = seen.r > 0.8F * tabShows.r;  // the mask's pixels are smoothed as they are drawn
+        EXPECT_EQ(taken.ends_with("tab "), isTabDrawn) << "at " << at.x << ", " << at.y;
       }
       EXPECT_EQ(taken, "tab tab plate plate ");
     }
