@@ -85,7 +85,8 @@ void Finger::begin(Vec point) {
 void Finger::move(Vec point) {
   Vec step = point - std::exchange(last_, point), way = point - start_;
   if (pressed_ && pressed_->holdsTouch()) return tell(pressed_.get(), Touch::moved);
-  if (!isDragging_ && std::hypot(way.x, way.y) > kSlop) {
+  const bool startsDragging = !isDragging_ && std::hypot(way.x, way.y) > kSlop;
+  if (startsDragging) {
     startDragging(way);
     step = way;  // from the start, so that what is dragged follows the finger exactly
   }
@@ -94,7 +95,9 @@ void Finger::move(Vec point) {
     tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
   }
   if (dragged_) dragged_->as<ScrollView>().drag(wayIn(*dragged_.get(), step));
-  if (held_ && held_->findGestures()->onDrag) held_->findGestures()->onDrag(dragOf(*held_.get()));
+  if (held_ && held_->findGestures()->onDrag && (startsDragging || step != Vec())) {
+    held_->findGestures()->onDrag(dragOf(*held_.get()));
+  }
 }
 
 void Finger::startDragging(Vec way) {
