@@ -70,6 +70,7 @@ Prefab createPreviewItem() { return families::npcAwardRow("assets/newImage/scene
 }  // namespace
 
 FABS_MODULE(createRankAwardView, createRankViewItem, createRewardList, createRewardItem, createPreviewItem);
-FABS_PLACE(row, createRankViewItem, createRewardList, createRewardItem, createPreviewItem);
+FABS_PLACE(row, createRankViewItem, createRewardItem, createPreviewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(in("createRankAwardView", "_g_content"), createRewardList);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1
