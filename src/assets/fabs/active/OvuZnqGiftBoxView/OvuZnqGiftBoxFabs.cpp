@@ -84,7 +84,10 @@ FABS_PLACE(screen.larger("the task panel's backdrop, 1087 high, runs on below th
 FABS_PLACE(screen, createHistory);
 FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeGet);
 FABS_PLACE(topLeft, createMoreAward);
-FABS_PLACE(row, createTaskItem, createTabItem, createCalendar, create_gFinal, createAwardItem, createUpgradeRedPackage,
-           createTimeNotice, createBigSkin, createBigAnimal, createHisItem1, createHisItem2, createHisItem3,
-           createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8, createHisItem9);
+FABS_PLACE(row, create_gFinal, createAwardItem, createUpgradeRedPackage, createTimeNotice, createBigSkin,
+           createBigAnimal, createHisItem1, createHisItem2, createHisItem3, createHisItem4, createHisItem5,
+           createHisItem6, createHisItem7, createHisItem8, createHisItem9);
+FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
+FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
+FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
 }  // namespace assets::fabs::active::OvuZnqGiftBoxView::OvuZnqGiftBoxFabs
