@@ -61,5 +61,6 @@ Prefab createNumberItemView() {
 
 FABS_MODULE(createFindView, createFindItem, createNumberItemView);
 FABS_PLACE(popup, createFindView);
-FABS_PLACE(row, createFindItem, createNumberItemView);
+FABS_PLACE(row, createNumberItemView);
+FABS_PLACE(in("createFindView", "_cusListView"), createFindItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

@@ -148,6 +148,6 @@ FABS_MODULE(createTopRankView, createTopRankItem, createTopRankAreaView, createT
             createPlayerItem, createPlayerAreaRank, createPlayerAreaItem, createOpenRuleView, createOpenRuleItem);
 FABS_PLACE(popup, createPlayerRank, createPlayerAreaRank);
 FABS_PLACE(topLeft, createOpenRuleView);
-FABS_PLACE(row, createTopRankView, createTopRankItem, createTopRankAreaView, createTopRankAreaItem, createPlayerItem,
-           createPlayerAreaItem, createOpenRuleItem);
+FABS_PLACE(row, createTopRankItem, createTopRankAreaItem, createPlayerItem, createPlayerAreaItem, createOpenRuleItem);
+FABS_PLACE(in("createOutFrameView", "_gTopRank"), createTopRankView, createTopRankAreaView);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs
