@@ -32,9 +32,11 @@ FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsIt
             createLeaveMsgItem, createMainView, createJudgeView, createInterludeView);
 FABS_PLACE(popup, createReceiveView, createBusinessView, createResultView, createLeaveMsgView, createJudgeView,
            createInterludeView);
-FABS_PLACE(topLeft, createTopRankView, createStockView, createCustomerListView);
-FABS_PLACE(row, createTopRankItem, createGoodsItem, createCustomerItem, createLeaveMsgItem);
+FABS_PLACE(topLeft, createStockView, createCustomerListView);
+FABS_PLACE(row, createTopRankItem, createGoodsItem, createCustomerItem);
 FABS_PLACE(screen.larger(
                "the shop scene reaches 145 above and 143 below a 1334 screen, the money text half past the right edge"),
            createMainView);
+FABS_PLACE(in("createMainView", "_gRank"), createTopRankView);
+FABS_PLACE(in("createLeaveMsgView", "_dTableView"), createLeaveMsgItem);
 }  // namespace assets::fabs::active::masterPawnshopView::otherViewFabs
