@@ -311,7 +311,9 @@ FABS_MODULE(createDisPatchView, createSelectChildList, createMyChildItem, create
             createAwardView);
 FABS_PLACE(screen, createDisPatchView, createActiveView, createChildNpcView);
 FABS_PLACE(popup, createSelectChildList, createRankView);
-FABS_PLACE(row, createMyChildItem, createTopRankView, createTopRankItem, createRankItem, createChildNpcItem,
-           createWifeItem);
+FABS_PLACE(row, createMyChildItem, createTopRankItem, createChildNpcItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createRankView", "_tableView"), createRankItem);
+FABS_PLACE(in("createActiveView", "_scrollWife"), createWifeItem);
 }  // namespace assets::fabs::active::childBattle::MainViewFabs
