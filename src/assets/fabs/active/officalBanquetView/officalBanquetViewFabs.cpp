@@ -198,8 +198,9 @@ FABS_MODULE(createMainView, createItemView, createBanquetOutView, createBanquetI
 FABS_PLACE(screen, createMainView, createBanquetOutView, createTopView);
 FABS_PLACE(popup, createPlayerView);
 FABS_PLACE(topLeft, createPassView);
-FABS_PLACE(row, createBanquetTopView, createDeskItem, createChatPop);
+FABS_PLACE(row, createBanquetTopView, createChatPop);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 FABS_PLACE(in("createMainView", "_scrollView"), createItemView);
 FABS_PLACE(screen, createBanquetInView);
+FABS_PLACE(in("createBanquetInView", "_scrollView"), createDeskItem);
 }  // namespace assets::fabs::active::officalBanquetView::officalBanquetViewFabs
