@@ -245,6 +245,6 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_gBackpack"), createBackpackChess);
 FABS_PLACE(in("createMainView", "_gScoreTip"), createScoreTipItem);
-FABS_PLACE(in("createMainView", "_gCheckerboard"), createChessItem);
 FABS_PLACE(in("createMainView", "_gGuideV"), createGuideView);
+FABS_PLACE(row, createChessItem);
 }  // namespace assets::fabs::active::addChessView::addChessViewFabs

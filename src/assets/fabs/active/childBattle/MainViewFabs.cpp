@@ -313,7 +313,8 @@ FABS_PLACE(screen, createDisPatchView, createActiveView, createChildNpcView);
 FABS_PLACE(popup, createSelectChildList, createRankView);
 FABS_PLACE(row, createTopRankItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createActiveView", "_gTopRank").larger("the panel's name strip reaches 25 past the left edge"),
+           createTopRankView);
 FABS_PLACE(in("createRankView", "_tableView"), createRankItem);
 FABS_PLACE(in("createActiveView", "_scrollWife"), createWifeItem);
 FABS_PLACE(in("createSelectChildList", "_list"), createMyChildItem);

@@ -160,7 +160,7 @@ FABS_PLACE(popup, createMakeAward);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624-high screen, 145 below a 1334-high one"), createMainView,
            createOtherView);
 FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);
-FABS_PLACE(in("createMainView", "_gEnd"), createEndView);
 FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
 FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
+FABS_PLACE(popup, createEndView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs3

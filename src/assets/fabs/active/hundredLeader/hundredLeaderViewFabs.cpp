@@ -414,9 +414,12 @@ FABS_MODULE(createMainView, createNoStart, createStart, createStartAnim, createE
 FABS_PLACE(screen, createMainView, createStartAnim, createDialog, createEventResult, createRoundResult, createIDChange);
 FABS_PLACE(row, createEventResultItem);
 FABS_PLACE(screen.larger("the guide's frame, 320 high from y 1032, reaches 18 below the bottom edge"), createGuide);
-FABS_PLACE(in("createEventLog", "_cusLog"), createEventLogItem);
-FABS_PLACE(in("createMainView", "_viewContainer"), createStart, createNoStart);
+FABS_PLACE(in("createMainView", "_viewContainer"), createStart);
+FABS_PLACE(in("createMainView", "_viewContainer")
+               .larger("its upper picture starts above the top edge and its lower panel reaches below the bottom"),
+           createNoStart);
 FABS_PLACE(in("createStart", "_posWord"), createStatusWord);
 FABS_PLACE(in("createStart", "_posEventLog"), createEventLog);
 FABS_PLACE(in("createStart", "_gEntries"), createEntryItem);
+FABS_PLACE(row, createEventLogItem);
 }  // namespace assets::fabs::active::hundredLeader::hundredLeaderViewFabs

@@ -33,6 +33,6 @@ FABS_PLACE(topLeft, createExOrderView, createInputOrderView, createUpView, creat
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createMainView);
 FABS_PLACE(in("createVisitView", "_gContent"), createVisitList, createSearchView);
 FABS_PLACE(in("createSearchView", "_gAreaScroll"), createSelectAreaItem);
-FABS_PLACE(in("createUpView", "_scrollView"), createUpItem);
 FABS_PLACE(in("createVisitList", "_dTableView"), createVisitItem);
+FABS_PLACE(row, createUpItem);
 }  // namespace assets::fabs::active::masterBankView::otherViewFabs

@@ -37,8 +37,8 @@ FABS_PLACE(row, createTopRankItem);
 FABS_PLACE(screen.larger(
                "the shop scene reaches 145 above and 143 below a 1334 screen, the money text half past the right edge"),
            createMainView);
-FABS_PLACE(in("createMainView", "_gRank"), createTopRankView);
 FABS_PLACE(in("createLeaveMsgView", "_dTableView"), createLeaveMsgItem);
 FABS_PLACE(in("createStockView", "_scrollView"), createGoodsItem);
 FABS_PLACE(in("createCustomerListView", "_scrollView"), createCustomerItem);
+FABS_PLACE(topLeft, createTopRankView);
 }  // namespace assets::fabs::active::masterPawnshopView::otherViewFabs

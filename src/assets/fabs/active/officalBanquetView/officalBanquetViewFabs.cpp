@@ -202,5 +202,5 @@ FABS_PLACE(row, createBanquetTopView, createChatPop);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 FABS_PLACE(in("createMainView", "_scrollView"), createItemView);
 FABS_PLACE(screen, createBanquetInView);
-FABS_PLACE(in("createBanquetInView", "_scrollView"), createDeskItem);
+FABS_PLACE(row, createDeskItem);
 }  // namespace assets::fabs::active::officalBanquetView::officalBanquetViewFabs

@@ -53,6 +53,6 @@ FABS_PLACE(popup, createPlayerRank, createUpView, createResultItem);
 FABS_PLACE(topLeft, createLedgerView);
 FABS_PLACE(row, createExchangeItem);
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createShopView);
-FABS_PLACE(in("createLedgerView", "_cusScrollView"), createLedgerItem);
 FABS_PLACE(in("createPlayerRank", "_tableView"), createPlayerItem);
+FABS_PLACE(row, createLedgerItem);
 }  // namespace assets::fabs::active::pawnShopView::mainViewFabs

@@ -148,5 +148,8 @@ FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(topLeft, createTranAwardView, createMoveAwardView);
 FABS_PLACE(in("createBuildAwardView", "_CusListView_15"), createBuildAwardItem);
 FABS_PLACE(in("createPreItem2", "_CusListBook"), createPreBookItem);
-FABS_PLACE(in("createAwardView", "_CusListPre"), createPreItem1, createPreItem2);
+FABS_PLACE(in("createAwardView", "_CusListPre"), createPreItem1);
+FABS_PLACE(
+    in("createAwardView", "_CusListPre").larger("its picture reaches far beyond the row, for the preview list to clip"),
+    createPreItem2);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

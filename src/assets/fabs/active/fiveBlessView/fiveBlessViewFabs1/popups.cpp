@@ -142,6 +142,5 @@ FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64"), cr
 FABS_PLACE(row, createRankViewItem, createUsePropItem);
 FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, createHintView);
 FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
-FABS_PLACE(in("createTeamList", "_cs_cusScrollView"), createTeamListItem);
-FABS_PLACE(in("createMainView", "_cusScrollViewRank"), createTopRankItem);
+FABS_PLACE(row, createTeamListItem, createTopRankItem);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1

@@ -128,7 +128,5 @@ FABS_MODULE(createCookingItem, createAddItem, createNotBurntItem, createEndCount
 FABS_PLACE(row, createCookingItem, createEndCookingItem, createMeiWeiItem);
 FABS_PLACE(in("createPartComp", "_g_guest/g_guest1"), createGuestItem);
 FABS_PLACE(in("createPartComp", "_g_dish/g_dish1"), createDishItem);
-FABS_PLACE(in("createCookingItem", "_g_unlock"), createUnlockItem);
-FABS_PLACE(in("createCookingItem", "_g_add"), createAddItem);
-FABS_PLACE(in("createCookingItem", "_g_cirle"), createNotBurntItem, createEndCountdownItem);
+FABS_PLACE(row, createAddItem, createEndCountdownItem, createNotBurntItem, createUnlockItem);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs2

@@ -207,6 +207,8 @@ FABS_MODULE(createMapCityView, createLine1View, createLine2View, createArrowView
 FABS_PLACE(bottomLeft.larger("the sea map, 5884 wide, which scrolls sideways in the main screen's viewport"),
            createMapCityView);
 FABS_PLACE(row, createArrowView);
-FABS_PLACE(in("createMapCityView", "_gLine1"), createLine1View);
-FABS_PLACE(in("createMapCityView", "_gLine2"), createLine2View);
+FABS_PLACE(in("createMapCityView", "_gLine1").larger("the route runs across the sea map, far past the right edge"),
+           createLine1View);
+FABS_PLACE(in("createMapCityView", "_gLine2").larger("the route runs across the sea map, far past the right edge"),
+           createLine2View);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

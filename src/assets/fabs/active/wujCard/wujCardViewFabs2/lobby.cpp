@@ -133,5 +133,6 @@ FABS_MODULE(createEnterView, createCostView, createMatchView, createMatchHead, c
 FABS_PLACE(screen.larger("the bottom tip's strip runs 20 past the right edge"), createEnterView);
 FABS_PLACE(popup, createCostView, createMatchView, createRecordView);
 FABS_PLACE(row, createRecordItem);
-FABS_PLACE(in("createMatchView", "_g_head/g_head1"), createMatchHead);
+FABS_PLACE(in("createMatchView", "_g_head/g_head1").larger("the first seat's name plate reaches 7 past the left edge"),
+           createMatchHead);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2
