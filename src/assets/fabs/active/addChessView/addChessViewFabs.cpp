@@ -243,8 +243,8 @@ FABS_PLACE(topLeft, createAssistView, createIntoAssistView);
 FABS_PLACE(row, createRankViewItem, createKillAwardItem, createServantItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
-FABS_PLACE(in("createMainView", "_gBackpack"), createBackpackChess);
 FABS_PLACE(in("createMainView", "_gScoreTip"), createScoreTipItem);
 FABS_PLACE(in("createMainView", "_gGuideV"), createGuideView);
 FABS_PLACE(row, createChessItem);
+FABS_PLACE(row, createBackpackChess);
 }  // namespace assets::fabs::active::addChessView::addChessViewFabs
