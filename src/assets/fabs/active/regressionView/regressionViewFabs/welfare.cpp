@@ -140,7 +140,9 @@ Prefab createGiftView() {
 FABS_MODULE(createMainView, createSignView, createBoxView, createAwardItem, createTaskItem, createTaskView,
             createGiftView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(at(375, 667), createSignView, createTaskView, createGiftView);
+// The pages go into the frame's `_gView`, which stands at the design canvas's centre.
+FABS_PLACE(in("createMainView", "_gView"), createSignView, createTaskView, createGiftView);
 FABS_PLACE(popup, createBoxView);
-FABS_PLACE(row, createAwardItem, createTaskItem);
+FABS_PLACE(in("createSignView", "_scrollViewAward"), createAwardItem);
+FABS_PLACE(in("createTaskView", "gMid/_scrollViewTask"), createTaskItem);
 }  // namespace assets::fabs::active::regressionView::regressionViewFabs
