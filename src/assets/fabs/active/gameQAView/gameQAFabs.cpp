@@ -278,7 +278,8 @@ Prefab createTipView() {
 FABS_MODULE(createMainView, createQAView, createFeedBack, createDianzanView, createQAEndView, createHistroyFbView,
             createHistroyItem, createQuestionnaireView, createQuestTop, createQuestCommit, createQuestItem1,
             createAnswerItem1, createAnswerItem2, createAnswerItem3, createTipView);
-FABS_PLACE(at(375, 288.7), createQAView, createFeedBack, createQuestionnaireView);
+// The panels go into the window's content slot, on the centre line under the tab bar.
+FABS_PLACE(in("createMainView", "_gContent"), createQAView, createFeedBack, createQuestionnaireView);
 FABS_PLACE(row, createDianzanView);
 FABS_PLACE(in("createHistroyFbView", "_cusListView"), createHistroyItem);
 FABS_PLACE(in("createQuestionnaireView", "_cusListView"), createQuestTop, createQuestCommit, createQuestItem1,
