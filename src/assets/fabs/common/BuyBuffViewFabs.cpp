@@ -59,5 +59,5 @@ Prefab createBuyBuffItem() {
 
 FABS_MODULE(createBuyBuffView, createBuyBuffItem);
 FABS_PLACE(topLeft, createBuyBuffView);
-FABS_PLACE(in("createBuyBuffView", "_cusList"), createBuyBuffItem);
+FABS_PLACE(row, createBuyBuffItem);
 }  // namespace assets::fabs::common::BuyBuffViewFabs

@@ -243,7 +243,7 @@ Prefab createAwardItem() { return families::awardRow(); }
 FABS_MODULE(createMainView, createDateItem, createActiveNameItem, createActiveItem, createRoadChoseView, createRoadItem,
             createRoadTextItem, createAwardView, createAwardNameItem, createAwardItem);
 FABS_PLACE(at(375, 0), createMainView, createRoadChoseView);
-FABS_PLACE(in("createMainView", "_scrollViewDate"), createDateItem);
+FABS_PLACE(row, createDateItem);
 FABS_PLACE(in("createMainView", "_scrollViewActive"), createActiveNameItem);
 FABS_PLACE(in("createMainView", "_cusListActive"), createActiveItem);
 FABS_PLACE(in("createRoadChoseView", "_CusListView_3"), createRoadItem);

@@ -217,6 +217,5 @@ FABS_PLACE(row, createRankViewItem, createRoleItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen.larger("the upper cloud starts 146 above the top and the lower one reaches below the bottom edge"),
            createMainView);
-FABS_PLACE(in("createMainView", "_cusList").larger("the second cloud starts wholly right of the floor's right edge"),
-           createFloorItem);
+FABS_PLACE(row.larger("the second cloud starts wholly right of the floor's right edge"), createFloorItem);
 }  // namespace assets::fabs::active::chargeBuildingView::chargeBuildingViewFabs

@@ -166,7 +166,7 @@ FABS_MODULE(createSkinUpResult1, createSkinUpResult2, createBatchUseAward, creat
             createBatchUseAward2, createBatchUseAwardItem2, createGetHonorAnimation, createAwardTag);
 FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAward2);
 FABS_PLACE(in("createBatchUseAward", "_cl_award"), createBatchUseAwardItem);
-FABS_PLACE(in("createBatchUseAward2", "_cs_award/_g_content"), createBatchUseAwardItem2);
+FABS_PLACE(row, createBatchUseAwardItem2);
 FABS_PLACE(row, createAwardTag);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's foot"), createGetHonorAnimation);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -124,5 +124,5 @@ FABS_MODULE(createQueryPlayerView, createQueryPlayerItem, createJiaDaoPop, creat
 FABS_PLACE(topLeft, createQueryPlayerView);
 FABS_PLACE(in("createQueryPlayerView", "_g_cl/_cl_view"), createQueryPlayerItem);
 FABS_PLACE(popup, createJiaDaoPop);
-FABS_PLACE(in("createJiaDaoPop", "_gOther/_tabCusScrollView"), createJiaDaoBtn);
+FABS_PLACE(row, createJiaDaoBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

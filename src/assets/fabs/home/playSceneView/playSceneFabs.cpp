@@ -282,7 +282,7 @@ FABS_MODULE(createMainView, createSceneItem, createRoleItem1, createRoleItem2, c
             createPreviewView, createAwardItem, createUpgradeView, createGetAwardView);
 FABS_PLACE(screen, createMainView, createPreviewView, createUpgradeView, createGetAwardView);
 FABS_PLACE(in("createMainView", "g_bottom/_cl_scene"), createSceneItem);
-FABS_PLACE(in("createMainView", "_g_has/_g_haslist/_cl_haslist"), createRoleItem1);
+FABS_PLACE(row, createRoleItem1);
 FABS_PLACE(in("createMainView", "_g_none/_g_list/_cl_noinrole"), createRoleItem2);
 FABS_PLACE(in("createPreviewView", "_cl_award"), createAwardItem);
 FABS_PLACE(row, createChatItem, createCommBtn);

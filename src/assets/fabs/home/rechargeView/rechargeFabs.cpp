@@ -302,7 +302,7 @@ FABS_PLACE(
     createPrivilegeCard);
 FABS_PLACE(in("createPrivilegeCard", "_cusList"), createCardTxtItem);
 FABS_PLACE(in("createVipList", "_g_content"), createVipListItem);
-FABS_PLACE(in("createRecharge", "_g_rechargeList/_scrollView"), createRechargeGoldItem);
+FABS_PLACE(row, createRechargeGoldItem);
 // The controller spaces these in their groups itself.
 FABS_PLACE(row, createCardTabItem, createRechargeCardItem);
 FABS_PLACE(topLeft, createVipList);

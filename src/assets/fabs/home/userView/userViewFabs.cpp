@@ -330,7 +330,7 @@ FABS_MODULE(createChooseActivatingView, createActivatingItem, createGbottom, cre
             createBtnRedPacket, createQiZhenBtn);
 FABS_PLACE(popup, createChooseActivatingView, createNameCheck, createActiveView, createUpdateView, createShareView,
            createADView, createFaqTextView, createFaqChooseView2_3, createFaqChooseView4);
-FABS_PLACE(in("createChooseActivatingView", "_cusScrollView"), createActivatingItem);
+FABS_PLACE(row, createActivatingItem);
 FABS_PLACE(in("createFaqChooseView2_3", "_cusListView"), createFaqItem);
 FABS_PLACE(row, createBtnRedPacket, createQiZhenBtn);
 FABS_PLACE(atBottom(375), createGbottom);

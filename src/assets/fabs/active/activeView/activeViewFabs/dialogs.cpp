@@ -204,7 +204,7 @@ FABS_MODULE(createSubscribeTip, createCopyBookView, createCopyBookItem, createZh
             createPetUpPop);
 FABS_PLACE(topLeft, createSubscribeTip, createCopyBookView);
 FABS_PLACE(popup, createZhizaoView, createZombieView, createChooseBuffView, createPetUpPop);
-FABS_PLACE(in("createCopyBookView", "_scrollView1"), createCopyBookItem);
+FABS_PLACE(row, createCopyBookItem);
 FABS_PLACE(in("createZhizaoView", "_cusWives"), createZhizaoItem);
 FABS_PLACE(in("createZombieView", "_cusWives"), createZombieItem);
 FABS_PLACE(in("createChooseBuffView", "_list"), createChooseBuffItem1, createChooseBuffItem2);

@@ -100,5 +100,5 @@ Prefab createPropMultiUse() {
 FABS_MODULE(createDisguiseChoseView, createChooseUnlockView, createChooseUnlockViewItem, createPropMultiUse);
 FABS_PLACE(screen, createDisguiseChoseView);
 FABS_PLACE(topLeft, createChooseUnlockView, createPropMultiUse);
-FABS_PLACE(in("createChooseUnlockView", "_cusScrollView"), createChooseUnlockViewItem);
+FABS_PLACE(row, createChooseUnlockViewItem);
 }  // namespace assets::fabs::home::propView::propViewFabs

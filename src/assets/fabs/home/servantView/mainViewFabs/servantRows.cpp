@@ -131,5 +131,5 @@ Prefab createBelongingsBottom() {
 
 FABS_MODULE(createservantItem, createservantItem1, createBelongingsList, createBelongingsItem, createBelongingsBottom);
 FABS_PLACE(row, createservantItem, createservantItem1, createBelongingsList, createBelongingsBottom);
-FABS_PLACE(in("createBelongingsList", "_belongCusList"), createBelongingsItem);
+FABS_PLACE(row, createBelongingsItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
