@@ -58,6 +58,5 @@ Prefab createBuyBuffItem() {
 }  // namespace
 
 FABS_MODULE(createBuyBuffView, createBuyBuffItem);
-FABS_PLACE(topLeft, createBuyBuffView);
-FABS_PLACE(row, createBuyBuffItem);
+FABS_PLACE(row, createBuyBuffItem, createBuyBuffView);
 }  // namespace assets::fabs::common::BuyBuffViewFabs

@@ -7,5 +7,5 @@ namespace assets::fabs::common::commonBox1166 {
 Prefab createCommonBox946() { return families::popupFrame(1166, families::FrameTrim::fixed); }
 
 FABS_MODULE(createCommonBox946);
-FABS_PLACE(topLeft, createCommonBox946);
+FABS_PLACE(row, createCommonBox946);
 }  // namespace assets::fabs::common::commonBox1166

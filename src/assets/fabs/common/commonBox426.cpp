@@ -7,5 +7,5 @@ namespace assets::fabs::common::commonBox426 {
 Prefab createCommonBox426() { return families::popupFrame(426, families::FrameTrim::fixed); }
 
 FABS_MODULE(createCommonBox426);
-FABS_PLACE(topLeft, createCommonBox426);
+FABS_PLACE(row, createCommonBox426);
 }  // namespace assets::fabs::common::commonBox426

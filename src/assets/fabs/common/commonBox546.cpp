@@ -7,5 +7,5 @@ namespace assets::fabs::common::commonBox546 {
 Prefab createCommonBox546() { return families::popupFrame(546, families::FrameTrim::natural); }
 
 FABS_MODULE(createCommonBox546);
-FABS_PLACE(topLeft, createCommonBox546);
+FABS_PLACE(row, createCommonBox546);
 }  // namespace assets::fabs::common::commonBox546

@@ -7,5 +7,5 @@ namespace assets::fabs::common::commonBox736 {
 Prefab createCommonBox736() { return families::popupFrame(736, families::FrameTrim::natural); }
 
 FABS_MODULE(createCommonBox736);
-FABS_PLACE(topLeft, createCommonBox736);
+FABS_PLACE(row, createCommonBox736);
 }  // namespace assets::fabs::common::commonBox736

@@ -7,5 +7,5 @@ namespace assets::fabs::common::commonBox946 {
 Prefab createCommonBox946() { return families::popupFrame(946, families::FrameTrim::fixed); }
 
 FABS_MODULE(createCommonBox946);
-FABS_PLACE(topLeft, createCommonBox946);
+FABS_PLACE(row, createCommonBox946);
 }  // namespace assets::fabs::common::commonBox946

@@ -198,10 +198,9 @@ FABS_MODULE(createFoundTeam, createSearchTeam, createSearchTeam2, createSelectAr
             createSearchResult, createApplyList, createApplyListNoRondom, createCheckApplyList, createApplyItem,
             createApplyItem2, createPlayerDetail);
 FABS_PLACE(screen, createFoundTeam);
-FABS_PLACE(topLeft, createSearchTeam, createSearchTeam2, createSearchResult, createApplyList, createApplyListNoRondom,
-           createCheckApplyList, createPlayerDetail);
 FABS_PLACE(in("createSearchTeam", "_dTableView"), createItemInfo);
 FABS_PLACE(in("createSearchTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
 FABS_PLACE(in("createApplyList", "_delayTableView"), createApplyItem);
-FABS_PLACE(row, createApplyItem2);
+FABS_PLACE(row, createApplyItem2, createApplyList, createApplyListNoRondom, createCheckApplyList, createPlayerDetail,
+           createSearchResult, createSearchTeam, createSearchTeam2);
 }  // namespace assets::fabs::common::commonTeamFabs

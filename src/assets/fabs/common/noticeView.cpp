@@ -89,6 +89,5 @@ Prefab createRaiseArmyItem() {
 }  // namespace
 
 FABS_MODULE(createNoticeView, createRaiseArmyItem);
-FABS_PLACE(topLeft, createNoticeView);
-FABS_PLACE(row, createRaiseArmyItem);
+FABS_PLACE(row, createRaiseArmyItem, createNoticeView);
 }  // namespace assets::fabs::common::noticeView

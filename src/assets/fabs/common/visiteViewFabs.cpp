@@ -14,5 +14,5 @@ Prefab createVisiteView() {
 }  // namespace
 
 FABS_MODULE(createVisiteView);
-FABS_PLACE(topLeft, createVisiteView);
+FABS_PLACE(row, createVisiteView);
 }  // namespace assets::fabs::common::visiteViewFabs

@@ -241,7 +241,7 @@ Prefab createFenceView() {
 FABS_MODULE(createMainView, createBoxDetailView, createAwardView, createFloorView, createFenceView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createBoxDetailView);
-FABS_PLACE(topLeft, createAwardView);
+FABS_PLACE(row, createAwardView);
 // The next floor waits a whole screen above the current one, to slide down when the player climbs.
 FABS_PLACE(screen.larger("the next floor waits 1624 above the current one"), createFloorView);
 // The tower's scroll view is as high as the screen and hangs under the top bar, so its foot runs 72 past the bottom.

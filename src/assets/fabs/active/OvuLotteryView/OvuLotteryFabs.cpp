@@ -366,7 +366,7 @@ Prefab createLotteryItem() {
 FABS_MODULE(createMainView, createPrizePool, createPrizeBtnItem, createNameItem, createTodayItem, createWinPrize,
             createWinPrizePlayer, createAllPrizeReward, createAllPrizeRewardItem, createMyLottery, createLotteryItem);
 FABS_PLACE(screen, createMainView, createPrizePool, createAllPrizeReward);
-FABS_PLACE(topLeft, createWinPrize, createWinPrizePlayer);
+FABS_PLACE(row, createWinPrize, createWinPrizePlayer);
 FABS_PLACE(popup, createMyLottery);
 FABS_PLACE(in("createMyLottery", "_cl_view1"), createLotteryItem);
 FABS_PLACE(in("createPrizePool", "_cl_btnView"), createPrizeBtnItem);

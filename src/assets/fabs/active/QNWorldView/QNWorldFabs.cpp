@@ -275,10 +275,9 @@ FABS_MODULE(createMainView, createRoleSkill, createRoleSkillItem, createMapItem,
             createBuffItem, createRankDetailView, createStoryTitle, createAwardView, createGuideView1);
 FABS_PLACE(screen, createRankDetailView, createStoryTitle);
 FABS_PLACE(atBottom(375), createRoleSkill);
-FABS_PLACE(topLeft, createSkillView);
 FABS_PLACE(popup, createRuleView, createBuffView);
 FABS_PLACE(row, createRoleSkillItem, createMapItem, createChooseRoleItem, createSkillItem, createBuffItem,
-           createGuideView1);
+           createGuideView1, createSkillView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
            createAwardView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createChooseRoleView);

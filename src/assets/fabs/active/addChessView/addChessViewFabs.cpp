@@ -239,8 +239,7 @@ FABS_MODULE(createMainView, createBackpackChess, createChessItem, createScoreTip
             createAssistView, createIntoAssistView, createServantItem);
 FABS_PLACE(screen, createMainView, createFightView);
 FABS_PLACE(popup, createDmgResultView);
-FABS_PLACE(topLeft, createAssistView, createIntoAssistView);
-FABS_PLACE(row, createRankViewItem, createKillAwardItem, createServantItem);
+FABS_PLACE(row, createRankViewItem, createKillAwardItem, createServantItem, createAssistView, createIntoAssistView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_gScoreTip"), createScoreTipItem);

@@ -215,7 +215,7 @@ Prefab createChangeView() {
 
 FABS_MODULE(createChangeAreaPreView, createItemChangeAreaPre, createChangeAreaMainView, createItemChangeArea,
             createItemChangeAreaAppiove, createApplyView, createChangeView);
-FABS_PLACE(topLeft, createChangeAreaPreView, createApplyView);
+FABS_PLACE(row, createApplyView, createChangeAreaPreView);
 FABS_PLACE(in("createChangeAreaPreView", "_cusListView"), createItemChangeAreaPre);
 FABS_PLACE(in("createChangeAreaMainView", "_cusListView"), createItemChangeArea, createItemChangeAreaAppiove);
 FABS_PLACE(popup, createChangeView);

@@ -290,10 +290,9 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
             createSuccessView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createTopRankView, createMainViewPelItem, createMainViewServantItem, createServantItem,
-           createPersonalItem, createOutLineView, createRankReportItem, createReportManItem);
+           createPersonalItem, createOutLineView, createRankReportItem, createReportManItem, createRankReportView);
 // The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.
 FABS_PLACE(at(375, 667), createRankView, createServantRankView, createPersonalRankView, createCampView,
            createMyDefView);
-FABS_PLACE(topLeft, createRankReportView);
 FABS_PLACE(popup, createSuccessView);
 }  // namespace assets::fabs::active::chuHanBattleView::MainViewFabs

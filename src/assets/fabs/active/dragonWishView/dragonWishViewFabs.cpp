@@ -142,8 +142,7 @@ Prefab createDrumAward() {
 }  // namespace
 
 FABS_MODULE(createMainView, createAwardDetail, createWishAward, createSkinItem, createDrumAward);
-FABS_PLACE(topLeft, createAwardDetail, createWishAward);
-FABS_PLACE(row, createSkinItem);
+FABS_PLACE(row, createSkinItem, createAwardDetail, createWishAward);
 FABS_PLACE(popup, createDrumAward);
 FABS_PLACE(screen.larger("the background stays centred at y 667, and the shade starts 53 above the top edge"),
            createMainView);

@@ -39,6 +39,6 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 FABS_MODULE(createMainView, createProItem19, createProItem29, createNameItem, createMissionItem, createChooseView,
             createChooseItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createProItem19, createProItem29, createNameItem, createMissionItem, createChooseItem);
-FABS_PLACE(topLeft, createChooseView);
+FABS_PLACE(row, createProItem19, createProItem29, createNameItem, createMissionItem, createChooseItem,
+           createChooseView);
 }  // namespace assets::fabs::active::fjGeView::fjGeFabs

@@ -21,8 +21,7 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView);
 FABS_PLACE(row, createMemberItem, createMyItem, createNpcItem, createChoiceItem_1, createChoiceItem_2, createChoiceDis,
-           createHpView);
-FABS_PLACE(topLeft, createDamageRankView, createChoiceView, createCanFightListView);
+           createHpView, createCanFightListView, createChoiceView, createDamageRankView);
 FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
 FABS_PLACE(popup.larger("the servant's backdrop and the figures wait off the screen to slide in"),
            createFightInterlude);

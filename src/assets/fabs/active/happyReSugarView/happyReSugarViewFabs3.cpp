@@ -154,8 +154,7 @@ FABS_MODULE(createMainView, createOtherView, createMakeView, createVisitView, cr
             createGameView, createCupItem, createSkipGameView, createMakeAward, createEndView, createTranScene,
             createReedemView, createTaskBtn);
 FABS_PLACE(screen, createGameView, createTranScene);
-FABS_PLACE(topLeft, createMakeView, createVisitView, createSkipGameView, createReedemView);
-FABS_PLACE(row, createShowItem);
+FABS_PLACE(row, createShowItem, createMakeView, createReedemView, createSkipGameView, createVisitView);
 FABS_PLACE(popup, createMakeAward);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624-high screen, 145 below a 1334-high one"), createMainView,
            createOtherView);

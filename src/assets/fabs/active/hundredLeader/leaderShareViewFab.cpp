@@ -102,7 +102,6 @@ Prefab createItemEntry() {
 }  // namespace
 
 FABS_MODULE(createLeaderShareView, createLeaderSharePanel, createLeaderSeeShareView, createItemEntry);
-FABS_PLACE(topLeft, createLeaderShareView);
-FABS_PLACE(row, createLeaderSharePanel, createItemEntry);
+FABS_PLACE(row, createLeaderSharePanel, createItemEntry, createLeaderShareView);
 FABS_PLACE(popup, createLeaderSeeShareView);
 }  // namespace assets::fabs::active::hundredLeader::leaderShareViewFab

@@ -58,6 +58,5 @@ Prefab createItemLeaderTag() {
 }  // namespace
 
 FABS_MODULE(createLeaderTagView, createItemLeaderTag);
-FABS_PLACE(topLeft, createLeaderTagView);
-FABS_PLACE(row, createItemLeaderTag);
+FABS_PLACE(row, createItemLeaderTag, createLeaderTagView);
 }  // namespace assets::fabs::active::hundredLeader::leaderTagViewFab

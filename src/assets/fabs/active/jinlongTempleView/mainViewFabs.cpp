@@ -27,6 +27,6 @@ FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem, createPlayerItem, c
            createEnemyItem, createAskItem);
 FABS_PLACE(popup, createPlayerRank, createPlotView);
 // The visits' frame hangs 667 above the origin, which the controller places.
-FABS_PLACE(topLeft, createVisitView);
+FABS_PLACE(row, createVisitView);
 FABS_PLACE(screen, createMainView, createMapView);
 }  // namespace assets::fabs::active::jinlongTempleView::mainViewFabs

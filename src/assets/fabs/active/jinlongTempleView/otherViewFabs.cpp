@@ -23,9 +23,8 @@ FABS_MODULE(createCommonProgressHp, createOffLineMsgView, createMsgItemView, cre
             createMainView);
 FABS_PLACE(row, createCommonProgressHp, createMsgItemView, createBoxEventView, createRmbEventView, createBuffEventView,
            createDoorEventView, createNewPlayerEventView, createNewNpcEventView, createNewOtherPlayerEventView,
-           createNewHpUIView);
+           createNewHpUIView, createSeekHelpView, createUserPropView);
 FABS_PLACE(popup, createOffLineMsgView, createRetreatView, createBoxDetailedView, createRmbDetailedView,
            createBuffDetailedView, createBuffTipView);
-FABS_PLACE(topLeft, createUserPropView, createSeekHelpView);
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::jinlongTempleView::otherViewFabs

@@ -176,7 +176,7 @@ Prefab createAchieveItem() {
 FABS_MODULE(createMainView, createFeastItem, createJoinAni, createOpenFeastView, createOpenFeastItem,
             createRewardPreView, createAchieveView, createAchieveItem);
 FABS_PLACE(screen, createMainView, createJoinAni, createAchieveView);
-FABS_PLACE(topLeft, createOpenFeastView, createRewardPreView);
+FABS_PLACE(row, createOpenFeastView, createRewardPreView);
 FABS_PLACE(in("createAchieveView", "_cl_cusListView"), createAchieveItem);
 FABS_PLACE(in("createMainView", "_cl_cusListView"), createFeastItem);
 FABS_PLACE(in("createOpenFeastView", "_cl_cusListView"), createOpenFeastItem);

@@ -254,8 +254,8 @@ Prefab createDishTypeAwardItem() {
 FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchieveView, createAchieveItem,
             createVisitList, createVisitItem3, createVisitItem2, createCookAwardItem, createCookAward,
             createDishTypeAward, createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem);
-FABS_PLACE(topLeft, createRepeatGetView, createAchieveView, createVisitList, createCookAward, createDishTypeAward);
 FABS_PLACE(row, createRankViewItem, createAchieveItem, createVisitItem3, createVisitItem2, createCookAwardItem,
-           createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem);
+           createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem, createAchieveView, createCookAward,
+           createDishTypeAward, createRepeatGetView, createVisitList);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs1

@@ -132,6 +132,5 @@ FABS_MODULE(createMainView, createMapItem, createGuideView, createGameView, crea
             createAwardItem, createReViewItem);
 FABS_PLACE(screen, createMainView, createGameView);
 FABS_PLACE(popup, createGameFail);
-FABS_PLACE(topLeft, createReViewBox, createAwardItem);
-FABS_PLACE(row, createMapItem, createGuideView, createReViewItem);
+FABS_PLACE(row, createMapItem, createGuideView, createReViewItem, createAwardItem, createReViewBox);
 }  // namespace assets::fabs::active::langYaRankView::langYaRankViewFabs

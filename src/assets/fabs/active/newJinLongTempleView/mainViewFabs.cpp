@@ -27,6 +27,6 @@ FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, creat
 FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem, createPlayerItem, createTopRankItem, createDefendItem,
            createEnemyItem, createAskItem);
 FABS_PLACE(popup, createPlayerRank, createPlotView);
-FABS_PLACE(topLeft, createVisitView);
+FABS_PLACE(row, createVisitView);
 FABS_PLACE(screen, createMainView, createMapView);
 }  // namespace assets::fabs::active::newJinLongTempleView::mainViewFabs

@@ -23,6 +23,6 @@ FABS_PLACE(row, createCommonProgressHp, createMsgItemView, createBoxEventView, c
            createNewHpUIView);
 FABS_PLACE(popup, createOffLineMsgView, createRetreatView, createBoxDetailedView, createRmbDetailedView,
            createBuffDetailedView, createBuffTipView);
-FABS_PLACE(topLeft, createUserPropView, createSeekHelpView);
+FABS_PLACE(row, createSeekHelpView, createUserPropView);
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::newJinLongTempleView::otherViewFabs

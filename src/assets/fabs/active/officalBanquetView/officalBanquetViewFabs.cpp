@@ -197,8 +197,7 @@ FABS_MODULE(createMainView, createItemView, createBanquetOutView, createBanquetI
             createBanquetTopView, createDeskItem, createTopView, createChatPop, createPlayerView, createPassView);
 FABS_PLACE(screen, createMainView, createBanquetOutView, createTopView);
 FABS_PLACE(popup, createPlayerView);
-FABS_PLACE(topLeft, createPassView);
-FABS_PLACE(row, createBanquetTopView, createChatPop);
+FABS_PLACE(row, createBanquetTopView, createChatPop, createPassView);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 FABS_PLACE(in("createMainView", "_scrollView"), createItemView);
 FABS_PLACE(screen, createBanquetInView);

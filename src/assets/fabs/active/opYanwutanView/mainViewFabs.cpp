@@ -154,6 +154,6 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 FABS_MODULE(createWarView, createCsMapView, createCityDetailView, createBattleReportView, createBattleDefendItem,
             createPlayerItem, createServantItem, createRankViewItem, createTopRankItem);
 FABS_PLACE(screen, createWarView, createCsMapView, createCityDetailView);
-FABS_PLACE(topLeft, createBattleReportView);
-FABS_PLACE(row, createBattleDefendItem, createPlayerItem, createServantItem, createRankViewItem, createTopRankItem);
+FABS_PLACE(row, createBattleDefendItem, createPlayerItem, createServantItem, createRankViewItem, createTopRankItem,
+           createBattleReportView);
 }  // namespace assets::fabs::active::opYanwutanView::mainViewFabs

@@ -214,7 +214,6 @@ FABS_MODULE(createMainView, createMainListItem, createItemView, createFinalBattl
             createFightItemBgView, createFightItemView, createDamageView, createDamageItemView, createRankAwardView,
             createRankView, createRankItemView, createRoundView, createRoundItem);
 FABS_PLACE(screen, createMainView, createFightInfoView, createDamageView, createRankAwardView, createRankView);
-FABS_PLACE(topLeft, createRoundView);
 FABS_PLACE(row, createMainListItem, createItemView, createFinalBattleView, createFightItemBgView, createFightItemView,
-           createDamageItemView, createRankItemView, createRoundItem);
+           createDamageItemView, createRankItemView, createRoundItem, createRoundView);
 }  // namespace assets::fabs::active::refuteView::refuteViewFabs

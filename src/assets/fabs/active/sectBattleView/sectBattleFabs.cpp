@@ -238,6 +238,6 @@ FABS_MODULE(createBuildDetail, createRoleItem, createFirstAward, createBtnView, 
             createMiddleTip, createDamageView, createDemageItem, createCanFightListView, createEnemyItem,
             createAwardView);
 FABS_PLACE(popup, createMiddleTip, createAwardView);
-FABS_PLACE(topLeft, createBuildDetail, createFirstAward, createDamageView, createCanFightListView);
-FABS_PLACE(row, createRoleItem, createBtnView, createTopInfo, createBuildItem, createDemageItem, createEnemyItem);
+FABS_PLACE(row, createRoleItem, createBtnView, createTopInfo, createBuildItem, createDemageItem, createEnemyItem,
+           createBuildDetail, createCanFightListView, createDamageView, createFirstAward);
 }  // namespace assets::fabs::active::sectBattleView::sectBattleFabs

@@ -402,8 +402,7 @@ FABS_MODULE(createMainView, createRoundBtnItem, createRankView, createBtnItem, c
             createNoPlayerView, createNoPlayerItem, createFightBuildView, createFightBuildItem);
 FABS_PLACE(screen, createMainView, createChooseView, createGoalView, createExchangeView);
 FABS_PLACE(popup, createNoPlayerView);
-FABS_PLACE(topLeft, createFightBuildView);
 FABS_PLACE(row, createRoundBtnItem, createBtnItem, createAwardItem, createTeamItem, createGoalBtnItem,
-           createExchangeItem, createNoPlayerItem, createFightBuildItem);
+           createExchangeItem, createNoPlayerItem, createFightBuildItem, createFightBuildView);
 FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge"), createRankView);
 }  // namespace assets::fabs::active::sectBattleView::sectMainFabs

@@ -349,8 +349,8 @@ FABS_PLACE(screen, createChallengeView);
 FABS_PLACE(screen.larger("the button panel's frame reaches below the bottom edge"), createActiveView);
 FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top edge"), createMainView);
 FABS_PLACE(row, createNoticeItem, createTopRankView, createTopRankItem, createPlayerItem, createChallengeItem,
-           createDefendItem, createTrainingItem);
-FABS_PLACE(topLeft, createContinueView, createBuildItem, createChallengeList, createDefendMsgList, createTrainingView);
+           createDefendItem, createTrainingItem, createBuildItem, createChallengeList, createContinueView,
+           createDefendMsgList, createTrainingView);
 FABS_PLACE(popup, createPlayerRank);
 FABS_PLACE(at(375, 667), createArmsView);
 }  // namespace assets::fabs::active::trainingSoldierView::trainingSoldierFabs

@@ -197,7 +197,6 @@ FABS_PLACE(screen.larger("the dock picture spans past both sides and below the c
 // The panel is laid out in canvas coordinates down to the canvas's bottom edge, for a `_gBottom` that follows the
 // screen's bottom edge.
 FABS_PLACE(atBottom(0, 1334), createGBottom);
-FABS_PLACE(topLeft, createBackPopView);
-FABS_PLACE(row, createTreasureIcon);
+FABS_PLACE(row, createTreasureIcon, createBackPopView);
 FABS_PLACE(popup, createAwardView, createGuidePop);
 }  // namespace assets::fabs::active::treasureShipView::mainViewFabs

@@ -153,8 +153,7 @@ FABS_PLACE(screen, createBaoMainView, createFindView);
 FABS_PLACE(
     screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
     createBaoActiveView);
-FABS_PLACE(row, createRole, createAwardTip);
-FABS_PLACE(topLeft, createAwardDetail);
+FABS_PLACE(row, createRole, createAwardTip, createAwardDetail);
 FABS_PLACE(popup, createOpenStroy);
 FABS_PLACE(in("createBaoMainView", "_gBtnTab"), createBtnItem);
 FABS_PLACE(in("createBaoActiveView", "_scrollPro"), createProItem);

@@ -238,8 +238,8 @@ FABS_MODULE(createMainView, createProgressItem, createTopRankItem, createNumberI
             createDrawListView, createDrawListTab, createDrawListItem, createDrawListNumItem, createChanceAwardView,
             createChanceAwardIcon);
 FABS_PLACE(screen.larger("the number panel hangs from near the bottom and runs on below the screen"), createMainView);
-FABS_PLACE(row, createTopRankItem, createNumberItem, createDrawListItem);
-FABS_PLACE(topLeft, createGetAwardView, createDrawListView, createChanceAwardView);
+FABS_PLACE(row, createTopRankItem, createNumberItem, createDrawListItem, createChanceAwardView, createDrawListView,
+           createGetAwardView);
 FABS_PLACE(in("createChanceAwardView", "_gIcon"), createChanceAwardIcon);
 FABS_PLACE(in("createDrawListView", "_cusListViewDown"), createDrawListNumItem);
 FABS_PLACE(in("createDrawListView", "_cusScrollView"), createDrawListTab);

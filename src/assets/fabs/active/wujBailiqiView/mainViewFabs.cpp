@@ -83,7 +83,6 @@ FABS_PLACE(
     createMainView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 FABS_PLACE(row, createFightAniPro, createRankViewItem, createBossAwardItem, createAwardItem, createFightBossAniPro,
-           createBossResult, createBossListItem);
+           createBossResult, createBossListItem, createBossAward);
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView);
-FABS_PLACE(topLeft, createBossAward);
 }  // namespace assets::fabs::active::wujBailiqiView::mainViewFabs

@@ -39,6 +39,5 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 
 FABS_MODULE(createMainView, createProItem, createNameItem, createMissionItem, createChooseView, createChooseItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createProItem, createNameItem, createMissionItem, createChooseItem);
-FABS_PLACE(topLeft, createChooseView);
+FABS_PLACE(row, createProItem, createNameItem, createMissionItem, createChooseItem, createChooseView);
 }  // namespace assets::fabs::active::wujLoveView::wujLoveFabs

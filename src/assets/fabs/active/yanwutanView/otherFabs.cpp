@@ -31,8 +31,8 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView, createBattleReportView, createBattleDefendItem, createBattleReportItem);
 FABS_PLACE(row, createMemberItem, createMyItem, createNpcItem, createChoiceItem_1, createChoiceItem_2, createChoiceDis,
-           createHpView, createBattleDefendItem, createBattleReportItem);
-FABS_PLACE(topLeft, createDamageRankView, createChoiceView, createCanFightListView, createBattleReportView);
+           createHpView, createBattleDefendItem, createBattleReportItem, createBattleReportView, createCanFightListView,
+           createChoiceView, createDamageRankView);
 FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),

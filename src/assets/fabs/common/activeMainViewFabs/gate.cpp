@@ -101,5 +101,5 @@ FABS_PLACE(screen, createMainView);
 // places the panel in it, so the panel is shown framed.
 FABS_PLACE(row, createTopThreeRank);
 FABS_PLACE(in("createTopThreeRank", "_gTopRank"), createPlayerItem2);
-FABS_PLACE(topLeft, createActiveMultiUse);
+FABS_PLACE(row, createActiveMultiUse);
 }  // namespace assets::fabs::common::activeMainViewFabs

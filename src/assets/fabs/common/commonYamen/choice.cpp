@@ -120,6 +120,5 @@ FABS_MODULE(createChoiceSer, createChoiceSerTabItem, createServantItem, createCh
 FABS_PLACE(screen, createChoiceSer);
 FABS_PLACE(in("createChoiceSer", "gChoice/_g_tab"), createChoiceSerTabItem);
 FABS_PLACE(in("createChoiceSer", "gServant/_dTableView"), createServantItem);
-FABS_PLACE(row, createMemberItem1);
-FABS_PLACE(topLeft, createChoiceSerPlayer);
+FABS_PLACE(row, createMemberItem1, createChoiceSerPlayer);
 }  // namespace assets::fabs::common::commonYamen

@@ -127,7 +127,7 @@ Prefab createThreeChooseHead() {
 }  // namespace
 
 FABS_MODULE(createThreeChooseList, createThreeChooseItem, createThreeChooseHead);
-FABS_PLACE(topLeft, createThreeChooseList);
+FABS_PLACE(row, createThreeChooseList);
 FABS_PLACE(in("createThreeChooseList", "_cusListView"), createThreeChooseItem);
 FABS_PLACE(in("createThreeChooseItem", "_gMore/_cusListChoose"), createThreeChooseHead);
 }  // namespace assets::fabs::common::commonYamen

@@ -162,6 +162,5 @@ FABS_PLACE(screen, createWeiyaTipView);
 FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in"),
            createFightAnimationView);
 FABS_PLACE(row, createFightAniTxt, createFightAniPro, createFightAniDetail, createFightAniNormalChat,
-           createFightAniCritChat, createFightAniInjuredChat);
-FABS_PLACE(topLeft, createUserInfoTop, createThreeWayTop);
+           createFightAniCritChat, createFightAniInjuredChat, createThreeWayTop, createUserInfoTop);
 }  // namespace assets::fabs::common::commonYamen2

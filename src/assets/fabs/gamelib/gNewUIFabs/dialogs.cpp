@@ -173,8 +173,7 @@ Prefab createAddScoreBtnGroup() {
 
 FABS_MODULE(createCommonBox, createCommonItemFrame, createCommonChangeName, createShowCusOption, createCommonAreaBox,
             createRankLimitFrame, createAwardPreview, createNetStatView, createCommonPRBox, createAddScoreBtnGroup);
-FABS_PLACE(topLeft, createCommonBox, createCommonItemFrame, createCommonChangeName, createCommonAreaBox,
-           createAwardPreview, createNetStatView, createCommonPRBox);
 FABS_PLACE(popup, createShowCusOption);
-FABS_PLACE(row, createRankLimitFrame, createAddScoreBtnGroup);
+FABS_PLACE(row, createRankLimitFrame, createAddScoreBtnGroup, createAwardPreview, createCommonAreaBox, createCommonBox,
+           createCommonChangeName, createCommonItemFrame, createCommonPRBox, createNetStatView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

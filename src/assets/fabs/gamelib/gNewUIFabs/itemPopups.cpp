@@ -133,7 +133,7 @@ Prefab createPropNotEnoughGetWayItem() {
 
 FABS_MODULE(createPropRedeem, createPropGoldBuy, createPropMultiUse, createPropNotEnough, createPropNotEnoughUseItem,
             createPropNotEnoughGetWayItem);
-FABS_PLACE(topLeft, createPropRedeem, createPropGoldBuy, createPropMultiUse);
+FABS_PLACE(row, createPropGoldBuy, createPropMultiUse, createPropRedeem);
 FABS_PLACE(popup, createPropNotEnough);
 FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gProp/_gPropList"), createPropNotEnoughUseItem);
 FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gGetWay/_gGetWayList"), createPropNotEnoughGetWayItem);

@@ -134,8 +134,8 @@ Prefab createBelongQizhen() {
 FABS_MODULE(createRewardList, createRewardItem1, createRewardItem2, createRewardItem3, createChangeItem1,
             createChangeItem2, createChooseView, createChooseItem, createNameItem, createQizhenTipView,
             createBelongQizhen);
-FABS_PLACE(topLeft, createRewardList, createChooseView);
 FABS_PLACE(in("createRewardList", "_CusListView_1"), createRewardItem1, createRewardItem2, createRewardItem3);
 FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
-FABS_PLACE(row, createChangeItem1, createChangeItem2, createNameItem, createQizhenTipView, createBelongQizhen);
+FABS_PLACE(row, createChangeItem1, createChangeItem2, createNameItem, createQizhenTipView, createBelongQizhen,
+           createChooseView, createRewardList);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -152,7 +152,7 @@ FABS_MODULE(createTransitionView, createUpdateFhView, createUpdateFhViewItem1, c
 FABS_PLACE(popup.larger("the servant's backdrop and the information band wait a screen's width to either side"),
            createTransitionView);
 FABS_PLACE(popup, createMarryAni);
-FABS_PLACE(topLeft, createUpdateFhView, createAssistView);
+FABS_PLACE(row, createAssistView, createUpdateFhView);
 FABS_PLACE(in("createUpdateFhView", "_CusListView3"), createUpdateFhViewItem1, createUpdateFhViewItem2,
            createUpdateFhViewItem3);
 FABS_PLACE(in("createAssistView", "_CusListView_9"), createAssistItem);

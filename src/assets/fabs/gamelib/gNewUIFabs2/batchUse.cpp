@@ -100,7 +100,7 @@ Prefab createChooseServantItem() {
 }  // namespace
 
 FABS_MODULE(createPropBatchUse, createPropBatchUseItem, createChooseServant, createChooseServantItem);
-FABS_PLACE(topLeft, createPropBatchUse);
+FABS_PLACE(row, createPropBatchUse);
 FABS_PLACE(in("createPropBatchUse", "gItems/_cl_prop"), createPropBatchUseItem);
 FABS_PLACE(popup, createChooseServant);
 FABS_PLACE(in("createChooseServant", "_cl_servant"), createChooseServantItem);

@@ -21,5 +21,5 @@ Prefab createDownloadView() {
 }  // namespace
 
 FABS_MODULE(createDownloadView);
-FABS_PLACE(topLeft, createDownloadView);
+FABS_PLACE(row, createDownloadView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

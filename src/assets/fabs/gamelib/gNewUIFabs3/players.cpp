@@ -121,8 +121,7 @@ Prefab createJiaDaoBtn() {
 }  // namespace
 
 FABS_MODULE(createQueryPlayerView, createQueryPlayerItem, createJiaDaoPop, createJiaDaoBtn);
-FABS_PLACE(topLeft, createQueryPlayerView);
 FABS_PLACE(in("createQueryPlayerView", "_g_cl/_cl_view"), createQueryPlayerItem);
 FABS_PLACE(popup, createJiaDaoPop);
-FABS_PLACE(row, createJiaDaoBtn);
+FABS_PLACE(row, createJiaDaoBtn, createQueryPlayerView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

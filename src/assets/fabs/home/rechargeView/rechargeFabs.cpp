@@ -302,8 +302,7 @@ FABS_PLACE(
     createPrivilegeCard);
 FABS_PLACE(in("createPrivilegeCard", "_cusList"), createCardTxtItem);
 FABS_PLACE(in("createVipList", "_g_content"), createVipListItem);
-FABS_PLACE(row, createRechargeGoldItem);
+FABS_PLACE(row, createRechargeGoldItem, createVipList);
 // The controller spaces these in their groups itself.
 FABS_PLACE(row, createCardTabItem, createRechargeCardItem);
-FABS_PLACE(topLeft, createVipList);
 }  // namespace assets::fabs::home::rechargeView::rechargeFabs

@@ -201,8 +201,7 @@ Prefab createFormationRoleItem() {
 
 FABS_MODULE(createDebateDefenseView, createDebateDefenseAttrItem, createSelectRoleView, createSelectRoleItem,
             createFormationView, createFormationHeadItem, createSerListItem, createFormationRoleItem);
-FABS_PLACE(topLeft, createDebateDefenseView, createSelectRoleView);
 FABS_PLACE(screen, createFormationView);
 FABS_PLACE(row, createDebateDefenseAttrItem, createSelectRoleItem, createFormationHeadItem, createSerListItem,
-           createFormationRoleItem);
+           createFormationRoleItem, createDebateDefenseView, createSelectRoleView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -37,5 +37,5 @@ Prefab createLeaderCelebration() {
 
 FABS_MODULE(createFightPreview, createHonorPopup, createLeaderCelebration);
 FABS_PLACE(screen, createFightPreview, createLeaderCelebration);
-FABS_PLACE(topLeft, createHonorPopup);
+FABS_PLACE(row, createHonorPopup);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

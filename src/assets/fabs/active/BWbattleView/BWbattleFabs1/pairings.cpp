@@ -66,7 +66,6 @@ Prefab createGuessPlayer() {
 
 FABS_MODULE(createReportView, createGuessView, createHistoryView, createTabItem, createGuessAwardView,
             createGuessAwardItem, createGuessItem, createReportItem, createReportPlayer, createGuessPlayer);
-FABS_PLACE(topLeft, createReportView, createGuessView, createHistoryView, createGuessAwardView);
 FABS_PLACE(row, createTabItem, createGuessAwardItem, createGuessItem, createReportItem, createReportPlayer,
-           createGuessPlayer);
+           createGuessPlayer, createGuessAwardView, createGuessView, createHistoryView, createReportView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

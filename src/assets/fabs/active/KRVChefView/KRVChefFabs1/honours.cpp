@@ -51,7 +51,6 @@ Prefab createDishCelebration() {
 
 FABS_MODULE(createFightPreview, createHonorPopup, createLeaderCelebration, createDishCelebration);
 FABS_PLACE(screen, createFightPreview);
-FABS_PLACE(topLeft, createHonorPopup);
-FABS_PLACE(row, createDishCelebration);
+FABS_PLACE(row, createDishCelebration, createHonorPopup);
 FABS_PLACE(screen.larger("the dish table reaches 31 below the bottom edge"), createLeaderCelebration);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -77,7 +77,6 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveView,
             createAchieveItem);
-FABS_PLACE(topLeft, createAchieveView);
-FABS_PLACE(row, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveItem);
+FABS_PLACE(row, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveItem, createAchieveView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -151,6 +151,6 @@ FABS_MODULE(createChooseView, createChooseItem, createFightView, createRoleEvent
             createNextLevel, createFightResultView, createKilledView, createBottomRole);
 FABS_PLACE(screen, createChooseView, createFightView, createRoleEvent);
 FABS_PLACE(popup, createBuffView);
-FABS_PLACE(topLeft, createRepeatGetView, createNextLevel, createFightResultView, createKilledView);
-FABS_PLACE(row, createChooseItem, createBottomRole);
+FABS_PLACE(row, createChooseItem, createBottomRole, createFightResultView, createKilledView, createNextLevel,
+           createRepeatGetView);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

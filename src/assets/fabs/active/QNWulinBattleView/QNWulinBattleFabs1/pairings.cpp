@@ -55,7 +55,6 @@ Prefab createGuessPlayer() {
 
 FABS_MODULE(createReportView, createGuessView, createHistoryView, createTabItem, createGuessAwardView,
             createGuessAwardItem, createReportItem, createReportPlayer, createGuessItem, createGuessPlayer);
-FABS_PLACE(topLeft, createReportView, createGuessView, createHistoryView, createGuessAwardView);
 FABS_PLACE(row, createTabItem, createGuessAwardItem, createReportItem, createReportPlayer, createGuessItem,
-           createGuessPlayer);
+           createGuessPlayer, createGuessAwardView, createGuessView, createHistoryView, createReportView);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

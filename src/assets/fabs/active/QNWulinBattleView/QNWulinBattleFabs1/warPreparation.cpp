@@ -175,6 +175,5 @@ FABS_MODULE(createPrepareWarView, createPrepareWarItem1, createPrepareWarItem2, 
             createPrepareWarItem4, createPrepareWarItem5, createPrepareBuffView, createPrepareWarItem6);
 FABS_PLACE(screen, createPrepareWarView);
 FABS_PLACE(row, createPrepareWarItem1, createPrepareWarItem2, createPrepareWarItem3, createPrepareWarItem4,
-           createPrepareWarItem5, createPrepareWarItem6);
-FABS_PLACE(topLeft, createPrepareBuffView);
+           createPrepareWarItem5, createPrepareWarItem6, createPrepareBuffView);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

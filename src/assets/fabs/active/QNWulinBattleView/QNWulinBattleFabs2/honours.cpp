@@ -84,6 +84,5 @@ Prefab createLeaderCelebration() {
 
 FABS_MODULE(createFightPreview, createHonorPopup, createPlayerItem, createPlayerInfoItem, createLeaderCelebration);
 FABS_PLACE(screen, createFightPreview, createLeaderCelebration);
-FABS_PLACE(topLeft, createHonorPopup);
-FABS_PLACE(row, createPlayerItem, createPlayerInfoItem);
+FABS_PLACE(row, createPlayerItem, createPlayerInfoItem, createHonorPopup);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -202,9 +202,8 @@ Prefab createPetUpPop() {
 FABS_MODULE(createSubscribeTip, createCopyBookView, createCopyBookItem, createZhizaoView, createZhizaoItem,
             createZombieView, createZombieItem, createChooseBuffView, createChooseBuffItem1, createChooseBuffItem2,
             createPetUpPop);
-FABS_PLACE(topLeft, createSubscribeTip, createCopyBookView);
 FABS_PLACE(popup, createZhizaoView, createZombieView, createChooseBuffView, createPetUpPop);
-FABS_PLACE(row, createCopyBookItem);
+FABS_PLACE(row, createCopyBookItem, createCopyBookView, createSubscribeTip);
 FABS_PLACE(in("createZhizaoView", "_cusWives"), createZhizaoItem);
 FABS_PLACE(in("createZombieView", "_cusWives"), createZombieItem);
 FABS_PLACE(in("createChooseBuffView", "_list"), createChooseBuffItem1, createChooseBuffItem2);

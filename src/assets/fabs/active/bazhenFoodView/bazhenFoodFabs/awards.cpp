@@ -145,7 +145,8 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 FABS_PLACE(screen, createBuildAwardView);
 FABS_PLACE(row, createRankViewItem);
 // The preview list clips its rows; only what lies inside its frame shows.
-FABS_PLACE(topLeft, createTranAwardView, createMoveAwardView);
+FABS_PLACE(row, createTranAwardView);
+FABS_PLACE(row, createMoveAwardView);
 FABS_PLACE(in("createBuildAwardView", "_CusListView_15"), createBuildAwardItem);
 FABS_PLACE(in("createPreItem2", "_CusListBook"), createPreBookItem);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createPreItem1);

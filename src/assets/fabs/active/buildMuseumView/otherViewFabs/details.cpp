@@ -87,6 +87,5 @@ Prefab createMyTeamView() {
 FABS_MODULE(createNpcDetailView, createNpcDetailViewItem, createPreviewItem, createRankView, createRankViewItem,
             createMyTeamView);
 FABS_PLACE(popup, createNpcDetailView, createRankView);
-FABS_PLACE(row, createNpcDetailViewItem, createPreviewItem, createRankViewItem);
-FABS_PLACE(topLeft, createMyTeamView);
+FABS_PLACE(row, createNpcDetailViewItem, createPreviewItem, createRankViewItem, createMyTeamView);
 }  // namespace assets::fabs::active::buildMuseumView::otherViewFabs

@@ -168,7 +168,7 @@ Prefab createGetBuffView() {
 
 FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent, createSolveItem, createKeyItem,
             createCaseSummary, createEndCase, createStoryView, createGetBuffView);
-FABS_PLACE(topLeft, createBoxEventView);
+FABS_PLACE(row, createBoxEventView);
 FABS_PLACE(screen, createNpcEvent, createObjEvent, createBuildEvent, createCaseSummary, createGetBuffView);
 FABS_PLACE(popup, createEndCase);
 FABS_PLACE(screen.larger("the strip, 754 wide, overhangs both sides"), createStoryView);

@@ -80,6 +80,5 @@ Prefab createTopRankItem() { return families::topRankRow(); }
 
 FABS_MODULE(createPersonalRank, createPersonalItem, createTopRankView, createTopRankItem);
 FABS_PLACE(popup, createPersonalRank);
-FABS_PLACE(row, createPersonalItem, createTopRankItem);
-FABS_PLACE(topLeft, createTopRankView);
+FABS_PLACE(row, createPersonalItem, createTopRankItem, createTopRankView);
 }  // namespace assets::fabs::active::canal::canalViewFabs

@@ -217,7 +217,7 @@ Prefab createSelectAreaItem() {
 
 FABS_MODULE(createBattleReportView, createQueryRoleView, createBattleMyItem, createBattleDefendItem,
             createBattleQueryItem, createSaveItem, createSelectAreaItem);
-FABS_PLACE(topLeft, createBattleReportView, createQueryRoleView);
+FABS_PLACE(row, createBattleReportView, createQueryRoleView);
 FABS_PLACE(in("createBattleReportView", "_gAreaScroll"), createSelectAreaItem);
 FABS_PLACE(in("createBattleReportView", "_gPerpleScroll"), createSaveItem);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleMyItem, createBattleDefendItem);

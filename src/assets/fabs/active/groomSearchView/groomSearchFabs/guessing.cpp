@@ -102,6 +102,6 @@ Prefab createGuessAwardItem() {
 
 FABS_MODULE(createGuessView, createGuessItem, createGuessPlayer, createHistoryView, createTabItem, createGuessAwardView,
             createGuessAwardItem);
-FABS_PLACE(topLeft, createGuessView, createHistoryView, createGuessAwardView);
-FABS_PLACE(row, createGuessItem, createGuessPlayer, createTabItem, createGuessAwardItem);
+FABS_PLACE(row, createGuessItem, createGuessPlayer, createTabItem, createGuessAwardItem, createGuessAwardView,
+           createGuessView, createHistoryView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

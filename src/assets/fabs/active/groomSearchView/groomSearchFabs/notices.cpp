@@ -63,7 +63,6 @@ Prefab createLeaveMsgView() {
 }  // namespace
 
 FABS_MODULE(createLastWinView, createNoticeListView, createNoticeListItem, createLeaveMsgView);
-FABS_PLACE(topLeft, createLastWinView, createLeaveMsgView);
 FABS_PLACE(popup, createNoticeListView);
-FABS_PLACE(row, createNoticeListItem);
+FABS_PLACE(row, createNoticeListItem, createLastWinView, createLeaveMsgView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -53,7 +53,6 @@ Prefab createReedemView() {
 
 FABS_MODULE(createMakeView, createShareView, createVisitView, createChooseView, createChooseItem, createSkipGameView,
             createReedemView);
-FABS_PLACE(topLeft, createMakeView, createShareView, createVisitView, createChooseView, createSkipGameView,
-           createReedemView);
-FABS_PLACE(row, createChooseItem);
+FABS_PLACE(row, createChooseItem, createChooseView, createMakeView, createReedemView, createShareView,
+           createSkipGameView, createVisitView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

@@ -87,8 +87,7 @@ Prefab createShowItem() {
 
 FABS_MODULE(createMainView, createOtherView, createTaskBtn, createSearchView, createComeView, createComeItem,
             createShowItem);
-FABS_PLACE(row, createComeItem, createShowItem);
-FABS_PLACE(topLeft, createComeView);
+FABS_PLACE(row, createComeItem, createShowItem, createComeView);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624-high screen, 145 below a 1334-high one"), createMainView,
            createOtherView);
 FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);

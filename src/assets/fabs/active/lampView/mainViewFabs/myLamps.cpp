@@ -128,7 +128,7 @@ Prefab createGetItem() {
 
 FABS_MODULE(createMyLampView, createMyLamp1, createNameList, createNameItem, createMyLamp2, createGetItem);
 FABS_PLACE(popup, createMyLampView);
-FABS_PLACE(topLeft, createNameList);
+FABS_PLACE(row, createNameList);
 FABS_PLACE(in("createMyLampView", "_gContent"), createMyLamp1, createMyLamp2);
 FABS_PLACE(in("createNameList", "_gList"), createNameItem);
 FABS_PLACE(in("createMyLamp2", "_cusListView"), createGetItem);

@@ -93,6 +93,5 @@ Prefab createPropItem() {
 
 FABS_MODULE(createTeamRank, createTeamItem, createAwardPreview, createPropView, createPropItem);
 FABS_PLACE(popup, createTeamRank);
-FABS_PLACE(topLeft, createAwardPreview, createPropView);
-FABS_PLACE(row, createTeamItem, createPropItem);
+FABS_PLACE(row, createTeamItem, createPropItem, createAwardPreview, createPropView);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

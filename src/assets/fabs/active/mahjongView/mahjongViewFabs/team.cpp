@@ -103,6 +103,6 @@ Prefab createMenberItem() {
 
 FABS_MODULE(createFoundTeam, createQueryTeam, createSelectAreaItem, createQueryResult, createApplyList,
             createMenberItem);
-FABS_PLACE(topLeft, createFoundTeam, createQueryTeam, createQueryResult, createApplyList);
-FABS_PLACE(row, createSelectAreaItem, createMenberItem);
+FABS_PLACE(row, createSelectAreaItem, createMenberItem, createApplyList, createFoundTeam, createQueryResult,
+           createQueryTeam);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

@@ -35,7 +35,7 @@ FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
     createFightInterlude);
-FABS_PLACE(topLeft, createDamageRankView, createChoiceView, createCanFightListView, createBattleReportView);
 FABS_PLACE(row, createMemberItem, createMyItem, createNpcItem, createChoiceItem_1, createChoiceItem_2, createChoiceDis,
-           createHpView, createBattleDefendItem, createBattleReportItem);
+           createHpView, createBattleDefendItem, createBattleReportItem, createBattleReportView, createCanFightListView,
+           createChoiceView, createDamageRankView);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

@@ -95,6 +95,5 @@ Prefab createLeaveInfo() {
 
 FABS_MODULE(createDeskList, createDeskItem, createLeaveBox, createLeaveInfo);
 FABS_PLACE(popup, createLeaveInfo);
-FABS_PLACE(topLeft, createDeskList, createLeaveBox);
-FABS_PLACE(row, createDeskItem);
+FABS_PLACE(row, createDeskItem, createDeskList, createLeaveBox);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

@@ -164,6 +164,5 @@ Prefab createUnlockItem() {
 FABS_MODULE(createMapView, createPlayerItem, createMapDetailView, createUnlockItem);
 // The clouds that the controller parts reach beyond both sides of the screen.
 FABS_PLACE(screen.larger("clouds, wider than the screen, that the controller parts"), createMapView);
-FABS_PLACE(topLeft, createMapDetailView);
-FABS_PLACE(row, createPlayerItem, createUnlockItem);
+FABS_PLACE(row, createPlayerItem, createUnlockItem, createMapDetailView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -114,6 +114,6 @@ Prefab createReplaceMarkItem() {
 FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebuffItem, createAwardView,
             createReplaceMarkView, createReplaceMarkItem);
 FABS_PLACE(popup, createDebuffView);
-FABS_PLACE(topLeft, createWifeListView, createAwardView, createReplaceMarkView);
-FABS_PLACE(row, createWifeItemView, createDebuffItem, createReplaceMarkItem);
+FABS_PLACE(row, createWifeItemView, createDebuffItem, createReplaceMarkItem, createAwardView, createReplaceMarkView,
+           createWifeListView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -91,6 +91,5 @@ Prefab createVisitItem() {
 
 FABS_MODULE(createMainView, createVisitView, createVisitItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(topLeft, createVisitView);
-FABS_PLACE(row, createVisitItem);
+FABS_PLACE(row, createVisitItem, createVisitView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

@@ -143,5 +143,5 @@ Prefab createBoxHoldPop() {
 
 FABS_MODULE(createKilledView, createDebuffPop, createKillPop, createBoxPop, createBoxHoldPop);
 FABS_PLACE(popup, createKillPop);
-FABS_PLACE(topLeft, createKilledView, createDebuffPop, createBoxPop, createBoxHoldPop);
+FABS_PLACE(row, createBoxHoldPop, createBoxPop, createDebuffPop, createKilledView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

@@ -144,5 +144,5 @@ FABS_MODULE(createNewRoleView, createTransferRole, createPhoneCode, createTransf
 FABS_PLACE(screen, createTransferRole);
 FABS_PLACE(in("createMainView", "_gView"), createNewRoleView);
 FABS_PLACE(popup, createTransferSuccess);
-FABS_PLACE(topLeft, createPhoneCode);
+FABS_PLACE(row, createPhoneCode);
 }  // namespace assets::fabs::active::regressionView::regressionViewFabs

@@ -50,6 +50,5 @@ Prefab createMissionItem3() { return families::awardStepRow(); }
 }  // namespace
 
 FABS_MODULE(createMissionList, createMissionItem1, createMissionItem2, createAwardPreview, createMissionItem3);
-FABS_PLACE(topLeft, createMissionList, createAwardPreview);
-FABS_PLACE(row, createMissionItem1, createMissionItem2, createMissionItem3);
+FABS_PLACE(row, createMissionItem1, createMissionItem2, createMissionItem3, createAwardPreview, createMissionList);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -122,6 +122,6 @@ Prefab createMultiUseTili() { return families::multiUsePopup({.titleSize = 40, .
 FABS_MODULE(createRemoveView, createRemoveItem, createBackPop, createPlaybackPop, createSmallBtn, createMView,
             createGuideTxt, createGuideConfirmPop, createMultiUseTili);
 FABS_PLACE(popup, createBackPop, createMView, createGuideConfirmPop);
-FABS_PLACE(topLeft, createRemoveView, createPlaybackPop, createMultiUseTili);
-FABS_PLACE(row, createRemoveItem, createSmallBtn, createGuideTxt);
+FABS_PLACE(row, createRemoveItem, createSmallBtn, createGuideTxt, createMultiUseTili, createPlaybackPop,
+           createRemoveView);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -373,9 +373,9 @@ FABS_MODULE(createCampInfoView, createCampInfoItem1, createCampInfoItem2, create
             createSingleRankItem);
 FABS_PLACE(screen, createCampInfoView, createSingleRankView);
 FABS_PLACE(popup, createAllianceInfoView);
-FABS_PLACE(topLeft, createSectInfoList);
 FABS_PLACE(row, createCampInfoItem1, createCampInfoItem2, createAllianceItem, createRankTab, createMultiRankItem1,
-           createMultiRankItem2, createSingleAllianceItem, createSingleAllianceRoleItem, createSingleRankItem);
+           createMultiRankItem2, createSingleAllianceItem, createSingleAllianceRoleItem, createSingleRankItem,
+           createSectInfoList);
 FABS_PLACE(screen.larger("the plate under the own information reaches below the bottom edge"), createMultiRankView,
            createSingleAllianceView);
 }  // namespace assets::fabs::active::sectBattleView::sectInviteFabs

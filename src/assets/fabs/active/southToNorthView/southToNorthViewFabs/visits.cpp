@@ -171,7 +171,6 @@ Prefab createQueryRoleView() {
 
 FABS_MODULE(createVisitMsgView, createSelectMsgView, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3,
             createMsgFind, createSelectAreaItem, createSaveItem, createQueryRoleView);
-FABS_PLACE(topLeft, createVisitMsgView, createSelectMsgView);
 FABS_PLACE(row, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3, createMsgFind, createSelectAreaItem,
-           createSaveItem, createQueryRoleView);
+           createSaveItem, createQueryRoleView, createSelectMsgView, createVisitMsgView);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

@@ -94,6 +94,5 @@ Prefab createTeamInfoItem() {
 FABS_MODULE(createTeamRank, createTeamItem, createTeamRewardView, createEndRewardView, createTeamRankingView,
             createTeamInfoItem);
 FABS_PLACE(popup, createTeamRank, createTeamRewardView, createEndRewardView);
-FABS_PLACE(topLeft, createTeamRankingView);
-FABS_PLACE(row, createTeamItem, createTeamInfoItem);
+FABS_PLACE(row, createTeamItem, createTeamInfoItem, createTeamRankingView);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

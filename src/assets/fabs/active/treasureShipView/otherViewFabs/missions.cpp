@@ -116,6 +116,6 @@ FABS_MODULE(createMissionView, createMissionItem1, createMissionList, createMiss
 FABS_PLACE(screen.larger("the expand button waits outside the canvas until the strip is folded away"),
            createMissionView);
 FABS_PLACE(screen, createGuideView);
-FABS_PLACE(row, createMissionItem1, createMissionItem2, createMissionItem3, createPreviewItem);
-FABS_PLACE(topLeft, createMissionList, createAwardPreview);
+FABS_PLACE(row, createMissionItem1, createMissionItem2, createMissionItem3, createPreviewItem, createAwardPreview,
+           createMissionList);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

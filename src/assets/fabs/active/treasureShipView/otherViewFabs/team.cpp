@@ -126,6 +126,5 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(
     screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
     createMainView);
-FABS_PLACE(row, createMemberItem1, createMemberItem2, createTeamItem, createApplyItem);
-FABS_PLACE(topLeft, createTeamInfo);
+FABS_PLACE(row, createMemberItem1, createMemberItem2, createTeamItem, createApplyItem, createTeamInfo);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

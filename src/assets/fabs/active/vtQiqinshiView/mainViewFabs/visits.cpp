@@ -69,8 +69,8 @@ Prefab createPlotView() {
 
 FABS_MODULE(createVisitView, createDefendItem, createEnemyItem, createAskItem, createCommonProgressHp,
             createOffLineMsgView, createMsgItemView, createPlotView);
-FABS_PLACE(topLeft, createVisitView);
-FABS_PLACE(row, createDefendItem, createEnemyItem, createAskItem, createCommonProgressHp, createMsgItemView);
+FABS_PLACE(row, createDefendItem, createEnemyItem, createAskItem, createCommonProgressHp, createMsgItemView,
+           createVisitView);
 FABS_PLACE(popup, createOffLineMsgView);
 FABS_PLACE(screen, createPlotView);
 }  // namespace assets::fabs::active::vtQiqinshiView::mainViewFabs

@@ -92,7 +92,6 @@ Prefab createAchiItem() {
 FABS_MODULE(createBigNotice, createGetAwardView, createRankViewItem, createAwardView, createPreviewView, createWishItem,
             createAchiItem);
 FABS_PLACE(popup, createBigNotice);
-FABS_PLACE(topLeft, createGetAwardView, createPreviewView);
-FABS_PLACE(row, createRankViewItem, createWishItem, createAchiItem);
+FABS_PLACE(row, createRankViewItem, createWishItem, createAchiItem, createGetAwardView, createPreviewView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::wishTurtleView::wishTurtleFabs

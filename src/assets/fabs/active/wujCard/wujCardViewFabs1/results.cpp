@@ -89,9 +89,8 @@ Prefab createNoticeAItem() {
 }  // namespace
 
 FABS_MODULE(createResultView, createResultList, createResultItem, createHeadItem, createNoticeAItem);
-FABS_PLACE(topLeft, createResultView);
 FABS_PLACE(screen, createResultList);
-FABS_PLACE(row, createNoticeAItem);
+FABS_PLACE(row, createNoticeAItem, createResultView);
 FABS_PLACE(in("createResultList", "_cl_cusListView1"), createResultItem);
 FABS_PLACE(in("createResultItem", "_g_head"), createHeadItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

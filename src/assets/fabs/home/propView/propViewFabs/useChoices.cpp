@@ -99,6 +99,5 @@ Prefab createPropMultiUse() {
 
 FABS_MODULE(createDisguiseChoseView, createChooseUnlockView, createChooseUnlockViewItem, createPropMultiUse);
 FABS_PLACE(screen, createDisguiseChoseView);
-FABS_PLACE(topLeft, createChooseUnlockView, createPropMultiUse);
-FABS_PLACE(row, createChooseUnlockViewItem);
+FABS_PLACE(row, createChooseUnlockViewItem, createChooseUnlockView, createPropMultiUse);
 }  // namespace assets::fabs::home::propView::propViewFabs

@@ -64,7 +64,6 @@ Prefab createOldHead() {
 }  // namespace
 
 FABS_MODULE(createPromoteView, createPromoteItem, createOldHead);
-FABS_PLACE(topLeft, createPromoteView);
 FABS_PLACE(in("createPromoteView", "_gCompound"), createPromoteItem);
-FABS_PLACE(row, createOldHead);
+FABS_PLACE(row, createOldHead, createPromoteView);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
