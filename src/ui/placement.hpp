@@ -30,10 +30,11 @@ struct Placement {
     kUnsaid,
     kScreen,      ///< laid out in the screen's own coordinates: it stands where it is laid out
     kPopup,       ///< laid out about its origin, which the controller puts at the middle of the screen
-    kRow,         ///< a row or cell of a list, or another piece a controller frames: shown with its box centred, or,
-                  ///< larger than the screen, with its box's top-left corner at the screen's
-    kTopLeft,     ///< laid out right and down from its origin, a panel a controller frames: shown with its box centred,
-                  ///< or, larger than the screen, with its origin at the screen's top-left corner
+    kRow,         ///< a row, cell or framed panel that a controller places: shown with its box centred, or, larger
+                  ///< than the screen, with its box's top-left corner at the screen's
+    kTopLeft,     ///< laid out right and down from its origin, a panel whose origin a controller puts at its corner:
+                  ///< shown with its box centred, or, larger than the screen, with its origin at the screen's top-left
+                  ///< corner
     kBottomLeft,  ///< laid out upward from its origin, which the controller puts at the screen's bottom-left corner
     kAt,          ///< its origin goes to (x, y) of the screen, or (x, height - y) when `fromBottom`
     kIn,          ///< put into a group of another tree (its holder): its origin goes where the holder's stands
