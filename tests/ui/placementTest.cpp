@@ -166,7 +166,12 @@ struct Sight {
     }
     showsAnything = true;
     if (!isAbout) {
-      showsOnScreen = showsOnScreen || (box.left < screen.x && box.right > 0 && box.top < screen.y && box.bottom > 0);
+      // A stand-in known only by its anchor point shows where that point lies on the screen, its edges included: a
+      // close button anchored at its right edge on the screen's right edge lies all on the screen.
+      auto within = [](float low, float high, float side) {
+        return low == high ? low >= 0 && low <= side : low < side && high > 0;
+      };
+      showsOnScreen = showsOnScreen || (within(box.left, box.right, screen.x) && within(box.top, box.bottom, screen.y));
       // A backdrop wider or taller than the screen shows as the screen.
       if (box.left <= 0 && box.right >= screen.x) box.left = 0, box.right = screen.x;
       if (box.top <= 0 && box.bottom >= screen.y) box.top = 0, box.bottom = screen.y;

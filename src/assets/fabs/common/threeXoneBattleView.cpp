@@ -161,9 +161,9 @@ FABS_MODULE(createThreeChoseView, createEnemyCardItem, createBattleView, createS
             createInfluenceUpTipView, createSelect);
 // Their origin is the middle of the screen's top edge.
 FABS_PLACE(at(375, 0), createThreeChoseView);
-FABS_PLACE(
-    at(375, 0).larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
-    createBattleView);
+FABS_PLACE(at(375, 0).larger("the 1624-high background stays at a fixed design point and reaches past a taller "
+                             "screen's edge, and the player's name runs 21 past the right edge"),
+           createBattleView);
 FABS_PLACE(row, createEnemyCardItem);
 FABS_PLACE(row, createSettlementView, createInfluenceUpTipView);
 FABS_PLACE(popup, createTransitionView, createSelect);

@@ -9,5 +9,7 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
-FABS_PLACE(at(375, 40).larger("the title plate rises above the top edge where a screen puts the bar"), createTopView);
+FABS_PLACE(at(375, 40).larger("the title plate rises above the top edge where a screen puts the bar, and the close "
+                              "button stands 5 past the right"),
+           createTopView);
 }  // namespace assets::fabs::common::topView

@@ -9,6 +9,7 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
-FABS_PLACE(at(375, 40).larger("the close button hangs higher than the bar and rises above the top edge"),
+FABS_PLACE(at(375, 40).larger(
+               "the close button hangs higher than the bar, rises above the top edge and stands 7 past the right"),
            createTopView);
 }  // namespace assets::fabs::common::topView5

@@ -80,7 +80,9 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
             createHisItem2, createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7,
             createHisItem8, createHisItem9);
 // The task panel's backdrop runs on below the bottom edge under its handle.
-FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge"), createMainView);
+FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
+                         "light rises above the top of a 1334 screen"),
+           createMainView);
 FABS_PLACE(screen, createHistory);
 FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeGet);
 FABS_PLACE(row, create_gFinal, createUpgradeRedPackage, createBigSkin, createBigAnimal, createHisItem1, createHisItem2,

@@ -203,6 +203,7 @@ FABS_PLACE(in("createMainView", "_gCusListView"), createItem);
 FABS_PLACE(in("createFirstCharge", "_gAward"), createShowAward);
 FABS_PLACE(popup, createServiceView);
 FABS_PLACE(screen.larger("the bottom strip reaches 7 below the bottom edge"), createMainView);
-FABS_PLACE(popup.larger("the bottom plate hangs to 705 below the origin, and the shade grows upward with the screen"),
+FABS_PLACE(popup.larger("the bottom plate hangs to 705 below the origin, and the shade grows upward with the screen, "
+                        "past a taller one's top"),
            createVipView);
 }  // namespace assets::fabs::active::firstChargeView::firstChargeViewFabs

@@ -261,5 +261,7 @@ FABS_PLACE(popup, createInfoListView);
 FABS_PLACE(row, createWeapontem1, createBagtem, createRankViewItem, createWeapontem3, createBagItem,
            createChooseAwardItem, createBagAwardView, createChooseAwardView, createGetAwardView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(screen.larger("the content panel reaches 40 below the design bottom edge"), createMainView);
+FABS_PLACE(
+    screen.larger("the content panel reaches 40 below the design bottom edge, and the progress plate 15 past the left"),
+    createMainView);
 }  // namespace assets::fabs::active::subdueNianView::subdueNianViewFabs

@@ -105,7 +105,9 @@ FABS_MODULE(createMainView, createCalendar, createCalendarFinal, createGuide, cr
             createUpgradeLevel, createUpgradeRedPackage, createTimeNotice, createBigSkin, createBigAnimal,
             createTimeGet, createTaskItem, createTabItem);
 // The bottom panel is the gift box's.
-FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge"), createMainView);
+FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
+                         "light rises above the top of a 1334 screen"),
+           createMainView);
 FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal, createMoreAward);
 FABS_PLACE(popup, createGuide, createUpgradeLevel, createTimeNotice, createTimeGet);
 FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);

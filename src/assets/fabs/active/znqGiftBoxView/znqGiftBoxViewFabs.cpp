@@ -75,7 +75,9 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
             createTimeNotice, createBigSkin, createBigAnimal, createTimeGet, createHistory, createHisItem1,
             createHisItem2, createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7,
             createHisItem8, createHisItem9);
-FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge"), createMainView);
+FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
+                         "light rises above the top of a 1334 screen"),
+           createMainView);
 FABS_PLACE(screen, createHistory);
 FABS_PLACE(row, create_gFinal, createUpgradeRedPackage, createBigSkin, createBigAnimal, createHisItem1, createHisItem2,
            createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8,

@@ -159,7 +159,8 @@ FABS_MODULE(createFightAnimationView, createFightAniTxt, createFightAniPro, crea
             createFightAniNormalChat, createFightAniCritChat, createFightAniInjuredChat, createWeiyaTipView,
             createUserInfoTop, createThreeWayTop);
 FABS_PLACE(screen, createWeiyaTipView);
-FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in"),
+FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in, the critical-hit "
+                         "word 281 above the top"),
            createFightAnimationView);
 FABS_PLACE(row, createFightAniTxt, createFightAniPro, createFightAniDetail, createFightAniNormalChat,
            createFightAniCritChat, createFightAniInjuredChat, createThreeWayTop, createUserInfoTop);

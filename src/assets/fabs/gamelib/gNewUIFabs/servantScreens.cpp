@@ -149,7 +149,8 @@ Prefab createMarryAni() {
 
 FABS_MODULE(createTransitionView, createUpdateFhView, createUpdateFhViewItem1, createUpdateFhViewItem2,
             createUpdateFhViewItem3, createAssistView, createAssistItem, createRepeatView, createMarryAni);
-FABS_PLACE(popup.larger("the servant's backdrop and the information band wait a screen's width to either side"),
+FABS_PLACE(popup.larger("the servant's backdrop and the information band wait a screen's width to either side, and the "
+                        "backdrop rises above the top"),
            createTransitionView);
 FABS_PLACE(popup, createMarryAni);
 FABS_PLACE(row, createAssistView, createUpdateFhView);

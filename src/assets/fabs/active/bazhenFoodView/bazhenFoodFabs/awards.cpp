@@ -150,7 +150,7 @@ FABS_PLACE(row, createMoveAwardView);
 FABS_PLACE(in("createBuildAwardView", "_CusListView_15"), createBuildAwardItem);
 FABS_PLACE(in("createPreItem2", "_CusListBook"), createPreBookItem);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createPreItem1);
-FABS_PLACE(
-    in("createAwardView", "_CusListPre").larger("its picture reaches far beyond the row, for the preview list to clip"),
-    createPreItem2);
+FABS_PLACE(in("createAwardView", "_CusListPre")
+               .larger("its picture reaches past the right and below the row, for the preview list to clip"),
+           createPreItem2);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

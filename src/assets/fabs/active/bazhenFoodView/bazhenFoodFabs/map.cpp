@@ -211,7 +211,9 @@ Prefab createCompassNum() {
 
 FABS_MODULE(createMainView, createMapView, createMapItem1, createMapItem2, createRMaterialItem, createMaterialItem,
             createTopRank, createCompassView, createCompassNum);
-FABS_PLACE(screen.larger("the map's background keeps its design place, from 139 above the top edge"), createMainView);
+FABS_PLACE(screen.larger("the map's background keeps its design place, from 139 above the top edge; the number plate "
+                         "stands 29 past the right and the bottom strip 149 below a 1334 screen's bottom"),
+           createMainView);
 FABS_PLACE(popup, createCompassView);
 FABS_PLACE(in("createMainView", "_gMapContent"), createMapView);
 FABS_PLACE(in("createMapView", "_gAll/g1"), createMapItem1, createMapItem2);

@@ -111,5 +111,8 @@ Prefab createWinPopView() {
 
 FABS_MODULE(createFightView, createFightInterlude, createFailPopView, createWinPopView);
 FABS_PLACE(screen, createFightView, createFailPopView, createWinPopView);
-FABS_PLACE(popup.larger("the upper picture and the lower strip wait off the screen to slide in"), createFightInterlude);
+FABS_PLACE(
+    popup.larger(
+        "the upper picture waits past the right edge and above the top, the lower strip past the left, to slide in"),
+    createFightInterlude);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

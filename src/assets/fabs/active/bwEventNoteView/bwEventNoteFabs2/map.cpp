@@ -248,7 +248,8 @@ Prefab createPopAskComp() {
 FABS_MODULE(createMapView, createGridItem, createBossComp, createPlayerComp, createBelongComp, createNpcComp,
             createBoxComp, createTrapComp, createAskHelpBtn, createPopAttr, createSpComp, createSpComp2,
             createPopAskComp);
-FABS_PLACE(screen.larger("its clouds, up to 1496 wide, come in from past the screen's edges"), createMapView);
+FABS_PLACE(screen.larger("its clouds, up to 1496 wide, come in from past the sides, the top and the bottom"),
+           createMapView);
 FABS_PLACE(row, createGridItem, createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp,
            createTrapComp, createPopAttr, createSpComp, createSpComp2, createPopAskComp);
 FABS_PLACE(in("createNpcEvent", "_g_ask"), createAskHelpBtn);

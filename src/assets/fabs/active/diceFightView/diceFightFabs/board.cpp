@@ -277,6 +277,9 @@ Prefab createGetText2() {
 FABS_MODULE(createMainView, createCardView, createDiceIcon, createShakePos, createTreasureIcon, createGetText1,
             createGetText2);
 FABS_PLACE(screen, createShakePos);
-FABS_PLACE(screen.larger("a spare label plate lies at y 2452, below any screen"), createMainView);
+FABS_PLACE(
+    screen.larger(
+        "a spare label plate lies at y 2452, below any screen, and the front figure stands 9 past the left edge"),
+    createMainView);
 FABS_PLACE(row, createCardView, createDiceIcon, createTreasureIcon, createGetText1, createGetText2);
 }  // namespace assets::fabs::active::diceFightView::diceFightFabs

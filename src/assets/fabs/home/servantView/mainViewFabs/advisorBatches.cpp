@@ -142,7 +142,9 @@ FABS_MODULE(createMoushiDetail, createMoushi13, createMoushi15, createMoushi17, 
             createMoushi23, createTabBtn, createMoushiHaloItem);
 FABS_PLACE(screen.larger("the rank top bar, 785 wide, overhangs both sides and the top edge"), createMoushiDetail);
 // A batch portrait goes into the detail screen's `_gMan`, which keeps its place about the screen's middle.
-FABS_PLACE(in("createMoushiDetail", "_gMan").larger("the advisor figures, 800 wide, stand across the screen's sides"),
+FABS_PLACE(in("createMoushiDetail", "_gMan")
+               .larger("the advisor figures, 800 wide, stand across the screen's sides, and the tallest rise above the "
+                       "top of a 1334 screen"),
            createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21, createMoushi23);
 FABS_PLACE(in("createMoushiDetail", "gBottom/_cusScrollView"), createTabBtn);
 FABS_PLACE(row, createMoushiHaloItem);
