@@ -1,8 +1,12 @@
 // Art files as a damaged download or a modder would supply them.
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
@@ -131,7 +135,7 @@ TEST_F(ArtFiles, EachHostileFileIsRefusedWithOneWarningAndNothingOnStderr) {
       {"cutAfterAComment.jpg", "cut short"},
       {"tooLittleData.png", "corrupt PNG"},
       {"tooManyScans.jpg", "more than 100 scans"},
-      {"sparse.png", "more than the 64 MB that a file may have"},
+      {"sparse.png", "more than the 64 MiB that a file may have"},
   };
   ASSERT_EQ(std::distance(fs::directory_iterator(kCorpus / "image"), {}), std::ssize(refusals) - 1);
   for (const auto& entry : fs::directory_iterator(kCorpus / "image")) fs::copy(entry, folder);
@@ -276,6 +280,55 @@ TEST(SystemFont, IsFoundAtRunTimeAndItsAbsenceSaysWhatToInstall) {
   }
   unsetenv("FABS_SYSTEM_FONT");
   EXPECT_NO_THROW(sdl::Assets());
+}
+
+TEST(SystemFont, ThatIsNoPlainFileIsRefusedAtOnceSayingWhatItIs) {
+  if (__lsan_disable) __lsan_disable();
+  fs::path folder = testing::TempDir() + "fabs-system-font-" + std::to_string(getpid());
+  fs::create_directories(folder / "folder.ttf");
+  ASSERT_EQ(mkfifo((folder / "fifo.ttf").c_str(), 0644), 0);
+  const std::pair<fs::path, const char*> fonts[] = {
+      {folder / "folder.ttf", "a folder, not a file"},
+      {folder / "fifo.ttf", "a FIFO, not a file"},
+      {"/dev/zero", "a device, not a file"},
+  };
+  for (const auto& [font, said] : fonts) {
+    setenv("FABS_SYSTEM_FONT", font.c_str(), 1);
+    try {
+      sdl::Assets assets;
+      ADD_FAILURE() << "no error for " << font;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), AllOf(HasSubstr(font.string() + ": " + said), testing::Not(HasSubstr(" MB"))));
+    }
+  }
+  unsetenv("FABS_SYSTEM_FONT");
+  fs::remove_all(folder);
+}
+
+TEST_F(ArtFiles, AFifoSwappedInForAPictureAsItIsReadIsRefusedAndNeverWaitedOn) {
+  save("picture.png", Bitmap(4, 4, kRed));
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+  std::atomic<bool> isDone = false;
+  // Turn by turn the picture's name holds the picture and a FIFO, never neither.
+  std::thread swapper([&] {
+    while (!isDone) {
+      renameat2(AT_FDCWD, (folder / "picture.png").c_str(), AT_FDCWD, (folder / "fifo").c_str(), RENAME_EXCHANGE);
+    }
+  });
+  int fifos = 0;
+  for (int i = 0; i < 400; ++i) {
+    support::CapturedLog each;
+    CountingAssets fresh{folder};
+    const display::Picture& picture = fresh.picture("picture.png");
+    if (!picture.standIn) fresh.pixelsOf(picture);
+    for (const std::string& line : each.lines) {
+      fifos += line.find("picture.png: a FIFO, not a file") != line.npos;
+      EXPECT_THAT(line, HasSubstr("picture.png: a FIFO, not a file")) << i;
+    }
+  }
+  isDone = true;
+  swapper.join();
+  EXPECT_GT(fifos, 0);
 }
 
 }  // namespace
