@@ -134,7 +134,7 @@ TEST_F(ArtFiles, EachHostileFileIsRefusedWithOneWarningAndNothingOnStderr) {
       {"tooWide.png", "4097 x 1 pixels"},
       {"cutAfterAComment.jpg", "cut short"},
       {"tooLittleData.png", "corrupt PNG"},
-      {"tooManyScans.jpg", "more than 100 scans"},
+      {"tooManyScans.jpg", "a JPEG image of more than 100 scans, counted by its markers"},
       {"sparse.png", "more than the 64 MiB that a file may have"},
   };
   ASSERT_EQ(std::distance(fs::directory_iterator(kCorpus / "image"), {}), std::ssize(refusals) - 1);
@@ -152,6 +152,35 @@ TEST_F(ArtFiles, EachHostileFileIsRefusedWithOneWarningAndNothingOnStderr) {
   ASSERT_EQ(log.lines.size(), std::size(refusals)) << testing::PrintToString(log.lines);
   for (auto [name, reason] : refusals) {
     EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr(name), HasSubstr(reason))));
+  }
+}
+
+TEST(Jpeg, OfMoreScansThanAllowedIsRefusedByItsMarkersBeforeAnyIsDecodedAndOneOfAsManyIsDrawn) {
+  // Scans that send the first coefficient of the one block again, which a decoder takes with a warning.
+  auto progressive = [](int scans) {
+    auto segment = [](int marker, const std::string& data) {
+      return std::string{'\xFF', static_cast<char>(marker), static_cast<char>((data.size() + 2) >> 8),
+                         static_cast<char>(data.size() + 2)} +
+             data;
+    };
+    std::string oneCode = std::string(1, '\1') + std::string(16, '\0'),
+                scan = segment(0xDA, {1, 1, 0, 0, 0, 0}) + '\x7F';
+    std::string jpeg = "\xFF\xD8" + segment(0xDB, std::string(1, '\0') + std::string(64, '\1')) +
+                       segment(0xC2, {8, 0, 8, 0, 8, 1, 1, 0x11, 0}) + segment(0xC4, std::string(1, '\0') + oneCode);
+    for (int i = 0; i < scans; ++i) jpeg += scan;
+    return jpeg + "\xFF\xD9";
+  };
+  for (int scans : {sdl::kMostJpegScans, sdl::kMostJpegScans + 1}) {
+    std::string jpeg = progressive(scans);
+    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+        SDL_RWFromConstMem(jpeg.data(), static_cast<int>(jpeg.size())), SDL_RWclose);
+    try {
+      EXPECT_EQ(sdl::decodeImage(*stream).width, 8) << scans;
+      EXPECT_EQ(scans, sdl::kMostJpegScans);
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(scans, sdl::kMostJpegScans + 1) << error.what();
+      EXPECT_STREQ(error.what(), "a JPEG image of more than 100 scans, counted by its markers");
+    }
   }
 }
 
