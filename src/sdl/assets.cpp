@@ -145,14 +145,17 @@ void Assets::findLineBreaks(std::u32string_view text, std::span<char> mayBreak) 
 }
 
 Assets::Stream Assets::open(std::string_view path) const {
-  fs::path file = (folder_ / path).lexically_normal();
-  std::error_code vanished;  // then it is missing, when opened
-  if (isOnDisk_) file = fs::weakly_canonical(file, vanished);
-  if (fs::path inside = file.lexically_relative(folder_); inside.empty() || *inside.begin() == "..") {
-    throw std::runtime_error("lies outside " + folder_.string());
-  }
   try {
-    if (vanished) throw NoSuchFile();
+    fs::path file = (folder_ / path).lexically_normal();
+    if (isOnDisk_) {
+      std::error_code error;  // as a folder on the way is taken away while the path is resolved
+      file = fs::weakly_canonical(file, error);
+      if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) throw NoSuchFile();
+      if (error) throw std::runtime_error("unreadable: " + error.message());
+    }
+    if (fs::path inside = file.lexically_relative(folder_); inside.empty() || *inside.begin() == "..") {
+      throw std::runtime_error("lies outside " + folder_.string());
+    }
     return openFile(file.string(), isOnDisk_);
   } catch (const NoSuchFile&) {
     std::error_code ignored;

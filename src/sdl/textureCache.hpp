@@ -15,7 +15,7 @@ namespace sdl {
 ///
 /// A frame's pictures together may hold no more than `frameBudget` of decoded pixels, 4 bytes each, counted in the
 /// order in which it draws them. 256 MiB is eight pictures of the largest size, or 55 the size of a 750 x 1624 screen.
-/// It bounds a render's memory (a screen of the largest pictures takes 396 MiB in all), and with the JPEG decoder's
+/// It bounds a render's memory (a screen of the largest pictures took 417 MiB in all), and with the JPEG decoder's
 /// bound on scans, its time. A picture is charged what it holds once decoded, whatever its header said, and one that
 /// fails to decode costs nothing. One that would go past the budget by its header is not decoded, one that goes past
 /// it once decoded is let go at once, and the frame draws a stand-in in its place.

@@ -47,7 +47,7 @@ double availableMemory() {
 // `fabs render common.topView7 createTopView`), came to 121 MiB at 750x1334, 157 MiB at 2048x2048, 303 MiB at
 // 4096x4096 and 886 MiB at 8192x8192: about 110 MiB, taken here with a margin, and 12 bytes a pixel for the GPU's
 // target, the pixels read back and the PNG. Art adds the pictures that a frame decodes, as much as the frame's budget
-// for them: a screen whose every picture is as large as allowed took 415 MiB.
+// for them: a screen whose every picture is as large as allowed took 417 MiB.
 std::size_t workersThatFit(double available, double pixels, bool withArt) {
   constexpr double kWorker = 152.0 * (1 << 20), kPerPixel = 12;
   // Memory that can't be read, or that reads 0 as a control group at its limit does, leaves room for one.
