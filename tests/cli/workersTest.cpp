@@ -42,7 +42,8 @@ TEST(Workers, AWorkerKeepsWhatItStartedWithAcrossFailedJobsAndTheRunCountsThem) 
       {{3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
        {"11 of 40 jobs failed; the first 5:\n  job ", "\n  job 3 failed", "\n  job 10 failed"}},
   };
-  for (const auto& [failing, said] : cases) {
+  for (const auto& [jobs, said] : cases) {
+    const std::vector<std::size_t>& failing = jobs;  // a name that a lambda can take
     std::size_t done = 0, starts = 0;
     cli::Workers workers{[&failing] {
                            display::log("started");
