@@ -5,16 +5,11 @@
 #include <utility>
 
 #include "display/log.hpp"
+#include "display/maskedGroup.hpp"
 #include "display/resources.hpp"
 
 namespace sdl {
 namespace {
-
-/// A mask without transparency speaks through its brightness.
-void turnIntoMask(display::Bitmap& bitmap) {
-  if (std::ranges::any_of(bitmap.pixels, [](display::Rgba pixel) { return pixel.a < 255; })) return;
-  for (display::Rgba& pixel : bitmap.pixels) pixel.a = (pixel.r + pixel.g + pixel.b) / 3;
-}
 
 std::string inMebibytes(std::size_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MiB"; }
 
@@ -75,7 +70,7 @@ TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use)
   if (bitmap.pixels.empty()) return {};
   std::size_t size = bitmap.pixels.size() * sizeof(display::Rgba);
   if (isPastFrameBudget(picture, size)) return {.bytes = size, .isPastFrameBudget = true};
-  if (use == kMask) turnIntoMask(bitmap);
+  if (use == kMask) display::turnIntoMask(bitmap);
 
   makeRoom(size);
   auto texture = gpu_.newTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC,
