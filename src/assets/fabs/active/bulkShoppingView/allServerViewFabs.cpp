@@ -142,6 +142,5 @@ Prefab createAwardConfigView() {
 FABS_MODULE(createMainView, createGiftView, createProgressView, createAwardItemView, createGetAwardView,
             createAwardConfigView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createGiftView, createProgressView, createAwardItemView, createAwardConfigView);
-FABS_PLACE(popup, createGetAwardView);
+FABS_PLACE(row, createGiftView, createProgressView, createAwardItemView, createAwardConfigView, createGetAwardView);
 }  // namespace assets::fabs::active::bulkShoppingView::allServerViewFabs

@@ -290,9 +290,9 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
             createSuccessView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createTopRankView, createMainViewPelItem, createMainViewServantItem, createServantItem,
-           createPersonalItem, createOutLineView, createRankReportItem, createReportManItem, createRankReportView);
+           createPersonalItem, createOutLineView, createRankReportItem, createReportManItem, createRankReportView,
+           createSuccessView);
 // The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.
 FABS_PLACE(at(375, 667), createRankView, createServantRankView, createPersonalRankView, createCampView,
            createMyDefView);
-FABS_PLACE(popup, createSuccessView);
 }  // namespace assets::fabs::active::chuHanBattleView::MainViewFabs

@@ -233,7 +233,7 @@ Prefab createLeaveNpcView() {
 FABS_MODULE(createMapView, createTopRankView, createMainViewRankItem, createHouse, createPlayer, createRankPersonal,
             createPersonalItem, createBeGiveOrderView, createScoreItem, createLeaveNpcView);
 FABS_PLACE(row, createTopRankView, createMainViewRankItem, createHouse, createPlayer, createPersonalItem,
-           createScoreItem);
-FABS_PLACE(popup, createRankPersonal, createBeGiveOrderView, createLeaveNpcView);
+           createScoreItem, createBeGiveOrderView);
+FABS_PLACE(popup, createRankPersonal, createLeaveNpcView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 6 above the top edge"), createMapView);
 }  // namespace assets::fabs::active::dqFactoryView::mapViewFabs

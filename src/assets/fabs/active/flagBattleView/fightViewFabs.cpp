@@ -23,7 +23,8 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
 FABS_PLACE(row, createMemberItem, createMyItem, createNpcItem, createChoiceItem_1, createChoiceItem_2, createChoiceDis,
            createHpView, createCanFightListView, createChoiceView, createDamageRankView);
 FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
-FABS_PLACE(popup.larger("the servant's backdrop and the figures wait off the screen to slide in"),
-           createFightInterlude);
+FABS_PLACE(
+    popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
+    createFightInterlude);
 FABS_PLACE(screen, createCampView, createCityView);
 }  // namespace assets::fabs::active::flagBattleView::fightViewFabs

@@ -24,5 +24,5 @@ Prefab createHideRmbGiftView() {
 }  // namespace
 
 FABS_MODULE(createHideRmbGiftView);
-FABS_PLACE(popup, createHideRmbGiftView);
+FABS_PLACE(row, createHideRmbGiftView);
 }  // namespace assets::fabs::active::hiddenGiftView::hideGiftViewFabs

@@ -103,5 +103,5 @@ Prefab createItemEntry() {
 
 FABS_MODULE(createLeaderShareView, createLeaderSharePanel, createLeaderSeeShareView, createItemEntry);
 FABS_PLACE(row, createLeaderSharePanel, createItemEntry, createLeaderShareView);
-FABS_PLACE(popup, createLeaderSeeShareView);
+FABS_PLACE(at(375, 667), createLeaderSeeShareView);
 }  // namespace assets::fabs::active::hundredLeader::leaderShareViewFab

@@ -25,7 +25,9 @@ FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, creat
             createPlotView);
 FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem, createPlayerItem, createTopRankItem, createDefendItem,
            createEnemyItem, createAskItem);
-FABS_PLACE(popup, createPlayerRank, createPlotView);
+FABS_PLACE(popup, createPlayerRank);
+// The story is laid out about the design canvas's centre, so that its talk box reaches the canvas's bottom edge.
+FABS_PLACE(at(375, 667), createPlotView);
 // The visits' frame hangs 667 above the origin, which the controller places.
 FABS_PLACE(row, createVisitView);
 FABS_PLACE(screen, createMainView, createMapView);

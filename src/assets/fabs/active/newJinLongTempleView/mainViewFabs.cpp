@@ -26,7 +26,9 @@ FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, creat
 // As the first edition's: the second edition's screens and rows are the same.
 FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem, createPlayerItem, createTopRankItem, createDefendItem,
            createEnemyItem, createAskItem);
-FABS_PLACE(popup, createPlayerRank, createPlotView);
+FABS_PLACE(popup, createPlayerRank);
+// The story is laid out about the design canvas's centre, so that its talk box reaches the canvas's bottom edge.
+FABS_PLACE(at(375, 667), createPlotView);
 FABS_PLACE(row, createVisitView);
 FABS_PLACE(screen, createMainView, createMapView);
 }  // namespace assets::fabs::active::newJinLongTempleView::mainViewFabs

@@ -30,9 +30,8 @@ Prefab createInterludeView() { return interlude(51, 39); }
 FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsItem, createCustomerListView,
             createCustomerItem, createReceiveView, createBusinessView, createResultView, createLeaveMsgView,
             createLeaveMsgItem, createMainView, createJudgeView, createInterludeView);
-FABS_PLACE(popup, createReceiveView, createBusinessView, createResultView, createLeaveMsgView, createJudgeView,
-           createInterludeView);
-FABS_PLACE(row, createTopRankItem, createCustomerListView, createStockView, createTopRankView);
+FABS_PLACE(popup, createReceiveView, createBusinessView, createLeaveMsgView, createJudgeView, createInterludeView);
+FABS_PLACE(row, createTopRankItem, createCustomerListView, createStockView, createTopRankView, createResultView);
 FABS_PLACE(screen.larger(
                "the shop scene reaches 145 above and 143 below a 1334 screen, the money text half past the right edge"),
            createMainView);

@@ -64,5 +64,6 @@ Prefab createTalkView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createTalkView);
-FABS_PLACE(popup, createMainView, createTalkView);
+FABS_PLACE(popup, createMainView);
+FABS_PLACE(at(375, 667), createTalkView);
 }  // namespace assets::fabs::active::triggerGiftView::MainViewFabs

@@ -108,8 +108,8 @@ FABS_MODULE(createMainView, createCalendar, createCalendarFinal, createGuide, cr
 FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
                          "light rises above the top of a 1334 screen"),
            createMainView);
-FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal, createMoreAward);
-FABS_PLACE(popup, createGuide, createUpgradeLevel, createTimeNotice, createTimeGet);
+FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal, createMoreAward, createTimeGet);
+FABS_PLACE(popup, createGuide, createUpgradeLevel, createTimeNotice);
 FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);

@@ -81,8 +81,8 @@ FABS_PLACE(screen.larger("the bottom panel's background reaches far below the sc
 FABS_PLACE(screen, createHistory);
 FABS_PLACE(row, create_gFinal, createUpgradeRedPackage, createBigSkin, createBigAnimal, createHisItem1, createHisItem2,
            createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8,
-           createHisItem9, createMoreAward);
-FABS_PLACE(popup, createGuide, createUpgradeLevel, createTimeNotice, createTimeGet);
+           createHisItem9, createMoreAward, createTimeGet);
+FABS_PLACE(popup, createGuide, createUpgradeLevel, createTimeNotice);
 FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);

@@ -77,7 +77,7 @@ Prefab createPacketAreaItem() {
 FABS_MODULE(createPlotView, createChoosePacketView, createChoosePacketItem, createChoosePacketAreaView,
             createPacketAreaItem);
 FABS_PLACE(screen, createPlotView, createChoosePacketView);
-FABS_PLACE(popup, createChoosePacketAreaView);
+FABS_PLACE(at(375, 667), createChoosePacketAreaView);
 FABS_PLACE(in("createChoosePacketView", "_gPacket/g1"), createChoosePacketItem);
 FABS_PLACE(in("createChoosePacketAreaView", "_gPacket/g1"), createPacketAreaItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -136,7 +136,8 @@ FABS_MODULE(createLeaveMsgView, createLeaveMsgItem, createLeaveUpdateView, creat
             createHistoryRedPacketView, createChatView, createOpenPacketView, createUpdatePacketView,
             createEnterEffectView);
 FABS_PLACE(screen, createEnterEffectView);
-FABS_PLACE(popup, createLeaveMsgView, createLeaveUpdateView, createUpdateView, createRewardAreaView,
-           createHistoryRedPacketView, createOpenPacketView, createUpdatePacketView);
+FABS_PLACE(popup, createLeaveMsgView, createUpdateView, createRewardAreaView, createHistoryRedPacketView,
+           createOpenPacketView, createUpdatePacketView);
 FABS_PLACE(row, createLeaveMsgItem, createChatView);
+FABS_PLACE(at(375, 667), createLeaveUpdateView);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -203,8 +203,10 @@ Prefab createArrowView() { return emptyPrefab("ArrowView"); }
 }  // namespace
 
 FABS_MODULE(createMapCityView, createLine1View, createLine2View, createArrowView);
-// The sea map lies mostly above its origin, its middle line 667 up, and scrolls sideways in the main screen's viewport.
-FABS_PLACE(bottomLeft.larger("the sea map, 5884 wide, which scrolls sideways in the main screen's viewport"),
+// The sea map lies mostly above its origin, its middle line 667 up; the main screen's viewport shows it from its
+// top-left corner and pans it sideways.
+FABS_PLACE(in("createMainView", "gMap/_cusScrollMap")
+               .larger("the sea map, 5884 by 1624, scrolls sideways past the right edge, and below a 1334 screen"),
            createMapCityView);
 FABS_PLACE(row, createArrowView);
 FABS_PLACE(in("createMapCityView", "_gLine1").larger("the route runs across the sea map, far past the right edge"),

@@ -113,7 +113,8 @@ Prefab createGuideView() {
 
 FABS_MODULE(createMissionView, createMissionItem1, createMissionList, createMissionItem2, createAwardPreview,
             createMissionItem3, createPreviewItem, createGuideView);
-FABS_PLACE(screen.larger("the expand button waits outside the canvas until the strip is folded away"),
+FABS_PLACE(in("active.treasureShipView.mainViewFabs", "createMainView", "_gMission")
+               .larger("the expand button waits past the right edge until the strip is folded away"),
            createMissionView);
 FABS_PLACE(screen, createGuideView);
 FABS_PLACE(row, createMissionItem1, createMissionItem2, createMissionItem3, createPreviewItem, createAwardPreview,
