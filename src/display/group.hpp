@@ -53,6 +53,8 @@ class Group : public Object {
  protected:
   /// Makes the last `count` children the first.
   void sendToBack(std::size_t count);
+  /// Takes `count` children from `first` on out, in one step, and hands them to the caller in their order.
+  std::vector<Owned> takeChildren(std::size_t first, std::size_t count);
   void draw(const Canvas& canvas) const override;
   /// A picture that is stretched over the clip box and says how much shows.
   virtual const Picture* clipMask() const { return nullptr; }
