@@ -96,11 +96,14 @@ Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
   }
 }
 
-const Font& Resources::font(std::string_view path) {
+const Resources::KeptFont& Resources::keptFont(std::string_view path) {
   auto found = fonts_.find(path);
-  if (found == fonts_.end()) found = fonts_.emplace(path, openFont(path)).first;
-  if (found->second) return *found->second;
-  return systemTypeface();
+  if (found == fonts_.end()) {
+    std::unique_ptr<Font> opened = openFont(path);
+    const Font* font = opened ? opened.get() : &systemTypeface();
+    found = fonts_.emplace(path, FontFile{std::move(opened), font}).first;
+  }
+  return *found;
 }
 
 std::unique_ptr<Font> Resources::openFont(std::string_view path) {
