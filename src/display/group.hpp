@@ -28,13 +28,21 @@ class Group : public Object {
   /// The child last inserted under `tag`; trailing blanks don't count. Throws LookupError if there is none or it is
   /// not a T.
   template <class T = Object>
-  T& child(std::string_view tag) const {
+  T& child(std::string_view tag) {
+    return requireChild(tag).as<T>();
+  }
+  template <class T = Object>
+  const T& child(std::string_view tag) const {
     return requireChild(tag).as<T>();
   }
   /// As `child`, but gives null in place of an error.
   template <class T = Object>
-  T* findChild(std::string_view tag) const {
+  T* findChild(std::string_view tag) {
     return dynamic_cast<T*>(lastChildTagged(tag));
+  }
+  template <class T = Object>
+  const T* findChild(std::string_view tag) const {
+    return dynamic_cast<const T*>(lastChildTagged(tag));
   }
 
   /// Where the children's positions count from, in its own coordinates.

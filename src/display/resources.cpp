@@ -88,9 +88,12 @@ Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
   } catch (const std::exception& reason) {
     warn(picture.path, reason);
     // Only pictures of this Resources have a path, and it holds them.
-    auto& failed = const_cast<Picture&>(picture);
-    failed.standIn = standInFor(picture.path, picture.role);
-    failed.standIn->size = picture.size;
+    ByPath<Picture>& known = pictures_[picture.role];
+    if (auto found = known.find(picture.path); found != known.end()) {
+      Picture& failed = found->second;
+      failed.standIn = standInFor(failed.path, failed.role);
+      failed.standIn->size = failed.size;
+    }
     ++revision_;
     return {};
   }

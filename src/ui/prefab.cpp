@@ -30,7 +30,12 @@ Prefab& Prefab::operator=(Prefab&& other) noexcept {
 
 Prefab::~Prefab() = default;
 
-PrefabRoot& Prefab::root() const {
+PrefabRoot& Prefab::root() {
+  if (!root_) throwEmpty();
+  return *root_;
+}
+
+const PrefabRoot& Prefab::root() const {
   if (!root_) throwEmpty();
   return *root_;
 }
