@@ -311,4 +311,24 @@ TEST(ListLayouts, EveryListOfTheCatalogScrollsItsLastRowIntoView) {
   EXPECT_GT(checked, 500);
 }
 
+TEST(DelayView, CentresItsRows) {
+  Owned made = cUI::newDelayTableView({654, 100});
+  auto& view = made->as<ui::List>();
+  Object& row = view.insertWithTag("row", cUI::newRect({630, 65}));
+  view.update(0);
+  EXPECT_EQ(view.childOrigin().x + row.x, 0);
+}
+
+TEST(CusList, SetsRowsInEachLayout) {
+  const Vec thirdRow[] = {{20, 116}, {110, 20}, {20, 68}, {65, 20}};
+  for (int layout = 0; layout < 4; ++layout) {
+    Owned made = cUI::newCusList(
+        {.width = 100, .height = 100, .layout = layout, .scrollType = 1 - layout % 2, .lineGap = 8, .columnGap = 5});
+    auto& list = made->as<ui::CusList>();
+    for (int i = 0; i < 3; ++i) list.insertWithTag("row", cUI::newRect({40, 40}));
+    list.update(0);
+    EXPECT_EQ((Vec{list.children()[2]->x, list.children()[2]->y}), thirdRow[layout]) << layout;
+  }
+}
+
 }  // namespace
