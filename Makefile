@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
 SOURCES = $(shell find $(wildcard src tests bench examples fuzz) -name '*.cpp' -o -name '*.hpp')
 
-.PHONY: all run test test-release test-sanitized bench fuzz snapshot snapshot-check format check-format clean
+.PHONY: all run test test-release test-sanitized tidy bench fuzz snapshot snapshot-check format check-format clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -21,7 +21,7 @@ run:
 
 test:
 	@scripts/install-packages test
-	@$(MAKE) --no-print-directory -j1 JOBS=$(JOBS) check-format test-release test-sanitized
+	@$(MAKE) --no-print-directory -j1 JOBS=$(JOBS) check-format test-release tidy test-sanitized
 
 test-release:
 	cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON
@@ -32,6 +32,14 @@ test-sanitized:
 	CXX=clang++ cmake -S . -B $(BUILD)/sanitized -G Ninja -DFABS_BUILD_TESTS=ON -DFABS_SANITIZE=ON -DCMAKE_BUILD_TYPE=None
 	cmake --build $(BUILD)/sanitized -j $(JOBS) --target all fabs_tests
 	ctest --test-dir $(BUILD)/sanitized -j $(JOBS) --output-on-failure
+
+# clang-tidy's checks of .clang-tidy over the engine, the library, the backend and the command, as the build compiles
+# them; any finding fails.
+TIDY_SOURCES = $(shell find src/display src/ui src/sdl src/cli -name '*.cpp')
+tidy:
+	@cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON >/dev/null
+	@printf '%s\n' $(TIDY_SOURCES) | xargs -P $(JOBS) -n 4 clang-tidy-14 -p $(BUILD) --quiet --warnings-as-errors='*' \
+	  2>/dev/null
 
 bench:
 	@scripts/install-packages test

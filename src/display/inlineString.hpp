@@ -18,7 +18,10 @@ class InlineString {
   InlineString(InlineString&& other) noexcept { take(other); }
   ~InlineString() { delete[] heap_; }
 
-  InlineString& operator=(const InlineString& other) { return *this = other.view(); }
+  InlineString& operator=(const InlineString& other) {
+    if (this != &other) assign(other);
+    return *this;
+  }
   InlineString& operator=(InlineString&& other) noexcept {
     if (this != &other) {
       delete[] heap_;

@@ -146,13 +146,17 @@ class WeakRef {
   WeakRef(Object* object) { link(object); }
   WeakRef(const WeakRef& other) noexcept { link(other.object_); }
   WeakRef& operator=(const WeakRef& other) noexcept {
-    Object* object = other.object_;
-    unlink();
-    link(object);
+    if (this != &other) {
+      unlink();
+      link(other.object_);
+    }
     return *this;
   }
   /// A move leaves `other` null. It costs as much as a copy: the object's list of references changes either way.
-  WeakRef(WeakRef&& other) noexcept : WeakRef(other) { other.unlink(); }
+  WeakRef(WeakRef&& other) noexcept {
+    link(other.object_);
+    other.unlink();
+  }
   WeakRef& operator=(WeakRef&& other) noexcept {
     if (this != &other) {
       *this = other;
