@@ -149,6 +149,8 @@ void Resources::findLineBreaks(std::u32string_view text, std::span<char> mayBrea
 std::string Resources::readFile(std::string_view /*path*/) { throwNoBackend(); }
 Vec Resources::measureImage(std::string_view /*path*/) { throwNoBackend(); }
 Bitmap Resources::decodeImage(std::string_view /*path*/) { throwNoBackend(); }
+// The bytes are given by value for a backend to keep.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 std::unique_ptr<Typeface> Resources::decodeTypeface(std::string_view /*path*/, std::string /*bytes*/) {
   throwNoBackend();
 }

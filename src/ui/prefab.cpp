@@ -14,6 +14,8 @@ Prefab::Prefab() : tree_(display::makeOwned<PrefabRoot>()) {
   root_ = static_cast<PrefabRoot*>(element_);
 }
 
+// A handle is two pointers, which the moved-from prefab keeps until it forgets its tree below.
+// NOLINTNEXTLINE(performance-move-constructor-init)
 Prefab::Prefab(Prefab&& other) noexcept : Handle(other), tree_(std::move(other.tree_)) {
   other.forgetTree();
   handedOn_ = other.handedOn_;
