@@ -20,11 +20,14 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createCanFightListView, createChoiceItem_1, createChoiceItem_2, createChoiceDis, createHpView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView);
-FABS_PLACE(row, createMemberItem, createMyItem, createNpcItem, createChoiceItem_1, createChoiceItem_2, createChoiceDis,
-           createHpView);
 FABS_PLACE(topLeft, createDamageRankView, createChoiceView, createCanFightListView);
 FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
 FABS_PLACE(popup.larger("the servant's backdrop and the figures wait off the screen to slide in"),
            createFightInterlude);
 FABS_PLACE(screen, createCampView, createCityView);
+FABS_PLACE(in("createCampView", "gMem/_dTableView"), createMemberItem);
+FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
+FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
+FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
+FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2, createChoiceDis);
 }  // namespace assets::fabs::active::flagBattleView::fightViewFabs
