@@ -83,7 +83,9 @@ Prefab createLeaderCelebration() {
 }  // namespace
 
 FABS_MODULE(createFightPreview, createHonorPopup, createPlayerItem, createPlayerInfoItem, createLeaderCelebration);
-FABS_PLACE(screen, createFightPreview, createLeaderCelebration);
 FABS_PLACE(topLeft, createHonorPopup);
-FABS_PLACE(row, createPlayerItem, createPlayerInfoItem);
+FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent"), createFightPreview,
+           createLeaderCelebration);
+FABS_PLACE(in("createPlayerItem", "_gInfo"), createPlayerInfoItem);
+FABS_PLACE(in("createLeaderCelebration", "_gPlayer"), createPlayerItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -65,5 +65,5 @@ Prefab createLeaveMsgView() {
 FABS_MODULE(createLastWinView, createNoticeListView, createNoticeListItem, createLeaveMsgView);
 FABS_PLACE(topLeft, createLastWinView, createLeaveMsgView);
 FABS_PLACE(popup, createNoticeListView);
-FABS_PLACE(row, createNoticeListItem);
+FABS_PLACE(in("createNoticeListView", "gMid/_CusListView_1"), createNoticeListItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -90,5 +90,6 @@ Prefab createSkillTrainItem() {
 
 FABS_MODULE(createAutoTrainView, createSkillTrainView, createAutoTrainItem, createSkillTrainItem);
 FABS_PLACE(topLeft, createAutoTrainView, createSkillTrainView);
-FABS_PLACE(row, createAutoTrainItem, createSkillTrainItem);
+FABS_PLACE(in("createAutoTrainView", "_CusListView"), createAutoTrainItem);
+FABS_PLACE(in("createSkillTrainView", "_CusListView"), createSkillTrainItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs
