@@ -90,5 +90,5 @@ Prefab createRaiseArmyItem() {
 
 FABS_MODULE(createNoticeView, createRaiseArmyItem);
 FABS_PLACE(topLeft, createNoticeView);
-FABS_PLACE(row, createRaiseArmyItem);
+FABS_PLACE(in("createNoticeView", "_gMultiplePanel/_gMsg/_scrollView"), createRaiseArmyItem);
 }  // namespace assets::fabs::common::noticeView
