@@ -194,10 +194,10 @@ Prefab createGuidePop() {
 
 FABS_MODULE(createMainView, createGBottom, createBackPopView, createTreasureIcon, createAwardView, createGuidePop);
 FABS_PLACE(screen.larger("the dock picture spans past both sides and below the canvas"), createMainView);
-// The panel is laid out in canvas coordinates down to the canvas's bottom edge, for a `_gBottom` that follows the
-// screen's bottom edge.
-FABS_PLACE(atBottom(0, 1334), createGBottom);
 FABS_PLACE(topLeft, createBackPopView);
 FABS_PLACE(row, createTreasureIcon);
 FABS_PLACE(popup, createAwardView, createGuidePop);
+// The panel is laid out in canvas coordinates down to the canvas's bottom edge, for a `_gBottom` that follows the
+// screen's bottom edge.
+FABS_PLACE(in("createMainView", "_gBottom"), createGBottom);
 }  // namespace assets::fabs::active::treasureShipView::mainViewFabs

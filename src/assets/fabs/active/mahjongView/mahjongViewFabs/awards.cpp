@@ -94,5 +94,6 @@ Prefab createPropItem() {
 FABS_MODULE(createTeamRank, createTeamItem, createAwardPreview, createPropView, createPropItem);
 FABS_PLACE(popup, createTeamRank);
 FABS_PLACE(topLeft, createAwardPreview, createPropView);
-FABS_PLACE(row, createTeamItem, createPropItem);
+FABS_PLACE(row, createTeamItem);
+FABS_PLACE(in("createPropView", "_dScrollView"), createPropItem);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

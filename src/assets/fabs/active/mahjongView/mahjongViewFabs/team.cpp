@@ -104,5 +104,6 @@ Prefab createMenberItem() {
 FABS_MODULE(createFoundTeam, createQueryTeam, createSelectAreaItem, createQueryResult, createApplyList,
             createMenberItem);
 FABS_PLACE(topLeft, createFoundTeam, createQueryTeam, createQueryResult, createApplyList);
-FABS_PLACE(row, createSelectAreaItem, createMenberItem);
+FABS_PLACE(row, createMenberItem);
+FABS_PLACE(in("createQueryTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

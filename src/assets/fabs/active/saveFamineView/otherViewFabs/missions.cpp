@@ -51,5 +51,6 @@ Prefab createMissionItem3() { return families::awardStepRow(); }
 
 FABS_MODULE(createMissionList, createMissionItem1, createMissionItem2, createAwardPreview, createMissionItem3);
 FABS_PLACE(topLeft, createMissionList, createAwardPreview);
-FABS_PLACE(row, createMissionItem1, createMissionItem2, createMissionItem3);
+FABS_PLACE(in("createMissionList", "_CusListView_5"), createMissionItem1, createMissionItem2);
+FABS_PLACE(in("createAwardPreview", "_CusListView_6"), createMissionItem3);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -123,5 +123,7 @@ FABS_MODULE(createRemoveView, createRemoveItem, createBackPop, createPlaybackPop
             createGuideTxt, createGuideConfirmPop, createMultiUseTili);
 FABS_PLACE(popup, createBackPop, createMView, createGuideConfirmPop);
 FABS_PLACE(topLeft, createRemoveView, createPlaybackPop, createMultiUseTili);
-FABS_PLACE(row, createRemoveItem, createSmallBtn, createGuideTxt);
+FABS_PLACE(row, createRemoveItem);
+FABS_PLACE(in("createMView", "_gTxt"), createGuideTxt);
+FABS_PLACE(in("createPlaybackPop", "_gSmallBtn"), createSmallBtn);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

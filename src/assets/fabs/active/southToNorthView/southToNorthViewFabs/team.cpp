@@ -131,5 +131,7 @@ FABS_MODULE(createMainView, createMemberItem1, createMemberItem2, createMemberIt
             createApplyItem);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(topLeft, createTeamInfo);
-FABS_PLACE(row, createMemberItem1, createMemberItem2, createMemberItem3, createTeamItem, createApplyItem);
+FABS_PLACE(row, createMemberItem3, createApplyItem);
+FABS_PLACE(in("createMainView", "_gJoin/_cusScrollView1"), createMemberItem1, createMemberItem2);
+FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

@@ -126,6 +126,8 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(
     screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
     createMainView);
-FABS_PLACE(row, createMemberItem1, createMemberItem2, createTeamItem, createApplyItem);
+FABS_PLACE(row, createApplyItem);
 FABS_PLACE(topLeft, createTeamInfo);
+FABS_PLACE(in("createMapView", "_gTeam/gTList/_cusScrollView1"), createMemberItem1, createMemberItem2);
+FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs
