@@ -152,5 +152,6 @@ FABS_MODULE(createChooseView, createChooseItem, createFightView, createRoleEvent
 FABS_PLACE(screen, createChooseView, createFightView, createRoleEvent);
 FABS_PLACE(popup, createBuffView);
 FABS_PLACE(topLeft, createRepeatGetView, createNextLevel, createFightResultView, createKilledView);
-FABS_PLACE(row, createChooseItem, createBottomRole);
+FABS_PLACE(row, createBottomRole);
+FABS_PLACE(in("createChooseView", "gChoose/_gChoose1"), createChooseItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -93,5 +93,6 @@ Prefab createTiliInfo() {
 
 FABS_MODULE(createMainView, createEventSmallItem, createEventBigItem, createTiliInfo);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createEventSmallItem, createEventBigItem, createTiliInfo);
+FABS_PLACE(in("createMainView", "_cusScrollView/_gContent"), createEventSmallItem, createEventBigItem);
+FABS_PLACE(in("createMainView", "gBottom/_gBtnTili"), createTiliInfo);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

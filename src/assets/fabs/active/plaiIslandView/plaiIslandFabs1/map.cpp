@@ -165,5 +165,6 @@ FABS_MODULE(createMapView, createPlayerItem, createMapDetailView, createUnlockIt
 // The clouds that the controller parts reach beyond both sides of the screen.
 FABS_PLACE(screen.larger("clouds, wider than the screen, that the controller parts"), createMapView);
 FABS_PLACE(topLeft, createMapDetailView);
-FABS_PLACE(row, createPlayerItem, createUnlockItem);
+FABS_PLACE(row, createPlayerItem);
+FABS_PLACE(in("createMapDetailView", "gCondition/_gConditionItem"), createUnlockItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

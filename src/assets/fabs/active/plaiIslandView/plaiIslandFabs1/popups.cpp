@@ -115,5 +115,6 @@ FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebu
             createReplaceMarkView, createReplaceMarkItem);
 FABS_PLACE(popup, createDebuffView);
 FABS_PLACE(topLeft, createWifeListView, createAwardView, createReplaceMarkView);
-FABS_PLACE(row, createWifeItemView, createDebuffItem, createReplaceMarkItem);
+FABS_PLACE(row, createWifeItemView, createDebuffItem);
+FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1
