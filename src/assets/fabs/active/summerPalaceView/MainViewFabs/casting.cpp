@@ -110,5 +110,5 @@ FABS_MODULE(createBronzeView, createMaterialItem, createBronzeAtlas, createPreAw
 FABS_PLACE(screen, createBronzeView);
 FABS_PLACE(popup, createBronzeAtlas);
 FABS_PLACE(topLeft, createPreAwardView);
-FABS_PLACE(row, createMaterialItem);
+FABS_PLACE(in("createBronzeView", "_gMaterial"), createMaterialItem);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

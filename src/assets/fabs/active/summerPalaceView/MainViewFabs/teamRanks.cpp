@@ -95,5 +95,6 @@ FABS_MODULE(createTeamRank, createTeamItem, createTeamRewardView, createEndRewar
             createTeamInfoItem);
 FABS_PLACE(popup, createTeamRank, createTeamRewardView, createEndRewardView);
 FABS_PLACE(topLeft, createTeamRankingView);
-FABS_PLACE(row, createTeamItem, createTeamInfoItem);
+FABS_PLACE(in("createTeamRank", "gMid/_tableView"), createTeamItem);
+FABS_PLACE(in("createTeamRankingView", "_cusListViewTeam"), createTeamInfoItem);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs
