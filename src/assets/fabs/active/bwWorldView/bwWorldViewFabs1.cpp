@@ -123,7 +123,7 @@ Prefab createAwardPreView() { return families::worldAwardPreview(); }
 
 FABS_MODULE(createMainView, createMapItem, createRuleView, createRankDetailView, createAwardPreView);
 FABS_PLACE(screen, createMainView, createRankDetailView);
-FABS_PLACE(row, createMapItem);
 FABS_PLACE(popup, createRuleView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
+FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map1"), createMapItem);
 }  // namespace assets::fabs::active::bwWorldView::bwWorldViewFabs1

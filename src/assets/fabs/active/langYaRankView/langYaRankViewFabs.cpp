@@ -133,5 +133,7 @@ FABS_MODULE(createMainView, createMapItem, createGuideView, createGameView, crea
 FABS_PLACE(screen, createMainView, createGameView);
 FABS_PLACE(popup, createGameFail);
 FABS_PLACE(topLeft, createReViewBox, createAwardItem);
-FABS_PLACE(row, createMapItem, createGuideView, createReViewItem);
+FABS_PLACE(row, createGuideView);
+FABS_PLACE(in("createMainView", "_cusScrollMapView/container/_gAllMap/map1"), createMapItem);
+FABS_PLACE(in("createReViewBox", "_cusListView"), createReViewItem);
 }  // namespace assets::fabs::active::langYaRankView::langYaRankViewFabs

@@ -82,8 +82,9 @@ FABS_PLACE(
     screen.larger("the header picture rises above a short screen and the one-key plate runs past the right edge"),
     createMainView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(row, createFightAniPro, createRankViewItem, createBossAwardItem, createAwardItem, createFightBossAniPro,
-           createBossResult, createBossListItem);
+FABS_PLACE(row, createFightAniPro, createRankViewItem, createFightBossAniPro, createBossResult);
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView);
 FABS_PLACE(topLeft, createBossAward);
+FABS_PLACE(in("createBossListView", "_cl_cusListView"), createBossListItem);
+FABS_PLACE(in("createBossAward", "_cusListView"), createBossAwardItem, createAwardItem);
 }  // namespace assets::fabs::active::wujBailiqiView::mainViewFabs
