@@ -283,9 +283,12 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createChooseRoleView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge, and the score plate 9 past the left"),
            createMainView);
-FABS_PLACE(in("createMainView", "_cusScrollMapView/_gAllMap/map1"), createMapItem);
 FABS_PLACE(in("createSkillView", "_gSkill/g1"), createSkillItem);
 FABS_PLACE(in("createBuffView", "_cusListView"), createBuffItem);
 FABS_PLACE(in("createChooseRoleView", "gBottom/_gBotRoles"), createChooseRoleItem);
 FABS_PLACE(in("createRoleSkill", "_GroupTxt/_gSkill"), createRoleSkillItem);
+FABS_PLACE(in("createMainView", "_cusScrollMapView/_gAllMap/map1")
+               .larger("the first building's label place lies low on the hub map, so on a 1334 screen the label "
+                       "reaches below the bottom edge"),
+           createMapItem);
 }  // namespace assets::fabs::active::QNWorldView::QNWorldFabs

@@ -255,9 +255,9 @@ FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchi
             createVisitList, createVisitItem3, createVisitItem2, createCookAwardItem, createCookAward,
             createDishTypeAward, createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem);
 FABS_PLACE(topLeft, createRepeatGetView, createAchieveView, createVisitList, createCookAward, createDishTypeAward);
-FABS_PLACE(row, createRankViewItem, createAchieveItem, createDishTypeTabItem1, createDishTypeTabItem2);
+FABS_PLACE(row, createRankViewItem, createAchieveItem, createDishTypeTabItem1, createDishTypeTabItem2,
+           createDishTypeAwardItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createVisitList", "_CusListView"), createVisitItem2, createVisitItem3);
 FABS_PLACE(in("createCookAward", "_cl_curList"), createCookAwardItem);
-FABS_PLACE(in("createDishTypeAward", "_cl_curList"), createDishTypeAwardItem);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs1

@@ -406,10 +406,10 @@ FABS_PLACE(topLeft, createFightBuildView);
 FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge"), createRankView);
 FABS_PLACE(in("createMainView", "gBottom/_listBtn"), createRoundBtnItem);
 FABS_PLACE(in("createRankView", "_scrollTab"), createBtnItem);
-FABS_PLACE(in("createRankView", "gMid/_listAward"), createAwardItem);
 FABS_PLACE(in("createChooseView", "gBottom/_listTeam"), createTeamItem);
 FABS_PLACE(in("createGoalView", "gBottom/_listBtn"), createGoalBtnItem);
 FABS_PLACE(in("createExchangeView", "_listProp"), createExchangeItem);
 FABS_PLACE(in("createNoPlayerView", "_list"), createNoPlayerItem);
 FABS_PLACE(in("createFightBuildView", "_list"), createFightBuildItem);
+FABS_PLACE(row, createAwardItem);
 }  // namespace assets::fabs::active::sectBattleView::sectMainFabs

@@ -40,6 +40,6 @@ FABS_PLACE(in("createCampView", "gMem/_dTableView"), createMemberItem);
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
-FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2, createChoiceDis);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem, createBattleDefendItem);
+FABS_PLACE(row, createChoiceDis, createChoiceItem_1, createChoiceItem_2);
 }  // namespace assets::fabs::active::yanwutanView::otherFabs

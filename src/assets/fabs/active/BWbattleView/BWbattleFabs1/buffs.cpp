@@ -68,5 +68,5 @@ Prefab createOneKeyListView() {
 
 FABS_MODULE(createBuffListView, createBuffListItem, createOneKeyListView);
 FABS_PLACE(topLeft, createBuffListView, createOneKeyListView);
-FABS_PLACE(in("createBuffListView", "_scrollView"), createBuffListItem);
+FABS_PLACE(row, createBuffListItem);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

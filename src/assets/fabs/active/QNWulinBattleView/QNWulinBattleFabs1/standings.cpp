@@ -31,8 +31,7 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow(); }
 FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeView,
             createRoundTimeItem);
 FABS_PLACE(screen, createPkView);
-FABS_PLACE(row, createRankViewItem1);
+FABS_PLACE(row, createRankViewItem1, createPkItem, createPkTitleItem, createPkTopItem);
 FABS_PLACE(popup, createRoundTimeView);
 FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);
-FABS_PLACE(in("createPkView", "gTop32/cusScrollView_1/_gContent"), createPkTopItem, createPkTitleItem, createPkItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

@@ -86,6 +86,5 @@ FABS_MODULE(createFightPreview, createHonorPopup, createPlayerItem, createPlayer
 FABS_PLACE(topLeft, createHonorPopup);
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent"), createFightPreview,
            createLeaderCelebration);
-FABS_PLACE(in("createPlayerItem", "_gInfo"), createPlayerInfoItem);
-FABS_PLACE(in("createLeaderCelebration", "_gPlayer"), createPlayerItem);
+FABS_PLACE(row, createPlayerInfoItem, createPlayerItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

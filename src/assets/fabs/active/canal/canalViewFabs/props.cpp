@@ -24,5 +24,5 @@ Prefab createPropItem() { return families::propRow(); }
 
 FABS_MODULE(createPropBoxView, createPropItem);
 FABS_PLACE(topLeft, createPropBoxView);
-FABS_PLACE(in("createPropBoxView", "_cusScrollView_1"), createPropItem);
+FABS_PLACE(row, createPropItem);
 }  // namespace assets::fabs::active::canal::canalViewFabs

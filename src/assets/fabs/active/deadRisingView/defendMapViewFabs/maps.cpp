@@ -218,7 +218,7 @@ FABS_PLACE(
     screen.larger("the map is a tall strip on the canvas's bottom edge; the controller moves it to show the rest"),
     createDefendMapView, createAttackMapView);
 FABS_PLACE(in("createDefendMapView", "_gTopRank"), createTopRankView);
-FABS_PLACE(in("createDefendMapView", "_gFinish"), createFinishView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewRankItem);
 FABS_PLACE(in("createDefendMapView", "_gMapView/_gZombie"), createZombie);
+FABS_PLACE(popup, createFinishView);
 }  // namespace assets::fabs::active::deadRisingView::defendMapViewFabs

@@ -90,6 +90,5 @@ Prefab createSkillTrainItem() {
 
 FABS_MODULE(createAutoTrainView, createSkillTrainView, createAutoTrainItem, createSkillTrainItem);
 FABS_PLACE(topLeft, createAutoTrainView, createSkillTrainView);
-FABS_PLACE(in("createAutoTrainView", "_CusListView"), createAutoTrainItem);
-FABS_PLACE(in("createSkillTrainView", "_CusListView"), createSkillTrainItem);
+FABS_PLACE(row, createAutoTrainItem, createSkillTrainItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

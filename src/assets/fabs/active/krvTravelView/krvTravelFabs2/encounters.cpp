@@ -211,9 +211,8 @@ Prefab createBoxEventView() {
 FABS_MODULE(createBottomComp2, createFailView, createFightResultView, createCookingEventView, createCookingView,
             createPlayerEventView, createFightView, createBoxEventView);
 FABS_PLACE(popup, createCookingEventView, createPlayerEventView, createBoxEventView);
-FABS_PLACE(topLeft, createFailView, createFightResultView);
+FABS_PLACE(topLeft, createFailView, createFightResultView, createBottomComp2);
 FABS_PLACE(
     screen.larger("the scene's two backgrounds, 1624 high together, keep to the middle and overhang a 1334 screen"),
     createCookingView, createFightView);
-FABS_PLACE(in("createCookingView", "g_888/_g_myInfo"), createBottomComp2);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2

@@ -211,7 +211,6 @@ Prefab createPlotView() {
 FABS_MODULE(createItemView, createMainView, createDetailView, createArmyMsgItem, createPlotView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createPlotView);
-FABS_PLACE(row, createItemView);
+FABS_PLACE(row, createItemView, createArmyMsgItem);
 FABS_PLACE(screen.larger("the army message panel waits off the left edge until it slides in"), createDetailView);
-FABS_PLACE(in("createDetailView", "_gJoin/gUpPanel/_gArmyMsg/_scrollViewMsg"), createArmyMsgItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

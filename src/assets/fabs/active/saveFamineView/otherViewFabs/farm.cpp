@@ -207,7 +207,6 @@ Prefab createMemberItem1() {
 FABS_MODULE(createGameView, createRectItem1, createObjtem1, createObjtem2, createPlateItem, createMapView,
             createMemberItem1);
 FABS_PLACE(screen, createMapView);
-FABS_PLACE(row, createRectItem1, createObjtem1, createObjtem2, createPlateItem);
+FABS_PLACE(row, createRectItem1, createObjtem1, createObjtem2, createPlateItem, createMemberItem1);
 FABS_PLACE(screen.larger("the farmland strip reaches 150 below a 1334 screen"), createGameView);
-FABS_PLACE(in("createMapView", "_gTeam/_cusScrollView1"), createMemberItem1);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

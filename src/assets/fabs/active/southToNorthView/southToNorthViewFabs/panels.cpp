@@ -88,5 +88,5 @@ FABS_MODULE(createPlotView, createTeamInfoView, createEnemyInfoView, createDamDe
             createPropItem);
 FABS_PLACE(popup, createPlotView, createDamDetailsView);
 FABS_PLACE(topLeft, createTeamInfoView, createEnemyInfoView, createPropBoxView);
-FABS_PLACE(in("createPropBoxView", "_cusScrollView_1"), createPropItem);
+FABS_PLACE(row, createPropItem);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

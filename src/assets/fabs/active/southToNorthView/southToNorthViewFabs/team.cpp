@@ -131,7 +131,6 @@ FABS_MODULE(createMainView, createMemberItem1, createMemberItem2, createMemberIt
             createApplyItem);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(topLeft, createTeamInfo);
-FABS_PLACE(row, createMemberItem3, createApplyItem);
-FABS_PLACE(in("createMainView", "_gJoin/_cusScrollView1"), createMemberItem1, createMemberItem2);
+FABS_PLACE(row, createMemberItem3, createApplyItem, createMemberItem1, createMemberItem2);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

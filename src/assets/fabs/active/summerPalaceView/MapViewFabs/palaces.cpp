@@ -153,6 +153,6 @@ FABS_MODULE(createMapView, createHeadItem, createPalaceDetailView, createUnlockI
 FABS_PLACE(screen, createMapView, createPalaceView);
 FABS_PLACE(popup, createPalaceDetailView);
 FABS_PLACE(in("createPalaceDetailView", "gMonster/_gMonsterItem"), createMonsterItem);
-FABS_PLACE(in("createMapView", "_gMap/_gPlayer"), createHeadItem);
 FABS_PLACE(in("createPalaceDetailView", "gCondition/_gConditionItem"), createUnlockItem);
+FABS_PLACE(row, createHeadItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -126,8 +126,7 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(
     screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
     createMainView);
-FABS_PLACE(row, createApplyItem);
+FABS_PLACE(row, createApplyItem, createMemberItem1, createMemberItem2);
 FABS_PLACE(topLeft, createTeamInfo);
-FABS_PLACE(in("createMapView", "_gTeam/gTList/_cusScrollView1"), createMemberItem1, createMemberItem2);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

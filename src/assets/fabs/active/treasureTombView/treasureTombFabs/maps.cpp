@@ -162,5 +162,7 @@ FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_map")
            createMap1, createMap2, createMap3);
 FABS_PLACE(in("createMapView", "_g_servantHead"), createMapServantHeadItem);
 FABS_PLACE(in("createChooseMapView", "_cl_cusListView"), createChooseMapItem);
-FABS_PLACE(in("createMap1", "g1"), createMapPoint);
+FABS_PLACE(in("createMap1", "g1")
+               .larger("the first point of tomb map 1 lies on the map canvas beyond the screen's right edge"),
+           createMapPoint);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs
