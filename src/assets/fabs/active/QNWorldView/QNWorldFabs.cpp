@@ -274,7 +274,6 @@ FABS_MODULE(createMainView, createRoleSkill, createRoleSkillItem, createMapItem,
             createChooseRoleItem, createSkillView, createSkillItem, createRuleView, createAwardPreView, createBuffView,
             createBuffItem, createRankDetailView, createStoryTitle, createAwardView, createGuideView1);
 FABS_PLACE(screen, createRankDetailView, createStoryTitle);
-FABS_PLACE(atBottom(375), createRoleSkill);
 FABS_PLACE(topLeft, createSkillView);
 FABS_PLACE(popup, createRuleView, createBuffView);
 FABS_PLACE(row, createGuideView1);
@@ -291,4 +290,5 @@ FABS_PLACE(in("createMainView", "_cusScrollMapView/_gAllMap/map1")
                .larger("the first building's label place lies low on the hub map, so on a 1334 screen the label "
                        "reaches below the bottom edge"),
            createMapItem);
+FABS_PLACE(in("createMainView", "gBottom/_GroupRole"), createRoleSkill);
 }  // namespace assets::fabs::active::QNWorldView::QNWorldFabs

@@ -22,8 +22,9 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createCityView);
 FABS_PLACE(topLeft, createDamageRankView, createChoiceView, createCanFightListView);
 FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
-FABS_PLACE(popup.larger("the servant's backdrop and the figures wait off the screen to slide in"),
-           createFightInterlude);
+FABS_PLACE(
+    popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
+    createFightInterlude);
 FABS_PLACE(screen, createCampView, createCityView);
 FABS_PLACE(in("createCampView", "gMem/_dTableView"), createMemberItem);
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);

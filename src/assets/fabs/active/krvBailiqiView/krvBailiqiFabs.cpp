@@ -359,7 +359,7 @@ FABS_MODULE(createMainView, createBmNum, createRankViewItem, createAwardView, cr
             createAwardItem, createAchieveView, createFightResultView, createBossFightView, createBossResult,
             createShiqiNum, createBossListView, createBossListItem);
 FABS_PLACE(screen, createShiqiNum);
-FABS_PLACE(row, createBmNum, createRankViewItem, createBossAward);
+FABS_PLACE(row, createBmNum, createRankViewItem);
 FABS_PLACE(popup, createAchieveView, createFightResultView, createBossResult, createBossListView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen.larger("the two halves of the background are laid out for a 1624-high screen"), createBossFightView);
@@ -368,4 +368,5 @@ FABS_PLACE(screen.larger(
            createMainView);
 FABS_PLACE(in("createBossListView", "_cl_cusListView"), createBossListItem);
 FABS_PLACE(in("createBossAward", "_cusListView"), createBossAwardItem, createAwardItem);
+FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);
 }  // namespace assets::fabs::active::krvBailiqiView::krvBailiqiFabs

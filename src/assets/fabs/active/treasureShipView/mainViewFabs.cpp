@@ -193,7 +193,9 @@ Prefab createGuidePop() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGBottom, createBackPopView, createTreasureIcon, createAwardView, createGuidePop);
-FABS_PLACE(screen.larger("the dock picture spans past both sides and below the canvas"), createMainView);
+FABS_PLACE(screen.larger("the dock picture spans past both sides and 200 below a 1334 screen, the backdrop above a "
+                         "taller one's top, and the times plate past the right edge"),
+           createMainView);
 FABS_PLACE(topLeft, createBackPopView);
 FABS_PLACE(row, createTreasureIcon);
 FABS_PLACE(popup, createAwardView, createGuidePop);

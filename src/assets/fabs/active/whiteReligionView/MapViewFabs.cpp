@@ -107,7 +107,9 @@ Prefab createChioseItem() {
 }  // namespace
 
 FABS_MODULE(createMapView, createChioseItem);
-// The route map is 1262 by 1334 about a point near its bottom-left corner; the controller shows it where it chooses.
-FABS_PLACE(topLeft.larger("a route map 1262 wide, wider than the screen"), createMapView);
+// The route map rises 1085 from its origin, which lies near the picture's bottom-left corner; from the screen's
+// bottom-left corner the player sees the map's left part, and its last 249 below the bottom edge.
+FABS_PLACE(bottomLeft.larger("the route map, 1262 wide, runs past the right edge, and its foot 249 below the bottom"),
+           createMapView);
 FABS_PLACE(row, createChioseItem);
 }  // namespace assets::fabs::active::whiteReligionView::MapViewFabs

@@ -143,7 +143,8 @@ Prefab createMapScoreItem() {
 
 FABS_MODULE(createFightView, createFightTxtItem, createDamageItem, createFightRoleItem, createGongFaBuffItem,
             createGongFaNameItem, createMapScoreItem);
-FABS_PLACE(screen.larger("the fight text list, 655 high, starts 185 above the bottom edge, folded under its handle"),
+FABS_PLACE(screen.larger("the fight text list, 655 high, starts 185 above the bottom edge, folded under its handle; "
+                         "the left name touches the left edge"),
            createFightView);
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createHeadItem2", "_gText/_gMapScore"),
            createMapScoreItem);

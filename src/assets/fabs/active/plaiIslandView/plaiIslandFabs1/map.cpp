@@ -163,7 +163,10 @@ Prefab createUnlockItem() {
 
 FABS_MODULE(createMapView, createPlayerItem, createMapDetailView, createUnlockItem);
 // The clouds that the controller parts reach beyond both sides of the screen.
-FABS_PLACE(screen.larger("clouds, wider than the screen, that the controller parts"), createMapView);
+FABS_PLACE(screen.larger(
+               "the clouds that the controller parts run past both sides, and the lowest map button stands 148 below "
+               "a 1334 screen's bottom"),
+           createMapView);
 FABS_PLACE(topLeft, createMapDetailView);
 FABS_PLACE(row, createPlayerItem);
 FABS_PLACE(in("createMapDetailView", "gCondition/_gConditionItem"), createUnlockItem);
