@@ -168,6 +168,6 @@ FABS_PLACE(screen.larger(
                "a 1334 screen's bottom"),
            createMapView);
 FABS_PLACE(topLeft, createMapDetailView);
-FABS_PLACE(row, createPlayerItem);
 FABS_PLACE(in("createMapDetailView", "gCondition/_gConditionItem"), createUnlockItem);
+FABS_PLACE(in("createMapView", "_g_map/_g_head/g_head1_1"), createPlayerItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -115,6 +115,7 @@ FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebu
             createReplaceMarkView, createReplaceMarkItem);
 FABS_PLACE(popup, createDebuffView);
 FABS_PLACE(topLeft, createWifeListView, createAwardView, createReplaceMarkView);
-FABS_PLACE(row, createWifeItemView, createDebuffItem);
 FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
+FABS_PLACE(in("createDebuffView", "_cl_debuff"), createDebuffItem);
+FABS_PLACE(in("createWifeListView", "_cusList"), createWifeItemView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1
