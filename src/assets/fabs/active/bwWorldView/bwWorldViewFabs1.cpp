@@ -125,7 +125,6 @@ FABS_MODULE(createMainView, createMapItem, createRuleView, createRankDetailView,
 FABS_PLACE(screen, createMainView, createRankDetailView);
 FABS_PLACE(popup, createRuleView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
-FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map1")
-               .larger("the first building's label place lies on the hub map beyond the screen's right edge"),
-           createMapItem);
+// Each building's label goes into its holder, `map1` to `map4`; the third stands on the screen as the hub opens.
+FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map3"), createMapItem);
 }  // namespace assets::fabs::active::bwWorldView::bwWorldViewFabs1

@@ -154,8 +154,7 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 FABS_MODULE(createWarView, createCsMapView, createCityDetailView, createBattleReportView, createBattleDefendItem,
             createPlayerItem, createServantItem, createRankViewItem, createTopRankItem);
 FABS_PLACE(screen, createWarView, createCityDetailView);
-FABS_PLACE(topLeft, createBattleReportView);
-FABS_PLACE(row, createRankViewItem);
+FABS_PLACE(row, createRankViewItem, createBattleReportView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankItem);
 FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);

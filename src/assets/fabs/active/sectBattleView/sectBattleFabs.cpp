@@ -238,8 +238,7 @@ FABS_MODULE(createBuildDetail, createRoleItem, createFirstAward, createBtnView, 
             createMiddleTip, createDamageView, createDemageItem, createCanFightListView, createEnemyItem,
             createAwardView);
 FABS_PLACE(popup, createMiddleTip, createAwardView);
-FABS_PLACE(topLeft, createBuildDetail, createCanFightListView);
-FABS_PLACE(row, createBtnView, createTopInfo, createBuildItem);
+FABS_PLACE(row, createBtnView, createTopInfo, createBuildItem, createBuildDetail, createCanFightListView);
 FABS_PLACE(in("createBuildDetail", "gRole/_cusListRole"), createRoleItem);
 FABS_PLACE(in("createBuildDetail", "_gContent"), createFirstAward, createDamageView);
 FABS_PLACE(in("createDamageView", "_cusListView"), createDemageItem);

@@ -402,7 +402,6 @@ FABS_MODULE(createMainView, createRoundBtnItem, createRankView, createBtnItem, c
             createNoPlayerView, createNoPlayerItem, createFightBuildView, createFightBuildItem);
 FABS_PLACE(screen, createMainView, createChooseView, createGoalView, createExchangeView);
 FABS_PLACE(popup, createNoPlayerView);
-FABS_PLACE(topLeft, createFightBuildView);
 FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge"), createRankView);
 FABS_PLACE(in("createMainView", "gBottom/_listBtn"), createRoundBtnItem);
 FABS_PLACE(in("createRankView", "_scrollTab"), createBtnItem);
@@ -411,5 +410,5 @@ FABS_PLACE(in("createGoalView", "gBottom/_listBtn"), createGoalBtnItem);
 FABS_PLACE(in("createExchangeView", "_listProp"), createExchangeItem);
 FABS_PLACE(in("createNoPlayerView", "_list"), createNoPlayerItem);
 FABS_PLACE(in("createFightBuildView", "_list"), createFightBuildItem);
-FABS_PLACE(row, createAwardItem);
+FABS_PLACE(row, createAwardItem, createFightBuildView);
 }  // namespace assets::fabs::active::sectBattleView::sectMainFabs

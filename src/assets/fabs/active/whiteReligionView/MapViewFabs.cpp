@@ -107,9 +107,8 @@ Prefab createChioseItem() {
 }  // namespace
 
 FABS_MODULE(createMapView, createChioseItem);
-// The route map rises 1085 from its origin, which lies near the picture's bottom-left corner; from the screen's
-// bottom-left corner the player sees the map's left part, and its last 249 below the bottom edge.
-FABS_PLACE(bottomLeft.larger("the route map, 1262 wide, runs past the right edge, and its foot 249 below the bottom"),
-           createMapView);
 FABS_PLACE(row, createChioseItem);
+// The route map rises 1085 from its origin, which lies 249 above the foot of the picture, near its left edge: with
+// the foot on the screen's bottom edge the player sees the map's left part, its whole height on a 1334 screen.
+FABS_PLACE(atBottom(0, 249).larger("the route map, 1262 wide, runs past the right edge"), createMapView);
 }  // namespace assets::fabs::active::whiteReligionView::MapViewFabs

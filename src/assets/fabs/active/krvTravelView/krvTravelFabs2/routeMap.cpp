@@ -325,7 +325,6 @@ FABS_MODULE(createMapView, createMapComp, createLocationItem, createMapDishItem1
             createMapEventItem, createProItem, createNextLevel, createBottomComp, createJingcView, createBuildItem,
             createUnlockInfoComp, createBoxComp);
 FABS_PLACE(screen, createMapView);
-FABS_PLACE(topLeft, createNextLevel);
 FABS_PLACE(row, createLocationItem, createMapDishItem1, createMapDishItem2, createMapEventItem, createProItem,
            createBuildItem, createUnlockInfoComp);
 FABS_PLACE(screen.larger("the weak-state band is centred on the left edge"), createJingcView);
@@ -334,4 +333,5 @@ FABS_PLACE(in("createMapView", "_cs_map").larger("the route, 2300 by 2680, that 
            createMapComp);
 FABS_PLACE(in("createMapView", "_g_bottom").larger("the stamina box reaches 15 past the right edge"), createBottomComp);
 FABS_PLACE(in("createMapView", "_g_box"), createBoxComp);
+FABS_PLACE(popup, createNextLevel);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2

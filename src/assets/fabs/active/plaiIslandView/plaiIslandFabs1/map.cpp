@@ -167,7 +167,7 @@ FABS_PLACE(screen.larger(
                "the clouds that the controller parts run past both sides, and the lowest map button stands 148 below "
                "a 1334 screen's bottom"),
            createMapView);
-FABS_PLACE(topLeft, createMapDetailView);
 FABS_PLACE(in("createMapDetailView", "gCondition/_gConditionItem"), createUnlockItem);
 FABS_PLACE(in("createMapView", "_g_map/_g_head/g_head1_1"), createPlayerItem);
+FABS_PLACE(row, createMapDetailView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

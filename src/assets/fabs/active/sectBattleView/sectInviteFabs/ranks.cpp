@@ -373,8 +373,8 @@ FABS_MODULE(createCampInfoView, createCampInfoItem1, createCampInfoItem2, create
             createSingleRankItem);
 FABS_PLACE(screen, createCampInfoView, createSingleRankView);
 FABS_PLACE(popup, createAllianceInfoView);
-FABS_PLACE(topLeft, createSectInfoList);
-FABS_PLACE(row, createRankTab, createMultiRankItem1, createMultiRankItem2, createSingleAllianceRoleItem);
+FABS_PLACE(row, createRankTab, createMultiRankItem1, createMultiRankItem2, createSingleAllianceRoleItem,
+           createSectInfoList);
 FABS_PLACE(screen.larger("the plate under the own information reaches below the bottom edge"), createMultiRankView,
            createSingleAllianceView);
 FABS_PLACE(in("createCampInfoView", "_list"), createCampInfoItem1, createCampInfoItem2);

@@ -162,7 +162,6 @@ FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_map")
            createMap1, createMap2, createMap3);
 FABS_PLACE(in("createMapView", "_g_servantHead"), createMapServantHeadItem);
 FABS_PLACE(in("createChooseMapView", "_cl_cusListView"), createChooseMapItem);
-FABS_PLACE(in("createMap1", "g1")
-               .larger("the first point of tomb map 1 lies on the map canvas beyond the screen's right edge"),
-           createMapPoint);
+// A map point goes into each point group of a map; the nineteenth of map 1 lies on the screen as the map opens.
+FABS_PLACE(in("createMap1", "g19"), createMapPoint);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -69,8 +69,7 @@ Prefab createPlotView() {
 
 FABS_MODULE(createVisitView, createDefendItem, createEnemyItem, createAskItem, createCommonProgressHp,
             createOffLineMsgView, createMsgItemView, createPlotView);
-FABS_PLACE(topLeft, createVisitView);
-FABS_PLACE(row, createCommonProgressHp);
+FABS_PLACE(row, createCommonProgressHp, createVisitView);
 FABS_PLACE(popup, createOffLineMsgView);
 FABS_PLACE(screen, createPlotView);
 FABS_PLACE(in("createVisitView", "_cusListView"), createDefendItem, createEnemyItem, createAskItem);
