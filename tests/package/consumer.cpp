@@ -26,4 +26,20 @@ int main() {
     std::cerr << "the guide tip stands at (" << tree.x << ", " << tree.y << "), not in its holder at (375, 624)\n";
     return 1;
   }
+
+  // A swipe over the card game's rule pager turns its page, and taps nothing.
+  ui::PrefabRoot& rule =
+      catalog::create("active.wujCard.wujCardViewFabs2", "createRule").insertInto(stage.root(), "rule");
+  rule.x = 375;
+  rule.y = 800;
+  int turned = 0, taps = 0;
+  rule.child("_rt_move").gestures().onSwipe = [&](display::Swipe way) { turned += way == display::Swipe::left; };
+  rule.child("_rt_move").onTap = [&] { ++taps; };
+  stage.touch(display::Touch::began, {600, 800});
+  for (int step = 1; step <= 40; ++step) stage.touch(display::Touch::moved, {600.0F - 10 * step, 800});
+  stage.touch(display::Touch::ended, {200, 800});
+  if (turned != 1 || taps != 0) {
+    std::cerr << "a swipe over the rule pager turned " << turned << " pages and tapped " << taps << " times\n";
+    return 1;
+  }
 }
