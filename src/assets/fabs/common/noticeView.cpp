@@ -89,5 +89,6 @@ Prefab createRaiseArmyItem() {
 }  // namespace
 
 FABS_MODULE(createNoticeView, createRaiseArmyItem);
-FABS_PLACE(row, createRaiseArmyItem, createNoticeView);
+FABS_PLACE(in("createNoticeView", "_gMultiplePanel/_gMsg/_scrollView"), createRaiseArmyItem);
+FABS_PLACE(row, createNoticeView);
 }  // namespace assets::fabs::common::noticeView

@@ -64,5 +64,6 @@ Prefab createLeaveMsgView() {
 
 FABS_MODULE(createLastWinView, createNoticeListView, createNoticeListItem, createLeaveMsgView);
 FABS_PLACE(popup, createNoticeListView);
-FABS_PLACE(row, createNoticeListItem, createLastWinView, createLeaveMsgView);
+FABS_PLACE(in("createNoticeListView", "gMid/_CusListView_1"), createNoticeListItem);
+FABS_PLACE(row, createLastWinView, createLeaveMsgView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs
