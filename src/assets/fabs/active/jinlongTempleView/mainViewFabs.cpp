@@ -23,9 +23,12 @@ Prefab createPlotView() { return story(-319.9997); }
 FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, createPlayerItem, createTopRankItem,
             createVisitView, createDefendItem, createEnemyItem, createAskItem, createMainView, createMapView,
             createPlotView);
-FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem, createVisitView, createPlotView);
+FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem);
 FABS_PLACE(popup, createPlayerRank);
 // The visits' frame hangs 667 above the origin, which the controller places.
+FABS_PLACE(row, createVisitView);
+// The story is laid out about the design canvas's centre, so that its talk box reaches the canvas's bottom edge.
+FABS_PLACE(at(375, 667), createPlotView);
 FABS_PLACE(screen, createMainView, createMapView);
 FABS_PLACE(in("createMapView", "TopRankView/_gItem"), createTopRankItem);
 FABS_PLACE(in("createPlayerRank", "gMid/_cusList"), createPlayerItem);

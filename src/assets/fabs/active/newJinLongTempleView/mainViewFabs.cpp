@@ -24,11 +24,14 @@ FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, creat
             createVisitView, createDefendItem, createEnemyItem, createAskItem, createMainView, createMapView,
             createPlotView);
 // As the first edition's: the second edition's screens and rows are the same.
-FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem, createPlayerItem, createTopRankItem, createDefendItem,
-           createEnemyItem, createAskItem);
+FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem);
 FABS_PLACE(popup, createPlayerRank);
+// The visits' frame hangs 667 above the origin, which the controller places.
+FABS_PLACE(row, createVisitView);
 // The story is laid out about the design canvas's centre, so that its talk box reaches the canvas's bottom edge.
 FABS_PLACE(at(375, 667), createPlotView);
-FABS_PLACE(row, createVisitView);
 FABS_PLACE(screen, createMainView, createMapView);
+FABS_PLACE(in("createMapView", "TopRankView/_gItem"), createTopRankItem);
+FABS_PLACE(in("createPlayerRank", "gMid/_cusList"), createPlayerItem);
+FABS_PLACE(in("createVisitView", "_CusListView"), createDefendItem, createEnemyItem, createAskItem);
 }  // namespace assets::fabs::active::newJinLongTempleView::mainViewFabs

@@ -18,11 +18,11 @@ FABS_MODULE(createCommonProgressHp, createOffLineMsgView, createMsgItemView, cre
             createRmbDetailedView, createBuffDetailedView, createBuffTipView, createUserPropView, createSeekHelpView,
             createMainView);
 // As the first edition's: the second edition's screens, cards and popups are the same.
-FABS_PLACE(row, createCommonProgressHp, createMsgItemView, createBoxEventView, createRmbEventView, createBuffEventView,
-           createDoorEventView, createNewPlayerEventView, createNewNpcEventView, createNewOtherPlayerEventView,
-           createNewHpUIView);
+FABS_PLACE(row, createBoxEventView, createRmbEventView, createBuffEventView, createDoorEventView,
+           createNewPlayerEventView, createNewNpcEventView, createNewOtherPlayerEventView, createNewHpUIView);
 FABS_PLACE(popup, createOffLineMsgView, createRetreatView, createBoxDetailedView, createRmbDetailedView,
-           createBuffDetailedView, createBuffTipView);
-FABS_PLACE(row, createSeekHelpView, createUserPropView);
+           createBuffDetailedView, createBuffTipView, createSeekHelpView, createUserPropView);
 FABS_PLACE(screen, createMainView);
+FABS_PLACE(in("createNewPlayerEventView", "_gTouch/_gInfo/_progressHp"), createCommonProgressHp);
+FABS_PLACE(in("createOffLineMsgView", "_listViewReward"), createMsgItemView);
 }  // namespace assets::fabs::active::newJinLongTempleView::otherViewFabs
