@@ -5,9 +5,24 @@
 
 namespace assets::fabs {
 
-using namespace cUI;
-using namespace layout;
-using namespace ui;
+// The names that modules write unqualified. Declared one by one, so that a file which includes this gets these and
+// no whole namespace.
+
+// The element constructors.
+using cUI::newBMText, cUI::newButton, cUI::newCheckBox, cUI::newContainer, cUI::newCusList, cUI::newCusScrollView,
+    cUI::newDelayScrollView, cUI::newDelayTableView, cUI::newGroup, cUI::newImage, cUI::newInputField, cUI::newProgress,
+    cUI::newRect, cUI::newRichText, cUI::newScrollView, cUI::newShadowText, cUI::newSlider, cUI::newSprite9Image,
+    cUI::newStrokeText, cUI::newText;
+// The screen's size and the offsets from its edges.
+using layout::getRelativeOffsetHeight, layout::getRelativeOffsetMiddleY, layout::getRelativeOffsetY, layout::H,
+    layout::W;
+// Handles, values and option records.
+using ui::Align, ui::Anchor, ui::BMTextOptions, ui::ButtonOptions, ui::CheckBoxOptions, ui::Color, ui::CusListOptions,
+    ui::emptyPrefab, ui::Face, ui::Handle, ui::InputFieldOptions, ui::Insets, ui::Joined, ui::kPlaceholder, ui::natural,
+    ui::Num, ui::Owned, ui::Point, ui::Prefab, ui::ProgressOptions, ui::RectOptions, ui::RichTextOptions,
+    ui::ScrollViewOptions, ui::SliderOptions, ui::Sprite9Options, ui::StrokeTextOptions, ui::TextOptions;
+// The nine standard anchors.
+using ui::Bottom, ui::BottomLeft, ui::BottomRight, ui::Center, ui::Left, ui::Right, ui::Top, ui::TopLeft, ui::TopRight;
 
 namespace color {
 inline constexpr Color white = display::kWhite;
@@ -71,7 +86,7 @@ inline constexpr std::string_view orangeFill = "assets/newImage/common/progress/
 }  // namespace art
 
 namespace font {
-inline constexpr std::string_view popupTitle = kTitleFont;
+inline constexpr std::string_view popupTitle = ui::kTitleFont;
 inline constexpr std::string_view btnTitle = "assets/bmFont/common/btnTitle.fnt";
 inline constexpr std::string_view activeTip = "assets/bmFont/common/activeTip.fnt";
 inline constexpr std::string_view title = "assets/bmFont/common/title.fnt";
