@@ -56,6 +56,7 @@ void Finger::begin(Vec point) {
   cancel();
   start_ = last_ = point;
   pressed_ = touched_ = touchedAt(root_, point);
+  isHeld_ = touched_.get() != nullptr;
   for (Object* above = touched_.get(); above; above = above->parent()) {
     auto* view = dynamic_cast<ScrollView*>(above);
     if (!view || !view->isCoasting()) continue;
@@ -85,6 +86,7 @@ WeakRef Finger::end(Vec point) {
 }
 
 void Finger::cancel() {
+  isHeld_ = false;
   if (dragged_) dragged_->as<ScrollView>().letGo();
   touched_ = dragged_ = nullptr;
   tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);

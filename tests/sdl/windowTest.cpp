@@ -78,6 +78,7 @@ TEST_F(InAGame, AWindowDrawsOnlyWhenWhatItShowsChanges) {
   window.onEvent = [&](const SDL_Event& event) { passedOn.push_back(event.type); };
   ASSERT_TRUE(window.step());
   ASSERT_EQ(window.framesDrawn(), 1U);
+  passedOn.clear();  // the window's own, as it opened
 
   const std::tuple<const char*, std::function<void()>, int> steps[] = {
       {"nothing", [] {}, 0},
@@ -103,7 +104,8 @@ TEST_F(InAGame, AWindowDrawsOnlyWhenWhatItShowsChanges) {
     window.step();
     EXPECT_EQ(window.framesDrawn() - before, frames) << "drew it again";
   }
-  EXPECT_THAT(passedOn, testing::ElementsAre(SDL_USEREVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP));
+  EXPECT_THAT(passedOn, testing::ElementsAre(SDL_MOUSEMOTION, SDL_WINDOWEVENT, SDL_USEREVENT, SDL_MOUSEBUTTONDOWN,
+                                             SDL_MOUSEBUTTONUP));
   EXPECT_EQ(stage.focus(), nullptr);
 
   nextText = "四";
@@ -224,6 +226,7 @@ TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNext
     return notUsed;
   };
   EXPECT_EQ(window.untilNextFrame(), 0) << "before the first frame";
+  poll();  // the window's own events, as it opened
   window.step();
   EXPECT_LE(window.untilNextFrame(), 8) << "after a frame drawn";
 
@@ -233,13 +236,21 @@ TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNext
   ASSERT_TRUE(window.step());
   EXPECT_EQ(stage.focus(), &field) << "the tap that the game handed on";
   window.step();
-  // Now only the caret changes, when it blinks.
+  // Now only the caret changes, when it blinks: it shows for half a second, then hides for as long.
   int wait = window.untilNextFrame();
-  EXPECT_GT(wait, 0);
-  EXPECT_LE(wait, 1000);
+  EXPECT_GT(wait, 300);
+  EXPECT_LE(wait, 500);
+  std::uint64_t frames = window.framesDrawn();
+  SDL_Delay(wait);
+  window.step();
+  EXPECT_EQ(window.framesDrawn(), frames + 1) << "the caret that went";
+  window.step();
+  wait = window.untilNextFrame();
+  EXPECT_GT(wait, 400) << "just after a blink";
+  EXPECT_LE(wait, 500) << "just after a blink";
 
   click(window, 10, 190);
-  EXPECT_THAT(poll(), testing::IsEmpty());
+  EXPECT_THAT(poll(), testing::ElementsAre(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP)) << "a tap beside what shows";
   window.step();
   window.step();
   EXPECT_EQ(window.untilNextFrame(), -1) << "nothing that changes by itself";
@@ -249,7 +260,7 @@ TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNext
   EXPECT_GT(wait, 0);
   EXPECT_LE(wait, 17) << "a hook that is called once a frame";
   push({.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_CLOSE}});
-  EXPECT_THAT(poll(), testing::IsEmpty());
+  EXPECT_THAT(poll(), testing::ElementsAre(SDL_WINDOWEVENT)) << "the game's too";
   EXPECT_FALSE(window.step());
 }
 
