@@ -6,6 +6,7 @@
 #include "display/utf8.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
+#include "sdl/imageFile.hpp"
 #include "sdl/window.hpp"
 #include "support/trees.hpp"
 
@@ -308,7 +309,13 @@ TEST_F(InAGame, TheGamesHintsStandAndWhatTheyTakeIsSaidOnce) {
     ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window.sdlWindow()), &info), 0);
     EXPECT_STRNE(info.name, "software") << "a driver that can't blend masks";
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT), "1") << "one that the game didn't set";
+    if (i == 1) {  // the game changes its mind while the window lives
+      EXPECT_TRUE(SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "0"));
+      EXPECT_STREQ(SDL_GetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT), "0");
+    }
   }
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT), "0") << "set by the game while the window lived";
+  SDL_ResetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT);
   for (auto [name, value] : given) EXPECT_STREQ(SDL_GetHint(name), value) << name;
   EXPECT_THAT(log.lines, testing::UnorderedElementsAre(testing::HasSubstr(SDL_HINT_IME_SHOW_UI),
                                                        testing::HasSubstr(SDL_HINT_RENDER_DRIVER)));
@@ -460,6 +467,41 @@ TEST(AWindowWithArt, DrawsAgainWhenAPictureFailsAsItIsDrawn) {
     window.step();
     EXPECT_EQ(window.framesDrawn(), 2U);
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("tooLittleData.png")));
+  }
+  fs::remove_all(folder);
+}
+
+TEST(AWindowWithArt, DrawsTheNewArtOnceTheResourcesChange) {
+  namespace fs = std::filesystem;
+  if (__lsan_disable) __lsan_disable();
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  fs::path folder = testing::TempDir() + "fabs-window-arts-" + std::to_string(getpid());
+  const std::pair<const char*, display::Rgba> arts[] = {
+      {"red", {255, 0, 0, 255}}, {"green", {0, 255, 0, 255}}, {"blue", {0, 0, 255, 255}}};
+  for (auto [name, color] : arts) {
+    fs::create_directories(folder / name);
+    sdl::writePng(display::Bitmap(20, 20, color), folder / name / "plate.png");
+  }
+  {
+    display::Stage stage{{200, 200}};
+    auto& plate = stage.root().insertWithTag("plate", cUI::newImage("plate.png"));
+    plate.x = plate.y = 100;
+    auto art = std::make_unique<sdl::Assets>(folder / arts[0].first);
+    sdl::Window window(stage);
+    // The art of one folder goes, and another's comes in its place under the same names, time after time: soon the
+    // new art's pictures lie where the old art's lay.
+    for (int i = 0; i < 12; ++i) {
+      auto [name, color] = arts[i % 3];
+      SCOPED_TRACE(name);
+      art.reset();
+      art = std::make_unique<sdl::Assets>(folder / name);
+      ASSERT_TRUE(window.step());
+      SDL_Renderer* renderer = SDL_GetRenderer(window.sdlWindow());
+      display::Rgba middle;
+      SDL_Rect pixel{100, 100, 1, 1};
+      ASSERT_EQ(SDL_RenderReadPixels(renderer, &pixel, SDL_PIXELFORMAT_RGBA32, &middle, 4), 0);
+      EXPECT_EQ(middle, color);
+    }
   }
   fs::remove_all(folder);
 }
