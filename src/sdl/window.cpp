@@ -66,17 +66,22 @@ constexpr const char* kOwner = "fabs.window";
 
 Window::Window(Stage& stage)
     : stage_(stage),
-      gpu_(Gpu::kWindow, stage.size()),
-      renderer_(gpu_),
-      id_(SDL_GetWindowID(gpu_.window())),
+      gpu_(std::make_unique<Gpu>(Gpu::kWindow, stage.size())),
+      renderer_(std::make_unique<Renderer>(*gpu_)),
+      id_(SDL_GetWindowID(gpu_->window())),
       lastStep_(SDL_GetTicks64()) {
-  SDL_SetWindowData(gpu_.window(), kOwner, this);
+  SDL_SetWindowData(gpu_->window(), kOwner, this);
   SDL_AddEventWatch(watch, this);
-  fitToDevice(stage, gpu_.window());
+  fitToDevice(stage, gpu_->window());
 }
 
 Window::~Window() {
   SDL_DelEventWatch(watch, this);
+  if (!hasVideo()) {  // SDL has freed the window, its renderer and its textures already
+    (void)renderer_.release();
+    (void)gpu_.release();
+    return;
+  }
   if (focus_ && !wasTyping_) SDL_StopTextInput();
 }
 
@@ -110,16 +115,18 @@ int Window::watch(void* data, SDL_Event* event) {
   return 0;
 }
 
-bool Window::isVideoAlive() {
+bool Window::hasVideo() const {
   SDL_Window* found = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetWindowFromID(id_) : nullptr;
-  if (found && found == gpu_.window() && SDL_GetWindowData(found, kOwner) == this) return true;
-  isOpen_ = false;
-  log("warning: the window closed, since SDL's video was stopped under it (SDL_Quit)");
-  return false;
+  return found && found == gpu_->window() && SDL_GetWindowData(found, kOwner) == this;
 }
 
 bool Window::step() {
-  if (!isOpen_ || !isVideoAlive()) return false;
+  if (!isOpen_) return false;
+  if (!hasVideo()) {
+    close();
+    log("warning: the window closed, since SDL's video was stopped under it (SDL_Quit)");
+    return false;
+  }
   std::weak_ptr<bool> life = life_;
   if (!isFedByTheGame_) {
     for (SDL_Event event; isOpen_ && SDL_PollEvent(&event);) {
@@ -149,8 +156,8 @@ bool Window::step() {
   if (std::exchange(resourcesId_, resources().id()) != resources().id()) isStale_ = true;
   drewLast_ = isStale_ || list != shown_;
   if (drewLast_) {
-    renderer_.play(list, stage_.size(), view(true));
-    SDL_RenderPresent(gpu_.renderer());
+    renderer_->play(list, stage_.size(), view(true));
+    SDL_RenderPresent(gpu_->renderer());
     shown_ = list;
     isStale_ = false;
     ++framesDrawn_;
@@ -227,7 +234,7 @@ bool Window::use(const SDL_Event& event) {
                     : event.type == SDL_FINGERUP ? Touch::ended
                                                  : Touch::moved;
       SDL_Point size;
-      SDL_GetWindowSize(gpu_.window(), &size.x, &size.y);
+      SDL_GetWindowSize(gpu_->window(), &size.x, &size.y);
       Vec point{finger.x * static_cast<float>(size.x), finger.y * static_cast<float>(size.y)};
       if (finger.touchId == SDL_MOUSE_TOUCHID) return isTwinUsed(phase, point);
       if (pointer_ == Pointer::finger && finger.fingerId != finger_) return false;  // the stage follows one finger
@@ -296,13 +303,13 @@ bool Window::touch(Pointer pointer, Touch phase, Vec point) {
 }
 
 bool Window::isTwinUsed(Touch phase, Vec point) {
-  if (phase == Touch::began) return touchedAt(stage_.root(), view().undo(point).value_or(Vec())) != nullptr;
-  return pointer_ != Pointer::none && isPressUsed_;
+  if (pointer_ != Pointer::none && phase != Touch::began) return isPressUsed_;
+  return phase != Touch::ended && touchedAt(stage_.root(), view().undo(point).value_or(Vec())) != nullptr;
 }
 
 void Window::refit() {
   Vec before = stage_.size();
-  fitToDevice(stage_, gpu_.window());
+  fitToDevice(stage_, gpu_->window());
   if (stage_.size() != before) onResize(stage_.size());
 }
 
@@ -344,7 +351,7 @@ void Window::followFocus() {
 
 Transform Window::view(bool inPixels) const {
   SDL_Point size;
-  (inPixels ? SDL_GL_GetDrawableSize : SDL_GetWindowSize)(gpu_.window(), &size.x, &size.y);
+  (inPixels ? SDL_GL_GetDrawableSize : SDL_GetWindowSize)(gpu_->window(), &size.x, &size.y);
   Vec window{static_cast<float>(size.x), static_cast<float>(size.y)}, screen = stage_.size();
   float scale = std::min(window.x / screen.x, window.y / screen.y);
   return Transform::zoom(scale, (window - screen * scale) * 0.5F);

@@ -45,7 +45,7 @@ class Window {
   /// `SDL_RENDER_*_RESET`), which the window acts on too. The event that closes the window still comes here.
   display::Handler<const SDL_Event&> onEvent;
 
-  void setTitle(const std::string& title) { SDL_SetWindowTitle(gpu_.window(), title.c_str()); }
+  void setTitle(const std::string& title) { SDL_SetWindowTitle(gpu_->window(), title.c_str()); }
   /// Handles the events that have come, lets time pass and, if anything looks different and the window shows, draws a
   /// frame. It doesn't wait for events. Gives whether the window is still open.
   ///
@@ -75,7 +75,7 @@ class Window {
   /// How many frames it has drawn.
   std::uint64_t framesDrawn() const { return framesDrawn_; }
   /// For what else SDL can do with it: an icon, full screen, a place on the desktop.
-  SDL_Window* sdlWindow() const { return gpu_.window(); }
+  SDL_Window* sdlWindow() const { return gpu_->window(); }
 
  private:
   /// What follows a touch on the stage: the mouse's left button or one finger, whichever came down first.
@@ -91,8 +91,8 @@ class Window {
   void refit();
   void press(const SDL_Keysym& key);
   void followFocus();
-  /// Whether SDL's video still runs with this window, and if not, says so and closes.
-  bool isVideoAlive();
+  /// Whether SDL's video still runs with this window: `SDL_Quit` frees what the GPU and the renderer hold.
+  bool hasVideo() const;
   /// From design units to the window's points, or to its pixels.
   display::Transform view(bool inPixels = false) const;
   /// Sees the events that tell whether the window shows as SDL queues them, on whatever thread that is.
@@ -103,8 +103,9 @@ class Window {
   DefaultHint longCompositions_{SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1",
                                 "a field shows no more of a composition than SDL's editing event holds"},
       candidates_{SDL_HINT_IME_SHOW_UI, "1", "the input method's candidates don't show, since the window draws none"};
-  Gpu gpu_;
-  Renderer renderer_;
+  /// On the heap, to be left there if SDL has freed what they hold.
+  std::unique_ptr<Gpu> gpu_;
+  std::unique_ptr<Renderer> renderer_;
   Uint32 id_;
   /// Gone when the window is; a handler that frees the window leaves it expired.
   std::shared_ptr<bool> life_ = std::make_shared<bool>();
