@@ -8,9 +8,6 @@
 namespace display {
 namespace {
 
-/// How far a finger may wander before it scrolls.
-constexpr float kSlop = 10;
-
 Axis mainAxisOf(Vec way) { return std::abs(way.x) > std::abs(way.y) ? kX : kY; }
 
 /// A displacement on the stage, in an object's own coordinates.
@@ -45,6 +42,22 @@ ScrollView* draggedBy(Object* object, Axis axis) {
   return nullptr;
 }
 
+/// The nearest object from `object` upwards that has a handler that `has` picks.
+template <class Picks>
+Object* nearestWith(Object* object, Picks has) {
+  for (; object; object = object->parent()) {
+    if (const Gestures* gestures = object->findGestures(); gestures && has(*gestures)) return object;
+  }
+  return nullptr;
+}
+
+/// From the stage's coordinates to those that an object is placed in.
+Vec inParent(const Object& object, Vec point) {
+  const Group* parent = object.parent();
+  if (!parent) return point;
+  return (toStage(*parent) * Transform::shift(parent->childOrigin())).undo(point).value_or(Vec());
+}
+
 }  // namespace
 
 ScrollView* Finger::scrollerOf(Object* object, Axis axis) {
@@ -65,30 +78,74 @@ void Finger::begin(Vec point) {
     pressed_ = nullptr;
   }
   tell(pressed_.get(), Touch::began);
+  if (Object* pressing = nearestWith(pressed_.get(), [](const Gestures& each) { return bool(each.onPress); })) {
+    pressing->findGestures()->onPress(inParent(*pressing, point));
+  }
 }
 
 void Finger::move(Vec point) {
   Vec step = point - std::exchange(last_, point), way = point - start_;
   if (pressed_ && pressed_->holdsTouch()) return tell(pressed_.get(), Touch::moved);
-  if (!dragged_ && std::hypot(way.x, way.y) > kSlop) dragged_ = draggedBy(touched_.get(), mainAxisOf(way));
-  if (dragged_) dragged_->as<ScrollView>().drag(wayIn(*dragged_.get(), step));
-  if (pressed_ && (dragged_ || !pressed_->isWithin(root_) || !isTouchable(*pressed_.get(), point))) {
+  const bool startsDragging = !isDragging_ && std::hypot(way.x, way.y) > kSlop;
+  if (startsDragging) {
+    startDragging(way);
+    step = way;  // from the start, so that what is dragged follows the finger exactly
+  }
+  if (pressed_ && (isDragging_ || !pressed_->isWithin(root_) || !isTouchable(*pressed_.get(), point) ||
+                   isCoveredAt(root_, *pressed_.get(), point))) {
     tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
   }
+  if (dragged_) dragged_->as<ScrollView>().drag(wayIn(*dragged_.get(), step));
+  if (held_ && held_->findGestures()->onDrag && (startsDragging || step != Vec())) {
+    held_->findGestures()->onDrag(dragOf(*held_.get()));
+  }
+}
+
+void Finger::startDragging(Vec way) {
+  isDragging_ = true;
+  Object* handler =
+      nearestWith(touched_.get(), [](const Gestures& each) { return each.onDrag || each.onDragEnd || each.onSwipe; });
+  ScrollView* along = viewAlong(touched_.get(), mainAxisOf(way), true);
+  if (along && (!handler || along->isWithin(*handler))) {
+    dragged_ = along;
+  } else if (handler) {
+    held_ = handler;  // a swipe across a list turns the page that holds it
+  } else {
+    dragged_ = draggedBy(touched_.get(), mainAxisOf(way));
+  }
+}
+
+Drag Finger::dragOf(const Object& object) const {
+  Vec at = inParent(object, last_);
+  return {at, at - inParent(object, start_)};
 }
 
 WeakRef Finger::end(Vec point) {
   move(point);
   WeakRef tapped = std::exchange(pressed_, nullptr);
+  endDrag(true);
   cancel();
   tell(tapped.get(), Touch::ended);
   return tapped;
 }
 
+void Finger::endDrag(bool hasLifted) {
+  WeakRef held = std::exchange(held_, nullptr);
+  if (!held) return;
+  const Drag drag = dragOf(*held.get());
+  if (held->findGestures()->onDragEnd) held->findGestures()->onDragEnd(drag);
+  if (!hasLifted || !held || !held->findGestures()->onSwipe) return;
+  Swipe way = mainAxisOf(drag.moved) == kX ? (drag.moved.x < 0 ? Swipe::left : Swipe::right)
+                                           : (drag.moved.y < 0 ? Swipe::up : Swipe::down);
+  held->findGestures()->onSwipe(way);
+}
+
 void Finger::cancel() {
   isHeld_ = false;
+  endDrag(false);
   if (dragged_) dragged_->as<ScrollView>().letGo();
   touched_ = dragged_ = nullptr;
+  isDragging_ = false;
   tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
 }
 

@@ -4,10 +4,19 @@
 
 namespace display {
 
-/// Follows one touch from the object that it came down on to a tap or a scroll. Handlers may change the tree as they
-/// please, so it keeps only weak references.
+/// Follows one touch from the object that it came down on to a tap, a scroll or a drag. Handlers may change the tree
+/// as they please, so it keeps only weak references.
+///
+/// A finger that moves past the slop from where it came down, whether in one step or in many, taps nothing. Its drag
+/// goes to the innermost of the views that have something to scroll the way it mostly goes and the elements with a
+/// drag or swipe handler, from the element touched upwards: a view keeps the drags of what lies in it unless that has
+/// handlers of its own. Failing both, a view that scrolls the other way or only bounces takes it, as a thumb drags at
+/// a slant.
 class Finger {
  public:
+  /// How far a finger may wander from where it came down and still tap.
+  static constexpr float kSlop = 10;
+
   explicit Finger(Group& root) : root_(root) {}
 
   void begin(Vec point);
@@ -23,11 +32,17 @@ class Finger {
 
  private:
   void tell(Object* object, Touch phase) const;
+  void startDragging(Vec way);
+  /// The drag of the element that takes it, in its parent's coordinates.
+  Drag dragOf(const Object& object) const;
+  /// Ends the drag of the element that takes it, if there is one.
+  void endDrag(bool hasLifted);
 
   Group& root_;
-  WeakRef touched_, pressed_, dragged_;
+  WeakRef touched_, pressed_, dragged_, held_;
   Vec start_, last_;
   bool isHeld_ = false;
+  bool isDragging_ = false;
 };
 
 }  // namespace display

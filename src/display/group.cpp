@@ -37,11 +37,16 @@ Box Group::bounds() const {
   return clip ? *clip : Transform::shift(childOrigin())(childBounds());
 }
 
+bool Group::showsChildrenAt(Vec point) const {
+  std::optional<Box> clip = clipBox();
+  return !clip || clip->contains(point);
+}
+
 bool Group::covers(Vec point) const {
-  if (std::optional<Box> clip = clipBox(); clip && !clip->contains(point)) return false;
+  if (!showsChildrenAt(point)) return false;
   return std::ranges::any_of(children_, [inner = point - childOrigin()](const Owned& child) {
     std::optional<Vec> own = child->transform().undo(inner);
-    return child->isPresent() && own && child->covers(*own);
+    return child->isPresent() && !child->passesTouch && own && child->covers(*own);
   });
 }
 

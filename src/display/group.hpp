@@ -41,6 +41,8 @@ class Group : public Object {
   virtual Vec childOrigin() const { return {}; }
   /// The box outside which no child shows, if there is one.
   virtual std::optional<Box> clipBox() const { return std::nullopt; }
+  /// Whether its children may show at a point of its own coordinates, within its clip box and mask.
+  virtual bool showsChildrenAt(Vec point) const;
   /// The box around the visible children, in the coordinates that they are placed in.
   Box childBounds() const;
   /// Where the tree below comes from, if this is the root of one that says so; lookup errors name it.

@@ -1,5 +1,7 @@
 #include "display/hitTest.hpp"
 
+#include <algorithm>
+
 #include "display/group.hpp"
 
 namespace display {
@@ -11,40 +13,50 @@ Transform toStage(const Object& object) {
 
 namespace {
 
-bool shows(const Object& object, Vec point) {
-  std::optional<Vec> own = object.transform().undo(point);
-  return object.isPresent() && own && object.covers(*own);
+/// Whether a layer keeps a touch at `point` from the layers beneath it, though nothing in it listens there.
+bool hides(const Object& layer, Vec point) {
+  std::optional<Vec> own = layer.transform().undo(point);
+  return layer.isPresent() && !layer.passesTouch && own && layer.covers(*own);
 }
 
-/// The topmost object that listens at `point`. If `childrenAreLayers`, none beneath a child that shows there.
-Object* topmostAt(Object& object, Vec point, bool childrenAreLayers) {
+/// The topmost object that listens at `point`. If `childrenAreLayers`, none beneath a child that hides it.
+Object* topmostAt(const Object& object, Vec point, bool childrenAreLayers) {
   std::optional<Vec> own = object.transform().undo(point);
   if (!object.isPresent() || !own) return nullptr;
   if (const Group* group = object.asGroup()) {
-    if (std::optional<Box> clip = group->clipBox(); clip && !clip->contains(*own)) return nullptr;
+    if (!group->showsChildrenAt(*own)) return nullptr;
     const Vec inner = *own - group->childOrigin();
     for (auto child = group->children().rbegin(); child != group->children().rend(); ++child) {
       if (Object* found = topmostAt(**child, inner, false)) return found;
-      if (childrenAreLayers && shows(**child, inner)) return child->get();
+      if (childrenAreLayers && hides(**child, inner)) return child->get();
     }
   }
-  return object.listens() && object.covers(*own) ? &object : nullptr;
+  return !object.passesTouch && object.listens() && object.covers(*own) ? const_cast<Object*>(&object) : nullptr;
 }
 
 }  // namespace
-
-Object* listenerAt(Object& object, Vec point) { return topmostAt(object, point, false); }
 
 Object* touchedAt(Group& stage, Vec point) { return topmostAt(stage, point, true); }
 
 bool isTouchable(const Object& object, Vec point) {
   for (const Group* above = object.parent(); above; above = above->parent()) {
     std::optional<Vec> own = toStage(*above).undo(point);
-    std::optional<Box> clip = above->clipBox();
-    if (!above->isPresent() || !own || (clip && !clip->contains(*own))) return false;
+    if (!above->isPresent() || !own || !above->showsChildrenAt(*own)) return false;
   }
   std::optional<Vec> own = toStage(object).undo(point);
   return object.isPresent() && own && object.covers(*own);
+}
+
+bool isCoveredAt(const Group& stage, const Object& object, Vec point) {
+  const Object* layer = &object;
+  while (layer->parent() && layer->parent() != &stage) layer = layer->parent();
+  if (layer->parent() != &stage) return false;
+  std::optional<Vec> own = stage.transform().undo(point);
+  if (!own) return false;
+  const Vec inner = *own - stage.childOrigin();
+  auto newer = std::ranges::find(stage.children(), layer, &Owned::get) + 1;
+  return std::any_of(newer, stage.children().end(),
+                     [&](const Owned& each) { return topmostAt(*each, inner, false) || hides(*each, inner); });
 }
 
 }  // namespace display

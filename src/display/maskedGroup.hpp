@@ -18,6 +18,9 @@ class MaskedGroup : public Group {
 
   std::string_view kind() const override { return kKind; }
   std::optional<Box> clipBox() const override;
+  /// Touch follows the mask's pixels as drawing does: where the mask lets nothing through, its children take no touch
+  /// and hide nothing. The mask's pixels are read at the first touch that needs them.
+  bool showsChildrenAt(Vec point) const override;
 
  protected:
   void describeOptions(Inspector& out) const override { out.optional("mask", mask); }
@@ -26,5 +29,9 @@ class MaskedGroup : public Group {
  private:
   KnownPicture maskPicture_;
 };
+
+/// Turns the pixels of a mask's image into how much of what it masks shows, in their alpha: an image without
+/// transparency speaks through its brightness.
+void turnIntoMask(Bitmap& bitmap);
 
 }  // namespace display

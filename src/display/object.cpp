@@ -19,6 +19,12 @@ Owned::~Owned() { delete object_; }
 
 Object::~Object() {
   for (WeakRef* ref = firstRef_; ref; ref = ref->next_) ref->object_ = nullptr;
+  delete gestures_;
+}
+
+Gestures& Object::gestures() {
+  if (!gestures_) gestures_ = new Gestures;
+  return *gestures_;
 }
 
 Vec Object::extent() const {

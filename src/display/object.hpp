@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "display/geometry.hpp"
+#include "display/gesture.hpp"
 #include "display/handler.hpp"
 #include "display/inlineString.hpp"
 #include "display/input.hpp"
@@ -40,6 +41,19 @@ class Object {
   /// to the layer itself (display/hitTest.hpp). A tap then goes to the nearest object that has a handler, from the
   /// touched one upwards.
   Handler<> onTap;
+
+  /// Its handlers for presses, drags and swipes; the first call makes them, and it then listens. Few elements have
+  /// them, so an element holds only a pointer to them.
+  Gestures& gestures();
+  const Gestures* findGestures() const { return gestures_; }
+
+ private:
+  Gestures* gestures_ = nullptr;
+
+ public:
+  /// Lets touches through wherever it and the tree below it show, to what lies beneath, even in the layers beneath
+  /// it: for a guide's pointing hand, a toast, a tip. It takes no touch itself; what listens within it still does.
+  bool passesTouch = false;
 
   /// A side that was never given is natural: it follows the art or the text.
   Num givenWidth() const { return width_; }
@@ -92,7 +106,7 @@ class Object {
 
   /// Whether it can be seen or touched at all.
   bool isPresent() const { return isVisible && alpha > 0; }
-  virtual bool listens() const { return static_cast<bool>(onTap); }
+  virtual bool listens() const { return onTap || gestures_; }
   /// Whether it lies under a point of its own coordinates.
   virtual bool covers(Vec point) const { return bounds().contains(point); }
   /// Whether a finger that comes down on it stays with it wherever it goes, and scrolls nothing.

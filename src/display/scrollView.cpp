@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/frames.hpp"
 #include "display/resources.hpp"
 
 namespace display {
@@ -68,6 +69,13 @@ void ScrollView::drag(Vec by) {
 }
 
 void ScrollView::update(float seconds) {
+  // A view that missed frames, hidden or out of the tree, comes back at rest: a fling doesn't wait for it.
+  if (const FrameCount& frame = frameInProgress(); motion_ && frame.now != 0) {
+    if (motion_->lastFrame != 0 && motion_->lastFrame != frame.before) {
+      for (ScrollAxis& axis : motion_->axes) axis.speed = 0;
+    }
+    motion_->lastFrame = frame.now;
+  }
   for (Axis axis : {kX, kY}) {
     if (motion_) scrollAxis(axis).update(seconds, motion_->isHeld, Friction, limits(axis));
   }

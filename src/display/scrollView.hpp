@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 
 #include "display/group.hpp"
 #include "display/options.hpp"
@@ -55,6 +57,7 @@ class ScrollView : public Group {
   struct Motion {
     std::array<ScrollAxis, 2> axes;
     bool isHeld = false;
+    std::uint64_t lastFrame = 0;  ///< that it was brought up to date for
   };
 
   Motion& motion();

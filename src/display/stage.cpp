@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "display/canvas.hpp"
+#include "display/frames.hpp"
 #include "display/hitTest.hpp"
 
 namespace display {
@@ -17,7 +18,12 @@ Vec checked(Vec size) {
   return size;
 }
 
+thread_local FrameCount inProgress;
+thread_local std::uint64_t framesMade = 0;
+
 }  // namespace
+
+const FrameCount& frameInProgress() { return inProgress; }
 
 Stage::Stage(Vec size) : size_(checked(size)) {}
 
@@ -29,7 +35,10 @@ Vec Stage::fitting(Vec pixels) {
 void Stage::resize(Vec size) { size_ = checked(size); }
 
 const DrawList& Stage::frame(float seconds) {
+  const FrameCount outer = std::exchange(inProgress, {++framesMade, lastFrame_});
+  lastFrame_ = inProgress.now;
   root_.update(seconds);
+  inProgress = outer;
   if (focus_ && !isFocusInPlace()) setFocus(nullptr);
   drawList_.clear();
   root_.drawInParent(Canvas(drawList_, Box::at({}, size_)));
@@ -69,6 +78,15 @@ void Stage::wheel(Vec point, Axis axis, float distance) {
 TypingTarget* Stage::focus() const { return isFocusInPlace() ? dynamic_cast<TypingTarget*>(focus_.get()) : nullptr; }
 
 Box Stage::focusBox() const { return focus() ? toStage(*focus_.get())(focus_->box()) : Box(); }
+
+bool Stage::focusOn(Object& field) {
+  if (!dynamic_cast<TypingTarget*>(&field) || !field.isWithin(root_)) return false;
+  for (const Object* each = &field; each != &root_; each = each->parent()) {
+    if (!each->isPresent()) return false;
+  }
+  setFocus(&field);
+  return true;
+}
 
 void Stage::setFocus(Object* object) {
   if (object == focus_.get() && isFocusInPlace()) return;

@@ -45,6 +45,12 @@ class Stage final : public ScreenHolder {
   /// a row that it uses for another index, it has none, and from the next frame on it knows.
   TypingTarget* focus() const;
   Box focusBox() const;
+  /// Gives the keyboard to a field, as a tap on it does: the one that had it gives it up, and a window turns SDL's text
+  /// input on while a field has it and leaves it as the game had it after. Gives false and changes nothing unless
+  /// `field` takes typing and shows on this stage.
+  bool focusOn(Object& field);
+  /// Takes the keyboard from whatever has it, as a tap beside every field does.
+  void unfocus() { setFocus(nullptr); }
 
  private:
   void setFocus(Object* object);
@@ -57,6 +63,7 @@ class Stage final : public ScreenHolder {
   /// How many times the focus and each of its ancestors had been inserted when it was tapped, from it upwards.
   std::vector<std::uint32_t> focusPlacings_;
   DrawList drawList_;
+  std::uint64_t lastFrame_ = 0;
 };
 
 }  // namespace display

@@ -5,16 +5,11 @@
 #include <utility>
 
 #include "display/log.hpp"
+#include "display/maskedGroup.hpp"
 #include "display/resources.hpp"
 
 namespace sdl {
 namespace {
-
-/// A mask without transparency speaks through its brightness.
-void turnIntoMask(display::Bitmap& bitmap) {
-  if (std::ranges::any_of(bitmap.pixels, [](display::Rgba pixel) { return pixel.a < 255; })) return;
-  for (display::Rgba& pixel : bitmap.pixels) pixel.a = (pixel.r + pixel.g + pixel.b) / 3;
-}
 
 std::string inMegabytes(std::size_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MB"; }
 
@@ -60,7 +55,7 @@ void TextureCache::clear() {
 TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use) {
   display::Bitmap bitmap = display::resources().pixelsOf(picture, largestSide());
   if (bitmap.pixels.empty()) return {};
-  if (use == kMask) turnIntoMask(bitmap);
+  if (use == kMask) display::turnIntoMask(bitmap);
 
   std::size_t size = bitmap.pixels.size() * sizeof(display::Rgba);
   makeRoom(size);

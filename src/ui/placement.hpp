@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "display/geometry.hpp"
+#include "display/origin.hpp"
 #include "ui/prefab.hpp"
 
 namespace ui {
@@ -81,8 +83,8 @@ struct PlacementTable {
   using Factory = Prefab (*)();
 
   template <std::size_t count>
-  PlacementTable(const char* functionInModule, Placement where, const Factory (&factories)[count]) noexcept
-      : PlacementTable(functionInModule, where, factories, count) {}
+  PlacementTable(const char* functionInModule, Placement where, const Factory (&listed)[count]) noexcept
+      : PlacementTable(functionInModule, where, listed, count) {}
   PlacementTable(const char* functionInModule, Placement where, const Factory* factories, std::size_t count) noexcept;
 
   const char* signature;  ///< of a function in the module's namespace, as the compiler spells it
@@ -96,8 +98,36 @@ struct PlacementTable {
 /// one feature) stands where each module's own declaration puts it. `module` is spelt as `fabs list` prints it, with
 /// or without "assets.fabs.".
 Placement placementOf(std::string_view module, Prefab (*factory)());
-/// What the first module that declares the factory says of it: enough for a factory that one module publishes.
-Placement placementOf(Prefab (*factory)());
+
+/// Where a controller puts a tree: the position of its root's origin on the screen, in design units, and the root's
+/// scale and turn (those of its holder, for kIn; else 1 and 0).
+struct Stand {
+  float x = 0, y = 0, xScale = 1, yScale = 1, rotation = 0;
+  bool operator==(const Stand&) const = default;
+};
+
+/// Where the controller puts `tree`, which `piece` (its module, spelt as `fabs list` prints it, and factory) built for
+/// a screen of `screen`, and which its module declares `where`. `tree` is read as it stands at its parent's origin:
+///  - screen (or nothing said): where it was laid out, at (0, 0);
+///  - popup: its origin at the middle of the screen;
+///  - row, topLeft: the box around what it draws centred on the screen; larger than the screen, a row's box from the
+///    screen's top-left corner and a top-left panel's origin there;
+///  - bottomLeft: its origin at the screen's bottom-left corner;
+///  - at(x, y), atBottom(x, up): its origin at that point;
+///  - in(module, factory, path): where the holder stands. The holder's tree is built for the same screen and placed by
+///    its own declaration (so a holder in a popup moves with the popup, and so on up); the piece's origin goes to the
+///    holder's origin, through every transform above it, scale and turn included. Into a list, it stands where the
+///    list puts its first row; into another scroll view, at the corner that the view's content starts from, at rest.
+/// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory or no group of its
+/// tree, and for holders that hold each other round in a circle.
+Stand standOf(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen);
+
+/// Moves `tree` to `standOf(tree, ...)`. For example, the chessboard's guide tip, declared
+/// `in("createMainView", "_gGuideTipPopup")`, goes where the chessboard puts that group, (375, 624):
+///
+///   ui::PrefabRoot& tip = guideTipFactory().insertInto(stage.root(), "tip");
+///   ui::place(tip, {module, "createGuideTipPopup"}, ui::placementOf(module, guideTipFactory), stage.size());
+void place(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen);
 
 }  // namespace ui
 

@@ -55,6 +55,64 @@ TEST_F(RoutePopup, AVerticalListTakesADragOfAnyDirectionAlongItsAxis) {
   }
 }
 
+TEST_F(RoutePopup, ThePopupsSwipeHandlerTakesTheSwipesAcrossItsListAndLeavesTheListItsDrags) {
+  ui::List& servers = open();
+  std::vector<Swipe> swiped;
+  stage.root().children().back()->gestures().onSwipe = [&](Swipe way) { swiped.push_back(way); };
+  drag({460, 800}, {-300, 40});
+  lift({160, 840});
+  EXPECT_NEAR(servers.scrollOffset(kY), 0, 0.01);
+  drag({460, 800}, {40, -200});
+  EXPECT_NEAR(servers.scrollOffset(kY), 200, 0.01);
+  lift({500, 600});
+  EXPECT_THAT(swiped, testing::ElementsAre(Swipe::left));
+}
+
+TEST_F(RoutePopup, ASlowThumbScrollsTheListAndTapsNoServer) {
+  ui::List& servers = open();
+  int taps = 0;
+  for (const Owned& row : servers.children()) row->onTap = [&] { ++taps; };
+  const Vec from{460, 800};
+  stage.touch(Touch::began, from);
+  for (int step = 1; step <= 30; ++step) {
+    stage.touch(Touch::moved, from - Vec{0, 5.0F * step});
+    stage.frame(1 / 60.0F);
+  }
+  EXPECT_NEAR(servers.scrollOffset(kY), 150, 0.01);
+  lift(from - Vec{0, 150});
+  EXPECT_EQ(taps, 0);
+}
+
+TEST_F(RoutePopup, AFlingStopsWhileItsScreenIsAwayAndTheFirstTapAfterItComesBackPresses) {
+  for (bool isHidden : {true, false}) {
+    SCOPED_TRACE(isHidden ? "hidden" : "taken out");
+    stage.root().removeChildren();
+    ui::List& servers = open();
+    Object& screen = *stage.root().children().back();
+    drag({460, 1000}, {0, -300});
+    stage.touch(Touch::ended, {460, 700});
+    stage.frame(1 / 60.0F);
+    ASSERT_TRUE(servers.isCoasting());
+
+    Owned away;
+    isHidden ? void(screen.isVisible = false) : void(away = screen.detach());
+    for (int frame = 0; frame < 30; ++frame) stage.frame(1 / 60.0F);
+    isHidden ? void(screen.isVisible = true) : void(stage.root().insertWithTag("route", std::move(away)));
+    const double at = servers.scrollOffset(kY);
+    stage.frame(1 / 60.0F);
+    EXPECT_FALSE(servers.isCoasting());
+    EXPECT_NEAR(servers.scrollOffset(kY), at, 0.01);
+
+    int taps = 0;
+    for (const Owned& row : servers.children()) row->onTap = [&] { ++taps; };
+    Object& server = servers.children()[4]->asGroup()->child("_btn1");
+    const Vec onAServer = toStage(server)(server.bounds()).centre();
+    stage.touch(Touch::began, onAServer);
+    stage.touch(Touch::ended, onAServer);
+    EXPECT_EQ(taps, 1);
+  }
+}
+
 TEST_F(RoutePopup, AStripInARowKeepsItsSidewaysSwipesAndPassesOnTheRest) {
   ui::List& servers = open();
   servers.scrollTo(kY, 200);

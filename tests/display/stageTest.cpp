@@ -222,6 +222,73 @@ TEST_F(OnStage, AFieldThatIsMovedOrHiddenGivesUpTheKeyboard) {
   }
 }
 
+TEST_F(OnStage, AControllerGivesAFieldTheKeyboardAndTakesItBack) {
+  auto& rename = add<Group>(cUI::newGroup());
+  auto& field = rename.insertWithTag("field", cUI::newInputField({})).as<ui::InputField>();
+  auto& other = rename.insertWithTag("other", cUI::newInputField({})).as<ui::InputField>();
+  auto& plate = rename.insertWithTag("plate", cUI::newRect({10, 10}));
+  Owned aside = cUI::newInputField({});
+  other.y = 50;
+  struct Case {
+    const char* what;
+    std::function<bool()> give;
+    bool takes;
+    const Object* focus;
+  };
+  const Case cases[] = {
+      {"a field", [&] { return stage.focusOn(field); }, true, &field},
+      {"another field", [&] { return stage.focusOn(other); }, true, &other},
+      {"a plate", [&] { return stage.focusOn(plate); }, false, &other},
+      {"a field on no stage", [&] { return stage.focusOn(*aside); }, false, &other},
+      {"a field in a hidden popup",
+       [&] {
+         rename.isVisible = false;
+         bool took = stage.focusOn(field);
+         rename.isVisible = true;
+         return took;
+       },
+       false, &other},
+      {"a field again", [&] { return stage.focusOn(field); }, true, &field},
+      {"nothing", [&] { return stage.unfocus(), true; }, true, nullptr},
+  };
+  for (const auto& [what, give, takes, focus] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(give(), takes);
+    stage.frame();
+    EXPECT_EQ(dynamic_cast<const Object*>(stage.focus()), focus);
+    EXPECT_EQ(field.untilBlink() < INFINITY, focus == &field) << "whether it shows a caret";
+    EXPECT_EQ(other.untilBlink() < INFINITY, focus == &other);
+  }
+}
+
+TEST_F(OnStage, AVirtualListOfMixedRowsMovesExactlyByADragOfSmallSteps) {
+  auto& list = add<ui::CusList>(cUI::newCusList({.width = 200, .height = 200, .virtual_ = true}));
+  list.setRows({10'000, [](std::size_t index) {
+                  ui::Prefab row;
+                  row.insertWithTag("plate", cUI::newRect({200, index % 3 == 0 ? 140 : 30}));
+                  return row;
+                }});
+  stage.frame();
+  list.scrollTo(kY, 50'000);
+  wait(3);
+  ASSERT_GT(list.scrollOffset(kY), 40'000);
+  const Vec from{100, 10};  // the rows above come into view as the finger pulls them down
+  WeakRef held;
+  for (const Owned& row : list.children()) {  // the row under the finger, or else the next below it
+    if (!held && toStage(*row)(row->bounds()).bottom > from.y) held = row.get();
+  }
+  ASSERT_TRUE(held);
+  const float top = toStage(*held.get())(held->bounds()).top;
+  stage.touch(Touch::began, from);
+  for (int step = 1; step <= 30; ++step) {
+    stage.touch(Touch::moved, from + Vec{0, 5.0F * step});
+    stage.frame(1 / 60.0F);
+    ASSERT_TRUE(held) << "step " << step;
+    const float moved = 5.0F * step > Finger::kSlop ? 5.0F * step : 0;  // from the start, once past the slop
+    EXPECT_NEAR(toStage(*held.get())(held->bounds()).top, top + moved, 0.01) << "step " << step;
+  }
+}
+
 TEST(Layers, NothingBeneathAPopupOrItsDimmingLayerTakesATouchThatLandsOnThem) {
   enum Dimmer { none, bare, closing };
   struct Case {

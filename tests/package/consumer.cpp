@@ -4,6 +4,7 @@
 #include "catalog/catalog.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
+#include "ui/placement.hpp"
 
 int main() {
   ui::Prefab bar = catalog::create("common.activeTitle", "createTitle");
@@ -14,6 +15,31 @@ int main() {
   display::Stage stage({750, 1624});
   if (catalog::create("common.commonNoticeView", "createNoticeView").root().child("img_1").y != 1624) {
     std::cerr << "the notice strip doesn't stand on the stage's bottom edge\n";
+    return 1;
+  }
+
+  // The chessboard's guide tip stands where the chessboard keeps its holder, on a taller screen too.
+  const catalog::Entry& tip = catalog::entry("active.QNChessView.QNChessViewFabs", "createGuideTipPopup");
+  ui::PrefabRoot& tree = tip.create().insertInto(stage.root(), tip.factory);
+  ui::place(tree, {tip.module, tip.factory}, ui::placementOf(tip.module, tip.create), stage.size());
+  if (tree.x != 375 || tree.y != 624) {
+    std::cerr << "the guide tip stands at (" << tree.x << ", " << tree.y << "), not in its holder at (375, 624)\n";
+    return 1;
+  }
+
+  // A swipe over the card game's rule pager turns its page, and taps nothing.
+  ui::PrefabRoot& rule =
+      catalog::create("active.wujCard.wujCardViewFabs2", "createRule").insertInto(stage.root(), "rule");
+  rule.x = 375;
+  rule.y = 800;
+  int turned = 0, taps = 0;
+  rule.child("_rt_move").gestures().onSwipe = [&](display::Swipe way) { turned += way == display::Swipe::left; };
+  rule.child("_rt_move").onTap = [&] { ++taps; };
+  stage.touch(display::Touch::began, {600, 800});
+  for (int step = 1; step <= 40; ++step) stage.touch(display::Touch::moved, {600.0F - 10 * step, 800});
+  stage.touch(display::Touch::ended, {200, 800});
+  if (turned != 1 || taps != 0) {
+    std::cerr << "a swipe over the rule pager turned " << turned << " pages and tapped " << taps << " times\n";
     return 1;
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "catalog/catalog.hpp"
 #include "display/utf8.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
@@ -199,6 +200,10 @@ TEST_F(InAGame, TextIsTheGamesWhileNoFieldHasTheKeyboard) {
           {"a tap beside it", [&] { click(window, 10, 190); }, isGameTyping, "", "b"},
           {"text with no field again", [&] { type(id, "c"); }, isGameTyping, "c[ni]", "b"},
           {"a tap on the field again", [&] { click(window, 200, 150); }, true, "", "b"},
+          {"the controller takes the keyboard", [&] { stage.unfocus(); }, isGameTyping, "", "b"},
+          {"text with no field once more", [&] { type(id, "d"); }, isGameTyping, "d[ni]", "b"},
+          {"the controller gives the field the keyboard", [&] { stage.focusOn(field); }, true, "", "b"},
+          {"text for the field again", [&] { type(id, "e"); }, true, "", "be"},
       };
       for (const auto& [what, happen, isTyping, game, typed] : steps) {
         SCOPED_TRACE(what);
@@ -829,6 +834,31 @@ TEST(AWindowWithArt, DrawsTheNewArtOnceTheResourcesChange) {
     }
   }
   fs::remove_all(folder);
+}
+
+/// The card game's rule pager under a mouse that drags across it, as SDL reports the first finger.
+TEST_F(InAGame, RunTurnsARulePageForASwipeOfTheFirstFinger) {
+  sdl::Window window(stage);
+  const Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  ui::PrefabRoot& rule =
+      catalog::create("active.wujCard.wujCardViewFabs2", "createRule").insertInto(stage.root(), "rule");
+  rule.x = 200;
+  rule.y = 100;
+  std::vector<display::Swipe> swiped;
+  rule.child("_rt_move").gestures().onSwipe = [&](display::Swipe way) { swiped.push_back(way); };
+  auto button = [&](Uint32 type, int x) {
+    SDL_Event event{.button = {.type = type, .windowID = id, .button = SDL_BUTTON_LEFT, .x = x, .y = 100}};
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    push(event);
+  };
+  button(SDL_MOUSEBUTTONDOWN, 350);
+  for (int x = 340; x >= 50; x -= 10) {
+    push({.motion = {.type = SDL_MOUSEMOTION, .windowID = id, .state = SDL_BUTTON_LMASK, .x = x, .y = 100}});
+  }
+  button(SDL_MOUSEBUTTONUP, 50);
+  push({.quit = {.type = SDL_QUIT}});
+  window.run();
+  EXPECT_THAT(swiped, testing::ElementsAre(display::Swipe::left));
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST_F(AField, TheCaretStandsWithinTheCompositionAndBlinksWhileStill) {
   EXPECT_FLOAT_EQ(stage.focus()->untilBlink(), 0.3F);
 }
 
+/// Which characters join is display/characters.cpp's, tested beside it; here each key steps over them.
 TEST_F(AField, KeysStepOverAndDeleteWholeCharactersAsDrawn) {
   using enum Key;
   struct Case {
@@ -101,18 +102,13 @@ TEST_F(AField, KeysStepOverAndDeleteWholeCharactersAsDrawn) {
   };
   const Case cases[] = {
       {"Chinese", "大人", {backspace}, "大"},
-      {"a skin tone", "a👍🏽", {backspace}, "a"},
       {"a family of joined emoji", "a👨‍👩‍👧‍👦", {backspace}, "a"},
-      {"a joiner between emoji of skin tones", "👩🏽‍🤝‍👨🏻b", {home, erase}, "b"},
-      {"combining accents", "ae\u0301\u0323", {backspace}, "a"},
-      {"two flags", "a🇨🇳🇺🇸", {backspace}, "a🇨🇳"},
       {"two flags, from the left", "a🇨🇳🇺🇸", {home, right, erase}, "a🇺🇸"},
       {"a keycap", "1️⃣2", {home, erase}, "2"},
       {"a heart in colour", "x❤️", {left, erase}, "x"},
-      {"a Hangul syllable of its letters", "\u1112\u1161\u11AB글", {home, erase}, "글"},
       {"a Thai vowel", "กำก", {left, backspace}, "ก"},
+      {"a Tamil vowel sign", "தமிழ்", {left, backspace, end, backspace}, "த"},
       {"a return and a line feed", "a\r\nb", {left, backspace}, "ab"},
-      {"a joiner with nothing to join", "a\u200D", {backspace}, ""},
   };
   for (const auto& [what, text, keys, left] : cases) {
     SCOPED_TRACE(what);

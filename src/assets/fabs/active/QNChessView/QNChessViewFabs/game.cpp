@@ -187,6 +187,6 @@ FABS_MODULE(createMainView, createChessItem, createCursorItem, createAddScoreIte
 FABS_PLACE(screen, createGuideView);
 FABS_PLACE(row, createChessItem, createCursorItem, createAddScoreItem, createAddCrackNumItem, createLabelTipItem,
            createPopupItem);
-FABS_PLACE(topLeft, createGuideTipPopup);
+FABS_PLACE(in("createMainView", "_gGuideTipPopup"), createGuideTipPopup);
 FABS_PLACE(screen.larger("the end-of-round text's 200-wide box reaches 10 past the right edge"), createMainView);
 }  // namespace assets::fabs::active::QNChessView::QNChessViewFabs

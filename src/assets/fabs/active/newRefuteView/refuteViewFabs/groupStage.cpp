@@ -140,7 +140,8 @@ Prefab createGroupRankItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGroupInfo, createGroupDraw, createDrawItem, createGroupRank, createGroupRankItem);
-FABS_PLACE(bottomLeft, createGroupInfo, createGroupDraw, createGroupRank);
+// The stage views go into the main page's `_gMid`, which keeps the design canvas's bottom-left corner.
+FABS_PLACE(in("createMainView", "_gMid"), createGroupInfo, createGroupDraw, createGroupRank);
 FABS_PLACE(row, createDrawItem, createGroupRankItem);
 FABS_PLACE(screen.larger("the time line stands on the left edge, x 0"), createMainView);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

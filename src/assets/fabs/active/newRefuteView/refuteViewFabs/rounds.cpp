@@ -176,6 +176,6 @@ Prefab createOutItem4() {
 }  // namespace
 
 FABS_MODULE(createOutRoundView, createOutDrawItem, createOutItem1, createOutItem2, createOutItem3, createOutItem4);
-FABS_PLACE(bottomLeft, createOutRoundView);
+FABS_PLACE(in("createMainView", "_gMid"), createOutRoundView);
 FABS_PLACE(row, createOutDrawItem, createOutItem1, createOutItem2, createOutItem3, createOutItem4);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -1,7 +1,10 @@
-// Every factory says where its controller puts it, and placed so, what is visible of it lies on the screen.
+// Every factory says where its controller puts it; the rule puts it there, a piece where its holder stands; and placed
+// so, what is visible of it lies on the screen.
 //
 // FABS_PLACES=WORDS keeps the sweep to the factories whose "module factory" holds WORDS, as in
 //   FABS_PLACES=active.OvuFloorView build/tests/fabs_tests --gtest_filter='Placement.*'
+#include <gmock/gmock.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -11,6 +14,7 @@
 #include "cli/exhibit.hpp"
 #include "display/image.hpp"
 #include "display/log.hpp"
+#include "display/lookupError.hpp"
 #include "display/rect.hpp"
 #include "display/scrollView.hpp"
 #include "display/textLayout.hpp"
@@ -21,6 +25,7 @@
 #include "ui/cUI.hpp"
 #include "ui/checkBox.hpp"
 #include "ui/label.hpp"
+#include "ui/module.hpp"
 #include "ui/placement.hpp"
 #include "ui/prefabRoot.hpp"
 #include "ui/progress.hpp"
@@ -281,14 +286,144 @@ TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
       {bottomLeft, {0, -1334, 750, 0}, 1624, 0, 1624},
       {at(375, 634), {-300, -200, 300, 200}, 1624, 375, 634},
       {atBottom(375, 100), {-300, -200, 300, 0}, 1624, 375, 1524},
+      {in("demo.placementTrial", "createListScreen", "_list"), {0, 0, 300, 80}, 1624, 100, 210},
   };
   for (const Case& with : cases) {
     display::Stage stage({750, with.screenHeight});
     ui::PrefabRoot& tree = treeOver(with.tree).insertInto(stage.root(), "tree");
-    cli::place(tree, with.where, stage.size());
+    ui::place(tree, {"demo.trees", "tree"}, with.where, stage.size());
     EXPECT_EQ(tree.x, with.x) << nameOf(with.where) << " at " << with.screenHeight;
     EXPECT_EQ(tree.y, with.y) << nameOf(with.where) << " at " << with.screenHeight;
   }
 }
 
+TEST(Placement, EveryNamedHolderIsFound) {
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  std::string faults;
+  std::size_t count = 0, pieces = 0;
+  for (float height : kHeights) {
+    display::Stage stage({750, height});
+    for (const catalog::Entry& entry : catalog::all()) {
+      if (ui::placementOf(entry.module, entry.create).kind != Placement::kIn || isFiltered(entry)) continue;
+      ++pieces;
+      try {
+        cli::exhibit(entry, stage);
+      } catch (const display::LookupError& error) {
+        ++count;
+        faults.append("  at 750x").append(std::to_string(static_cast<int>(height))).append(": ");
+        faults.append(error.what()).append("\n");
+      }
+    }
+  }
+  display::setLogSink(std::move(quiet));
+  EXPECT_GT(pieces, 0U);
+  EXPECT_EQ(count, 0U) << count << " of " << pieces << " pieces have no holder where their module says:\n" << faults;
+}
+
+TEST(Placement, APieceStandsWhereItsHolderStands) {
+  struct Case {
+    const char* module;
+    const char* factory;
+    ui::Stand at1334, at1624;
+  };
+  const Case cases[] = {
+      // The chessboard keeps its guide tip's holder at (375, 624) on every screen.
+      {"active.QNChessView.QNChessViewFabs", "createGuideTipPopup", {375, 624}, {375, 624}},
+      // The group stage's holder keeps the design canvas's bottom-left corner; its backdrop follows the bottom.
+      {"active.newRefuteView.refuteViewFabs", "createGroupInfo", {0, 1334}, {0, 1334}},
+      {"active.newRefuteView.refuteViewFabs", "createGroupRank", {0, 1334}, {0, 1334}},
+      // In a slot of a popup, which stands at the screen's middle, within a group moved by (10, 20), turned 90
+      // degrees clockwise and scaled 2.
+      {"demo.placementTrial", "createSlotPiece", {385, 697, 2, 2, 90}, {385, 842, 2, 2, 90}},
+      // In a list that lies at (100, 200) with 10 above its rows: where its first row stands.
+      {"demo.placementTrial", "createRowPiece", {100, 210}, {100, 210}},
+  };
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  for (const Case& with : cases) {
+    for (float height : kHeights) {
+      display::Stage stage({750, height});
+      cli::exhibit(catalog::entry(with.module, with.factory), stage);
+      const Object& tree = *stage.root().children().front();
+      ui::Stand stood{tree.x, tree.y, tree.xScale, tree.yScale, tree.rotation};
+      ui::Stand wanted = height == 1334 ? with.at1334 : with.at1624;
+      EXPECT_NEAR(stood.x, wanted.x, 0.01) << with.factory << " at " << height;
+      EXPECT_NEAR(stood.y, wanted.y, 0.01) << with.factory << " at " << height;
+      EXPECT_NEAR(stood.xScale, wanted.xScale, 0.001) << with.factory << " at " << height;
+      EXPECT_NEAR(stood.yScale, wanted.yScale, 0.001) << with.factory << " at " << height;
+      EXPECT_NEAR(stood.rotation, wanted.rotation, 0.001) << with.factory << " at " << height;
+    }
+  }
+  display::setLogSink(std::move(quiet));
+}
+
+TEST(Placement, AHolderThatIsNotThereIsAnErrorNamingThePieceAndTheHolder) {
+  using ui::placement::in;
+  struct Case {
+    const char* factory;
+    Placement where;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"createSlotPiece", in("createNothing", "_gSlot"), "is no factory"},
+      {"createSlotPiece", in("demo.noSuchModule", "createSlotPopup", "_gSlot"), "is no factory"},
+      {"createSlotPiece", in("createSlotPopup", "gTurned/_gNone"), "gTurned/_gNone"},
+      {"createSlotPiece", in("createSlotPopup", "_gNone"), "_gNone"},
+      {"createSlotPiece", in("createSlotPopup", "gTurned/_gSlot/deeper"), "deeper"},
+      {"createSlotPiece", in("createSlotPopup", "gTurned/imgFace"), "group"},
+      // A tree held in itself, and one held in a piece that it holds.
+      {"createSlotPopup", in("createSlotPopup", "gTurned/_gSlot"), "circle"},
+      {"createSlotPopup", in("createSlotPiece", "r"), "circle"},
+  };
+  display::Stage stage({750, 1334});
+  for (const Case& with : cases) {
+    ui::PrefabRoot& tree = catalog::entry("demo.placementTrial", with.factory).create().insertInto(stage.root(), "t");
+    EXPECT_THAT(
+        [&] {
+          ui::place(tree, {"assets.fabs.demo.placementTrial", with.factory}, with.where, stage.size());
+        },
+        testing::ThrowsMessage<display::LookupError>(testing::AllOf(testing::HasSubstr(with.factory),
+                                                                    testing::HasSubstr(with.where.holderFactory),
+                                                                    testing::HasSubstr(with.says))))
+        << nameOf(with.where);
+    stage.root().removeChildren();
+  }
+}
+
 }  // namespace
+
+// Holders that move, turn and scale, and a list.
+namespace assets::fabs::demo::placementTrial {
+namespace {
+
+/// A popup about its origin with a slot in a group that is moved, turned and scaled.
+ui::Prefab createSlotPopup() {
+  ui::Prefab root;
+  root.insertWithTag("r", cUI::newRect({.width = 200, .height = 200}));
+  auto turned = root.insertWithTag("gTurned", cUI::newGroup()).at(10, 20).rotated(90).scaled(2);
+  turned.insertWithTag("_gSlot", cUI::newGroup()).at(5, 0);
+  turned.insertWithTag("imgFace", cUI::newImage("assets/newImage/common/face.png"));
+  return root;
+}
+
+/// A square from its origin, right and down.
+ui::Prefab createSlotPiece() { return treeOver({0, 0, 40, 40}); }
+
+/// A screen with a list whose rows start 10 below its top-left corner, at (100, 200).
+ui::Prefab createListScreen() {
+  ui::Prefab root;
+  root.insertWithTag("_list", cUI::newCusList({.width = 300, .height = 400, .topPadding = 10}))
+      .at(100, 200, ui::TopLeft);
+  return root;
+}
+
+/// A row 300 by 80 from its origin.
+ui::Prefab createRowPiece() { return treeOver({0, 0, 300, 80}); }
+
+}  // namespace
+
+FABS_MODULE(createSlotPopup, createSlotPiece, createListScreen, createRowPiece);
+FABS_PLACE(popup, createSlotPopup);
+FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
+FABS_PLACE(screen, createListScreen);
+FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
+}  // namespace assets::fabs::demo::placementTrial
