@@ -15,7 +15,9 @@ struct Rgba {
 struct Bitmap {
   Bitmap() = default;
   Bitmap(int columns, int rows, Rgba fill = {})
-      : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), fill) {}
+      : width(columns),
+        height(rows),
+        pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), fill) {}
 
   Rgba& at(int x, int y) { return pixels[index(x, y)]; }
   Rgba at(int x, int y) const { return pixels[index(x, y)]; }

@@ -55,9 +55,7 @@ Uint32 windowOf(const SDL_Event& event) {
   return 0;
 }
 
-std::size_t caretOf(Sint32 start) {
-  return start >= 0 ? static_cast<std::size_t>(start) : TypingTarget::kAtTheEnd;
-}
+std::size_t caretOf(Sint32 start) { return start >= 0 ? static_cast<std::size_t>(start) : TypingTarget::kAtTheEnd; }
 
 /// Marks an SDL window as this layer's, for as long as its Window lives.
 constexpr const char* kOwner = "fabs.window";

@@ -1,4 +1,5 @@
-// The window as a game hosts it: on SDL's offscreen driver, and on X11 under Xvfb, fed with events that the test pushes.
+// The window as a game hosts it: on SDL's offscreen driver, and on X11 under Xvfb, fed with events that the test
+// pushes.
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -304,7 +305,7 @@ TEST_F(InAGame, AGameThatSleepsFindsInItsOwnPollEveryEventPushedMeanwhile) {
 TEST_F(InAGame, WindowAndAppEventsAreTheGamesTooThoughTheWindowActsOnThem) {
   const Uint32 types[] = {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND, SDL_APP_WILLENTERFOREGROUND,
                           SDL_APP_DIDENTERFOREGROUND,  SDL_APP_LOWMEMORY,          SDL_RENDER_TARGETS_RESET};
-  const Uint8 windowEvents[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,    SDL_WINDOWEVENT_RESTORED,
+  const Uint8 windowEvents[] = {SDL_WINDOWEVENT_FOCUS_LOST,   SDL_WINDOWEVENT_MINIMIZED,    SDL_WINDOWEVENT_RESTORED,
                                 SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_EXPOSED};
   for (bool isFed : {false, true}) {
     SCOPED_TRACE(isFed ? "in the game's poll" : "in onEvent");
@@ -322,7 +323,8 @@ TEST_F(InAGame, WindowAndAppEventsAreTheGamesTooThoughTheWindowActsOnThem) {
     if (isFed) window.onEvent = [](const SDL_Event& event) { ADD_FAILURE() << "taken from the game: " << event.type; };
     heard.clear();
     for (Uint32 type : types) sent.emplace_back(type, -1), push({.type = type});
-    for (Uint8 event : windowEvents) sent.emplace_back(SDL_WINDOWEVENT, event), push({.window = {SDL_WINDOWEVENT, 0, id, event}});
+    for (Uint8 event : windowEvents)
+      sent.emplace_back(SDL_WINDOWEVENT, event), push({.window = {SDL_WINDOWEVENT, 0, id, event}});
     sent.emplace_back(SDL_QUIT, -1), push({.type = SDL_QUIT});
     for (SDL_Event event; isFed && SDL_PollEvent(&event);) {
       EXPECT_FALSE(window.handle(event)) << event.type;
@@ -350,11 +352,22 @@ TEST_F(InAGame, NothingIsDrawnWhileTheWindowDoesNotShowAndTimeStandsStillMeanwhi
   const std::tuple<const char*, std::function<void()>, std::function<void()>, int> ways[] = {
       {"hidden", [&] { SDL_HideWindow(window.sdlWindow()); }, [&] { SDL_ShowWindow(window.sdlWindow()); }, 5},
       {"minimised", [&] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); }, [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); }, 5},
-      {"in the background", [&] { app({SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND}); },
-       [&] { app({SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND}); }, 5},
+      {"in the background",
+       [&] {
+         app({SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND});
+       },
+       [&] {
+         app({SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND});
+       },
+       5},
       {"in the background, with no step until it is back",
-       [&] { app({SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND}); },
-       [&] { app({SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND}); }, 0},
+       [&] {
+         app({SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND});
+       },
+       [&] {
+         app({SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND});
+       },
+       0},
   };
   window.step();
   for (const auto& [what, hide, show, steps] : ways) {
@@ -434,14 +447,22 @@ TEST_F(InAGame, OneTapFiresOneHandlerHoweverSdlReportsIt) {
     using Events = std::vector<SDL_Event>;
     // Each way: the events at a point of the window, in the order in which SDL sends them.
     const std::pair<const char*, std::function<Events(display::Vec)>> ways[] = {
-        {"the mouse", [&](display::Vec at) { return Events{mouse(SDL_MOUSEBUTTONDOWN, at), mouse(SDL_MOUSEBUTTONUP, at)}; }},
+        {"the mouse",
+         [&](display::Vec at) {
+           return Events{mouse(SDL_MOUSEBUTTONDOWN, at), mouse(SDL_MOUSEBUTTONUP, at)};
+         }},
         {"a finger, with SDL_HINT_TOUCH_MOUSE_EVENTS at 0",
-         [&](display::Vec at) { return Events{finger(SDL_FINGERDOWN, at), finger(SDL_FINGERUP, at)}; }},
+         [&](display::Vec at) {
+           return Events{finger(SDL_FINGERDOWN, at), finger(SDL_FINGERUP, at)};
+         }},
         {"a finger, and the mouse's events that SDL makes from it",
          [&](display::Vec at) {
-           return Events{mouse(SDL_MOUSEMOTION, at, SDL_TOUCH_MOUSEID), mouse(SDL_MOUSEBUTTONDOWN, at, SDL_TOUCH_MOUSEID),
-                         finger(SDL_FINGERDOWN, at), finger(SDL_FINGERMOTION, at),
-                         mouse(SDL_MOUSEBUTTONUP, at, SDL_TOUCH_MOUSEID), finger(SDL_FINGERUP, at)};
+           return Events{mouse(SDL_MOUSEMOTION, at, SDL_TOUCH_MOUSEID),
+                         mouse(SDL_MOUSEBUTTONDOWN, at, SDL_TOUCH_MOUSEID),
+                         finger(SDL_FINGERDOWN, at),
+                         finger(SDL_FINGERMOTION, at),
+                         mouse(SDL_MOUSEBUTTONUP, at, SDL_TOUCH_MOUSEID),
+                         finger(SDL_FINGERUP, at)};
          }},
         {"the mouse, and the finger's events that SDL makes from it (SDL_HINT_MOUSE_TOUCH_EVENTS)",
          [&](display::Vec at) {
