@@ -100,13 +100,18 @@ int Window::watch(void* data, SDL_Event* event) {
       if (event->window.windowID != window.id_) break;
       switch (event->window.event) {
         case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_SHOWN:
-          set(window.isHidden_, event->window.event == SDL_WINDOWEVENT_HIDDEN);
+          set(window.isHidden_, true);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
+          set(window.isMinimised_, true);
+          break;
+        case SDL_WINDOWEVENT_SHOWN:  // a window that shows or is drawn on is neither hidden nor minimised
+        case SDL_WINDOWEVENT_EXPOSED:
+          set(window.isHidden_, false);
+          [[fallthrough]];
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-          set(window.isMinimised_, event->window.event == SDL_WINDOWEVENT_MINIMIZED);
+          set(window.isMinimised_, false);
           break;
       }
   }
