@@ -20,7 +20,8 @@ namespace sdl {
 /// thread (see display::ScreenHolder).
 ///
 /// Every handler may free the window that calls it; the window then touches nothing of its own any more, and `step()`
-/// gives false. Once it is closed, no handler of its own or of the stage's runs for an event.
+/// gives false. Once it is closed, no handler of its own or of the stage's runs for any event after the one that closed
+/// it, which still goes to `onEvent`.
 class Window {
  public:
   /// On a phone the stage takes the screen's shape (fitToDevice). Throws std::runtime_error if there is no display or
