@@ -165,7 +165,11 @@ ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::os
   renderCommand.footer("With several screens, each goes to DIR/WxH/<module>/<factory>.png.");
   addSelection(renderCommand, selection, true);
   renderCommand.add_flag("--all", selection.all, "Every factory")->excludes("MODULE");
-  renderCommand.add_option("--out", outFolder, "Where the pictures go")->type_name("DIR")->required();
+  renderCommand.add_option("--out", outFolder, "Where the pictures go")
+      ->type_name("DIR")
+      ->required()
+      ->check(
+          [](const std::string& folder) { return folder.empty() ? "--out takes a folder, not an empty name" : ""; });
   addAssets(renderCommand, assets);
   renderCommand.add_flag("--labels", request.labels, "Write each root field's name, small, at its element");
   renderCommand
@@ -200,7 +204,9 @@ ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::os
     return kSuccess;
   } catch (const CLI::Success& helpOrVersion) {
     app.exit(helpOrVersion, out, err);
-    return kSuccess;
+    if (out.flush()) return kSuccess;
+    err << "fabs: can't write the output\n";
+    return kFailure;
   } catch (const CLI::ParseError& error) {
     err << "fabs: " << error.what() << '\n';
     return kBadArguments;

@@ -81,10 +81,17 @@ Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
   if (picture.path.empty() || !hasArt()) return picture.builtIn;
   if (picture.standIn) return {};
   try {
-    if (std::max(picture.size.x, picture.size.y) > static_cast<float>(largestSide)) {
-      throw std::runtime_error("larger than the " + std::to_string(largestSide) + " pixels a side that the GPU holds");
-    }
-    return decodeImage(picture.path);
+    auto checkSide = [&](float side) {
+      if (side > static_cast<float>(largestSide)) {
+        throw std::runtime_error("larger than the " + std::to_string(largestSide) +
+                                 " pixels a side that the GPU holds");
+      }
+    };
+    checkSide(std::max(picture.size.x, picture.size.y));
+    // The file may have changed since its header was read.
+    Bitmap bitmap = decodeImage(picture.path);
+    checkSide(static_cast<float>(std::max(bitmap.width, bitmap.height)));
+    return bitmap;
   } catch (const std::exception& reason) {
     warn(picture.path, reason);
     // Only pictures of this Resources have a path, and it holds them.

@@ -33,7 +33,8 @@ class Resources {
   /// An empty path gives a picture of no size that draws nothing.
   const Picture& picture(std::string_view path, Role role = Role::image);
   /// Reads and decodes a picture's pixels, as it is first drawn. If that fails, or the picture is larger than
-  /// `largestSide`, it gives a warning and an empty bitmap, and the picture turns into a stand-in of the same size.
+  /// `largestSide` by its header or as decoded, it gives a warning and an empty bitmap, and the picture turns into a
+  /// stand-in of the same size. The bitmap may differ in size from the header read before, if the file has changed.
   Bitmap pixelsOf(const Picture& picture, int largestSide = std::numeric_limits<int>::max());
   /// Grows whenever a picture turns into a stand-in: a frame made before then is out of date.
   std::uint64_t revision() const { return revision_; }

@@ -1,9 +1,13 @@
 #include "sdl/assets.hpp"
 
 #include <SDL_stdinc.h>
+#include <fcntl.h>
 #include <linebreak.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -27,15 +31,63 @@ using Stream = Assets::Stream;
 
 void close(SDL_RWops* stream) { SDL_RWclose(stream); }
 
-/// Throws std::runtime_error for a file that is missing, unreadable or too large.
-Stream openFile(const std::string& name) {
-  errno = 0;
-  Stream stream(SDL_RWFromFile(name.c_str(), "rb"), close);
-  if (!stream && (errno == 0 || errno == ENOENT)) throw std::runtime_error("no such file");
-  if (!stream) throw std::runtime_error(std::string("unreadable: ") + std::strerror(errno));
-  if (Sint64 size = SDL_RWsize(stream.get()); size > Assets::kLargestFile) {
-    throw std::runtime_error("a file of " + std::to_string(size >> 20) + " MB, more than the " +
-                             std::to_string(Assets::kLargestFile >> 20) + " MB that a file may have");
+std::string inMebibytes(std::int64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+
+/// A file that is not there, which an art folder without assets/ may explain.
+struct NoSuchFile : std::runtime_error {
+  NoSuchFile() : std::runtime_error("no such file") {}
+};
+
+/// Opens a file without waiting on it, and checks on the open file, not on its name, what it is: so a FIFO, a folder
+/// or a device is refused with one message, whatever was swapped in before it was opened. `isResolved` says that the
+/// path holds no link, as it was resolved just before, so that a link swapped in at its end is refused too. Throws
+/// std::runtime_error for a file that is missing, unreadable, not a plain file or too large.
+Stream openFile(const std::string& name, bool isResolved) {
+  int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (isResolved ? O_NOFOLLOW : 0));
+  if (descriptor < 0) {
+    int error = errno;
+    if (error == ENOENT && kHasPackage && fs::path(name).is_relative()) {
+      // Inside the app's package, whose files SDL reaches.
+      if (Stream packed(SDL_RWFromFile(name.c_str(), "rb"), close); packed) return packed;
+    }
+    if (error == ENOENT || error == ENOTDIR) throw NoSuchFile();
+    if (error == ELOOP && isResolved) throw std::runtime_error("a link that was put in its place as it was read");
+    if (error == ENXIO) throw std::runtime_error("a socket, not a file");
+    throw std::runtime_error(std::string("unreadable: ") + std::strerror(error));
+  }
+  struct stat status = {};
+  const char* refusal = nullptr;
+  if (fstat(descriptor, &status) != 0) {
+    refusal = "unreadable";
+  } else if (S_ISDIR(status.st_mode)) {
+    refusal = "a folder, not a file";
+  } else if (S_ISFIFO(status.st_mode)) {
+    refusal = "a FIFO, not a file";
+  } else if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+    refusal = "a device, not a file";
+  } else if (S_ISSOCK(status.st_mode)) {
+    refusal = "a socket, not a file";
+  } else if (!S_ISREG(status.st_mode)) {
+    refusal = "not a plain file";
+  }
+  std::FILE* file = nullptr;
+  if (!refusal) {
+    // Reads of a plain file never wait, but a file that is read through stdio had better be blocking.
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    file = fdopen(descriptor, "rb");
+  }
+  if (!file) {
+    ::close(descriptor);
+    throw std::runtime_error(refusal ? refusal : "unreadable: can't open it as a stream");
+  }
+  Stream stream(SDL_RWFromFP(file, SDL_TRUE), close);
+  if (!stream) {
+    std::fclose(file);
+    throw std::runtime_error(std::string("unreadable: ") + SDL_GetError());
+  }
+  if (status.st_size > Assets::kLargestFile) {
+    throw std::runtime_error("a file of " + inMebibytes(status.st_size) + ", more than the " +
+                             inMebibytes(Assets::kLargestFile) + " that a file may have");
   }
   return stream;
 }
@@ -75,7 +127,7 @@ Assets::Assets(const fs::path& folder, const std::string& systemFont) {
   }
   std::string fontFile = systemFontFile(systemFont);
   try {
-    Stream stream = openFile(fontFile);
+    Stream stream = openFile(fontFile, false);
     systemTypeface_ = std::make_unique<OutlineFont>(contentsOf(*stream), nullptr, fontFile);
   } catch (const std::exception& reason) {
     throw std::runtime_error("the font that stands in for missing ones, " + fontFile + ": " + reason.what() +
@@ -93,38 +145,29 @@ void Assets::findLineBreaks(std::u32string_view text, std::span<char> mayBreak) 
 }
 
 Assets::Stream Assets::open(std::string_view path) const {
-  fs::path file = (folder_ / path).lexically_normal();
-  if (isOnDisk_) file = fs::weakly_canonical(file);
-  if (fs::path inside = file.lexically_relative(folder_); inside.empty() || *inside.begin() == "..") {
-    throw std::runtime_error("lies outside " + folder_.string());
-  }
-  if (isOnDisk_) checkIsFile(file, path);
-  return openFile(file.string());
-}
-
-void Assets::checkIsFile(const fs::path& file, std::string_view path) const {
-  std::error_code error;
-  switch (fs::status(file, error).type()) {
-    case fs::file_type::regular:
-      return;
-    case fs::file_type::not_found:
-      if (path.starts_with("assets/") && !fs::is_directory(folder_ / "assets")) {
-        // One line says it for every file of the art.
-        if (!std::exchange(hasSaidThereIsNoAssetsFolder_, true)) {
-          display::log("warning: " + folder_.string() +
-                       " holds no assets/ folder, so none of the art is there: name the folder that holds it");
-        }
-        throw display::ToldFailure("no such file");
+  try {
+    fs::path file = (folder_ / path).lexically_normal();
+    if (isOnDisk_) {
+      std::error_code error;  // as a folder on the way is taken away while the path is resolved
+      file = fs::weakly_canonical(file, error);
+      if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) throw NoSuchFile();
+      if (error) throw std::runtime_error("unreadable: " + error.message());
+    }
+    if (fs::path inside = file.lexically_relative(folder_); inside.empty() || *inside.begin() == "..") {
+      throw std::runtime_error("lies outside " + folder_.string());
+    }
+    return openFile(file.string(), isOnDisk_);
+  } catch (const NoSuchFile&) {
+    std::error_code ignored;
+    if (isOnDisk_ && path.starts_with("assets/") && !fs::is_directory(folder_ / "assets", ignored)) {
+      // One line says it for every file of the art.
+      if (!std::exchange(hasSaidThereIsNoAssetsFolder_, true)) {
+        display::log("warning: " + folder_.string() +
+                     " holds no assets/ folder, so none of the art is there: name the folder that holds it");
       }
-      throw std::runtime_error("no such file");
-    case fs::file_type::directory:
-      throw std::runtime_error("a folder, not a file");
-    case fs::file_type::fifo:
-      throw std::runtime_error("a FIFO, not a file");
-    case fs::file_type::none:
-      throw std::runtime_error("unreadable: " + error.message());
-    default:
-      throw std::runtime_error("not a plain file");
+      throw display::ToldFailure("no such file");
+    }
+    throw;
   }
 }
 

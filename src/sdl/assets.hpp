@@ -10,10 +10,11 @@
 namespace sdl {
 
 /// The game's art and fonts, read from the folder that holds "assets/". No path leads out of it. Files are read
-/// through SDL, which also reaches them inside an app's package: on Android a relative folder lies there.
+/// without waiting on them, and each is checked once it is open: only a plain file is read. Inside an app's package SDL
+/// reaches them: on Android a relative folder lies there.
 class Assets : public display::Resources {
  public:
-  /// No file larger is read: art and fonts are a few MB.
+  /// No file larger is read: art and fonts are a few MiB.
   static constexpr std::int64_t kLargestFile = 64 << 20;
   using Stream = std::unique_ptr<SDL_RWops, void (*)(SDL_RWops*)>;
 
@@ -33,10 +34,9 @@ class Assets : public display::Resources {
   const display::Typeface& systemTypeface() override { return *systemTypeface_; }
 
  private:
-  /// Throws std::runtime_error for a path that leads outside the folder, a missing file and one that is too large.
+  /// Throws std::runtime_error for a path that leads outside the folder, a missing file, one that is too large, and
+  /// saying what the path is if it is not a plain file: a folder, a FIFO, a device, unreadable.
   Stream open(std::string_view path) const;
-  /// Throws std::runtime_error saying what the path is if it is not a file: missing, a folder, a FIFO, unreadable.
-  void checkIsFile(const std::filesystem::path& file, std::string_view path) const;
 
   std::filesystem::path folder_;
   bool hasArt_ = false, isOnDisk_ = false;

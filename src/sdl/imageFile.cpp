@@ -1,16 +1,21 @@
 #include "sdl/imageFile.hpp"
 
 // The decoders' headers need these first.
+#include <fcntl.h>
 #include <jerror.h>
 #include <jpeglib.h>
 #include <libdeflate.h>
 #include <png.h>
+#include <pthread.h>
+#include <sys/random.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csetjmp>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +49,24 @@ std::string packedRows(const display::Bitmap& bitmap) {
   std::size_t room = libdeflate_zlib_compress_bound(packer.get(), rows.size());
   auto packed = std::make_unique_for_overwrite<char[]>(room);
   return {packed.get(), libdeflate_zlib_compress(packer.get(), rows.data(), rows.size(), packed.get(), room)};
+}
+
+/// Twelve random letters and digits, for a file that no other process names. Were they to meet one, the file is
+/// made anew under another: they make it unlikely, not safe.
+std::string uniqueName() {
+  static std::uint64_t count = 0;
+  unsigned char random[12] = {};
+  if (getrandom(random, sizeof random, GRND_NONBLOCK) != sizeof random) {
+    std::uint64_t mixed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                          (std::uint64_t{static_cast<std::uint32_t>(getpid())} << 40) ^ ++count;
+    for (unsigned char& each : random) {
+      mixed = mixed * 6364136223846793005ULL + 1442695040888963407ULL;
+      each = static_cast<unsigned char>(mixed >> 56);
+    }
+  }
+  std::string name;
+  for (unsigned char each : random) name += "0123456789abcdefghijklmnopqrstuvwxyz"[each % 36];
+  return name;
 }
 
 enum class Kind { kPng, kJpeg };
@@ -227,7 +250,7 @@ class JpegReader {
   }
   static void onProgress(j_common_ptr jpeg) {
     if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number <= kMostJpegScans) return;
-    of(jpeg).failure_ = "more than " + std::to_string(kMostJpegScans) + " scans";
+    of(jpeg).isPastMostScans_ = true;
     std::longjmp(of(jpeg).jump_, 1);
   }
 
@@ -256,7 +279,12 @@ class JpegReader {
     jpeg_finish_decompress(&jpeg_);
     return true;
   }
-  [[noreturn]] void fail() const { refuse(isCutShort_ ? kCutShort : "a corrupt JPEG image (" + failure_ + ")"); }
+  [[noreturn]] void fail() const {
+    if (isPastMostScans_) {
+      refuse("a JPEG image that went on past " + std::to_string(kMostJpegScans) + " scans as it was decoded");
+    }
+    refuse(isCutShort_ ? kCutShort : "a corrupt JPEG image (" + failure_ + ")");
+  }
 
   SDL_RWops& stream_;
   jpeg_decompress_struct jpeg_{};
@@ -266,7 +294,7 @@ class JpegReader {
   std::jmp_buf jump_{};
   JOCTET buffer_[4096] = {};
   std::string failure_;
-  bool isCutShort_ = false;
+  bool isCutShort_ = false, isPastMostScans_ = false;
 };
 
 /// Counts a JPEG's scans by their markers, decoding none of them, and stops past the most that a picture may have.
@@ -322,7 +350,7 @@ display::Bitmap decodeImage(SDL_RWops& stream, int largestSide) {
   if (kindOf(stream) == Kind::kPng) return decode<PngReader>(stream, largestSide);
   // Refused before any is decoded, as a hundred take a while. The decoder counts them too, as they come.
   if (scansOf(stream) > kMostJpegScans)
-    refuse("a JPEG image of more than " + std::to_string(kMostJpegScans) + " scans");
+    refuse("a JPEG image of more than " + std::to_string(kMostJpegScans) + " scans, counted by its markers");
   return decode<JpegReader>(stream, largestSide);
 }
 
@@ -331,22 +359,42 @@ void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) 
   std::string png = "\x89PNG\r\n\x1A\n" +
                     chunk("IHDR", bigEndian(bitmap.width) + bigEndian(bitmap.height) + eightBitRgba) +
                     chunk("IDAT", packedRows(bitmap)) + chunk("IEND", "");
-  // Written beside its place and renamed once whole, so that no reader ever finds part of a picture, and a failed
-  // write leaves nothing behind.
-  std::filesystem::path partial = file;
-  errno = 0;
-  partial += ".partial";
-  std::ofstream out(partial, std::ios::binary);
-  bool isWritten = out && out.write(png.data(), std::ssize(png)) && out.flush();
-  int error = errno;
-  out.close();
-  std::error_code renamed;
-  if (isWritten && !out.fail()) std::filesystem::rename(partial, file, renamed);
-  if (!isWritten || out.fail() || renamed) {
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
-    throw std::runtime_error("can't write " + file.string() + ": " +
-                             (renamed ? renamed.message() : std::strerror(error ? error : EIO)));
+  // Written beside its place under a name of its own and renamed once whole, so that no reader ever finds part of a
+  // picture and a failed write leaves nothing behind. The name is new and the file made for this write alone, never
+  // one that is there already nor one that a link leads to, so that nothing but the picture itself is replaced: not
+  // another render's file in a shared folder, nor one that another user aims a link at.
+  auto fail = [&](int error) {
+    throw std::runtime_error("can't write " + file.string() + ": " + std::strerror(error ? error : EIO));
+  };
+  std::filesystem::path partial;
+  int out = -1;
+  // A signal that ends the program waits until the file is in its place or gone.
+  sigset_t ending, was;
+  sigemptyset(&ending);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
+  pthread_sigmask(SIG_BLOCK, &ending, &was);
+  struct Unblock {
+    sigset_t* was;
+    ~Unblock() { pthread_sigmask(SIG_SETMASK, was, nullptr); }
+  } unblock{&was};
+  for (int tries = 0; out < 0; ++tries) {
+    partial = file;
+    partial.replace_filename("." + file.filename().string() + "." + uniqueName() + ".partial");
+    out = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (out < 0 && (errno != EEXIST || tries == 100)) fail(errno);
+  }
+  int error = 0;
+  for (std::size_t written = 0; written < png.size() && error == 0;) {
+    ssize_t count = ::write(out, png.data() + written, png.size() - written);
+    if (count > 0) written += static_cast<std::size_t>(count);
+    if (count < 0 && errno != EINTR) error = errno;
+    if (count == 0) error = EIO;
+  }
+  if (::close(out) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error == 0 && ::rename(partial.c_str(), file.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(partial.c_str());
+    fail(error);
   }
 }
 

@@ -34,7 +34,9 @@ ImageSize measureImage(SDL_RWops& stream, int largestSide = kLargestSide);
 /// The decoders' own complaints are kept off stderr.
 display::Bitmap decodeImage(SDL_RWops& stream, int largestSide = kLargestSide);
 
-/// Throws std::runtime_error, naming the file, if it can't be written, and then leaves nothing of it behind.
+/// Writes the picture to a file made anew beside `file`, then renames it into place: `file` is replaced whole, or not
+/// at all, and nothing else in the folder is touched, whatever links or files are there. Throws std::runtime_error,
+/// naming the file, if it can't be written, and then leaves nothing of it behind.
 void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace sdl

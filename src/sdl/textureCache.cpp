@@ -11,10 +11,10 @@
 namespace sdl {
 namespace {
 
-std::string inMegabytes(std::size_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MB"; }
+std::string inMebibytes(std::size_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MiB"; }
 
-/// What a picture will hold once decoded, from its header.
-std::size_t decodedSize(const display::Picture& picture) {
+/// What a picture's header says it will hold once decoded.
+std::size_t claimedSize(const display::Picture& picture) {
   if (picture.path.empty()) return picture.builtIn.pixels.size() * sizeof(display::Rgba);
   return static_cast<std::size_t>(picture.size.x) * static_cast<std::size_t>(picture.size.y) * sizeof(display::Rgba);
 }
@@ -28,22 +28,34 @@ void TextureCache::beginFrame() {
 
 TextureCache::Found TextureCache::get(const display::Picture& picture, Use use) {
   auto found = entries_.find({&picture, use});
-  std::size_t wanted = found != entries_.end() ? found->second.bytes : decodedSize(picture);
-  if (found == entries_.end() || found->second.frame != frame_) {
-    // The stand-in's own shapes are the engine's, and a few kB.
-    if (!picture.path.empty() && frameBytes_ + wanted > frameBudget_) {
-      if (overFrameBudget_.insert(picture.path).second) {
-        display::log("warning: " + picture.path + ": its " + inMegabytes(wanted) + " of pixels would take the " +
-                     "screen's pictures past the " + inMegabytes(frameBudget_) + " that they may hold together");
-      }
-      return {nullptr, true};
-    }
-    frameBytes_ += wanted;
+  if (found != entries_.end() && found->second.frame == frame_) {
+    found->second.lastUse = ++uses_;
+    return {found->second.texture.get(), false};
+  }
+  // Before it is decoded, what its header says spares the frame a picture that can't fit; once decoded, what it holds
+  // is what it costs, whatever its header said.
+  std::size_t known = found != entries_.end() ? found->second.bytes : claimedSize(picture);
+  if (isPastFrameBudget(picture, known)) return {nullptr, true};
+  if (found != entries_.end() && found->second.isPastFrameBudget) {
+    entries_.erase(found);  // decoded again, now that the frame has room for it
+    found = entries_.end();
   }
   if (found == entries_.end()) found = entries_.emplace(std::pair(&picture, use), load(picture, use)).first;
+  if (found->second.isPastFrameBudget) return {nullptr, true};
+  if (!picture.path.empty()) frameBytes_ += found->second.bytes;
   found->second.lastUse = ++uses_;
   found->second.frame = frame_;
   return {found->second.texture.get(), false};
+}
+
+bool TextureCache::isPastFrameBudget(const display::Picture& picture, std::size_t bytes) {
+  // The stand-ins' own shapes are the engine's, a few kB, and cost nothing.
+  if (picture.path.empty() || frameBytes_ + bytes <= frameBudget_) return false;
+  if (overFrameBudget_.insert(picture.path).second) {
+    display::log("warning: " + picture.path + ": its " + inMebibytes(bytes) + " of pixels would take the " +
+                 "screen's pictures past the " + inMebibytes(frameBudget_) + " that they may hold together");
+  }
+  return true;
 }
 
 void TextureCache::clear() {
@@ -54,10 +66,12 @@ void TextureCache::clear() {
 
 TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use) {
   display::Bitmap bitmap = display::resources().pixelsOf(picture, largestSide());
+  // A picture that fails to decode costs nothing.
   if (bitmap.pixels.empty()) return {};
+  std::size_t size = bitmap.pixels.size() * sizeof(display::Rgba);
+  if (isPastFrameBudget(picture, size)) return {.bytes = size, .isPastFrameBudget = true};
   if (use == kMask) display::turnIntoMask(bitmap);
 
-  std::size_t size = bitmap.pixels.size() * sizeof(display::Rgba);
   makeRoom(size);
   auto texture = gpu_.newTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC,
                                  use == kMask ? Gpu::kKeepByAlpha : Gpu::kOver);
@@ -67,7 +81,7 @@ TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use)
   }
   gpu_.upload(texture.get(), 0, 0, std::move(bitmap));
   bytes_ += size;
-  return {std::move(texture), size};
+  return {.texture = std::move(texture), .bytes = size};
 }
 
 int TextureCache::largestSide() {
@@ -84,12 +98,13 @@ void TextureCache::makeRoom(std::size_t wanted) {
   while (bytes_ > 0 && bytes_ + wanted > budget_) {
     auto stalest = entries_.end();
     for (auto each = entries_.begin(); each != entries_.end(); ++each) {
-      bool isStale = each->second.frame != frame_;
+      // Only textures count: a picture let go for the frame's budget holds none, and keeps its size known.
+      bool isStale = each->second.texture && each->second.frame != frame_;
       if (isStale && (stalest == entries_.end() || each->second.lastUse < stalest->second.lastUse)) stalest = each;
     }
     if (stalest == entries_.end()) {
       if (!std::exchange(hasSaidBudgetIsShort_, true)) {
-        display::log("warning: a frame draws more than the " + inMegabytes(budget_) +
+        display::log("warning: a frame draws more than the " + inMebibytes(budget_) +
                      " of textures that the GPU is given, and keeps them all while it lasts");
       }
       return;

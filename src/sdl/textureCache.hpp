@@ -14,10 +14,11 @@ namespace sdl {
 /// while a screen stays no picture is decoded twice.
 ///
 /// A frame's pictures together may hold no more than `frameBudget` of decoded pixels, 4 bytes each, counted in the
-/// order in which it draws them. 256 MB is eight pictures of the largest size, or 52 the size of a 750 x 1624 screen.
-/// It bounds a render's memory (a screen of the largest pictures takes 420 MB in all), and with the JPEG decoder's
-/// bound on scans, its time. A picture that would go past it is not decoded, and the frame draws a stand-in in its
-/// place.
+/// order in which it draws them. 256 MiB is eight pictures of the largest size, or 55 the size of a 750 x 1624 screen.
+/// It bounds a render's memory (a screen of the largest pictures took 417 MiB in all), and with the JPEG decoder's
+/// bound on scans, its time. A picture is charged what it holds once decoded, whatever its header said, and one that
+/// fails to decode costs nothing. One that would go past the budget by its header is not decoded, one that goes past
+/// it once decoded is let go at once, and the frame draws a stand-in in its place.
 class TextureCache {
  public:
   enum Use { kImage, kMask };
@@ -41,11 +42,14 @@ class TextureCache {
  private:
   struct Entry {
     Owner<SDL_Texture> texture;
-    std::size_t bytes = 0;
+    std::size_t bytes = 0;  ///< as decoded
     std::uint64_t lastUse = 0, frame = 0;
+    bool isPastFrameBudget = false;  ///< decoded, and let go: it had no room
   };
 
   Entry load(const display::Picture& picture, Use use);
+  /// Whether `bytes` more would take the frame past its budget; if so, warns once of the picture.
+  bool isPastFrameBudget(const display::Picture& picture, std::size_t bytes);
   void makeRoom(std::size_t wanted);
   /// The GPU's, which a picture must not exceed.
   int largestSide();

@@ -1,33 +1,119 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
+#include "cli/draw/render.hpp"
 #include "cli/draw/workers.hpp"
+#include "display/log.hpp"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FABS_HAS_ADDRESS_SANITIZER 1
+#endif
+#endif
 
 namespace {
 
-TEST(Workers, AJobThatFailsStopsNoOtherButOneBeforeTheFirstStopsAll) {
-  constexpr std::size_t kJobs = 40, kFailing = 3;
-  // Whether each worker fails as it starts, and how many jobs are done then.
-  for (auto [failsAtStart, jobsDone] : {std::pair<bool, std::size_t>(false, kJobs - 1), {true, 0}}) {
-    std::size_t done = 0;
-    cli::Workers workers{[failsAtStart = failsAtStart](const cli::NextJob& next) {
-                           if (failsAtStart) throw std::runtime_error("no camera");
-                           while (std::optional<std::size_t> job = next()) {
-                             if (*job == kFailing) throw std::runtime_error("job 3 failed");
-                             std::this_thread::sleep_for(std::chrono::milliseconds(2));  // so that others overlap
-                           }
+using testing::HasSubstr;
+
+/// The reason that the run gives, or "" if it succeeds.
+std::string failureOf(const cli::Workers& workers, std::size_t jobs) {
+  try {
+    workers.run(jobs);
+    return "";
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+}
+
+TEST(Workers, AWorkerKeepsWhatItStartedWithAcrossFailedJobsAndTheRunCountsThem) {
+  constexpr std::size_t kJobs = 40;
+  // The jobs that fail, and what the run then says.
+  const std::pair<std::vector<std::size_t>, std::vector<std::string>> cases[] = {
+      {{3}, {"job 3 failed"}},
+      {{3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+       {"11 of 40 jobs failed; the first 5:\n  job ", "\n  job 3 failed", "\n  job 10 failed"}},
+  };
+  for (const auto& [jobs, said] : cases) {
+    const std::vector<std::size_t>& failing = jobs;  // a name that a lambda can take
+    std::size_t done = 0, starts = 0;
+    cli::Workers workers{[&failing] {
+                           display::log("started");
+                           return [&failing](std::size_t job) {
+                             std::this_thread::sleep_for(std::chrono::milliseconds(2));  // so that both take jobs
+                             if (std::ranges::count(failing, job))
+                               throw std::runtime_error("job " + std::to_string(job) + " failed");
+                           };
                          },
-                         [](std::string_view /*line*/) {}, [&](std::size_t count) { done = count; }, 2};
-    try {
-      workers.run(kJobs);
-      ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& error) {
-      EXPECT_STREQ(error.what(), failsAtStart ? "no camera" : "job 3 failed");
-    }
-    EXPECT_EQ(done, jobsDone);
+                         [&](std::string_view line) { starts += line == "started"; },
+                         [&](std::size_t count) { done = count; }, 2};
+    std::string failure = failureOf(workers, kJobs);
+    for (const std::string& part : said) EXPECT_THAT(failure, HasSubstr(part));
+    EXPECT_EQ(std::ranges::count(failure, '\n'), failing.size() == 1 ? 0 : 5) << failure;
+    EXPECT_EQ(done, kJobs);
+    EXPECT_EQ(starts, 2U) << "one start a worker, whatever fails";
+  }
+}
+
+TEST(Workers, AStartThatFailsStopsThemAll) {
+  std::size_t done = 0;
+  cli::Workers workers{[]() -> cli::Job { throw std::runtime_error("no camera"); }, [](std::string_view) {},
+                       [&](std::size_t count) { done = count; }, 2};
+  EXPECT_EQ(failureOf(workers, 40), "no camera");
+  EXPECT_EQ(done, 0U);
+}
+
+TEST(Workers, AWorkerThatDiesOfWantOfMemorySaysSo) {
+#if defined(__SANITIZE_ADDRESS__) || defined(FABS_HAS_ADDRESS_SANITIZER)
+  GTEST_SKIP() << "the sanitizer's shadow memory takes all the address space that a limit allows";
+#endif
+  // As a driver does that takes no failure from malloc: under a limit of address space its memory runs out, and it
+  // goes on to use what it did not get. Without the limit, the same fault is only a fault.
+  for (bool isLimited : {true, false}) {
+    cli::Workers workers{[isLimited] {
+                           if (isLimited) {
+                             rlimit limit{};
+                             getrlimit(RLIMIT_AS, &limit);
+                             limit.rlim_cur = 4UL << 30;
+                             setrlimit(RLIMIT_AS, &limit);
+                           }
+                           return [isLimited](std::size_t) {
+                             errno = 0;
+                             if (isLimited) {
+                               void* wanted =
+                                   mmap(nullptr, 8UL << 30, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                               if (wanted != MAP_FAILED) return;
+                             }
+                             volatile int* volatile nowhere = nullptr;
+                             *nowhere = 1;
+                           };
+                         },
+                         [](std::string_view) {}, [](std::size_t) {}, 1};
+    std::string failure = failureOf(workers, 1);
+    EXPECT_EQ(failure.find("a worker ran out of memory and died (Segmentation fault)") == 0, isLimited) << failure;
+    EXPECT_EQ(failure == "a worker died: Segmentation fault", !isLimited) << failure;
+  }
+}
+
+TEST(WorkersThatFit, FewerWithArtThanWithoutAndOneWhereMemoryIsUnknown) {
+  constexpr double kScreen = 750 * 1624, kGiB = 1 << 30;
+  for (double memory : {2 * kGiB, 8 * kGiB, 64 * kGiB}) {
+    std::size_t withArt = cli::workersThatFit(memory, kScreen, true),
+                without = cli::workersThatFit(memory, kScreen, false);
+    EXPECT_LT(withArt, without) << memory / kGiB << " GiB";
+    EXPECT_GE(withArt, 1U);
+    EXPECT_LT(cli::workersThatFit(memory, 4096.0 * 4096, false), without) << "a larger screen";
+  }
+  for (double unknown : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(cli::workersThatFit(unknown, kScreen, false), 1U) << unknown;
   }
 }
 

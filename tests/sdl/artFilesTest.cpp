@@ -1,8 +1,12 @@
 // Art files as a damaged download or a modder would supply them.
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
@@ -130,8 +134,8 @@ TEST_F(ArtFiles, EachHostileFileIsRefusedWithOneWarningAndNothingOnStderr) {
       {"tooWide.png", "4097 x 1 pixels"},
       {"cutAfterAComment.jpg", "cut short"},
       {"tooLittleData.png", "corrupt PNG"},
-      {"tooManyScans.jpg", "more than 100 scans"},
-      {"sparse.png", "more than the 64 MB that a file may have"},
+      {"tooManyScans.jpg", "a JPEG image of more than 100 scans, counted by its markers"},
+      {"sparse.png", "more than the 64 MiB that a file may have"},
   };
   ASSERT_EQ(std::distance(fs::directory_iterator(kCorpus / "image"), {}), std::ssize(refusals) - 1);
   for (const auto& entry : fs::directory_iterator(kCorpus / "image")) fs::copy(entry, folder);
@@ -148,6 +152,35 @@ TEST_F(ArtFiles, EachHostileFileIsRefusedWithOneWarningAndNothingOnStderr) {
   ASSERT_EQ(log.lines.size(), std::size(refusals)) << testing::PrintToString(log.lines);
   for (auto [name, reason] : refusals) {
     EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr(name), HasSubstr(reason))));
+  }
+}
+
+TEST(Jpeg, OfMoreScansThanAllowedIsRefusedByItsMarkersBeforeAnyIsDecodedAndOneOfAsManyIsDrawn) {
+  // Scans that send the first coefficient of the one block again, which a decoder takes with a warning.
+  auto progressive = [](int scans) {
+    auto segment = [](int marker, const std::string& data) {
+      return std::string{'\xFF', static_cast<char>(marker), static_cast<char>((data.size() + 2) >> 8),
+                         static_cast<char>(data.size() + 2)} +
+             data;
+    };
+    std::string oneCode = std::string(1, '\1') + std::string(16, '\0'),
+                scan = segment(0xDA, {1, 1, 0, 0, 0, 0}) + '\x7F';
+    std::string jpeg = "\xFF\xD8" + segment(0xDB, std::string(1, '\0') + std::string(64, '\1')) +
+                       segment(0xC2, {8, 0, 8, 0, 8, 1, 1, 0x11, 0}) + segment(0xC4, std::string(1, '\0') + oneCode);
+    for (int i = 0; i < scans; ++i) jpeg += scan;
+    return jpeg + "\xFF\xD9";
+  };
+  for (int scans : {sdl::kMostJpegScans, sdl::kMostJpegScans + 1}) {
+    std::string jpeg = progressive(scans);
+    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+        SDL_RWFromConstMem(jpeg.data(), static_cast<int>(jpeg.size())), SDL_RWclose);
+    try {
+      EXPECT_EQ(sdl::decodeImage(*stream).width, 8) << scans;
+      EXPECT_EQ(scans, sdl::kMostJpegScans);
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(scans, sdl::kMostJpegScans + 1) << error.what();
+      EXPECT_STREQ(error.what(), "a JPEG image of more than 100 scans, counted by its markers");
+    }
   }
 }
 
@@ -276,6 +309,55 @@ TEST(SystemFont, IsFoundAtRunTimeAndItsAbsenceSaysWhatToInstall) {
   }
   unsetenv("FABS_SYSTEM_FONT");
   EXPECT_NO_THROW(sdl::Assets());
+}
+
+TEST(SystemFont, ThatIsNoPlainFileIsRefusedAtOnceSayingWhatItIs) {
+  if (__lsan_disable) __lsan_disable();
+  fs::path folder = testing::TempDir() + "fabs-system-font-" + std::to_string(getpid());
+  fs::create_directories(folder / "folder.ttf");
+  ASSERT_EQ(mkfifo((folder / "fifo.ttf").c_str(), 0644), 0);
+  const std::pair<fs::path, const char*> fonts[] = {
+      {folder / "folder.ttf", "a folder, not a file"},
+      {folder / "fifo.ttf", "a FIFO, not a file"},
+      {"/dev/zero", "a device, not a file"},
+  };
+  for (const auto& [font, said] : fonts) {
+    setenv("FABS_SYSTEM_FONT", font.c_str(), 1);
+    try {
+      sdl::Assets assets;
+      ADD_FAILURE() << "no error for " << font;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), AllOf(HasSubstr(font.string() + ": " + said), testing::Not(HasSubstr(" MB"))));
+    }
+  }
+  unsetenv("FABS_SYSTEM_FONT");
+  fs::remove_all(folder);
+}
+
+TEST_F(ArtFiles, AFifoSwappedInForAPictureAsItIsReadIsRefusedAndNeverWaitedOn) {
+  save("picture.png", Bitmap(4, 4, kRed));
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+  std::atomic<bool> isDone = false;
+  // Turn by turn the picture's name holds the picture and a FIFO, never neither.
+  std::thread swapper([&] {
+    while (!isDone) {
+      renameat2(AT_FDCWD, (folder / "picture.png").c_str(), AT_FDCWD, (folder / "fifo").c_str(), RENAME_EXCHANGE);
+    }
+  });
+  int fifos = 0;
+  for (int i = 0; i < 400; ++i) {
+    support::CapturedLog each;
+    CountingAssets fresh{folder};
+    const display::Picture& picture = fresh.picture("picture.png");
+    if (!picture.standIn) fresh.pixelsOf(picture);
+    for (const std::string& line : each.lines) {
+      fifos += line.find("picture.png: a FIFO, not a file") != line.npos;
+      EXPECT_THAT(line, HasSubstr("picture.png: a FIFO, not a file")) << i;
+    }
+  }
+  isDone = true;
+  swapper.join();
+  EXPECT_GT(fifos, 0);
 }
 
 }  // namespace

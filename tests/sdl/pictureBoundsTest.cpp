@@ -170,7 +170,7 @@ TEST_F(PictureBounds, ChunksThatAreNotDrawnAreNeverReadWholeInAnyNumberAndLength
   saveBytes("tooLong.png", with(chunk("tEXt", std::string(longest + 1, 'x'))));
   EXPECT_EQ(assets.pixelsOf(assets.picture("longest.png")).at(0, 0), kRed);
   EXPECT_TRUE(assets.picture("tooLong.png").standIn);
-  EXPECT_THAT(log.lines, testing::ElementsAre(AllOf(HasSubstr("tooLong.png"), HasSubstr("more than the 64 MB"))));
+  EXPECT_THAT(log.lines, testing::ElementsAre(AllOf(HasSubstr("tooLong.png"), HasSubstr("more than the 64 MiB"))));
 }
 
 TEST_F(PictureBounds, AScreensPicturesHoldTheFrameBudgetAndTheOnePastItIsAStandInWithOneWarning) {
@@ -187,9 +187,46 @@ TEST_F(PictureBounds, AScreensPicturesHoldTheFrameBudgetAndTheOnePastItIsAStandI
   const Bitmap& picture = camera.shoot(stage);
   EXPECT_EQ(assets.decoded, std::ssize(names) - 1);
   EXPECT_NE(picture.at(170, 5), sdl::Renderer::kBackground) << "the dot's stand-in";
-  EXPECT_THAT(log.lines, testing::Contains(AllOf(HasSubstr("dot.png"), HasSubstr("past the 256 MB"))));
+  EXPECT_THAT(log.lines, testing::Contains(AllOf(HasSubstr("dot.png"), HasSubstr("past the 256 MiB"))));
   EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& line) { return line.find("past") != line.npos; }),
             1);
+}
+
+TEST_F(PictureBounds, APictureCostsTheBudgetWhatItDecodesToAndNothingIfItFails) {
+  // Seven of the largest and one of half that leave room for a picture as small as its header says, not for it as it
+  // is decoded. Each is measured, then the art changes under it before it is drawn.
+  constexpr std::size_t kLargest = sdl::kMostPixels * sizeof(Rgba);
+  std::vector<std::string> names = named(sdl::TextureCache::kFrameBudget / kLargest - 1, "large");
+  save(names, 4, 4);
+  save({"half.png"}, kTallest, kTallest);
+  save({"cut.png"}, kWidest, kTallest);
+  save({"grown.png", "tooWide.png"}, 4, 4);
+  names.insert(names.begin(), "cut.png");
+  names.insert(names.end(), {"half.png", "grown.png", "tooWide.png"});
+  for (const std::string& name : names) EXPECT_FALSE(assets.picture(name).standIn) << name;
+
+  std::string whole;
+  {
+    std::ifstream in(folder / "cut.png", std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  saveBytes("cut.png", whole.substr(0, whole.size() / 2));
+  save({"grown.png"}, kWidest, kTallest);
+  for (const std::string& name : names) {
+    if (name.starts_with("large"))
+      fs::copy_file(folder / "grown.png", folder / name, fs::copy_options::overwrite_existing);
+  }
+  save({"tooWide.png"}, kWidest + 1, 1);
+  show(names);
+
+  sdl::Camera camera;
+  for (int i = 0; i < 2; ++i) camera.shoot(stage);
+  EXPECT_THAT(log.lines, testing::UnorderedElementsAre(
+                             AllOf(HasSubstr("cut.png"), HasSubstr("cut short")),
+                             AllOf(HasSubstr("grown.png: its 32 MiB of pixels"), HasSubstr("past the 256 MiB")),
+                             AllOf(HasSubstr("tooWide.png"), HasSubstr("4097 x 1 pixels")),
+                             HasSubstr("more than the 128 MiB of textures")));
+  EXPECT_EQ(assets.decoded, std::ssize(names)) << "each once: the one past the budget is known by its size then";
 }
 
 TEST_F(PictureBounds, AFrameOverTheTextureBudgetKeepsWhatItDrawsAndSaysSoOnce) {
@@ -200,7 +237,40 @@ TEST_F(PictureBounds, AFrameOverTheTextureBudgetKeepsWhatItDrawsAndSaysSoOnce) {
   sdl::Camera camera;
   for (int i = 0; i < 3; ++i) camera.shoot(stage);
   EXPECT_EQ(assets.decoded, 6);
-  EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("more than the 128 MB of textures")));
+  EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("more than the 128 MiB of textures")));
+}
+
+TEST_F(PictureBounds, AWriteReplacesThePictureAloneAndNoFileALinkLeadsTo) {
+  fs::path victims = folder / "victims";
+  fs::create_directories(victims);
+  std::vector<std::string> names = {"screen.png.partial", ".screen.png.partial", "screen.png.tmp", "other.png"};
+  for (const std::string& name : names) {
+    std::ofstream(victims / name) << "mine";
+    fs::create_symlink(victims / name, folder / name);
+  }
+  std::ofstream(victims / "screen.png") << "mine";
+  fs::create_symlink(victims / "screen.png", folder / "screen.png");
+  std::ofstream(folder / "beside.png") << "mine";
+  Bitmap red(8, 8, kRed);
+
+  for (int i = 0; i < 20; ++i) sdl::writePng(red, folder / "screen.png");
+  EXPECT_FALSE(fs::is_symlink(folder / "screen.png")) << "the link is replaced, not written through";
+  EXPECT_EQ(assets.pixelsOf(assets.picture("screen.png")).pixels, red.pixels);
+  names.emplace_back("screen.png");
+  for (const std::string& name : names) {
+    std::ifstream in(victims / name);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine") << name;
+    if (name != "screen.png") {
+      EXPECT_TRUE(fs::is_symlink(folder / name)) << name;
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 7)
+      << "the links, the victims' folder, beside.png, the picture";
+  struct stat status = {};
+  ASSERT_EQ(stat((folder / "screen.png").c_str(), &status), 0);
+  mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << "as any new file";
 }
 
 TEST_F(PictureBounds, AFailedWriteLeavesNothingBehind) {
@@ -234,6 +304,7 @@ TEST(ArtPaths, AWarningSaysWhatAPathIsAndAFolderWithoutAssetsIsNamedOnce) {
   fs::path folder = testing::TempDir() + "fabs-art-paths-" + std::to_string(getpid());
   fs::create_directories(folder / "folder.png");
   ASSERT_EQ(mkfifo((folder / "fifo.png").c_str(), 0600), 0);
+  fs::permissions(folder / "fifo.png", fs::perms::all);  // readable by anyone, and never waited on
   std::ofstream(folder / "locked.png") << "\x89PNG";
   fs::permissions(folder / "locked.png", fs::perms::none);
   support::CapturedLog log;

@@ -46,6 +46,7 @@ struct Run {
 struct Frame {
   std::string digest;
   std::vector<Run> runs;  ///< back to front
+  bool operator==(const Frame&) const = default;
 };
 
 /// The key of a frame: "module factory WxH".

@@ -1,10 +1,12 @@
 // The command that both stored snapshots share: `check FILE` names the factories whose trees or frames differ from
-// those stored, and what differs in each; `update FILE` stores them all anew.
+// those stored, and what differs in each, or says that FILE is damaged (exit 2); `update FILE` stores them all anew.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -29,11 +31,37 @@ struct Tool {
 
   static constexpr std::size_t kFactoriesShown = 25, kLinesShown = 8;
 
+  /// Says why the stored file is damaged, and how to mend it, in place of the thousands of changes it would show.
+  static int damaged(const std::string& file, const std::string& why) {
+    std::cout << file << " is damaged: " << why << ".\nRestore it as it was committed (`git checkout -- " << file
+              << "`) rather than storing it anew.\n";
+    return 2;
+  }
+
   int check(const std::string& file) const {
     const std::string things = std::string(thing) + "s";
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("can't read " + file);
-    Kind stored = read(in, file), now = makeAll();
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (bytes.find('\r') != std::string::npos) return damaged(file, "its lines end in CR LF, not in LF alone");
+    if (!bytes.empty() && !bytes.ends_with('\n')) {
+      std::size_t start = bytes.rfind('\n', bytes.size() - 1);
+      return damaged(file, "it is cut short, in its last line \"" +
+                               bytes.substr(start == std::string::npos ? 0 : start + 1) + "\"");
+    }
+    std::istringstream text(bytes);
+    Kind stored = read(text, file), now = makeAll();
+    // A file cut short at the end of a line lacks all that came after: many of the last, and nothing before them.
+    if (!stored.empty() && now.size() > stored.size() + kFactoriesShown) {
+      auto after = now.upper_bound(stored.rbegin()->first);
+      bool lacksOnlyTheLast =
+          std::all_of(now.begin(), after, [&](const auto& each) { return stored.contains(each.first); });
+      if (lacksOnlyTheLast &&
+          std::distance(after, now.end()) == static_cast<std::ptrdiff_t>(now.size() - stored.size())) {
+        return damaged(file, "it is cut short after " + stored.rbegin()->first + ", and lacks the " +
+                                 std::to_string(now.size() - stored.size()) + " " + things + " that follow");
+      }
+    }
     std::size_t differing = 0;
     auto report = [&](const std::string& key, const std::vector<std::string>& lines) {
       if (++differing > kFactoriesShown) return;
@@ -45,7 +73,7 @@ struct Tool {
       auto old = stored.find(key);
       if (old == stored.end()) {
         report(key, {"new factory"});
-      } else if (old->second.digest != kept.digest) {
+      } else if (!(old->second == kept)) {  // the digest of the whole, and every line of its parts
         report(key, differences(old->second, kept));
       }
     }

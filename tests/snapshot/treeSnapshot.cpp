@@ -37,6 +37,7 @@ struct Element {
 struct Tree {
   std::string digest;
   std::vector<Element> elements;  ///< in drawing order, each before its children
+  bool operator==(const Tree&) const = default;
 };
 
 /// The key of a tree: "module factory WxH".

@@ -31,8 +31,8 @@ double numberIn(const char* path, std::string_view key = {}) {
   return file >> number ? number : 0;
 }
 
-/// What the system, or the control group that holds this process, can still give without swapping, in bytes; 0 if
-/// neither says.
+}  // namespace
+
 double availableMemory() {
   double available = 1024 * numberIn("/proc/meminfo", "MemAvailable:");
   double limit = numberIn("/sys/fs/cgroup/memory.max");  // "max" where there is no limit
@@ -43,18 +43,20 @@ double availableMemory() {
   return available;
 }
 
-/// How many workers the memory allows for pictures of `pixels`. The peak resident size of one worker, drawing a
-/// factory without art (GNU time's "maximum resident set size" of `fabs render common.topView7 createTopView`), came
-/// to 121 MiB at 750x1334, 157 MiB at 2048x2048, 303 MiB at 4096x4096 and 886 MiB at 8192x8192: about 115 MB, and
-/// 12 bytes a pixel for the GPU's target, the pixels read back and the PNG. Art adds the pictures that a frame
-/// decodes, as much as the frame's budget for them: a screen whose every picture is as large as allowed took 415 MB.
-std::size_t workersThatFit(double pixels, bool withArt) {
-  constexpr double kWorker = 160e6, kPerPixel = 12;
+// The peak resident size of one worker, drawing a factory without art (GNU time's "maximum resident set size" of
+// `fabs render common.topView7 createTopView`), came to 121 MiB at 750x1334, 157 MiB at 2048x2048, 303 MiB at
+// 4096x4096 and 886 MiB at 8192x8192: about 110 MiB, taken here with a margin, and 12 bytes a pixel for the GPU's
+// target, the pixels read back and the PNG. Art adds the pictures that a frame decodes, as much as the frame's budget
+// for them: a screen whose every picture is as large as allowed took 417 MiB.
+std::size_t workersThatFit(double available, double pixels, bool withArt) {
+  constexpr double kWorker = 152.0 * (1 << 20), kPerPixel = 12;
+  // Memory that can't be read, or that reads 0 as a control group at its limit does, leaves room for one.
+  if (!(available > 0)) return 1;
   double art = withArt ? static_cast<double>(sdl::TextureCache::kFrameBudget) : 0;
-  double available = availableMemory();
-  if (available <= 0) return std::numeric_limits<std::size_t>::max();
-  return std::max(1.0, available / (kWorker + art + kPerPixel * pixels));
+  return static_cast<std::size_t>(std::max(1.0, available / (kWorker + art + kPerPixel * pixels)));
 }
+
+namespace {
 
 /// Each picture needs buffers of a few MB: the GPU's target, the pixels read back, the PNG. By default the allocator
 /// maps each anew and hands it back when it is freed, so that every picture faults its pages in again; kept in the
@@ -76,17 +78,22 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
   }
 
   display::Vec screen{static_cast<float>(layout::W()), static_cast<float>(layout::H())};
-  auto work = [&](const NextJob& next) {
+  // What a worker holds serves all its pictures: a GPU context made anew after each failure soon wears the driver out.
+  struct Worker {
+    explicit Worker(const fs::path& assets, display::Vec screen) : art(assets), stage(screen) {}
+    sdl::Assets art;
+    sdl::Camera camera;
+    display::Stage stage;
+  };
+  auto start = [&]() -> Job {
     setenv("LP_NUM_THREADS", "0", 0);  // or Mesa's software driver starts a thread a core in every worker
     keepFreedMemory();
-    sdl::Assets art(request.assets);
-    sdl::Camera camera;
-    display::Stage stage(screen);
-    while (std::optional<std::size_t> job = next()) {
-      const catalog::Entry& entry = entries[*job];
-      exhibit(entry, stage, request.labels);
-      sdl::writePng(camera.shoot(stage), out / entry.module / (std::string(entry.factory) + ".png"));
-    }
+    auto worker = std::make_shared<Worker>(request.assets, screen);
+    return [&, worker](std::size_t job) {
+      const catalog::Entry& entry = entries[job];
+      exhibit(entry, worker->stage, request.labels);
+      sdl::writePng(worker->camera.shoot(worker->stage), out / entry.module / (std::string(entry.factory) + ".png"));
+    };
   };
   std::set<std::string> said;  // each worker finds a missing file anew
   auto onLog = [&](std::string_view line) {
@@ -98,9 +105,9 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
       err << "rendered " << done << " of " << entries.size() << std::endl;
   };
   std::size_t wanted = request.jobs > 0 ? request.jobs : usableCores();
-  std::size_t most =
-      std::min(wanted, workersThatFit(static_cast<double>(screen.x) * screen.y, !request.assets.empty()));
-  Workers{work, onLog, onProgress, most}.run(entries.size());
+  std::size_t most = std::min(
+      wanted, workersThatFit(availableMemory(), static_cast<double>(screen.x) * screen.y, !request.assets.empty()));
+  Workers{start, onLog, onProgress, most, "pictures"}.run(entries.size());
 }
 
 }  // namespace cli

@@ -3,29 +3,36 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string_view>
 
 namespace cli {
 
-/// Gives a worker the number of its next job, or nothing when all are taken. Asking says that the last one is done.
-using NextJob = std::function<std::optional<std::size_t>()>;
+/// Does the job of that number.
+using Job = std::function<void(std::size_t job)>;
 
 /// The CPUs that this process may run on, which a container or `taskset` may make fewer than the machine's; at least 1.
 std::size_t usableCores();
 
 struct Workers {
-  /// Runs in each worker.
-  std::function<void(const NextJob& next)> work;
+  /// Runs once in each worker, before its first job, and gives what does its jobs. What that holds (a GPU context, the
+  /// art) serves every job of the worker, those that fail included.
+  std::function<Job()> start;
   // These run in the caller's process.
   std::function<void(std::string_view line)> onLog;
   std::function<void(std::size_t done)> onProgress;
 
   /// At most this many run at once; 0 is one for each CPU that the process may use.
   std::size_t most = 0;
+  /// What the jobs are, for the message that counts those that failed.
+  std::string_view jobs = "jobs";
 
-  /// Returns when all jobs are done. If a job throws, the other jobs are done all the same; if a worker throws before
-  /// its first job, the others stop. Then, or if a worker dies, this throws std::runtime_error with the first reason.
+  /// How many reasons the failure names, of the first jobs that failed.
+  static constexpr std::size_t kReasonsNamed = 5;
+
+  /// Returns when all jobs are done. A job that throws is counted, and the worker goes on with the next; if a worker's
+  /// start throws, the others stop. Then, or if a worker dies, this throws std::runtime_error: with the reason if one
+  /// job failed, else with how many did and the first kReasonsNamed reasons. A worker that dies of want of memory is
+  /// said to.
   void run(std::size_t jobCount) const;
 };
 

@@ -185,6 +185,8 @@ Prefab createJoinAwardView_1() { return joinAwardList(550); }
 FABS_MODULE(createDetailView_1, createDetailView_2, createAwardItem_1, createAwardItem_2, createAwardItem_3,
             createAwardView, createAwardView_2, createAwardView_3, createJoinAwardView, createJoinAwardView_1);
 FABS_PLACE(popup, createDetailView_1, createDetailView_2);
-FABS_PLACE(row, createAwardItem_1, createAwardItem_2, createAwardItem_3, createAwardView, createAwardView_2,
-           createAwardView_3, createJoinAwardView, createJoinAwardView_1);
+FABS_PLACE(row, createAwardItem_1, createAwardItem_2, createAwardItem_3);
+// An award list goes into the lower panel's slot `_gDown` of the page in its own dress.
+FABS_PLACE(in("createDetailView_1", "_gDown"), createAwardView, createJoinAwardView);
+FABS_PLACE(in("createDetailView_2", "_gDown"), createAwardView_2, createAwardView_3, createJoinAwardView_1);
 }  // namespace assets::fabs::common::activeDetailViewFabs

@@ -60,5 +60,6 @@ Prefab createSysChatItem() {
 }  // namespace
 
 FABS_MODULE(createStowViwe, createOpenView, createOpenItemView, createSysChatItem);
-FABS_PLACE(row, createStowViwe, createOpenView, createOpenItemView, createSysChatItem);
+FABS_PLACE(row, createStowViwe, createOpenView, createSysChatItem);
+FABS_PLACE(in("createOpenView", "_cusListOpen"), createOpenItemView);
 }  // namespace assets::fabs::common::chatTreasureView

@@ -46,5 +46,5 @@ Prefab createItemView() {
 
 FABS_MODULE(createNoticeView, createItemView);
 FABS_PLACE(screen, createNoticeView);
-FABS_PLACE(row, createItemView);
+FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView"), createItemView);
 }  // namespace assets::fabs::common::commonNoticeView

@@ -354,7 +354,14 @@ FABS_MODULE(createMainView, createChooseView, createChooseList, createServantIte
             createServantItem3, createServantDetail, createSortItem, createTxtItem, createBaseView, createBaseItem,
             createHaloView, createHaloItem, createWifeView, createWifeSkillItem, createDefaultBox, createInputBox);
 FABS_PLACE(screen, createMainView, createChooseView, createServantDetail);
-FABS_PLACE(topLeft, createChooseList, createBaseView, createHaloView, createWifeView, createInputBox);
-FABS_PLACE(row, createServantItem1, createServantItem2, createServantItem3, createSortItem, createTxtItem,
-           createBaseItem, createHaloItem, createWifeSkillItem, createDefaultBox);
+FABS_PLACE(topLeft, createChooseList, createInputBox);
+FABS_PLACE(in("createChooseView", "_gList/_cusRow"), createServantItem1);
+FABS_PLACE(in("createChooseView", "_gList/_cusLine"), createServantItem2);
+FABS_PLACE(in("createChooseList", "_cusList"), createServantItem3);
+FABS_PLACE(in("createChooseView", "_gList/_gSort/_gDownbox/_gRow"), createSortItem);
+FABS_PLACE(in("createChooseView", "gRes/_gResTxt"), createTxtItem);
+// A tab view hangs from its top centre, which the detail screen's `_gContent` holds under the tab bar.
+FABS_PLACE(in("createServantDetail", "_gContent"), createBaseView, createHaloView, createWifeView, createDefaultBox);
+// The controller places these rows in the tabs' scroll areas itself, from the areas' top-left corners.
+FABS_PLACE(row, createBaseItem, createHaloItem, createWifeSkillItem);
 }  // namespace assets::fabs::common::commonResetFabs

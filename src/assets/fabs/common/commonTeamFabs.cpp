@@ -200,5 +200,8 @@ FABS_MODULE(createFoundTeam, createSearchTeam, createSearchTeam2, createSelectAr
 FABS_PLACE(screen, createFoundTeam);
 FABS_PLACE(topLeft, createSearchTeam, createSearchTeam2, createSearchResult, createApplyList, createApplyListNoRondom,
            createCheckApplyList, createPlayerDetail);
-FABS_PLACE(row, createSelectAreaItem, createItemInfo, createApplyItem, createApplyItem2);
+FABS_PLACE(in("createSearchTeam", "_dTableView"), createItemInfo);
+FABS_PLACE(in("createSearchTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
+FABS_PLACE(in("createApplyList", "_delayTableView"), createApplyItem);
+FABS_PLACE(row, createApplyItem2);
 }  // namespace assets::fabs::common::commonTeamFabs

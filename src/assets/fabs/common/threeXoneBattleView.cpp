@@ -164,6 +164,7 @@ FABS_PLACE(at(375, 0), createThreeChoseView);
 FABS_PLACE(
     at(375, 0).larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
     createBattleView);
-FABS_PLACE(row, createEnemyCardItem, createSettlementView, createInfluenceUpTipView);
+FABS_PLACE(row, createEnemyCardItem);
+FABS_PLACE(row, createSettlementView, createInfluenceUpTipView);
 FABS_PLACE(popup, createTransitionView, createSelect);
 }  // namespace assets::fabs::common::threeXoneBattleView

@@ -219,5 +219,6 @@ FABS_MODULE(createUserView, createUserInfoAchi, createUserAchi1Item, createUserA
             createSkinView);
 FABS_PLACE(screen, createUserView, createUserInfoAchi);
 FABS_PLACE(screen.larger("the bottom panel reaches below the bottom edge"), createClothView, createSkinView);
-FABS_PLACE(row, createUserAchi1Item, createUserAchi2Item);
+FABS_PLACE(in("createUserInfoAchi", "_cl_list"), createUserAchi1Item);
+FABS_PLACE(in("createUserView", "gInfo/_gAchi/_cl_list"), createUserAchi2Item);
 }  // namespace assets::fabs::common::userInfoView

@@ -235,8 +235,10 @@ Prefab createPreCreateAwardItem() {
 FABS_MODULE(createNotice, createRoute, createRouteItem1, createRouteItem2, createRouteItem3, createRouteItem4,
             createRouteItem5, createMainBg, createChangeSex, createPreCreateAward, createPreCreateAwardItem);
 FABS_PLACE(popup, createNotice, createRoute, createPreCreateAward);
-FABS_PLACE(row, createRouteItem1, createRouteItem2, createRouteItem3, createRouteItem4, createRouteItem5,
-           createPreCreateAwardItem);
+FABS_PLACE(in("createRoute", "_cusList1"), createRouteItem1);
+FABS_PLACE(in("createRoute", "_cusList2"), createRouteItem2, createRouteItem3, createRouteItem4, createRouteItem5);
+FABS_PLACE(in("createPreCreateAward", "_list"), createPreCreateAwardItem);
 FABS_PLACE(screen, createMainBg);
-FABS_PLACE(bottomLeft, createChangeSex);
+// The sex tabs go into the role screen's `_gSexTab`, on the bottom-left corner of every screen.
+FABS_PLACE(in("createMainBg", "gCenter/_gSexTab"), createChangeSex);
 }  // namespace assets::fabs::default_::routeViewFabs

@@ -165,5 +165,7 @@ Prefab createBMFontItem() {
 FABS_MODULE(createMainView, createMainViewItem, createCusListView, createItem1, createCusTextView, createBMFontView,
             createBMFontItem);
 FABS_PLACE(screen, createMainView, createCusListView, createCusTextView, createBMFontView);
-FABS_PLACE(row, createMainViewItem, createItem1, createBMFontItem);
+FABS_PLACE(in("createMainView", "_List"), createMainViewItem);
+FABS_PLACE(in("createCusListView", "group1/_List1"), createItem1);
+FABS_PLACE(in("createBMFontView", "_List"), createBMFontItem);
 }  // namespace assets::fabs::demo::demoFabs

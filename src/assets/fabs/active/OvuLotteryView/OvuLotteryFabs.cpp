@@ -368,5 +368,9 @@ FABS_MODULE(createMainView, createPrizePool, createPrizeBtnItem, createNameItem,
 FABS_PLACE(screen, createMainView, createPrizePool, createAllPrizeReward);
 FABS_PLACE(topLeft, createWinPrize, createWinPrizePlayer);
 FABS_PLACE(popup, createMyLottery);
-FABS_PLACE(row, createPrizeBtnItem, createNameItem, createTodayItem, createAllPrizeRewardItem, createLotteryItem);
+FABS_PLACE(in("createMyLottery", "_cl_view1"), createLotteryItem);
+FABS_PLACE(in("createPrizePool", "_cl_btnView"), createPrizeBtnItem);
+FABS_PLACE(in("createPrizePool", "_cl_nameView"), createNameItem);
+FABS_PLACE(in("createPrizePool", "_cl_todayView"), createTodayItem);
+FABS_PLACE(in("createAllPrizeReward", "_cl_view"), createAllPrizeRewardItem);
 }  // namespace assets::fabs::active::OvuLotteryView::OvuLotteryFabs

@@ -80,11 +80,16 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
             createHisItem2, createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7,
             createHisItem8, createHisItem9);
 // The task panel's backdrop runs on below the bottom edge under its handle.
-FABS_PLACE(screen.larger("the task panel's backdrop, 1087 high, runs on below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge"), createMainView);
 FABS_PLACE(screen, createHistory);
 FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeGet);
 FABS_PLACE(topLeft, createMoreAward);
-FABS_PLACE(row, createTaskItem, createTabItem, createCalendar, create_gFinal, createAwardItem, createUpgradeRedPackage,
-           createTimeNotice, createBigSkin, createBigAnimal, createHisItem1, createHisItem2, createHisItem3,
-           createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8, createHisItem9);
+FABS_PLACE(row, create_gFinal, createUpgradeRedPackage, createBigSkin, createBigAnimal, createHisItem1, createHisItem2,
+           createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8,
+           createHisItem9);
+FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
+FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
+FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
+FABS_PLACE(in("createMoreAward", "_cusListView"), createAwardItem);
+FABS_PLACE(popup, createTimeNotice);
 }  // namespace assets::fabs::active::OvuZnqGiftBoxView::OvuZnqGiftBoxFabs

@@ -91,6 +91,8 @@ Prefab createGuideView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createElementItem, createScoreTipItem, createGuideView);
-FABS_PLACE(screen, createMainView, createGuideView);
-FABS_PLACE(row, createElementItem, createScoreTipItem);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(row, createScoreTipItem);
+FABS_PLACE(in("createMainView", "_g_guideV"), createGuideView);
+FABS_PLACE(row, createElementItem);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs2

@@ -44,5 +44,6 @@ Prefab createMainItem() {
 
 FABS_MODULE(createMainView, createMainItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row.larger("the corner tag overhangs the banner's top-right corner"), createMainItem);
+FABS_PLACE(in("createMainView", "_list").larger("the corner tag overhangs the banner's top-right corner"),
+           createMainItem);
 }  // namespace assets::fabs::active::activeMergeView::activeMergeViewFabs

@@ -237,10 +237,14 @@ Prefab createServantItem() {
 FABS_MODULE(createMainView, createBackpackChess, createChessItem, createScoreTipItem, createGuideView, createAwardView,
             createRankViewItem, createTopRankItem, createKillAwardItem, createFightView, createDmgResultView,
             createAssistView, createIntoAssistView, createServantItem);
-FABS_PLACE(screen, createMainView, createGuideView, createFightView);
+FABS_PLACE(screen, createMainView, createFightView);
 FABS_PLACE(popup, createDmgResultView);
 FABS_PLACE(topLeft, createAssistView, createIntoAssistView);
-FABS_PLACE(row, createBackpackChess, createChessItem, createScoreTipItem, createRankViewItem, createTopRankItem,
-           createKillAwardItem, createServantItem);
+FABS_PLACE(row, createRankViewItem, createKillAwardItem, createServantItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
+FABS_PLACE(in("createMainView", "_gScoreTip"), createScoreTipItem);
+FABS_PLACE(in("createMainView", "_gGuideV"), createGuideView);
+FABS_PLACE(row, createChessItem);
+FABS_PLACE(row, createBackpackChess);
 }  // namespace assets::fabs::active::addChessView::addChessViewFabs

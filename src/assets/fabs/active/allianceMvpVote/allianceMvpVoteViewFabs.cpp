@@ -69,6 +69,7 @@ Prefab createItemNotice() {
 }  // namespace
 
 FABS_MODULE(createVoteView, createItemVote, createItemNotice);
-FABS_PLACE(row, createItemVote, createItemNotice);
+FABS_PLACE(in("createVoteView", "_delayScrollView"), createItemVote);
+FABS_PLACE(in("createVoteView", "_scrollViewNotice"), createItemNotice);
 FABS_PLACE(screen.larger("the close button overhangs the right edge by 6"), createVoteView);
 }  // namespace assets::fabs::active::allianceMvpVote::allianceMvpVoteViewFabs

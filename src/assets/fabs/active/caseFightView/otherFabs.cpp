@@ -139,7 +139,10 @@ Prefab createChangePop() {
 
 FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem,
             createRankAreaView, createRankAreaViewItem, createCaseDetailView, createChangePop);
-FABS_PLACE(row, createAwradContent, createAwardItem, createRankViewItem, createRankAreaViewItem);
 FABS_PLACE(popup, createRankView, createRankAreaView, createCaseDetailView, createChangePop);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent);
+FABS_PLACE(in("createAwradContent", "_cusListView"), createAwardItem);
+FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
+FABS_PLACE(in("createRankAreaView", "_tableView"), createRankAreaViewItem);
 }  // namespace assets::fabs::active::caseFightView::otherFabs

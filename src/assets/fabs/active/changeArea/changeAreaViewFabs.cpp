@@ -216,7 +216,8 @@ Prefab createChangeView() {
 FABS_MODULE(createChangeAreaPreView, createItemChangeAreaPre, createChangeAreaMainView, createItemChangeArea,
             createItemChangeAreaAppiove, createApplyView, createChangeView);
 FABS_PLACE(topLeft, createChangeAreaPreView, createApplyView);
-FABS_PLACE(row, createItemChangeAreaPre, createItemChangeArea, createItemChangeAreaAppiove);
+FABS_PLACE(in("createChangeAreaPreView", "_cusListView"), createItemChangeAreaPre);
+FABS_PLACE(in("createChangeAreaMainView", "_cusListView"), createItemChangeArea, createItemChangeAreaAppiove);
 FABS_PLACE(popup, createChangeView);
 FABS_PLACE(at(375, 0).larger("the background keeps the design canvas's middle, above a 1624-high screen's top"),
            createChangeAreaMainView);

@@ -71,5 +71,6 @@ Prefab createWelfareItem() {
 
 FABS_MODULE(createMoreBox, createRoleView, createWelfareView, createWelfareItem);
 FABS_PLACE(popup, createMoreBox, createWelfareView);
-FABS_PLACE(row, createRoleView, createWelfareItem);
+FABS_PLACE(row, createRoleView);
+FABS_PLACE(in("createWelfareView", "_cusListView"), createWelfareItem);
 }  // namespace assets::fabs::active::countryView::MoreViewFabs

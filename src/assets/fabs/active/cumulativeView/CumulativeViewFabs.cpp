@@ -66,5 +66,5 @@ Prefab createAwardShowItem() {
 
 FABS_MODULE(createCumulative, createAwardShowItem);
 FABS_PLACE(popup, createCumulative);
-FABS_PLACE(row, createAwardShowItem);
+FABS_PLACE(in("createCumulative", "_cusListView"), createAwardShowItem);
 }  // namespace assets::fabs::active::cumulativeView::CumulativeViewFabs

@@ -195,10 +195,12 @@ Prefab createServiceView() {
 
 FABS_MODULE(createMainView, createItem, createFirstCharge, createUpgradeToHundred, createTitleConferred,
             createFiveStarSkin, createShowAward, createVipView, createServiceView);
-FABS_PLACE(screen, createFirstCharge, createUpgradeToHundred, createTitleConferred, createFiveStarSkin);
-FABS_PLACE(row, createItem);
-// A page's `_gAward` stands at its left edge, 8 above the foot of the screen.
-FABS_PLACE(atBottom(0, 8), createShowAward);
+// A reward page goes into the main view's `_gView`, behind its top bar and tab strip; the award panel into a
+// page's `_gAward`, at its left edge 8 above the foot of the screen.
+FABS_PLACE(in("createMainView", "_gView"), createFirstCharge, createUpgradeToHundred, createTitleConferred,
+           createFiveStarSkin);
+FABS_PLACE(in("createMainView", "_gCusListView"), createItem);
+FABS_PLACE(in("createFirstCharge", "_gAward"), createShowAward);
 FABS_PLACE(popup, createServiceView);
 FABS_PLACE(screen.larger("the bottom strip reaches 7 below the bottom edge"), createMainView);
 FABS_PLACE(popup.larger("the bottom plate hangs to 705 below the origin, and the shade grows upward with the screen"),

@@ -47,6 +47,7 @@ Prefab createAwardPreviewItem() {
 }  // namespace
 
 FABS_MODULE(createAwardPreview, createPlateAward, createAwardPreviewItem);
-FABS_PLACE(row, createPlateAward, createAwardPreviewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardPreview);
+FABS_PLACE(in("createPlateAward", "_cusListView"), createAwardPreviewItem);
+FABS_PLACE(in("createAwardPreview", "_gContent"), createPlateAward);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs2

@@ -278,9 +278,11 @@ Prefab createTipView() {
 FABS_MODULE(createMainView, createQAView, createFeedBack, createDianzanView, createQAEndView, createHistroyFbView,
             createHistroyItem, createQuestionnaireView, createQuestTop, createQuestCommit, createQuestItem1,
             createAnswerItem1, createAnswerItem2, createAnswerItem3, createTipView);
-// The panels hang from the window's slot `_gContent`, under its tabs.
-FABS_PLACE(at(375, 288.7), createQAView, createFeedBack, createQuestionnaireView);
-FABS_PLACE(row, createDianzanView, createHistroyItem, createQuestTop, createQuestCommit, createQuestItem1,
+// The panels go into the window's content slot, on the centre line under the tab bar.
+FABS_PLACE(in("createMainView", "_gContent"), createQAView, createFeedBack, createQuestionnaireView);
+FABS_PLACE(row, createDianzanView);
+FABS_PLACE(in("createHistroyFbView", "_cusListView"), createHistroyItem);
+FABS_PLACE(in("createQuestionnaireView", "_cusListView"), createQuestTop, createQuestCommit, createQuestItem1,
            createAnswerItem1, createAnswerItem2, createAnswerItem3);
 FABS_PLACE(popup, createQAEndView, createTipView);
 FABS_PLACE(topLeft, createHistroyFbView);

@@ -30,5 +30,6 @@ Prefab createPaper4() { return linedPaper(4, {0, 0}, {0, 0.5606}); }
 }  // namespace
 
 FABS_MODULE(createPaper1, createPaper2, createPaper3, createPaper4);
-FABS_PLACE(row, createPaper1, createPaper2, createPaper3, createPaper4);
+FABS_PLACE(in("active.happyReSugarView.happyReSugarViewFabs", "createGameView", "_gPaper"), createPaper1, createPaper2,
+           createPaper3, createPaper4);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs2

@@ -155,8 +155,12 @@ FABS_MODULE(createMainView, createOtherView, createMakeView, createVisitView, cr
             createReedemView, createTaskBtn);
 FABS_PLACE(screen, createGameView, createTranScene);
 FABS_PLACE(topLeft, createMakeView, createVisitView, createSkipGameView, createReedemView);
-FABS_PLACE(row, createSearchView, createShowItem, createCupItem, createTaskBtn);
-FABS_PLACE(popup, createMakeAward, createEndView);
+FABS_PLACE(row, createShowItem);
+FABS_PLACE(popup, createMakeAward);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624-high screen, 145 below a 1334-high one"), createMainView,
            createOtherView);
+FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);
+FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
+FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
+FABS_PLACE(popup, createEndView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs3

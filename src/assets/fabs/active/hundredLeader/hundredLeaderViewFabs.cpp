@@ -411,11 +411,15 @@ FABS_MODULE(createMainView, createNoStart, createStart, createStartAnim, createE
             createStatusWord, createEventResult, createEventResultItem, createRoundResult, createEventLog,
             createEventLogItem, createIDChange, createGuide);
 // The frame's `_viewContainer` stands at the screen's origin, so its two screens are in screen coordinates.
-FABS_PLACE(screen, createMainView, createStart, createStartAnim, createDialog, createEventResult, createRoundResult,
-           createIDChange);
-FABS_PLACE(screen.larger("its upper picture starts above the top edge and its lower panel reaches below the bottom"),
-           createNoStart);
-FABS_PLACE(row, createEntryItem, createStatusWord, createEventResultItem, createEventLogItem);
-FABS_PLACE(topLeft, createEventLog);
+FABS_PLACE(screen, createMainView, createStartAnim, createDialog, createEventResult, createRoundResult, createIDChange);
+FABS_PLACE(row, createEventResultItem);
 FABS_PLACE(screen.larger("the guide's frame, 320 high from y 1032, reaches 18 below the bottom edge"), createGuide);
+FABS_PLACE(in("createMainView", "_viewContainer"), createStart);
+FABS_PLACE(in("createMainView", "_viewContainer")
+               .larger("its upper picture starts above the top edge and its lower panel reaches below the bottom"),
+           createNoStart);
+FABS_PLACE(in("createStart", "_posWord"), createStatusWord);
+FABS_PLACE(in("createStart", "_posEventLog"), createEventLog);
+FABS_PLACE(in("createStart", "_gEntries"), createEntryItem);
+FABS_PLACE(row, createEventLogItem);
 }  // namespace assets::fabs::active::hundredLeader::hundredLeaderViewFabs

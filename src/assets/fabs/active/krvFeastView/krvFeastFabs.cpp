@@ -177,5 +177,7 @@ FABS_MODULE(createMainView, createFeastItem, createJoinAni, createOpenFeastView,
             createRewardPreView, createAchieveView, createAchieveItem);
 FABS_PLACE(screen, createMainView, createJoinAni, createAchieveView);
 FABS_PLACE(topLeft, createOpenFeastView, createRewardPreView);
-FABS_PLACE(row, createFeastItem, createOpenFeastItem, createAchieveItem);
+FABS_PLACE(in("createAchieveView", "_cl_cusListView"), createAchieveItem);
+FABS_PLACE(in("createMainView", "_cl_cusListView"), createFeastItem);
+FABS_PLACE(in("createOpenFeastView", "_cl_cusListView"), createOpenFeastItem);
 }  // namespace assets::fabs::active::krvFeastView::krvFeastFabs

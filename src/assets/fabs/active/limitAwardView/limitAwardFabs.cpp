@@ -75,5 +75,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = {families::kF
 FABS_MODULE(createMainView, createMainItem, createAwardView, createAwardItem, createRankViewItem);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(topLeft, createAwardView);
-FABS_PLACE(row, createMainItem, createAwardItem, createRankViewItem);
+FABS_PLACE(in("createMainView", "_cl_list"), createMainItem);
+FABS_PLACE(in("createAwardView", "_cl_list"), createAwardItem);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::limitAwardView::limitAwardFabs

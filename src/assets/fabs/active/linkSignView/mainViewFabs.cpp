@@ -106,6 +106,8 @@ Prefab createTaskItem() { return families::activityTaskRow(); }
 
 FABS_MODULE(createMainView, createAchieveItem, createDayItem, createAchieveDetails, createTaskItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(topLeft, createAchieveItem, createAchieveDetails);
-FABS_PLACE(row, createDayItem, createTaskItem);
+FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement"), createAchieveItem);
+FABS_PLACE(topLeft, createAchieveDetails);
+FABS_PLACE(in("createMainView", "gDay/_scrollTab"), createDayItem);
+FABS_PLACE(in("createMainView", "gMission/_listMission"), createTaskItem);
 }  // namespace assets::fabs::active::linkSignView::mainViewFabs

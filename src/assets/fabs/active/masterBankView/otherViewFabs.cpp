@@ -29,8 +29,10 @@ Prefab createMainView() {
 
 FABS_MODULE(createExOrderView, createInputOrderView, createUpView, createUpItem, createVisitView, createVisitList,
             createSearchView, createVisitItem, createSelectAreaItem, createMainView);
-FABS_PLACE(topLeft, createExOrderView, createInputOrderView, createUpView, createVisitView, createVisitList,
-           createSearchView);
-FABS_PLACE(row, createUpItem, createVisitItem, createSelectAreaItem);
+FABS_PLACE(topLeft, createExOrderView, createInputOrderView, createUpView, createVisitView);
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createMainView);
+FABS_PLACE(in("createVisitView", "_gContent"), createVisitList, createSearchView);
+FABS_PLACE(in("createSearchView", "_gAreaScroll"), createSelectAreaItem);
+FABS_PLACE(in("createVisitList", "_dTableView"), createVisitItem);
+FABS_PLACE(row, createUpItem);
 }  // namespace assets::fabs::active::masterBankView::otherViewFabs

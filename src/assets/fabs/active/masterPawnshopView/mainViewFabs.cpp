@@ -63,6 +63,8 @@ FABS_PLACE(screen.larger("a bottom panel that reaches below the bottom edge unti
 FABS_PLACE(screen, createChangeView, createMainView);
 FABS_PLACE(popup, createPlayerRank, createUpView, createResultItem, createPlotView);
 FABS_PLACE(topLeft, createLedgerView);
-FABS_PLACE(row, createPlayerItem, createLedgerItem, createExchangeItem);
+FABS_PLACE(row, createExchangeItem);
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createShopView);
+FABS_PLACE(in("createPlayerRank", "_tableView"), createPlayerItem);
+FABS_PLACE(row, createLedgerItem);
 }  // namespace assets::fabs::active::masterPawnshopView::mainViewFabs

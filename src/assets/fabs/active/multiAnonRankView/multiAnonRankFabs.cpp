@@ -95,8 +95,11 @@ Prefab createShowComp() {
 }  // namespace
 
 FABS_MODULE(createMainView, createRankViewItem, createGuideComp, createPerRankItem, createTopRankItem, createShowComp);
-FABS_PLACE(row, createRankViewItem, createGuideComp, createPerRankItem, createTopRankItem, createShowComp);
+FABS_PLACE(row, createRankViewItem, createGuideComp);
 FABS_PLACE(
     screen.larger("the bottom panel's picture reaches 223 below the bottom edge, the show strip 101 past the right"),
     createMainView);
+FABS_PLACE(in("createMainView", "_cl_perRank"), createPerRankItem);
+FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
+FABS_PLACE(in("createMainView", "_g_show1"), createShowComp);
 }  // namespace assets::fabs::active::multiAnonRankView::multiAnonRankFabs

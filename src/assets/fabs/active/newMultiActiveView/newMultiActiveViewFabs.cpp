@@ -82,5 +82,5 @@ Prefab createItem2View() {
 
 FABS_MODULE(createMainView, createItemView, createItem2View);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createItemView, createItem2View);
+FABS_PLACE(in("createMainView", "_scrollView"), createItemView, createItem2View);
 }  // namespace assets::fabs::active::newMultiActiveView::newMultiActiveViewFabs

@@ -212,9 +212,13 @@ Prefab createShowItem() {
 FABS_MODULE(createMainView, createCumulativeRecharge, createRechargeItem, createShowAward, createBigAwardItem,
             createPageItem, createShowItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createRechargeItem, createShowAward, createPageItem, createShowItem);
+FABS_PLACE(in("createCumulativeRecharge", "_gCusListView2"), createRechargeItem);
+FABS_PLACE(in("createCumulativeRecharge", "_gShowBox"), createShowAward);
+FABS_PLACE(in("createCumulativeRecharge", "_cusPageList"), createPageItem);
+FABS_PLACE(row, createShowItem);
 FABS_PLACE(screen.larger("the backdrop grows with the screen but stays centred on y 667, above a taller screen's top"),
            createCumulativeRecharge);
-FABS_PLACE(row.larger("a page of the pager, laid out from its left edge, whose 768-wide panel overhangs it"),
+FABS_PLACE(in("createCumulativeRecharge", "_cusBigList")
+               .larger("a page of the pager, laid out from its left edge, whose 768-wide panel overhangs it"),
            createBigAwardItem);
 }  // namespace assets::fabs::active::newRechargeRewardView::mainFabs

@@ -141,6 +141,8 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createMainView, createTaskItem, createGiftItem, createDayItem, createAchieveItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(topLeft, createAchieveItem);
-FABS_PLACE(row, createTaskItem, createGiftItem, createDayItem);
+FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement"), createAchieveItem);
+FABS_PLACE(in("createMainView", "gMission/_cusMission"), createTaskItem);
+FABS_PLACE(row, createGiftItem);
+FABS_PLACE(in("createMainView", "gDay/_scrollTab"), createDayItem);
 }  // namespace assets::fabs::active::newSevenDayView::newSevenDayFabs

@@ -266,6 +266,7 @@ FABS_MODULE(createMainView, createPoolItem, createExchangeView, createExchangeIt
             createSendItem, createSendRewardView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createExchangeView, createGiveView, createSendView, createSendRewardView);
-FABS_PLACE(row, createPoolItem, createExchangeItem, createExchangeItem2, createGiveMid1, createQueryRoleView,
-           createGiveMid2, createGiveItem1, createGiveItem2, createSendItem);
+FABS_PLACE(row, createPoolItem, createExchangeItem, createExchangeItem2, createGiveMid1, createGiveMid2,
+           createGiveItem1, createGiveItem2, createSendItem);
+FABS_PLACE(in("createGiveMid1", "_gQueryRole"), createQueryRoleView);
 }  // namespace assets::fabs::active::newYearCollectCardView::mainViewFabs

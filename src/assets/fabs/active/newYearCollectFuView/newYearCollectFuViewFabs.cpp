@@ -122,5 +122,6 @@ Prefab createNameItem() { return families::rewardNamePlate(); }
 FABS_MODULE(createMainView, createMissionItem, createProgressView, createProItem, createNameItem);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createMissionItem, createProItem, createNameItem);
-FABS_PLACE(row.larger("the shading over the track's two ends makes the bar 769 wide"), createProgressView);
+FABS_PLACE(in("createMainView", "_gProgress").larger("the shading over the track's two ends makes the bar 769 wide"),
+           createProgressView);
 }  // namespace assets::fabs::active::newYearCollectFuView::newYearCollectFuViewFabs

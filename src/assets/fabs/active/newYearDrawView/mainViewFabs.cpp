@@ -158,6 +158,7 @@ FABS_MODULE(createMainView, createMission1_551, createMission2_551, createMissio
             createDrawView, createCardAward, createAwardPreview);
 FABS_PLACE(popup, createDrawView, createCardAward);
 FABS_PLACE(topLeft, createAwardPreview);
-FABS_PLACE(row, createMission1_551, createMission2_551, createMission1_484, createMission2_484);
 FABS_PLACE(screen.larger("the big award's name plate reaches 8 past the right edge"), createMainView);
+FABS_PLACE(in("createMainView", "_gMission"), createMission1_551, createMission2_551, createMission1_484,
+           createMission2_484);
 }  // namespace assets::fabs::active::newYearDrawView::mainViewFabs

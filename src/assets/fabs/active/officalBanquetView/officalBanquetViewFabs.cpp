@@ -197,7 +197,10 @@ FABS_MODULE(createMainView, createItemView, createBanquetOutView, createBanquetI
             createBanquetTopView, createDeskItem, createTopView, createChatPop, createPlayerView, createPassView);
 FABS_PLACE(screen, createMainView, createBanquetOutView, createTopView);
 FABS_PLACE(popup, createPlayerView);
-FABS_PLACE(topLeft, createBanquetInView, createPassView);
-FABS_PLACE(row, createItemView, createBanquetTopView, createDeskItem, createChatPop);
+FABS_PLACE(topLeft, createPassView);
+FABS_PLACE(row, createBanquetTopView, createChatPop);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
+FABS_PLACE(in("createMainView", "_scrollView"), createItemView);
+FABS_PLACE(screen, createBanquetInView);
+FABS_PLACE(row, createDeskItem);
 }  // namespace assets::fabs::active::officalBanquetView::officalBanquetViewFabs

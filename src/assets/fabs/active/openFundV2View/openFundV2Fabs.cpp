@@ -133,6 +133,8 @@ Prefab createOfficeItem() {
 
 FABS_MODULE(createMainView, createPowerView, createPowerItem, createOfficeView, createOfficeItem);
 FABS_PLACE(screen.larger("the buy button's right edge stands 7 past the screen's, as laid out"), createMainView);
-FABS_PLACE(topLeft, createPowerView, createOfficeView);
-FABS_PLACE(row, createPowerItem, createOfficeItem);
+// Either page hangs from its top centre in the main view's `_gContent`.
+FABS_PLACE(in("createMainView", "_gContent"), createPowerView, createOfficeView);
+FABS_PLACE(in("createPowerView", "_cusListView"), createPowerItem);
+FABS_PLACE(in("createOfficeView", "_cusListView"), createOfficeItem);
 }  // namespace assets::fabs::active::openFundV2View::openFundV2Fabs

@@ -32,9 +32,13 @@ FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsIt
             createLeaveMsgItem, createMainView, createJudgeView, createInterludeView);
 FABS_PLACE(popup, createReceiveView, createBusinessView, createResultView, createLeaveMsgView, createJudgeView,
            createInterludeView);
-FABS_PLACE(topLeft, createTopRankView, createStockView, createCustomerListView);
-FABS_PLACE(row, createTopRankItem, createGoodsItem, createCustomerItem, createLeaveMsgItem);
+FABS_PLACE(topLeft, createStockView, createCustomerListView);
+FABS_PLACE(row, createTopRankItem);
 FABS_PLACE(screen.larger(
                "the shop scene reaches 145 above and 143 below a 1334 screen, the money text half past the right edge"),
            createMainView);
+FABS_PLACE(in("createLeaveMsgView", "_dTableView"), createLeaveMsgItem);
+FABS_PLACE(in("createStockView", "_scrollView"), createGoodsItem);
+FABS_PLACE(in("createCustomerListView", "_scrollView"), createCustomerItem);
+FABS_PLACE(topLeft, createTopRankView);
 }  // namespace assets::fabs::active::pawnShopView::otherViewFabs

@@ -85,5 +85,5 @@ Prefab createGiftItem() {
 
 FABS_MODULE(createMainView, createGiftItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createGiftItem);
+FABS_PLACE(in("createMainView", "_gView/_gItemList"), createGiftItem);
 }  // namespace assets::fabs::active::piggyBankView::piggyBankViewFabs

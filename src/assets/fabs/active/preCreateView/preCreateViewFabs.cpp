@@ -47,5 +47,5 @@ Prefab createPreCreateAwardItem() {
 
 FABS_MODULE(createMainView, createPreCreateAwardItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createPreCreateAwardItem);
+FABS_PLACE(in("createMainView", "_list"), createPreCreateAwardItem);
 }  // namespace assets::fabs::active::preCreateView::preCreateViewFabs

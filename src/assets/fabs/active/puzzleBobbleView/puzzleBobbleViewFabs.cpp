@@ -311,8 +311,9 @@ FABS_MODULE(createEnterView, createEnterBtn, createEventView, createTiliInfo, cr
 FABS_PLACE(screen, createEnterView);
 FABS_PLACE(popup, createNoItemFrame, createUseItemFrame);
 FABS_PLACE(topLeft, createAwardBallPreview, createGetAwardView, createCollectPop, createWifeListView, createReedemView);
-FABS_PLACE(row, createEnterBtn, createTiliInfo, createWifeItemView, createRankViewItem, createSingleAwardItem);
+FABS_PLACE(row, createEnterBtn, createWifeItemView, createRankViewItem, createSingleAwardItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(screen.larger("the mirrored light hangs 502 below the box row's line, past the bottom edge"),
            createEventView);
+FABS_PLACE(in("createEventView", "_g_tili"), createTiliInfo);
 }  // namespace assets::fabs::active::puzzleBobbleView::puzzleBobbleViewFabs

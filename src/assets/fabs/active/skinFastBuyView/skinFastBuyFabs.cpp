@@ -201,5 +201,7 @@ Prefab createChooseBuyItem() {
 
 FABS_MODULE(createMainView, createNoticeItem, createPropItem, createChooseBuy, createChooseBuyItem);
 FABS_PLACE(screen, createMainView, createChooseBuy);
-FABS_PLACE(row, createNoticeItem, createPropItem, createChooseBuyItem);
+FABS_PLACE(in("createMainView", "g_bottom/_cl_notice"), createNoticeItem);
+FABS_PLACE(in("createMainView", "g_skin/_cl_skinlist"), createPropItem);
+FABS_PLACE(in("createChooseBuy", "_cusListView"), createChooseBuyItem);
 }  // namespace assets::fabs::active::skinFastBuyView::skinFastBuyFabs

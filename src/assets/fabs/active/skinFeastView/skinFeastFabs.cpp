@@ -105,5 +105,5 @@ Prefab createPropItem() {
 
 FABS_MODULE(createMainView, createPropItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createPropItem);
+FABS_PLACE(in("createMainView", "g_Mid/_cl_skinlist"), createPropItem);
 }  // namespace assets::fabs::active::skinFeastView::skinFeastFabs

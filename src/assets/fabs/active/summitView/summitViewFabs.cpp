@@ -147,6 +147,7 @@ Prefab createRankListView() {
 
 FABS_MODULE(createMainView, createItemView, createRankView, createRankItemView, createListItemView, createRankListView);
 FABS_PLACE(screen, createRankView, createRankItemView, createRankListView);
-FABS_PLACE(row, createItemView, createListItemView);
+FABS_PLACE(row, createItemView);
 FABS_PLACE(screen.larger("the lower panel reaches 70 below the bottom edge"), createMainView);
+FABS_PLACE(in("createRankItemView", "_tableView"), createListItemView);
 }  // namespace assets::fabs::active::summitView::summitViewFabs

@@ -42,5 +42,5 @@ Prefab createInviteItem() {
 
 FABS_MODULE(createMainView, createInviteItem);
 FABS_PLACE(popup, createMainView);
-FABS_PLACE(row, createInviteItem);
+FABS_PLACE(in("createMainView", "_listMsg"), createInviteItem);
 }  // namespace assets::fabs::active::sundryView::manyBossInviteView

@@ -36,5 +36,5 @@ Prefab createSocialItem() {
 
 FABS_MODULE(createMainView, createSocialItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createSocialItem);
+FABS_PLACE(in("createMainView", "_list"), createSocialItem);
 }  // namespace assets::fabs::active::sundryView::socialView

@@ -287,7 +287,7 @@ Prefab createRzItem() {
 FABS_MODULE(createMainView, createGoodScro, createGoodItem, createGoodItem2, createCityBoxView, createBuyView,
             createSellView, createRecordView, createCityRecordView, createRecordItem, createRzItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(at(0, 1334), createGoodScro);
 FABS_PLACE(popup, createCityBoxView, createBuyView, createSellView, createRecordView, createCityRecordView);
 FABS_PLACE(row, createGoodItem, createGoodItem2, createRecordItem, createRzItem);
+FABS_PLACE(in("createMainView", "_gScro"), createGoodScro);
 }  // namespace assets::fabs::active::tradeView::businessViewFabs

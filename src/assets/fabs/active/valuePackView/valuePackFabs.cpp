@@ -100,6 +100,6 @@ Prefab createSingleGift() {
 
 FABS_MODULE(createMainView, createGiftItem, createSingleGift);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createGiftItem);
+FABS_PLACE(in("createMainView", "_cusListView"), createGiftItem);
 FABS_PLACE(popup, createSingleGift);
 }  // namespace assets::fabs::active::valuePackView::valuePackFabs

@@ -153,7 +153,9 @@ FABS_PLACE(screen, createBaoMainView, createFindView);
 FABS_PLACE(
     screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
     createBaoActiveView);
-FABS_PLACE(row, createProItem, createBtnItem, createRole, createAwardTip);
+FABS_PLACE(row, createRole, createAwardTip);
 FABS_PLACE(topLeft, createAwardDetail);
 FABS_PLACE(popup, createOpenStroy);
+FABS_PLACE(in("createBaoMainView", "_gBtnTab"), createBtnItem);
+FABS_PLACE(in("createBaoActiveView", "_scrollPro"), createProItem);
 }  // namespace assets::fabs::active::vtBaoHouseView::vtBaoHouseViewFabs

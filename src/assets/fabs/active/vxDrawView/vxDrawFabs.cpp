@@ -238,7 +238,10 @@ FABS_MODULE(createMainView, createProgressItem, createTopRankItem, createNumberI
             createDrawListView, createDrawListTab, createDrawListItem, createDrawListNumItem, createChanceAwardView,
             createChanceAwardIcon);
 FABS_PLACE(screen.larger("the number panel hangs from near the bottom and runs on below the screen"), createMainView);
-FABS_PLACE(row, createProgressItem, createTopRankItem, createNumberItem, createDrawListTab, createDrawListItem,
-           createDrawListNumItem, createChanceAwardIcon);
+FABS_PLACE(row, createTopRankItem, createNumberItem, createDrawListItem);
 FABS_PLACE(topLeft, createGetAwardView, createDrawListView, createChanceAwardView);
+FABS_PLACE(in("createChanceAwardView", "_gIcon"), createChanceAwardIcon);
+FABS_PLACE(in("createDrawListView", "_cusListViewDown"), createDrawListNumItem);
+FABS_PLACE(in("createDrawListView", "_cusScrollView"), createDrawListTab);
+FABS_PLACE(in("createMainView", "_gProItem"), createProgressItem);
 }  // namespace assets::fabs::active::vxDrawView::vxDrawFabs

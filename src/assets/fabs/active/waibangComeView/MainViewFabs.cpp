@@ -184,7 +184,8 @@ FABS_MODULE(createAwardView, createNamePalaceView, createNamePalaceItem, createN
             createNpcName);
 FABS_PLACE(screen, createNamePalaceView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(row, createNamePalaceItem, createNamePalaceRoleItem, createAllianceMsgViewItem1, createRankViewItem,
-           createPreviewItem, createNpcName);
+FABS_PLACE(row, createNamePalaceRoleItem, createAllianceMsgViewItem1, createPreviewItem, createNpcName);
 FABS_PLACE(popup, createAllianceMsgView, createRankView);
+FABS_PLACE(in("createNamePalaceView", "_gMid"), createNamePalaceItem);
+FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
 }  // namespace assets::fabs::active::waibangComeView::MainViewFabs

@@ -213,7 +213,9 @@ Prefab createLeaveMsgView() {
 FABS_MODULE(createMainView, createRewardItem, createMenberItem, createMemberView, createMessageView, createAwardView,
             createLeaveMsgView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createRewardItem, createMenberItem, createMessageView);
+FABS_PLACE(row, createMessageView);
 FABS_PLACE(popup, createMemberView, createLeaveMsgView);
 FABS_PLACE(bottomLeft, createAwardView);
+FABS_PLACE(in("createMemberView", "_scrollMember"), createMenberItem);
+FABS_PLACE(in("createMainView", "_gContent"), createRewardItem);
 }  // namespace assets::fabs::active::warlordsView::warlordsViewFabs

@@ -125,5 +125,5 @@ FABS_MODULE(createMainView, createItemView, createDetailView, createHaloItem, cr
 FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top edge"), createMainView, createDetailView,
            createDetailFetterView);
 FABS_PLACE(row, createItemView, createHaloItem);
-FABS_PLACE(topLeft, createFetterTab1, createFetterTab2);
+FABS_PLACE(in("createDetailFetterView", "_gContent"), createFetterTab1, createFetterTab2);
 }  // namespace assets::fabs::active::wifeRecruitView::wifeRecruitViewFabs

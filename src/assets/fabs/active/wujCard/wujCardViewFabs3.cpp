@@ -140,5 +140,6 @@ FABS_MODULE(createAnim1_1, createAnim3, createAnim6, createAnim7, createAnim8, c
             createAnim102, createTranAnim);
 FABS_PLACE(popup, createAnim1_1, createAnim6, createAnim7, createAnim8, createAnim82);
 FABS_PLACE(popup.larger("the scene's figure art, 939 high, rises above a short screen's top"), createAnim3);
-FABS_PLACE(screen, createAnim92, createAnim102, createTranAnim);
+FABS_PLACE(in("active.wujCard.wujCardViewFabs1", "createMainView", "_g_aniGroup"), createAnim92, createAnim102,
+           createTranAnim);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs3

@@ -106,8 +106,12 @@ FABS_MODULE(createMainView, createCalendar, createCalendarFinal, createGuide, cr
             createTimeGet, createTaskItem, createTabItem);
 // The bottom panel is the gift box's.
 FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge"), createMainView);
-FABS_PLACE(row, createCalendar, createCalendarFinal, createAwardItem, createUpgradeRedPackage, createBigSkin,
-           createBigAnimal, createTaskItem, createTabItem);
+FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal);
 FABS_PLACE(popup, createGuide, createUpgradeLevel, createTimeNotice, createTimeGet);
 FABS_PLACE(topLeft, createMoreAward);
+FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
+FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
+FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
+FABS_PLACE(in("createMoreAward", "_cusListView"), createAwardItem);
+FABS_PLACE(popup, createCalendarFinal);
 }  // namespace assets::fabs::active::yearendBonusView::yearendBonusViewFabs

@@ -41,5 +41,5 @@ Prefab createDispatchItem() {
 
 FABS_MODULE(createDispatchView, createDispatchItem);
 FABS_PLACE(popup, createDispatchView);
-FABS_PLACE(row, createDispatchItem);
+FABS_PLACE(in("createDispatchView", "_cusWives"), createDispatchItem);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoOtherViewFabs

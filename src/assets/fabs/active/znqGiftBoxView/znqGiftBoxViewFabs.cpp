@@ -77,9 +77,14 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
             createHisItem8, createHisItem9);
 FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge"), createMainView);
 FABS_PLACE(screen, createHistory);
-FABS_PLACE(row, createTaskItem, createTabItem, createCalendar, createCalendarFinal, create_gFinal, createAwardItem,
-           createUpgradeRedPackage, createBigSkin, createBigAnimal, createHisItem1, createHisItem2, createHisItem3,
-           createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8, createHisItem9);
+FABS_PLACE(row, create_gFinal, createUpgradeRedPackage, createBigSkin, createBigAnimal, createHisItem1, createHisItem2,
+           createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8,
+           createHisItem9);
 FABS_PLACE(popup, createGuide, createUpgradeLevel, createTimeNotice, createTimeGet);
 FABS_PLACE(topLeft, createMoreAward);
+FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
+FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
+FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
+FABS_PLACE(in("createMoreAward", "_cusListView"), createAwardItem);
+FABS_PLACE(popup, createCalendarFinal);
 }  // namespace assets::fabs::active::znqGiftBoxView::znqGiftBoxViewFabs

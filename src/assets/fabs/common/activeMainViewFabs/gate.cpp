@@ -97,6 +97,9 @@ Prefab createActiveMultiUse() { return families::multiUsePopup(); }
 
 FABS_MODULE(createMainView, createTopThreeRank, createPlayerItem2, createActiveMultiUse);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(topLeft, createTopThreeRank, createActiveMultiUse);
-FABS_PLACE(row, createPlayerItem2);
+// The top-three panel hangs from its top centre; the gate's slot for it stands at the root's origin and the caller
+// places the panel in it, so the panel is shown framed.
+FABS_PLACE(row, createTopThreeRank);
+FABS_PLACE(in("createTopThreeRank", "_gTopRank"), createPlayerItem2);
+FABS_PLACE(topLeft, createActiveMultiUse);
 }  // namespace assets::fabs::common::activeMainViewFabs

@@ -207,8 +207,12 @@ Prefab createRankViewItem1out() {
 FABS_MODULE(createRankDetailView, createRankViewItem1, createRankViewItem2, createTopRankItem1, createTopRankItem2,
             createRankUpInfo1, createOtherBottom1, createOtherBottom2, createRankTab1, createRankViewItem1out);
 FABS_PLACE(screen.larger("the podium backdrop rises 54 above the top edge"), createRankDetailView);
-FABS_PLACE(row, createRankViewItem1, createRankViewItem2, createTopRankItem1, createTopRankItem2, createRankUpInfo1,
-           createRankTab1, createRankViewItem1out);
-// The strips go into the page's slot on the bottom edge.
-FABS_PLACE(bottomLeft, createOtherBottom1, createOtherBottom2);
+// Each piece goes where the page holds it: the rows and the cut-off line in the list, the podium cards on their
+// steps, the info block over the first card, the tab in the tab strip and the strips in the slot on the bottom edge.
+FABS_PLACE(in("createRankDetailView", "_cl_list"), createRankViewItem1, createRankViewItem2, createRankViewItem1out);
+FABS_PLACE(in("createRankDetailView", "_g_upTop3/_gRank/g1"), createTopRankItem1);
+FABS_PLACE(in("createRankDetailView", "_g_upTop3/_gRank/g2"), createTopRankItem2);
+FABS_PLACE(in("createTopRankItem1", "_g_upInfo"), createRankUpInfo1);
+FABS_PLACE(in("createRankDetailView", "_g_tab/_g_tabBtn"), createRankTab1);
+FABS_PLACE(in("createRankDetailView", "_gOtherBottom"), createOtherBottom1, createOtherBottom2);
 }  // namespace assets::fabs::common::activeMainViewFabs

@@ -95,7 +95,8 @@ Prefab createRankView() {
 }  // namespace
 
 FABS_MODULE(createTopRankView, createRankView);
-FABS_PLACE(topLeft.larger("its fold handle stands on the right edge of a screen-wide panel, half past it"),
+// The panel is laid across the screen's width: its origin is the top centre of the 750-wide panel.
+FABS_PLACE(at(375, 0).larger("the expand handle stands outside the panel's right edge, past the screen's"),
            createTopRankView);
 FABS_PLACE(popup, createRankView);
 }  // namespace assets::fabs::common::activeMainViewFabs

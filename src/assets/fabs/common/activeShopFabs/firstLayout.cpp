@@ -208,8 +208,13 @@ Prefab createWareItem() {
 FABS_MODULE(createShopView, createShopTab, createShopList, createShopItem, createRechargeItem, createChangeItem,
             createWareView, createWareItem);
 FABS_PLACE(screen.larger("the gift plate reaches a few units below the bottom edge"), createShopView);
-FABS_PLACE(row, createShopTab, createShopItem, createRechargeItem, createChangeItem, createWareItem);
-// The lists hang above the origin of the shop's `_gList`, which stands at (0, 1344) of the canvas.
-FABS_PLACE(at(0, 1344), createShopList);
+// The tabs go into the tab strip and the two lists into `_gList` of the middle group, which stands 10 below the design
+// canvas's bottom edge on every screen; the rows and cells go into those lists, the ware rows into the ware popup's.
+FABS_PLACE(row, createShopTab);
+FABS_PLACE(in("createShopView", "gMiddle/_gList"), createShopList);
+FABS_PLACE(in("createShopList", "_cusListView"), createShopItem);
+FABS_PLACE(in("createShopList", "_cusListViewChange"), createChangeItem);
+FABS_PLACE(row, createRechargeItem);
 FABS_PLACE(popup, createWareView);
+FABS_PLACE(in("createWareView", "_cl_cusListView"), createWareItem);
 }  // namespace assets::fabs::common::activeShopFabs

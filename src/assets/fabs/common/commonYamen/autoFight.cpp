@@ -134,5 +134,6 @@ Prefab createResultItem2() { return createResultItem(); }
 
 FABS_MODULE(createAutoFight, createAutoFight2, createResultItem, createResultItem2);
 FABS_PLACE(at(375, 667), createAutoFight, createAutoFight2);
-FABS_PLACE(row, createResultItem, createResultItem2);
+FABS_PLACE(in("createAutoFight", "_gBottom/_CusListView2"), createResultItem);
+FABS_PLACE(in("createAutoFight2", "_gBottom/_CusListView2"), createResultItem2);
 }  // namespace assets::fabs::common::commonYamen

@@ -118,6 +118,8 @@ Prefab createMemberItem1() {
 
 FABS_MODULE(createChoiceSer, createChoiceSerTabItem, createServantItem, createChoiceSerPlayer, createMemberItem1);
 FABS_PLACE(screen, createChoiceSer);
-FABS_PLACE(row, createChoiceSerTabItem, createServantItem, createMemberItem1);
+FABS_PLACE(in("createChoiceSer", "gChoice/_g_tab"), createChoiceSerTabItem);
+FABS_PLACE(in("createChoiceSer", "gServant/_dTableView"), createServantItem);
+FABS_PLACE(row, createMemberItem1);
 FABS_PLACE(topLeft, createChoiceSerPlayer);
 }  // namespace assets::fabs::common::commonYamen

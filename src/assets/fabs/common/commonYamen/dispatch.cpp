@@ -137,7 +137,11 @@ Prefab createOpSendShadow() {
 FABS_MODULE(createOptionalSend, createOptionalPreFive, createOptionalPreAll, createOptionalPreAllBtn,
             createOptionalServant1, createOptionalServant2, createOpServantList, createOpServantListItem,
             createOpSendShadow);
-FABS_PLACE(topLeft, createOptionalSend, createOptionalPreFive, createOptionalPreAll, createOptionalPreAllBtn,
-           createOpServantList);
-FABS_PLACE(row, createOptionalServant1, createOptionalServant2, createOpServantListItem, createOpSendShadow);
+FABS_PLACE(topLeft, createOptionalSend, createOptionalPreAllBtn, createOpServantList);
+// Either content goes into the dispatch popup's `_gContent`, on its centre line under the count line.
+FABS_PLACE(in("createOptionalSend", "_gContent"), createOptionalPreFive, createOptionalPreAll);
+FABS_PLACE(in("createOptionalPreFive", "_gTopHead"), createOptionalServant1);
+FABS_PLACE(in("createOptionalPreFive", "_cusListView"), createOptionalServant2);
+FABS_PLACE(in("createOpServantList", "_cusListView"), createOpServantListItem);
+FABS_PLACE(row, createOpSendShadow);
 }  // namespace assets::fabs::common::commonYamen

@@ -113,6 +113,8 @@ Prefab createThreeAwardTxt() {
 FABS_MODULE(createThreeSendList, createThreeSendListItem, createThreeSendListHead, createThreeEnterAni,
             createThreeAwardTxt);
 FABS_PLACE(topLeft, createThreeSendList);
-FABS_PLACE(row, createThreeSendListItem, createThreeSendListHead, createThreeAwardTxt);
+FABS_PLACE(in("createThreeSendList", "_cusListView"), createThreeSendListItem);
+FABS_PLACE(in("createThreeSendListItem", "_gHead"), createThreeSendListHead);
+FABS_PLACE(row, createThreeAwardTxt);
 FABS_PLACE(screen, createThreeEnterAni);
 }  // namespace assets::fabs::common::commonYamen

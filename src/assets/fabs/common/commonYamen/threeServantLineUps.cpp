@@ -128,5 +128,6 @@ Prefab createThreeChooseHead() {
 
 FABS_MODULE(createThreeChooseList, createThreeChooseItem, createThreeChooseHead);
 FABS_PLACE(topLeft, createThreeChooseList);
-FABS_PLACE(row, createThreeChooseItem, createThreeChooseHead);
+FABS_PLACE(in("createThreeChooseList", "_cusListView"), createThreeChooseItem);
+FABS_PLACE(in("createThreeChooseItem", "_gMore/_cusListChoose"), createThreeChooseHead);
 }  // namespace assets::fabs::common::commonYamen

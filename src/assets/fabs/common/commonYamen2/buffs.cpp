@@ -129,6 +129,8 @@ Prefab createWinAwardItem() {
 FABS_MODULE(createBuffListView, createBuffListItem, createBuffListView2, createBuffListItem2, createWinAwardView,
             createWinAwardItem);
 FABS_PLACE(topLeft, createBuffListView, createBuffListView2);
-FABS_PLACE(row, createBuffListItem, createBuffListItem2, createWinAwardItem);
+FABS_PLACE(row, createBuffListItem);
+FABS_PLACE(in("createBuffListView2", "_cusListView"), createBuffListItem2);
+FABS_PLACE(row, createWinAwardItem);
 FABS_PLACE(screen, createWinAwardView);
 }  // namespace assets::fabs::common::commonYamen2

@@ -154,6 +154,7 @@ Prefab createNoBuyOneKeyView() {
 FABS_MODULE(createSelectView, createOldSelectView, createSelectPlan2, createPlan2LoseText, createOpBoxView,
             createOpServantItem, createNoBuyOneKeyView);
 FABS_PLACE(topLeft, createSelectView, createOldSelectView, createSelectPlan2, createNoBuyOneKeyView);
-FABS_PLACE(row, createPlan2LoseText, createOpServantItem);
+FABS_PLACE(row, createPlan2LoseText);
 FABS_PLACE(screen, createOpBoxView);
+FABS_PLACE(in("createOpBoxView", "_cl_servant"), createOpServantItem);
 }  // namespace assets::fabs::common::commonYamen2

@@ -112,5 +112,7 @@ Prefab createQueryItem() {
 FABS_MODULE(createVisitMsgView, createVisitMsgItem2, createVisitMsgItem1, createMsgFind, createSaveItem,
             createQueryRoleView, createQueryItem);
 FABS_PLACE(topLeft, createVisitMsgView, createQueryRoleView);
-FABS_PLACE(row, createVisitMsgItem2, createVisitMsgItem1, createMsgFind, createSaveItem, createQueryItem);
+FABS_PLACE(in("createVisitMsgView", "_CusListView_9"), createVisitMsgItem2, createVisitMsgItem1);
+FABS_PLACE(in("createVisitMsgView", "_gContent/_gQueryList"), createQueryItem);
+FABS_PLACE(row, createMsgFind, createSaveItem);
 }  // namespace assets::fabs::common::commonYamen2

@@ -125,5 +125,7 @@ FABS_PLACE(popup, createGiftEnd, createGiftView);
 FABS_PLACE(screen, createGiftGet, createGiftEvent4);
 FABS_PLACE(screen.larger("the sugar-making background over the lower part runs below the bottom edge"),
            createGiftEvent6);
-FABS_PLACE(row, createGiftItem, createTreePrayGold);
+// A gift cell goes into one of the gift box's seven places, the first of them here.
+FABS_PLACE(in("createGiftView", "_gBigGift/gGift_1"), createGiftItem);
+FABS_PLACE(row, createTreePrayGold);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

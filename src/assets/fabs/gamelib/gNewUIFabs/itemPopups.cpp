@@ -135,5 +135,6 @@ FABS_MODULE(createPropRedeem, createPropGoldBuy, createPropMultiUse, createPropN
             createPropNotEnoughGetWayItem);
 FABS_PLACE(topLeft, createPropRedeem, createPropGoldBuy, createPropMultiUse);
 FABS_PLACE(popup, createPropNotEnough);
-FABS_PLACE(row, createPropNotEnoughUseItem, createPropNotEnoughGetWayItem);
+FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gProp/_gPropList"), createPropNotEnoughUseItem);
+FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gGetWay/_gGetWayList"), createPropNotEnoughGetWayItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

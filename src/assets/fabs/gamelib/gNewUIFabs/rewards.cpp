@@ -135,6 +135,7 @@ FABS_MODULE(createRewardList, createRewardItem1, createRewardItem2, createReward
             createChangeItem2, createChooseView, createChooseItem, createNameItem, createQizhenTipView,
             createBelongQizhen);
 FABS_PLACE(topLeft, createRewardList, createChooseView);
-FABS_PLACE(row, createRewardItem1, createRewardItem2, createRewardItem3, createChangeItem1, createChangeItem2,
-           createChooseItem, createNameItem, createQizhenTipView, createBelongQizhen);
+FABS_PLACE(in("createRewardList", "_CusListView_1"), createRewardItem1, createRewardItem2, createRewardItem3);
+FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
+FABS_PLACE(row, createChangeItem1, createChangeItem2, createNameItem, createQizhenTipView, createBelongQizhen);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -153,6 +153,8 @@ FABS_PLACE(popup.larger("the servant's backdrop and the information band wait a 
            createTransitionView);
 FABS_PLACE(popup, createMarryAni);
 FABS_PLACE(topLeft, createUpdateFhView, createAssistView);
-FABS_PLACE(row, createUpdateFhViewItem1, createUpdateFhViewItem2, createUpdateFhViewItem3, createAssistItem);
+FABS_PLACE(in("createUpdateFhView", "_CusListView3"), createUpdateFhViewItem1, createUpdateFhViewItem2,
+           createUpdateFhViewItem3);
+FABS_PLACE(in("createAssistView", "_CusListView_9"), createAssistItem);
 FABS_PLACE(screen, createRepeatView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -413,7 +413,17 @@ FABS_MODULE(createHyogoAnimationView, createHyogoAnimationItem1, createHyogoDeta
             createHyogoGemItem2, createHyogoGemCombine, createHyogoGemItem3, createHyogoGemItem4, createHyogoGemItem5);
 FABS_PLACE(topLeft, createHyogoAnimationView, createHyogoDetail, createHyogoWearView, createHyogoUpdateView,
            createHyogoGemView, createHyogoGemCombine);
-FABS_PLACE(row, createHyogoAnimationItem1, createGemItem1, createGemItem2, createHyogoWearItem1, createHyogoWearItem2,
-           createHyogoUpdateItem1, createHyogoList, createHyogoItem, createHyogoGemItem1, createHyogoGemItem2,
-           createHyogoGemItem3, createHyogoGemItem4, createHyogoGemItem5);
+FABS_PLACE(row, createGemItem1, createHyogoList);
+FABS_PLACE(in("createHyogoAnimationView", "_CusListView3"), createHyogoAnimationItem1);
+FABS_PLACE(in("createHyogoDetail", "_cusListView"), createGemItem2);
+FABS_PLACE(in("createHyogoWearView", "_gIconL"), createHyogoWearItem1);
+FABS_PLACE(in("createHyogoWearView", "_cusListView"), createHyogoWearItem2);
+FABS_PLACE(in("createHyogoUpdateView", "_cusListView"), createHyogoUpdateItem1);
+FABS_PLACE(in("createHyogoList", "_hyogoCusList"), createHyogoItem);
+FABS_PLACE(in("createHyogoGemView", "_cusListView"), createHyogoGemItem1);
+FABS_PLACE(in("createHyogoGemView", "_cusListGem"), createHyogoGemItem2);
+FABS_PLACE(in("createHyogoGemCombine", "gBottom/_CusListBottom"), createHyogoGemItem3);
+FABS_PLACE(in("createHyogoGemCombine", "gTop/_cusListGem"), createHyogoGemItem4);
+// The gem cell is sized for the gem grid of the item bag's gem page.
+FABS_PLACE(in("home.propView.propViewFabs2", "createGemsView", "g_all/_cusListGem"), createHyogoGemItem5);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -101,6 +101,7 @@ Prefab createChooseServantItem() {
 
 FABS_MODULE(createPropBatchUse, createPropBatchUseItem, createChooseServant, createChooseServantItem);
 FABS_PLACE(topLeft, createPropBatchUse);
-FABS_PLACE(row, createPropBatchUseItem, createChooseServantItem);
+FABS_PLACE(in("createPropBatchUse", "gItems/_cl_prop"), createPropBatchUseItem);
 FABS_PLACE(popup, createChooseServant);
+FABS_PLACE(in("createChooseServant", "_cl_servant"), createChooseServantItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -115,6 +115,7 @@ Prefab createPlaySkill() {
 }  // namespace
 
 FABS_MODULE(createFightServant, createServantList, createFightServantItem, createPlaySkill);
-FABS_PLACE(row, createFightServant, createFightServantItem, createPlaySkill);
+FABS_PLACE(row, createFightServant, createPlaySkill);
 FABS_PLACE(topLeft, createServantList);
+FABS_PLACE(in("createServantList", "_cusList"), createFightServantItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -180,6 +180,6 @@ FABS_MODULE(createGiftLottery, createGiftLotteryItem, createXXFLView, createJDKV
 FABS_PLACE(screen, createJDKView);
 FABS_PLACE(screen.larger("the bottom decoration, placed from the middle, runs below a short screen's foot"),
            createGiftLottery);
-FABS_PLACE(row, createGiftLotteryItem);
+FABS_PLACE(in("createGiftLottery", "_cl_view"), createGiftLotteryItem);
 FABS_PLACE(popup, createXXFLView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -132,6 +132,8 @@ Prefab createExpressionPreView() {
 FABS_MODULE(createQuestionPop, createQuestionPopItem, createComboboxNew, createComboboxNewItem, createBeInvitedView,
             createInputInfoView, createExpressionPreView);
 FABS_PLACE(topLeft, createQuestionPop, createInputInfoView);
-FABS_PLACE(row, createQuestionPopItem, createComboboxNew, createComboboxNewItem);
+FABS_PLACE(row, createQuestionPopItem);
+FABS_PLACE(row, createComboboxNew);
+FABS_PLACE(in("createComboboxNew", "_cl_view1"), createComboboxNewItem);
 FABS_PLACE(popup, createBeInvitedView, createExpressionPreView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

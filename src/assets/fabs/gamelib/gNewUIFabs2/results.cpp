@@ -165,6 +165,8 @@ Prefab createAwardTag() {
 FABS_MODULE(createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAwardItem,
             createBatchUseAward2, createBatchUseAwardItem2, createGetHonorAnimation, createAwardTag);
 FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAward2);
-FABS_PLACE(row, createBatchUseAwardItem, createBatchUseAwardItem2, createAwardTag);
+FABS_PLACE(in("createBatchUseAward", "_cl_award"), createBatchUseAwardItem);
+FABS_PLACE(row, createBatchUseAwardItem2);
+FABS_PLACE(row, createAwardTag);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's foot"), createGetHonorAnimation);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

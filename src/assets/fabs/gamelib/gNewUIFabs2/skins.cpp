@@ -214,6 +214,6 @@ Prefab createMyPifuItem() {
 FABS_MODULE(createFetterSkillPreView, createSkinDetail, createSkinUpStar, createSkinUpBtn, createSkinUpItem1,
             createSkinUpItem2, createSkinStarTab, createMyPifuItem);
 FABS_PLACE(topLeft, createFetterSkillPreView, createSkinUpStar);
-FABS_PLACE(row, createSkinDetail, createSkinUpBtn, createSkinUpItem1, createSkinUpItem2, createSkinStarTab,
-           createMyPifuItem);
+FABS_PLACE(row, createSkinDetail, createSkinUpItem1, createSkinUpItem2, createSkinStarTab, createMyPifuItem);
+FABS_PLACE(in("createSkinUpStar", "gSort/_gSortView/_gSortBtn"), createSkinUpBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -88,5 +88,6 @@ Prefab createCompoundDetailItem() {
 
 FABS_MODULE(createVoucher, createVoucherItem, createVoucherItem2, createCompoundDetail, createCompoundDetailItem);
 FABS_PLACE(popup, createVoucher, createCompoundDetail);
-FABS_PLACE(row, createVoucherItem, createVoucherItem2, createCompoundDetailItem);
+FABS_PLACE(in("createVoucher", "_cusListView"), createVoucherItem, createVoucherItem2);
+FABS_PLACE(row, createCompoundDetailItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -122,6 +122,7 @@ Prefab createJiaDaoBtn() {
 
 FABS_MODULE(createQueryPlayerView, createQueryPlayerItem, createJiaDaoPop, createJiaDaoBtn);
 FABS_PLACE(topLeft, createQueryPlayerView);
-FABS_PLACE(row, createQueryPlayerItem, createJiaDaoBtn);
+FABS_PLACE(in("createQueryPlayerView", "_g_cl/_cl_view"), createQueryPlayerItem);
 FABS_PLACE(popup, createJiaDaoPop);
+FABS_PLACE(row, createJiaDaoBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

@@ -238,7 +238,8 @@ Prefab createGetAwardView() {
 FABS_MODULE(createMainView, createAwardItem, createAwardView, createBuyMiwenView, createChangeView, createChangeItem,
             createGetAwardView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createAwardItem, createChangeItem);
+FABS_PLACE(in("createAwardView", "_cusList"), createAwardItem);
+FABS_PLACE(in("createChangeView", "_cusListView"), createChangeItem);
 FABS_PLACE(topLeft, createAwardView, createChangeView);
 FABS_PLACE(popup, createGetAwardView);
 FABS_PLACE(popup.larger("the backdrop hangs from 739 above the origin and rises above a short screen's top"),

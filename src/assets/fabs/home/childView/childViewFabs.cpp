@@ -182,7 +182,9 @@ FABS_MODULE(createPlacardView, createMarriageItem, createMarryRecord, createReco
             createMarryChooseItem, createMarriageItem2, createMarryChildSelect, createMarryChildSelectItem,
             createTreePrayAdd);
 FABS_PLACE(screen, createPlacardView);
-FABS_PLACE(row, createMarriageItem, createRecordItem, createMarryChooseItem, createMarriageItem2,
-           createMarryChildSelectItem, createTreePrayAdd);
+FABS_PLACE(row, createMarriageItem, createMarriageItem2, createTreePrayAdd);
+FABS_PLACE(in("createMarryRecord", "_cusListView"), createRecordItem);
+FABS_PLACE(in("createMarryChooseList", "_cusListView"), createMarryChooseItem);
+FABS_PLACE(in("createMarryChildSelect", "_cusListView"), createMarryChildSelectItem);
 FABS_PLACE(topLeft, createMarryRecord, createMarryChooseList, createMarryChildSelect);
 }  // namespace assets::fabs::home::childView::childViewFabs

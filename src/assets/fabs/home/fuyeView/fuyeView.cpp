@@ -46,5 +46,5 @@ Prefab createFuyeItem() {
 
 FABS_MODULE(createMainView, createFuyeItem);
 FABS_PLACE(screen.larger("the background reaches down beyond the bottom of the design canvas"), createMainView);
-FABS_PLACE(row, createFuyeItem);
+FABS_PLACE(in("createMainView", "_CusListView"), createFuyeItem);
 }  // namespace assets::fabs::home::fuyeView::fuyeView

@@ -139,8 +139,9 @@ Prefab createHonorRedPacket() {
 
 FABS_MODULE(createActiveIcon, createNoticeItem, createMainUI, createRenewCard, createChapterEndPop, createSendPropPop1,
             createSendPropPop2, createSendPropPop2Item, createHonorRedPacket);
-FABS_PLACE(row, createActiveIcon, createNoticeItem, createSendPropPop2Item);
+FABS_PLACE(row, createActiveIcon, createNoticeItem);
 FABS_PLACE(screen, createMainUI, createHonorRedPacket);
 FABS_PLACE(popup, createRenewCard, createChapterEndPop, createSendPropPop1);
 FABS_PLACE(popup.larger("the 930-high backdrop reaches a few units below a short screen's foot"), createSendPropPop2);
+FABS_PLACE(in("createSendPropPop2", "_cusListView"), createSendPropPop2Item);
 }  // namespace assets::fabs::home::homeView::homeViewFabs

@@ -121,6 +121,6 @@ Prefab createAwardView() {
 
 FABS_MODULE(createMainView, createPageView, createPassView, createInfoView, createAwardView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createPageView);
+FABS_PLACE(in("createMainView", "_gMiddle/_cusList"), createPageView);
 FABS_PLACE(popup, createPassView, createInfoView, createAwardView);
 }  // namespace assets::fabs::home::luckyDipView::MainViewFabs

@@ -141,8 +141,7 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createMainView, createMainMission, createDayMission, createAchieveView, createAchieveItem);
 FABS_PLACE(screen, createMainView, createMainMission);
-// The page rises from its origin, which stands at the foot of the design canvas; its list grows with the screen.
 FABS_PLACE(at(375, 1334), createDayMission);
 FABS_PLACE(popup, createAchieveView);
-FABS_PLACE(row, createAchieveItem);
+FABS_PLACE(in("createAchieveView", "_CusListView"), createAchieveItem);
 }  // namespace assets::fabs::home::missionView::mainViewFabs

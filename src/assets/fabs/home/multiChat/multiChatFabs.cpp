@@ -200,6 +200,7 @@ Prefab createChatGiftView() {
 FABS_MODULE(createBlessView, createVisitMsgView, createBlessWord, createUserItem, createAreaItem, createBlessNumItem,
             createBlessTypeItem, createChatGiftView);
 FABS_PLACE(topLeft, createBlessView, createVisitMsgView, createBlessWord);
-FABS_PLACE(row, createUserItem, createAreaItem, createBlessNumItem, createBlessTypeItem);
+FABS_PLACE(row, createUserItem, createAreaItem, createBlessNumItem);
+FABS_PLACE(in("createBlessView", "_g_blessType/_cl_blessType"), createBlessTypeItem);
 FABS_PLACE(screen, createChatGiftView);
 }  // namespace assets::fabs::home::multiChat::multiChatFabs

@@ -281,5 +281,9 @@ Prefab createGetAwardView() {
 FABS_MODULE(createMainView, createSceneItem, createRoleItem1, createRoleItem2, createChatItem, createCommBtn,
             createPreviewView, createAwardItem, createUpgradeView, createGetAwardView);
 FABS_PLACE(screen, createMainView, createPreviewView, createUpgradeView, createGetAwardView);
-FABS_PLACE(row, createSceneItem, createRoleItem1, createRoleItem2, createChatItem, createCommBtn, createAwardItem);
+FABS_PLACE(in("createMainView", "g_bottom/_cl_scene"), createSceneItem);
+FABS_PLACE(row, createRoleItem1);
+FABS_PLACE(in("createMainView", "_g_none/_g_list/_cl_noinrole"), createRoleItem2);
+FABS_PLACE(in("createPreviewView", "_cl_award"), createAwardItem);
+FABS_PLACE(row, createChatItem, createCommBtn);
 }  // namespace assets::fabs::home::playSceneView::playSceneFabs

@@ -232,8 +232,11 @@ Prefab createQizhenUserItemTitle() {
 FABS_MODULE(createListQizhenView, createQizhenItem, createQizhenEquipList, createQizhenEquipItem, createPetEquipItem,
             createQizhenReplaceList, createPetRepleaceItem, createQizhenUserView, createQizhenUserItem,
             createQizhenUserItemTitle);
-FABS_PLACE(row, createListQizhenView, createQizhenItem, createQizhenEquipItem, createPetEquipItem,
-           createPetRepleaceItem, createQizhenUserItem, createQizhenUserItemTitle);
+FABS_PLACE(row, createListQizhenView);
+FABS_PLACE(row, createQizhenItem);
+FABS_PLACE(in("createQizhenEquipList", "_CusListView2"), createQizhenEquipItem, createPetEquipItem);
+FABS_PLACE(in("createQizhenReplaceList", "_CusListView1"), createPetRepleaceItem);
+FABS_PLACE(in("createQizhenUserView", "_CusListView"), createQizhenUserItemTitle, createQizhenUserItem);
 FABS_PLACE(topLeft, createQizhenEquipList, createQizhenReplaceList);
 FABS_PLACE(screen, createQizhenUserView);
 }  // namespace assets::fabs::home::qizhenView::servantViewQizhen

@@ -300,7 +300,10 @@ FABS_PLACE(screen, createRecharge);
 FABS_PLACE(
     screen.larger("the first title line's plate, 700 wide, is set left of the centre and runs past the left edge"),
     createPrivilegeCard);
-FABS_PLACE(row, createCardTabItem, createCardTxtItem, createVipListItem, createRechargeCardItem,
-           createRechargeGoldItem);
+FABS_PLACE(in("createPrivilegeCard", "_cusList"), createCardTxtItem);
+FABS_PLACE(in("createVipList", "_g_content"), createVipListItem);
+FABS_PLACE(row, createRechargeGoldItem);
+// The controller spaces these in their groups itself.
+FABS_PLACE(row, createCardTabItem, createRechargeCardItem);
 FABS_PLACE(topLeft, createVipList);
 }  // namespace assets::fabs::home::rechargeView::rechargeFabs

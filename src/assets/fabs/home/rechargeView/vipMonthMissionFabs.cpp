@@ -100,5 +100,5 @@ Prefab createRmbTab() {
 
 FABS_MODULE(createUnlockView, createVipMissionView, createRmbTab);
 FABS_PLACE(screen, createUnlockView, createVipMissionView);
-FABS_PLACE(row, createRmbTab);
+FABS_PLACE(in("createVipMissionView", "gView/_cs_cusScrollViewTab/_g_tab"), createRmbTab);
 }  // namespace assets::fabs::home::rechargeView::vipMonthMissionFabs

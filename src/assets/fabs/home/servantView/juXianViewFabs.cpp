@@ -152,5 +152,7 @@ Prefab createJuXianItem() {
 FABS_MODULE(createJuXianDispatchView, createJuXianTopServantItem, createJuXianServantItem2, createJuXianView,
             createJuXianItem);
 FABS_PLACE(screen, createJuXianDispatchView, createJuXianView);
-FABS_PLACE(row, createJuXianTopServantItem, createJuXianServantItem2, createJuXianItem);
+FABS_PLACE(in("createJuXianDispatchView", "_g_topServant"), createJuXianTopServantItem);
+FABS_PLACE(in("createJuXianDispatchView", "_cl_view"), createJuXianServantItem2);
+FABS_PLACE(in("createJuXianView", "_cl_view"), createJuXianItem);
 }  // namespace assets::fabs::home::servantView::juXianViewFabs

@@ -238,5 +238,6 @@ Prefab createPreSceneView() {
 FABS_MODULE(createShopView, createOneGifItem, createGoldGifItem, createOldShopView, createSkinGiftItem,
             createNoSkinGiftItem, createPreSceneComp, createPreSceneView);
 FABS_PLACE(screen, createShopView, createOldShopView, createPreSceneView);
-FABS_PLACE(row, createOneGifItem, createGoldGifItem, createSkinGiftItem, createNoSkinGiftItem, createPreSceneComp);
+FABS_PLACE(in("createShopView", "gMainGroup/_list"), createOneGifItem, createGoldGifItem);
+FABS_PLACE(row, createSkinGiftItem, createNoSkinGiftItem, createPreSceneComp);
 }  // namespace assets::fabs::home::shopView::shopViewFabs

@@ -330,10 +330,10 @@ FABS_MODULE(createChooseActivatingView, createActivatingItem, createGbottom, cre
             createBtnRedPacket, createQiZhenBtn);
 FABS_PLACE(popup, createChooseActivatingView, createNameCheck, createActiveView, createUpdateView, createShareView,
            createADView, createFaqTextView, createFaqChooseView2_3, createFaqChooseView4);
-FABS_PLACE(row, createActivatingItem, createFaqItem, createBtnRedPacket, createQiZhenBtn);
-// The panel's bottom centre is its origin, at the foot of the screen.
+FABS_PLACE(row, createActivatingItem);
+FABS_PLACE(in("createFaqChooseView2_3", "_cusListView"), createFaqItem);
+FABS_PLACE(row, createBtnRedPacket, createQiZhenBtn);
 FABS_PLACE(atBottom(375), createGbottom);
-// The page's top centre is its origin.
 FABS_PLACE(at(375, 0).larger("the home tab bar stands below a short screen's foot, within the background"),
            createFullScreenView);
 FABS_PLACE(topLeft, createChoosePkHonor, createSendRedPacket);

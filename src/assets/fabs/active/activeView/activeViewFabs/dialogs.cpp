@@ -204,5 +204,8 @@ FABS_MODULE(createSubscribeTip, createCopyBookView, createCopyBookItem, createZh
             createPetUpPop);
 FABS_PLACE(topLeft, createSubscribeTip, createCopyBookView);
 FABS_PLACE(popup, createZhizaoView, createZombieView, createChooseBuffView, createPetUpPop);
-FABS_PLACE(row, createCopyBookItem, createZhizaoItem, createZombieItem, createChooseBuffItem1, createChooseBuffItem2);
+FABS_PLACE(row, createCopyBookItem);
+FABS_PLACE(in("createZhizaoView", "_cusWives"), createZhizaoItem);
+FABS_PLACE(in("createZombieView", "_cusWives"), createZombieItem);
+FABS_PLACE(in("createChooseBuffView", "_list"), createChooseBuffItem1, createChooseBuffItem2);
 }  // namespace assets::fabs::active::activeView::activeViewFabs

@@ -143,8 +143,13 @@ FABS_MODULE(createAwardView, createRankViewItem, createPreItem1, createPreItem2,
             createBuildAwardView, createBuildAwardItem, createTranAwardView, createMoveAwardView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen, createBuildAwardView);
-FABS_PLACE(row, createRankViewItem, createPreItem1, createPreBookItem, createBuildAwardItem);
+FABS_PLACE(row, createRankViewItem);
 // The preview list clips its rows; only what lies inside its frame shows.
-FABS_PLACE(row.larger("its picture reaches far beyond the row, for the preview list to clip"), createPreItem2);
 FABS_PLACE(topLeft, createTranAwardView, createMoveAwardView);
+FABS_PLACE(in("createBuildAwardView", "_CusListView_15"), createBuildAwardItem);
+FABS_PLACE(in("createPreItem2", "_CusListBook"), createPreBookItem);
+FABS_PLACE(in("createAwardView", "_CusListPre"), createPreItem1);
+FABS_PLACE(
+    in("createAwardView", "_CusListPre").larger("its picture reaches far beyond the row, for the preview list to clip"),
+    createPreItem2);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

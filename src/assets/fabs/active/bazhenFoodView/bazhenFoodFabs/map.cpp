@@ -213,6 +213,10 @@ FABS_MODULE(createMainView, createMapView, createMapItem1, createMapItem2, creat
             createTopRank, createCompassView, createCompassNum);
 FABS_PLACE(screen.larger("the map's background keeps its design place, from 139 above the top edge"), createMainView);
 FABS_PLACE(popup, createCompassView);
-FABS_PLACE(row, createMapView, createMapItem1, createMapItem2, createRMaterialItem, createMaterialItem, createTopRank,
-           createCompassNum);
+FABS_PLACE(in("createMainView", "_gMapContent"), createMapView);
+FABS_PLACE(in("createMapView", "_gAll/g1"), createMapItem1, createMapItem2);
+FABS_PLACE(in("createMainView", "_gRMaterial"), createRMaterialItem);
+FABS_PLACE(in("createMainView", "_gRank"), createTopRank);
+FABS_PLACE(in("createCompassView", "_gInfo"), createCompassNum);
+FABS_PLACE(in("createMainView", "_CusListView_24"), createMaterialItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

@@ -159,8 +159,10 @@ FABS_MODULE(createProduceView, createProduceItem, createCollectItem, createChoos
             createAwardAniView);
 FABS_PLACE(screen, createAwardAniView);
 FABS_PLACE(topLeft, createChooseView);
-FABS_PLACE(row, createProduceItem, createCollectItem, createChooseItem);
 FABS_PLACE(screen.larger("the background starts 132 above the top, the panel reaches 43 below the bottom edge and the "
                          "big award overhangs the left"),
            createProduceView);
+FABS_PLACE(in("createChooseView", "_CusListView_13"), createChooseItem);
+FABS_PLACE(in("createProduceView", "_CusListView_3"), createProduceItem);
+FABS_PLACE(in("createProduceView", "_CusListView_15"), createCollectItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

@@ -128,5 +128,5 @@ Prefab createClueIcon() {
 
 FABS_MODULE(createClueAll, createGetNewClue, createClueDetail, createSuccessBox, createClueIcon);
 FABS_PLACE(screen, createClueAll, createGetNewClue, createClueDetail, createSuccessBox);
-FABS_PLACE(row, createClueIcon);
+FABS_PLACE(in("createSuccessBox", "_g_clueIcon"), createClueIcon);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -114,5 +114,5 @@ Prefab createRandomDrawAni() {
 
 FABS_MODULE(createMainView, createClueItem, createRandomDrawAni);
 FABS_PLACE(screen, createMainView, createRandomDrawAni);
-FABS_PLACE(row, createClueItem);
+FABS_PLACE(in("createMainView", "_g_clue/g1"), createClueItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -202,5 +202,7 @@ Prefab createGetSendItem() {
 FABS_MODULE(createSendOrAskView, createUserIDItem, createAreaItem, createRecordView, createRecordItem, createAskItem,
             createGetSendItem);
 FABS_PLACE(screen, createSendOrAskView, createRecordView);
-FABS_PLACE(row, createUserIDItem, createAreaItem, createRecordItem, createAskItem, createGetSendItem);
+FABS_PLACE(in("createSendOrAskView", "_g_scroll"), createUserIDItem);
+FABS_PLACE(in("createSendOrAskView", "_cl_cusListViewArea"), createAreaItem);
+FABS_PLACE(in("createRecordView", "_cl_cusListView"), createRecordItem, createAskItem, createGetSendItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

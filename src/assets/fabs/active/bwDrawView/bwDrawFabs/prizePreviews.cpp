@@ -29,6 +29,7 @@ Prefab createBigNotice() { return families::bigNotice(families::PrizeIcon::frame
 }  // namespace
 
 FABS_MODULE(createPreItem1, createPreItem2, createPreItem3, createPreBookItem, createChanceAwardIcon, createBigNotice);
-FABS_PLACE(row, createPreItem1, createPreItem2, createPreItem3, createPreBookItem, createChanceAwardIcon);
+FABS_PLACE(row, createPreItem1, createPreItem2, createPreItem3, createChanceAwardIcon);
 FABS_PLACE(popup, createBigNotice);
+FABS_PLACE(in("createPreItem2", "_CusListBook"), createPreBookItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -88,5 +88,6 @@ Prefab createAchieveView() {
 
 FABS_MODULE(createRewardPreView, createDrawPreView, createCasePreView, createCasePreItem, createAchieveView);
 FABS_PLACE(screen, createRewardPreView);
-FABS_PLACE(row, createDrawPreView, createCasePreView, createCasePreItem, createAchieveView);
+FABS_PLACE(in("createRewardPreView", "_g_content"), createDrawPreView, createCasePreView, createAchieveView);
+FABS_PLACE(in("createCasePreView", "_cl_cusListView"), createCasePreItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

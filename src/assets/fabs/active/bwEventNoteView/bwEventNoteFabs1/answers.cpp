@@ -262,7 +262,10 @@ Prefab createHisAnswerItem3() {
 FABS_MODULE(createCaseView, createQuestionItem, createQuestionItem2, createAnswerItem1, createAnswerItem2,
             createAnswerItem3, createGetCorrAnsBox, createCorrAnsView, createAnsHistory, createHistoryItem,
             createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
-FABS_PLACE(row, createCaseView, createQuestionItem, createQuestionItem2, createAnswerItem1, createAnswerItem2,
-           createAnswerItem3, createHistoryItem, createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
 FABS_PLACE(screen, createGetCorrAnsBox, createCorrAnsView, createAnsHistory);
+FABS_PLACE(in("createReasonCaseView", "_g_content"), createCaseView);
+FABS_PLACE(in("createHistoryItem", "_g_content"), createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
+FABS_PLACE(in("createAnsHistory", "_cl_answer"), createHistoryItem);
+FABS_PLACE(in("createCaseView", "_cl_question"), createQuestionItem, createQuestionItem2);
+FABS_PLACE(in("createCaseView", "_cl_answer"), createAnswerItem1, createAnswerItem2, createAnswerItem3);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

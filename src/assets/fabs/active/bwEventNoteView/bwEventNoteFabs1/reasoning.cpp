@@ -112,5 +112,9 @@ Prefab createEndCaseItem() {
 
 FABS_MODULE(createReasonCaseView, createClueView, createClueItem, createKeyItem, createEndCaseView, createEndCaseItem);
 FABS_PLACE(screen, createReasonCaseView);
-FABS_PLACE(row, createClueView, createClueItem, createKeyItem, createEndCaseView, createEndCaseItem);
+FABS_PLACE(in("createReasonCaseView", "_g_content"), createClueView, createEndCaseView);
+FABS_PLACE(in("createClueView", "_cl_list").larger("the row's underline reaches 14 past the right edge"),
+           createClueItem);
+FABS_PLACE(in("createEndCaseView", "_cl_list"), createEndCaseItem);
+FABS_PLACE(in("createClueItem", "_g_keyword"), createKeyItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

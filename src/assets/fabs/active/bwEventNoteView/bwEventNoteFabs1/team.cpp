@@ -102,6 +102,7 @@ Prefab createApplyItem() { return families::applicationRow(); }
 }  // namespace
 
 FABS_MODULE(createTeamView, createMemberItem1, createMemberItem2, createApplyItem);
-FABS_PLACE(row, createMemberItem1, createMemberItem2, createApplyItem);
+FABS_PLACE(row, createApplyItem);
 FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge"), createTeamView);
+FABS_PLACE(row, createMemberItem1, createMemberItem2);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -65,5 +65,6 @@ Prefab createAchiBuffItem() {
 
 FABS_MODULE(createAchiView, createAchiBuffView, createAchiBuffItem);
 FABS_PLACE(screen, createAchiView);
-FABS_PLACE(row, createAchiBuffView, createAchiBuffItem);
+FABS_PLACE(in("createAchiBuffView", "_cusScrollView"), createAchiBuffItem);
+FABS_PLACE(in("createAchiView", "_g_content"), createAchiBuffView);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -170,7 +170,8 @@ FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent
             createCaseSummary, createEndCase, createStoryView, createGetBuffView);
 FABS_PLACE(topLeft, createBoxEventView);
 FABS_PLACE(screen, createNpcEvent, createObjEvent, createBuildEvent, createCaseSummary, createGetBuffView);
-FABS_PLACE(row, createSolveItem, createKeyItem);
 FABS_PLACE(popup, createEndCase);
 FABS_PLACE(screen.larger("the strip, 754 wide, overhangs both sides"), createStoryView);
+FABS_PLACE(in("createNpcEvent", "_g_solve"), createSolveItem);
+FABS_PLACE(in("createNpcEvent", "_g_keyword"), createKeyItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -250,5 +250,6 @@ FABS_MODULE(createMapView, createGridItem, createBossComp, createPlayerComp, cre
             createPopAskComp);
 FABS_PLACE(screen.larger("its clouds, up to 1496 wide, come in from past the screen's edges"), createMapView);
 FABS_PLACE(row, createGridItem, createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp,
-           createTrapComp, createAskHelpBtn, createPopAttr, createSpComp, createSpComp2, createPopAskComp);
+           createTrapComp, createPopAttr, createSpComp, createSpComp2, createPopAskComp);
+FABS_PLACE(in("createNpcEvent", "_g_ask"), createAskHelpBtn);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -311,10 +311,12 @@ Prefab createStoryView() {
 FABS_MODULE(createGameView, createRcpItem, createScheduleItem, createSolveCaseView, createSolveCaseRewardView,
             createSolveRoleItem, createAddAttrItem, createBuyAttrItem, createAddTAItem, createStoryView);
 FABS_PLACE(screen, createSolveCaseRewardView, createStoryView);
-FABS_PLACE(row, createRcpItem, createScheduleItem, createSolveRoleItem, createAddAttrItem, createBuyAttrItem,
-           createAddTAItem);
+FABS_PLACE(row, createAddAttrItem, createBuyAttrItem, createAddTAItem);
 FABS_PLACE(screen.larger("the bottom panel, centred at y 1229, reaches 8 below the bottom edge"), createGameView);
 FABS_PLACE(
     screen.larger("the refresh strip runs 220 right from x 630, and the bottom panel reaches 8 below the bottom edge"),
     createSolveCaseView);
+FABS_PLACE(in("createGameView", "_g_rcp"), createRcpItem);
+FABS_PLACE(in("createGameView", "_g_schedule"), createScheduleItem);
+FABS_PLACE(in("createSolveCaseView", "_g_roleList"), createSolveRoleItem);
 }  // namespace assets::fabs::active::bwShapeView::bwShapeViewFabs

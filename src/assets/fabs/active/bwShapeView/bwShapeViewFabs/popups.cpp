@@ -235,7 +235,11 @@ Prefab createAdventureItem() {
 FABS_MODULE(createOneKeyArrangeView, createOneKeyArrangeItem, createRankAwardView, createAchieveItem, createBookView,
             createBookItem1, createBookItem2, createChoseRwardItem, createAdventureView, createAdventureItem);
 FABS_PLACE(screen, createOneKeyArrangeView, createBookView, createAdventureView);
-FABS_PLACE(row, createOneKeyArrangeItem, createAchieveItem, createBookItem1, createBookItem2, createChoseRwardItem,
-           createAdventureItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(in("createSolveCaseView", "_g_rewardList"), createChoseRwardItem);
+FABS_PLACE(in("createOneKeyArrangeView", "_g_itemList"), createOneKeyArrangeItem);
+FABS_PLACE(in("createRankAwardView", "_cl_view"), createAchieveItem);
+FABS_PLACE(in("createBookView", "_cl_view1"), createBookItem1);
+FABS_PLACE(in("createBookView", "_cl_view2"), createBookItem2);
+FABS_PLACE(in("createAdventureView", "_cl_view"), createAdventureItem);
 }  // namespace assets::fabs::active::bwShapeView::bwShapeViewFabs

@@ -218,6 +218,8 @@ Prefab createSelectAreaItem() {
 FABS_MODULE(createBattleReportView, createQueryRoleView, createBattleMyItem, createBattleDefendItem,
             createBattleQueryItem, createSaveItem, createSelectAreaItem);
 FABS_PLACE(topLeft, createBattleReportView, createQueryRoleView);
-FABS_PLACE(row, createBattleMyItem, createBattleDefendItem, createBattleQueryItem, createSaveItem,
-           createSelectAreaItem);
+FABS_PLACE(in("createBattleReportView", "_gAreaScroll"), createSelectAreaItem);
+FABS_PLACE(in("createBattleReportView", "_gPerpleScroll"), createSaveItem);
+FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleMyItem, createBattleDefendItem);
+FABS_PLACE(in("createQueryRoleView", "_cusListView2"), createBattleQueryItem);
 }  // namespace assets::fabs::active::caseFightView::mainViewFabs

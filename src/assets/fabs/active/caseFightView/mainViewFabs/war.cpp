@@ -196,7 +196,10 @@ Prefab createJoinSuccessView() {
 FABS_MODULE(createWarView, createCaseItemTop, createCaseItemMid2, createCaseItemMid5, createCaseItemMid3,
             createCaseItemMid4, createDeskInfo, createTopRankView, createTopRankItem, createJoinSuccessView);
 FABS_PLACE(screen, createWarView);
-FABS_PLACE(row, createCaseItemTop, createCaseItemMid2, createCaseItemMid5, createCaseItemMid3, createCaseItemMid4,
-           createDeskInfo, createTopRankView, createTopRankItem);
 FABS_PLACE(popup, createJoinSuccessView);
+FABS_PLACE(in("createWarView", "_gDesk"), createCaseItemTop, createCaseItemMid2, createCaseItemMid3, createCaseItemMid4,
+           createCaseItemMid5);
+FABS_PLACE(in("createCaseItemMid2", "_gDown/_gInfo/g1"), createDeskInfo);
+FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 }  // namespace assets::fabs::active::caseFightView::mainViewFabs

@@ -369,8 +369,9 @@ Prefab createJuanzhou() {
 FABS_MODULE(createMainView, createEnterEndView, createBagIcon, createAddScore, createPlateItem, createTeamFruitLeft,
             createTeamFruitRight, createGuideView, createDoneEffect, createJuanzhou);
 FABS_PLACE(screen, createEnterEndView, createGuideView, createDoneEffect);
-FABS_PLACE(row, createBagIcon, createAddScore, createPlateItem);
+FABS_PLACE(row, createAddScore, createPlateItem);
 FABS_PLACE(popup, createJuanzhou);
 FABS_PLACE(screen.larger("the members' name plates overhang the side edges"), createMainView, createTeamFruitLeft,
            createTeamFruitRight);
+FABS_PLACE(in("createMainView", "_g_bagIcon"), createBagIcon);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1

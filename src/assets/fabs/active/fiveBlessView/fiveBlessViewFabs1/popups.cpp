@@ -139,6 +139,8 @@ Prefab createHintView() {
 FABS_MODULE(createTeamList, createTeamListItem, createTopRankItem, createRankViewItem, createAwardPreview,
             createUsePropList, createUsePropItem, createChooseView, createChooseItem, createHintView);
 FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64"), createTeamList);
-FABS_PLACE(row, createTeamListItem, createTopRankItem, createRankViewItem, createUsePropItem, createChooseItem);
+FABS_PLACE(row, createRankViewItem, createUsePropItem);
 FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, createHintView);
+FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
+FABS_PLACE(row, createTeamListItem, createTopRankItem);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1

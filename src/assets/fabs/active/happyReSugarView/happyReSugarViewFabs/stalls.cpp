@@ -87,8 +87,10 @@ Prefab createShowItem() {
 
 FABS_MODULE(createMainView, createOtherView, createTaskBtn, createSearchView, createComeView, createComeItem,
             createShowItem);
-FABS_PLACE(row, createTaskBtn, createSearchView, createComeItem, createShowItem);
+FABS_PLACE(row, createComeItem, createShowItem);
 FABS_PLACE(topLeft, createComeView);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624-high screen, 145 below a 1334-high one"), createMainView,
            createOtherView);
+FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
+FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

@@ -155,6 +155,6 @@ Prefab createGetCoin() {
 
 FABS_MODULE(createMainView, createHandbookView, createHandbookItem, createUpgradeLevelView, createGetCoin);
 FABS_PLACE(screen, createMainView, createHandbookView);
-FABS_PLACE(row, createHandbookItem);
 FABS_PLACE(topLeft, createUpgradeLevelView, createGetCoin);
+FABS_PLACE(in("createHandbookView", "_cusListView"), createHandbookItem);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs1

@@ -125,6 +125,8 @@ Prefab createUnlockItem() {
 
 FABS_MODULE(createCookingItem, createAddItem, createNotBurntItem, createEndCountdownItem, createEndCookingItem,
             createDishItem, createGuestItem, createMeiWeiItem, createUnlockItem);
-FABS_PLACE(row, createCookingItem, createAddItem, createNotBurntItem, createEndCountdownItem, createEndCookingItem,
-           createDishItem, createGuestItem, createMeiWeiItem, createUnlockItem);
+FABS_PLACE(row, createCookingItem, createEndCookingItem, createMeiWeiItem);
+FABS_PLACE(in("createPartComp", "_g_guest/g_guest1"), createGuestItem);
+FABS_PLACE(in("createPartComp", "_g_dish/g_dish1"), createDishItem);
+FABS_PLACE(row, createAddItem, createEndCountdownItem, createNotBurntItem, createUnlockItem);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs2

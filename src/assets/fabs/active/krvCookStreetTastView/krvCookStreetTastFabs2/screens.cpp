@@ -224,8 +224,10 @@ Prefab createGuideTipPopup() { return families::guideTipPopup("_bm_title"); }
 FABS_MODULE(createGameView, createPartComp, createSkillsUpView, createServer123View, createServer456View,
             createGuideView, createGuideTipPopup);
 // The game puts the kitchen scene into `_g_partNode`, at its own origin: the scene is in screen coordinates.
-FABS_PLACE(screen, createGameView, createSkillsUpView, createGuideView);
+FABS_PLACE(screen, createGameView, createSkillsUpView);
 FABS_PLACE(popup, createServer123View);
 FABS_PLACE(topLeft, createServer456View, createGuideTipPopup);
-FABS_PLACE(screen.larger("the desk, 807 high, reaches 145 below the bottom edge"), createPartComp);
+FABS_PLACE(in("createGameView", "_g_partNode").larger("the desk, 807 high, reaches 145 below the bottom edge"),
+           createPartComp);
+FABS_PLACE(in("createGameView", "_g_guideNode"), createGuideView);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs2

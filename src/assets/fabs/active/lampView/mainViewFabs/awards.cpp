@@ -34,7 +34,8 @@ Prefab createRankViewItem() { return families::badgeBackedRankRow(); }
 
 FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem);
 FABS_PLACE(popup, createRankView);
-FABS_PLACE(topLeft, createAwradContent);
-FABS_PLACE(row, createAwardItem, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent);
+FABS_PLACE(in("createAwradContent", "_cusListView"), createAwardItem);
+FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

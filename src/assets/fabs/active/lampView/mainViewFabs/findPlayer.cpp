@@ -61,5 +61,6 @@ Prefab createNumberItemView() {
 
 FABS_MODULE(createFindView, createFindItem, createNumberItemView);
 FABS_PLACE(popup, createFindView);
-FABS_PLACE(row, createFindItem, createNumberItemView);
+FABS_PLACE(in("createFindView", "_cusListView"), createFindItem);
+FABS_PLACE(in("createFindView", "_cusListNum"), createNumberItemView);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

@@ -183,5 +183,9 @@ Prefab createSendItem() {
 FABS_MODULE(createMainView, createLampPosition, createLampItem, createPopView, createRedPacket, createNoticeItem,
             createSendItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createLampPosition, createLampItem, createPopView, createRedPacket, createNoticeItem, createSendItem);
+FABS_PLACE(row, createLampItem, createPopView);
+FABS_PLACE(in("createMainView", "_cusListView"), createLampPosition);
+FABS_PLACE(in("createMainView", "_gRedPacket"), createRedPacket);
+FABS_PLACE(in("createMainView", "_gNoticeContent"), createNoticeItem);
+FABS_PLACE(in("createMainView", "_gSend"), createSendItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

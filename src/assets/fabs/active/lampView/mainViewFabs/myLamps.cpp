@@ -128,6 +128,8 @@ Prefab createGetItem() {
 
 FABS_MODULE(createMyLampView, createMyLamp1, createNameList, createNameItem, createMyLamp2, createGetItem);
 FABS_PLACE(popup, createMyLampView);
-FABS_PLACE(topLeft, createMyLamp1, createNameList, createMyLamp2);
-FABS_PLACE(row, createNameItem, createGetItem);
+FABS_PLACE(topLeft, createNameList);
+FABS_PLACE(in("createMyLampView", "_gContent"), createMyLamp1, createMyLamp2);
+FABS_PLACE(in("createNameList", "_gList"), createNameItem);
+FABS_PLACE(in("createMyLamp2", "_cusListView"), createGetItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

@@ -181,6 +181,8 @@ FABS_MODULE(createDancerItem, createDancerTran, createSlotItem, createBigRewardI
             createBigCoin, createNoticeItem, createStartAnim, createNpcCome, createNpcReward, createNpcComp);
 FABS_PLACE(screen, createStartAnim, createNpcReward);
 FABS_PLACE(popup, createNpcCome);
-FABS_PLACE(row, createDancerItem, createDancerTran, createSlotItem, createBigRewardItem, createSmallRewardItem,
-           createBigCoin, createNoticeItem, createNpcComp);
+FABS_PLACE(row, createDancerTran, createBigRewardItem, createSmallRewardItem, createBigCoin, createNoticeItem);
+FABS_PLACE(in("createDeskView", "_g_npcComp"), createNpcComp);
+FABS_PLACE(in("createDeskView", "_g_slot/g_slot_1"), createSlotItem);
+FABS_PLACE(in("createDeskView", "_g_dancer/g_dan1"), createDancerItem);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

@@ -78,5 +78,6 @@ FABS_MODULE(createPlotView, createChoosePacketView, createChoosePacketItem, crea
             createPacketAreaItem);
 FABS_PLACE(screen, createPlotView, createChoosePacketView);
 FABS_PLACE(popup, createChoosePacketAreaView);
-FABS_PLACE(row, createChoosePacketItem, createPacketAreaItem);
+FABS_PLACE(in("createChoosePacketView", "_gPacket/g1"), createChoosePacketItem);
+FABS_PLACE(in("createChoosePacketAreaView", "_gPacket/g1"), createPacketAreaItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

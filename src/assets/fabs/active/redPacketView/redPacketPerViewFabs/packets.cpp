@@ -169,5 +169,7 @@ Prefab createMidAreaView() {
 }  // namespace
 
 FABS_MODULE(createOutFrameView, createMidPerView, createMidAreaView);
-FABS_PLACE(screen, createOutFrameView, createMidPerView, createMidAreaView);
+FABS_PLACE(screen, createOutFrameView);
+FABS_PLACE(in("createOutFrameView", "_gMid"), createMidPerView);
+FABS_PLACE(in("createOutFrameView", "_gMidArea"), createMidAreaView);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -148,6 +148,8 @@ FABS_MODULE(createTopRankView, createTopRankItem, createTopRankAreaView, createT
             createPlayerItem, createPlayerAreaRank, createPlayerAreaItem, createOpenRuleView, createOpenRuleItem);
 FABS_PLACE(popup, createPlayerRank, createPlayerAreaRank);
 FABS_PLACE(topLeft, createOpenRuleView);
-FABS_PLACE(row, createTopRankView, createTopRankItem, createTopRankAreaView, createTopRankAreaItem, createPlayerItem,
-           createPlayerAreaItem, createOpenRuleItem);
+FABS_PLACE(row, createTopRankItem, createTopRankAreaItem, createPlayerItem, createPlayerAreaItem, createOpenRuleItem);
+FABS_PLACE(
+    in("createOutFrameView", "_gTopRank").larger("the panel's background, 295 high, reaches 55 below the bottom edge"),
+    createTopRankView, createTopRankAreaView);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

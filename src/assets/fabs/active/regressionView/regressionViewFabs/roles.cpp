@@ -142,7 +142,7 @@ Prefab createTransferSuccess() {
 
 FABS_MODULE(createNewRoleView, createTransferRole, createPhoneCode, createTransferSuccess);
 FABS_PLACE(screen, createTransferRole);
-FABS_PLACE(at(375, 667), createNewRoleView);
+FABS_PLACE(in("createMainView", "_gView"), createNewRoleView);
 FABS_PLACE(popup, createTransferSuccess);
 FABS_PLACE(topLeft, createPhoneCode);
 }  // namespace assets::fabs::active::regressionView::regressionViewFabs

@@ -140,7 +140,8 @@ Prefab createGiftView() {
 FABS_MODULE(createMainView, createSignView, createBoxView, createAwardItem, createTaskItem, createTaskView,
             createGiftView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(at(375, 667), createSignView, createTaskView, createGiftView);
+// The pages go into the frame's `_gView`, which stands at the design canvas's centre.
+FABS_PLACE(in("createMainView", "_gView"), createSignView, createTaskView, createGiftView);
 FABS_PLACE(popup, createBoxView);
 FABS_PLACE(row, createAwardItem, createTaskItem);
 }  // namespace assets::fabs::active::regressionView::regressionViewFabs

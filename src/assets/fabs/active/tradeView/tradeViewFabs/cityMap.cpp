@@ -205,6 +205,10 @@ Prefab createArrowView() { return emptyPrefab("ArrowView"); }
 FABS_MODULE(createMapCityView, createLine1View, createLine2View, createArrowView);
 // The sea map lies mostly above its origin, its middle line 667 up, and scrolls sideways in the main screen's viewport.
 FABS_PLACE(bottomLeft.larger("the sea map, 5884 wide, which scrolls sideways in the main screen's viewport"),
-           createMapCityView, createLine1View, createLine2View);
+           createMapCityView);
 FABS_PLACE(row, createArrowView);
+FABS_PLACE(in("createMapCityView", "_gLine1").larger("the route runs across the sea map, far past the right edge"),
+           createLine1View);
+FABS_PLACE(in("createMapCityView", "_gLine2").larger("the route runs across the sea map, far past the right edge"),
+           createLine2View);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

@@ -88,5 +88,7 @@ Prefab createAreaBottomItem() {
 
 FABS_MODULE(createRankPersonal, createPersonalItem, createRankArea, createAreaItem, createAreaBottomItem);
 FABS_PLACE(popup, createRankPersonal, createRankArea);
-FABS_PLACE(row, createPersonalItem, createAreaItem, createAreaBottomItem);
+FABS_PLACE(in("createRankArea", "_tableBottomView"), createAreaBottomItem);
+FABS_PLACE(in("createRankArea", "_tableView"), createAreaItem);
+FABS_PLACE(in("createRankPersonal", "_tableView"), createPersonalItem);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

@@ -256,5 +256,6 @@ FABS_MODULE(createShipInfoView, createMyStoreItemView, createWrestInfo, createTr
             createTroubleInfoView, createTroubleScrollView, createTroubleInfoItemView);
 FABS_PLACE(at(375, 667), createShipInfoView);
 FABS_PLACE(popup, createUpEffectView, createTroubleInfoView, createTroubleScrollView);
-FABS_PLACE(row, createMyStoreItemView, createWrestInfo, createTroubleItemView, createTroubleInfoItemView);
+FABS_PLACE(row, createMyStoreItemView, createTroubleItemView, createTroubleInfoItemView);
+FABS_PLACE(row, createWrestInfo);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

@@ -172,5 +172,5 @@ Prefab createTipItem() {
 
 FABS_MODULE(createActiveView, createAchiView, createAchiView_552, createTipItem);
 FABS_PLACE(screen, createActiveView, createAchiView, createAchiView_552);
-FABS_PLACE(row, createTipItem);
+FABS_PLACE(in("createActiveView", "_gTip"), createTipItem);
 }  // namespace assets::fabs::active::wishTurtleView::wishTurtleFabs

@@ -115,6 +115,6 @@ FABS_MODULE(createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanB
             createRemainRoundPop, createEffectPop1, createEffectPop2);
 FABS_PLACE(popup, createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanBackPop, createRemainRoundPop,
            createEffectPop2);
-FABS_PLACE(row, createTabBtn);
 FABS_PLACE(screen, createEffectPop1);
+FABS_PLACE(in("createIsCleanBackPop", "_g_cleanTab"), createTabBtn);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

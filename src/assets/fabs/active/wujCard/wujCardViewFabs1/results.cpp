@@ -91,5 +91,7 @@ Prefab createNoticeAItem() {
 FABS_MODULE(createResultView, createResultList, createResultItem, createHeadItem, createNoticeAItem);
 FABS_PLACE(topLeft, createResultView);
 FABS_PLACE(screen, createResultList);
-FABS_PLACE(row, createResultItem, createHeadItem, createNoticeAItem);
+FABS_PLACE(row, createNoticeAItem);
+FABS_PLACE(in("createResultList", "_cl_cusListView1"), createResultItem);
+FABS_PLACE(in("createResultItem", "_g_head"), createHeadItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

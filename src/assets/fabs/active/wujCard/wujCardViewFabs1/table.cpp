@@ -189,5 +189,6 @@ Prefab createCardItem() {
 
 FABS_MODULE(createMainView, createRoleItem, createCardItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createRoleItem, createCardItem);
+FABS_PLACE(in("createMainView", "_g_myCard"), createCardItem);
+FABS_PLACE(in("createMainView", "_g_role1"), createRoleItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

@@ -192,7 +192,8 @@ Prefab createRule7() {
 FABS_MODULE(createRule, createCircle, createRule1, createRule1_1, createRule1_2, createRule2, createRule3, createRule4,
             createRule5, createRule6, createRule7);
 FABS_PLACE(popup, createRule);
+FABS_PLACE(in("createRule", "_g_content"), createRule1, createRule2, createRule3, createRule4, createRule5, createRule6,
+           createRule7, createRule1_1, createRule1_2);
+FABS_PLACE(in("createRule", "_g_circle"), createCircle);
 // The pages go into the pager's content group, one at a time.
-FABS_PLACE(row, createCircle, createRule1, createRule1_1, createRule1_2, createRule2, createRule3, createRule4,
-           createRule5, createRule6, createRule7);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

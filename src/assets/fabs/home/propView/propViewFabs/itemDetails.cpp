@@ -223,7 +223,14 @@ FABS_MODULE(createPropNewDetailView, createPropSkinMidItem, createPropFashionMid
             createPropHeadMidItem, createPropHeadFrameMidItem, createPropGiftBoxMidItem, createGiftBoxItem,
             createPropItemDetail, createPropItem, createPropNormalDetailViewV2, createExpressionPreView);
 FABS_PLACE(popup, createPropNewDetailView, createPropNormalDetailView);
-FABS_PLACE(row, createPropSkinMidItem, createPropFashionMidItem, createPropHeadMidItem, createPropHeadFrameMidItem,
-           createPropGiftBoxMidItem, createGiftBoxItem, createPropItem);
-FABS_PLACE(topLeft, createPropItemDetail, createPropNormalDetailViewV2, createExpressionPreView);
+// A middle panel goes into the new detail popup's `_gMid`, a gift card into the gift box panel's list.
+FABS_PLACE(in("createPropNewDetailView", "_gMid"), createPropSkinMidItem, createPropFashionMidItem,
+           createPropHeadMidItem, createPropHeadFrameMidItem, createPropGiftBoxMidItem);
+FABS_PLACE(in("createPropGiftBoxMidItem", "_cusListView"), createGiftBoxItem);
+FABS_PLACE(row, createPropItem);
+// The item detail panel hangs from `_gDetail` of the bag, which keeps its distance from the bottom edge.
+FABS_PLACE(in("home.propView.propViewFabs2", "createMainView", "g_all/_gDetail")
+               .larger("the panel's 378-high background hangs 89 below the bottom edge, as the gem page's own does"),
+           createPropItemDetail);
+FABS_PLACE(topLeft, createPropNormalDetailViewV2, createExpressionPreView);
 }  // namespace assets::fabs::home::propView::propViewFabs

@@ -166,6 +166,7 @@ Prefab createWarehouseView() {
 
 FABS_MODULE(createPropExChangeItem, createPropExChangeView, createPropExChangeTipView, createSendView,
             createSendSaveItem, createWarehouseView);
-FABS_PLACE(row, createPropExChangeItem, createSendSaveItem);
+FABS_PLACE(row, createPropExChangeItem);
+FABS_PLACE(in("createSendView", "_gPerpleScroll/_gItemScro"), createSendSaveItem);
 FABS_PLACE(topLeft, createPropExChangeView, createPropExChangeTipView, createSendView, createWarehouseView);
 }  // namespace assets::fabs::home::propView::propViewFabs

@@ -161,5 +161,5 @@ FABS_PLACE(popup, createChangeSuccess);
 FABS_PLACE(screen, createMainPosterView, createPetCome);
 FABS_PLACE(screen.larger("the foreground, placed from the middle, runs below a short screen's foot"),
            createBreedingPet);
-FABS_PLACE(row, createPosterItem);
+FABS_PLACE(in("createMainPosterView", "_CusListView_1"), createPosterItem);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

@@ -231,6 +231,8 @@ FABS_MODULE(createListView, createListRowTitle, createListItem1, createListItem2
             createListItemChange);
 FABS_PLACE(screen.larger("on its design line the sliding panel's lists reach below the screen's bottom edge"),
            createListView);
-FABS_PLACE(row, createListRowTitle, createListItem1, createListItem2, createListItem3, createListItem4,
-           createListItemChange);
+FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListView_2"), createListItem1, createListItem2, createListItem3,
+           createListItem4);
+FABS_PLACE(row, createListRowTitle);
+FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListChange"), createListItemChange);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

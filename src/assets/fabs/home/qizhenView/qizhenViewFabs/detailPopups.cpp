@@ -262,6 +262,9 @@ Prefab createLockItem() {
 FABS_MODULE(createQizhenDetailView, createSkinItem, createUpView, createUpItem, createPetDetailView, createPetYamenItem,
             createPetDropDetail, createPetUpView, createLockItem);
 FABS_PLACE(topLeft, createQizhenDetailView, createUpView, createPetDetailView, createPetDropDetail);
-FABS_PLACE(row, createSkinItem, createUpItem, createPetYamenItem, createLockItem);
+FABS_PLACE(row, createSkinItem);
+FABS_PLACE(in("createUpView", "_CusListView_6"), createUpItem);
+FABS_PLACE(in("createPetDetailView", "gBottom/_g_condition/scrollView/_g_condi2"), createLockItem);
+FABS_PLACE(row, createPetYamenItem);
 FABS_PLACE(screen, createPetUpView);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

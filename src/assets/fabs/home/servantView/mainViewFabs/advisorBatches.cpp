@@ -141,7 +141,9 @@ Prefab createMoushiHaloItem() {
 FABS_MODULE(createMoushiDetail, createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21,
             createMoushi23, createTabBtn, createMoushiHaloItem);
 FABS_PLACE(screen.larger("the rank top bar, 785 wide, overhangs both sides and the top edge"), createMoushiDetail);
-FABS_PLACE(screen.larger("the advisor figures, 800 wide, stand across the screen's sides"), createMoushi13,
-           createMoushi15, createMoushi17, createMoushi19, createMoushi21, createMoushi23);
-FABS_PLACE(row, createTabBtn, createMoushiHaloItem);
+// A batch portrait goes into the detail screen's `_gMan`, which keeps its place about the screen's middle.
+FABS_PLACE(in("createMoushiDetail", "_gMan").larger("the advisor figures, 800 wide, stand across the screen's sides"),
+           createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21, createMoushi23);
+FABS_PLACE(in("createMoushiDetail", "gBottom/_cusScrollView"), createTabBtn);
+FABS_PLACE(row, createMoushiHaloItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

@@ -196,7 +196,10 @@ Prefab createMoushiGuidePop() {
 FABS_MODULE(createMoushiView, createMoushiItem1, createMoushiItem2, createMoushiEquip, createMoushiEquipItem,
             createMoushiReplace, createMoushiReplaceItem, createMoushiUp, createMoushiUpItem, createMoushiGuidePop);
 FABS_PLACE(screen, createMoushiView);
-FABS_PLACE(row, createMoushiItem1, createMoushiItem2, createMoushiEquipItem, createMoushiReplaceItem,
-           createMoushiUpItem);
+FABS_PLACE(in("createMoushiView", "_gTabContent1/_cusListView1"), createMoushiItem1);
+FABS_PLACE(in("createMoushiView", "_gTabContent2/_cusListView2"), createMoushiItem2);
 FABS_PLACE(popup, createMoushiEquip, createMoushiReplace, createMoushiUp, createMoushiGuidePop);
+FABS_PLACE(in("createMoushiEquip", "_cusListView"), createMoushiEquipItem);
+FABS_PLACE(in("createMoushiReplace", "_cusListView"), createMoushiReplaceItem);
+FABS_PLACE(in("createMoushiUp", "_cusListView"), createMoushiUpItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

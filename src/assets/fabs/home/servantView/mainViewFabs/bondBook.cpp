@@ -87,5 +87,7 @@ Prefab createWifeFettersbookTab2() {
 
 FABS_MODULE(createWifeFettersbookItem, createWifeFettersbook, createWifeFettersbookTab1, createWifeFettersbookTab2);
 FABS_PLACE(row, createWifeFettersbookItem);
-FABS_PLACE(topLeft, createWifeFettersbook, createWifeFettersbookTab1, createWifeFettersbookTab2);
+FABS_PLACE(topLeft, createWifeFettersbook);
+// A page shares the popup's coordinates: it goes into `_gContent` at the popup's origin.
+FABS_PLACE(in("createWifeFettersbook", "_gContent"), createWifeFettersbookTab1, createWifeFettersbookTab2);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

@@ -138,7 +138,8 @@ Prefab createHundredStamp() {
 FABS_MODULE(createDisguiseChose, createDisguiseChoseItem, createDisguiseAction, createCompoundDialog,
             createCompoundItem, createCompoundDetail, createHundredStamp);
 FABS_PLACE(popup, createDisguiseChose, createCompoundDialog, createCompoundDetail);
-FABS_PLACE(row, createDisguiseChoseItem, createCompoundItem);
+FABS_PLACE(in("createDisguiseChose", "_CusListView"), createDisguiseChoseItem);
+FABS_PLACE(in("createCompoundDialog", "_cusListView"), createCompoundItem);
 // Its origin is the middle of the screen's top edge.
 FABS_PLACE(at(375, 0), createDisguiseAction);
 FABS_PLACE(screen, createHundredStamp);

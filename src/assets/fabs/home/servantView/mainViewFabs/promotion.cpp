@@ -65,5 +65,6 @@ Prefab createOldHead() {
 
 FABS_MODULE(createPromoteView, createPromoteItem, createOldHead);
 FABS_PLACE(topLeft, createPromoteView);
-FABS_PLACE(row, createPromoteItem, createOldHead);
+FABS_PLACE(in("createPromoteView", "_gCompound"), createPromoteItem);
+FABS_PLACE(row, createOldHead);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

@@ -130,6 +130,6 @@ Prefab createBelongingsBottom() {
 }  // namespace
 
 FABS_MODULE(createservantItem, createservantItem1, createBelongingsList, createBelongingsItem, createBelongingsBottom);
-FABS_PLACE(row, createservantItem, createservantItem1, createBelongingsList, createBelongingsItem,
-           createBelongingsBottom);
+FABS_PLACE(row, createservantItem, createservantItem1, createBelongingsList, createBelongingsBottom);
+FABS_PLACE(row, createBelongingsItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

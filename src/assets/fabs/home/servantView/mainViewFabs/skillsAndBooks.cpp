@@ -89,7 +89,9 @@ Prefab createUnlockToastItem2() {
 
 FABS_MODULE(createSkillItem, createBookUpItem, createBookView, createUnlockToastView, createUnlockToastItem1,
             createUnlockToastItem2);
-FABS_PLACE(row, createSkillItem, createBookUpItem, createUnlockToastItem1, createUnlockToastItem2);
+FABS_PLACE(row, createSkillItem);
 FABS_PLACE(topLeft, createBookView);
+FABS_PLACE(in("createBookView", "_gBottom"), createBookUpItem);
 FABS_PLACE(popup, createUnlockToastView);
+FABS_PLACE(in("createUnlockToastView", "_CusListView1"), createUnlockToastItem1, createUnlockToastItem2);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
