@@ -180,7 +180,8 @@ int Window::untilNextFrame() const {
   } else if (onFrame) {
     wait = kFrameInterval - spent;
   }
-  if (stage_.focus()) wait = std::min(wait, 1000 * stage_.focus()->untilBlink() - spent);
+  // The clock counts whole ms: a ms late, the caret's blink is sure to be due.
+  if (stage_.focus()) wait = std::min(wait, 1000 * stage_.focus()->untilBlink() - spent + 1);
   if (std::isinf(wait)) return -1;
   return static_cast<int>(std::ceil(std::max(wait, 0.0F)));
 }

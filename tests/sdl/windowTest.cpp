@@ -248,7 +248,7 @@ TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNext
   // Now only the caret changes, when it blinks: it shows for half a second, then hides for as long.
   int wait = window.untilNextFrame();
   EXPECT_GT(wait, 300);
-  EXPECT_LE(wait, 500);
+  EXPECT_LE(wait, 501);
   std::uint64_t frames = window.framesDrawn();
   SDL_Delay(wait);
   window.step();
@@ -256,7 +256,7 @@ TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNext
   window.step();
   wait = window.untilNextFrame();
   EXPECT_GT(wait, 400) << "just after a blink";
-  EXPECT_LE(wait, 500) << "just after a blink";
+  EXPECT_LE(wait, 501) << "just after a blink";
 
   click(window, 10, 190);
   EXPECT_THAT(poll(), testing::ElementsAre(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP)) << "a tap beside what shows";
