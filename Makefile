@@ -1,9 +1,10 @@
 # Shorthands for CMake. `make` builds build/fabs.
 BUILD ?= build
-JOBS ?= $(shell nproc)
+# The jobs that `make -jN` was given, or else as many as the machine has processors; `make JOBS=N` holds over both.
+JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
 SOURCES = $(shell find $(wildcard src tests bench examples fuzz) -name '*.cpp' -o -name '*.hpp')
 
-.PHONY: all run test test-release test-sanitized bench fuzz snapshot snapshot-check format check-format clean
+.PHONY: all run test test-release test-sanitized tidy bench fuzz snapshot snapshot-check format check-format clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -13,14 +14,14 @@ $(BUILD)/build.ninja:
 
 run:
 	@scripts/install-packages run
-	@$(MAKE) --no-print-directory all
+	@$(MAKE) --no-print-directory JOBS=$(JOBS) all
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD)/fabs show; else \
 	  $(BUILD)/fabs render --all --screen 750x1334,750x1624 --jobs $(JOBS) --out $(BUILD)/screens && \
 	  echo "There is no display, so every screen was rendered to $(BUILD)/screens/750x1334 and 750x1624."; fi
 
 test:
 	@scripts/install-packages test
-	@$(MAKE) --no-print-directory -j1 check-format test-release test-sanitized
+	@$(MAKE) --no-print-directory -j1 JOBS=$(JOBS) check-format test-release tidy test-sanitized
 
 test-release:
 	cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON
@@ -32,6 +33,14 @@ test-sanitized:
 	cmake --build $(BUILD)/sanitized -j $(JOBS) --target all fabs_tests
 	ctest --test-dir $(BUILD)/sanitized -j $(JOBS) --output-on-failure
 
+# clang-tidy's checks of .clang-tidy over the engine, the library, the backend and the command, as the build compiles
+# them; any finding fails.
+TIDY_SOURCES = $(shell find src/display src/ui src/sdl src/cli -name '*.cpp')
+tidy:
+	@cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON >/dev/null
+	@printf '%s\n' $(TIDY_SOURCES) | xargs -P $(JOBS) -n 4 clang-tidy-14 -p $(BUILD) --quiet --warnings-as-errors='*' \
+	  2>/dev/null
+
 bench:
 	@scripts/install-packages test
 	cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON
@@ -40,7 +49,7 @@ bench:
 	$(BUILD)/bench/frameBench
 	$(BUILD)/bench/windowBench
 	bench/idle-cost $(BUILD)
-	bench/module-cost $(BUILD)
+	JOBS=$(JOBS) bench/module-cost $(BUILD)
 	bench/font-cost $(BUILD)
 
 # The stored trees and frames: `make snapshot-check` names the factories, elements and draw commands that differ,

@@ -1,6 +1,7 @@
 // What a frame's draw list costs. The bounds: 1 ms for 1,000 elements; for a million rows, 1.2 times a hundred; no
 // allocation while nothing changes.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,15 +13,21 @@
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
 
-static std::size_t allocations = 0;
+static std::size_t allocations = 0, bytesInUse = 0;
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
   ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
+  if (void* memory = std::malloc(size)) {
+    bytesInUse += malloc_usable_size(memory);
+    return memory;
+  }
   throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+  if (memory) bytesInUse -= malloc_usable_size(memory);
+  std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept { operator delete(memory); }
 
 namespace {
 
@@ -82,5 +89,25 @@ void FrameOfAScrollingList(benchmark::State& state) {
   state.counters["rows alive"] = list.children().size();
 }
 BENCHMARK(FrameOfAScrollingList)->Arg(100)->Arg(1'000'000);
+
+/// The memory that the trees of the whole catalog keep, for each element, once each has drawn a frame. The bound is
+/// 313 bytes.
+void BytesOfTheCatalog(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  double elements = 0, bytes = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    elements = bytes = 0;
+    for (const catalog::Entry& entry : catalog::all()) {
+      std::size_t before = bytesInUse;
+      ui::Prefab tree = entry.create();
+      bytes += static_cast<double>(bytesInUse - before);
+      elements += countElements(tree.root());
+    }
+  }
+  display::setLogSink(previous);
+  state.counters["elements"] = elements;
+  state.counters["bytes per element"] = bytes / elements;
+}
+BENCHMARK(BytesOfTheCatalog)->Iterations(1);
 
 }  // namespace

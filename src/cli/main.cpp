@@ -21,6 +21,11 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto draw = [argv](const auto&... /*parsed*/) { handOver(argv); };
-  return cli::run({argv + 1, argv + argc}, {draw, draw}, std::cout, std::cerr);
+  try {
+    auto draw = [argv](const auto&... /*parsed*/) { handOver(argv); };
+    return cli::run({argv + 1, argv + argc}, {draw, draw}, std::cout, std::cerr);
+  } catch (const std::exception& error) {  // one thrown before the command takes over, such as a want of memory
+    std::cerr << "fabs: " << error.what() << '\n';
+    return 1;
+  }
 }

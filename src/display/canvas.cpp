@@ -69,6 +69,15 @@ void Canvas::part(const Picture& picture, Box source, Box area, Color tint) cons
   if (!area.isEmpty()) list_->emplace_back(DrawQuad{transform_, area, faded(tint.orElse(kWhite)), &picture, source});
 }
 
+std::optional<Box> Canvas::visibleArea() const {
+  if (!transform_.isUpright()) return std::nullopt;
+  std::optional<Vec> one = transform_.undo(visible_.corner()),
+                     other = transform_.undo({visible_.right, visible_.bottom});
+  if (!one || !other) return std::nullopt;
+  return Box{std::min(one->x, other->x), std::min(one->y, other->y), std::max(one->x, other->x),
+             std::max(one->y, other->y)};
+}
+
 void Canvas::glyph(const Typeface& typeface, char32_t code, Vec pen, float size, const Ink& ink) const {
   list_->emplace_back(
       DrawGlyph{transform_, pen, &typeface, code, size, ink.outline, faded(ink.top), faded(ink.bottom)});

@@ -23,6 +23,8 @@ class Canvas {
 
   Canvas through(const Transform& inner, float alpha = 1) const;
   bool shows(Box area) const { return alpha_ > 0 && transform_(area).overlaps(visible_); }
+  /// The part of its own coordinates that can show, where its transform keeps boxes upright; else none.
+  std::optional<Box> visibleArea() const;
 
   void fill(Box area, Color color) const;
   /// A line of the given thickness, centred on the edge of `area`.

@@ -81,10 +81,19 @@ Object& Group::requireChild(std::string_view tag) const {
   throw LookupError::unknownChild(*this, tag);
 }
 
+std::vector<Owned> Group::takeChildren(std::size_t first, std::size_t count) {
+  auto from = children_.begin() + static_cast<std::ptrdiff_t>(first), to = from + static_cast<std::ptrdiff_t>(count);
+  std::vector<Owned> taken(std::make_move_iterator(from), std::make_move_iterator(to));
+  children_.erase(from, to);
+  for (Owned& child : taken) child->parent_ = nullptr;
+  return taken;
+}
+
 Owned Group::takeChild(const Object& child) {
-  auto place = std::find_if(children_.begin(), children_.end(), [&](const Owned& at) { return at.get() == &child; });
+  // Searched from the front, the last children would cost the most, and they are the ones most often taken.
+  auto place = std::find_if(children_.rbegin(), children_.rend(), [&](const Owned& at) { return at.get() == &child; });
   Owned taken = std::move(*place);
-  children_.erase(place);
+  children_.erase(std::next(place).base());
   taken->parent_ = nullptr;
   return taken;
 }

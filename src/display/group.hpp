@@ -28,13 +28,21 @@ class Group : public Object {
   /// The child last inserted under `tag`; trailing blanks don't count. Throws LookupError if there is none or it is
   /// not a T.
   template <class T = Object>
-  T& child(std::string_view tag) const {
+  T& child(std::string_view tag) {
+    return requireChild(tag).as<T>();
+  }
+  template <class T = Object>
+  const T& child(std::string_view tag) const {
     return requireChild(tag).as<T>();
   }
   /// As `child`, but gives null in place of an error.
   template <class T = Object>
-  T* findChild(std::string_view tag) const {
+  T* findChild(std::string_view tag) {
     return dynamic_cast<T*>(lastChildTagged(tag));
+  }
+  template <class T = Object>
+  const T* findChild(std::string_view tag) const {
+    return dynamic_cast<const T*>(lastChildTagged(tag));
   }
 
   /// Where the children's positions count from, in its own coordinates.
@@ -55,6 +63,8 @@ class Group : public Object {
  protected:
   /// Makes the last `count` children the first.
   void sendToBack(std::size_t count);
+  /// Takes `count` children from `first` on out, in one step, and hands them to the caller in their order.
+  std::vector<Owned> takeChildren(std::size_t first, std::size_t count);
   void draw(const Canvas& canvas) const override;
   /// A picture that is stretched over the clip box and says how much shows.
   virtual const Picture* clipMask() const { return nullptr; }

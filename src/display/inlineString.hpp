@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace display {
 
@@ -13,9 +14,21 @@ class InlineString {
   InlineString() {}  // NOLINT(modernize-use-equals-default): leaves the buffer unwritten
   explicit InlineString(std::string_view text) { assign(text); }
   InlineString(const InlineString& other) { assign(other); }
+  /// Takes over a long string's storage, so that growing a table of them copies no text beyond `Capacity` bytes.
+  InlineString(InlineString&& other) noexcept { take(other); }
   ~InlineString() { delete[] heap_; }
 
-  InlineString& operator=(const InlineString& other) { return *this = other.view(); }
+  InlineString& operator=(const InlineString& other) {
+    if (this != &other) assign(other);
+    return *this;
+  }
+  InlineString& operator=(InlineString&& other) noexcept {
+    if (this != &other) {
+      delete[] heap_;
+      take(other);
+    }
+    return *this;
+  }
   InlineString& operator=(std::string_view text) {
     assign(text);
     return *this;
@@ -34,6 +47,12 @@ class InlineString {
     delete[] heap_;
     heap_ = heap;
     size_ = text.size();
+  }
+
+  void take(InlineString& other) noexcept {
+    heap_ = std::exchange(other.heap_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    if (!heap_) std::string_view::traits_type::copy(buffer_, other.buffer_, size_);
   }
 
   char* heap_ = nullptr;

@@ -79,13 +79,19 @@ class Object {
     if (auto* object = dynamic_cast<T*>(this)) return *object;
     throwWrongKind(T::kKind);
   }
+  template <class T>
+  const T& as() const {
+    if (auto* object = dynamic_cast<const T*>(this)) return *object;
+    throwWrongKind(T::kKind);
+  }
   /// This object if it takes children, else null.
   virtual Group* asGroup() { return nullptr; }
   const Group* asGroup() const { return const_cast<Object*>(this)->asGroup(); }
 
   /// The tag it was inserted under.
   std::string_view tag() const { return tag_; }
-  Group* parent() const { return parent_; }
+  Group* parent() { return parent_; }
+  const Group* parent() const { return parent_; }
   /// How many times it has been inserted into a parent. It changes whenever the object moves, even back to where it
   /// was, as a list's row does when the list uses it again for another index.
   std::uint32_t timesInserted() const { return timesInserted_; }
@@ -154,9 +160,22 @@ class WeakRef {
   WeakRef(Object* object) { link(object); }
   WeakRef(const WeakRef& other) noexcept { link(other.object_); }
   WeakRef& operator=(const WeakRef& other) noexcept {
-    Object* object = other.object_;
-    unlink();
-    link(object);
+    if (this != &other) {
+      unlink();
+      link(other.object_);
+    }
+    return *this;
+  }
+  /// A move leaves `other` null. It costs as much as a copy: the object's list of references changes either way.
+  WeakRef(WeakRef&& other) noexcept {
+    link(other.object_);
+    other.unlink();
+  }
+  WeakRef& operator=(WeakRef&& other) noexcept {
+    if (this != &other) {
+      *this = other;
+      other.unlink();
+    }
     return *this;
   }
   ~WeakRef() { unlink(); }

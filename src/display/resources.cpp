@@ -95,19 +95,25 @@ Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
   } catch (const std::exception& reason) {
     warn(picture.path, reason);
     // Only pictures of this Resources have a path, and it holds them.
-    auto& failed = const_cast<Picture&>(picture);
-    failed.standIn = standInFor(picture.path, picture.role);
-    failed.standIn->size = picture.size;
+    ByPath<Picture>& known = pictures_[picture.role];
+    if (auto found = known.find(picture.path); found != known.end()) {
+      Picture& failed = found->second;
+      failed.standIn = standInFor(failed.path, failed.role);
+      failed.standIn->size = failed.size;
+    }
     ++revision_;
     return {};
   }
 }
 
-const Font& Resources::font(std::string_view path) {
+const Resources::KeptFont& Resources::keptFont(std::string_view path) {
   auto found = fonts_.find(path);
-  if (found == fonts_.end()) found = fonts_.emplace(path, openFont(path)).first;
-  if (found->second) return *found->second;
-  return systemTypeface();
+  if (found == fonts_.end()) {
+    std::unique_ptr<Font> opened = openFont(path);
+    const Font* font = opened ? opened.get() : &systemTypeface();
+    found = fonts_.emplace(path, FontFile{std::move(opened), font}).first;
+  }
+  return *found;
 }
 
 std::unique_ptr<Font> Resources::openFont(std::string_view path) {
@@ -150,6 +156,8 @@ void Resources::findLineBreaks(std::u32string_view text, std::span<char> mayBrea
 std::string Resources::readFile(std::string_view /*path*/) { throwNoBackend(); }
 Vec Resources::measureImage(std::string_view /*path*/) { throwNoBackend(); }
 Bitmap Resources::decodeImage(std::string_view /*path*/) { throwNoBackend(); }
+// The bytes are given by value for a backend to keep.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 std::unique_ptr<Typeface> Resources::decodeTypeface(std::string_view /*path*/, std::string /*bytes*/) {
   throwNoBackend();
 }

@@ -39,7 +39,15 @@ class Resources {
   /// Grows whenever a picture turns into a stand-in: a frame made before then is out of date.
   std::uint64_t revision() const { return revision_; }
   /// A bitmap font if the path ends in ".fnt", else a typeface.
-  const Font& font(std::string_view path);
+  const Font& font(std::string_view path) { return *keptFont(path).second.font; }
+  /// What a font's path gives, and the font file it opened, if any.
+  struct FontFile {
+    std::unique_ptr<Font> opened;  ///< null for a stand-in
+    const Font* font;
+  };
+  using KeptFont = std::pair<const std::string, FontFile>;
+  /// As `font`, with the path as these Resources keep it; both stay while they do.
+  const KeptFont& keptFont(std::string_view path);
   bool isStandIn(const Font& font) { return &font == &systemTypeface(); }
   /// Differs between any two Resources of a run, for caches of what was measured.
   int id() const { return id_; }
@@ -73,7 +81,7 @@ class Resources {
   int id_;
   std::uint64_t revision_ = 0;
   std::map<Role, ByPath<Picture>> pictures_;
-  ByPath<std::unique_ptr<Font>> fonts_;  ///< null for a stand-in
+  ByPath<FontFile> fonts_;
   std::unordered_set<std::string> warnedOf_;
 };
 
@@ -109,22 +117,21 @@ class KnownPicture {
   mutable std::uint64_t generation_ = 0;
 };
 
-/// The font behind an element's path, kept as KnownPicture keeps a picture.
+/// The font behind an element's path, kept as KnownPicture keeps a picture. The path it was found by is the one that
+/// the Resources keep, so a text holds no copy of it.
 class KnownFont {
  public:
   const Font& of(std::string_view path) const {
-    if (!font_ || generation_ != resourcesGeneration() || path_ != path) [[unlikely]] {
-      font_ = &resources().font(path);
+    if (!kept_ || generation_ != resourcesGeneration() || kept_->first != path) [[unlikely]] {
+      kept_ = &resources().keptFont(path);
       generation_ = resourcesGeneration();
-      path_ = path;
     }
-    return *font_;
+    return *kept_->second.font;
   }
 
  private:
-  mutable const Font* font_ = nullptr;
+  mutable const Resources::KeptFont* kept_ = nullptr;
   mutable std::uint64_t generation_ = 0;
-  mutable std::string path_;
 };
 
 }  // namespace display

@@ -29,6 +29,7 @@ class Stage final : public ScreenHolder {
   /// As the constructor. Trees built before keep the layout they were built for.
   void resize(Vec size);
   Group& root() { return root_; }
+  const Group& root() const { return root_; }
   double screenWidth() const override { return size_.x; }
   double screenHeight() const override { return size_.y; }
 

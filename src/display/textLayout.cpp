@@ -39,9 +39,15 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style) : style_(
 
   size_.x = style.width > 0 ? style.width : widestLine_;
   float top = 0;
+  lines_.reserve(lines.size());
+  isInOrder_ = lineHeight() + style.lineSpace >= 0;
   for (auto [first, end] : lines) {
     Vec shift{(size_.x - widthOf(first, end)) * style.align, top};
-    for (std::size_t i = first; i < end; ++i) cells_[i].corner = cells_[i].corner + shift;
+    for (std::size_t i = first; i < end; ++i) {
+      cells_[i].corner = cells_[i].corner + shift;
+      if (i > first && cells_[i].corner.x < cells_[i - 1].corner.x) isInOrder_ = false;
+    }
+    lines_.push_back({first, top});
     size_.y = std::max(size_.y, top + lineHeight());
     top += lineHeight() + style.lineSpace;
   }
@@ -78,18 +84,31 @@ float TextLayout::widthOf(std::size_t first, std::size_t end) const {
 bool TextLayout::suits(const TextStyle& style) const { return resourcesId_ == resources().id() && style_ == style; }
 
 void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const {
-  float rowTop = -1;
-  bool isRowShown = false;
-  for (const Cell& cell : cells_) {
-    if (!hasShape(cell.code)) continue;
-    if (cell.corner.y != rowTop) {
-      rowTop = cell.corner.y;
-      isRowShown = canvas.shows(Box::at(corner + Vec{0, rowTop}, {size_.x, lineHeight()}).grown(style_.size));
+  // A glyph's shape lies within four ems of its pen; a line shows where its box, grown by an em, does.
+  const float reach = 5 * style_.size + ink.outline;
+  std::optional<Box> inView = isInOrder_ ? canvas.visibleArea() : std::nullopt;
+  Box seen = inView ? inView->grown(reach) : Box{};
+  auto line = lines_.begin(), lastLine = lines_.end();
+  if (inView) {  // only the lines near the view are tested as a whole
+    line = std::ranges::lower_bound(lines_, seen.top - corner.y - lineHeight(), {}, &Line::top);
+    lastLine = std::ranges::upper_bound(line, lastLine, seen.bottom - corner.y, {}, &Line::top);
+  }
+  for (; line != lastLine; ++line) {
+    if (!canvas.shows(Box::at(corner + Vec{0, line->top}, {size_.x, lineHeight()}).grown(style_.size))) continue;
+    auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(line->first);
+    auto end = std::next(line) == lines_.end() ? cells_.end()
+                                               : cells_.begin() + static_cast<std::ptrdiff_t>(std::next(line)->first);
+    if (inView) {  // and of a long line only the glyphs that can show
+      auto x = [](const Cell& each) { return each.corner.x; };
+      cell = std::ranges::lower_bound(cell, end, seen.left - corner.x, {}, x);
+      end = std::ranges::upper_bound(cell, end, seen.right - corner.x, {}, x);
     }
-    if (!isRowShown) continue;
-    bool isColored = inOwnColors && cell.color.isGiven;
-    style_.font->draw(canvas, cell.code, corner + cell.corner, style_.size,
-                      isColored ? Ink{cell.color, cell.color} : ink);
+    for (; cell != end; ++cell) {
+      if (!hasShape(cell->code)) continue;
+      bool isColored = inOwnColors && cell->color.isGiven;
+      style_.font->draw(canvas, cell->code, corner + cell->corner, style_.size,
+                        isColored ? Ink{cell->color, cell->color} : ink);
+    }
   }
 }
 

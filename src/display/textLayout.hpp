@@ -48,6 +48,11 @@ class TextLayout {
   void drawColored(const Canvas& canvas, Vec corner, const Ink& ink) const { draw(canvas, corner, ink, true); }
 
  private:
+  struct Line {
+    std::size_t first;  ///< of its cells
+    float top;
+  };
+
   std::size_t fillLine(std::size_t first, const std::vector<char>& mayBreak);
   float widthOf(std::size_t first, std::size_t end) const;
   void draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const;
@@ -55,6 +60,9 @@ class TextLayout {
   TextStyle style_;
   int resourcesId_ = 0;
   std::vector<Cell> cells_;
+  std::vector<Line> lines_;
+  /// Whether the lines run downwards and the cells of each rightwards, so that a search finds those in view.
+  bool isInOrder_ = true;
   Vec size_;
   float widestLine_ = 0;
 };

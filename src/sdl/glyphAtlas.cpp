@@ -32,7 +32,7 @@ GlyphAtlas::GlyphAtlas(Gpu& gpu) : gpu_(gpu), texture_(gpu.newTexture(kSide, kSi
 GlyphAtlas::Glyph GlyphAtlas::get(const Key& key) {
   if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
   // What is kept of the glyphs rasterised: far more than a few screens use, and as much as one atlas holds.
-  constexpr std::size_t kMostKept = 4 * kSide * kSide;
+  constexpr std::size_t kMostKept = std::size_t{4} * kSide * kSide;
   auto image = images_.find(key);
   if (image == images_.end()) {
     ++rasterised_;

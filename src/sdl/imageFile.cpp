@@ -10,12 +10,14 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csetjmp>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,12 +37,23 @@ std::string chunk(const char* type, const std::string& data) {
 }
 
 /// The rows unfiltered and lightly packed: SDL's own writer takes many times as long as drawing the picture does.
-std::string packedRows(const display::Bitmap& bitmap) {
-  std::size_t rowSize = bitmap.width * sizeof(display::Rgba);
-  std::string rows;
-  rows.reserve((1 + rowSize) * bitmap.height);
+/// Without `alpha`, each pixel is its red, green and blue.
+std::string packedRows(const display::Bitmap& bitmap, bool alpha) {
+  const std::size_t rowSize = bitmap.width * (alpha ? sizeof(display::Rgba) : 3);
+  std::string rows((1 + rowSize) * bitmap.height, '\0');
+  char* to = rows.data();
   for (int y = 0; y < bitmap.height; ++y) {
-    rows.append(1, '\0').append(reinterpret_cast<const char*>(bitmap.pixels.data()) + y * rowSize, rowSize);
+    const display::Rgba* row = bitmap.pixels.data() + static_cast<std::size_t>(y) * bitmap.width;
+    ++to;  // the row's filter: none
+    if (alpha) {
+      to = std::copy_n(reinterpret_cast<const char*>(row), rowSize, to);
+      continue;
+    }
+    for (const display::Rgba& pixel : std::span(row, bitmap.width)) {
+      *to++ = static_cast<char>(pixel.r);
+      *to++ = static_cast<char>(pixel.g);
+      *to++ = static_cast<char>(pixel.b);
+    }
   }
 
   std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> packer(libdeflate_alloc_compressor(1),
@@ -355,10 +368,12 @@ display::Bitmap decodeImage(SDL_RWops& stream, int largestSide) {
 }
 
 void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) {
-  const std::string eightBitRgba{8, 6, 0, 0, 0};
+  // An opaque picture is written without its alpha: a smaller file of the same pixels.
+  const bool alpha = !std::ranges::all_of(bitmap.pixels, [](const display::Rgba& pixel) { return pixel.a == 255; });
+  const std::string eightBitColor{8, static_cast<char>(alpha ? 6 : 2), 0, 0, 0};
   std::string png = "\x89PNG\r\n\x1A\n" +
-                    chunk("IHDR", bigEndian(bitmap.width) + bigEndian(bitmap.height) + eightBitRgba) +
-                    chunk("IDAT", packedRows(bitmap)) + chunk("IEND", "");
+                    chunk("IHDR", bigEndian(bitmap.width) + bigEndian(bitmap.height) + eightBitColor) +
+                    chunk("IDAT", packedRows(bitmap, alpha)) + chunk("IEND", "");
   // Written beside its place under a name of its own and renamed once whole, so that no reader ever finds part of a
   // picture and a failed write leaves nothing behind. The name is new and the file made for this write alone, never
   // one that is there already nor one that a link leads to, so that nothing but the picture itself is replaced: not

@@ -26,7 +26,7 @@ Button::Button(const ButtonOptions& options)
       strokeColor(options.strokeColor.orElse(display::kBlack)),
       strokeOverColor(options.strokeOverColor.orElse(strokeColor)),
       strokeOffset(options.strokeOffset.valueOr(1)),
-      text_(options.text) {
+      caption_(options.text) {
   place(options);
   setWidth(default_.width);
   setHeight(default_.height);
@@ -37,7 +37,7 @@ void Button::describeOptions(display::Inspector& out) const {
   over.describe(out, "over");
   out.optional("overFillColor", overFillColor);
   out.optional("overScale", overScale);
-  out.optional("text", text_);
+  out.optional("text", text());
   out.text("font", font);
   out.number("size", size);
   out.optional("defaultColor", defaultColor);
@@ -49,14 +49,11 @@ void Button::describeOptions(display::Inspector& out) const {
   out.number("strokeOffset", strokeOffset);
 }
 
-void Button::setText(std::string_view text) {
-  text_ = text;
-  caption_.clear();
-}
+void Button::setText(std::string_view text) { caption_.setText(text); }
 
 Vec Button::naturalSize() const {
   Vec face = default_.size(Role::button);
-  if (text_.empty() || default_.width.isGiven()) return face;
+  if (text().empty() || default_.width.isGiven()) return face;
   // A stand-in for unknown art makes room for the caption.
   const auto& standIn = default_.picture(Role::button).standIn;
   if (!standIn || standIn->fit == display::StandIn::kFixed) return face;
@@ -64,14 +61,14 @@ Vec Button::naturalSize() const {
 }
 
 const display::TextLayout& Button::captionLines() const {
-  return caption_.layout(text_, {.font = &captionFont_.of(font), .size = size, .align = 0.5F});
+  return caption_.layout({.font = &captionFont_.of(font), .size = size, .align = 0.5F});
 }
 
 void Button::draw(const Canvas& canvas) const {
   Box area = box();
   Canvas centred = canvas.through(display::Transform::zoom(isPressed_ ? overScale.valueOr(1) : 1, area.centre()));
   drawFace(centred, area.size());
-  if (!text_.empty()) drawCaption(centred);
+  if (!text().empty()) drawCaption(centred);
 }
 
 void Button::drawFace(const Canvas& canvas, Vec whole) const {

@@ -27,7 +27,7 @@ class Button : public display::Object {
   Color strokeColor, strokeOverColor;
   float strokeOffset;
 
-  std::string_view text() const { return text_; }
+  std::string_view text() const { return caption_.text(); }
   void setText(std::string_view text);
   bool isPressed() const { return isPressed_; }
 
@@ -46,8 +46,8 @@ class Button : public display::Object {
   void drawCaption(const display::Canvas& canvas) const;
 
   bool isPressed_ = false;
-  display::InlineString<24> text_;
-  mutable TextCache caption_;
+  /// Holds the caption.
+  mutable TextCache<24> caption_;
   display::KnownFont captionFont_;
 };
 

@@ -118,10 +118,6 @@ InputField::Placement InputField::placed() const {
   Box area = box();
   std::string_view shown = editing_ ? editing_->shown : text_;
   if (shown.empty()) shown = holder;
-  if (shown != laidOut_) {
-    cache_.clear();
-    laidOut_ = shown;
-  }
   const TextLayout& lines = cache_.layout(shown, {&font_.of(font), size, isMultiText ? area.width() : 0, align});
   Vec room = area.size() - lines.size();
   Vec corner = area.corner() + Vec{room.x * align, isMultiText ? 0 : room.y / 2};

@@ -65,9 +65,8 @@ class InputField : public display::Object, public display::TypingTarget {
 
   std::unique_ptr<Editing> editing_;  ///< while it has the keyboard
   std::string text_;
-  mutable TextCache cache_;
+  mutable TextCache<40> cache_;  ///< holds what shows
   display::KnownFont font_;
-  mutable std::string laidOut_;  ///< what the cache holds
 };
 
 }  // namespace ui

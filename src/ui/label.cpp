@@ -9,12 +9,11 @@
 namespace ui {
 
 void Label::setText(std::string_view text) {
-  text_ = text;
-  cache_.clear();
+  cache_.setText(text);
   resizeBox();
 }
 
-const display::TextLayout& Label::layout() const { return cache_.layout(text_, style(), reading()); }
+const display::TextLayout& Label::layout() const { return cache_.layout(style(), reading()); }
 
 display::TextStyle Label::style() const { return {&font_.of(font), size, givenWidth().value(), align}; }
 
@@ -53,7 +52,7 @@ void Label::follow(display::Object* box, FollowedSide width, FollowedSide height
 }
 
 void Label::describeOptions(display::Inspector& out) const {
-  out.text("text", text_);
+  out.text("text", text());
   out.number("size", size);
   out.text("font", font);
   out.optional("color", color);

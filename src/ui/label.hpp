@@ -21,7 +21,7 @@ class Label : public display::Object {
   /// 0 left, 0.5 centre, 1 right.
   float align = 0;
 
-  std::string_view text() const { return text_; }
+  std::string_view text() const { return cache_.text(); }
   /// A self-sizing box follows at once.
   void setText(std::string_view text);
   const display::TextLayout& layout() const;
@@ -34,7 +34,7 @@ class Label : public display::Object {
   Label(const Options& options, std::string_view defaultFont, float defaultSize)
       : font(givenOr(options.font, defaultFont)),
         size(options.size.valueOr(defaultSize)),
-        text_(givenOr(options.text, kPlaceholder)) {
+        cache_(givenOr(options.text, kPlaceholder)) {
     place(options);
     if constexpr (requires { options.color; }) color = options.color.orElse(display::kWhite);
     if constexpr (requires { options.align; }) align = options.align.fraction.value();
@@ -47,7 +47,7 @@ class Label : public display::Object {
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   virtual display::TextStyle style() const;
-  virtual TextCache::Reading reading() const { return TextCache::kPlain; }
+  virtual TextReading reading() const { return TextReading::plain; }
 
  private:
   /// How one side of a self-sizing box follows the text.
@@ -65,9 +65,9 @@ class Label : public display::Object {
   void follow(display::Object* box, FollowedSide width, FollowedSide height);
   void resizeBox();
 
-  display::InlineString<40> text_;
   std::unique_ptr<SelfSizing> selfSizing_;
-  mutable TextCache cache_;
+  /// Holds the text.
+  mutable TextCache<40> cache_;
   display::KnownFont font_;
 };
 

@@ -47,9 +47,10 @@ bool List::addRows(std::size_t first, std::size_t count) {
 }
 
 void List::retire(std::size_t first, std::size_t count) {
-  for (; count > 0; --count) {
-    Owned row = children()[first + count - 1]->detach();
-    if (window_->source.fill && row->tag() == "row") window_->spare.push_back(std::move(row));
+  // The last row goes to the spares first, so that the first is the next used again.
+  std::vector<Owned> rows = takeChildren(first, count);
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (window_->source.fill && (*row)->tag() == "row") window_->spare.push_back(std::move(*row));
   }
   window_->rowsAlive = children().size();
 }
@@ -126,18 +127,25 @@ void List::placeRows() {
   const Axis axis = layout.axis, side = across(axis);
   const bool isWindowed = window_ && window_->perLine > 0;
   if (isWindowed) layout.perLine = window_->perLine;
+  // Each row is measured once; the lines are found from the measures.
+  auto rows = children();
+  placed_.swap(measured_);
+  measured_.clear();
+  for (const Owned& row : rows) measured_.push_back({row.get(), layout.measure(*row), {row->x, row->y}});
+  measures_.clear();
+  for (const Measured& row : measured_) measures_.push_back(row.measure);
   auto forEachLine = [&](auto visit) {
-    for (auto rows = children(); !rows.empty();) {
-      ListLayout::Line line = layout.firstLine(rows);
-      visit(rows, line);
-      rows = rows.subspan(line.count);
+    for (std::size_t first = 0; first < rows.size();) {
+      ListLayout::Line line = layout.firstLine(ListLayout::Measures(measures_).subspan(first));
+      visit(first, line);
+      first += line.count;
     }
   };
 
   double start = isWindowed ? window_->start : 0, end = start;
   std::size_t linesAfter = isWindowed ? window_->lineCount() - window_->firstLine : 0;
   contentLength_[side] = 0;
-  forEachLine([&](ListLayout::Rows, ListLayout::Line line) {
+  forEachLine([&](std::size_t, ListLayout::Line line) {
     end += layout.pitch(line);
     contentLength_[side] = std::max<double>(contentLength_[side], line.length);
     if (isWindowed) --linesAfter;
@@ -146,13 +154,22 @@ void List::placeRows() {
 
   // Rows are placed from the view's edge, not the content's, so that their positions stay small enough for floats.
   start += std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis] - scrollOffset(axis);
-  forEachLine([&](ListLayout::Rows rows, ListLayout::Line line) {
-    Vec corner;
-    corner[axis] = static_cast<float>(start);
-    corner[side] = static_cast<float>(-scrollOffset(side));
-    layout.place(rows, line, corner);
+  // Where the same rows measure as before and stand where they were put, under the same arrangement from the same
+  // place, placing them again would move none.
+  Vec corner;
+  corner[axis] = static_cast<float>(start);
+  corner[side] = static_cast<float>(-scrollOffset(side));
+  if (placed_ == measured_ && layout == placedBy_ && corner == placedFrom_) return;
+  placedBy_ = layout;
+  placedFrom_ = corner;
+  forEachLine([&](std::size_t first, ListLayout::Line line) {
+    Vec lineCorner;
+    lineCorner[axis] = static_cast<float>(start);
+    lineCorner[side] = corner[side];
+    layout.place(rows.subspan(first), ListLayout::Measures(measures_).subspan(first), line, lineCorner);
     start += layout.pitch(line);
   });
+  for (Measured& row : measured_) row.at = {row.row->x, row.row->y};
 }
 
 }  // namespace ui

@@ -63,8 +63,20 @@ class List : public display::ScrollView {
   void retire(std::size_t first, std::size_t count);
   void placeRows();
 
+  struct Measured {
+    const display::Object* row;
+    ListLayout::Measure measure;
+    display::Vec at;
+    bool operator==(const Measured&) const = default;
+  };
+
   std::shared_ptr<Window> window_;
   double contentLength_[2] = {};
+  /// The rows as measured in this frame and as they were when last placed, and how they were placed then.
+  std::vector<Measured> measured_, placed_;
+  std::vector<ListLayout::Measure> measures_;
+  ListLayout placedBy_;
+  display::Vec placedFrom_;
 };
 
 }  // namespace ui

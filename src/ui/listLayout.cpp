@@ -6,21 +6,32 @@ namespace ui {
 
 using namespace display;
 
-Vec ListLayout::cellOf(const Object& row) const {
+ListLayout::Measure ListLayout::measure(const Object& row) const {
   // Measured with the row at its origin: where it stands now would change its size by a rounding step, and so its
   // place in the next frame.
   Transform turn = row.transform();
   turn.origin = {};
-  Vec shown = turn(row.bounds()).size();
-  return {itemWidth.orElse(row.givenWidth()).valueOr(shown.x), itemHeight.orElse(row.givenHeight()).valueOr(shown.y)};
+  Box shown = turn(row.bounds());
+  return {{itemWidth.orElse(row.givenWidth()).valueOr(shown.width()),
+           itemHeight.orElse(row.givenHeight()).valueOr(shown.height())},
+          shown.centre()};
 }
 
 ListLayout::Line ListLayout::firstLine(Rows rows) const {
+  return firstLine(rows.size(), [&](std::size_t index) { return cellOf(*rows[index]); });
+}
+
+ListLayout::Line ListLayout::firstLine(Measures rows) const {
+  return firstLine(rows.size(), [&](std::size_t index) { return rows[index].cell; });
+}
+
+template <class CellOf>
+ListLayout::Line ListLayout::firstLine(std::size_t count, CellOf cellOf) const {
   Axis side = across(axis);
   Line line;
-  for (const Owned& row : rows) {
+  for (std::size_t index = 0; index < count; ++index) {
     if (perLine > 0 && line.count == perLine) break;
-    Vec cell = cellOf(*row);
+    Vec cell = cellOf(index);
     float length = line.count == 0 ? cell[side] : line.length + gap[side] + cell[side];
     float shownTo = perLine == 0 ? length : length - cell[side] / 2;
     if (line.count > 0 && shownTo > room[side] + 0.01F) break;
@@ -38,16 +49,16 @@ std::size_t ListLayout::capacity(const Object& row) const {
   return std::min(perLine, 1 + static_cast<std::size_t>(std::max(0.0F, (room[side] - cell / 2 + 0.01F) / step)));
 }
 
-void ListLayout::place(Rows rows, Line line, Vec corner) const {
+void ListLayout::place(Rows rows, Measures measures, Line line, Vec corner) const {
   Axis side = across(axis);
   corner[side] += std::max(0.0F, room[side] - line.length) * align[side];
-  for (const Owned& row : rows.first(line.count)) {
-    Vec cell = cellOf(*row), centre = corner + cell * 0.5F;
+  for (std::size_t index = 0; index < line.count; ++index) {
+    auto [cell, middle] = measures[index];
+    Vec centre = corner + cell * 0.5F;
     centre[axis] += (line.thickness - cell[axis]) * align[axis];
-    row->x = row->y = 0;
-    Vec place = centre - row->transform()(row->bounds()).centre();
-    row->x = place.x;
-    row->y = place.y;
+    Vec place = centre - middle;
+    rows[index]->x = place.x;
+    rows[index]->y = place.y;
     corner[side] += cell[side] + gap[side];
   }
 }

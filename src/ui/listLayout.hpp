@@ -13,16 +13,28 @@ struct ListLayout {
     std::size_t count = 0;
     float length = 0, thickness = 0;
   };
+  /// What placing a row needs to know of it.
+  struct Measure {
+    display::Vec cell;
+    /// The middle of all it shows, were it placed at the origin.
+    display::Vec middle;
+    bool operator==(const Measure&) const = default;
+  };
+  using Measures = std::span<const Measure>;
 
   /// The line that `rows` begin with.
   Line firstLine(Rows rows) const;
+  Line firstLine(Measures rows) const;
   /// From the start of a line to the start of the next; never less than 1, however the lines overlap.
   float pitch(Line line) const;
   /// How many of `row` a line takes.
   std::size_t capacity(const display::Object& row) const;
-  void place(Rows rows, Line line, display::Vec corner) const;
+  void place(Rows rows, Measures measures, Line line, display::Vec corner) const;
+  Measure measure(const display::Object& row) const;
   /// The item size, or else the size that the row was given, or else that of what it shows.
-  display::Vec cellOf(const display::Object& row) const;
+  display::Vec cellOf(const display::Object& row) const { return measure(row).cell; }
+
+  bool operator==(const ListLayout&) const = default;
 
   display::Axis axis = display::kY;
   /// 0 for as many as fit whole. A line never takes one whose middle would lie past the room's end, so that every row
@@ -30,6 +42,10 @@ struct ListLayout {
   std::size_t perLine = 1;
   display::Num itemWidth, itemHeight;
   display::Vec gap, align, room;
+
+ private:
+  template <class CellOf>
+  Line firstLine(std::size_t count, CellOf cellOf) const;
 };
 
 }  // namespace ui

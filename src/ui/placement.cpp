@@ -69,11 +69,11 @@ Stand standOfTransform(const display::Transform& transform) {
 }
 
 /// The holder at `path` ("gBottom/_gSlot", or a root field alone) of `root`.
-display::Group& holderAt(const PrefabRoot& root, std::string_view path) {
+display::Group& holderAt(PrefabRoot& root, std::string_view path) {
   display::Object* found = nullptr;
   if (path.find('/') == std::string_view::npos) found = root.findField(path);
   if (!found) {
-    const display::Group* parent = &root;
+    display::Group* parent = &root;
     for (std::string_view rest = path;;) {
       std::string_view tag = rest.substr(0, rest.find('/'));
       rest.remove_prefix(std::min(rest.size(), tag.size() + 1));

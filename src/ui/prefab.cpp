@@ -14,6 +14,8 @@ Prefab::Prefab() : tree_(display::makeOwned<PrefabRoot>()) {
   root_ = static_cast<PrefabRoot*>(element_);
 }
 
+// A handle is two pointers, which the moved-from prefab keeps until it forgets its tree below.
+// NOLINTNEXTLINE(performance-move-constructor-init)
 Prefab::Prefab(Prefab&& other) noexcept : Handle(other), tree_(std::move(other.tree_)) {
   other.forgetTree();
   handedOn_ = other.handedOn_;
@@ -30,7 +32,12 @@ Prefab& Prefab::operator=(Prefab&& other) noexcept {
 
 Prefab::~Prefab() = default;
 
-PrefabRoot& Prefab::root() const {
+PrefabRoot& Prefab::root() {
+  if (!root_) throwEmpty();
+  return *root_;
+}
+
+const PrefabRoot& Prefab::root() const {
   if (!root_) throwEmpty();
   return *root_;
 }

@@ -19,13 +19,18 @@ class [[nodiscard]] Prefab : public Handle {
 
   /// The root group. It stays where it is when the prefab is moved or inserted. Once the prefab has handed its tree on
   /// (moved, inserted or released), any use of it throws std::logic_error, naming the module and the factory.
-  PrefabRoot& root() const;
+  PrefabRoot& root();
+  const PrefabRoot& root() const;
 
   /// See PrefabRoot::field and PrefabRoot::findField; the element classes are in ui/elements.hpp.
   template <class T = display::Object>
-  T& field(std::string_view name) const;
+  T& field(std::string_view name);
   template <class T = display::Object>
-  T* findField(std::string_view name) const;
+  const T& field(std::string_view name) const;
+  template <class T = display::Object>
+  T* findField(std::string_view name);
+  template <class T = display::Object>
+  const T* findField(std::string_view name) const;
 
   /// Hands the tree to `parent`, which gains no field by it. The result is the way to the tree from then on.
   PrefabRoot& insertInto(display::Group& parent, std::string_view tag) &&;

@@ -19,13 +19,21 @@ class PrefabRoot : public display::Group {
 
   /// The field `name` as a T. Throws display::LookupError if there is none or it is of another kind.
   template <class T = display::Object>
-  T& field(std::string_view name) const {
+  T& field(std::string_view name) {
+    return requireField(name).as<T>();
+  }
+  template <class T = display::Object>
+  const T& field(std::string_view name) const {
     return requireField(name).as<T>();
   }
   /// As `field`, but gives null in place of an error.
   template <class T = display::Object>
-  T* findField(std::string_view name) const {
+  T* findField(std::string_view name) {
     return dynamic_cast<T*>(lastExposed(name));
+  }
+  template <class T = display::Object>
+  const T* findField(std::string_view name) const {
+    return dynamic_cast<const T*>(lastExposed(name));
   }
   /// The names of the fields, in the order of their first insertion.
   std::vector<std::string_view> fieldNames() const;
@@ -53,12 +61,22 @@ class PrefabRoot : public display::Group {
 };
 
 template <class T>
-T& Prefab::field(std::string_view name) const {
+T& Prefab::field(std::string_view name) {
   return root().field<T>(name);
 }
 
 template <class T>
-T* Prefab::findField(std::string_view name) const {
+const T& Prefab::field(std::string_view name) const {
+  return root().field<T>(name);
+}
+
+template <class T>
+T* Prefab::findField(std::string_view name) {
+  return root().findField<T>(name);
+}
+
+template <class T>
+const T* Prefab::findField(std::string_view name) const {
   return root().findField<T>(name);
 }
 

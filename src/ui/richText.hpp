@@ -23,7 +23,7 @@ class RichText : public Label {
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   display::TextStyle style() const override;
-  TextCache::Reading reading() const override { return TextCache::kMarkup; }
+  TextReading reading() const override { return TextReading::markup; }
 };
 
 }  // namespace ui

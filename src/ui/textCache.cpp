@@ -23,14 +23,30 @@ Color paled(Color color) {
 
 }  // namespace
 
-const TextLayout& TextCache::layout(std::string_view text, const TextStyle& style, Reading reading) {
-  if (!layout_ || !layout_->suits(style)) {
-    layout_.reset(new TextLayout(reading == kMarkup ? parseMarkup(text) : StyledText{decodeUtf8(text)}, style));
+template <std::size_t Capacity>
+void TextCache<Capacity>::setText(std::string_view text) {
+  text_ = text;
+  layout_.reset();
+}
+
+template <std::size_t Capacity>
+const TextLayout& TextCache<Capacity>::layout(const TextStyle& style, TextReading reading) {
+  if (!layout_ || reading_ != reading || !layout_->suits(style)) {
+    std::string_view text = text_;
+    layout_.reset(
+        new TextLayout(reading == TextReading::markup ? parseMarkup(text) : StyledText{decodeUtf8(text)}, style));
+    reading_ = reading;
   }
   return *layout_;
 }
 
-void TextCache::Free::operator()(TextLayout* layout) const { delete layout; }
+template <std::size_t Capacity>
+void TextCache<Capacity>::Free::operator()(TextLayout* layout) const {
+  delete layout;
+}
+
+template class TextCache<24>;
+template class TextCache<40>;
 
 void drawLegibly(const TextLayout& layout, const Canvas& canvas, Vec corner, const Ink& ink) {
   if (!isLostAmongStandIns(ink.top)) return layout.drawColored(canvas, corner, ink);

@@ -83,4 +83,10 @@ TEST(FntFile, NamesTheFirstThreeBadLinesAndCountsTheRest) {
   EXPECT_THAT(parsed.complaints.summary(), testing::EndsWith("; and " + std::to_string(kBad - 3) + " more lines"));
 }
 
+TEST(FntFile, ReadsCharactersAndRefusesAnUnlistedPage) {
+  std::string font = "common lineHeight=9\nchar id=65 x=2 width=3 height=4 xadvance=5\n";
+  EXPECT_THROW(FntFile::parse(font), std::runtime_error);
+  EXPECT_EQ(FntFile::parse(font + "page id=0 file=\"a b.png\"").characters.at('A').source, (display::Box{2, 0, 5, 4}));
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "catalog/catalog.hpp"
+#include "display/canvas.hpp"
 #include "display/fntFile.hpp"
 #include "display/lineBreaks.hpp"
 #include "display/textLayout.hpp"
@@ -18,6 +21,57 @@ TEST(TextLayout, NoLineBeginsWithACommaAndANarrowOneStillAdvances) {
   EXPECT_EQ(wrapped.cells()[2].corner, (Vec{0, 28}));
   EXPECT_EQ(wrapped.cells()[3].corner, (Vec{24, 28}));
   EXPECT_EQ(TextLayout({U"大人好"}, {&assets.font(""), 24, 5}).size().y, 3 * 28);
+}
+
+/// The glyphs that a text draws through `transform` where only `view` of the screen shows.
+std::vector<DrawGlyph> glyphsDrawn(const TextLayout& text, Box view, const Transform& transform) {
+  DrawList list;
+  text.draw(Canvas(list, view, transform), {}, {});
+  std::vector<DrawGlyph> glyphs;
+  for (const DrawCommand& command : list) glyphs.push_back(std::get<DrawGlyph>(command));
+  return glyphs;
+}
+
+TEST(TextLayout, AFrameDrawsOnlyTheGlyphsNearTheView) {
+  sdl::Assets assets;
+  std::u32string words;
+  while (words.size() < 10'000) words += U"a frame of text 文字 ";
+  const TextLayout wrapped({words}, {&assets.font(""), 24, 700}), line({words}, {&assets.font(""), 24});
+  const Box screen{0, 0, 750, 1334};
+  struct Case {
+    const char* what;
+    const TextLayout& text;
+    Transform transform;
+  };
+  const Case cases[] = {
+      {"wrapped, scrolled up", wrapped, Transform::shift({20, -2'000})},
+      {"wrapped, halved and mirrored", wrapped, {{-0.5F, 0}, {0, 0.5F}, {700, -1'000}}},
+      {"wrapped, upside down", wrapped, {{1, 0}, {0, -1}, {0, 4'000}}},
+      {"a long line, scrolled sideways", line, Transform::shift({-60'000, 600})},
+      {"a long line, enlarged", line, Transform::zoom(3, {-200'000, 600})},
+      {"a long line, turned", line, {{0.9F, 0.1F}, {-0.1F, 0.9F}, {-50'000, -5'000}}},
+  };
+  for (const auto& [what, text, transform] : cases) {
+    auto keysOf = [](const std::vector<DrawGlyph>& glyphs) {
+      std::set<std::tuple<float, float, char32_t>> keys;
+      for (const DrawGlyph& glyph : glyphs) keys.emplace(glyph.pen.x, glyph.pen.y, glyph.code);
+      return keys;
+    };
+    std::vector<DrawGlyph> all = glyphsDrawn(text, {-1e9F, -1e9F, 1e9F, 1e9F}, transform);
+    std::vector<DrawGlyph> drawn = glyphsDrawn(text, screen, transform);
+    auto allKeys = keysOf(all), drawnKeys = keysOf(drawn);
+    std::size_t showing = 0;
+    for (const DrawGlyph& glyph : all) {
+      if (!screen.contains(glyph.transform(glyph.pen))) continue;
+      ++showing;
+      EXPECT_TRUE(drawnKeys.contains({glyph.pen.x, glyph.pen.y, glyph.code})) << what << ": a glyph in view is missing";
+    }
+    for (const auto& key : drawnKeys) EXPECT_TRUE(allKeys.contains(key)) << what;
+    EXPECT_GT(showing, 10U) << what;
+    if (transform.isUpright()) {
+      EXPECT_LT(drawn.size(), 3 * showing) << what;
+    }
+  }
 }
 
 /// The backend's line breaks with the core's fixed pitch, so that only where lines break can differ from the core.
@@ -97,40 +151,6 @@ TEST(Markup, ColoursRunsAndShowsWhatIsBroken) {
   StyledText text = parseMarkup("a<text color = '6CFF00'>b</text></text>\xFF");
   EXPECT_TRUE(text.codes == U"ab</text>\uFFFD");
   EXPECT_EQ(text.colors.at(1), Color(108, 255, 0));
-}
-
-TEST(FntFile, ReadsCharactersAndRefusesAnUnlistedPage) {
-  std::string font = "common lineHeight=9\nchar id=65 x=2 width=3 height=4 xadvance=5\n";
-  EXPECT_THROW(FntFile::parse(font), std::runtime_error);
-  EXPECT_EQ(FntFile::parse(font + "page id=0 file=\"a b.png\"").characters.at('A').source, (Box{2, 0, 5, 4}));
-}
-
-TEST(SelfSizing, TheBoxFollowsWhenTheTextIsSet) {
-  ui::Prefab root;
-  auto box = root.insertWithTag("_box", cUI::newRect({100, 50}));
-  root.insertWithTag("_text", cUI::newText({.change_comp = box, .change_h = 1, .change_oh = 28}));
-  root.field<ui::Text>("_text").setText("a\nb");
-  EXPECT_EQ(root.field("_box").extent(), (Vec{100, 78}));
-}
-
-TEST(DelayView, CentresItsRows) {
-  Owned made = cUI::newDelayTableView({654, 100});
-  auto& view = made->as<ui::List>();
-  Object& row = view.insertWithTag("row", cUI::newRect({630, 65}));
-  view.update(0);
-  EXPECT_EQ(view.childOrigin().x + row.x, 0);
-}
-
-TEST(CusList, SetsRowsInEachLayout) {
-  const Vec thirdRow[] = {{20, 116}, {110, 20}, {20, 68}, {65, 20}};
-  for (int layout = 0; layout < 4; ++layout) {
-    Owned made = cUI::newCusList(
-        {.width = 100, .height = 100, .layout = layout, .scrollType = 1 - layout % 2, .lineGap = 8, .columnGap = 5});
-    auto& list = made->as<ui::CusList>();
-    for (int i = 0; i < 3; ++i) list.insertWithTag("row", cUI::newRect({40, 40}));
-    list.update(0);
-    EXPECT_EQ((Vec{list.children()[2]->x, list.children()[2]->y}), thirdRow[layout]) << layout;
-  }
 }
 
 }  // namespace

@@ -297,6 +297,26 @@ TEST_F(PictureBounds, AFailedWriteLeavesNothingBehind) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
+TEST_F(PictureBounds, AnOpaquePictureIsWrittenWithoutItsAlphaAndReadsBackTheSame) {
+  Bitmap opaque(64, 48);
+  for (std::size_t i = 0; i < opaque.pixels.size(); ++i) {
+    auto value = static_cast<std::uint8_t>(i * 7919 >> 3);
+    opaque.pixels[i] = {value, static_cast<std::uint8_t>(value ^ 0x5A), static_cast<std::uint8_t>(i), 255};
+  }
+  Bitmap translucent = opaque;
+  translucent.at(63, 47).a = 254;
+  const std::tuple<const char*, const Bitmap&, char> cases[] = {{"opaque.png", opaque, 2},
+                                                                {"translucent.png", translucent, 6}};
+  for (const auto& [name, bitmap, colorType] : cases) {
+    sdl::writePng(bitmap, folder / name);
+    std::ifstream in(folder / name, std::ios::binary);
+    std::string png(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(png.size(), 25U);
+    EXPECT_EQ(png[25], colorType) << name;  // in the header, after the size and the bit depth
+    EXPECT_EQ(assets.pixelsOf(assets.picture(name)).pixels, bitmap.pixels) << name;
+  }
+}
+
 }  // namespace
 
 TEST(ArtPaths, AWarningSaysWhatAPathIsAndAFolderWithoutAssetsIsNamedOnce) {

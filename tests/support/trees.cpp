@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "catalog/catalog.hpp"
 #include "display/log.hpp"
@@ -13,12 +14,16 @@ ui::Prefab build(std::string_view module, std::string_view factory, double scree
   return catalog::create(module, factory);
 }
 
-ui::Object& find(const ui::Prefab& prefab, std::string_view path) {
+template <class Prefab, class Found = std::conditional_t<std::is_const_v<Prefab>, const ui::Object, ui::Object>>
+Found& findIn(Prefab& prefab, std::string_view path) {
   if (std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
-    return find(prefab, path.substr(0, slash)).as<ui::Group>().child(path.substr(slash + 1));
+    return findIn(prefab, path.substr(0, slash)).template as<ui::Group>().child(path.substr(slash + 1));
   }
   return path.starts_with('_') ? prefab.field(path) : prefab.root().child(path);
 }
+
+ui::Object& find(ui::Prefab& prefab, std::string_view path) { return findIn(prefab, path); }
+const ui::Object& find(const ui::Prefab& prefab, std::string_view path) { return findIn(prefab, path); }
 
 float screenX(const ui::Object& element) { return element.x + (element.parent() ? screenX(*element.parent()) : 0); }
 

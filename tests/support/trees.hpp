@@ -17,7 +17,8 @@ inline constexpr double kDesignHeight = 1334, kTallHeight = 1624;
 ui::Prefab build(std::string_view module, std::string_view factory, double screenHeight = kDesignHeight);
 
 /// The element that `path` leads to: a root field or a child's tag, then children's tags, as in "_gTop/btnClose".
-ui::Object& find(const ui::Prefab& prefab, std::string_view path);
+ui::Object& find(ui::Prefab& prefab, std::string_view path);
+const ui::Object& find(const ui::Prefab& prefab, std::string_view path);
 
 /// Where an element's anchor point lies on the screen, for ancestors that are neither scaled nor turned.
 float screenX(const ui::Object& element);

@@ -101,6 +101,39 @@ TEST(ListLayouts, LinesFollowOneAnotherAlongTheAxisThatScrolls) {
   }
 }
 
+/// A list at rest places nothing again, so whatever changes must still move the rows it moves.
+TEST(ListLayouts, ARowThatChangesMovesThoseAfterIt) {
+  struct Case {
+    const char* what;
+    std::function<void(ui::CusList&)> change;
+    float thirdRowY;  ///< of its corner, in the list's own coordinates
+  };
+  const Case cases[] = {
+      {"nothing", [](ui::CusList&) {}, 100},
+      {"the first row's height", [](ui::CusList& list) { list.children()[0]->setHeight(70); }, 120},
+      {"the first row's scale", [](ui::CusList& list) { list.children()[0]->yScale = 2; }, 150},
+      {"the first row's plate, within it",
+       [](ui::CusList& list) { list.children()[0]->asGroup()->children()[0]->setHeight(90); }, 140},
+      {"the third row, moved by hand", [](ui::CusList& list) { list.children()[2]->y += 33; }, 100},
+      {"the offset", [](ui::CusList& list) { list.scrollTo(kY, 10); }, 90},
+      {"a row before it taken out", [](ui::CusList& list) { list.children()[1]->removeSelf(); }, 100},
+  };
+  for (const auto& [what, change, thirdRowY] : cases) {
+    Owned made = cUI::newCusList({.width = 100, .height = 100});
+    auto& list = made->as<ui::CusList>();
+    for (int i = 0; i < 4; ++i) {
+      ui::Prefab row;
+      row.insertWithTag("plate", cUI::newRect({40, 50}));
+      std::move(row).insertInto(list, "row");
+    }
+    list.update(0);
+    change(list);
+    list.update(0);
+    const Object& third = *list.children()[2];
+    EXPECT_EQ(third.transform()(third.bounds()).top, thirdRowY) << what;
+  }
+}
+
 TEST(ListLayouts, RowsStandStillWhereverAListComesToRest) {
   struct Case {
     const char* what;
@@ -276,6 +309,26 @@ TEST(ListLayouts, EveryListOfTheCatalogScrollsItsLastRowIntoView) {
     }
   }
   EXPECT_GT(checked, 500);
+}
+
+TEST(DelayView, CentresItsRows) {
+  Owned made = cUI::newDelayTableView({654, 100});
+  auto& view = made->as<ui::List>();
+  Object& row = view.insertWithTag("row", cUI::newRect({630, 65}));
+  view.update(0);
+  EXPECT_EQ(view.childOrigin().x + row.x, 0);
+}
+
+TEST(CusList, SetsRowsInEachLayout) {
+  const Vec thirdRow[] = {{20, 116}, {110, 20}, {20, 68}, {65, 20}};
+  for (int layout = 0; layout < 4; ++layout) {
+    Owned made = cUI::newCusList(
+        {.width = 100, .height = 100, .layout = layout, .scrollType = 1 - layout % 2, .lineGap = 8, .columnGap = 5});
+    auto& list = made->as<ui::CusList>();
+    for (int i = 0; i < 3; ++i) list.insertWithTag("row", cUI::newRect({40, 40}));
+    list.update(0);
+    EXPECT_EQ((Vec{list.children()[2]->x, list.children()[2]->y}), thirdRow[layout]) << layout;
+  }
 }
 
 }  // namespace

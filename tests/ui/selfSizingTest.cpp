@@ -79,4 +79,12 @@ TEST(SelfSizing, TheFightViewsWidenedPlateKeepsItsMarginAroundTheAutoFightLabel)
   EXPECT_GT(label.naturalSize().x, 0);
 }
 
+TEST(SelfSizing, TheBoxFollowsWhenTheTextIsSet) {
+  ui::Prefab root;
+  auto box = root.insertWithTag("_box", cUI::newRect({100, 50}));
+  root.insertWithTag("_text", cUI::newText({.change_comp = box, .change_h = 1, .change_oh = 28}));
+  root.field<ui::Text>("_text").setText("a\nb");
+  EXPECT_EQ(root.field("_box").extent(), (Vec{100, 78}));
+}
+
 }  // namespace

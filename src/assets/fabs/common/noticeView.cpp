@@ -89,6 +89,6 @@ Prefab createRaiseArmyItem() {
 }  // namespace
 
 FABS_MODULE(createNoticeView, createRaiseArmyItem);
-FABS_PLACE(topLeft, createNoticeView);
-FABS_PLACE(row, createRaiseArmyItem);
+FABS_PLACE(in("createNoticeView", "_gMultiplePanel/_gMsg/_scrollView"), createRaiseArmyItem);
+FABS_PLACE(row, createNoticeView);
 }  // namespace assets::fabs::common::noticeView

@@ -241,9 +241,11 @@ Prefab createFenceView() {
 FABS_MODULE(createMainView, createBoxDetailView, createAwardView, createFloorView, createFenceView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createBoxDetailView);
-FABS_PLACE(topLeft, createAwardView);
 // The next floor waits a whole screen above the current one, to slide down when the player climbs.
-FABS_PLACE(screen.larger("the next floor waits 1624 above the current one"), createFloorView);
+FABS_PLACE(screen.larger("the next floor waits 1624 above the current one, whose background keeps the design middle "
+                         "below a taller screen's bottom"),
+           createFloorView);
 // The tower's scroll view is as high as the screen and hangs under the top bar, so its foot runs 72 past the bottom.
 FABS_PLACE(screen.larger("the tower's scroll view is the screen's height, hung 72 below its top"), createFenceView);
+FABS_PLACE(row, createAwardView);
 }  // namespace assets::fabs::active::OvuFloorView::OvuFloorFabs

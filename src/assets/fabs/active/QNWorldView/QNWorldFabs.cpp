@@ -274,14 +274,18 @@ FABS_MODULE(createMainView, createRoleSkill, createRoleSkillItem, createMapItem,
             createChooseRoleItem, createSkillView, createSkillItem, createRuleView, createAwardPreView, createBuffView,
             createBuffItem, createRankDetailView, createStoryTitle, createAwardView, createGuideView1);
 FABS_PLACE(screen, createRankDetailView, createStoryTitle);
-FABS_PLACE(atBottom(375), createRoleSkill);
-FABS_PLACE(topLeft, createSkillView);
 FABS_PLACE(popup, createRuleView, createBuffView);
-FABS_PLACE(row, createRoleSkillItem, createMapItem, createChooseRoleItem, createSkillItem, createBuffItem,
-           createGuideView1);
+FABS_PLACE(row, createGuideView1, createSkillView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
            createAwardView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createChooseRoleView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge, and the score plate 9 past the left"),
            createMainView);
+FABS_PLACE(in("createSkillView", "_gSkill/g1"), createSkillItem);
+FABS_PLACE(in("createBuffView", "_cusListView"), createBuffItem);
+FABS_PLACE(in("createChooseRoleView", "gBottom/_gBotRoles"), createChooseRoleItem);
+FABS_PLACE(in("createRoleSkill", "_GroupTxt/_gSkill"), createRoleSkillItem);
+FABS_PLACE(in("createMainView", "gBottom/_GroupRole"), createRoleSkill);
+// Each building's label goes into its holder, `map1` to `map4`; the fourth stands on the screen as the hub opens.
+FABS_PLACE(in("createMainView", "_cusScrollMapView/_gAllMap/map4"), createMapItem);
 }  // namespace assets::fabs::active::QNWorldView::QNWorldFabs

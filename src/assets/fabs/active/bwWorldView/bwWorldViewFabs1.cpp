@@ -123,7 +123,8 @@ Prefab createAwardPreView() { return families::worldAwardPreview(); }
 
 FABS_MODULE(createMainView, createMapItem, createRuleView, createRankDetailView, createAwardPreView);
 FABS_PLACE(screen, createMainView, createRankDetailView);
-FABS_PLACE(row, createMapItem);
 FABS_PLACE(popup, createRuleView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
+// Each building's label goes into its holder, `map1` to `map4`; the third stands on the screen as the hub opens.
+FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map3"), createMapItem);
 }  // namespace assets::fabs::active::bwWorldView::bwWorldViewFabs1

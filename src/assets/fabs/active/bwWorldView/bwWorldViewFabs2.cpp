@@ -107,6 +107,7 @@ Prefab createStory5() {
 
 FABS_MODULE(createStory1, createStory2, createStory5);
 FABS_PLACE(screen, createStory1, createStory2);
-FABS_PLACE(screen.larger("its map backgrounds are 1500 wide, and the second landscape is drawn at 1.25 times"),
+FABS_PLACE(screen.larger("its map backgrounds are 1500 wide, the second landscape is drawn at 1.25 times, and the "
+                         "third figure stands 145 below a 1334 screen's bottom"),
            createStory5);
 }  // namespace assets::fabs::active::bwWorldView::bwWorldViewFabs2

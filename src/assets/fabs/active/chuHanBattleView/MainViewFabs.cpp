@@ -288,12 +288,13 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
             createRankView, createServantRankView, createPersonalRankView, createPersonalItem, createOutLineView,
             createCampView, createMyDefView, createRankReportView, createRankReportItem, createReportManItem,
             createSuccessView);
-FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createTopRankView, createMainViewPelItem, createMainViewServantItem, createServantItem,
-           createPersonalItem, createOutLineView, createRankReportItem, createReportManItem);
+FABS_PLACE(row, createOutLineView, createPersonalItem, createServantItem, createRankReportView, createSuccessView);
 // The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.
 FABS_PLACE(at(375, 667), createRankView, createServantRankView, createPersonalRankView, createCampView,
            createMyDefView);
-FABS_PLACE(topLeft, createRankReportView);
-FABS_PLACE(popup, createSuccessView);
+FABS_PLACE(in("active.chuHanBattleView.OtherViewFabs", "createOutFrameView", "_gView"), createMainView);
+FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewPelItem, createMainViewServantItem);
+FABS_PLACE(in("createRankReportView", "_gReport/_gMid"), createRankReportItem);
+FABS_PLACE(in("createRankReportItem", "gMan/_g1"), createReportManItem);
 }  // namespace assets::fabs::active::chuHanBattleView::MainViewFabs

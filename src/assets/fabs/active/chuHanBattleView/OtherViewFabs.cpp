@@ -261,9 +261,15 @@ Prefab createPersonalItem() {
 
 FABS_MODULE(createOutFrameView, createMainView, createVsItem, createMainItem, createSortVipView, createSortItem,
             createReportView, createReportItem, createRankPersonal, createPersonalItem);
-FABS_PLACE(screen, createOutFrameView, createMainView);
-FABS_PLACE(row, createVsItem, createMainItem, createSortItem, createReportItem, createPersonalItem);
-FABS_PLACE(popup, createSortVipView, createRankPersonal);
+FABS_PLACE(screen, createOutFrameView);
+FABS_PLACE(row, createVsItem);
+FABS_PLACE(popup, createRankPersonal);
 FABS_PLACE(popup.larger("the frame's panel runs from 195 above the origin to 751 below it, past a 1334-high screen"),
            createReportView);
+FABS_PLACE(in("createOutFrameView", "_gView"), createMainView);
+FABS_PLACE(in("createMainView", "_gSort"), createSortVipView);
+FABS_PLACE(in("createSortVipView", "_gSortScroll/_listSort"), createSortItem);
+FABS_PLACE(in("createMainView", "gMiddle/_listRank"), createMainItem);
+FABS_PLACE(in("createReportView", "_gList/_listMsg"), createReportItem);
+FABS_PLACE(in("createRankPersonal", "gMid/_tableView"), createPersonalItem);
 }  // namespace assets::fabs::active::chuHanBattleView::OtherViewFabs

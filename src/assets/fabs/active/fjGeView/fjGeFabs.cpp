@@ -39,6 +39,7 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 FABS_MODULE(createMainView, createProItem19, createProItem29, createNameItem, createMissionItem, createChooseView,
             createChooseItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createProItem19, createProItem29, createNameItem, createMissionItem, createChooseItem);
-FABS_PLACE(topLeft, createChooseView);
+FABS_PLACE(row, createProItem19, createProItem29, createNameItem, createChooseView);
+FABS_PLACE(in("createMainView", "gMission/_cusListView"), createMissionItem);
+FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
 }  // namespace assets::fabs::active::fjGeView::fjGeFabs

@@ -301,10 +301,11 @@ FABS_MODULE(createMainView, createMapBuild, createRegionView, createBoxItem, cre
 FABS_PLACE(screen, createMainView, createRegionView);
 FABS_PLACE(topLeft.larger("its twenty buildings spread over the map, 1865 wide, that scrolls sideways"),
            createMapBuild);
-FABS_PLACE(topLeft, createRegionReward, createRewardReview, createGetAwardView);
-// The main view's `_gOther` stands at the design canvas's bottom-left corner.
-FABS_PLACE(at(0, 1334), createOtherView);
-FABS_PLACE(row, createBoxItem, createChangeView, createRewardView, createRewardItem, createPreItem1, createPreItem2,
-           createPreItem3, createPreBookItem, createPreItem4);
-FABS_PLACE(popup, createGuideView, createBigNotice, createTipView, createOpenStroy);
+FABS_PLACE(row, createBoxItem, createChangeView, createRewardView, createPreItem1, createPreItem2, createPreItem3,
+           createPreItem4, createGetAwardView, createRewardReview);
+FABS_PLACE(popup, createGuideView, createBigNotice, createTipView, createOpenStroy, createRegionReward);
+FABS_PLACE(in("createPreItem2", "_gInfo/_CusListBook"), createPreBookItem);
+FABS_PLACE(in("createRewardView", "_cusListView"), createRewardItem);
+// The main view's `_gOther` stands at the design canvas's bottom-left corner on every screen.
+FABS_PLACE(in("createMainView", "_gOther"), createOtherView);
 }  // namespace assets::fabs::active::fjMeifuSearchView::fjMeifuSearchFabs

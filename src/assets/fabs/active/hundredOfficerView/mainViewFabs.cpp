@@ -347,6 +347,10 @@ FABS_MODULE(createMainView, createIntroView, createRankViewItem, createTopRankIt
             createTitleLableItem, createVisitView, createVisitItem1, createVisitItem2, createVisitItem3);
 FABS_PLACE(screen, createMainView, createIntroView);
 FABS_PLACE(popup, createPlanView, createPlanFindView, createTitleView, createVisitView);
-FABS_PLACE(row, createRankViewItem, createTopRankItem, createPlanItem, createPlanUserItem, createHeadItem,
-           createSaveItem, createTitleLableItem, createVisitItem1, createVisitItem2, createVisitItem3);
+FABS_PLACE(row, createRankViewItem, createTopRankItem, createTitleLableItem);
+FABS_PLACE(in("createPlanView", "_cusListTop"), createPlanItem);
+FABS_PLACE(in("createPlanView", "_cusListBottom"), createPlanUserItem);
+FABS_PLACE(in("createPlanFindView", "_cusListView"), createHeadItem);
+FABS_PLACE(in("createPlanFindView", "gSelectPlayer/_gPerpleScroll/gItem"), createSaveItem);
+FABS_PLACE(in("createVisitView", "_cusListView"), createVisitItem1, createVisitItem2, createVisitItem3);
 }  // namespace assets::fabs::active::hundredOfficerView::mainViewFabs

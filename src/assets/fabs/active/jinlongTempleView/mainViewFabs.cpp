@@ -23,10 +23,11 @@ Prefab createPlotView() { return story(-319.9997); }
 FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, createPlayerItem, createTopRankItem,
             createVisitView, createDefendItem, createEnemyItem, createAskItem, createMainView, createMapView,
             createPlotView);
-FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem, createPlayerItem, createTopRankItem, createDefendItem,
-           createEnemyItem, createAskItem);
-FABS_PLACE(popup, createPlayerRank, createPlotView);
+FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem, createVisitView, createPlotView);
+FABS_PLACE(popup, createPlayerRank);
 // The visits' frame hangs 667 above the origin, which the controller places.
-FABS_PLACE(topLeft, createVisitView);
 FABS_PLACE(screen, createMainView, createMapView);
+FABS_PLACE(in("createMapView", "TopRankView/_gItem"), createTopRankItem);
+FABS_PLACE(in("createPlayerRank", "gMid/_cusList"), createPlayerItem);
+FABS_PLACE(in("createVisitView", "_CusListView"), createDefendItem, createEnemyItem, createAskItem);
 }  // namespace assets::fabs::active::jinlongTempleView::mainViewFabs

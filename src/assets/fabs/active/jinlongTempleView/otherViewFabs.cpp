@@ -21,11 +21,11 @@ FABS_MODULE(createCommonProgressHp, createOffLineMsgView, createMsgItemView, cre
             createNewNpcEventView, createNewOtherPlayerEventView, createNewHpUIView, createBoxDetailedView,
             createRmbDetailedView, createBuffDetailedView, createBuffTipView, createUserPropView, createSeekHelpView,
             createMainView);
-FABS_PLACE(row, createCommonProgressHp, createMsgItemView, createBoxEventView, createRmbEventView, createBuffEventView,
-           createDoorEventView, createNewPlayerEventView, createNewNpcEventView, createNewOtherPlayerEventView,
-           createNewHpUIView);
+FABS_PLACE(row, createBoxEventView, createRmbEventView, createBuffEventView, createDoorEventView,
+           createNewPlayerEventView, createNewNpcEventView, createNewOtherPlayerEventView, createNewHpUIView);
 FABS_PLACE(popup, createOffLineMsgView, createRetreatView, createBoxDetailedView, createRmbDetailedView,
-           createBuffDetailedView, createBuffTipView);
-FABS_PLACE(topLeft, createUserPropView, createSeekHelpView);
+           createBuffDetailedView, createBuffTipView, createSeekHelpView, createUserPropView);
 FABS_PLACE(screen, createMainView);
+FABS_PLACE(in("createNewPlayerEventView", "_gTouch/_gInfo/_progressHp"), createCommonProgressHp);
+FABS_PLACE(in("createOffLineMsgView", "_listViewReward"), createMsgItemView);
 }  // namespace assets::fabs::active::jinlongTempleView::otherViewFabs

@@ -65,5 +65,6 @@ Prefab createMyItem() {
 
 FABS_MODULE(createAllDetailView, createMemberItem, createMyItem);
 FABS_PLACE(screen, createAllDetailView);
-FABS_PLACE(row, createMemberItem, createMyItem);
+FABS_PLACE(in("createAllDetailView", "gInfo/_dTableView"), createMemberItem);
+FABS_PLACE(in("createAllDetailView", "_gMy"), createMyItem);
 }  // namespace assets::fabs::active::jueDiYaMenView::jueDiYaMenViewFabs

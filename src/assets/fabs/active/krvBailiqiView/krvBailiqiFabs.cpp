@@ -359,12 +359,14 @@ FABS_MODULE(createMainView, createBmNum, createRankViewItem, createAwardView, cr
             createAwardItem, createAchieveView, createFightResultView, createBossFightView, createBossResult,
             createShiqiNum, createBossListView, createBossListItem);
 FABS_PLACE(screen, createShiqiNum);
-FABS_PLACE(row, createBmNum, createRankViewItem, createBossAward, createBossAwardItem, createAwardItem,
-           createBossListItem);
-FABS_PLACE(popup, createAchieveView, createFightResultView, createBossResult, createBossListView);
+FABS_PLACE(row, createBmNum, createRankViewItem, createBossResult);
+FABS_PLACE(popup, createAchieveView, createFightResultView, createBossListView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen.larger("the two halves of the background are laid out for a 1624-high screen"), createBossFightView);
 FABS_PLACE(screen.larger(
                "the backgrounds are laid out for a 1624-high screen, and the one-key plate runs past the right edge"),
            createMainView);
+FABS_PLACE(in("createBossListView", "_cl_cusListView"), createBossListItem);
+FABS_PLACE(in("createBossAward", "_cusListView"), createBossAwardItem, createAwardItem);
+FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);
 }  // namespace assets::fabs::active::krvBailiqiView::krvBailiqiFabs

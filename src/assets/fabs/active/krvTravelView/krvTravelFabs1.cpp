@@ -254,8 +254,10 @@ Prefab createDishTypeAwardItem() {
 FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchieveView, createAchieveItem,
             createVisitList, createVisitItem3, createVisitItem2, createCookAwardItem, createCookAward,
             createDishTypeAward, createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem);
-FABS_PLACE(topLeft, createRepeatGetView, createAchieveView, createVisitList, createCookAward, createDishTypeAward);
-FABS_PLACE(row, createRankViewItem, createAchieveItem, createVisitItem3, createVisitItem2, createCookAwardItem,
-           createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem);
+FABS_PLACE(row, createRankViewItem, createAchieveItem, createDishTypeTabItem1, createDishTypeTabItem2,
+           createDishTypeAwardItem, createAchieveView, createCookAward, createDishTypeAward, createVisitList);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(in("createVisitList", "_CusListView"), createVisitItem2, createVisitItem3);
+FABS_PLACE(in("createCookAward", "_cl_curList"), createCookAwardItem);
+FABS_PLACE(popup, createRepeatGetView);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs1

@@ -188,8 +188,11 @@ FABS_MODULE(createMainView, createMapItem, createRuleView, createAwardPreView, c
             createStory3_1, createAchieveAdd, createAchieveAddItem);
 FABS_PLACE(screen, createMainView, createRankDetailView, createStory3, createStory5, createStory3_1);
 FABS_PLACE(popup, createRuleView, createBuffView);
-FABS_PLACE(topLeft, createSkillView, createAchieveAdd);
-FABS_PLACE(row, createMapItem, createBuffItem, createSkillItem, createAchieveAddItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
            createAwardView);
+FABS_PLACE(in("createMainView", "_gAllMap/map1"), createMapItem);
+FABS_PLACE(in("createSkillView", "_g_skill/g1"), createSkillItem);
+FABS_PLACE(in("createBuffView", "_cusListView"), createBuffItem);
+FABS_PLACE(in("createAchieveAdd", "_cl_cusListView"), createAchieveAddItem);
+FABS_PLACE(row, createAchieveAdd, createSkillView);
 }  // namespace assets::fabs::active::krvWorldView::krvWorldFabs

@@ -132,6 +132,10 @@ FABS_MODULE(createMainView, createMapItem, createGuideView, createGameView, crea
             createAwardItem, createReViewItem);
 FABS_PLACE(screen, createMainView, createGameView);
 FABS_PLACE(popup, createGameFail);
-FABS_PLACE(topLeft, createReViewBox, createAwardItem);
-FABS_PLACE(row, createMapItem, createGuideView, createReViewItem);
+FABS_PLACE(row, createGuideView, createAwardItem, createReViewBox);
+FABS_PLACE(in("createReViewBox", "_cusListView"), createReViewItem);
+FABS_PLACE(in("createMainView", "_cusScrollMapView/container/_gAllMap/map1")
+               .larger("the first building's label place lies near the hub map's right, so the label's plate reaches "
+                       "past the right edge"),
+           createMapItem);
 }  // namespace assets::fabs::active::langYaRankView::langYaRankViewFabs

@@ -81,6 +81,5 @@ Prefab createStonePop() {
 
 FABS_MODULE(createBottomRankItem, createCluePop, createClueItem, createStonePop);
 FABS_PLACE(popup, createCluePop);
-FABS_PLACE(topLeft, createStonePop);
-FABS_PLACE(row, createBottomRankItem, createClueItem);
+FABS_PLACE(row, createBottomRankItem, createClueItem, createStonePop);
 }  // namespace assets::fabs::active::newAreaImperialView::newAreaImperialFabs

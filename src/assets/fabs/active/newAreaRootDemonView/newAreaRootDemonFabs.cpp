@@ -49,6 +49,5 @@ Prefab createBottomRankItem() { return bottomRankRow({.size = 22}); }
 }  // namespace
 
 FABS_MODULE(createCbClue, createSubstitute, createBottomRankItem);
-FABS_PLACE(topLeft, createSubstitute);
-FABS_PLACE(row, createCbClue, createBottomRankItem);
+FABS_PLACE(row, createCbClue, createBottomRankItem, createSubstitute);
 }  // namespace assets::fabs::active::newAreaRootDemonView::newAreaRootDemonFabs

@@ -105,5 +105,8 @@ FABS_MODULE(createWarView, createTopRankItem, createTopRankView, createChoseView
             createBattleDefendItem);
 FABS_PLACE(screen, createWarView);
 FABS_PLACE(popup, createChoseView, createTipView);
-FABS_PLACE(row, createTopRankItem, createTopRankView, createChoseItem, createBattleDefendItem);
+FABS_PLACE(row, createBattleDefendItem);
+FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+FABS_PLACE(in("createChoseView", "_list"), createChoseItem);
 }  // namespace assets::fabs::active::newStrongestServantView::mainViewFabs

@@ -32,6 +32,8 @@ Prefab createRankViewItem() { return families::rankRow({.columns = families::kSi
 FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBattleDefendItem, createRankView,
             createRankViewItem);
 FABS_PLACE(popup, createBattleReportView, createRankView);
-FABS_PLACE(row, createMainTopItem, createBattleDefendItem, createRankViewItem);
 FABS_PLACE(screen.larger("the backdrop stands 0.051 of the screen's height below its middle"), createMainView);
+FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
+FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank"), createMainTopItem);
+FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
 }  // namespace assets::fabs::active::newStrongestServantView::newStrongestServantMainViewFabs

@@ -52,5 +52,5 @@ FABS_MODULE(createBoxEventView, createRandomEventView, createRmbEventView, creat
 FABS_PLACE(screen, createFightView);
 FABS_PLACE(at(375, 0), createBoxEventView, createRandomEventView, createRmbEventView);
 FABS_PLACE(popup, createPlayerRank);
-FABS_PLACE(row, createPlayerItem);
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
 }  // namespace assets::fabs::active::oolongYardView::oolongYardOtherViewFabs

@@ -36,10 +36,13 @@ FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, cr
             createTopRankView, createTopRankItem, createMainView, createPowerView, createPassPowerView,
             createPowerSuccessView);
 FABS_PLACE(at(375, 0), createPassPowerView);
-FABS_PLACE(popup, createNextMapTipView, createPlotView, createTopRankView, createPowerSuccessView);
-FABS_PLACE(row, createBlockView, createLineView1, createLineView2, createTopRankItem, createPowerView);
+FABS_PLACE(popup, createNextMapTipView, createPlotView, createPowerSuccessView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
 FABS_PLACE(
     screen.larger("the layer and strength plates start beyond the side edges, the top bar's strip above the top"),
     createMapView);
+FABS_PLACE(in("createMapView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+FABS_PLACE(in("createMapView", "gBottom/_gPower"), createPowerView);
+FABS_PLACE(row, createBlockView, createLineView1, createLineView2);
 }  // namespace assets::fabs::active::oolongYardView::oolongYardViewFabs

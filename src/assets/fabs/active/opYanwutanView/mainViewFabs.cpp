@@ -153,7 +153,11 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 
 FABS_MODULE(createWarView, createCsMapView, createCityDetailView, createBattleReportView, createBattleDefendItem,
             createPlayerItem, createServantItem, createRankViewItem, createTopRankItem);
-FABS_PLACE(screen, createWarView, createCsMapView, createCityDetailView);
-FABS_PLACE(topLeft, createBattleReportView);
-FABS_PLACE(row, createBattleDefendItem, createPlayerItem, createServantItem, createRankViewItem, createTopRankItem);
+FABS_PLACE(screen, createWarView, createCityDetailView);
+FABS_PLACE(row, createRankViewItem, createBattleReportView);
+FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
+FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankItem);
+FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
+FABS_PLACE(in("createPlayerItem", "_cusList2"), createServantItem);
+FABS_PLACE(in("createWarView", "_gMap/_gCity"), createCsMapView);
 }  // namespace assets::fabs::active::opYanwutanView::mainViewFabs

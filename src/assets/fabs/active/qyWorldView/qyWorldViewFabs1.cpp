@@ -173,6 +173,7 @@ FABS_MODULE(createAwardPreView, createRankDetailView, createRuleView, createMapI
             createAvListItem, createAddFavorView);
 FABS_PLACE(screen, createRankDetailView, createMainView, createAvListView, createAddFavorView);
 FABS_PLACE(popup, createRuleView);
-FABS_PLACE(row, createMapItem, createAvListItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
+FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map1"), createMapItem);
+FABS_PLACE(in("createAvListView", "_cl_list"), createAvListItem);
 }  // namespace assets::fabs::active::qyWorldView::qyWorldViewFabs1

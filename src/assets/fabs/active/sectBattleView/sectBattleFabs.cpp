@@ -238,6 +238,9 @@ FABS_MODULE(createBuildDetail, createRoleItem, createFirstAward, createBtnView, 
             createMiddleTip, createDamageView, createDemageItem, createCanFightListView, createEnemyItem,
             createAwardView);
 FABS_PLACE(popup, createMiddleTip, createAwardView);
-FABS_PLACE(topLeft, createBuildDetail, createFirstAward, createDamageView, createCanFightListView);
-FABS_PLACE(row, createRoleItem, createBtnView, createTopInfo, createBuildItem, createDemageItem, createEnemyItem);
+FABS_PLACE(row, createBtnView, createTopInfo, createBuildItem, createBuildDetail, createCanFightListView);
+FABS_PLACE(in("createBuildDetail", "gRole/_cusListRole"), createRoleItem);
+FABS_PLACE(in("createBuildDetail", "_gContent"), createFirstAward, createDamageView);
+FABS_PLACE(in("createDamageView", "_cusListView"), createDemageItem);
+FABS_PLACE(in("createCanFightListView", "_cusListView"), createEnemyItem);
 }  // namespace assets::fabs::active::sectBattleView::sectBattleFabs

@@ -402,8 +402,13 @@ FABS_MODULE(createMainView, createRoundBtnItem, createRankView, createBtnItem, c
             createNoPlayerView, createNoPlayerItem, createFightBuildView, createFightBuildItem);
 FABS_PLACE(screen, createMainView, createChooseView, createGoalView, createExchangeView);
 FABS_PLACE(popup, createNoPlayerView);
-FABS_PLACE(topLeft, createFightBuildView);
-FABS_PLACE(row, createRoundBtnItem, createBtnItem, createAwardItem, createTeamItem, createGoalBtnItem,
-           createExchangeItem, createNoPlayerItem, createFightBuildItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge"), createRankView);
+FABS_PLACE(in("createMainView", "gBottom/_listBtn"), createRoundBtnItem);
+FABS_PLACE(in("createRankView", "_scrollTab"), createBtnItem);
+FABS_PLACE(in("createChooseView", "gBottom/_listTeam"), createTeamItem);
+FABS_PLACE(in("createGoalView", "gBottom/_listBtn"), createGoalBtnItem);
+FABS_PLACE(in("createExchangeView", "_listProp"), createExchangeItem);
+FABS_PLACE(in("createNoPlayerView", "_list"), createNoPlayerItem);
+FABS_PLACE(in("createFightBuildView", "_list"), createFightBuildItem);
+FABS_PLACE(row, createAwardItem, createFightBuildView);
 }  // namespace assets::fabs::active::sectBattleView::sectMainFabs

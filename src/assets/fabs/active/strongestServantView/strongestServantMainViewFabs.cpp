@@ -109,5 +109,8 @@ FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBat
             createRankViewItem, createDetailView, createAwardItem1, createAwardItem2);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createBattleReportView, createRankView, createDetailView);
-FABS_PLACE(row, createMainTopItem, createBattleDefendItem, createRankViewItem, createAwardItem1, createAwardItem2);
+FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
+FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank"), createMainTopItem);
+FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
+FABS_PLACE(in("createDetailView", "_cusList"), createAwardItem1, createAwardItem2);
 }  // namespace assets::fabs::active::strongestServantView::strongestServantMainViewFabs

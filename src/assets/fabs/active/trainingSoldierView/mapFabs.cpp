@@ -141,6 +141,10 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createDoor, createRoad, createPeople, createHeadInfoFab, createMapView, createMainView);
-FABS_PLACE(row, createDoor, createRoad, createPeople, createHeadInfoFab);
-FABS_PLACE(screen, createMapView, createMainView);
+FABS_PLACE(row, createHeadInfoFab);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(in("createMainView", "_gMyMap"), createMapView);
+FABS_PLACE(in("createMapView", "_gRoad"), createRoad);
+FABS_PLACE(in("createRoad", "gDoor/_gDoor1"), createDoor);
+FABS_PLACE(in("createMapView", "_gPeople"), createPeople);
 }  // namespace assets::fabs::active::trainingSoldierView::mapFabs

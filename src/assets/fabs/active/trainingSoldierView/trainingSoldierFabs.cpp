@@ -348,9 +348,11 @@ FABS_MODULE(createMainView, createActiveView, createNoticeItem, createContinueVi
 FABS_PLACE(screen, createChallengeView);
 FABS_PLACE(screen.larger("the button panel's frame reaches below the bottom edge"), createActiveView);
 FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top edge"), createMainView);
-FABS_PLACE(row, createNoticeItem, createTopRankView, createTopRankItem, createPlayerItem, createChallengeItem,
-           createDefendItem, createTrainingItem);
-FABS_PLACE(topLeft, createContinueView, createBuildItem, createChallengeList, createDefendMsgList, createTrainingView);
-FABS_PLACE(popup, createPlayerRank);
+FABS_PLACE(row, createNoticeItem, createChallengeItem, createDefendItem, createTrainingItem, createBuildItem,
+           createChallengeList, createDefendMsgList, createTrainingView);
+FABS_PLACE(popup, createPlayerRank, createContinueView);
 FABS_PLACE(at(375, 667), createArmsView);
+FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
 }  // namespace assets::fabs::active::trainingSoldierView::trainingSoldierFabs

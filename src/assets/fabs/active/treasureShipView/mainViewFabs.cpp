@@ -193,11 +193,12 @@ Prefab createGuidePop() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGBottom, createBackPopView, createTreasureIcon, createAwardView, createGuidePop);
-FABS_PLACE(screen.larger("the dock picture spans past both sides and below the canvas"), createMainView);
+FABS_PLACE(screen.larger("the dock picture spans past both sides and 200 below a 1334 screen, the backdrop above a "
+                         "taller one's top, and the times plate past the right edge"),
+           createMainView);
+FABS_PLACE(row, createTreasureIcon);
+FABS_PLACE(popup, createAwardView, createGuidePop, createBackPopView);
 // The panel is laid out in canvas coordinates down to the canvas's bottom edge, for a `_gBottom` that follows the
 // screen's bottom edge.
-FABS_PLACE(atBottom(0, 1334), createGBottom);
-FABS_PLACE(topLeft, createBackPopView);
-FABS_PLACE(row, createTreasureIcon);
-FABS_PLACE(popup, createAwardView, createGuidePop);
+FABS_PLACE(in("createMainView", "_gBottom"), createGBottom);
 }  // namespace assets::fabs::active::treasureShipView::mainViewFabs

@@ -201,5 +201,7 @@ Prefab createGiftItem() {
 
 FABS_MODULE(createMainView, createActiveView, createTeamItem, createAwardView, createAwardItem, createGiftItem);
 FABS_PLACE(screen, createMainView, createActiveView, createAwardView);
-FABS_PLACE(row, createTeamItem, createAwardItem, createGiftItem);
+FABS_PLACE(in("createActiveView", "gTeam/_cusList"), createTeamItem);
+FABS_PLACE(in("createAwardView", "_cusList"), createAwardItem);
+FABS_PLACE(row, createGiftItem);
 }  // namespace assets::fabs::active::vxTeamRechargeView::vxTeamRechargeFabs

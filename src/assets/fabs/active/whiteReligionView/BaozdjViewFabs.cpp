@@ -77,5 +77,5 @@ FABS_PLACE(screen, createBaozdjView);
 FABS_PLACE(
     screen.larger("the background stands at a fixed height below the middle and reaches past a short screen's bottom"),
     createWabaoView);
-FABS_PLACE(row, createItem);
+FABS_PLACE(in("createWabaoView", "_gDown/_scrollView_notice"), createItem);
 }  // namespace assets::fabs::active::whiteReligionView::BaozdjViewFabs

@@ -107,7 +107,8 @@ Prefab createChioseItem() {
 }  // namespace
 
 FABS_MODULE(createMapView, createChioseItem);
-// The route map is 1262 by 1334 about a point near its bottom-left corner; the controller shows it where it chooses.
-FABS_PLACE(topLeft.larger("a route map 1262 wide, wider than the screen"), createMapView);
 FABS_PLACE(row, createChioseItem);
+// The route map rises 1085 from its origin, which lies 249 above the foot of the picture, near its left edge: with
+// the foot on the screen's bottom edge the player sees the map's left part, its whole height on a 1334 screen.
+FABS_PLACE(atBottom(0, 249).larger("the route map, 1262 wide, runs past the right edge"), createMapView);
 }  // namespace assets::fabs::active::whiteReligionView::MapViewFabs

@@ -81,9 +81,10 @@ FABS_PLACE(screen, createShiqiNum, createBossFightView);
 FABS_PLACE(
     screen.larger("the header picture rises above a short screen and the one-key plate runs past the right edge"),
     createMainView);
-FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(row, createFightAniPro, createRankViewItem, createBossAwardItem, createAwardItem, createFightBossAniPro,
-           createBossResult, createBossListItem);
+FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(row, createFightAniPro, createRankViewItem, createFightBossAniPro, createBossResult);
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView);
-FABS_PLACE(topLeft, createBossAward);
+FABS_PLACE(in("createBossListView", "_cl_cusListView"), createBossListItem);
+FABS_PLACE(in("createBossAward", "_cusListView"), createBossAwardItem, createAwardItem);
+FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);
 }  // namespace assets::fabs::active::wujBailiqiView::mainViewFabs

@@ -219,6 +219,7 @@ FABS_MODULE(createActiveView, createFightView, createFindView, createProItem, cr
 FABS_PLACE(screen, createFightView, createTranView);
 FABS_PLACE(screen.larger("the reset tab stands on the right edge and a little beyond it"), createActiveView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(topLeft, createFindView, createFightResultView);
-FABS_PLACE(row, createProItem, createPreviewItem, createRankViewItem);
+FABS_PLACE(topLeft, createFightResultView);
+FABS_PLACE(row, createProItem, createFindView);
+FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
 }  // namespace assets::fabs::active::wujBeautyView::wujBeautyFabs

@@ -236,7 +236,8 @@ FABS_MODULE(createMapView, createAwardView, createFightResultView, createPreview
             createReviveView);
 FABS_PLACE(screen, createMapView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(topLeft, createFightResultView, createFailView, createReviveView);
-FABS_PLACE(row, createPreviewItem, createMapNpcItem, createNpcAttrItem, createFightAttrItem, createRankViewItem);
+FABS_PLACE(row, createMapNpcItem, createNpcAttrItem, createFightAttrItem, createFailView, createFightResultView,
+           createReviveView);
 FABS_PLACE(popup, createBoxEventView);
+FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
 }  // namespace assets::fabs::active::wujDungeonView::wujDungeonFabs

@@ -35,6 +35,7 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 
 FABS_MODULE(createMainView, createProItem, createNameItem, createMissionItem, createChooseView, createChooseItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createProItem, createNameItem, createMissionItem, createChooseItem);
-FABS_PLACE(topLeft, createChooseView);
+FABS_PLACE(row, createProItem, createNameItem, createChooseView);
+FABS_PLACE(in("createMainView", "gMission/_cusListView"), createMissionItem);
+FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
 }  // namespace assets::fabs::active::wujLoveView::wujLoveView

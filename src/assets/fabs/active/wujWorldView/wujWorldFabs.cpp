@@ -282,10 +282,14 @@ FABS_PLACE(screen.larger("the guardrail, placed for a tall screen, runs below a 
 FABS_PLACE(screen.larger("the plot button's band runs a few units past the right edge"), createMainView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardPreView,
            createRankAwardView);
-FABS_PLACE(row, createAwardPreBtnItem, createSkillItem, createMapItem, createGuideView1);
+FABS_PLACE(row, createGuideView1, createSkillView);
 FABS_PLACE(popup, createRuleView, createEggshellView, createPlotUnlockView, createArmsFightView);
-FABS_PLACE(topLeft, createSkillView);
+FABS_PLACE(in("createSkillView", "_g_skill/g1"), createSkillItem);
+FABS_PLACE(in("createAwardPreView", "_cl_view"), createAwardPreBtnItem);
 // Two 800-wide roads stand 750 apart, so that the second continues the first beyond the screen's right edge.
-FABS_PLACE(row.larger("a walking strip of two roads side by side, the second beyond the screen's edge"),
+FABS_PLACE(in("createMainView", "g_bottom/_g_moveGroup")
+               .larger("a walking strip of two roads side by side, the second beyond the screen's edge"),
            createRoleMove);
+// Each building's label goes into its holder, `map1` to `map4`; the fourth stands on the screen as the hub opens.
+FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map4"), createMapItem);
 }  // namespace assets::fabs::active::wujWorldView::wujWorldFabs

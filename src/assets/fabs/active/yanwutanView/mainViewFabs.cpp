@@ -135,10 +135,18 @@ FABS_MODULE(createWarView, createLocalMapView, createCsMapView, createCityItem, 
             createServantItem, createRankView, createRankViewItem, createTopRankItem, createTopRankView2,
             createTopRankView, createAreaRankItem);
 FABS_PLACE(screen, createWarView, createCityDetailView);
-FABS_PLACE(screen.larger("the page of city rows is raised 20 above the top edge"), createLocalMapView);
-// A top picture, a looping middle of two 1624-high tiles and a bottom picture, under a list as high as the screen.
-FABS_PLACE(screen.larger("the map's column of art runs on below the screen while its list scrolls"), createCsMapView);
-FABS_PLACE(row, createCityItem, createPlayerItem, createServantItem, createRankViewItem, createTopRankItem,
-           createTopRankView2, createTopRankView, createAreaRankItem);
+FABS_PLACE(row, createAreaRankItem);
 FABS_PLACE(popup, createRankView);
+FABS_PLACE(in("createWarView", "_gMap").larger("the page of city rows is raised 20 above the top edge"),
+           createLocalMapView);
+// A top picture, a looping middle of two 1624-high tiles and a bottom picture, under a list as high as the screen.
+FABS_PLACE(
+    in("createWarView", "_gMap").larger("the map's column of art runs on below the screen while its list scrolls"),
+    createCsMapView);
+FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView, createTopRankView2);
+FABS_PLACE(in("createLocalMapView", "_gCity/_cusList"), createCityItem);
+FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
+FABS_PLACE(in("createPlayerItem", "_cusList2"), createServantItem);
+FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
 }  // namespace assets::fabs::active::yanwutanView::mainViewFabs

@@ -30,12 +30,16 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createCanFightListView, createChoiceItem_1, createChoiceItem_2, createChoiceDis, createHpView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView, createBattleReportView, createBattleDefendItem, createBattleReportItem);
-FABS_PLACE(row, createMemberItem, createMyItem, createNpcItem, createChoiceItem_1, createChoiceItem_2, createChoiceDis,
-           createHpView, createBattleDefendItem, createBattleReportItem);
-FABS_PLACE(topLeft, createDamageRankView, createChoiceView, createCanFightListView, createBattleReportView);
 FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
     createFightInterlude);
 FABS_PLACE(screen, createCampView, createCityView);
+FABS_PLACE(in("createCampView", "gMem/_dTableView"), createMemberItem);
+FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
+FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
+FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
+FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem, createBattleDefendItem);
+FABS_PLACE(row, createChoiceDis, createChoiceItem_1, createChoiceItem_2, createBattleReportView, createCanFightListView,
+           createChoiceView, createDamageRankView);
 }  // namespace assets::fabs::active::yanwutanView::otherFabs

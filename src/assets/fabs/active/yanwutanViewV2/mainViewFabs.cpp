@@ -145,8 +145,12 @@ Prefab createTopRankView() {
 
 FABS_MODULE(createWarView, createMapView, createCityDetailView, createPlayerItem, createServantItem, createRankView,
             createRankViewItem, createTopRankItem, createTopRankView2, createTopRankView);
-FABS_PLACE(screen, createWarView, createMapView, createCityDetailView);
-FABS_PLACE(row, createPlayerItem, createServantItem, createRankViewItem, createTopRankItem, createTopRankView2,
-           createTopRankView);
+FABS_PLACE(screen, createWarView, createCityDetailView);
+FABS_PLACE(row, createServantItem, createTopRankView2);
 FABS_PLACE(popup, createRankView);
+FABS_PLACE(in("createWarView", "_gMap"), createMapView);
+FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
+FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
 }  // namespace assets::fabs::active::yanwutanViewV2::mainViewFabs

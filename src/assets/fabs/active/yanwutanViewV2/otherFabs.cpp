@@ -19,5 +19,5 @@ Prefab createBattleDefendItem() { return families::lowWarDefendRow(); }
 
 FABS_MODULE(createBattleReportView, createBattleDefendItem);
 FABS_PLACE(popup, createBattleReportView);
-FABS_PLACE(row, createBattleDefendItem);
+FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
 }  // namespace assets::fabs::active::yanwutanViewV2::otherFabs

@@ -67,6 +67,5 @@ Prefab createOneKeyListView() {
 }  // namespace
 
 FABS_MODULE(createBuffListView, createBuffListItem, createOneKeyListView);
-FABS_PLACE(topLeft, createBuffListView, createOneKeyListView);
-FABS_PLACE(row, createBuffListItem);
+FABS_PLACE(row, createBuffListItem, createBuffListView, createOneKeyListView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -138,7 +138,7 @@ Prefab createLogFightView() {
 }  // namespace
 
 FABS_MODULE(createPreFightView, createNpcItem1, createFightView, createLogFightView);
-FABS_PLACE(row, createNpcItem1);
 FABS_PLACE(screen.larger("the dark strip behind the lower blood bar reaches 7 below the bottom edge"),
            createPreFightView, createFightView, createLogFightView);
+FABS_PLACE(in("createPreFightView", "g_up/_gServant"), createNpcItem1);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -201,8 +201,11 @@ Prefab createFormationRoleItem() {
 
 FABS_MODULE(createDebateDefenseView, createDebateDefenseAttrItem, createSelectRoleView, createSelectRoleItem,
             createFormationView, createFormationHeadItem, createSerListItem, createFormationRoleItem);
-FABS_PLACE(topLeft, createDebateDefenseView, createSelectRoleView);
 FABS_PLACE(screen, createFormationView);
-FABS_PLACE(row, createDebateDefenseAttrItem, createSelectRoleItem, createFormationHeadItem, createSerListItem,
-           createFormationRoleItem);
+FABS_PLACE(in("createLogFightView", "g_serList1/_cl_cusListView1"), createSerListItem);
+FABS_PLACE(in("createDebateDefenseView", "_cl_list"), createDebateDefenseAttrItem);
+FABS_PLACE(in("createSelectRoleView", "_cl_list"), createSelectRoleItem);
+FABS_PLACE(in("createFormationView", "_cl_defense"), createFormationHeadItem);
+FABS_PLACE(in("createFormationView", "_cl_role"), createFormationRoleItem);
+FABS_PLACE(row, createDebateDefenseView, createSelectRoleView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -36,6 +36,6 @@ Prefab createLeaderCelebration() {
 }  // namespace
 
 FABS_MODULE(createFightPreview, createHonorPopup, createLeaderCelebration);
-FABS_PLACE(screen, createFightPreview, createLeaderCelebration);
-FABS_PLACE(topLeft, createHonorPopup);
+FABS_PLACE(in("createMainView", "_gContent"), createFightPreview, createLeaderCelebration);
+FABS_PLACE(row, createHonorPopup);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

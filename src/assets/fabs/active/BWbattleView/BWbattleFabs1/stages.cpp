@@ -146,8 +146,11 @@ Prefab createSupremeFightView() {
 
 FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createMainView, createChaoticFight,
             createChallengeItem, createNpcItem2, createSupremeFightView);
-FABS_PLACE(screen, createChaoticFight, createSupremeFightView);
-FABS_PLACE(row, createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createChallengeItem, createNpcItem2);
+FABS_PLACE(row, createNpcItem2);
 FABS_PLACE(screen.larger("the chat strip is centred 15 below the bottom edge, so only its upper part shows"),
            createMainView);
+FABS_PLACE(in("createMainView", "_gMainTab"), createMainTabBtn1, createMainTabBtn2);
+FABS_PLACE(in("createMainView", "_gContent"), createSupremeFightView, createChaoticFight);
+FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList"), createScoreRewardItem);
+FABS_PLACE(in("createChaoticFight", "_g_player/g_three/_g_desk1"), createChallengeItem);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -37,6 +37,7 @@ Prefab createTopRankItem() { return dungeon::topRankRow(); }
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
-FABS_PLACE(row, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
+FABS_PLACE(row, createTopRankItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createAchieveItem, createPreviewItem);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

@@ -73,6 +73,6 @@ Prefab createFightResultView() {
 }  // namespace
 
 FABS_MODULE(createFightView, createFightResultView);
-FABS_PLACE(topLeft, createFightResultView);
 FABS_PLACE(screen.larger("the bottom strip is anchored 10 below the bottom edge"), createFightView);
+FABS_PLACE(row, createFightResultView);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

@@ -93,6 +93,6 @@ Prefab createComicView4() {
 }  // namespace
 
 FABS_MODULE(createGuideView1, createComicView1, createComicView2, createComicView3, createComicView4);
-FABS_PLACE(topLeft, createGuideView1);
 FABS_PLACE(screen, createComicView1, createComicView2, createComicView3, createComicView4);
+FABS_PLACE(row, createGuideView1);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

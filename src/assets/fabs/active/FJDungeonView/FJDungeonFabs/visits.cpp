@@ -43,6 +43,7 @@ Prefab createVisitItem4() {
 FABS_MODULE(createBoxEventView, createVisitList, createVisitItem1, createVisitItem2, createVisitItem3,
             createVisitItem4);
 FABS_PLACE(popup, createBoxEventView);
-FABS_PLACE(topLeft, createVisitList);
-FABS_PLACE(row, createVisitItem1, createVisitItem2, createVisitItem3, createVisitItem4);
+FABS_PLACE(in("createVisitList", "_CusListView_5"), createVisitItem1, createVisitItem2, createVisitItem3,
+           createVisitItem4);
+FABS_PLACE(row, createVisitList);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

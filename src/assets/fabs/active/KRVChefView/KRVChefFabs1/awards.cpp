@@ -57,6 +57,7 @@ Prefab createCuisineTag() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createPreviewItem, createCuisineTag);
-FABS_PLACE(row, createPreviewItem, createCuisineTag);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(in("createAwardView", "_gPre/_CusListPre"), createPreviewItem);
+FABS_PLACE(in("createPreviewItem", "_g_tag"), createCuisineTag);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

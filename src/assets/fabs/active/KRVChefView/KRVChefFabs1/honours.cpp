@@ -50,8 +50,9 @@ Prefab createDishCelebration() {
 }  // namespace
 
 FABS_MODULE(createFightPreview, createHonorPopup, createLeaderCelebration, createDishCelebration);
-FABS_PLACE(screen, createFightPreview);
-FABS_PLACE(topLeft, createHonorPopup);
-FABS_PLACE(row, createDishCelebration);
-FABS_PLACE(screen.larger("the dish table reaches 31 below the bottom edge"), createLeaderCelebration);
+FABS_PLACE(in("createMainView", "_gContent"), createFightPreview);
+FABS_PLACE(in("createMainView", "_gContent").larger("the dish table reaches 31 below the bottom edge"),
+           createLeaderCelebration);
+FABS_PLACE(in("createLeaderCelebration", "g_bottom/_g_dishes"), createDishCelebration);
+FABS_PLACE(row, createHonorPopup);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

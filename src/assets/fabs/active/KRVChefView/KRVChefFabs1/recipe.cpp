@@ -136,6 +136,9 @@ Prefab createChooseSeasoningItem() { return choice(65, -10, "img_874_0_0"); }
 FABS_MODULE(createMakeCookView, createTopDishItem, createSeasoningItem, createCookTypeItem, createChooseCookItem,
             createChooseSeasoningItem);
 FABS_PLACE(screen, createMakeCookView);
-FABS_PLACE(row, createTopDishItem, createSeasoningItem, createCookTypeItem, createChooseCookItem,
-           createChooseSeasoningItem);
+FABS_PLACE(row, createTopDishItem);
+FABS_PLACE(in("createMakeCookView", "g_mid/_list_cookType"), createCookTypeItem);
+FABS_PLACE(in("createMakeCookView", "g_mid/_list_seasoning"), createSeasoningItem);
+FABS_PLACE(in("createMakeCookView", "_g_chooseCook/_list_chooseCook"), createChooseCookItem);
+FABS_PLACE(in("createMakeCookView", "_g_chooseSeasoning/_list_chooseSeasoning"), createChooseSeasoningItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

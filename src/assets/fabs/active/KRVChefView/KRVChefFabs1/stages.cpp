@@ -174,9 +174,14 @@ Prefab createSupremeFightView() {
 
 FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createMainView, createChaoticFight,
             createChallengeItem, createPropertyItem, createSupremeFightView);
-FABS_PLACE(screen, createMainView, createSupremeFightView);
-FABS_PLACE(row, createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createChallengeItem, createPropertyItem);
-FABS_PLACE(screen.larger("the check row's plate reaches in from beyond the right edge, and the strip is centred 15 "
-                         "below the bottom edge"),
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(in("createMainView", "_gMainTab"), createMainTabBtn1, createMainTabBtn2);
+FABS_PLACE(in("createMainView", "_gContent"), createSupremeFightView);
+FABS_PLACE(in("createMainView", "_gContent")
+               .larger("the check row's plate reaches in from beyond the right edge, and the strip is centred 15 "
+                       "below the bottom edge"),
            createChaoticFight);
+FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList"), createScoreRewardItem);
+FABS_PLACE(in("createChaoticFight", "_g_player/_g_three"), createChallengeItem);
+FABS_PLACE(in("createChaoticFight", "_g_player/gFightInfo/_gProperty"), createPropertyItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -31,6 +31,7 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow(); }
 FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeView,
             createRoundTimeItem);
 FABS_PLACE(screen, createPkView);
-FABS_PLACE(row, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeItem);
+FABS_PLACE(row, createRankViewItem1, createPkItem, createPkTitleItem, createPkTopItem);
 FABS_PLACE(popup, createRoundTimeView);
+FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

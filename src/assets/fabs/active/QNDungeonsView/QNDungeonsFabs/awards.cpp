@@ -77,7 +77,7 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveView,
             createAchieveItem);
-FABS_PLACE(topLeft, createAchieveView);
-FABS_PLACE(row, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveItem);
+FABS_PLACE(row, createTopRankItem, createAchieveItem, createAchieveView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -93,5 +93,7 @@ Prefab createTiliInfo() {
 
 FABS_MODULE(createMainView, createEventSmallItem, createEventBigItem, createTiliInfo);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createEventSmallItem, createEventBigItem, createTiliInfo);
+FABS_PLACE(in("createMainView", "_cusScrollView/_gContent"), createEventSmallItem);
+FABS_PLACE(in("createMainView", "gBottom/_gBtnTili"), createTiliInfo);
+FABS_PLACE(row, createEventBigItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -33,6 +33,6 @@ Prefab createVisitItem3() { return dungeon::visitChallengeRow(); }
 
 FABS_MODULE(createBoxEventView, createVisitList, createVisitItem1, createVisitItem2, createVisitItem3);
 FABS_PLACE(popup, createBoxEventView);
-FABS_PLACE(topLeft, createVisitList);
-FABS_PLACE(row, createVisitItem1, createVisitItem2, createVisitItem3);
+FABS_PLACE(in("createVisitList", "_CusListView_5"), createVisitItem1, createVisitItem2, createVisitItem3);
+FABS_PLACE(row, createVisitList);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -55,7 +55,10 @@ Prefab createGuessPlayer() {
 
 FABS_MODULE(createReportView, createGuessView, createHistoryView, createTabItem, createGuessAwardView,
             createGuessAwardItem, createReportItem, createReportPlayer, createGuessItem, createGuessPlayer);
-FABS_PLACE(topLeft, createReportView, createGuessView, createHistoryView, createGuessAwardView);
-FABS_PLACE(row, createTabItem, createGuessAwardItem, createReportItem, createReportPlayer, createGuessItem,
-           createGuessPlayer);
+FABS_PLACE(in("createReportItem", "gCenter/Group_236/_gPlayer1"), createReportPlayer);
+FABS_PLACE(in("createGuessView", "_CusListViewVote"), createGuessItem);
+FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
+FABS_PLACE(in("createGuessAwardView", "_cusListView"), createGuessAwardItem);
+FABS_PLACE(in("createHistoryView", "_cusScrollViewTab"), createTabItem);
+FABS_PLACE(row, createReportItem, createGuessAwardView, createGuessView, createHistoryView, createReportView);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

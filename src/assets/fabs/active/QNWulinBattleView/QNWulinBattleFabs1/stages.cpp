@@ -67,6 +67,8 @@ Prefab createHeadItem2() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMainTabBtn1, createMainTabBtn2, createSupremeFightView, createHeadItem2);
-FABS_PLACE(screen, createMainView, createSupremeFightView);
-FABS_PLACE(row, createMainTabBtn1, createMainTabBtn2, createHeadItem2);
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(in("createMainView", "_gMainTab"), createMainTabBtn1, createMainTabBtn2);
+FABS_PLACE(in("createMainView", "_gContent"), createSupremeFightView);
+FABS_PLACE(in("createSupremeFightView", "_GroupPk/_g1"), createHeadItem2);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

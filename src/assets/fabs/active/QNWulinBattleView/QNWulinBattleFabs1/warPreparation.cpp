@@ -174,7 +174,11 @@ Prefab createPrepareWarItem6() {
 FABS_MODULE(createPrepareWarView, createPrepareWarItem1, createPrepareWarItem2, createPrepareWarItem3,
             createPrepareWarItem4, createPrepareWarItem5, createPrepareBuffView, createPrepareWarItem6);
 FABS_PLACE(screen, createPrepareWarView);
-FABS_PLACE(row, createPrepareWarItem1, createPrepareWarItem2, createPrepareWarItem3, createPrepareWarItem4,
-           createPrepareWarItem5, createPrepareWarItem6);
-FABS_PLACE(topLeft, createPrepareBuffView);
+FABS_PLACE(in("createPrepareWarView", "gDown/_CusListPre1"), createPrepareWarItem1);
+FABS_PLACE(in("createPrepareWarItem1", "GroupCenter/_gMy"), createPrepareWarItem2);
+FABS_PLACE(in("createPrepareWarView", "gUP/Group_1/_gTxtInfo1"), createPrepareWarItem3);
+FABS_PLACE(in("createPrepareWarItem3", "_g1"), createPrepareWarItem4);
+FABS_PLACE(in("createPrepareWarItem3", "_g5"), createPrepareWarItem5);
+FABS_PLACE(in("createPrepareBuffView", "_cusList"), createPrepareWarItem6);
+FABS_PLACE(row, createPrepareBuffView);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

@@ -135,8 +135,10 @@ Prefab createChallengeItem() {
 
 FABS_MODULE(createChaoticFight, createScoreRewardItem, createCardItem, createEquipGroupItem, createEquipItem,
             createPropertyItem, createBloodItem, createChallengeItem);
-FABS_PLACE(row, createScoreRewardItem, createCardItem, createEquipGroupItem, createEquipItem, createPropertyItem,
-           createBloodItem, createChallengeItem);
-FABS_PLACE(screen.larger("the property strip, centred 66 above the bottom edge, reaches 12 below it"),
+FABS_PLACE(row, createCardItem, createBloodItem, createChallengeItem, createEquipGroupItem, createPropertyItem);
+FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent")
+               .larger("the property strip, centred 66 above the bottom edge, reaches 12 below it"),
            createChaoticFight);
+FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList"), createScoreRewardItem);
+FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gEquip"), createEquipItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -143,8 +143,14 @@ Prefab createMapScoreItem() {
 
 FABS_MODULE(createFightView, createFightTxtItem, createDamageItem, createFightRoleItem, createGongFaBuffItem,
             createGongFaNameItem, createMapScoreItem);
-FABS_PLACE(screen.larger("the fight text list, 655 high, starts 185 above the bottom edge, folded under its handle"),
+FABS_PLACE(screen.larger("the fight text list, 655 high, starts 185 above the bottom edge, folded under its handle; "
+                         "the left name touches the left edge"),
            createFightView);
-FABS_PLACE(row, createFightTxtItem, createDamageItem, createFightRoleItem, createGongFaBuffItem, createGongFaNameItem,
+FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createHeadItem2", "_gText/_gMapScore"),
            createMapScoreItem);
+FABS_PLACE(in("createFightView", "_gQNRole1"), createFightRoleItem);
+FABS_PLACE(in("createFightView", "_gDamage1"), createDamageItem);
+FABS_PLACE(in("createFightView", "_gGongFaName1"), createGongFaNameItem);
+FABS_PLACE(in("createFightView", "_gGongFaBuff1"), createGongFaBuffItem);
+FABS_PLACE(in("createFightView", "gFightTxtInfo/_cusList"), createFightTxtItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -83,7 +83,7 @@ Prefab createLeaderCelebration() {
 }  // namespace
 
 FABS_MODULE(createFightPreview, createHonorPopup, createPlayerItem, createPlayerInfoItem, createLeaderCelebration);
-FABS_PLACE(screen, createFightPreview, createLeaderCelebration);
-FABS_PLACE(topLeft, createHonorPopup);
-FABS_PLACE(row, createPlayerItem, createPlayerInfoItem);
+FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent"), createFightPreview,
+           createLeaderCelebration);
+FABS_PLACE(row, createPlayerInfoItem, createPlayerItem, createHonorPopup);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -79,6 +79,5 @@ Prefab createBoostDetailItem() {
 }  // namespace
 
 FABS_MODULE(createWuXueGe, createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem);
-FABS_PLACE(topLeft, createWuXueGe);
-FABS_PLACE(row, createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem);
+FABS_PLACE(row, createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem, createWuXueGe);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -21,5 +21,5 @@ Prefab createGetAwardView() {
 }  // namespace
 
 FABS_MODULE(createDefeatedView, createGetAwardView);
-FABS_PLACE(topLeft, createDefeatedView, createGetAwardView);
+FABS_PLACE(row, createDefeatedView, createGetAwardView);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -23,6 +23,6 @@ Prefab createPropItem() { return families::propRow(); }
 }  // namespace
 
 FABS_MODULE(createPropBoxView, createPropItem);
-FABS_PLACE(topLeft, createPropBoxView);
 FABS_PLACE(row, createPropItem);
+FABS_PLACE(popup, createPropBoxView);
 }  // namespace assets::fabs::active::canal::canalViewFabs

@@ -80,6 +80,6 @@ Prefab createTopRankItem() { return families::topRankRow(); }
 
 FABS_MODULE(createPersonalRank, createPersonalItem, createTopRankView, createTopRankItem);
 FABS_PLACE(popup, createPersonalRank);
-FABS_PLACE(row, createPersonalItem, createTopRankItem);
-FABS_PLACE(topLeft, createTopRankView);
+FABS_PLACE(row, createTopRankItem, createTopRankView);
+FABS_PLACE(in("createPersonalRank", "gMid/_tableView"), createPersonalItem);
 }  // namespace assets::fabs::active::canal::canalViewFabs

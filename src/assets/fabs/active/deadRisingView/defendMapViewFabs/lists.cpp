@@ -258,6 +258,7 @@ Prefab createLeaveMsgItem() {
 FABS_MODULE(createZbListView, createZbListItem1, createZbListItem2, createZbListItem3, createDeployListView,
             createDeployListItem1, createDeployListItem2, createLeaveMsgView, createLeaveMsgItem);
 FABS_PLACE(popup, createZbListView, createDeployListView, createLeaveMsgView);
-FABS_PLACE(row, createZbListItem1, createZbListItem2, createZbListItem3, createDeployListItem1, createDeployListItem2,
-           createLeaveMsgItem);
+FABS_PLACE(in("createZbListView", "_gDataView"), createZbListItem1, createZbListItem2, createZbListItem3);
+FABS_PLACE(in("createDeployListView", "_gDataView"), createDeployListItem1, createDeployListItem2);
+FABS_PLACE(row, createLeaveMsgItem);
 }  // namespace assets::fabs::active::deadRisingView::defendMapViewFabs

@@ -217,6 +217,8 @@ FABS_MODULE(createDefendMapView, createAttackMapView, createZombie, createTopRan
 FABS_PLACE(
     screen.larger("the map is a tall strip on the canvas's bottom edge; the controller moves it to show the rest"),
     createDefendMapView, createAttackMapView);
-FABS_PLACE(row, createZombie, createTopRankView, createMainViewRankItem);
+FABS_PLACE(in("createDefendMapView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewRankItem);
+FABS_PLACE(in("createDefendMapView", "_gMapView/_gZombie"), createZombie);
 FABS_PLACE(popup, createFinishView);
 }  // namespace assets::fabs::active::deadRisingView::defendMapViewFabs

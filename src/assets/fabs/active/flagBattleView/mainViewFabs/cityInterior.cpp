@@ -134,6 +134,7 @@ Prefab createInSideCity() {
 }  // namespace
 
 FABS_MODULE(createInSideCity);
-FABS_PLACE(screen.larger("a deep scene whose far layers lie above the top edge until the controller moves them down"),
+FABS_PLACE(screen.larger("a deep scene, wider than the screen, whose far layers lie above the top edge until the "
+                         "controller moves them down"),
            createInSideCity);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

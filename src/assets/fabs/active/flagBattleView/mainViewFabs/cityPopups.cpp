@@ -57,5 +57,6 @@ Prefab createUsePropView() {
 
 FABS_MODULE(createCityAwardView, createPreviewItem, createNpcDetailView, createNpcDetailViewItem, createUsePropView);
 FABS_PLACE(popup, createCityAwardView, createNpcDetailView, createUsePropView);
-FABS_PLACE(row, createPreviewItem, createNpcDetailViewItem);
+FABS_PLACE(row, createPreviewItem);
+FABS_PLACE(in("createNpcDetailView", "gMid/_tableView"), createNpcDetailViewItem);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

@@ -176,11 +176,12 @@ Prefab createBattleSkillAni() {
 
 FABS_MODULE(createFightPrepareView, createBattleView, createEnemySkillItem, createBattleSkillItem,
             createBattleSkillAni);
-FABS_PLACE(row, createEnemySkillItem, createBattleSkillItem, createBattleSkillAni);
 FABS_PLACE(screen.larger("the overlay is centred at y 846, below a 1334-high screen's bottom edge"),
            createFightPrepareView);
-FABS_PLACE(
-    screen.larger(
-        "the top panel reaches 25 above the top edge, and the overlay is centred at y 846, below a 1334-high screen"),
-    createBattleView);
+FABS_PLACE(screen.larger("the top panel reaches 25 above the top edge and the lower plate 16 past the left, and the "
+                         "overlay is centred at y 846, below a 1334-high screen"),
+           createBattleView);
+FABS_PLACE(in("createFightPrepareView", "gEnemy/_CusListViewEnemy"), createEnemySkillItem);
+FABS_PLACE(in("createBattleView", "gContent/_CusListViewUp"), createBattleSkillItem);
+FABS_PLACE(in("createBattleView", "gSkill/_gAniEnemy"), createBattleSkillAni);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -58,5 +58,5 @@ Prefab createMyChildItem() {
 
 FABS_MODULE(createSelectChildList, createMyChildItem);
 FABS_PLACE(popup, createSelectChildList);
-FABS_PLACE(row, createMyChildItem);
+FABS_PLACE(in("createSelectChildList", "_list"), createMyChildItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -102,6 +102,9 @@ Prefab createGuessAwardItem() {
 
 FABS_MODULE(createGuessView, createGuessItem, createGuessPlayer, createHistoryView, createTabItem, createGuessAwardView,
             createGuessAwardItem);
-FABS_PLACE(topLeft, createGuessView, createHistoryView, createGuessAwardView);
-FABS_PLACE(row, createGuessItem, createGuessPlayer, createTabItem, createGuessAwardItem);
+FABS_PLACE(in("createGuessView", "_CusListViewVote"), createGuessItem);
+FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
+FABS_PLACE(in("createGuessAwardView", "_CusListView4"), createGuessAwardItem);
+FABS_PLACE(in("createHistoryView", "_cusScrollViewTab"), createTabItem);
+FABS_PLACE(row, createGuessAwardView, createGuessView, createHistoryView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

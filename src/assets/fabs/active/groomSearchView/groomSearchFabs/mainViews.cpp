@@ -145,8 +145,12 @@ Prefab createMorePlayItem() {
 
 FABS_MODULE(createDispatchMainView, createFightMainView, createGroomItem, createTopRankItem1, createTopRankItem2,
             createMorePlayView, createMorePlayItem);
-// The drawer goes into the fight stage's `_gPlayBack`, which keeps its place beside the screen's middle.
-FABS_PLACE(row, createGroomItem, createTopRankItem1, createTopRankItem2, createMorePlayView, createMorePlayItem);
 FABS_PLACE(screen.larger("the companion box's right end lies beyond the right edge"), createDispatchMainView);
 FABS_PLACE(screen.larger("the background stands 7 right of the centre line"), createFightMainView);
+FABS_PLACE(in("createDispatchMainView", "scrollGroom/_CusListGroom"), createGroomItem);
+FABS_PLACE(in("createDispatchMainView", "_gTopRank"), createTopRankItem1);
+FABS_PLACE(in("createFightMainView", "_gTopRank"), createTopRankItem2);
+// The drawer goes into the fight stage's `_gPlayBack`, which keeps its place beside the screen's middle.
+FABS_PLACE(in("createFightMainView", "_gPlayBack"), createMorePlayView);
+FABS_PLACE(in("createMorePlayView", "Group_1255/_gDraw/_CusListViewDraw"), createMorePlayItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

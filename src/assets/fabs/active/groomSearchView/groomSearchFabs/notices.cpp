@@ -63,7 +63,7 @@ Prefab createLeaveMsgView() {
 }  // namespace
 
 FABS_MODULE(createLastWinView, createNoticeListView, createNoticeListItem, createLeaveMsgView);
-FABS_PLACE(topLeft, createLastWinView, createLeaveMsgView);
 FABS_PLACE(popup, createNoticeListView);
-FABS_PLACE(row, createNoticeListItem);
+FABS_PLACE(in("createNoticeListView", "gMid/_CusListView_1"), createNoticeListItem);
+FABS_PLACE(row, createLastWinView, createLeaveMsgView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

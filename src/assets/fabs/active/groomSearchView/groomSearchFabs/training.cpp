@@ -89,6 +89,5 @@ Prefab createSkillTrainItem() {
 }  // namespace
 
 FABS_MODULE(createAutoTrainView, createSkillTrainView, createAutoTrainItem, createSkillTrainItem);
-FABS_PLACE(topLeft, createAutoTrainView, createSkillTrainView);
-FABS_PLACE(row, createAutoTrainItem, createSkillTrainItem);
+FABS_PLACE(row, createAutoTrainItem, createSkillTrainItem, createAutoTrainView, createSkillTrainView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

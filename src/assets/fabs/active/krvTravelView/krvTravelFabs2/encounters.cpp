@@ -210,9 +210,11 @@ Prefab createBoxEventView() {
 
 FABS_MODULE(createBottomComp2, createFailView, createFightResultView, createCookingEventView, createCookingView,
             createPlayerEventView, createFightView, createBoxEventView);
-FABS_PLACE(popup, createCookingEventView, createPlayerEventView, createBoxEventView);
-FABS_PLACE(topLeft, createBottomComp2, createFailView, createFightResultView);
+FABS_PLACE(popup, createCookingEventView, createBoxEventView, createFailView, createFightResultView);
 FABS_PLACE(
     screen.larger("the scene's two backgrounds, 1624 high together, keep to the middle and overhang a 1334 screen"),
     createCookingView, createFightView);
+FABS_PLACE(in("createCookingView", "g_888/_g_myInfo").larger("the info plate reaches 21 past the left edge"),
+           createBottomComp2);
+FABS_PLACE(row, createPlayerEventView);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2

@@ -325,11 +325,13 @@ FABS_MODULE(createMapView, createMapComp, createLocationItem, createMapDishItem1
             createMapEventItem, createProItem, createNextLevel, createBottomComp, createJingcView, createBuildItem,
             createUnlockInfoComp, createBoxComp);
 FABS_PLACE(screen, createMapView);
-// The route scrolls inside the travel screen's viewport, from its top-left corner.
-FABS_PLACE(screen.larger("the route, 2300 by 2680, that scrolls inside the travel screen"), createMapComp);
-FABS_PLACE(topLeft, createNextLevel);
 FABS_PLACE(row, createLocationItem, createMapDishItem1, createMapDishItem2, createMapEventItem, createProItem,
-           createBuildItem, createUnlockInfoComp, createBoxComp);
-FABS_PLACE(atBottom(375, 0).larger("the stamina box reaches 15 past the right edge"), createBottomComp);
+           createBuildItem, createUnlockInfoComp);
 FABS_PLACE(screen.larger("the weak-state band is centred on the left edge"), createJingcView);
+// The route scrolls inside the travel screen's viewport, from its top-left corner.
+FABS_PLACE(in("createMapView", "_cs_map").larger("the route, 2300 by 2680, that scrolls inside the travel screen"),
+           createMapComp);
+FABS_PLACE(in("createMapView", "_g_bottom").larger("the stamina box reaches 15 past the right edge"), createBottomComp);
+FABS_PLACE(in("createMapView", "_g_box"), createBoxComp);
+FABS_PLACE(popup, createNextLevel);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2

@@ -92,7 +92,7 @@ Prefab createPropItem() {
 }  // namespace
 
 FABS_MODULE(createTeamRank, createTeamItem, createAwardPreview, createPropView, createPropItem);
-FABS_PLACE(popup, createTeamRank);
-FABS_PLACE(topLeft, createAwardPreview, createPropView);
-FABS_PLACE(row, createTeamItem, createPropItem);
+FABS_PLACE(popup, createTeamRank, createAwardPreview);
+FABS_PLACE(row, createTeamItem, createPropView);
+FABS_PLACE(in("createPropView", "_dScrollView"), createPropItem);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

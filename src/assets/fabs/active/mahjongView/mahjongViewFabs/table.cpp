@@ -164,5 +164,6 @@ Prefab createNoJoinItem() {
 
 FABS_MODULE(createMainView, createMahjongItem, createHeadItem, createNoJoinItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createMahjongItem, createHeadItem, createNoJoinItem);
+FABS_PLACE(in("createMainView", "_gJoin/_gDesk/_gHead_1"), createHeadItem, createNoJoinItem);
+FABS_PLACE(in("createMainView", "_gJoin/_gDesk/_scrollViewDesk"), createMahjongItem);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

@@ -103,6 +103,7 @@ Prefab createMenberItem() {
 
 FABS_MODULE(createFoundTeam, createQueryTeam, createSelectAreaItem, createQueryResult, createApplyList,
             createMenberItem);
-FABS_PLACE(topLeft, createFoundTeam, createQueryTeam, createQueryResult, createApplyList);
-FABS_PLACE(row, createSelectAreaItem, createMenberItem);
+FABS_PLACE(row, createMenberItem, createApplyList);
+FABS_PLACE(in("createQueryTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
+FABS_PLACE(popup, createFoundTeam, createQueryResult, createQueryTeam);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

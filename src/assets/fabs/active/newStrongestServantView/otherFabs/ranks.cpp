@@ -200,6 +200,8 @@ FABS_MODULE(createRankDetailView, createRankViewItem, createServantRankItem, cre
             createMainRankView, createservantItem1);
 FABS_PLACE(screen, createMainRankView);
 FABS_PLACE(popup, createAwardView);
-FABS_PLACE(row, createRankViewItem, createServantRankItem, createAwardItem, createservantItem1);
+FABS_PLACE(row, createServantRankItem, createservantItem1);
 FABS_PLACE(screen.larger("the upper backdrop reaches 56 above the top edge"), createRankDetailView);
+FABS_PLACE(in("createRankDetailView", "_list"), createRankViewItem);
+FABS_PLACE(in("createAwardView", "_gUp/_cusListUp"), createAwardItem);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

@@ -113,5 +113,7 @@ Prefab createDebuffComp() {
 }  // namespace
 
 FABS_MODULE(createEventItem, createXiancEvent, createPlayerEvent, createBoxReaction, createDebuffComp);
-FABS_PLACE(row, createEventItem, createXiancEvent, createPlayerEvent, createBoxReaction, createDebuffComp);
+FABS_PLACE(in("createExploreView", "_g_event"), createEventItem, createXiancEvent, createPlayerEvent,
+           createBoxReaction);
+FABS_PLACE(in("createExploreView", "g_bottom/_g_debuff"), createDebuffComp);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -135,5 +135,7 @@ Prefab createExploreView() {
 
 FABS_MODULE(createExploreView);
 // The clouds that the controller parts reach beyond both sides of the screen.
-FABS_PLACE(screen.larger("clouds, wider than the screen, that the controller parts"), createExploreView);
+FABS_PLACE(
+    screen.larger("the clouds that the controller parts run past both sides, and 40 below a 1334 screen's bottom"),
+    createExploreView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

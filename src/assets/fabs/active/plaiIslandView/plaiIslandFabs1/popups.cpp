@@ -114,6 +114,8 @@ Prefab createReplaceMarkItem() {
 FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebuffItem, createAwardView,
             createReplaceMarkView, createReplaceMarkItem);
 FABS_PLACE(popup, createDebuffView);
-FABS_PLACE(topLeft, createWifeListView, createAwardView, createReplaceMarkView);
-FABS_PLACE(row, createWifeItemView, createDebuffItem, createReplaceMarkItem);
+FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
+FABS_PLACE(in("createDebuffView", "_cl_debuff"), createDebuffItem);
+FABS_PLACE(in("createWifeListView", "_cusList"), createWifeItemView);
+FABS_PLACE(row, createAwardView, createReplaceMarkView, createWifeListView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -64,6 +64,7 @@ Prefab createPreviewBossItem() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createPreviewBossItem);
-FABS_PLACE(row, createRankViewItem, createPreviewItem, createPreviewBossItem);
+FABS_PLACE(row, createPreviewBossItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

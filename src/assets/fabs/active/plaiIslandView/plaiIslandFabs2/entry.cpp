@@ -91,6 +91,6 @@ Prefab createVisitItem() {
 
 FABS_MODULE(createMainView, createVisitView, createVisitItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(topLeft, createVisitView);
-FABS_PLACE(row, createVisitItem);
+FABS_PLACE(in("createVisitView", "_cl_cusListView7"), createVisitItem);
+FABS_PLACE(row, createVisitView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

@@ -142,6 +142,6 @@ Prefab createBoxHoldPop() {
 }  // namespace
 
 FABS_MODULE(createKilledView, createDebuffPop, createKillPop, createBoxPop, createBoxHoldPop);
-FABS_PLACE(popup, createKillPop);
-FABS_PLACE(topLeft, createKilledView, createDebuffPop, createBoxPop, createBoxHoldPop);
+FABS_PLACE(popup, createKillPop, createDebuffPop);
+FABS_PLACE(row, createBoxHoldPop, createBoxPop, createKilledView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

@@ -198,7 +198,7 @@ Prefab createSelectPaoItem() {
 FABS_MODULE(createFightView, createFightResoult, createArmyFightShowView, createArmyOneFightRes,
             createArmyMulitFightRes, createSelectPaoView, createSelectPaoItem);
 FABS_PLACE(popup, createSelectPaoView);
-FABS_PLACE(row, createFightResoult, createArmyOneFightRes, createArmyMulitFightRes, createSelectPaoItem);
+FABS_PLACE(row, createFightResoult, createArmyMulitFightRes, createArmyOneFightRes, createSelectPaoItem);
 FABS_PLACE(popup.larger("the bottom panel follows the bottom edge from the centre, past a taller screen's bottom"),
            createFightView);
 FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, below a taller screen's bottom"),

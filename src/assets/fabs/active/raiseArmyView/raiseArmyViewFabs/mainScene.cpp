@@ -212,5 +212,7 @@ FABS_MODULE(createItemView, createMainView, createDetailView, createArmyMsgItem,
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createPlotView);
 FABS_PLACE(row, createItemView, createArmyMsgItem);
-FABS_PLACE(screen.larger("the army message panel waits off the left edge until it slides in"), createDetailView);
+FABS_PLACE(screen.larger("the army message panel waits off the left edge until it slides in, and the blank plate "
+                         "reaches 42 above the top"),
+           createDetailView);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

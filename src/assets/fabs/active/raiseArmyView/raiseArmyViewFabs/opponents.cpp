@@ -164,5 +164,8 @@ Prefab createReportItem() {
 
 FABS_MODULE(createQueryView, createPlayItem, createSelectAreaItem, createSaveItem, createReportView, createReportItem);
 FABS_PLACE(screen, createQueryView, createReportView);
-FABS_PLACE(row, createPlayItem, createSelectAreaItem, createSaveItem, createReportItem);
+FABS_PLACE(in("createQueryView", "_scrollView"), createPlayItem);
+FABS_PLACE(in("createQueryView", "gTop/gSelectArea/_gAreaScroll"), createSelectAreaItem);
+FABS_PLACE(in("createQueryView", "gTop/gSelectPlayer/_gPerpleScroll"), createSaveItem);
+FABS_PLACE(in("createReportView", "_scrollView"), createReportItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

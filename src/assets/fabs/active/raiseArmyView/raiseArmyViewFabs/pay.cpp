@@ -104,5 +104,5 @@ Prefab createShopView() {
 FABS_MODULE(createMissionItem, createMissionEffect, createOneKeyMissionAward, createOverView, createShopView);
 FABS_PLACE(screen, createShopView);
 FABS_PLACE(popup, createOneKeyMissionAward, createOverView);
-FABS_PLACE(row, createMissionItem, createMissionEffect);
+FABS_PLACE(row, createMissionEffect, createMissionItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

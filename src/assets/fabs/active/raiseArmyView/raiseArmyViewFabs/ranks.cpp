@@ -123,5 +123,8 @@ Prefab createRankTip() {
 FABS_MODULE(createTopRankView, createMainViewAreaItem, createMainViewPelItem, createRankPersonal2, createRankArea,
             createPersonalItem2, createAreaItem, createRankTip);
 FABS_PLACE(popup, createRankPersonal2, createRankArea, createRankTip);
-FABS_PLACE(row, createTopRankView, createMainViewAreaItem, createMainViewPelItem, createPersonalItem2, createAreaItem);
+FABS_PLACE(in("createDetailView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewAreaItem, createMainViewPelItem);
+FABS_PLACE(in("createRankPersonal2", "gMid/_tableView"), createPersonalItem2);
+FABS_PLACE(in("createRankArea", "gMid/_tableView"), createAreaItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -202,10 +202,12 @@ Prefab createArmyAwardAll() {
 FABS_MODULE(createCommanderView, createDownView_1, createDownView_2, createArmyItem, createPaoItem, createArmyAward,
             createArmyAwardAll);
 FABS_PLACE(screen, createCommanderView);
-FABS_PLACE(popup, createDownView_1, createArmyAward);
-FABS_PLACE(row, createArmyItem, createPaoItem);
-FABS_PLACE(popup.larger("the bottom strip hangs 681 below the centre, 14 past a 1334 screen's bottom"),
-           createDownView_2);
 FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, below a taller screen's bottom"),
            createArmyAwardAll);
+FABS_PLACE(in("createCommanderView", "_gDown"), createDownView_1);
+FABS_PLACE(in("createCommanderView", "_gDown")
+               .larger("the bottom strip hangs 681 below the centre, 14 past a 1334 screen's bottom"),
+           createDownView_2);
+FABS_PLACE(in("createDownView_2", "_gMiddle/item1"), createArmyItem, createPaoItem);
+FABS_PLACE(row, createArmyAward);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -10,5 +10,5 @@ Prefab createGetAwardView() { return families::gotAwardPopup(); }
 }  // namespace
 
 FABS_MODULE(createGetAwardView);
-FABS_PLACE(topLeft, createGetAwardView);
+FABS_PLACE(row, createGetAwardView);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -208,5 +208,8 @@ FABS_MODULE(createGameView, createRectItem1, createObjtem1, createObjtem2, creat
             createMemberItem1);
 FABS_PLACE(screen, createMapView);
 FABS_PLACE(row, createRectItem1, createObjtem1, createObjtem2, createPlateItem, createMemberItem1);
-FABS_PLACE(screen.larger("the farmland strip reaches 150 below a 1334 screen"), createGameView);
+FABS_PLACE(
+    screen.larger(
+        "the farmland strip runs 5 past the left edge and below the bottom: 150 on a 1334 screen, 5 on a taller one"),
+    createGameView);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -50,6 +50,7 @@ Prefab createMissionItem3() { return families::awardStepRow(); }
 }  // namespace
 
 FABS_MODULE(createMissionList, createMissionItem1, createMissionItem2, createAwardPreview, createMissionItem3);
-FABS_PLACE(topLeft, createMissionList, createAwardPreview);
-FABS_PLACE(row, createMissionItem1, createMissionItem2, createMissionItem3);
+FABS_PLACE(in("createMissionList", "_CusListView_5"), createMissionItem1, createMissionItem2);
+FABS_PLACE(in("createAwardPreview", "_CusListView_6"), createMissionItem3);
+FABS_PLACE(row, createAwardPreview, createMissionList);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -172,5 +172,8 @@ FABS_MODULE(createInviteView, createAllianceCamp, createInviteViewItem, createIn
             createApplyViewItem1, createOtherApplyView);
 FABS_PLACE(screen, createInviteView);
 FABS_PLACE(popup, createApplyView, createOtherApplyView);
-FABS_PLACE(row, createAllianceCamp, createInviteViewItem, createInviteViewItem2, createApplyViewItem1);
+FABS_PLACE(in("createInviteView", "_gTop"), createAllianceCamp);
+FABS_PLACE(in("createInviteView", "_list"), createInviteViewItem2);
+FABS_PLACE(in("createApplyView", "_list"), createApplyViewItem1);
+FABS_PLACE(row, createInviteViewItem);
 }  // namespace assets::fabs::active::sectBattleView::sectInviteFabs

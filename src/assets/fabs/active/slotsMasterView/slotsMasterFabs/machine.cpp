@@ -111,5 +111,5 @@ Prefab createLuckyAward() {
 
 FABS_MODULE(createShakeView, createLuckyAward);
 FABS_PLACE(screen, createShakeView);
-FABS_PLACE(row, createLuckyAward);
+FABS_PLACE(in("createShakeView", "gLucky/_gLuckyAward"), createLuckyAward);
 }  // namespace assets::fabs::active::slotsMasterView::slotsMasterFabs

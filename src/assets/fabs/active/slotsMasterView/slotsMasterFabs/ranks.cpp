@@ -23,6 +23,6 @@ Prefab createTopRankItem() { return families::topRankRow({-301.005, -152.7692, 9
 
 FABS_MODULE(createPlayerRank, createPlayerItem, createTopRankView, createTopRankItem);
 FABS_PLACE(popup, createPlayerRank);
-FABS_PLACE(topLeft, createTopRankView);
-FABS_PLACE(row, createPlayerItem, createTopRankItem);
+FABS_PLACE(row, createTopRankItem, createTopRankView);
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
 }  // namespace assets::fabs::active::slotsMasterView::slotsMasterFabs

@@ -113,7 +113,8 @@ Prefab createApplyItem() { return families::applicationRow(); }
 FABS_MODULE(createMainView, createMapView, createMemberItem1, createMemberItem2, createTeamInfo, createTeamItem,
             createApplyItem);
 FABS_PLACE(screen, createMapView);
-FABS_PLACE(topLeft, createTeamInfo);
-FABS_PLACE(row, createMemberItem1, createMemberItem2, createTeamItem, createApplyItem);
+FABS_PLACE(row, createApplyItem, createTeamInfo);
 FABS_PLACE(screen.larger("the backdrop's lower edge stands 22 below the bottom edge"), createMainView);
+FABS_PLACE(in("createMapView", "gTeam/_gTList"), createMemberItem1, createMemberItem2);
+FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
 }  // namespace assets::fabs::active::slotsMasterView::slotsMasterFabs

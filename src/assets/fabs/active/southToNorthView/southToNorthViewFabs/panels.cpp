@@ -87,6 +87,6 @@ Prefab createPropItem() { return families::propRow("_imgLine", 95); }
 FABS_MODULE(createPlotView, createTeamInfoView, createEnemyInfoView, createDamDetailsView, createPropBoxView,
             createPropItem);
 FABS_PLACE(popup, createPlotView, createDamDetailsView);
-FABS_PLACE(topLeft, createTeamInfoView, createEnemyInfoView, createPropBoxView);
-FABS_PLACE(row, createPropItem);
+FABS_PLACE(topLeft, createTeamInfoView);
+FABS_PLACE(row, createPropItem, createEnemyInfoView, createPropBoxView);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

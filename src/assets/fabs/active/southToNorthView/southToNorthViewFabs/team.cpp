@@ -130,6 +130,6 @@ Prefab createApplyItem() { return families::applicationRow(); }
 FABS_MODULE(createMainView, createMemberItem1, createMemberItem2, createMemberItem3, createTeamInfo, createTeamItem,
             createApplyItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(topLeft, createTeamInfo);
-FABS_PLACE(row, createMemberItem1, createMemberItem2, createMemberItem3, createTeamItem, createApplyItem);
+FABS_PLACE(row, createMemberItem3, createApplyItem, createMemberItem1, createMemberItem2, createTeamInfo);
+FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

@@ -171,7 +171,9 @@ Prefab createQueryRoleView() {
 
 FABS_MODULE(createVisitMsgView, createSelectMsgView, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3,
             createMsgFind, createSelectAreaItem, createSaveItem, createQueryRoleView);
-FABS_PLACE(topLeft, createVisitMsgView, createSelectMsgView);
-FABS_PLACE(row, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3, createMsgFind, createSelectAreaItem,
-           createSaveItem, createQueryRoleView);
+FABS_PLACE(row, createMsgFind, createQueryRoleView, createSelectMsgView, createVisitMsgView);
+FABS_PLACE(in("createMsgFind", "gTop/gSelectArea/_gAreaScroll"), createSelectAreaItem);
+FABS_PLACE(in("createMsgFind", "gTop/gSelectPlayer/_gPerpleScroll"), createSaveItem);
+FABS_PLACE(in("createVisitMsgView", "_gScro/_scrollView"), createVisitMsgItem1, createVisitMsgItem2,
+           createVisitMsgItem3);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

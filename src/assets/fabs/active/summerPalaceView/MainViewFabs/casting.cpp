@@ -109,6 +109,6 @@ Prefab createPreAwardView() {
 FABS_MODULE(createBronzeView, createMaterialItem, createBronzeAtlas, createPreAwardView);
 FABS_PLACE(screen, createBronzeView);
 FABS_PLACE(popup, createBronzeAtlas);
-FABS_PLACE(topLeft, createPreAwardView);
-FABS_PLACE(row, createMaterialItem);
+FABS_PLACE(in("createBronzeView", "_gMaterial"), createMaterialItem);
+FABS_PLACE(row, createPreAwardView);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

@@ -49,7 +49,6 @@ Prefab createTeamInfo() {
 }  // namespace
 
 FABS_MODULE(createMainView, createApplyItem, createTeamInfo);
-FABS_PLACE(topLeft, createTeamInfo);
-FABS_PLACE(row, createApplyItem);
+FABS_PLACE(row, createApplyItem, createTeamInfo);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

@@ -137,5 +137,6 @@ Prefab createSignItem() {
 
 FABS_MODULE(createActiveView, createRankItem, createMemberItem, createSignItem);
 FABS_PLACE(screen, createActiveView);
-FABS_PLACE(row, createRankItem, createMemberItem, createSignItem);
+FABS_PLACE(row, createRankItem, createMemberItem);
+FABS_PLACE(in("createMemberItem", "_gPer/_gSign"), createSignItem);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

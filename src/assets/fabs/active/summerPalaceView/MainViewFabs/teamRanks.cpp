@@ -94,6 +94,7 @@ Prefab createTeamInfoItem() {
 FABS_MODULE(createTeamRank, createTeamItem, createTeamRewardView, createEndRewardView, createTeamRankingView,
             createTeamInfoItem);
 FABS_PLACE(popup, createTeamRank, createTeamRewardView, createEndRewardView);
-FABS_PLACE(topLeft, createTeamRankingView);
-FABS_PLACE(row, createTeamItem, createTeamInfoItem);
+FABS_PLACE(in("createTeamRank", "gMid/_tableView"), createTeamItem);
+FABS_PLACE(in("createTeamRankingView", "_cusListViewTeam"), createTeamInfoItem);
+FABS_PLACE(row, createTeamRankingView);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

@@ -163,5 +163,6 @@ FABS_MODULE(createBoxView, createBoxViewItem, createRmbGiftItem, createReportVie
             createNextPalaceView, createGetBoxView, createExploreView);
 FABS_PLACE(screen, createBoxView);
 FABS_PLACE(popup, createReportView, createRetreatView, createNextPalaceView, createGetBoxView, createExploreView);
-FABS_PLACE(row, createBoxViewItem, createRmbGiftItem, createReportItem);
+FABS_PLACE(in("createReportView", "_dtScorllView"), createReportItem);
+FABS_PLACE(row, createBoxViewItem, createRmbGiftItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -134,6 +134,6 @@ Prefab createRandomEventView() {
 
 FABS_MODULE(createMonsterEventView, createPlayerEventView, createBoxEventView, createRmbEventView,
             createRandomEventView);
-FABS_PLACE(at(375, 634), createMonsterEventView, createPlayerEventView, createBoxEventView, createRmbEventView,
-           createRandomEventView);
+FABS_PLACE(in("createPalaceView", "_gEvent"), createMonsterEventView, createPlayerEventView, createBoxEventView,
+           createRmbEventView, createRandomEventView);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -129,5 +129,7 @@ FABS_MODULE(createFightView, createMyRoleFabs, createReplaceMarkView, createRepl
             createDefeatedItem);
 FABS_PLACE(screen, createFightView);
 FABS_PLACE(popup, createReplaceMarkView, createDefeatedView);
-FABS_PLACE(row, createMyRoleFabs, createReplaceMarkItem, createDefeatedItem);
+FABS_PLACE(row, createMyRoleFabs);
+FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
+FABS_PLACE(in("createDefeatedView", "_dtView"), createDefeatedItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -152,5 +152,7 @@ FABS_MODULE(createMapView, createHeadItem, createPalaceDetailView, createUnlockI
             createPalaceView);
 FABS_PLACE(screen, createMapView, createPalaceView);
 FABS_PLACE(popup, createPalaceDetailView);
-FABS_PLACE(row, createHeadItem, createUnlockItem, createMonsterItem);
+FABS_PLACE(in("createPalaceDetailView", "gMonster/_gMonsterItem"), createMonsterItem);
+FABS_PLACE(in("createPalaceDetailView", "gCondition/_gConditionItem"), createUnlockItem);
+FABS_PLACE(row, createHeadItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

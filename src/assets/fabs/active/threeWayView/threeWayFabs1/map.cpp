@@ -217,8 +217,9 @@ Prefab createOccupyView() {
 FABS_MODULE(createMainView, createCityItem, createGetCampView, createChooseSkillView, createChooseSkillItem,
             createFightInterlude, createOccupyView);
 FABS_PLACE(screen, createMainView, createGetCampView, createChooseSkillView, createOccupyView);
-FABS_PLACE(row, createCityItem, createChooseSkillItem);
 FABS_PLACE(
     popup.larger("the servant picture and the information band wait a screen width right and left until they slide in"),
     createFightInterlude);
+FABS_PLACE(in("createMainView", "_g_city/g1"), createCityItem);
+FABS_PLACE(in("createChooseSkillView", "g_mid/_g_list"), createChooseSkillItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

@@ -156,5 +156,5 @@ Prefab createTalentActivePop() {
 
 FABS_MODULE(createTalentView, createTalentItem, createTalentDetailPop, createTalentDetailItem, createTalentActivePop);
 FABS_PLACE(screen, createTalentView, createTalentDetailPop, createTalentActivePop);
-FABS_PLACE(row, createTalentItem, createTalentDetailItem);
+FABS_PLACE(row, createTalentDetailItem, createTalentItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

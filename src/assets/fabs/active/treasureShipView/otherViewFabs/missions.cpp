@@ -113,9 +113,12 @@ Prefab createGuideView() {
 
 FABS_MODULE(createMissionView, createMissionItem1, createMissionList, createMissionItem2, createAwardPreview,
             createMissionItem3, createPreviewItem, createGuideView);
-FABS_PLACE(screen.larger("the expand button waits outside the canvas until the strip is folded away"),
-           createMissionView);
 FABS_PLACE(screen, createGuideView);
-FABS_PLACE(row, createMissionItem1, createMissionItem2, createMissionItem3, createPreviewItem);
-FABS_PLACE(topLeft, createMissionList, createAwardPreview);
+FABS_PLACE(row, createPreviewItem, createAwardPreview, createMissionList);
+FABS_PLACE(in("active.treasureShipView.mainViewFabs", "createMainView", "_gMission")
+               .larger("the expand button waits past the right edge until the strip is folded away"),
+           createMissionView);
+FABS_PLACE(in("createMissionView", "_CusListView_4"), createMissionItem1);
+FABS_PLACE(in("createMissionList", "_CusListView_5"), createMissionItem2);
+FABS_PLACE(in("createAwardPreview", "_CusListView_6"), createMissionItem3);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

@@ -32,5 +32,6 @@ Prefab createPlayerItem2() { return families::topThreeRow(families::TopThreeRank
 
 FABS_MODULE(createPlayerRank, createPlayerItem, createPlayerItem2);
 FABS_PLACE(popup, createPlayerRank);
-FABS_PLACE(row, createPlayerItem, createPlayerItem2);
+FABS_PLACE(row, createPlayerItem2);
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

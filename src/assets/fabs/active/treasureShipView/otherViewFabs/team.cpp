@@ -126,6 +126,6 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(
     screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
     createMainView);
-FABS_PLACE(row, createMemberItem1, createMemberItem2, createTeamItem, createApplyItem);
-FABS_PLACE(topLeft, createTeamInfo);
+FABS_PLACE(row, createApplyItem, createMemberItem1, createMemberItem2, createTeamInfo);
+FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

@@ -77,6 +77,6 @@ Prefab createTreasureAchieveDetail() {
 FABS_MODULE(createAwardView, createHandBook, createSearchAward, createHandBookItem, createTreasureAchieveDetail);
 FABS_PLACE(screen, createTreasureAchieveDetail);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(topLeft, createHandBook, createSearchAward);
-FABS_PLACE(row, createHandBookItem);
+FABS_PLACE(in("createAwardView", "_g_content"), createHandBook, createSearchAward);
+FABS_PLACE(in("createHandBook", "_cl_cusListView"), createHandBookItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -124,6 +124,7 @@ Prefab createSendSkillItem() {
 FABS_MODULE(createSendView, createSendTopServantItem, createSendServantItem, createSendSuitItem, createSendBagItem,
             createSendSkillItem);
 FABS_PLACE(screen, createSendView);
-FABS_PLACE(row, createSendTopServantItem, createSendServantItem, createSendSuitItem, createSendBagItem,
+FABS_PLACE(row, createSendTopServantItem);
+FABS_PLACE(in("createSendView", "_cl_cusListBottom"), createSendServantItem, createSendSuitItem, createSendBagItem,
            createSendSkillItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

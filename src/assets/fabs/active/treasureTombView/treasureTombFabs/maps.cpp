@@ -152,9 +152,16 @@ Prefab createChooseMapItem() {
 
 FABS_MODULE(createMapBg1, createMapBg2, createMapBg3, createMap1, createMap2, createMap3, createMapView,
             createMapServantHeadItem, createMapPoint, createChooseMapView, createChooseMapItem);
-// A tomb map's background and its points share a canvas larger than the screen both ways, which the map screen scrolls.
-FABS_PLACE(screen.larger("a tomb map's canvas, larger than the screen both ways, that the map screen scrolls"),
-           createMapBg1, createMapBg2, createMapBg3, createMap1, createMap2, createMap3);
 FABS_PLACE(screen, createMapView, createChooseMapView);
-FABS_PLACE(row, createMapServantHeadItem, createMapPoint, createChooseMapItem);
+// A tomb map's background and its points share a canvas larger than the screen both ways, which the map screen scrolls.
+FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_bg")
+               .larger("a tomb map's canvas, larger than the screen both ways, that the map screen scrolls"),
+           createMapBg1, createMapBg2, createMapBg3);
+FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_map")
+               .larger("a tomb map's canvas, larger than the screen both ways, that the map screen scrolls"),
+           createMap1, createMap2, createMap3);
+FABS_PLACE(in("createMapView", "_g_servantHead"), createMapServantHeadItem);
+FABS_PLACE(in("createChooseMapView", "_cl_cusListView"), createChooseMapItem);
+// A map point goes into each point group of a map; the nineteenth of map 1 lies on the screen as the map opens.
+FABS_PLACE(in("createMap1", "g19"), createMapPoint);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -62,7 +62,10 @@ Prefab createRankViewItem() { return families::badgeBackedRankRow(); }
 FABS_MODULE(createAwardView, createAwradContent, createAwradContent2, createAwardItem, createAchieveItem,
             createPreviewItem, createRankView, createRankViewItem);
 FABS_PLACE(screen, createAwardView);
-FABS_PLACE(topLeft, createAwradContent, createAwradContent2);
-FABS_PLACE(row, createAwardItem, createAchieveItem, createPreviewItem, createRankViewItem);
+FABS_PLACE(row, createAwardItem, createAchieveItem, createPreviewItem);
 FABS_PLACE(popup, createRankView);
+FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent2);
+FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
+FABS_PLACE(in("createAwardView", "_gContent").larger("the bottom panel reaches 30 below the screen's bottom edge"),
+           createAwradContent);
 }  // namespace assets::fabs::active::vtQiqinshiView::mainViewFabs

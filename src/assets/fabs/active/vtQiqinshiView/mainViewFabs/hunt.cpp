@@ -316,5 +316,5 @@ FABS_PLACE(row, createCardView, createIcon1, createIcon2);
 FABS_PLACE(popup, createFightResultView, createPassResult, createBossCome, createRetreatView, createResultView);
 FABS_PLACE(popup.larger("the speech bubble overhangs the right edge"), createDetailView);
 // The strip hangs above its origin, which the notice's `_gTop` holds at y 1334 of the canvas.
-FABS_PLACE(at(0, 1334), createManNumTop);
+FABS_PLACE(in("createShowFirst", "_gTop"), createManNumTop);
 }  // namespace assets::fabs::active::vtQiqinshiView::mainViewFabs

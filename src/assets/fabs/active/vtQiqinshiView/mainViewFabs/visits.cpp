@@ -69,8 +69,9 @@ Prefab createPlotView() {
 
 FABS_MODULE(createVisitView, createDefendItem, createEnemyItem, createAskItem, createCommonProgressHp,
             createOffLineMsgView, createMsgItemView, createPlotView);
-FABS_PLACE(topLeft, createVisitView);
-FABS_PLACE(row, createDefendItem, createEnemyItem, createAskItem, createCommonProgressHp, createMsgItemView);
+FABS_PLACE(row, createCommonProgressHp, createVisitView);
 FABS_PLACE(popup, createOffLineMsgView);
 FABS_PLACE(screen, createPlotView);
+FABS_PLACE(in("createVisitView", "_cusListView"), createDefendItem, createEnemyItem, createAskItem);
+FABS_PLACE(in("createOffLineMsgView", "_listViewReward"), createMsgItemView);
 }  // namespace assets::fabs::active::vtQiqinshiView::mainViewFabs

@@ -1,0 +1,70 @@
+// How the cost of a frame grows with what exists, against what shows: each at sizes ten times apart. The bound is
+// growth with what shows alone: a list asked for its rows again grows with its rows, no faster; a frame of a text with
+// the rows and glyphs that can show; a frame of a list at rest with the rows that changed.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "display/stage.hpp"
+#include "ui/elements.hpp"
+
+namespace {
+
+ui::Prefab makeRow(std::size_t index) {
+  ui::Prefab row;
+  row.insertWithTag("plate", cUI::newImage("plate.png")).sized(600, 80);
+  row.insertWithTag("name", cUI::newText({.text = "row"}));
+  std::string score = std::to_string(index);
+  row.insertWithTag("score", cUI::newText({.text = score}));
+  return row;
+}
+
+ui::CusList& addList(display::Stage& stage, std::size_t rows) {
+  auto& list = stage.root()
+                   .insertWithTag("list", cUI::newCusList({.width = 750, .height = 1334, .x = 375, .y = 667}))
+                   .as<ui::CusList>();
+  list.setRows({rows, makeRow, [](ui::PrefabRoot&, std::size_t) {}});
+  stage.frame();
+  return list;
+}
+
+void RowsAskedForAgain(benchmark::State& state) {
+  display::Stage stage({750, 1334});
+  const auto rows = static_cast<std::size_t>(state.range());
+  ui::CusList& list = addList(stage, rows);
+  for ([[maybe_unused]] auto iteration : state) {
+    list.setRowCount(rows);
+    benchmark::DoNotOptimize(stage.frame().data());
+  }
+  state.counters["rows"] = static_cast<double>(list.children().size());
+}
+BENCHMARK(RowsAskedForAgain)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void FrameOfAListAtRest(benchmark::State& state) {
+  display::Stage stage({750, 1334});
+  addList(stage, static_cast<std::size_t>(state.range()));
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  state.counters["commands"] = static_cast<double>(stage.frame().size());
+}
+BENCHMARK(FrameOfAListAtRest)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// A text of `bytes`, wrapped at the screen's width or all on one line, at the middle of the screen.
+void frameOfText(benchmark::State& state, bool wraps) {
+  display::Stage stage({750, 1334});
+  std::string words;
+  while (words.size() < static_cast<std::size_t>(state.range())) words += "a frame of text ";
+  auto& text = stage.root()
+                   .insertWithTag("text", wraps ? cUI::newText({.width = 700, .x = 375, .y = 667})
+                                                : cUI::newText({.x = 375, .y = 667}))
+                   .as<ui::Text>();
+  text.setText(words);
+  stage.frame();
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  state.counters["commands"] = static_cast<double>(stage.frame().size());
+}
+void FrameOfAWrappedText(benchmark::State& state) { frameOfText(state, true); }
+void FrameOfALongLine(benchmark::State& state) { frameOfText(state, false); }
+BENCHMARK(FrameOfAWrappedText)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfALongLine)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "display/inlineString.hpp"
+#include "display/rect.hpp"
+#include "display/stage.hpp"
+#include "ui/prefabRoot.hpp"
+
+namespace {
+
+using namespace display;
+
+TEST(InlineString, AMoveKeepsTheTextAtAnyLengthAndEmptiesTheSource) {
+  for (std::string text : {std::string(), std::string("imgBg"), std::string(24, 'a'), std::string(200, 'b')}) {
+    Tag source(text);
+    Tag moved(std::move(source));
+    EXPECT_EQ(moved.view(), text);
+    EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move): what a move leaves is part of the promise
+    Tag assigned("an earlier name that is longer than a tag holds");
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.view(), text);
+    Tag& same = assigned;
+    assigned = std::move(same);
+    EXPECT_EQ(assigned.view(), text);
+  }
+}
+
+TEST(WeakRef, AMovedReferenceFollowsTheObjectAndTheSourceIsNull) {
+  std::vector<WeakRef> refs;
+  {
+    Rect rect({.width = 10, .height = 10});
+    for (int i = 0; i < 100; ++i) refs.emplace_back(&rect);  // grows, moving those already there
+    WeakRef moved(std::move(refs.back()));
+    EXPECT_FALSE(refs.back());  // NOLINT(bugprone-use-after-move)
+    refs.back() = std::move(moved);
+    EXPECT_FALSE(moved);  // NOLINT(bugprone-use-after-move)
+    for (const WeakRef& ref : refs) EXPECT_EQ(ref.get(), &rect);
+  }
+  for (const WeakRef& ref : refs) EXPECT_FALSE(ref);
+}
+
+}  // namespace
+
+namespace {
+
+template <class Found>
+constexpr bool isConst = std::is_const_v<std::remove_pointer_t<std::remove_reference_t<Found>>>;
+
+// A tree reached through const hands out only const elements; reached otherwise, elements that may be changed.
+TEST(Lookups, AConstTreeHandsOutConstElements) {
+  using display::Group, display::Object, display::Stage, ui::Prefab;
+  static_assert(isConst<decltype(std::declval<const Group&>().child(""))>);
+  static_assert(isConst<decltype(std::declval<const Group&>().findChild(""))>);
+  static_assert(isConst<decltype(std::declval<const Object&>().parent())>);
+  static_assert(isConst<decltype(std::declval<const Object&>().as<Group>())>);
+  static_assert(isConst<decltype(std::declval<const Stage&>().root())>);
+  static_assert(isConst<decltype(std::declval<const Prefab&>().root())>);
+  static_assert(isConst<decltype(std::declval<const Prefab&>().field(""))>);
+  static_assert(isConst<decltype(std::declval<const Prefab&>().findField(""))>);
+  static_assert(isConst<decltype(std::declval<const ui::PrefabRoot&>().field(""))>);
+  static_assert(isConst<decltype(std::declval<const ui::PrefabRoot&>().findField(""))>);
+  static_assert(!isConst<decltype(std::declval<Group&>().child(""))>);
+  static_assert(!isConst<decltype(std::declval<Prefab&>().field(""))>);
+  static_assert(!isConst<decltype(std::declval<Stage&>().root())>);
+}
+
+}  // namespace

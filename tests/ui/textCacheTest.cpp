@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/resources.hpp"
+#include "display/textLayout.hpp"
+#include "ui/textCache.hpp"
+
+namespace {
+
+using namespace display;
+
+/// What it lays out follows the text it is given and how that is read, at any length, with nothing else to say so.
+TEST(TextCache, LaysOutTheTextItIsGivenAsItIsRead) {
+  const std::string longer(100, 'x');
+  struct Step {
+    std::string_view text;
+    ui::TextReading reading;
+    std::size_t characters;
+  };
+  const Step steps[] = {
+      {"ab", ui::TextReading::plain, 2},
+      {"abc", ui::TextReading::plain, 3},
+      {longer, ui::TextReading::plain, 100},
+      {"ab", ui::TextReading::plain, 2},
+      {"<text color='6CFF00'>ab</text>", ui::TextReading::markup, 2},
+      {"<text color='6CFF00'>ab</text>", ui::TextReading::plain, 30},
+      {"", ui::TextReading::plain, 0},
+  };
+  const TextStyle style{&resources().font(""), 24};
+  ui::TextCache<40> given, own;
+  for (const auto& [text, reading, characters] : steps) {
+    EXPECT_EQ(given.layout(text, style, reading).cells().size(), characters + 1) << text;
+    own.setText(text);
+    EXPECT_EQ(own.text(), text);
+    EXPECT_EQ(own.layout(style, reading).cells().size(), characters + 1) << text;
+  }
+}
+
+}  // namespace
