@@ -15,13 +15,20 @@ struct Rgba {
 struct Bitmap {
   Bitmap() = default;
   Bitmap(int columns, int rows, Rgba fill = {})
-      : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
+      : width(columns),
+        height(rows),
+        pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), fill) {}
 
-  Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  Rgba at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  Rgba& at(int x, int y) { return pixels[index(x, y)]; }
+  Rgba at(int x, int y) const { return pixels[index(x, y)]; }
 
   int width = 0, height = 0;
   std::vector<Rgba> pixels;
+
+ private:
+  std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  }
 };
 
 }  // namespace display

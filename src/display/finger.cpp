@@ -69,6 +69,7 @@ void Finger::begin(Vec point) {
   cancel();
   start_ = last_ = point;
   pressed_ = touched_ = touchedAt(root_, point);
+  isHeld_ = touched_.get() != nullptr;
   for (Object* above = touched_.get(); above; above = above->parent()) {
     auto* view = dynamic_cast<ScrollView*>(above);
     if (!view || !view->isCoasting()) continue;
@@ -140,6 +141,7 @@ void Finger::endDrag(bool hasLifted) {
 }
 
 void Finger::cancel() {
+  isHeld_ = false;
   endDrag(false);
   if (dragged_) dragged_->as<ScrollView>().letGo();
   touched_ = dragged_ = nullptr;

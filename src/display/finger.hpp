@@ -24,6 +24,8 @@ class Finger {
   /// Gives the object that was tapped, if any.
   WeakRef end(Vec point);
   void cancel();
+  /// Whether it follows a touch that came down on something: from `begin` to `end` or `cancel`.
+  bool isHeld() const { return isHeld_; }
 
   /// The innermost view from `object` upwards that has something to scroll along an axis of the stage.
   static ScrollView* scrollerOf(Object* object, Axis axis);
@@ -39,6 +41,7 @@ class Finger {
   Group& root_;
   WeakRef touched_, pressed_, dragged_, held_;
   Vec start_, last_;
+  bool isHeld_ = false;
   bool isDragging_ = false;
 };
 

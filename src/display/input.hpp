@@ -13,7 +13,7 @@ enum class Key { backspace, erase, left, right, home, end, enter };
 /// An object that takes the keyboard when it is tapped.
 class TypingTarget {
  public:
-  static constexpr std::size_t kAtTheEnd = -1;
+  static constexpr std::size_t kAtTheEnd = static_cast<std::size_t>(-1);
 
   virtual void setFocused(bool isFocused) = 0;
   virtual void type(std::string_view text) = 0;

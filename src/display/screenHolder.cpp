@@ -5,8 +5,9 @@
 namespace display {
 namespace {
 
+/// Of the calling thread: a holder lives and dies on the thread that made it.
 std::vector<const ScreenHolder*>& alive() {
-  static std::vector<const ScreenHolder*> oldestFirst;
+  thread_local std::vector<const ScreenHolder*> oldestFirst;
   return oldestFirst;
 }
 

@@ -45,15 +45,26 @@ const DrawList& Stage::frame(float seconds) {
   return drawList_;
 }
 
-void Stage::touch(Touch phase, Vec point) {
-  if (phase == Touch::began) return finger_.begin(point);
-  if (phase == Touch::moved) return finger_.move(point);
-  if (phase == Touch::cancelled) return finger_.cancel();
+bool Stage::touch(Touch phase, Vec point) {
+  bool wasHeld = finger_.isHeld();
+  if (phase == Touch::began) {
+    finger_.begin(point);
+    return finger_.isHeld();
+  }
+  if (phase == Touch::moved) {
+    finger_.move(point);
+    return wasHeld;
+  }
+  if (phase == Touch::cancelled) {
+    finger_.cancel();
+    return wasHeld;
+  }
 
   Object* tapped = finger_.end(point).get();
   setFocus(tapped);
   while (tapped && !tapped->onTap) tapped = tapped->parent();
-  if (tapped) tapped->onTap();
+  if (tapped) tapped->onTap();  // it may free the stage
+  return wasHeld;
 }
 
 void Stage::wheel(Vec point, Axis axis, float distance) {

@@ -36,8 +36,9 @@ class Stage final : public ScreenHolder {
   /// Lets `seconds` pass and gives the new frame, in design units.
   const DrawList& frame(float seconds = 0);
 
-  /// One finger at a time, in design units.
-  void touch(Touch phase, Vec point);
+  /// One finger at a time, in design units. Gives whether the stage used it: a touch that comes down on what it shows,
+  /// or one that goes on from such a touch. The rest is the game's, for whatever lies beneath the stage.
+  bool touch(Touch phase, Vec point);
   /// Scrolls the view under `point` by `distance` along an axis, or failing that along the other.
   void wheel(Vec point, Axis axis, float distance);
   /// What has the keyboard, if anything, and where it lies. A field keeps it while it stays where it was tapped and

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "display/hitTest.hpp"
+#include "display/log.hpp"
 #include "display/resources.hpp"
 #include "sdl/deviceScreen.hpp"
 
@@ -46,41 +47,120 @@ Uint32 windowOf(const SDL_Event& event) {
       return event.button.windowID;
     case SDL_MOUSEWHEEL:
       return event.wheel.windowID;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return event.tfinger.windowID;
   }
   return 0;
 }
 
-std::size_t caretOf(Sint32 start) { return start >= 0 ? start : TypingTarget::kAtTheEnd; }
+std::size_t caretOf(Sint32 start) { return start >= 0 ? static_cast<std::size_t>(start) : TypingTarget::kAtTheEnd; }
+
+/// Marks an SDL window as this layer's, for as long as its Window lives.
+constexpr const char* kOwner = "fabs.window";
 
 }  // namespace
 
 Window::Window(Stage& stage)
-    : stage_(stage), gpu_(Gpu::kWindow, stage.size()), renderer_(gpu_), lastStep_(SDL_GetTicks64()) {
-  fitToDevice(stage, gpu_.window());
+    : stage_(stage),
+      gpu_(std::make_unique<Gpu>(Gpu::kWindow, stage.size())),
+      renderer_(std::make_unique<Renderer>(*gpu_)),
+      id_(SDL_GetWindowID(gpu_->window())),
+      lastStep_(SDL_GetTicks64()) {
+  SDL_SetWindowData(gpu_->window(), kOwner, this);
+  SDL_AddEventWatch(watch, this);
+  fitToDevice(stage, gpu_->window());
 }
 
 Window::~Window() {
+  SDL_DelEventWatch(watch, this);
+  if (!hasVideo()) {  // SDL has freed the window, its renderer and its textures already
+    (void)renderer_.release();
+    (void)gpu_.release();
+    return;
+  }
   if (focus_ && !wasTyping_) SDL_StopTextInput();
 }
 
+int Window::watch(void* data, SDL_Event* event) {
+  auto& window = *static_cast<Window*>(data);
+  auto set = [&window](std::atomic<bool>& isHiding, bool is) {
+    if (!isHiding.exchange(is) && is) ++window.timesHidden_;
+  };
+  switch (event->type) {
+    case SDL_APP_WILLENTERBACKGROUND:  // from now on a phone may kill an app that draws
+    case SDL_APP_DIDENTERBACKGROUND:
+      set(window.isInBackground_, true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      set(window.isInBackground_, false);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event->window.windowID != window.id_) break;
+      switch (event->window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+          set(window.isHidden_, true);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          set(window.isMinimised_, true);
+          break;
+        case SDL_WINDOWEVENT_SHOWN:  // a window that shows or is drawn on is neither hidden nor minimised
+        case SDL_WINDOWEVENT_EXPOSED:
+          set(window.isHidden_, false);
+          [[fallthrough]];
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          set(window.isMinimised_, false);
+          break;
+      }
+  }
+  return 0;
+}
+
+bool Window::hasVideo() const {
+  SDL_Window* found = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetWindowFromID(id_) : nullptr;
+  return found && found == gpu_->window() && SDL_GetWindowData(found, kOwner) == this;
+}
+
 bool Window::step() {
-  for (SDL_Event event; isOpen_ && SDL_PollEvent(&event);) {
-    if (!handle(event)) onEvent(event);
-    if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
+  if (!isOpen_) return false;
+  if (!hasVideo()) {
+    close();
+    log("warning: the window closed, since SDL's video was stopped under it (SDL_Quit)");
+    return false;
+  }
+  std::weak_ptr<bool> life = life_;
+  if (!isFedByTheGame_) {
+    for (SDL_Event event; isOpen_ && SDL_PollEvent(&event);) {
+      if (!use(event) && !life.expired()) onEvent(event);
+      if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
+      if (life.expired()) return false;
+    }
   }
   if (!isOpen_) return false;
 
   Uint64 now = SDL_GetTicks64();
+  if (!isShowing()) {  // time stands still
+    lastStep_ = now;
+    return true;
+  }
+  if (std::uint32_t hidings = timesHidden_; hidings != hidingsSeen_) {  // back, perhaps without a step between
+    hidingsSeen_ = hidings;
+    lastStep_ = now;
+    isStale_ = true;
+  }
   float seconds = static_cast<float>(now - std::exchange(lastStep_, now)) / 1000;
   onFrame(seconds);
-  if (!isOpen_) return false;
+  if (life.expired() || !isOpen_) return false;
   // After a still frame, nothing moves that a long wait could make jump.
   const DrawList& list = stage_.frame(drewLast_ ? std::min(seconds, kLongestFrame) : seconds);
+  if (life.expired() || !isOpen_) return false;
   if (std::exchange(resourcesId_, resources().id()) != resources().id()) isStale_ = true;
   drewLast_ = isStale_ || list != shown_;
   if (drewLast_) {
-    renderer_.play(list, stage_.size(), view(true));
-    SDL_RenderPresent(gpu_.renderer());
+    renderer_->play(list, stage_.size(), view(true));
+    SDL_RenderPresent(gpu_->renderer());
     shown_ = list;
     isStale_ = false;
     ++framesDrawn_;
@@ -90,7 +170,9 @@ bool Window::step() {
 }
 
 int Window::untilNextFrame() const {
-  if (!isOpen_ || isStale_) return 0;
+  if (!isOpen_) return 0;
+  if (!isShowing()) return -1;
+  if (isStale_) return 0;
   float spent = static_cast<float>(SDL_GetTicks64() - lastStep_);  // in ms
   float wait = INFINITY;
   if (drewLast_) {
@@ -98,7 +180,8 @@ int Window::untilNextFrame() const {
   } else if (onFrame) {
     wait = kFrameInterval - spent;
   }
-  if (stage_.focus()) wait = std::min(wait, 1000 * stage_.focus()->untilBlink());
+  // The clock counts whole ms: a ms late, the caret's blink is sure to be due.
+  if (stage_.focus()) wait = std::min(wait, 1000 * stage_.focus()->untilBlink() - spent + 1);
   if (std::isinf(wait)) return -1;
   return static_cast<int>(std::ceil(std::max(wait, 0.0F)));
 }
@@ -110,37 +193,67 @@ void Window::run() {
 }
 
 bool Window::handle(const SDL_Event& event) {
+  isFedByTheGame_ = true;
+  return use(event);
+}
+
+bool Window::use(const SDL_Event& event) {
   constexpr float kWheelStep = 80;
-  if (Uint32 id = windowOf(event); id != 0 && id != SDL_GetWindowID(gpu_.window())) return false;
-  auto at = [this](float x, float y) { return view().undo({x, y}).value_or(Vec()); };
+  if (!isOpen_) return false;
+  if (Uint32 id = windowOf(event); id != 0 && id != id_) return false;
   TypingTarget* focus = stage_.focus();
   switch (event.type) {
     case SDL_QUIT:
       close();
-      return true;
+      return false;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) close();
-      isStale_ = true;
-      return true;
+      return useWindowEvent(event.window);
+    case SDL_APP_WILLENTERBACKGROUND:
+      isStale_ = true;  // what the window showed may be gone when it comes back
+      touch(pointer_, Touch::cancelled, {});
+      return false;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       isStale_ = true;
-      return false;            // the game's own renderers need to know too
-    case SDL_MOUSEBUTTONDOWN:  // SDL reports the first finger as the left button
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return false;
-      stage_.touch(event.button.state ? Touch::began : Touch::ended, at(event.button.x, event.button.y));
-      return true;
-    case SDL_MOUSEMOTION:
-      stage_.touch(Touch::moved, at(event.motion.x, event.motion.y));
-      return true;
+      return false;  // the game's own renderers need to know too
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const SDL_MouseButtonEvent& button = event.button;
+      if (button.button != SDL_BUTTON_LEFT) return false;
+      Touch phase = button.state == SDL_PRESSED ? Touch::began : Touch::ended;
+      Vec point{static_cast<float>(button.x), static_cast<float>(button.y)};
+      if (button.which == SDL_TOUCH_MOUSEID) return isTwinUsed(phase, point);
+      return touch(Pointer::mouse, phase, point);
+    }
+    case SDL_MOUSEMOTION: {
+      Vec point{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return isTwinUsed(Touch::moved, point);
+      return touch(Pointer::mouse, Touch::moved, point);
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const SDL_TouchFingerEvent& finger = event.tfinger;
+      Touch phase = event.type == SDL_FINGERDOWN ? Touch::began
+                    : event.type == SDL_FINGERUP ? Touch::ended
+                                                 : Touch::moved;
+      SDL_Point size;
+      SDL_GetWindowSize(gpu_->window(), &size.x, &size.y);
+      Vec point{finger.x * static_cast<float>(size.x), finger.y * static_cast<float>(size.y)};
+      if (finger.touchId == SDL_MOUSE_TOUCHID) return isTwinUsed(phase, point);
+      if (pointer_ == Pointer::finger && finger.fingerId != finger_) return false;  // the stage follows one finger
+      if (phase == Touch::began && pointer_ == Pointer::none) finger_ = finger.fingerId;
+      return touch(Pointer::finger, phase, point);
+    }
     case SDL_MOUSEWHEEL: {
       SDL_Point mouse;
       SDL_GetMouseState(&mouse.x, &mouse.y);
+      Vec point = view().undo({static_cast<float>(mouse.x), static_cast<float>(mouse.y)}).value_or(Vec());
+      if (!touchedAt(stage_.root(), point)) return false;
       if (event.wheel.y == 0) {
-        stage_.wheel(at(mouse.x, mouse.y), kX, kWheelStep * event.wheel.preciseX);
+        stage_.wheel(point, kX, kWheelStep * event.wheel.preciseX);
       } else {
-        stage_.wheel(at(mouse.x, mouse.y), kY, -kWheelStep * event.wheel.preciseY);
+        stage_.wheel(point, kY, -kWheelStep * event.wheel.preciseY);
       }
       return true;
     }
@@ -163,6 +276,45 @@ bool Window::handle(const SDL_Event& event) {
       return true;
   }
   return false;
+}
+
+bool Window::useWindowEvent(const SDL_WindowEvent& event) {
+  isStale_ = true;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      close();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      refit();
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      touch(pointer_, Touch::cancelled, {});
+      break;
+  }
+  return false;  // the game hears of it too
+}
+
+bool Window::touch(Pointer pointer, Touch phase, Vec point) {
+  if (pointer == Pointer::none) return false;
+  // While one pointer is down, the other is the game's; the mouse moves over the stage without touching it.
+  if (phase == Touch::began ? pointer_ != Pointer::none && pointer_ != pointer : pointer_ != pointer) return false;
+  pointer_ = phase == Touch::began || phase == Touch::moved ? pointer : Pointer::none;
+  std::weak_ptr<bool> life = life_;
+  bool isUsed = stage_.touch(phase, view().undo(point).value_or(Vec()));  // its handlers may free the window
+  if (phase == Touch::began && !life.expired()) isPressUsed_ = isUsed;
+  return isUsed;
+}
+
+bool Window::isTwinUsed(Touch phase, Vec point) {
+  if (pointer_ != Pointer::none && phase != Touch::began) return isPressUsed_;
+  return phase != Touch::ended && touchedAt(stage_.root(), view().undo(point).value_or(Vec())) != nullptr;
+}
+
+void Window::refit() {
+  Vec before = stage_.size();
+  fitToDevice(stage_, gpu_->window());
+  if (stage_.size() != before) onResize(stage_.size());
 }
 
 void Window::press(const SDL_Keysym& key) {
@@ -203,7 +355,7 @@ void Window::followFocus() {
 
 Transform Window::view(bool inPixels) const {
   SDL_Point size;
-  (inPixels ? SDL_GL_GetDrawableSize : SDL_GetWindowSize)(gpu_.window(), &size.x, &size.y);
+  (inPixels ? SDL_GL_GetDrawableSize : SDL_GetWindowSize)(gpu_->window(), &size.x, &size.y);
   Vec window{static_cast<float>(size.x), static_cast<float>(size.y)}, screen = stage_.size();
   float scale = std::min(window.x / screen.x, window.y / screen.y);
   return Transform::zoom(scale, (window - screen * scale) * 0.5F);

@@ -1,6 +1,7 @@
 #include "ui/layout.hpp"
 
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 #include "display/stage.hpp"
@@ -11,8 +12,9 @@ namespace {
 static_assert(kDesignScreen.width == display::Stage::kDesignSize.x);
 static_assert(kDesignScreen.height == display::Stage::kDesignSize.y);
 
-/// The screen while no ScreenHolder is alive.
+/// The screen of every thread on which no ScreenHolder is alive.
 Screen withoutHolder;
+std::mutex withoutHolderMutex;
 
 Screen checked(Screen size) {
   auto isLength = [](double side) { return std::isfinite(side) && side > 0; };
@@ -26,7 +28,9 @@ double extraHeight() { return H() - kDesignScreen.height; }
 
 Screen screen() {
   const display::ScreenHolder* holder = display::ScreenHolder::newest();
-  return holder ? Screen{holder->screenWidth(), holder->screenHeight()} : withoutHolder;
+  if (holder) return {holder->screenWidth(), holder->screenHeight()};
+  std::lock_guard lock(withoutHolderMutex);
+  return withoutHolder;
 }
 
 void setScreen(Screen size) {
@@ -34,6 +38,7 @@ void setScreen(Screen size) {
   if (display::ScreenHolder::newest()) {
     throw std::logic_error("while a stage or a ScopedScreen is alive, the screen is theirs");
   }
+  std::lock_guard lock(withoutHolderMutex);
   withoutHolder = size;
 }
 

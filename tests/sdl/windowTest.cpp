@@ -1,4 +1,5 @@
-// The window as a game hosts it: on SDL's offscreen driver, fed with events that the test pushes.
+// The window as a game hosts it: on SDL's offscreen driver, and on X11 under Xvfb, fed with events that the test
+// pushes.
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "display/utf8.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
+#include "sdl/imageFile.hpp"
 #include "sdl/window.hpp"
 #include "support/trees.hpp"
 
@@ -20,7 +22,9 @@ using display::Bitmap;
 struct InAGame : testing::Test {
   InAGame() {
     if (__lsan_disable) __lsan_disable();
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // On SDL's offscreen driver, unless the test is run on a display's (tests/CMakeLists.txt does so under Xvfb).
+    const char* driver = std::getenv("FABS_TEST_VIDEO_DRIVER");
+    setenv("SDL_VIDEODRIVER", driver ? driver : "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     text.x = text.y = 50;
     field.x = 200;
@@ -79,6 +83,7 @@ TEST_F(InAGame, AWindowDrawsOnlyWhenWhatItShowsChanges) {
   window.onEvent = [&](const SDL_Event& event) { passedOn.push_back(event.type); };
   ASSERT_TRUE(window.step());
   ASSERT_EQ(window.framesDrawn(), 1U);
+  passedOn.clear();  // the window's own, as it opened
 
   const std::tuple<const char*, std::function<void()>, int> steps[] = {
       {"nothing", [] {}, 0},
@@ -104,7 +109,8 @@ TEST_F(InAGame, AWindowDrawsOnlyWhenWhatItShowsChanges) {
     window.step();
     EXPECT_EQ(window.framesDrawn() - before, frames) << "drew it again";
   }
-  EXPECT_THAT(passedOn, testing::ElementsAre(SDL_USEREVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP));
+  EXPECT_THAT(passedOn, testing::ElementsAre(SDL_MOUSEMOTION, SDL_WINDOWEVENT, SDL_USEREVENT, SDL_MOUSEBUTTONDOWN,
+                                             SDL_MOUSEBUTTONUP));
   EXPECT_EQ(stage.focus(), nullptr);
 
   nextText = "四";
@@ -229,6 +235,7 @@ TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNext
     return notUsed;
   };
   EXPECT_EQ(window.untilNextFrame(), 0) << "before the first frame";
+  poll();  // the window's own events, as it opened
   window.step();
   EXPECT_LE(window.untilNextFrame(), 8) << "after a frame drawn";
 
@@ -238,13 +245,21 @@ TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNext
   ASSERT_TRUE(window.step());
   EXPECT_EQ(stage.focus(), &field) << "the tap that the game handed on";
   window.step();
-  // Now only the caret changes, when it blinks.
+  // Now only the caret changes, when it blinks: it shows for half a second, then hides for as long.
   int wait = window.untilNextFrame();
-  EXPECT_GT(wait, 0);
-  EXPECT_LE(wait, 1000);
+  EXPECT_GT(wait, 300);
+  EXPECT_LE(wait, 501);
+  std::uint64_t frames = window.framesDrawn();
+  SDL_Delay(wait);
+  window.step();
+  EXPECT_EQ(window.framesDrawn(), frames + 1) << "the caret that went";
+  window.step();
+  wait = window.untilNextFrame();
+  EXPECT_GT(wait, 400) << "just after a blink";
+  EXPECT_LE(wait, 501) << "just after a blink";
 
   click(window, 10, 190);
-  EXPECT_THAT(poll(), testing::IsEmpty());
+  EXPECT_THAT(poll(), testing::ElementsAre(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP)) << "a tap beside what shows";
   window.step();
   window.step();
   EXPECT_EQ(window.untilNextFrame(), -1) << "nothing that changes by itself";
@@ -254,8 +269,351 @@ TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNext
   EXPECT_GT(wait, 0);
   EXPECT_LE(wait, 17) << "a hook that is called once a frame";
   push({.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_CLOSE}});
-  EXPECT_THAT(poll(), testing::IsEmpty());
+  EXPECT_THAT(poll(), testing::ElementsAre(SDL_WINDOWEVENT)) << "the game's too";
   EXPECT_FALSE(window.step());
+}
+
+TEST_F(InAGame, AGameThatSleepsFindsInItsOwnPollEveryEventPushedMeanwhile) {
+  sdl::Window window(stage);
+  window.onEvent = [](const SDL_Event& event) { ADD_FAILURE() << "taken behind the game's back: " << event.type; };
+  auto tick = [](Uint32 interval, void* pushed) {
+    SDL_Event event{.user = {.type = SDL_USEREVENT}};
+    if (SDL_PushEvent(&event) == 1) ++*static_cast<std::atomic<int>*>(pushed);
+    return interval;
+  };
+  std::atomic<int> pushed = 0;
+  int found = 0;
+  // The game's loop as the README has it: poll and hand on, step, sleep until the next frame or an event.
+  auto loop = [&](Uint64 milliseconds) {
+    for (Uint64 end = SDL_GetTicks64() + milliseconds; SDL_GetTicks64() < end;) {
+      for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (!window.handle(event)) found += event.type == SDL_USEREVENT;
+      }
+      ASSERT_TRUE(window.step());
+      int wait = window.untilNextFrame(), left = static_cast<int>(end - std::min(end, SDL_GetTicks64()));
+      SDL_WaitEventTimeout(nullptr, wait < 0 ? left : std::min(wait, left));
+    }
+  };
+  SDL_TimerID timer = SDL_AddTimer(40, tick, &pushed);
+  loop(300);
+  SDL_RemoveTimer(timer);
+  loop(50);
+  EXPECT_GE(pushed, 5);
+  EXPECT_EQ(found, pushed);
+}
+
+TEST_F(InAGame, WindowAndAppEventsAreTheGamesTooThoughTheWindowActsOnThem) {
+  const Uint32 types[] = {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND, SDL_APP_WILLENTERFOREGROUND,
+                          SDL_APP_DIDENTERFOREGROUND,  SDL_APP_LOWMEMORY,          SDL_RENDER_TARGETS_RESET};
+  const Uint8 windowEvents[] = {SDL_WINDOWEVENT_FOCUS_LOST,   SDL_WINDOWEVENT_MINIMIZED,    SDL_WINDOWEVENT_RESTORED,
+                                SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_EXPOSED};
+  for (bool isFed : {false, true}) {
+    SCOPED_TRACE(isFed ? "in the game's poll" : "in onEvent");
+    sdl::Window window(stage);
+    Uint32 id = SDL_GetWindowID(window.sdlWindow());
+    std::vector<std::pair<Uint32, int>> heard, sent;  // each event's type, and a window event's kind
+    auto hear = [&](const SDL_Event& event) {
+      heard.emplace_back(event.type, event.type == SDL_WINDOWEVENT ? event.window.event : -1);
+    };
+    window.onEvent = hear;
+    for (int i = 0; i < 2; ++i) {  // the window's own, as it opened
+      SDL_Delay(10);
+      window.step();
+    }
+    if (isFed) window.onEvent = [](const SDL_Event& event) { ADD_FAILURE() << "taken from the game: " << event.type; };
+    heard.clear();
+    for (Uint32 type : types) sent.emplace_back(type, -1), push({.type = type});
+    for (Uint8 event : windowEvents)
+      sent.emplace_back(SDL_WINDOWEVENT, event), push({.window = {SDL_WINDOWEVENT, 0, id, event}});
+    sent.emplace_back(SDL_QUIT, -1), push({.type = SDL_QUIT});
+    for (SDL_Event event; isFed && SDL_PollEvent(&event);) {
+      EXPECT_FALSE(window.handle(event)) << event.type;
+      hear(event);
+    }
+    EXPECT_FALSE(window.step()) << "closed by SDL_QUIT";
+    EXPECT_EQ(heard, sent);
+  }
+}
+
+TEST_F(InAGame, NothingIsDrawnWhileTheWindowDoesNotShowAndTimeStandsStillMeanwhile) {
+  sdl::Window window(stage);
+  Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  int frame = 0;
+  float longest = 0;
+  window.onFrame = [&](float seconds) {  // a text that changes with every frame, as an animation does
+    text.setText(std::to_string(++frame));
+    longest = std::max(longest, seconds);
+  };
+  auto windowEvent = [&](Uint8 event) { push({.window = {SDL_WINDOWEVENT, 0, id, event}}); };
+  auto app = [](std::initializer_list<Uint32> types) {
+    for (Uint32 type : types) push({.type = type});
+  };
+  // Each: how the window stops showing, how it comes back, and how often the game steps meanwhile.
+  const std::tuple<const char*, std::function<void()>, std::function<void()>, int> ways[] = {
+      {"hidden", [&] { SDL_HideWindow(window.sdlWindow()); }, [&] { SDL_ShowWindow(window.sdlWindow()); }, 5},
+      {"minimised", [&] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); }, [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); }, 5},
+      {"in the background",
+       [&] {
+         app({SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND});
+       },
+       [&] {
+         app({SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND});
+       },
+       5},
+      {"in the background, with no step until it is back",
+       [&] {
+         app({SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND});
+       },
+       [&] {
+         app({SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND});
+       },
+       0},
+  };
+  window.step();
+  for (const auto& [what, hide, show, steps] : ways) {
+    SCOPED_TRACE(what);
+    window.step();
+    std::uint64_t frames = window.framesDrawn();
+    int calls = frame;
+    hide();
+    for (int i = 0; i < 5; ++i) {
+      if (i < steps) {
+        window.step();
+        EXPECT_EQ(window.untilNextFrame(), -1);
+      }
+      SDL_Delay(60);
+    }
+    longest = 0;
+    show();
+    window.step();
+    EXPECT_TRUE(window.isShowing());
+    EXPECT_EQ(window.framesDrawn(), frames + 1) << "drew while nobody saw it, or not again";
+    EXPECT_EQ(frame, calls + 1);
+    EXPECT_LT(longest, 0.05F) << "the time while it didn't show";
+  }
+
+  // So does run(), and sleeps.
+  app({SDL_APP_DIDENTERBACKGROUND});
+  window.step();
+  EXPECT_FALSE(window.isShowing());
+  EXPECT_EQ(window.untilNextFrame(), -1);
+  auto quitSoon = [](Uint32, void*) -> Uint32 {
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+    return 0;
+  };
+  std::uint64_t frames = window.framesDrawn();
+  int calls = frame;
+  SDL_AddTimer(300, quitSoon, nullptr);
+  window.run();
+  EXPECT_EQ(window.framesDrawn(), frames);
+  EXPECT_EQ(frame, calls);
+}
+
+/// A touch screen's, as SDL numbers it.
+constexpr SDL_TouchID kScreen = 3;
+
+TEST_F(InAGame, OneTapFiresOneHandlerHoweverSdlReportsIt) {
+  auto& button = stage.root().insertWithTag("button", cUI::newRect({100, 50, {255, 0, 0}}));
+  button.x = 300;
+  button.y = 50;
+  int taps = 0;
+  button.onTap = [&] { ++taps; };
+  for (bool isFed : {false, true}) {
+    sdl::Window window(stage);
+    SDL_Window* sdlWindow = window.sdlWindow();
+    Uint32 id = SDL_GetWindowID(sdlWindow);
+    std::vector<Uint32> passedOn;
+    window.onEvent = [&](const SDL_Event& event) { passedOn.push_back(event.type); };
+    // At a point of the stage: the mouse's events, and a finger's, in the window's normalised coordinates.
+    auto mouse = [&](Uint32 type, display::Vec point, Uint32 which = 0) {
+      int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
+      SDL_Event event{};
+      if (type == SDL_MOUSEMOTION) {
+        event.motion = {.type = type, .windowID = id, .which = which, .x = x, .y = y};
+      } else {
+        event.button = {.type = type, .windowID = id, .which = which, .button = SDL_BUTTON_LEFT, .x = x, .y = y};
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      }
+      return event;
+    };
+    auto finger = [&](Uint32 type, display::Vec point, SDL_TouchID device = kScreen, SDL_FingerID which = 7) {
+      int width, height;
+      SDL_GetWindowSize(sdlWindow, &width, &height);
+      SDL_Event event{};
+      event.tfinger = {type, 0, device, which, point.x / width, point.y / height, 0, 0, 1, id};
+      return event;
+    };
+    using Events = std::vector<SDL_Event>;
+    // Each way: the events at a point of the window, in the order in which SDL sends them.
+    const std::pair<const char*, std::function<Events(display::Vec)>> ways[] = {
+        {"the mouse",
+         [&](display::Vec at) {
+           return Events{mouse(SDL_MOUSEBUTTONDOWN, at), mouse(SDL_MOUSEBUTTONUP, at)};
+         }},
+        {"a finger, with SDL_HINT_TOUCH_MOUSE_EVENTS at 0",
+         [&](display::Vec at) {
+           return Events{finger(SDL_FINGERDOWN, at), finger(SDL_FINGERUP, at)};
+         }},
+        {"a finger, and the mouse's events that SDL makes from it",
+         [&](display::Vec at) {
+           return Events{mouse(SDL_MOUSEMOTION, at, SDL_TOUCH_MOUSEID),
+                         mouse(SDL_MOUSEBUTTONDOWN, at, SDL_TOUCH_MOUSEID),
+                         finger(SDL_FINGERDOWN, at),
+                         finger(SDL_FINGERMOTION, at),
+                         mouse(SDL_MOUSEBUTTONUP, at, SDL_TOUCH_MOUSEID),
+                         finger(SDL_FINGERUP, at)};
+         }},
+        {"the mouse, and the finger's events that SDL makes from it (SDL_HINT_MOUSE_TOUCH_EVENTS)",
+         [&](display::Vec at) {
+           return Events{finger(SDL_FINGERDOWN, at, SDL_MOUSE_TOUCHID, 0), mouse(SDL_MOUSEBUTTONDOWN, at),
+                         finger(SDL_FINGERUP, at, SDL_MOUSE_TOUCHID, 0), mouse(SDL_MOUSEBUTTONUP, at)};
+         }},
+        {"a second finger while the first is down",
+         [&](display::Vec at) {
+           return Events{finger(SDL_FINGERDOWN, at), finger(SDL_FINGERDOWN, at, kScreen, 8),
+                         finger(SDL_FINGERUP, at, kScreen, 8), finger(SDL_FINGERUP, at)};
+         }},
+    };
+    // The window as it opened, and resized: letterboxed across, then along.
+    for (SDL_Point size : {SDL_Point{400, 200}, SDL_Point{800, 600}, SDL_Point{300, 600}}) {
+      SDL_SetWindowSize(sdlWindow, size.x, size.y);
+      window.step();
+      float scale = std::min(size.x / 400.0F, size.y / 200.0F);
+      display::Vec margin{(size.x - 400 * scale) / 2, (size.y - 200 * scale) / 2};
+      for (const auto& [what, happen] : ways) {
+        for (display::Vec at : {display::Vec{300, 50}, display::Vec{10, 190}}) {
+          bool isOnTheButton = at.x == 300;
+          SCOPED_TRACE(std::string(what) + (isFed ? ", handed on" : ", in step()") + ", at " + std::to_string(size.x) +
+                       " x " + std::to_string(size.y) + (isOnTheButton ? ", on the button" : ", beside it"));
+          taps = 0;
+          passedOn.clear();
+          Events events = happen(margin + at * scale);
+          std::vector<Uint32> notUsed;
+          for (SDL_Event& event : events) {
+            if (isFed && !window.handle(event)) notUsed.push_back(event.type);
+            if (!isFed) push(event);
+          }
+          window.step();
+          EXPECT_EQ(taps, isOnTheButton ? 1 : 0);
+          std::vector<Uint32> unused = isFed ? notUsed : passedOn;
+          bool isSecondFinger = std::string_view(what).starts_with("a second");
+          if (isOnTheButton && isSecondFinger) {
+            EXPECT_THAT(unused, testing::ElementsAre(SDL_FINGERDOWN, SDL_FINGERUP)) << "the second finger's";
+          } else if (isOnTheButton) {
+            EXPECT_THAT(unused, testing::IsEmpty());
+          } else {
+            EXPECT_EQ(unused.size(), events.size()) << "a tap where the stage shows nothing is the game's";
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(InAGame, NoHandlerRunsOnceTheWindowIsClosed) {
+  auto& button = stage.root().insertWithTag("button", cUI::newRect({100, 50, {255, 0, 0}}));
+  button.x = 300;
+  button.y = 50;
+  int taps = 0;
+  for (bool isFed : {false, true}) {
+    SCOPED_TRACE(isFed ? "handed on" : "in step()");
+    sdl::Window window(stage);
+    int keys = 0;
+    window.onKey = [&](SDL_Keycode) { ++keys; };
+    button.onTap = [&] { ++taps, window.close(); };
+    taps = 0;
+    click(window, 300, 50);
+    click(window, 300, 50);
+    SDL_Event key{.key = {.type = SDL_KEYDOWN, .windowID = SDL_GetWindowID(window.sdlWindow())}};
+    key.key.keysym.sym = SDLK_ESCAPE;
+    push(key);
+    if (isFed) {
+      std::vector<bool> used;  // of the taps and the key
+      for (SDL_Event event; SDL_PollEvent(&event);) {
+        bool isUsed = window.handle(event);
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYDOWN) {
+          used.push_back(isUsed);
+        }
+      }
+      EXPECT_THAT(used, testing::ElementsAre(true, true, false, false, false));
+    }
+    EXPECT_FALSE(window.step());
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(keys, 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+}
+
+TEST_F(InAGame, AHandlerMayFreeTheWindowThatItRunsIn) {
+  auto& button = stage.root().insertWithTag("button", cUI::newRect({100, 50, {255, 0, 0}}));
+  button.x = 300;
+  button.y = 50;
+  std::unique_ptr<sdl::Window> window;
+  auto freeIt = [&] { window.reset(); };
+  auto id = [&] { return SDL_GetWindowID(window->sdlWindow()); };
+  // Each: a handler that frees the window, and what makes it run.
+  const std::pair<const char*, std::function<void()>> handlers[] = {
+      {"a tap",
+       [&] {
+         button.onTap = freeIt;
+         click(*window, 300, 50);
+       }},
+      {"a key",
+       [&] {
+         window->onKey = [&](SDL_Keycode) { freeIt(); };
+         SDL_Event key{.key = {.type = SDL_KEYDOWN, .windowID = id()}};
+         key.key.keysym.sym = SDLK_ESCAPE;
+         push(key);
+       }},
+      {"the game's event",  // while step() takes the events
+       [&] {
+         window->onEvent = [&](const SDL_Event&) { freeIt(); };
+         push({.user = {.type = SDL_USEREVENT}});
+       }},
+      {"a frame", [&] { window->onFrame = [&](float) { freeIt(); }; }},
+      {"the field's return",
+       [&] {
+         field.onReturn = freeIt;
+         click(*window, 200, 150);
+         SDL_Event key{.key = {.type = SDL_KEYDOWN, .windowID = id()}};
+         key.key.keysym.sym = SDLK_RETURN;
+         push(key);
+       }},
+  };
+  for (const auto& [what, start] : handlers) {
+    for (std::string_view how : {"step()", "run()", "handle()"}) {
+      if (how == "handle()" && what == std::string_view("the game's event")) continue;
+      SCOPED_TRACE(std::string(what) + " in " + std::string(how));
+      window = std::make_unique<sdl::Window>(stage);
+      window->step();
+      start();
+      if (how == "run()") {
+        window->run();
+      } else {
+        for (SDL_Event event; how == "handle()" && window && SDL_PollEvent(&event);) window->handle(event);
+        for (int steps = 0; window && window->step() && steps < 100; ++steps) SDL_Delay(1);
+      }
+      EXPECT_EQ(window, nullptr);
+      button.onTap = nullptr;
+      field.onReturn = nullptr;
+      for (auto phase : {display::Touch::began, display::Touch::ended}) stage.touch(phase, {10, 190});
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+  }
+}
+
+TEST_F(InAGame, AStepAfterSdlQuitSaysWhyTheWindowClosed) {
+  support::CapturedLog log;
+  auto window = std::make_unique<sdl::Window>(stage);
+  ASSERT_TRUE(window->step());
+  SDL_Quit();
+  EXPECT_FALSE(window->step());
+  EXPECT_FALSE(window->isOpen());
+  EXPECT_FALSE(window->step());
+  EXPECT_EQ(window->untilNextFrame(), 0);
+  EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("SDL_Quit")));
+  window.reset();
 }
 
 TEST_F(InAGame, TheWheelScrollsTheViewUnderTheMouseAsTheWheelTurns) {
@@ -302,7 +660,13 @@ TEST_F(InAGame, TheGamesHintsStandAndWhatTheyTakeIsSaidOnce) {
     ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window.sdlWindow()), &info), 0);
     EXPECT_STRNE(info.name, "software") << "a driver that can't blend masks";
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT), "1") << "one that the game didn't set";
+    if (i == 1) {  // the game changes its mind while the window lives
+      EXPECT_TRUE(SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "0"));
+      EXPECT_STREQ(SDL_GetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT), "0");
+    }
   }
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT), "0") << "set by the game while the window lived";
+  SDL_ResetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT);
   for (auto [name, value] : given) EXPECT_STREQ(SDL_GetHint(name), value) << name;
   EXPECT_THAT(log.lines, testing::UnorderedElementsAre(testing::HasSubstr(SDL_HINT_IME_SHOW_UI),
                                                        testing::HasSubstr(SDL_HINT_RENDER_DRIVER)));
@@ -454,6 +818,41 @@ TEST(AWindowWithArt, DrawsAgainWhenAPictureFailsAsItIsDrawn) {
     window.step();
     EXPECT_EQ(window.framesDrawn(), 2U);
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("tooLittleData.png")));
+  }
+  fs::remove_all(folder);
+}
+
+TEST(AWindowWithArt, DrawsTheNewArtOnceTheResourcesChange) {
+  namespace fs = std::filesystem;
+  if (__lsan_disable) __lsan_disable();
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  fs::path folder = testing::TempDir() + "fabs-window-arts-" + std::to_string(getpid());
+  const std::pair<const char*, display::Rgba> arts[] = {
+      {"red", {255, 0, 0, 255}}, {"green", {0, 255, 0, 255}}, {"blue", {0, 0, 255, 255}}};
+  for (auto [name, color] : arts) {
+    fs::create_directories(folder / name);
+    sdl::writePng(display::Bitmap(20, 20, color), folder / name / "plate.png");
+  }
+  {
+    display::Stage stage{{200, 200}};
+    auto& plate = stage.root().insertWithTag("plate", cUI::newImage("plate.png"));
+    plate.x = plate.y = 100;
+    auto art = std::make_unique<sdl::Assets>(folder / arts[0].first);
+    sdl::Window window(stage);
+    // The art of one folder goes, and another's comes in its place under the same names, time after time: soon the
+    // new art's pictures lie where the old art's lay.
+    for (int i = 0; i < 12; ++i) {
+      auto [name, color] = arts[i % 3];
+      SCOPED_TRACE(name);
+      art.reset();
+      art = std::make_unique<sdl::Assets>(folder / name);
+      ASSERT_TRUE(window.step());
+      SDL_Renderer* renderer = SDL_GetRenderer(window.sdlWindow());
+      display::Rgba middle;
+      SDL_Rect pixel{100, 100, 1, 1};
+      ASSERT_EQ(SDL_RenderReadPixels(renderer, &pixel, SDL_PIXELFORMAT_RGBA32, &middle, 4), 0);
+      EXPECT_EQ(middle, color);
+    }
   }
   fs::remove_all(folder);
 }
