@@ -90,8 +90,8 @@ void FrameOfAScrollingList(benchmark::State& state) {
 }
 BENCHMARK(FrameOfAScrollingList)->Arg(100)->Arg(1'000'000);
 
-/// The memory that the trees of the whole catalog keep, for each element, once each has drawn a frame. The bound is
-/// 313 bytes.
+/// The memory that the trees of the whole catalog keep, for each element, as built: each tree is built alone and
+/// nothing is drawn. The bound is 313 bytes.
 void BytesOfTheCatalog(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
   double elements = 0, bytes = 0;

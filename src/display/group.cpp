@@ -13,7 +13,7 @@ Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
   if (!child) throw std::invalid_argument("nothing to insert under \"" + std::string(tag) + "\"");
   if (isWithin(*child)) throw std::invalid_argument("\"" + std::string(tag) + "\" can't be inserted into itself");
 
-  constexpr std::size_t kUsualCount = 12;
+  constexpr std::size_t kUsualCount = 4;
   if (children_.empty()) children_.reserve(kUsualCount);
   child->tag_ = tag;
   Object& inserted = *children_.emplace_back(std::move(child));

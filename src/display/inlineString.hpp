@@ -1,22 +1,29 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <string_view>
-#include <utility>
 
 namespace display {
 
 /// An owned string that allocates only beyond `Capacity` bytes. Tags and art paths outgrow std::string's own buffer,
-/// and a second allocation for each would double the cost of building a tree.
+/// and a second allocation for each would double the cost of building a tree. A long string keeps the pointer to its
+/// text in the buffer, and the size says which it is, so that every element pays only the buffer and four bytes.
 template <std::size_t Capacity>
 class InlineString {
+  static_assert(Capacity >= sizeof(char*), "a long string keeps its pointer in the buffer");
+
  public:
   InlineString() {}  // NOLINT(modernize-use-equals-default): leaves the buffer unwritten
   explicit InlineString(std::string_view text) { assign(text); }
   InlineString(const InlineString& other) { assign(other); }
   /// Takes over a long string's storage, so that growing a table of them copies no text beyond `Capacity` bytes.
   InlineString(InlineString&& other) noexcept { take(other); }
-  ~InlineString() { delete[] heap_; }
+  ~InlineString() {
+    if (isLong()) delete[] heap();
+  }
 
   InlineString& operator=(const InlineString& other) {
     if (this != &other) assign(other);
@@ -24,7 +31,7 @@ class InlineString {
   }
   InlineString& operator=(InlineString&& other) noexcept {
     if (this != &other) {
-      delete[] heap_;
+      if (isLong()) delete[] heap();
       take(other);
     }
     return *this;
@@ -34,30 +41,44 @@ class InlineString {
     return *this;
   }
 
-  std::string_view view() const { return {heap_ ? heap_ : buffer_, size_}; }
+  std::string_view view() const { return {isLong() ? heap() : buffer_, size_}; }
   operator std::string_view() const { return view(); }
   bool empty() const { return size_ == 0; }
   bool operator==(std::string_view text) const { return view() == text; }
 
  private:
-  // `text` may lie in this string, so the old storage goes last.
+  bool isLong() const { return size_ > Capacity; }
+  char* heap() const {
+    char* text = nullptr;
+    std::memcpy(&text, buffer_, sizeof text);
+    return text;
+  }
+
+  // `text` may lie in this string, so the old storage goes last, and a long string's pointer is read before the
+  // buffer that holds it is written.
   void assign(std::string_view text) {
-    char* heap = text.size() > Capacity ? new char[text.size()] : nullptr;
-    std::string_view::traits_type::move(heap ? heap : buffer_, text.data(), text.size());
-    delete[] heap_;
-    heap_ = heap;
-    size_ = text.size();
+    if (text.size() > UINT32_MAX) throw std::length_error("a string of more than 4 GB");
+    char* old = isLong() ? heap() : nullptr;
+    if (text.size() > Capacity) {
+      char* fresh = new char[text.size()];
+      std::string_view::traits_type::copy(fresh, text.data(), text.size());
+      std::memcpy(buffer_, &fresh, sizeof fresh);
+    } else {
+      std::string_view::traits_type::move(buffer_, text.data(), text.size());
+    }
+    delete[] old;
+    size_ = static_cast<std::uint32_t>(text.size());
   }
 
+  // A long string's pointer moves over with the first bytes of the buffer.
   void take(InlineString& other) noexcept {
-    heap_ = std::exchange(other.heap_, nullptr);
-    size_ = std::exchange(other.size_, 0);
-    if (!heap_) std::string_view::traits_type::copy(buffer_, other.buffer_, size_);
+    size_ = other.size_;
+    std::memcpy(buffer_, other.buffer_, isLong() ? sizeof(char*) : size_);
+    other.size_ = 0;
   }
 
-  char* heap_ = nullptr;
-  std::size_t size_ = 0;
   char buffer_[Capacity];
+  std::uint32_t size_ = 0;
 };
 
 using Tag = InlineString<24>;

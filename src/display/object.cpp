@@ -28,8 +28,8 @@ Gestures& Object::gestures() {
 }
 
 Vec Object::extent() const {
-  Vec natural = width_.isGiven() && height_.isGiven() ? Vec() : naturalSize();
-  return {width_.valueOr(natural.x), height_.valueOr(natural.y)};
+  Vec natural = isWidthGiven_ && isHeightGiven_ ? Vec() : naturalSize();
+  return {isWidthGiven_ ? width_ : natural.x, isHeightGiven_ ? height_ : natural.y};
 }
 
 Box Object::box() const {
@@ -71,8 +71,8 @@ void Object::describe(Inspector& out) const {
   out.flag("isVisible", isVisible);
   out.number("anchorX", anchorX);
   out.number("anchorY", anchorY);
-  out.optional("width", width_);
-  out.optional("height", height_);
+  out.optional("width", givenWidth());
+  out.optional("height", givenHeight());
   describeOptions(out);
 }
 

@@ -36,6 +36,18 @@ class Object {
   float alpha = 1;
   float anchorX = 0.5F, anchorY = 0.5F;
   bool isVisible = true;
+  /// Lets touches through wherever it and the tree below it show, to what lies beneath, even in the layers beneath
+  /// it: for a guide's pointing hand, a toast, a tip. It takes no touch itself; what listens within it still does.
+  bool passesTouch = false;
+
+ private:
+  // Here rather than below, as they fill what would be padding before the pointers: every element pays for this
+  // layout.
+  bool isWidthGiven_ = false, isHeightGiven_ = false;
+  float width_ = 0, height_ = 0;
+  std::uint32_t timesInserted_ = 0;
+
+ public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
   /// control, a view that scrolls), within the topmost of the stage's layers that shows anything there; failing that
   /// to the layer itself (display/hitTest.hpp). A tap then goes to the nearest object that has a handler, from the
@@ -51,15 +63,17 @@ class Object {
   Gestures* gestures_ = nullptr;
 
  public:
-  /// Lets touches through wherever it and the tree below it show, to what lies beneath, even in the layers beneath
-  /// it: for a guide's pointing hand, a toast, a tip. It takes no touch itself; what listens within it still does.
-  bool passesTouch = false;
-
   /// A side that was never given is natural: it follows the art or the text.
-  Num givenWidth() const { return width_; }
-  Num givenHeight() const { return height_; }
-  void setWidth(Num width) { width_ = width; }
-  void setHeight(Num height) { height_ = height; }
+  Num givenWidth() const { return isWidthGiven_ ? Num(width_) : Num(); }
+  Num givenHeight() const { return isHeightGiven_ ? Num(height_) : Num(); }
+  void setWidth(Num width) {
+    width_ = width.value();
+    isWidthGiven_ = width.isGiven();
+  }
+  void setHeight(Num height) {
+    height_ = height.value();
+    isHeightGiven_ = height.isGiven();
+  }
 
   /// The size in force, before scaling. A natural side is looked up in the Resources.
   Vec extent() const;
@@ -125,8 +139,8 @@ class Object {
   /// Takes the `width`, `height`, `x`, `y`, `anchorX` and `anchorY` of an option record, as far as it has them.
   template <class Options>
   void place(const Options& options) {
-    if constexpr (requires { options.width; }) width_ = options.width;
-    if constexpr (requires { options.height; }) height_ = options.height;
+    if constexpr (requires { options.width; }) setWidth(options.width);
+    if constexpr (requires { options.height; }) setHeight(options.height);
     if constexpr (requires { options.x; }) {
       x = options.x.value();
       y = options.y.value();
@@ -146,8 +160,6 @@ class Object {
 
   [[noreturn]] void throwWrongKind(std::string_view wanted) const;
 
-  Num width_, height_;
-  std::uint32_t timesInserted_ = 0;
   Group* parent_ = nullptr;
   WeakRef* firstRef_ = nullptr;
   Tag tag_;

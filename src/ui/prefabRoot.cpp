@@ -1,31 +1,70 @@
 #include "ui/prefabRoot.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "display/lookupError.hpp"
 
 namespace ui {
 
+namespace {
+
+std::string_view nameOf(const display::Object& element) { return display::nameOfTag(element.tag()); }
+
+std::uint64_t mixed(std::uint64_t bits) {
+  bits *= 0xFF51AFD7ED558CCDU;
+  return bits ^ bits >> 32U;
+}
+
+}  // namespace
+
 std::vector<std::string_view> PrefabRoot::fieldNames() const {
   std::vector<std::string_view> names;
-  for (const Field& field : fields_) {
-    bool isNew = std::find(names.begin(), names.end(), field.name.view()) == names.end();
-    if (isNew && lastExposed(field.name)) names.push_back(field.name);
+  for (auto field = fields_.begin(); field != fields_.end(); ++field) {
+    auto sameName = [&](const Field& other) { return other.digest == field->digest; };
+    if (std::any_of(fields_.begin(), field, sameName)) continue;
+    const Field& last = *std::find_if(fields_.rbegin(), fields_.rend(), sameName);
+    std::string_view name = last.element ? nameOf(*last.element.get()) : std::string_view();
+    if (digestOf(name) == last.digest && lastGiven(name, last.digest)) names.push_back(name);
   }
   return names;
 }
 
+std::uint64_t PrefabRoot::digestOf(std::string_view name) {
+  std::uint64_t digest = mixed(name.size() + 0x9E3779B97F4A7C15U);
+  for (std::size_t at = 0; at < name.size(); at += sizeof digest) {
+    std::uint64_t bytes = 0;
+    std::size_t count = std::min(name.size() - at, sizeof bytes);
+    if (count == sizeof bytes) {
+      std::memcpy(&bytes, name.data() + at, sizeof bytes);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) {
+        bytes |= std::uint64_t{static_cast<unsigned char>(name[at + i])} << (8 * i);
+      }
+    }
+    digest = mixed(digest ^ mixed(bytes));
+  }
+  return digest;
+}
+
+const PrefabRoot::Field* PrefabRoot::lastGiven(std::string_view name, std::uint64_t digest) const {
+  auto last =
+      std::find_if(fields_.rbegin(), fields_.rend(), [digest](const Field& field) { return field.digest == digest; });
+  if (last == fields_.rend()) return nullptr;
+  const display::Object* element = last->element.get();
+  bool isThere = element && element->isWithin(*this) && nameOf(*element) == name;
+  return isThere ? &*last : nullptr;
+}
+
 void PrefabRoot::expose(display::Object& element) {
-  constexpr std::size_t kUsualCount = 16;
+  constexpr std::size_t kUsualCount = 4;
   if (fields_.empty()) fields_.reserve(kUsualCount);
-  fields_.emplace_back(element);
+  fields_.emplace_back(&element, digestOf(nameOf(element)));
 }
 
 display::Object* PrefabRoot::lastExposed(std::string_view name) const {
-  auto found =
-      std::find_if(fields_.rbegin(), fields_.rend(), [name](const Field& field) { return field.name == name; });
-  bool isInTree = found != fields_.rend() && found->element && found->element->isWithin(*this);
-  return isInTree ? found->element.get() : nullptr;
+  const Field* last = lastGiven(name, digestOf(name));
+  return last ? last->element.get() : nullptr;
 }
 
 display::Object& PrefabRoot::requireField(std::string_view name) const {

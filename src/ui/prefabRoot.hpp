@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "display/group.hpp"
@@ -10,7 +11,8 @@ namespace ui {
 
 /// The root group of a prefab. Its fields are the elements that the factory inserted under a tag beginning with `_`,
 /// however deep they lie. Of several under one tag the last is the field; a field whose element has left the tree is
-/// gone.
+/// gone, and so is one whose element has been given another tag other than through the prefab. An element moved
+/// through the prefab is the field of its new tag.
 class PrefabRoot : public display::Group {
  public:
   static constexpr std::string_view kKind = "prefab";
@@ -45,17 +47,23 @@ class PrefabRoot : public display::Group {
  private:
   friend class Handle;
 
+  /// An element inserted under a `_` tag, and a digest of the name it was given. The name itself is the element's
+  /// tag, read when needed rather than copied: a table of names was a third of what a tree keeps. The digest, of 64
+  /// bits, stands for the name once the element has gone or has been given another tag.
   struct Field {
-    explicit Field(display::Object& object) : name(display::nameOfTag(object.tag())), element(&object) {}
-
-    display::Tag name;
     display::WeakRef element;
+    std::uint64_t digest;
   };
+
+  static std::uint64_t digestOf(std::string_view name);
+  /// The last field given `name`, if its element still has that tag and lies in the tree; else null.
+  const Field* lastGiven(std::string_view name, std::uint64_t digest) const;
 
   void expose(display::Object& element);
   display::Object* lastExposed(std::string_view name) const;
   display::Object& requireField(std::string_view name) const;
 
+  /// In the order of insertion; of those of one name, only the last counts.
   std::vector<Field> fields_;
   display::Origin origin_;
 };

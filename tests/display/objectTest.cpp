@@ -29,6 +29,28 @@ TEST(InlineString, AMoveKeepsTheTextAtAnyLengthAndEmptiesTheSource) {
   }
 }
 
+// A long string's pointer lies in the buffer that a short one fills: going from one to the other, even from its own
+// text, must read the pointer before it writes the buffer.
+TEST(InlineString, AnAssignmentKeepsTheTextAtAnyLengthEvenFromItself) {
+  const std::string lengths[] = {std::string(), std::string("imgBg"), std::string(24, 'a'), std::string(25, 'c'),
+                                 std::string(200, 'b') + "end"};
+  for (const std::string& before : lengths) {
+    for (const std::string& after : lengths) {
+      Tag tag(before);
+      Tag copied(tag);
+      EXPECT_EQ(copied.view(), before);
+      Tag other(after);
+      copied = other;
+      EXPECT_EQ(copied.view(), after);
+      const Tag& same = copied;
+      copied = same;
+      EXPECT_EQ(copied.view(), after);
+      tag = tag.view().substr(before.size() / 2);
+      EXPECT_EQ(tag.view(), before.substr(before.size() / 2));
+    }
+  }
+}
+
 TEST(WeakRef, AMovedReferenceFollowsTheObjectAndTheSourceIsNull) {
   std::vector<WeakRef> refs;
   {

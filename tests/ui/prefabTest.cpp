@@ -54,6 +54,49 @@ TEST(Prefab, AFieldIsGoneOnceItsElementHasLeft) {
   EXPECT_THROW(root.field("_img"), LookupError);
 }
 
+// An element moved through the prefab is the field of its new tag. Given another tag otherwise, it is a field no
+// more, until it has its own again.
+TEST(Prefab, AMovedFieldGoesByTheTagThatThePrefabGaveIt) {
+  Prefab root;
+  auto& box = root.insertWithTag("g", newGroup()).element()->as<Group>();
+  Object& image = *root.insertWithTag("_img", newImage("a.png")).element();
+  Object& mark = *root.insertWithTag("_mark", newImage("b.png")).element();
+
+  root.insertWithTag("_icon", image.detach());
+  EXPECT_THAT(root.root().fieldNames(), ElementsAre("_mark", "_icon"));
+  EXPECT_EQ(root.findField("_img"), nullptr);
+
+  box.insertWithTag("_icon", mark.detach());
+  EXPECT_EQ(&root.field("_icon"), &image);
+  EXPECT_THAT(root.root().fieldNames(), ElementsAre("_icon"));
+  Object& next = *root.insertWithTag("_mark", newImage("c.png")).element();
+  box.insertWithTag("_mark", mark.detach());
+  EXPECT_EQ(&root.field("_mark"), &next);
+  Object& last = *root.insertWithTag("_mark", newImage("d.png")).element();
+  EXPECT_EQ(&root.field("_mark"), &last);
+
+  box.insertWithTag("mark", last.detach());
+  EXPECT_EQ(root.findField("_mark"), nullptr);
+  EXPECT_THAT(root.root().fieldNames(), ElementsAre("_icon"));
+}
+
+// Of several elements under one name the last is the field, even once it has gone: no earlier one comes back.
+// The names differ only in their last byte.
+TEST(Prefab, TheLastUnderANameKeepsItForGood) {
+  Prefab root;
+  Object& first = *root.insertWithTag("_txtLine1", newText({"first"})).element();
+  root.insertWithTag("_txtLine2", newImage("a.png"));
+  root.insertWithTag("_txtLine1", newText({"last"}));
+  EXPECT_THAT(root.root().fieldNames(), ElementsAre("_txtLine1", "_txtLine2"));
+  root.field("_txtLine1").removeSelf();
+  EXPECT_EQ(root.findField("_txtLine1"), nullptr);
+  EXPECT_EQ(first.tag(), "_txtLine1");
+
+  Object& moved = *root.insertWithTag("_txtLine2", root.root().child("_txtLine1").detach()).element();
+  EXPECT_EQ(&root.field("_txtLine2"), &moved);
+  EXPECT_THAT(root.root().fieldNames(), ElementsAre("_txtLine2"));
+}
+
 TEST(Prefab, LookupErrorsNameWhatWasWanted) {
   Prefab bar = build("common.activeTitle", "createTitle");
   EXPECT_THAT([&] { bar.field("_btnClos"); }, ThrowsMessage<LookupError>(HasSubstr("\"_btnClose\"")));
