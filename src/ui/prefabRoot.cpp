@@ -31,20 +31,18 @@ std::vector<std::string_view> PrefabRoot::fieldNames() const {
 }
 
 std::uint64_t PrefabRoot::digestOf(std::string_view name) {
-  std::uint64_t digest = mixed(name.size() + 0x9E3779B97F4A7C15U);
-  for (std::size_t at = 0; at < name.size(); at += sizeof digest) {
-    std::uint64_t bytes = 0;
-    std::size_t count = std::min(name.size() - at, sizeof bytes);
-    if (count == sizeof bytes) {
-      std::memcpy(&bytes, name.data() + at, sizeof bytes);
-    } else {
-      for (std::size_t i = 0; i < count; ++i) {
-        bytes |= std::uint64_t{static_cast<unsigned char>(name[at + i])} << (8 * i);
-      }
-    }
+  // Eight bytes at a time, the last eight overlapping those before if need be; a short name byte by byte.
+  std::uint64_t digest = name.size() * 0x9E3779B97F4A7C15U, bytes = 0;
+  if (name.size() < sizeof bytes) {
+    for (char c : name) bytes = bytes << 8U | static_cast<unsigned char>(c);
+    return mixed(digest ^ mixed(bytes));
+  }
+  for (std::size_t at = 0; at + sizeof bytes < name.size(); at += sizeof bytes) {
+    std::memcpy(&bytes, name.data() + at, sizeof bytes);
     digest = mixed(digest ^ mixed(bytes));
   }
-  return digest;
+  std::memcpy(&bytes, name.data() + name.size() - sizeof bytes, sizeof bytes);
+  return mixed(digest ^ mixed(bytes));
 }
 
 const PrefabRoot::Field* PrefabRoot::lastGiven(std::string_view name, std::uint64_t digest) const {
@@ -57,7 +55,7 @@ const PrefabRoot::Field* PrefabRoot::lastGiven(std::string_view name, std::uint6
 }
 
 void PrefabRoot::expose(display::Object& element) {
-  constexpr std::size_t kUsualCount = 4;
+  constexpr std::size_t kUsualCount = 8;
   if (fields_.empty()) fields_.reserve(kUsualCount);
   fields_.emplace_back(&element, digestOf(nameOf(element)));
 }

@@ -51,6 +51,8 @@ class PrefabRoot : public display::Group {
   /// tag, read when needed rather than copied: a table of names was a third of what a tree keeps. The digest, of 64
   /// bits, stands for the name once the element has gone or has been given another tag.
   struct Field {
+    Field(display::Object* object, std::uint64_t nameDigest) : element(object), digest(nameDigest) {}
+
     display::WeakRef element;
     std::uint64_t digest;
   };
