@@ -3,6 +3,7 @@
 // the rows and glyphs that can show; a frame of a list at rest with the rows that changed.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "display/stage.hpp"
@@ -47,6 +48,19 @@ void FrameOfAListAtRest(benchmark::State& state) {
   state.counters["commands"] = static_cast<double>(stage.frame().size());
 }
 BENCHMARK(FrameOfAListAtRest)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void FrameOfAScrollingListThatIsNotVirtual(benchmark::State& state) {
+  display::Stage stage({750, 1334});
+  ui::CusList& list = addList(stage, static_cast<std::size_t>(state.range()));
+  double offset = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    offset = std::fmod(offset + 7.25, 5000);
+    list.scrollTo(display::kY, offset);
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+  state.counters["commands"] = static_cast<double>(stage.frame().size());
+}
+BENCHMARK(FrameOfAScrollingListThatIsNotVirtual)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 /// A text of `bytes`, wrapped at the screen's width or all on one line, at the middle of the screen.
 void frameOfText(benchmark::State& state, bool wraps) {

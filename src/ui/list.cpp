@@ -21,9 +21,135 @@ void List::setRowCount(std::size_t count) {
 }
 
 void List::update(float seconds) {
+  if (!isVirtual()) {
+    keepRows(seconds);
+    return;
+  }
   WeakRef self(this);
   ScrollView::update(seconds);
-  if (self && (!window_ || (isVirtual() ? slideWindow() : makeAllRows()))) placeRows();
+  if (self && (!window_ || slideWindow())) placeRows();
+  // Should it stop being virtual, it measures its rows afresh.
+  rowsChanged_ = true;
+}
+
+void List::keepRows(float seconds) {
+  WeakRef self(this);
+  coast(seconds);
+  ListLayout layout = arrangement();
+  const Axis axis = layout.axis, side = across(axis);
+  auto measureAll = [&] {
+    auto rows = children();
+    rowMeasures_.resize(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) rowMeasures_[row] = layout.measure(*rows[row]);
+    rowsChanged_ = false;
+    layLines(layout);
+    placeLines(layout);
+  };
+  if (rowsChanged_ || (window_ && window_->isStale) || !(layout == placedBy_)) {
+    // A row may call the controller, which is free to change or free the list.
+    for (std::size_t row = 0; self && row < children().size(); ++row) {
+      if (children()[row]->isVisible) children()[row]->update(seconds);
+    }
+    if (!self || (window_ && !makeAllRows())) return;
+    layout = arrangement();
+    return measureAll();
+  }
+
+  auto [first, last] = rowsNearView(alignedBy_ - scrollOffset(axis));
+  for (std::size_t row = first; self && !rowsChanged_ && row < last; ++row) {
+    if (children()[row]->isVisible) children()[row]->update(seconds);
+  }
+  if (!self) return;
+  if (rowsChanged_) return measureAll();
+  bool changed = false;
+  for (std::size_t row = first; row < last; ++row) {
+    const Object& each = *children()[row];
+    ListLayout::Measure measure = layout.measure(each);
+    if (measure == rowMeasures_[row] && Vec{each.x, each.y} == rowPlaces_[row]) continue;
+    rowMeasures_[row] = measure;
+    changed = true;
+  }
+  if (changed) {
+    // The first line that shows, before the lines move: a row before it that changed moves the offset as far as it
+    // moves the line, so that what shows stays where it is.
+    const double viewStart = scrollOffset(axis) - (axis == kX ? leftPadding : topPadding) - alignedBy_;
+    auto shown = std::ranges::partition_point(lines_, [&](const Line& line) { return line.end <= viewStart; });
+    const bool anchors = shown != lines_.end() && clipBox();
+    const std::size_t anchor = anchors ? shown->first : 0;
+    const double anchorStart = anchors ? shown->start : 0;
+    layLines(layout);
+    if (anchors) {
+      auto now = std::ranges::partition_point(lines_, [&](const Line& line) { return line.first <= anchor; }) - 1;
+      if (double drift = now->start - anchorStart; drift != 0) scrollAxis(axis).offset += drift;
+    }
+  }
+  Vec corner;
+  corner[axis] = static_cast<float>(std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis] -
+                                    scrollOffset(axis));
+  corner[side] = static_cast<float>(-scrollOffset(side));
+  if (changed || corner != placedFrom_) placeLines(layout);
+}
+
+std::pair<std::size_t, std::size_t> List::rowsNearView(double start) const {
+  constexpr double kMargin = 60;
+  const std::size_t count = rowMeasures_.size();
+  if (!clipBox() || lines_.empty()) return {0, count};
+  const Axis axis = placedBy_.axis;
+  const double top = -start - (axis == kX ? leftPadding : topPadding);
+  const double overlap = std::max(0.0F, -placedBy_.gap[axis]);
+  const double from = top - kMargin - overlap - overhang_, to = top + extent()[axis] + kMargin + overhang_;
+  auto first = std::ranges::partition_point(lines_, [&](const Line& line) { return line.end <= from; });
+  auto last = std::partition_point(first, lines_.end(), [&](const Line& line) { return line.start < to; });
+  return {first == lines_.end() ? count : first->first, last == lines_.end() ? count : last->first};
+}
+
+void List::layLines(const ListLayout& layout) {
+  const Axis axis = layout.axis, side = across(axis);
+  ListLayout::Measures measures(rowMeasures_);
+  lines_.clear();
+  overhang_ = 0;
+  contentLength_[side] = 0;
+  double end = 0;
+  for (std::size_t first = 0; first < measures.size();) {
+    ListLayout::Line line = layout.firstLine(measures.subspan(first));
+    const double start = end;
+    end += layout.pitch(line);
+    lines_.push_back({first, line, start, end});
+    contentLength_[side] = std::max<double>(contentLength_[side], line.length);
+    first += line.count;
+  }
+  for (const ListLayout::Measure& row : measures) {
+    overhang_ = std::max(overhang_, (row.shown[axis] - row.cell[axis]) / 2.0);
+  }
+  contentLength_[axis] = end - layout.gap[axis];
+}
+
+void List::placeLines(const ListLayout& layout) {
+  const Axis axis = layout.axis, side = across(axis);
+  // From the view's edge, as a virtual list's rows are placed.
+  alignedBy_ = std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis];
+  double start = alignedBy_ - scrollOffset(axis);
+  placedBy_ = layout;
+  placedFrom_[axis] = static_cast<float>(start);
+  placedFrom_[side] = static_cast<float>(-scrollOffset(side));
+  auto rows = children();
+  for (const Line& each : lines_) {
+    Vec lineCorner;
+    lineCorner[axis] = static_cast<float>(start);
+    lineCorner[side] = placedFrom_[side];
+    layout.place(rows.subspan(each.first), ListLayout::Measures(rowMeasures_).subspan(each.first), each.line,
+                 lineCorner);
+    start += layout.pitch(each.line);
+  }
+  rowPlaces_.resize(rows.size());
+  for (std::size_t row = 0; row < rows.size(); ++row) rowPlaces_[row] = {rows[row]->x, rows[row]->y};
+}
+
+std::span<const Owned> List::drawnChildren() const {
+  auto rows = children();
+  if (isVirtual() || rowsChanged_ || rows.size() != rowMeasures_.size()) return rows;
+  auto [first, last] = rowsNearView(placedFrom_[placedBy_.axis]);
+  return rows.subspan(first, last - first);
 }
 
 bool List::addRows(std::size_t first, std::size_t count) {

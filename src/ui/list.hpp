@@ -18,6 +18,15 @@ struct RowSource {
 
 /// A scroll view that arranges its children as rows. They are inserted one by one, or come from a RowSource, which a
 /// virtual list asks only for those in view. Changes show from the next frame on.
+///
+/// A list that is not virtual holds all its rows, yet a frame costs as the rows near its view. It measures and places
+/// them all when they are set or asked for again, when one is inserted or taken out, and when its arrangement or its
+/// room changes. In other frames it lets time pass for, measures and draws only the rows within its view and a margin
+/// around it, found from where the rows were placed; the others keep their last measure and place. A row that measures
+/// otherwise than before moves those after it; if it lies before the view's start, the offset moves with them, so that
+/// what shows stays put. A row is measured again when it comes into the margin, so a change to a row out of view shows
+/// when it is scrolled to. For the rows out of view no time passes, as for a hidden screen: an animation there doesn't
+/// move meanwhile, and a view within one that was flung comes back at rest. Without a clip box every row shows.
 class List : public display::ScrollView {
  public:
   static constexpr std::string_view kKind = "list";
@@ -40,6 +49,8 @@ class List : public display::ScrollView {
   }
   virtual bool isVirtual() const { return true; }
   double contentLength(display::Axis axis) const override { return contentLength_[axis]; }
+  std::span<const display::Owned> drawnChildren() const override;
+  void childrenChanged() override { rowsChanged_ = true; }
 
  private:
   /// The run of lines that exist. Those before and after it count as `pitch` each.
@@ -62,6 +73,15 @@ class List : public display::ScrollView {
 
   void retire(std::size_t first, std::size_t count);
   void placeRows();
+  /// A frame of a list that is not virtual.
+  void keepRows(float seconds);
+  /// The run of rows that lie within the margin around the view, were the content's start at `start` in the
+  /// coordinates that rows are placed in: all of them without a clip box.
+  std::pair<std::size_t, std::size_t> rowsNearView(double start) const;
+  /// Finds the lines from the rows' last measures.
+  void layLines(const ListLayout& layout);
+  /// Places every row along the lines.
+  void placeLines(const ListLayout& layout);
 
   struct Measured {
     const display::Object* row;
@@ -77,6 +97,21 @@ class List : public display::ScrollView {
   std::vector<ListLayout::Measure> measures_;
   ListLayout placedBy_;
   display::Vec placedFrom_;
+
+  /// A line of a list that is not virtual, and where it lies from the content's start to the next line's.
+  struct Line {
+    std::size_t first;  ///< its first row
+    ListLayout::Line line;
+    double start, end;
+  };
+  /// The rows of a list that is not virtual, as they were last measured and where they were placed, and their lines.
+  std::vector<ListLayout::Measure> rowMeasures_;
+  std::vector<display::Vec> rowPlaces_;
+  std::vector<Line> lines_;
+  /// How far a row may show past its line's ends, and how far the alignment moves the content, along the list's axis.
+  double overhang_ = 0, alignedBy_ = 0;
+  /// Whether rows were inserted or taken out since they were all measured.
+  bool rowsChanged_ = true;
 };
 
 }  // namespace ui
