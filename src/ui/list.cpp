@@ -1,12 +1,32 @@
 #include "ui/list.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/prefabRoot.hpp"
 
 namespace ui {
 
 using namespace display;
+
+namespace {
+
+/// The offset that rows are placed from, while the list has scrolled to `offset`.
+double baseFor(double offset) {
+  constexpr double kStep = 4096;
+  return std::trunc(offset / kStep) * kStep;
+}
+
+}  // namespace
+
+Vec List::childOrigin() const {
+  Vec origin = box().corner() + Vec{leftPadding, topPadding};
+  // A virtual list's rows are placed from the offset; other rows from their base, and the origin scrolls the rest.
+  if (isPlacedFromBase_) {
+    for (Axis axis : {kX, kY}) origin[axis] -= static_cast<float>(scrollOffset(axis) - base_[axis]);
+  }
+  return origin;
+}
 
 void List::setRows(RowSource source) {
   window_ = source.make ? std::make_shared<Window>(Window{std::move(source)}) : nullptr;
@@ -55,7 +75,7 @@ void List::keepRows(float seconds) {
     return measureAll();
   }
 
-  auto [first, last] = rowsNearView(alignedBy_ - scrollOffset(axis));
+  auto [first, last] = rowsNearView();
   for (std::size_t row = first; self && !rowsChanged_ && row < last; ++row) {
     if (children()[row]->isVisible) children()[row]->update(seconds);
   }
@@ -85,17 +105,17 @@ void List::keepRows(float seconds) {
   }
   Vec corner;
   corner[axis] = static_cast<float>(std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis] -
-                                    scrollOffset(axis));
-  corner[side] = static_cast<float>(-scrollOffset(side));
+                                    baseFor(scrollOffset(axis)));
+  corner[side] = static_cast<float>(-baseFor(scrollOffset(side)));
   if (changed || corner != placedFrom_) placeLines(layout);
 }
 
-std::pair<std::size_t, std::size_t> List::rowsNearView(double start) const {
+std::pair<std::size_t, std::size_t> List::rowsNearView() const {
   constexpr double kMargin = 60;
   const std::size_t count = rowMeasures_.size();
   if (!clipBox() || lines_.empty()) return {0, count};
   const Axis axis = placedBy_.axis;
-  const double top = -start - (axis == kX ? leftPadding : topPadding);
+  const double top = scrollOffset(axis) - alignedBy_ - (axis == kX ? leftPadding : topPadding);
   const double overlap = std::max(0.0F, -placedBy_.gap[axis]);
   const double from = top - kMargin - overlap - overhang_, to = top + extent()[axis] + kMargin + overhang_;
   auto first = std::ranges::partition_point(lines_, [&](const Line& line) { return line.end <= from; });
@@ -126,12 +146,13 @@ void List::layLines(const ListLayout& layout) {
 
 void List::placeLines(const ListLayout& layout) {
   const Axis axis = layout.axis, side = across(axis);
-  // From the view's edge, as a virtual list's rows are placed.
   alignedBy_ = std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis];
-  double start = alignedBy_ - scrollOffset(axis);
+  for (Axis each : {kX, kY}) base_[each] = baseFor(scrollOffset(each));
+  isPlacedFromBase_ = true;
+  double start = alignedBy_ - base_[axis];
   placedBy_ = layout;
   placedFrom_[axis] = static_cast<float>(start);
-  placedFrom_[side] = static_cast<float>(-scrollOffset(side));
+  placedFrom_[side] = static_cast<float>(-base_[side]);
   auto rows = children();
   for (const Line& each : lines_) {
     Vec lineCorner;
@@ -148,7 +169,7 @@ void List::placeLines(const ListLayout& layout) {
 std::span<const Owned> List::drawnChildren() const {
   auto rows = children();
   if (isVirtual() || rowsChanged_ || rows.size() != rowMeasures_.size()) return rows;
-  auto [first, last] = rowsNearView(placedFrom_[placedBy_.axis]);
+  auto [first, last] = rowsNearView();
   return rows.subspan(first, last - first);
 }
 
@@ -249,6 +270,7 @@ bool List::slideWindow() {
 }
 
 void List::placeRows() {
+  isPlacedFromBase_ = false;
   ListLayout layout = arrangement();
   const Axis axis = layout.axis, side = across(axis);
   const bool isWindowed = window_ && window_->perLine > 0;

@@ -38,7 +38,7 @@ class List : public display::ScrollView {
   /// Asks the source afresh, staying where it has scrolled to.
   void setRowCount(std::size_t count);
 
-  display::Vec childOrigin() const override { return box().corner() + display::Vec{leftPadding, topPadding}; }
+  display::Vec childOrigin() const override;
   void update(float seconds) override;
 
  protected:
@@ -75,9 +75,9 @@ class List : public display::ScrollView {
   void placeRows();
   /// A frame of a list that is not virtual.
   void keepRows(float seconds);
-  /// The run of rows that lie within the margin around the view, were the content's start at `start` in the
-  /// coordinates that rows are placed in: all of them without a clip box.
-  std::pair<std::size_t, std::size_t> rowsNearView(double start) const;
+  /// The run of rows that lie within the margin around the view, by where they were placed: all of them without a clip
+  /// box.
+  std::pair<std::size_t, std::size_t> rowsNearView() const;
   /// Finds the lines from the rows' last measures.
   void layLines(const ListLayout& layout);
   /// Places every row along the lines.
@@ -110,6 +110,10 @@ class List : public display::ScrollView {
   std::vector<Line> lines_;
   /// How far a row may show past its line's ends, and how far the alignment moves the content, along the list's axis.
   double overhang_ = 0, alignedBy_ = 0;
+  /// The offsets that rows that are not virtual were placed from. They move in steps, so that a list that scrolls
+  /// rarely places its rows again, and its rows near the view keep positions small enough for floats.
+  double base_[2] = {};
+  bool isPlacedFromBase_ = false;
   /// Whether rows were inserted or taken out since they were all measured.
   bool rowsChanged_ = true;
 };

@@ -106,7 +106,7 @@ TEST(ListLayouts, ARowThatChangesMovesThoseAfterIt) {
   struct Case {
     const char* what;
     std::function<void(ui::CusList&)> change;
-    float thirdRowY;  ///< of its corner, in the list's own coordinates
+    float thirdRowY;  ///< of its corner, from the list's top
   };
   const Case cases[] = {
       {"nothing", [](ui::CusList&) {}, 100},
@@ -129,8 +129,7 @@ TEST(ListLayouts, ARowThatChangesMovesThoseAfterIt) {
     list.update(0);
     change(list);
     list.update(0);
-    const Object& third = *list.children()[2];
-    EXPECT_EQ(third.transform()(third.bounds()).top, thirdRowY) << what;
+    EXPECT_EQ(placeOf(list, *list.children()[2]).top - list.box().top, thirdRowY) << what;
   }
 }
 
@@ -446,6 +445,49 @@ TEST(ListsThatAreNotVirtual, ARowChangedAboveTheViewMovesNothingThatShowsWhenDra
   ASSERT_EQ(servers.list->scrollOffset(kY), 0);
   Servers made(true, hide);
   EXPECT_TRUE(servers.stage.frame() == made.at(0));
+}
+
+/// A row that counts the time that passes for it.
+class Clock final : public Object {
+ public:
+  Clock() { setHeight(100); }
+  std::string_view kind() const override { return "clock"; }
+  void update(float seconds) override { passed += seconds; }
+  void draw(const Canvas& /*canvas*/) const override {}
+
+  float passed = 0;
+};
+
+TEST(ListsThatAreNotVirtual, TimePassesOnlyForTheRowsNearTheView) {
+  Owned owned = cUI::newCusList({.width = 300, .height = 300});
+  auto& list = owned->as<ui::CusList>();
+  for (int row = 0; row < 100; ++row) list.insertWithTag("row", makeOwned<Clock>());
+  auto passed = [&](std::size_t row) { return list.children()[row]->as<Clock>().passed; };
+  list.update(1);  // measures every row, and lets a second pass for each
+  for (int frame = 0; frame < 3; ++frame) list.update(1);
+  list.scrollTo(kY, 5000);
+  list.update(1);
+  // Rows 0 to 3 lie within 60 of a view 300 high; rows 49 to 53 after the scroll.
+  const std::pair<std::size_t, float> rows[] = {{0, 4}, {3, 4}, {4, 1}, {48, 1}, {49, 2}, {53, 2}, {54, 1}, {99, 1}};
+  for (auto [row, seconds] : rows) EXPECT_EQ(passed(row), seconds) << "row " << row;
+}
+
+TEST(ListsThatAreNotVirtual, RowsFarDownStandWhereTheyShould) {
+  // Rows of 100 placed from the content's start would be a float's step of 0.125 off, a million and more down.
+  Owned owned = cUI::newCusList({.width = 300, .height = 300});
+  auto& list = owned->as<ui::CusList>();
+  Made made;
+  list.setRows(plates(20'000, {300, 100}, made));
+  list.update(0);
+  for (double wanted : {1'234'567.3, 1'999'600.7, 40'000.1}) {
+    list.scrollTo(kY, wanted);
+    list.update(0);
+    const double offset = list.scrollOffset(kY);
+    const auto first = static_cast<std::size_t>(offset / 100);
+    const Object* row = rowMadeFor(list, first, made);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(placeOf(list, *row).top - list.box().top, first * 100.0 - offset, 0.01) << "at " << offset;
+  }
 }
 
 TEST(DelayView, CentresItsRows) {
