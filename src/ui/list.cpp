@@ -22,8 +22,8 @@ double baseFor(double offset) {
 Vec List::childOrigin() const {
   Vec origin = box().corner() + Vec{leftPadding, topPadding};
   // A virtual list's rows are placed from the offset; other rows from their base, and the origin scrolls the rest.
-  if (isPlacedFromBase_) {
-    for (Axis axis : {kX, kY}) origin[axis] -= static_cast<float>(scrollOffset(axis) - base_[axis]);
+  if (kept_ && kept_->isPlacedFromBase) {
+    for (Axis axis : {kX, kY}) origin[axis] -= static_cast<float>(scrollOffset(axis) - kept_->base[axis]);
   }
   return origin;
 }
@@ -45,22 +45,25 @@ void List::update(float seconds) {
     keepRows(seconds);
     return;
   }
+  // Should it stop being virtual, it measures its rows afresh.
+  kept_.reset();
+  rowsChanged_ = true;
   WeakRef self(this);
   ScrollView::update(seconds);
   if (self && (!window_ || slideWindow())) placeRows();
-  // Should it stop being virtual, it measures its rows afresh.
-  rowsChanged_ = true;
 }
 
 void List::keepRows(float seconds) {
   WeakRef self(this);
   coast(seconds);
+  if (!kept_) kept_ = std::make_unique<Kept>();
+  Kept& kept = *kept_;
   ListLayout layout = arrangement();
   const Axis axis = layout.axis, side = across(axis);
   auto measureAll = [&] {
     auto rows = children();
-    rowMeasures_.resize(rows.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) rowMeasures_[row] = layout.measure(*rows[row]);
+    kept.measures.resize(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) kept.measures[row] = layout.measure(*rows[row]);
     rowsChanged_ = false;
     layLines(layout);
     placeLines(layout);
@@ -85,21 +88,23 @@ void List::keepRows(float seconds) {
   for (std::size_t row = first; row < last; ++row) {
     const Object& each = *children()[row];
     ListLayout::Measure measure = layout.measure(each);
-    if (measure == rowMeasures_[row] && Vec{each.x, each.y} == rowPlaces_[row]) continue;
-    rowMeasures_[row] = measure;
+    if (measure == kept.measures[row] && Vec{each.x, each.y} == kept.places[row]) continue;
+    kept.measures[row] = measure;
     changed = true;
   }
   if (changed) {
     // The first line that shows, before the lines move: a row before it that changed moves the offset as far as it
     // moves the line, so that what shows stays where it is.
-    const double viewStart = scrollOffset(axis) - (axis == kX ? leftPadding : topPadding) - alignedBy_;
-    auto shown = std::ranges::partition_point(lines_, [&](const Line& line) { return line.end <= viewStart; });
-    const bool anchors = shown != lines_.end() && clipBox();
+    const double viewStart = scrollOffset(axis) - (axis == kX ? leftPadding : topPadding) - kept.alignedBy;
+    auto shown =
+        std::ranges::partition_point(kept.lines, [&](const Kept::Line& line) { return line.end <= viewStart; });
+    const bool anchors = shown != kept.lines.end() && clipBox();
     const std::size_t anchor = anchors ? shown->first : 0;
     const double anchorStart = anchors ? shown->start : 0;
     layLines(layout);
     if (anchors) {
-      auto now = std::ranges::partition_point(lines_, [&](const Line& line) { return line.first <= anchor; }) - 1;
+      auto now = std::ranges::partition_point(kept.lines, [&](const Kept::Line& line) { return line.first <= anchor; });
+      --now;
       if (double drift = now->start - anchorStart; drift != 0) scrollAxis(axis).offset += drift;
     }
   }
@@ -112,63 +117,66 @@ void List::keepRows(float seconds) {
 
 std::pair<std::size_t, std::size_t> List::rowsNearView() const {
   constexpr double kMargin = 60;
-  const std::size_t count = rowMeasures_.size();
-  if (!clipBox() || lines_.empty()) return {0, count};
+  const Kept& kept = *kept_;
+  const std::size_t count = kept.measures.size();
+  if (!clipBox() || kept.lines.empty()) return {0, count};
   const Axis axis = placedBy_.axis;
-  const double top = scrollOffset(axis) - alignedBy_ - (axis == kX ? leftPadding : topPadding);
+  const double top = scrollOffset(axis) - kept.alignedBy - (axis == kX ? leftPadding : topPadding);
   const double overlap = std::max(0.0F, -placedBy_.gap[axis]);
-  const double from = top - kMargin - overlap - overhang_, to = top + extent()[axis] + kMargin + overhang_;
-  auto first = std::ranges::partition_point(lines_, [&](const Line& line) { return line.end <= from; });
-  auto last = std::partition_point(first, lines_.end(), [&](const Line& line) { return line.start < to; });
-  return {first == lines_.end() ? count : first->first, last == lines_.end() ? count : last->first};
+  const double from = top - kMargin - overlap - kept.overhang, to = top + extent()[axis] + kMargin + kept.overhang;
+  auto first = std::ranges::partition_point(kept.lines, [&](const Kept::Line& line) { return line.end <= from; });
+  auto last = std::partition_point(first, kept.lines.end(), [&](const Kept::Line& line) { return line.start < to; });
+  return {first == kept.lines.end() ? count : first->first, last == kept.lines.end() ? count : last->first};
 }
 
 void List::layLines(const ListLayout& layout) {
   const Axis axis = layout.axis, side = across(axis);
-  ListLayout::Measures measures(rowMeasures_);
-  lines_.clear();
-  overhang_ = 0;
+  Kept& kept = *kept_;
+  ListLayout::Measures measures(kept.measures);
+  kept.lines.clear();
+  kept.overhang = 0;
   contentLength_[side] = 0;
   double end = 0;
   for (std::size_t first = 0; first < measures.size();) {
     ListLayout::Line line = layout.firstLine(measures.subspan(first));
     const double start = end;
     end += layout.pitch(line);
-    lines_.push_back({first, line, start, end});
+    kept.lines.push_back({first, line, start, end});
     contentLength_[side] = std::max<double>(contentLength_[side], line.length);
     first += line.count;
   }
   for (const ListLayout::Measure& row : measures) {
-    overhang_ = std::max(overhang_, (row.shown[axis] - row.cell[axis]) / 2.0);
+    kept.overhang = std::max(kept.overhang, (row.shown[axis] - row.cell[axis]) / 2.0);
   }
   contentLength_[axis] = end - layout.gap[axis];
 }
 
 void List::placeLines(const ListLayout& layout) {
   const Axis axis = layout.axis, side = across(axis);
-  alignedBy_ = std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis];
-  for (Axis each : {kX, kY}) base_[each] = baseFor(scrollOffset(each));
-  isPlacedFromBase_ = true;
-  double start = alignedBy_ - base_[axis];
+  Kept& kept = *kept_;
+  kept.alignedBy = std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis];
+  for (Axis each : {kX, kY}) kept.base[each] = baseFor(scrollOffset(each));
+  kept.isPlacedFromBase = true;
+  double start = kept.alignedBy - kept.base[axis];
   placedBy_ = layout;
   placedFrom_[axis] = static_cast<float>(start);
-  placedFrom_[side] = static_cast<float>(-base_[side]);
+  placedFrom_[side] = static_cast<float>(-kept.base[side]);
   auto rows = children();
-  for (const Line& each : lines_) {
+  for (const Kept::Line& each : kept.lines) {
     Vec lineCorner;
     lineCorner[axis] = static_cast<float>(start);
     lineCorner[side] = placedFrom_[side];
-    layout.place(rows.subspan(each.first), ListLayout::Measures(rowMeasures_).subspan(each.first), each.line,
+    layout.place(rows.subspan(each.first), ListLayout::Measures(kept.measures).subspan(each.first), each.line,
                  lineCorner);
     start += layout.pitch(each.line);
   }
-  rowPlaces_.resize(rows.size());
-  for (std::size_t row = 0; row < rows.size(); ++row) rowPlaces_[row] = {rows[row]->x, rows[row]->y};
+  kept.places.resize(rows.size());
+  for (std::size_t row = 0; row < rows.size(); ++row) kept.places[row] = {rows[row]->x, rows[row]->y};
 }
 
 std::span<const Owned> List::drawnChildren() const {
   auto rows = children();
-  if (isVirtual() || rowsChanged_ || rows.size() != rowMeasures_.size()) return rows;
+  if (isVirtual() || rowsChanged_ || !kept_ || rows.size() != kept_->measures.size()) return rows;
   auto [first, last] = rowsNearView();
   return rows.subspan(first, last - first);
 }
@@ -270,7 +278,6 @@ bool List::slideWindow() {
 }
 
 void List::placeRows() {
-  isPlacedFromBase_ = false;
   ListLayout layout = arrangement();
   const Axis axis = layout.axis, side = across(axis);
   const bool isWindowed = window_ && window_->perLine > 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "display/scrollView.hpp"
 #include "ui/listLayout.hpp"
@@ -98,22 +99,26 @@ class List : public display::ScrollView {
   ListLayout placedBy_;
   display::Vec placedFrom_;
 
-  /// A line of a list that is not virtual, and where it lies from the content's start to the next line's.
-  struct Line {
-    std::size_t first;  ///< its first row
-    ListLayout::Line line;
-    double start, end;
+  /// What a list that is not virtual knows of its rows: as they were last measured, where they were placed and their
+  /// lines. Virtual lists, most of them, need none of it.
+  struct Kept {
+    /// A line, and where it lies from the content's start to the next line's.
+    struct Line {
+      std::size_t first;  ///< its first row
+      ListLayout::Line line;
+      double start, end;
+    };
+    std::vector<ListLayout::Measure> measures;
+    std::vector<display::Vec> places;
+    std::vector<Line> lines;
+    /// How far a row may show past its line's ends, and how far the alignment moves the content, along the axis.
+    double overhang = 0, alignedBy = 0;
+    /// The offsets that the rows were placed from. They move in steps, so that a list that scrolls rarely places its
+    /// rows again, and its rows near the view keep positions small enough for floats.
+    double base[2] = {};
+    bool isPlacedFromBase = false;
   };
-  /// The rows of a list that is not virtual, as they were last measured and where they were placed, and their lines.
-  std::vector<ListLayout::Measure> rowMeasures_;
-  std::vector<display::Vec> rowPlaces_;
-  std::vector<Line> lines_;
-  /// How far a row may show past its line's ends, and how far the alignment moves the content, along the list's axis.
-  double overhang_ = 0, alignedBy_ = 0;
-  /// The offsets that rows that are not virtual were placed from. They move in steps, so that a list that scrolls
-  /// rarely places its rows again, and its rows near the view keep positions small enough for floats.
-  double base_[2] = {};
-  bool isPlacedFromBase_ = false;
+  std::unique_ptr<Kept> kept_;
   /// Whether rows were inserted or taken out since they were all measured.
   bool rowsChanged_ = true;
 };
