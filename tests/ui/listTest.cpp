@@ -388,17 +388,17 @@ TEST(ListsThatAreNotVirtual, AChangedRowShowsAsIfTheListWereMadeWithIt) {
   };
   constexpr double kOffset = 3000;
   for (const auto& [where, clips, lies, showsAtOnce] : cases) {
-    for (const auto& [what, make] : changes) {
-      SCOPED_TRACE(std::string(what) + ", " + where);
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::string(change.what) + ", " + where);
       Servers servers(clips);
       const DrawList before = servers.at(kOffset);
       const double offset = servers.list->scrollOffset(kY);
       const std::size_t row = rowWhere(*servers.list, lies);
-      make(servers.list->children()[row]->as<ui::PrefabRoot>());
+      change.make(servers.list->children()[row]->as<ui::PrefabRoot>());
       const DrawList after = servers.stage.frame();
       // The same rows, changed before they were first measured, and scrolled to show the same.
-      Servers made(clips, [&, row = row](ui::PrefabRoot& each, std::size_t index) {
-        if (index == row) make(each);
+      Servers made(clips, [&](ui::PrefabRoot& each, std::size_t index) {
+        if (index == row) change.make(each);
       });
       // Draw lists are long: only whether they differ is told.
       EXPECT_TRUE(after == (showsAtOnce ? made.at(offset) : before)) << "the next frame";
