@@ -13,6 +13,11 @@ void CheckBox::describeOptions(display::Inspector& out) const {
   if (isChecked) out.text("status", "over");
 }
 
+void CheckBox::update(float /*seconds*/) {
+  default_.refresh(display::Role::clearBox);
+  check.refresh(display::Role::tickedBox);
+}
+
 display::Vec CheckBox::naturalSize() const { return default_.size(display::Role::clearBox); }
 
 void CheckBox::draw(const display::Canvas& canvas) const {
