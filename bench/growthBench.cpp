@@ -1,8 +1,10 @@
 // How the cost of a frame grows with what exists, against what shows: each at sizes ten times apart. The bound is
 // growth with what shows alone: a list asked for its rows again grows with its rows, no faster; a frame of a text with
-// the rows and glyphs that can show; a frame of a list at rest with the rows that changed.
+// the rows and glyphs that can show; a frame of a list at rest with the rows that changed, and of one that scrolls with
+// the rows near its view.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "display/stage.hpp"
@@ -46,7 +48,21 @@ void FrameOfAListAtRest(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
   state.counters["commands"] = static_cast<double>(stage.frame().size());
 }
-BENCHMARK(FrameOfAListAtRest)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfAListAtRest)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+/// Scrolled 7.25 a frame over the first 5,000, and from there back to the start.
+void FrameOfAScrollingListThatIsNotVirtual(benchmark::State& state) {
+  display::Stage stage({750, 1334});
+  ui::CusList& list = addList(stage, static_cast<std::size_t>(state.range()));
+  double offset = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    offset = std::fmod(offset + 7.25, 5000);
+    list.scrollTo(display::kY, offset);
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+  state.counters["commands"] = static_cast<double>(stage.frame().size());
+}
+BENCHMARK(FrameOfAScrollingListThatIsNotVirtual)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 /// A text of `bytes`, wrapped at the screen's width or all on one line, at the middle of the screen.
 void frameOfText(benchmark::State& state, bool wraps) {

@@ -19,10 +19,14 @@ Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
   Object& inserted = *children_.emplace_back(std::move(child));
   inserted.parent_ = this;
   ++inserted.timesInserted_;
+  childrenChanged();
   return inserted;
 }
 
-void Group::removeChildren() { children_.clear(); }
+void Group::removeChildren() {
+  children_.clear();
+  childrenChanged();
+}
 
 Box Group::childBounds() const {
   Box all;
@@ -50,7 +54,10 @@ bool Group::covers(Vec point) const {
   });
 }
 
-void Group::sendToBack(std::size_t count) { std::rotate(children_.begin(), children_.end() - count, children_.end()); }
+void Group::sendToBack(std::size_t count) {
+  std::rotate(children_.begin(), children_.end() - count, children_.end());
+  childrenChanged();
+}
 
 void Group::update(float seconds) {
   // A list below may call its controller, which is free to change or free this group.
@@ -64,7 +71,7 @@ void Group::draw(const Canvas& canvas) const {
   if (children_.empty()) return;
   auto drawChildren = [this](const Canvas& own) {
     Canvas inner = own.through(Transform::shift(childOrigin()));
-    for (const Owned& child : children_) child->drawInParent(inner);
+    for (const Owned& child : drawnChildren()) child->drawInParent(inner);
   };
   std::optional<Box> clip = clipBox();
   clip ? canvas.clipped(*clip, clipMask(), drawChildren) : drawChildren(canvas);
@@ -86,6 +93,7 @@ std::vector<Owned> Group::takeChildren(std::size_t first, std::size_t count) {
   std::vector<Owned> taken(std::make_move_iterator(from), std::make_move_iterator(to));
   children_.erase(from, to);
   for (Owned& child : taken) child->parent_ = nullptr;
+  childrenChanged();
   return taken;
 }
 
@@ -95,6 +103,7 @@ Owned Group::takeChild(const Object& child) {
   Owned taken = std::move(*place);
   children_.erase(std::next(place).base());
   taken->parent_ = nullptr;
+  childrenChanged();
   return taken;
 }
 

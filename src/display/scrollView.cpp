@@ -69,6 +69,11 @@ void ScrollView::drag(Vec by) {
 }
 
 void ScrollView::update(float seconds) {
+  coast(seconds);
+  Group::update(seconds);
+}
+
+void ScrollView::coast(float seconds) {
   // A view that missed frames, hidden or out of the tree, comes back at rest: a fling doesn't wait for it.
   if (const FrameCount& frame = frameInProgress(); motion_ && frame.now != 0) {
     if (motion_->lastFrame != 0 && motion_->lastFrame != frame.before) {
@@ -79,7 +84,6 @@ void ScrollView::update(float seconds) {
   for (Axis axis : {kX, kY}) {
     if (motion_) scrollAxis(axis).update(seconds, motion_->isHeld, Friction, limits(axis));
   }
-  Group::update(seconds);
 }
 
 ScrollView::Motion& ScrollView::motion() {

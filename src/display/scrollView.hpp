@@ -52,6 +52,8 @@ class ScrollView : public Group {
   void draw(const Canvas& canvas) const override;
   void describePaddings(Inspector& out) const;
   void describeScrolling(Inspector& out) const;
+  /// Brings the scrolling up to date, as `update` does before it lets time pass for the children.
+  void coast(float seconds);
 
  private:
   struct Motion {

@@ -1,12 +1,32 @@
 #include "ui/list.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/prefabRoot.hpp"
 
 namespace ui {
 
 using namespace display;
+
+namespace {
+
+/// The offset that rows are placed from, while the list has scrolled to `offset`.
+double baseFor(double offset) {
+  constexpr double kStep = 4096;
+  return std::trunc(offset / kStep) * kStep;
+}
+
+}  // namespace
+
+Vec List::childOrigin() const {
+  Vec origin = box().corner() + Vec{leftPadding, topPadding};
+  // A virtual list's rows are placed from the offset; other rows from their base, and the origin scrolls the rest.
+  if (kept_ && kept_->isPlacedFromBase) {
+    for (Axis axis : {kX, kY}) origin[axis] -= static_cast<float>(scrollOffset(axis) - kept_->base[axis]);
+  }
+  return origin;
+}
 
 void List::setRows(RowSource source) {
   window_ = source.make ? std::make_shared<Window>(Window{std::move(source)}) : nullptr;
@@ -21,9 +41,144 @@ void List::setRowCount(std::size_t count) {
 }
 
 void List::update(float seconds) {
+  if (!isVirtual()) {
+    keepRows(seconds);
+    return;
+  }
+  // Should it stop being virtual, it measures its rows afresh.
+  kept_.reset();
+  rowsChanged_ = true;
   WeakRef self(this);
   ScrollView::update(seconds);
-  if (self && (!window_ || (isVirtual() ? slideWindow() : makeAllRows()))) placeRows();
+  if (self && (!window_ || slideWindow())) placeRows();
+}
+
+void List::keepRows(float seconds) {
+  WeakRef self(this);
+  coast(seconds);
+  if (!kept_) kept_ = std::make_unique<Kept>();
+  Kept& kept = *kept_;
+  ListLayout layout = arrangement();
+  const Axis axis = layout.axis, side = across(axis);
+  auto measureAll = [&] {
+    auto rows = children();
+    kept.measures.resize(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) kept.measures[row] = layout.measure(*rows[row]);
+    rowsChanged_ = false;
+    layLines(layout);
+    placeLines(layout);
+  };
+  if (rowsChanged_ || (window_ && window_->isStale) || !(layout == placedBy_)) {
+    // A row may call the controller, which is free to change or free the list.
+    for (std::size_t row = 0; self && row < children().size(); ++row) {
+      if (children()[row]->isVisible) children()[row]->update(seconds);
+    }
+    if (!self || (window_ && !makeAllRows())) return;
+    layout = arrangement();
+    return measureAll();
+  }
+
+  auto [first, last] = rowsNearView();
+  for (std::size_t row = first; self && !rowsChanged_ && row < last; ++row) {
+    if (children()[row]->isVisible) children()[row]->update(seconds);
+  }
+  if (!self) return;
+  if (rowsChanged_) return measureAll();
+  bool changed = false;
+  for (std::size_t row = first; row < last; ++row) {
+    const Object& each = *children()[row];
+    ListLayout::Measure measure = layout.measure(each);
+    if (measure == kept.measures[row] && Vec{each.x, each.y} == kept.places[row]) continue;
+    kept.measures[row] = measure;
+    changed = true;
+  }
+  if (changed) {
+    // The first line that shows, before the lines move: a row before it that changed moves the offset as far as it
+    // moves the line, so that what shows stays where it is.
+    const double viewStart = scrollOffset(axis) - (axis == kX ? leftPadding : topPadding) - kept.alignedBy;
+    auto shown =
+        std::ranges::partition_point(kept.lines, [&](const Kept::Line& line) { return line.end <= viewStart; });
+    const bool anchors = shown != kept.lines.end() && clipBox();
+    const std::size_t anchor = anchors ? shown->first : 0;
+    const double anchorStart = anchors ? shown->start : 0;
+    layLines(layout);
+    if (anchors) {
+      auto now = std::ranges::partition_point(kept.lines, [&](const Kept::Line& line) { return line.first <= anchor; });
+      --now;
+      if (double drift = now->start - anchorStart; drift != 0) scrollAxis(axis).offset += drift;
+    }
+  }
+  Vec corner;
+  corner[axis] = static_cast<float>(std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis] -
+                                    baseFor(scrollOffset(axis)));
+  corner[side] = static_cast<float>(-baseFor(scrollOffset(side)));
+  if (changed || corner != placedFrom_) placeLines(layout);
+}
+
+std::pair<std::size_t, std::size_t> List::rowsNearView() const {
+  constexpr double kMargin = 60;
+  const Kept& kept = *kept_;
+  const std::size_t count = kept.measures.size();
+  if (!clipBox() || kept.lines.empty()) return {0, count};
+  const Axis axis = placedBy_.axis;
+  const double top = scrollOffset(axis) - kept.alignedBy - (axis == kX ? leftPadding : topPadding);
+  const double overlap = std::max(0.0F, -placedBy_.gap[axis]);
+  const double from = top - kMargin - overlap - kept.overhang, to = top + extent()[axis] + kMargin + kept.overhang;
+  auto first = std::ranges::partition_point(kept.lines, [&](const Kept::Line& line) { return line.end <= from; });
+  auto last = std::partition_point(first, kept.lines.end(), [&](const Kept::Line& line) { return line.start < to; });
+  return {first == kept.lines.end() ? count : first->first, last == kept.lines.end() ? count : last->first};
+}
+
+void List::layLines(const ListLayout& layout) {
+  const Axis axis = layout.axis, side = across(axis);
+  Kept& kept = *kept_;
+  ListLayout::Measures measures(kept.measures);
+  kept.lines.clear();
+  kept.overhang = 0;
+  contentLength_[side] = 0;
+  double end = 0;
+  for (std::size_t first = 0; first < measures.size();) {
+    ListLayout::Line line = layout.firstLine(measures.subspan(first));
+    const double start = end;
+    end += layout.pitch(line);
+    kept.lines.push_back({first, line, start, end});
+    contentLength_[side] = std::max<double>(contentLength_[side], line.length);
+    first += line.count;
+  }
+  for (const ListLayout::Measure& row : measures) {
+    kept.overhang = std::max(kept.overhang, (row.shown[axis] - row.cell[axis]) / 2.0);
+  }
+  contentLength_[axis] = end - layout.gap[axis];
+}
+
+void List::placeLines(const ListLayout& layout) {
+  const Axis axis = layout.axis, side = across(axis);
+  Kept& kept = *kept_;
+  kept.alignedBy = std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis];
+  for (Axis each : {kX, kY}) kept.base[each] = baseFor(scrollOffset(each));
+  kept.isPlacedFromBase = true;
+  double start = kept.alignedBy - kept.base[axis];
+  placedBy_ = layout;
+  placedFrom_[axis] = static_cast<float>(start);
+  placedFrom_[side] = static_cast<float>(-kept.base[side]);
+  auto rows = children();
+  for (const Kept::Line& each : kept.lines) {
+    Vec lineCorner;
+    lineCorner[axis] = static_cast<float>(start);
+    lineCorner[side] = placedFrom_[side];
+    layout.place(rows.subspan(each.first), ListLayout::Measures(kept.measures).subspan(each.first), each.line,
+                 lineCorner);
+    start += layout.pitch(each.line);
+  }
+  kept.places.resize(rows.size());
+  for (std::size_t row = 0; row < rows.size(); ++row) kept.places[row] = {rows[row]->x, rows[row]->y};
+}
+
+std::span<const Owned> List::drawnChildren() const {
+  auto rows = children();
+  if (isVirtual() || rowsChanged_ || !kept_ || rows.size() != kept_->measures.size()) return rows;
+  auto [first, last] = rowsNearView();
+  return rows.subspan(first, last - first);
 }
 
 bool List::addRows(std::size_t first, std::size_t count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "display/scrollView.hpp"
 #include "ui/listLayout.hpp"
@@ -18,6 +19,15 @@ struct RowSource {
 
 /// A scroll view that arranges its children as rows. They are inserted one by one, or come from a RowSource, which a
 /// virtual list asks only for those in view. Changes show from the next frame on.
+///
+/// A list that is not virtual holds all its rows, yet a frame costs as the rows near its view. It measures and places
+/// them all when they are set or asked for again, when one is inserted or taken out, and when its arrangement or its
+/// room changes. In other frames it lets time pass for, measures and draws only the rows within its view and a margin
+/// around it, found from where the rows were placed; the others keep their last measure and place. A row that measures
+/// otherwise than before moves those after it; if it lies before the view's start, the offset moves with them, so that
+/// what shows stays put. A row is measured again when it comes into the margin, so a change to a row out of view shows
+/// when it is scrolled to. For the rows out of view no time passes, as for a hidden screen: an animation there doesn't
+/// move meanwhile, and a view within one that was flung comes back at rest. Without a clip box every row shows.
 class List : public display::ScrollView {
  public:
   static constexpr std::string_view kKind = "list";
@@ -29,7 +39,7 @@ class List : public display::ScrollView {
   /// Asks the source afresh, staying where it has scrolled to.
   void setRowCount(std::size_t count);
 
-  display::Vec childOrigin() const override { return box().corner() + display::Vec{leftPadding, topPadding}; }
+  display::Vec childOrigin() const override;
   void update(float seconds) override;
 
  protected:
@@ -40,6 +50,8 @@ class List : public display::ScrollView {
   }
   virtual bool isVirtual() const { return true; }
   double contentLength(display::Axis axis) const override { return contentLength_[axis]; }
+  std::span<const display::Owned> drawnChildren() const override;
+  void childrenChanged() override { rowsChanged_ = true; }
 
  private:
   /// The run of lines that exist. Those before and after it count as `pitch` each.
@@ -62,6 +74,15 @@ class List : public display::ScrollView {
 
   void retire(std::size_t first, std::size_t count);
   void placeRows();
+  /// A frame of a list that is not virtual.
+  void keepRows(float seconds);
+  /// The run of rows that lie within the margin around the view, by where they were placed: all of them without a clip
+  /// box.
+  std::pair<std::size_t, std::size_t> rowsNearView() const;
+  /// Finds the lines from the rows' last measures.
+  void layLines(const ListLayout& layout);
+  /// Places every row along the lines.
+  void placeLines(const ListLayout& layout);
 
   struct Measured {
     const display::Object* row;
@@ -77,6 +98,29 @@ class List : public display::ScrollView {
   std::vector<ListLayout::Measure> measures_;
   ListLayout placedBy_;
   display::Vec placedFrom_;
+
+  /// What a list that is not virtual knows of its rows: as they were last measured, where they were placed and their
+  /// lines. Virtual lists, most of them, need none of it.
+  struct Kept {
+    /// A line, and where it lies from the content's start to the next line's.
+    struct Line {
+      std::size_t first;  ///< its first row
+      ListLayout::Line line;
+      double start, end;
+    };
+    std::vector<ListLayout::Measure> measures;
+    std::vector<display::Vec> places;
+    std::vector<Line> lines;
+    /// How far a row may show past its line's ends, and how far the alignment moves the content, along the axis.
+    double overhang = 0, alignedBy = 0;
+    /// The offsets that the rows were placed from. They move in steps, so that a list that scrolls rarely places its
+    /// rows again, and its rows near the view keep positions small enough for floats.
+    double base[2] = {};
+    bool isPlacedFromBase = false;
+  };
+  std::unique_ptr<Kept> kept_;
+  /// Whether rows were inserted or taken out since they were all measured.
+  bool rowsChanged_ = true;
 };
 
 }  // namespace ui

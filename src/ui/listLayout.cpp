@@ -14,7 +14,8 @@ ListLayout::Measure ListLayout::measure(const Object& row) const {
   Box shown = turn(row.bounds());
   return {{itemWidth.orElse(row.givenWidth()).valueOr(shown.width()),
            itemHeight.orElse(row.givenHeight()).valueOr(shown.height())},
-          shown.centre()};
+          shown.centre(),
+          shown.size()};
 }
 
 ListLayout::Line ListLayout::firstLine(Rows rows) const {
@@ -53,7 +54,7 @@ void ListLayout::place(Rows rows, Measures measures, Line line, Vec corner) cons
   Axis side = across(axis);
   corner[side] += std::max(0.0F, room[side] - line.length) * align[side];
   for (std::size_t index = 0; index < line.count; ++index) {
-    auto [cell, middle] = measures[index];
+    const Vec cell = measures[index].cell, middle = measures[index].middle;
     Vec centre = corner + cell * 0.5F;
     centre[axis] += (line.thickness - cell[axis]) * align[axis];
     Vec place = centre - middle;

@@ -16,8 +16,8 @@ struct ListLayout {
   /// What placing a row needs to know of it.
   struct Measure {
     display::Vec cell;
-    /// The middle of all it shows, were it placed at the origin.
-    display::Vec middle;
+    /// The middle of all it shows, were it placed at the origin, and the size of it.
+    display::Vec middle, shown;
     bool operator==(const Measure&) const = default;
   };
   using Measures = std::span<const Measure>;

@@ -106,7 +106,7 @@ TEST(ListLayouts, ARowThatChangesMovesThoseAfterIt) {
   struct Case {
     const char* what;
     std::function<void(ui::CusList&)> change;
-    float thirdRowY;  ///< of its corner, in the list's own coordinates
+    float thirdRowY;  ///< of its corner, from the list's top
   };
   const Case cases[] = {
       {"nothing", [](ui::CusList&) {}, 100},
@@ -129,8 +129,7 @@ TEST(ListLayouts, ARowThatChangesMovesThoseAfterIt) {
     list.update(0);
     change(list);
     list.update(0);
-    const Object& third = *list.children()[2];
-    EXPECT_EQ(third.transform()(third.bounds()).top, thirdRowY) << what;
+    EXPECT_EQ(placeOf(list, *list.children()[2]).top - list.box().top, thirdRowY) << what;
   }
 }
 
@@ -309,6 +308,186 @@ TEST(ListLayouts, EveryListOfTheCatalogScrollsItsLastRowIntoView) {
     }
   }
   EXPECT_GT(checked, 500);
+}
+
+/// The servers of the route popup, 400 of them, in its list turned into one that is not virtual, as a controller may,
+/// or in the demo's list that neither clips nor scrolls. They come from a RowSource, or else are inserted one by one
+/// after `alter`, as if they had been made so.
+struct Servers {
+  static constexpr std::string_view kRoute = "assets.fabs.default.routeViewFabs";
+  using Alter = std::function<void(ui::PrefabRoot& row, std::size_t index)>;
+
+  explicit Servers(bool clips, const Alter& alter = {}) : stage({750, 1334}) {
+    ui::Prefab popup = clips ? catalog::create(kRoute, "createRoute")
+                             : catalog::create("assets.fabs.demo.demoFabs", "createCusListView");
+    if (clips) {
+      popup.at(375, 667);
+      popup.field("_gPreCreate").isVisible = false;
+    }
+    list = &popup.field<ui::CusList>(clips ? "_cusList2" : "_List5");
+    list->virtual_ = false;
+    auto make = [](std::size_t) { return catalog::create(kRoute, "createRouteItem2"); };
+    auto fill = [](ui::PrefabRoot& row, std::size_t index) {
+      row.field<ui::Text>("_txtArea").setText(std::to_string(index + 1) + "服");
+    };
+    if (!alter) list->setRows({kCount, make, fill});
+    for (std::size_t index = 0; alter && index < kCount; ++index) {
+      ui::Prefab row = make(index);
+      fill(row.root(), index);
+      alter(row.root(), index);
+      std::move(row).insertInto(*list, "row");
+    }
+    std::move(popup).insertInto(stage.root(), "route");
+    stage.frame();
+  }
+  DrawList at(double offset) {
+    list->scrollTo(kY, offset);
+    stage.frame();
+    return stage.frame();
+  }
+
+  static constexpr std::size_t kCount = 400;
+  Stage stage;
+  ui::CusList* list;
+};
+
+/// The first row whose box, in the list's coordinates, lies as `where` asks of the list's box.
+std::size_t rowWhere(const ui::List& list, const std::function<bool(Box row, Box view)>& where) {
+  for (std::size_t row = 0; row < list.children().size(); ++row) {
+    if (where(placeOf(list, *list.children()[row]), list.box())) return row;
+  }
+  ADD_FAILURE() << "no row lies so";
+  return 0;
+}
+
+TEST(ListsThatAreNotVirtual, AChangedRowShowsAsIfTheListWereMadeWithIt) {
+  struct Case {
+    const char* where;
+    bool clips;
+    std::function<bool(Box row, Box view)> lies;
+    bool showsAtOnce;  ///< else nothing that shows changes, until the row is scrolled to
+  };
+  // Rows 72 high, one to a line, 6 apart; the list scrolled to 3,000.
+  const Case cases[] = {
+      {"in view, below its middle", true, [](Box row, Box view) { return row.top > view.top + 600; }, true},
+      {"below the view, past the margin", true, [](Box row, Box view) { return row.top > view.bottom + 200; }, false},
+      {"above the view, in the margin", true,
+       [](Box row, Box view) { return row.bottom > view.top - 50 && row.bottom <= view.top; }, false},
+      {"above the view, past the margin", true, [](Box row, Box view) { return row.bottom > view.top - 400; }, false},
+      {"past the box of a list that doesn't clip", false, [](Box row, Box view) { return row.top >= view.bottom; },
+       true},
+  };
+  struct Change {
+    const char* what;
+    std::function<void(ui::PrefabRoot&)> make;
+  };
+  const Change changes[] = {
+      {"its name", [](ui::PrefabRoot& row) { row.field<ui::Text>("_txtArea").setText("新服"); }},
+      {"its button hidden", [](ui::PrefabRoot& row) { row.field("_btn1").isVisible = false; }},
+      {"its button twice as high", [](ui::PrefabRoot& row) { row.field("_btn1").yScale = 2; }},
+  };
+  constexpr double kOffset = 3000;
+  for (const auto& [where, clips, lies, showsAtOnce] : cases) {
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::string(change.what) + ", " + where);
+      Servers servers(clips);
+      const DrawList before = servers.at(kOffset);
+      const double offset = servers.list->scrollOffset(kY);
+      const std::size_t row = rowWhere(*servers.list, lies);
+      change.make(servers.list->children()[row]->as<ui::PrefabRoot>());
+      const DrawList after = servers.stage.frame();
+      // The same rows, changed before they were first measured, and scrolled to show the same.
+      Servers made(clips, [&](ui::PrefabRoot& each, std::size_t index) {
+        if (index == row) change.make(each);
+      });
+      // Draw lists are long: only whether they differ is told.
+      EXPECT_TRUE(after == (showsAtOnce ? made.at(offset) : before)) << "the next frame";
+      EXPECT_TRUE(!showsAtOnce || after != before) << "the change doesn't show";
+      EXPECT_TRUE(servers.at(0) == made.at(0)) << "at the start";
+      // Scrolled on through the rows, so that each comes into the margin.
+      for (double offset = 0; offset <= 2 * kOffset; offset += 300) servers.at(offset);
+      EXPECT_TRUE(servers.stage.frame() == made.at(servers.list->scrollOffset(kY))) << "further on";
+    }
+  }
+}
+
+TEST(ListsThatAreNotVirtual, ARowChangedAboveTheViewMovesNothingThatShowsWhenDraggedBackTo) {
+  Servers servers(true);
+  servers.at(3000);
+  const std::size_t row = rowWhere(*servers.list, [](Box row, Box view) { return row.bottom > view.top - 400; });
+  auto hide = [row](ui::PrefabRoot& each, std::size_t index) {
+    if (index == row) each.field("_btn1").isVisible = false;
+  };
+  hide(servers.list->children()[row]->as<ui::PrefabRoot>(), row);
+  // A finger that pulls the content down 20 a frame moves every row that shows by 20, as the row comes into view.
+  auto topOf = [](const Object& each) { return toStage(each)(each.bounds()).top; };
+  servers.stage.touch(Touch::began, {460, 350});
+  servers.stage.touch(Touch::moved, {460, 370});
+  servers.stage.frame(1 / 60.0F);
+  for (int step = 2; step <= 40; ++step) {
+    const Object& watched =
+        *servers.list->children()[rowWhere(*servers.list, [](Box row, Box view) { return row.top > view.top + 300; })];
+    const float before = topOf(watched);
+    servers.stage.touch(Touch::moved, {460, 350 + 20.0F * step});
+    servers.stage.frame(1 / 60.0F);
+    EXPECT_FLOAT_EQ(topOf(watched), before + 20) << "at step " << step;
+  }
+  servers.stage.touch(Touch::ended, {460, 1150});
+  for (int swipe = 0; swipe < 12 && servers.list->scrollOffset(kY) > 0; ++swipe) {
+    servers.stage.touch(Touch::began, {460, 350});
+    for (int step = 1; step <= 10; ++step) {
+      servers.stage.touch(Touch::moved, {460, 350 + 70.0F * step});
+      servers.stage.frame(1 / 60.0F);
+    }
+    servers.stage.touch(Touch::ended, {460, 1050});
+    for (int frame = 0; frame < 120; ++frame) servers.stage.frame(1 / 60.0F);
+  }
+  ASSERT_EQ(servers.list->scrollOffset(kY), 0);
+  Servers made(true, hide);
+  EXPECT_TRUE(servers.stage.frame() == made.at(0));
+}
+
+/// A row that counts the time that passes for it.
+class Clock final : public Object {
+ public:
+  Clock() { setHeight(100); }
+  std::string_view kind() const override { return "clock"; }
+  void update(float seconds) override { passed += seconds; }
+  void draw(const Canvas& /*canvas*/) const override {}
+
+  float passed = 0;
+};
+
+TEST(ListsThatAreNotVirtual, TimePassesOnlyForTheRowsNearTheView) {
+  Owned owned = cUI::newCusList({.width = 300, .height = 300});
+  auto& list = owned->as<ui::CusList>();
+  for (int row = 0; row < 100; ++row) list.insertWithTag("row", makeOwned<Clock>());
+  auto passed = [&](std::size_t row) { return list.children()[row]->as<Clock>().passed; };
+  list.update(1);  // measures every row, and lets a second pass for each
+  for (int frame = 0; frame < 3; ++frame) list.update(1);
+  list.scrollTo(kY, 5000);
+  list.update(1);
+  // Rows 0 to 3 lie within 60 of a view 300 high; rows 49 to 53 after the scroll.
+  const std::pair<std::size_t, float> rows[] = {{0, 4}, {3, 4}, {4, 1}, {48, 1}, {49, 2}, {53, 2}, {54, 1}, {99, 1}};
+  for (auto [row, seconds] : rows) EXPECT_EQ(passed(row), seconds) << "row " << row;
+}
+
+TEST(ListsThatAreNotVirtual, RowsFarDownStandWhereTheyShould) {
+  // Rows of 100 placed from the content's start would be a float's step of 0.125 off, a million and more down.
+  Owned owned = cUI::newCusList({.width = 300, .height = 300});
+  auto& list = owned->as<ui::CusList>();
+  Made made;
+  list.setRows(plates(20'000, {300, 100}, made));
+  list.update(0);
+  for (double wanted : {1'234'567.3, 1'999'600.7, 40'000.1}) {
+    list.scrollTo(kY, wanted);
+    list.update(0);
+    const double offset = list.scrollOffset(kY);
+    const auto first = static_cast<std::size_t>(offset / 100);
+    const Object* row = rowMadeFor(list, first, made);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(placeOf(list, *row).top - list.box().top, first * 100.0 - offset, 0.01) << "at " << offset;
+  }
 }
 
 TEST(DelayView, CentresItsRows) {
