@@ -61,8 +61,9 @@ Vec Button::naturalSize() const {
 }
 
 void Button::update(float /*seconds*/) {
+  // The pressed face is looked for only once it shows, as before a frame kept it.
   default_.refresh(Role::button);
-  over.refresh(overRole());
+  if (isPressed_ && !over.path.empty()) over.refresh(overRole());
   if (!text().empty()) captionFont_.refresh(font);
 }
 

@@ -14,8 +14,9 @@ void CheckBox::describeOptions(display::Inspector& out) const {
 }
 
 void CheckBox::update(float /*seconds*/) {
+  // The clear face gives its size, so it is kept always; the ticked face only once it shows.
   default_.refresh(display::Role::clearBox);
-  check.refresh(display::Role::tickedBox);
+  if (isChecked) check.refresh(display::Role::tickedBox);
 }
 
 display::Vec CheckBox::naturalSize() const { return default_.size(display::Role::clearBox); }
