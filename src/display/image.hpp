@@ -21,6 +21,8 @@ class Image : public Object {
 
   std::string_view kind() const override { return kKind; }
   Vec naturalSize() const override;
+  /// Keeps what its path resolves to.
+  void update(float /*seconds*/) override { picture_.refresh(path); }
 
  protected:
   void describeOptions(Inspector& out) const override;

@@ -48,9 +48,15 @@ bool MaskedGroup::showsChildrenAt(Vec point) const {
   return pixels.at(column, row).a > 0;
 }
 
+void MaskedGroup::update(float seconds) {
+  if (!mask.empty()) maskPicture_.refresh(mask);
+  Group::update(seconds);
+}
+
 const Picture* MaskedGroup::clipMask() const {
+  if (mask.empty()) return nullptr;
   const Picture& picture = maskPicture_.of(mask);
-  return mask.empty() || picture.standIn ? nullptr : &picture;
+  return picture.standIn ? nullptr : &picture;
 }
 
 void turnIntoMask(Bitmap& bitmap) {

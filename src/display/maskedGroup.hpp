@@ -21,6 +21,8 @@ class MaskedGroup : public Group {
   /// Touch follows the mask's pixels as drawing does: where the mask lets nothing through, its children take no touch
   /// and hide nothing. The mask's pixels are read at the first touch that needs them.
   bool showsChildrenAt(Vec point) const override;
+  /// Keeps what its mask's path resolves to.
+  void update(float seconds) override;
 
  protected:
   void describeOptions(Inspector& out) const override { out.optional("mask", mask); }

@@ -59,6 +59,7 @@ Resources::~Resources() {
 }
 
 const Picture& Resources::picture(std::string_view path, Role role) {
+  ++lookups_;
   ByPath<Picture>& known = pictures_[role];
   if (auto found = known.find(path); found != known.end()) return found->second;
 
@@ -107,6 +108,7 @@ Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
 }
 
 const Resources::KeptFont& Resources::keptFont(std::string_view path) {
+  ++lookups_;
   auto found = fonts_.find(path);
   if (found == fonts_.end()) {
     std::unique_ptr<Font> opened = openFont(path);

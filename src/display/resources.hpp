@@ -51,6 +51,8 @@ class Resources {
   bool isStandIn(const Font& font) { return &font == &systemTypeface(); }
   /// Differs between any two Resources of a run, for caches of what was measured.
   int id() const { return id_; }
+  /// How many times a picture or a font has been looked up by its path: a still frame looks up none.
+  std::uint64_t lookups() const { return lookups_; }
 
   /// Whether there is art to look for at all. If not, its absence is not worth a warning.
   virtual bool hasArt() const { return false; }
@@ -80,6 +82,7 @@ class Resources {
 
   int id_;
   std::uint64_t revision_ = 0;
+  std::uint64_t lookups_ = 0;
   std::map<Role, ByPath<Picture>> pictures_;
   ByPath<FontFile> fonts_;
   std::unordered_set<std::string> warnedOf_;
@@ -100,38 +103,53 @@ bool hasOwnResources();
 std::uint64_t resourcesGeneration();
 
 /// The picture that an element's path resolves to, kept while the path, the role and the Resources in use stay the
-/// same, so that a still frame looks nothing up by path.
+/// same, so that a still frame looks nothing up by path. Its owner keeps it up to date in its `update`, which the Stage
+/// calls before every frame; reading it changes nothing, and what it doesn't hold is looked up each time it is asked
+/// for, as when a tree that has never been drawn is measured.
 class KnownPicture {
  public:
-  const Picture& of(std::string_view path, Role role = Role::image) const {
-    if (!picture_ || generation_ != resourcesGeneration() || picture_->role != role || picture_->path != path)
-        [[unlikely]] {
+  /// Keeps what the path resolves to now, looking it up only if it differs from the one kept.
+  void refresh(std::string_view path, Role role = Role::image) {
+    if (!isFor(path, role)) [[unlikely]] {
       picture_ = &resources().picture(path, role);
       generation_ = resourcesGeneration();
     }
-    return *picture_;
+  }
+  /// The kept picture while it is still the one for the path and the role, or else the one looked up.
+  const Picture& of(std::string_view path, Role role = Role::image) const {
+    return isFor(path, role) ? *picture_ : resources().picture(path, role);
   }
 
  private:
-  mutable const Picture* picture_ = nullptr;
-  mutable std::uint64_t generation_ = 0;
+  bool isFor(std::string_view path, Role role) const {
+    return picture_ && generation_ == resourcesGeneration() && picture_->role == role && picture_->path == path;
+  }
+
+  const Picture* picture_ = nullptr;
+  std::uint64_t generation_ = 0;
 };
 
 /// The font behind an element's path, kept as KnownPicture keeps a picture. The path it was found by is the one that
 /// the Resources keep, so a text holds no copy of it.
 class KnownFont {
  public:
-  const Font& of(std::string_view path) const {
-    if (!kept_ || generation_ != resourcesGeneration() || kept_->first != path) [[unlikely]] {
+  /// Keeps the font that the path gives now, looking it up only if it differs from the one kept.
+  void refresh(std::string_view path) {
+    if (!isFor(path)) [[unlikely]] {
       kept_ = &resources().keptFont(path);
       generation_ = resourcesGeneration();
     }
-    return *kept_->second.font;
   }
+  /// The kept font while it is still the one for the path, or else the one looked up.
+  const Font& of(std::string_view path) const { return isFor(path) ? *kept_->second.font : resources().font(path); }
 
  private:
-  mutable const Resources::KeptFont* kept_ = nullptr;
-  mutable std::uint64_t generation_ = 0;
+  bool isFor(std::string_view path) const {
+    return kept_ && generation_ == resourcesGeneration() && kept_->first == path;
+  }
+
+  const Resources::KeptFont* kept_ = nullptr;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace display

@@ -17,6 +17,12 @@ struct Bar {
       return {track_.of(trackPath, display::Role::track), fill_.of(fillPath, display::Role::bar),
               knob_.of(knobPath, display::Role::knob)};
     }
+    /// Keeps what the paths resolve to: its owner's `update` calls it.
+    void refresh(std::string_view trackPath, std::string_view fillPath, std::string_view knobPath) {
+      track_.refresh(trackPath, display::Role::track);
+      fill_.refresh(fillPath, display::Role::bar);
+      knob_.refresh(knobPath, display::Role::knob);
+    }
 
    private:
     display::KnownPicture track_, fill_, knob_;

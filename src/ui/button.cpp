@@ -60,6 +60,15 @@ Vec Button::naturalSize() const {
   return {std::max(face.x, captionLines().size().x + 2 * size), default_.height.valueOr(2.5F * size)};
 }
 
+void Button::update(float /*seconds*/) {
+  // The pressed face is looked for only once it shows, as before a frame kept it.
+  default_.refresh(Role::button);
+  if (isPressed_ && !over.path.empty()) over.refresh(overRole());
+  if (!text().empty()) captionFont_.refresh(font);
+}
+
+Role Button::overRole() const { return over.path == default_.path.view() ? Role::button : Role::pressedButton; }
+
 const display::TextLayout& Button::captionLines() const {
   return caption_.layout({.font = &captionFont_.of(font), .size = size, .align = 0.5F});
 }
@@ -79,8 +88,7 @@ void Button::drawFace(const Canvas& canvas, Vec whole) const {
   Vec rest = naturalSize();
   Vec pressed{whole.x == rest.x ? over.width.valueOr(whole.x) : whole.x,
               whole.y == rest.y ? over.height.valueOr(whole.y) : whole.y};
-  over.draw(canvas, Box::around({}, pressed), over.path == default_.path.view() ? Role::button : Role::pressedButton,
-            tint);
+  over.draw(canvas, Box::around({}, pressed), overRole(), tint);
 }
 
 void Button::drawCaption(const Canvas& canvas) const {

@@ -33,6 +33,7 @@ class Button : public display::Object {
 
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
+  void update(float seconds) override;
   bool listens() const override { return true; }
   void touched(display::Touch phase, display::Vec point) override;
 
@@ -42,6 +43,8 @@ class Button : public display::Object {
 
  private:
   const display::TextLayout& captionLines() const;
+  /// The pressed face's role: that of the rest face if it shows the same picture.
+  display::Role overRole() const;
   void drawFace(const display::Canvas& canvas, display::Vec whole) const;
   void drawCaption(const display::Canvas& canvas) const;
 

@@ -22,6 +22,8 @@ struct FaceImage {
   void draw(const display::Canvas& canvas, display::Box area, display::Role role, Color tint = {}) const;
   /// What its path resolves to.
   const display::Picture& picture(display::Role role) const { return picture_.of(path, role); }
+  /// Keeps what its path resolves to in that role: its owner's `update` calls it.
+  void refresh(display::Role role) { picture_.refresh(path, role); }
 
   display::Path path;
   Insets edge;

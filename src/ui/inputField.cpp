@@ -59,6 +59,7 @@ void InputField::setText(std::string_view text) {
 }
 
 void InputField::update(float seconds) {
+  font_.refresh(font);
   if (editing_) editing_->blink += seconds;
 }
 

@@ -19,7 +19,10 @@ display::TextStyle Label::style() const { return {&font_.of(font), size, givenWi
 
 display::Vec Label::naturalSize() const { return layout().size(); }
 
-void Label::update(float /*seconds*/) { resizeBox(); }
+void Label::update(float /*seconds*/) {
+  font_.refresh(font);
+  resizeBox();
+}
 
 void Label::draw(const display::Canvas& canvas) const { drawLegibly(layout(), canvas, box().corner(), {color, color}); }
 

@@ -1,7 +1,9 @@
 // What an element's paths resolve to, kept from frame to frame, follows the path and the Resources in use.
 #include <map>
 
+#include "catalog/catalog.hpp"
 #include "display/image.hpp"
+#include "display/stage.hpp"
 #include "support/trees.hpp"
 #include "ui/progress.hpp"
 #include "ui/slider.hpp"
@@ -10,16 +12,32 @@ namespace {
 
 using display::Vec;
 
-/// Art whose pictures have the sizes it is given.
+/// Art whose pictures have the sizes it is given by the name of their file, less its extension; a font's characters
+/// are each half as wide as such a picture.
 class Sizes : public display::Resources {
  public:
   explicit Sizes(std::map<std::string, Vec, std::less<>> sizes) : sizes_(std::move(sizes)) {}
   bool hasArt() const override { return true; }
 
  protected:
-  Vec measureImage(std::string_view path) override { return sizes_.find(path)->second; }
+  std::string readFile(std::string_view /*path*/) override { return {}; }
+  Vec measureImage(std::string_view path) override { return sizeOf(path); }
+  std::unique_ptr<display::Typeface> decodeTypeface(std::string_view path, std::string /*bytes*/) override {
+    return std::make_unique<Pitched>(sizeOf(path).x / 2);
+  }
 
  private:
+  class Pitched : public display::Typeface {
+   public:
+    explicit Pitched(float pitch) : pitch_(pitch) {}
+    float advance(char32_t /*code*/, float /*size*/) const override { return pitch_; }
+
+   private:
+    float pitch_;
+  };
+
+  Vec sizeOf(std::string_view path) const { return sizes_.find(path.substr(0, path.find('.')))->second; }
+
   std::map<std::string, Vec, std::less<>> sizes_;
 };
 
@@ -29,6 +47,8 @@ TEST(AnElement, ShowsWhatItsPathResolvesToAfterThePathOrTheResourcesChange) {
        [](display::Object& it, std::string_view path) { it.as<display::Image>().path = path; }},
       {"a button", cUI::newButton({.default_ = "a.png"}),
        [](display::Object& it, std::string_view path) { it.as<ui::Button>().default_.path = path; }},
+      {"a check box", cUI::newCheckBox({.default_ = "a.png"}),
+       [](display::Object& it, std::string_view path) { it.as<ui::CheckBox>().default_.path = path; }},
       {"a progress bar", cUI::newProgress({.sBgPath = "a.png", .sProgressPath = "a.png"}),
        [](display::Object& it, std::string_view path) {
          it.as<ui::Progress>().sBgPath = it.as<ui::Progress>().sProgressPath = path;
@@ -37,22 +57,51 @@ TEST(AnElement, ShowsWhatItsPathResolvesToAfterThePathOrTheResourcesChange) {
        [](display::Object& it, std::string_view path) {
          it.as<ui::Slider>().progressBgPath = it.as<ui::Slider>().progressPath = path;
        }},
+      {"a text of two characters", cUI::newText({.text = "ab", .font = "a.ttf"}),
+       [](display::Object& it, std::string_view path) {
+         it.as<ui::Text>().font = std::string(path.substr(0, path.find('.'))) + ".ttf";
+       }},
   };
   for (const auto& [what, element, setPath] : elements) {
     SCOPED_TRACE(what);
-    auto first =
-        std::make_unique<Sizes>(std::map<std::string, Vec, std::less<>>{{"a.png", {10, 20}}, {"b.png", {30, 40}}});
-    EXPECT_EQ(element->naturalSize(), (Vec{10, 20}));
+    // Before each change the element keeps what its paths resolve to, as it does before every frame.
+    auto width = [&element = element] { return element->naturalSize().x; };
+    auto first = std::make_unique<Sizes>(std::map<std::string, Vec, std::less<>>{{"a", {10, 20}}, {"b", {30, 40}}});
+    EXPECT_EQ(width(), 10) << "never kept";
+    element->update(0);
+    EXPECT_EQ(width(), 10) << "kept";
     setPath(*element, "b.png");
-    EXPECT_EQ(element->naturalSize(), (Vec{30, 40})) << "the path changed";
+    EXPECT_EQ(width(), 30) << "the path changed";
+    element->update(0);
     {
-      Sizes second({{"b.png", {50, 60}}});
-      EXPECT_EQ(element->naturalSize(), (Vec{50, 60})) << "other Resources came";
+      Sizes second({{"b", {50, 60}}});
+      EXPECT_EQ(width(), 50) << "other Resources came";
+      element->update(0);
     }
-    EXPECT_EQ(element->naturalSize(), (Vec{30, 40})) << "they went";
+    EXPECT_EQ(width(), 30) << "they went";
+    element->update(0);
     first.reset();
-    EXPECT_NE(element->naturalSize(), (Vec{30, 40})) << "art that has gone";
+    EXPECT_NE(width(), 30) << "art that has gone";
   }
+}
+
+TEST(AStillFrame, LooksNothingUpByPath) {
+  display::Resources art;
+  display::Stage stage({750, 1334});
+  {
+    support::CapturedLog quiet;
+    for (const catalog::Entry& entry : catalog::all()) entry.create().insertInto(stage.root(), entry.factory);
+  }
+  // No screen clips to a mask, nor shows a button held down.
+  stage.root().insertWithTag("spotlight", cui::newGroup()).as<ui::MaskedGroup>().mask = "hole.png";
+  stage.root()
+      .insertWithTag("held", cUI::newButton({.default_ = "rest.png", .over = "held.png"}))
+      .touched(display::Touch::began, {});
+  stage.frame();
+  ASSERT_GT(art.lookups(), 0U);
+  const std::uint64_t before = art.lookups();
+  stage.frame(1 / 60.0F);
+  EXPECT_EQ(art.lookups(), before);
 }
 
 }  // namespace
