@@ -10,8 +10,8 @@
 namespace sdl {
 
 /// No picture is larger than this a side, nor has more pixels than this in all. Every phone GPU holds a texture of
-/// 4096 x 4096, and a phone's screen has under 2 million pixels, so larger art is a mistake. At 32 MB decoded, a
-/// picture leaves room for the rest of a render, and for the decoder's own needs, within 300 MB.
+/// 4096 x 4096, and a phone's screen has under 2 million pixels, so larger art is a mistake. At 32 MiB decoded, a
+/// picture leaves room for the rest of a render, and for the decoder's own needs, within 300 MiB.
 inline constexpr int kLargestSide = 4096;
 inline constexpr std::int64_t kMostPixels = std::int64_t{kLargestSide} * kLargestSide / 2;
 /// No chunk of a PNG may be longer than this, nor unpack to more. Those that are not drawn are passed over unread.

@@ -58,7 +58,7 @@ std::size_t workersThatFit(double available, double pixels, bool withArt) {
 
 namespace {
 
-/// Each picture needs buffers of a few MB: the GPU's target, the pixels read back, the PNG. By default the allocator
+/// Each picture needs buffers of a few MiB: the GPU's target, the pixels read back, the PNG. By default the allocator
 /// maps each anew and hands it back when it is freed, so that every picture faults its pages in again; kept in the
 /// heap, they are reused.
 void keepFreedMemory() {
