@@ -11,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "display/log.hpp"
 #include "sdl/imageFile.hpp"
@@ -38,23 +39,10 @@ struct NoSuchFile : std::runtime_error {
   NoSuchFile() : std::runtime_error("no such file") {}
 };
 
-/// Opens a file without waiting on it, and checks on the open file, not on its name, what it is: so a FIFO, a folder
-/// or a device is refused with one message, whatever was swapped in before it was opened. `isResolved` says that the
-/// path holds no link, as it was resolved just before, so that a link swapped in at its end is refused too. Throws
-/// std::runtime_error for a file that is missing, unreadable, not a plain file or too large.
-Stream openFile(const std::string& name, bool isResolved) {
-  int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (isResolved ? O_NOFOLLOW : 0));
-  if (descriptor < 0) {
-    int error = errno;
-    if (error == ENOENT && kHasPackage && fs::path(name).is_relative()) {
-      // Inside the app's package, whose files SDL reaches.
-      if (Stream packed(SDL_RWFromFile(name.c_str(), "rb"), close); packed) return packed;
-    }
-    if (error == ENOENT || error == ENOTDIR) throw NoSuchFile();
-    if (error == ELOOP && isResolved) throw std::runtime_error("a link that was put in its place as it was read");
-    if (error == ENXIO) throw std::runtime_error("a socket, not a file");
-    throw std::runtime_error(std::string("unreadable: ") + std::strerror(error));
-  }
+/// Takes an open file and checks on it, not on its name, what it is: so a FIFO, a folder or a device is refused with
+/// one message, whatever was swapped in before it was opened. Throws std::runtime_error for a file that is not a plain
+/// file or is too large; the descriptor is closed then.
+Stream streamOf(int descriptor) {
   struct stat status = {};
   const char* refusal = nullptr;
   if (fstat(descriptor, &status) != 0) {
@@ -92,6 +80,79 @@ Stream openFile(const std::string& name, bool isResolved) {
   return stream;
 }
 
+/// Why a file could not be opened, as errno says. Throws NoSuchFile for one that is not there.
+[[noreturn]] void refuse(int error) {
+  if (error == ENOENT || error == ENOTDIR) throw NoSuchFile();
+  if (error == ENXIO) throw std::runtime_error("a socket, not a file");
+  throw std::runtime_error(std::string("unreadable: ") + std::strerror(error));
+}
+
+/// A link met on the way to a file, `part` being the path up to it, or empty if it is the file's own name.
+struct ThroughALink : std::runtime_error {
+  explicit ThroughALink(const std::string& part)
+      : std::runtime_error((part.empty() ? "a link" : part + " is a link") + ", and no art is read through a link"),
+        part(part) {}
+  std::string part;
+};
+
+/// Opens `inside`, a path of plain names, from the folder `from`, one name at a time: a folder on the way, or the file,
+/// that is a link is never followed, however it was swapped in, and neither is "..". So the file lies inside `from`.
+/// Each folder on the way is opened as a path alone, which needs no right to list it.
+Stream openBeneath(int from, const fs::path& inside) {
+  std::vector<std::string> names;
+  for (const fs::path& name : inside) {
+    if (!name.empty() && name != ".") names.push_back(name.string());
+  }
+  if (names.empty()) names.emplace_back(".");  // the folder itself, refused as one
+  struct Reached {                             // the folder reached, once past `from`
+    int descriptor = -1;
+    Reached() = default;
+    Reached(const Reached&) = delete;
+    Reached& operator=(const Reached&) = delete;
+    ~Reached() { take(-1); }
+    void take(int next) {
+      if (descriptor >= 0) ::close(descriptor);
+      descriptor = next;
+    }
+  } reached;
+  std::string walked;
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    walked += (i == 0 ? "" : "/") + names[i];
+    int folder = reached.descriptor >= 0 ? reached.descriptor : from;
+    // What the name held as it was opened, a link included, is told by the descriptor, not by the name again.
+    int next = openat(folder, names[i].c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) refuse(errno);
+    struct stat status = {};
+    if (fstat(next, &status) != 0 || !S_ISDIR(status.st_mode)) {
+      ::close(next);
+      if (S_ISLNK(status.st_mode)) throw ThroughALink(walked);
+      throw NoSuchFile();
+    }
+    reached.take(next);
+  }
+  int folder = reached.descriptor >= 0 ? reached.descriptor : from;
+  int descriptor = openat(folder, names.back().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno == ELOOP) throw ThroughALink("");
+    refuse(errno);
+  }
+  return streamOf(descriptor);
+}
+
+/// Opens a file by its name, as the stand-in font and the art in an app's package are: inside the package, whose files
+/// SDL reaches, a relative name that is not on disk.
+Stream openNamed(const std::string& name) {
+  int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) {
+    int error = errno;
+    if (error == ENOENT && kHasPackage && fs::path(name).is_relative()) {
+      if (Stream packed(SDL_RWFromFile(name.c_str(), "rb"), close); packed) return packed;
+    }
+    refuse(error);
+  }
+  return streamOf(descriptor);
+}
+
 std::string contentsOf(SDL_RWops& stream) {
   std::string bytes;
   Sint64 size = SDL_RWsize(&stream);
@@ -115,19 +176,23 @@ std::string systemFontFile(const std::string& chosen) {
 Assets::Assets(const fs::path& folder, const std::string& systemFont) {
   if (!folder.empty()) {
     hasArt_ = true;
-    isOnDisk_ = fs::is_directory(folder);
+    // The folder as named, links and all: that is the user's choice. Below it no link is followed.
+    folder_.descriptor = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    isOnDisk_ = folder_.descriptor >= 0;
+    std::error_code unresolved;
     if (isOnDisk_) {
-      folder_ = fs::canonical(folder);
+      path_ = fs::canonical(folder, unresolved);
+      if (unresolved) path_ = fs::absolute(folder).lexically_normal();
     } else if (kHasPackage && folder.is_relative()) {
-      folder_ = folder.lexically_normal();
-      if (!folder_.has_filename()) folder_ = folder_.parent_path();
+      path_ = folder.lexically_normal();
+      if (!path_.has_filename()) path_ = path_.parent_path();
     } else {
       throw std::runtime_error(folder.string() + " is not a folder");
     }
   }
   std::string fontFile = systemFontFile(systemFont);
   try {
-    Stream stream = openFile(fontFile, false);
+    Stream stream = openNamed(fontFile);
     systemTypeface_ = std::make_unique<OutlineFont>(contentsOf(*stream), nullptr, fontFile);
   } catch (const std::exception& reason) {
     throw std::runtime_error("the font that stands in for missing ones, " + fontFile + ": " + reason.what() +
@@ -135,6 +200,10 @@ Assets::Assets(const fs::path& folder, const std::string& systemFont) {
                              "FABS_SYSTEM_FONT to a TrueType or OpenType font with Chinese characters");
   }
   init_linebreak();
+}
+
+Assets::Folder::~Folder() {
+  if (descriptor >= 0) ::close(descriptor);
 }
 
 void Assets::findLineBreaks(std::u32string_view text, std::span<char> mayBreak) const {
@@ -145,27 +214,28 @@ void Assets::findLineBreaks(std::u32string_view text, std::span<char> mayBreak) 
 }
 
 Assets::Stream Assets::open(std::string_view path) const {
+  // Once said, for every file of the art: the folder holds no assets/, or only a link of that name.
+  auto sayOnce = [this](const std::string& what) {
+    if (!std::exchange(hasSaidWhyTheArtIsMissing_, true)) display::log("warning: " + what);
+    throw display::ToldFailure("no such file");
+  };
   try {
-    fs::path file = (folder_ / path).lexically_normal();
-    if (isOnDisk_) {
-      std::error_code error;  // as a folder on the way is taken away while the path is resolved
-      file = fs::weakly_canonical(file, error);
-      if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) throw NoSuchFile();
-      if (error) throw std::runtime_error("unreadable: " + error.message());
+    fs::path inside = (path_ / path).lexically_normal().lexically_relative(path_);
+    if (inside.empty() || *inside.begin() == "..") throw std::runtime_error("lies outside " + path_.string());
+    if (!isOnDisk_) return openNamed((path_ / inside).string());
+    return openBeneath(folder_.descriptor, inside);
+  } catch (const ThroughALink& link) {
+    if (link.part == "assets" && path.starts_with("assets/")) {
+      sayOnce(path_.string() +
+              "/assets is a link, and no art is read through a link: name the folder that holds "
+              "what it leads to");
     }
-    if (fs::path inside = file.lexically_relative(folder_); inside.empty() || *inside.begin() == "..") {
-      throw std::runtime_error("lies outside " + folder_.string());
-    }
-    return openFile(file.string(), isOnDisk_);
+    throw;
   } catch (const NoSuchFile&) {
-    std::error_code ignored;
-    if (isOnDisk_ && path.starts_with("assets/") && !fs::is_directory(folder_ / "assets", ignored)) {
-      // One line says it for every file of the art.
-      if (!std::exchange(hasSaidThereIsNoAssetsFolder_, true)) {
-        display::log("warning: " + folder_.string() +
-                     " holds no assets/ folder, so none of the art is there: name the folder that holds it");
-      }
-      throw display::ToldFailure("no such file");
+    struct stat status = {};
+    if (isOnDisk_ && path.starts_with("assets/") &&
+        !(fstatat(folder_.descriptor, "assets", &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode))) {
+      sayOnce(path_.string() + " holds no assets/ folder, so none of the art is there: name the folder that holds it");
     }
     throw;
   }

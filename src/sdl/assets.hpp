@@ -9,9 +9,10 @@
 
 namespace sdl {
 
-/// The game's art and fonts, read from the folder that holds "assets/". No path leads out of it. Files are read
-/// without waiting on them, and each is checked once it is open: only a plain file is read. Inside an app's package SDL
-/// reaches them: on Android a relative folder lies there.
+/// The game's art and fonts, read from the folder that holds "assets/". No path leads out of it: each file is opened
+/// from the folder, kept open, one name at a time, and never through a link below it, nor "..". Files are read without
+/// waiting on them, and each is checked once it is open: only a plain file is read. Inside an app's package SDL reaches
+/// them: on Android a relative folder lies there.
 class Assets : public display::Resources {
  public:
   /// No file larger is read: art and fonts are a few MiB.
@@ -34,13 +35,23 @@ class Assets : public display::Resources {
   const display::Typeface& systemTypeface() override { return *systemTypeface_; }
 
  private:
-  /// Throws std::runtime_error for a path that leads outside the folder, a missing file, one that is too large, and
-  /// saying what the path is if it is not a plain file: a folder, a FIFO, a device, unreadable.
+  /// Throws std::runtime_error for a path that leads outside the folder or through a link, a missing file, one that is
+  /// too large, and saying what the path is if it is not a plain file: a folder, a FIFO, a device, unreadable.
   Stream open(std::string_view path) const;
 
-  std::filesystem::path folder_;
+  /// The art folder, open for as long as the art is read.
+  struct Folder {
+    Folder() = default;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder();
+    int descriptor = -1;
+  };
+
+  Folder folder_;
+  std::filesystem::path path_;  ///< the folder's name, for messages and the app's package
   bool hasArt_ = false, isOnDisk_ = false;
-  mutable bool hasSaidThereIsNoAssetsFolder_ = false;
+  mutable bool hasSaidWhyTheArtIsMissing_ = false;
   std::unique_ptr<display::Typeface> systemTypeface_;
 };
 

@@ -360,4 +360,53 @@ TEST_F(ArtFiles, AFifoSwappedInForAPictureAsItIsReadIsRefusedAndNeverWaitedOn) {
   EXPECT_GT(fifos, 0);
 }
 
+TEST_F(ArtFiles, AFolderOrAPictureSwappedForALinkAsItIsReadNeverLeadsOutOfTheArt) {
+  // Another user's art beside ours, and a link to it that trades places, turn by turn, with a folder on the way to a
+  // picture, or with the picture itself.
+  constexpr Rgba kBlue{0, 0, 255, 255};
+  fs::path outside = folder.string() + "-outside";
+  fs::create_directories(outside / "ui/icons");
+  fs::create_directories(folder / "assets/ui/icons");
+  sdl::writePng(Bitmap(4, 4, kBlue), outside / "ui/icons/dot.png");
+  const std::tuple<const char*, fs::path, const char*> swaps[] = {
+      {"assets/ui", outside / "ui", "assets/ui is a link"},
+      {"assets/ui/icons/dot.png", outside / "ui/icons/dot.png", "dot.png: a link"},
+  };
+  for (const auto& [swapped, target, refusal] : swaps) {
+    SCOPED_TRACE(swapped);
+    save("assets/ui/icons/dot.png", Bitmap(4, 4, kRed));
+    fs::create_symlink(target, folder / "link");
+    std::atomic<bool> isDone = false;
+    std::thread swapper([&, swapped = folder / swapped] {
+      while (!isDone) renameat2(AT_FDCWD, swapped.c_str(), AT_FDCWD, (folder / "link").c_str(), RENAME_EXCHANGE);
+    });
+    int red = 0, refused = 0;
+    for (int i = 0; i < 300; ++i) {
+      support::CapturedLog each;
+      CountingAssets fresh{folder};
+      const display::Picture& picture = fresh.picture("assets/ui/icons/dot.png");
+      Bitmap bitmap = picture.standIn ? Bitmap() : fresh.pixelsOf(picture);
+      if (!bitmap.pixels.empty()) {
+        EXPECT_EQ(bitmap.at(0, 0), kRed) << i;
+        red += bitmap.at(0, 0) == kRed;
+      }
+      for (const std::string& line : each.lines) {
+        EXPECT_THAT(line, testing::AllOf(HasSubstr("assets/ui/icons/dot.png: "), HasSubstr(refusal),
+                                         HasSubstr("no art is read through a link")))
+            << i;
+        ++refused;
+      }
+    }
+    isDone = true;
+    swapper.join();
+    EXPECT_GT(red, 0);
+    EXPECT_GT(refused, 0);
+    if (fs::is_symlink(folder / swapped)) {
+      renameat2(AT_FDCWD, (folder / swapped).c_str(), AT_FDCWD, (folder / "link").c_str(), RENAME_EXCHANGE);
+    }
+    fs::remove(folder / "link");
+  }
+  fs::remove_all(outside);
+}
+
 }  // namespace

@@ -159,7 +159,8 @@ TEST_F(WithArt, EachBadFileGivesOneWarningAndAStandIn) {
   EXPECT_EQ(camera->renderer().glyphs().rasterised(), 1U);
   EXPECT_EQ(log.lines.size(), std::size(files));
   for (const std::string& file : files) EXPECT_THAT(log.lines, testing::Contains(HasSubstr(file)));
-  EXPECT_THAT(log.lines, testing::Contains(HasSubstr("lies outside")).Times(2));
+  EXPECT_THAT(log.lines, testing::Contains(HasSubstr("../up.png: lies outside")));
+  EXPECT_THAT(log.lines, testing::Contains(HasSubstr("link/x.png: link is a link, and no art is read through a link")));
 }
 
 TEST_F(WithArt, TheTextureCacheDropsWhatWasUnusedLongest) {
