@@ -131,12 +131,18 @@ void tree(const Selection& selection, bool asJson, std::ostream& out) {
 void render(const Selection& selection, RenderRequest request, const Drawing& drawing, std::ostream& err) {
   if (!selection.all && selection.module.empty()) throw CLI::ValidationError("render takes MODULE [FACTORY], or --all");
   std::span<const catalog::Entry> entries = selection.entries();
-  std::filesystem::path out = request.out;
+  std::string failures;  // of each screen, whose failure keeps none of the others from being drawn
   for (layout::Screen size : selection.screens) {
-    if (selection.screens.size() > 1) request.out = out / nameOf(size);
+    if (selection.screens.size() > 1) request.screen = nameOf(size);
     layout::ScopedScreen screen(size);
-    drawing.render(entries, request, err);
+    try {
+      drawing.render(entries, request, err);
+    } catch (const std::runtime_error& failure) {
+      if (selection.screens.size() == 1) throw;
+      failures += (failures.empty() ? "" : "\n") + nameOf(size) + ": " + failure.what();
+    }
   }
+  if (!failures.empty()) throw std::runtime_error(failures);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ enum ExitCode { kSuccess = 0, kFailure = 1, kBadArguments = 2 };
 /// What `render` is asked for, beside the factories and the screen.
 struct RenderRequest {
   std::filesystem::path out, assets;  ///< `assets` may be empty
+  /// The folder of this screen's pictures inside `out`, where several screens are drawn; else empty.
+  std::filesystem::path screen;
   /// Writes each root field's name at its element.
   bool labels = false;
   /// How many workers at most; 0 is one for each CPU that the process may use. Fewer start if memory is short.

@@ -64,24 +64,6 @@ std::string packedRows(const display::Bitmap& bitmap, bool alpha) {
   return {packed.get(), libdeflate_zlib_compress(packer.get(), rows.data(), rows.size(), packed.get(), room)};
 }
 
-/// Twelve random letters and digits, for a file that no other process names. Were they to meet one, the file is
-/// made anew under another: they make it unlikely, not safe.
-std::string uniqueName() {
-  static std::uint64_t count = 0;
-  unsigned char random[12] = {};
-  if (getrandom(random, sizeof random, GRND_NONBLOCK) != sizeof random) {
-    std::uint64_t mixed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                          (std::uint64_t{static_cast<std::uint32_t>(getpid())} << 40) ^ ++count;
-    for (unsigned char& each : random) {
-      mixed = mixed * 6364136223846793005ULL + 1442695040888963407ULL;
-      each = static_cast<unsigned char>(mixed >> 56);
-    }
-  }
-  std::string name;
-  for (unsigned char each : random) name += "0123456789abcdefghijklmnopqrstuvwxyz"[each % 36];
-  return name;
-}
-
 enum class Kind { kPng, kJpeg };
 
 [[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
@@ -354,6 +336,22 @@ display::Bitmap decode(SDL_RWops& stream, int largestSide) {
 
 }  // namespace
 
+std::string uniqueName() {
+  static std::uint64_t count = 0;
+  unsigned char random[12] = {};
+  if (getrandom(random, sizeof random, GRND_NONBLOCK) != sizeof random) {
+    std::uint64_t mixed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                          (std::uint64_t{static_cast<std::uint32_t>(getpid())} << 40) ^ ++count;
+    for (unsigned char& each : random) {
+      mixed = mixed * 6364136223846793005ULL + 1442695040888963407ULL;
+      each = static_cast<unsigned char>(mixed >> 56);
+    }
+  }
+  std::string name;
+  for (unsigned char each : random) name += "0123456789abcdefghijklmnopqrstuvwxyz"[each % 36];
+  return name;
+}
+
 ImageSize measureImage(SDL_RWops& stream, int largestSide) {
   return kindOf(stream) == Kind::kPng ? measure<PngReader>(stream, largestSide)
                                       : measure<JpegReader>(stream, largestSide);
@@ -367,13 +365,16 @@ display::Bitmap decodeImage(SDL_RWops& stream, int largestSide) {
   return decode<JpegReader>(stream, largestSide);
 }
 
-void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) {
+std::string encodePng(const display::Bitmap& bitmap) {
   // An opaque picture is written without its alpha: a smaller file of the same pixels.
   const bool alpha = !std::ranges::all_of(bitmap.pixels, [](const display::Rgba& pixel) { return pixel.a == 255; });
   const std::string eightBitColor{8, static_cast<char>(alpha ? 6 : 2), 0, 0, 0};
-  std::string png = "\x89PNG\r\n\x1A\n" +
-                    chunk("IHDR", bigEndian(bitmap.width) + bigEndian(bitmap.height) + eightBitColor) +
-                    chunk("IDAT", packedRows(bitmap, alpha)) + chunk("IEND", "");
+  return "\x89PNG\r\n\x1A\n" + chunk("IHDR", bigEndian(bitmap.width) + bigEndian(bitmap.height) + eightBitColor) +
+         chunk("IDAT", packedRows(bitmap, alpha)) + chunk("IEND", "");
+}
+
+void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) {
+  std::string png = encodePng(bitmap);
   // Written beside its place under a name of its own and renamed once whole, so that no reader ever finds part of a
   // picture and a failed write leaves nothing behind. The name is new and the file made for this write alone, never
   // one that is there already nor one that a link leads to, so that nothing but the picture itself is replaced: not

@@ -34,6 +34,13 @@ ImageSize measureImage(SDL_RWops& stream, int largestSide = kLargestSide);
 /// The decoders' own complaints are kept off stderr.
 display::Bitmap decodeImage(SDL_RWops& stream, int largestSide = kLargestSide);
 
+/// The picture as a PNG file's bytes; an opaque one without its alpha.
+std::string encodePng(const display::Bitmap& bitmap);
+
+/// Twelve random letters and digits, for a file that no other process names. Were they to meet one, the file is made
+/// anew under another: they make it unlikely, not safe.
+std::string uniqueName();
+
 /// Writes the picture to a file made anew beside `file`, then renames it into place: `file` is replaced whole, or not
 /// at all, and nothing else in the folder is touched, whatever links or files are there. Throws std::runtime_error,
 /// naming the file, if it can't be written, and then leaves nothing of it behind.

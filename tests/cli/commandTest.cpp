@@ -72,12 +72,15 @@ TEST(Command, PrintsEveryFactoryOfAModule) {
 struct Drawn {
   std::vector<std::string> renders;  ///< "WxH out labels jobs count"
   std::string shown;
+  int failingHeight = 0;  ///< a screen of this height fails to be drawn
 
   cli::Drawing drawing() {
     auto render = [this](std::span<const catalog::Entry> entries, const cli::RenderRequest& request, std::ostream&) {
       renders.push_back(std::to_string(int(layout::W())) + "x" + std::to_string(int(layout::H())) + " " +
-                        request.out.string() + " " + std::to_string(request.labels) + " " +
-                        std::to_string(request.jobs) + " " + std::to_string(entries.size()));
+                        (request.screen.empty() ? request.out : request.out / request.screen).string() + " " +
+                        std::to_string(request.labels) + " " + std::to_string(request.jobs) + " " +
+                        std::to_string(entries.size()));
+      if (layout::H() == failingHeight) throw std::runtime_error("2 of 3244 pictures failed");
     };
     auto show = [this](const catalog::Entry& first, const std::filesystem::path&) {
       shown = std::string(first.module).append(" ").append(first.factory) + " " + std::to_string(int(layout::H()));
@@ -111,6 +114,14 @@ TEST(Command, RendersEachScreenIntoItsOwnFolder) {
     EXPECT_EQ(drawn.renders, expected);
   }
   EXPECT_EQ(layout::H(), 1334);
+}
+
+TEST(Command, AScreenThatFailsKeepsNoneOfTheOthersFromBeingDrawn) {
+  Drawn drawn{.failingHeight = 1334};
+  Outcome outcome = fabs({"render", "--all", "--out", "d", "--screen", "750x1334,750x1624"}, drawn);
+  EXPECT_EQ(outcome.code, cli::kFailure);
+  EXPECT_EQ(outcome.err, "fabs: 750x1334: 2 of 3244 pictures failed\n");
+  EXPECT_EQ(drawn.renders.size(), 2U);
 }
 
 TEST(Command, ShowsAModuleOrTheFirstFactoryThatHoldsAWord) {

@@ -99,7 +99,7 @@ TEST(Workers, AWorkerThatDiesOfWantOfMemorySaysSo) {
                          [](std::string_view) {}, [](std::size_t) {}, 1};
     std::string failure = failureOf(workers, 1);
     EXPECT_EQ(failure.find("a worker ran out of memory and died (Segmentation fault)") == 0, isLimited) << failure;
-    EXPECT_EQ(failure == "a worker died: Segmentation fault", !isLimited) << failure;
+    EXPECT_EQ(failure == "a worker died of SIGSEGV (Segmentation fault)", !isLimited) << failure;
   }
 }
 

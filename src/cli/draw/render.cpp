@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 
+#include "cli/draw/pictureFolder.hpp"
 #include "cli/draw/workers.hpp"
 #include "cli/exhibit.hpp"
 #include "sdl/assets.hpp"
@@ -70,11 +71,10 @@ void keepFreedMemory() {
 }  // namespace
 
 void render(std::span<const catalog::Entry> entries, const RenderRequest& request, std::ostream& err) {
-  const fs::path& out = request.out;
-  for (const catalog::Entry& entry : entries) {
-    std::error_code error;
-    fs::create_directories(out / entry.module, error);
-    if (error) throw std::runtime_error("can't write to " + out.string() + ": " + error.message());
+  PictureFolder out(request.out);
+  // What a render that was killed left; the entries come by module.
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i == 0 || entries[i].module != entries[i - 1].module) out.clearLeftovers(request.screen / entries[i].module);
   }
 
   display::Vec screen{static_cast<float>(layout::W()), static_cast<float>(layout::H())};
@@ -92,7 +92,8 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
     return [&, worker](std::size_t job) {
       const catalog::Entry& entry = entries[job];
       exhibit(entry, worker->stage, request.labels);
-      sdl::writePng(worker->camera.shoot(worker->stage), out / entry.module / (std::string(entry.factory) + ".png"));
+      out.write(request.screen / entry.module, std::string(entry.factory) + ".png",
+                sdl::encodePng(worker->camera.shoot(worker->stage)));
     };
   };
   std::set<std::string> said;  // each worker finds a missing file anew

@@ -152,14 +152,67 @@ std::string reasonOf(const std::exception_ptr& thrown) {
   _exit(0);
 }
 
-/// How many processes of this control group the kernel has killed for want of memory; 0 if it does not say.
-long memoryKills() {
-  std::ifstream events("/sys/fs/cgroup/memory.events");
-  long count = 0;
-  for (std::string word; events >> word;) {
-    if (word == "oom_kill" && events >> count) return count;
+/// The number that follows `key` in a file; -1 if there is none.
+long countIn(const std::string& file, std::string_view key) {
+  std::ifstream text(file);
+  long count = -1;
+  for (std::string word; text >> word;) {
+    if (word == key && text >> count) return count;
   }
-  return 0;
+  return -1;
+}
+
+/// How many processes the kernel has killed for want of memory, as it counts them: in this process's control group
+/// (whose workers are in it too), or else in the whole system; -1 where neither can be read.
+struct MemoryKills {
+  long count = -1;
+  bool ofTheGroup = false;
+};
+
+MemoryKills memoryKills() {
+  // A line of /proc/self/cgroup is "0::/path" for the unified hierarchy, and "N:memory:/path" for a memory
+  // controller of its own.
+  std::ifstream groups("/proc/self/cgroup");
+  for (std::string line; std::getline(groups, line);) {
+    std::size_t first = line.find(':'), second = line.find(':', first + 1);
+    if (first == line.npos || second == line.npos) continue;
+    std::string controllers = line.substr(first + 1, second - first - 1), path = line.substr(second + 1);
+    long count = controllers.empty()       ? countIn("/sys/fs/cgroup" + path + "/memory.events", "oom_kill")
+                 : controllers == "memory" ? countIn("/sys/fs/cgroup/memory" + path + "/memory.oom_control", "oom_kill")
+                                           : -1;
+    if (count >= 0) return {count, true};
+  }
+  return {countIn("/proc/vmstat", "oom_kill"), false};
+}
+
+/// "SIGKILL (Killed)".
+std::string nameOf(int signal) {
+  const char* abbreviation = sigabbrev_np(signal);
+  std::string described = strsignal(signal);
+  return abbreviation ? "SIG" + std::string(abbreviation) + " (" + described + ")" : described;
+}
+
+/// How a worker that a signal ended died: of want of memory only where it said so or the kernel counted a kill.
+std::string deathBy(int signal, bool saidOutOfMemory, MemoryKills before) {
+  if (saidOutOfMemory) {
+    return "a worker ran out of memory and died (" + std::string(strsignal(signal)) +
+           "): it reached the address space that `ulimit -v` allows, or the system refused it memory";
+  }
+  if (signal != SIGKILL) return "a worker died of " + nameOf(signal);
+  MemoryKills now = memoryKills();
+  if (before.count < 0 || now.count < 0 || now.ofTheGroup != before.ofTheGroup) {
+    return "a worker was killed by " + nameOf(signal) +
+           "; whether the kernel killed it for want of memory can't be read here";
+  }
+  if (now.count == before.count) {
+    return "a worker was killed by " + nameOf(signal) + ", not for want of memory: the kernel counted no memory kill";
+  }
+  if (now.ofTheGroup) {
+    return "a worker was killed for want of memory (" + nameOf(signal) +
+           "): the kernel counted a memory kill in its control group";
+  }
+  return "a worker was killed by " + nameOf(signal) +
+         ", most likely for want of memory: the kernel counted a memory kill on this system meanwhile";
 }
 
 }  // namespace
@@ -173,7 +226,7 @@ std::size_t usableCores() {
 void Workers::run(std::size_t jobCount) const {
   constexpr std::size_t kJobsWorthAWorker = 16;
   std::size_t workerCount = std::min(most == 0 ? usableCores() : most, 1 + jobCount / kJobsWorthAWorker);
-  long killsBefore = memoryKills();
+  MemoryKills killsBefore = memoryKills();
 
   SharedCounter counter;
   int ends[2];
@@ -206,17 +259,8 @@ void Workers::run(std::size_t jobCount) const {
     int status = 0;
     while (waitpid(worker, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFSIGNALED(status) || !death.empty()) continue;
-    std::string signal = strsignal(WTERMSIG(status));
-    if (outOfMemory.contains(std::to_string(worker))) {
-      death = "a worker ran out of memory and died (" + signal +
-              "): it reached the address space that `ulimit -v` allows, or the system refused it memory";
-    } else if (WTERMSIG(status) == SIGKILL && memoryKills() > killsBefore) {
-      death = "a worker was killed for want of memory: its control group reached its limit (memory.max)";
-    } else if (WTERMSIG(status) == SIGKILL) {
-      death = "a worker was killed (" + signal + "), as the kernel does when memory runs out";
-    } else {
-      death = "a worker died: " + signal;
+    if (WIFSIGNALED(status) && death.empty()) {
+      death = deathBy(WTERMSIG(status), outOfMemory.contains(std::to_string(worker)), killsBefore);
     }
   }
 

@@ -31,8 +31,8 @@ struct Workers {
 
   /// Returns when all jobs are done. A job that throws is counted, and the worker goes on with the next; if a worker's
   /// start throws, the others stop. Then, or if a worker dies, this throws std::runtime_error: with the reason if one
-  /// job failed, else with how many did and the first kReasonsNamed reasons. A worker that dies of want of memory is
-  /// said to.
+  /// job failed, else with how many did and the first kReasonsNamed reasons. A worker that dies is said to, by its
+  /// signal's name; of want of memory only where it found its memory refused or the kernel counted a memory kill.
   void run(std::size_t jobCount) const;
 };
 
