@@ -227,8 +227,7 @@ Assets::Stream Assets::open(std::string_view path) const {
   } catch (const ThroughALink& link) {
     if (link.part == "assets" && path.starts_with("assets/")) {
       sayOnce(path_.string() +
-              "/assets is a link, and no art is read through a link: name the folder that holds "
-              "what it leads to");
+              "/assets is a link, and no art is read through a link: name a folder whose assets/ is a folder");
     }
     throw;
   } catch (const NoSuchFile&) {
