@@ -176,7 +176,11 @@ std::size_t characterStartBefore(std::u32string_view text, std::size_t end) {
 std::size_t characterEndAfter(std::u32string_view text, std::size_t start) {
   if (start >= text.size()) return text.size();
   std::size_t end = start + 1;
-  while (end < text.size() && !endsBefore(text, end)) ++end;
+  // Regional letters pair from where the character begins, which spares counting back over a run of flags.
+  for (std::size_t regionals = 0; end < text.size(); ++end) {
+    regionals = kindOf(text[end - 1]) == Kind::regional ? regionals + 1 : 0;
+    if (regionals > 0 && kindOf(text[end]) == Kind::regional ? regionals % 2 == 0 : endsBefore(text, end)) break;
+  }
   return end;
 }
 
