@@ -124,6 +124,13 @@ Kind kindOf(char32_t code) {
   constexpr char32_t kSyllables = 0xAC00, kLastSyllable = 0xD7A3, kFinals = 28;
   if (code == '\r') return Kind::cr;
   if (code == '\n') return Kind::lf;
+  // Latin and the ideographs, without a search: nothing below U+0300 joins but two signs, and nothing joins an
+  // ideograph.
+  if (code < 0x300) {
+    if (code < ' ' || (code >= 0x7F && code <= 0x9F) || code == 0xAD) return Kind::control;
+    return code == 0xA9 || code == 0xAE ? Kind::pictograph : Kind::other;
+  }
+  if (code >= 0x3400 && code <= 0x9FFF) return Kind::other;
   if (code == 0x200D) return Kind::joiner;
   if (code >= 0x1F1E6 && code <= 0x1F1FF) return Kind::regional;
   if ((code >= 0x1100 && code <= 0x115F) || (code >= 0xA960 && code <= 0xA97C)) return Kind::l;
@@ -138,9 +145,8 @@ Kind kindOf(char32_t code) {
   return Kind::other;
 }
 
-/// Whether one character ends between `text[at - 1]` and `text[at]`, for 0 < at < text.size().
-bool endsBefore(std::u32string_view text, std::size_t at) {
-  const Kind before = kindOf(text[at - 1]), after = kindOf(text[at]);
+/// Whether one character ends between `text[at - 1]` and `text[at]`, of the kinds given, for 0 < at < text.size().
+bool endsBefore(std::u32string_view text, std::size_t at, Kind before, Kind after) {
   if (before == Kind::cr && after == Kind::lf) return false;
   for (Kind alone : {Kind::cr, Kind::lf, Kind::control}) {
     if (before == alone || after == alone) return true;
@@ -172,7 +178,11 @@ std::size_t characterStartBefore(std::u32string_view text, std::size_t end) {
   end = std::min(end, text.size());
   if (end == 0) return 0;
   std::size_t start = end - 1;
-  while (start > 0 && !endsBefore(text, start)) --start;
+  for (Kind after = kindOf(text[start]); start > 0; --start) {
+    const Kind before = kindOf(text[start - 1]);
+    if (endsBefore(text, start, before, after)) break;
+    after = before;
+  }
   return start;
 }
 
@@ -180,9 +190,12 @@ std::size_t characterEndAfter(std::u32string_view text, std::size_t start) {
   if (start >= text.size()) return text.size();
   std::size_t end = start + 1;
   // Regional letters pair from where the character begins, which spares counting back over a run of flags.
+  Kind before = kindOf(text[start]);
   for (std::size_t regionals = 0; end < text.size(); ++end) {
-    regionals = kindOf(text[end - 1]) == Kind::regional ? regionals + 1 : 0;
-    if (regionals > 0 && kindOf(text[end]) == Kind::regional ? regionals % 2 == 0 : endsBefore(text, end)) break;
+    regionals = before == Kind::regional ? regionals + 1 : 0;
+    const Kind after = kindOf(text[end]);
+    if (regionals > 0 && after == Kind::regional ? regionals % 2 == 0 : endsBefore(text, end, before, after)) break;
+    before = after;
   }
   return end;
 }
