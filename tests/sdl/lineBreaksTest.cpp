@@ -130,7 +130,8 @@ TEST_F(FlagsInAWindow, AFlagTypedIntoAFieldOfManyLinesOrSetIntoTextsThatWrapIsLa
   std::vector<ui::Label*> texts;
   for (auto make : {+[] { return cUI::newText({.size = 40, .width = 130}); },
                     +[] { return cUI::newRichText({.size = 40, .width = 130}); },
-                    +[] { return cUI::newStrokeText({.size = 40, .width = 130}); }}) {
+                    +[] { return cUI::newStrokeText({.size = 40, .width = 130}); },
+                    +[] { return cUI::newBMText({.size = 54, .width = 130}); }}) {  // set at 40.5 with no art
     Object& text = stage.root().insertWithTag("text", make());
     text.x = 100;
     text.y = 100 + 120 * static_cast<float>(texts.size());
