@@ -43,7 +43,8 @@ TEST(LineBreaker, EveryCodePointAloneAndBetweenLettersSpacesAndItselfIsBroken) {
   auto breakOnce = [&](std::u32string_view text) {
     mayBreak.assign(text.size(), 9);
     backend.findLineBreaks(text, mayBreak);
-    for (char each : mayBreak) ASSERT_TRUE(each == 0 || each == 1) << "in " << encodeUtf8(text);
+    ASSERT_TRUE(std::ranges::all_of(mayBreak, [](char each) { return each == 0 || each == 1; }))
+        << "in " << encodeUtf8(text);
   };
   // Each code point alone, and runs of them in a text each between letters, ideographs, blanks and itself.
   constexpr char32_t kRun = 1024;
