@@ -63,7 +63,7 @@ snapshot snapshot-check:
 	  exit $$status
 
 FUZZ_RUNS ?= 1000000
-FUZZERS = markup fnt fntText touch image ttf
+FUZZERS = markup fnt fntText touch image ttf lineBreaks
 # Each begins from the files beside it in fuzz/, and adds what it finds to $(BUILD)/fuzz/found.
 FUZZ_FLAGS = -max_len=120
 FUZZ_FLAGS_fnt = $(FUZZ_FLAGS) fuzz/corpus/fnt

@@ -1,7 +1,8 @@
-// Where one character as the player sees it ends and the next begins: a letter and its accents, or its vowel signs
-// and marks in the Indic and South-East Asian scripts, an emoji with its skin tone, its variation selector and the
-// emoji joined to it, a flag of two regional letters, a Hangul syllable made of its letters, a return and a line feed.
-// Text is held as code points, and editing steps over whole characters.
+// Where one character as the player sees it ends and the next begins: a letter and its accents, or its vowel signs,
+// virama and marks in the Indic and South-East Asian scripts, an emoji with its skin tone, its variation selector and
+// the emoji joined to it, a flag of two regional letters, a Hangul syllable made of its letters, a return and a line
+// feed. As text is drawn without conjuncts, a letter after a virama begins a character of its own. Text is held as code
+// points, editing steps over whole characters, and lines that wrap break between them (display/lineBreaks.hpp).
 #pragma once
 
 #include <cstddef>

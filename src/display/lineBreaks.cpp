@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "display/characters.hpp"
+
 namespace display {
 namespace {
 
@@ -72,6 +74,16 @@ bool mayEndBetween(char32_t before, char32_t after) {
 void findChineseLineBreaks(std::u32string_view text, std::span<char> mayBreak) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     mayBreak[i] = i + 1 < text.size() ? mayEndBetween(text[i], text[i + 1]) : true;
+  }
+  keepCharactersWhole(text, mayBreak);
+}
+
+void keepCharactersWhole(std::u32string_view text, std::span<char> mayBreak) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = characterEndAfter(text, start);
+    std::fill(mayBreak.begin() + static_cast<std::ptrdiff_t>(start),
+              mayBreak.begin() + static_cast<std::ptrdiff_t>(end - 1), 0);
+    start = end;
   }
 }
 

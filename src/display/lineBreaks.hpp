@@ -12,4 +12,9 @@ namespace display {
 /// Sets `mayBreak[i]` to whether a line may end after `text[i]`; `mayBreak` is at least as long as `text`.
 void findChineseLineBreaks(std::u32string_view text, std::span<char> mayBreak);
 
+/// Clears `mayBreak[i]` wherever a line would end inside one character as the player sees it (display/characters.hpp):
+/// a flag, an emoji with its skin tone or the emoji joined to it, a letter with its marks. Every line breaker ends
+/// with it.
+void keepCharactersWhole(std::u32string_view text, std::span<char> mayBreak);
+
 }  // namespace display

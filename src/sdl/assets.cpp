@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/lineBreaks.hpp"
 #include "display/log.hpp"
 #include "sdl/imageFile.hpp"
 #include "sdl/outlineFont.hpp"
@@ -206,11 +207,28 @@ Assets::Folder::~Folder() {
   if (descriptor >= 0) ::close(descriptor);
 }
 
+namespace {
+
+/// What the line breaker is given for a code point that it can't take, in place of it. The library asserts on the
+/// regional letters, which it knows of but has no rules for: they break as the ideographs do, as the other pictographs
+/// do, and their pairs are kept whole after it. It takes U+FFFF for the end of the text, and asserts if more follows:
+/// U+FFFE is unassigned as U+FFFF is, and breaks as it does.
+utf32_t forLineBreaker(char32_t code) {
+  constexpr char32_t kFirstRegional = 0x1F1E6, kLastRegional = 0x1F1FF, kIdeograph = 0x4E00;
+  if (code >= kFirstRegional && code <= kLastRegional) return kIdeograph;
+  return code == 0xFFFF ? 0xFFFE : code;
+}
+
+}  // namespace
+
 void Assets::findLineBreaks(std::u32string_view text, std::span<char> mayBreak) const {
   if (text.empty()) return;
-  std::vector<utf32_t> codes(text.begin(), text.end());
+  std::vector<utf32_t> codes;
+  codes.reserve(text.size());
+  for (char32_t code : text) codes.push_back(forLineBreaker(code));
   set_linebreaks_utf32(codes.data(), codes.size(), "zh", mayBreak.data());
   for (char& each : mayBreak.first(text.size())) each = each == LINEBREAK_ALLOWBREAK || each == LINEBREAK_MUSTBREAK;
+  display::keepCharactersWhole(text, mayBreak);
 }
 
 Assets::Stream Assets::open(std::string_view path) const {

@@ -347,4 +347,71 @@ TEST(MaskedTouch, ATapInAMasksHoleReachesWhatShowsThroughAndTheRestGoesToTheMask
   fs::remove_all(folder);
 }
 
+/// A spotlight shaped like a strip or a column, its hole off the diagonal, under a parent that is plain, mirrored,
+/// turned or both: a tap in the hole reaches what lies beneath, one in the rest of the mask the masked plate, as drawn.
+TEST(MaskedTouch, AHoleInAWideOrTallMaskTakesTapsWhereItIsDrawnUnderAMirroredOrTurnedParent) {
+  if (__lsan_disable) __lsan_disable();  // the GPU driver keeps memory until the process ends
+  namespace fs = std::filesystem;
+  const fs::path folder = testing::TempDir() + "fabs-mask-shapes-" + std::to_string(getpid());
+  fs::create_directories(folder);
+  struct Shape {
+    const char* file;
+    int width, height;
+    Box hole;  ///< in the mask's pixels
+  };
+  const Shape shapes[] = {{"wide.png", 80, 20, {56, 4, 64, 10}}, {"tall.png", 20, 80, {4, 56, 10, 64}}};
+  for (const Shape& shape : shapes) {
+    Bitmap mask(shape.width, shape.height, {0, 0, 0, 255});
+    for (int y = static_cast<int>(shape.hole.top); y < static_cast<int>(shape.hole.bottom); ++y) {
+      for (int x = static_cast<int>(shape.hole.left); x < static_cast<int>(shape.hole.right); ++x) mask.at(x, y) = {};
+    }
+    sdl::writePng(mask, folder / shape.file);
+  }
+  struct Parent {
+    const char* what;
+    float xScale, rotation;
+  };
+  const Parent parents[] = {{"plain", 1, 0}, {"mirrored", -1, 0}, {"turned", 1, 90}, {"mirrored and turned", -1, -30}};
+  {
+    sdl::Assets assets(folder);
+    for (const Shape& shape : shapes) {
+      const Vec size{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+      // Where each tap goes in the mask's pixels: the hole's middle, then its mirror images across the mask and the
+      // mask's middle.
+      const Vec inHole = shape.hole.centre();
+      const Vec taps[] = {inHole, {size.x - inHole.x, inHole.y}, {inHole.x, size.y - inHole.y}, size * 0.5F};
+      for (const Parent& parent : parents) {
+        SCOPED_TRACE(std::string(shape.file) + ", " + parent.what);
+        Stage stage({400, 400});
+        std::string taken;
+        Object& beneath = stage.root().insertWithTag("beneath", cUI::newRect({400, 400, {200, 40, 40}}));
+        beneath.x = beneath.y = 200;
+        beneath.onTap = [&] { taken = "beneath"; };
+        Object& holder = stage.root().insertWithTag("holder", cui::newGroup());
+        holder.x = holder.y = 200;
+        holder.xScale = parent.xScale;
+        holder.rotation = parent.rotation;
+        Object& spotlight = holder.asGroup()->insertWithTag("guide", cui::newGroup());
+        spotlight.xScale = spotlight.yScale = 4;
+        spotlight.as<MaskedGroup>().mask = shape.file;
+        Object& plate = spotlight.asGroup()->insertWithTag("plate", cUI::newRect({size.x, size.y, {40, 40, 200}}));
+        plate.onTap = [&] { taken = "plate"; };
+        const Bitmap picture = sdl::Camera().shoot(stage);
+        const Transform toScreen = toStage(spotlight);
+        for (Vec inMask : taps) {
+          const Vec at = toScreen(inMask - size * 0.5F);
+          taken.clear();
+          stage.touch(Touch::began, at);
+          stage.touch(Touch::ended, at);
+          const bool isInHole = shape.hole.contains(inMask);
+          EXPECT_EQ(taken, isInHole ? "beneath" : "plate") << "at " << inMask.x << ", " << inMask.y << " of the mask";
+          const Rgba seen = picture.at(static_cast<int>(at.x), static_cast<int>(at.y));
+          EXPECT_EQ(seen.r > seen.b, isInHole) << "as drawn at " << at.x << ", " << at.y;
+        }
+      }
+    }
+  }
+  fs::remove_all(folder);
+}
+
 }  // namespace

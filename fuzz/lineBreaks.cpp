@@ -1,0 +1,20 @@
+// Where the backend lets lines end, for any text: read as markup and laid out at two widths, and taken as 32-bit code
+// points of any value, as a caller of the line breaker may hand it.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/markup.hpp"
+#include "display/textLayout.hpp"
+#include "sdl/assets.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+  static const sdl::Assets backend;  // the resources in use, with the line breaker that texts of a width call
+  static const display::Typeface font;
+  for (float width : {1.0F, 50.0F}) display::TextLayout layout(display::parseMarkup({data, size}), {&font, 20, width});
+  std::u32string codes(size / sizeof(char32_t), 0);
+  std::memcpy(codes.data(), data, codes.size() * sizeof(char32_t));
+  std::vector<char> mayBreak(codes.size());
+  backend.findLineBreaks(codes, mayBreak);
+  return 0;
+}
