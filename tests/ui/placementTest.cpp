@@ -118,6 +118,8 @@ struct Sight {
   /// Looks about the tree's origin rather than at a screen: `past` is then how far it reaches left of, above, right
   /// of and below the origin.
   bool isAbout = false;
+  /// Counts an empty group, a slot that the controller fills (a title, a figure, a background), as its point.
+  bool seesSlots = false;
   bool showsAnything = false, showsOnScreen = false;
 
   void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& path,
@@ -132,6 +134,11 @@ struct Sight {
         Box inStage = own(*cut);
         clip = clip ? clip->cutTo(inStage) : inStage;
         if (clip->isEmpty()) return;
+      }
+      if (seesSlots && group->children().empty() && !dynamic_cast<const display::ScrollView*>(group)) {
+        Vec point = own(Vec{});
+        see({point.x, point.y, point.x, point.y}, clip, path);
+        return;
       }
       Transform inner = own * Transform::shift(group->childOrigin());
       for (const auto& child : group->children()) {
@@ -227,6 +234,8 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen) {
 
   Sight about{{0, 0}};
   about.isAbout = true;
+  // What a popup shows about its origin includes the slots that its controller fills.
+  about.seesSlots = where.kind == Placement::kPopup;
   for (const auto& child : tree.asGroup()->children()) {
     about.look(*child, Transform{}, std::nullopt, std::string(child->tag()));
   }

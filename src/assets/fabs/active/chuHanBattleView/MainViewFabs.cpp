@@ -288,7 +288,8 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
             createRankView, createServantRankView, createPersonalRankView, createPersonalItem, createOutLineView,
             createCampView, createMyDefView, createRankReportView, createRankReportItem, createReportManItem,
             createSuccessView);
-FABS_PLACE(row, createOutLineView, createPersonalItem, createServantItem, createRankReportView, createSuccessView);
+FABS_PLACE(row, createOutLineView, createPersonalItem, createServantItem, createRankReportView);
+FABS_PLACE(popup, createSuccessView);
 // The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.
 FABS_PLACE(at(375, 667), createRankView, createServantRankView, createPersonalRankView, createCampView,
            createMyDefView);
