@@ -136,6 +136,6 @@ Prefab createLeaveView() {
 FABS_MODULE(createVisitView, createVisitItem, createAskHelpItem, createHelpItem, createMultiEventBox,
             createMultiEventItem, createLeaveView);
 FABS_PLACE(screen, createVisitView, createMultiEventBox, createLeaveView);
-FABS_PLACE(row, createVisitItem, createAskHelpItem, createHelpItem);
+FABS_PLACE(in("createVisitView", "_cl_list"), createVisitItem, createAskHelpItem, createHelpItem);
 FABS_PLACE(in("createMultiEventBox", "_cl_list"), createMultiEventItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2
