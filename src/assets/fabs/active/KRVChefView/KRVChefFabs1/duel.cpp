@@ -122,7 +122,8 @@ Prefab createResultView() {
 }  // namespace
 
 FABS_MODULE(createFightView, createDishFight, createKtchenwareItem1, createResultView);
-FABS_PLACE(row, createDishFight, createResultView);
+FABS_PLACE(row, createResultView);
+FABS_PLACE(popup, createDishFight);
 FABS_PLACE(screen.larger("the player's kitchen, centred 1109 down, reaches below a 1334-high screen"), createFightView);
 FABS_PLACE(in("createFightView", "g_center/g_my/_g_kitchenware1")
                .larger("the strip, 750 wide and centred on its origin, stands half beyond the left edge, where the "

@@ -76,5 +76,6 @@ FABS_PLACE(in("createGuessView", "_CusListViewVote"), createGuessItem);
 FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
 FABS_PLACE(in("createGuessAwardView", "_cusListView"), createGuessAwardItem);
 FABS_PLACE(in("createHistoryView", "_cusScrollViewTab"), createTabItem);
-FABS_PLACE(row, createReportItem, createGuessAwardView, createGuessView, createHistoryView, createReportView);
+FABS_PLACE(row, createGuessAwardView, createGuessView, createHistoryView, createReportView);
+FABS_PLACE(in("createReportView", "_CusListView"), createReportItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1
