@@ -359,8 +359,8 @@ FABS_MODULE(createMainView, createBmNum, createRankViewItem, createAwardView, cr
             createAwardItem, createAchieveView, createFightResultView, createBossFightView, createBossResult,
             createShiqiNum, createBossListView, createBossListItem);
 FABS_PLACE(screen, createShiqiNum);
-FABS_PLACE(row, createBmNum, createRankViewItem, createBossResult);
-FABS_PLACE(popup, createAchieveView, createFightResultView, createBossListView);
+FABS_PLACE(row, createBmNum, createBossResult);
+FABS_PLACE(popup, createAchieveView, createFightResultView, createBossListView, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen.larger("the two halves of the background are laid out for a 1624-high screen"), createBossFightView);
 FABS_PLACE(screen.larger(

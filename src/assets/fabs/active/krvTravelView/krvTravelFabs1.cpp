@@ -254,7 +254,7 @@ Prefab createDishTypeAwardItem() {
 FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchieveView, createAchieveItem,
             createVisitList, createVisitItem3, createVisitItem2, createCookAwardItem, createCookAward,
             createDishTypeAward, createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem);
-FABS_PLACE(row, createRankViewItem, createVisitList);
+FABS_PLACE(row, createVisitList);
 // The award popup shows the chosen tab's page in its content group, at y 164 of the screen.
 FABS_PLACE(in("createAwardView", "_gContent"), createCookAward);
 FABS_PLACE(in("createAwardView", "_gContent")
@@ -271,5 +271,5 @@ FABS_PLACE(row, createDishTypeAwardItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createVisitList", "_CusListView"), createVisitItem2, createVisitItem3);
 FABS_PLACE(in("createCookAward", "_cl_curList"), createCookAwardItem);
-FABS_PLACE(popup, createRepeatGetView);
+FABS_PLACE(popup, createRepeatGetView, createRankViewItem);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs1

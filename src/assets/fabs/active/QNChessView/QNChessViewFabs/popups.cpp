@@ -146,8 +146,8 @@ Prefab createPlayIntroduceItem() {
 FABS_MODULE(createFirstReward, createAwardView, createRankViewItem, createMultiUseTili, createGetAwardView,
             createDefeatedView, createAchieveItem, createAwardPreview, createAwardPreviewItem, createPlayIntroduce,
             createPlayIntroduceItem);
-FABS_PLACE(popup, createFirstReward);
+FABS_PLACE(popup, createFirstReward, createRankViewItem);
 FABS_PLACE(row, createMultiUseTili, createGetAwardView, createDefeatedView, createAwardPreview, createPlayIntroduce);
-FABS_PLACE(row, createRankViewItem, createAchieveItem, createAwardPreviewItem, createPlayIntroduceItem);
+FABS_PLACE(row, createAchieveItem, createAwardPreviewItem, createPlayIntroduceItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::QNChessView::QNChessViewFabs
