@@ -171,6 +171,7 @@ FABS_PLACE(screen.larger("the props drawer's backdrop, 630 high, is centred 105 
 FABS_PLACE(
     at(375, 490).larger("the bag art, 1362 from the screen's top, and the board run past a 1334 screen's bottom"),
     createCombineView);
-FABS_PLACE(row, createFoundItem, createrewardItem, createClearItem, createProgressItem, createSliderItem,
-           createNodeItem, createCludItem, createTargetItem);
+FABS_PLACE(row, createFoundItem, createProgressItem, createSliderItem, createNodeItem, createCludItem,
+           createTargetItem);
+FABS_PLACE(popup, createrewardItem, createClearItem);
 }  // namespace assets::fabs::active::baoQingTianView::otherViewFabs
