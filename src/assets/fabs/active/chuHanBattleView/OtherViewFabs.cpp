@@ -262,8 +262,7 @@ Prefab createPersonalItem() {
 FABS_MODULE(createOutFrameView, createMainView, createVsItem, createMainItem, createSortVipView, createSortItem,
             createReportView, createReportItem, createRankPersonal, createPersonalItem);
 FABS_PLACE(screen, createOutFrameView);
-FABS_PLACE(row, createVsItem);
-FABS_PLACE(popup, createRankPersonal);
+FABS_PLACE(popup, createRankPersonal, createVsItem);
 FABS_PLACE(popup.larger("the frame's panel runs from 195 above the origin to 751 below it, past a 1334-high screen"),
            createReportView);
 FABS_PLACE(in("createOutFrameView", "_gView"), createMainView);
