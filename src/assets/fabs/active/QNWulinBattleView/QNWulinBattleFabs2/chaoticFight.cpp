@@ -141,7 +141,7 @@ FABS_PLACE(row, createCardItem, createBloodItem, createEquipGroupItem, createPro
 // Centred on its origin; it goes into `_gChallenge`, on the page's bottom-left corner, set off by the controller.
 FABS_PLACE(popup, createChallengeItem);
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent")
-               .larger("the property strip, centred 66 above the bottom edge, reaches 12 below it"),
+               .larger("the property strip, centred 66 up from the bottom edge, reaches 12 below it"),
            createChaoticFight);
 FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList"), createScoreRewardItem);
 FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gEquip"), createEquipItem);

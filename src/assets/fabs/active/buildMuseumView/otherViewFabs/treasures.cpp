@@ -230,8 +230,10 @@ Prefab createTreasureMsgItem() {
 FABS_MODULE(createTreasureView, createTreasureNoQizhenView, createTreasureItem, createTreasureNotice,
             createTreasureDetailView, createQizhenDetailView, createTreasureMsgView, createTreasureMsgItem);
 FABS_PLACE(screen, createTreasureView, createTreasureNoQizhenView, createTreasureDetailView);
-FABS_PLACE(screen.larger("the middle panel's backdrop is as high as the screen and starts at y 594"),
-           createQizhenDetailView);
+FABS_PLACE(
+    screen.larger(
+        "the middle panel's backdrop, the screen's height in size, starts at y 594 and so runs past the bottom edge"),
+    createQizhenDetailView);
 FABS_PLACE(popup, createTreasureMsgView);
 FABS_PLACE(in("createTreasureView", "_dTableView"), createTreasureNotice);
 FABS_PLACE(in("createTreasureMsgView", "_scrollView"), createTreasureMsgItem);
