@@ -246,6 +246,9 @@ FABS_PLACE(screen.larger("the next floor waits 1624 above the current one, whose
                          "below a taller screen's bottom"),
            createFloorView);
 // The tower's scroll view is as high as the screen and hangs under the top bar, so its foot runs 72 past the bottom.
-FABS_PLACE(screen.larger("the tower's scroll view is the screen's height, hung 72 below its top"), createFenceView);
+FABS_PLACE(
+    screen.larger(
+        "the tower's view, the screen's height in size, hangs 72 down from its upper edge and so runs past the bottom"),
+    createFenceView);
 FABS_PLACE(row, createAwardView);
 }  // namespace assets::fabs::active::OvuFloorView::OvuFloorFabs

@@ -188,11 +188,14 @@ Prefab createGuideComp() {
 
 FABS_MODULE(createAwardView, createAchieveItem, createRankViewItem, createGameView, createTiliInfo, createCostItem,
             createScoreAddView, createScoreAddItem, createGuideComp);
-FABS_PLACE(row, createAchieveItem, createRankViewItem, createCostItem, createScoreAddItem, createGuideComp,
-           createScoreAddView);
+FABS_PLACE(row, createGuideComp, createScoreAddView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(
-    screen.larger("the feeding picture waits beyond the right edge, and the table is laid out for a 1624-high screen"),
-    createGameView);
+FABS_PLACE(screen.larger("the feeding picture waits beyond the right edge, and the table is laid out for a 1624 "
+                         "screen, past the bottom of a 1334 one"),
+           createGameView);
 FABS_PLACE(in("createGameView", "_g_tili"), createTiliInfo);
+FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(in("createAwardView", "_cl_achi"), createAchieveItem);
+FABS_PLACE(in("createGameView", "_cl_cost"), createCostItem);
+FABS_PLACE(in("createScoreAddView", "_cl_list"), createScoreAddItem);
 }  // namespace assets::fabs::active::VTCakePunishView::VTCakePunishFabs

@@ -45,6 +45,7 @@ Prefab createGetAwardView() {
 
 FABS_MODULE(createEnterView, createAwardView, createRankViewItem, createGetAwardView);
 FABS_PLACE(screen, createEnterView);
-FABS_PLACE(row, createRankViewItem, createGetAwardView);
-FABS_PLACE(screen.larger("the content panel, 1340 high from y 162, runs past the bottom edge"), createAwardView);
+FABS_PLACE(row, createGetAwardView);
+FABS_PLACE(screen.larger("the content panel, 1340 in height from y 162, runs past the bottom edge"), createAwardView);
+FABS_PLACE(popup, createRankViewItem);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs1

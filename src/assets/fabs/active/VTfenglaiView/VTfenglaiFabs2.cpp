@@ -94,5 +94,5 @@ FABS_MODULE(createMainView, createElementItem, createScoreTipItem, createGuideVi
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createScoreTipItem);
 FABS_PLACE(in("createMainView", "_g_guideV"), createGuideView);
-FABS_PLACE(row, createElementItem);
+FABS_PLACE(popup, createElementItem);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs2

@@ -44,6 +44,5 @@ Prefab createMainItem() {
 
 FABS_MODULE(createMainView, createMainItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(in("createMainView", "_list").larger("the corner tag overhangs the banner's top-right corner"),
-           createMainItem);
+FABS_PLACE(in("createMainView", "_list").larger("the corner tag overhangs the banner's right end"), createMainItem);
 }  // namespace assets::fabs::active::activeMergeView::activeMergeViewFabs

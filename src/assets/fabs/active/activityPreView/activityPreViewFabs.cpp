@@ -243,7 +243,6 @@ Prefab createAwardItem() { return families::awardRow(); }
 FABS_MODULE(createMainView, createDateItem, createActiveNameItem, createActiveItem, createRoadChoseView, createRoadItem,
             createRoadTextItem, createAwardView, createAwardNameItem, createAwardItem);
 FABS_PLACE(at(375, 0), createMainView, createRoadChoseView);
-FABS_PLACE(row, createDateItem);
 FABS_PLACE(in("createMainView", "_scrollViewActive"), createActiveNameItem);
 FABS_PLACE(in("createMainView", "_cusListActive"), createActiveItem);
 FABS_PLACE(in("createRoadChoseView", "_CusListView_3"), createRoadItem);
@@ -251,4 +250,5 @@ FABS_PLACE(in("createRoadItem", "_gText"), createRoadTextItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_gChose/_CusListLevel"), createAwardNameItem);
 FABS_PLACE(in("createAwardView", "_CusListAward"), createAwardItem);
+FABS_PLACE(popup, createDateItem);
 }  // namespace assets::fabs::active::activityPreView::activityPreViewFabs

@@ -238,12 +238,14 @@ FABS_MODULE(createMainView, createBackpackChess, createChessItem, createScoreTip
             createRankViewItem, createTopRankItem, createKillAwardItem, createFightView, createDmgResultView,
             createAssistView, createIntoAssistView, createServantItem);
 FABS_PLACE(screen, createMainView, createFightView);
-FABS_PLACE(popup, createDmgResultView);
-FABS_PLACE(row, createRankViewItem, createKillAwardItem, createServantItem, createAssistView, createIntoAssistView);
+FABS_PLACE(popup, createDmgResultView, createRankViewItem);
+FABS_PLACE(row, createKillAwardItem, createIntoAssistView, createAssistView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_gScoreTip"), createScoreTipItem);
 FABS_PLACE(in("createMainView", "_gGuideV"), createGuideView);
-FABS_PLACE(row, createChessItem);
 FABS_PLACE(row, createBackpackChess);
+FABS_PLACE(in("createAssistView", "_cusListView"), createServantItem);
+// A cell is centred on its origin; the controller sets it in `_gCheckerboard`, measured from the board's origin.
+FABS_PLACE(popup, createChessItem);
 }  // namespace assets::fabs::active::addChessView::addChessViewFabs

@@ -116,5 +116,6 @@ Prefab createNoJoin() {
 FABS_MODULE(createMainView, createPlotItem, createPlayerRank, createPlayerItem, createNoActiveTime, createNoJoin);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createPlayerRank, createNoActiveTime, createNoJoin);
-FABS_PLACE(row, createPlotItem, createPlayerItem);
+FABS_PLACE(in("createMainView", "_chapterList"), createPlotItem);
+FABS_PLACE(in("createPlayerRank", "_tableView"), createPlayerItem);
 }  // namespace assets::fabs::active::baoQingTianView::mainViewFabs

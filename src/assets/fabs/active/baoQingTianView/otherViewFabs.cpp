@@ -164,13 +164,13 @@ Prefab createTargetItem() {
 
 FABS_MODULE(createSearchView, createCombineView, createFoundItem, createrewardItem, createClearItem, createProgressItem,
             createSliderItem, createNodeItem, createCludItem, createTargetItem);
-FABS_PLACE(screen.larger("the props drawer's backdrop, 630 high, is centred 105 below the bottom edge"),
+FABS_PLACE(screen.larger("the props drawer's backdrop, 630 in height, is centred 105 below the bottom edge"),
            createSearchView);
 // The clue board is laid out about its centre line, its bag art from 490 above its origin: shown centred across the
 // screen with the bag's top at the screen's top.
-FABS_PLACE(
-    at(375, 490).larger("the bag art, 1362 from the screen's top, and the board run past a 1334 screen's bottom"),
-    createCombineView);
-FABS_PLACE(row, createFoundItem, createrewardItem, createClearItem, createProgressItem, createSliderItem,
-           createNodeItem, createCludItem, createTargetItem);
+FABS_PLACE(at(375, 490).larger("the bag art, 1362 down the screen, and the board run past a 1334 screen's bottom"),
+           createCombineView);
+FABS_PLACE(row, createFoundItem, createProgressItem, createSliderItem, createNodeItem, createCludItem,
+           createTargetItem);
+FABS_PLACE(popup, createrewardItem, createClearItem);
 }  // namespace assets::fabs::active::baoQingTianView::otherViewFabs

@@ -219,6 +219,6 @@ FABS_PLACE(row, createApplyView, createChangeAreaPreView);
 FABS_PLACE(in("createChangeAreaPreView", "_cusListView"), createItemChangeAreaPre);
 FABS_PLACE(in("createChangeAreaMainView", "_cusListView"), createItemChangeArea, createItemChangeAreaAppiove);
 FABS_PLACE(popup, createChangeView);
-FABS_PLACE(at(375, 0).larger("the background keeps the design canvas's middle, above a 1624-high screen's top"),
+FABS_PLACE(at(375, 0).larger("the background keeps the design canvas's middle, past the top of a 1624 screen"),
            createChangeAreaMainView);
 }  // namespace assets::fabs::active::changeArea::changeAreaViewFabs

@@ -311,7 +311,6 @@ FABS_MODULE(createDisPatchView, createSelectChildList, createMyChildItem, create
             createAwardView);
 FABS_PLACE(screen, createDisPatchView, createActiveView, createChildNpcView);
 FABS_PLACE(popup, createSelectChildList, createRankView);
-FABS_PLACE(row, createTopRankItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createActiveView", "_gTopRank").larger("the panel's name strip reaches 25 past the left edge"),
            createTopRankView);
@@ -319,4 +318,5 @@ FABS_PLACE(in("createRankView", "_tableView"), createRankItem);
 FABS_PLACE(in("createActiveView", "_scrollWife"), createWifeItem);
 FABS_PLACE(in("createSelectChildList", "_list"), createMyChildItem);
 FABS_PLACE(in("createChildNpcView", "_list"), createChildNpcItem);
+FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 }  // namespace assets::fabs::active::childBattle::MainViewFabs

@@ -288,7 +288,8 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
             createRankView, createServantRankView, createPersonalRankView, createPersonalItem, createOutLineView,
             createCampView, createMyDefView, createRankReportView, createRankReportItem, createReportManItem,
             createSuccessView);
-FABS_PLACE(row, createOutLineView, createPersonalItem, createServantItem, createRankReportView, createSuccessView);
+FABS_PLACE(row, createOutLineView, createServantItem, createRankReportView);
+FABS_PLACE(popup, createSuccessView);
 // The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.
 FABS_PLACE(at(375, 667), createRankView, createServantRankView, createPersonalRankView, createCampView,
            createMyDefView);
@@ -297,4 +298,5 @@ FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewPelItem, createMainViewServantItem);
 FABS_PLACE(in("createRankReportView", "_gReport/_gMid"), createRankReportItem);
 FABS_PLACE(in("createRankReportItem", "gMan/_g1"), createReportManItem);
+FABS_PLACE(in("createPersonalRankView", "_cusScrollViewPer"), createPersonalItem);
 }  // namespace assets::fabs::active::chuHanBattleView::MainViewFabs

@@ -262,9 +262,8 @@ Prefab createPersonalItem() {
 FABS_MODULE(createOutFrameView, createMainView, createVsItem, createMainItem, createSortVipView, createSortItem,
             createReportView, createReportItem, createRankPersonal, createPersonalItem);
 FABS_PLACE(screen, createOutFrameView);
-FABS_PLACE(row, createVsItem);
-FABS_PLACE(popup, createRankPersonal);
-FABS_PLACE(popup.larger("the frame's panel runs from 195 above the origin to 751 below it, past a 1334-high screen"),
+FABS_PLACE(popup, createRankPersonal, createVsItem);
+FABS_PLACE(popup.larger("the frame's panel runs 751 down from the origin, past the bottom edge of a 1334 screen"),
            createReportView);
 FABS_PLACE(in("createOutFrameView", "_gView"), createMainView);
 FABS_PLACE(in("createMainView", "_gSort"), createSortVipView);

@@ -301,8 +301,8 @@ FABS_MODULE(createMainView, createNewDetaView, createCreateRole, createTabList, 
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createNewDetaView);
 FABS_PLACE(popup.larger("a panorama three screens wide, 2250 across, centred on its origin"), createJiuLListRole);
 FABS_PLACE(row, createCreateRole, createTabList, createTabBtn, createAwardItem, createSkillItem, createDisguiseHaloItem,
-           createDisguiseHaloDetail, createMoushiDetailTab1, createMoushiDetailTab2, createSkill2Item,
-           createActiveSkill24, createAwardBox);
+           createMoushiDetailTab1, createMoushiDetailTab2, createSkill2Item, createActiveSkill24, createAwardBox);
 FABS_PLACE(screen.larger("the top bar, 785 by 78, overhangs both sides and reaches 7 above the top edge"),
            createMainView);
+FABS_PLACE(popup, createDisguiseHaloDetail);
 }  // namespace assets::fabs::active::currencyRecruitView::MainViewFabs

@@ -142,8 +142,9 @@ Prefab createDrumAward() {
 }  // namespace
 
 FABS_MODULE(createMainView, createAwardDetail, createWishAward, createSkinItem, createDrumAward);
-FABS_PLACE(row, createSkinItem, createAwardDetail, createWishAward);
+FABS_PLACE(row, createAwardDetail, createWishAward);
 FABS_PLACE(popup, createDrumAward);
 FABS_PLACE(screen.larger("the background stays centred at y 667, and the shade starts 53 above the top edge"),
            createMainView);
+FABS_PLACE(in("createWishAward", "_cusListView"), createSkinItem);
 }  // namespace assets::fabs::active::dragonWishView::dragonWishViewFabs

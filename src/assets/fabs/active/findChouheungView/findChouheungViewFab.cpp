@@ -245,6 +245,6 @@ FABS_MODULE(createMainView, createFindView, createRoleItem, createMissionItem, c
             createNoticeItem, createTenView, createOneView);
 FABS_PLACE(screen, createMainView, createFindView);
 FABS_PLACE(row, createRoleItem, createMissionItem, createBeautyItem, createSkinItem, createNoticeItem);
-FABS_PLACE(screen.larger("the bottom plate is placed for a 1624-high screen, 145 below a 1334-high one"), createTenView,
-           createOneView);
+FABS_PLACE(screen.larger("the bottom plate is placed for a 1624 screen, 145 below the bottom of a 1334 one"),
+           createTenView, createOneView);
 }  // namespace assets::fabs::active::findChouheungView::findChouheungViewFab

@@ -299,8 +299,7 @@ FABS_MODULE(createMainView, createMapBuild, createRegionView, createBoxItem, cre
             createPreItem3, createPreBookItem, createGetAwardView, createGuideView, createBigNotice, createTipView,
             createPreItem4, createOpenStroy);
 FABS_PLACE(screen, createMainView, createRegionView);
-FABS_PLACE(topLeft.larger("its twenty buildings spread over the map, 1865 wide, that scrolls sideways"),
-           createMapBuild);
+FABS_PLACE(topLeft.larger("its twenty buildings spread 1865 along the map, past the right edge"), createMapBuild);
 FABS_PLACE(row, createBoxItem, createChangeView, createRewardView, createPreItem1, createPreItem2, createPreItem3,
            createPreItem4, createGetAwardView, createRewardReview);
 FABS_PLACE(popup, createGuideView, createBigNotice, createTipView, createOpenStroy, createRegionReward);

@@ -29,6 +29,6 @@ FABS_PLACE(in("createCampView", "gMem/_dTableView"), createMemberItem);
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
-FABS_PLACE(row, createChoiceDis, createChoiceItem_1, createChoiceItem_2, createCanFightListView, createChoiceView,
-           createDamageRankView);
+FABS_PLACE(row, createCanFightListView, createChoiceView, createDamageRankView);
+FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2, createChoiceDis);
 }  // namespace assets::fabs::active::flagBattleView::fightViewFabs

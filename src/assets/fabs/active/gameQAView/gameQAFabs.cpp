@@ -280,11 +280,10 @@ FABS_MODULE(createMainView, createQAView, createFeedBack, createDianzanView, cre
             createAnswerItem1, createAnswerItem2, createAnswerItem3, createTipView);
 // The panels go into the window's content slot, on the centre line under the tab bar.
 FABS_PLACE(in("createMainView", "_gContent"), createQAView, createFeedBack, createQuestionnaireView);
-FABS_PLACE(row, createDianzanView, createHistroyFbView);
+FABS_PLACE(row, createHistroyFbView);
 FABS_PLACE(in("createHistroyFbView", "_cusListView"), createHistroyItem);
 FABS_PLACE(in("createQuestionnaireView", "_cusListView"), createQuestTop, createQuestCommit, createQuestItem1,
            createAnswerItem1, createAnswerItem2, createAnswerItem3);
-FABS_PLACE(popup, createQAEndView, createTipView);
-FABS_PLACE(screen.larger("the backdrop, 1321 high from 78 below the top, reaches 65 below the bottom edge"),
-           createMainView);
+FABS_PLACE(popup, createQAEndView, createTipView, createDianzanView);
+FABS_PLACE(screen.larger("the backdrop, 1321 in height from y 78, reaches 65 below the bottom edge"), createMainView);
 }  // namespace assets::fabs::active::gameQAView::gameQAFabs

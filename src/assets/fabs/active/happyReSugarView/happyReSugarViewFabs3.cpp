@@ -156,7 +156,7 @@ FABS_MODULE(createMainView, createOtherView, createMakeView, createVisitView, cr
 FABS_PLACE(screen, createGameView, createTranScene);
 FABS_PLACE(row, createShowItem, createMakeView, createReedemView, createSkipGameView, createVisitView);
 FABS_PLACE(popup, createMakeAward);
-FABS_PLACE(screen.larger("the stall is laid out for a 1624-high screen, 145 below a 1334-high one"), createMainView,
+FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);
 FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);
 FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);

@@ -303,7 +303,11 @@ FABS_MODULE(createGameView, createObjectItem, createRankAwardView, createBtnItem
             createBuyPassView, createPassView, createGiftItem);
 FABS_PLACE(screen, createGameView, createEndGameView, createDeadlockView, createChoseView, createBuyPassView,
            createPassView);
-FABS_PLACE(row, createObjectItem, createBtnItem, createAchieveItem, createScorePerviewItem, createChoseItem,
-           createGiftItem);
+FABS_PLACE(row, createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(in("createRankAwardView", "_cl_view3"), createBtnItem);
+FABS_PLACE(in("createChoseView", "_cl_view"), createChoseItem);
+FABS_PLACE(in("createPassView", "_cl_view"), createGiftItem);
+FABS_PLACE(popup, createScorePerviewItem);
+FABS_PLACE(in("createGameView", "_g_board"), createObjectItem);
 }  // namespace assets::fabs::active::hotdiaryView::hotdiaryFabs

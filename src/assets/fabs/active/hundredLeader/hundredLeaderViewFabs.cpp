@@ -413,7 +413,8 @@ FABS_MODULE(createMainView, createNoStart, createStart, createStartAnim, createE
 // The frame's `_viewContainer` stands at the screen's origin, so its two screens are in screen coordinates.
 FABS_PLACE(screen, createMainView, createStartAnim, createDialog, createEventResult, createRoundResult, createIDChange);
 FABS_PLACE(row, createEventResultItem);
-FABS_PLACE(screen.larger("the guide's frame, 320 high from y 1032, reaches 18 below the bottom edge"), createGuide);
+FABS_PLACE(screen.larger("the guide's frame, 320 in height from y 1032, reaches 18 below the bottom edge"),
+           createGuide);
 FABS_PLACE(in("createMainView", "_viewContainer"), createStart);
 FABS_PLACE(in("createMainView", "_viewContainer")
                .larger("its upper picture starts above the top edge and its lower panel reaches below the bottom"),
@@ -421,5 +422,7 @@ FABS_PLACE(in("createMainView", "_viewContainer")
 FABS_PLACE(in("createStart", "_posWord"), createStatusWord);
 FABS_PLACE(in("createStart", "_posEventLog"), createEventLog);
 FABS_PLACE(in("createStart", "_gEntries"), createEntryItem);
+// A row of the event log's `_cusLog`, shown alone: the log stands so near the right edge that a row there would show 46
+// past it.
 FABS_PLACE(row, createEventLogItem);
 }  // namespace assets::fabs::active::hundredLeader::hundredLeaderViewFabs

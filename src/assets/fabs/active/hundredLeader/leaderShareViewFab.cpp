@@ -102,6 +102,7 @@ Prefab createItemEntry() {
 }  // namespace
 
 FABS_MODULE(createLeaderShareView, createLeaderSharePanel, createLeaderSeeShareView, createItemEntry);
-FABS_PLACE(row, createLeaderSharePanel, createItemEntry, createLeaderShareView);
+FABS_PLACE(row, createItemEntry, createLeaderShareView);
 FABS_PLACE(at(375, 667), createLeaderSeeShareView);
+FABS_PLACE(popup, createLeaderSharePanel);
 }  // namespace assets::fabs::active::hundredLeader::leaderShareViewFab

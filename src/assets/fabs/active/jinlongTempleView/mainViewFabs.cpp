@@ -15,7 +15,7 @@ Prefab createMainView() { return gate(kTitle); }
 /// The map of places, full screen.
 Prefab createMapView() { return map(kTitle); }
 
-/// The opening story; the origin is the screen's centre.
+/// The opening story, laid out about the origin; its talk box ends 669 below it.
 Prefab createPlotView() { return story(-319.9997); }
 
 }  // namespace
@@ -27,8 +27,8 @@ FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem);
 FABS_PLACE(popup, createPlayerRank);
 // The visits' frame hangs 667 above the origin, which the controller places.
 FABS_PLACE(row, createVisitView);
-// The story is laid out about the design canvas's centre, so that its talk box reaches the canvas's bottom edge.
-FABS_PLACE(at(375, 667), createPlotView);
+// The story's talk box ends 669 below the origin: it rests on the screen's bottom edge whatever the height.
+FABS_PLACE(atBottom(375, 669), createPlotView);
 FABS_PLACE(screen, createMainView, createMapView);
 FABS_PLACE(in("createMapView", "TopRankView/_gItem"), createTopRankItem);
 FABS_PLACE(in("createPlayerRank", "gMid/_cusList"), createPlayerItem);

@@ -254,10 +254,22 @@ Prefab createDishTypeAwardItem() {
 FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchieveView, createAchieveItem,
             createVisitList, createVisitItem3, createVisitItem2, createCookAwardItem, createCookAward,
             createDishTypeAward, createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem);
-FABS_PLACE(row, createRankViewItem, createAchieveItem, createDishTypeTabItem1, createDishTypeTabItem2,
-           createDishTypeAwardItem, createAchieveView, createCookAward, createDishTypeAward, createVisitList);
+FABS_PLACE(row, createVisitList);
+// The award popup shows the chosen tab's page in its content group, at y 164 of the screen.
+FABS_PLACE(in("createAwardView", "_gContent"), createCookAward);
+FABS_PLACE(in("createAwardView", "_gContent")
+               .larger("its background runs 1193 down from the content group, and so 23 past the screen's bottom edge"),
+           createAchieveView);
+FABS_PLACE(in("createAwardView", "_gContent")
+               .larger("its bottom panel ends 1205.9 below the content group, 36 past the screen's bottom edge"),
+           createDishTypeAward);
+FABS_PLACE(in("createAchieveView", "_cs_list"), createAchieveItem);
+FABS_PLACE(in("createDishTypeAward", "_cs_tab"), createDishTypeTabItem1, createDishTypeTabItem2);
+// A row of the dish-type page's `_cl_curList`, shown alone: in the list, the guessed size of its icon frame's stand-in,
+// stretched about its anchor over the row, would set it 130 past the right edge.
+FABS_PLACE(row, createDishTypeAwardItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createVisitList", "_CusListView"), createVisitItem2, createVisitItem3);
 FABS_PLACE(in("createCookAward", "_cl_curList"), createCookAwardItem);
-FABS_PLACE(popup, createRepeatGetView);
+FABS_PLACE(popup, createRepeatGetView, createRankViewItem);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs1

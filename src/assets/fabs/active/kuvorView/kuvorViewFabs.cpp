@@ -62,9 +62,10 @@ Prefab createGuideView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem, createGuideView);
-FABS_PLACE(row, createMapItem, createGuideView);
+FABS_PLACE(row, createMapItem);
 FABS_PLACE(
     screen.larger(
-        "the backdrop, 1624 high, stays centred on y 667, so on a taller screen its top lies above the top edge"),
+        "the backdrop, 1624 in height, stays centred on y 667, so on a 1624 screen its top lies above the top edge"),
     createMainView);
+FABS_PLACE(popup, createGuideView);
 }  // namespace assets::fabs::active::kuvorView::kuvorViewFabs

@@ -76,5 +76,6 @@ FABS_MODULE(createMainView, createMainItem, createAwardView, createAwardItem, cr
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_cl_list"), createMainItem);
 FABS_PLACE(in("createAwardView", "_cl_list"), createAwardItem);
-FABS_PLACE(row, createRankViewItem, createAwardView);
+FABS_PLACE(row, createAwardView);
+FABS_PLACE(popup, createRankViewItem);
 }  // namespace assets::fabs::active::limitAwardView::limitAwardFabs

@@ -67,5 +67,6 @@ Prefab createOneKeyListView() {
 }  // namespace
 
 FABS_MODULE(createBuffListView, createBuffListItem, createOneKeyListView);
-FABS_PLACE(row, createBuffListItem, createBuffListView, createOneKeyListView);
+FABS_PLACE(row, createBuffListView, createOneKeyListView);
+FABS_PLACE(in("createBuffListView", "_scrollView"), createBuffListItem);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

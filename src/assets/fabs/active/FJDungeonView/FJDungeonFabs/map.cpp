@@ -151,5 +151,5 @@ Prefab createGoRect() {
 
 FABS_MODULE(createMainView, createGetText, createMapRect, createEventRect, createGoRect);
 FABS_PLACE(row, createGetText, createMapRect, createEventRect, createGoRect);
-FABS_PLACE(screen.larger("the bottom strip, centred 19 above the bottom edge, reaches 43 below it"), createMainView);
+FABS_PLACE(screen.larger("the bottom strip, centred 19 up from the bottom edge, reaches 43 below it"), createMainView);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

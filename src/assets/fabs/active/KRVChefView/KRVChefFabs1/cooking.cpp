@@ -134,8 +134,9 @@ Prefab createMakeCookItem2() {
 
 FABS_MODULE(createMakeCookAnimView, createMakeCookPop1, createMakeCookItem1, createMakeCookPop2, createMakeCookItem2);
 FABS_PLACE(popup, createMakeCookPop1);
-FABS_PLACE(row, createMakeCookItem1, createMakeCookPop2);
-FABS_PLACE(screen.larger("the lower kitchen, centred 1108 down, reaches below a 1334-high screen"),
+FABS_PLACE(row, createMakeCookPop2);
+FABS_PLACE(in("createMakeCookPop1", "g_content/_g_arrange/g_1"), createMakeCookItem1);
+FABS_PLACE(screen.larger("the lower kitchen, centred 1108 down, reaches below the bottom of a 1334 screen"),
            createMakeCookAnimView);
 FABS_PLACE(in("createMakeCookPop2", "g_2/_g_content2"), createMakeCookItem2);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

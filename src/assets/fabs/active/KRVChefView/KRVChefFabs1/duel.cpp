@@ -122,10 +122,12 @@ Prefab createResultView() {
 }  // namespace
 
 FABS_MODULE(createFightView, createDishFight, createKtchenwareItem1, createResultView);
-FABS_PLACE(row, createDishFight, createResultView);
-FABS_PLACE(screen.larger("the player's kitchen, centred 1109 down, reaches below a 1334-high screen"), createFightView);
+FABS_PLACE(row, createResultView);
+FABS_PLACE(popup, createDishFight);
+FABS_PLACE(screen.larger("the player's kitchen, centred 1109 down, reaches below the bottom of a 1334 screen"),
+           createFightView);
 FABS_PLACE(in("createFightView", "g_center/g_my/_g_kitchenware1")
-               .larger("the strip, 750 wide and centred on its origin, stands half beyond the left edge, where the "
+               .larger("the strip, of 750 and centred on its origin, stands half beyond the left edge, where the "
                        "fight view's kitchenware groups have their origin"),
            createKtchenwareItem1);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

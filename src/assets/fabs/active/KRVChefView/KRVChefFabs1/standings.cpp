@@ -31,7 +31,9 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow(); }
 FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeView,
             createRoundTimeItem);
 FABS_PLACE(screen, createPkView);
-FABS_PLACE(row, createRankViewItem1, createPkItem, createPkTitleItem, createPkTopItem);
+// Each is centred on its origin. The bracket's plate, headings and pairs go into the bracket screen's `_gContent`,
+// where the controller lays them out at points of its own.
+FABS_PLACE(popup, createRankViewItem1, createPkItem, createPkTitleItem, createPkTopItem);
 FABS_PLACE(popup, createRoundTimeView);
 FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -185,8 +185,11 @@ Prefab createGuideTipPopup() { return families::guideTipPopup("_bmTitle"); }
 FABS_MODULE(createMainView, createChessItem, createCursorItem, createAddScoreItem, createAddCrackNumItem,
             createLabelTipItem, createPopupItem, createGuideView, createGuideTipPopup);
 FABS_PLACE(screen, createGuideView);
-FABS_PLACE(row, createChessItem, createCursorItem, createAddScoreItem, createAddCrackNumItem, createLabelTipItem,
-           createPopupItem);
+FABS_PLACE(row, createAddCrackNumItem, createLabelTipItem);
 FABS_PLACE(in("createMainView", "_gGuideTipPopup"), createGuideTipPopup);
-FABS_PLACE(screen.larger("the end-of-round text's 200-wide box reaches 10 past the right edge"), createMainView);
+FABS_PLACE(screen.larger("the end-of-round text's box of 200 reaches 10 past the right edge"), createMainView);
+FABS_PLACE(popup, createAddScoreItem, createPopupItem);
+FABS_PLACE(in("createMainView", "_gChessGrid"), createChessItem);
+// The cursor is centred on its origin; it goes into `_gChessGrid` at the cell that the controller works out.
+FABS_PLACE(popup, createCursorItem);
 }  // namespace assets::fabs::active::QNChessView::QNChessViewFabs

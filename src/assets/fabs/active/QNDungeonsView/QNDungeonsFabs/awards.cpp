@@ -77,7 +77,8 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveView,
             createAchieveItem);
-FABS_PLACE(row, createTopRankItem, createAchieveItem, createAchieveView);
+FABS_PLACE(row, createTopRankItem, createAchieveView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
+FABS_PLACE(in("createAchieveView", "_cusScrollView"), createAchieveItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

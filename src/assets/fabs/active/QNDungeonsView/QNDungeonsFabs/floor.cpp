@@ -95,5 +95,7 @@ FABS_MODULE(createMainView, createEventSmallItem, createEventBigItem, createTili
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_cusScrollView/_gContent"), createEventSmallItem);
 FABS_PLACE(in("createMainView", "gBottom/_gBtnTili"), createTiliInfo);
-FABS_PLACE(row, createEventBigItem);
+// Laid out about its centre; it goes into the floor's `_gContent`, whose origin lies on the screen's left edge, at a
+// point the controller sets: at that origin it would hang 42 past the edge.
+FABS_PLACE(popup, createEventBigItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -179,6 +179,6 @@ FABS_MODULE(createGridItem1, createGridItem2, createGridItem3, createFurnaceView
             createTranSortMineral);
 FABS_PLACE(row, createGridItem1, createGridItem2, createGridItem3);
 FABS_PLACE(screen, createFurnaceView, createMinePkgEvent, createTranSortMineral);
-FABS_PLACE(screen.larger("the 1624-high background stands on the bottom edge, above the top of a shorter screen"),
+FABS_PLACE(screen.larger("the background, 1624 in height, rises from the lower edge past the top of a shorter screen"),
            createSortMineral);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

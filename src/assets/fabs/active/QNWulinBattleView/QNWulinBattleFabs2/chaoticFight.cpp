@@ -135,9 +135,13 @@ Prefab createChallengeItem() {
 
 FABS_MODULE(createChaoticFight, createScoreRewardItem, createCardItem, createEquipGroupItem, createEquipItem,
             createPropertyItem, createBloodItem, createChallengeItem);
-FABS_PLACE(row, createCardItem, createBloodItem, createChallengeItem, createEquipGroupItem, createPropertyItem);
+// The equipment panel and the property rows go into `_gEquip` and `_gProperty` of the page, on its left and bottom
+// edges, and the controller sets them off from there: each is shown alone, centred.
+FABS_PLACE(row, createCardItem, createBloodItem, createEquipGroupItem, createPropertyItem);
+// Centred on its origin; it goes into `_gChallenge`, on the page's bottom-left corner, set off by the controller.
+FABS_PLACE(popup, createChallengeItem);
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent")
-               .larger("the property strip, centred 66 above the bottom edge, reaches 12 below it"),
+               .larger("the property strip, centred 66 up from the bottom edge, reaches 12 below it"),
            createChaoticFight);
 FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList"), createScoreRewardItem);
 FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gEquip"), createEquipItem);

@@ -143,7 +143,7 @@ Prefab createMapScoreItem() {
 
 FABS_MODULE(createFightView, createFightTxtItem, createDamageItem, createFightRoleItem, createGongFaBuffItem,
             createGongFaNameItem, createMapScoreItem);
-FABS_PLACE(screen.larger("the fight text list, 655 high, starts 185 above the bottom edge, folded under its handle; "
+FABS_PLACE(screen.larger("the fight text list, 655 long, starts 185 up from the bottom edge, folded under its handle; "
                          "the left name touches the left edge"),
            createFightView);
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createHeadItem2", "_gText/_gMapScore"),

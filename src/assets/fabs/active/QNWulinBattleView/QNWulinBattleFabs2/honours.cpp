@@ -85,5 +85,7 @@ Prefab createLeaderCelebration() {
 FABS_MODULE(createFightPreview, createHonorPopup, createPlayerItem, createPlayerInfoItem, createLeaderCelebration);
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent"), createFightPreview,
            createLeaderCelebration);
+// The figure goes into the celebration's `_gPlayer` and its information block into the figure's `_gInfo`; that group
+// stands at the page's origin, the screen's top-left corner, until the controller moves it: both are shown alone.
 FABS_PLACE(row, createPlayerInfoItem, createPlayerItem, createHonorPopup);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -79,5 +79,6 @@ Prefab createBoostDetailItem() {
 }  // namespace
 
 FABS_MODULE(createWuXueGe, createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem);
-FABS_PLACE(row, createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem, createWuXueGe);
+FABS_PLACE(row, createWuXueGe);
+FABS_PLACE(in("createWuXueGe", "_cusList"), createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -231,8 +231,8 @@ Prefab createZhenBaoSeats() {
 FABS_MODULE(createAutoSy, createAutoIcon, createAutoItem, createAutoLockItem, createAutoContent24, createAutoContent26,
             createAutoContent29, createAutoContent30, createAutoContent33, createAutoContent36, createAutoContent42,
             createAutoContent44, createZhenBaoSeats);
-FABS_PLACE(row, createAutoIcon, createAutoItem, createAutoLockItem, createAutoContent24, createAutoContent26,
-           createAutoContent29, createAutoContent30, createAutoContent33, createAutoContent36, createAutoContent42,
-           createAutoContent44, createZhenBaoSeats);
+FABS_PLACE(row, createAutoItem, createAutoLockItem, createAutoContent24, createAutoContent26, createAutoContent29,
+           createAutoContent30, createAutoContent33, createAutoContent36, createAutoContent42, createAutoContent44);
 FABS_PLACE(screen.larger("the bottom plate hangs 90 below the bottom edge"), createAutoSy);
+FABS_PLACE(popup, createAutoIcon, createZhenBaoSeats);
 }  // namespace assets::fabs::active::activeView::activeViewFabs

@@ -203,8 +203,9 @@ FABS_MODULE(createSubscribeTip, createCopyBookView, createCopyBookItem, createZh
             createZombieView, createZombieItem, createChooseBuffView, createChooseBuffItem1, createChooseBuffItem2,
             createPetUpPop);
 FABS_PLACE(popup, createZhizaoView, createZombieView, createChooseBuffView, createPetUpPop);
-FABS_PLACE(row, createCopyBookItem, createCopyBookView, createSubscribeTip);
+FABS_PLACE(row, createCopyBookView, createSubscribeTip);
 FABS_PLACE(in("createZhizaoView", "_cusWives"), createZhizaoItem);
 FABS_PLACE(in("createZombieView", "_cusWives"), createZombieItem);
 FABS_PLACE(in("createChooseBuffView", "_list"), createChooseBuffItem1, createChooseBuffItem2);
+FABS_PLACE(in("createCopyBookView", "_scrollView1"), createCopyBookItem);
 }  // namespace assets::fabs::active::activeView::activeViewFabs

@@ -143,7 +143,6 @@ FABS_MODULE(createAwardView, createRankViewItem, createPreItem1, createPreItem2,
             createBuildAwardView, createBuildAwardItem, createTranAwardView, createMoveAwardView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen, createBuildAwardView);
-FABS_PLACE(row, createRankViewItem);
 // The preview list clips its rows; only what lies inside its frame shows.
 FABS_PLACE(row, createTranAwardView);
 FABS_PLACE(row, createMoveAwardView);
@@ -153,4 +152,5 @@ FABS_PLACE(in("createAwardView", "_CusListPre"), createPreItem1);
 FABS_PLACE(in("createAwardView", "_CusListPre")
                .larger("its picture reaches past the right and below the row, for the preview list to clip"),
            createPreItem2);
+FABS_PLACE(popup, createRankViewItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

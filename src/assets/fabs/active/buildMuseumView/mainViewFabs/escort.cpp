@@ -120,6 +120,8 @@ FABS_MODULE(createMapView, createWalkRoleView, createCityItem, createTopRankView
 FABS_PLACE(at(375, 0), createTopRankView);
 FABS_PLACE(in("createMapView", "_gTeam"), createMyTeamView);
 FABS_PLACE(in("createMapView", "_gTeamDetail"), createTeamDetail);
-FABS_PLACE(row, createWalkRoleView, createCityItem, createTopRankItem, createTeamItem);
+FABS_PLACE(row, createCityItem, createWalkRoleView);
 FABS_PLACE(screen.larger("the tip bubble runs past the right edge"), createMapView);
+FABS_PLACE(in("createMyTeamView", "_cusScrollView"), createTeamItem);
+FABS_PLACE(popup, createTopRankItem);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

@@ -205,5 +205,6 @@ Prefab createAddItem() {
 FABS_MODULE(createVisitMsgView, createVisitMsgItem, createEscortMsgItem, createChangeCityView, createDispatchView,
             createServantItem, createAddItem);
 FABS_PLACE(row, createVisitMsgView, createChangeCityView, createDispatchView);
-FABS_PLACE(row, createVisitMsgItem, createEscortMsgItem, createServantItem, createAddItem);
+FABS_PLACE(in("createVisitMsgView", "_scrollView"), createVisitMsgItem, createEscortMsgItem);
+FABS_PLACE(popup, createServantItem, createAddItem);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

@@ -87,5 +87,7 @@ Prefab createMyTeamView() {
 FABS_MODULE(createNpcDetailView, createNpcDetailViewItem, createPreviewItem, createRankView, createRankViewItem,
             createMyTeamView);
 FABS_PLACE(popup, createNpcDetailView, createRankView);
-FABS_PLACE(row, createNpcDetailViewItem, createPreviewItem, createRankViewItem, createMyTeamView);
+FABS_PLACE(row, createPreviewItem, createMyTeamView);
+FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
+FABS_PLACE(in("createNpcDetailView", "_tableView"), createNpcDetailViewItem);
 }  // namespace assets::fabs::active::buildMuseumView::otherViewFabs

@@ -230,8 +230,14 @@ Prefab createTreasureMsgItem() {
 FABS_MODULE(createTreasureView, createTreasureNoQizhenView, createTreasureItem, createTreasureNotice,
             createTreasureDetailView, createQizhenDetailView, createTreasureMsgView, createTreasureMsgItem);
 FABS_PLACE(screen, createTreasureView, createTreasureNoQizhenView, createTreasureDetailView);
-FABS_PLACE(screen.larger("the middle panel's backdrop is as high as the screen and starts at y 594"),
-           createQizhenDetailView);
-FABS_PLACE(row, createTreasureItem, createTreasureNotice, createTreasureMsgItem);
+FABS_PLACE(
+    screen.larger(
+        "the middle panel's backdrop, the screen's height in size, starts at y 594 and so runs past the bottom edge"),
+    createQizhenDetailView);
 FABS_PLACE(popup, createTreasureMsgView);
+FABS_PLACE(in("createTreasureView", "_dTableView"), createTreasureNotice);
+FABS_PLACE(in("createTreasureMsgView", "_scrollView"), createTreasureMsgItem);
+// A relic on one of the hall's places `g1` to `g15` of `_gItems`, shown alone: the hall scrolls sideways, and its first
+// place, near the right edge of the part at rest, would show the name plate's red dot 12 past the edge.
+FABS_PLACE(row, createTreasureItem);
 }  // namespace assets::fabs::active::buildMuseumView::otherViewFabs

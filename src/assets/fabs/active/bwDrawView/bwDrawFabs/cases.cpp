@@ -96,7 +96,7 @@ Prefab createChooseItem() {
 
 FABS_MODULE(createCaseDetail, createCardItem, createCaseDetailItem, createChooseView, createChooseItem);
 FABS_PLACE(screen, createCaseDetail, createChooseView);
-FABS_PLACE(row, createChooseItem);
 FABS_PLACE(in("createCaseDetail", "_g_card/g1"), createCardItem);
 FABS_PLACE(in("createCaseDetail", "_cl_cusListView"), createCaseDetailItem);
+FABS_PLACE(in("createChooseView", "_cl_cusListView"), createChooseItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

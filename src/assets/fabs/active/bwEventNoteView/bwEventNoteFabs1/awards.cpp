@@ -70,8 +70,8 @@ Prefab createPreviewItem() { return families::npcAwardRow("assets/newImage/scene
 }  // namespace
 
 FABS_MODULE(createRankAwardView, createRankViewItem, createRewardList, createRewardItem, createPreviewItem);
-FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(in("createRankAwardView", "_g_content"), createRewardList);
 FABS_PLACE(in("createRewardList", "_cl_list"), createRewardItem, createPreviewItem);
+FABS_PLACE(popup, createRankViewItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

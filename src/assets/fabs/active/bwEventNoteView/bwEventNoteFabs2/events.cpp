@@ -21,11 +21,11 @@ Prefab createBoxEventView() {
   auto info = root.insertWithTag("gInfo", newGroup()).at(0, 364);
   info.insertWithTag("_g_effect", newGroup()).at(0, -60);
   const Sprite9Options namePlate{"assets/newImage/scene/strongestServant/bg/bg_name.png", {15, 106, 15, 106}, 133.3405};
-  auto plate = info.insertWithTag("imgNameBg", newSprite9Image(namePlate)).at(0, 20);
+  auto plate = info.insertWithTag("imgNameBg", newSprite9Image(namePlate)).at(0, 26.8771);
   info.insertWithTag("_btn_open", common::newBtn_yellow::createBtn()).at(6.95, 275.75);
   info.insertWithTag("_txt_tip1", newRichText({.color = {56, 40, 29}})).at(0, 230);
   const TextOptions name{.size = 26, .color = color::name, .change_comp = plate, .change_w = 1, .change_ow = 110};
-  info.insertWithTag("_txt_tip2", newText(name)).at(0, 20);
+  info.insertWithTag("_txt_tip2", newText(name)).at(0, 26.8771);
   info.insertWithTag("imgNumBg", newImage(art::plate)).at(0, 345).width(414.338);
   info.insertWithTag("_txt_num", newBodyText({.size = 26})).at(0, 345);
   return root;

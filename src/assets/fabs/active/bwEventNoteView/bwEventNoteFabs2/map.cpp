@@ -250,7 +250,8 @@ FABS_MODULE(createMapView, createGridItem, createBossComp, createPlayerComp, cre
             createPopAskComp);
 FABS_PLACE(screen.larger("its clouds, up to 1496 wide, come in from past the sides, the top and the bottom"),
            createMapView);
-FABS_PLACE(row, createGridItem, createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp,
-           createTrapComp, createPopAttr, createSpComp, createSpComp2, createPopAskComp);
 FABS_PLACE(in("createNpcEvent", "_g_ask"), createAskHelpBtn);
+FABS_PLACE(popup, createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp, createTrapComp,
+           createPopAttr, createSpComp, createGridItem);
+FABS_PLACE(row, createPopAskComp, createSpComp2);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -79,7 +79,7 @@ Prefab createTopRankItem() { return families::topRankRow(); }
 }  // namespace
 
 FABS_MODULE(createPersonalRank, createPersonalItem, createTopRankView, createTopRankItem);
-FABS_PLACE(popup, createPersonalRank);
-FABS_PLACE(row, createTopRankItem, createTopRankView);
+FABS_PLACE(popup, createPersonalRank, createTopRankItem);
+FABS_PLACE(row, createTopRankView);
 FABS_PLACE(in("createPersonalRank", "gMid/_tableView"), createPersonalItem);
 }  // namespace assets::fabs::active::canal::canalViewFabs

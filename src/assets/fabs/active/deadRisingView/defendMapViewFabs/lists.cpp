@@ -260,5 +260,5 @@ FABS_MODULE(createZbListView, createZbListItem1, createZbListItem2, createZbList
 FABS_PLACE(popup, createZbListView, createDeployListView, createLeaveMsgView);
 FABS_PLACE(in("createZbListView", "_gDataView"), createZbListItem1, createZbListItem2, createZbListItem3);
 FABS_PLACE(in("createDeployListView", "_gDataView"), createDeployListItem1, createDeployListItem2);
-FABS_PLACE(row, createLeaveMsgItem);
+FABS_PLACE(in("createLeaveMsgView", "_tbView"), createLeaveMsgItem);
 }  // namespace assets::fabs::active::deadRisingView::defendMapViewFabs

@@ -214,9 +214,9 @@ Prefab createFinishView() {
 
 FABS_MODULE(createDefendMapView, createAttackMapView, createZombie, createTopRankView, createMainViewRankItem,
             createFinishView);
-FABS_PLACE(
-    screen.larger("the map is a tall strip on the canvas's bottom edge; the controller moves it to show the rest"),
-    createDefendMapView, createAttackMapView);
+FABS_PLACE(screen.larger("the map is a long strip standing on the canvas's lower edge and rising past the top; the "
+                         "controller moves it to show the rest"),
+           createDefendMapView, createAttackMapView);
 FABS_PLACE(in("createDefendMapView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewRankItem);
 FABS_PLACE(in("createDefendMapView", "_gMapView/_gZombie"), createZombie);

@@ -151,8 +151,8 @@ Prefab createRreviveItem() {
 
 FABS_MODULE(createAwardView, createPassRewardItem, createTreasureItem, createRankViewItem, createAwardBoxView,
             createAwardUpdateView, createConfirmView, createRreviveBoxView, createRreviveItem);
-FABS_PLACE(row, createPassRewardItem, createTreasureItem, createRankViewItem, createRreviveItem, createAwardBoxView,
-           createConfirmView, createRreviveBoxView);
-FABS_PLACE(popup, createAwardUpdateView);
+FABS_PLACE(row, createPassRewardItem, createTreasureItem, createRreviveItem, createAwardBoxView, createConfirmView,
+           createRreviveBoxView);
+FABS_PLACE(popup, createAwardUpdateView, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::diceFightView::diceFightFabs

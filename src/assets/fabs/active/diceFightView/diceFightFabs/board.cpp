@@ -281,5 +281,6 @@ FABS_PLACE(
     screen.larger(
         "a spare label plate lies at y 2452, below any screen, and the front figure stands 9 past the left edge"),
     createMainView);
-FABS_PLACE(row, createCardView, createDiceIcon, createTreasureIcon, createGetText1, createGetText2);
+FABS_PLACE(row, createGetText1, createGetText2);
+FABS_PLACE(popup, createCardView, createDiceIcon, createTreasureIcon);
 }  // namespace assets::fabs::active::diceFightView::diceFightFabs

@@ -192,8 +192,8 @@ Prefab createGuideClose() {
 FABS_MODULE(createChooseRoleView, createChooseTreasureView, createChooseTreasureItem, createSkillView, createSkillItem,
             createStoryTitle, createGuideView, createGuideClose);
 FABS_PLACE(screen, createChooseRoleView, createChooseTreasureView, createStoryTitle, createGuideView);
-FABS_PLACE(row, createChooseTreasureItem, createSkillItem);
-FABS_PLACE(popup, createSkillView);
+FABS_PLACE(row, createSkillItem);
+FABS_PLACE(popup, createSkillView, createChooseTreasureItem);
 // Where a screen puts its top bar, so that the button covers the bar's own close button.
 FABS_PLACE(at(375, 39), createGuideClose);
 }  // namespace assets::fabs::active::diceFightView::diceFightFabs

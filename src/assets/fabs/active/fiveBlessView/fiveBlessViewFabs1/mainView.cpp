@@ -371,7 +371,8 @@ FABS_MODULE(createMainView, createEnterEndView, createBagIcon, createAddScore, c
 FABS_PLACE(screen, createEnterEndView, createGuideView, createDoneEffect);
 FABS_PLACE(row, createAddScore, createPlateItem);
 FABS_PLACE(popup, createJuanzhou);
-FABS_PLACE(screen.larger("the members' name plates overhang the side edges"), createMainView, createTeamFruitLeft,
-           createTeamFruitRight);
+FABS_PLACE(screen.larger("the members' name plates overhang the side edges"), createMainView);
+FABS_PLACE(screen.larger("the member's name plate overhangs the left edge"), createTeamFruitLeft);
+FABS_PLACE(screen.larger("the member's name plate overhangs the right edge"), createTeamFruitRight);
 FABS_PLACE(in("createMainView", "_g_bagIcon"), createBagIcon);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1

@@ -139,8 +139,10 @@ Prefab createHintView() {
 FABS_MODULE(createTeamList, createTeamListItem, createTopRankItem, createRankViewItem, createAwardPreview,
             createUsePropList, createUsePropItem, createChooseView, createChooseItem, createHintView);
 FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64 to below the bottom edge"), createTeamList);
-FABS_PLACE(row, createRankViewItem, createUsePropItem);
+FABS_PLACE(row, createUsePropItem);
 FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, createHintView);
 FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
-FABS_PLACE(row, createTeamListItem, createTopRankItem);
+FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(in("createTeamList", "_cs_cusScrollView"), createTeamListItem);
+FABS_PLACE(in("createMainView", "_cusScrollViewRank"), createTopRankItem);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1

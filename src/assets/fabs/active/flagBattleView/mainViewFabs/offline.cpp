@@ -91,5 +91,5 @@ Prefab createOfflineItem1() {
 
 FABS_MODULE(createOfflineView1, createOfflineView2, createOfflineView3, createOfflineItem1);
 FABS_PLACE(popup, createOfflineView1, createOfflineView2, createOfflineView3);
-FABS_PLACE(row, createOfflineItem1);
+FABS_PLACE(in("createOfflineView1", "_cScroll"), createOfflineItem1);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

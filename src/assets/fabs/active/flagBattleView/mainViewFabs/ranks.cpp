@@ -72,8 +72,7 @@ Prefab createTeamItem() {
 }  // namespace
 
 FABS_MODULE(createTopRankView, createMainViewRankItem, createRankView, createTeamItem);
-FABS_PLACE(row, createMainViewRankItem);
-FABS_PLACE(popup, createRankView);
+FABS_PLACE(popup, createRankView, createMainViewRankItem);
 FABS_PLACE(in("createMainView", "_gRank"), createTopRankView);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createTeamItem);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

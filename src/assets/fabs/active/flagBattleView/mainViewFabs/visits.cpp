@@ -92,5 +92,5 @@ Prefab createVisitMsgItem3() {
 
 FABS_MODULE(createVisitMsgView, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3);
 FABS_PLACE(screen, createVisitMsgView);
-FABS_PLACE(row, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3);
+FABS_PLACE(in("createVisitMsgView", "_scrollView"), createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

@@ -37,6 +37,6 @@ Prefab createRewardItem1() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createRewardItem1);
-FABS_PLACE(row, createRewardItem1);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(in("createAwardView", "_CusListPre"), createRewardItem1);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -176,7 +176,7 @@ Prefab createBattleSkillAni() {
 
 FABS_MODULE(createFightPrepareView, createBattleView, createEnemySkillItem, createBattleSkillItem,
             createBattleSkillAni);
-FABS_PLACE(screen.larger("the overlay is centred at y 846, below a 1334-high screen's bottom edge"),
+FABS_PLACE(screen.larger("the overlay is centred at y 846, below the bottom edge of a 1334 screen"),
            createFightPrepareView);
 FABS_PLACE(screen.larger("the top panel reaches 25 above the top edge and the lower plate 16 past the left, and the "
                          "overlay is centred at y 846, below a 1334-high screen"),

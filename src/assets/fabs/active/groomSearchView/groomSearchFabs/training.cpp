@@ -89,5 +89,8 @@ Prefab createSkillTrainItem() {
 }  // namespace
 
 FABS_MODULE(createAutoTrainView, createSkillTrainView, createAutoTrainItem, createSkillTrainItem);
-FABS_PLACE(row, createAutoTrainItem, createSkillTrainItem, createAutoTrainView, createSkillTrainView);
+FABS_PLACE(row, createAutoTrainView, createSkillTrainView);
+// Rows of the training popups' `_CusListView`, shown alone: in the lists, the guessed length of the separator's
+// stand-in would set them 257 past the right edge.
+FABS_PLACE(row, createAutoTrainItem, createSkillTrainItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

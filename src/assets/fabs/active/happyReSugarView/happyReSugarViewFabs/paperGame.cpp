@@ -69,7 +69,6 @@ Prefab createTranScene() { return transitionScene("assets/newImage/scene/happyRe
 
 FABS_MODULE(createGameView, createGameItem, createMakeAward, createEndView, createTranScene);
 FABS_PLACE(screen, createTranScene);
-FABS_PLACE(row, createGameItem);
-FABS_PLACE(popup, createMakeAward, createEndView);
+FABS_PLACE(popup, createMakeAward, createEndView, createGameItem);
 FABS_PLACE(screen.larger("the game's backdrop stands 8 left of the centre line"), createGameView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

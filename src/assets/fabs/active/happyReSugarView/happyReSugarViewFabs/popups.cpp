@@ -53,6 +53,9 @@ Prefab createReedemView() {
 
 FABS_MODULE(createMakeView, createShareView, createVisitView, createChooseView, createChooseItem, createSkipGameView,
             createReedemView);
-FABS_PLACE(row, createChooseItem, createChooseView, createMakeView, createReedemView, createShareView,
-           createSkipGameView, createVisitView);
+FABS_PLACE(row, createChooseView, createMakeView, createReedemView, createShareView, createSkipGameView,
+           createVisitView);
+// A row of the choose popup's `_cusListView`, shown alone: in the list, the guessed size of its head frame's
+// stand-in, stretched about its anchor, would set it 224 past the right edge.
+FABS_PLACE(row, createChooseItem);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

@@ -87,9 +87,10 @@ Prefab createShowItem() {
 
 FABS_MODULE(createMainView, createOtherView, createTaskBtn, createSearchView, createComeView, createComeItem,
             createShowItem);
-FABS_PLACE(row, createComeItem, createShowItem, createComeView);
-FABS_PLACE(screen.larger("the stall is laid out for a 1624-high screen, 145 below a 1334-high one"), createMainView,
+FABS_PLACE(row, createShowItem, createComeView);
+FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);
 FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
 FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
+FABS_PLACE(in("createComeView", "_cusListView"), createComeItem);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

@@ -227,7 +227,7 @@ FABS_MODULE(createGameView, createPartComp, createSkillsUpView, createServer123V
 FABS_PLACE(screen, createGameView, createSkillsUpView);
 FABS_PLACE(popup, createServer123View);
 FABS_PLACE(row, createGuideTipPopup, createServer456View);
-FABS_PLACE(in("createGameView", "_g_partNode").larger("the desk, 807 high, reaches 145 below the bottom edge"),
+FABS_PLACE(in("createGameView", "_g_partNode").larger("the desk, 807 in height, reaches 145 below the bottom edge"),
            createPartComp);
 FABS_PLACE(in("createGameView", "_g_guideNode"), createGuideView);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs2

@@ -183,9 +183,10 @@ Prefab createSendItem() {
 FABS_MODULE(createMainView, createLampPosition, createLampItem, createPopView, createRedPacket, createNoticeItem,
             createSendItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createLampItem, createPopView);
+FABS_PLACE(row, createPopView);
 FABS_PLACE(in("createMainView", "_cusListView"), createLampPosition);
 FABS_PLACE(in("createMainView", "_gRedPacket"), createRedPacket);
 FABS_PLACE(in("createMainView", "_gNoticeContent"), createNoticeItem);
 FABS_PLACE(in("createMainView", "_gSend"), createSendItem);
+FABS_PLACE(in("createLampPosition", "g1"), createLampItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs
