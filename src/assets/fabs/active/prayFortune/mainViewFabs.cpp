@@ -186,10 +186,11 @@ FABS_MODULE(createEventView, createEventSignItem1, createEventSignItem2, createE
             createBigNotice, createReedemView, createChangeItem1, createChangeItem2, createChanceView, createChanceItem,
             createAwardPreview0, createAwardPreview1);
 FABS_PLACE(popup, createBigNotice, createAwardPreview0);
-FABS_PLACE(row, createEventSignItem1, createEventSignItem2, createEventSignItem3, createEndSign, createChangeItem1,
-           createChangeItem2, createChanceItem, createAwardPreview1, createChanceView, createReedemView);
+FABS_PLACE(row, createEventSignItem1, createEventSignItem2, createEventSignItem3, createEndSign, createAwardPreview1, createChanceView, createReedemView);
 FABS_PLACE(
     screen.larger(
         "the scene hangs from the design bottom edge, y 1334, so on a taller screen its backdrop lies above the top"),
     createEventView);
+FABS_PLACE(in("createChanceView", "_CusListView1"), createChanceItem);
+FABS_PLACE(in("createReedemView", "_scrollView1"), createChangeItem1, createChangeItem2);
 }  // namespace assets::fabs::active::prayFortune::mainViewFabs

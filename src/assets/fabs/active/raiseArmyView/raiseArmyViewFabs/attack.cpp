@@ -198,9 +198,10 @@ Prefab createSelectPaoItem() {
 FABS_MODULE(createFightView, createFightResoult, createArmyFightShowView, createArmyOneFightRes,
             createArmyMulitFightRes, createSelectPaoView, createSelectPaoItem);
 FABS_PLACE(popup, createSelectPaoView);
-FABS_PLACE(row, createFightResoult, createArmyMulitFightRes, createArmyOneFightRes, createSelectPaoItem);
+FABS_PLACE(row, createFightResoult, createArmyMulitFightRes, createArmyOneFightRes);
 FABS_PLACE(popup.larger("the bottom panel follows the bottom edge from the centre, past a taller screen's bottom"),
            createFightView);
 FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, below a taller screen's bottom"),
            createArmyFightShowView);
+FABS_PLACE(in("createSelectPaoView", "gMid/_scrollView"), createSelectPaoItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

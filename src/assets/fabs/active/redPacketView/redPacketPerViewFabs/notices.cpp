@@ -138,6 +138,7 @@ FABS_MODULE(createLeaveMsgView, createLeaveMsgItem, createLeaveUpdateView, creat
 FABS_PLACE(screen, createEnterEffectView);
 FABS_PLACE(popup, createLeaveMsgView, createUpdateView, createRewardAreaView, createHistoryRedPacketView,
            createOpenPacketView, createUpdatePacketView);
-FABS_PLACE(row, createLeaveMsgItem, createChatView);
+FABS_PLACE(row, createChatView);
 FABS_PLACE(at(375, 667), createLeaveUpdateView);
+FABS_PLACE(in("createLeaveMsgView", "_gText"), createLeaveMsgItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs
