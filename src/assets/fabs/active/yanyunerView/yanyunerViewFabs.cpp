@@ -207,8 +207,9 @@ Prefab createChooseItem() {
 FABS_MODULE(createMissionView, createAchieveItem, createTaskItem, createFetterView, createDialogView, createChatItem,
             createHeart, createChooseView, createChooseItem);
 FABS_PLACE(screen, createMissionView, createFetterView, createDialogView);
-FABS_PLACE(row, createHeart, createChooseView, createChooseItem);
+FABS_PLACE(row, createChooseView, createChooseItem);
 FABS_PLACE(in("createMissionView", "_scrollAchievement"), createAchieveItem);
 FABS_PLACE(in("createDialogView", "_cl_cusListView"), createChatItem);
 FABS_PLACE(in("createMissionView", "_listMission"), createTaskItem);
+FABS_PLACE(in("createDialogView", "_g_bottom/_g_heart"), createHeart);
 }  // namespace assets::fabs::active::yanyunerView::yanyunerViewFabs

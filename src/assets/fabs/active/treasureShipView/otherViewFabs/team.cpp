@@ -126,6 +126,7 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(
     screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
     createMainView);
-FABS_PLACE(row, createApplyItem, createMemberItem1, createMemberItem2, createTeamInfo);
+FABS_PLACE(row, createApplyItem, createTeamInfo);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
+FABS_PLACE(in("createMapView", "_gTeam/gTList/_cusScrollView1"), createMemberItem1, createMemberItem2);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs
