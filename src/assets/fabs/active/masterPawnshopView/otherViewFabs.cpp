@@ -31,8 +31,8 @@ FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsIt
             createCustomerItem, createReceiveView, createBusinessView, createResultView, createLeaveMsgView,
             createLeaveMsgItem, createMainView, createJudgeView, createInterludeView);
 FABS_PLACE(popup, createReceiveView, createBusinessView, createLeaveMsgView, createJudgeView, createInterludeView);
-// The counter holds the top-rank strip in _gRank, which stands at its origin, the screen's top-left corner; the strip is
-// laid out about its top centre, so there it would hang half past the left edge until the controller moves it.
+// The counter holds the top-rank strip in _gRank, which stands at its origin, the screen's top-left corner; the strip
+// is laid out about its top centre, so there it would hang half past the left edge until the controller moves it.
 FABS_PLACE(row, createTopRankItem, createCustomerListView, createStockView, createTopRankView, createResultView);
 FABS_PLACE(screen.larger(
                "the shop scene reaches 145 above and 143 below a 1334 screen, the money text half past the right edge"),

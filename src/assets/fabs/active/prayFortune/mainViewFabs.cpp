@@ -186,7 +186,8 @@ FABS_MODULE(createEventView, createEventSignItem1, createEventSignItem2, createE
             createBigNotice, createReedemView, createChangeItem1, createChangeItem2, createChanceView, createChanceItem,
             createAwardPreview0, createAwardPreview1);
 FABS_PLACE(popup, createBigNotice, createAwardPreview0);
-FABS_PLACE(row, createEventSignItem1, createEventSignItem2, createEventSignItem3, createEndSign, createAwardPreview1, createChanceView, createReedemView);
+FABS_PLACE(row, createEventSignItem1, createEventSignItem2, createEventSignItem3, createEndSign, createAwardPreview1,
+           createChanceView, createReedemView);
 FABS_PLACE(
     screen.larger(
         "the scene hangs from the design bottom edge, y 1334, so on a taller screen its backdrop lies above the top"),

@@ -236,9 +236,13 @@ FABS_MODULE(createLand, createg_1, createLock2, createLock3, createLock4, create
 // The land and its lock covers lie in land coordinates, from the land's top-left corner. The land stands at the main
 // view's origin; a lock cover is shown as the land stands when the player has dragged that lock to the middle of the
 // screen, its cover's centre at (375, 667).
-FABS_PLACE(screen.larger("the spring business's land, 2310 by 1624, which scrolls under the main view"), createLand);
+FABS_PLACE(in("createMainView", "_g_land")
+               .larger("the spring business's land, 2310 by 1624, which scrolls under the main view"),
+           createLand);
 // An empty group, which shows nothing wherever it stands.
 FABS_PLACE(screen, createg_1);
+// The lock covers go into the land's g_lock2 to g_lock7, at their holders' origin, in land coordinates; most lie beyond
+// the land's first screenful, so each is shown where the land, scrolled to it, brings it to the middle of the screen.
 FABS_PLACE(at(375 - 853, 667 - 995).larger(kLockCover), createLock2);
 FABS_PLACE(at(375 - 692, 667 - 477).larger(kLockCover), createLock3);
 FABS_PLACE(at(375 - 1389, 667 - 1312).larger(kLockCover), createLock4);
