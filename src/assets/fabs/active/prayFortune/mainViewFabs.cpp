@@ -191,7 +191,7 @@ FABS_PLACE(popup, createBigNotice, createAwardPreview0, createEndSign, createEve
 FABS_PLACE(row, createEventSignItem1, createChanceView, createReedemView, createAwardPreview1);
 FABS_PLACE(
     screen.larger(
-        "the scene hangs from the design bottom edge, y 1334, so on a taller screen its backdrop lies above the top"),
+        "the scene hangs from the design line y 1334, so on a 1624 screen its backdrop reaches 145 above the top"),
     createEventView);
 FABS_PLACE(in("createChanceView", "_CusListView1"), createChanceItem);
 FABS_PLACE(in("createReedemView", "_scrollView1"), createChangeItem1, createChangeItem2);

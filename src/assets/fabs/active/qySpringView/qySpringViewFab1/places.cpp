@@ -283,9 +283,6 @@ FABS_MODULE(createPlace1, createPlace2, createPlace3, createPlace4, createPlace5
 // The places lie in land coordinates, from the land's top-left corner, and go into the land's holders at its origin.
 // A place is shown as the land stands when the player has dragged the place's name plate to the middle of the screen;
 // place 3 with the land 60 further east, so that its picture east of the plate shows whole.
-// The business places go into the land's g_place1 to g_place7, at their holders' origin, in land coordinates; most lie
-// beyond the land's first screenful, so each is shown where the land, scrolled to it, brings it to the middle of the
-// screen.
 FABS_PLACE(at(375 - 160, 667 - 777), createPlace1);
 FABS_PLACE(at(375 - 1063, 667 - 987), createPlace2);
 FABS_PLACE(at(375 - 640 - 60, 667 - 713), createPlace3);

@@ -199,9 +199,9 @@ FABS_MODULE(createFightView, createFightResoult, createArmyFightShowView, create
             createArmyMulitFightRes, createSelectPaoView, createSelectPaoItem);
 FABS_PLACE(popup, createSelectPaoView);
 FABS_PLACE(row, createFightResoult, createArmyMulitFightRes, createArmyOneFightRes);
-FABS_PLACE(popup.larger("the bottom panel follows the bottom edge from the centre, past a taller screen's bottom"),
+FABS_PLACE(popup.larger("the bottom panel, placed from the centre, reaches 145 below a 1624 screen's bottom edge"),
            createFightView);
-FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, below a taller screen's bottom"),
+FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, 142 below a 1624 screen's bottom"),
            createArmyFightShowView);
 FABS_PLACE(in("createSelectPaoView", "gMid/_scrollView"), createSelectPaoItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -149,7 +149,7 @@ FABS_MODULE(createTopRankView, createTopRankItem, createTopRankAreaView, createT
 FABS_PLACE(popup, createPlayerRank, createPlayerAreaRank);
 FABS_PLACE(row, createOpenRuleView);
 FABS_PLACE(
-    in("createOutFrameView", "_gTopRank").larger("the panel's background, 295 high, reaches 55 below the bottom edge"),
+    in("createOutFrameView", "_gTopRank").larger("the panel's background, 295 long, reaches 55 below the bottom edge"),
     createTopRankView, createTopRankAreaView);
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
 FABS_PLACE(in("createPlayerAreaRank", "gMid/_tableView"), createPlayerAreaItem);

@@ -124,7 +124,7 @@ FABS_MODULE(createMainView, createMapView, createMemberItem1, createMemberItem2,
             createApplyItem);
 FABS_PLACE(screen, createMapView);
 FABS_PLACE(
-    screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
+    screen.larger("the 1624-long background stays at a fixed design point and reaches 22 below a 1624 screen's bottom"),
     createMainView);
 FABS_PLACE(row, createApplyItem, createTeamInfo);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
