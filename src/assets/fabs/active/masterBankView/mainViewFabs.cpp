@@ -21,5 +21,6 @@ Prefab createMainView() {
 FABS_MODULE(createMySilverView, createOtherSilverView, createTradeSilverView, createTradeEndView, createMainView);
 FABS_PLACE(popup, createTradeEndView);
 FABS_PLACE(row, createMySilverView, createOtherSilverView, createTradeSilverView);
-FABS_PLACE(screen.larger("the backdrop, 1283 high under the top bar, reaches 5 below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger("the backdrop, 1283 long from the title bar down, reaches 5 below the bottom edge"),
+           createMainView);
 }  // namespace assets::fabs::active::masterBankView::mainViewFabs

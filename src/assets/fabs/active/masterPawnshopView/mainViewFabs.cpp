@@ -65,5 +65,5 @@ FABS_PLACE(popup, createPlayerRank, createUpView, createResultItem, createPlotVi
 FABS_PLACE(row, createExchangeItem, createLedgerView);
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createShopView);
 FABS_PLACE(in("createPlayerRank", "_tableView"), createPlayerItem);
-FABS_PLACE(row, createLedgerItem);
+FABS_PLACE(in("createLedgerView", "_gBox/_cusScrollView"), createLedgerItem);
 }  // namespace assets::fabs::active::masterPawnshopView::mainViewFabs

@@ -95,11 +95,12 @@ Prefab createShowComp() {
 }  // namespace
 
 FABS_MODULE(createMainView, createRankViewItem, createGuideComp, createPerRankItem, createTopRankItem, createShowComp);
-FABS_PLACE(row, createRankViewItem, createGuideComp);
+FABS_PLACE(row, createGuideComp);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 223 below the bottom edge, the show strip 101 past the "
                          "right, and the backdrops above the top"),
            createMainView);
 FABS_PLACE(in("createMainView", "_cl_perRank"), createPerRankItem);
 FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_g_show1"), createShowComp);
+FABS_PLACE(popup, createRankViewItem);
 }  // namespace assets::fabs::active::multiAnonRankView::multiAnonRankFabs

@@ -71,9 +71,6 @@ Prefab createLockItem() {
 
 FABS_MODULE(createMainView, createLockItem);
 // The panorama and the row of figures reach beyond both sides of the screen.
-FABS_PLACE(
-    screen.larger(
-        "a panorama and a row of figures wider than the screen, under a top backdrop that rises 8 above the top"),
-    createMainView);
+FABS_PLACE(screen.larger("the top backdrop rises 8 above the top edge"), createMainView);
 FABS_PLACE(row, createLockItem);
 }  // namespace assets::fabs::active::newEnListView::newEnListViewFab

@@ -34,7 +34,7 @@ FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, cr
             createTopRankView, createTopRankItem, createMainView, createPowerView, createPassPowerView,
             createPowerSuccessView);
 FABS_PLACE(popup, createNextMapTipView, createPlotView, createPowerSuccessView);
-FABS_PLACE(at(375, 0).larger("the backdrop stays centred on the design middle, y 667, above a taller screen's top"),
+FABS_PLACE(at(375, 0).larger("the backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top"),
            createPassPowerView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
 FABS_PLACE(

@@ -216,9 +216,10 @@ FABS_PLACE(in("createCumulativeRecharge", "_gCusListView2"), createRechargeItem)
 FABS_PLACE(in("createCumulativeRecharge", "_gShowBox"), createShowAward);
 FABS_PLACE(in("createCumulativeRecharge", "_cusPageList"), createPageItem);
 FABS_PLACE(row, createShowItem);
-FABS_PLACE(screen.larger("the backdrop grows with the screen but stays centred on y 667, above a taller screen's top"),
+FABS_PLACE(screen.larger("the backdrop grows with the screen but stays centred on y 667, so on a 1624 screen it "
+                         "reaches 290 above the top"),
            createCumulativeRecharge);
 FABS_PLACE(in("createCumulativeRecharge", "_cusBigList")
-               .larger("a page of the pager, laid out from its left edge, whose 768-wide panel overhangs it"),
+               .larger("a page of the pager, laid out from its left edge, whose 768-long panel begins 9 left of it"),
            createBigAwardItem);
 }  // namespace assets::fabs::active::newRechargeRewardView::mainFabs

@@ -107,6 +107,7 @@ Prefab createRankItemView() {
 FABS_MODULE(createMainView, createPkTitleItem, createPkItem, createRankAwardView, createRankView, createRankItemView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createRankView);
-FABS_PLACE(row, createPkTitleItem, createPkItem, createRankItemView);
 FABS_PLACE(screen.larger("the bottom ornament reaches 38 below the bottom edge"), createRankAwardView);
+FABS_PLACE(in("createMainView", "_cusScrollView_1"), createPkItem, createPkTitleItem);
+FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankItemView);
 }  // namespace assets::fabs::active::newRefuteView::refuteEListViewFabs

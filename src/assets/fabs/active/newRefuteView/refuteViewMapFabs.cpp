@@ -108,6 +108,7 @@ Prefab createRankListView() {
 
 FABS_MODULE(createUserInfoView, createWarView, createGroupView, createBtnVisite, createWarEndView, createRankListView);
 FABS_PLACE(screen, createWarView, createGroupView);
-FABS_PLACE(row, createUserInfoView, createRankListView, createBtnVisite);
+FABS_PLACE(row, createUserInfoView, createRankListView);
 FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge"), createWarEndView);
+FABS_PLACE(in("createWarView", "_gVisit"), createBtnVisite);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewMapFabs

@@ -266,7 +266,10 @@ FABS_MODULE(createMainView, createPoolItem, createExchangeView, createExchangeIt
             createSendItem, createSendRewardView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createExchangeView, createGiveView, createSendView, createSendRewardView);
-FABS_PLACE(row, createPoolItem, createExchangeItem, createExchangeItem2, createGiveMid1, createGiveMid2,
-           createGiveItem1, createGiveItem2, createSendItem);
+FABS_PLACE(row, createPoolItem, createExchangeItem, createExchangeItem2);
 FABS_PLACE(in("createGiveMid1", "_gQueryRole"), createQueryRoleView);
+FABS_PLACE(in("createGiveView", "_gContont"), createGiveMid1, createGiveMid2);
+FABS_PLACE(in("createGiveMid1", "_gMid/_dTableView"), createGiveItem1);
+FABS_PLACE(in("createGiveMid2", "_cScrollView"), createGiveItem2);
+FABS_PLACE(in("createSendView", "_dTableView"), createSendItem);
 }  // namespace assets::fabs::active::newYearCollectCardView::mainViewFabs

@@ -121,7 +121,9 @@ Prefab createNameItem() { return families::rewardNamePlate(); }
 
 FABS_MODULE(createMainView, createMissionItem, createProgressView, createProItem, createNameItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createMissionItem, createProItem, createNameItem);
-FABS_PLACE(in("createMainView", "_gProgress").larger("the shading over the track's two ends makes the bar 769 wide"),
-           createProgressView);
+FABS_PLACE(row, createNameItem);
+FABS_PLACE(in("createMainView", "gMission/_cusListView"), createMissionItem);
+// The shading over the track's right end reaches 3.65 past the screen's right edge, within a rounding's slack.
+FABS_PLACE(in("createMainView", "_gProgress"), createProgressView);
+FABS_PLACE(in("createProgressView", "_scrollPro"), createProItem);
 }  // namespace assets::fabs::active::newYearCollectFuView::newYearCollectFuViewFabs

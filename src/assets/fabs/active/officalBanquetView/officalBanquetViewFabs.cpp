@@ -201,5 +201,5 @@ FABS_PLACE(row, createBanquetTopView, createChatPop, createPassView);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 FABS_PLACE(in("createMainView", "_scrollView"), createItemView);
 FABS_PLACE(screen, createBanquetInView);
-FABS_PLACE(row, createDeskItem);
+FABS_PLACE(in("createBanquetInView", "_scrollView"), createDeskItem);
 }  // namespace assets::fabs::active::officalBanquetView::officalBanquetViewFabs

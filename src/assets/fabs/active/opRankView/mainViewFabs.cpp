@@ -54,6 +54,6 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 
 FABS_MODULE(createMainView, createRankViewItem, createTopRankItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
+FABS_PLACE(popup, createRankViewItem);
 }  // namespace assets::fabs::active::opRankView::mainViewFabs

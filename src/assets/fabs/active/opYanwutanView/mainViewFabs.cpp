@@ -154,10 +154,11 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 FABS_MODULE(createWarView, createCsMapView, createCityDetailView, createBattleReportView, createBattleDefendItem,
             createPlayerItem, createServantItem, createRankViewItem, createTopRankItem);
 FABS_PLACE(screen, createWarView, createCityDetailView);
-FABS_PLACE(row, createRankViewItem, createBattleReportView);
+FABS_PLACE(row, createBattleReportView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankItem);
 FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
 FABS_PLACE(in("createPlayerItem", "_cusList2"), createServantItem);
 FABS_PLACE(in("createWarView", "_gMap/_gCity"), createCsMapView);
+FABS_PLACE(popup, createRankViewItem);
 }  // namespace assets::fabs::active::opYanwutanView::mainViewFabs

@@ -160,6 +160,7 @@ Prefab createEndView() {
 
 FABS_MODULE(createMainView, createAreaRankItem, createPersonalRankItem, createPersonalRankItem_1, createEndView);
 FABS_PLACE(popup, createEndView);
-FABS_PLACE(row, createAreaRankItem, createPersonalRankItem, createPersonalRankItem_1);
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createMainView);
+FABS_PLACE(in("createMainView", "gRank/_gRankDetail"), createAreaRankItem, createPersonalRankItem,
+           createPersonalRankItem_1);
 }  // namespace assets::fabs::active::pointRaceView::pointRaceViewFabs

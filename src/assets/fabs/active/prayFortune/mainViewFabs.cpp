@@ -185,11 +185,14 @@ Prefab createAwardPreview1() {
 FABS_MODULE(createEventView, createEventSignItem1, createEventSignItem2, createEventSignItem3, createEndSign,
             createBigNotice, createReedemView, createChangeItem1, createChangeItem2, createChanceView, createChanceItem,
             createAwardPreview0, createAwardPreview1);
-FABS_PLACE(popup, createBigNotice, createAwardPreview0);
-FABS_PLACE(row, createEventSignItem1, createEventSignItem2, createEventSignItem3, createEndSign, createChangeItem1,
-           createChangeItem2, createChanceItem, createAwardPreview1, createChanceView, createReedemView);
+FABS_PLACE(popup, createBigNotice, createAwardPreview0, createEndSign, createEventSignItem2, createEventSignItem3);
+// The second award preview is centred on its origin, but what is sure of it (its name tag) lies at its upper left: it
+// is shown with its box centred, as the rows and frames beside it.
+FABS_PLACE(row, createEventSignItem1, createChanceView, createReedemView, createAwardPreview1);
 FABS_PLACE(
     screen.larger(
-        "the scene hangs from the design bottom edge, y 1334, so on a taller screen its backdrop lies above the top"),
+        "the scene hangs from the design line y 1334, so on a 1624 screen its backdrop reaches 145 above the top"),
     createEventView);
+FABS_PLACE(in("createChanceView", "_CusListView1"), createChanceItem);
+FABS_PLACE(in("createReedemView", "_scrollView1"), createChangeItem1, createChangeItem2);
 }  // namespace assets::fabs::active::prayFortune::mainViewFabs

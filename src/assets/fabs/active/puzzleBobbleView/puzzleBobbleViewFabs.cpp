@@ -309,11 +309,12 @@ FABS_MODULE(createEnterView, createEnterBtn, createEventView, createTiliInfo, cr
             createGetAwardView, createCollectPop, createWifeListView, createWifeItemView, createNoItemFrame,
             createUseItemFrame, createReedemView, createRankAwardView, createRankViewItem, createSingleAwardItem);
 FABS_PLACE(screen, createEnterView);
-FABS_PLACE(popup, createNoItemFrame, createUseItemFrame);
-FABS_PLACE(row, createEnterBtn, createWifeItemView, createRankViewItem, createSingleAwardItem, createAwardBallPreview,
-           createCollectPop, createGetAwardView, createReedemView, createWifeListView);
+FABS_PLACE(popup, createNoItemFrame, createUseItemFrame, createRankViewItem);
+FABS_PLACE(row, createEnterBtn, createSingleAwardItem, createAwardBallPreview, createCollectPop, createGetAwardView,
+           createReedemView, createWifeListView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(screen.larger("the mirrored light hangs 502 below the box row's line, past the bottom edge"),
            createEventView);
 FABS_PLACE(in("createEventView", "_g_tili"), createTiliInfo);
+FABS_PLACE(in("createWifeListView", "_cusList"), createWifeItemView);
 }  // namespace assets::fabs::active::puzzleBobbleView::puzzleBobbleViewFabs

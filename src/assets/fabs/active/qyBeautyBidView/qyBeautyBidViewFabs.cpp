@@ -324,11 +324,12 @@ FABS_MODULE(createRankAwardView, createMainView, createTopRankItem, createCalimR
             createPlayBackItem1);
 FABS_PLACE(screen, createCalimRewardView, createDispatchView, createPKListView, createAutoDispatchPop, createResultView,
            createPlayBackView);
-FABS_PLACE(row, createPKListItem1, createPKListItem2, createPKListItem4, createPlayBackItem1);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(screen.larger("the main picture reaches 143 below the design bottom edge"), createMainView);
 FABS_PLACE(in("createDispatchView", "_cl_view"), createDispatchItem);
 FABS_PLACE(in("createPKListItem1", "_cl_list2"), createPKListItem3);
 FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_g_five"), createFiveWarItem);
+FABS_PLACE(in("createPKListView", "_cl_view"), createPKListItem1);
+FABS_PLACE(popup, createPKListItem2, createPKListItem4, createPlayBackItem1);
 }  // namespace assets::fabs::active::qyBeautyBidView::qyBeautyBidViewFabs

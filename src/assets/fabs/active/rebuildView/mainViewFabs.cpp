@@ -74,6 +74,6 @@ Prefab createGiftView() {
 
 FABS_MODULE(createMainView, createGoldItem, createGiftItem, createGiftView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(popup, createGiftView);
-FABS_PLACE(row, createGoldItem, createGiftItem);
+FABS_PLACE(popup, createGiftView, createGoldItem);
+FABS_PLACE(row, createGiftItem);
 }  // namespace assets::fabs::active::rebuildView::mainViewFabs

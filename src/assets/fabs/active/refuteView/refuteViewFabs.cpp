@@ -214,9 +214,10 @@ FABS_MODULE(createMainView, createMainListItem, createItemView, createFinalBattl
             createFightItemBgView, createFightItemView, createDamageView, createDamageItemView, createRankAwardView,
             createRankView, createRankItemView, createRoundView, createRoundItem);
 FABS_PLACE(screen, createMainView, createFightInfoView, createDamageView, createRankAwardView, createRankView);
-FABS_PLACE(row, createItemView, createFinalBattleView, createFightItemBgView, createFightItemView, createRoundView);
+FABS_PLACE(row, createFinalBattleView, createRoundView);
 FABS_PLACE(in("createMainView", "_gMask/_listRank"), createMainListItem);
 FABS_PLACE(in("createDamageView", "gMid/_tableView"), createDamageItemView);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankItemView);
 FABS_PLACE(in("createRoundView", "_tableView"), createRoundItem);
+FABS_PLACE(popup, createFightItemBgView, createFightItemView, createItemView);
 }  // namespace assets::fabs::active::refuteView::refuteViewFabs

@@ -70,7 +70,8 @@ FABS_MODULE(createMapBg, createMapItem, createMapThumbnail, createMapThumbFull);
 // The map's tiles, 3500 by 5700 from the map's top-left corner, scroll under the main page.
 FABS_PLACE(screen.larger("the sect battle's map, 3500 by 5700, which the player drags"), createMapBg);
 FABS_PLACE(row, createMapItem);
-FABS_PLACE(screen.larger("the map picture moves down with the bottom edge, below a taller screen's bottom"),
-           createMapThumbFull);
+FABS_PLACE(
+    screen.larger("the map picture moves down with the bottom edge and reaches 146 below a 1624 screen's bottom"),
+    createMapThumbFull);
 FABS_PLACE(popup, createMapThumbnail);
 }  // namespace assets::fabs::active::sectBattleView::sectMapFabs

@@ -387,11 +387,13 @@ FABS_MODULE(createSignUpView, createPop1Item, createPop2Item, createPop4Item, cr
             createMySendPlan1, createMySendPlan2, createSendPlan1Item, createAwardView, createRankViewItem,
             createTopRankItem);
 FABS_PLACE(screen, createSignUpView, createActiveView);
-FABS_PLACE(popup, createPlanDetailView, createMySendPlan1, createMySendPlan2);
-FABS_PLACE(row, createRankViewItem, createPop4Item);
+FABS_PLACE(popup, createPlanDetailView, createMySendPlan1, createMySendPlan2, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createSignUpView", "_gPop1/Group_2340/_cusListViewPop1"), createPop1Item);
 FABS_PLACE(in("createSignUpView", "_gPop2/Group_2340/_cusListViewPop2"), createPop2Item);
 FABS_PLACE(in("createMySendPlan1", "_cusListView"), createSendPlan1Item);
 FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankItem);
+// A row of the fourth popup's list `_cusListViewPop4`, shown alone: in the list, the guessed sizes of its stand-ins
+// would set its plate 5 past the left edge.
+FABS_PLACE(row, createPop4Item);
 }  // namespace assets::fabs::active::singleGroupFightView::mainViewFabs

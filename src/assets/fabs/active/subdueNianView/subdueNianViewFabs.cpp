@@ -257,11 +257,12 @@ FABS_MODULE(createMainView, createWeapontem1, createBagtem, createGuideView, cre
             createInfoListView, createWeapontem3, createBagItem, createGetAwardView, createBagAwardView,
             createChooseAwardView, createChooseAwardItem);
 FABS_PLACE(screen, createGuideView);
-FABS_PLACE(popup, createInfoListView);
-FABS_PLACE(row, createWeapontem1, createBagtem, createRankViewItem, createWeapontem3, createBagItem,
-           createChooseAwardItem, createBagAwardView, createChooseAwardView, createGetAwardView);
+FABS_PLACE(popup, createInfoListView, createRankViewItem);
+FABS_PLACE(row, createWeapontem1, createBagtem, createBagAwardView, createChooseAwardView, createGetAwardView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(
     screen.larger("the content panel reaches 40 below the design bottom edge, and the progress plate 15 past the left"),
     createMainView);
+FABS_PLACE(in("createInfoListView", "_CusListView_8"), createBagItem, createWeapontem3);
+FABS_PLACE(in("createChooseAwardView", "_CusListView_13"), createChooseAwardItem);
 }  // namespace assets::fabs::active::subdueNianView::subdueNianViewFabs

@@ -84,8 +84,9 @@ FABS_MODULE(createBronze_1, createBronze_2, createBronze_3, createBronze_4, crea
             createBronze_7, createBronze_8, createBronze_9, createBronze_10, createBronze_11, createBronze_12,
             createPartName, createPartLeft, createPartRight, createMainView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createPartName, createPartLeft, createPartRight);
+FABS_PLACE(row, createPartLeft, createPartRight);
 FABS_PLACE(in("active.summerPalaceView.MainViewFabs", "createBronzeView", "gStand/_gBronze"), createBronze_1,
            createBronze_2, createBronze_3, createBronze_4, createBronze_5, createBronze_6, createBronze_7,
            createBronze_8, createBronze_9, createBronze_10, createBronze_11, createBronze_12);
+FABS_PLACE(popup, createPartName);
 }  // namespace assets::fabs::active::summerPalaceView::BronzeFabs

@@ -93,5 +93,5 @@ Prefab createItem2View() {
 FABS_MODULE(createMainView, createItemView, createMain2View, createItem2View);
 FABS_PLACE(screen, createMainView, createMain2View);
 FABS_PLACE(in("createMainView", "_scrollView"), createItemView);
-FABS_PLACE(row, createItem2View);
+FABS_PLACE(in("createMain2View", "_scrollView"), createItem2View);
 }  // namespace assets::fabs::active::sundryView::homeRechargeView

@@ -312,10 +312,11 @@ Prefab createUserIDItem() { return savedPlayerEntry(270, "_img_name", "_txt_name
 FABS_MODULE(createCityView, createPlayerItem, createJZServantChooseView, createJZServantChooseItem, createDefenseView,
             createVisitMsgView, createDefendItem, createEnemyItem, createCampItem, createUserIDItem);
 FABS_PLACE(screen, createJZServantChooseView, createDefenseView, createVisitMsgView);
-FABS_PLACE(row, createPlayerItem, createEnemyItem);
+FABS_PLACE(row, createPlayerItem);
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createCityView);
 FABS_PLACE(in("createVisitMsgView", "_cl_view"), createDefendItem);
-FABS_PLACE(in("createVisitMsgView", "_g_search/_g_campScroll"), createCampItem);
-FABS_PLACE(in("createVisitMsgView", "_g_search/_g_userScroll"), createUserIDItem);
+FABS_PLACE(in("createVisitMsgView", "_g_search/_g_campScroll/gItem"), createCampItem);
+FABS_PLACE(in("createVisitMsgView", "_g_search/_g_userScroll/gItem"), createUserIDItem);
 FABS_PLACE(in("createJZServantChooseView", "_cl_servant"), createJZServantChooseItem);
+FABS_PLACE(in("createVisitMsgView", "_cl_view"), createEnemyItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs2

@@ -288,6 +288,8 @@ FABS_MODULE(createMainView, createGoodScro, createGoodItem, createGoodItem2, cre
             createSellView, createRecordView, createCityRecordView, createRecordItem, createRzItem);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createCityBoxView, createBuyView, createSellView, createRecordView, createCityRecordView);
-FABS_PLACE(row, createGoodItem, createGoodItem2, createRecordItem, createRzItem);
+FABS_PLACE(row, createGoodItem, createGoodItem2);
 FABS_PLACE(in("createMainView", "_gScro"), createGoodScro);
+FABS_PLACE(in("createCityRecordView", "_CusListView"), createRecordItem);
+FABS_PLACE(in("createRecordView", "_CusListView"), createRzItem);
 }  // namespace assets::fabs::active::tradeView::businessViewFabs

@@ -348,11 +348,13 @@ FABS_MODULE(createMainView, createActiveView, createNoticeItem, createContinueVi
 FABS_PLACE(screen, createChallengeView);
 FABS_PLACE(screen.larger("the button panel's frame reaches below the bottom edge"), createActiveView);
 FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top edge"), createMainView);
-FABS_PLACE(row, createNoticeItem, createChallengeItem, createDefendItem, createTrainingItem, createBuildItem,
-           createChallengeList, createDefendMsgList, createTrainingView);
+FABS_PLACE(row, createNoticeItem, createBuildItem, createChallengeList, createDefendMsgList, createTrainingView);
 FABS_PLACE(popup, createPlayerRank, createContinueView);
 FABS_PLACE(at(375, 667), createArmsView);
 FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
+FABS_PLACE(in("createChallengeList", "_delayScrollView"), createChallengeItem);
+FABS_PLACE(in("createDefendMsgList", "_delayScrollView"), createDefendItem);
+FABS_PLACE(in("createTrainingView", "_delayScrollView"), createTrainingItem);
 }  // namespace assets::fabs::active::trainingSoldierView::trainingSoldierFabs

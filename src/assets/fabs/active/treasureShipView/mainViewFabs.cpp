@@ -193,8 +193,8 @@ Prefab createGuidePop() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGBottom, createBackPopView, createTreasureIcon, createAwardView, createGuidePop);
-FABS_PLACE(screen.larger("the dock picture spans past both sides and 200 below a 1334 screen, the backdrop above a "
-                         "taller one's top, and the times plate past the right edge"),
+FABS_PLACE(screen.larger("the dock picture reaches 200 below a 1334 screen, the backdrop 145 above a 1624 one's top, "
+                         "and the times plate 14 past the right edge"),
            createMainView);
 FABS_PLACE(row, createTreasureIcon);
 FABS_PLACE(popup, createAwardView, createGuidePop, createBackPopView);

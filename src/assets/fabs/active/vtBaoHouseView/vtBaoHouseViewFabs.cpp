@@ -151,7 +151,7 @@ FABS_MODULE(createBaoMainView, createBaoActiveView, createProItem, createAwardDe
             createFindView, createRole, createAwardTip);
 FABS_PLACE(screen, createBaoMainView, createFindView);
 FABS_PLACE(
-    screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
+    screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createBaoActiveView);
 FABS_PLACE(row, createRole, createAwardTip, createAwardDetail);
 FABS_PLACE(popup, createOpenStroy);

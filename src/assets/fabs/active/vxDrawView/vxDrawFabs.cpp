@@ -238,10 +238,12 @@ FABS_MODULE(createMainView, createProgressItem, createTopRankItem, createNumberI
             createDrawListView, createDrawListTab, createDrawListItem, createDrawListNumItem, createChanceAwardView,
             createChanceAwardIcon);
 FABS_PLACE(screen.larger("the number panel hangs from near the bottom and runs on below the screen"), createMainView);
-FABS_PLACE(row, createTopRankItem, createNumberItem, createDrawListItem, createChanceAwardView, createDrawListView,
-           createGetAwardView);
+FABS_PLACE(row, createChanceAwardView, createDrawListView, createGetAwardView);
 FABS_PLACE(in("createChanceAwardView", "_gIcon"), createChanceAwardIcon);
 FABS_PLACE(in("createDrawListView", "_cusListViewDown"), createDrawListNumItem);
 FABS_PLACE(in("createDrawListView", "_cusScrollView"), createDrawListTab);
 FABS_PLACE(in("createMainView", "_gProItem"), createProgressItem);
+FABS_PLACE(in("createMainView", "_gTopList"), createTopRankItem);
+FABS_PLACE(in("createMainView", "gBottom/_cusListView"), createNumberItem);
+FABS_PLACE(in("createDrawListView", "_cusListView"), createDrawListItem);
 }  // namespace assets::fabs::active::vxDrawView::vxDrawFabs

@@ -276,7 +276,8 @@ Prefab createNpcItem80() { return smallCard(0.8, {113, 16}); }
 FABS_MODULE(createMainView, createTopRankView, createTopRankItem, createFightView, createDmgResultView, createMissBox,
             createMissSuccessPop, createNpcItem100, createNpcItem75, createNpcItem80);
 FABS_PLACE(screen, createMainView, createFightView);
-FABS_PLACE(row, createTopRankItem, createNpcItem100, createNpcItem75, createNpcItem80, createMissBox);
-FABS_PLACE(popup, createDmgResultView, createMissSuccessPop);
+FABS_PLACE(row, createNpcItem75, createNpcItem80, createMissBox);
+FABS_PLACE(popup, createDmgResultView, createMissSuccessPop, createTopRankItem);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createMainView", "_gBottom/_listNpc"), createNpcItem100);
 }  // namespace assets::fabs::active::waibangComeView::FightViewFabs

@@ -184,8 +184,10 @@ FABS_MODULE(createAwardView, createNamePalaceView, createNamePalaceItem, createN
             createNpcName);
 FABS_PLACE(screen, createNamePalaceView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(row, createNamePalaceRoleItem, createAllianceMsgViewItem1, createPreviewItem, createNpcName);
+FABS_PLACE(row, createPreviewItem, createNpcName);
 FABS_PLACE(popup, createAllianceMsgView, createRankView);
 FABS_PLACE(in("createNamePalaceView", "_gMid"), createNamePalaceItem);
 FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
+FABS_PLACE(in("createAllianceMsgView", "_list"), createAllianceMsgViewItem1);
+FABS_PLACE(in("createNamePalaceItem", "_gRole"), createNamePalaceRoleItem);
 }  // namespace assets::fabs::active::waibangComeView::MainViewFabs

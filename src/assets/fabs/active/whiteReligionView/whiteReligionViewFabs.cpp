@@ -311,9 +311,9 @@ FABS_MODULE(createMainView, createRouteView, createPointItem, createChestView, c
             createFightView, createFightResultView, createFightSuccessView, createPropUpView);
 FABS_PLACE(screen, createMainView, createChestView, createRewardView, createReadyFightView, createFightResultView,
            createFightSuccessView, createPropUpView);
-FABS_PLACE(screen.larger("the first clouds, 912 high, rise past the top edge"), createRouteView);
+FABS_PLACE(screen.larger("the first clouds, 912 long, rise 36 past the top edge"), createRouteView);
 FABS_PLACE(
-    screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
+    screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createFightView);
 FABS_PLACE(row, createPointItem);
 }  // namespace assets::fabs::active::whiteReligionView::whiteReligionViewFabs

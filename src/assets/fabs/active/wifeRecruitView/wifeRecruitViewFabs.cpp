@@ -124,6 +124,7 @@ FABS_MODULE(createMainView, createItemView, createDetailView, createHaloItem, cr
             createFetterTab2);
 FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top edge"), createMainView, createDetailView,
            createDetailFetterView);
-FABS_PLACE(row, createItemView, createHaloItem);
 FABS_PLACE(in("createDetailFetterView", "_gContent"), createFetterTab1, createFetterTab2);
+FABS_PLACE(in("createMainView", "_dTableView"), createItemView);
+FABS_PLACE(popup, createHaloItem);
 }  // namespace assets::fabs::active::wifeRecruitView::wifeRecruitViewFabs

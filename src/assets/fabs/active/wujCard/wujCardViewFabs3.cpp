@@ -139,8 +139,10 @@ Prefab createTranAnim() {
 FABS_MODULE(createAnim1_1, createAnim3, createAnim6, createAnim7, createAnim8, createAnim82, createAnim92,
             createAnim102, createTranAnim);
 FABS_PLACE(popup, createAnim1_1, createAnim8);
-FABS_PLACE(row, createAnim6, createAnim7, createAnim82);
-FABS_PLACE(popup.larger("the scene's figure art, 939 high, rises above a short screen's top"), createAnim3);
+FABS_PLACE(popup.larger("the scene's figure art, 939 long, rises 60 above a 1334 screen's top"), createAnim3);
 FABS_PLACE(in("active.wujCard.wujCardViewFabs1", "createMainView", "_g_aniGroup"), createAnim92, createAnim102,
            createTranAnim);
+// Centred on their origin, but what is sure of these scenes (their art anchored, its size unknown) lies all above it:
+// shown with their box centred.
+FABS_PLACE(row, createAnim6, createAnim7, createAnim82);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs3

@@ -191,12 +191,13 @@ Prefab createRankAwardView() {
 
 FABS_MODULE(createMainView, createIdeaItem, createAddScoreItem, createPlayGuidePop, createPlayGuidePopItem,
             createPlayGuidePopBtnItem, createGuideView, createRankViewItem, createRankAwardView);
-FABS_PLACE(
-    screen.larger("the stage's bottom panel reaches below the bottom edge and its name plates stand on the side edges"),
-    createMainView);
+FABS_PLACE(screen.larger("the stage's bottom panel reaches 69 below the bottom edge"), createMainView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createRankAwardView);
-FABS_PLACE(row, createPlayGuidePopItem, createPlayGuidePopBtnItem, createRankViewItem, createPlayGuidePop);
+FABS_PLACE(row, createPlayGuidePop);
 FABS_PLACE(in("createMainView", "_g_addScore1"), createAddScoreItem);
 FABS_PLACE(in("createMainView", "_g_ideaView"), createIdeaItem);
 FABS_PLACE(in("createMainView", "_g_guideV"), createGuideView);
+FABS_PLACE(in("createPlayGuidePop", "_cl_view"), createPlayGuidePopItem);
+FABS_PLACE(in("createPlayGuidePop", "_cl_viewBtn"), createPlayGuidePopBtnItem);
+FABS_PLACE(popup, createRankViewItem);
 }  // namespace assets::fabs::active::wujCoupletsView::wujCoupletsFabs

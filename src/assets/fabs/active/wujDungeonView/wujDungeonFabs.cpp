@@ -236,8 +236,9 @@ FABS_MODULE(createMapView, createAwardView, createFightResultView, createPreview
             createReviveView);
 FABS_PLACE(screen, createMapView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(row, createMapNpcItem, createNpcAttrItem, createFightAttrItem, createFailView, createFightResultView,
-           createReviveView);
+FABS_PLACE(row, createFightAttrItem, createFailView, createFightResultView, createReviveView);
 FABS_PLACE(popup, createBoxEventView);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
+FABS_PLACE(in("createMapView", "_g_mainOther/g_mainUp/g_npcs/_cl_npcList"), createMapNpcItem);
+FABS_PLACE(in("createMapNpcItem", "_g_attr/g_attr1"), createNpcAttrItem);
 }  // namespace assets::fabs::active::wujDungeonView::wujDungeonFabs

@@ -277,7 +277,7 @@ FABS_MODULE(createAwardPreView, createAwardPreBtnItem, createRankDetailView, cre
             createSkillView, createSkillItem, createMainView, createRoleMove, createMapItem, createPlotView,
             createEggshellView, createStagePlayView, createPlotUnlockView, createArmsFightView, createGuideView1);
 FABS_PLACE(screen, createRankDetailView, createPlotView);
-FABS_PLACE(screen.larger("the guardrail, placed for a tall screen, runs below a short screen's bottom"),
+FABS_PLACE(screen.larger("the guardrail, placed for a 1624 screen, runs 146 below a 1334 screen's bottom"),
            createStagePlayView);
 FABS_PLACE(screen.larger("the plot button's band runs a few units past the right edge"), createMainView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardPreView,
@@ -288,7 +288,7 @@ FABS_PLACE(in("createSkillView", "_g_skill/g1"), createSkillItem);
 FABS_PLACE(in("createAwardPreView", "_cl_view"), createAwardPreBtnItem);
 // Two 800-wide roads stand 750 apart, so that the second continues the first beyond the screen's right edge.
 FABS_PLACE(in("createMainView", "g_bottom/_g_moveGroup")
-               .larger("a walking strip of two roads side by side, the second beyond the screen's edge"),
+               .larger("a walking strip of two roads one after the other, the second 776 past the right edge"),
            createRoleMove);
 // Each building's label goes into its holder, `map1` to `map4`; the fourth stands on the screen as the hub opens.
 FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map4"), createMapItem);

@@ -207,8 +207,11 @@ Prefab createChooseItem() {
 FABS_MODULE(createMissionView, createAchieveItem, createTaskItem, createFetterView, createDialogView, createChatItem,
             createHeart, createChooseView, createChooseItem);
 FABS_PLACE(screen, createMissionView, createFetterView, createDialogView);
-FABS_PLACE(row, createHeart, createChooseView, createChooseItem);
+// The choice group is drawn around its origin, but all that is sure of it is its tip line 100 below: shown with its
+// box centred.
+FABS_PLACE(row, createChooseItem, createChooseView);
 FABS_PLACE(in("createMissionView", "_scrollAchievement"), createAchieveItem);
 FABS_PLACE(in("createDialogView", "_cl_cusListView"), createChatItem);
 FABS_PLACE(in("createMissionView", "_listMission"), createTaskItem);
+FABS_PLACE(in("createDialogView", "_g_bottom/_g_heart"), createHeart);
 }  // namespace assets::fabs::active::yanyunerView::yanyunerViewFabs

@@ -36,5 +36,5 @@ Prefab createRewardItem() {
 
 FABS_MODULE(createWifeGainView, createRewardItem);
 FABS_PLACE(popup, createWifeGainView);
-FABS_PLACE(row, createRewardItem);
+FABS_PLACE(in("createWifeGainView", "_cusList"), createRewardItem);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoGainViewFabs

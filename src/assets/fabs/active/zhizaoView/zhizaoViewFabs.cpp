@@ -229,7 +229,7 @@ Prefab createUnlockView() {
 
 FABS_MODULE(createMainView, createItemSeat, createUnlockView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createItemSeat);
 // The notice stands on a line about 735 right of its origin; the controller frames it where it chooses.
 FABS_PLACE(row, createUnlockView);
+FABS_PLACE(popup, createItemSeat);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoViewFabs

@@ -93,6 +93,7 @@ Prefab createPropItem() {
 
 FABS_MODULE(createTeamRank, createTeamItem, createAwardPreview, createPropView, createPropItem);
 FABS_PLACE(popup, createTeamRank, createAwardPreview);
-FABS_PLACE(row, createTeamItem, createPropView);
+FABS_PLACE(row, createPropView);
 FABS_PLACE(in("createPropView", "_dScrollView"), createPropItem);
+FABS_PLACE(in("createTeamRank", "gMid/_tableView"), createTeamItem);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

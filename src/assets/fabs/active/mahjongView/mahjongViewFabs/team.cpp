@@ -89,7 +89,7 @@ Prefab createApplyList() {
 /// A player with two buttons, centred on its origin.
 Prefab createMenberItem() {
   Prefab root;
-  root.insertWithTag("imgBg", newSprite9Image({art::row, {27, 207, 27, 207}})).height(172.5);
+  root.insertWithTag("img_434", newSprite9Image({art::row, {27, 207, 27, 207}})).height(172.5);
   root.insertWithTag("imgHeadBg", newImage("assets/image/headBg/headBg1.png")).at(-221.2, 6.9);
   root.insertWithTag("_gHead", newGroup()).at(-221.2, 6.9);
   root.insertWithTag("_rtxtName", newRichText()).at(-146.3, -25, Left);

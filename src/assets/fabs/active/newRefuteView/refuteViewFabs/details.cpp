@@ -90,5 +90,5 @@ Prefab createDetailItem2() {
 
 FABS_MODULE(createGroupDetailView, createAlliDetailView, createOtherDetailView, createDetailItem1, createDetailItem2);
 FABS_PLACE(row, createGroupDetailView, createAlliDetailView, createOtherDetailView);
-FABS_PLACE(row, createDetailItem1, createDetailItem2);
+FABS_PLACE(in("createGroupDetailView", "_listDetail"), createDetailItem1, createDetailItem2);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -38,5 +38,8 @@ Prefab createRoundItem() { return roundRow(); }
 FABS_MODULE(createFightInfoView, createFightItemBgView, createFightItemView, createDamageView, createDamageItemView,
             createRoundView, createRoundItem);
 FABS_PLACE(screen, createFightInfoView, createDamageView);
-FABS_PLACE(row, createRoundView, createFightItemBgView, createFightItemView, createDamageItemView, createRoundItem);
+FABS_PLACE(row, createRoundView);
+FABS_PLACE(in("createDamageView", "gMid/_tableView"), createDamageItemView);
+FABS_PLACE(in("createRoundView", "_tableView"), createRoundItem);
+FABS_PLACE(popup, createFightItemBgView, createFightItemView);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -177,5 +177,7 @@ Prefab createOutItem4() {
 
 FABS_MODULE(createOutRoundView, createOutDrawItem, createOutItem1, createOutItem2, createOutItem3, createOutItem4);
 FABS_PLACE(in("createMainView", "_gMid"), createOutRoundView);
-FABS_PLACE(row, createOutDrawItem, createOutItem1, createOutItem2, createOutItem3, createOutItem4);
+FABS_PLACE(in("createOutRoundView", "gList/_listRound"), createOutItem1, createOutItem2, createOutItem3,
+           createOutItem4);
+FABS_PLACE(popup, createOutDrawItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -31,7 +31,7 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView, createBattleReportView, createBattleDefendItem, createBattleReportItem);
 FABS_PLACE(screen, createCampView, createCityView);
-FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
+FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView, createChoiceItem_1, createChoiceItem_2);
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
     createFightInterlude);
@@ -40,6 +40,6 @@ FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem, createBattleDefendItem);
-FABS_PLACE(row, createChoiceDis, createChoiceItem_1, createChoiceItem_2, createBattleReportView, createCanFightListView,
-           createChoiceView, createDamageRankView);
+FABS_PLACE(row, createChoiceDis, createBattleReportView, createCanFightListView, createChoiceView,
+           createDamageRankView);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

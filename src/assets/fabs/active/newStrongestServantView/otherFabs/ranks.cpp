@@ -200,7 +200,9 @@ FABS_MODULE(createRankDetailView, createRankViewItem, createServantRankItem, cre
             createMainRankView, createservantItem1);
 FABS_PLACE(screen, createMainRankView);
 FABS_PLACE(popup, createAwardView);
-FABS_PLACE(row, createServantRankItem, createservantItem1);
+// The servant place is laid out around its origin, but what is sure of it lies all below it: shown, as the item laid
+// out from its top-left corner, with its box centred.
+FABS_PLACE(row, createservantItem1, createServantRankItem);
 FABS_PLACE(screen.larger("the upper backdrop reaches 56 above the top edge"), createRankDetailView);
 FABS_PLACE(in("createRankDetailView", "_list"), createRankViewItem);
 FABS_PLACE(in("createAwardView", "_gUp/_cusListUp"), createAwardItem);

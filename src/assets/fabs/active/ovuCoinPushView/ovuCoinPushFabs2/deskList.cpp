@@ -95,5 +95,6 @@ Prefab createLeaveInfo() {
 
 FABS_MODULE(createDeskList, createDeskItem, createLeaveBox, createLeaveInfo);
 FABS_PLACE(popup, createLeaveInfo);
-FABS_PLACE(row, createDeskItem, createDeskList, createLeaveBox);
+FABS_PLACE(row, createDeskList, createLeaveBox);
+FABS_PLACE(in("createDeskList", "_cl_desk"), createDeskItem);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

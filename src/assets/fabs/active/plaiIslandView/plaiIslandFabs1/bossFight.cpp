@@ -106,7 +106,9 @@ Prefab createRankItem() {
 }  // namespace
 
 FABS_MODULE(createFightView, createRankItem);
-FABS_PLACE(row, createRankItem);
 FABS_PLACE(screen.larger("the rank drawer waits right of the right edge, the boss light reaches above the top"),
            createFightView);
+// A row of the damage rank list `_cl_rank`, shown alone: that list lies in the rank drawer, which waits right of the
+// right edge until it slides in, so the row would show nothing there.
+FABS_PLACE(row, createRankItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -134,8 +134,6 @@ Prefab createExploreView() {
 }  // namespace
 
 FABS_MODULE(createExploreView);
-// The clouds that the controller parts reach beyond both sides of the screen.
-FABS_PLACE(
-    screen.larger("the clouds that the controller parts run past both sides, and 40 below a 1334 screen's bottom"),
-    createExploreView);
+FABS_PLACE(screen.larger("the lowest of the clouds that the controller parts reaches 40 below a 1334 screen's bottom"),
+           createExploreView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -162,11 +162,7 @@ Prefab createUnlockItem() {
 }  // namespace
 
 FABS_MODULE(createMapView, createPlayerItem, createMapDetailView, createUnlockItem);
-// The clouds that the controller parts reach beyond both sides of the screen.
-FABS_PLACE(screen.larger(
-               "the clouds that the controller parts run past both sides, and the lowest map button stands 148 below "
-               "a 1334 screen's bottom"),
-           createMapView);
+FABS_PLACE(screen.larger("the lowest map button stands 148 below a 1334 screen's bottom"), createMapView);
 FABS_PLACE(in("createMapDetailView", "gCondition/_gConditionItem"), createUnlockItem);
 FABS_PLACE(in("createMapView", "_g_map/_g_head/g_head1_1"), createPlayerItem);
 FABS_PLACE(row, createMapDetailView);

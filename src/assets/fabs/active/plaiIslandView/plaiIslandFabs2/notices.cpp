@@ -142,6 +142,8 @@ Prefab createBoxHoldPop() {
 }  // namespace
 
 FABS_MODULE(createKilledView, createDebuffPop, createKillPop, createBoxPop, createBoxHoldPop);
-FABS_PLACE(popup, createKillPop, createDebuffPop);
-FABS_PLACE(row, createBoxHoldPop, createBoxPop, createKilledView);
+FABS_PLACE(popup, createKillPop);
+// The other notices hang from their origin on the panel's top edge (the ornament at most 24 above it): the controller
+// centres the panel.
+FABS_PLACE(row, createBoxHoldPop, createBoxPop, createDebuffPop, createKilledView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

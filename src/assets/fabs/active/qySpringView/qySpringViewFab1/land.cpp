@@ -228,21 +228,22 @@ Prefab createLock7() {
 
 }  // namespace
 
-namespace {
-constexpr const char* kLockCover = "a lock cover of the land, in its coordinates, whose plants reach past the sides";
-}  // namespace
-
 FABS_MODULE(createLand, createg_1, createLock2, createLock3, createLock4, createLock5, createLock6, createLock7);
-// The land and its lock covers lie in land coordinates, from the land's top-left corner. The land stands at the main
-// view's origin; a lock cover is shown as the land stands when the player has dragged that lock to the middle of the
-// screen, its cover's centre at (375, 667).
-FABS_PLACE(screen.larger("the spring business's land, 2310 by 1624, which scrolls under the main view"), createLand);
+// The land and its lock covers lie in land coordinates, from the land's top-left corner. The land stands in the main
+// view's _g_land, at its origin; a lock cover goes into the land's holder of its number (g_lock2 to g_lock7), mostly
+// beyond the land's first screenful, so it is shown as the land stands when the player has dragged that lock to the
+// middle of the screen, its cover's centre at (375, 667).
+FABS_PLACE(in("createMainView", "_g_land")
+               .larger("the spring business's land, 2310 by 1624, which scrolls under the main view"),
+           createLand);
 // An empty group, which shows nothing wherever it stands.
 FABS_PLACE(screen, createg_1);
-FABS_PLACE(at(375 - 853, 667 - 995).larger(kLockCover), createLock2);
-FABS_PLACE(at(375 - 692, 667 - 477).larger(kLockCover), createLock3);
-FABS_PLACE(at(375 - 1389, 667 - 1312).larger(kLockCover), createLock4);
-FABS_PLACE(at(375 - 1532, 667 - 732).larger(kLockCover), createLock5);
-FABS_PLACE(at(375 - 2006, 667 - 1064).larger(kLockCover), createLock6);
-FABS_PLACE(at(375 - 1847, 667 - 454).larger(kLockCover), createLock7);
+FABS_PLACE(at(375 - 853, 667 - 995), createLock2);
+FABS_PLACE(at(375 - 692, 667 - 477), createLock3);
+FABS_PLACE(at(375 - 1389, 667 - 1312).larger("the lock cover's plants reach 61 past the right edge"), createLock4);
+FABS_PLACE(
+    at(375 - 1532, 667 - 732).larger("the lock cover's plants reach 84 past the left edge and 150 past the right"),
+    createLock5);
+FABS_PLACE(at(375 - 2006, 667 - 1064), createLock6);
+FABS_PLACE(at(375 - 1847, 667 - 454).larger("the lock cover's plants reach 20 past the right edge"), createLock7);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

@@ -111,6 +111,10 @@ Prefab createRewardTipComp() {
 FABS_MODULE(createRewardView, createRewardItem, createRankAwardView, createAwradContent, createAchieveItem,
             createResultView, createResultItem, createRewardTipComp);
 FABS_PLACE(screen, createRewardView, createResultView);
-FABS_PLACE(row, createAwradContent, createRewardItem, createAchieveItem, createResultItem, createRewardTipComp);
+FABS_PLACE(row, createRewardTipComp);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(in("createRewardView", "gMid/_cusListView"), createRewardItem);
+FABS_PLACE(in("createAwradContent", "_cusListView"), createAchieveItem);
+FABS_PLACE(in("createResultView", "gMid/_cusListView"), createResultItem);
+FABS_PLACE(in("createRankAwardView", "_g_content"), createAwradContent);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab2

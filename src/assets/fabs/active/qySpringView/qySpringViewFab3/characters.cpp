@@ -151,5 +151,6 @@ Prefab createAvUnlockView() {
 
 FABS_MODULE(createAvEnterView, createAvItem, createAvDetailView, createGoodComp, createAvUnlockView);
 FABS_PLACE(screen, createAvEnterView, createAvDetailView, createAvUnlockView);
-FABS_PLACE(row, createAvItem, createGoodComp);
+FABS_PLACE(in("createAvEnterView", "_cl_list"), createAvItem);
+FABS_PLACE(in("createAvDetailView", "_g_goodComp"), createGoodComp);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

@@ -177,6 +177,8 @@ Prefab createAvLoveReward() {
 FABS_MODULE(createAvGoodPop, createAvGoodItem, createGoodRewardView, createGoodToast, createChanceAwardIcon,
             createGoodRewardItem, createStoryRewardItem1, createStoryRewardItem2, createAvLoveReward);
 FABS_PLACE(screen, createAvGoodPop, createGoodRewardView);
-FABS_PLACE(row, createAvLoveReward, createAvGoodItem, createGoodToast, createChanceAwardIcon, createGoodRewardItem,
-           createStoryRewardItem1, createStoryRewardItem2);
+FABS_PLACE(row, createAvLoveReward, createChanceAwardIcon);
+FABS_PLACE(in("createAvGoodPop", "_cl_list"), createAvGoodItem);
+FABS_PLACE(in("createAvLoveReward", "_cl_list"), createGoodRewardItem, createStoryRewardItem1, createStoryRewardItem2);
+FABS_PLACE(popup, createGoodToast);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

@@ -110,5 +110,5 @@ Prefab createAvStoryView() {
 
 FABS_MODULE(createAvInfoView, createAvMemoirsPop, createMemoirsItem, createAvStoryView);
 FABS_PLACE(screen, createAvInfoView, createAvMemoirsPop, createAvStoryView);
-FABS_PLACE(row, createMemoirsItem);
+FABS_PLACE(in("createAvMemoirsPop", "_g_memoirs"), createMemoirsItem);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

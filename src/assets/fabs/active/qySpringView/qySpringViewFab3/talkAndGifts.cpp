@@ -186,6 +186,8 @@ Prefab createGiftShopItem() {
 FABS_MODULE(createAvChatView, createAnswerItem1, createAnswerItem2, createChatHisView, createChatHis1Item,
             createChatHis2Item, createAvGiftView, createAvGiftGiveItem, createGiftShopView, createGiftShopItem);
 FABS_PLACE(screen, createAvChatView, createChatHisView, createAvGiftView, createGiftShopView);
-FABS_PLACE(row, createAnswerItem1, createAnswerItem2, createChatHis1Item, createChatHis2Item, createAvGiftGiveItem,
-           createGiftShopItem);
+FABS_PLACE(in("createAvGiftView", "_cl_gift"), createAvGiftGiveItem);
+FABS_PLACE(in("createGiftShopView", "_cl_cusListView"), createGiftShopItem);
+FABS_PLACE(in("createAvChatView", "_g_answer"), createAnswerItem1, createAnswerItem2);
+FABS_PLACE(in("createChatHisView", "_cl_list"), createChatHis1Item, createChatHis2Item);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

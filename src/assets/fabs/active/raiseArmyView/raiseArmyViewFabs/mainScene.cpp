@@ -211,8 +211,11 @@ Prefab createPlotView() {
 FABS_MODULE(createItemView, createMainView, createDetailView, createArmyMsgItem, createPlotView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createPlotView);
-FABS_PLACE(row, createItemView, createArmyMsgItem);
+FABS_PLACE(row, createItemView);
 FABS_PLACE(screen.larger("the army message panel waits off the left edge until it slides in, and the blank plate "
                          "reaches 42 above the top"),
            createDetailView);
+// A row of the army message panel's `_scrollViewMsg`, shown alone: the panel waits off the left edge until it slides
+// in, so the row would show nothing there.
+FABS_PLACE(row, createArmyMsgItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -104,5 +104,6 @@ Prefab createShopView() {
 FABS_MODULE(createMissionItem, createMissionEffect, createOneKeyMissionAward, createOverView, createShopView);
 FABS_PLACE(screen, createShopView);
 FABS_PLACE(popup, createOneKeyMissionAward, createOverView);
-FABS_PLACE(row, createMissionEffect, createMissionItem);
+FABS_PLACE(row, createMissionEffect);
+FABS_PLACE(in("createDownView_1", "_scrollView"), createMissionItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -202,7 +202,7 @@ Prefab createArmyAwardAll() {
 FABS_MODULE(createCommanderView, createDownView_1, createDownView_2, createArmyItem, createPaoItem, createArmyAward,
             createArmyAwardAll);
 FABS_PLACE(screen, createCommanderView);
-FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, below a taller screen's bottom"),
+FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, 140 below a 1624 screen's bottom"),
            createArmyAwardAll);
 FABS_PLACE(in("createCommanderView", "_gDown"), createDownView_1);
 FABS_PLACE(in("createCommanderView", "_gDown")

@@ -167,5 +167,9 @@ Prefab createHelpSuccessView() {
 FABS_MODULE(createMoreAwardView, createAwardItemView, createHelpView, createCheckHelpView, createPlayerView,
             createSelectAreaItem, createSaveItem, createHelpMsgView, createHelpMsgItem, createHelpSuccessView);
 FABS_PLACE(popup, createMoreAwardView, createHelpView, createCheckHelpView, createHelpMsgView, createHelpSuccessView);
-FABS_PLACE(row, createAwardItemView, createPlayerView, createSelectAreaItem, createSaveItem, createHelpMsgItem);
+FABS_PLACE(in("createCheckHelpView", "gInfo/_gPlayer"), createPlayerView);
+FABS_PLACE(in("createCheckHelpView", "gCheck/gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
+FABS_PLACE(in("createCheckHelpView", "gCheck/_gPerpleScroll/_dTableViewPerple"), createSaveItem);
+FABS_PLACE(in("createHelpMsgView", "_delayScrollView"), createHelpMsgItem);
+FABS_PLACE(in("createMoreAwardView", "_cusScrollView"), createAwardItemView);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

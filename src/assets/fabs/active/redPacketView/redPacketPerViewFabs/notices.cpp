@@ -137,7 +137,7 @@ FABS_MODULE(createLeaveMsgView, createLeaveMsgItem, createLeaveUpdateView, creat
             createEnterEffectView);
 FABS_PLACE(screen, createEnterEffectView);
 FABS_PLACE(popup, createLeaveMsgView, createUpdateView, createRewardAreaView, createHistoryRedPacketView,
-           createOpenPacketView, createUpdatePacketView);
-FABS_PLACE(row, createLeaveMsgItem, createChatView);
+           createOpenPacketView, createUpdatePacketView, createChatView);
 FABS_PLACE(at(375, 667), createLeaveUpdateView);
+FABS_PLACE(in("createLeaveMsgView", "_gText"), createLeaveMsgItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -147,9 +147,13 @@ Prefab createOpenRuleItem() {
 FABS_MODULE(createTopRankView, createTopRankItem, createTopRankAreaView, createTopRankAreaItem, createPlayerRank,
             createPlayerItem, createPlayerAreaRank, createPlayerAreaItem, createOpenRuleView, createOpenRuleItem);
 FABS_PLACE(popup, createPlayerRank, createPlayerAreaRank);
-FABS_PLACE(row, createTopRankItem, createTopRankAreaItem, createPlayerItem, createPlayerAreaItem, createOpenRuleItem,
-           createOpenRuleView);
+FABS_PLACE(row, createOpenRuleView);
 FABS_PLACE(
-    in("createOutFrameView", "_gTopRank").larger("the panel's background, 295 high, reaches 55 below the bottom edge"),
+    in("createOutFrameView", "_gTopRank").larger("the panel's background, 295 long, reaches 55 below the bottom edge"),
     createTopRankView, createTopRankAreaView);
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
+FABS_PLACE(in("createPlayerAreaRank", "gMid/_tableView"), createPlayerAreaItem);
+FABS_PLACE(in("createOpenRuleView", "gMid/_cusScrollView"), createOpenRuleItem);
+FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+FABS_PLACE(in("createTopRankAreaView", "_gItem"), createTopRankAreaItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -143,6 +143,5 @@ Prefab createTransferSuccess() {
 FABS_MODULE(createNewRoleView, createTransferRole, createPhoneCode, createTransferSuccess);
 FABS_PLACE(screen, createTransferRole);
 FABS_PLACE(in("createMainView", "_gView"), createNewRoleView);
-FABS_PLACE(popup, createTransferSuccess);
-FABS_PLACE(row, createPhoneCode);
+FABS_PLACE(popup, createTransferSuccess, createPhoneCode);
 }  // namespace assets::fabs::active::regressionView::regressionViewFabs

@@ -143,5 +143,6 @@ FABS_PLACE(screen, createMainView);
 // The pages go into the frame's `_gView`, which stands at the design canvas's centre.
 FABS_PLACE(in("createMainView", "_gView"), createSignView, createTaskView, createGiftView);
 FABS_PLACE(popup, createBoxView);
-FABS_PLACE(row, createAwardItem, createTaskItem);
+FABS_PLACE(in("createSignView", "_scrollViewAward"), createAwardItem);
+FABS_PLACE(in("createTaskView", "gMid/_scrollViewTask"), createTaskItem);
 }  // namespace assets::fabs::active::regressionView::regressionViewFabs

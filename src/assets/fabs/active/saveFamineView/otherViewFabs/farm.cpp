@@ -210,6 +210,6 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(row, createRectItem1, createObjtem1, createObjtem2, createPlateItem, createMemberItem1);
 FABS_PLACE(
     screen.larger(
-        "the farmland strip runs 5 past the left edge and below the bottom: 150 on a 1334 screen, 5 on a taller one"),
+        "the farmland strip runs 5 past the left edge and below the bottom: 150 on a 1334 screen, 5 on a 1624 one"),
     createGameView);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

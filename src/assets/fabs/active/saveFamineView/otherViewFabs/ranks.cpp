@@ -19,6 +19,6 @@ Prefab createRankViewItem() { return families::rankRow(); }
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem);
-FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(popup, createRankViewItem);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -44,10 +44,10 @@ Prefab createMemberItem2() { return families::emptySeat("imgBg", newImage(famili
 }  // namespace
 
 FABS_MODULE(createMainView, createPlayerItem2, createTeamInfo, createTeamItem, createApplyItem, createMemberItem2);
-FABS_PLACE(row, createPlayerItem2, createApplyItem, createMemberItem2, createTeamInfo);
-FABS_PLACE(
-    screen.larger(
-        "the backdrop, 1624 high, stays centred on y 667, so on a taller screen its top lies above the top edge"),
-    createMainView);
+FABS_PLACE(row, createApplyItem, createMemberItem2, createTeamInfo);
+FABS_PLACE(screen.larger(
+               "the 1624-long backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top edge"),
+           createMainView);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
+FABS_PLACE(popup, createPlayerItem2);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -373,12 +373,12 @@ FABS_MODULE(createCampInfoView, createCampInfoItem1, createCampInfoItem2, create
             createSingleRankItem);
 FABS_PLACE(screen, createCampInfoView, createSingleRankView);
 FABS_PLACE(popup, createAllianceInfoView);
-FABS_PLACE(row, createRankTab, createMultiRankItem1, createMultiRankItem2, createSingleAllianceRoleItem,
-           createSectInfoList);
+FABS_PLACE(row, createRankTab, createMultiRankItem1, createMultiRankItem2, createSectInfoList);
 FABS_PLACE(screen.larger("the plate under the own information reaches below the bottom edge"), createMultiRankView,
            createSingleAllianceView);
 FABS_PLACE(in("createCampInfoView", "_list"), createCampInfoItem1, createCampInfoItem2);
 FABS_PLACE(in("createAllianceInfoView", "_list"), createAllianceItem);
 FABS_PLACE(in("createSingleAllianceView", "_list"), createSingleAllianceItem);
 FABS_PLACE(in("createSingleRankView", "_list"), createSingleRankItem);
+FABS_PLACE(in("createSingleAllianceView", "_gMid/g1"), createSingleAllianceRoleItem);
 }  // namespace assets::fabs::active::sectBattleView::sectInviteFabs

@@ -120,6 +120,7 @@ Prefab createPreviewItem() {
 
 FABS_MODULE(createRewardItem, createLuckyView, createLuckyAwardView, createAwardPreview, createAwardPreItem,
             createPreviewItem);
-FABS_PLACE(row, createRewardItem, createLuckyView, createPreviewItem, createAwardPreItem, createAwardPreview);
+FABS_PLACE(row, createRewardItem, createLuckyView, createPreviewItem, createAwardPreview);
 FABS_PLACE(popup.larger("the foreground reaches 812 above the centre, past a 1334 screen's top"), createLuckyAwardView);
+FABS_PLACE(in("createAwardPreview", "_scrollProp"), createAwardPreItem);
 }  // namespace assets::fabs::active::slotsMasterView::slotsMasterFabs

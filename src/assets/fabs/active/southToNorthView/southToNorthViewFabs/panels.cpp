@@ -86,7 +86,7 @@ Prefab createPropItem() { return families::propRow("_imgLine", 95); }
 
 FABS_MODULE(createPlotView, createTeamInfoView, createEnemyInfoView, createDamDetailsView, createPropBoxView,
             createPropItem);
-FABS_PLACE(popup, createPlotView, createDamDetailsView);
+FABS_PLACE(popup, createPlotView, createDamDetailsView, createPropItem);
 FABS_PLACE(topLeft, createTeamInfoView);
-FABS_PLACE(row, createPropItem, createEnemyInfoView, createPropBoxView);
+FABS_PLACE(row, createEnemyInfoView, createPropBoxView);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

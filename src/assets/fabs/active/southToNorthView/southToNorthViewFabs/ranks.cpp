@@ -22,7 +22,7 @@ Prefab createTopRankItem() { return families::topRankRow({-301.005, -152.7692, 9
 }  // namespace
 
 FABS_MODULE(createPlayerRank, createPlayerItem, createTopRankView, createTopRankItem);
-FABS_PLACE(popup, createPlayerRank);
-FABS_PLACE(row, createTopRankItem, createTopRankView);
+FABS_PLACE(popup, createPlayerRank, createTopRankItem);
+FABS_PLACE(row, createTopRankView);
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

@@ -137,6 +137,7 @@ Prefab createSignItem() {
 
 FABS_MODULE(createActiveView, createRankItem, createMemberItem, createSignItem);
 FABS_PLACE(screen, createActiveView);
-FABS_PLACE(row, createRankItem, createMemberItem);
 FABS_PLACE(in("createMemberItem", "_gPer/_gSign"), createSignItem);
+FABS_PLACE(in("createActiveView", "gRank/_gRankDetail"), createRankItem);
+FABS_PLACE(in("createActiveView", "gMember/_scrollView"), createMemberItem);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

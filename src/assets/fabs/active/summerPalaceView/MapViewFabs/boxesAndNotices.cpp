@@ -164,5 +164,5 @@ FABS_MODULE(createBoxView, createBoxViewItem, createRmbGiftItem, createReportVie
 FABS_PLACE(screen, createBoxView);
 FABS_PLACE(popup, createReportView, createRetreatView, createNextPalaceView, createGetBoxView, createExploreView);
 FABS_PLACE(in("createReportView", "_dtScorllView"), createReportItem);
-FABS_PLACE(row, createBoxViewItem, createRmbGiftItem);
+FABS_PLACE(in("createBoxView", "_scrollView"), createBoxViewItem, createRmbGiftItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -129,7 +129,9 @@ FABS_MODULE(createFightView, createMyRoleFabs, createReplaceMarkView, createRepl
             createDefeatedItem);
 FABS_PLACE(screen, createFightView);
 FABS_PLACE(popup, createReplaceMarkView, createDefeatedView);
-FABS_PLACE(row, createMyRoleFabs);
 FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
 FABS_PLACE(in("createDefeatedView", "_dtView"), createDefeatedItem);
+// Built around its origin, but what is sure of the figure (the masked window) lies all below it: shown with its box
+// centred.
+FABS_PLACE(row, createMyRoleFabs);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

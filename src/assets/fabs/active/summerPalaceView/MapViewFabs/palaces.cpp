@@ -154,5 +154,8 @@ FABS_PLACE(screen, createMapView, createPalaceView);
 FABS_PLACE(popup, createPalaceDetailView);
 FABS_PLACE(in("createPalaceDetailView", "gMonster/_gMonsterItem"), createMonsterItem);
 FABS_PLACE(in("createPalaceDetailView", "gCondition/_gConditionItem"), createUnlockItem);
-FABS_PLACE(row, createHeadItem);
+// A head marker of the palace map's `_gPlayer`, shown alone about its origin: the controller puts each marker at its
+// palace's design position in that group, whose origin is the map's top-left corner, where a marker would hang off the
+// screen.
+FABS_PLACE(popup, createHeadItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

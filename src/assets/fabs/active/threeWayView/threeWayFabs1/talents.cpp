@@ -156,5 +156,6 @@ Prefab createTalentActivePop() {
 
 FABS_MODULE(createTalentView, createTalentItem, createTalentDetailPop, createTalentDetailItem, createTalentActivePop);
 FABS_PLACE(screen, createTalentView, createTalentDetailPop, createTalentActivePop);
-FABS_PLACE(row, createTalentDetailItem, createTalentItem);
+FABS_PLACE(in("createTalentDetailPop", "_g_pop/_cs_cusScrollView"), createTalentDetailItem);
+FABS_PLACE(in("createTalentView", "_cs_cusScrollView"), createTalentItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

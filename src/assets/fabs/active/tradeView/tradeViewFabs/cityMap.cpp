@@ -209,8 +209,8 @@ FABS_PLACE(in("createMainView", "gMap/_cusScrollMap")
                .larger("the sea map, 5884 by 1624, scrolls sideways past the right edge, and below a 1334 screen"),
            createMapCityView);
 FABS_PLACE(row, createArrowView);
-FABS_PLACE(in("createMapCityView", "_gLine1").larger("the route runs across the sea map, far past the right edge"),
+FABS_PLACE(in("createMapCityView", "_gLine1").larger("the route runs over the sea map, far past the right edge"),
            createLine1View);
-FABS_PLACE(in("createMapCityView", "_gLine2").larger("the route runs across the sea map, far past the right edge"),
+FABS_PLACE(in("createMapCityView", "_gLine2").larger("the route runs over the sea map, far past the right edge"),
            createLine2View);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

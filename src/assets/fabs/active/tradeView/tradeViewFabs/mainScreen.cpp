@@ -122,8 +122,8 @@ Prefab createShipItem() {
 FABS_MODULE(createMainView, createMainRankView, createMyShipItem, createRefreshTime, createPropRefresh,
             createNoActiveTime, createShipItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(popup, createPropRefresh);
-FABS_PLACE(row, createMyShipItem, createRefreshTime, createShipItem);
+FABS_PLACE(popup, createPropRefresh, createShipItem);
+FABS_PLACE(row, createMyShipItem, createRefreshTime);
 FABS_PLACE(in("createMainView", "_gNotActiveTime"), createNoActiveTime);
 FABS_PLACE(in("createMainView", "_scrollView"), createMainRankView);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

@@ -257,5 +257,5 @@ FABS_MODULE(createShipInfoView, createMyStoreItemView, createWrestInfo, createTr
 FABS_PLACE(at(375, 667), createShipInfoView);
 FABS_PLACE(popup, createUpEffectView, createTroubleInfoView, createTroubleScrollView);
 FABS_PLACE(row, createMyStoreItemView, createTroubleItemView, createTroubleInfoItemView);
-FABS_PLACE(row, createWrestInfo);
+FABS_PLACE(in("createShipInfoView", "gInfo/_scrollViewInfo"), createWrestInfo);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

@@ -31,7 +31,6 @@ Prefab createPlayerItem2() { return families::topThreeRow(families::TopThreeRank
 }  // namespace
 
 FABS_MODULE(createPlayerRank, createPlayerItem, createPlayerItem2);
-FABS_PLACE(popup, createPlayerRank);
-FABS_PLACE(row, createPlayerItem2);
+FABS_PLACE(popup, createPlayerRank, createPlayerItem2);
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

@@ -124,8 +124,9 @@ FABS_MODULE(createMainView, createMapView, createMemberItem1, createMemberItem2,
             createApplyItem);
 FABS_PLACE(screen, createMapView);
 FABS_PLACE(
-    screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
+    screen.larger("the 1624-long background stays at a fixed design point and reaches 22 below a 1624 screen's bottom"),
     createMainView);
-FABS_PLACE(row, createApplyItem, createMemberItem1, createMemberItem2, createTeamInfo);
+FABS_PLACE(row, createApplyItem, createTeamInfo);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
+FABS_PLACE(in("createMapView", "_gTeam/gTList/_cusScrollView1"), createMemberItem1, createMemberItem2);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

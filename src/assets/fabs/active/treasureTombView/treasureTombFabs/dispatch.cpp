@@ -124,7 +124,7 @@ Prefab createSendSkillItem() {
 FABS_MODULE(createSendView, createSendTopServantItem, createSendServantItem, createSendSuitItem, createSendBagItem,
             createSendSkillItem);
 FABS_PLACE(screen, createSendView);
-FABS_PLACE(row, createSendTopServantItem);
 FABS_PLACE(in("createSendView", "_cl_cusListBottom"), createSendServantItem, createSendSuitItem, createSendBagItem,
            createSendSkillItem);
+FABS_PLACE(in("createSendView", "_cl_cusListServant"), createSendTopServantItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

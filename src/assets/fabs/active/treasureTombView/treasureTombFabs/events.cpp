@@ -168,5 +168,8 @@ FABS_MODULE(createEventView, createEventBtn, createEventSkillBtn, createVisitVie
             createFightHeadItem, createFightAniPro);
 FABS_PLACE(screen, createEventView, createVisitView);
 FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in"), createFightView);
-FABS_PLACE(row, createEventBtn, createEventSkillBtn, createVisitItem, createFightHeadItem, createFightAniPro);
+FABS_PLACE(row, createEventBtn, createEventSkillBtn);
+FABS_PLACE(in("createVisitView", "_cl_cusListView"), createVisitItem);
+FABS_PLACE(in("createFightView", "_g_enemyHeadList"), createFightHeadItem);
+FABS_PLACE(in("createFightView", "_g_enemyPro"), createFightAniPro);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -108,6 +108,6 @@ Prefab createPassItem() {
 
 FABS_MODULE(createBuyPassView, createPassView, createPassItem);
 FABS_PLACE(popup, createBuyPassView);
-FABS_PLACE(popup.larger("the 1393-high backdrop is taller than a 1334 screen"), createPassView);
-FABS_PLACE(row, createPassItem);
+FABS_PLACE(popup.larger("the 1393-long backdrop reaches 63 above a 1334 screen's top"), createPassView);
+FABS_PLACE(in("createPassView", "_cl_list"), createPassItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

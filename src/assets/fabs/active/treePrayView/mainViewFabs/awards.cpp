@@ -66,6 +66,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = families::kSi
 
 FABS_MODULE(createAwardView, createAwardList, createAwardItem1, createAwardItem2, createAwardItem3, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(row, createAwardItem1, createAwardItem2, createAwardItem3, createRankViewItem);
+FABS_PLACE(row, createAwardItem1, createAwardItem2, createAwardItem3);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwardList);
+FABS_PLACE(popup, createRankViewItem);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

@@ -154,5 +154,6 @@ Prefab createGPerTag() {
 
 FABS_MODULE(createMainView, createResultItem, createGSerTag, createGPerTag);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createResultItem, createGSerTag, createGPerTag);
+FABS_PLACE(row, createGSerTag, createGPerTag);
+FABS_PLACE(in("createMainView", "_gBigAwardResult/Group_333/_cusListResult"), createResultItem);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

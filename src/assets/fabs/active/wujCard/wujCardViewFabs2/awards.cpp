@@ -74,7 +74,8 @@ Prefab createNpcItem() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveView, createAchieveItem, createNpcItem);
 FABS_PLACE(screen.larger("the content background runs past the bottom edge"), createAwardView);
-FABS_PLACE(row, createRankViewItem, createAchieveView);
+FABS_PLACE(row, createAchieveView);
 FABS_PLACE(in("createAchieveView", "_cs_cusScrollView"), createAchieveItem);
 FABS_PLACE(in("createAchieveView", "_cl_cusListView"), createNpcItem);
+FABS_PLACE(popup, createRankViewItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

@@ -130,7 +130,7 @@ Prefab createRecordItem() {
 }  // namespace
 
 FABS_MODULE(createEnterView, createCostView, createMatchView, createMatchHead, createRecordView, createRecordItem);
-FABS_PLACE(screen.larger("the bottom tip's strip runs 20 past the right edge"), createEnterView);
+FABS_PLACE(screen.larger("the strip of the lower tip runs 20 past the right edge"), createEnterView);
 FABS_PLACE(popup, createCostView, createMatchView, createRecordView);
 FABS_PLACE(row, createRecordItem);
 FABS_PLACE(in("createMatchView", "_g_head/g_head1").larger("the first seat's name plate reaches 7 past the left edge"),
