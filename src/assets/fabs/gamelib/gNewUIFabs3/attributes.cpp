@@ -134,7 +134,7 @@ Prefab createRuleView() {
 
 FABS_MODULE(createSttAttrView, createSttAttrItem, createSttAttrPop, createSttAttrIcon, createRuleView);
 FABS_PLACE(screen, createSttAttrView, createSttAttrPop, createRuleView);
-FABS_PLACE(row, createSttAttrItem);
+FABS_PLACE(in("createSttAttrView", "_cl_view"), createSttAttrItem);
 // An attribute icon goes into a corner of the pentagon, the top one here.
 FABS_PLACE(in("createSttAttrPop", "g_icon5"), createSttAttrIcon);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3
