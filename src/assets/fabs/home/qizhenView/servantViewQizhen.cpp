@@ -233,7 +233,7 @@ FABS_MODULE(createListQizhenView, createQizhenItem, createQizhenEquipList, creat
             createQizhenReplaceList, createPetRepleaceItem, createQizhenUserView, createQizhenUserItem,
             createQizhenUserItemTitle);
 FABS_PLACE(row, createListQizhenView, createQizhenEquipList, createQizhenReplaceList);
-FABS_PLACE(row, createQizhenItem);
+FABS_PLACE(in("createListQizhenView", "_QizhenList"), createQizhenItem);
 FABS_PLACE(in("createQizhenEquipList", "_CusListView2"), createQizhenEquipItem, createPetEquipItem);
 FABS_PLACE(in("createQizhenReplaceList", "_CusListView1"), createPetRepleaceItem);
 FABS_PLACE(in("createQizhenUserView", "_CusListView"), createQizhenUserItemTitle, createQizhenUserItem);

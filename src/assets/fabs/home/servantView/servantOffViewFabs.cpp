@@ -148,7 +148,7 @@ Prefab createLockDetail() {
 
 FABS_MODULE(createMainView, createOfficeItem, createRoleItem_1, createRoleItem_2, createRoleItem_3, createLockDetail);
 FABS_PLACE(screen.larger("the lower background reaches 54 below the bottom edge"), createMainView);
-FABS_PLACE(row, createOfficeItem);
+FABS_PLACE(in("createMainView", "_scrollView"), createOfficeItem);
 // An office seat goes into the hall's `_gRole` or into that of an office row's detail group.
 FABS_PLACE(in("createMainView", "container_1/_gRole"), createRoleItem_1, createRoleItem_2, createRoleItem_3);
 FABS_PLACE(popup, createLockDetail);

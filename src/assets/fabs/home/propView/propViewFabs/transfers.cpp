@@ -166,7 +166,7 @@ Prefab createWarehouseView() {
 
 FABS_MODULE(createPropExChangeItem, createPropExChangeView, createPropExChangeTipView, createSendView,
             createSendSaveItem, createWarehouseView);
-FABS_PLACE(row, createPropExChangeItem, createPropExChangeTipView, createPropExChangeView, createSendView,
-           createWarehouseView);
+FABS_PLACE(in("createPropExChangeView", "gTop/_list/_gExchange"), createPropExChangeItem);
+FABS_PLACE(row, createPropExChangeTipView, createPropExChangeView, createSendView, createWarehouseView);
 FABS_PLACE(in("createSendView", "_gPerpleScroll/_gItemScro"), createSendSaveItem);
 }  // namespace assets::fabs::home::propView::propViewFabs

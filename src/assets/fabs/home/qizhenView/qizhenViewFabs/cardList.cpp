@@ -233,6 +233,6 @@ FABS_PLACE(screen.larger("on its design line the sliding panel's lists reach bel
            createListView);
 FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListView_2"), createListItem1, createListItem2, createListItem3,
            createListItem4);
-FABS_PLACE(row, createListRowTitle);
+FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListView_2"), createListRowTitle);
 FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListChange"), createListItemChange);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs
