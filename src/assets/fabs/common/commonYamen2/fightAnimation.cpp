@@ -172,5 +172,6 @@ FABS_PLACE(
     in("createFightAnimationView", "_gFContent/_gDownChat1")
         .larger("the critical-hit burst, 596 wide about the chat group at x 470, reaches 18 past the right edge"),
     createFightAniCritChat);
-FABS_PLACE(row, createFightAniPro, createThreeWayTop, createUserInfoTop);
+FABS_PLACE(row, createThreeWayTop, createUserInfoTop);
+FABS_PLACE(popup, createFightAniPro);
 }  // namespace assets::fabs::common::commonYamen2
