@@ -42,6 +42,9 @@ class List : public display::ScrollView {
   display::Vec childOrigin() const override;
   void update(float seconds) override;
 
+  /// How the list sets its rows now, for its room now.
+  ListLayout rowLayout() const { return arrangement(); }
+
  protected:
   virtual ListLayout arrangement() const {
     ListLayout layout;

@@ -1,6 +1,7 @@
 #include "ui/listLayout.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -43,25 +44,42 @@ ListLayout::Line ListLayout::firstLine(std::size_t count, CellOf cellOf) const {
 
 float ListLayout::pitch(Line line) const { return std::max(1.0F, line.thickness + gap[axis]); }
 
-std::size_t ListLayout::capacity(const Object& row) const {
+std::size_t ListLayout::capacity(const Object& row) const { return capacity(cellOf(row)); }
+
+std::size_t ListLayout::capacity(Vec cellSize) const {
   Axis side = across(axis);
-  float cell = cellOf(row)[side], step = std::max(1.0F, cell + gap[side]);
+  float cell = cellSize[side], step = std::max(1.0F, cell + gap[side]);
   if (perLine == 0) return static_cast<std::size_t>(std::max(1.0F, (room[side] + gap[side] + 0.01F) / step));
   return std::min(perLine, 1 + static_cast<std::size_t>(std::max(0.0F, (room[side] - cell / 2 + 0.01F) / step)));
 }
 
-void ListLayout::place(Rows rows, Measures measures, Line line, Vec corner) const {
+Vec ListLayout::firstCell(Line line, Vec corner) const {
   Axis side = across(axis);
   corner[side] += std::max(0.0F, room[side] - line.length) * align[side];
+  return corner;
+}
+
+Vec ListLayout::placeIn(const Measure& row, Line line, Vec cell) const {
+  Vec centre = cell + row.cell * 0.5F;
+  centre[axis] += (line.thickness - row.cell[axis]) * align[axis];
+  return centre - row.middle;
+}
+
+void ListLayout::place(Rows rows, Measures measures, Line line, Vec corner) const {
+  Axis side = across(axis);
+  corner = firstCell(line, corner);
   for (std::size_t index = 0; index < line.count; ++index) {
-    const Vec cell = measures[index].cell, middle = measures[index].middle;
-    Vec centre = corner + cell * 0.5F;
-    centre[axis] += (line.thickness - cell[axis]) * align[axis];
-    Vec place = centre - middle;
+    Vec place = placeIn(measures[index], line, corner);
     rows[index]->x = place.x;
     rows[index]->y = place.y;
-    corner[side] += cell[side] + gap[side];
+    corner[side] += measures[index].cell[side] + gap[side];
   }
+}
+
+Vec ListLayout::firstOfRowsLike(const Measure& row) const {
+  std::vector<Measure> line(capacity(row.cell), row);
+  Line first = firstLine(Measures(line));
+  return placeIn(row, first, firstCell(first, {}));
 }
 
 }  // namespace ui

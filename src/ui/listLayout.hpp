@@ -30,6 +30,9 @@ struct ListLayout {
   /// How many of `row` a line takes.
   std::size_t capacity(const display::Object& row) const;
   void place(Rows rows, Measures measures, Line line, display::Vec corner) const;
+  /// Where a list of this layout, at rest and full of rows that all measure as `row`, puts the first of them, from
+  /// the corner of its room: the first row of a full line, which no alignment along the axis moves.
+  display::Vec firstOfRowsLike(const Measure& row) const;
   Measure measure(const display::Object& row) const;
   /// The item size, or else the size that the row was given, or else that of what it shows.
   display::Vec cellOf(const display::Object& row) const { return measure(row).cell; }
@@ -46,6 +49,10 @@ struct ListLayout {
  private:
   template <class CellOf>
   Line firstLine(std::size_t count, CellOf cellOf) const;
+  std::size_t capacity(display::Vec cell) const;
+  /// The corner of the first cell of `line`, whose corner is `corner`, and the place of a row in its cell.
+  display::Vec firstCell(Line line, display::Vec corner) const;
+  display::Vec placeIn(const Measure& row, Line line, display::Vec cell) const;
 };
 
 }  // namespace ui

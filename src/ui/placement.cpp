@@ -176,18 +176,11 @@ Stand standIn(display::Object& tree, display::Origin piece, const Placement& whe
   display::Transform holding = toScreen(*group) * display::Transform::shift(group->childOrigin());
   display::Transform treeItself = tree.transform();
   treeItself.origin = {};
-  if (auto* list = dynamic_cast<List*>(group); list && tree.parent()) {
-    // A list sets its rows: the piece goes where its first row would stand.
-    display::Group& parent = *tree.parent();
-    std::string tag(tree.tag());
-    float x = tree.x, y = tree.y;
-    tree.x = tree.y = 0;
-    list->insertWithTag(tag, tree.detach());
-    list->update(0);
-    display::Transform row = toScreen(tree);
-    parent.insertWithTag(tag, tree.detach());
-    tree.x = x, tree.y = y;
-    return standOfTransform(row);
+  if (const auto* list = dynamic_cast<const List*>(group)) {
+    // A list sets its rows: the piece goes where the list, at rest and filled with rows like it, puts the first.
+    ListLayout layout = list->rowLayout();
+    display::Vec first = layout.firstOfRowsLike(layout.measure(tree));
+    return standOfTransform(holding * display::Transform::shift(first) * treeItself);
   }
   if (dynamic_cast<display::ScrollView*>(group)) {
     // Content that a scroll view shows from its start, at rest: what the piece draws begins at the view's corner.

@@ -132,8 +132,9 @@ struct Stand {
 ///  - in(module, factory, path): where the holder stands. The holder's tree is built for the same screen and placed by
 ///    its own declaration (so a holder in a popup moves with the popup, and so on up); the piece's origin goes to the
 ///    holder's origin, through every transform above it, scale and turn included. Into a list, it stands where the
-///    list puts its first row; into another scroll view, as the view shows its content at rest: the top-left corner
-///    of what the piece draws at the view's top-left corner.
+///    list, at rest and full of rows like it, puts the first (at the start of a full line, whatever the alignment);
+///    into another scroll view, as the view shows its content at rest: the top-left corner of what the piece draws at
+///    the view's top-left corner.
 /// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory or no group of its
 /// tree, and for holders that hold each other round in a circle.
 Stand standOf(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen);

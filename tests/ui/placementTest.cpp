@@ -26,6 +26,7 @@
 #include "ui/cUI.hpp"
 #include "ui/checkBox.hpp"
 #include "ui/label.hpp"
+#include "ui/list.hpp"
 #include "ui/module.hpp"
 #include "ui/placement.hpp"
 #include "ui/prefabRoot.hpp"
@@ -489,6 +490,82 @@ TEST(Placement, AHolderThatIsNotThereIsAnErrorNamingThePieceAndTheHolder) {
         << nameOf(with.where);
     stage.root().removeChildren();
   }
+}
+
+/// From an element's own coordinates to the stage's, through its ancestors' transforms and their children's origins.
+Transform onStage(const Object& element) {
+  Transform transform = element.transform();
+  for (const display::Group* parent = element.parent(); parent; parent = parent->parent()) {
+    transform = parent->transform() * Transform::shift(parent->childOrigin()) * transform;
+  }
+  return transform;
+}
+
+/// The group that a placement's holder path names in a tree: a root field alone, or tags from the root.
+display::Group* groupAt(ui::PrefabRoot& root, std::string_view path) {
+  Object* found = path.find('/') == std::string_view::npos ? root.findField(path) : nullptr;
+  if (!found) {
+    found = &root;
+    for (std::string_view rest = path; found && !rest.empty();) {
+      std::string_view tag = rest.substr(0, rest.find('/'));
+      rest.remove_prefix(std::min(rest.size(), tag.size() + 1));
+      display::Group* parent = found->asGroup();
+      found = parent ? parent->findChild(tag) : nullptr;
+    }
+  }
+  return found ? found->asGroup() : nullptr;
+}
+
+// Every piece that its module puts into a list stands where that list, on its screen as the controller shows it,
+// puts the first of its rows when the controller fills it with the piece's trees.
+TEST(Placement, APieceIntoAListStandsWhereTheListPutsItsFirstRow) {
+  constexpr std::size_t kRows = 60;
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  std::string faults;
+  std::size_t count = 0, pieces = 0;
+  for (float height : kHeights) {
+    display::Stage stage({750, height}), holding({750, height});
+    for (const catalog::Entry& entry : catalog::all()) {
+      Placement where = ui::placementOf(entry.module, entry.create);
+      if (where.kind != Placement::kIn || isFiltered(entry)) continue;
+      std::string_view holderModule = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
+      cli::exhibit(catalog::entry(holderModule, where.holderFactory), holding);
+      auto* list =
+          dynamic_cast<ui::List*>(groupAt(holding.root().children().front()->as<ui::PrefabRoot>(), where.holderPath));
+      if (!list) continue;
+      ++pieces;
+      list->setRows({kRows, [&](std::size_t) { return entry.create(); }});
+      list->update(0);
+      if (list->children().empty()) {
+        ++count;
+        faults.append("  ").append(entry.module).append(" ").append(entry.factory).append(": its list shows no row\n");
+        continue;
+      }
+      Transform row = onStage(*list->children().front());
+
+      cli::exhibit(entry, stage);
+      const Object& tree = *stage.root().children().front();
+      Transform stood = onStage(tree);
+      auto near = [](Vec a, Vec b, float within) {
+        return std::abs(a.x - b.x) <= within && std::abs(a.y - b.y) <= within;
+      };
+      if (near(stood.origin, row.origin, 0.01F) && near(stood.xAxis, row.xAxis, 0.001F) &&
+          near(stood.yAxis, row.yAxis, 0.001F)) {
+        continue;
+      }
+      ++count;
+      std::ostringstream line;
+      line << "  " << entry.module << " " << entry.factory << " at 750x" << height << ": stands at (" << stood.origin.x
+           << ", " << stood.origin.y << "), its list's first row at (" << row.origin.x << ", " << row.origin.y << ")\n";
+      faults += line.str();
+    }
+  }
+  display::setLogSink(std::move(quiet));
+  if (!std::getenv("FABS_PLACES")) {
+    EXPECT_GT(pieces, 0U);
+  }
+  EXPECT_EQ(count, 0U) << count << " of " << pieces << " pieces into a list stand elsewhere than its first row:\n"
+                       << faults;
 }
 
 }  // namespace
