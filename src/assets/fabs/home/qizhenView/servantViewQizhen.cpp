@@ -233,7 +233,8 @@ FABS_MODULE(createListQizhenView, createQizhenItem, createQizhenEquipList, creat
             createQizhenReplaceList, createPetRepleaceItem, createQizhenUserView, createQizhenUserItem,
             createQizhenUserItemTitle);
 FABS_PLACE(row, createListQizhenView, createQizhenEquipList, createQizhenReplaceList);
-FABS_PLACE(in("createListQizhenView", "_QizhenList"), createQizhenItem);
+// A slot of `_QizhenList`, shown alone: in the list, the guessed sizes of its stand-ins would set it off the screen.
+FABS_PLACE(row, createQizhenItem);
 FABS_PLACE(in("createQizhenEquipList", "_CusListView2"), createQizhenEquipItem, createPetEquipItem);
 FABS_PLACE(in("createQizhenReplaceList", "_CusListView1"), createPetRepleaceItem);
 FABS_PLACE(in("createQizhenUserView", "_CusListView"), createQizhenUserItemTitle, createQizhenUserItem);
