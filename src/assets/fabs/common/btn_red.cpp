@@ -7,5 +7,5 @@ namespace assets::fabs::common::btn_red {
 Prefab createBtn() { return families::oldCaptionButton("assets/image/button/btn154.png", 167, 73); }
 
 FABS_MODULE(createBtn);
-FABS_PLACE(row, createBtn);
+FABS_PLACE(popup, createBtn);
 }  // namespace assets::fabs::common::btn_red

@@ -7,5 +7,5 @@ namespace assets::fabs::common::btn_yellow {
 Prefab createBtn() { return families::oldCaptionButton("assets/image/button/btn153.png", 154, 67); }
 
 FABS_MODULE(createBtn);
-FABS_PLACE(row, createBtn);
+FABS_PLACE(popup, createBtn);
 }  // namespace assets::fabs::common::btn_yellow

@@ -97,5 +97,5 @@ Prefab createResultView() {
 FABS_MODULE(createStoryView, createMainView, createRoleTalk, createResultView);
 FABS_PLACE(popup, createStoryView, createResultView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createRoleTalk);
+FABS_PLACE(popup, createRoleTalk);
 }  // namespace assets::fabs::common::catchThief

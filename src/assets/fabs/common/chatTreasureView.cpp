@@ -60,6 +60,6 @@ Prefab createSysChatItem() {
 }  // namespace
 
 FABS_MODULE(createStowViwe, createOpenView, createOpenItemView, createSysChatItem);
-FABS_PLACE(row, createStowViwe, createOpenView, createSysChatItem);
 FABS_PLACE(in("createOpenView", "_cusListOpen"), createOpenItemView);
+FABS_PLACE(popup, createOpenView, createStowViwe, createSysChatItem);
 }  // namespace assets::fabs::common::chatTreasureView

@@ -45,5 +45,6 @@ Prefab createChoseNumberMinMax() {
 }  // namespace
 
 FABS_MODULE(createChoseNumber, createChoseNumberMinMax);
-FABS_PLACE(row, createChoseNumber, createChoseNumberMinMax);
+FABS_PLACE(row, createChoseNumberMinMax);
+FABS_PLACE(popup, createChoseNumber);
 }  // namespace assets::fabs::common::choseNumber

@@ -362,6 +362,8 @@ FABS_PLACE(in("createChooseView", "_gList/_gSort/_gDownbox/_gRow"), createSortIt
 FABS_PLACE(in("createChooseView", "gRes/_gResTxt"), createTxtItem);
 // A tab view hangs from its top centre, which the detail screen's `_gContent` holds under the tab bar.
 FABS_PLACE(in("createServantDetail", "_gContent"), createBaseView, createHaloView, createWifeView, createDefaultBox);
-// The controller places these rows in the tabs' scroll areas itself, from the areas' top-left corners.
-FABS_PLACE(row, createBaseItem, createHaloItem, createWifeSkillItem);
+// The tabs' rows go into their scroll areas, from the areas' top-left corners.
+FABS_PLACE(in("createBaseView", "_cusListBase"), createBaseItem);
+FABS_PLACE(in("createHaloView", "_cusListHalo"), createHaloItem);
+FABS_PLACE(in("createWifeView", "_cusList"), createWifeSkillItem);
 }  // namespace assets::fabs::common::commonResetFabs

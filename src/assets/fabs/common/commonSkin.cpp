@@ -21,5 +21,5 @@ Prefab createLvLabelWithName() {
 }  // namespace
 
 FABS_MODULE(createLvLabelWithName);
-FABS_PLACE(row, createLvLabelWithName);
+FABS_PLACE(popup, createLvLabelWithName);
 }  // namespace assets::fabs::common::commonSkin

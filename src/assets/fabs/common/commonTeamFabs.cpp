@@ -201,6 +201,8 @@ FABS_PLACE(screen, createFoundTeam);
 FABS_PLACE(in("createSearchTeam", "_dTableView"), createItemInfo);
 FABS_PLACE(in("createSearchTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
 FABS_PLACE(in("createApplyList", "_delayTableView"), createApplyItem);
-FABS_PLACE(row, createApplyItem2, createApplyList, createApplyListNoRondom, createCheckApplyList, createPlayerDetail,
-           createSearchResult, createSearchTeam, createSearchTeam2);
+// Either application list takes either row; the row with a score line goes into the list without the top line.
+FABS_PLACE(in("createApplyListNoRondom", "_dTableView"), createApplyItem2);
+FABS_PLACE(row, createApplyList, createApplyListNoRondom, createCheckApplyList, createPlayerDetail, createSearchResult,
+           createSearchTeam, createSearchTeam2);
 }  // namespace assets::fabs::common::commonTeamFabs

@@ -9,5 +9,5 @@ Prefab createBtn() {
 }
 
 FABS_MODULE(createBtn);
-FABS_PLACE(row, createBtn);
+FABS_PLACE(popup, createBtn);
 }  // namespace assets::fabs::common::newBtn_blue

@@ -210,7 +210,7 @@ FABS_MODULE(createShopView, createShopTab, createShopList, createShopItem, creat
 FABS_PLACE(screen.larger("the gift plate reaches a few units below the bottom edge"), createShopView);
 // The tabs go into the tab strip and the two lists into `_gList` of the middle group, which stands 10 below the design
 // canvas's bottom edge on every screen; the rows and cells go into those lists, the ware rows into the ware popup's.
-FABS_PLACE(row, createShopTab);
+FABS_PLACE(in("createShopView", "gMiddle/_cs_cusScrollViewTab"), createShopTab);
 FABS_PLACE(in("createShopView", "gMiddle/_gList"), createShopList);
 FABS_PLACE(in("createShopList", "_cusListView"), createShopItem);
 FABS_PLACE(in("createShopList", "_cusListViewChange"), createChangeItem);

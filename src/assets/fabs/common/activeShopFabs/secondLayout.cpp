@@ -144,6 +144,6 @@ Prefab createShopItem2() {
 
 FABS_MODULE(createShopView2, createShopTab2, createShopItem2);
 FABS_PLACE(screen, createShopView2);
-FABS_PLACE(row, createShopTab2);
+FABS_PLACE(in("createShopView2", "_g_tab"), createShopTab2);
 FABS_PLACE(in("createShopView2", "_cl_shop"), createShopItem2);
 }  // namespace assets::fabs::common::activeShopFabs

@@ -15,5 +15,5 @@ Prefab createBtn() {
 }
 
 FABS_MODULE(createBtn);
-FABS_PLACE(row, createBtn);
+FABS_PLACE(popup, createBtn);
 }  // namespace assets::fabs::common::commonBtn::btn_yellowBox

@@ -120,5 +120,6 @@ FABS_MODULE(createChoiceSer, createChoiceSerTabItem, createServantItem, createCh
 FABS_PLACE(screen, createChoiceSer);
 FABS_PLACE(in("createChoiceSer", "gChoice/_g_tab"), createChoiceSerTabItem);
 FABS_PLACE(in("createChoiceSer", "gServant/_dTableView"), createServantItem);
-FABS_PLACE(row, createMemberItem1, createChoiceSerPlayer);
+FABS_PLACE(row, createChoiceSerPlayer);
+FABS_PLACE(popup, createMemberItem1);
 }  // namespace assets::fabs::common::commonYamen

@@ -114,6 +114,7 @@ FABS_MODULE(createThreeSendList, createThreeSendListItem, createThreeSendListHea
             createThreeAwardTxt);
 FABS_PLACE(in("createThreeSendList", "_cusListView"), createThreeSendListItem);
 FABS_PLACE(in("createThreeSendListItem", "_gHead"), createThreeSendListHead);
-FABS_PLACE(row, createThreeAwardTxt, createThreeSendList);
+FABS_PLACE(row, createThreeSendList);
 FABS_PLACE(screen, createThreeEnterAni);
+FABS_PLACE(popup, createThreeAwardTxt);
 }  // namespace assets::fabs::common::commonYamen

@@ -128,8 +128,8 @@ Prefab createWinAwardItem() {
 
 FABS_MODULE(createBuffListView, createBuffListItem, createBuffListView2, createBuffListItem2, createWinAwardView,
             createWinAwardItem);
-FABS_PLACE(row, createBuffListItem, createBuffListView, createBuffListView2);
+FABS_PLACE(row, createBuffListView, createBuffListView2);
 FABS_PLACE(in("createBuffListView2", "_cusListView"), createBuffListItem2);
-FABS_PLACE(row, createWinAwardItem);
 FABS_PLACE(screen, createWinAwardView);
+FABS_PLACE(popup, createBuffListItem, createWinAwardItem);
 }  // namespace assets::fabs::common::commonYamen2

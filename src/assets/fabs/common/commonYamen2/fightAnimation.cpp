@@ -162,6 +162,16 @@ FABS_PLACE(screen, createWeiyaTipView);
 FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in, the critical-hit "
                          "word 281 above the top"),
            createFightAnimationView);
-FABS_PLACE(row, createFightAniTxt, createFightAniPro, createFightAniDetail, createFightAniNormalChat,
-           createFightAniCritChat, createFightAniInjuredChat, createThreeWayTop, createUserInfoTop);
+// By their names: the detail panel goes to a fighter's detail group, its lines to that group's content, and the
+// bubble pairs to a fighter's chat group; the lower fighter's stand upright.
+FABS_PLACE(in("createFightAnimationView", "_gFContent/_gDownDetail"), createFightAniDetail);
+FABS_PLACE(in("createFightAnimationView", "_gFContent/_gDownDetail/_gContentDown"), createFightAniTxt);
+FABS_PLACE(in("createFightAnimationView", "_gFContent/_gDownChat1"), createFightAniNormalChat,
+           createFightAniInjuredChat);
+FABS_PLACE(
+    in("createFightAnimationView", "_gFContent/_gDownChat1")
+        .larger("the critical-hit burst, 596 wide about the chat group at x 470, reaches 18 past the right edge"),
+    createFightAniCritChat);
+FABS_PLACE(row, createThreeWayTop, createUserInfoTop);
+FABS_PLACE(popup, createFightAniPro);
 }  // namespace assets::fabs::common::commonYamen2

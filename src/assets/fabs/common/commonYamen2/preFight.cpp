@@ -155,5 +155,5 @@ Prefab createPreFightItem() {
 
 FABS_MODULE(createPreFightView, createPreFightItem);
 FABS_PLACE(screen, createPreFightView);
-FABS_PLACE(row, createPreFightItem);
+FABS_PLACE(popup, createPreFightItem);
 }  // namespace assets::fabs::common::commonYamen2

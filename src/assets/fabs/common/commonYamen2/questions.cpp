@@ -153,7 +153,8 @@ Prefab createNoBuyOneKeyView() {
 
 FABS_MODULE(createSelectView, createOldSelectView, createSelectPlan2, createPlan2LoseText, createOpBoxView,
             createOpServantItem, createNoBuyOneKeyView);
-FABS_PLACE(row, createPlan2LoseText, createNoBuyOneKeyView, createOldSelectView, createSelectPlan2, createSelectView);
+FABS_PLACE(row, createNoBuyOneKeyView, createOldSelectView, createSelectPlan2, createSelectView);
 FABS_PLACE(screen, createOpBoxView);
 FABS_PLACE(in("createOpBoxView", "_cl_servant"), createOpServantItem);
+FABS_PLACE(popup, createPlan2LoseText);
 }  // namespace assets::fabs::common::commonYamen2

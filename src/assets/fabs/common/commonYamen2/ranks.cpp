@@ -25,5 +25,5 @@ Prefab createRankViewItem() { return families::rankRow(); }
 }  // namespace
 
 FABS_MODULE(createTopRankItem, createRankViewItem);
-FABS_PLACE(row, createTopRankItem, createRankViewItem);
+FABS_PLACE(popup, createTopRankItem, createRankViewItem);
 }  // namespace assets::fabs::common::commonYamen2

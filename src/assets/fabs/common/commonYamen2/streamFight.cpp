@@ -160,5 +160,5 @@ Prefab createAwardTip() {
 FABS_MODULE(createAutoFight2, createStreamItem, createAutoFight2PlayerAni, createAwardTip);
 FABS_PLACE(screen, createAutoFight2, createAutoFight2PlayerAni);
 FABS_PLACE(in("createAutoFight2", "_gStream/_gStreamContent/_cusListView"), createStreamItem);
-FABS_PLACE(row, createAwardTip);
+FABS_PLACE(popup, createAwardTip);
 }  // namespace assets::fabs::common::commonYamen2

@@ -113,5 +113,10 @@ FABS_MODULE(createVisitMsgView, createVisitMsgItem2, createVisitMsgItem1, create
             createQueryRoleView, createQueryItem);
 FABS_PLACE(in("createVisitMsgView", "_CusListView_9"), createVisitMsgItem2, createVisitMsgItem1);
 FABS_PLACE(in("createVisitMsgView", "_gContent/_gQueryList"), createQueryItem);
-FABS_PLACE(row, createMsgFind, createSaveItem, createQueryRoleView, createVisitMsgView);
+// The content block's two empty groups take the role panel and the find bar; the find bar's drop-down, the saved
+// players.
+FABS_PLACE(in("createVisitMsgView", "_gContent/_gQuery"), createQueryRoleView);
+FABS_PLACE(in("createVisitMsgView", "_gContent/_gInput"), createMsgFind);
+FABS_PLACE(in("createMsgFind", "gTop/gSelectPlayer/_gPerpleScroll/gItem"), createSaveItem);
+FABS_PLACE(row, createVisitMsgView);
 }  // namespace assets::fabs::common::commonYamen2

@@ -411,8 +411,10 @@ FABS_MODULE(createHyogoAnimationView, createHyogoAnimationItem1, createHyogoDeta
             createHyogoWearView, createHyogoWearItem1, createHyogoWearItem2, createHyogoUpdateView,
             createHyogoUpdateItem1, createHyogoList, createHyogoItem, createHyogoGemView, createHyogoGemItem1,
             createHyogoGemItem2, createHyogoGemCombine, createHyogoGemItem3, createHyogoGemItem4, createHyogoGemItem5);
-FABS_PLACE(row, createGemItem1, createHyogoList, createHyogoAnimationView, createHyogoDetail, createHyogoGemCombine,
-           createHyogoGemView, createHyogoUpdateView, createHyogoWearView);
+// A card's gems: the small gem slot goes into its gem group.
+FABS_PLACE(in("createHyogoItem", "_gemGroup"), createGemItem1);
+FABS_PLACE(row, createHyogoList, createHyogoAnimationView, createHyogoDetail, createHyogoGemCombine, createHyogoGemView,
+           createHyogoUpdateView, createHyogoWearView);
 FABS_PLACE(in("createHyogoAnimationView", "_CusListView3"), createHyogoAnimationItem1);
 FABS_PLACE(in("createHyogoDetail", "_cusListView"), createGemItem2);
 FABS_PLACE(in("createHyogoWearView", "_gIconL"), createHyogoWearItem1);

@@ -131,7 +131,8 @@ Prefab createExpressionPreView() {
 
 FABS_MODULE(createQuestionPop, createQuestionPopItem, createComboboxNew, createComboboxNewItem, createBeInvitedView,
             createInputInfoView, createExpressionPreView);
-FABS_PLACE(row, createQuestionPopItem, createInputInfoView, createQuestionPop);
+FABS_PLACE(row, createInputInfoView, createQuestionPop);
+FABS_PLACE(in("createQuestionPop", "_cs_view"), createQuestionPopItem);
 FABS_PLACE(row, createComboboxNew);
 FABS_PLACE(in("createComboboxNew", "_cl_view1"), createComboboxNewItem);
 FABS_PLACE(popup, createBeInvitedView, createExpressionPreView);

@@ -213,7 +213,9 @@ Prefab createMyPifuItem() {
 
 FABS_MODULE(createFetterSkillPreView, createSkinDetail, createSkinUpStar, createSkinUpBtn, createSkinUpItem1,
             createSkinUpItem2, createSkinStarTab, createMyPifuItem);
-FABS_PLACE(row, createSkinDetail, createSkinUpItem1, createSkinUpItem2, createSkinStarTab, createMyPifuItem,
-           createFetterSkillPreView, createSkinUpStar);
+// The fenghua row goes into the star page's gains, an information row into the first row of an upgrade result.
+FABS_PLACE(in("createSkinUpStar", "gGains/cusScrollView/_gInfo"), createSkinUpItem1);
+FABS_PLACE(in("createSkinUpResult1", "_gInfo1"), createSkinUpItem2);
+FABS_PLACE(row, createSkinDetail, createSkinStarTab, createMyPifuItem, createFetterSkillPreView, createSkinUpStar);
 FABS_PLACE(in("createSkinUpStar", "gSort/_gSortView/_gSortBtn"), createSkinUpBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -89,5 +89,5 @@ Prefab createCompoundDetailItem() {
 FABS_MODULE(createVoucher, createVoucherItem, createVoucherItem2, createCompoundDetail, createCompoundDetailItem);
 FABS_PLACE(popup, createVoucher, createCompoundDetail);
 FABS_PLACE(in("createVoucher", "_cusListView"), createVoucherItem, createVoucherItem2);
-FABS_PLACE(row, createCompoundDetailItem);
+FABS_PLACE(in("createCompoundDetail", "_cusScrollView"), createCompoundDetailItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

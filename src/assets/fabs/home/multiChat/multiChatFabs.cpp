@@ -199,8 +199,10 @@ Prefab createChatGiftView() {
 
 FABS_MODULE(createBlessView, createVisitMsgView, createBlessWord, createUserItem, createAreaItem, createBlessNumItem,
             createBlessTypeItem, createChatGiftView);
-FABS_PLACE(row, createUserItem, createAreaItem, createBlessNumItem, createBlessView, createBlessWord,
-           createVisitMsgView);
+// The visit popup's two drop-downs take the server and player rows.
+FABS_PLACE(in("createVisitMsgView", "gSelectPlayer/_gPlayerScroll/gItem"), createUserItem);
+FABS_PLACE(in("createVisitMsgView", "gSelectArea/_gAreaScroll/gItem"), createAreaItem);
+FABS_PLACE(row, createBlessNumItem, createBlessView, createBlessWord, createVisitMsgView);
 FABS_PLACE(in("createBlessView", "_g_blessType/_cl_blessType"), createBlessTypeItem);
 FABS_PLACE(screen, createChatGiftView);
 }  // namespace assets::fabs::home::multiChat::multiChatFabs

@@ -112,8 +112,8 @@ Prefab createPropItem2() {
 }  // namespace
 
 FABS_MODULE(createCompositeBtnGroup, createMainView, createGemsView, createSkinsView, createPropItem2);
-FABS_PLACE(row, createCompositeBtnGroup);
 FABS_PLACE(screen, createMainView, createSkinsView);
 FABS_PLACE(screen.larger("the gem detail panel's background hangs below the bottom edge"), createGemsView);
 FABS_PLACE(in("createSkinsView", "g_all/_cusListSkin"), createPropItem2);
+FABS_PLACE(popup, createCompositeBtnGroup);
 }  // namespace assets::fabs::home::propView::propViewFabs2

@@ -233,6 +233,7 @@ FABS_MODULE(createListQizhenView, createQizhenItem, createQizhenEquipList, creat
             createQizhenReplaceList, createPetRepleaceItem, createQizhenUserView, createQizhenUserItem,
             createQizhenUserItemTitle);
 FABS_PLACE(row, createListQizhenView, createQizhenEquipList, createQizhenReplaceList);
+// A slot of `_QizhenList`, shown alone: in the list, the guessed sizes of its stand-ins would set it off the screen.
 FABS_PLACE(row, createQizhenItem);
 FABS_PLACE(in("createQizhenEquipList", "_CusListView2"), createQizhenEquipItem, createPetEquipItem);
 FABS_PLACE(in("createQizhenReplaceList", "_CusListView1"), createPetRepleaceItem);

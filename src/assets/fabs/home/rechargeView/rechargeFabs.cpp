@@ -302,7 +302,9 @@ FABS_PLACE(
     createPrivilegeCard);
 FABS_PLACE(in("createPrivilegeCard", "_cusList"), createCardTxtItem);
 FABS_PLACE(in("createVipList", "_g_content"), createVipListItem);
-FABS_PLACE(row, createRechargeGoldItem, createVipList);
-// The controller spaces these in their groups itself.
-FABS_PLACE(row, createCardTabItem, createRechargeCardItem);
+FABS_PLACE(row, createVipList);
+FABS_PLACE(in("createRecharge", "_g_rechargeList/_scrollView"), createRechargeGoldItem);
+// The controller spaces the card items in their group itself, from its origin.
+FABS_PLACE(in("createRecharge", "_g_card/_g_cardList"), createRechargeCardItem);
+FABS_PLACE(row, createCardTabItem);
 }  // namespace assets::fabs::home::rechargeView::rechargeFabs

@@ -330,7 +330,8 @@ FABS_MODULE(createChooseActivatingView, createActivatingItem, createGbottom, cre
             createBtnRedPacket, createQiZhenBtn);
 FABS_PLACE(popup, createChooseActivatingView, createNameCheck, createActiveView, createUpdateView, createShareView,
            createADView, createFaqTextView, createFaqChooseView4);
-FABS_PLACE(row, createActivatingItem, createChoosePkHonor, createSendRedPacket, createFaqChooseView2_3);
+FABS_PLACE(in("createChooseActivatingView", "_cusScrollView"), createActivatingItem);
+FABS_PLACE(row, createChoosePkHonor, createSendRedPacket, createFaqChooseView2_3);
 FABS_PLACE(in("createFaqChooseView2_3", "_cusListView"), createFaqItem);
 FABS_PLACE(row, createBtnRedPacket, createQiZhenBtn);
 FABS_PLACE(atBottom(375), createGbottom);

@@ -166,7 +166,9 @@ Prefab createWarehouseView() {
 
 FABS_MODULE(createPropExChangeItem, createPropExChangeView, createPropExChangeTipView, createSendView,
             createSendSaveItem, createWarehouseView);
-FABS_PLACE(row, createPropExChangeItem, createPropExChangeTipView, createPropExChangeView, createSendView,
-           createWarehouseView);
+// A cell of the exchange popup's `_gExchange`, shown alone: the controller spaces the cells along that group, whose
+// origin lies on the scroll view's left edge, so the first cell at it would hang half past the edge.
+FABS_PLACE(row, createPropExChangeItem);
+FABS_PLACE(row, createPropExChangeTipView, createPropExChangeView, createSendView, createWarehouseView);
 FABS_PLACE(in("createSendView", "_gPerpleScroll/_gItemScro"), createSendSaveItem);
 }  // namespace assets::fabs::home::propView::propViewFabs

@@ -99,5 +99,6 @@ Prefab createPropMultiUse() {
 
 FABS_MODULE(createDisguiseChoseView, createChooseUnlockView, createChooseUnlockViewItem, createPropMultiUse);
 FABS_PLACE(screen, createDisguiseChoseView);
-FABS_PLACE(row, createChooseUnlockViewItem, createChooseUnlockView, createPropMultiUse);
+FABS_PLACE(row, createChooseUnlockView, createPropMultiUse);
+FABS_PLACE(in("createChooseUnlockView", "_cusScrollView"), createChooseUnlockViewItem);
 }  // namespace assets::fabs::home::propView::propViewFabs

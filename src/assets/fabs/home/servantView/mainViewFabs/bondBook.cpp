@@ -86,7 +86,8 @@ Prefab createWifeFettersbookTab2() {
 }  // namespace
 
 FABS_MODULE(createWifeFettersbookItem, createWifeFettersbook, createWifeFettersbookTab1, createWifeFettersbookTab2);
-FABS_PLACE(row, createWifeFettersbookItem, createWifeFettersbook);
+FABS_PLACE(row, createWifeFettersbook);
 // A page shares the popup's coordinates: it goes into `_gContent` at the popup's origin.
 FABS_PLACE(in("createWifeFettersbook", "_gContent"), createWifeFettersbookTab1, createWifeFettersbookTab2);
+FABS_PLACE(popup, createWifeFettersbookItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

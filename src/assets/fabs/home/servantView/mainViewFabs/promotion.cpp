@@ -65,5 +65,6 @@ Prefab createOldHead() {
 
 FABS_MODULE(createPromoteView, createPromoteItem, createOldHead);
 FABS_PLACE(in("createPromoteView", "_gCompound"), createPromoteItem);
-FABS_PLACE(row, createOldHead, createPromoteView);
+FABS_PLACE(row, createPromoteView);
+FABS_PLACE(popup, createOldHead);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
