@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/characters.hpp"
 #include "display/resources.hpp"
 
 namespace display {
@@ -33,7 +34,7 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style) : style_(
   }
   std::vector<std::pair<std::size_t, std::size_t>> lines;
   for (std::size_t first = 0; first < cells_.size(); first = lines.back().second) {
-    lines.emplace_back(first, fillLine(first, mayBreak));
+    lines.emplace_back(first, fillLine(first, mayBreak, codes));
     widestLine_ = std::max(widestLine_, widthOf(first, lines.back().second));
   }
 
@@ -53,8 +54,10 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style) : style_(
   }
 }
 
-/// Sets cells side by side from `first` on, and gives the first cell of the next line.
-std::size_t TextLayout::fillLine(std::size_t first, const std::vector<char>& mayBreak) {
+/// Sets cells side by side from `first` on, and gives the first cell of the next line. A line with nowhere to break is
+/// cut between two characters as drawn, never inside one (a flag, a letter and its marks), and a character wider than
+/// the line takes a line of its own, whole.
+std::size_t TextLayout::fillLine(std::size_t first, const std::vector<char>& mayBreak, std::u32string_view codes) {
   constexpr float kRoundingSlack = 0.01F;
   std::size_t lastBreak = first;
   float pen = 0;
@@ -62,7 +65,12 @@ std::size_t TextLayout::fillLine(std::size_t first, const std::vector<char>& may
     Cell& cell = cells_[i];
     if (i > first) pen += style_.font->kerning(cells_[i - 1].code, cell.code, style_.size);
     bool overflows = style_.width > 0 && hasShape(cell.code) && pen + cell.advance > style_.width + kRoundingSlack;
-    if (overflows && i > first) return lastBreak > first ? lastBreak : i;
+    if (overflows && i > first) {
+      if (lastBreak > first) return lastBreak;
+      std::size_t start = first, end = characterEndAfter(codes, first);
+      while (end <= i) start = end, end = characterEndAfter(codes, end);
+      if (start > first) return start;
+    }
     cell.corner.x = pen;
     pen += cell.advance + style_.charSpace;
     if (cell.code == '\n') return i + 1;

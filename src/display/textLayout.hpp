@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "display/font.hpp"
@@ -53,7 +54,7 @@ class TextLayout {
     float top;
   };
 
-  std::size_t fillLine(std::size_t first, const std::vector<char>& mayBreak);
+  std::size_t fillLine(std::size_t first, const std::vector<char>& mayBreak, std::u32string_view codes);
   float widthOf(std::size_t first, std::size_t end) const;
   void draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const;
 

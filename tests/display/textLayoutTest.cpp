@@ -147,6 +147,26 @@ TEST(LineBreaks, ANonCharacterDoesNotEndTheText) {
   EXPECT_EQ(layout.size().y, 2 * 28);
 }
 
+// A line with nowhere to break is cut between two characters as drawn: a flag's two letters stay on one line, and one
+// wider than the line takes a line of its own.
+TEST(LineBreaks, ALineWithNowhereToBreakIsCutBetweenCharacters) {
+  sdl::Assets assets;
+  const Font& font = assets.font("");
+  const float open = font.advance(U'(', 24), letter = font.advance(U'\U0001F1E8', 24);
+  ASSERT_GT(letter, 0);
+  const std::u32string text = U"(\U0001F1E8\U0001F1F3";
+  struct Case {
+    float width;
+    float flagTop;  // of both the flag's letters
+  };
+  for (auto [width, flagTop] : {Case{open + letter + 1, 28}, Case{letter + 1, 28}, Case{open + 2 * letter + 1, 0}}) {
+    TextLayout layout({text}, {&font, 24, width});
+    EXPECT_EQ(layout.cells()[0].corner.y, 0) << width;
+    EXPECT_EQ(layout.cells()[1].corner.y, flagTop) << width;
+    EXPECT_EQ(layout.cells()[2].corner.y, flagTop) << width;
+  }
+}
+
 TEST(Markup, ColoursRunsAndShowsWhatIsBroken) {
   StyledText text = parseMarkup("a<text color = '6CFF00'>b</text></text>\xFF");
   EXPECT_TRUE(text.codes == U"ab</text>\uFFFD");
