@@ -136,8 +136,8 @@ WeakRef Finger::end(Vec point) {
   if (!stage) return nullptr;
   cancel();
   if (!stage) return nullptr;
-  tell(tapped.get(), Touch::ended);
-  return stage ? tapped : nullptr;
+  tell(tapped.get(), Touch::ended);  // a check box's handler may free the stage
+  return tapped;
 }
 
 void Finger::endDrag(bool hasLifted) {

@@ -171,7 +171,7 @@ bool Window::step() {
 }
 
 int Window::untilNextFrame() const {
-  if (!isOpen_ || !stageRoot_) return 0;
+  if (!isOpen()) return 0;
   if (!isShowing()) return -1;
   if (isStale_) return 0;
   float spent = static_cast<float>(SDL_GetTicks64() - lastStep_);  // in ms
@@ -204,15 +204,8 @@ bool Window::staysOpen() {
 }
 
 bool Window::use(const SDL_Event& event) {
-  if (!staysOpen()) return false;
-  std::weak_ptr<bool> life = life_;
-  const bool isUsed = take(event);  // its handlers may free the window, the stage or both
-  if (!life.expired()) staysOpen();
-  return isUsed;
-}
-
-bool Window::take(const SDL_Event& event) {
   constexpr float kWheelStep = 80;
+  if (!staysOpen()) return false;  // a handler of the event before, or the game, may have freed the stage
   if (Uint32 id = windowOf(event); id != 0 && id != id_) return false;
   TypingTarget* focus = stage_.focus();
   switch (event.type) {

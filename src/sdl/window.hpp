@@ -69,7 +69,8 @@ class Window {
   /// (`SDL_PushEvent`) wakes it.
   void run();
   void close() { isOpen_ = false; }
-  bool isOpen() const { return isOpen_; }
+  /// False once `close()` is called or the stage is freed.
+  bool isOpen() const { return isOpen_ && stageRoot_; }
   /// Whether the window shows, so that it draws: it is not hidden nor minimised, and the app is not in the background.
   bool isShowing() const { return !isHidden_ && !isMinimised_ && !isInBackground_; }
 
@@ -83,8 +84,6 @@ class Window {
   enum class Pointer { none, mouse, finger };
 
   bool use(const SDL_Event& event);
-  /// As `use`, while the window and its stage live.
-  bool take(const SDL_Event& event);
   /// Closes the window if its stage has been freed, by a handler or by the game. Gives whether it is still open.
   bool staysOpen();
   bool useWindowEvent(const SDL_WindowEvent& event);
