@@ -89,7 +89,6 @@ bool Finger::begin(Vec point) {
 }
 
 void Finger::move(Vec point) {
-  const WeakRef stage = &root_;
   Vec step = point - std::exchange(last_, point), way = point - start_;
   if (pressed_ && pressed_->holdsTouch()) return tell(pressed_.get(), Touch::moved);
   const bool startsDragging = !isDragging_ && std::hypot(way.x, way.y) > kSlop;
@@ -100,10 +99,9 @@ void Finger::move(Vec point) {
   if (pressed_ && (isDragging_ || !pressed_->isWithin(root_) || !isTouchable(*pressed_.get(), point) ||
                    isCoveredAt(root_, *pressed_.get(), point))) {
     tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
-    if (!stage) return;
   }
   if (dragged_) dragged_->as<ScrollView>().drag(wayIn(*dragged_.get(), step));
-  if (stage && held_ && held_->findGestures()->onDrag && (startsDragging || step != Vec())) {
+  if (held_ && held_->findGestures()->onDrag && (startsDragging || step != Vec())) {
     held_->findGestures()->onDrag(dragOf(*held_.get()));
   }
 }
@@ -141,7 +139,6 @@ WeakRef Finger::end(Vec point) {
 }
 
 void Finger::endDrag(bool hasLifted) {
-  const WeakRef stage = &root_;
   WeakRef held = std::exchange(held_, nullptr);
   if (!held) return;
   const Drag drag = dragOf(*held.get());
@@ -149,8 +146,8 @@ void Finger::endDrag(bool hasLifted) {
   const Vec moved = last_ - start_;
   const Swipe way =
       mainAxisOf(moved) == kX ? (moved.x < 0 ? Swipe::left : Swipe::right) : (moved.y < 0 ? Swipe::up : Swipe::down);
-  if (held->findGestures()->onDragEnd) held->findGestures()->onDragEnd(drag);  // it may free the stage
-  if (hasLifted && stage && held && held->findGestures()->onSwipe) held->findGestures()->onSwipe(way);
+  if (held->findGestures()->onDragEnd) held->findGestures()->onDragEnd(drag);  // it may free `held`, or the stage
+  if (hasLifted && held && held->findGestures()->onSwipe) held->findGestures()->onSwipe(way);
 }
 
 void Finger::cancel() {

@@ -523,6 +523,17 @@ TEST(Handlers, MayFreeTheirElementTheirScreenOrTheirStage) {
       {"a tap", kRule, "createRule", "_btn_close", [](Object& on, auto free) { on.onTap = free; }, tapAt},
       {"a check box's change", kFight, "createPreFightView", "_checkSkip",
        [](Object& on, auto free) { on.as<ui::CheckBox>().onChange = [free](bool) { free(); }; }, tapAt},
+      {"a slider's change as the finger comes down", "gamelib.gNewUIFabs", "createPropMultiUse", "_slider",
+       [](Object& on, auto free) { on.as<ui::Slider>().onChange = [free](float) { free(); }; },
+       [&](Vec at, Touching touch, Wheeling wheel) {
+         tapAt(at + Vec{100, 0}, touch, wheel);
+       }},
+      {"a slider's change as the finger lifts", "gamelib.gNewUIFabs", "createPropMultiUse", "_slider",
+       [](Object& on, auto free) { on.as<ui::Slider>().onChange = [free](float) { free(); }; },
+       [&](Vec at, Touching touch, Wheeling) {
+         touch(Touch::began, at);
+         touch(Touch::ended, at + Vec{100, 0});
+       }},
   };
   for (const Row& row : rows) {
     for (Frees frees : {element, screen, stage}) {
