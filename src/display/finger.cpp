@@ -133,7 +133,6 @@ WeakRef Finger::end(Vec point) {
   endDrag(true);
   if (!stage) return nullptr;
   cancel();
-  if (!stage) return nullptr;
   tell(tapped.get(), Touch::ended);  // a check box's handler may free the stage
   return tapped;
 }

@@ -667,9 +667,15 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
           if (frees == screen) tree->removeSelf();
           if (frees >= stage) owner.reset();
           if (frees == scene) window.reset();
-          if (how == "run()" && window) push({.quit = {.type = SDL_QUIT}});  // so that run() returns
+          if (how == "run()" && row.events == none && window) push({.quit = {.type = SDL_QUIT}});
         };
         row.handle(*on.get(), *window, free);
+        std::vector<Uint32> heard;  // what reaches onEvent once the handler has run
+        if (row.events != gameEvent) {
+          window->onEvent = [&](const SDL_Event& event) {
+            if (runs > 0) heard.push_back(event.type);
+          };
+        }
 
         const Uint32 id = SDL_GetWindowID(window->sdlWindow());
         int width, height;
@@ -706,11 +712,13 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
           push(typed);
         }
         if (row.events == gameEvent) push({.user = {.type = SDL_USEREVENT}});
+        if (how == "run()" && row.events != none) push({.quit = {.type = SDL_QUIT}});  // so that run() returns
 
         if (how == "run()") {
           window->run();
         } else {
           for (SDL_Event event; how == "handle()" && window && SDL_PollEvent(&event);) window->handle(event);
+          if (how == "handle()" && frees == stage && runs > 0) EXPECT_FALSE(window->isOpen());
           for (int steps = 0; window && window->step() && steps < 5; ++steps) {
           }
         }
@@ -718,6 +726,12 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
         EXPECT_EQ(frees == element ? bool(on) : frees == screen ? bool(tree) : bool(owner), false);
         EXPECT_EQ(window == nullptr, frees == scene);
         if (window && frees == stage) {  // closed, and good only to be freed
+          // Only the event that freed the stage may still reach onEvent, and only if the window didn't use it.
+          if (row.events == dragAndMinimise) {
+            EXPECT_THAT(heard, testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(SDL_WINDOWEVENT)));
+          } else if (row.events != gameEvent) {
+            EXPECT_THAT(heard, testing::IsEmpty());
+          }
           EXPECT_FALSE(window->isOpen());
           EXPECT_FALSE(window->step());
           EXPECT_FALSE(window->handle({.user = {.type = SDL_USEREVENT}}));
