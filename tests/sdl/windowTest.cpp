@@ -718,7 +718,9 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
           window->run();
         } else {
           for (SDL_Event event; how == "handle()" && window && SDL_PollEvent(&event);) window->handle(event);
-          if (how == "handle()" && frees == stage && runs > 0) EXPECT_FALSE(window->isOpen());
+          if (how == "handle()" && frees == stage && runs > 0) {
+            EXPECT_FALSE(window->isOpen()) << "closed as soon as its stage is freed";
+          }
           for (int steps = 0; window && window->step() && steps < 5; ++steps) {
           }
         }
