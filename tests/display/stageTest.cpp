@@ -561,7 +561,7 @@ TEST(Handlers, MayFreeTheirElementTheirScreenOrTheirStage) {
         if (owner) owner->wheel(point, kY, 10);
       });
       EXPECT_EQ(runs, 1);
-      EXPECT_FALSE(frees == element ? on : frees == screen ? tree : WeakRef(owner ? &owner->root() : nullptr));
+      EXPECT_TRUE(frees == element ? !on : frees == screen ? !tree : !owner) << "what the handler freed is gone";
       tapAt(at, touch, {});
       touch(Touch::began, at);
       touch(Touch::moved, at + Vec{0, 100});
