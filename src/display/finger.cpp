@@ -65,11 +65,14 @@ ScrollView* Finger::scrollerOf(Object* object, Axis axis) {
   return view ? view : viewAlong(object, axis, false);
 }
 
-void Finger::begin(Vec point) {
+bool Finger::begin(Vec point) {
+  const WeakRef stage = &root_;
   cancel();
+  if (!stage) return false;
   start_ = last_ = point;
   pressed_ = touched_ = touchedAt(root_, point);
   isHeld_ = touched_.get() != nullptr;
+  const bool isHeld = isHeld_;
   for (Object* above = touched_.get(); above; above = above->parent()) {
     auto* view = dynamic_cast<ScrollView*>(above);
     if (!view || !view->isCoasting()) continue;
@@ -78,9 +81,11 @@ void Finger::begin(Vec point) {
     pressed_ = nullptr;
   }
   tell(pressed_.get(), Touch::began);
+  if (!stage) return isHeld;
   if (Object* pressing = nearestWith(pressed_.get(), [](const Gestures& each) { return bool(each.onPress); })) {
-    pressing->findGestures()->onPress(inParent(*pressing, point));
+    pressing->findGestures()->onPress(inParent(*pressing, point));  // it may free the stage
   }
+  return isHeld;
 }
 
 void Finger::move(Vec point) {
@@ -121,11 +126,14 @@ Drag Finger::dragOf(const Object& object) const {
 }
 
 WeakRef Finger::end(Vec point) {
+  const WeakRef stage = &root_;
   move(point);
+  if (!stage) return nullptr;
   WeakRef tapped = std::exchange(pressed_, nullptr);
   endDrag(true);
+  if (!stage) return nullptr;
   cancel();
-  tell(tapped.get(), Touch::ended);
+  tell(tapped.get(), Touch::ended);  // a check box's handler may free the stage
   return tapped;
 }
 
@@ -133,16 +141,19 @@ void Finger::endDrag(bool hasLifted) {
   WeakRef held = std::exchange(held_, nullptr);
   if (!held) return;
   const Drag drag = dragOf(*held.get());
-  if (held->findGestures()->onDragEnd) held->findGestures()->onDragEnd(drag);
-  if (!hasLifted || !held || !held->findGestures()->onSwipe) return;
-  Swipe way = mainAxisOf(drag.moved) == kX ? (drag.moved.x < 0 ? Swipe::left : Swipe::right)
-                                           : (drag.moved.y < 0 ? Swipe::up : Swipe::down);
-  held->findGestures()->onSwipe(way);
+  // Named by the way the finger went on the screen, which a mirrored or turned parent doesn't change.
+  const Vec moved = last_ - start_;
+  const Swipe way =
+      mainAxisOf(moved) == kX ? (moved.x < 0 ? Swipe::left : Swipe::right) : (moved.y < 0 ? Swipe::up : Swipe::down);
+  if (held->findGestures()->onDragEnd) held->findGestures()->onDragEnd(drag);  // it may free `held`, or the stage
+  if (hasLifted && held && held->findGestures()->onSwipe) held->findGestures()->onSwipe(way);
 }
 
 void Finger::cancel() {
+  const WeakRef stage = &root_;
   isHeld_ = false;
   endDrag(false);
+  if (!stage) return;
   if (dragged_) dragged_->as<ScrollView>().letGo();
   touched_ = dragged_ = nullptr;
   isDragging_ = false;

@@ -5,7 +5,8 @@
 namespace display {
 
 /// Follows one touch from the object that it came down on to a tap, a scroll or a drag. Handlers may change the tree
-/// as they please, so it keeps only weak references.
+/// as they please, so it keeps only weak references, and may free the stage that holds it, so after each handler it
+/// makes sure that its root still lives before it goes on.
 ///
 /// A finger that moves past the slop from where it came down, whether in one step or in many, taps nothing. Its drag
 /// goes to the innermost of the views that have something to scroll the way it mostly goes and the elements with a
@@ -19,9 +20,10 @@ class Finger {
 
   explicit Finger(Group& root) : root_(root) {}
 
-  void begin(Vec point);
+  /// Gives whether the touch came down on something.
+  bool begin(Vec point);
   void move(Vec point);
-  /// Gives the object that was tapped, if any.
+  /// Gives the object that was tapped, if any; nothing if a handler freed the root.
   WeakRef end(Vec point);
   void cancel();
   /// Whether it follows a touch that came down on something: from `begin` to `end` or `cancel`.

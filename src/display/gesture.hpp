@@ -25,8 +25,11 @@ struct Gestures {
   Handler<const Drag&> onDrag;
   /// The finger that dragged it lifted, or was taken away.
   Handler<const Drag&> onDragEnd;
-  /// The finger lifted having moved past the slop, mostly in this way.
+  /// The finger lifted having moved past the slop, mostly in this way on the screen, whatever the element's parents
+  /// mirror or turn.
   Handler<Swipe> onSwipe;
+
+  bool isAnySet() const { return onPress || onDrag || onDragEnd || onSwipe; }
 };
 
 }  // namespace display

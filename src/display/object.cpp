@@ -19,11 +19,10 @@ Owned::~Owned() { delete object_; }
 
 Object::~Object() {
   for (WeakRef* ref = firstRef_; ref; ref = ref->next_) ref->object_ = nullptr;
-  delete gestures_;
 }
 
 Gestures& Object::gestures() {
-  if (!gestures_) gestures_ = new Gestures;
+  if (!gestures_) gestures_ = std::make_unique<Gestures>();
   return *gestures_;
 }
 

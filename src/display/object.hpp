@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "display/geometry.hpp"
@@ -54,13 +55,15 @@ class Object {
   /// touched one upwards.
   Handler<> onTap;
 
-  /// Its handlers for presses, drags and swipes; the first call makes them, and it then listens. Few elements have
-  /// them, so an element holds only a pointer to them.
+  /// Its handlers for presses, drags and swipes, made on the first call. It listens while one of them is set: reading
+  /// them, or clearing one, changes nothing else, and once the last is cleared it stops. Few elements have them, so an
+  /// element holds only a pointer to them.
   Gestures& gestures();
-  const Gestures* findGestures() const { return gestures_; }
+  /// Null until `gestures()` is first called.
+  const Gestures* findGestures() const { return gestures_.get(); }
 
  private:
-  Gestures* gestures_ = nullptr;
+  std::unique_ptr<Gestures> gestures_;
 
  public:
   /// A side that was never given is natural: it follows the art or the text.
@@ -126,7 +129,7 @@ class Object {
 
   /// Whether it can be seen or touched at all.
   bool isPresent() const { return isVisible && alpha > 0; }
-  virtual bool listens() const { return onTap || gestures_; }
+  virtual bool listens() const { return onTap || (gestures_ && gestures_->isAnySet()); }
   /// Whether it lies under a point of its own coordinates.
   virtual bool covers(Vec point) const { return bounds().contains(point); }
   /// Whether a finger that comes down on it stays with it wherever it goes, and scrolls nothing.

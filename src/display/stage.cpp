@@ -46,11 +46,10 @@ const DrawList& Stage::frame(float seconds) {
 }
 
 bool Stage::touch(Touch phase, Vec point) {
-  bool wasHeld = finger_.isHeld();
-  if (phase == Touch::began) {
-    finger_.begin(point);
-    return finger_.isHeld();
-  }
+  const bool wasHeld = finger_.isHeld();
+  // Any handler may free the stage: once its root is gone, nothing of it is touched.
+  const WeakRef stage = &root_;
+  if (phase == Touch::began) return finger_.begin(point);
   if (phase == Touch::moved) {
     finger_.move(point);
     return wasHeld;
@@ -61,14 +60,17 @@ bool Stage::touch(Touch phase, Vec point) {
   }
 
   Object* tapped = finger_.end(point).get();
+  if (!stage) return wasHeld;
   setFocus(tapped);
   while (tapped && !tapped->onTap) tapped = tapped->parent();
-  if (tapped) tapped->onTap();  // it may free the stage
+  if (tapped) tapped->onTap();
   return wasHeld;
 }
 
 void Stage::wheel(Vec point, Axis axis, float distance) {
+  const WeakRef stage = &root_;
   finger_.cancel();
+  if (!stage) return;
   for (Axis each : {axis, across(axis)}) {
     ScrollView* view = Finger::scrollerOf(touchedAt(root_, point), each);
     if (view) return view->scrollTo(each, view->scrollOffset(each) + distance);

@@ -38,6 +38,9 @@ class Stage final : public ScreenHolder {
 
   /// One finger at a time, in design units. Gives whether the stage used it: a touch that comes down on what it shows,
   /// or one that goes on from such a touch. The rest is the game's, for whatever lies beneath the stage.
+  ///
+  /// Any handler that a touch or the wheel runs may free its element, its screen or the stage itself: nothing freed is
+  /// touched after it.
   bool touch(Touch phase, Vec point);
   /// Scrolls the view under `point` by `distance` along an axis, or failing that along the other.
   void wheel(Vec point, Axis axis, float distance);

@@ -64,6 +64,7 @@ constexpr const char* kOwner = "fabs.window";
 
 Window::Window(Stage& stage)
     : stage_(stage),
+      stageRoot_(&stage.root()),
       gpu_(std::make_unique<Gpu>(Gpu::kWindow, stage.size())),
       renderer_(std::make_unique<Renderer>(*gpu_)),
       id_(SDL_GetWindowID(gpu_->window())),
@@ -124,7 +125,7 @@ bool Window::hasVideo() const {
 }
 
 bool Window::step() {
-  if (!isOpen_) return false;
+  if (!staysOpen()) return false;
   if (!hasVideo()) {
     close();
     log("warning: the window closed, since SDL's video was stopped under it (SDL_Quit)");
@@ -132,7 +133,7 @@ bool Window::step() {
   }
   std::weak_ptr<bool> life = life_;
   if (!isFedByTheGame_) {
-    for (SDL_Event event; isOpen_ && SDL_PollEvent(&event);) {
+    for (SDL_Event event; staysOpen() && SDL_PollEvent(&event);) {
       if (!use(event) && !life.expired()) onEvent(event);
       if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
       if (life.expired()) return false;
@@ -152,7 +153,7 @@ bool Window::step() {
   }
   float seconds = static_cast<float>(now - std::exchange(lastStep_, now)) / 1000;
   onFrame(seconds);
-  if (life.expired() || !isOpen_) return false;
+  if (life.expired() || !staysOpen()) return false;
   // After a still frame, nothing moves that a long wait could make jump.
   const DrawList& list = stage_.frame(drewLast_ ? std::min(seconds, kLongestFrame) : seconds);
   if (life.expired() || !isOpen_) return false;
@@ -170,7 +171,7 @@ bool Window::step() {
 }
 
 int Window::untilNextFrame() const {
-  if (!isOpen_) return 0;
+  if (!isOpen()) return 0;
   if (!isShowing()) return -1;
   if (isStale_) return 0;
   float spent = static_cast<float>(SDL_GetTicks64() - lastStep_);  // in ms
@@ -197,9 +198,14 @@ bool Window::handle(const SDL_Event& event) {
   return use(event);
 }
 
+bool Window::staysOpen() {
+  if (!stageRoot_) close();
+  return isOpen_;
+}
+
 bool Window::use(const SDL_Event& event) {
   constexpr float kWheelStep = 80;
-  if (!isOpen_) return false;
+  if (!staysOpen()) return false;  // a handler of the event before, or the game, may have freed the stage
   if (Uint32 id = windowOf(event); id != 0 && id != id_) return false;
   TypingTarget* focus = stage_.focus();
   switch (event.type) {

@@ -19,9 +19,9 @@ namespace sdl {
 /// there, with the stage that it shows and the trees on that stage. Trees that are not on a stage may be built on any
 /// thread (see display::ScreenHolder).
 ///
-/// Every handler may free the window that calls it; the window then touches nothing of its own any more, and `step()`
-/// gives false. Once it is closed, no handler of its own or of the stage's runs for any event after the one that closed
-/// it, which still goes to `onEvent`.
+/// Every handler may free the window that calls it, its stage, or both; the window then touches nothing of them any
+/// more, and `step()` gives false. A window whose stage is freed closes. Once it is closed, no handler of its own or of
+/// the stage's runs for any event after the one that closed it, which still goes to `onEvent`.
 class Window {
  public:
   /// On a phone the stage takes the screen's shape (fitToDevice). Throws std::runtime_error if there is no display or
@@ -69,7 +69,8 @@ class Window {
   /// (`SDL_PushEvent`) wakes it.
   void run();
   void close() { isOpen_ = false; }
-  bool isOpen() const { return isOpen_; }
+  /// False once `close()` is called or the stage is freed.
+  bool isOpen() const { return isOpen_ && stageRoot_; }
   /// Whether the window shows, so that it draws: it is not hidden nor minimised, and the app is not in the background.
   bool isShowing() const { return !isHidden_ && !isMinimised_ && !isInBackground_; }
 
@@ -83,6 +84,8 @@ class Window {
   enum class Pointer { none, mouse, finger };
 
   bool use(const SDL_Event& event);
+  /// Closes the window if its stage has been freed, by a handler or by the game. Gives whether it is still open.
+  bool staysOpen();
   bool useWindowEvent(const SDL_WindowEvent& event);
   /// A press, a move or a release, at a point in the window.
   bool touch(Pointer pointer, display::Touch phase, display::Vec point);
@@ -100,6 +103,8 @@ class Window {
   static int watch(void* window, SDL_Event* event);
 
   display::Stage& stage_;
+  /// Turns null when the stage is freed.
+  display::WeakRef stageRoot_;
   /// The input method may compose at any length and shows its own candidates, since the window draws none.
   DefaultHint longCompositions_{SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1",
                                 "a field shows no more of a composition than SDL's editing event holds"},

@@ -148,4 +148,48 @@ TEST_F(RoutePopup, AStripInARowKeepsItsSidewaysSwipesAndPassesOnTheRest) {
   EXPECT_NEAR(servers.scrollOffset(kY), listAt + 60, 0.01);
 }
 
+/// The card game's rule pager in a group that is plain, mirrored or turned, swiped across its surface four ways on the
+/// screen: a swipe is named by the way the finger went on the screen, while a drag moves in the coordinates that the
+/// surface is placed in.
+TEST(Swipes, AreNamedByTheWayTheFingerWentOnTheScreenWhateverTheParentsDo) {
+  struct Parent {
+    const char* what;
+    float xScale, yScale, rotation;
+    /// How far a drag of 120 to the left moved, in the rule's coordinates.
+    Vec movedLeft;
+  };
+  const Parent parents[] = {
+      {"plain", 1, 1, 0, {-120, 0}},
+      {"mirrored", -1, 1, 0, {120, 0}},
+      {"turned a quarter clockwise", 1, 1, 90, {0, 120}},
+      {"turned back and mirrored upside down", 1, -1, -90, {0, 120}},
+  };
+  const std::pair<Vec, Swipe> ways[] = {
+      {{-120, 10}, Swipe::left}, {{120, -10}, Swipe::right}, {{10, -120}, Swipe::up}, {{-10, 120}, Swipe::down}};
+  for (const Parent& parent : parents) {
+    for (auto [way, swipe] : ways) {
+      SCOPED_TRACE(std::string(parent.what) + ", swiped by " + std::to_string(way.x) + ", " + std::to_string(way.y));
+      Stage stage({750, 1334});
+      Object& group = stage.root().insertWithTag("turned", cUI::newGroup());
+      group.x = 375, group.y = 667;
+      group.xScale = parent.xScale, group.yScale = parent.yScale, group.rotation = parent.rotation;
+      ui::PrefabRoot& rule =
+          catalog::create("active.wujCard.wujCardViewFabs2", "createRule").insertInto(*group.asGroup(), "rule");
+      std::vector<Swipe> swiped;
+      std::vector<Vec> moves;
+      rule.field("_rt_move").gestures().onSwipe = [&](Swipe each) { swiped.push_back(each); };
+      rule.field("_rt_move").gestures().onDrag = [&](const Drag& drag) { moves.push_back(drag.moved); };
+      const Vec from{375, 667};
+      stage.touch(Touch::began, from);
+      for (int step = 1; step <= 10; ++step) stage.touch(Touch::moved, from + way * (step / 10.0F));
+      stage.touch(Touch::ended, from + way);
+      EXPECT_THAT(swiped, testing::ElementsAre(swipe));
+      ASSERT_FALSE(moves.empty());
+      if (swipe != Swipe::left) continue;
+      EXPECT_NEAR(moves.back().x, parent.movedLeft.x, 10.01);
+      EXPECT_NEAR(moves.back().y, parent.movedLeft.y, 10.01);
+    }
+  }
+}
+
 }  // namespace

@@ -393,6 +393,183 @@ TEST(Layers, EveryControlOfEveryFactoryTakesTheTouchesWhereItIsTheLastControlDra
   EXPECT_GT(controls["cusList"] + controls["delayTableView"], 300);
 }
 
+/// The tip drawn over the deploy button of a row of the defence map: only while it has a handler of its own does it
+/// take the button's taps, however often a controller has looked at its gestures or cleared them.
+TEST(Handlers, AnElementListensOnlyWhileItHasAHandler) {
+  struct Case {
+    const char* what;
+    std::function<void(Object&)> handle;
+    bool listens;
+  };
+  const Case cases[] = {
+      {"a tip that nobody asked", [](Object&) {}, false},
+      {"its gestures read",
+       [](Object& tip) {
+         const Gestures& gestures = tip.gestures();
+         EXPECT_FALSE(gestures.onPress || gestures.onDrag || gestures.onDragEnd || gestures.onSwipe);
+       },
+       false},
+      {"a swipe handler set and cleared",
+       [](Object& tip) {
+         tip.gestures().onSwipe = [](Swipe) {};
+         tip.gestures().onSwipe = nullptr;
+       },
+       false},
+      {"every handler set, and all cleared in another order",
+       [](Object& tip) {
+         Gestures& gestures = tip.gestures();
+         gestures.onPress = [](Vec) {};
+         gestures.onDrag = gestures.onDragEnd = [](const Drag&) {};
+         gestures.onSwipe = [](Swipe) {};
+         gestures.onDrag = nullptr;
+         gestures.onSwipe = nullptr;
+         gestures.onPress = nullptr;
+         EXPECT_TRUE(tip.listens()) << "with a handler left";
+         gestures.onDragEnd = nullptr;
+       },
+       false},
+      {"a tap handler cleared while its gestures stay empty",
+       [](Object& tip) {
+         tip.onTap = [] {};
+         (void)tip.gestures();
+         tip.onTap = nullptr;
+       },
+       false},
+      {"a press handler set", [](Object& tip) { tip.gestures().onPress = [](Vec) {}; }, true},
+      {"a drag end handler set", [](Object& tip) { tip.gestures().onDragEnd = [](const Drag&) {}; }, true},
+  };
+  for (const auto& [what, handle, listens] : cases) {
+    SCOPED_TRACE(what);
+    Stage stage({750, 1334});
+    ui::Prefab row = catalog::create("active.deadRisingView.defendMapViewFabs", "createDeployListItem1");
+    row.at(375, 667);
+    Object& tip = row.field("_imgOut");
+    int taps = 0;
+    row.field("_btn").onTap = [&] { ++taps; };
+    std::move(row).insertInto(stage.root(), "row");
+    stage.frame();
+    handle(tip);
+    EXPECT_EQ(tip.listens(), listens);
+    const Vec centre = toStage(tip)(tip.bounds()).centre();
+    stage.touch(Touch::began, centre);
+    stage.touch(Touch::ended, centre);
+    EXPECT_EQ(taps, listens ? 0 : 1);
+  }
+}
+
+/// Each handler that a touch runs, on a screen from the catalog, frees its element, its screen or its stage as it
+/// runs; the touch then goes on as a phone would send it, and a tap and a frame follow on what is left. Under ASan any
+/// use of what was freed fails.
+TEST(Handlers, MayFreeTheirElementTheirScreenOrTheirStage) {
+  enum Frees { element, screen, stage };
+  struct Row {
+    const char* what;
+    std::string_view module, factory, field;
+    /// Sets the handler on the element; it calls `free` each time it runs.
+    std::function<void(Object&, std::function<void()>)> handle;
+    /// Presses, moves, lifts, cancels or turns the wheel at the element's centre, with `touch` or `wheel`.
+    std::function<void(Vec, const std::function<void(Touch, Vec)>&, const std::function<void(Vec)>&)> drive;
+  };
+  constexpr std::string_view kRule = "active.wujCard.wujCardViewFabs2", kFight = "active.BWbattleView.BWbattleFabs1";
+  using Touching = const std::function<void(Touch, Vec)>&;
+  using Wheeling = const std::function<void(Vec)>&;
+  auto dragFrom = [](Vec at, Touching touch) {
+    touch(Touch::began, at);
+    for (int step = 1; step <= 10; ++step) touch(Touch::moved, at - Vec{12.0F * step, 0});
+  };
+  auto tapAt = [](Vec at, Touching touch, Wheeling) {
+    touch(Touch::began, at);
+    touch(Touch::ended, at);
+  };
+  const Row rows[] = {
+      {"a press", kRule, "createRule", "_rt_move",
+       [](Object& on, auto free) { on.gestures().onPress = [free](Vec) { free(); }; }, tapAt},
+      {"a drag", kRule, "createRule", "_rt_move",
+       [](Object& on, auto free) { on.gestures().onDrag = [free](const Drag&) { free(); }; },
+       [&](Vec at, Touching touch, Wheeling) {
+         dragFrom(at, touch);
+         touch(Touch::ended, at - Vec{120, 0});
+       }},
+      {"the end of a drag as the finger lifts", kRule, "createRule", "_rt_move",
+       [](Object& on, auto free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; },
+       [&](Vec at, Touching touch, Wheeling) {
+         dragFrom(at, touch);
+         touch(Touch::ended, at - Vec{120, 0});
+       }},
+      {"the end of a drag as the touch is cancelled", kRule, "createRule", "_rt_move",
+       [](Object& on, auto free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; },
+       [&](Vec at, Touching touch, Wheeling) {
+         dragFrom(at, touch);
+         touch(Touch::cancelled, at);
+       }},
+      {"the end of a drag as the wheel turns", kRule, "createRule", "_rt_move",
+       [](Object& on, auto free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; },
+       [&](Vec at, Touching touch, Wheeling wheel) {
+         dragFrom(at, touch);
+         wheel(at);
+       }},
+      {"the end of a drag as a new touch comes down", kRule, "createRule", "_rt_move",
+       [](Object& on, auto free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; },
+       [&](Vec at, Touching touch, Wheeling wheel) {
+         dragFrom(at, touch);
+         tapAt(at, touch, wheel);
+       }},
+      {"a swipe", kRule, "createRule", "_rt_move",
+       [](Object& on, auto free) { on.gestures().onSwipe = [free](Swipe) { free(); }; },
+       [&](Vec at, Touching touch, Wheeling) {
+         dragFrom(at, touch);
+         touch(Touch::ended, at - Vec{120, 0});
+       }},
+      {"a tap", kRule, "createRule", "_btn_close", [](Object& on, auto free) { on.onTap = free; }, tapAt},
+      {"a check box's change", kFight, "createPreFightView", "_checkSkip",
+       [](Object& on, auto free) { on.as<ui::CheckBox>().onChange = [free](bool) { free(); }; }, tapAt},
+      {"a slider's change as the finger comes down", "gamelib.gNewUIFabs", "createPropMultiUse", "_slider",
+       [](Object& on, auto free) { on.as<ui::Slider>().onChange = [free](float) { free(); }; },
+       [&](Vec at, Touching touch, Wheeling wheel) {
+         tapAt(at + Vec{100, 0}, touch, wheel);
+       }},
+      {"a slider's change as the finger lifts", "gamelib.gNewUIFabs", "createPropMultiUse", "_slider",
+       [](Object& on, auto free) { on.as<ui::Slider>().onChange = [free](float) { free(); }; },
+       [&](Vec at, Touching touch, Wheeling) {
+         touch(Touch::began, at);
+         touch(Touch::ended, at + Vec{100, 0});
+       }},
+  };
+  for (const Row& row : rows) {
+    for (Frees frees : {element, screen, stage}) {
+      SCOPED_TRACE(std::string(row.what) + (frees == element  ? ", freeing its element"
+                                            : frees == screen ? ", freeing its screen"
+                                                              : ", freeing its stage"));
+      auto owner = std::make_unique<Stage>(Vec{750, 1334});
+      ui::Prefab made = catalog::create(row.module, row.factory);
+      made.at(375, 667);
+      WeakRef on = &made.field(row.field);
+      WeakRef tree = &std::move(made).insertInto(owner->root(), "screen");
+      const Vec at = toStage(*on.get())(on->bounds()).centre();
+      int runs = 0;
+      row.handle(*on.get(), [&] {
+        ++runs;
+        if (frees == stage) return owner.reset();
+        if (WeakRef& freed = frees == element ? on : tree) freed->removeSelf();
+      });
+      owner->frame();
+      auto touch = [&](Touch phase, Vec point) {
+        if (owner) owner->touch(phase, point);
+        if (owner) owner->frame(1 / 60.0F);
+      };
+      row.drive(at, touch, [&](Vec point) {
+        if (owner) owner->wheel(point, kY, 10);
+      });
+      EXPECT_EQ(runs, 1);
+      EXPECT_TRUE(frees == element ? !on : frees == screen ? !tree : !owner) << "what the handler freed is gone";
+      tapAt(at, touch, {});
+      touch(Touch::began, at);
+      touch(Touch::moved, at + Vec{0, 100});
+      touch(Touch::ended, at + Vec{0, 100});
+    }
+  }
+}
+
 /// Where the notice strip's foot stands: on the bottom edge of the screen it was built for.
 float noticeBottom() { return catalog::create("common.commonNoticeView", "createNoticeView").root().child("img_1").y; }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
 #include "display/utf8.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
@@ -599,6 +600,154 @@ TEST_F(InAGame, AHandlerMayFreeTheWindowThatItRunsIn) {
       field.onReturn = nullptr;
       for (auto phase : {display::Touch::began, display::Touch::ended}) stage.touch(phase, {10, 190});
       SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+  }
+}
+
+/// Each handler that a window runs, on screens from the catalog, frees its element, its screen, its stage, or its stage
+/// and the window together, as a scene does that closes on "back", under step(), run() and handle(). What is left goes
+/// on: a window whose stage is gone closes. Under ASan any use of what was freed fails.
+TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow) {
+  enum Frees { element, screen, stage, scene };
+  enum Events { tap, drag, dragAndMinimise, key, text, gameEvent, none };
+  using display::Vec;
+  using Handle = std::function<void(display::Object&, sdl::Window&, std::function<void()>)>;
+  struct Row {
+    const char* what;
+    std::string_view module, factory, field;
+    Handle handle;
+    Events events;
+  };
+  constexpr std::string_view kRule = "active.wujCard.wujCardViewFabs2",
+                             kMessage = "active.warlordsView.warlordsViewFabs";
+  const Row rows[] = {
+      {"a press", kRule, "createRule", "_rt_move",
+       [](auto& on, auto&, auto free) { on.gestures().onPress = [free](Vec) { free(); }; }, tap},
+      {"a drag", kRule, "createRule", "_rt_move",
+       [](auto& on, auto&, auto free) { on.gestures().onDrag = [free](const display::Drag&) { free(); }; }, drag},
+      {"a drag's end", kRule, "createRule", "_rt_move",
+       [](auto& on, auto&, auto free) { on.gestures().onDragEnd = [free](const display::Drag&) { free(); }; }, drag},
+      {"a drag's end as the window is minimised", kRule, "createRule", "_rt_move",
+       [](auto& on, auto&, auto free) { on.gestures().onDragEnd = [free](const display::Drag&) { free(); }; },
+       dragAndMinimise},
+      {"a swipe", kRule, "createRule", "_rt_move",
+       [](auto& on, auto&, auto free) { on.gestures().onSwipe = [free](display::Swipe) { free(); }; }, drag},
+      {"a tap", kMessage, "createLeaveMsgView", "_btnClose", [](auto& on, auto&, auto free) { on.onTap = free; }, tap},
+      {"a key", kRule, "createRule", "_rt_move",
+       [](auto&, auto& window, auto free) { window.onKey = [free](SDL_Keycode) { free(); }; }, key},
+      {"typed text", kMessage, "createLeaveMsgView", "_inputMsg",
+       [](auto& on, auto&, auto free) { on.template as<ui::InputField>().onChange = free; }, text},
+      {"the game's event", kRule, "createRule", "_rt_move",
+       [](auto&, auto& window, auto free) {
+         window.onEvent = [free](const SDL_Event& event) {
+           if (event.type == SDL_USEREVENT) free();
+         };
+       },
+       gameEvent},
+      {"a frame", kRule, "createRule", "_rt_move",
+       [](auto&, auto& window, auto free) { window.onFrame = [free](float) { free(); }; }, none},
+  };
+  for (const Row& row : rows) {
+    for (Frees frees : {element, screen, stage, scene}) {
+      for (std::string_view how : {"step()", "run()", "handle()"}) {
+        if (how == "handle()" && row.events == gameEvent) continue;  // the game's own poll keeps its events
+        const char* freed[] = {"its element", "its screen", "its stage", "its stage and window"};
+        SCOPED_TRACE(std::string(row.what) + " frees " + freed[frees] + " in " + std::string(how));
+        auto owner = std::make_unique<display::Stage>(Vec{750, 1334});
+        auto window = std::make_unique<sdl::Window>(*owner);
+        ui::Prefab made = catalog::create(row.module, row.factory);
+        made.at(375, 667);
+        display::WeakRef on = &made.field(row.field);
+        display::WeakRef tree = &std::move(made).insertInto(owner->root(), "screen");
+        window->step();
+        int runs = 0;
+        auto free = [&] {
+          if (++runs > 1) return;  // a frame's handler runs on
+          if (frees == element) on->removeSelf();
+          if (frees == screen) tree->removeSelf();
+          if (frees >= stage) owner.reset();
+          if (frees == scene) window.reset();
+          if (how == "run()" && row.events == none && window) push({.quit = {.type = SDL_QUIT}});
+        };
+        row.handle(*on.get(), *window, free);
+        std::vector<Uint32> heard;  // what reaches onEvent once the handler has run
+        if (row.events != gameEvent) {
+          window->onEvent = [&](const SDL_Event& event) {
+            if (runs > 0) heard.push_back(event.type);
+          };
+        }
+
+        const Uint32 id = SDL_GetWindowID(window->sdlWindow());
+        int width, height;
+        SDL_GetWindowSize(window->sdlWindow(), &width, &height);
+        const float scale = std::min(width / 750.0F, height / 1334.0F);
+        const Vec margin{(width - 750 * scale) / 2, (height - 1334 * scale) / 2};
+        auto finger = [&](Uint32 type, Vec point) {
+          Vec at = margin + point * scale;
+          SDL_Event event{};
+          event.tfinger = {type, 0, kScreen, 7, at.x / width, at.y / height, 0, 0, 1, id};
+          push(event);
+        };
+        auto windowEvent = [&](SDL_WindowEventID what) {
+          push({.window = {.type = SDL_WINDOWEVENT, .windowID = id, .event = static_cast<Uint8>(what)}});
+        };
+        const Vec at = display::toStage(*on.get())(on->bounds()).centre();
+        if (row.events == tap || row.events == text) {
+          finger(SDL_FINGERDOWN, at);
+          finger(SDL_FINGERUP, at);
+        }
+        if (row.events == drag || row.events == dragAndMinimise) {
+          finger(SDL_FINGERDOWN, at);
+          for (int step = 1; step <= 10; ++step) finger(SDL_FINGERMOTION, at - Vec{12.0F * step, 0});
+        }
+        if (row.events == drag) finger(SDL_FINGERUP, at - Vec{120, 0});
+        if (row.events == dragAndMinimise) {
+          windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+          windowEvent(SDL_WINDOWEVENT_RESTORED);
+        }
+        if (row.events == key) push({.key = {.type = SDL_KEYDOWN, .windowID = id, .keysym = {.sym = SDLK_ESCAPE}}});
+        if (row.events == text) {
+          SDL_Event typed{.text = {.type = SDL_TEXTINPUT, .windowID = id}};
+          std::strcpy(typed.text.text, "好");
+          push(typed);
+        }
+        if (row.events == gameEvent) push({.user = {.type = SDL_USEREVENT}});
+        if (how == "run()" && row.events != none) push({.quit = {.type = SDL_QUIT}});  // so that run() returns
+
+        if (how == "run()") {
+          window->run();
+        } else {
+          for (SDL_Event event; how == "handle()" && window && SDL_PollEvent(&event);) window->handle(event);
+          if (how == "handle()" && frees == stage && runs > 0) {
+            EXPECT_FALSE(window->isOpen()) << "closed as soon as its stage is freed";
+          }
+          for (int steps = 0; window && window->step() && steps < 5; ++steps) {
+          }
+        }
+        EXPECT_GE(runs, 1);
+        EXPECT_EQ(frees == element ? bool(on) : frees == screen ? bool(tree) : bool(owner), false);
+        EXPECT_EQ(window == nullptr, frees == scene);
+        if (window && frees == stage) {  // closed, and good only to be freed
+          // Only the event that freed the stage may still reach onEvent, and only if the window didn't use it.
+          if (row.events == dragAndMinimise) {
+            EXPECT_THAT(heard, testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(SDL_WINDOWEVENT)));
+          } else if (row.events != gameEvent) {
+            EXPECT_THAT(heard, testing::IsEmpty());
+          }
+          EXPECT_FALSE(window->isOpen());
+          EXPECT_FALSE(window->step());
+          EXPECT_FALSE(window->handle({.user = {.type = SDL_USEREVENT}}));
+          EXPECT_EQ(window->untilNextFrame(), 0);
+        }
+        if (window && window->isOpen()) {  // the rest of the screen still takes touches
+          finger(SDL_FINGERDOWN, {375, 1300});
+          finger(SDL_FINGERUP, {375, 1300});
+          EXPECT_TRUE(window->step());
+        }
+        window.reset();
+        owner.reset();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+      }
     }
   }
 }
