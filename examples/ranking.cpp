@@ -9,6 +9,7 @@
 #include "sdl/imageFile.hpp"
 #include "sdl/window.hpp"
 #include "ui/elements.hpp"
+#include "ui/placement.hpp"
 
 namespace {
 
@@ -34,7 +35,6 @@ void fillRow(ui::PrefabRoot& row, std::size_t index) {
 
 ui::PrefabRoot& openRanking(display::Stage& stage) {
   ui::Prefab view = catalog::create(kModule, "createPlayerRank");
-  view.at(375, 667);
   view.exposed("_gBox").insertWithTag("title", cUI::newBMText({.text = "排行榜"}));
   view.exposed("_gBox")
       .insertWithTag("_txtCountdown", cUI::newText({.text = countdownText(kRoundSeconds), .size = 22}))
@@ -55,7 +55,9 @@ ui::PrefabRoot& openRanking(display::Stage& stage) {
       .at(-309, -12, ui::Left);
   auto& input = view.field<ui::InputField>("_input");
   input.onReturn = [&input] { std::cout << "typed " << input.text() << std::endl; };
-  return std::move(view).insertInto(stage.root(), "ranking");
+  ui::PrefabRoot& ranking = std::move(view).insertInto(stage.root(), "ranking");
+  ui::place(ranking, stage.size());  // where its module says: a popup, at the middle of the screen
+  return ranking;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void exhibit(const catalog::Entry& entry, display::Stage& stage, bool withLabels
   ui::PrefabRoot& tree = entry.create().insertInto(stage.root(), entry.factory);
   tree.setOrigin({entry.module, entry.factory});
   tree.update(0);
-  ui::place(tree, {entry.module, entry.factory}, ui::placementOf(entry.module, entry.create), stage.size());
+  ui::place(tree, stage.size());
   if (withLabels) writeLabels(tree, stage.root());
 }
 

@@ -12,6 +12,10 @@ ListLayout::Measure ListLayout::measure(const Object& row) const {
   // place in the next frame.
   Transform turn = row.transform();
   turn.origin = {};
+  return measure(row, turn);
+}
+
+ListLayout::Measure ListLayout::measure(const Object& row, const Transform& turn) const {
   Box shown = turn(row.bounds());
   return {{itemWidth.orElse(row.givenWidth()).valueOr(shown.width()),
            itemHeight.orElse(row.givenHeight()).valueOr(shown.height())},

@@ -34,6 +34,8 @@ struct ListLayout {
   /// the corner of its room: the first row of a full line, which no alignment along the axis moves.
   display::Vec firstOfRowsLike(const Measure& row) const;
   Measure measure(const display::Object& row) const;
+  /// As it measures with `turn` for its scale and turn.
+  Measure measure(const display::Object& row, const display::Transform& turn) const;
   /// The item size, or else the size that the row was given, or else that of what it shows.
   display::Vec cellOf(const display::Object& row) const { return measure(row).cell; }
 

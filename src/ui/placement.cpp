@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <numbers>
+#include <optional>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "display/lookupError.hpp"
+#include "display/resources.hpp"
 #include "display/scrollView.hpp"
 #include "ui/layout.hpp"
 #include "ui/list.hpp"
@@ -15,6 +22,9 @@
 
 namespace ui {
 namespace {
+
+using display::Transform;
+using display::Vec;
 
 constinit const PlacementTable* firstTable = nullptr;
 
@@ -30,32 +40,128 @@ bool lists(const PlacementTable& table, Prefab (*factory)()) {
 /// "assets.fabs.active.QNChessView.QNChessViewFabs createMainView"
 std::string nameOf(display::Origin tree) { return std::string(tree.module).append(" ").append(tree.factory); }
 
-/// The factory `name` of `module`, found in the module tables; null if there is none.
-Factory factoryNamed(std::string_view module, std::string_view name) {
-  for (const ModuleTable* table = ModuleTable::first(); table; table = table->next) {
-    if (withoutPrefix(modulePathOf(table->signature)) != withoutPrefix(module)) continue;
-    std::string_view names = table->names;
-    for (const Factory* factory = table->factories; !names.empty(); ++factory) {
-      std::string_view listed = names.substr(0, names.find(','));
-      names.remove_prefix(std::min(names.size(), listed.size() + 1));
-      while (listed.starts_with(' ')) listed.remove_prefix(1);
-      if (listed == name) return *factory;
-    }
-  }
-  return nullptr;
+bool isSame(display::Origin a, display::Origin b) {
+  return a.factory == b.factory && withoutPrefix(a.module) == withoutPrefix(b.module);
 }
 
-/// From an element's own coordinates to those of the root of its tree (the root's own transform included), where
-/// the stage has its screen.
-display::Transform toScreen(const display::Object& element) {
-  display::Transform transform = element.transform();
+/// Every factory by its module, without "assets.fabs.", and its name, sorted, read once from the module tables.
+class Factories {
+ public:
+  static const Factories& all() {
+    static const Factories factories;
+    return factories;
+  }
+
+  /// Null if there is none.
+  Factory find(display::Origin tree) const {
+    auto [first, last] = modulesNamed(tree.module);
+    auto found = std::find_if(first, last, [&](const Entry& entry) { return entry.name == tree.factory; });
+    return found != last ? found->factory : nullptr;
+  }
+
+  /// The error for a tree whose module or factory isn't there, with the nearest of those that are.
+  display::LookupError unknown(display::Origin tree) const {
+    auto [first, last] = modulesNamed(tree.module);
+    std::vector<std::string_view> known;
+    if (first == last) {
+      for (const Entry& entry : entries_) {
+        if (known.empty() || known.back() != entry.module) known.push_back(entry.module);
+      }
+      return display::LookupError::unknown("module", withoutPrefix(tree.module), known);
+    }
+    for (auto entry = first; entry != last; ++entry) known.push_back(entry->name);
+    return display::LookupError::unknown("factory", tree.factory, known, " in " + std::string(first->module));
+  }
+
+ private:
+  struct Entry {
+    std::string_view module, name;
+    Factory factory;
+  };
+
+  Factories() {
+    for (const ModuleTable* table = ModuleTable::first(); table; table = table->next) {
+      std::string_view module = withoutPrefix(modules_.emplace_back(modulePathOf(table->signature)));
+      std::string_view names = table->names;
+      for (const Factory* factory = table->factories; !names.empty(); ++factory) {
+        std::string_view name = names.substr(0, names.find(','));
+        names.remove_prefix(std::min(names.size(), name.size() + 1));
+        while (name.starts_with(' ')) name.remove_prefix(1);
+        entries_.push_back({module, name, *factory});
+      }
+    }
+    std::ranges::sort(entries_, {}, [](const Entry& entry) { return std::pair(entry.module, entry.name); });
+  }
+
+  std::pair<std::vector<Entry>::const_iterator, std::vector<Entry>::const_iterator> modulesNamed(
+      std::string_view module) const {
+    auto isBefore = [](const Entry& left, const Entry& right) { return left.module < right.module; };
+    return std::equal_range(entries_.begin(), entries_.end(), Entry{withoutPrefix(module), {}, nullptr}, isBefore);
+  }
+
+  std::deque<std::string> modules_;
+  std::vector<Entry> entries_;
+};
+
+/// The paths that pieces are declared to be put into, by their holder's module, without "assets.fabs.", and factory:
+/// a holder's tree, once built, gives them all.
+class DeclaredHolders {
+ public:
+  static const DeclaredHolders& all() {
+    static const DeclaredHolders declared;
+    return declared;
+  }
+
+  std::vector<std::string_view> pathsOf(display::Origin holder) const {
+    std::vector<std::string_view> paths;
+    auto [first, last] = holders_.equal_range(std::pair(withoutPrefix(holder.module), holder.factory));
+    for (auto each = first; each != last; ++each) paths.push_back(each->second);
+    return paths;
+  }
+
+ private:
+  DeclaredHolders() {
+    for (const PlacementTable* table = firstTable; table; table = table->next) {
+      const Placement& where = table->placement;
+      if (where.kind != Placement::kIn) continue;
+      std::string_view module = *where.holderModule
+                                    ? std::string_view(where.holderModule)
+                                    : std::string_view(modules_.emplace_back(modulePathOf(table->signature)));
+      holders_.emplace(std::pair(withoutPrefix(module), std::string_view(where.holderFactory)), where.holderPath);
+    }
+  }
+
+  std::deque<std::string> modules_;
+  std::multimap<std::pair<std::string_view, std::string_view>, std::string_view> holders_;
+};
+
+/// From an element's own coordinates to those of the top of its tree (the top's own transform included), where the
+/// stage has its screen.
+Transform toScreen(const display::Object& element) {
+  Transform transform = element.transform();
   for (const display::Group* parent = element.parent(); parent; parent = parent->parent()) {
-    transform = parent->transform() * display::Transform::shift(parent->childOrigin()) * transform;
+    transform = parent->transform() * Transform::shift(parent->childOrigin()) * transform;
   }
   return transform;
 }
 
-Stand standOfTransform(const display::Transform& transform) {
+/// From a group's children's coordinates to the screen's.
+Transform childrenToScreen(const display::Group& group) {
+  return toScreen(group) * Transform::shift(group.childOrigin());
+}
+
+/// The transform that undoes `transform`; none if it squashes the plane flat.
+std::optional<Transform> inverseOf(const Transform& transform) {
+  float determinant = transform.xAxis.x * transform.yAxis.y - transform.yAxis.x * transform.xAxis.y;
+  if (determinant == 0 || !std::isfinite(determinant)) return std::nullopt;
+  Transform inverse{{transform.yAxis.y / determinant, -transform.xAxis.y / determinant},
+                    {-transform.yAxis.x / determinant, transform.xAxis.x / determinant},
+                    {}};
+  inverse.origin = Vec{} - inverse(transform.origin);
+  return inverse;
+}
+
+Stand standOfTransform(const Transform& transform) {
   Stand stand{transform.origin.x, transform.origin.y};
   if (transform.isUpright()) {
     stand.xScale = transform.xAxis.x;
@@ -69,125 +175,239 @@ Stand standOfTransform(const display::Transform& transform) {
   return stand;
 }
 
-/// The holder at `path` ("gBottom/_gSlot", or a root field alone) of `root`.
-display::Group& holderAt(PrefabRoot& root, std::string_view path) {
-  display::Object* found = nullptr;
+/// The group at `path` ("gBottom/_gSlot", or a root field alone) of `root`; null if there is none, with the reason in
+/// `why` if it is given.
+const display::Group* groupAt(const PrefabRoot& root, std::string_view path,
+                              std::optional<display::LookupError>* why = nullptr) {
+  const display::Object* found = nullptr;
   if (path.find('/') == std::string_view::npos) found = root.findField(path);
   if (!found) {
-    display::Group* parent = &root;
+    const display::Group* parent = &root;
     for (std::string_view rest = path;;) {
       std::string_view tag = rest.substr(0, rest.find('/'));
       rest.remove_prefix(std::min(rest.size(), tag.size() + 1));
       found = parent->findChild(tag);
-      if (!found) throw display::LookupError::unknownChild(*parent, tag);
+      if (!found) {
+        if (why) why->emplace(display::LookupError::unknownChild(*parent, tag));
+        return nullptr;
+      }
       if (rest.empty()) break;
       parent = found->asGroup();
-      if (!parent) throw display::LookupError::wrongKind(*found, display::Group::kKind);
+      if (!parent) {
+        if (why) why->emplace(display::LookupError::wrongKind(*found, display::Group::kKind));
+        return nullptr;
+      }
     }
   }
-  if (display::Group* group = found->asGroup()) return *group;
-  throw display::LookupError::wrongKind(*found, display::Group::kKind);
+  const display::Group* group = found->asGroup();
+  if (!group && why) why->emplace(display::LookupError::wrongKind(*found, display::Group::kKind));
+  return group;
+}
+
+/// What a piece needs of its holder: how it sets what is put into it, and where its children's origin stands.
+struct Holding {
+  enum Kind { kGroup, kList, kScrollView } kind = kGroup;
+  Transform children;  ///< from the holder's children's coordinates to those it is placed in
+  ListLayout rows;     ///< for a list
+};
+
+Holding holdingOf(const display::Group& group, const Transform& children) {
+  if (const auto* list = dynamic_cast<const List*>(&group)) return {Holding::kList, children, list->rowLayout()};
+  if (dynamic_cast<const display::ScrollView*>(&group)) return {Holding::kScrollView, children, {}};
+  return {Holding::kGroup, children, {}};
+}
+
+/// From the tree's own coordinates to those that `holding` places its holder's children in.
+Transform heldBy(const Holding& holding, const display::Object& tree) {
+  switch (holding.kind) {
+    case Holding::kGroup:
+      break;
+    case Holding::kList: {
+      // A list sets its rows: the piece goes where the list, at rest and filled with rows like it, puts the first.
+      ListLayout::Measure row = holding.rows.measure(tree, Transform{});
+      return holding.children * Transform::shift(holding.rows.firstOfRowsLike(row));
+    }
+    case Holding::kScrollView: {
+      // Content that a scroll view shows from its start, at rest: what the piece draws begins at the view's corner.
+      display::Box box = tree.bounds();
+      if (!box.isEmpty()) return holding.children * Transform::shift(Vec{} - box.corner());
+      break;
+    }
+  }
+  return holding.children;
 }
 
 /// The trees whose holders are being looked for, the piece first: a holder found among them again closes a circle.
-using Chain = std::vector<std::string>;
+using Chain = std::vector<display::Origin>;
 
-Stand standIn(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen, Chain& chain);
+/// "assets.fabs.x createPiece, put into "_gSlot" of assets.fabs.x createPopup", for an error.
+std::string pieceInHolder(const Chain& chain, const Placement& where, display::Origin holder) {
+  return nameOf(chain.back()) + ", put into \"" + where.holderPath + "\" of " + nameOf(holder);
+}
 
-Stand standFor(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen,
-               Chain& chain) {
-  Stand stand{tree.x, tree.y, tree.xScale, tree.yScale, tree.rotation};
+/// The holders that pieces have been placed in, by holder, path, screen and the display::Resources that measured them.
+class Holders {
+ public:
+  struct Key {
+    std::string module, factory, path;
+    float width, height;
+    int resources;
+  };
+  struct Probe {
+    std::string_view module, factory, path;
+    float width, height;
+    int resources;
+  };
+
+  /// As many as the catalog's holders on a few screens; past that, the oldest screens' are forgotten with the rest.
+  static constexpr std::size_t kMost = 4096;
+
+  /// The holding kept for the probe, or else the holdings that `workOut` gives for its holder's paths, the probe's
+  /// first, which are kept. They are worked out while the lock is held, so that each holder is built once a screen;
+  /// the holder's own holder is worked out within.
+  template <class WorkOut>
+  Holding kept(const Probe& probe, WorkOut workOut) {
+    std::lock_guard lock(mutex_);
+    if (auto found = kept_.find(probe); found != kept_.end()) return found->second;
+    std::vector<std::pair<std::string_view, Holding>> holdings = workOut();
+    if (kept_.size() + holdings.size() > kMost) kept_.clear();
+    for (const auto& [path, holding] : holdings) {
+      kept_.try_emplace(Key{std::string(probe.module), std::string(probe.factory), std::string(path), probe.width,
+                            probe.height, probe.resources},
+                        holding);
+    }
+    return holdings.front().second;
+  }
+
+ private:
+  struct Order {
+    using is_transparent = void;
+    static auto tied(const Key& key) {
+      return std::tuple<std::string_view, std::string_view, std::string_view, float, float, int>(
+          key.module, key.factory, key.path, key.width, key.height, key.resources);
+    }
+    static auto tied(const Probe& probe) {
+      return std::tuple(probe.module, probe.factory, probe.path, probe.width, probe.height, probe.resources);
+    }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return tied(a) < tied(b);
+    }
+  };
+
+  std::recursive_mutex mutex_;
+  std::map<Key, Holding, Order> kept_;
+};
+
+Holders& holders() {
+  static Holders kept;
+  return kept;
+}
+
+Transform placedOnScreen(const display::Object& tree, display::Origin piece, const Placement& where, Vec screen,
+                         Chain& chain);
+
+/// The holder of a piece `where` puts, on the screen, as its own tree, built for the screen and placed by its own
+/// declaration, holds it.
+Holding holdingOnScreen(const Placement& where, Vec screen, Chain& chain) {
+  display::Origin holder{*where.holderModule ? std::string_view(where.holderModule) : chain.back().module,
+                         where.holderFactory};
+  Holders::Probe probe{withoutPrefix(holder.module), holder.factory, where.holderPath, screen.x, screen.y,
+                       display::resources().id()};
+
+  Factory holderFactory = Factories::all().find(holder);
+  if (!holderFactory) {
+    std::string missing = Factories::all().unknown(holder).what();
+    throw display::LookupError("the holder of " + pieceInHolder(chain, where, holder) + ", is no factory: " + missing);
+  }
+  if (std::ranges::any_of(chain, [&](display::Origin link) { return isSame(link, holder); })) {
+    std::string circle;
+    for (display::Origin link : chain) circle.append(circle.empty() ? "" : " in ").append(nameOf(link));
+    circle.append(" in ").append(nameOf(holder));
+    throw display::LookupError("the holder of " + pieceInHolder(chain, where, holder) +
+                               " holds it round a circle: " + circle);
+  }
+
+  return holders().kept(probe, [&] {
+    // The holding screen as the controller shows it, for the screen being drawn.
+    display::Group scratch;
+    layout::ScopedScreen scope({screen.x, screen.y});
+    PrefabRoot& holderTree = holderFactory().insertInto(scratch, holder.factory);
+    holderTree.setOrigin(holder);
+    holderTree.update(0);
+    Placement holderPlacement = placementOf(holder.module, holderFactory);
+    Stand holderStand;
+    chain.push_back(holder);
+    try {
+      holderStand = standOfTransform(placedOnScreen(holderTree, holder, holderPlacement, screen, chain));
+    } catch (const display::LookupError& error) {
+      if (holderPlacement.kind != Placement::kIn) throw;
+      chain.pop_back();
+      throw display::LookupError(std::string(error.what()) + ", for " + pieceInHolder(chain, where, holder));
+    }
+    chain.pop_back();
+    holderTree.x = holderStand.x, holderTree.y = holderStand.y;
+    holderTree.xScale = holderStand.xScale, holderTree.yScale = holderStand.yScale;
+    holderTree.rotation = holderStand.rotation;
+
+    std::optional<display::LookupError> why;
+    const display::Group* group = groupAt(holderTree, where.holderPath, &why);
+    if (!group) throw display::LookupError("no holder for " + pieceInHolder(chain, where, holder) + ": " + why->what());
+    Holding holding = holdingOf(*group, childrenToScreen(*group));
+    // The tree holds the other pieces declared into it too.
+    std::vector<std::pair<std::string_view, Holding>> found{{where.holderPath, holding}};
+    for (std::string_view path : DeclaredHolders::all().pathsOf(holder)) {
+      if (path == where.holderPath) continue;
+      if (const display::Group* other = groupAt(holderTree, path)) {
+        found.emplace_back(path, holdingOf(*other, childrenToScreen(*other)));
+      }
+    }
+    return found;
+  });
+}
+
+/// From the tree's own coordinates to the screen's, as the controller puts it.
+Transform placedOnScreen(const display::Object& tree, display::Origin piece, const Placement& where, Vec screen,
+                         Chain& chain) {
+  auto at = [](Vec point) { return Transform::shift(point); };
   switch (where.kind) {
     case Placement::kUnsaid:
     case Placement::kScreen:
-      return stand;
+      return {};
     case Placement::kIn:
-      return standIn(tree, piece, where, screen, chain);
+      if (chain.empty()) chain.push_back(piece);
+      return heldBy(holdingOnScreen(where, screen, chain), tree);
     case Placement::kPopup:
-      stand.x = screen.x / 2;
-      stand.y = screen.y / 2;
-      return stand;
+      return at(screen * 0.5F);
     case Placement::kBottomLeft:
-      stand.y = screen.y;
-      return stand;
+      return at({0, screen.y});
     case Placement::kAt:
-      stand.x = static_cast<float>(where.x);
-      stand.y = static_cast<float>(where.fromBottom ? screen.y - where.y : where.y);
-      return stand;
+      return at({static_cast<float>(where.x), static_cast<float>(where.fromBottom ? screen.y - where.y : where.y)});
     case Placement::kRow:
     case Placement::kTopLeft: {
-      display::Box box = tree.transform()(tree.bounds());
-      if (box.isEmpty()) return stand;
+      display::Box box = tree.bounds();
+      if (box.isEmpty()) return {};
       if (where.largerBecause) {
         // A long strip is shown from its start.
-        if (where.kind == Placement::kRow) {
-          stand.x = tree.x - box.left;
-          stand.y = tree.y - box.top;
-        }
-        return stand;
+        return where.kind == Placement::kRow ? at(Vec{} - box.corner()) : Transform{};
       }
-      stand.x = tree.x + std::round(screen.x / 2 - box.centre().x);
-      stand.y = tree.y + std::round(screen.y / 2 - box.centre().y);
-      return stand;
+      return at({std::round(screen.x / 2 - box.centre().x), std::round(screen.y / 2 - box.centre().y)});
     }
   }
-  return stand;
+  return {};
 }
 
-Stand standIn(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen, Chain& chain) {
+/// The holder's group in a tree above `tree` that its holder's factory built, if the controller put it there.
+const display::Group* holderAbove(const display::Object& tree, display::Origin piece, const Placement& where) {
   display::Origin holder{*where.holderModule ? std::string_view(where.holderModule) : piece.module,
                          where.holderFactory};
-  std::string place = nameOf(piece) + ", put into \"" + where.holderPath + "\" of " + nameOf(holder);
-  Factory holderFactory = factoryNamed(holder.module, holder.factory);
-  if (!holderFactory) throw display::LookupError("the holder of " + place + ", is no factory");
-  chain.push_back(nameOf(holder));
-  if (std::count(chain.begin(), chain.end(), chain.back()) > 1) {
-    std::string circle;
-    for (const std::string& link : chain) circle.append(circle.empty() ? "" : " in ").append(link);
-    throw display::LookupError("the holder of " + place + " holds it round a circle: " + circle);
+  for (const display::Group* above = tree.parent(); above; above = above->parent()) {
+    const display::Origin* origin = above->origin();
+    const auto* root = dynamic_cast<const PrefabRoot*>(above);
+    if (!origin || !root || !isSame(*origin, holder)) continue;
+    if (const display::Group* group = groupAt(*root, where.holderPath)) return group;
   }
-
-  // The holding screen as the controller shows it, for the screen being drawn.
-  display::Group scratch;
-  layout::ScopedScreen scope({screen.x, screen.y});
-  PrefabRoot& holderTree = holderFactory().insertInto(scratch, holder.factory);
-  holderTree.setOrigin(holder);
-  holderTree.update(0);
-  Placement holderPlacement = placementOf(holder.module, holderFactory);
-  Stand holderStand;
-  try {
-    holderStand = standFor(holderTree, holder, holderPlacement, screen, chain);
-  } catch (const display::LookupError& error) {
-    if (holderPlacement.kind != Placement::kIn) throw;
-    throw display::LookupError(std::string(error.what()) + ", for " + place);
-  }
-  chain.pop_back();
-  holderTree.x = holderStand.x, holderTree.y = holderStand.y;
-  holderTree.xScale = holderStand.xScale, holderTree.yScale = holderStand.yScale;
-  holderTree.rotation = holderStand.rotation;
-
-  display::Group* group = nullptr;
-  try {
-    group = &holderAt(holderTree, where.holderPath);
-  } catch (const display::LookupError& error) {
-    throw display::LookupError("no holder for " + place + ": " + error.what());
-  }
-
-  display::Transform holding = toScreen(*group) * display::Transform::shift(group->childOrigin());
-  display::Transform treeItself = tree.transform();
-  treeItself.origin = {};
-  if (const auto* list = dynamic_cast<const List*>(group)) {
-    // A list sets its rows: the piece goes where the list, at rest and filled with rows like it, puts the first.
-    ListLayout layout = list->rowLayout();
-    display::Vec first = layout.firstOfRowsLike(layout.measure(tree));
-    return standOfTransform(holding * display::Transform::shift(first) * treeItself);
-  }
-  if (dynamic_cast<display::ScrollView*>(group)) {
-    // Content that a scroll view shows from its start, at rest: what the piece draws begins at the view's corner.
-    display::Box box = treeItself(tree.bounds());
-    if (!box.isEmpty()) holding = holding * display::Transform::shift(display::Vec{} - box.corner());
-  }
-  return standOfTransform(holding * treeItself);
+  return nullptr;
 }
 
 }  // namespace
@@ -252,14 +472,42 @@ unsigned edgesNamedIn(std::string_view reason) {
   return edges;
 }
 
-Stand standOf(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen) {
-  Chain chain{nameOf(piece)};
-  return standFor(tree, piece, where, screen, chain);
+Stand standOf(const display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen) {
+  Chain chain;
+  return standOfTransform(placedOnScreen(tree, piece, where, screen, chain));
 }
 
-void place(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen) {
-  tree.x = tree.y = 0;
-  Stand stand = standOf(tree, piece, where, screen);
+void place(PrefabRoot& tree, display::Vec screen) {
+  const display::Origin* origin = tree.origin();
+  if (!origin) {
+    throw display::LookupError("a tree" + display::placeOf(tree) +
+                               " knows no module and factory to be placed by: build it with catalog::create");
+  }
+  display::Origin piece = *origin;
+  Factory factory = Factories::all().find(piece);
+  if (!factory) throw Factories::all().unknown(piece);
+  Placement where = placementOf(piece.module, factory);
+
+  Transform placed;
+  const display::Group* parent = tree.parent();
+  const display::Group* holder = where.kind == Placement::kIn ? holderAbove(tree, piece, where) : nullptr;
+  if (holder) {
+    // Put into its holder by the controller: as that holder stands, wherever its tree stands.
+    Transform toParent = Transform{};
+    if (holder != parent) {
+      std::optional<Transform> fromScreen = inverseOf(childrenToScreen(*parent));
+      toParent = fromScreen.value_or(Transform{}) * childrenToScreen(*holder);
+    }
+    placed = heldBy(holdingOf(*holder, toParent), tree);
+  } else {
+    Chain chain;
+    placed = placedOnScreen(tree, piece, where, screen, chain);
+    if (parent) {
+      Transform parentOnScreen = childrenToScreen(*parent);
+      if (!(parentOnScreen == Transform{})) placed = inverseOf(parentOnScreen).value_or(Transform{}) * placed;
+    }
+  }
+  Stand stand = standOfTransform(placed);
   tree.x = stand.x, tree.y = stand.y;
   tree.xScale = stand.xScale, tree.yScale = stand.yScale;
   tree.rotation = stand.rotation;

@@ -1,6 +1,5 @@
 // Where a screen's controller puts a factory's tree. Trees don't depend on it; a controller, and the tools that draw
-// a tree alone, read it with `placementOf` and move the tree there with `place`. Every factory says it, beside its
-// module's FABS_MODULE:
+// a tree alone, move the tree there with `place(tree, screen)`. Every factory says it, beside its module's FABS_MODULE:
 //
 //   FABS_PLACE(screen, createMainView, createRankView);
 //   FABS_PLACE(popup, createRuleView, createRewardView);
@@ -114,15 +113,34 @@ struct PlacementTable {
 /// or without "assets.fabs.".
 Placement placementOf(std::string_view module, Prefab (*factory)());
 
-/// Where a controller puts a tree: the position of its root's origin on the screen, in design units, and the root's
-/// scale and turn (those of its holder, for kIn; else 1 and 0).
+/// Where a controller puts a tree: the position of its root's origin, in design units, and the root's scale and turn
+/// (those of its holder, for kIn; else 1 and 0).
 struct Stand {
   float x = 0, y = 0, xScale = 1, yScale = 1, rotation = 0;
   bool operator==(const Stand&) const = default;
 };
 
+/// Moves `tree`, a factory's tree as the catalog builds it (catalog::create, which gives it its module and factory), to
+/// where its controller puts it on a screen of `screen`, as its module declares (FABS_PLACE), in the coordinates of
+/// its parent. Only its position, scale and turn change, and they count for nothing in where it goes: placed again,
+/// it stays. The chessboard's guide tip, declared
+/// `in("createMainView", "_gGuideTipPopup")`, goes where the chessboard puts that group, (375, 624) on the stage:
+///
+///   ui::PrefabRoot& tip = catalog::create(module, "createGuideTipPopup").insertInto(stage.root(), "tip");
+///   ui::place(tip, stage.size());
+///
+/// and, put into that group of a chessboard on the stage, at the group's origin, whatever stands above it.
+///
+/// A piece whose holder's tree is an ancestor of it (the controller put it into its holder) stands as that holder
+/// actually stands; else the holder's tree is built for the screen and placed by its own declaration, once for each
+/// holder, screen and set of display::Resources in a process (which any thread may share). Throws
+/// display::LookupError, leaving the tree as it was, for a tree that knows no module and factory or names one that
+/// isn't there (naming the nearest), and as `standOf` does.
+void place(PrefabRoot& tree, display::Vec screen);
+
 /// Where the controller puts `tree`, which `piece` (its module, spelt as `fabs list` prints it, and factory) built for
-/// a screen of `screen`, and which its module declares `where`. `tree` is read as it stands at its parent's origin:
+/// a screen of `screen`, were it placed `where`, in the screen's coordinates. It is read as its factory built it: where
+/// it stands now, and how it is scaled and turned, count for nothing.
 ///  - screen (or nothing said): where it was laid out, at (0, 0);
 ///  - popup: its origin at the middle of the screen;
 ///  - row, topLeft: the box around what it draws centred on the screen; larger than the screen, a row's box from the
@@ -135,16 +153,9 @@ struct Stand {
 ///    list, at rest and full of rows like it, puts the first (at the start of a full line, whatever the alignment);
 ///    into another scroll view, as the view shows its content at rest: the top-left corner of what the piece draws at
 ///    the view's top-left corner.
-/// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory or no group of its
-/// tree, and for holders that hold each other round in a circle.
-Stand standOf(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen);
-
-/// Moves `tree` to `standOf(tree, ...)`. For example, the chessboard's guide tip, declared
-/// `in("createMainView", "_gGuideTipPopup")`, goes where the chessboard puts that group, (375, 624):
-///
-///   ui::PrefabRoot& tip = guideTipFactory().insertInto(stage.root(), "tip");
-///   ui::place(tip, {module, "createGuideTipPopup"}, ui::placementOf(module, guideTipFactory), stage.size());
-void place(display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen);
+/// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory (naming the nearest)
+/// or no group of its tree, and for holders that hold each other round in a circle.
+Stand standOf(const display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen);
 
 }  // namespace ui
 

@@ -19,9 +19,9 @@ int main() {
   }
 
   // The chessboard's guide tip stands where the chessboard keeps its holder, on a taller screen too.
-  const catalog::Entry& tip = catalog::entry("active.QNChessView.QNChessViewFabs", "createGuideTipPopup");
-  ui::PrefabRoot& tree = tip.create().insertInto(stage.root(), tip.factory);
-  ui::place(tree, {tip.module, tip.factory}, ui::placementOf(tip.module, tip.create), stage.size());
+  ui::PrefabRoot& tree =
+      catalog::create("active.QNChessView.QNChessViewFabs", "createGuideTipPopup").insertInto(stage.root(), "tip");
+  ui::place(tree, stage.size());
   if (tree.x != 375 || tree.y != 624) {
     std::cerr << "the guide tip stands at (" << tree.x << ", " << tree.y << "), not in its holder at (375, 624)\n";
     return 1;

@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <latch>
 #include <limits>
 #include <sstream>
+#include <thread>
+#include <tuple>
+#include <vector>
 
 #include "catalog/catalog.hpp"
 #include "cli/exhibit.hpp"
@@ -40,6 +44,9 @@ using display::Object;
 using display::Transform;
 using display::Vec;
 using ui::Placement;
+
+/// How many times the trial's popup with slots has been built.
+int slotPopupsBuilt = 0;
 
 /// How far past an edge of the screen something may stand: a rounded coordinate, a glyph's side bearing.
 constexpr float kSlack = 4;
@@ -356,9 +363,10 @@ TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
   for (const Case& with : cases) {
     display::Stage stage({750, with.screenHeight});
     ui::PrefabRoot& tree = treeOver(with.tree).insertInto(stage.root(), "tree");
-    ui::place(tree, {"demo.trees", "tree"}, with.where, stage.size());
-    EXPECT_EQ(tree.x, with.x) << nameOf(with.where) << " at " << with.screenHeight;
-    EXPECT_EQ(tree.y, with.y) << nameOf(with.where) << " at " << with.screenHeight;
+    tree.x = 17, tree.y = -9;  // where the tree stands counts for nothing
+    ui::Stand stand = ui::standOf(tree, {"demo.trees", "tree"}, with.where, stage.size());
+    EXPECT_EQ(stand.x, with.x) << nameOf(with.where) << " at " << with.screenHeight;
+    EXPECT_EQ(stand.y, with.y) << nameOf(with.where) << " at " << with.screenHeight;
   }
 }
 
@@ -476,8 +484,10 @@ TEST(Placement, AHolderThatIsNotThereIsAnErrorNamingThePieceAndTheHolder) {
     const char* says;
   };
   const Case cases[] = {
-      {"createSlotPiece", in("createNothing", "_gSlot"), "is no factory"},
-      {"createSlotPiece", in("demo.noSuchModule", "createSlotPopup", "_gSlot"), "is no factory"},
+      {"createSlotPiece", in("createSlotPopop", "_gSlot"), "is no factory: unknown factory \"createSlotPopop\""},
+      {"createSlotPiece", in("createSlotPopop", "_gSlot"), "did you mean \"createSlotPopup\"?"},
+      {"createSlotPiece", in("demo.placementTrail", "createSlotPopup", "_gSlot"),
+       "did you mean \"demo.placementTrial\"?"},
       {"createSlotPiece", in("createSlotPopup", "gTurned/_gNone"), "gTurned/_gNone"},
       {"createSlotPiece", in("createSlotPopup", "_gNone"), "_gNone"},
       {"createSlotPiece", in("createSlotPopup", "gTurned/_gSlot/deeper"), "deeper"},
@@ -491,7 +501,7 @@ TEST(Placement, AHolderThatIsNotThereIsAnErrorNamingThePieceAndTheHolder) {
     ui::PrefabRoot& tree = catalog::entry("demo.placementTrial", with.factory).create().insertInto(stage.root(), "t");
     EXPECT_THAT(
         [&] {
-          ui::place(tree, {"assets.fabs.demo.placementTrial", with.factory}, with.where, stage.size());
+          (void)ui::standOf(tree, {"assets.fabs.demo.placementTrial", with.factory}, with.where, stage.size());
         },
         testing::ThrowsMessage<display::LookupError>(testing::AllOf(testing::HasSubstr(with.factory),
                                                                     testing::HasSubstr(with.where.holderFactory),
@@ -577,15 +587,161 @@ TEST(Placement, APieceIntoAListStandsWhereTheListPutsItsFirstRow) {
                        << faults;
 }
 
+/// Builds a factory's tree as the catalog does and puts it into `parent` between two layers.
+ui::PrefabRoot& putBetweenLayers(display::Group& parent, std::string_view module, std::string_view factory) {
+  parent.insertWithTag("layerBefore", cUI::newGroup());
+  ui::PrefabRoot& tree = catalog::create(module, factory).insertInto(parent, factory);
+  parent.insertWithTag("layerAfter", cUI::newGroup());
+  return tree;
+}
+
+std::vector<std::string> tagsOf(const display::Group& group) {
+  std::vector<std::string> tags;
+  for (const auto& child : group.children()) tags.emplace_back(child->tag());
+  return tags;
+}
+
+void expectNear(const Transform& actual, const Transform& wanted, const std::string& what) {
+  EXPECT_NEAR(actual.origin.x, wanted.origin.x, 0.01) << what;
+  EXPECT_NEAR(actual.origin.y, wanted.origin.y, 0.01) << what;
+  for (auto axis : {&Transform::xAxis, &Transform::yAxis}) {
+    EXPECT_NEAR((actual.*axis).x, (wanted.*axis).x, 0.001) << what;
+    EXPECT_NEAR((actual.*axis).y, (wanted.*axis).y, 0.001) << what;
+  }
+}
+
+// The controller's call: a tree from the catalog knows what it is, and stands on the stage where its module says,
+// whatever group the controller put it into, which keeps it where it was among its siblings.
+TEST(Placement, ATreeStandsOnTheStageAsItsModuleSaysWhateverItsParent) {
+  const std::pair<const char*, const char*> pieces[] = {
+      {"demo.placementTrial", "createSlotPiece"},    // into a turned, scaled group of a popup
+      {"demo.placementTrial", "createRowPiece"},     // into a list
+      {"demo.placementTrial", "createScrolledMap"},  // into a scroll view
+      {"active.QNChessView.QNChessViewFabs", "createGuideTipPopup"},
+      {"active.slotsMasterView.slotsMasterFabs", "createPlayerRank"},  // a popup
+  };
+  for (float height : kHeights) {
+    for (const auto& [module, factory] : pieces) {
+      std::string what = std::string(factory) + " at " + std::to_string(static_cast<int>(height));
+      display::Stage stage({750, height});
+      ui::PrefabRoot& alone = putBetweenLayers(stage.root(), module, factory);
+      ui::place(alone, stage.size());
+      // Mirrored, turned and moved.
+      auto& turned = stage.root().insertWithTag("gTurned", cUI::newGroup()).as<display::Group>();
+      turned.x = 40, turned.y = 70, turned.xScale = -1.5F, turned.yScale = 1.5F, turned.rotation = 30;
+      ui::PrefabRoot& within = putBetweenLayers(turned, module, factory);
+      ui::place(within, stage.size());
+      expectNear(onStage(within), onStage(alone), what);
+      ui::place(within, stage.size());  // placed again, it stays
+      expectNear(onStage(within), onStage(alone), what + ", placed twice");
+      EXPECT_THAT(tagsOf(turned), testing::ElementsAre("layerBefore", factory, "layerAfter")) << what;
+    }
+  }
+}
+
+// Put into its holder, a piece stands at the holder's origin, however the holder's tree stands.
+TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
+  const std::tuple<const char*, const char*, const char*, Vec> cases[] = {
+      {"active.QNChessView.QNChessViewFabs", "createMainView", "createGuideTipPopup", {0, 0}},
+      // Into a list, where it puts its first row: centred across its 300 (the padding above lies in the list's origin
+      // for its rows).
+      {"demo.placementTrial", "createListScreen", "createRowPiece", {50, 0}},
+  };
+  for (const auto& [module, holderFactory, factory, at] : cases) {
+    display::Stage stage({750, 1624});
+    ui::PrefabRoot& screen = catalog::create(module, holderFactory).insertInto(stage.root(), holderFactory);
+    screen.x = -30, screen.y = 100, screen.xScale = -1, screen.rotation = 90;  // anywhere
+    ui::Placement where = ui::placementOf(module, catalog::entry(module, factory).create);
+    auto& holder = *groupAt(screen, where.holderPath);
+    ui::PrefabRoot& piece = putBetweenLayers(holder, module, factory);
+    ui::place(piece, stage.size());
+    EXPECT_EQ(&piece.parent()->as<display::Group>(), &holder) << factory;
+    EXPECT_EQ((Vec{piece.x, piece.y}), at) << factory;
+    EXPECT_EQ((Vec{piece.xScale, piece.yScale}), (Vec{1, 1})) << factory;
+    EXPECT_EQ(piece.rotation, 0) << factory;
+  }
+}
+
+// A tree that names no factory is an error that names the nearest, and the tree stays as it was.
+TEST(Placement, ATreeThatNamesNoFactoryStaysAsItWas) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"demo.placementTrail", "createSlotPiece",
+       "unknown module \"demo.placementTrail\"; did you mean \"demo.placementTrial\"?"},
+      {"assets.fabs.demo.placementTrial", "createSlotPeice", "did you mean \"createSlotPiece\"?"},
+      {"", "", "catalog::create"},
+  };
+  display::Stage stage({750, 1334});
+  for (const auto& [module, factory, says] : cases) {
+    ui::PrefabRoot& tree = putBetweenLayers(stage.root(), "demo.placementTrial", "createSlotPiece");
+    tree.setOrigin({module, factory});
+    tree.x = 12, tree.y = 34, tree.xScale = 0.5F, tree.rotation = 15;
+    EXPECT_THAT([&] { ui::place(tree, stage.size()); },
+                testing::ThrowsMessage<display::LookupError>(testing::HasSubstr(says)));
+    EXPECT_EQ((ui::Stand{tree.x, tree.y, tree.xScale, tree.yScale, tree.rotation}), (ui::Stand{12, 34, 0.5F, 1, 15}));
+    EXPECT_THAT(tagsOf(stage.root()), testing::ElementsAre("layerBefore", "createSlotPiece", "layerAfter"));
+    stage.root().removeChildren();
+  }
+}
+
+// A holder's tree is built once for each screen, for all the pieces that it holds, wherever they go in it.
+TEST(Placement, AHoldersTreeIsBuiltOnceAScreen) {
+  struct Case {
+    float height;
+    const char* factory;
+    Vec at;
+    int built;
+  };
+  // Heights that no other test draws; the popup's slot and corner stand from its middle.
+  const Case cases[] = {
+      {1401, "createSlotPiece", {385, 730.5F}, 1},   {1401, "createCornerPiece", {275, 600.5F}, 1},
+      {1401, "createSlotPiece", {385, 730.5F}, 1},   {1501, "createSlotPiece", {385, 780.5F}, 2},
+      {1501, "createCornerPiece", {275, 650.5F}, 2},
+  };
+  int before = slotPopupsBuilt;
+  for (const Case& with : cases) {
+    display::Stage stage({750, with.height});
+    ui::PrefabRoot& piece = catalog::create("demo.placementTrial", with.factory).insertInto(stage.root(), "piece");
+    ui::place(piece, stage.size());
+    EXPECT_EQ((Vec{piece.x, piece.y}), with.at) << with.factory << " at " << with.height;
+    EXPECT_EQ(slotPopupsBuilt - before, with.built) << with.factory << " at " << with.height;
+  }
+}
+
+// Pieces placed on several threads at once share their holder's tree, built once.
+TEST(Placement, ThreadsThatPlacePiecesShareTheirHoldersTree) {
+  constexpr int kThreads = 8;
+  const int before = slotPopupsBuilt;
+  std::latch start(kThreads);
+  std::vector<Vec> stood(kThreads);
+  std::vector<std::thread> threads;
+  for (int index = 0; index < kThreads; ++index) {
+    threads.emplace_back([&, index] {
+      display::Stage stage({750, 1603});  // a height that no other test draws
+      const char* factory = index % 2 ? "createSlotPiece" : "createCornerPiece";
+      ui::PrefabRoot& piece = catalog::create("demo.placementTrial", factory).insertInto(stage.root(), "piece");
+      start.arrive_and_wait();
+      ui::place(piece, stage.size());
+      stood[index] = {piece.x, piece.y};
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(slotPopupsBuilt - before, 1);
+  for (int index = 0; index < kThreads; ++index) {
+    EXPECT_EQ(stood[index], index % 2 ? (Vec{385, 831.5F}) : (Vec{275, 701.5F})) << index;
+  }
+}
+
 }  // namespace
 
 // Holders that move, turn and scale, and a list.
 namespace assets::fabs::demo::placementTrial {
 namespace {
 
-/// A popup about its origin with a slot in a group that is moved, turned and scaled.
+/// A popup about its origin with a slot in a group that is moved, turned and scaled, and one at its top-left corner.
 ui::Prefab createSlotPopup() {
+  ++slotPopupsBuilt;
   ui::Prefab root;
+  root.insertWithTag("_gCorner", cUI::newGroup()).at(-100, -100);
   root.insertWithTag("r", cUI::newRect({.width = 200, .height = 200}));
   auto turned = root.insertWithTag("gTurned", cUI::newGroup()).at(10, 20).rotated(90).scaled(2);
   turned.insertWithTag("_gSlot", cUI::newGroup()).at(5, 0);
@@ -595,6 +751,7 @@ ui::Prefab createSlotPopup() {
 
 /// A square from its origin, right and down.
 ui::Prefab createSlotPiece() { return treeOver({0, 0, 40, 40}); }
+ui::Prefab createCornerPiece() { return treeOver({0, 0, 40, 40}); }
 
 /// A screen with a list whose rows start 10 below its top-left corner, at (100, 200), centred across it.
 ui::Prefab createListScreen() {
@@ -622,9 +779,11 @@ ui::Prefab createScrolledMap() { return treeOver({-200, 0, 200, 600}); }
 
 }  // namespace
 
-FABS_MODULE(createSlotPopup, createSlotPiece, createListScreen, createRowPiece, createScrollScreen, createScrolledMap);
+FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createListScreen, createRowPiece, createScrollScreen,
+            createScrolledMap);
 FABS_PLACE(popup, createSlotPopup);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
+FABS_PLACE(in("createSlotPopup", "_gCorner"), createCornerPiece);
 FABS_PLACE(screen, createListScreen);
 FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
 FABS_PLACE(screen, createScrollScreen);
