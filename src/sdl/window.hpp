@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display/handler.hpp"
@@ -36,9 +37,9 @@ class Window {
   /// Before each frame, with the seconds since the last call. What it changes shows in that frame. The time that the
   /// window spends hidden or in the background is left out, and nothing is called then.
   display::Handler<float> onFrame;
-  /// The stage has taken the screen's new shape, in design units, as the window's size changed (a phone turned, a
-  /// screen split or unfolded, a window made full screen). Trees built before keep their layout: build the screen
-  /// anew for the new height.
+  /// The stage has taken a new shape, in design units: the screen's, as the size of a window that fills it changed (a
+  /// phone turned, a screen split or unfolded, a window made full screen), or the one it had in the window, as the
+  /// window left full screen. Trees built before keep their layout: build the screen anew for the new height.
   display::Handler<display::Vec> onResize;
   /// While `step()` takes the events from SDL's queue: each event that the window has not used up. That is one of
   /// another window, a game controller's, the game's own, text typed while no field has the keyboard, a touch or a
@@ -108,6 +109,8 @@ class Window {
   std::unique_ptr<Gpu> gpu_;
   std::unique_ptr<Renderer> renderer_;
   Uint32 id_;
+  /// While the window fills the screen, the stage's shape in the window, to give back when it no longer does.
+  std::optional<display::Vec> windowedShape_;
   /// Gone when the window is; a handler that frees the window leaves it expired.
   std::shared_ptr<bool> life_ = std::make_shared<bool>();
   bool isOpen_ = true;

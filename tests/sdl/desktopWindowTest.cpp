@@ -65,4 +65,35 @@ TEST_F(OnADesktop, TheHintsThatWindowsSetStayWhileAnyOfThemLivesAndTheGamesStayA
   }
 }
 
+TEST_F(OnADesktop, LeavingFullScreenGivesTheStageBackItsShapeInTheWindowAndSaysSo) {
+  sdl::Window window(stage);
+  std::vector<display::Vec> sizes;
+  window.onResize = [&](display::Vec size) { sizes.push_back(size); };
+  window.step();
+  ASSERT_EQ(stage.size(), (display::Vec{750, 1500}));
+
+  ASSERT_EQ(SDL_SetWindowFullscreen(window.sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP), 0) << SDL_GetError();
+  stepUntil(window, [&] { return !sizes.empty(); });
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window.sdlWindow(), &width, &height);
+  const display::Vec full = display::Stage::fitting({static_cast<float>(width), static_cast<float>(height)});
+  ASSERT_NE(full, (display::Vec{750, 1500})) << "the screen's shape is the window's";
+  EXPECT_EQ(stage.size(), full);
+  ASSERT_THAT(sizes, testing::ElementsAre(full));
+
+  ASSERT_EQ(SDL_SetWindowFullscreen(window.sdlWindow(), 0), 0) << SDL_GetError();
+  stepUntil(window, [&] { return sizes.size() > 1; });
+  EXPECT_EQ(stage.size(), (display::Vec{750, 1500}));
+  EXPECT_THAT(sizes, testing::ElementsAre(full, display::Vec{750, 1500}));
+
+  // A window resized on the desktop keeps its stage, and full screen again fits it anew.
+  SDL_SetWindowSize(window.sdlWindow(), 300, 500);
+  stepUntil(window, [] { return false; });
+  EXPECT_EQ(stage.size(), (display::Vec{750, 1500}));
+  ASSERT_EQ(SDL_SetWindowFullscreen(window.sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP), 0) << SDL_GetError();
+  stepUntil(window, [&] { return sizes.size() > 2; });
+  EXPECT_EQ(stage.size(), full);
+  EXPECT_EQ(sizes.size(), 3U);
+}
+
 }  // namespace
