@@ -17,8 +17,8 @@ namespace sdl {
 /// drives it, or the game's own loop calls `step()` once a frame.
 ///
 /// A window belongs to the thread that runs SDL's video, the main thread on a phone: make it, feed it and free it
-/// there, with the stage that it shows and the trees on that stage. Trees that are not on a stage may be built on any
-/// thread (see display::ScreenHolder).
+/// there, with the stage that it shows, the trees on that stage and the Assets. Trees that are not on a stage may be
+/// built and filled on any thread, and measured and drawn on this one (see display::Resources and ScreenHolder).
 ///
 /// Every handler may free the window that calls it; the window then touches nothing of its own any more, and `step()`
 /// gives false. Once it is closed, no handler of its own or of the stage's runs for any event after the one that closed
