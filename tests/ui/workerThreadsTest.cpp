@@ -42,6 +42,7 @@ TEST(WorkerThreads, FillTreesWhileTheMainThreadDrawsAndHandThemOverAsIfFilledThe
     sdl::Assets fonts;  // none of the art nor the fonts has been looked up yet
     struct Built {
       ui::Prefab tree;
+      std::string asBuilt;
     };
     std::vector<std::optional<Built>> built(all.size());
     std::vector<std::thread> threads;
@@ -49,14 +50,17 @@ TEST(WorkerThreads, FillTreesWhileTheMainThreadDrawsAndHandThemOverAsIfFilledThe
       threads.emplace_back([&, worker] {
         layout::ScopedScreen screen({750, support::kTallHeight});
         for (std::size_t i = worker; i < all.size(); i += workers) {
-          fill(built[i].emplace(Built{all[i].create()}).tree);
+          Built& made = built[i].emplace(Built{all[i].create()});
+          made.asBuilt = cli::toJson(made.tree.root());
+          fill(made.tree);
         }
       });
     }
     // Meanwhile the main thread fills the same trees itself, lays them out and draws, with the same art and fonts.
-    std::vector<std::string> expected;
+    std::vector<std::string> expectedAsBuilt, expected;
     for (const catalog::Entry& entry : all) {
       ui::Prefab here = catalog::create(entry.module, entry.factory);
+      expectedAsBuilt.push_back(cli::toJson(here.root()));
       fill(here);
       expected.push_back(shown(here));
       text.setText(expected.back().substr(0, 12));
@@ -65,7 +69,8 @@ TEST(WorkerThreads, FillTreesWhileTheMainThreadDrawsAndHandThemOverAsIfFilledThe
     for (std::thread& thread : threads) thread.join();
 
     for (std::size_t i = 0; i < all.size(); ++i) {
-      ASSERT_EQ(shown(built[i]->tree), expected[i]) << all[i].module << " " << all[i].factory;
+      ASSERT_EQ(built[i]->asBuilt, expectedAsBuilt[i]) << all[i].module << " " << all[i].factory;
+      ASSERT_EQ(shown(built[i]->tree), expected[i]) << all[i].module << " " << all[i].factory << ", filled";
     }
   }
 }
