@@ -18,9 +18,9 @@ namespace display {
 
 /// Where a function is called from, as a default argument gives it.
 struct CallSite {
-  constexpr CallSite(const char* function = __builtin_FUNCTION(), const char* file = __builtin_FILE(),
-                     int line = __builtin_LINE())
-      : function(function), file(file), line(line) {}
+  constexpr CallSite(const char* inFunction = __builtin_FUNCTION(), const char* inFile = __builtin_FILE(),
+                     int atLine = __builtin_LINE())
+      : function(inFunction), file(inFile), line(atLine) {}
   const char* function;
   const char* file;
   int line;
