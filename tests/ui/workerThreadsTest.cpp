@@ -5,6 +5,7 @@
 
 #include "catalog/catalog.hpp"
 #include "cli/treeFormat.hpp"
+#include "display/log.hpp"
 #include "display/stage.hpp"
 #include "sdl/assets.hpp"
 #include "support/trees.hpp"
@@ -73,6 +74,20 @@ TEST(WorkerThreads, FillTreesWhileTheMainThreadDrawsAndHandThemOverAsIfFilledThe
       ASSERT_EQ(shown(built[i]->tree), expected[i]) << all[i].module << " " << all[i].factory << ", filled";
     }
   }
+}
+
+TEST(WorkerThreads, WhatFactoriesOnWorkersLogComesToTheGamesSinkLineByLine) {
+  support::CapturedLog log;  // appends to a vector, as a game's sink would, without a lock of its own
+  std::vector<std::thread> workers;
+  for (int worker = 0; worker < 2; ++worker) {
+    workers.emplace_back([] {
+      for (int i = 0; i < 300; ++i) (void)catalog::create("active.tradeView.tradeViewFabs", "createArrowView");
+    });
+  }
+  for (int i = 0; i < 300; ++i) display::log("on the main thread");
+  for (std::thread& worker : workers) worker.join();
+  EXPECT_EQ(log.lines.size(), 900U);
+  EXPECT_THAT(log.lines, testing::Each(testing::AnyOf("on the main thread", "ArrowView里面无内容")));
 }
 
 #ifndef NDEBUG
