@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
 SOURCES = $(shell find $(wildcard src tests bench examples fuzz) -name '*.cpp' -o -name '*.hpp')
 
-.PHONY: all run test test-release test-sanitized tidy bench fuzz snapshot snapshot-check format check-format clean
+.PHONY: all run test test-release test-sanitized test-threads tidy bench fuzz snapshot snapshot-check format check-format clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -32,6 +32,13 @@ test-sanitized:
 	CXX=clang++ cmake -S . -B $(BUILD)/sanitized -G Ninja -DFABS_BUILD_TESTS=ON -DFABS_SANITIZE=ON -DCMAKE_BUILD_TYPE=None
 	cmake --build $(BUILD)/sanitized -j $(JOBS) --target all fabs_tests
 	ctest --test-dir $(BUILD)/sanitized -j $(JOBS) --output-on-failure
+
+# The tests that run worker threads beside the main one, under ThreadSanitizer, in a build with checks: any report or
+# any art asked for on the wrong thread fails them. Not part of `test`, which would build everything once more.
+test-threads:
+	CXX=clang++ cmake -S . -B $(BUILD)/tsan -G Ninja -DFABS_BUILD_TESTS=ON -DFABS_SANITIZE_THREAD=ON -DCMAKE_BUILD_TYPE=None
+	cmake --build $(BUILD)/tsan -j $(JOBS) --target fabs_tests
+	$(BUILD)/tsan/tests/fabs_tests --gtest_filter='WorkerThreads*:ScreenHolder*:Workers.*'
 
 # clang-tidy's checks of .clang-tidy over the engine, the library, the backend and the command, as the build compiles
 # them; any finding fails.

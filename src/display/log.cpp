@@ -1,6 +1,7 @@
 #include "display/log.hpp"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace display {
@@ -11,9 +12,16 @@ LogSink& currentSink() {
   return sink;
 }
 
+/// Lines come from any thread that builds a tree, and reach the sink one at a time. A sink may log, or set another.
+std::recursive_mutex& sinkLock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
 }  // namespace
 
 void log(std::string_view line) {
+  std::lock_guard held(sinkLock());
   if (currentSink()) {
     currentSink()(line);
   } else {
@@ -21,6 +29,9 @@ void log(std::string_view line) {
   }
 }
 
-LogSink setLogSink(LogSink sink) { return std::exchange(currentSink(), std::move(sink)); }
+LogSink setLogSink(LogSink sink) {
+  std::lock_guard held(sinkLock());
+  return std::exchange(currentSink(), std::move(sink));
+}
 
 }  // namespace display

@@ -1,6 +1,9 @@
 #include "display/resources.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,31 +37,78 @@ Resources*& withoutFiles() {
   return made;
 }
 
+/// Tells the threads apart, for as long as each lives.
+const void* thisThread() {
+  thread_local char mark = 0;
+  return &mark;
+}
+
+/// Static initialisation runs on the main thread.
+const void* mainThread() {
+  static const void* const main = thisThread();
+  return main;
+}
+[[maybe_unused]] const void* const mainThreadAtStart = mainThread();
+
+/// The thread of the Resources in use, which every thread may read.
+std::atomic<const void*>& inUseThread() {
+  static std::atomic<const void*> thread = mainThread();
+  return thread;
+}
+
+/// In a build with checks, stops a program that asks for art or fonts on a thread they don't belong to, before it
+/// races with their own.
+void checkThread([[maybe_unused]] const std::string& asker) {
+#ifndef NDEBUG
+  if (isResourcesThread()) return;
+  std::fprintf(stderr,
+               "fabs: %s asked for art or fonts on another thread than that of the Resources in use (the main thread "
+               "with the SDL backend). Other threads may build trees and set their options and texts; measuring, "
+               "updating and drawing them belongs to that thread.\n",
+               asker.c_str());
+  std::abort();
+#endif
+}
+
 }  // namespace
 
-Resources& resources() {
+Resources& resources([[maybe_unused]] CallSite asker) {
+#ifndef NDEBUG
+  if (!isResourcesThread()) {
+    std::string_view file = asker.file;
+    if (std::size_t folder = file.rfind("/src/"); folder != file.npos) file.remove_prefix(folder + 5);
+    checkThread(std::string(asker.function) + "(), at " + std::string(file) + ":" + std::to_string(asker.line) + ",");
+  }
+#endif
   if (alive().empty()) {
     static Resources none;
+    none.thread_ = mainThread();
+    inUseThread() = mainThread();
     withoutFiles() = &none;
   }
   return *alive().back();
 }
 
+bool isResourcesThread() { return inUseThread().load(std::memory_order_relaxed) == thisThread(); }
+
 std::uint64_t resourcesGeneration() { return generation(); }
 
 bool hasOwnResources() { return !alive().empty() && alive().back() != withoutFiles(); }
 
-Resources::Resources() : id_(nextId()) {
+Resources::Resources() : id_(nextId()), thread_(thisThread()) {
   alive().push_back(this);
+  inUseThread() = thread_;
   ++generation();
 }
 
 Resources::~Resources() {
   std::erase(alive(), this);
+  inUseThread() = alive().empty() ? mainThread() : alive().back()->thread_;
   ++generation();
 }
 
 const Picture& Resources::picture(std::string_view path, Role role) {
+  checkThread("display::Resources::picture");
   ++lookups_;
   ByPath<Picture>& known = pictures_[role];
   if (auto found = known.find(path); found != known.end()) return found->second;
@@ -79,6 +129,7 @@ const Picture& Resources::picture(std::string_view path, Role role) {
 }
 
 Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
+  checkThread("display::Resources::pixelsOf");
   if (picture.path.empty() || !hasArt()) return picture.builtIn;
   if (picture.standIn) return {};
   try {
@@ -108,6 +159,7 @@ Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
 }
 
 const Resources::KeptFont& Resources::keptFont(std::string_view path) {
+  checkThread("display::Resources::keptFont");
   ++lookups_;
   auto found = fonts_.find(path);
   if (found == fonts_.end()) {

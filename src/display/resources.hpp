@@ -16,6 +16,16 @@
 
 namespace display {
 
+/// Where a function is called from, as a default argument gives it.
+struct CallSite {
+  constexpr CallSite(const char* inFunction = __builtin_FUNCTION(), const char* inFile = __builtin_FILE(),
+                     int atLine = __builtin_LINE())
+      : function(inFunction), file(inFile), line(atLine) {}
+  const char* function;
+  const char* file;
+  int line;
+};
+
 /// The pictures and fonts behind the paths in a tree, each opened when it is first needed: of a picture only the
 /// header is read then, and the pixels once it is drawn. A file that is missing or corrupt gives one warning and a
 /// stand-in.
@@ -23,6 +33,12 @@ namespace display {
 /// A backend derives from this to reach the files. The newest Resources alive are the ones in use; while a program
 /// has made none, everything is a stand-in and text has a fixed pitch and no shapes (the SDL backend then makes its
 /// own, without art, so that text shows).
+///
+/// Resources belong to the thread that made them, and the stand-ins in use while there are none to the main thread.
+/// Whatever asks for art or fonts runs on the thread of the Resources in use (isResourcesThread): a picture, a font, a
+/// natural size, a text's layout, a frame, a touch. Other threads may build trees that are on no stage, set their
+/// options and texts and take them apart, but not measure or draw them. In a build with checks (without NDEBUG) an
+/// element, a stage or a backend that asks for art or fonts on another thread aborts the program, saying what asked.
 class Resources {
  public:
   Resources();
@@ -77,10 +93,13 @@ class Resources {
   template <class T>
   using ByPath = std::unordered_map<std::string, T, PathHash, std::equal_to<>>;
 
+  friend Resources& resources(CallSite asker);
+
   std::unique_ptr<Font> openFont(std::string_view path);
   void warn(std::string_view path, const std::exception& reason);
 
   int id_;
+  const void* thread_;  ///< a mark of the thread it belongs to
   std::uint64_t revision_ = 0;
   std::uint64_t lookups_ = 0;
   std::map<Role, ByPath<Picture>> pictures_;
@@ -88,8 +107,10 @@ class Resources {
   std::unordered_set<std::string> warnedOf_;
 };
 
-/// The Resources in use.
-Resources& resources();
+/// The Resources in use. `asker` is named if a build with checks finds it asking on another thread.
+Resources& resources(CallSite asker = {});
+/// Whether the calling thread is that of the Resources in use, and so may ask for art and fonts. Any thread may ask.
+bool isResourcesThread();
 /// A failure to read art whose cause has been told already, in a line of its own: the file gets no warning of its own.
 struct ToldFailure : std::runtime_error {
   using std::runtime_error::runtime_error;

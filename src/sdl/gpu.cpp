@@ -1,6 +1,7 @@
 #include "sdl/gpu.hpp"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -77,19 +78,37 @@ SDL_Renderer* newRenderer(SDL_Window* window, std::string_view driver, Uint32 fl
 
 bool canBlendMasks(SDL_Renderer* renderer) { return SDL_SetRenderDrawBlendMode(renderer, modeOf(Gpu::kOver)) == 0; }
 
+/// How many DefaultHints keep the layer's value of each hint.
+std::map<std::string, int, std::less<>>& holders() {
+  static std::map<std::string, int, std::less<>> count;
+  return count;
+}
+
+/// Whether the hint has the layer's value at the layer's priority: if the game has set it, even to the same value,
+/// SDL keeps the game's priority and refuses this.
+bool isLayers(const char* name, const char* value) {
+  const char* now = SDL_GetHint(name);
+  return now && std::string_view(now) == value && SDL_SetHintWithPriority(name, value, SDL_HINT_DEFAULT);
+}
+
 }  // namespace
 
 DefaultHint::DefaultHint(const char* name, const char* value, const char* lost) : name_(name), value_(value) {
-  if (const char* given = SDL_GetHint(name)) {
+  int& holding = holders()[name];
+  if (holding > 0 && isLayers(name, value)) {
+    isHolding_ = true;  // another of the layer's set it
+  } else if (const char* given = SDL_GetHint(name)) {
     if (lost && std::string_view(given) != value) sayOfHint(name, lost);
     return;
+  } else {
+    isHolding_ = SDL_SetHintWithPriority(name, value, SDL_HINT_DEFAULT);
   }
-  isSet_ = SDL_SetHintWithPriority(name, value, SDL_HINT_DEFAULT);
+  holding += isHolding_;
 }
 
 DefaultHint::~DefaultHint() {
-  const char* now = SDL_GetHint(name_);
-  if (isSet_ && now && std::string_view(now) == value_) SDL_ResetHint(name_);
+  if (!isHolding_ || --holders()[name_] > 0) return;
+  if (isLayers(name_, value_)) SDL_ResetHint(name_);
 }
 
 Gpu::Video::Video(Surface surface) {

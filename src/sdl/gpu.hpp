@@ -10,7 +10,9 @@ namespace sdl {
 
 /// One of SDL's hints at the value that the layer would like, for as long as it lives, unless the game or the
 /// environment has set it: then it stays as they set it, and what the layer can't do with theirs is said once in the
-/// log. A hint that the game sets meanwhile stands too; at the end the layer's value goes.
+/// log. A hint that the game sets meanwhile stands too, even at the layer's value. Those alive for one hint share the
+/// layer's value: it stays while any of them lives, and goes with the last, leaving the hint as the game had it.
+/// Made and freed on SDL's video thread.
 class DefaultHint {
  public:
   /// `lost` says what the layer can't do while the hint is otherwise: "the window shows no candidates".
@@ -22,7 +24,7 @@ class DefaultHint {
  private:
   const char* name_;
   const char* value_;
-  bool isSet_ = false;  ///< the value is the layer's
+  bool isHolding_ = false;  ///< among those that keep the layer's value
 };
 
 /// An SDL window and its renderer, drawn on with batches of quads. All alpha on the GPU is premultiplied.

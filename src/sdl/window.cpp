@@ -71,7 +71,7 @@ Window::Window(Stage& stage)
       lastStep_(SDL_GetTicks64()) {
   SDL_SetWindowData(gpu_->window(), kOwner, this);
   SDL_AddEventWatch(watch, this);
-  fitToDevice(stage, gpu_->window());
+  fitToDevice(stage, gpu_->window(), windowedShape_);
 }
 
 Window::~Window() {
@@ -319,7 +319,7 @@ bool Window::isTwinUsed(Touch phase, Vec point) {
 
 void Window::refit() {
   Vec before = stage_.size();
-  fitToDevice(stage_, gpu_->window());
+  fitToDevice(stage_, gpu_->window(), windowedShape_);
   if (stage_.size() != before) onResize(stage_.size());
 }
 

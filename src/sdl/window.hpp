@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display/handler.hpp"
@@ -16,8 +17,8 @@ namespace sdl {
 /// drives it, or the game's own loop calls `step()` once a frame.
 ///
 /// A window belongs to the thread that runs SDL's video, the main thread on a phone: make it, feed it and free it
-/// there, with the stage that it shows and the trees on that stage. Trees that are not on a stage may be built on any
-/// thread (see display::ScreenHolder).
+/// there, with the stage that it shows, the trees on that stage and the Assets. Trees that are not on a stage may be
+/// built and filled on any thread, and measured and drawn on this one (see display::Resources and ScreenHolder).
 ///
 /// Every handler may free the window that calls it, its stage, or both; the window then touches nothing of them any
 /// more, and `step()` gives false. A window whose stage is freed closes. Once it is closed, no handler of its own or of
@@ -36,9 +37,9 @@ class Window {
   /// Before each frame, with the seconds since the last call. What it changes shows in that frame. The time that the
   /// window spends hidden or in the background is left out, and nothing is called then.
   display::Handler<float> onFrame;
-  /// The stage has taken the screen's new shape, in design units, as the window's size changed (a phone turned, a
-  /// screen split or unfolded, a window made full screen). Trees built before keep their layout: build the screen
-  /// anew for the new height.
+  /// The stage has taken a new shape, in design units: the screen's, as the size of a window that fills it changed (a
+  /// phone turned, a screen split or unfolded, a window made full screen), or the one it had in the window, as the
+  /// window left full screen. Trees built before keep their layout: build the screen anew for the new height.
   display::Handler<display::Vec> onResize;
   /// While `step()` takes the events from SDL's queue: each event that the window has not used up. That is one of
   /// another window, a game controller's, the game's own, text typed while no field has the keyboard, a touch or a
@@ -113,6 +114,8 @@ class Window {
   std::unique_ptr<Gpu> gpu_;
   std::unique_ptr<Renderer> renderer_;
   Uint32 id_;
+  /// While the window fills the screen, the stage's shape in the window, to give back when it no longer does.
+  std::optional<display::Vec> windowedShape_;
   /// Gone when the window is; a handler that frees the window leaves it expired.
   std::shared_ptr<bool> life_ = std::make_shared<bool>();
   bool isOpen_ = true;

@@ -10,7 +10,8 @@ namespace ui {
 
 void Label::setText(std::string_view text) {
   cache_.setText(text);
-  resizeBox();
+  // Measuring the text takes its font, which belongs to the Resources' thread: elsewhere the box follows in `update`.
+  if (display::isResourcesThread()) resizeBox();
 }
 
 const display::TextLayout& Label::layout() const { return cache_.layout(style(), reading()); }

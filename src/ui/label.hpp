@@ -22,7 +22,9 @@ class Label : public display::Object {
   float align = 0;
 
   std::string_view text() const { return cache_.text(); }
-  /// A self-sizing box follows at once.
+  /// May be called on any thread, as the tree is filled on a worker. On the thread of the Resources in use a
+  /// self-sizing box follows at once; on another it follows when the tree is next updated on that thread, as a stage
+  /// does before each frame.
   void setText(std::string_view text);
   const display::TextLayout& layout() const;
 

@@ -15,7 +15,7 @@
 #include "display/log.hpp"
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define FABS_HAS_ADDRESS_SANITIZER 1
 #endif
 #endif
@@ -72,7 +72,7 @@ TEST(Workers, AStartThatFailsStopsThemAll) {
 }
 
 TEST(Workers, AWorkerThatDiesOfWantOfMemorySaysSo) {
-#if defined(__SANITIZE_ADDRESS__) || defined(FABS_HAS_ADDRESS_SANITIZER)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(FABS_HAS_ADDRESS_SANITIZER)
   GTEST_SKIP() << "the sanitizer's shadow memory takes all the address space that a limit allows";
 #endif
   // As a driver does that takes no failure from malloc: under a limit of address space its memory runs out, and it
