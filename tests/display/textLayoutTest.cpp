@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -33,22 +35,30 @@ std::vector<DrawGlyph> glyphsDrawn(const TextLayout& text, Box view, const Trans
   return glyphs;
 }
 
-/// The box around a glyph's ink on the screen.
-Box inkOf(const DrawGlyph& glyph) {
-  static std::map<std::tuple<const Typeface*, char32_t, float, float>, Box> shapes;
-  auto [shape, isNew] = shapes.try_emplace({glyph.typeface, glyph.code, glyph.size, glyph.outline});
-  if (isNew) {
-    GlyphImage image = glyph.typeface->rasterise(glyph.code, glyph.size, glyph.outline);
-    shape->second =
-        Box::at(image.corner, {static_cast<float>(image.bitmap.width), static_cast<float>(image.bitmap.height)});
+/// The boxes around glyphs' ink on the screen, each shape rasterised once.
+class Inks {
+ public:
+  Box of(const DrawGlyph& glyph) {
+    auto [shape, isNew] = shapes_.try_emplace({glyph.typeface, glyph.code, glyph.size, glyph.outline});
+    if (isNew) {
+      GlyphImage image = glyph.typeface->rasterise(glyph.code, glyph.size, glyph.outline);
+      shape->second =
+          Box::at(image.corner, {static_cast<float>(image.bitmap.width), static_cast<float>(image.bitmap.height)});
+    }
+    const Box& own = shape->second;
+    Box ink{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+            std::numeric_limits<float>::lowest()};
+    for (Vec corner :
+         {Vec{own.left, own.top}, Vec{own.right, own.top}, Vec{own.left, own.bottom}, Vec{own.right, own.bottom}}) {
+      Vec at = glyph.transform(glyph.pen + corner);
+      ink = {std::min(ink.left, at.x), std::min(ink.top, at.y), std::max(ink.right, at.x), std::max(ink.bottom, at.y)};
+    }
+    return ink;
   }
-  const Box& own = shape->second;
-  Box ink;
-  for (Vec corner :
-       {Vec{own.left, own.top}, Vec{own.right, own.top}, Vec{own.left, own.bottom}, Vec{own.right, own.bottom}})
-    ink = ink.joined(Box::at(glyph.transform(glyph.pen + corner), {}).grown(0.5F));
-  return ink;
-}
+
+ private:
+  std::map<std::tuple<const Typeface*, char32_t, float, float>, Box> shapes_;
+};
 
 TEST(TextLayout, AFrameDrawsOnlyTheGlyphsNearTheView) {
   sdl::Assets assets;
@@ -56,6 +66,7 @@ TEST(TextLayout, AFrameDrawsOnlyTheGlyphsNearTheView) {
   while (words.size() < 10'000) words += U"a frame of text 文字 ";
   const TextLayout wrapped({words}, {&assets.font(""), 24, 700}), line({words}, {&assets.font(""), 24});
   const Box screen{0, 0, 750, 1334};
+  Inks inks;
   // A "文" far along the line, to be put 6 left of the screen; the 41st line, to be put with its pens 4 below it.
   const std::size_t far = 19 * 300 + 16;
   ASSERT_EQ(words[far], U'文');
@@ -87,7 +98,7 @@ TEST(TextLayout, AFrameDrawsOnlyTheGlyphsNearTheView) {
     auto allKeys = keysOf(all), drawnKeys = keysOf(drawn);
     std::size_t showing = 0, penOutside = 0;
     for (const DrawGlyph& glyph : all) {
-      if (!inkOf(glyph).overlaps(screen)) continue;
+      if (!inks.of(glyph).overlaps(screen)) continue;
       ++showing;
       penOutside += !screen.contains(glyph.transform(glyph.pen));
       EXPECT_TRUE(drawnKeys.contains({glyph.pen.x, glyph.pen.y, glyph.code})) << what << ": a glyph in view is missing";
