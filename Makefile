@@ -52,7 +52,7 @@ tidy:
 	  { grep -v '^[0-9]* warnings\{0,1\} generated\.$$' "$$said" >&2 || true; } && exit $$status
 
 bench:
-	@scripts/install-packages test
+	@scripts/install-packages bench
 	cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target all fabs_bench
 	$(BUILD)/bench/buildBench
