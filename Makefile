@@ -3,6 +3,9 @@ BUILD ?= build
 # The jobs that `make -jN` was given, or else as many as the machine has processors; `make JOBS=N` holds over both.
 JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
 SOURCES = $(shell find $(wildcard src tests bench examples fuzz) -name '*.cpp' -o -name '*.hpp')
+# Stops a target whose tool is missing, naming the tool and the Debian package that has it.
+need = command -v $(1) >/dev/null || { echo "make $@ needs $(1), which is missing: it comes in the Debian package $(2)," \
+  "which scripts/install-packages test installs" >&2 && exit 1; }
 
 .PHONY: all run test test-release test-sanitized test-threads tidy bench fuzz snapshot snapshot-check format check-format clean
 
@@ -23,13 +26,16 @@ test:
 	@scripts/install-packages test
 	@$(MAKE) --no-print-directory -j1 JOBS=$(JOBS) check-format test-release tidy test-sanitized
 
+# The tests that render or build in parallel keep to JOBS as well, each running while no other test does.
 test-release:
-	cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON
+	cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON -DFABS_JOBS=$(JOBS)
 	cmake --build $(BUILD) -j $(JOBS) --target all fabs_tests fabs_bench
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 test-sanitized:
-	CXX=clang++ cmake -S . -B $(BUILD)/sanitized -G Ninja -DFABS_BUILD_TESTS=ON -DFABS_SANITIZE=ON -DCMAKE_BUILD_TYPE=None
+	@$(call need,clang++,clang)
+	CXX=clang++ cmake -S . -B $(BUILD)/sanitized -G Ninja -DFABS_BUILD_TESTS=ON -DFABS_SANITIZE=ON -DCMAKE_BUILD_TYPE=None \
+	  -DFABS_JOBS=$(JOBS)
 	cmake --build $(BUILD)/sanitized -j $(JOBS) --target all fabs_tests
 	ctest --test-dir $(BUILD)/sanitized -j $(JOBS) --output-on-failure
 
@@ -41,15 +47,19 @@ test-threads:
 	$(BUILD)/tsan/tests/fabs_tests --gtest_filter='WorkerThreads*:ScreenHolder*:Workers.*'
 
 # clang-tidy's checks of .clang-tidy over the engine, the library, the backend and the command, as the build compiles
-# them; any finding fails.
+# them; any finding fails. Of what it says on standard error, only its count of the warnings that it passes over in
+# the headers of others is left out.
 TIDY_SOURCES = $(shell find src/display src/ui src/sdl src/cli -name '*.cpp')
 tidy:
+	@$(call need,clang-tidy-14,clang-tidy-14)
 	@cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON >/dev/null
-	@printf '%s\n' $(TIDY_SOURCES) | xargs -P $(JOBS) -n 4 clang-tidy-14 -p $(BUILD) --quiet --warnings-as-errors='*' \
-	  2>/dev/null
+	@said=$$(mktemp) && trap 'rm -f "$$said"' EXIT && status=0 && \
+	  { printf '%s\n' $(TIDY_SOURCES) | xargs -P $(JOBS) -n 4 clang-tidy-14 -p $(BUILD) --quiet --warnings-as-errors='*' \
+	    2>"$$said" || status=$$?; } && \
+	  { grep -v '^[0-9]* warnings\{0,1\} generated\.$$' "$$said" >&2 || true; } && exit $$status
 
 bench:
-	@scripts/install-packages test
+	@scripts/install-packages bench
 	cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target all fabs_bench
 	$(BUILD)/bench/buildBench
@@ -93,9 +103,11 @@ fuzz-%:
 	  -print_final_stats=1 -artifact_prefix=$(BUILD)/fuzz/ $(BUILD)/fuzz/found/$* $(or $(FUZZ_FLAGS_$*),$(FUZZ_FLAGS))
 
 format:
+	@$(call need,clang-format,clang-format)
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 16 clang-format -i
 
 check-format:
+	@$(call need,clang-format,clang-format)
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 16 clang-format --dry-run -Werror
 
 clean:

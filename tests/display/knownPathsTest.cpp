@@ -2,8 +2,10 @@
 #include <map>
 
 #include "catalog/catalog.hpp"
+#include "display/font.hpp"
 #include "display/image.hpp"
 #include "display/stage.hpp"
+#include "display/standIn.hpp"
 #include "support/trees.hpp"
 #include "ui/progress.hpp"
 #include "ui/slider.hpp"
@@ -42,27 +44,40 @@ class Sizes : public display::Resources {
 };
 
 TEST(AnElement, ShowsWhatItsPathResolvesToAfterThePathOrTheResourcesChange) {
-  const std::tuple<const char*, ui::Owned, std::function<void(display::Object&, std::string_view)>> elements[] = {
+  using display::Role, display::standInFor;
+  struct Case {
+    const char* what;
+    ui::Owned element;
+    std::function<void(display::Object&, std::string_view)> setPath;
+    float widthWithoutArt;  ///< of b.png's stand-in, or of a font without art
+  };
+  const Case elements[] = {
       {"an image", cUI::newImage("a.png"),
-       [](display::Object& it, std::string_view path) { it.as<display::Image>().path = path; }},
+       [](display::Object& it, std::string_view path) { it.as<display::Image>().path = path; },
+       standInFor("b.png", Role::image).size.x},
       {"a button", cUI::newButton({.default_ = "a.png"}),
-       [](display::Object& it, std::string_view path) { it.as<ui::Button>().default_.path = path; }},
+       [](display::Object& it, std::string_view path) { it.as<ui::Button>().default_.path = path; },
+       standInFor("b.png", Role::button).size.x},
       {"a check box", cUI::newCheckBox({.default_ = "a.png"}),
-       [](display::Object& it, std::string_view path) { it.as<ui::CheckBox>().default_.path = path; }},
+       [](display::Object& it, std::string_view path) { it.as<ui::CheckBox>().default_.path = path; },
+       standInFor("b.png", Role::clearBox).size.x},
       {"a progress bar", cUI::newProgress({.sBgPath = "a.png", .sProgressPath = "a.png"}),
        [](display::Object& it, std::string_view path) {
          it.as<ui::Progress>().sBgPath = it.as<ui::Progress>().sProgressPath = path;
-       }},
+       },
+       standInFor("b.png", Role::track).size.x},
       {"a slider", cUI::newSlider({.progressBgPath = "a.png", .progressPath = "a.png"}),
        [](display::Object& it, std::string_view path) {
          it.as<ui::Slider>().progressBgPath = it.as<ui::Slider>().progressPath = path;
-       }},
+       },
+       standInFor("b.png", Role::track).size.x},
       {"a text of two characters", cUI::newText({.text = "ab", .font = "a.ttf"}),
        [](display::Object& it, std::string_view path) {
          it.as<ui::Text>().font = std::string(path.substr(0, path.find('.'))) + ".ttf";
-       }},
+       },
+       2 * display::Typeface().advance(U'a', 24)},  // at the size that a text has unless told
   };
-  for (const auto& [what, element, setPath] : elements) {
+  for (const auto& [what, element, setPath, widthWithoutArt] : elements) {
     SCOPED_TRACE(what);
     // Before each change the element keeps what its paths resolve to, as it does before every frame.
     auto width = [&element = element] { return element->naturalSize().x; };
@@ -81,7 +96,7 @@ TEST(AnElement, ShowsWhatItsPathResolvesToAfterThePathOrTheResourcesChange) {
     EXPECT_EQ(width(), 30) << "they went";
     element->update(0);
     first.reset();
-    EXPECT_NE(width(), 30) << "art that has gone";
+    EXPECT_EQ(width(), widthWithoutArt) << "art that has gone";
   }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -5,6 +7,7 @@
 #include "catalog/catalog.hpp"
 #include "display/canvas.hpp"
 #include "display/fntFile.hpp"
+#include "display/font.hpp"
 #include "display/lineBreaks.hpp"
 #include "display/textLayout.hpp"
 #include "display/utf8.hpp"
@@ -32,26 +35,59 @@ std::vector<DrawGlyph> glyphsDrawn(const TextLayout& text, Box view, const Trans
   return glyphs;
 }
 
+/// The boxes around glyphs' ink on the screen, each shape rasterised once.
+class Inks {
+ public:
+  Box of(const DrawGlyph& glyph) {
+    auto [shape, isNew] = shapes_.try_emplace({glyph.typeface, glyph.code, glyph.size, glyph.outline});
+    if (isNew) {
+      GlyphImage image = glyph.typeface->rasterise(glyph.code, glyph.size, glyph.outline);
+      shape->second =
+          Box::at(image.corner, {static_cast<float>(image.bitmap.width), static_cast<float>(image.bitmap.height)});
+    }
+    const Box& own = shape->second;
+    Box ink{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+            std::numeric_limits<float>::lowest()};
+    for (Vec corner :
+         {Vec{own.left, own.top}, Vec{own.right, own.top}, Vec{own.left, own.bottom}, Vec{own.right, own.bottom}}) {
+      Vec at = glyph.transform(glyph.pen + corner);
+      ink = {std::min(ink.left, at.x), std::min(ink.top, at.y), std::max(ink.right, at.x), std::max(ink.bottom, at.y)};
+    }
+    return ink;
+  }
+
+ private:
+  std::map<std::tuple<const Typeface*, char32_t, float, float>, Box> shapes_;
+};
+
 TEST(TextLayout, AFrameDrawsOnlyTheGlyphsNearTheView) {
   sdl::Assets assets;
   std::u32string words;
   while (words.size() < 10'000) words += U"a frame of text 文字 ";
   const TextLayout wrapped({words}, {&assets.font(""), 24, 700}), line({words}, {&assets.font(""), 24});
   const Box screen{0, 0, 750, 1334};
+  Inks inks;
+  // A "文" far along the line, to be put 6 left of the screen; the 41st line, to be put with its pens 4 below it.
+  const std::size_t far = 19 * 300 + 16;
+  ASSERT_EQ(words[far], U'文');
+  const float feet = 1'334 + 4 - 40 * wrapped.lineHeight() - 24 * (Typeface::kLeading / 2 + Typeface::kAscent);
   struct Case {
     const char* what;
     const TextLayout& text;
     Transform transform;
+    bool reachesIn = false;  ///< a glyph whose pen lies outside the screen shows
   };
   const Case cases[] = {
       {"wrapped, scrolled up", wrapped, Transform::shift({20, -2'000})},
       {"wrapped, halved and mirrored", wrapped, {{-0.5F, 0}, {0, 0.5F}, {700, -1'000}}},
       {"wrapped, upside down", wrapped, {{1, 0}, {0, -1}, {0, 4'000}}},
+      {"wrapped, a line's pens below the screen", wrapped, Transform::shift({0, feet}), true},
       {"a long line, scrolled sideways", line, Transform::shift({-60'000, 600})},
+      {"a long line, its pen left of the screen", line, Transform::shift({-line.cells()[far].corner.x - 6, 600}), true},
       {"a long line, enlarged", line, Transform::zoom(3, {-200'000, 600})},
       {"a long line, turned", line, {{0.9F, 0.1F}, {-0.1F, 0.9F}, {-50'000, -5'000}}},
   };
-  for (const auto& [what, text, transform] : cases) {
+  for (const auto& [what, text, transform, reachesIn] : cases) {
     auto keysOf = [](const std::vector<DrawGlyph>& glyphs) {
       std::set<std::tuple<float, float, char32_t>> keys;
       for (const DrawGlyph& glyph : glyphs) keys.emplace(glyph.pen.x, glyph.pen.y, glyph.code);
@@ -60,14 +96,18 @@ TEST(TextLayout, AFrameDrawsOnlyTheGlyphsNearTheView) {
     std::vector<DrawGlyph> all = glyphsDrawn(text, {-1e9F, -1e9F, 1e9F, 1e9F}, transform);
     std::vector<DrawGlyph> drawn = glyphsDrawn(text, screen, transform);
     auto allKeys = keysOf(all), drawnKeys = keysOf(drawn);
-    std::size_t showing = 0;
+    std::size_t showing = 0, penOutside = 0;
     for (const DrawGlyph& glyph : all) {
-      if (!screen.contains(glyph.transform(glyph.pen))) continue;
+      if (!inks.of(glyph).overlaps(screen)) continue;
       ++showing;
+      penOutside += !screen.contains(glyph.transform(glyph.pen));
       EXPECT_TRUE(drawnKeys.contains({glyph.pen.x, glyph.pen.y, glyph.code})) << what << ": a glyph in view is missing";
     }
     for (const auto& key : drawnKeys) EXPECT_TRUE(allKeys.contains(key)) << what;
     EXPECT_GT(showing, 10U) << what;
+    if (reachesIn) {
+      EXPECT_GT(penOutside, 0U) << what;
+    }
     if (transform.isUpright()) {
       EXPECT_LT(drawn.size(), 3 * showing) << what;
     }

@@ -469,7 +469,8 @@ TEST(Placement, ALargerTreesReasonNamesTheEdgesThatItPasses) {
       {"the strip, 754 wide, overhangs both sides", kLeft | kRight},
       {"a land map that the player drags", ui::kEveryEdge},
       {"the 1393-high backdrop is taller than a 1334 screen", kTop | kBottom},
-      {"the bottom's foot lies lower", kBottom},  // a word counts whole, and once
+      {"the bottom's foot lies lower", kBottom},                                // a word counts whole, and once
+      {"the tip, 780 wide, hangs below the bottom", kLeft | kRight | kBottom},  // each word adds its edges
       {"the buttons wait off the screen until they slide in", 0},
       {"", 0},
   };
