@@ -58,5 +58,9 @@ Prefab createBuyBuffItem() {
 }  // namespace
 
 FABS_MODULE(createBuyBuffView, createBuyBuffItem);
-FABS_PLACE(row, createBuyBuffItem, createBuyBuffView);
+FABS_PLACE(row, createBuyBuffView);
+// A buff row of the popup's `_cusList`, shown alone: the popup, shown with its box centred, stands right of the
+// centre line, since the stand-ins of its stock strip reach far to the left, so its first row would reach 36 past
+// the right edge.
+FABS_PLACE(row, createBuyBuffItem);
 }  // namespace assets::fabs::common::BuyBuffViewFabs

@@ -45,6 +45,6 @@ Prefab createChoseNumberMinMax() {
 }  // namespace
 
 FABS_MODULE(createChoseNumber, createChoseNumberMinMax);
-FABS_PLACE(row, createChoseNumberMinMax);
-FABS_PLACE(popup, createChoseNumber);
+// Both forms of the chooser are laid out about its origin.
+FABS_PLACE(popup, createChoseNumber, createChoseNumberMinMax);
 }  // namespace assets::fabs::common::choseNumber

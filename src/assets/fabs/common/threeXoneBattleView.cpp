@@ -162,9 +162,10 @@ FABS_MODULE(createThreeChoseView, createEnemyCardItem, createBattleView, createS
 // Their origin is the middle of the screen's top edge.
 FABS_PLACE(at(375, 0), createThreeChoseView);
 FABS_PLACE(at(375, 0).larger("the 1624-high background stays at a fixed design point and reaches past a taller "
-                             "screen's edge, and the player's name runs 21 past the right edge"),
+                             "screen's edge, and the player's placeholder name, 19 letters of 26 points set 108 right "
+                             "of the centre line, runs past the right edge"),
            createBattleView);
-FABS_PLACE(row, createEnemyCardItem, createTransitionView);
-FABS_PLACE(row, createSettlementView, createInfluenceUpTipView);
-FABS_PLACE(popup, createSelect);
+FABS_PLACE(in("createThreeChoseView", "_CusListCard"), createEnemyCardItem);
+FABS_PLACE(row, createTransitionView, createSettlementView);
+FABS_PLACE(popup, createSelect, createInfluenceUpTipView);
 }  // namespace assets::fabs::common::threeXoneBattleView

@@ -131,5 +131,7 @@ FABS_MODULE(createBuffListView, createBuffListItem, createBuffListView2, createB
 FABS_PLACE(row, createBuffListView, createBuffListView2);
 FABS_PLACE(in("createBuffListView2", "_cusListView"), createBuffListItem2);
 FABS_PLACE(screen, createWinAwardView);
+// A buff row of the first buff popup's `_scrollView`, shown alone about its centre: the popup, shown with its box
+// centred, stands right of the centre line, so the row set from the view's corner would reach 29 past the right edge.
 FABS_PLACE(popup, createBuffListItem, createWinAwardItem);
 }  // namespace assets::fabs::common::commonYamen2

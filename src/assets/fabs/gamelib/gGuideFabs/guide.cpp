@@ -112,6 +112,6 @@ Prefab createGuideChoose() {
 FABS_MODULE(createGuideBegin, createGuideCG, createGuideFolderDetail, createGuideStoryRole, createGuideTip,
             createGuideChat, createGuideChoose);
 FABS_PLACE(screen, createGuideBegin, createGuideCG, createGuideChoose);
-FABS_PLACE(popup, createGuideFolderDetail);
-FABS_PLACE(row, createGuideStoryRole, createGuideTip, createGuideChat);
+FABS_PLACE(popup, createGuideFolderDetail, createGuideTip);
+FABS_PLACE(row, createGuideStoryRole, createGuideChat);
 }  // namespace assets::fabs::gamelib::gGuideFabs

@@ -173,7 +173,7 @@ Prefab createAddScoreBtnGroup() {
 
 FABS_MODULE(createCommonBox, createCommonItemFrame, createCommonChangeName, createShowCusOption, createCommonAreaBox,
             createRankLimitFrame, createAwardPreview, createNetStatView, createCommonPRBox, createAddScoreBtnGroup);
-FABS_PLACE(popup, createShowCusOption);
-FABS_PLACE(row, createRankLimitFrame, createAddScoreBtnGroup, createAwardPreview, createCommonAreaBox, createCommonBox,
+FABS_PLACE(popup, createShowCusOption, createRankLimitFrame);
+FABS_PLACE(row, createAddScoreBtnGroup, createAwardPreview, createCommonAreaBox, createCommonBox,
            createCommonChangeName, createCommonItemFrame, createCommonPRBox, createNetStatView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -121,11 +121,10 @@ Prefab createTreePrayGold() {
 
 FABS_MODULE(createGiftEnd, createGiftGet, createGiftView, createGiftItem, createGiftEvent4, createGiftEvent6,
             createTreePrayGold);
-FABS_PLACE(popup, createGiftEnd, createGiftView);
+FABS_PLACE(popup, createGiftEnd, createGiftView, createTreePrayGold);
 FABS_PLACE(screen, createGiftGet, createGiftEvent4);
 FABS_PLACE(screen.larger("the sugar-making background over the lower part runs below the bottom edge"),
            createGiftEvent6);
 // A gift cell goes into one of the gift box's seven places, the first of them here.
 FABS_PLACE(in("createGiftView", "_gBigGift/gGift_1"), createGiftItem);
-FABS_PLACE(row, createTreePrayGold);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

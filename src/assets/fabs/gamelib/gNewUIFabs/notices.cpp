@@ -119,8 +119,8 @@ Prefab createOpJoinResult() {
 
 FABS_MODULE(createToast, createMultiProgress, createUpdatePage, createUpdateNotice, createActivePage,
             createActiveNotice, createCommonInBottom, createOpJoinResult);
-FABS_PLACE(popup, createToast, createUpdateNotice, createActiveNotice, createOpJoinResult);
-FABS_PLACE(row, createMultiProgress, createUpdatePage);
+FABS_PLACE(popup, createToast, createUpdateNotice, createActiveNotice, createOpJoinResult, createMultiProgress,
+           createUpdatePage);
 FABS_PLACE(in("createActiveNotice", "_g_bg"), createActivePage);
 // The panel's bottom edge lies on its origin, at the foot of the page.
 FABS_PLACE(atBottom(375), createCommonInBottom);

@@ -136,6 +136,6 @@ FABS_MODULE(createRewardList, createRewardItem1, createRewardItem2, createReward
             createBelongQizhen);
 FABS_PLACE(in("createRewardList", "_CusListView_1"), createRewardItem1, createRewardItem2, createRewardItem3);
 FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
-FABS_PLACE(row, createChangeItem1, createChangeItem2, createNameItem, createQizhenTipView, createBelongQizhen,
-           createChooseView, createRewardList);
+FABS_PLACE(row, createChangeItem1, createChangeItem2, createNameItem, createChooseView, createRewardList);
+FABS_PLACE(popup, createQizhenTipView, createBelongQizhen);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -53,6 +53,5 @@ Prefab createKrvBuffGet() {
 
 FABS_MODULE(createKrvBuffUnlock, createKrvBuffIcon, createKrvBuffGet);
 FABS_PLACE(screen, createKrvBuffUnlock);
-FABS_PLACE(row, createKrvBuffIcon);
-FABS_PLACE(popup, createKrvBuffGet);
+FABS_PLACE(popup, createKrvBuffIcon, createKrvBuffGet);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

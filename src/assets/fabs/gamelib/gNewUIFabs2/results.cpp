@@ -166,7 +166,9 @@ FABS_MODULE(createSkinUpResult1, createSkinUpResult2, createBatchUseAward, creat
             createBatchUseAward2, createBatchUseAwardItem2, createGetHonorAnimation, createAwardTag);
 FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAward2);
 FABS_PLACE(in("createBatchUseAward", "_cl_award"), createBatchUseAwardItem);
+// A figure card of the second award panel's `_g_content`, shown alone: the controller spaces the cards along that
+// group, whose origin lies on its scroll view's left edge, so the first card at it would hang half past the edge.
 FABS_PLACE(row, createBatchUseAwardItem2);
-FABS_PLACE(row, createAwardTag);
+FABS_PLACE(popup, createAwardTag);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's foot"), createGetHonorAnimation);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

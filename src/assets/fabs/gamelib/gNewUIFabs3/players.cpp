@@ -123,5 +123,6 @@ Prefab createJiaDaoBtn() {
 FABS_MODULE(createQueryPlayerView, createQueryPlayerItem, createJiaDaoPop, createJiaDaoBtn);
 FABS_PLACE(in("createQueryPlayerView", "_g_cl/_cl_view"), createQueryPlayerItem);
 FABS_PLACE(popup, createJiaDaoPop);
-FABS_PLACE(row, createJiaDaoBtn, createQueryPlayerView);
+FABS_PLACE(row, createQueryPlayerView);
+FABS_PLACE(in("createJiaDaoPop", "_gOther/_tabCusScrollView"), createJiaDaoBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

@@ -166,6 +166,8 @@ FABS_MODULE(createVipMissionAward, createFormatPreView14, createFormatPreViewIte
             createFormatPreViewItem33, createFormatPreViewItem34, createFormatPreViewItem35, createFormatPreView36,
             createchooseWhiteVoucherBtn);
 FABS_PLACE(screen, createVipMissionAward);
-FABS_PLACE(row, createFormatPreView14, createFormatPreViewItem31, createFormatPreViewItem32, createFormatPreViewItem33,
-           createFormatPreViewItem34, createFormatPreViewItem35, createFormatPreView36, createchooseWhiteVoucherBtn);
+FABS_PLACE(row, createFormatPreView14, createFormatPreViewItem32, createFormatPreView36);
+// The cards stand on their backgrounds, centred on the origin.
+FABS_PLACE(popup, createFormatPreViewItem31, createFormatPreViewItem33, createFormatPreViewItem34,
+           createFormatPreViewItem35, createchooseWhiteVoucherBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

@@ -182,8 +182,9 @@ FABS_MODULE(createPlacardView, createMarriageItem, createMarryRecord, createReco
             createMarryChooseItem, createMarriageItem2, createMarryChildSelect, createMarryChildSelectItem,
             createTreePrayAdd);
 FABS_PLACE(screen, createPlacardView);
-FABS_PLACE(row, createMarriageItem, createMarriageItem2, createTreePrayAdd, createMarryChildSelect,
-           createMarryChooseList, createMarryRecord);
+FABS_PLACE(row, createMarryChildSelect, createMarryChooseList, createMarryRecord);
+// The marriage rows and the bonus badge are laid out about their centres, which the controller places.
+FABS_PLACE(popup, createMarriageItem, createMarriageItem2, createTreePrayAdd);
 FABS_PLACE(in("createMarryRecord", "_cusListView"), createRecordItem);
 FABS_PLACE(in("createMarryChooseList", "_cusListView"), createMarryChooseItem);
 FABS_PLACE(in("createMarryChildSelect", "_cusListView"), createMarryChildSelectItem);

@@ -139,7 +139,10 @@ Prefab createHonorRedPacket() {
 
 FABS_MODULE(createActiveIcon, createNoticeItem, createMainUI, createRenewCard, createChapterEndPop, createSendPropPop1,
             createSendPropPop2, createSendPropPop2Item, createHonorRedPacket);
-FABS_PLACE(row, createActiveIcon, createNoticeItem);
+// An activity icon goes into the overlay's `_gActiveUI`, a layer at the screen's top-left corner in which the
+// controller places each icon itself; at the layer's origin it would hang off the corner, so it is shown alone,
+// about its centre.
+FABS_PLACE(popup, createActiveIcon, createNoticeItem);
 FABS_PLACE(screen, createMainUI, createHonorRedPacket);
 FABS_PLACE(popup, createRenewCard, createChapterEndPop, createSendPropPop1);
 FABS_PLACE(popup.larger("the 930-high backdrop reaches a few units below a short screen's foot"), createSendPropPop2);

@@ -282,8 +282,11 @@ FABS_MODULE(createMainView, createSceneItem, createRoleItem1, createRoleItem2, c
             createPreviewView, createAwardItem, createUpgradeView, createGetAwardView);
 FABS_PLACE(screen, createMainView, createPreviewView, createUpgradeView, createGetAwardView);
 FABS_PLACE(in("createMainView", "g_bottom/_cl_scene"), createSceneItem);
+// A figure cell of `_cl_haslist`, shown alone: that list stands at the screen's right edge, and the cell's stand-ins
+// would set it 54 past the edge, with nothing of it on the screen.
 FABS_PLACE(row, createRoleItem1);
 FABS_PLACE(in("createMainView", "_g_none/_g_list/_cl_noinrole"), createRoleItem2);
 FABS_PLACE(in("createPreviewView", "_cl_award"), createAwardItem);
-FABS_PLACE(row, createChatItem, createCommBtn);
+FABS_PLACE(row, createChatItem);
+FABS_PLACE(popup, createCommBtn);
 }  // namespace assets::fabs::home::playSceneView::playSceneFabs

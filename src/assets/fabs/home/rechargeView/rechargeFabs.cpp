@@ -306,5 +306,6 @@ FABS_PLACE(row, createVipList);
 FABS_PLACE(in("createRecharge", "_g_rechargeList/_scrollView"), createRechargeGoldItem);
 // The controller spaces the card items in their group itself, from its origin.
 FABS_PLACE(in("createRecharge", "_g_card/_g_cardList"), createRechargeCardItem);
-FABS_PLACE(row, createCardTabItem);
+// The controller places the card tabs in their strip itself, from its origin.
+FABS_PLACE(in("createPrivilegeCard", "_gCardTab"), createCardTabItem);
 }  // namespace assets::fabs::home::rechargeView::rechargeFabs

@@ -131,5 +131,7 @@ Prefab createBelongingsBottom() {
 
 FABS_MODULE(createservantItem, createservantItem1, createBelongingsList, createBelongingsItem, createBelongingsBottom);
 FABS_PLACE(row, createservantItem, createservantItem1, createBelongingsList, createBelongingsBottom);
+// A belongings item of `_belongCusList`, shown alone: in that one-line list, whose items overlap by 30, the item,
+// which states no size of its own, would stand 366 past the left edge.
 FABS_PLACE(row, createBelongingsItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
