@@ -133,7 +133,8 @@ struct Stand {
 ///
 /// A piece whose holder's tree is an ancestor of it (the controller put it into its holder) stands as that holder
 /// actually stands; else the holder's tree is built for the screen and placed by its own declaration, once for each
-/// holder, screen and set of display::Resources in a process (which any thread may share). Throws
+/// holder, screen and set of display::Resources in a process. Placing measures trees, so it runs on the thread of the
+/// Resources in use, as drawing does (display/resources.hpp). Throws
 /// display::LookupError, leaving the tree as it was, for a tree that knows no module and factory or names one that
 /// isn't there (naming the nearest), and as `standOf` does.
 void place(PrefabRoot& tree, display::Vec screen);

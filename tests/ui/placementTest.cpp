@@ -8,10 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <latch>
 #include <limits>
 #include <sstream>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -705,30 +703,6 @@ TEST(Placement, AHoldersTreeIsBuiltOnceAScreen) {
     ui::place(piece, stage.size());
     EXPECT_EQ((Vec{piece.x, piece.y}), with.at) << with.factory << " at " << with.height;
     EXPECT_EQ(slotPopupsBuilt - before, with.built) << with.factory << " at " << with.height;
-  }
-}
-
-// Pieces placed on several threads at once share their holder's tree, built once.
-TEST(Placement, ThreadsThatPlacePiecesShareTheirHoldersTree) {
-  constexpr int kThreads = 8;
-  const int before = slotPopupsBuilt;
-  std::latch start(kThreads);
-  std::vector<Vec> stood(kThreads);
-  std::vector<std::thread> threads;
-  for (int index = 0; index < kThreads; ++index) {
-    threads.emplace_back([&, index] {
-      display::Stage stage({750, 1603});  // a height that no other test draws
-      const char* factory = index % 2 ? "createSlotPiece" : "createCornerPiece";
-      ui::PrefabRoot& piece = catalog::create("demo.placementTrial", factory).insertInto(stage.root(), "piece");
-      start.arrive_and_wait();
-      ui::place(piece, stage.size());
-      stood[index] = {piece.x, piece.y};
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-  EXPECT_EQ(slotPopupsBuilt - before, 1);
-  for (int index = 0; index < kThreads; ++index) {
-    EXPECT_EQ(stood[index], index % 2 ? (Vec{385, 831.5F}) : (Vec{275, 701.5F})) << index;
   }
 }
 
