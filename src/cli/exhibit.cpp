@@ -8,10 +8,7 @@ namespace cli {
 
 void exhibit(const catalog::Entry& entry, display::Stage& stage, bool withLabels) {
   stage.root().removeChildren();
-  ui::PrefabRoot& tree = entry.create().insertInto(stage.root(), entry.factory);
-  tree.setOrigin({entry.module, entry.factory});
-  tree.update(0);
-  ui::place(tree, stage.size());
+  ui::PrefabRoot& tree = ui::insertPlaced(stage.root(), {entry.module, entry.factory}, stage.size());
   if (withLabels) writeLabels(tree, stage.root());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <numbers>
@@ -270,13 +271,26 @@ class Holders {
     std::lock_guard lock(mutex_);
     if (auto found = kept_.find(probe); found != kept_.end()) return found->second;
     std::vector<std::pair<std::string_view, Holding>> holdings = workOut();
+    ++built_;
+    keep(probe, holdings);
+    return holdings.front().second;
+  }
+
+  /// Keeps the holdings of the probe's holder at their paths (the probe's own path counts for nothing), beside those
+  /// kept before, which stay as they are.
+  void keep(const Probe& probe, const std::vector<std::pair<std::string_view, Holding>>& holdings) {
+    std::lock_guard lock(mutex_);
     if (kept_.size() + holdings.size() > kMost) kept_.clear();
     for (const auto& [path, holding] : holdings) {
       kept_.try_emplace(Key{std::string(probe.module), std::string(probe.factory), std::string(path), probe.width,
                             probe.height, probe.resources},
                         holding);
     }
-    return holdings.front().second;
+  }
+
+  std::size_t built() {
+    std::lock_guard lock(mutex_);
+    return built_;
   }
 
  private:
@@ -297,6 +311,7 @@ class Holders {
 
   std::recursive_mutex mutex_;
   std::map<Key, Holding, Order> kept_;
+  std::size_t built_ = 0;  ///< holders' trees that `kept` has built
 };
 
 Holders& holders() {
@@ -306,6 +321,18 @@ Holders& holders() {
 
 Transform placedOnScreen(const display::Object& tree, display::Origin piece, const Placement& where, Vec screen,
                          Chain& chain);
+
+/// How `tree`, the holder's tree, placed on a parent that stands as the screen, holds the pieces declared into it, at
+/// each declared path that it has.
+std::vector<std::pair<std::string_view, Holding>> holdingsIn(const PrefabRoot& tree, display::Origin holder) {
+  std::vector<std::pair<std::string_view, Holding>> found;
+  for (std::string_view path : DeclaredHolders::all().pathsOf(holder)) {
+    if (const display::Group* group = groupAt(tree, path)) {
+      found.emplace_back(path, holdingOf(*group, childrenToScreen(*group)));
+    }
+  }
+  return found;
+}
 
 /// The holder of a piece `where` puts, on the screen, as its own tree, built for the screen and placed by its own
 /// declaration, holds it.
@@ -353,15 +380,12 @@ Holding holdingOnScreen(const Placement& where, Vec screen, Chain& chain) {
     std::optional<display::LookupError> why;
     const display::Group* group = groupAt(holderTree, where.holderPath, &why);
     if (!group) throw display::LookupError("no holder for " + pieceInHolder(chain, where, holder) + ": " + why->what());
-    Holding holding = holdingOf(*group, childrenToScreen(*group));
     // The tree holds the other pieces declared into it too.
-    std::vector<std::pair<std::string_view, Holding>> found{{where.holderPath, holding}};
-    for (std::string_view path : DeclaredHolders::all().pathsOf(holder)) {
-      if (path == where.holderPath) continue;
-      if (const display::Group* other = groupAt(holderTree, path)) {
-        found.emplace_back(path, holdingOf(*other, childrenToScreen(*other)));
-      }
-    }
+    std::vector<std::pair<std::string_view, Holding>> found{
+        {where.holderPath, holdingOf(*group, childrenToScreen(*group))}};
+    std::vector<std::pair<std::string_view, Holding>> others = holdingsIn(holderTree, holder);
+    std::ranges::copy_if(others, std::back_inserter(found),
+                         [&](const auto& other) { return other.first != where.holderPath; });
     return found;
   });
 }
@@ -475,6 +499,35 @@ unsigned edgesNamedIn(std::string_view reason) {
 Stand standOf(const display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen) {
   Chain chain;
   return standOfTransform(placedOnScreen(tree, piece, where, screen, chain));
+}
+
+std::size_t holderTreesBuilt() { return holders().built(); }
+
+PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display::Vec screen) {
+  Factory factory = Factories::all().find(piece);
+  if (!factory) throw Factories::all().unknown(piece);
+  PrefabRoot& tree = factory().insertInto(parent, piece.factory);
+  tree.setOrigin(piece);
+  tree.update(0);
+  try {
+    place(tree, screen);
+  } catch (...) {
+    tree.removeSelf();
+    throw;
+  }
+  // Built for the screen, updated once and placed by its own declaration, on a parent that stands as the screen: the
+  // tree is what the rule would build for the pieces that it holds.
+  Placement where = placementOf(piece.module, factory);
+  bool isAlone = where.kind != Placement::kIn || !holderAbove(tree, piece, where);
+  bool isForScreen = layout::W() == static_cast<double>(screen.x) && layout::H() == static_cast<double>(screen.y);
+  if (isAlone && isForScreen && childrenToScreen(parent) == Transform{}) {
+    std::vector<std::pair<std::string_view, Holding>> holdings = holdingsIn(tree, piece);
+    if (!holdings.empty()) {
+      holders().keep({withoutPrefix(piece.module), piece.factory, {}, screen.x, screen.y, display::resources().id()},
+                     holdings);
+    }
+  }
+  return tree;
 }
 
 void place(PrefabRoot& tree, display::Vec screen) {

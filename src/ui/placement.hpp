@@ -139,6 +139,18 @@ struct Stand {
 /// isn't there (naming the nearest), and as `standOf` does.
 void place(PrefabRoot& tree, display::Vec screen);
 
+/// Builds `piece`'s tree (its module, spelt as `fabs list` prints it, and factory, which must outlive the tree) for the
+/// current screen, as catalog::create does, puts it into `parent` under the factory's name, updates it once and places
+/// it (`place`). Where it was built for a screen of `screen` and stands alone on a parent that stands as the screen,
+/// such as the stage's root, what the pieces declared into it need of it (its holders' stands, where a list puts its
+/// first row) is read from it and kept, as if the rule had built it for them: placed afterwards in this process, for
+/// that screen and display::Resources, they build it no more. So a render that draws each holder before its pieces
+/// builds each factory once a screen. Throws as `place` does, keeping nothing and leaving `parent` as it was.
+PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display::Vec screen);
+
+/// How many trees this process has built to find where holders stand, as pieces were placed: a statistic.
+std::size_t holderTreesBuilt();
+
 /// Where the controller puts `tree`, which `piece` (its module, spelt as `fabs list` prints it, and factory) built for
 /// a screen of `screen`, were it placed `where`, in the screen's coordinates. It is read as its factory built it: where
 /// it stands now, and how it is scaled and turned, count for nothing.

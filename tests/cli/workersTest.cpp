@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -61,6 +64,52 @@ TEST(Workers, AWorkerKeepsWhatItStartedWithAcrossFailedJobsAndTheRunCountsThem) 
     EXPECT_EQ(done, kJobs);
     EXPECT_EQ(starts, 2U) << "one start a worker, whatever fails";
   }
+}
+
+// Jobs given in batches go each whole and in order to one worker, a failing one included, and every job is done once.
+TEST(Workers, ABatchGoesWholeToOneWorkerInOrder) {
+  const std::vector<std::size_t> ends = {7, 8, 9, 15, 16, 17, 18, 30, 31, 40};
+  constexpr std::size_t kJobs = 40;
+  // For each job, the worker that did it and when, in memory that the workers share.
+  struct Done {
+    pid_t worker;
+    std::size_t when;
+  };
+  struct Shared {
+    std::size_t clock;
+    Done jobs[kJobs];
+  };
+  void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(memory, MAP_FAILED);
+  auto& shared = *new (memory) Shared{};
+  cli::Workers workers{[&shared] {
+                         return [&shared](std::size_t job) {
+                           std::this_thread::sleep_for(std::chrono::milliseconds(1));  // so that all take batches
+                           shared.jobs[job] = {getpid(), std::atomic_ref(shared.clock).fetch_add(1) + 1};
+                           if (job == 3) throw std::runtime_error("job 3 failed");
+                         };
+                       },
+                       [](std::string_view) {}, [](std::size_t) {}, 3};
+  std::string failure;
+  try {
+    workers.run(kJobs, ends);
+  } catch (const std::runtime_error& error) {
+    failure = error.what();
+  }
+  EXPECT_EQ(failure, "job 3 failed");
+  std::set<pid_t> seen;
+  for (std::size_t batch = 0, start = 0; batch < ends.size(); start = ends[batch++]) {
+    for (std::size_t job = start; job < ends[batch]; ++job) {
+      ASSERT_NE(shared.jobs[job].when, 0U) << "job " << job << " was not done";
+      if (job == start) continue;
+      EXPECT_EQ(shared.jobs[job].worker, shared.jobs[start].worker) << "job " << job;
+      EXPECT_GT(shared.jobs[job].when, shared.jobs[job - 1].when) << "job " << job;
+    }
+    seen.insert(shared.jobs[start].worker);
+  }
+  EXPECT_GT(seen.size(), 1U) << "the batches went to several workers";
+  EXPECT_THROW(workers.run(kJobs, std::vector<std::size_t>{7, 5, 40}), std::invalid_argument);
+  munmap(memory, sizeof(Shared));
 }
 
 TEST(Workers, AStartThatFailsStopsThemAll) {

@@ -28,6 +28,7 @@
 #include "ui/cUI.hpp"
 #include "ui/checkBox.hpp"
 #include "ui/label.hpp"
+#include "ui/layout.hpp"
 #include "ui/list.hpp"
 #include "ui/module.hpp"
 #include "ui/placement.hpp"
@@ -703,6 +704,48 @@ TEST(Placement, AHoldersTreeIsBuiltOnceAScreen) {
     ui::place(piece, stage.size());
     EXPECT_EQ((Vec{piece.x, piece.y}), with.at) << with.factory << " at " << with.height;
     EXPECT_EQ(slotPopupsBuilt - before, with.built) << with.factory << " at " << with.height;
+  }
+}
+
+// A holder's tree drawn alone on the stage, built for its size, gives the pieces placed after it their stands, as the
+// rule would have built it for them: built otherwise, or placed in a moved group, it gives none.
+TEST(Placement, AHolderDrawnAloneGivesItsPiecesTheirStands) {
+  struct Case {
+    double builtFor;  ///< the layout's screen height, as the holder is built
+    float drawnAt, piecesAt;
+    bool isInAMovedGroup;
+    int built;  ///< the popups built, the one drawn included
+  };
+  // Heights that no other test draws; the popup's slot stands 30 below its middle, its corner 100 left and above.
+  const Case cases[] = {
+      {1411, 1411, 1411, false, 1},
+      {1334, 1412, 1412, false, 2},  // built for another screen than it is drawn on
+      {1413, 1413, 1413, true, 2},
+      {1414, 1414, 1415, false, 2},  // its pieces on another screen
+  };
+  for (const Case& with : cases) {
+    std::string what = "drawn at " + std::to_string(static_cast<int>(with.drawnAt));
+    int before = slotPopupsBuilt;
+    {
+      display::Stage stage({750, with.drawnAt});
+      layout::ScopedScreen screen({750, with.builtFor});  // newer than the stage's
+      display::Group* parent = &stage.root();
+      if (with.isInAMovedGroup) {
+        parent = &stage.root().insertWithTag("gMoved", cUI::newGroup()).as<display::Group>();
+        parent->x = 10;
+      }
+      ui::PrefabRoot& popup = ui::insertPlaced(*parent, {"demo.placementTrial", "createSlotPopup"}, stage.size());
+      EXPECT_EQ(&popup.parent()->as<display::Group>(), parent) << what;
+      EXPECT_EQ((Vec{popup.x, popup.y}), (Vec{375 - parent->x, with.drawnAt / 2})) << what;
+    }
+    display::Stage stage({750, with.piecesAt});
+    for (const auto& [factory, at] : {std::pair("createSlotPiece", Vec{385, with.piecesAt / 2 + 30}),
+                                      std::pair("createCornerPiece", Vec{275, with.piecesAt / 2 - 100})}) {
+      ui::PrefabRoot& piece = catalog::create("demo.placementTrial", factory).insertInto(stage.root(), factory);
+      ui::place(piece, stage.size());
+      EXPECT_EQ((Vec{piece.x, piece.y}), at) << factory << ", " << what;
+    }
+    EXPECT_EQ(slotPopupsBuilt - before, with.built) << what;
   }
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <set>
 
@@ -17,6 +19,7 @@
 #include "sdl/imageFile.hpp"
 #include "sdl/textureCache.hpp"
 #include "ui/layout.hpp"
+#include "ui/placement.hpp"
 
 namespace cli {
 namespace {
@@ -70,6 +73,60 @@ void keepFreedMemory() {
 
 }  // namespace
 
+RenderPlan planOf(std::span<const catalog::Entry> entries) {
+  auto withoutPrefix = [](std::string_view module) {
+    return module.starts_with(catalog::kModulePrefix) ? module.substr(catalog::kModulePrefix.size()) : module;
+  };
+  std::map<std::pair<std::string_view, std::string_view>, std::size_t> byName;
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    byName.emplace(std::pair(withoutPrefix(entries[i].module), entries[i].factory), i);
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> holderOf(entries.size(), kNone);
+  std::vector<std::vector<std::size_t>> piecesOf(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    ui::Placement where = ui::placementOf(entries[i].module, entries[i].create);
+    if (where.kind != ui::Placement::kIn) continue;
+    std::string_view module = *where.holderModule ? where.holderModule : entries[i].module;
+    auto holder = byName.find(std::pair(withoutPrefix(module), std::string_view(where.holderFactory)));
+    if (holder == byName.end()) continue;
+    holderOf[i] = holder->second;
+    piecesOf[holder->second].push_back(i);
+  }
+
+  std::vector<std::vector<std::size_t>> families;
+  std::vector<bool> isTaken(entries.size());
+  auto familyFrom = [&](std::size_t top) {
+    std::vector<std::size_t>& family = families.emplace_back();
+    for (std::vector<std::size_t> toTake{top}; !toTake.empty();) {
+      std::size_t next = toTake.back();
+      toTake.pop_back();
+      if (isTaken[next]) continue;  // the top again, round a circle
+      isTaken[next] = true;
+      family.push_back(next);
+      toTake.insert(toTake.end(), piecesOf[next].rbegin(), piecesOf[next].rend());
+    }
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (holderOf[i] == kNone) familyFrom(i);
+  }
+  // What is left hangs from a circle: its family starts on the circle.
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (isTaken[i]) continue;
+    std::vector<bool> isClimbed(entries.size());
+    std::size_t top = i;
+    for (; !isClimbed[top]; top = holderOf[top]) isClimbed[top] = true;
+    familyFrom(top);
+  }
+
+  std::ranges::stable_sort(families, std::greater{}, &std::vector<std::size_t>::size);
+  RenderPlan plan;
+  for (const std::vector<std::size_t>& family : families) {
+    plan.order.insert(plan.order.end(), family.begin(), family.end());
+    plan.familyEnds.push_back(plan.order.size());
+  }
+  return plan;
+}
+
 void render(std::span<const catalog::Entry> entries, const RenderRequest& request, std::ostream& err) {
   PictureFolder out(request.out);
   // What a render that was killed left; the entries come by module.
@@ -78,6 +135,7 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
   }
 
   display::Vec screen{static_cast<float>(layout::W()), static_cast<float>(layout::H())};
+  RenderPlan plan = planOf(entries);
   // What a worker holds serves all its pictures: a GPU context made anew after each failure soon wears the driver out.
   struct Worker {
     explicit Worker(const fs::path& assets, display::Vec screen) : art(assets), stage(screen) {}
@@ -90,7 +148,7 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
     keepFreedMemory();
     auto worker = std::make_shared<Worker>(request.assets, screen);
     return [&, worker](std::size_t job) {
-      const catalog::Entry& entry = entries[job];
+      const catalog::Entry& entry = entries[plan.order[job]];
       exhibit(entry, worker->stage, request.labels);
       out.write(request.screen / entry.module, std::string(entry.factory) + ".png",
                 sdl::encodePng(worker->camera.shoot(worker->stage)));
@@ -108,7 +166,7 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
   std::size_t wanted = request.jobs > 0 ? request.jobs : usableCores();
   std::size_t most = std::min(
       wanted, workersThatFit(availableMemory(), static_cast<double>(screen.x) * screen.y, !request.assets.empty()));
-  Workers{start, onLog, onProgress, most, "pictures"}.run(entries.size());
+  Workers{start, onLog, onProgress, most, "pictures"}.run(entries.size(), plan.familyEnds);
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <span>
+#include <vector>
 
 #include "catalog/catalog.hpp"
 #include "cli/command.hpp"
@@ -16,6 +17,16 @@ double availableMemory();
 /// How many workers `available` bytes of memory hold, drawing pictures of `pixels` with art or without: at least 1,
 /// and 1 where the memory is unknown or 0.
 std::size_t workersThatFit(double available, double pixels, bool withArt);
+
+/// The order in which a render draws its entries: in families, a holder and every piece declared into it (`in`), and
+/// into those in turn, each holder before its pieces. A family goes whole to one worker, so that the holder's tree, as
+/// drawn, gives its pieces their stands and none is built again. Pieces whose holders hold each other round a circle
+/// make a family too. The largest families come first.
+struct RenderPlan {
+  std::vector<std::size_t> order;       ///< indices into the entries
+  std::vector<std::size_t> familyEnds;  ///< where each family ends in `order`
+};
+RenderPlan planOf(std::span<const catalog::Entry> entries);
 
 /// Draws each factory for the current screen as `request.out`/<module>/<factory>.png, with progress and warnings on
 /// `err`.

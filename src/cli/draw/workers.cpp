@@ -17,6 +17,7 @@
 #include <fstream>
 #include <new>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -129,23 +130,26 @@ std::string reasonOf(const std::exception_ptr& thrown) {
   }
 }
 
-[[noreturn]] void beWorker(const Workers& workers, const SharedCounter& counter, std::size_t jobCount, int pipe) {
+[[noreturn]] void beWorker(const Workers& workers, const SharedCounter& counter, std::span<const std::size_t> batchEnds,
+                           int pipe) {
   display::setLogSink([pipe](std::string_view line) { send(pipe, Message::kLog, line); });
   dying::watch(pipe);
   Job job;
   try {
     job = workers.start();
   } catch (...) {
-    counter.add(jobCount);  // the others stop
+    counter.add(batchEnds.size());  // the others stop
     send(pipe, Message::kStartFailure, reasonOf(std::current_exception()));
     _exit(0);
   }
-  for (std::size_t next = counter.add(1); next < jobCount; next = counter.add(1)) {
-    try {
-      job(next);
-      send(pipe, Message::kJobDone);
-    } catch (...) {
-      send(pipe, Message::kFailure, reasonOf(std::current_exception()));
+  for (std::size_t batch = counter.add(1); batch < batchEnds.size(); batch = counter.add(1)) {
+    for (std::size_t next = batch == 0 ? 0 : batchEnds[batch - 1]; next < batchEnds[batch]; ++next) {
+      try {
+        job(next);
+        send(pipe, Message::kJobDone);
+      } catch (...) {
+        send(pipe, Message::kFailure, reasonOf(std::current_exception()));
+      }
     }
   }
   job = nullptr;
@@ -223,9 +227,18 @@ std::size_t usableCores() {
   return std::max(std::thread::hardware_concurrency(), 1U);
 }
 
-void Workers::run(std::size_t jobCount) const {
+void Workers::run(std::size_t jobCount, std::span<const std::size_t> batchEnds) const {
+  std::vector<std::size_t> eachJob;
+  if (batchEnds.empty()) {
+    for (std::size_t job = 1; job <= jobCount; ++job) eachJob.push_back(job);
+    batchEnds = eachJob;
+  }
+  if (!std::ranges::is_sorted(batchEnds) || (batchEnds.empty() ? 0 : batchEnds.back()) != jobCount) {
+    throw std::invalid_argument("the batches of jobs don't end in order at the last job");
+  }
   constexpr std::size_t kJobsWorthAWorker = 16;
-  std::size_t workerCount = std::min(most == 0 ? usableCores() : most, 1 + jobCount / kJobsWorthAWorker);
+  std::size_t workerCount = std::min(
+      {most == 0 ? usableCores() : most, 1 + jobCount / kJobsWorthAWorker, std::max<std::size_t>(batchEnds.size(), 1)});
   MemoryKills killsBefore = memoryKills();
 
   SharedCounter counter;
@@ -236,7 +249,7 @@ void Workers::run(std::size_t jobCount) const {
     pid_t worker = fork();
     if (worker == 0) {
       close(ends[0]);
-      beWorker(*this, counter, jobCount, ends[1]);
+      beWorker(*this, counter, batchEnds, ends[1]);
     }
     if (worker > 0) started.push_back(worker);
   }

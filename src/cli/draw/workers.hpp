@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace cli {
@@ -33,7 +34,11 @@ struct Workers {
   /// start throws, the others stop. Then, or if a worker dies, this throws std::runtime_error: with the reason if one
   /// job failed, else with how many did and the first kReasonsNamed reasons. A worker that dies is said to, by its
   /// signal's name; of want of memory only where it found its memory refused or the kernel counted a memory kill.
-  void run(std::size_t jobCount) const;
+  ///
+  /// Given `batchEnds`, the jobs go in batches, each whole and in order to one worker: the first up to job
+  /// batchEnds[0], the next up to batchEnds[1], and so on to batchEnds.back(), which is `jobCount`; else one job a
+  /// batch.
+  void run(std::size_t jobCount, std::span<const std::size_t> batchEnds = {}) const;
 };
 
 }  // namespace cli
