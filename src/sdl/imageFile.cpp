@@ -385,14 +385,7 @@ void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) 
   std::filesystem::path partial;
   int out = -1;
   // A signal that ends the program waits until the file is in its place or gone.
-  sigset_t ending, was;
-  sigemptyset(&ending);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
-  pthread_sigmask(SIG_BLOCK, &ending, &was);
-  struct Unblock {
-    sigset_t* was;
-    ~Unblock() { pthread_sigmask(SIG_SETMASK, was, nullptr); }
-  } unblock{&was};
+  EndingSignalsHeld held;
   for (int tries = 0; out < 0; ++tries) {
     partial = file;
     partial.replace_filename("." + file.filename().string() + "." + uniqueName() + ".partial");
@@ -413,5 +406,14 @@ void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) 
     fail(error);
   }
 }
+
+EndingSignalsHeld::EndingSignalsHeld() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
+  pthread_sigmask(SIG_BLOCK, &ending, &was_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &was_, nullptr); }
 
 }  // namespace sdl

@@ -2,6 +2,7 @@
 
 #include <SDL_rwops.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 
@@ -40,6 +41,19 @@ std::string encodePng(const display::Bitmap& bitmap);
 /// Twelve random letters and digits, for a file that no other process names. Were they to meet one, the file is made
 /// anew under another: they make it unlikely, not safe.
 std::string uniqueName();
+
+/// While it lives, the signals that end a program (SIGINT, SIGTERM, SIGHUP, SIGQUIT) wait on the calling thread, so
+/// that one that comes as a file is put in its place finds the file there or gone.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld();
+  ~EndingSignalsHeld();
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t was_{};
+};
 
 /// Writes the picture to a file made anew beside `file`, then renames it into place: `file` is replaced whole, or not
 /// at all, and nothing else in the folder is touched, whatever links or files are there. Throws std::runtime_error,

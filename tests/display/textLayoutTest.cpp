@@ -12,6 +12,7 @@
 #include "display/textLayout.hpp"
 #include "display/utf8.hpp"
 #include "sdl/assets.hpp"
+#include "support/breaks.hpp"
 #include "support/trees.hpp"
 
 namespace {
@@ -123,15 +124,7 @@ class BackendBreaks : public sdl::Assets {
   }
 };
 
-/// "中，|文" for where a line may end.
-std::string breaksIn(std::u32string_view text, const Resources* backend) {
-  std::vector<char> mayBreak(text.size());
-  backend ? backend->findLineBreaks(text, mayBreak) : findChineseLineBreaks(text, mayBreak);
-  std::u32string marked;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    marked.append(1, text[i]).append(mayBreak[i] && i + 1 < text.size() ? U"|" : U"");
-  return encodeUtf8(marked);
-}
+using support::breaksIn;
 
 TEST(LineBreaks, TheCoreBreaksChineseTextWhereTheBackendDoes) {
   BackendBreaks backend;

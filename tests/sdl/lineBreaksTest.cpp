@@ -14,6 +14,7 @@
 #include "display/utf8.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/window.hpp"
+#include "support/breaks.hpp"
 #include "support/trees.hpp"
 #include "ui/inputField.hpp"
 #include "ui/label.hpp"
@@ -27,15 +28,7 @@ using namespace display;
 
 constexpr char32_t kLastCode = 0x10FFFF;
 
-/// "中|文" for where a line may end, by the backend or, without one, the core.
-std::string breaksIn(std::u32string_view text, const Resources* backend) {
-  std::vector<char> mayBreak(text.size());
-  backend ? backend->findLineBreaks(text, mayBreak) : findChineseLineBreaks(text, mayBreak);
-  std::u32string marked;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    marked.append(1, text[i]).append(mayBreak[i] && i + 1 < text.size() ? U"|" : U"");
-  return encodeUtf8(marked);
-}
+using support::breaksIn;
 
 TEST(LineBreaker, EveryCodePointAloneAndBetweenLettersSpacesAndItselfIsBroken) {
   const sdl::Assets backend;

@@ -2,13 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -167,14 +165,7 @@ void PictureFolder::write(const fs::path& below, const std::string& name, std::s
   fs::path file = path_ / below / name;
   try {
     // A signal that ends the program waits until the file is in its place or gone.
-    sigset_t ending, was;
-    sigemptyset(&ending);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
-    pthread_sigmask(SIG_BLOCK, &ending, &was);
-    struct Unblock {
-      sigset_t* was;
-      ~Unblock() { pthread_sigmask(SIG_SETMASK, was, nullptr); }
-    } unblock{&was};
+    sdl::EndingSignalsHeld held;
     Owned folder = reach(descriptor_, path_, below, true);
     int error = writeUnnamed(folder.get(), name, bytes);
     if (error < 0) error = writeNamed(folder.get(), name, bytes);
