@@ -1,9 +1,15 @@
-// What it costs to build and free an element. The bound is four bare allocations.
+// What it costs to build and free an element. The bound is four bare allocations. And what placing the pieces that
+// holders hold costs beside building them, with the screen's shape changing in turn.
 #include <benchmark/benchmark.h>
+
+#include <span>
+#include <vector>
 
 #include "catalog/catalog.hpp"
 #include "countElements.hpp"
 #include "display/log.hpp"
+#include "ui/layout.hpp"
+#include "ui/placement.hpp"
 #include "ui/prefabRoot.hpp"
 
 namespace {
@@ -51,5 +57,71 @@ void BuildAndFreeEachFactoryRepeatedly(benchmark::State& state) {
   display::setLogSink(previous);
 }
 BENCHMARK(BuildAndFreeEachFactoryRepeatedly);
+
+/// Six shapes of a phone's screen, which a game may meet in turn (turned, split, unfolded).
+constexpr layout::Screen kShapes[] = {{750, 1334}, {750, 1624}, {750, 1500}, {750, 1400}, {750, 1700}, {750, 1800}};
+
+/// Every factory that its module puts into a holder (`in`).
+std::vector<const catalog::Entry*> heldPieces() {
+  std::vector<const catalog::Entry*> pieces;
+  for (const catalog::Entry& entry : catalog::all()) {
+    if (ui::placementOf(entry.module, entry.create).kind == ui::Placement::kIn) pieces.push_back(&entry);
+  }
+  return pieces;
+}
+
+/// Builds every held piece at each of the first shapes, as many as the argument, in turn, as a controller does, and
+/// frees it.
+void BuildEveryHeldPieceAtShapes(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  std::vector<const catalog::Entry*> pieces = heldPieces();
+  std::span<const layout::Screen> shapes(kShapes, static_cast<std::size_t>(state.range(0)));
+  for ([[maybe_unused]] auto iteration : state) {
+    for (layout::Screen shape : shapes) {
+      layout::ScopedScreen screen(shape);
+      for (const catalog::Entry* piece : pieces) {
+        display::Group parent;
+        benchmark::DoNotOptimize(&catalog::create(piece->module, piece->factory).insertInto(parent, piece->factory));
+      }
+    }
+  }
+  state.counters["pieces"] = static_cast<double>(pieces.size());
+  state.counters["per piece"] = timeForEach(static_cast<double>(pieces.size() * shapes.size()));
+  display::setLogSink(previous);
+}
+BENCHMARK(BuildEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+
+/// Places every held piece, built for its shape, at each of the first shapes, as many as the argument, in turn. Each
+/// round after the first should find the holders as it left them: "holder trees" counts those built again in a round.
+void PlaceEveryHeldPieceAtShapes(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  std::vector<const catalog::Entry*> pieces = heldPieces();
+  std::span<const layout::Screen> shapes(kShapes, static_cast<std::size_t>(state.range(0)));
+  std::vector<display::Group> parents(shapes.size());
+  std::vector<std::vector<ui::PrefabRoot*>> trees(shapes.size());
+  for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+    layout::ScopedScreen screen(shapes[shape]);
+    for (const catalog::Entry* piece : pieces) {
+      ui::PrefabRoot& tree = catalog::create(piece->module, piece->factory).insertInto(parents[shape], piece->factory);
+      tree.update(0);
+      trees[shape].push_back(&tree);
+    }
+  }
+  auto placeAll = [&] {
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+      display::Vec size{static_cast<float>(shapes[shape].width), static_cast<float>(shapes[shape].height)};
+      for (ui::PrefabRoot* tree : trees[shape]) ui::place(*tree, size);
+    }
+  };
+  placeAll();  // the first round builds the holders
+  std::size_t built = ui::holderTreesBuilt();
+  for ([[maybe_unused]] auto iteration : state) placeAll();
+  state.counters["pieces"] = static_cast<double>(pieces.size());
+  state.counters["per piece"] = timeForEach(static_cast<double>(pieces.size() * shapes.size()));
+  state.counters["holder trees"] =
+      benchmark::Counter(static_cast<double>(ui::holderTreesBuilt() - built), benchmark::Counter::kAvgIterations);
+  display::setLogSink(previous);
+}
+BENCHMARK(PlaceEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <iterator>
+#include <list>
 #include <map>
 #include <mutex>
 #include <numbers>
 #include <optional>
 #include <span>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -32,10 +36,6 @@ constinit const PlacementTable* firstTable = nullptr;
 std::string_view withoutPrefix(std::string_view module) {
   constexpr std::string_view kPrefix = "assets.fabs.";
   return module.starts_with(kPrefix) ? module.substr(kPrefix.size()) : module;
-}
-
-bool lists(const PlacementTable& table, Prefab (*factory)()) {
-  return std::find(table.factories, table.factories + table.count, factory) != table.factories + table.count;
 }
 
 /// "assets.fabs.active.QNChessView.QNChessViewFabs createMainView"
@@ -104,6 +104,45 @@ class Factories {
   std::vector<Entry> entries_;
 };
 
+/// What the FABS_PLACE tables declare, by factory and module (without "assets.fabs."), read once from the tables, so
+/// that finding a factory's placement costs a search rather than a walk over every table.
+class DeclaredPlacements {
+ public:
+  static const DeclaredPlacements& all() {
+    static const DeclaredPlacements declared;
+    return declared;
+  }
+
+  /// kUnsaid if the module says nothing of the factory.
+  Placement of(std::string_view module, Factory factory) const {
+    module = withoutPrefix(module);
+    auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), Entry{factory, {}, {}}, isBefore);
+    // Of two declarations in one module, the one that the table walk meets first holds, as the tables are linked.
+    auto found = std::find_if(first, last, [&](const Entry& entry) { return entry.module == module; });
+    return found != last ? found->placement : Placement{};
+  }
+
+ private:
+  struct Entry {
+    Factory factory;
+    std::string_view module;
+    Placement placement;
+  };
+  static bool isBefore(const Entry& a, const Entry& b) { return std::less<Factory>()(a.factory, b.factory); }
+
+  DeclaredPlacements() {
+    for (const PlacementTable* table = firstTable; table; table = table->next) {
+      std::string_view module = withoutPrefix(modules_.emplace_back(modulePathOf(table->signature)));
+      for (std::size_t i = 0; i < table->count; ++i)
+        entries_.push_back({table->factories[i], module, table->placement});
+    }
+    std::ranges::stable_sort(entries_, isBefore);
+  }
+
+  std::deque<std::string> modules_;
+  std::vector<Entry> entries_;
+};
+
 /// The paths that pieces are declared to be put into, by their holder's module, without "assets.fabs.", and factory:
 /// a holder's tree, once built, gives them all.
 class DeclaredHolders {
@@ -160,6 +199,45 @@ std::optional<Transform> inverseOf(const Transform& transform) {
                     {}};
   inverse.origin = Vec{} - inverse(transform.origin);
   return inverse;
+}
+
+/// `screen`, unless a side is not positive and finite: std::invalid_argument, as a stage says.
+Vec checkedScreen(Vec screen) {
+  auto isLength = [](float side) { return std::isfinite(side) && side > 0; };
+  if (!isLength(screen.x) || !isLength(screen.y)) {
+    std::ostringstream sides;
+    sides << screen.x << " x " << screen.y;
+    throw std::invalid_argument("a screen's sides must be positive and finite, not " + sides.str());
+  }
+  return screen;
+}
+
+/// From a group's children's coordinates to those of `ancestor`'s children.
+Transform childrenToChildrenOf(const display::Group& group, const display::Group& ancestor) {
+  Transform up;
+  for (const display::Group* each = &group; each && each != &ancestor; each = each->parent()) {
+    up = each->transform() * Transform::shift(each->childOrigin()) * up;
+  }
+  return up;
+}
+
+/// From the coordinates that `tree` is placed in, its holder's children's if `holder` (above it) is given or else the
+/// screen's, to those of its parent. Throws std::invalid_argument, naming the tree and its parent, where what lies
+/// between squashes the parent flat, as a layer that grows in from nothing does: no place in it is then where the tree
+/// goes, nor where it will be once the layer has grown.
+Transform toParentOf(const PrefabRoot& tree, display::Origin piece, const display::Group* holder) {
+  const display::Group* parent = tree.parent();
+  if (!parent || parent == holder) return {};
+  Transform up = holder ? childrenToChildrenOf(*parent, *holder) : childrenToScreen(*parent);
+  if (up == Transform{}) return {};
+  std::optional<Transform> down = inverseOf(up);
+  if (!down) {
+    throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" + display::placeOf(*parent) +
+                                ": that group is scaled to nothing " +
+                                (holder ? "in the tree's holder" : "on the screen") +
+                                ", so no place in it is where the tree goes; place the tree once the group has grown");
+  }
+  return *down;
 }
 
 Stand standOfTransform(const Transform& transform) {
@@ -246,22 +324,20 @@ std::string pieceInHolder(const Chain& chain, const Placement& where, display::O
   return nameOf(chain.back()) + ", put into \"" + where.holderPath + "\" of " + nameOf(holder);
 }
 
-/// The holders that pieces have been placed in, by holder, path, screen and the display::Resources that measured them.
+/// The holders that pieces have been placed in, by the screen and the display::Resources that measured them, then by
+/// holder and path. The screens placed for most lately are kept, each whole, so that a game whose screen changes shape
+/// (turned, split, unfolded) finds each of them as it left it; past kScreens, the one placed for least lately goes.
 class Holders {
  public:
-  struct Key {
-    std::string module, factory, path;
-    float width, height;
-    int resources;
-  };
   struct Probe {
     std::string_view module, factory, path;
     float width, height;
     int resources;
   };
 
-  /// As many as the catalog's holders on a few screens; past that, the oldest screens' are forgotten with the rest.
-  static constexpr std::size_t kMost = 4096;
+  static constexpr std::size_t kScreens = 8;
+  /// Of one screen, as many as the catalog's holders several times over; past that, the screen's are forgotten.
+  static constexpr std::size_t kMostOfAScreen = 4096;
 
   /// The holding kept for the probe, or else the holdings that `workOut` gives for its holder's paths, the probe's
   /// first, which are kept. They are worked out while the lock is held, so that each holder is built once a screen;
@@ -269,7 +345,8 @@ class Holders {
   template <class WorkOut>
   Holding kept(const Probe& probe, WorkOut workOut) {
     std::lock_guard lock(mutex_);
-    if (auto found = kept_.find(probe); found != kept_.end()) return found->second;
+    const Kept& onScreen = screenOf(probe);
+    if (auto found = onScreen.find(probe); found != onScreen.end()) return found->second;
     std::vector<std::pair<std::string_view, Holding>> holdings = workOut();
     ++built_;
     keep(probe, holdings);
@@ -280,11 +357,10 @@ class Holders {
   /// kept before, which stay as they are.
   void keep(const Probe& probe, const std::vector<std::pair<std::string_view, Holding>>& holdings) {
     std::lock_guard lock(mutex_);
-    if (kept_.size() + holdings.size() > kMost) kept_.clear();
+    Kept& onScreen = screenOf(probe);
+    if (onScreen.size() + holdings.size() > kMostOfAScreen) onScreen.clear();
     for (const auto& [path, holding] : holdings) {
-      kept_.try_emplace(Key{std::string(probe.module), std::string(probe.factory), std::string(path), probe.width,
-                            probe.height, probe.resources},
-                        holding);
+      onScreen.try_emplace(Key{std::string(probe.module), std::string(probe.factory), std::string(path)}, holding);
     }
   }
 
@@ -294,24 +370,46 @@ class Holders {
   }
 
  private:
+  struct Key {
+    std::string module, factory, path;
+  };
   struct Order {
     using is_transparent = void;
     static auto tied(const Key& key) {
-      return std::tuple<std::string_view, std::string_view, std::string_view, float, float, int>(
-          key.module, key.factory, key.path, key.width, key.height, key.resources);
+      return std::tuple<std::string_view, std::string_view, std::string_view>(key.module, key.factory, key.path);
     }
-    static auto tied(const Probe& probe) {
-      return std::tuple(probe.module, probe.factory, probe.path, probe.width, probe.height, probe.resources);
-    }
+    static auto tied(const Probe& probe) { return std::tuple(probe.module, probe.factory, probe.path); }
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
       return tied(a) < tied(b);
     }
   };
+  using Kept = std::map<Key, Holding, Order>;
+  struct Screen {
+    float width, height;
+    int resources;
+    Kept holders;
+  };
+
+  /// The probe's screen's holders, which become the ones placed for most lately; a new screen's past kScreens make
+  /// the least lately placed for go.
+  Kept& screenOf(const Probe& probe) {
+    auto isProbed = [&](const Screen& screen) {
+      return screen.width == probe.width && screen.height == probe.height && screen.resources == probe.resources;
+    };
+    auto found = std::ranges::find_if(screens_, isProbed);
+    if (found != screens_.end()) {
+      screens_.splice(screens_.begin(), screens_, found);
+    } else {
+      screens_.push_front({probe.width, probe.height, probe.resources, {}});
+      if (screens_.size() > kScreens) screens_.pop_back();
+    }
+    return screens_.front().holders;
+  }
 
   std::recursive_mutex mutex_;
-  std::map<Key, Holding, Order> kept_;
-  std::size_t built_ = 0;  ///< holders' trees that `kept` has built
+  std::list<Screen> screens_;  ///< the one placed for most lately first
+  std::size_t built_ = 0;      ///< holders' trees that `kept` has built
 };
 
 Holders& holders() {
@@ -443,12 +541,7 @@ PlacementTable::PlacementTable(const char* functionInModule, Placement where, co
 }
 
 Placement placementOf(std::string_view module, Prefab (*factory)()) {
-  for (const PlacementTable* table = firstTable; table; table = table->next) {
-    if (lists(*table, factory) && withoutPrefix(modulePathOf(table->signature)) == withoutPrefix(module)) {
-      return table->placement;
-    }
-  }
-  return {};
+  return DeclaredPlacements::all().of(module, factory);
 }
 
 unsigned edgesNamedIn(std::string_view reason) {
@@ -497,6 +590,7 @@ unsigned edgesNamedIn(std::string_view reason) {
 }
 
 Stand standOf(const display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen) {
+  checkedScreen(screen);
   Chain chain;
   return standOfTransform(placedOnScreen(tree, piece, where, screen, chain));
 }
@@ -504,33 +598,35 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
 std::size_t holderTreesBuilt() { return holders().built(); }
 
 PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display::Vec screen) {
+  checkedScreen(screen);
   Factory factory = Factories::all().find(piece);
   if (!factory) throw Factories::all().unknown(piece);
   PrefabRoot& tree = factory().insertInto(parent, piece.factory);
-  tree.setOrigin(piece);
-  tree.update(0);
   try {
+    tree.setOrigin(piece);
+    tree.update(0);
     place(tree, screen);
+    // Built for the screen, updated once and placed by its own declaration, on a parent that stands as the screen:
+    // the tree is what the rule would build for the pieces that it holds.
+    Placement where = placementOf(piece.module, factory);
+    bool isAlone = where.kind != Placement::kIn || !holderAbove(tree, piece, where);
+    bool isForScreen = layout::W() == static_cast<double>(screen.x) && layout::H() == static_cast<double>(screen.y);
+    if (isAlone && isForScreen && childrenToScreen(parent) == Transform{}) {
+      std::vector<std::pair<std::string_view, Holding>> holdings = holdingsIn(tree, piece);
+      if (!holdings.empty()) {
+        holders().keep({withoutPrefix(piece.module), piece.factory, {}, screen.x, screen.y, display::resources().id()},
+                       holdings);
+      }
+    }
   } catch (...) {
     tree.removeSelf();
     throw;
-  }
-  // Built for the screen, updated once and placed by its own declaration, on a parent that stands as the screen: the
-  // tree is what the rule would build for the pieces that it holds.
-  Placement where = placementOf(piece.module, factory);
-  bool isAlone = where.kind != Placement::kIn || !holderAbove(tree, piece, where);
-  bool isForScreen = layout::W() == static_cast<double>(screen.x) && layout::H() == static_cast<double>(screen.y);
-  if (isAlone && isForScreen && childrenToScreen(parent) == Transform{}) {
-    std::vector<std::pair<std::string_view, Holding>> holdings = holdingsIn(tree, piece);
-    if (!holdings.empty()) {
-      holders().keep({withoutPrefix(piece.module), piece.factory, {}, screen.x, screen.y, display::resources().id()},
-                     holdings);
-    }
   }
   return tree;
 }
 
 void place(PrefabRoot& tree, display::Vec screen) {
+  checkedScreen(screen);
   const display::Origin* origin = tree.origin();
   if (!origin) {
     throw display::LookupError("a tree" + display::placeOf(tree) +
@@ -542,23 +638,15 @@ void place(PrefabRoot& tree, display::Vec screen) {
   Placement where = placementOf(piece.module, factory);
 
   Transform placed;
-  const display::Group* parent = tree.parent();
   const display::Group* holder = where.kind == Placement::kIn ? holderAbove(tree, piece, where) : nullptr;
+  Transform toParent = toParentOf(tree, piece, holder);
   if (holder) {
     // Put into its holder by the controller: as that holder stands, wherever its tree stands.
-    Transform toParent = Transform{};
-    if (holder != parent) {
-      std::optional<Transform> fromScreen = inverseOf(childrenToScreen(*parent));
-      toParent = fromScreen.value_or(Transform{}) * childrenToScreen(*holder);
-    }
     placed = heldBy(holdingOf(*holder, toParent), tree);
   } else {
     Chain chain;
     placed = placedOnScreen(tree, piece, where, screen, chain);
-    if (parent) {
-      Transform parentOnScreen = childrenToScreen(*parent);
-      if (!(parentOnScreen == Transform{})) placed = inverseOf(parentOnScreen).value_or(Transform{}) * placed;
-    }
+    if (!(toParent == Transform{})) placed = toParent * placed;
   }
   Stand stand = standOfTransform(placed);
   tree.x = stand.x, tree.y = stand.y;

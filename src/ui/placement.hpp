@@ -133,10 +133,16 @@ struct Stand {
 ///
 /// A piece whose holder's tree is an ancestor of it (the controller put it into its holder) stands as that holder
 /// actually stands; else the holder's tree is built for the screen and placed by its own declaration, once for each
-/// holder, screen and set of display::Resources in a process. Placing measures trees, so it runs on the thread of the
-/// Resources in use, as drawing does (display/resources.hpp). Throws
-/// display::LookupError, leaving the tree as it was, for a tree that knows no module and factory or names one that
-/// isn't there (naming the nearest), and as `standOf` does.
+/// holder, screen and set of display::Resources in a process: what the pieces need of it is kept for the eight screens
+/// (with their Resources) placed for most lately, so that a game whose screen changes shape among a few finds each as
+/// it left it. Placing measures trees, so it runs on the thread of the Resources in use, as drawing does
+/// (display/resources.hpp).
+///
+/// Whatever it throws, it leaves the tree as it was. It throws std::invalid_argument for a screen whose sides are not
+/// positive and finite, as a stage does, and for a parent that stands scaled to nothing on the screen (or in the
+/// holder above it that the piece goes by), as a layer that grows in from nothing does: place the tree once the
+/// parent has grown, or into the holder. It throws display::LookupError for a tree that knows no module and factory or
+/// names one that isn't there (naming the nearest), and as `standOf` does.
 void place(PrefabRoot& tree, display::Vec screen);
 
 /// Builds `piece`'s tree (its module, spelt as `fabs list` prints it, and factory, which must outlive the tree) for the
@@ -145,7 +151,8 @@ void place(PrefabRoot& tree, display::Vec screen);
 /// such as the stage's root, what the pieces declared into it need of it (its holders' stands, where a list puts its
 /// first row) is read from it and kept, as if the rule had built it for them: placed afterwards in this process, for
 /// that screen and display::Resources, they build it no more. So a render that draws each holder before its pieces
-/// builds each factory once a screen. Throws as `place` does, keeping nothing and leaving `parent` as it was.
+/// builds each factory once a screen. Throws as `place` does, keeping nothing and leaving `parent` as it was; a screen
+/// that is no size is refused before the tree is built.
 PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display::Vec screen);
 
 /// How many trees this process has built to find where holders stand, as pieces were placed: a statistic.
@@ -167,7 +174,8 @@ std::size_t holderTreesBuilt();
 ///    into another scroll view, as the view shows its content at rest: the top-left corner of what the piece draws at
 ///    the view's top-left corner.
 /// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory (naming the nearest)
-/// or no group of its tree, and for holders that hold each other round in a circle.
+/// or no group of its tree, and for holders that hold each other round in a circle; std::invalid_argument for a screen
+/// whose sides are not positive and finite.
 Stand standOf(const display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen);
 
 }  // namespace ui

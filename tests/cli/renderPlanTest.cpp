@@ -1,5 +1,6 @@
 // A render draws each holder before its pieces, in the worker that drew it, so that it builds every factory once a
-// screen, and every tree stands as the rule, building the holders itself, puts it.
+// screen, and every tree stands as the rule, building the holders itself, puts it. The render's work runs here as its
+// workers run it, but in this process and without the pictures.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -9,9 +10,9 @@
 
 #include "catalog/catalog.hpp"
 #include "cli/draw/render.hpp"
-#include "cli/exhibit.hpp"
 #include "display/log.hpp"
 #include "display/resources.hpp"
+#include "sdl/assets.hpp"
 #include "ui/layout.hpp"
 #include "ui/placement.hpp"
 #include "ui/prefabRoot.hpp"
@@ -34,24 +35,34 @@ TEST(RenderPlan, EachFactoryIsBuiltOnceAScreenAndStandsAsTheRuleSays) {
 
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   constexpr double kHeights[] = {1334, 1624};
-  // As the render draws them: each family in a worker of its own, whose holders nothing has built before.
+  // The render's own work, its workers in this process one after another, each taking every third family in turn as
+  // the workers do, and each picture the stand of the tree on the stage.
+  constexpr std::size_t kWorkers = 3;
   std::vector<std::vector<ui::Stand>> stood(std::size(kHeights), std::vector<ui::Stand>(entries.size()));
   std::size_t builtBefore = ui::holderTreesBuilt();
   for (std::size_t height = 0; height < std::size(kHeights); ++height) {
     layout::ScopedScreen screen({750, kHeights[height]});
-    display::Stage stage({750, static_cast<float>(kHeights[height])});
-    for (std::size_t family = 0, start = 0; family < plan.familyEnds.size(); start = plan.familyEnds[family++]) {
-      display::Resources worker;
-      for (std::size_t job = start; job < plan.familyEnds[family]; ++job) {
-        cli::exhibit(entries[plan.order[job]], stage);
-        stood[height][plan.order[job]] = standOf(stage.root().children().front()->as<ui::PrefabRoot>());
+    cli::RenderWork work = cli::renderWork(entries, {}, [&] {
+      return [&](const catalog::Entry& entry, display::Stage& stage) {
+        ASSERT_EQ(stage.root().children().size(), 1U);
+        stood[height][static_cast<std::size_t>(&entry - entries.data())] =
+            standOf(stage.root().children().front()->as<ui::PrefabRoot>());
+      };
+    });
+    ASSERT_EQ(work.batchEnds, plan.familyEnds);
+    for (std::size_t worker = 0; worker < kWorkers; ++worker) {
+      cli::Job job = work.start();
+      for (std::size_t family = worker; family < work.batchEnds.size(); family += kWorkers) {
+        for (std::size_t each = family == 0 ? 0 : work.batchEnds[family - 1]; each < work.batchEnds[family]; ++each) {
+          job(each);
+        }
       }
     }
   }
   EXPECT_EQ(ui::holderTreesBuilt() - builtBefore, 0U) << "a piece's holder was built again";
 
-  // Each alone, the rule building its holders, the taller screen first.
-  display::Resources alone;
+  // Each alone, the rule building its holders, the taller screen first, with art as the workers have it.
+  sdl::Assets alone;
   std::size_t differ = 0;
   std::string named;
   for (std::size_t height = std::size(kHeights); height-- > 0;) {

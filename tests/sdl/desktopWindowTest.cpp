@@ -80,6 +80,12 @@ TEST_F(OnADesktop, LeavingFullScreenGivesTheStageBackItsShapeInTheWindowAndSaysS
   ASSERT_NE(full, (display::Vec{750, 1500})) << "the screen's shape is the window's";
   EXPECT_EQ(stage.size(), full);
   ASSERT_THAT(sizes, testing::ElementsAre(full));
+  // Another size event while it fills the screen (a phone's bars come and go) keeps the shape it had in the window.
+  SDL_Event again{.window = {SDL_WINDOWEVENT, 0, SDL_GetWindowID(window.sdlWindow()), SDL_WINDOWEVENT_SIZE_CHANGED}};
+  again.window.data1 = width, again.window.data2 = height;
+  ASSERT_EQ(SDL_PushEvent(&again), 1) << SDL_GetError();
+  window.step();
+  EXPECT_EQ(stage.size(), full);
 
   ASSERT_EQ(SDL_SetWindowFullscreen(window.sdlWindow(), 0), 0) << SDL_GetError();
   stepUntil(window, [&] { return sizes.size() > 1; });

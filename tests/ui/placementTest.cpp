@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -681,6 +682,115 @@ TEST(Placement, ATreeThatNamesNoFactoryStaysAsItWas) {
     EXPECT_THAT(tagsOf(stage.root()), testing::ElementsAre("layerBefore", "createSlotPiece", "layerAfter"));
     stage.root().removeChildren();
   }
+}
+
+ui::Stand standOf(const ui::PrefabRoot& tree) { return {tree.x, tree.y, tree.xScale, tree.yScale, tree.rotation}; }
+
+// A screen that is no size is refused as a stage refuses it, before anything is built or kept for it, and the tree
+// stays as it was: a popup, which goes to the screen's middle, and a piece, whose holder is built for the screen.
+TEST(Placement, AScreenThatIsNoSizeIsRefusedAndTheTreeStaysAsItWas) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(), kInfinity = std::numeric_limits<float>::infinity();
+  const Vec screens[] = {{750, kNaN}, {kNaN, 1334}, {750, kInfinity}, {-750, 1334}, {750, 0}};
+  constexpr std::string_view kTrial = "demo.placementTrial";
+  display::Stage stage({750, 1334});
+  int built = slotPopupsBuilt;
+  std::size_t holdersBuilt = ui::holderTreesBuilt();
+  for (Vec screen : screens) {
+    for (const char* factory : {"createSlotPopup", "createSlotPiece"}) {
+      std::ostringstream what;
+      what << factory << " on " << screen.x << " x " << screen.y;
+      auto refused = testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("positive and finite"));
+      ui::PrefabRoot& tree = putBetweenLayers(stage.root(), kTrial, factory);
+      tree.x = 12, tree.y = 34, tree.xScale = 0.5F, tree.rotation = 15;
+      EXPECT_THAT([&] { ui::place(tree, screen); }, refused) << what.str();
+      EXPECT_EQ(standOf(tree), (ui::Stand{12, 34, 0.5F, 1, 15})) << what.str();
+      Placement where = ui::placementOf(kTrial, catalog::entry(kTrial, factory).create);
+      EXPECT_THAT([&] { (void)ui::standOf(tree, *tree.origin(), where, screen); }, refused) << what.str();
+      stage.root().removeChildren();
+      EXPECT_THAT([&] { ui::insertPlaced(stage.root(), {kTrial, factory}, screen); }, refused) << what.str();
+      EXPECT_TRUE(stage.root().children().empty()) << what.str();
+    }
+  }
+  EXPECT_EQ(slotPopupsBuilt - built, static_cast<int>(std::size(screens))) << "the popups put on the stage alone";
+  EXPECT_EQ(ui::holderTreesBuilt(), holdersBuilt) << "a holder built for a screen that is no size";
+}
+
+// A parent scaled to nothing on the screen, as a layer that grows in from nothing is, has no place in it where a tree
+// goes, now or once it has grown: placing a tree in it is an error that names the tree and the parent, and leaves the
+// tree as it was, and a tree built and placed in one call is not left in it. A piece that the controller puts into its
+// holder within such a layer stands as it will once the layer has grown: at the holder's origin.
+TEST(Placement, AParentScaledToNothingIsAnErrorButAHolderWithinItStillHolds) {
+  constexpr std::string_view kTrial = "demo.placementTrial";
+  display::Stage stage({750, 1334});
+  auto& layer = stage.root().insertWithTag("gGrowing", cUI::newGroup()).as<display::Group>();
+  layer.x = 375, layer.y = 667, layer.xScale = layer.yScale = 0;
+  for (const char* factory : {"createSlotPopup", "createSlotPiece"}) {
+    ui::PrefabRoot& tree = putBetweenLayers(layer, kTrial, factory);
+    tree.x = 12, tree.y = 34, tree.xScale = 0.5F, tree.rotation = 15;
+    EXPECT_THAT([&] { ui::place(tree, stage.size()); }, testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
+                                                            testing::HasSubstr(factory), testing::HasSubstr("gGrowing"),
+                                                            testing::HasSubstr("scaled to nothing"))));
+    EXPECT_EQ(standOf(tree), (ui::Stand{12, 34, 0.5F, 1, 15})) << factory;
+    EXPECT_THAT(tagsOf(layer), testing::ElementsAre("layerBefore", factory, "layerAfter"));
+    layer.removeChildren();
+    EXPECT_THROW(ui::insertPlaced(layer, {kTrial, factory}, stage.size()), std::invalid_argument) << factory;
+    EXPECT_TRUE(layer.children().empty()) << factory;
+  }
+
+  ui::PrefabRoot& popup = catalog::create(kTrial, "createSlotPopup").insertInto(layer, "popup");
+  auto& inSlot = groupAt(popup, "gTurned/_gSlot")->insertWithTag("gInSlot", cUI::newGroup()).as<display::Group>();
+  inSlot.x = 10, inSlot.xScale = inSlot.yScale = 2;
+  ui::PrefabRoot& piece = putBetweenLayers(inSlot, kTrial, "createSlotPiece");
+  ui::place(piece, stage.size());
+  EXPECT_EQ(standOf(piece), (ui::Stand{-5, 0, 0.5F, 0.5F, 0}));
+}
+
+// A game whose screen changes shape among a few (turned, split, unfolded) finds each as it left it: placing every
+// piece that a holder holds at six shapes in turn, a second time, builds no holder's tree.
+TEST(Placement, EveryHeldPieceAtSixShapesInTurnBuildsNoHolderTheSecondTime) {
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  std::size_t pieces = 0, builtAgain = 0;
+  for (int round = 0; round < 2; ++round) {
+    std::size_t before = ui::holderTreesBuilt();
+    for (float height : {1334, 1624, 1500, 1400, 1700, 1800}) {
+      display::Stage stage({750, height});
+      for (const catalog::Entry& entry : catalog::all()) {
+        if (ui::placementOf(entry.module, entry.create).kind != Placement::kIn) continue;
+        pieces += round;
+        ui::PrefabRoot& tree = catalog::create(entry.module, entry.factory).insertInto(stage.root(), entry.factory);
+        tree.update(0);
+        ui::place(tree, stage.size());
+        stage.root().removeChildren();
+      }
+    }
+    builtAgain = ui::holderTreesBuilt() - before;
+  }
+  display::setLogSink(std::move(quiet));
+  EXPECT_GT(pieces, 6000U);
+  EXPECT_EQ(builtAgain, 0U) << "holders' trees built again in the second round";
+}
+
+// The holders of eight screens are kept; past that, those of the screen placed for least lately are forgotten, and
+// built again if it comes back.
+TEST(Placement, TheHoldersOfTheScreenPlacedForLeastLatelyGoFirst) {
+  auto placeAt = [](float height) {
+    display::Stage stage({750, height});
+    ui::PrefabRoot& piece = catalog::create("demo.placementTrial", "createSlotPiece").insertInto(stage.root(), "p");
+    ui::place(piece, stage.size());
+  };
+  // Heights that no other test draws.
+  int before = slotPopupsBuilt;
+  for (int height = 1441; height <= 1449; ++height) placeAt(static_cast<float>(height));
+  EXPECT_EQ(slotPopupsBuilt - before, 9);
+  placeAt(1449);
+  placeAt(1442);  // the least lately placed for of the eight kept, now the latest
+  EXPECT_EQ(slotPopupsBuilt - before, 9);
+  placeAt(1441);  // forgotten, and back in place of 1443
+  EXPECT_EQ(slotPopupsBuilt - before, 10);
+  placeAt(1442);
+  EXPECT_EQ(slotPopupsBuilt - before, 10);
+  placeAt(1443);
+  EXPECT_EQ(slotPopupsBuilt - before, 11);
 }
 
 // A holder's tree is built once for each screen, for all the pieces that it holds, wherever they go in it.

@@ -127,6 +127,32 @@ RenderPlan planOf(std::span<const catalog::Entry> entries) {
   return plan;
 }
 
+RenderWork renderWork(std::span<const catalog::Entry> entries, const RenderRequest& request,
+                      std::function<RenderWork::Shoot()> shooter) {
+  display::Vec screen{static_cast<float>(layout::W()), static_cast<float>(layout::H())};
+  auto plan = std::make_shared<const RenderPlan>(planOf(entries));
+  // What a worker holds serves all its pictures: a GPU context made anew after each failure soon wears the driver out.
+  struct Worker {
+    Worker(const fs::path& assets, const std::function<RenderWork::Shoot()>& shooter, display::Vec screen)
+        : art(assets), shoot(shooter()), stage(screen) {}
+    sdl::Assets art;
+    RenderWork::Shoot shoot;
+    display::Stage stage;
+  };
+  auto start = [entries, plan, screen, shooter = std::move(shooter), assets = request.assets,
+                labels = request.labels]() -> Job {
+    setenv("LP_NUM_THREADS", "0", 0);  // or Mesa's software driver starts a thread a core in every worker
+    keepFreedMemory();
+    auto worker = std::make_shared<Worker>(assets, shooter, screen);
+    return [entries, plan, labels, worker](std::size_t job) {
+      const catalog::Entry& entry = entries[plan->order[job]];
+      exhibit(entry, worker->stage, labels);
+      worker->shoot(entry, worker->stage);
+    };
+  };
+  return {start, plan->familyEnds};
+}
+
 void render(std::span<const catalog::Entry> entries, const RenderRequest& request, std::ostream& err) {
   PictureFolder out(request.out);
   // What a render that was killed left; the entries come by module.
@@ -134,26 +160,13 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
     if (i == 0 || entries[i].module != entries[i - 1].module) out.clearLeftovers(request.screen / entries[i].module);
   }
 
-  display::Vec screen{static_cast<float>(layout::W()), static_cast<float>(layout::H())};
-  RenderPlan plan = planOf(entries);
-  // What a worker holds serves all its pictures: a GPU context made anew after each failure soon wears the driver out.
-  struct Worker {
-    explicit Worker(const fs::path& assets, display::Vec screen) : art(assets), stage(screen) {}
-    sdl::Assets art;
-    sdl::Camera camera;
-    display::Stage stage;
-  };
-  auto start = [&]() -> Job {
-    setenv("LP_NUM_THREADS", "0", 0);  // or Mesa's software driver starts a thread a core in every worker
-    keepFreedMemory();
-    auto worker = std::make_shared<Worker>(request.assets, screen);
-    return [&, worker](std::size_t job) {
-      const catalog::Entry& entry = entries[plan.order[job]];
-      exhibit(entry, worker->stage, request.labels);
+  RenderWork work = renderWork(entries, request, [&] {
+    auto camera = std::make_shared<sdl::Camera>();
+    return [&out, &request, camera](const catalog::Entry& entry, display::Stage& stage) {
       out.write(request.screen / entry.module, std::string(entry.factory) + ".png",
-                sdl::encodePng(worker->camera.shoot(worker->stage)));
+                sdl::encodePng(camera->shoot(stage)));
     };
-  };
+  });
   std::set<std::string> said;  // each worker finds a missing file anew
   auto onLog = [&](std::string_view line) {
     if (said.emplace(line).second) err << line << '\n';
@@ -164,9 +177,9 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
       err << "rendered " << done << " of " << entries.size() << std::endl;
   };
   std::size_t wanted = request.jobs > 0 ? request.jobs : usableCores();
-  std::size_t most = std::min(
-      wanted, workersThatFit(availableMemory(), static_cast<double>(screen.x) * screen.y, !request.assets.empty()));
-  Workers{start, onLog, onProgress, most, "pictures"}.run(entries.size(), plan.familyEnds);
+  double pixels = layout::W() * layout::H();
+  std::size_t most = std::min(wanted, workersThatFit(availableMemory(), pixels, !request.assets.empty()));
+  Workers{work.start, onLog, onProgress, most, "pictures"}.run(entries.size(), work.batchEnds);
 }
 
 }  // namespace cli

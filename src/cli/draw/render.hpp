@@ -7,6 +7,8 @@
 
 #include "catalog/catalog.hpp"
 #include "cli/command.hpp"
+#include "cli/draw/workers.hpp"
+#include "display/stage.hpp"
 
 namespace cli {
 
@@ -27,6 +29,19 @@ struct RenderPlan {
   std::vector<std::size_t> familyEnds;  ///< where each family ends in `order`
 };
 RenderPlan planOf(std::span<const catalog::Entry> entries);
+
+/// What a render does, apart from the processes that do it and the pictures that they make. `start` runs once in each
+/// worker, makes the art (sdl::Assets of `request.assets`), then calls `shooter` and makes a stage of the current
+/// screen, all kept for every job of the worker; a job puts its entry's tree alone on the stage, standing as `exhibit`
+/// puts it, and hands both to what `shooter` gave. The jobs go to the workers in the plan's families (`batchEnds`),
+/// each whole to one worker, so that the pieces find their holders' stands as the holders were drawn.
+struct RenderWork {
+  using Shoot = std::function<void(const catalog::Entry& entry, display::Stage& stage)>;
+  std::function<Job()> start;
+  std::vector<std::size_t> batchEnds;
+};
+RenderWork renderWork(std::span<const catalog::Entry> entries, const RenderRequest& request,
+                      std::function<RenderWork::Shoot()> shooter);
 
 /// Draws each factory for the current screen as `request.out`/<module>/<factory>.png, with progress and warnings on
 /// `err`.
