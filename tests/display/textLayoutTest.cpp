@@ -200,6 +200,35 @@ TEST(LineBreaks, ALineWithNowhereToBreakIsCutBetweenCharacters) {
   }
 }
 
+// However long a character as drawn, its glyphs are set on one line: a run of 400 emoji joined into one takes a line
+// of its own, and the text on either side the lines around it. A word of accented letters with nowhere to break is cut
+// before the letter that overflows, never before its accent.
+TEST(LineBreaks, ALongJoinedRunTakesALineOfItsOwnAndALongWordIsCutBetweenItsLetters) {
+  sdl::Assets assets;
+  const Font& font = assets.font("");
+  const float lineHeight = font.lineHeight(24);
+  std::u32string run = U"\U0001F468";
+  for (int i = 1; i < 400; ++i) run += U"\u200D\U0001F469";
+  auto topsOf = [](const TextLayout& layout) {
+    std::vector<float> tops;
+    for (const TextLayout::Cell& cell : layout.cells()) tops.push_back(cell.corner.y);
+    tops.pop_back();  // the end of the text
+    return tops;
+  };
+  std::vector<float> lines;
+  for (auto [cells, line] : {std::pair{2, 0}, {run.size(), 1}, {1, 2}, {run.size(), 3}, {1, 4}}) {
+    lines.insert(lines.end(), cells, static_cast<float>(line) * lineHeight);
+  }
+  EXPECT_EQ(topsOf(TextLayout({U"ab" + run + U"c" + run + U"d"}, {&font, 24, 200})), lines);
+
+  const float letter = font.advance(U'e', 24), accent = font.advance(U'\u0301', 24);
+  std::u32string word;
+  for (int i = 0; i < 30; ++i) word += U"e\u0301";
+  lines.clear();
+  for (std::size_t i = 0; i < word.size(); ++i) lines.push_back(static_cast<float>(i / 10) * lineHeight);
+  EXPECT_EQ(topsOf(TextLayout({word}, {&font, 24, 5 * (letter + accent) + letter / 2})), lines);
+}
+
 TEST(Markup, ColoursRunsAndShowsWhatIsBroken) {
   StyledText text = parseMarkup("a<text color = '6CFF00'>b</text></text>\xFF");
   EXPECT_TRUE(text.codes == U"ab</text>\uFFFD");
