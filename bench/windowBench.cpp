@@ -1,14 +1,21 @@
-// What a step of the window costs a game's loop: while nothing changes, and when its hook changes a text, which the
-// same step draws. On SDL's offscreen driver, so it needs no display.
+// What the backend costs a game's loop: a step of the window while nothing changes, and when its hook changes a text,
+// which the same step draws, on SDL's offscreen driver, so it needs no display; and laying out long texts in its font
+// with its line breaker, which should grow with their length alone, whatever the characters.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/lineBreaks.hpp"
+#include "display/stage.hpp"
+#include "display/textLayout.hpp"
+#include "display/utf8.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/window.hpp"
 #include "ui/elements.hpp"
+#include "ui/inputField.hpp"
 
 namespace {
 
@@ -53,5 +60,98 @@ void StepWithATextChangedByTheHook(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(popup.window.framesDrawn());
 }
 BENCHMARK(StepWithATextChangedByTheHook)->Unit(benchmark::kMillisecond);
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+/// `piece` again and again, to `bytes` of UTF-8.
+std::u32string repeated(std::u32string_view piece, std::size_t bytes) {
+  const std::size_t times = bytes / display::encodeUtf8(piece).size() + 1;
+  std::u32string text;
+  text.reserve(times * piece.size());
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+/// One run of `emoji` joined into one character: a chat line that a player may send.
+std::u32string joinedRun(std::size_t emoji) {
+  std::u32string run = U"\U0001F468";
+  for (std::size_t i = 1; i < emoji; ++i) run += U"\u200D\U0001F469";
+  return run;
+}
+
+/// Laid out at 24 in the default font, wrapped at 700.
+void layOut(benchmark::State& state, const std::u32string& text) {
+  sdl::Assets assets;
+  const display::TextStyle style{&assets.font(""), 24, 700};
+  for ([[maybe_unused]] auto iteration : state) {
+    display::TextLayout layout({text}, style);
+    benchmark::DoNotOptimize(layout.size());
+  }
+  state.counters["characters"] = static_cast<double>(text.size());
+  state.counters["bytes"] = static_cast<double>(display::encodeUtf8(text).size());
+}
+
+void LayOutAJoinedRun(benchmark::State& state) { layOut(state, joinedRun(static_cast<std::size_t>(state.range()))); }
+// 150,000 joined emoji are a megabyte.
+BENCHMARK(LayOutAJoinedRun)->Arg(1'000)->Arg(4'000)->Arg(150'000)->Unit(benchmark::kMillisecond);
+
+void LayOutAMegabyteOfChinese(benchmark::State& state) {
+  layOut(state, repeated(U"大人，您的门客已到府邸。请问是否立即召见？（每日限3次）「活动」将于今日开启！", kMegabyte));
+}
+BENCHMARK(LayOutAMegabyteOfChinese)->Unit(benchmark::kMillisecond);
+
+void LayOutAMegabyteOfEnglish(benchmark::State& state) {
+  layOut(state, repeated(U"Your guests have arrived at the mansion. Receive them now? (3 times a day) ", kMegabyte));
+}
+BENCHMARK(LayOutAMegabyteOfEnglish)->Unit(benchmark::kMillisecond);
+
+/// Letters with their vowel signs, viramas and tone marks, and Latin with stacked accents.
+void LayOutAMegabyteOfMarks(benchmark::State& state) {
+  layOut(state, repeated(U"नमस्ते हिंदी दुनिया ภาษาไทย น้ำ ที่นี่ ស្វាគមន៍ e\u0301\u0323o\u0308\u0304 ", kMegabyte));
+}
+BENCHMARK(LayOutAMegabyteOfMarks)->Unit(benchmark::kMillisecond);
+
+/// Where lines may end in a million ideographs: the backend's breaker, and the part of it that keeps characters whole.
+void BreakAMillionIdeographs(benchmark::State& state) {
+  const sdl::Assets assets;
+  const std::u32string text = repeated(U"大人您的门客已到府邸请问是否立即召见", 3'000'000);
+  std::vector<char> mayBreak(text.size());
+  for ([[maybe_unused]] auto iteration : state) {
+    assets.findLineBreaks(text, mayBreak);
+    benchmark::DoNotOptimize(mayBreak.data());
+  }
+}
+BENCHMARK(BreakAMillionIdeographs)->Unit(benchmark::kMillisecond);
+
+void KeepAMillionIdeographsWhole(benchmark::State& state) {
+  const std::u32string text = repeated(U"大人您的门客已到府邸请问是否立即召见", 3'000'000);
+  std::vector<char> mayBreak(text.size(), 1);
+  for ([[maybe_unused]] auto iteration : state) {
+    display::keepCharactersWhole(text, mayBreak);
+    benchmark::DoNotOptimize(mayBreak.data());
+  }
+}
+BENCHMARK(KeepAMillionIdeographsWhole)->Unit(benchmark::kMillisecond);
+
+/// A key typed and taken back in a field of many lines that holds one run of joined emoji, with the frame after each.
+void AKeyInAFieldOfJoinedEmoji(benchmark::State& state) {
+  const sdl::Assets assets;
+  display::Stage stage({750, 1334});
+  auto& field =
+      stage.root()
+          .insertWithTag("field",
+                         cUI::newInputField({.width = 700, .height = 400, .x = 375, .y = 667, .isMultiText = true}))
+          .as<ui::InputField>();
+  field.setText(display::encodeUtf8(joinedRun(static_cast<std::size_t>(state.range()))));
+  stage.focusOn(field);
+  stage.frame();
+  for ([[maybe_unused]] auto iteration : state) {
+    field.type("a");
+    benchmark::DoNotOptimize(stage.frame().data());
+    field.press(display::Key::backspace);
+    benchmark::DoNotOptimize(stage.frame().data());
+  }
+}
+BENCHMARK(AKeyInAFieldOfJoinedEmoji)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Where the backend lets lines end, for any text: read as markup and laid out at two widths, and taken as 32-bit code
-// points of any value, as a caller of the line breaker may hand it.
+// points of any value, as a caller of the line breaker may hand it. Keeping characters whole leaves a break after each
+// character as drawn, wherever it ends, and none inside one.
+#include "display/lineBreaks.hpp"
+
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "display/characters.hpp"
 #include "display/markup.hpp"
 #include "display/textLayout.hpp"
 #include "sdl/assets.hpp"
@@ -16,5 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
   std::memcpy(codes.data(), data, codes.size() * sizeof(char32_t));
   std::vector<char> mayBreak(codes.size());
   backend.findLineBreaks(codes, mayBreak);
+  mayBreak.assign(codes.size(), 1);
+  display::keepCharactersWhole(codes, mayBreak);
+  for (std::size_t start = 0; start < codes.size();) {
+    const std::size_t end = display::characterEndAfter(codes, start);
+    for (std::size_t i = start; i < end; ++i) {
+      if (mayBreak[i] != (i + 1 == end)) __builtin_trap();
+    }
+    start = end;
+  }
   return 0;
 }

@@ -80,6 +80,10 @@ void findChineseLineBreaks(std::u32string_view text, std::span<char> mayBreak) {
 
 void keepCharactersWhole(std::u32string_view text, std::span<char> mayBreak) {
   for (std::size_t start = 0; start < text.size();) {
+    if (start + 1 < text.size() && isPlainCharacter(text[start]) && isPlainCharacter(text[start + 1])) {
+      ++start;  // a character of one code point, which nothing inside it keeps from breaking
+      continue;
+    }
     const std::size_t end = characterEndAfter(text, start);
     std::fill(mayBreak.begin() + static_cast<std::ptrdiff_t>(start),
               mayBreak.begin() + static_cast<std::ptrdiff_t>(end - 1), 0);

@@ -56,10 +56,13 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style) : style_(
 
 /// Sets cells side by side from `first` on, and gives the first cell of the next line. A line with nowhere to break is
 /// cut between two characters as drawn, never inside one (a flag, a letter and its marks), and a character wider than
-/// the line takes a line of its own, whole.
+/// the line takes a line of its own, whole. The characters of the line are found once each, from its start on, however
+/// many of its glyphs overflow: one long run of joined emoji is one character, and is read once.
 std::size_t TextLayout::fillLine(std::size_t first, const std::vector<char>& mayBreak, std::u32string_view codes) {
   constexpr float kRoundingSlack = 0.01F;
   std::size_t lastBreak = first;
+  // The character that holds the last glyph that overflowed, once one has.
+  std::size_t characterStart = first, characterEnd = first;
   float pen = 0;
   for (std::size_t i = first; i < cells_.size(); ++i) {
     Cell& cell = cells_[i];
@@ -67,9 +70,8 @@ std::size_t TextLayout::fillLine(std::size_t first, const std::vector<char>& may
     bool overflows = style_.width > 0 && hasShape(cell.code) && pen + cell.advance > style_.width + kRoundingSlack;
     if (overflows && i > first) {
       if (lastBreak > first) return lastBreak;
-      std::size_t start = first, end = characterEndAfter(codes, first);
-      while (end <= i) start = end, end = characterEndAfter(codes, end);
-      if (start > first) return start;
+      while (characterEnd <= i) characterStart = characterEnd, characterEnd = characterEndAfter(codes, characterEnd);
+      if (characterStart > first) return characterStart;
     }
     cell.corner.x = pen;
     pen += cell.advance + style_.charSpace;

@@ -6,6 +6,7 @@
 #include <freetype/ftstroke.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -50,11 +51,23 @@ void OutlineFont::Done::operator()(FT_Library library) const { FT_Done_FreeType(
 void OutlineFont::Done::operator()(FT_Face face) const { FT_Done_Face(face); }
 
 float OutlineFont::advance(char32_t code, float size) const {
+  if (!advances_) {
+    advances_ = std::make_unique<Advance[]>(kAdvanceSlots);
+    // An empty slot holds a code whose last bits are not its own, so that no code finds it.
+    for (std::size_t slot = 0; slot < kAdvanceSlots; ++slot) advances_[slot] = {~static_cast<char32_t>(slot), 0};
+  }
+  Advance& kept = advances_[code % kAdvanceSlots];
+  if (kept.code != code) kept = {code, unitsOf(code)};
+  if (std::isnan(kept.units)) return fallback_->advance(code, size);
+  return size * kept.units / face_->units_per_EM;
+}
+
+float OutlineFont::unitsOf(char32_t code) const {
   FT_UInt index = FT_Get_Char_Index(face_.get(), code);
-  if (index == 0 && fallback_) return fallback_->advance(code, size);
+  if (index == 0 && fallback_) return std::numeric_limits<float>::quiet_NaN();
   FT_Fixed units = 0;
   FT_Get_Advance(face_.get(), index, FT_LOAD_NO_SCALE, &units);
-  return size * static_cast<float>(units) / face_->units_per_EM;
+  return static_cast<float>(units);
 }
 
 display::GlyphImage OutlineFont::rasterise(char32_t code, float size, float outline) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,17 @@ class OutlineFont : public display::Typeface {
 
   /// Whether the glyph lies within the bounds above, once fattened by `outline`. If not, it warns.
   bool fits(FT_GlyphRec_*& glyph, float size, float outline) const;
+  /// A code point's advance in font units, which serve every size, or NaN where the fallback gives it.
+  float unitsOf(char32_t code) const;
+
+  /// The advances looked up, each in the slot of its code's last bits, so that whatever the texts hold the font keeps
+  /// this many at most. Made on the first.
+  struct Advance {
+    char32_t code;
+    float units;
+  };
+  static constexpr std::size_t kAdvanceSlots = 1 << 14;
+  mutable std::unique_ptr<Advance[]> advances_;
 
   std::string bytes_, name_;
   const display::Typeface* fallback_;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "display/characters.hpp"
+#include "display/lineBreaks.hpp"
 #include "display/stage.hpp"
 #include "display/utf8.hpp"
 #include "ui/elements.hpp"
@@ -98,6 +100,7 @@ TEST(Characters, ALetterKeepsItsViramaAndSignsAndTheLetterAfterAViramaIsACharact
       {"Thai", 0x0E01, 0x0E3A, 0x0E02, 0x0E34, 0x0E48},           {"Lao", 0x0E81, 0x0EBA, 0x0E82, 0x0EB4, 0x0EC8},
       {"Tibetan", 0x0F40, 0x0F84, 0x0F41, 0x0F72, 0x0F7E},        {"Myanmar", 0x1000, 0x1039, 0x1001, 0x102D, 0x1036},
       {"Myanmar's asat", 0x1000, 0x103A, 0x1001, 0x102F, 0x1037}, {"Khmer", 0x1780, 0x17D2, 0x1781, 0x17B7, 0x17C6},
+      {"Balinese", 0x1B13, 0x1B44, 0x1B14, 0x1B36, 0x1B03},
   };
   display::Stage stage({400, 200});
   auto& field =
@@ -124,64 +127,89 @@ TEST(Characters, ALetterKeepsItsViramaAndSignsAndTheLetterAfterAViramaIsACharact
   }
 }
 
-/// The blocks of the scripts whose marks the table holds, each code point of them walked: after a letter of the script,
-/// a mark (a vowel sign, a virama, an accent) joins it, and before one a sign that belongs to what follows joins that;
-/// everything else is a character of its own. The marks are those of the Unicode charts that a player sees joined to
-/// their letter, spacing or not.
+/// The blocks of the scripts whose marks the table holds, and of Chinese, Japanese and the emoji, each code point of
+/// them walked: after a letter of the block, a mark (a vowel sign, a virama, an accent, a voiced mark, a skin tone)
+/// joins it, and before one a sign that belongs to what follows joins that; everything else is a character of its own.
+/// Where lines may end, a break between the two is kept exactly where they are two characters. Each block's marks are
+/// those of the Unicode charts that a player sees joined to their letter, spacing or not: the combining marks of its
+/// chart, Thai's and Lao's sara am, the half-width voiced marks and the skin-tone modifiers.
 TEST(Characters, EveryCodePointOfEachScriptOfTheTableJoinsItsLetterExactlyWhenItIsAMark) {
   struct Block {
     const char* script;
     char32_t first, last, letter;
+    /// As the Unicode data files write them: "0591..05BD 05BF".
+    std::string_view marks;           ///< that join the letter before them
+    std::string_view prepended = "";  ///< that join the letter after them
   };
   const Block blocks[] = {
-      {"Hebrew", 0x0591, 0x05FF, 0x05D0},     {"Arabic", 0x0600, 0x06FF, 0x0628},
-      {"Syriac", 0x0700, 0x074F, 0x0710},     {"Arabic extended", 0x0870, 0x08FF, 0x0628},
-      {"Devanagari", 0x0900, 0x097F, 0x0915}, {"Bengali", 0x0980, 0x09FF, 0x0995},
-      {"Gurmukhi", 0x0A00, 0x0A7F, 0x0A15},   {"Gujarati", 0x0A80, 0x0AFF, 0x0A95},
-      {"Oriya", 0x0B00, 0x0B7F, 0x0B15},      {"Tamil", 0x0B80, 0x0BFF, 0x0B95},
-      {"Telugu", 0x0C00, 0x0C7F, 0x0C15},     {"Kannada", 0x0C80, 0x0CFF, 0x0C95},
-      {"Malayalam", 0x0D00, 0x0D7F, 0x0D15},  {"Sinhala", 0x0D80, 0x0DFF, 0x0D9A},
-      {"Thai", 0x0E00, 0x0E7F, 0x0E01},       {"Lao", 0x0E80, 0x0EFF, 0x0E81},
-      {"Tibetan", 0x0F00, 0x0FFF, 0x0F40},    {"Myanmar", 0x1000, 0x109F, 0x1000},
-      {"Khmer", 0x1780, 0x17FF, 0x1780},
+      {"Hebrew", 0x0591, 0x05FF, 0x05D0, "0591..05BD 05BF 05C1..05C2 05C4..05C5 05C7"},
+      {"Arabic", 0x0600, 0x06FF, 0x0628, "0610..061A 064B..065F 0670 06D6..06DC 06DF..06E4 06E7..06E8 06EA..06ED",
+       "0600..0605 06DD"},
+      {"Syriac", 0x0700, 0x074F, 0x0710, "0711 0730..074A", "070F"},
+      {"Thaana", 0x0780, 0x07BF, 0x0780, "07A6..07B0"},
+      {"N'Ko", 0x07C0, 0x07FF, 0x07CA, "07EB..07F3 07FD"},
+      {"Arabic extended", 0x0870, 0x08FF, 0x0628, "0898..089F 08CA..08E1 08E3..08FF", "0890..0891 08E2"},
+      {"Devanagari", 0x0900, 0x097F, 0x0915, "0900..0903 093A..093C 093E..094F 0951..0957 0962..0963"},
+      {"Bengali", 0x0980, 0x09FF, 0x0995, "0981..0983 09BC 09BE..09C4 09C7..09C8 09CB..09CD 09D7 09E2..09E3 09FE"},
+      {"Gurmukhi", 0x0A00, 0x0A7F, 0x0A15, "0A01..0A03 0A3C 0A3E..0A42 0A47..0A48 0A4B..0A4D 0A51 0A70..0A71 0A75"},
+      {"Gujarati", 0x0A80, 0x0AFF, 0x0A95, "0A81..0A83 0ABC 0ABE..0AC5 0AC7..0AC9 0ACB..0ACD 0AE2..0AE3 0AFA..0AFF"},
+      {"Oriya", 0x0B00, 0x0B7F, 0x0B15, "0B01..0B03 0B3C 0B3E..0B44 0B47..0B48 0B4B..0B4D 0B55..0B57 0B62..0B63"},
+      {"Tamil", 0x0B80, 0x0BFF, 0x0B95, "0B82 0BBE..0BC2 0BC6..0BC8 0BCA..0BCD 0BD7"},
+      {"Telugu", 0x0C00, 0x0C7F, 0x0C15, "0C00..0C04 0C3C 0C3E..0C44 0C46..0C48 0C4A..0C4D 0C55..0C56 0C62..0C63"},
+      {"Kannada", 0x0C80, 0x0CFF, 0x0C95,
+       "0C81..0C83 0CBC 0CBE..0CC4 0CC6..0CC8 0CCA..0CCD 0CD5..0CD6 0CE2..0CE3 0CF3"},
+      {"Malayalam", 0x0D00, 0x0D7F, 0x0D15, "0D00..0D03 0D3B..0D3C 0D3E..0D44 0D46..0D48 0D4A..0D4D 0D57 0D62..0D63",
+       "0D4E"},
+      {"Sinhala", 0x0D80, 0x0DFF, 0x0D9A, "0D81..0D83 0DCA 0DCF..0DD4 0DD6 0DD8..0DDF 0DF2..0DF3"},
+      {"Thai", 0x0E00, 0x0E7F, 0x0E01, "0E31 0E33..0E3A 0E47..0E4E"},
+      {"Lao", 0x0E80, 0x0EFF, 0x0E81, "0EB1 0EB3..0EBC 0EC8..0ECE"},
+      {"Tibetan", 0x0F00, 0x0FFF, 0x0F40,
+       "0F18..0F19 0F35 0F37 0F39 0F3E..0F3F 0F71..0F84 0F86..0F87 0F8D..0F97 0F99..0FBC 0FC6"},
+      {"Myanmar", 0x1000, 0x109F, 0x1000,
+       "102B..103E 1056..1059 105E..1060 1062..1064 1067..106D 1071..1074 1082..108D 108F 109A..109D"},
+      {"Khmer", 0x1780, 0x17FF, 0x1780, "17B4..17D3 17DD"},
+      {"Mongolian", 0x1800, 0x18AF, 0x1820, "180B..180D 180F 1885..1886 18A9"},
+      {"Balinese", 0x1B00, 0x1B7F, 0x1B13, "1B00..1B04 1B34..1B44 1B6B..1B73"},
+      {"CJK symbols and punctuation", 0x3000, 0x303F, 0x4E2D, "302A..302F"},
+      {"Hiragana", 0x3040, 0x309F, 0x304B, "3099..309A"},
+      {"Katakana", 0x30A0, 0x30FF, 0x30AB, ""},
+      {"CJK ideographs, extension A", 0x3400, 0x4DBF, 0x4E2D, ""},
+      {"CJK ideographs", 0x4E00, 0x9FFF, 0x6587, ""},
+      {"Half-width and full-width forms", 0xFF00, 0xFFEF, 0xFF76, "FF9E..FF9F"},
+      {"Emoji", 0x1F300, 0x1F5FF, 0x1F44D, "1F3FB..1F3FF"},
   };
   using Range = std::pair<char32_t, char32_t>;
-  const Range marks[] = {
-      {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2}, {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A},
-      {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED},
-      {0x0711, 0x0711}, {0x0730, 0x074A}, {0x0898, 0x089F}, {0x08CA, 0x08E1}, {0x08E3, 0x0903}, {0x093A, 0x093C},
-      {0x093E, 0x094F}, {0x0951, 0x0957}, {0x0962, 0x0963}, {0x0981, 0x0983}, {0x09BC, 0x09BC}, {0x09BE, 0x09C4},
-      {0x09C7, 0x09C8}, {0x09CB, 0x09CD}, {0x09D7, 0x09D7}, {0x09E2, 0x09E3}, {0x09FE, 0x09FE}, {0x0A01, 0x0A03},
-      {0x0A3C, 0x0A3C}, {0x0A3E, 0x0A42}, {0x0A47, 0x0A48}, {0x0A4B, 0x0A4D}, {0x0A51, 0x0A51}, {0x0A70, 0x0A71},
-      {0x0A75, 0x0A75}, {0x0A81, 0x0A83}, {0x0ABC, 0x0ABC}, {0x0ABE, 0x0AC5}, {0x0AC7, 0x0AC9}, {0x0ACB, 0x0ACD},
-      {0x0AE2, 0x0AE3}, {0x0AFA, 0x0AFF}, {0x0B01, 0x0B03}, {0x0B3C, 0x0B3C}, {0x0B3E, 0x0B44}, {0x0B47, 0x0B48},
-      {0x0B4B, 0x0B4D}, {0x0B55, 0x0B57}, {0x0B62, 0x0B63}, {0x0B82, 0x0B82}, {0x0BBE, 0x0BC2}, {0x0BC6, 0x0BC8},
-      {0x0BCA, 0x0BCD}, {0x0BD7, 0x0BD7}, {0x0C00, 0x0C04}, {0x0C3C, 0x0C3C}, {0x0C3E, 0x0C44}, {0x0C46, 0x0C48},
-      {0x0C4A, 0x0C4D}, {0x0C55, 0x0C56}, {0x0C62, 0x0C63}, {0x0C81, 0x0C83}, {0x0CBC, 0x0CBC}, {0x0CBE, 0x0CC4},
-      {0x0CC6, 0x0CC8}, {0x0CCA, 0x0CCD}, {0x0CD5, 0x0CD6}, {0x0CE2, 0x0CE3}, {0x0CF3, 0x0CF3}, {0x0D00, 0x0D03},
-      {0x0D3B, 0x0D3C}, {0x0D3E, 0x0D44}, {0x0D46, 0x0D48}, {0x0D4A, 0x0D4D}, {0x0D57, 0x0D57}, {0x0D62, 0x0D63},
-      {0x0D81, 0x0D83}, {0x0DCA, 0x0DCA}, {0x0DCF, 0x0DD4}, {0x0DD6, 0x0DD6}, {0x0DD8, 0x0DDF}, {0x0DF2, 0x0DF3},
-      {0x0E31, 0x0E31}, {0x0E33, 0x0E3A}, {0x0E47, 0x0E4E}, {0x0EB1, 0x0EB1}, {0x0EB3, 0x0EBC}, {0x0EC8, 0x0ECE},
-      {0x0F18, 0x0F19}, {0x0F35, 0x0F35}, {0x0F37, 0x0F37}, {0x0F39, 0x0F39}, {0x0F3E, 0x0F3F}, {0x0F71, 0x0F84},
-      {0x0F86, 0x0F87}, {0x0F8D, 0x0F97}, {0x0F99, 0x0FBC}, {0x0FC6, 0x0FC6}, {0x102B, 0x103E}, {0x1056, 0x1059},
-      {0x105E, 0x1060}, {0x1062, 0x1064}, {0x1067, 0x106D}, {0x1071, 0x1074}, {0x1082, 0x108D}, {0x108F, 0x108F},
-      {0x109A, 0x109D}, {0x17B4, 0x17D3}, {0x17DD, 0x17DD}};
-  const Range prepended[] = {{0x0600, 0x0605}, {0x06DD, 0x06DD}, {0x070F, 0x070F},
-                             {0x0890, 0x0891}, {0x08E2, 0x08E2}, {0x0D4E, 0x0D4E}};
+  auto rangesIn = [](std::string_view list) {
+    std::vector<Range> ranges;
+    std::istringstream words{std::string(list)};
+    for (std::string word; words >> word;) {
+      const std::size_t dots = word.find("..");
+      const auto first = static_cast<char32_t>(std::stoul(word.substr(0, dots), nullptr, 16));
+      ranges.emplace_back(first, dots == std::string::npos ? first : std::stoul(word.substr(dots + 2), nullptr, 16));
+    }
+    return ranges;
+  };
   auto isIn = [](std::span<const Range> ranges, char32_t code) {
     return std::ranges::any_of(ranges, [&](Range range) { return code >= range.first && code <= range.second; });
   };
-  for (const auto& [script, first, last, letter] : blocks) {
+  for (const auto& [script, first, last, letter, markList, prependedList] : blocks) {
     SCOPED_TRACE(script);
+    const std::vector<Range> marks = rangesIn(markList), prepended = rangesIn(prependedList);
     for (char32_t code = first; code <= last; ++code) {
       const std::string atLetter = encodeUtf8(std::u32string{letter}), alone = encodeUtf8(std::u32string{code});
       const std::u32string after = {letter, code}, before = {code, letter};
-      const auto joinedAfter = isIn(marks, code) ? std::vector{atLetter + alone} : std::vector{atLetter, alone};
-      const auto joinedBefore = isIn(prepended, code) ? std::vector{alone + atLetter} : std::vector{alone, atLetter};
+      const bool isMark = isIn(marks, code), isPrepended = isIn(prepended, code);
+      const auto joinedAfter = isMark ? std::vector{atLetter + alone} : std::vector{atLetter, alone};
+      const auto joinedBefore = isPrepended ? std::vector{alone + atLetter} : std::vector{alone, atLetter};
       EXPECT_EQ(fromTheLeft(after), joinedAfter) << std::hex << "U+" << static_cast<unsigned>(code);
       EXPECT_EQ(fromTheRight(after), joinedAfter) << std::hex << "U+" << static_cast<unsigned>(code);
       EXPECT_EQ(fromTheLeft(before), joinedBefore) << std::hex << "U+" << static_cast<unsigned>(code);
       EXPECT_EQ(fromTheRight(before), joinedBefore) << std::hex << "U+" << static_cast<unsigned>(code);
+      for (const auto& [text, joins] : {std::pair{after, isMark}, std::pair{before, isPrepended}}) {
+        char mayBreak[] = {1, 1};
+        keepCharactersWhole(text, mayBreak);
+        EXPECT_EQ(mayBreak[0], !joins) << std::hex << "a break inside or after U+" << static_cast<unsigned>(code);
+      }
     }
   }
 }

@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <numeric>
+#include <random>
 #include <set>
 #include <tuple>
 
@@ -12,6 +16,7 @@
 #include "display/textLayout.hpp"
 #include "display/utf8.hpp"
 #include "sdl/assets.hpp"
+#include "sdl/outlineFont.hpp"
 #include "support/breaks.hpp"
 #include "support/trees.hpp"
 
@@ -198,6 +203,73 @@ TEST(LineBreaks, ALineWithNowhereToBreakIsCutBetweenCharacters) {
     EXPECT_EQ(layout.cells()[1].corner.y, flagTop) << width;
     EXPECT_EQ(layout.cells()[2].corner.y, flagTop) << width;
   }
+}
+
+// However long a character as drawn, its glyphs are set on one line: a run of 400 emoji joined into one takes a line
+// of its own, and the text on either side the lines around it. A word of accented letters with nowhere to break is cut
+// before the letter that overflows, never before its accent.
+TEST(LineBreaks, ALongJoinedRunTakesALineOfItsOwnAndALongWordIsCutBetweenItsLetters) {
+  sdl::Assets assets;
+  const Font& font = assets.font("");
+  const float lineHeight = font.lineHeight(24);
+  std::u32string run = U"\U0001F468";
+  for (int i = 1; i < 400; ++i) run += U"\u200D\U0001F469";
+  auto topsOf = [](const TextLayout& layout) {
+    std::vector<float> tops;
+    for (const TextLayout::Cell& cell : layout.cells()) tops.push_back(cell.corner.y);
+    tops.pop_back();  // the end of the text
+    return tops;
+  };
+  std::vector<float> lines;
+  for (auto [cells, line] : {std::pair{2, 0}, {run.size(), 1}, {1, 2}, {run.size(), 3}, {1, 4}}) {
+    lines.insert(lines.end(), cells, static_cast<float>(line) * lineHeight);
+  }
+  EXPECT_EQ(topsOf(TextLayout({U"ab" + run + U"c" + run + U"d"}, {&font, 24, 200})), lines);
+
+  const float letter = font.advance(U'e', 24), accent = font.advance(U'\u0301', 24);
+  std::u32string word;
+  for (int i = 0; i < 30; ++i) word += U"e\u0301";
+  lines.clear();
+  for (std::size_t i = 0; i < word.size(); ++i) lines.push_back(static_cast<float>(i / 10) * lineHeight);
+  EXPECT_EQ(topsOf(TextLayout({word}, {&font, 24, 5 * (letter + accent) + letter / 2})), lines);
+}
+
+/// A font keeps the advances that it has looked up: each is still its own code point's at its own size, whatever came
+/// before, a text of every code point included, and one that the font lacks is still its fallback's.
+TEST(Fonts, EachAdvanceIsOfItsOwnCodePointAndSizeWhateverWasMeasuredBefore) {
+  constexpr char32_t kLastCode = 0x10FFFF;
+  struct Fallback : Typeface {
+    float advance(char32_t /*code*/, float size) const override { return 7 * size; }
+  };
+  const Fallback fallback;
+  // One glyph an em wide for every code point from U+0020 on, and none below.
+  std::ifstream file(std::string(FABS_FUZZ_FILES) + "/seeds/ttf/largestGlyph.ttf", std::ios::binary);
+  const sdl::OutlineFont squares(std::string(std::istreambuf_iterator<char>(file), {}), &fallback, "squares");
+  // Every code point in an order of its own at each size, so that each meets others that were kept in its place.
+  std::vector<char32_t> codes(kLastCode + 1);
+  std::iota(codes.begin(), codes.end(), 0);
+  std::mt19937 random(53);
+  for (float size : {24.0F, 13.0F, 24.0F}) {
+    std::ranges::shuffle(codes, random);
+    std::size_t wrong = 0;
+    for (char32_t code : codes) wrong += squares.advance(code, size) != (code < ' ' ? 7 : 1) * size;
+    EXPECT_EQ(wrong, 0U) << "at " << size;
+  }
+
+  sdl::Assets assets;
+  const Font& font = assets.font("");
+  const std::u32string sample = U"iW中，a\U0001F468";
+  auto advancesOf = [&](std::u32string_view text) {
+    std::vector<float> advances;
+    for (char32_t code : text) advances.push_back(font.advance(code, 24));
+    return advances;
+  };
+  const std::vector<float> first = advancesOf(sample);
+  EXPECT_GE(std::set(first.begin(), first.end()).size(), 3U);
+  for (char32_t code = 0; code <= kLastCode; ++code) font.advance(code, 24);
+  EXPECT_EQ(advancesOf(sample), first);
+  for (char32_t code = kLastCode + 1; code-- > 0;) font.advance(code, 24);
+  EXPECT_EQ(advancesOf(sample), first);
 }
 
 TEST(Markup, ColoursRunsAndShowsWhatIsBroken) {

@@ -1,13 +1,16 @@
 // Where lines break under the backend's line breaker, for every code point, and texts with flags typed and set as a
 // game shows them, drawn in a window.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/characters.hpp"
 #include "display/hitTest.hpp"
 #include "display/lineBreaks.hpp"
 #include "display/stage.hpp"
@@ -30,21 +33,46 @@ constexpr char32_t kLastCode = 0x10FFFF;
 
 using support::breaksIn;
 
-TEST(LineBreaker, EveryCodePointAloneAndBetweenLettersSpacesAndItselfIsBroken) {
+/// Every code point, alone and in runs between letters, ideographs, blanks and itself, where the line breaker once
+/// aborted on some. A line may end after the text, never inside a character as drawn nor before a blank that follows
+/// one, always on both sides of an ideograph, and never inside a Latin word.
+TEST(LineBreaker, EveryCodePointAloneAndBetweenLettersIdeographsBlanksAndItselfBreaksWhereALineMayEnd) {
   const sdl::Assets backend;
+  std::vector<std::string> wrong;
+  auto expect = [&](bool isSo, std::string_view what, char32_t code) {
+    if (isSo || wrong.size() >= 20) return;
+    std::ostringstream said;
+    said << what << " at U+" << std::hex << std::uppercase << static_cast<unsigned>(code);
+    wrong.push_back(said.str());
+  };
   std::vector<char> mayBreak;
   auto breakOnce = [&](std::u32string_view text) {
     mayBreak.assign(text.size(), 9);
     backend.findLineBreaks(text, mayBreak);
-    ASSERT_TRUE(std::ranges::all_of(mayBreak, [](char each) { return each == 0 || each == 1; }))
-        << "in " << encodeUtf8(text);
+    expect(mayBreak.back() == 1, "no break at the end", text[0]);
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = characterEndAfter(text, start);
+      for (std::size_t i = start; i + 1 < end; ++i) expect(mayBreak[i] == 0, "a break inside a character", text[i]);
+      start = end;
+    }
   };
-  // Each code point alone, and runs of them in a text each between letters, ideographs, blanks and itself.
+  auto isIdeograph = [](char32_t code) {
+    return (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x4E00 && code <= 0x9FFF) ||
+           (code >= 0x20000 && code <= 0x2FFFD) || (code >= 0x30000 && code <= 0x3FFFD);
+  };
+  auto isLetterOrDigit = [](char32_t code) { return code < 0x80 && std::isalnum(static_cast<int>(code)); };
+  // The ends of lines, and the line feed and return, that a line ends after whatever follows.
+  auto endsALine = [](char32_t code) {
+    return (code >= 0x0A && code <= 0x0D) || code == 0x85 || code == 0x2028 || code == 0x2029;
+  };
+  // Each code point alone, and in runs of texts where the code point `k` of each run stands at `1 + 2k` in the first
+  // three and at `1 + 3k` in the last.
   constexpr char32_t kRun = 1024;
   std::u32string betweenLetters, betweenIdeographs, betweenBlanks, doubled;
   for (char32_t first = 0; first <= kLastCode; first += kRun) {
     betweenLetters = U"a", betweenIdeographs = U"中", betweenBlanks = U" ", doubled = U"a";
-    for (char32_t code = first; code < first + kRun && code <= kLastCode; ++code) {
+    const char32_t last = std::min<char32_t>(first + kRun - 1, kLastCode);
+    for (char32_t code = first; code <= last; ++code) {
       const char32_t alone[] = {code};
       breakOnce({alone, 1});
       betweenLetters.append({code, U'b'});
@@ -52,8 +80,31 @@ TEST(LineBreaker, EveryCodePointAloneAndBetweenLettersSpacesAndItselfIsBroken) {
       betweenBlanks.append({code, U' '});
       doubled.append({code, code, U'a'});
     }
-    for (const std::u32string& text : {betweenLetters, betweenIdeographs, betweenBlanks, doubled}) breakOnce(text);
+    auto before = [&](char32_t code) { return 2 * (code - first); };
+    breakOnce(betweenLetters);
+    for (char32_t code = first; code <= last; ++code) {
+      if (isIdeograph(code))
+        expect(mayBreak[before(code)] && mayBreak[before(code) + 1], "an ideograph held to letters", code);
+      if (isLetterOrDigit(code)) expect(!mayBreak[before(code)] && !mayBreak[before(code) + 1], "a word broken", code);
+    }
+    breakOnce(betweenIdeographs);
+    for (char32_t code = first; code <= last; ++code) {
+      if (isIdeograph(code))
+        expect(mayBreak[before(code)] && mayBreak[before(code) + 1], "ideographs held together", code);
+    }
+    breakOnce(betweenBlanks);
+    for (char32_t code = first; code <= last; ++code) {
+      if (!endsALine(code)) expect(!mayBreak[before(code) + 1], "a break before a blank", code);
+      // A line that would hold only the blank that begins the text is not ended.
+      if (isIdeograph(code) && code > first)
+        expect(mayBreak[before(code)], "an ideograph held to the blank before it", code);
+    }
+    breakOnce(doubled);
+    for (char32_t code = first; code <= last; ++code) {
+      if (isIdeograph(code)) expect(mayBreak[3 * (code - first) + 1], "an ideograph held to itself", code);
+    }
   }
+  EXPECT_THAT(wrong, testing::IsEmpty());
 }
 
 TEST(LineBreaker, AFlagIsKeptWholeAndBreaksAsAPictographAndTheNonCharacterAsAnUnassignedCode) {
