@@ -194,7 +194,7 @@ FABS_PLACE(screen.larger("the feeding picture waits beyond the right edge, and t
                          "screen, past the bottom of a 1334 one"),
            createGameView);
 FABS_PLACE(in("createGameView", "_g_tili"), createTiliInfo);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createAwardView", "_cl_achi"), createAchieveItem);
 FABS_PLACE(in("createGameView", "_cl_cost"), createCostItem);
 FABS_PLACE(in("createScoreAddView", "_cl_list"), createScoreAddItem);

@@ -30,8 +30,8 @@ Prefab createInterludeView() { return interlude(51, 39); }
 FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsItem, createCustomerListView,
             createCustomerItem, createReceiveView, createBusinessView, createResultView, createLeaveMsgView,
             createLeaveMsgItem, createMainView, createJudgeView, createInterludeView);
-FABS_PLACE(popup, createReceiveView, createBusinessView, createLeaveMsgView, createJudgeView, createInterludeView,
-           createTopRankItem);
+FABS_PLACE(popup, createTopRankItem);
+FABS_PLACE(centred, createReceiveView, createLeaveMsgView, createJudgeView, createInterludeView, createBusinessView);
 // The counter holds the top-rank strip in _gRank, which stands at its origin, the screen's top-left corner; the strip
 // is laid out about its top centre, so there it would hang half past the left edge until the controller moves it.
 FABS_PLACE(row, createCustomerListView, createStockView, createTopRankView, createResultView);

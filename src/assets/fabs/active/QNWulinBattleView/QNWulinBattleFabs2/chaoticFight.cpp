@@ -139,7 +139,7 @@ FABS_MODULE(createChaoticFight, createScoreRewardItem, createCardItem, createEqu
 // edges, and the controller sets them off from there: each is shown alone, centred.
 FABS_PLACE(row, createCardItem, createBloodItem, createEquipGroupItem, createPropertyItem);
 // Centred on its origin; it goes into `_gChallenge`, on the page's bottom-left corner, set off by the controller.
-FABS_PLACE(popup, createChallengeItem);
+FABS_PLACE(row, createChallengeItem);
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent")
                .larger("the property strip, centred 66 up from the bottom edge, reaches 12 below it"),
            createChaoticFight);
