@@ -217,11 +217,14 @@ struct Holding {
   enum Kind { kGroup, kList, kScrollView } kind = kGroup;
   Transform children;  ///< from the holder's children's coordinates to those it is placed in
   ListLayout rows;     ///< for a list
+  float bottom = 0;    ///< for another scroll view: its bottom edge at rest, in its children's coordinates
 };
 
 Holding holdingOf(const display::Group& group, const Transform& children) {
   if (const auto* list = dynamic_cast<const List*>(&group)) return {Holding::kList, children, list->rowLayout()};
-  if (dynamic_cast<const display::ScrollView*>(&group)) return {Holding::kScrollView, children, {}};
+  if (dynamic_cast<const display::ScrollView*>(&group)) {
+    return {Holding::kScrollView, children, {}, group.box().bottom - group.childOrigin().y};
+  }
   return {Holding::kGroup, children, {}};
 }
 
@@ -236,10 +239,12 @@ Transform heldBy(const Holding& holding, const display::Object& tree) {
       return holding.children * Transform::shift(holding.rows.firstOfRowsLike(row));
     }
     case Holding::kScrollView: {
-      // Content that a scroll view shows from its start, at rest: what the piece draws begins at the view's corner.
+      // Content that a scroll view shows from its start, at rest: what the piece draws begins at the view's corner,
+      // and a piece that stands on its origin (a tab of a strip, from its bottom-left corner) on its bottom edge.
       display::Box box = tree.bounds();
-      if (!box.isEmpty()) return holding.children * Transform::shift(Vec{} - box.corner());
-      break;
+      if (box.isEmpty()) break;
+      if (box.bottom <= 0) return holding.children * Transform::shift({-box.left, holding.bottom});
+      return holding.children * Transform::shift(Vec{} - box.corner());
     }
   }
   return holding.children;

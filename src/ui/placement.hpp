@@ -194,7 +194,8 @@ std::size_t holderTreesBuilt();
 ///    holder's origin, through every transform above it, scale and turn included. Into a list, it stands where the
 ///    list, at rest and full of rows like it, puts the first (at the start of a full line, whatever the alignment);
 ///    into another scroll view, as the view shows its content at rest: the top-left corner of what the piece draws at
-///    the view's top-left corner.
+///    the view's top-left corner, or, for a piece that draws nothing below its origin (a tab from its bottom-left
+///    corner), its bottom-left corner at the view's.
 /// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory (naming the nearest)
 /// or no group of its tree, and for holders that hold each other round in a circle.
 Stand standOf(const display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen);

@@ -448,6 +448,8 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // In a scroll view whose top-left corner is at (100, 300), a map that hangs from its top centre: shown from
       // its start, its top-left corner at the view's.
       {"demo.placementTrial", "createScrolledMap", {300, 300}, {300, 300}},
+      // A tab from its bottom-left corner stands on that view's bottom edge, 500 below its top.
+      {"demo.placementTrial", "createStandingTab", {100, 800}, {100, 800}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
@@ -828,10 +830,13 @@ ui::Prefab createScrollScreen() {
 /// A map 400 wide and 600 high that hangs from its top centre.
 ui::Prefab createScrolledMap() { return treeOver({-200, 0, 200, 600}); }
 
+/// A tab 120 wide and 40 high from its bottom-left corner.
+ui::Prefab createStandingTab() { return treeOver({0, -40, 120, 0}); }
+
 }  // namespace
 
 FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createListScreen, createRowPiece, createScrollScreen,
-            createScrolledMap);
+            createScrolledMap, createStandingTab);
 FABS_PLACE(popup, createSlotPopup);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
 FABS_PLACE(in("createSlotPopup", "_gCorner"), createCornerPiece);
@@ -840,4 +845,5 @@ FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
 FABS_PLACE(screen, createScrollScreen);
 FABS_PLACE(in("createScrollScreen", "gView/_scroll").larger("the map runs 66 below a 1334 screen's bottom"),
            createScrolledMap);
+FABS_PLACE(in("createScrollScreen", "gView/_scroll"), createStandingTab);
 }  // namespace assets::fabs::demo::placementTrial
