@@ -92,13 +92,9 @@ bool isFiltered(const catalog::Entry& entry) {
   return words && (std::string(entry.module) + " " + std::string(entry.factory)).find(words) == std::string::npos;
 }
 
-/// Whether an element's size comes from its art or its words where a side was not given: without them, its size is
-/// a guess, and only its anchor point is sure.
+/// Whether an element's size comes from its art where a side was not given: without the art, its size is a guess, and
+/// only its anchor point is sure. A text counts by what it draws, a placeholder as its words.
 bool sizeIsAGuess(const Object& element) {
-  // A text that still shows the placeholder waits for the controller's words, whose length is unknown.
-  if (const auto* label = dynamic_cast<const ui::Label*>(&element); label && label->text() == ui::kPlaceholder) {
-    return true;
-  }
   return dynamic_cast<const display::Image*>(&element) || dynamic_cast<const ui::BMText*>(&element) ||
          dynamic_cast<const ui::Button*>(&element) || dynamic_cast<const ui::CheckBox*>(&element) ||
          dynamic_cast<const ui::Progress*>(&element) || dynamic_cast<const ui::Slider*>(&element);
