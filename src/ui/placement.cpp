@@ -17,13 +17,20 @@
 #include <tuple>
 #include <vector>
 
+#include "display/image.hpp"
 #include "display/lookupError.hpp"
+#include "display/rect.hpp"
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
+#include "ui/bmText.hpp"
+#include "ui/button.hpp"
+#include "ui/checkBox.hpp"
 #include "ui/layout.hpp"
 #include "ui/list.hpp"
 #include "ui/module.hpp"
 #include "ui/prefabRoot.hpp"
+#include "ui/progress.hpp"
+#include "ui/slider.hpp"
 
 namespace ui {
 namespace {
@@ -288,11 +295,14 @@ struct Holding {
   enum Kind { kGroup, kList, kScrollView } kind = kGroup;
   Transform children;  ///< from the holder's children's coordinates to those it is placed in
   ListLayout rows;     ///< for a list
+  float bottom = 0;    ///< for another scroll view: its bottom edge at rest, in its children's coordinates
 };
 
 Holding holdingOf(const display::Group& group, const Transform& children) {
   if (const auto* list = dynamic_cast<const List*>(&group)) return {Holding::kList, children, list->rowLayout()};
-  if (dynamic_cast<const display::ScrollView*>(&group)) return {Holding::kScrollView, children, {}};
+  if (dynamic_cast<const display::ScrollView*>(&group)) {
+    return {Holding::kScrollView, children, {}, group.box().bottom - group.childOrigin().y};
+  }
   return {Holding::kGroup, children, {}};
 }
 
@@ -307,10 +317,12 @@ Transform heldBy(const Holding& holding, const display::Object& tree) {
       return holding.children * Transform::shift(holding.rows.firstOfRowsLike(row));
     }
     case Holding::kScrollView: {
-      // Content that a scroll view shows from its start, at rest: what the piece draws begins at the view's corner.
+      // Content that a scroll view shows from its start, at rest: what the piece draws begins at the view's corner,
+      // and a piece that stands on its origin (a tab of a strip, from its bottom-left corner) on its bottom edge.
       display::Box box = tree.bounds();
-      if (!box.isEmpty()) return holding.children * Transform::shift(Vec{} - box.corner());
-      break;
+      if (box.isEmpty()) break;
+      if (box.bottom <= 0) return holding.children * Transform::shift({-box.left, holding.bottom});
+      return holding.children * Transform::shift(Vec{} - box.corner());
     }
   }
   return holding.children;
@@ -488,6 +500,64 @@ Holding holdingOnScreen(const Placement& where, Vec screen, Chain& chain) {
   });
 }
 
+/// Whether an element takes the sides that were not given from its art, which need not be there yet.
+bool sizeIsArts(const display::Object& element) {
+  return dynamic_cast<const display::Image*>(&element) || dynamic_cast<const BMText*>(&element) ||
+         dynamic_cast<const Button*>(&element) || dynamic_cast<const CheckBox*>(&element) ||
+         dynamic_cast<const Progress*>(&element) || dynamic_cast<const Slider*>(&element);
+}
+
+/// Adds what shows of an element, in the coordinates that `toTree` maps its parent's into, to `part`.
+void lookAtDrawn(const display::Object& element, const Transform& toTree, float opacity, Vec screen, DrawnPart& part,
+                 float& frameArea) {
+  if (!element.isPresent()) return;
+  Transform own = toTree * element.transform();
+  opacity *= element.alpha;
+  auto add = [&](display::Box box) {
+    part.drawn = part.drawn
+                     ? display::Box{std::min(part.drawn->left, box.left), std::min(part.drawn->top, box.top),
+                                    std::max(part.drawn->right, box.right), std::max(part.drawn->bottom, box.bottom)}
+                     : box;
+  };
+  if (const display::Group* group = element.asGroup()) {
+    // A scroll view shows its own box, the outline of the list that the controller fills.
+    if (dynamic_cast<const display::ScrollView*>(group)) add(own(group->box()));
+    Transform inner = own * Transform::shift(group->childOrigin());
+    for (const auto& child : group->children()) lookAtDrawn(*child, inner, opacity, screen, part, frameArea);
+    return;
+  }
+  const auto* rect = dynamic_cast<const display::Rect*>(&element);
+  if (rect && !rect->strokeColor.isGiven) opacity *= rect->fillColor.a / 255.0F;
+  constexpr float kFaint = 8.0F / 255;  // a touch plate
+  if (opacity < kFaint) return;
+  display::Box box = own(element.bounds());
+  bool isWidthGiven = element.givenWidth().isGiven(), isHeightGiven = element.givenHeight().isGiven();
+  if (sizeIsArts(element) && !(isWidthGiven && isHeightGiven)) {
+    Vec anchor = own(Vec{});
+    if (!own.isUpright() || !isWidthGiven) box.left = box.right = anchor.x;
+    if (!own.isUpright() || !isHeightGiven) box.top = box.bottom = anchor.y;
+    add(box);
+    return;
+  }
+  if (box.isEmpty()) return;
+  constexpr float kDesignHeight = 1334;
+  if (rect && box.width() >= screen.x && box.height() >= std::min(screen.y, kDesignHeight)) return;  // a dimmer
+  add(box);
+  float area = box.width() * box.height();
+  if (isWidthGiven && isHeightGiven && area > frameArea) {
+    frameArea = area;
+    part.frame = box;
+  }
+}
+
+/// Where a popup declared `centred` goes: the middle of its frame, or else of what it draws, at the screen's.
+Transform centredOnScreen(const display::Object& tree, Vec screen) {
+  DrawnPart part = drawnPartOf(tree, screen);
+  std::optional<display::Box> shown = part.frame ? part.frame : part.drawn;
+  if (!shown) return Transform::shift(screen * 0.5F);
+  return Transform::shift({std::round(screen.x / 2 - shown->centre().x), std::round(screen.y / 2 - shown->centre().y)});
+}
+
 /// From the tree's own coordinates to the screen's, as the controller puts it.
 Transform placedOnScreen(const display::Object& tree, display::Origin piece, const Placement& where, Vec screen,
                          Chain& chain) {
@@ -501,6 +571,8 @@ Transform placedOnScreen(const display::Object& tree, display::Origin piece, con
       return heldBy(holdingOnScreen(where, screen, chain), tree);
     case Placement::kPopup:
       return at(screen * 0.5F);
+    case Placement::kCentred:
+      return centredOnScreen(tree, screen);
     case Placement::kBottomLeft:
       return at({0, screen.y});
     case Placement::kAt:
@@ -593,6 +665,21 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
   checkedScreen(screen);
   Chain chain;
   return standOfTransform(placedOnScreen(tree, piece, where, screen, chain));
+}
+
+DrawnPart drawnPartOf(const display::Object& tree, display::Vec screen) {
+  DrawnPart part;
+  float frameArea = 0;
+  if (const display::Group* group = tree.asGroup()) {
+    Transform inner = Transform::shift(group->childOrigin());
+    for (const auto& child : group->children()) lookAtDrawn(*child, inner, 1, screen, part, frameArea);
+  }
+  constexpr float kFrameWidth = 300, kFrameHeight = 150;
+  if (part.frame && (part.frame->width() < kFrameWidth || part.frame->height() < kFrameHeight ||
+                     frameArea < part.drawn->width() * part.drawn->height() * 3 / 4)) {
+    part.frame.reset();
+  }
+  return part;
 }
 
 std::size_t holderTreesBuilt() { return holders().built(); }

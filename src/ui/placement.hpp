@@ -3,6 +3,8 @@
 //
 //   FABS_PLACE(screen, createMainView, createRankView);
 //   FABS_PLACE(popup, createRuleView, createRewardView);
+//   // The shared frame hangs from the origin, its top 38 above it.
+//   FABS_PLACE(centred, createRewardPreview);
 //   FABS_PLACE(at(375, 634), createMonsterEventView);
 //   FABS_PLACE(atBottom(375), createBottomBar);
 //   FABS_PLACE(row, createRankViewItem);
@@ -16,6 +18,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "display/geometry.hpp"
@@ -29,6 +32,8 @@ struct Placement {
     kUnsaid,
     kScreen,      ///< laid out in the screen's own coordinates: it stands where it is laid out
     kPopup,       ///< laid out about its origin, which the controller puts at the middle of the screen
+    kCentred,     ///< a popup that the controller shows with its frame centred on the screen (one that hangs from its
+                  ///< origin, as the shared frames do), or what it draws where it has none: see `drawnPartOf`
     kRow,         ///< a row, cell or framed panel that a controller places: shown with its box centred, or, larger
                   ///< than the screen, with its box's top-left corner at the screen's
     kTopLeft,     ///< laid out right and down from its origin, a panel whose origin a controller puts at its corner:
@@ -45,6 +50,9 @@ struct Placement {
   /// Why the tree is larger than the screen (a map, a long strip), if it is: what lies beyond the screen is then no
   /// fault, at the edges that the words name (see `edgesNamedIn`).
   const char* largerBecause = nullptr;
+  /// Why a popup's frame, or what it draws, doesn't stand at the middle of the screen, if it doesn't: a strip at the
+  /// top, a scene that slides in from the side.
+  const char* offCentreBecause = nullptr;
   /// For kIn: the tree that holds it, by module ("" for the module that declares it) and factory, and the holder's
   /// tags from that tree's root, joined by '/' ("gBottom/_gSlot"); a field of the root may be named alone.
   const char* holderModule = nullptr;
@@ -56,6 +64,12 @@ struct Placement {
     Placement wider = *this;
     wider.largerBecause = because;
     return wider;
+  }
+  /// The same placement, for a popup that stands off the screen's middle for the given reason.
+  constexpr Placement offCentre(const char* because) const {
+    Placement aside = *this;
+    aside.offCentreBecause = because;
+    return aside;
   }
 };
 
@@ -69,8 +83,8 @@ enum Edge : unsigned { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8, kEveryEdge 
 unsigned edgesNamedIn(std::string_view reason);
 
 namespace placement {
-inline constexpr Placement screen{Placement::kScreen}, popup{Placement::kPopup}, row{Placement::kRow},
-    topLeft{Placement::kTopLeft}, bottomLeft{Placement::kBottomLeft};
+inline constexpr Placement screen{Placement::kScreen}, popup{Placement::kPopup}, centred{Placement::kCentred},
+    row{Placement::kRow}, topLeft{Placement::kTopLeft}, bottomLeft{Placement::kBottomLeft};
 /// The origin at (x, y) of the screen.
 constexpr Placement at(double x, double y) { return {Placement::kAt, x, y}; }
 /// The origin at x, `up` above the screen's bottom edge, whatever the screen's height.
@@ -155,6 +169,19 @@ void place(PrefabRoot& tree, display::Vec screen);
 /// that is no size is refused before the tree is built.
 PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display::Vec screen);
 
+/// What a popup surely draws, about its origin (its own position, scale and turn count for nothing), whatever its art:
+/// `drawn`, the box around the elements that show, and `frame`, its largest element whose width and height are both
+/// given, where that is a panel (at least 300 by 150) that takes up at least three quarters of `drawn`. An image, a
+/// button or a bitmap-font text whose sides are not both given counts by its anchor point and the sides given, since
+/// its art sets the rest; a text by its words, placeholder included; a scroll view by its own box. Only present
+/// elements below present groups count, and neither what is all but clear (a touch plate) nor a rectangle at least as
+/// wide as the screen and as high as the screen or the 1334-high design (a dimming layer). Nothing where it shows
+/// nothing.
+struct DrawnPart {
+  std::optional<display::Box> frame, drawn;
+};
+DrawnPart drawnPartOf(const display::Object& tree, display::Vec screen);
+
 /// How many trees this process has built to find where holders stand, as pieces were placed: a statistic.
 std::size_t holderTreesBuilt();
 
@@ -163,6 +190,8 @@ std::size_t holderTreesBuilt();
 /// it stands now, and how it is scaled and turned, count for nothing.
 ///  - screen (or nothing said): where it was laid out, at (0, 0);
 ///  - popup: its origin at the middle of the screen;
+///  - centred: the middle of its frame, or else of what it draws (`drawnPartOf`), at the middle of the screen,
+///    rounded to whole units;
 ///  - row, topLeft: the box around what it draws centred on the screen; larger than the screen, a row's box from the
 ///    screen's top-left corner and a top-left panel's origin there;
 ///  - bottomLeft: its origin at the screen's bottom-left corner;
@@ -172,7 +201,8 @@ std::size_t holderTreesBuilt();
 ///    holder's origin, through every transform above it, scale and turn included. Into a list, it stands where the
 ///    list, at rest and full of rows like it, puts the first (at the start of a full line, whatever the alignment);
 ///    into another scroll view, as the view shows its content at rest: the top-left corner of what the piece draws at
-///    the view's top-left corner.
+///    the view's top-left corner, or, for a piece that draws nothing below its origin (a tab from its bottom-left
+///    corner), its bottom-left corner at the view's.
 /// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory (naming the nearest)
 /// or no group of its tree, and for holders that hold each other round in a circle; std::invalid_argument for a screen
 /// whose sides are not positive and finite.
@@ -184,7 +214,8 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
 #define FABS_PLACE_NAME(name, line) FABS_PLACE_JOIN(name, line)
 
 /// Declares where the controller puts the listed factories: `screen`, `popup`, `row`, `topLeft`, `bottomLeft`,
-/// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, each optionally `.larger("why")`.
+/// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, each optionally `.larger("why")`; a popup also
+/// `.offCentre("why")`.
 #define FABS_PLACE(where, ...)                                                                                      \
   namespace {                                                                                                       \
   const char* FABS_PLACE_NAME(placeSignature, __LINE__)() { return __PRETTY_FUNCTION__; }                           \

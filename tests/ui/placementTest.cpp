@@ -64,6 +64,9 @@ std::string nameOf(const Placement& where) {
     case Placement::kPopup:
       name << "popup";
       break;
+    case Placement::kCentred:
+      name << "centred";
+      break;
     case Placement::kRow:
       name << "row";
       break;
@@ -81,6 +84,7 @@ std::string nameOf(const Placement& where) {
       break;
   }
   if (where.largerBecause) name << ".larger(\"" << where.largerBecause << "\")";
+  if (where.offCentreBecause) name << ".offCentre(\"" << where.offCentreBecause << "\")";
   return name.str();
 }
 
@@ -89,13 +93,9 @@ bool isFiltered(const catalog::Entry& entry) {
   return words && (std::string(entry.module) + " " + std::string(entry.factory)).find(words) == std::string::npos;
 }
 
-/// Whether an element's size comes from its art or its words where a side was not given: without them, its size is
-/// a guess, and only its anchor point is sure.
+/// Whether an element's size comes from its art where a side was not given: without the art, its size is a guess, and
+/// only its anchor point is sure. A text counts by what it draws, a placeholder as its words.
 bool sizeIsAGuess(const Object& element) {
-  // A text that still shows the placeholder waits for the controller's words, whose length is unknown.
-  if (const auto* label = dynamic_cast<const ui::Label*>(&element); label && label->text() == ui::kPlaceholder) {
-    return true;
-  }
   return dynamic_cast<const display::Image*>(&element) || dynamic_cast<const ui::BMText*>(&element) ||
          dynamic_cast<const ui::Button*>(&element) || dynamic_cast<const ui::CheckBox*>(&element) ||
          dynamic_cast<const ui::Progress*>(&element) || dynamic_cast<const ui::Slider*>(&element);
@@ -351,6 +351,10 @@ TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
       {screen, {0, 0, 750, 1334}, 1624, 0, 0},
       {popup, {-300, -400, 300, 400}, 1334, 375, 667},
       {popup, {-300, -400, 300, 400}, 1624, 375, 812},
+      // A frame 704 by 426 that hangs from its origin, its top 38 above it: its middle at the screen's.
+      {centred, {-352, -38, 352, 388}, 1334, 375, 492},
+      {centred, {-352, -38, 352, 388}, 1624, 375, 637},
+      {centred, {0, 0, 300, 200}, 1334, 225, 567},
       {row, {0, 0, 700, 120}, 1334, 25, 607},
       {topLeft, {0, -10, 500, 290}, 1624, 125, 672},
       {row.larger("a long strip"), {-20, 0, 3000, 120}, 1334, 20, 0},
@@ -368,6 +372,31 @@ TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
     EXPECT_EQ(stand.x, with.x) << nameOf(with.where) << " at " << with.screenHeight;
     EXPECT_EQ(stand.y, with.y) << nameOf(with.where) << " at " << with.screenHeight;
   }
+}
+
+TEST(Placement, APopupsFrameIsItsLargestPanelOfGivenSizeAndWhatItDrawsIsSure) {
+  constexpr Vec kScreen{750, 1624};
+  ui::Prefab popup;
+  popup.insertWithTag("rectDim", cUI::newRect({.width = 750, .height = 1624, .fillColor = {0, 0, 0}})).alpha(0.6);
+  popup.insertWithTag("rectTouch", cUI::newRect({.width = 2000, .height = 2000})).alpha(0.01);
+  popup.insertWithTag("imgBg", cUI::newSprite9Image({"assets/panel.png", {48, 48, 48, 48}, 704, 426}))
+      .at(0, -38, ui::Top);
+  popup.insertWithTag("imgHidden", cUI::newRect({.width = 100, .height = 100})).at(0, -900).hidden();
+  popup.insertWithTag("imgGuessed", cUI::newImage("assets/newImage/common/bg/bg1.jpg")).at(0, 450);
+  auto turned = popup.insertWithTag("gTurned", cUI::newGroup()).at(100, 0).rotated(90);
+  turned.insertWithTag("rectBar", cUI::newRect({.width = 20, .height = 10})).at(0, -300, ui::TopLeft);
+
+  ui::DrawnPart part = ui::drawnPartOf(popup.root(), kScreen);
+  ASSERT_TRUE(part.frame && part.drawn);
+  EXPECT_EQ(*part.frame, (Box{-352, -38, 352, 388}));
+  // The dimming layer, the touch plate and what is hidden count for nothing; the image whose art sets its size, by
+  // its anchor point; the bar, turned a quarter clockwise, from 300 right of the group's origin.
+  EXPECT_EQ(*part.drawn, (Box{-352, -38, 400, 450}));
+
+  // A panel that takes up less than three quarters of what the popup draws is no frame.
+  popup.insertWithTag("imgFar", cUI::newImage("assets/newImage/common/other/dot.png")).at(0, 900);
+  EXPECT_FALSE(ui::drawnPartOf(popup.root(), kScreen).frame);
+  EXPECT_FALSE(ui::drawnPartOf(ui::Prefab().root(), kScreen).drawn);
 }
 
 TEST(Placement, EveryNamedHolderIsFound) {
@@ -416,6 +445,8 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // In a scroll view whose top-left corner is at (100, 300), a map that hangs from its top centre: shown from
       // its start, its top-left corner at the view's.
       {"demo.placementTrial", "createScrolledMap", {300, 300}, {300, 300}},
+      // A tab from its bottom-left corner stands on that view's bottom edge, 500 below its top.
+      {"demo.placementTrial", "createStandingTab", {100, 800}, {100, 800}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
@@ -905,10 +936,13 @@ ui::Prefab createScrollScreen() {
 /// A map 400 wide and 600 high that hangs from its top centre.
 ui::Prefab createScrolledMap() { return treeOver({-200, 0, 200, 600}); }
 
+/// A tab 120 wide and 40 high from its bottom-left corner.
+ui::Prefab createStandingTab() { return treeOver({0, -40, 120, 0}); }
+
 }  // namespace
 
 FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createListScreen, createRowPiece, createScrollScreen,
-            createScrolledMap);
+            createScrolledMap, createStandingTab);
 FABS_PLACE(popup, createSlotPopup);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
 FABS_PLACE(in("createSlotPopup", "_gCorner"), createCornerPiece);
@@ -917,4 +951,5 @@ FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
 FABS_PLACE(screen, createScrollScreen);
 FABS_PLACE(in("createScrollScreen", "gView/_scroll").larger("the map runs 66 below a 1334 screen's bottom"),
            createScrolledMap);
+FABS_PLACE(in("createScrollScreen", "gView/_scroll"), createStandingTab);
 }  // namespace assets::fabs::demo::placementTrial

@@ -184,7 +184,8 @@ Prefab createJoinAwardView_1() { return joinAwardList(550); }
 
 FABS_MODULE(createDetailView_1, createDetailView_2, createAwardItem_1, createAwardItem_2, createAwardItem_3,
             createAwardView, createAwardView_2, createAwardView_3, createJoinAwardView, createJoinAwardView_1);
-FABS_PLACE(popup, createDetailView_1, createDetailView_2);
+FABS_PLACE(popup, createDetailView_2);
+FABS_PLACE(centred, createDetailView_1);
 // An award block goes into the scroll view of the award list in its own dress.
 FABS_PLACE(in("createAwardView", "_scrollViewAward"), createAwardItem_1);
 FABS_PLACE(in("createAwardView_2", "_scrollViewAward"), createAwardItem_2);

@@ -95,7 +95,8 @@ Prefab createResultView() {
 }  // namespace
 
 FABS_MODULE(createStoryView, createMainView, createRoleTalk, createResultView);
-FABS_PLACE(popup, createStoryView, createResultView);
+FABS_PLACE(popup, createStoryView);
+FABS_PLACE(centred, createResultView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createRoleTalk);
 }  // namespace assets::fabs::common::catchThief

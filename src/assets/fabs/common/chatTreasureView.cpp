@@ -61,5 +61,6 @@ Prefab createSysChatItem() {
 
 FABS_MODULE(createStowViwe, createOpenView, createOpenItemView, createSysChatItem);
 FABS_PLACE(in("createOpenView", "_cusListOpen"), createOpenItemView);
-FABS_PLACE(popup, createOpenView, createStowViwe, createSysChatItem);
+FABS_PLACE(centred, createStowViwe, createOpenView);
+FABS_PLACE(row, createSysChatItem);
 }  // namespace assets::fabs::common::chatTreasureView

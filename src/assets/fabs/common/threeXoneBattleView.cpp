@@ -161,10 +161,11 @@ FABS_MODULE(createThreeChoseView, createEnemyCardItem, createBattleView, createS
             createInfluenceUpTipView, createSelect);
 // Their origin is the middle of the screen's top edge.
 FABS_PLACE(at(375, 0), createThreeChoseView);
-FABS_PLACE(at(375, 0).larger("the 1624-high background stays at a fixed design point and reaches past a taller "
-                             "screen's edge, and the player's placeholder name, 19 letters of 26 points set 108 right "
-                             "of the centre line, runs past the right edge"),
-           createBattleView);
+FABS_PLACE(
+    at(375, 0).larger("the background, laid out for a 1624 screen about a fixed design point, rises 154 past "
+                      "the top of a 1334 one, and the player's placeholder name, 19 letters of 26 points set 108 "
+                      "right of the centre line, runs past the right edge"),
+    createBattleView);
 FABS_PLACE(in("createThreeChoseView", "_CusListCard"), createEnemyCardItem);
 FABS_PLACE(row, createTransitionView, createSettlementView);
 FABS_PLACE(popup, createSelect, createInfluenceUpTipView);

@@ -240,7 +240,7 @@ Prefab createFenceView() {
 
 FABS_MODULE(createMainView, createBoxDetailView, createAwardView, createFloorView, createFenceView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(popup, createBoxDetailView);
+FABS_PLACE(centred, createBoxDetailView);
 // The next floor waits a whole screen above the current one, to slide down when the player climbs.
 FABS_PLACE(screen.larger("the next floor waits 1624 above the current one, whose background keeps the design middle "
                          "below a taller screen's bottom"),

@@ -84,7 +84,7 @@ FABS_PLACE(screen.larger("the bottom panel's background reaches far below the sc
                          "light rises above the top of a 1334 screen"),
            createMainView);
 FABS_PLACE(screen, createHistory);
-FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel);
+FABS_PLACE(centred, createUpgradeLevel, createGuide, createCalendarFinal);
 FABS_PLACE(row, create_gFinal, createUpgradeRedPackage, createBigSkin, createBigAnimal, createHisItem1, createHisItem2,
            createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8,
            createHisItem9, createMoreAward, createTimeGet);

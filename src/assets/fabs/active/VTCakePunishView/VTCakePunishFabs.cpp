@@ -190,11 +190,12 @@ FABS_MODULE(createAwardView, createAchieveItem, createRankViewItem, createGameVi
             createScoreAddView, createScoreAddItem, createGuideComp);
 FABS_PLACE(row, createGuideComp, createScoreAddView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(screen.larger("the feeding picture waits beyond the right edge, and the table is laid out for a 1624 "
-                         "screen, past the bottom of a 1334 one"),
-           createGameView);
+FABS_PLACE(
+    screen.larger("the feeding picture waits 133 beyond the right edge, and the table, laid out for a 1624 "
+                  "screen, reaches past the bottom of every screen, 155 below a 1334 one and 10 below a 1624 one"),
+    createGameView);
 FABS_PLACE(in("createGameView", "_g_tili"), createTiliInfo);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createAwardView", "_cl_achi"), createAchieveItem);
 FABS_PLACE(in("createGameView", "_cl_cost"), createCostItem);
 FABS_PLACE(in("createScoreAddView", "_cl_list"), createScoreAddItem);

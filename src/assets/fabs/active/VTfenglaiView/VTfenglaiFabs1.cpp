@@ -47,5 +47,5 @@ FABS_MODULE(createEnterView, createAwardView, createRankViewItem, createGetAward
 FABS_PLACE(screen, createEnterView);
 FABS_PLACE(row, createGetAwardView);
 FABS_PLACE(screen.larger("the content panel, 1340 in height from y 162, runs past the bottom edge"), createAwardView);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs1

@@ -238,8 +238,8 @@ FABS_MODULE(createMainView, createBackpackChess, createChessItem, createScoreTip
             createRankViewItem, createTopRankItem, createKillAwardItem, createFightView, createDmgResultView,
             createAssistView, createIntoAssistView, createServantItem);
 FABS_PLACE(screen, createMainView, createFightView);
-FABS_PLACE(popup, createDmgResultView, createRankViewItem);
-FABS_PLACE(row, createKillAwardItem, createIntoAssistView, createAssistView);
+FABS_PLACE(popup, createDmgResultView);
+FABS_PLACE(row, createRankViewItem, createKillAwardItem, createIntoAssistView, createAssistView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_gScoreTip"), createScoreTipItem);

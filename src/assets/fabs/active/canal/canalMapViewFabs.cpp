@@ -114,5 +114,6 @@ FABS_MODULE(createMainView, createBlockView, createTuzhiView, createCityView, cr
             createPlayer, createCityDetailsView, createCutSceneAnimation, createRebuildView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createBlockView, createTuzhiView, createCityView, createDrawView, createDrawItem, createPlayer);
-FABS_PLACE(popup, createCityDetailsView, createCutSceneAnimation, createRebuildView);
+FABS_PLACE(popup, createCityDetailsView, createRebuildView);
+FABS_PLACE(centred, createCutSceneAnimation);
 }  // namespace assets::fabs::active::canal::canalMapViewFabs

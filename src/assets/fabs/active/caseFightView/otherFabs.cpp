@@ -139,7 +139,8 @@ Prefab createChangePop() {
 
 FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem,
             createRankAreaView, createRankAreaViewItem, createCaseDetailView, createChangePop);
-FABS_PLACE(popup, createRankView, createRankAreaView, createCaseDetailView, createChangePop);
+FABS_PLACE(popup, createRankView, createRankAreaView, createChangePop);
+FABS_PLACE(centred, createCaseDetailView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent);
 FABS_PLACE(in("createAwradContent", "_cusListView"), createAwardItem);

@@ -218,7 +218,7 @@ FABS_MODULE(createChangeAreaPreView, createItemChangeAreaPre, createChangeAreaMa
 FABS_PLACE(row, createApplyView, createChangeAreaPreView);
 FABS_PLACE(in("createChangeAreaPreView", "_cusListView"), createItemChangeAreaPre);
 FABS_PLACE(in("createChangeAreaMainView", "_cusListView"), createItemChangeArea, createItemChangeAreaAppiove);
-FABS_PLACE(popup, createChangeView);
+FABS_PLACE(centred, createChangeView);
 FABS_PLACE(at(375, 0).larger("the background keeps the design canvas's middle, past the top of a 1624 screen"),
            createChangeAreaMainView);
 }  // namespace assets::fabs::active::changeArea::changeAreaViewFabs

@@ -212,8 +212,8 @@ Prefab createFloorItem() {
 
 FABS_MODULE(createMainView, createAwardView, createRankViewItem, createBuildReward, createRewardView, createRoleItem,
             createFloorItem);
-FABS_PLACE(popup, createBuildReward, createRewardView, createRankViewItem);
-FABS_PLACE(row, createRoleItem);
+FABS_PLACE(popup, createBuildReward, createRewardView);
+FABS_PLACE(row, createRankViewItem, createRoleItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen.larger("the upper cloud starts 146 above the top and the lower one reaches below the bottom edge"),
            createMainView);

@@ -289,7 +289,7 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
             createCampView, createMyDefView, createRankReportView, createRankReportItem, createReportManItem,
             createSuccessView);
 FABS_PLACE(row, createOutLineView, createServantItem, createRankReportView);
-FABS_PLACE(popup, createSuccessView);
+FABS_PLACE(centred, createSuccessView);
 // The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.
 FABS_PLACE(at(375, 667), createRankView, createServantRankView, createPersonalRankView, createCampView,
            createMyDefView);

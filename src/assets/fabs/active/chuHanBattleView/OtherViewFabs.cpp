@@ -262,9 +262,9 @@ Prefab createPersonalItem() {
 FABS_MODULE(createOutFrameView, createMainView, createVsItem, createMainItem, createSortVipView, createSortItem,
             createReportView, createReportItem, createRankPersonal, createPersonalItem);
 FABS_PLACE(screen, createOutFrameView);
-FABS_PLACE(popup, createRankPersonal, createVsItem);
-FABS_PLACE(popup.larger("the frame's panel runs 751 down from the origin, past the bottom edge of a 1334 screen"),
-           createReportView);
+FABS_PLACE(popup, createRankPersonal);
+FABS_PLACE(row, createVsItem);
+FABS_PLACE(centred, createReportView);
 FABS_PLACE(in("createOutFrameView", "_gView"), createMainView);
 FABS_PLACE(in("createMainView", "_gSort"), createSortVipView);
 FABS_PLACE(in("createSortVipView", "_gSortScroll/_listSort"), createSortItem);

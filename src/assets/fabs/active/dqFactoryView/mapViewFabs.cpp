@@ -233,7 +233,8 @@ Prefab createLeaveNpcView() {
 FABS_MODULE(createMapView, createTopRankView, createMainViewRankItem, createHouse, createPlayer, createRankPersonal,
             createPersonalItem, createBeGiveOrderView, createScoreItem, createLeaveNpcView);
 FABS_PLACE(row, createHouse, createPlayer, createScoreItem, createBeGiveOrderView);
-FABS_PLACE(popup, createRankPersonal, createLeaveNpcView);
+FABS_PLACE(popup, createRankPersonal);
+FABS_PLACE(centred, createLeaveNpcView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 6 above the top edge"), createMapView);
 FABS_PLACE(in("createMapView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewRankItem);

@@ -111,8 +111,8 @@ FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, 
             createBossFightView, createFightBossAniPro, createBossView, createBossResult, createDetailView);
 FABS_PLACE(screen, createShiqiNum, createBossFightView, createBossView);
 FABS_PLACE(row, createFightAniPro, createFightBossAniPro);
-FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossResult, createDetailView,
-           createRankViewItem);
+FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossResult, createDetailView);
+FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen.larger("the backgrounds are laid out for a 1624 screen and rise past the top of a 1334 one, and the "
                          "one-key plate runs past the right edge"),

@@ -302,7 +302,8 @@ FABS_PLACE(screen, createMainView, createRegionView);
 FABS_PLACE(topLeft.larger("its twenty buildings spread 1865 along the map, past the right edge"), createMapBuild);
 FABS_PLACE(row, createBoxItem, createChangeView, createRewardView, createPreItem1, createPreItem2, createPreItem3,
            createPreItem4, createGetAwardView, createRewardReview);
-FABS_PLACE(popup, createGuideView, createBigNotice, createTipView, createOpenStroy, createRegionReward);
+FABS_PLACE(popup, createGuideView, createBigNotice, createTipView, createOpenStroy);
+FABS_PLACE(centred, createRegionReward);
 FABS_PLACE(in("createPreItem2", "_gInfo/_CusListBook"), createPreBookItem);
 FABS_PLACE(in("createRewardView", "_cusListView"), createRewardItem);
 // The main view's `_gOther` stands at the design canvas's bottom-left corner on every screen.

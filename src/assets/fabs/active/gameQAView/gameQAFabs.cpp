@@ -284,6 +284,7 @@ FABS_PLACE(row, createHistroyFbView);
 FABS_PLACE(in("createHistroyFbView", "_cusListView"), createHistroyItem);
 FABS_PLACE(in("createQuestionnaireView", "_cusListView"), createQuestTop, createQuestCommit, createQuestItem1,
            createAnswerItem1, createAnswerItem2, createAnswerItem3);
-FABS_PLACE(popup, createQAEndView, createTipView, createDianzanView);
+FABS_PLACE(popup, createQAEndView);
+FABS_PLACE(centred, createTipView, createDianzanView);
 FABS_PLACE(screen.larger("the backdrop, 1321 in height from y 78, reaches 65 below the bottom edge"), createMainView);
 }  // namespace assets::fabs::active::gameQAView::gameQAFabs

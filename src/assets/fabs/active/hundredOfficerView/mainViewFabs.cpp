@@ -346,8 +346,9 @@ FABS_MODULE(createMainView, createIntroView, createRankViewItem, createTopRankIt
             createPlanUserItem, createPlanFindView, createHeadItem, createSaveItem, createTitleView,
             createTitleLableItem, createVisitView, createVisitItem1, createVisitItem2, createVisitItem3);
 FABS_PLACE(screen, createMainView, createIntroView);
-FABS_PLACE(popup, createPlanView, createPlanFindView, createTitleView, createVisitView, createRankViewItem,
-           createTitleLableItem, createTopRankItem);
+FABS_PLACE(popup, createPlanView, createPlanFindView, createTitleView, createVisitView, createTitleLableItem,
+           createTopRankItem);
+FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createPlanView", "_cusListTop"), createPlanItem);
 FABS_PLACE(in("createPlanView", "_cusListBottom"), createPlanUserItem);
 FABS_PLACE(in("createPlanFindView", "_cusListView"), createHeadItem);

@@ -23,8 +23,8 @@ FABS_MODULE(createCommonProgressHp, createOffLineMsgView, createMsgItemView, cre
             createMainView);
 FABS_PLACE(row, createBoxEventView, createRmbEventView, createBuffEventView, createDoorEventView,
            createNewPlayerEventView, createNewNpcEventView, createNewOtherPlayerEventView, createNewHpUIView);
-FABS_PLACE(popup, createOffLineMsgView, createRetreatView, createBoxDetailedView, createRmbDetailedView,
-           createBuffDetailedView, createBuffTipView, createSeekHelpView, createUserPropView);
+FABS_PLACE(popup, createRetreatView, createBoxDetailedView, createRmbDetailedView, createBuffTipView);
+FABS_PLACE(centred, createUserPropView, createSeekHelpView, createOffLineMsgView, createBuffDetailedView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createNewPlayerEventView", "_gTouch/_gInfo/_progressHp"), createCommonProgressHp);
 FABS_PLACE(in("createOffLineMsgView", "_listViewReward"), createMsgItemView);

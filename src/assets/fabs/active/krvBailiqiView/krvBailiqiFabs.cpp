@@ -360,7 +360,8 @@ FABS_MODULE(createMainView, createBmNum, createRankViewItem, createAwardView, cr
             createShiqiNum, createBossListView, createBossListItem);
 FABS_PLACE(screen, createShiqiNum);
 FABS_PLACE(row, createBmNum, createBossResult);
-FABS_PLACE(popup, createAchieveView, createFightResultView, createBossListView, createRankViewItem);
+FABS_PLACE(popup, createAchieveView, createFightResultView, createBossListView);
+FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(
     screen.larger(

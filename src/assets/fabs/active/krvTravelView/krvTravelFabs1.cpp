@@ -271,5 +271,6 @@ FABS_PLACE(row, createDishTypeAwardItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createVisitList", "_CusListView"), createVisitItem2, createVisitItem3);
 FABS_PLACE(in("createCookAward", "_cl_curList"), createCookAwardItem);
-FABS_PLACE(popup, createRepeatGetView, createRankViewItem);
+FABS_PLACE(centred, createRepeatGetView);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs1

@@ -76,6 +76,5 @@ FABS_MODULE(createMainView, createMainItem, createAwardView, createAwardItem, cr
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_cl_list"), createMainItem);
 FABS_PLACE(in("createAwardView", "_cl_list"), createAwardItem);
-FABS_PLACE(row, createAwardView);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createAwardView, createRankViewItem);
 }  // namespace assets::fabs::active::limitAwardView::limitAwardFabs

@@ -102,5 +102,5 @@ FABS_PLACE(screen.larger("the bottom panel's picture reaches 223 below the botto
 FABS_PLACE(in("createMainView", "_cl_perRank"), createPerRankItem);
 FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_g_show1"), createShowComp);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::multiAnonRankView::multiAnonRankFabs

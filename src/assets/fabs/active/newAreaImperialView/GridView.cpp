@@ -171,7 +171,7 @@ Prefab createMyEnemyItem() {
 
 FABS_MODULE(createGridMap, createGridItem, createGridLine, createNpcSelectItem, createPropSelect, createSelectItem,
             createEnemyView, createMyEnemyItem);
-FABS_PLACE(popup, createPropSelect, createEnemyView, createGridItem, createNpcSelectItem);
-FABS_PLACE(row, createGridLine, createSelectItem, createMyEnemyItem);
+FABS_PLACE(popup, createPropSelect, createEnemyView, createGridItem);
+FABS_PLACE(row, createNpcSelectItem, createGridLine, createSelectItem, createMyEnemyItem);
 FABS_PLACE(at(375, 0).larger("the bottom band reaches 41 below the bottom edge"), createGridMap);
 }  // namespace assets::fabs::active::newAreaImperialView::GridView

@@ -71,6 +71,10 @@ Prefab createLockItem() {
 
 FABS_MODULE(createMainView, createLockItem);
 // The panorama and the row of figures reach beyond both sides of the screen.
-FABS_PLACE(screen.larger("the top backdrop rises 8 above the top edge"), createMainView);
+// The panorama, 2476 wide about the screen's middle, reaches from x -863 to 1613, and the figure holders stand along
+// it, past both sides, for the controller to pan to.
+FABS_PLACE(screen.larger("the panorama, 2476 wide, and the figures along it reach past both sides, and the top "
+                         "backdrop rises 8 above the top edge"),
+           createMainView);
 FABS_PLACE(row, createLockItem);
 }  // namespace assets::fabs::active::newEnListView::newEnListViewFab

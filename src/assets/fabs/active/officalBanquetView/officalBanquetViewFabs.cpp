@@ -196,7 +196,7 @@ Prefab createPassView() {
 FABS_MODULE(createMainView, createItemView, createBanquetOutView, createBanquetInView, createBanquetBottomView,
             createBanquetTopView, createDeskItem, createTopView, createChatPop, createPlayerView, createPassView);
 FABS_PLACE(screen, createMainView, createBanquetOutView, createTopView);
-FABS_PLACE(popup, createPlayerView);
+FABS_PLACE(centred, createPlayerView);
 FABS_PLACE(row, createBanquetTopView, createChatPop, createPassView);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 FABS_PLACE(in("createMainView", "_scrollView"), createItemView);

@@ -55,5 +55,5 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 FABS_MODULE(createMainView, createRankViewItem, createTopRankItem);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::opRankView::mainViewFabs

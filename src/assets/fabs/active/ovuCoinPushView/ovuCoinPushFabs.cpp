@@ -199,8 +199,8 @@ Prefab createBuyGiftView() {
 FABS_MODULE(createActiveView, createAwardView, createRankViewItem, createAchieveItem, createGiftView, createGiftItem,
             createBuyGiftView);
 FABS_PLACE(screen, createActiveView);
-FABS_PLACE(popup, createBuyGiftView, createRankViewItem);
-FABS_PLACE(row, createAchieveItem);
+FABS_PLACE(centred, createBuyGiftView);
+FABS_PLACE(row, createRankViewItem, createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(popup.larger("the gift pass panel, 1393 long, reaches 63 above a 1334 screen's top"), createGiftView);
 FABS_PLACE(in("createGiftView", "_cl_list"), createGiftItem);

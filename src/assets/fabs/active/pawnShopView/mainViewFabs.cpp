@@ -49,7 +49,8 @@ FABS_MODULE(createExchangeView, createChangeView, createPlayerRank, createPlayer
 FABS_PLACE(screen.larger("a bottom panel that reaches below the bottom edge until its handle pulls it up"),
            createExchangeView);
 FABS_PLACE(screen, createChangeView, createMainView);
-FABS_PLACE(popup, createPlayerRank, createUpView, createResultItem);
+FABS_PLACE(popup, createPlayerRank, createResultItem);
+FABS_PLACE(centred, createUpView);
 FABS_PLACE(row, createExchangeItem, createLedgerView);
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createShopView);
 FABS_PLACE(in("createPlayerRank", "_tableView"), createPlayerItem);

@@ -30,12 +30,14 @@ Prefab createInterludeView() { return interlude(51, 39); }
 FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsItem, createCustomerListView,
             createCustomerItem, createReceiveView, createBusinessView, createResultView, createLeaveMsgView,
             createLeaveMsgItem, createMainView, createJudgeView, createInterludeView);
-FABS_PLACE(popup, createReceiveView, createBusinessView, createLeaveMsgView, createJudgeView, createInterludeView,
-           createTopRankItem);
+FABS_PLACE(popup, createTopRankItem);
+FABS_PLACE(centred, createReceiveView, createLeaveMsgView, createJudgeView, createInterludeView, createBusinessView);
 // The counter holds the top-rank strip in _gRank, which stands at its origin, the screen's top-left corner; the strip
 // is laid out about its top centre, so there it would hang half past the left edge until the controller moves it.
 FABS_PLACE(row, createCustomerListView, createStockView, createTopRankView, createResultView);
-FABS_PLACE(screen.larger("the shop scene reaches 145 above and 143 below a 1334 screen"), createMainView);
+FABS_PLACE(screen.larger("the shop scene reaches 145 above and 143 below a 1334 screen, and the money's "
+                         "placeholder runs 55 past the right edge"),
+           createMainView);
 FABS_PLACE(in("createLeaveMsgView", "_dTableView"), createLeaveMsgItem);
 FABS_PLACE(in("createStockView", "_scrollView"), createGoodsItem);
 FABS_PLACE(in("createCustomerListView", "_scrollView"), createCustomerItem);

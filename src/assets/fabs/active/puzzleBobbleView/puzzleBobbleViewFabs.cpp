@@ -309,9 +309,10 @@ FABS_MODULE(createEnterView, createEnterBtn, createEventView, createTiliInfo, cr
             createGetAwardView, createCollectPop, createWifeListView, createWifeItemView, createNoItemFrame,
             createUseItemFrame, createReedemView, createRankAwardView, createRankViewItem, createSingleAwardItem);
 FABS_PLACE(screen, createEnterView);
-FABS_PLACE(popup, createNoItemFrame, createUseItemFrame, createRankViewItem);
-FABS_PLACE(row, createEnterBtn, createSingleAwardItem, createAwardBallPreview, createCollectPop, createGetAwardView,
-           createReedemView, createWifeListView);
+FABS_PLACE(popup, createNoItemFrame);
+FABS_PLACE(centred, createUseItemFrame);
+FABS_PLACE(row, createRankViewItem, createEnterBtn, createSingleAwardItem, createAwardBallPreview, createCollectPop,
+           createGetAwardView, createReedemView, createWifeListView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(screen.larger("the mirrored light hangs 502 below the box row's line, past the bottom edge"),
            createEventView);

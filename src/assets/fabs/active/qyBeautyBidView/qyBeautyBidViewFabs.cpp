@@ -331,5 +331,6 @@ FABS_PLACE(in("createPKListItem1", "_cl_list2"), createPKListItem3);
 FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_g_five"), createFiveWarItem);
 FABS_PLACE(in("createPKListView", "_cl_view"), createPKListItem1);
-FABS_PLACE(popup, createPKListItem2, createPKListItem4, createPlayBackItem1);
+FABS_PLACE(popup, createPKListItem2, createPKListItem4);
+FABS_PLACE(row, createPlayBackItem1);
 }  // namespace assets::fabs::active::qyBeautyBidView::qyBeautyBidViewFabs

@@ -237,7 +237,8 @@ Prefab createAwardView() {
 FABS_MODULE(createBuildDetail, createRoleItem, createFirstAward, createBtnView, createTopInfo, createBuildItem,
             createMiddleTip, createDamageView, createDemageItem, createCanFightListView, createEnemyItem,
             createAwardView);
-FABS_PLACE(popup, createMiddleTip, createAwardView, createTopInfo);
+FABS_PLACE(popup, createMiddleTip);
+FABS_PLACE(centred, createTopInfo, createAwardView);
 FABS_PLACE(row, createBtnView, createBuildItem, createBuildDetail, createCanFightListView);
 FABS_PLACE(in("createBuildDetail", "gRole/_cusListRole"), createRoleItem);
 FABS_PLACE(in("createBuildDetail", "_gContent"), createFirstAward, createDamageView);

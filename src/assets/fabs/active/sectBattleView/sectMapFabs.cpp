@@ -73,5 +73,5 @@ FABS_PLACE(row, createMapItem);
 FABS_PLACE(
     screen.larger("the map picture moves down with the bottom edge and reaches 146 below a 1624 screen's bottom"),
     createMapThumbFull);
-FABS_PLACE(popup, createMapThumbnail);
+FABS_PLACE(centred, createMapThumbnail);
 }  // namespace assets::fabs::active::sectBattleView::sectMapFabs

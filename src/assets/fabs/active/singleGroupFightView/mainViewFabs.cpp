@@ -387,7 +387,8 @@ FABS_MODULE(createSignUpView, createPop1Item, createPop2Item, createPop4Item, cr
             createMySendPlan1, createMySendPlan2, createSendPlan1Item, createAwardView, createRankViewItem,
             createTopRankItem);
 FABS_PLACE(screen, createSignUpView, createActiveView);
-FABS_PLACE(popup, createPlanDetailView, createMySendPlan1, createMySendPlan2, createRankViewItem);
+FABS_PLACE(popup, createPlanDetailView, createMySendPlan1, createMySendPlan2);
+FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createSignUpView", "_gPop1/Group_2340/_cusListViewPop1"), createPop1Item);
 FABS_PLACE(in("createSignUpView", "_gPop2/Group_2340/_cusListViewPop2"), createPop2Item);

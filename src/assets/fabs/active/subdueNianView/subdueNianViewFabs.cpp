@@ -257,8 +257,9 @@ FABS_MODULE(createMainView, createWeapontem1, createBagtem, createGuideView, cre
             createInfoListView, createWeapontem3, createBagItem, createGetAwardView, createBagAwardView,
             createChooseAwardView, createChooseAwardItem);
 FABS_PLACE(screen, createGuideView);
-FABS_PLACE(popup, createInfoListView, createRankViewItem);
-FABS_PLACE(row, createWeapontem1, createBagtem, createBagAwardView, createChooseAwardView, createGetAwardView);
+FABS_PLACE(popup, createInfoListView);
+FABS_PLACE(row, createRankViewItem, createWeapontem1, createBagtem, createBagAwardView, createChooseAwardView,
+           createGetAwardView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(
     screen.larger("the content panel reaches 40 below the design bottom edge, and the progress plate 15 past the left"),

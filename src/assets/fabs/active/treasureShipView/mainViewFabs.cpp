@@ -197,7 +197,8 @@ FABS_PLACE(screen.larger("the dock picture reaches 200 below a 1334 screen, the 
                          "and the times plate 14 past the right edge"),
            createMainView);
 FABS_PLACE(row, createTreasureIcon);
-FABS_PLACE(popup, createAwardView, createGuidePop, createBackPopView);
+FABS_PLACE(popup, createAwardView, createGuidePop);
+FABS_PLACE(centred, createBackPopView);
 // The panel is laid out in canvas coordinates down to the canvas's bottom edge, for a `_gBottom` that follows the
 // screen's bottom edge.
 FABS_PLACE(in("createMainView", "_gBottom"), createGBottom);

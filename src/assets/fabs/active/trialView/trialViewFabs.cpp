@@ -189,7 +189,8 @@ FABS_MODULE(createMainView, createMainRankView, createNoActiveTime, createNoPlay
             createMissionItem);
 FABS_PLACE(screen.larger("the rank panel's plate reaches below the bottom edge"), createMainView);
 FABS_PLACE(row, createNoActiveTime, createNoPlayerView, createAnswerView, createAnswerItem);
-FABS_PLACE(popup, createRankPersonal, createActiveEndView, createPlotView, createMissionItem);
+FABS_PLACE(popup, createRankPersonal, createPlotView, createMissionItem);
+FABS_PLACE(centred, createActiveEndView);
 FABS_PLACE(in("createMainView", "_scrollView"), createMainRankView);
 FABS_PLACE(in("createRankPersonal", "_tableView"), createPersonalItem);
 }  // namespace assets::fabs::active::trialView::trialViewFabs

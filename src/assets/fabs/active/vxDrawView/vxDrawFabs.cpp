@@ -242,7 +242,8 @@ FABS_PLACE(row, createChanceAwardView, createDrawListView, createGetAwardView);
 FABS_PLACE(in("createChanceAwardView", "_gIcon"), createChanceAwardIcon);
 FABS_PLACE(in("createDrawListView", "_cusListViewDown"), createDrawListNumItem);
 FABS_PLACE(in("createDrawListView", "_cusScrollView"), createDrawListTab);
-FABS_PLACE(in("createMainView", "_gProItem"), createProgressItem);
+FABS_PLACE(in("createMainView", "_gProItem").larger("the number's placeholder runs 8 past the left edge"),
+           createProgressItem);
 FABS_PLACE(in("createMainView", "_gTopList"), createTopRankItem);
 FABS_PLACE(in("createMainView", "gBottom/_cusListView"), createNumberItem);
 FABS_PLACE(in("createDrawListView", "_cusListView"), createDrawListItem);

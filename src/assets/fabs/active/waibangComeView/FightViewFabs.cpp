@@ -277,7 +277,8 @@ FABS_MODULE(createMainView, createTopRankView, createTopRankItem, createFightVie
             createMissSuccessPop, createNpcItem100, createNpcItem75, createNpcItem80);
 FABS_PLACE(screen, createMainView, createFightView);
 FABS_PLACE(row, createNpcItem75, createNpcItem80, createMissBox);
-FABS_PLACE(popup, createDmgResultView, createMissSuccessPop, createTopRankItem);
+FABS_PLACE(popup, createDmgResultView, createMissSuccessPop);
+FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createMainView", "_gBottom/_listNpc"), createNpcItem100);
 }  // namespace assets::fabs::active::waibangComeView::FightViewFabs

@@ -144,5 +144,5 @@ Prefab createRMBShopView() {
 
 FABS_MODULE(createMysteryShopView, createMysteryEffetView, createRMBShopView);
 FABS_PLACE(screen, createMysteryShopView, createRMBShopView);
-FABS_PLACE(popup, createMysteryEffetView);
+FABS_PLACE(centred, createMysteryEffetView);
 }  // namespace assets::fabs::active::whiteReligionView::MysteryShopViewFabs

@@ -126,5 +126,5 @@ FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top ed
            createDetailFetterView);
 FABS_PLACE(in("createDetailFetterView", "_gContent"), createFetterTab1, createFetterTab2);
 FABS_PLACE(in("createMainView", "_dTableView"), createItemView);
-FABS_PLACE(popup, createHaloItem);
+FABS_PLACE(row, createHaloItem);
 }  // namespace assets::fabs::active::wifeRecruitView::wifeRecruitViewFabs

@@ -83,7 +83,8 @@ FABS_PLACE(
     createMainView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(row, createFightAniPro, createFightBossAniPro, createBossResult);
-FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView, createRankViewItem);
+FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView);
+FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createBossListView", "_cl_cusListView"), createBossListItem);
 FABS_PLACE(in("createBossAward", "_cusListView"), createBossAwardItem, createAwardItem);
 FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);

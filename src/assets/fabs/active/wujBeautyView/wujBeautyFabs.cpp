@@ -219,7 +219,8 @@ FABS_MODULE(createActiveView, createFightView, createFindView, createProItem, cr
 FABS_PLACE(screen, createFightView, createTranView);
 FABS_PLACE(screen.larger("the reset tab stands on the right edge and a little beyond it"), createActiveView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(topLeft, createFightResultView);
+// It hangs down from its origin, centred across it: shown with what it draws at the middle.
+FABS_PLACE(centred, createFightResultView);
 FABS_PLACE(row, createFindView);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
 FABS_PLACE(in("createActiveView", "_g_pro/_cl_pro"), createProItem);

@@ -199,5 +199,5 @@ FABS_PLACE(in("createMainView", "_g_ideaView"), createIdeaItem);
 FABS_PLACE(in("createMainView", "_g_guideV"), createGuideView);
 FABS_PLACE(in("createPlayGuidePop", "_cl_view"), createPlayGuidePopItem);
 FABS_PLACE(in("createPlayGuidePop", "_cl_viewBtn"), createPlayGuidePopBtnItem);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::wujCoupletsView::wujCoupletsFabs

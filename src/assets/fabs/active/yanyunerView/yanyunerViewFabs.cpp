@@ -206,7 +206,8 @@ Prefab createChooseItem() {
 
 FABS_MODULE(createMissionView, createAchieveItem, createTaskItem, createFetterView, createDialogView, createChatItem,
             createHeart, createChooseView, createChooseItem);
-FABS_PLACE(screen, createMissionView, createFetterView, createDialogView);
+FABS_PLACE(screen, createFetterView, createDialogView);
+FABS_PLACE(screen.larger("the mission name's placeholder runs 12 past the left edge"), createMissionView);
 // The choice group is drawn around its origin, but all that is sure of it is its tip line 100 below: shown with its
 // box centred.
 FABS_PLACE(row, createChooseItem, createChooseView);

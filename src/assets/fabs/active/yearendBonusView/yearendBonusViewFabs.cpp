@@ -109,10 +109,11 @@ FABS_PLACE(screen.larger("the bottom panel's background reaches far below the sc
                          "light rises above the top of a 1334 screen"),
            createMainView);
 FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal, createMoreAward, createTimeGet);
-FABS_PLACE(popup, createGuide, createUpgradeLevel, createTimeNotice);
+FABS_PLACE(popup, createTimeNotice);
+FABS_PLACE(centred, createUpgradeLevel, createGuide);
 FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
 FABS_PLACE(in("createMoreAward", "_cusListView"), createAwardItem);
-FABS_PLACE(popup, createCalendarFinal);
+FABS_PLACE(centred, createCalendarFinal);
 }  // namespace assets::fabs::active::yearendBonusView::yearendBonusViewFabs

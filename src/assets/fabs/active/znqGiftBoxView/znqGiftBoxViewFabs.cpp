@@ -82,10 +82,11 @@ FABS_PLACE(screen, createHistory);
 FABS_PLACE(row, create_gFinal, createUpgradeRedPackage, createBigSkin, createBigAnimal, createHisItem1, createHisItem2,
            createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8,
            createHisItem9, createMoreAward, createTimeGet);
-FABS_PLACE(popup, createGuide, createUpgradeLevel, createTimeNotice);
+FABS_PLACE(popup, createTimeNotice);
+FABS_PLACE(centred, createUpgradeLevel, createGuide);
 FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
 FABS_PLACE(in("createMoreAward", "_cusListView"), createAwardItem);
-FABS_PLACE(popup, createCalendarFinal);
+FABS_PLACE(centred, createCalendarFinal);
 }  // namespace assets::fabs::active::znqGiftBoxView::znqGiftBoxViewFabs

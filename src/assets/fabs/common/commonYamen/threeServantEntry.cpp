@@ -113,7 +113,8 @@ Prefab createThreeAwardTxt() {
 FABS_MODULE(createThreeSendList, createThreeSendListItem, createThreeSendListHead, createThreeEnterAni,
             createThreeAwardTxt);
 FABS_PLACE(in("createThreeSendList", "_cusListView"), createThreeSendListItem);
-FABS_PLACE(in("createThreeSendListItem", "_gHead"), createThreeSendListHead);
+FABS_PLACE(in("createThreeSendListItem", "_gHead").larger("the tag's placeholder runs 18 past the left edge"),
+           createThreeSendListHead);
 FABS_PLACE(row, createThreeSendList);
 FABS_PLACE(screen, createThreeEnterAni);
 FABS_PLACE(popup, createThreeAwardTxt);

@@ -159,8 +159,8 @@ FABS_MODULE(createFightAnimationView, createFightAniTxt, createFightAniPro, crea
             createFightAniNormalChat, createFightAniCritChat, createFightAniInjuredChat, createWeiyaTipView,
             createUserInfoTop, createThreeWayTop);
 FABS_PLACE(screen, createWeiyaTipView);
-FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in, and, 351 high "
-                         "at 1.6 times about the top edge, reach 281 above it"),
+FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in, and, drawn at 1.6 "
+                         "times about the top edge, reach 281 above it"),
            createFightAnimationView);
 // By their names: the detail panel goes to a fighter's detail group, its lines to that group's content, and the
 // bubble pairs to a fighter's chat group; the lower fighter's stand upright.

@@ -156,5 +156,5 @@ FABS_MODULE(createSelectView, createOldSelectView, createSelectPlan2, createPlan
 FABS_PLACE(row, createNoBuyOneKeyView, createOldSelectView, createSelectPlan2, createSelectView);
 FABS_PLACE(screen, createOpBoxView);
 FABS_PLACE(in("createOpBoxView", "_cl_servant"), createOpServantItem);
-FABS_PLACE(popup, createPlan2LoseText);
+FABS_PLACE(centred, createPlan2LoseText);
 }  // namespace assets::fabs::common::commonYamen2

@@ -25,5 +25,6 @@ Prefab createRankViewItem() { return families::rankRow(); }
 }  // namespace
 
 FABS_MODULE(createTopRankItem, createRankViewItem);
-FABS_PLACE(popup, createTopRankItem, createRankViewItem);
+FABS_PLACE(popup, createTopRankItem);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::common::commonYamen2

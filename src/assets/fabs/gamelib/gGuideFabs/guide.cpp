@@ -112,6 +112,7 @@ Prefab createGuideChoose() {
 FABS_MODULE(createGuideBegin, createGuideCG, createGuideFolderDetail, createGuideStoryRole, createGuideTip,
             createGuideChat, createGuideChoose);
 FABS_PLACE(screen, createGuideBegin, createGuideCG, createGuideChoose);
-FABS_PLACE(popup, createGuideFolderDetail, createGuideTip);
+FABS_PLACE(popup, createGuideTip);
+FABS_PLACE(centred, createGuideFolderDetail);
 FABS_PLACE(row, createGuideStoryRole, createGuideChat);
 }  // namespace assets::fabs::gamelib::gGuideFabs

@@ -134,7 +134,7 @@ Prefab createPropNotEnoughGetWayItem() {
 FABS_MODULE(createPropRedeem, createPropGoldBuy, createPropMultiUse, createPropNotEnough, createPropNotEnoughUseItem,
             createPropNotEnoughGetWayItem);
 FABS_PLACE(row, createPropGoldBuy, createPropMultiUse, createPropRedeem);
-FABS_PLACE(popup, createPropNotEnough);
+FABS_PLACE(centred, createPropNotEnough);
 FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gProp/_gPropList"), createPropNotEnoughUseItem);
 FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gGetWay/_gGetWayList"), createPropNotEnoughGetWayItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

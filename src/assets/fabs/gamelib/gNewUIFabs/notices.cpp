@@ -119,8 +119,11 @@ Prefab createOpJoinResult() {
 
 FABS_MODULE(createToast, createMultiProgress, createUpdatePage, createUpdateNotice, createActivePage,
             createActiveNotice, createCommonInBottom, createOpJoinResult);
-FABS_PLACE(popup, createToast, createUpdateNotice, createActiveNotice, createOpJoinResult, createMultiProgress,
-           createUpdatePage);
+FABS_PLACE(popup, createToast, createMultiProgress, createUpdatePage);
+FABS_PLACE(centred, createUpdateNotice, createOpJoinResult);
+// The shell draws only its arrows and, low on the right, its check box; the pages that the controller puts into
+// `_g_bg`, 967 high, fill the middle of the screen.
+FABS_PLACE(popup.offCentre("the pages that fill the middle are the controller's"), createActiveNotice);
 FABS_PLACE(in("createActiveNotice", "_g_bg"), createActivePage);
 // The panel's bottom edge lies on its origin, at the foot of the page.
 FABS_PLACE(atBottom(375), createCommonInBottom);

@@ -137,5 +137,6 @@ FABS_MODULE(createRewardList, createRewardItem1, createRewardItem2, createReward
 FABS_PLACE(in("createRewardList", "_CusListView_1"), createRewardItem1, createRewardItem2, createRewardItem3);
 FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
 FABS_PLACE(row, createChangeItem1, createChangeItem2, createNameItem, createChooseView, createRewardList);
-FABS_PLACE(popup, createQizhenTipView, createBelongQizhen);
+FABS_PLACE(popup, createBelongQizhen);
+FABS_PLACE(centred, createQizhenTipView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -53,5 +53,6 @@ Prefab createKrvBuffGet() {
 
 FABS_MODULE(createKrvBuffUnlock, createKrvBuffIcon, createKrvBuffGet);
 FABS_PLACE(screen, createKrvBuffUnlock);
-FABS_PLACE(popup, createKrvBuffIcon, createKrvBuffGet);
+FABS_PLACE(popup, createKrvBuffGet);
+FABS_PLACE(row, createKrvBuffIcon);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

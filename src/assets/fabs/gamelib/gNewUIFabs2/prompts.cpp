@@ -135,5 +135,6 @@ FABS_PLACE(row, createInputInfoView, createQuestionPop);
 FABS_PLACE(in("createQuestionPop", "_cs_view"), createQuestionPopItem);
 FABS_PLACE(row, createComboboxNew);
 FABS_PLACE(in("createComboboxNew", "_cl_view1"), createComboboxNewItem);
-FABS_PLACE(popup, createBeInvitedView, createExpressionPreView);
+FABS_PLACE(popup, createBeInvitedView);
+FABS_PLACE(centred, createExpressionPreView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -164,7 +164,8 @@ Prefab createAwardTag() {
 
 FABS_MODULE(createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAwardItem,
             createBatchUseAward2, createBatchUseAwardItem2, createGetHonorAnimation, createAwardTag);
-FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAward2);
+FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward);
+FABS_PLACE(centred, createBatchUseAward2);
 FABS_PLACE(in("createBatchUseAward", "_cl_award"), createBatchUseAwardItem);
 // A figure card of the second award panel's `_g_content`, shown alone: the controller spaces the cards along that
 // group, whose origin lies on its scroll view's left edge, so the first card at it would hang half past the edge.

@@ -168,6 +168,6 @@ FABS_MODULE(createVipMissionAward, createFormatPreView14, createFormatPreViewIte
 FABS_PLACE(screen, createVipMissionAward);
 FABS_PLACE(row, createFormatPreView14, createFormatPreViewItem32, createFormatPreView36);
 // The cards stand on their backgrounds, centred on the origin.
-FABS_PLACE(popup, createFormatPreViewItem31, createFormatPreViewItem33, createFormatPreViewItem34,
-           createFormatPreViewItem35, createchooseWhiteVoucherBtn);
+FABS_PLACE(popup, createFormatPreViewItem31, createchooseWhiteVoucherBtn);
+FABS_PLACE(row, createFormatPreViewItem35, createFormatPreViewItem34, createFormatPreViewItem33);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

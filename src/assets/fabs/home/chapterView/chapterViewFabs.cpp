@@ -241,7 +241,5 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createAwardView", "_cusList"), createAwardItem);
 FABS_PLACE(in("createChangeView", "_cusListView"), createChangeItem);
 FABS_PLACE(row, createAwardView, createChangeView);
-FABS_PLACE(popup, createGetAwardView);
-FABS_PLACE(popup.larger("the backdrop hangs from 739 above the origin and rises above a short screen's top"),
-           createBuyMiwenView);
+FABS_PLACE(centred, createGetAwardView, createBuyMiwenView);
 }  // namespace assets::fabs::home::chapterView::chapterViewFabs

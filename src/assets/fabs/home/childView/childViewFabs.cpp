@@ -184,7 +184,8 @@ FABS_MODULE(createPlacardView, createMarriageItem, createMarryRecord, createReco
 FABS_PLACE(screen, createPlacardView);
 FABS_PLACE(row, createMarryChildSelect, createMarryChooseList, createMarryRecord);
 // The marriage rows and the bonus badge are laid out about their centres, which the controller places.
-FABS_PLACE(popup, createMarriageItem, createMarriageItem2, createTreePrayAdd);
+FABS_PLACE(popup, createTreePrayAdd);
+FABS_PLACE(row, createMarriageItem2, createMarriageItem);
 FABS_PLACE(in("createMarryRecord", "_cusListView"), createRecordItem);
 FABS_PLACE(in("createMarryChooseList", "_cusListView"), createMarryChooseItem);
 FABS_PLACE(in("createMarryChildSelect", "_cusListView"), createMarryChildSelectItem);

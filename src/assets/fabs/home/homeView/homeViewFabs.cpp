@@ -145,6 +145,6 @@ FABS_MODULE(createActiveIcon, createNoticeItem, createMainUI, createRenewCard, c
 FABS_PLACE(popup, createActiveIcon, createNoticeItem);
 FABS_PLACE(screen, createMainUI, createHonorRedPacket);
 FABS_PLACE(popup, createRenewCard, createChapterEndPop, createSendPropPop1);
-FABS_PLACE(popup.larger("the 930-high backdrop reaches a few units below a short screen's foot"), createSendPropPop2);
+FABS_PLACE(centred, createSendPropPop2);
 FABS_PLACE(in("createSendPropPop2", "_cusListView"), createSendPropPop2Item);
 }  // namespace assets::fabs::home::homeView::homeViewFabs

@@ -122,6 +122,7 @@ Prefab createAwardView() {
 FABS_MODULE(createMainView, createPageView, createPassView, createInfoView, createAwardView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_gMiddle/_cusList"), createPageView);
-FABS_PLACE(popup, createPassView, createInfoView);
+FABS_PLACE(popup, createPassView);
+FABS_PLACE(centred, createInfoView);
 FABS_PLACE(at(375, 667), createAwardView);
 }  // namespace assets::fabs::home::luckyDipView::MainViewFabs

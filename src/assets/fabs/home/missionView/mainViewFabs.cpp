@@ -142,6 +142,6 @@ Prefab createAchieveItem() {
 FABS_MODULE(createMainView, createMainMission, createDayMission, createAchieveView, createAchieveItem);
 FABS_PLACE(screen, createMainView, createMainMission);
 FABS_PLACE(at(375, 1334), createDayMission);
-FABS_PLACE(popup, createAchieveView);
+FABS_PLACE(centred, createAchieveView);
 FABS_PLACE(in("createAchieveView", "_CusListView"), createAchieveItem);
 }  // namespace assets::fabs::home::missionView::mainViewFabs

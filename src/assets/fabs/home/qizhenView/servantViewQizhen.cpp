@@ -232,9 +232,10 @@ Prefab createQizhenUserItemTitle() {
 FABS_MODULE(createListQizhenView, createQizhenItem, createQizhenEquipList, createQizhenEquipItem, createPetEquipItem,
             createQizhenReplaceList, createPetRepleaceItem, createQizhenUserView, createQizhenUserItem,
             createQizhenUserItemTitle);
-FABS_PLACE(row, createListQizhenView, createQizhenEquipList, createQizhenReplaceList);
-// A slot of `_QizhenList`, shown alone: in the list, the guessed sizes of its stand-ins would set it off the screen.
-FABS_PLACE(row, createQizhenItem);
+// The strip of slots, a list centred on its origin that shows only the slots put into it.
+FABS_PLACE(popup, createListQizhenView);
+FABS_PLACE(row, createQizhenEquipList, createQizhenReplaceList);
+FABS_PLACE(in("createListQizhenView", "_QizhenList"), createQizhenItem);
 FABS_PLACE(in("createQizhenEquipList", "_CusListView2"), createQizhenEquipItem, createPetEquipItem);
 FABS_PLACE(in("createQizhenReplaceList", "_CusListView1"), createPetRepleaceItem);
 FABS_PLACE(in("createQizhenUserView", "_CusListView"), createQizhenUserItemTitle, createQizhenUserItem);

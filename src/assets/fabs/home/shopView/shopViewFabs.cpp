@@ -239,6 +239,5 @@ FABS_MODULE(createShopView, createOneGifItem, createGoldGifItem, createOldShopVi
             createNoSkinGiftItem, createPreSceneComp, createPreSceneView);
 FABS_PLACE(screen, createShopView, createOldShopView, createPreSceneView);
 FABS_PLACE(in("createShopView", "gMainGroup/_list"), createOneGifItem, createGoldGifItem);
-FABS_PLACE(row, createSkinGiftItem, createNoSkinGiftItem);
-FABS_PLACE(popup, createPreSceneComp);
+FABS_PLACE(row, createSkinGiftItem, createNoSkinGiftItem, createPreSceneComp);
 }  // namespace assets::fabs::home::shopView::shopViewFabs

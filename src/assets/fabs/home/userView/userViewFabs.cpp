@@ -329,7 +329,8 @@ FABS_MODULE(createChooseActivatingView, createActivatingItem, createGbottom, cre
             createFaqChooseView2_3, createFaqChooseView4, createFaqItem, createChoosePkHonor, createSendRedPacket,
             createBtnRedPacket, createQiZhenBtn);
 FABS_PLACE(popup, createChooseActivatingView, createNameCheck, createActiveView, createUpdateView, createShareView,
-           createADView, createFaqTextView, createFaqChooseView4);
+           createADView, createFaqTextView);
+FABS_PLACE(centred, createFaqChooseView4);
 FABS_PLACE(in("createChooseActivatingView", "_cusScrollView"), createActivatingItem);
 FABS_PLACE(row, createChoosePkHonor, createSendRedPacket, createFaqChooseView2_3);
 FABS_PLACE(in("createFaqChooseView2_3", "_cusListView"), createFaqItem);

@@ -42,7 +42,7 @@ Prefab createVisitItem4() {
 
 FABS_MODULE(createBoxEventView, createVisitList, createVisitItem1, createVisitItem2, createVisitItem3,
             createVisitItem4);
-FABS_PLACE(popup, createBoxEventView);
+FABS_PLACE(centred, createBoxEventView);
 FABS_PLACE(in("createVisitList", "_CusListView_5"), createVisitItem1, createVisitItem2, createVisitItem3,
            createVisitItem4);
 FABS_PLACE(row, createVisitList);

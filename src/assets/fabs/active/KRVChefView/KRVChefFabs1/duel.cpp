@@ -123,7 +123,7 @@ Prefab createResultView() {
 
 FABS_MODULE(createFightView, createDishFight, createKtchenwareItem1, createResultView);
 FABS_PLACE(row, createResultView);
-FABS_PLACE(popup, createDishFight);
+FABS_PLACE(centred, createDishFight);
 FABS_PLACE(screen.larger("the player's kitchen, centred 1109 down, reaches below the bottom of a 1334 screen"),
            createFightView);
 FABS_PLACE(in("createFightView", "g_center/g_my/_g_kitchenware1")

@@ -33,7 +33,8 @@ FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, crea
 FABS_PLACE(screen, createPkView);
 // Each is centred on its origin. The bracket's plate, headings and pairs go into the bracket screen's `_gContent`,
 // where the controller lays them out at points of its own.
-FABS_PLACE(popup, createRankViewItem1, createPkItem, createPkTitleItem, createPkTopItem);
-FABS_PLACE(popup, createRoundTimeView);
+FABS_PLACE(popup, createPkItem, createPkTitleItem, createPkTopItem);
+FABS_PLACE(row, createRankViewItem1);
+FABS_PLACE(centred, createRoundTimeView);
 FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -146,9 +146,9 @@ Prefab createPlayIntroduceItem() {
 FABS_MODULE(createFirstReward, createAwardView, createRankViewItem, createMultiUseTili, createGetAwardView,
             createDefeatedView, createAchieveItem, createAwardPreview, createAwardPreviewItem, createPlayIntroduce,
             createPlayIntroduceItem);
-FABS_PLACE(popup, createFirstReward, createRankViewItem);
-FABS_PLACE(row, createMultiUseTili, createGetAwardView, createDefeatedView, createAwardPreview, createPlayIntroduce);
-FABS_PLACE(row, createAchieveItem);
+FABS_PLACE(centred, createFirstReward);
+FABS_PLACE(row, createRankViewItem, createMultiUseTili, createGetAwardView, createDefeatedView, createAwardPreview,
+           createPlayIntroduce, createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardPreview", "_cusListView"), createAwardPreviewItem);
 FABS_PLACE(in("createPlayIntroduce", "_cusListView"), createPlayIntroduceItem);

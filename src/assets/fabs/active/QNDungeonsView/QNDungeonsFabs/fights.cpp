@@ -150,7 +150,8 @@ Prefab createBottomRole() {
 FABS_MODULE(createChooseView, createChooseItem, createFightView, createRoleEvent, createBuffView, createRepeatGetView,
             createNextLevel, createFightResultView, createKilledView, createBottomRole);
 FABS_PLACE(screen, createChooseView, createFightView, createRoleEvent);
-FABS_PLACE(popup, createBuffView, createNextLevel);
+FABS_PLACE(popup, createBuffView);
+FABS_PLACE(centred, createNextLevel);
 FABS_PLACE(row, createBottomRole, createFightResultView, createKilledView, createRepeatGetView);
 FABS_PLACE(in("createChooseView", "gChoose/_gChoose1"), createChooseItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

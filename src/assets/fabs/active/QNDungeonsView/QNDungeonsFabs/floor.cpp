@@ -97,5 +97,5 @@ FABS_PLACE(in("createMainView", "_cusScrollView/_gContent"), createEventSmallIte
 FABS_PLACE(in("createMainView", "gBottom/_gBtnTili"), createTiliInfo);
 // Laid out about its centre; it goes into the floor's `_gContent`, whose origin lies on the screen's left edge, at a
 // point the controller sets: at that origin it would hang 42 past the edge.
-FABS_PLACE(popup, createEventBigItem);
+FABS_PLACE(row, createEventBigItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

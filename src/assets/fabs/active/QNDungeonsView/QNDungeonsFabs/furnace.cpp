@@ -178,7 +178,9 @@ Prefab createTranSortMineral() {
 FABS_MODULE(createGridItem1, createGridItem2, createGridItem3, createFurnaceView, createMinePkgEvent, createSortMineral,
             createTranSortMineral);
 FABS_PLACE(row, createGridItem1, createGridItem2, createGridItem3);
-FABS_PLACE(screen, createFurnaceView, createMinePkgEvent, createTranSortMineral);
-FABS_PLACE(screen.larger("the background, 1624 in height, rises from the lower edge past the top of a shorter screen"),
+FABS_PLACE(screen, createMinePkgEvent, createTranSortMineral);
+FABS_PLACE(screen.larger("the score tip's placeholder runs 6 past the right edge"), createFurnaceView);
+FABS_PLACE(screen.larger("the forge backdrop stands on the lower edge and rises past the top of every screen, 299 "
+                         "above a 1334 one and 9 above a 1624 one"),
            createSortMineral);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -32,7 +32,7 @@ Prefab createVisitItem3() { return dungeon::visitChallengeRow(); }
 }  // namespace
 
 FABS_MODULE(createBoxEventView, createVisitList, createVisitItem1, createVisitItem2, createVisitItem3);
-FABS_PLACE(popup, createBoxEventView);
+FABS_PLACE(centred, createBoxEventView);
 FABS_PLACE(in("createVisitList", "_CusListView_5"), createVisitItem1, createVisitItem2, createVisitItem3);
 FABS_PLACE(row, createVisitList);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -137,9 +137,12 @@ FABS_MODULE(createChaoticFight, createScoreRewardItem, createCardItem, createEqu
             createPropertyItem, createBloodItem, createChallengeItem);
 // The equipment panel and the property rows go into `_gEquip` and `_gProperty` of the page, on its left and bottom
 // edges, and the controller sets them off from there: each is shown alone, centred.
-FABS_PLACE(row, createCardItem, createBloodItem, createEquipGroupItem, createPropertyItem);
+FABS_PLACE(row, createCardItem, createEquipGroupItem, createPropertyItem);
+// The HP row is laid out in the screen's x, across its width; the controller sets its height, here the middle.
+FABS_PLACE(at(0, 667).larger("the label's placeholder, which ends at x 60, starts past the left edge"),
+           createBloodItem);
 // Centred on its origin; it goes into `_gChallenge`, on the page's bottom-left corner, set off by the controller.
-FABS_PLACE(popup, createChallengeItem);
+FABS_PLACE(row, createChallengeItem);
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent")
                .larger("the property strip, centred 66 up from the bottom edge, reaches 12 below it"),
            createChaoticFight);

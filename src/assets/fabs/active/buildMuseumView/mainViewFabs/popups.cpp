@@ -206,5 +206,5 @@ FABS_MODULE(createVisitMsgView, createVisitMsgItem, createEscortMsgItem, createC
             createServantItem, createAddItem);
 FABS_PLACE(row, createVisitMsgView, createChangeCityView, createDispatchView);
 FABS_PLACE(in("createVisitMsgView", "_scrollView"), createVisitMsgItem, createEscortMsgItem);
-FABS_PLACE(popup, createServantItem, createAddItem);
+FABS_PLACE(row, createServantItem, createAddItem);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

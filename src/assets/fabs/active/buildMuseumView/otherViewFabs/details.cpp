@@ -86,7 +86,8 @@ Prefab createMyTeamView() {
 
 FABS_MODULE(createNpcDetailView, createNpcDetailViewItem, createPreviewItem, createRankView, createRankViewItem,
             createMyTeamView);
-FABS_PLACE(popup, createNpcDetailView, createRankView);
+FABS_PLACE(popup, createRankView);
+FABS_PLACE(centred, createNpcDetailView);
 FABS_PLACE(row, createPreviewItem, createMyTeamView);
 FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
 FABS_PLACE(in("createNpcDetailView", "_tableView"), createNpcDetailViewItem);

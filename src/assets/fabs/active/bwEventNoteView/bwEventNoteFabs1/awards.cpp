@@ -73,5 +73,5 @@ FABS_MODULE(createRankAwardView, createRankViewItem, createRewardList, createRew
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(in("createRankAwardView", "_g_content"), createRewardList);
 FABS_PLACE(in("createRewardList", "_cl_list"), createRewardItem, createPreviewItem);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

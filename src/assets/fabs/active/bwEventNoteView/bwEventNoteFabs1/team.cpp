@@ -104,5 +104,5 @@ Prefab createApplyItem() { return families::applicationRow(); }
 FABS_MODULE(createTeamView, createMemberItem1, createMemberItem2, createApplyItem);
 FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge"), createTeamView);
 FABS_PLACE(in("createTeamView", "_cusScrollView1"), createMemberItem1, createMemberItem2);
-FABS_PLACE(popup, createApplyItem);
+FABS_PLACE(row, createApplyItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -170,7 +170,7 @@ FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent
             createCaseSummary, createEndCase, createStoryView, createGetBuffView);
 FABS_PLACE(row, createBoxEventView);
 FABS_PLACE(screen, createNpcEvent, createObjEvent, createBuildEvent, createCaseSummary, createGetBuffView);
-FABS_PLACE(popup, createEndCase);
+FABS_PLACE(popup.larger("the case line's placeholder runs 61 past the left edge"), createEndCase);
 FABS_PLACE(screen.larger("the strip, 754 wide, overhangs both sides"), createStoryView);
 FABS_PLACE(in("createNpcEvent", "_g_solve"), createSolveItem);
 FABS_PLACE(in("createNpcEvent", "_g_keyword"), createKeyItem);

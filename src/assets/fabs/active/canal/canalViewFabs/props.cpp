@@ -23,6 +23,6 @@ Prefab createPropItem() { return families::propRow(); }
 }  // namespace
 
 FABS_MODULE(createPropBoxView, createPropItem);
-FABS_PLACE(popup, createPropBoxView);
+FABS_PLACE(centred, createPropBoxView);
 FABS_PLACE(in("createPropBoxView", "_cusScrollView_1"), createPropItem);
 }  // namespace assets::fabs::active::canal::canalViewFabs

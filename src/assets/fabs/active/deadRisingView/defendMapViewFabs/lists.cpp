@@ -257,7 +257,7 @@ Prefab createLeaveMsgItem() {
 
 FABS_MODULE(createZbListView, createZbListItem1, createZbListItem2, createZbListItem3, createDeployListView,
             createDeployListItem1, createDeployListItem2, createLeaveMsgView, createLeaveMsgItem);
-FABS_PLACE(popup, createZbListView, createDeployListView, createLeaveMsgView);
+FABS_PLACE(centred, createZbListView, createLeaveMsgView, createDeployListView);
 FABS_PLACE(in("createZbListView", "_gDataView"), createZbListItem1, createZbListItem2, createZbListItem3);
 FABS_PLACE(in("createDeployListView", "_gDataView"), createDeployListItem1, createDeployListItem2);
 FABS_PLACE(in("createLeaveMsgView", "_tbView"), createLeaveMsgItem);

@@ -153,6 +153,7 @@ FABS_MODULE(createAwardView, createPassRewardItem, createTreasureItem, createRan
             createAwardUpdateView, createConfirmView, createRreviveBoxView, createRreviveItem);
 FABS_PLACE(row, createPassRewardItem, createTreasureItem, createRreviveItem, createAwardBoxView, createConfirmView,
            createRreviveBoxView);
-FABS_PLACE(popup, createAwardUpdateView, createRankViewItem);
+FABS_PLACE(centred, createAwardUpdateView);
+FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::diceFightView::diceFightFabs

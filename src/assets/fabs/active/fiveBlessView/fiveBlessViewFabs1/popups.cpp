@@ -142,7 +142,7 @@ FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64 to be
 FABS_PLACE(row, createUsePropItem);
 FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, createHintView);
 FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createTeamList", "_cs_cusScrollView"), createTeamListItem);
 FABS_PLACE(in("createMainView", "_cusScrollViewRank"), createTopRankItem);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1

@@ -56,7 +56,8 @@ Prefab createUsePropView() {
 }  // namespace
 
 FABS_MODULE(createCityAwardView, createPreviewItem, createNpcDetailView, createNpcDetailViewItem, createUsePropView);
-FABS_PLACE(popup, createCityAwardView, createNpcDetailView, createUsePropView);
+FABS_PLACE(popup, createCityAwardView, createUsePropView);
+FABS_PLACE(centred, createNpcDetailView);
 FABS_PLACE(row, createPreviewItem);
 FABS_PLACE(in("createNpcDetailView", "gMid/_tableView"), createNpcDetailViewItem);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

@@ -102,7 +102,8 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow({.size = 22, .colo
 FABS_MODULE(createPkView, createPkTopItem, createPkTitleItem, createPkItem, createPkItem2, createPkTitleItem2,
             createRankView, createRankViewItem1, createRankViewItem2, createRoundTimeView, createRoundTimeItem);
 FABS_PLACE(screen, createPkView);
-FABS_PLACE(popup, createRankView, createRoundTimeView, createPkItem, createPkTitleItem, createPkTopItem);
+FABS_PLACE(popup, createRankView, createPkItem, createPkTitleItem, createPkTopItem);
+FABS_PLACE(centred, createRoundTimeView);
 FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10"), createPkTitleItem2, createPkItem2);
 FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem1, createRankViewItem2);

@@ -210,7 +210,8 @@ Prefab createBoxEventView() {
 
 FABS_MODULE(createBottomComp2, createFailView, createFightResultView, createCookingEventView, createCookingView,
             createPlayerEventView, createFightView, createBoxEventView);
-FABS_PLACE(popup, createCookingEventView, createBoxEventView, createFailView, createFightResultView);
+FABS_PLACE(popup, createBoxEventView);
+FABS_PLACE(centred, createFightResultView, createFailView, createCookingEventView);
 FABS_PLACE(
     screen.larger("the scene's two backgrounds, 1624 high together, keep to the middle and overhang a 1334 screen"),
     createCookingView, createFightView);

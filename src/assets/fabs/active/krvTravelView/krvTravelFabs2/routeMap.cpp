@@ -333,5 +333,5 @@ FABS_PLACE(in("createMapView", "_cs_map").larger("the route, 2300 by 2680, that 
            createMapComp);
 FABS_PLACE(in("createMapView", "_g_bottom").larger("the stamina box reaches 15 past the right edge"), createBottomComp);
 FABS_PLACE(in("createMapView", "_g_box"), createBoxComp);
-FABS_PLACE(popup, createNextLevel);
+FABS_PLACE(centred, createNextLevel);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2

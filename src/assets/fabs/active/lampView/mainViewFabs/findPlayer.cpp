@@ -60,7 +60,7 @@ Prefab createNumberItemView() {
 }  // namespace
 
 FABS_MODULE(createFindView, createFindItem, createNumberItemView);
-FABS_PLACE(popup, createFindView);
+FABS_PLACE(centred, createFindView);
 FABS_PLACE(in("createFindView", "_cusListView"), createFindItem);
 FABS_PLACE(in("createFindView", "_cusListNum"), createNumberItemView);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

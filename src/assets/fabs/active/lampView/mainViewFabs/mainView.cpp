@@ -187,6 +187,7 @@ FABS_PLACE(row, createPopView);
 FABS_PLACE(in("createMainView", "_cusListView"), createLampPosition);
 FABS_PLACE(in("createMainView", "_gRedPacket"), createRedPacket);
 FABS_PLACE(in("createMainView", "_gNoticeContent"), createNoticeItem);
-FABS_PLACE(in("createMainView", "_gSend"), createSendItem);
+FABS_PLACE(in("createMainView", "_gSend").larger("the sender's placeholder name runs 59 past the left edge"),
+           createSendItem);
 FABS_PLACE(in("createLampPosition", "g1"), createLampItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

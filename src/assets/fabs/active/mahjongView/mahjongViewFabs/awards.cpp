@@ -92,7 +92,8 @@ Prefab createPropItem() {
 }  // namespace
 
 FABS_MODULE(createTeamRank, createTeamItem, createAwardPreview, createPropView, createPropItem);
-FABS_PLACE(popup, createTeamRank, createAwardPreview);
+FABS_PLACE(popup, createTeamRank);
+FABS_PLACE(centred, createAwardPreview);
 FABS_PLACE(row, createPropView);
 FABS_PLACE(in("createPropView", "_dScrollView"), createPropItem);
 FABS_PLACE(in("createTeamRank", "gMid/_tableView"), createTeamItem);

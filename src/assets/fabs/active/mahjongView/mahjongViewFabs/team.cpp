@@ -105,5 +105,5 @@ FABS_MODULE(createFoundTeam, createQueryTeam, createSelectAreaItem, createQueryR
             createMenberItem);
 FABS_PLACE(row, createMenberItem, createApplyList);
 FABS_PLACE(in("createQueryTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
-FABS_PLACE(popup, createFoundTeam, createQueryResult, createQueryTeam);
+FABS_PLACE(centred, createQueryTeam, createQueryResult, createFoundTeam);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

@@ -41,5 +41,6 @@ FABS_PLACE(screen, createFightInfoView, createDamageView);
 FABS_PLACE(row, createRoundView);
 FABS_PLACE(in("createDamageView", "gMid/_tableView"), createDamageItemView);
 FABS_PLACE(in("createRoundView", "_tableView"), createRoundItem);
-FABS_PLACE(popup, createFightItemBgView, createFightItemView);
+FABS_PLACE(popup, createFightItemView);
+FABS_PLACE(row, createFightItemBgView);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

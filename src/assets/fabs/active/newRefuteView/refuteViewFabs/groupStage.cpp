@@ -142,7 +142,7 @@ Prefab createGroupRankItem() {
 FABS_MODULE(createMainView, createGroupInfo, createGroupDraw, createDrawItem, createGroupRank, createGroupRankItem);
 // The stage views go into the main page's `_gMid`, which keeps the design canvas's bottom-left corner.
 FABS_PLACE(in("createMainView", "_gMid"), createGroupInfo, createGroupDraw, createGroupRank);
-FABS_PLACE(screen, createMainView);
+FABS_PLACE(screen.larger("the time line, centred on x 0, reaches 55 past the left edge"), createMainView);
 FABS_PLACE(in("createGroupDraw", "_listDraw"), createDrawItem);
 FABS_PLACE(in("createGroupRank", "_gMask/_listRank"), createGroupRankItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

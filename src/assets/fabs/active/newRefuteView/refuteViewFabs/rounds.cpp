@@ -179,5 +179,5 @@ FABS_MODULE(createOutRoundView, createOutDrawItem, createOutItem1, createOutItem
 FABS_PLACE(in("createMainView", "_gMid"), createOutRoundView);
 FABS_PLACE(in("createOutRoundView", "gList/_listRound"), createOutItem1, createOutItem2, createOutItem3,
            createOutItem4);
-FABS_PLACE(popup, createOutDrawItem);
+FABS_PLACE(row, createOutDrawItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -31,7 +31,8 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView, createBattleReportView, createBattleDefendItem, createBattleReportItem);
 FABS_PLACE(screen, createCampView, createCityView);
-FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView, createChoiceItem_1, createChoiceItem_2);
+FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
+FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2);
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
     createFightInterlude);

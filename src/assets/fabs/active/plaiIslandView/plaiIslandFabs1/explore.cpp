@@ -134,6 +134,7 @@ Prefab createExploreView() {
 }  // namespace
 
 FABS_MODULE(createExploreView);
-FABS_PLACE(screen.larger("the lowest of the clouds that the controller parts reaches 40 below a 1334 screen's bottom"),
+FABS_PLACE(screen.larger("the lowest of the clouds that the controller parts reaches 40 below a 1334 screen's bottom, "
+                         "and the third tip's placeholder runs 21 past the left edge"),
            createExploreView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -113,7 +113,7 @@ Prefab createReplaceMarkItem() {
 
 FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebuffItem, createAwardView,
             createReplaceMarkView, createReplaceMarkItem);
-FABS_PLACE(popup, createDebuffView);
+FABS_PLACE(centred, createDebuffView);
 FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
 FABS_PLACE(in("createDebuffView", "_cl_debuff"), createDebuffItem);
 FABS_PLACE(in("createWifeListView", "_cusList"), createWifeItemView);

@@ -197,12 +197,11 @@ Prefab createSelectPaoItem() {
 
 FABS_MODULE(createFightView, createFightResoult, createArmyFightShowView, createArmyOneFightRes,
             createArmyMulitFightRes, createSelectPaoView, createSelectPaoItem);
-FABS_PLACE(popup, createSelectPaoView);
+FABS_PLACE(centred, createSelectPaoView);
 FABS_PLACE(row, createFightResoult);
 FABS_PLACE(popup.larger("the bottom panel, placed from the centre, reaches 145 below a 1624 screen's bottom edge"),
            createFightView);
-FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, 142 below a 1624 screen's bottom"),
-           createArmyFightShowView);
+FABS_PLACE(centred, createArmyFightShowView);
 FABS_PLACE(in("createSelectPaoView", "gMid/_scrollView"), createSelectPaoItem);
 FABS_PLACE(in("createArmyFightShowView", "_scrollView"), createArmyMulitFightRes, createArmyOneFightRes);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

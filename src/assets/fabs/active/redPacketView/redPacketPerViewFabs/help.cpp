@@ -166,7 +166,8 @@ Prefab createHelpSuccessView() {
 
 FABS_MODULE(createMoreAwardView, createAwardItemView, createHelpView, createCheckHelpView, createPlayerView,
             createSelectAreaItem, createSaveItem, createHelpMsgView, createHelpMsgItem, createHelpSuccessView);
-FABS_PLACE(popup, createMoreAwardView, createHelpView, createCheckHelpView, createHelpMsgView, createHelpSuccessView);
+FABS_PLACE(popup, createMoreAwardView, createHelpView, createCheckHelpView, createHelpSuccessView);
+FABS_PLACE(centred, createHelpMsgView);
 FABS_PLACE(in("createCheckHelpView", "gInfo/_gPlayer"), createPlayerView);
 FABS_PLACE(in("createCheckHelpView", "gCheck/gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
 FABS_PLACE(in("createCheckHelpView", "gCheck/_gPerpleScroll/_dTableViewPerple"), createSaveItem);

@@ -136,8 +136,9 @@ FABS_MODULE(createLeaveMsgView, createLeaveMsgItem, createLeaveUpdateView, creat
             createHistoryRedPacketView, createChatView, createOpenPacketView, createUpdatePacketView,
             createEnterEffectView);
 FABS_PLACE(screen, createEnterEffectView);
-FABS_PLACE(popup, createLeaveMsgView, createUpdateView, createRewardAreaView, createHistoryRedPacketView,
-           createOpenPacketView, createUpdatePacketView, createChatView);
+FABS_PLACE(popup, createRewardAreaView, createHistoryRedPacketView, createOpenPacketView, createUpdatePacketView,
+           createChatView);
+FABS_PLACE(centred, createUpdateView, createLeaveMsgView);
 FABS_PLACE(at(375, 667), createLeaveUpdateView);
 FABS_PLACE(in("createLeaveMsgView", "_gText"), createLeaveMsgItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -143,5 +143,6 @@ Prefab createTransferSuccess() {
 FABS_MODULE(createNewRoleView, createTransferRole, createPhoneCode, createTransferSuccess);
 FABS_PLACE(screen, createTransferRole);
 FABS_PLACE(in("createMainView", "_gView"), createNewRoleView);
-FABS_PLACE(popup, createTransferSuccess, createPhoneCode);
+FABS_PLACE(popup, createTransferSuccess);
+FABS_PLACE(centred, createPhoneCode);
 }  // namespace assets::fabs::active::regressionView::regressionViewFabs

@@ -121,7 +121,8 @@ Prefab createMultiUseTili() { return families::multiUsePopup({.titleSize = 40, .
 
 FABS_MODULE(createRemoveView, createRemoveItem, createBackPop, createPlaybackPop, createSmallBtn, createMView,
             createGuideTxt, createGuideConfirmPop, createMultiUseTili);
-FABS_PLACE(popup, createBackPop, createMView, createGuideConfirmPop, createMultiUseTili, createRemoveView);
+FABS_PLACE(popup, createBackPop, createMView, createGuideConfirmPop);
+FABS_PLACE(centred, createRemoveView, createMultiUseTili);
 FABS_PLACE(row, createRemoveItem, createPlaybackPop);
 FABS_PLACE(in("createMView", "_gTxt"), createGuideTxt);
 FABS_PLACE(in("createPlaybackPop", "_gSmallBtn"), createSmallBtn);

@@ -20,5 +20,5 @@ Prefab createRankViewItem() { return families::rankRow(); }
 
 FABS_MODULE(createAwardView, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

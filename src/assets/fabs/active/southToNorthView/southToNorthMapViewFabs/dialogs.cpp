@@ -78,6 +78,6 @@ Prefab createNoActiveTime() {
 
 FABS_MODULE(createCityDetailsView, createCutSceneAnimation, createRebuildView, createSurePropView, createResultView,
             createNoActiveTime);
-FABS_PLACE(popup, createCityDetailsView, createCutSceneAnimation, createRebuildView, createSurePropView,
-           createResultView, createNoActiveTime);
+FABS_PLACE(popup, createCityDetailsView, createRebuildView, createSurePropView, createResultView, createNoActiveTime);
+FABS_PLACE(centred, createCutSceneAnimation);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthMapViewFabs

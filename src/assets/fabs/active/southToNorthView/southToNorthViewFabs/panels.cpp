@@ -86,7 +86,9 @@ Prefab createPropItem() { return families::propRow("_imgLine", 95); }
 
 FABS_MODULE(createPlotView, createTeamInfoView, createEnemyInfoView, createDamDetailsView, createPropBoxView,
             createPropItem);
-FABS_PLACE(popup, createPlotView, createDamDetailsView, createPropItem);
+FABS_PLACE(popup, createDamDetailsView);
+FABS_PLACE(centred, createPlotView);
+FABS_PLACE(row, createPropItem);
 FABS_PLACE(topLeft, createTeamInfoView);
 FABS_PLACE(row, createEnemyInfoView, createPropBoxView);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

@@ -162,7 +162,8 @@ Prefab createExploreView() {
 FABS_MODULE(createBoxView, createBoxViewItem, createRmbGiftItem, createReportView, createReportItem, createRetreatView,
             createNextPalaceView, createGetBoxView, createExploreView);
 FABS_PLACE(screen, createBoxView);
-FABS_PLACE(popup, createReportView, createRetreatView, createNextPalaceView, createGetBoxView, createExploreView);
+FABS_PLACE(popup, createReportView, createRetreatView, createNextPalaceView, createGetBoxView);
+FABS_PLACE(centred, createExploreView);
 FABS_PLACE(in("createReportView", "_dtScorllView"), createReportItem);
 FABS_PLACE(in("createBoxView", "_scrollView"), createBoxViewItem, createRmbGiftItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -255,7 +255,8 @@ Prefab createTroubleInfoItemView() {
 FABS_MODULE(createShipInfoView, createMyStoreItemView, createWrestInfo, createTroubleItemView, createUpEffectView,
             createTroubleInfoView, createTroubleScrollView, createTroubleInfoItemView);
 FABS_PLACE(at(375, 667), createShipInfoView);
-FABS_PLACE(popup, createUpEffectView, createTroubleInfoView, createTroubleScrollView);
+FABS_PLACE(popup, createUpEffectView, createTroubleInfoView);
+FABS_PLACE(centred, createTroubleScrollView);
 FABS_PLACE(row, createMyStoreItemView, createTroubleItemView, createTroubleInfoItemView);
 FABS_PLACE(in("createShipInfoView", "gInfo/_scrollViewInfo"), createWrestInfo);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

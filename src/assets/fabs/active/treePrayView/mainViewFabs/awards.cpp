@@ -68,5 +68,5 @@ FABS_MODULE(createAwardView, createAwardList, createAwardItem1, createAwardItem2
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 FABS_PLACE(row, createAwardItem1, createAwardItem2, createAwardItem3);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwardList);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

@@ -97,7 +97,7 @@ Prefab createGoldView() {
   panel.insertWithTag("_btnClose", newTintButton(kClose)).at(315, -340);
   panel.insertWithTag("_btnGet", newTintButton("assets/newImage/scene/treePray/btn/btn3.png")).at(0, 315);
   panel.insertWithTag("_txtBtn", newStrokeText({.size = 30})).at(0, 270);
-  panel.insertWithTag("_txtTip", newRichText({.size = 26, .width = 700, .yDis = "5"})).at(0, 430, Top);
+  panel.insertWithTag("_txtTip", newRichText({.size = 26, .width = 700, .yDis = "5"})).at(0, 370, Top);
   return root;
 }
 

@@ -313,7 +313,8 @@ FABS_MODULE(createMainView, createCardView, createDetailView, createFightView, c
             createResultView);
 FABS_PLACE(screen, createMainView, createFightView, createShowFirst);
 FABS_PLACE(row, createCardView, createIcon1, createIcon2);
-FABS_PLACE(popup, createFightResultView, createPassResult, createBossCome, createRetreatView, createResultView);
+FABS_PLACE(popup, createFightResultView, createRetreatView);
+FABS_PLACE(centred, createResultView, createPassResult, createBossCome);
 FABS_PLACE(popup.larger("the speech bubble overhangs the right edge"), createDetailView);
 // The strip hangs above its origin, which the notice's `_gTop` holds at y 1334 of the canvas.
 FABS_PLACE(in("createShowFirst", "_gTop"), createManNumTop);

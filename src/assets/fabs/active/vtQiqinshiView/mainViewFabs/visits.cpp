@@ -70,7 +70,7 @@ Prefab createPlotView() {
 FABS_MODULE(createVisitView, createDefendItem, createEnemyItem, createAskItem, createCommonProgressHp,
             createOffLineMsgView, createMsgItemView, createPlotView);
 FABS_PLACE(row, createCommonProgressHp, createVisitView);
-FABS_PLACE(popup, createOffLineMsgView);
+FABS_PLACE(centred, createOffLineMsgView);
 FABS_PLACE(screen, createPlotView);
 FABS_PLACE(in("createVisitView", "_cusListView"), createDefendItem, createEnemyItem, createAskItem);
 FABS_PLACE(in("createOffLineMsgView", "_listViewReward"), createMsgItemView);

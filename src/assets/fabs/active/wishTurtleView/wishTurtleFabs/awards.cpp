@@ -91,7 +91,7 @@ Prefab createAchiItem() {
 
 FABS_MODULE(createBigNotice, createGetAwardView, createRankViewItem, createAwardView, createPreviewView, createWishItem,
             createAchiItem);
-FABS_PLACE(popup, createBigNotice, createRankViewItem);
-FABS_PLACE(row, createWishItem, createAchiItem, createGetAwardView, createPreviewView);
+FABS_PLACE(popup, createBigNotice);
+FABS_PLACE(row, createRankViewItem, createWishItem, createAchiItem, createGetAwardView, createPreviewView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::wishTurtleView::wishTurtleFabs

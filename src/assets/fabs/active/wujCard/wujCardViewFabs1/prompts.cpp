@@ -113,8 +113,8 @@ Prefab createEffectPop2() {
 
 FABS_MODULE(createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanBackPop, createTabBtn,
             createRemainRoundPop, createEffectPop1, createEffectPop2);
-FABS_PLACE(popup, createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanBackPop, createRemainRoundPop,
-           createEffectPop2);
+FABS_PLACE(popup, createIsRejectPop, createIsGivePop, createIsCleanPop, createRemainRoundPop, createEffectPop2);
+FABS_PLACE(centred, createIsCleanBackPop);
 FABS_PLACE(screen, createEffectPop1);
 FABS_PLACE(in("createIsCleanBackPop", "_g_cleanTab"), createTabBtn);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

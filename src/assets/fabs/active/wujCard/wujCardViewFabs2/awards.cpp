@@ -77,5 +77,5 @@ FABS_PLACE(screen.larger("the content background runs past the bottom edge"), cr
 FABS_PLACE(row, createAchieveView);
 FABS_PLACE(in("createAchieveView", "_cs_cusScrollView"), createAchieveItem);
 FABS_PLACE(in("createAchieveView", "_cl_cusListView"), createNpcItem);
-FABS_PLACE(popup, createRankViewItem);
+FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

@@ -131,7 +131,8 @@ Prefab createRecordItem() {
 
 FABS_MODULE(createEnterView, createCostView, createMatchView, createMatchHead, createRecordView, createRecordItem);
 FABS_PLACE(screen.larger("the strip of the lower tip runs 20 past the right edge"), createEnterView);
-FABS_PLACE(popup, createCostView, createMatchView, createRecordView);
+FABS_PLACE(popup, createCostView);
+FABS_PLACE(centred, createRecordView, createMatchView);
 FABS_PLACE(row, createRecordItem);
 FABS_PLACE(in("createMatchView", "_g_head/g_head1").larger("the first seat's name plate reaches 7 past the left edge"),
            createMatchHead);

@@ -157,7 +157,7 @@ Prefab createPosterItem() {
 }  // namespace
 
 FABS_MODULE(createChangeSuccess, createMainPosterView, createBreedingPet, createPetCome, createPosterItem);
-FABS_PLACE(popup, createChangeSuccess);
+FABS_PLACE(centred, createChangeSuccess);
 FABS_PLACE(screen, createMainPosterView, createPetCome);
 FABS_PLACE(screen.larger("the foreground, placed from the middle, runs below a short screen's foot"),
            createBreedingPet);

@@ -261,7 +261,9 @@ Prefab createLockItem() {
 
 FABS_MODULE(createQizhenDetailView, createSkinItem, createUpView, createUpItem, createPetDetailView, createPetYamenItem,
             createPetDropDetail, createPetUpView, createLockItem);
-FABS_PLACE(in("createQizhenDetailView", "_gTab2/container/_gCenterGroup"), createSkinItem);
+FABS_PLACE(in("createQizhenDetailView", "_gTab2/container/_gCenterGroup")
+               .larger("the name's placeholder runs 12 past the left edge"),
+           createSkinItem);
 FABS_PLACE(row, createPetDetailView, createPetDropDetail, createQizhenDetailView, createUpView);
 FABS_PLACE(in("createUpView", "_CusListView_6"), createUpItem);
 FABS_PLACE(in("createPetDetailView", "gBottom/_g_condition/scrollView/_g_condi2"), createLockItem);

@@ -89,5 +89,5 @@ FABS_MODULE(createWifeFettersbookItem, createWifeFettersbook, createWifeFettersb
 FABS_PLACE(row, createWifeFettersbook);
 // A page shares the popup's coordinates: it goes into `_gContent` at the popup's origin.
 FABS_PLACE(in("createWifeFettersbook", "_gContent"), createWifeFettersbookTab1, createWifeFettersbookTab2);
-FABS_PLACE(popup, createWifeFettersbookItem);
+FABS_PLACE(row, createWifeFettersbookItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

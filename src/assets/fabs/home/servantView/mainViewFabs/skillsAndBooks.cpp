@@ -91,6 +91,6 @@ FABS_MODULE(createSkillItem, createBookUpItem, createBookView, createUnlockToast
             createUnlockToastItem2);
 FABS_PLACE(row, createSkillItem, createBookView);
 FABS_PLACE(in("createBookView", "_gBottom"), createBookUpItem);
-FABS_PLACE(popup, createUnlockToastView);
+FABS_PLACE(centred, createUnlockToastView);
 FABS_PLACE(in("createUnlockToastView", "_CusListView1"), createUnlockToastItem1, createUnlockToastItem2);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
