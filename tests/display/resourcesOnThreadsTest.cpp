@@ -92,7 +92,12 @@ TEST_F(ResourcesOnThreads, ALoaderThreadsArtAndTreesAreTheMainThreadsOnceItHasEn
       EXPECT_EQ(camera.shoot(stage).at(375, 667), kGreen);
       EXPECT_EQ(display::resources().picture("assets/green.png").size.x, 60);
     }
-    EXPECT_EQ(&display::resources(), waiting ? &*waiting : &display::resources()) << "the waiting screen's art again";
+    // The loader's have gone with the last screen.
+    if (waiting) {
+      EXPECT_EQ(&display::resources(), &*waiting);
+    } else {
+      EXPECT_FALSE(display::hasOwnResources());
+    }
   }
 }
 
@@ -236,7 +241,7 @@ TEST_F(ResourcesOnThreads, ArtAskedForWhileItsThreadRunsAbortsNamingBothThreads)
   for (const auto& row : cases) {
     SCOPED_TRACE(row.what);
     // ECMAScript's regular expressions, which can say that a thread's id comes again.
-    std::regex says(std::string("asker ([0-9]+), holder ([0-9]+)\n[^]*") + row.says);
+    std::regex says(std::string("asker ([0-9]+), holder ([0-9]+)\n[\\s\\S]*") + row.says);
     EXPECT_DEATH(row.ask(art.path),
                  testing::Truly([&](const std::string& said) { return std::regex_search(said, says); }));
   }
