@@ -38,10 +38,11 @@ class ReadAhead : public sdl::Assets {
  protected:
   display::Vec measureImage(std::string_view path) override {
     count();
-    display::Bitmap& pixels = kept_[std::string(path)];
-    pixels = sdl::Assets::decodeImage(path);  // sdl::decodeImage on the file, which it opens as the art is opened
+    display::Bitmap pixels = sdl::Assets::decodeImage(path);  // sdl::decodeImage on the file, opened as art is
+    display::Vec size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    kept_.insert_or_assign(std::string(path), std::move(pixels));
     ++readAhead_;
-    return {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    return size;
   }
   display::Bitmap decodeImage(std::string_view path) override {
     if (auto found = kept_.find(path); found != kept_.end()) return found->second;

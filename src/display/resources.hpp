@@ -31,9 +31,10 @@ struct CallSite {
 /// header is read then, and the pixels once it is drawn. A file that is missing or corrupt gives one warning and a
 /// stand-in.
 ///
-/// A backend derives from this to reach the files. Each thread uses the newest Resources alive that belong to it; while
-/// it has none, the main thread uses stand-ins: every picture is one, and text has a fixed pitch and no shapes (the SDL
-/// backend then makes its own Resources, without art, so that text shows).
+/// A backend derives from this to reach the files. Each thread uses the newest Resources alive that belong to it or
+/// that a thread which has ended left; while there are none of those, the main thread uses stand-ins: every picture is
+/// one, and text has a fixed pitch and no shapes (the SDL backend then makes its own Resources, without art, so that
+/// text shows).
 ///
 /// Resources belong to one thread at a time: the thread that made them, until it ends; then the next thread that asks
 /// for art or fonts takes them, with no call, and uses them if they are the newest it may use. So a loader thread may
@@ -141,8 +142,8 @@ struct ToldFailure : std::runtime_error {
 bool hasOwnResources();
 
 /// Grows whenever the Resources in use on the calling thread change: when one is made or goes, or the thread takes
-/// those of another. What a path resolved to before then may be another thing now, or gone. Two threads that use
-/// different Resources never have the same number, so a tree that comes from another thread looks its paths up anew.
+/// those of another. What a path resolved to before then may be another thing now, or gone. Two threads never have the
+/// same number, so a tree that comes from another thread looks its paths up anew.
 std::uint64_t resourcesGeneration();
 
 /// The picture that an element's path resolves to, kept while the path, the role and the Resources in use stay the
