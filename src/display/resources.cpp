@@ -4,8 +4,11 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "display/bitmapFont.hpp"
@@ -13,98 +16,265 @@
 #include "display/log.hpp"
 
 namespace display {
+
+/// A thread that has made Resources or asked for art, told apart from the others by its id while it runs. Once it has
+/// ended its id may be that of a later thread, so `ended` tells the two apart. Resources keep the one they belong to.
+struct Resources::Thread {
+  std::thread::id id = std::this_thread::get_id();
+  std::atomic<bool> ended = false;
+  /// Never another thread's in a run, for a glance at whether Resources are the calling thread's without the lock.
+  std::uint64_t serial = nextSerial();
+
+  static std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+  }
+};
+
 namespace {
-
-std::vector<Resources*>& alive() {
-  static std::vector<Resources*> oldestFirst;
-  return oldestFirst;
-}
-
-int nextId() {
-  static int last = 0;
-  return ++last;
-}
-
-std::uint64_t& generation() {
-  static std::uint64_t count = 0;
-  return count;
-}
 
 [[noreturn]] void throwNoBackend() { throw std::runtime_error("there is no backend to read it"); }
 
-Resources*& withoutFiles() {
-  static Resources* made = nullptr;
-  return made;
-}
+}  // namespace
 
-/// Tells the threads apart, for as long as each lives.
-const void* thisThread() {
-  thread_local char mark = 0;
-  return &mark;
-}
+/// The Resources alive, which thread each belongs to, and which each thread uses.
+struct ResourcesOfThreads {
+  using Thread = Resources::Thread;
 
-/// Static initialisation runs on the main thread.
-const void* mainThread() {
-  static const void* const main = thisThread();
-  return main;
-}
-[[maybe_unused]] const void* const mainThreadAtStart = mainThread();
+  /// What a thread uses, as it last worked out while `changes` had the value `seen`. Trivially destroyed, so that it
+  /// stays as it was for whatever asks for art as the thread ends.
+  struct InUse {
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+    std::uint64_t seen = kNever;
+    Resources* resources = nullptr;
+    int resourcesId = 0;
+    std::uint64_t generation = 0;
+    enum class Hold : unsigned char { held, leftByAnEndedThread, another } hold = Hold::another;
+  };
 
-/// The thread of the Resources in use, which every thread may read.
-std::atomic<const void*>& inUseThread() {
-  static std::atomic<const void*> thread = mainThread();
-  return thread;
-}
+  std::mutex lock;
+  std::vector<Resources*> oldestFirst;  ///< those that belong to a thread, not the stand-ins
+  /// Grows, under the lock, whenever the list or a thread that Resources belong to changes, or a thread ends.
+  std::atomic<std::uint64_t> changes = 0;
+  std::atomic<int> lastId = 0;
+  std::uint64_t lastGeneration = 0;
 
-/// In a build with checks, stops a program that asks for art or fonts on a thread they don't belong to, before it
-/// races with their own.
-void checkThread([[maybe_unused]] const std::string& asker) {
+  /// Never freed: threads may end, and Resources go, after the program's static objects are gone.
+  static ResourcesOfThreads& all() {
+    static ResourcesOfThreads& made = *new ResourcesOfThreads;
+    return made;
+  }
+
+  /// Marks its thread's record ended as the thread ends: after whatever thread-locals it made since it first asked.
+  struct Guard {
+    Guard() = default;
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+    ~Guard() {
+      isGone() = true;
+      std::lock_guard held(all().lock);
+      thread->ended.store(true, std::memory_order_release);
+      all().changes.fetch_add(1, std::memory_order_relaxed);
+    }
+    std::shared_ptr<Thread> thread = std::make_shared<Thread>();
+  };
+  static bool& isGone() {
+    thread_local bool gone = false;
+    return gone;
+  }
+
+  /// The calling thread. One that asks as it ends, after its mark is made, is told apart from every other thread as
+  /// one that has ended.
+  static const std::shared_ptr<Thread>& thisThread() {
+    if (isGone()) [[unlikely]] {
+      static const auto& ending = *new std::shared_ptr<Thread>(endedThread());
+      return ending;
+    }
+    thread_local Guard guard;
+    return guard.thread;
+  }
+  static std::shared_ptr<Thread> endedThread() {
+    auto thread = std::make_shared<Thread>();
+    thread->id = {};
+    thread->ended = true;
+    return thread;
+  }
+
+  /// The thread that ran static initialisation, which the stand-ins belong to until it ends.
+  static const std::shared_ptr<Thread>& mainThread() {
+    static const std::shared_ptr<Thread> main = thisThread();
+    return main;
+  }
+
+  static bool isOf(const Thread& thread, const Thread& asker) {
+    return thread.id == asker.id && !thread.ended.load(std::memory_order_acquire) &&
+           !asker.ended.load(std::memory_order_relaxed);
+  }
+
+  /// Never freed, as the list is not.
+  static Resources& standIns() {
+    static Resources& none = *new Resources(Resources::StandIns{});
+    return none;
+  }
+
+  static InUse& inUse() {
+    thread_local InUse kept;
+    return kept;
+  }
+
+  /// What the calling thread uses, worked out anew if anything has changed since it last was.
+  InUse& current() {
+    InUse& kept = inUse();
+    if (kept.seen != changes.load(std::memory_order_acquire)) [[unlikely]] {
+      std::lock_guard held(lock);
+      workOut(kept);
+    }
+    return kept;
+  }
+
+  /// The newest Resources that belong to the calling thread or to one that has ended; else the stand-ins, for the main
+  /// thread; else the newest of another thread, or the stand-ins if there are none.
+  void workOut(InUse& kept) {
+    const Thread& asker = *thisThread();
+    Resources* found = nullptr;
+    InUse::Hold hold = InUse::Hold::another;
+    for (auto each = oldestFirst.rbegin(); each != oldestFirst.rend() && !found; ++each) {
+      const Thread& owner = *(*each)->thread_;
+      if (isOf(owner, asker)) {
+        found = *each, hold = InUse::Hold::held;
+      } else if (owner.ended.load(std::memory_order_acquire)) {
+        found = *each, hold = InUse::Hold::leftByAnEndedThread;
+      }
+    }
+    if (!found) {
+      Resources& none = standIns();
+      const Thread& owner = *none.thread_;
+      if (isOf(owner, asker)) {
+        found = &none, hold = InUse::Hold::held;
+      } else if (owner.ended.load(std::memory_order_acquire)) {
+        found = &none, hold = InUse::Hold::leftByAnEndedThread;
+      } else {
+        found = oldestFirst.empty() ? &none : oldestFirst.back();
+      }
+    }
+    if (found != kept.resources || found->id_ != kept.resourcesId) {
+      kept.resources = found;
+      kept.resourcesId = found->id_;
+      kept.generation = ++lastGeneration;
+    }
+    kept.hold = hold;
+    kept.seen = changes.load(std::memory_order_relaxed);
+  }
+
+  /// Gives `resources` to the calling thread if the thread they belong to has ended. Whether they now belong to it.
+  bool take(Resources& resources) {
+    std::lock_guard held(lock);
+    const std::shared_ptr<Thread>& asker = thisThread();
+    if (isOf(*resources.thread_, *asker)) return true;
+    if (!resources.thread_->ended.load(std::memory_order_acquire)) return false;
+    resources.thread_ = asker;
+    resources.threadSerial_.store(asker->serial, std::memory_order_relaxed);
+    changes.fetch_add(1, std::memory_order_relaxed);
+    return true;
+  }
+
+  /// "thread 1402 (the main thread)"
+  static std::string nameOf(const Thread& thread) {
+    std::ostringstream name;
+    if (thread.id == std::thread::id{}) {
+      name << "a thread that is ending";
+    } else {
+      name << "thread " << thread.id;
+    }
+    if (&thread == mainThread().get()) name << " (the main thread)";
+    return name.str();
+  }
+
+  /// In a build with checks, unless `resources` now belong to the calling thread, stops the program, naming the asker
+  /// and both threads.
+  void check(Resources& resources, [[maybe_unused]] const std::string& asker) {
+    if (take(resources)) return;
 #ifndef NDEBUG
-  if (isResourcesThread()) return;
-  std::fprintf(stderr,
-               "fabs: %s asked for art or fonts on another thread than that of the Resources in use (the main thread "
-               "with the SDL backend). Other threads may build trees and set their options and texts; measuring, "
-               "updating and drawing them belongs to that thread.\n",
-               asker.c_str());
-  std::abort();
+    std::string askerThread, owner;
+    bool isStandIns = &resources == &standIns();
+    {
+      std::lock_guard held(lock);
+      askerThread = nameOf(*thisThread());
+      owner = nameOf(*resources.thread_);
+    }
+    std::fprintf(
+        stderr,
+        "fabs: %s asked for art or fonts on %s, but the %s belong to %s, which still runs. Resources belong to "
+        "the thread that made them, and once it has ended to the next that asks for art. Other threads may "
+        "build trees and set their options and texts; measuring, updating and drawing them belongs to the "
+        "thread of the Resources.\n",
+        asker.c_str(), askerThread.c_str(),
+        isStandIns ? "stand-ins in use while there are no Resources" : "Resources it asked of", owner.c_str());
+    std::abort();
 #endif
-}
+  }
+};
+
+namespace {
+
+/// Known as the program starts, on its main thread.
+[[maybe_unused]] const ResourcesOfThreads::Thread* const kMainThread = ResourcesOfThreads::mainThread().get();
 
 }  // namespace
 
 Resources& resources([[maybe_unused]] CallSite asker) {
-#ifndef NDEBUG
-  if (!isResourcesThread()) {
+  ResourcesOfThreads& all = ResourcesOfThreads::all();
+  ResourcesOfThreads::InUse& inUse = all.current();
+  if (inUse.hold != ResourcesOfThreads::InUse::Hold::held) [[unlikely]] {
     std::string_view file = asker.file;
     if (std::size_t folder = file.rfind("/src/"); folder != file.npos) file.remove_prefix(folder + 5);
-    checkThread(std::string(asker.function) + "(), at " + std::string(file) + ":" + std::to_string(asker.line) + ",");
+    all.check(*inUse.resources,
+              std::string(asker.function) + "(), at " + std::string(file) + ":" + std::to_string(asker.line) + ",");
   }
-#endif
-  if (alive().empty()) {
-    static Resources none;
-    none.thread_ = mainThread();
-    inUseThread() = mainThread();
-    withoutFiles() = &none;
-  }
-  return *alive().back();
+  return *inUse.resources;
 }
 
-bool isResourcesThread() { return inUseThread().load(std::memory_order_relaxed) == thisThread(); }
-
-std::uint64_t resourcesGeneration() { return generation(); }
-
-bool hasOwnResources() { return !alive().empty() && alive().back() != withoutFiles(); }
-
-Resources::Resources() : id_(nextId()), thread_(thisThread()) {
-  alive().push_back(this);
-  inUseThread() = thread_;
-  ++generation();
+bool isResourcesThread() {
+  ResourcesOfThreads& all = ResourcesOfThreads::all();
+  ResourcesOfThreads::InUse& inUse = all.current();
+  using Hold = ResourcesOfThreads::InUse::Hold;
+  if (inUse.hold == Hold::held) return true;
+  return inUse.hold == Hold::leftByAnEndedThread &&
+         ResourcesOfThreads::isOf(*ResourcesOfThreads::mainThread(), *ResourcesOfThreads::thisThread()) &&
+         all.take(*inUse.resources);
 }
+
+std::uint64_t resourcesGeneration() { return ResourcesOfThreads::all().current().generation; }
+
+bool hasOwnResources() { return ResourcesOfThreads::all().current().resources != &ResourcesOfThreads::standIns(); }
+
+Resources::Resources()
+    : id_(++ResourcesOfThreads::all().lastId),
+      thread_(ResourcesOfThreads::thisThread()),
+      threadSerial_(thread_->serial) {
+  ResourcesOfThreads& all = ResourcesOfThreads::all();
+  std::lock_guard held(all.lock);
+  all.oldestFirst.push_back(this);
+  all.changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Made on first use, which may be while the list's lock is held.
+Resources::Resources(StandIns)
+    : id_(++ResourcesOfThreads::all().lastId),
+      thread_(ResourcesOfThreads::mainThread()),
+      threadSerial_(thread_->serial) {}
 
 Resources::~Resources() {
-  std::erase(alive(), this);
-  inUseThread() = alive().empty() ? mainThread() : alive().back()->thread_;
-  ++generation();
+  ResourcesOfThreads& all = ResourcesOfThreads::all();
+  std::lock_guard held(all.lock);
+  std::erase(all.oldestFirst, this);
+  all.changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Resources::checkThread(const char* asker) {
+  if (threadSerial_.load(std::memory_order_relaxed) == ResourcesOfThreads::thisThread()->serial) [[likely]]
+    return;
+  ResourcesOfThreads::all().check(*this, asker);
 }
 
 const Picture& Resources::picture(std::string_view path, Role role) {

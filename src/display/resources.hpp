@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -30,15 +31,23 @@ struct CallSite {
 /// header is read then, and the pixels once it is drawn. A file that is missing or corrupt gives one warning and a
 /// stand-in.
 ///
-/// A backend derives from this to reach the files. The newest Resources alive are the ones in use; while a program
-/// has made none, everything is a stand-in and text has a fixed pitch and no shapes (the SDL backend then makes its
-/// own, without art, so that text shows).
+/// A backend derives from this to reach the files. Each thread uses the newest Resources alive that belong to it or
+/// that a thread which has ended left; while there are none of those, the main thread uses stand-ins: every picture is
+/// one, and text has a fixed pitch and no shapes (the SDL backend then makes its own Resources, without art, so that
+/// text shows).
 ///
-/// Resources belong to the thread that made them, and the stand-ins in use while there are none to the main thread.
-/// Whatever asks for art or fonts runs on the thread of the Resources in use (isResourcesThread): a picture, a font, a
-/// natural size, a text's layout, a frame, a touch. Other threads may build trees that are on no stage, set their
-/// options and texts and take them apart, but not measure or draw them. In a build with checks (without NDEBUG) an
-/// element, a stage or a backend that asks for art or fonts on another thread aborts the program, saying what asked.
+/// Resources belong to one thread at a time: the thread that made them, until it ends; then the next thread that asks
+/// for art or fonts takes them, with no call, and uses them if they are the newest it may use. So a loader thread may
+/// make Resources and read art through them (reading a screen's art ahead, as the README shows), end, and leave them to
+/// the main thread. Another thread may make Resources of its own beside the main thread's at any time: each uses its
+/// own. The stand-ins belong to the main thread, the one that ran the program's static initialisation.
+///
+/// Whatever asks for art or fonts runs on the thread that the Resources it uses belong to (isResourcesThread): a
+/// picture, a font, a natural size, a text's layout, a frame, a touch. Other threads may build trees that are on no
+/// stage, set their options and texts and take them apart, but not measure or draw them. In a build with checks
+/// (without NDEBUG) an element, a stage or a backend that asks for art or fonts on another thread while the thread they
+/// belong to still runs aborts the program, naming what asked and both threads. Threads are told apart by their ids,
+/// and a thread that has ended by a mark that it leaves as it ends, since a later thread may have its id.
 class Resources {
  public:
   Resources();
@@ -93,13 +102,22 @@ class Resources {
   template <class T>
   using ByPath = std::unordered_map<std::string, T, PathHash, std::equal_to<>>;
 
-  friend Resources& resources(CallSite asker);
+  friend struct ResourcesOfThreads;
+  struct Thread;
+  struct StandIns {};
+
+  explicit Resources(StandIns);
+  /// In a build with checks, stops a program that asks for art of these on a thread they don't belong to.
+  void checkThread(const char* asker);
 
   std::unique_ptr<Font> openFont(std::string_view path);
   void warn(std::string_view path, const std::exception& reason);
 
   int id_;
-  const void* thread_;  ///< a mark of the thread it belongs to
+  /// The thread they belong to, changed only under the lock of the list of Resources alive.
+  std::shared_ptr<const Thread> thread_;
+  /// Its serial number, for a glance without the lock at whether the calling thread is that one.
+  std::atomic<std::uint64_t> threadSerial_;
   std::uint64_t revision_ = 0;
   std::uint64_t lookups_ = 0;
   std::map<Role, ByPath<Picture>> pictures_;
@@ -107,20 +125,25 @@ class Resources {
   std::unordered_set<std::string> warnedOf_;
 };
 
-/// The Resources in use. `asker` is named if a build with checks finds it asking on another thread.
+/// The Resources in use on the calling thread: the newest alive that belong to it, or else that it takes from a thread
+/// that has ended; else the stand-ins on the main thread. A thread that has none of those gets the newest Resources of
+/// another thread, or the stand-ins, and in a build with checks is stopped, `asker` named.
 Resources& resources(CallSite asker = {});
-/// Whether the calling thread is that of the Resources in use, and so may ask for art and fonts. Any thread may ask.
+/// Whether the calling thread holds the Resources that it uses, and so may ask for art and fonts. Any thread may ask.
+/// The main thread takes Resources of a thread that has ended here, as it does when it asks for art; another thread
+/// takes them only by asking for art, so that one which sets texts on trees leaves them to the main thread.
 bool isResourcesThread();
 /// A failure to read art whose cause has been told already, in a line of its own: the file gets no warning of its own.
 struct ToldFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Whether the program has made Resources of its own, and they are the ones in use.
+/// Whether the program has made Resources of its own, and they are the ones in use on the calling thread.
 bool hasOwnResources();
 
-/// Grows whenever the Resources in use change: when one is made or goes. What a path resolved to before then may be
-/// another thing now, or gone.
+/// Grows whenever the Resources in use on the calling thread change: when one is made or goes, or the thread takes
+/// those of another. What a path resolved to before then may be another thing now, or gone. Two threads never have the
+/// same number, so a tree that comes from another thread looks its paths up anew.
 std::uint64_t resourcesGeneration();
 
 /// The picture that an element's path resolves to, kept while the path, the role and the Resources in use stay the

@@ -13,6 +13,10 @@ namespace sdl {
 /// from the folder, kept open, one name at a time, and never through a link below it, nor "..". Files are read without
 /// waiting on them, and each is checked once it is open: only a plain file is read. Inside an app's package SDL reaches
 /// them: on Android a relative folder lies there.
+///
+/// As all Resources, they belong to one thread at a time (display/resources.hpp): a loader thread may make them, read
+/// through them and end, and the thread that next asks for art takes them. A game that reads a screen's art ahead
+/// overrides the reading functions below, which run on the thread that holds the Assets (examples/readAhead.cpp).
 class Assets : public display::Resources {
  public:
   /// No file larger is read: art and fonts are a few MiB.

@@ -117,7 +117,9 @@ TEST(WorkerThreadsDeathTest, WhatAsksForArtOrFontsOnAWorkerAbortsSayingWhat) {
         ask(tree);
       }).join();
     };
-    EXPECT_DEATH(onAWorker(), std::string(row.says) + ".* asked for art or fonts on another thread");
+    EXPECT_DEATH(onAWorker(), std::string(row.says) +
+                                  ".* asked for art or fonts on thread [0-9]+, but the Resources it asked of belong to "
+                                  "thread [0-9]+ \\(the main thread\\), which still runs");
   }
 }
 #endif

@@ -1,0 +1,251 @@
+// Resources made on one thread and used on another, as a game's loader thread hands its art to the main thread, and
+// Resources of a worker's own beside the main thread's. Run under ThreadSanitizer (`make test-threads`) these find
+// races; in a build with checks, art asked for on a thread that doesn't hold it aborts.
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "catalog/catalog.hpp"
+#include "display/stage.hpp"
+#include "sdl/assets.hpp"
+#include "sdl/camera.hpp"
+#include "sdl/imageFile.hpp"
+#include "support/trees.hpp"
+
+// The GPU driver keeps memory until the process ends.
+extern "C" void __lsan_disable() __attribute__((weak));
+
+namespace {
+
+using display::Bitmap;
+using display::Rgba;
+
+constexpr Rgba kGreen{0, 200, 0, 255}, kRed{230, 0, 0, 255};
+constexpr std::string_view kScreen = "common.topView7";
+
+/// A folder of art that holds real PNG files: a 60 x 40 green picture and a 30 x 30 red one.
+struct ArtFolder {
+  ArtFolder() {
+    std::filesystem::create_directories(path / "assets");
+    sdl::writePng(Bitmap(60, 40, kGreen), path / "assets/green.png");
+    sdl::writePng(Bitmap(30, 30, kRed), path / "assets/red.png");
+  }
+  ArtFolder(const ArtFolder&) = delete;
+  ArtFolder& operator=(const ArtFolder&) = delete;
+  ~ArtFolder() { std::filesystem::remove_all(path); }
+
+  std::filesystem::path path = testing::TempDir() + "fabs-threads-" + std::to_string(getpid());
+};
+
+/// A screen from the catalog and a picture of the folder, built for a stage 750 x 1334.
+ui::Prefab screenWithArt() {
+  layout::ScopedScreen screen({750, 1334});
+  ui::Prefab tree = catalog::create(kScreen, "createTopView");
+  tree.insertWithTag("green", cUI::newImage("assets/green.png")).at(375, 667);
+  return tree;
+}
+
+struct ResourcesOnThreads : testing::Test {
+  ResourcesOnThreads() {
+    if (__lsan_disable) __lsan_disable();
+  }
+  ArtFolder art;
+  support::CapturedLog log;  // the catalog's art is missing
+};
+
+TEST_F(ResourcesOnThreads, ALoaderThreadsArtAndTreesAreTheMainThreadsOnceItHasEnded) {
+  for (bool hasItsOwn : {false, true}) {
+    SCOPED_TRACE(hasItsOwn ? "the main thread shows a screen with art of its own meanwhile" : "it has none");
+    std::optional<sdl::Assets> waiting;
+    if (hasItsOwn) waiting.emplace();
+    display::Stage stage({750, 1334});
+    for (int round = 0; round < 3; ++round) {  // a later loader may have the id and the place of the one before
+      struct Loaded {
+        std::unique_ptr<sdl::Assets> art;
+        ui::Prefab tree;
+        display::Vec size;
+        Bitmap pixels;
+      };
+      std::promise<Loaded> promise;
+      std::future<Loaded> loaded = promise.get_future();
+      std::thread loader([&] {
+        Loaded made{std::make_unique<sdl::Assets>(art.path), screenWithArt(), {}, {}};
+        made.size = made.tree.root().child("green").extent();  // read by the loader's own art
+        made.pixels = display::resources().pixelsOf(display::resources().picture("assets/red.png"));
+        made.tree.root().update(0);
+        promise.set_value(std::move(made));
+      });
+      loader.join();
+      Loaded got = loaded.get();
+      EXPECT_EQ(got.size.x, 60);
+      EXPECT_EQ(got.pixels.width, 30);
+
+      // The main thread takes them with no call, and draws with them.
+      EXPECT_EQ(&display::resources(), got.art.get());
+      EXPECT_TRUE(display::isResourcesThread());
+      stage.root().removeChildren();
+      std::move(got.tree).insertInto(stage.root(), "loaded");
+      sdl::Camera camera;
+      EXPECT_EQ(camera.shoot(stage).at(375, 667), kGreen);
+      EXPECT_EQ(display::resources().picture("assets/green.png").size.x, 60);
+    }
+    // The loader's have gone with the last screen.
+    if (waiting) {
+      EXPECT_EQ(&display::resources(), &*waiting);
+    } else {
+      EXPECT_FALSE(display::hasOwnResources());
+    }
+  }
+}
+
+TEST_F(ResourcesOnThreads, ALaterThreadIsNotTheOneThatEndedThoughItMayHaveItsIdAndItsPlace) {
+  std::unique_ptr<display::Resources> loaded;
+  std::thread::id loaderId;
+  std::thread([&] {
+    loaded = std::make_unique<sdl::Assets>(art.path);
+    loaderId = std::this_thread::get_id();
+    (void)display::resources().picture("assets/green.png");
+  }).join();
+
+  // A thread that sets texts (asking whether it holds the art) leaves what the loader left to the main thread.
+  bool laterHolds = true;
+  std::thread::id laterId;
+  std::thread([&] {
+    laterId = std::this_thread::get_id();
+    laterHolds = display::isResourcesThread();
+  }).join();
+  EXPECT_FALSE(laterHolds) << (laterId == loaderId ? "with the loader's id" : "with an id of its own");
+  EXPECT_TRUE(display::isResourcesThread());
+  EXPECT_EQ(&display::resources(), loaded.get());
+
+  bool otherHolds = true;
+  std::thread([&] { otherHolds = display::isResourcesThread(); }).join();
+  EXPECT_FALSE(otherHolds) << "they are the main thread's now";
+}
+
+TEST_F(ResourcesOnThreads, AWorkerWithResourcesOfItsOwnMeasuresAndReadsBesideTheMainThread) {
+  sdl::Assets mainArt(art.path);
+  display::Stage stage({750, 1334});
+  screenWithArt().insertInto(stage.root(), "shown");
+  auto& text = stage.root().insertWithTag("text", cUI::newText({.size = 30, .width = 300})).as<ui::Text>();
+
+  auto measure = [](ui::Prefab& tree) {
+    tree.root().update(0);
+    return std::pair(tree.root().child("green").extent().x, tree.root().extent().y);
+  };
+  ui::Prefab here = screenWithArt();
+  const auto expected = measure(here);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::thread> workers;
+    std::vector<std::pair<float, float>> measured(2);
+    std::vector<int> redWidth(2), ownResources(2);
+    for (std::size_t worker = 0; worker < 2; ++worker) {
+      workers.emplace_back([&, worker] {
+        sdl::Assets own(art.path);
+        ui::Prefab tree = screenWithArt();
+        measured[worker] = measure(tree);
+        redWidth[worker] = display::resources().pixelsOf(display::resources().picture("assets/red.png")).width;
+        ownResources[worker] = &display::resources() == &own;
+      });
+    }
+    // Meanwhile the main thread lays its stage out and draws it, with its own art.
+    for (int frame = 0; frame < 5; ++frame) {
+      text.setText("第" + std::to_string(frame) + "帧");
+      stage.frame(0.016F);
+      EXPECT_EQ(display::resources().pixelsOf(display::resources().picture("assets/green.png")).width, 60);
+    }
+    for (std::thread& worker : workers) worker.join();
+    ASSERT_EQ(&display::resources(), &mainArt);
+    for (std::size_t worker = 0; worker < 2; ++worker) {
+      ASSERT_EQ(measured[worker], expected) << "round " << round;
+      ASSERT_EQ(redWidth[worker], 30);
+      ASSERT_TRUE(ownResources[worker]);
+    }
+  }
+}
+
+#ifndef NDEBUG
+std::string idOf(std::thread::id id) {
+  std::ostringstream text;
+  text << id;
+  return text.str();
+}
+
+/// A thread that asks for art while the thread it belongs to runs is stopped, and told which two threads they are.
+TEST_F(ResourcesOnThreads, ArtAskedForWhileItsThreadRunsAbortsNamingBothThreads) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto say = [](std::thread::id asker, std::thread::id holder) {
+    std::fprintf(stderr, "asker %s, holder %s\n", idOf(asker).c_str(), idOf(holder).c_str());
+  };
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> ask;
+    const char* says;
+  } cases[] = {
+      {"a worker measures the main thread's",
+       [&](const std::filesystem::path& folder) {
+         sdl::Assets mainArt(folder);
+         std::thread::id main = std::this_thread::get_id();
+         std::thread([&] {
+           say(std::this_thread::get_id(), main);
+           ui::Prefab tree;
+           tree.insertWithTag("green", cUI::newImage("assets/green.png"));
+           (void)tree.root().child("green").extent();
+         }).join();
+       },
+       "of\\(\\), at display/resources.hpp:[0-9]+, asked for art or fonts on "
+       "thread \\1, but the Resources it asked of belong to thread \\2 \\(the main thread\\), which still runs"},
+      {"the main thread reads a loader's while the loader runs",
+       [&](const std::filesystem::path& folder) {
+         std::promise<sdl::Assets*> made;
+         std::promise<void> done;
+         std::thread::id loaderId;
+         std::thread loader([&] {
+           sdl::Assets loaderArt(folder);
+           loaderId = std::this_thread::get_id();
+           made.set_value(&loaderArt);
+           done.get_future().wait();
+         });
+         display::Resources* loaderArt = made.get_future().get();
+         say(std::this_thread::get_id(), loaderId);
+         (void)loaderArt->picture("assets/green.png");
+         done.set_value();
+         loader.join();
+       },
+       "display::Resources::picture asked for art or fonts on thread \\1 \\(the "
+       "main thread\\), but the Resources it asked of belong to thread \\2, which still runs"},
+      {"a worker with none of its own asks while a loader holds some",
+       [&](const std::filesystem::path& folder) {
+         std::promise<void> made, done;
+         std::thread::id loaderId;
+         std::thread loader([&] {
+           sdl::Assets loaderArt(folder);
+           loaderId = std::this_thread::get_id();
+           made.set_value();
+           done.get_future().wait();
+         });
+         made.get_future().wait();
+         std::thread([&] {
+           say(std::this_thread::get_id(), loaderId);
+           (void)display::resources().font("assets/font.ttf");
+         }).join();
+         done.set_value();
+         loader.join();
+       },
+       "asked for art or fonts on thread \\1, but the Resources it asked of "
+       "belong to thread \\2, which still runs"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    // ECMAScript's regular expressions, which can say that a thread's id comes again.
+    std::regex says(std::string("asker ([0-9]+), holder ([0-9]+)\n[\\s\\S]*") + row.says);
+    EXPECT_DEATH(row.ask(art.path),
+                 testing::Truly([&](const std::string& said) { return std::regex_search(said, says); }));
+  }
+}
+#endif
+
+}  // namespace
