@@ -522,8 +522,9 @@ TEST(Handlers, MayFreeTheirElementTheirScreenOrTheirStage) {
     /// Presses, moves, lifts, cancels, turns the wheel or types, about the element's centre.
     std::function<void(Vec, const Hand&)> drive;
   };
-  constexpr std::string_view kRule = "active.wujCard.wujCardViewFabs2", kFight = "active.BWbattleView.BWbattleFabs1",
-                             kFind = "active.hundredOfficerView.mainViewFabs", kProp = "gamelib.gNewUIFabs";
+  static constexpr std::string_view kRule = "active.wujCard.wujCardViewFabs2",
+                                    kFight = "active.BWbattleView.BWbattleFabs1",
+                                    kFind = "active.hundredOfficerView.mainViewFabs", kProp = "gamelib.gNewUIFabs";
   const Vec left{-12, 0}, up{0, -60};
   auto tap = [](Vec at, const Hand& hand) { hand.tap(at); };
   auto swipeLeft = [&](Vec at, const Hand& hand) {

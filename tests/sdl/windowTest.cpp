@@ -637,9 +637,9 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
     Handle handle;
     Events events;
   };
-  constexpr std::string_view kRule = "active.wujCard.wujCardViewFabs2",
-                             kMessage = "active.warlordsView.warlordsViewFabs",
-                             kFind = "active.hundredOfficerView.mainViewFabs";
+  static constexpr std::string_view kRule = "active.wujCard.wujCardViewFabs2",
+                                    kMessage = "active.warlordsView.warlordsViewFabs",
+                                    kFind = "active.hundredOfficerView.mainViewFabs";
   using Free = std::function<void()>;
   // A virtual list of the screen's rows, whose filler calls `free` once `frees` says so.
   auto rowsThatFree = [](display::Object& list, Free free, std::function<bool(const ui::List&)> frees) {
