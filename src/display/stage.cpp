@@ -37,8 +37,14 @@ void Stage::resize(Vec size) { size_ = checked(size); }
 const DrawList& Stage::frame(float seconds) {
   const FrameCount outer = std::exchange(inProgress, {++framesMade, lastFrame_});
   lastFrame_ = inProgress.now;
+  // A list's row maker or filler may free the stage: once its root is gone, nothing of it is touched.
+  const WeakRef stage = &root_;
   root_.update(seconds);
   inProgress = outer;
+  if (!stage) {
+    static const DrawList nothing;
+    return nothing;
+  }
   if (focus_ && !isFocusInPlace()) setFocus(nullptr);
   drawList_.clear();
   root_.drawInParent(Canvas(drawList_, Box::at({}, size_)));

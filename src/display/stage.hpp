@@ -33,7 +33,8 @@ class Stage final : public ScreenHolder {
   double screenWidth() const override { return size_.x; }
   double screenHeight() const override { return size_.y; }
 
-  /// Lets `seconds` pass and gives the new frame, in design units.
+  /// Lets `seconds` pass and gives the new frame, in design units. What it calls, such as a list's row maker and
+  /// filler, may free the stage: the frame is then empty, and nothing of the stage is touched after it.
   const DrawList& frame(float seconds = 0);
 
   /// One finger at a time, in design units. Gives whether the stage used it: a touch that comes down on what it shows,

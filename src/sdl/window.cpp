@@ -156,7 +156,7 @@ bool Window::step() {
   if (life.expired() || !staysOpen()) return false;
   // After a still frame, nothing moves that a long wait could make jump.
   const DrawList& list = stage_.frame(drewLast_ ? std::min(seconds, kLongestFrame) : seconds);
-  if (life.expired() || !isOpen_) return false;
+  if (life.expired() || !staysOpen()) return false;  // a list's row maker or filler may free the stage, or the window
   if (std::exchange(resourcesId_, resources().id()) != resources().id()) isStale_ = true;
   drewLast_ = isStale_ || list != shown_;
   if (drewLast_) {

@@ -3,6 +3,7 @@
 #include "catalog/catalog.hpp"
 #include "display/hitTest.hpp"
 #include "display/stage.hpp"
+#include "support/freedMemory.hpp"
 #include "support/trees.hpp"
 
 namespace {
@@ -403,12 +404,18 @@ TEST(Handlers, AnElementListensOnlyWhileItHasAHandler) {
   };
   const Case cases[] = {
       {"a tip that nobody asked", [](Object&) {}, false},
-      {"its gestures read",
+      {"its gestures read, again and again",
        [](Object& tip) {
-         const Gestures& gestures = tip.gestures();
-         EXPECT_FALSE(gestures.onPress || gestures.onDrag || gestures.onDragEnd || gestures.onSwipe);
+         for (int reading = 0; reading < 3; ++reading) (void)tip.gestures();
        },
        false},
+      {"a handler set through one reading of its gestures, and another set and cleared through the next",
+       [](Object& tip) {
+         tip.gestures().onDragEnd = [](const Drag&) {};
+         tip.gestures().onPress = [](Vec) {};
+         tip.gestures().onPress = nullptr;
+       },
+       true},
       {"a swipe handler set and cleared",
        [](Object& tip) {
          tip.gestures().onSwipe = [](Swipe) {};
@@ -457,117 +464,253 @@ TEST(Handlers, AnElementListensOnlyWhileItHasAHandler) {
   }
 }
 
-/// Each handler that a touch runs, on a screen from the catalog, frees its element, its screen or its stage as it
-/// runs; the touch then goes on as a phone would send it, and a tap and a frame follow on what is left. Under ASan any
-/// use of what was freed fails.
+/// A finger and a keyboard on a stage that a handler may free at any step: once it is gone they do nothing, and a frame
+/// follows each step, as on a phone.
+struct Hand {
+  std::unique_ptr<Stage>& stage;
+
+  void touch(Touch phase, Vec point) const {
+    if (stage) stage->touch(phase, point);
+    wait(1);
+  }
+  void tap(Vec at) const {
+    touch(Touch::began, at);
+    touch(Touch::ended, at);
+  }
+  /// Down at `at`, then ten moves of `step`, and the finger stays down.
+  void drag(Vec at, Vec step) const {
+    touch(Touch::began, at);
+    for (int each = 1; each <= 10; ++each) touch(Touch::moved, at + step * static_cast<float>(each));
+  }
+  void wheel(Vec point, float distance) const {
+    if (stage) stage->wheel(point, kY, distance);
+    wait(1);
+  }
+  /// To the field that has the keyboard.
+  void type(std::string_view text) const {
+    if (TypingTarget* field = stage ? stage->focus() : nullptr) field->type(text);
+    wait(1);
+  }
+  void press(Key key) const {
+    if (TypingTarget* field = stage ? stage->focus() : nullptr) field->press(key);
+    wait(1);
+  }
+  void wait(int frames) const {
+    while (frames-- > 0 && stage) stage->frame(1 / 60.0F);
+  }
+};
+
+/// The screen that an element lies on.
+ui::PrefabRoot& screenOf(Object& element) {
+  Object* each = &element;
+  while (!dynamic_cast<ui::PrefabRoot*>(each)) each = each->parent();
+  return each->as<ui::PrefabRoot>();
+}
+
+/// Each callback that the stage runs, for a touch, the wheel, typing or a frame, on a screen from the catalog, frees
+/// its element, its screen or its stage as it runs; the touch then goes on as a phone would send it, and a tap and
+/// frames follow on what is left. Freed memory is trapped, so that touching any of it ends the test, with or without
+/// ASan.
 TEST(Handlers, MayFreeTheirElementTheirScreenOrTheirStage) {
   enum Frees { element, screen, stage };
+  using Free = std::function<void()>;
   struct Row {
     const char* what;
     std::string_view module, factory, field;
-    /// Sets the handler on the element; it calls `free` each time it runs.
-    std::function<void(Object&, std::function<void()>)> handle;
-    /// Presses, moves, lifts, cancels or turns the wheel at the element's centre, with `touch` or `wheel`.
-    std::function<void(Vec, const std::function<void(Touch, Vec)>&, const std::function<void(Vec)>&)> drive;
+    /// Sets the callback on the element; it calls `free` each time it runs.
+    std::function<void(Object&, Free)> handle;
+    /// Presses, moves, lifts, cancels, turns the wheel or types, about the element's centre.
+    std::function<void(Vec, const Hand&)> drive;
   };
-  constexpr std::string_view kRule = "active.wujCard.wujCardViewFabs2", kFight = "active.BWbattleView.BWbattleFabs1";
-  using Touching = const std::function<void(Touch, Vec)>&;
-  using Wheeling = const std::function<void(Vec)>&;
-  auto dragFrom = [](Vec at, Touching touch) {
-    touch(Touch::began, at);
-    for (int step = 1; step <= 10; ++step) touch(Touch::moved, at - Vec{12.0F * step, 0});
+  static constexpr std::string_view kRule = "active.wujCard.wujCardViewFabs2",
+                                    kFight = "active.BWbattleView.BWbattleFabs1",
+                                    kFind = "active.hundredOfficerView.mainViewFabs", kProp = "gamelib.gNewUIFabs";
+  const Vec left{-12, 0}, up{0, -60};
+  auto tap = [](Vec at, const Hand& hand) { hand.tap(at); };
+  auto swipeLeft = [&](Vec at, const Hand& hand) {
+    hand.drag(at, left);
+    hand.touch(Touch::ended, at + left * 10);
   };
-  auto tapAt = [](Vec at, Touching touch, Wheeling) {
-    touch(Touch::began, at);
-    touch(Touch::ended, at);
+  auto frames = [](Vec, const Hand& hand) { hand.wait(3); };
+  // A virtual list of the screen's rows, whose filler calls `free` once `frees` says so.
+  auto rowsThatFree = [](Object& list, Free free, std::function<bool(const ui::List&, std::size_t)> frees) {
+    auto& rows = list.as<ui::List>();
+    rows.setRows({100, [](std::size_t) { return catalog::create(kFind, "createPlanUserItem"); },
+                  [&rows, free, frees](ui::PrefabRoot&, std::size_t index) {
+                    if (frees(rows, index)) free();
+                  }});
   };
+  auto once = [](const ui::List&, std::size_t) { return true; };
+  auto scrolled = [](const ui::List& list, std::size_t) { return list.scrollOffset(kY) > 0; };
   const Row rows[] = {
       {"a press", kRule, "createRule", "_rt_move",
-       [](Object& on, auto free) { on.gestures().onPress = [free](Vec) { free(); }; }, tapAt},
+       [](Object& on, Free free) { on.gestures().onPress = [free](Vec) { free(); }; }, tap},
       {"a drag", kRule, "createRule", "_rt_move",
-       [](Object& on, auto free) { on.gestures().onDrag = [free](const Drag&) { free(); }; },
-       [&](Vec at, Touching touch, Wheeling) {
-         dragFrom(at, touch);
-         touch(Touch::ended, at - Vec{120, 0});
-       }},
+       [](Object& on, Free free) { on.gestures().onDrag = [free](const Drag&) { free(); }; }, swipeLeft},
       {"the end of a drag as the finger lifts", kRule, "createRule", "_rt_move",
-       [](Object& on, auto free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; },
-       [&](Vec at, Touching touch, Wheeling) {
-         dragFrom(at, touch);
-         touch(Touch::ended, at - Vec{120, 0});
-       }},
+       [](Object& on, Free free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; }, swipeLeft},
       {"the end of a drag as the touch is cancelled", kRule, "createRule", "_rt_move",
-       [](Object& on, auto free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; },
-       [&](Vec at, Touching touch, Wheeling) {
-         dragFrom(at, touch);
-         touch(Touch::cancelled, at);
+       [](Object& on, Free free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; },
+       [&](Vec at, const Hand& hand) {
+         hand.drag(at, left);
+         hand.touch(Touch::cancelled, at);
        }},
       {"the end of a drag as the wheel turns", kRule, "createRule", "_rt_move",
-       [](Object& on, auto free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; },
-       [&](Vec at, Touching touch, Wheeling wheel) {
-         dragFrom(at, touch);
-         wheel(at);
+       [](Object& on, Free free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; },
+       [&](Vec at, const Hand& hand) {
+         hand.drag(at, left);
+         hand.wheel(at, 10);
        }},
       {"the end of a drag as a new touch comes down", kRule, "createRule", "_rt_move",
-       [](Object& on, auto free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; },
-       [&](Vec at, Touching touch, Wheeling wheel) {
-         dragFrom(at, touch);
-         tapAt(at, touch, wheel);
+       [](Object& on, Free free) { on.gestures().onDragEnd = [free](const Drag&) { free(); }; },
+       [&](Vec at, const Hand& hand) {
+         hand.drag(at, left);
+         hand.tap(at);
        }},
       {"a swipe", kRule, "createRule", "_rt_move",
-       [](Object& on, auto free) { on.gestures().onSwipe = [free](Swipe) { free(); }; },
-       [&](Vec at, Touching touch, Wheeling) {
-         dragFrom(at, touch);
-         touch(Touch::ended, at - Vec{120, 0});
-       }},
-      {"a tap", kRule, "createRule", "_btn_close", [](Object& on, auto free) { on.onTap = free; }, tapAt},
+       [](Object& on, Free free) { on.gestures().onSwipe = [free](Swipe) { free(); }; }, swipeLeft},
+      {"a tap", kRule, "createRule", "_btn_close", [](Object& on, Free free) { on.onTap = free; }, tap},
       {"a check box's change", kFight, "createPreFightView", "_checkSkip",
-       [](Object& on, auto free) { on.as<ui::CheckBox>().onChange = [free](bool) { free(); }; }, tapAt},
-      {"a slider's change as the finger comes down", "gamelib.gNewUIFabs", "createPropMultiUse", "_slider",
-       [](Object& on, auto free) { on.as<ui::Slider>().onChange = [free](float) { free(); }; },
-       [&](Vec at, Touching touch, Wheeling wheel) {
-         tapAt(at + Vec{100, 0}, touch, wheel);
+       [](Object& on, Free free) { on.as<ui::CheckBox>().onChange = [free](bool) { free(); }; }, tap},
+      {"a slider's change as the finger comes down", kProp, "createPropMultiUse", "_slider",
+       [](Object& on, Free free) { on.as<ui::Slider>().onChange = [free](float) { free(); }; },
+       [](Vec at, const Hand& hand) {
+         hand.tap(at + Vec{100, 0});
        }},
-      {"a slider's change as the finger lifts", "gamelib.gNewUIFabs", "createPropMultiUse", "_slider",
-       [](Object& on, auto free) { on.as<ui::Slider>().onChange = [free](float) { free(); }; },
-       [&](Vec at, Touching touch, Wheeling) {
-         touch(Touch::began, at);
-         touch(Touch::ended, at + Vec{100, 0});
+      {"a slider's change as the finger lifts", kProp, "createPropMultiUse", "_slider",
+       [](Object& on, Free free) { on.as<ui::Slider>().onChange = [free](float) { free(); }; },
+       [](Vec at, const Hand& hand) {
+         hand.touch(Touch::began, at);
+         hand.touch(Touch::ended, at + Vec{100, 0});
        }},
+      {"a slider's change as the finger moves", kProp, "createPropMultiUse", "_slider",
+       [](Object& on, Free free) { on.as<ui::Slider>().onChange = [free](float) { free(); }; },
+       [](Vec at, const Hand& hand) {
+         hand.drag(at, {10, 0});
+         hand.touch(Touch::ended, at + Vec{100, 0});
+       }},
+      {"a tap that gives a field the keyboard", kFind, "createPlanFindView", "_inputPlayID",
+       [](Object& on, Free free) { on.onTap = free; }, tap},
+      {"a field's change as a character is typed", kFind, "createPlanFindView", "_inputPlayID",
+       [](Object& on, Free free) { on.as<ui::InputField>().onChange = free; },
+       [](Vec at, const Hand& hand) {
+         hand.tap(at);
+         hand.type("7");
+       }},
+      {"a field's change as a character is deleted", kFind, "createPlanFindView", "_inputPlayID",
+       [](Object& on, Free free) {
+         auto& field = on.as<ui::InputField>();
+         field.setText("12");
+         field.onChange = free;
+       },
+       [](Vec at, const Hand& hand) {
+         hand.tap(at);
+         hand.press(Key::backspace);
+       }},
+      {"a field's return", kFind, "createPlanFindView", "_inputPlayID",
+       [](Object& on, Free free) { on.as<ui::InputField>().onReturn = free; },
+       [](Vec at, const Hand& hand) {
+         hand.tap(at);
+         hand.press(Key::enter);
+       }},
+      {"a virtual list's row maker", kFind, "createPlanFindView", "_cusListView",
+       [](Object& on, Free free) {
+         on.as<ui::List>().setRows({100, [free](std::size_t) {
+                                      free();
+                                      return catalog::create(kFind, "createPlanUserItem");
+                                    }});
+       },
+       frames},
+      {"a virtual list's row filler", kFind, "createPlanFindView", "_cusListView",
+       [&](Object& on, Free free) { rowsThatFree(on, free, once); }, frames},
+      {"a row filler in a list that shows every row", "active.groomSearchView.groomSearchFabs",
+       "createFightPrepareView", "_CusListViewEnemy", [&](Object& on, Free free) { rowsThatFree(on, free, once); },
+       frames},
+      {"a row filler as a finger scrolls the list", kFind, "createPlanFindView", "_cusListView",
+       [&](Object& on, Free free) { rowsThatFree(on, free, scrolled); },
+       [&](Vec at, const Hand& hand) {
+         hand.drag(at - up * 5, up);
+         hand.touch(Touch::ended, at + up * 5);
+       }},
+      {"a row filler as the list coasts after a fling", kFind, "createPlanFindView", "_cusListView",
+       [&](Object& on, Free free) {
+         rowsThatFree(on, free, [](const ui::List& list, std::size_t) { return list.scrollOffset(kY) > 1000; });
+       },
+       [&](Vec at, const Hand& hand) {
+         hand.drag(at - up * 3, up * 0.6F);
+         hand.touch(Touch::ended, at + up * 3);
+         hand.wait(120);
+       }},
+      {"a row filler as the wheel turns", kFind, "createPlanFindView", "_cusListView",
+       [&](Object& on, Free free) { rowsThatFree(on, free, scrolled); },
+       [](Vec at, const Hand& hand) { hand.wheel(at, 400); }},
+      {"a row filler once a tap has given a field the keyboard", kFind, "createPlanFindView", "_inputPlayID",
+       [&](Object& on, Free free) {
+         auto& list = screenOf(on).field<ui::List>("_cusListView");
+         auto isTapped = std::make_shared<bool>(false);
+         rowsThatFree(list, free, [isTapped](const ui::List&, std::size_t) { return *isTapped; });
+         on.onTap = [&list, isTapped] {
+           *isTapped = true;
+           list.setRowCount(100);  // its rows are asked for afresh in the next frame
+         };
+       },
+       tap},
   };
   for (const Row& row : rows) {
     for (Frees frees : {element, screen, stage}) {
-      SCOPED_TRACE(std::string(row.what) + (frees == element  ? ", freeing its element"
-                                            : frees == screen ? ", freeing its screen"
-                                                              : ", freeing its stage"));
+      const std::string what = std::string(row.what) + (frees == element  ? ", freeing its element"
+                                                        : frees == screen ? ", freeing its screen"
+                                                                          : ", freeing its stage");
+      SCOPED_TRACE(what);
+      support::FreedMemoryTrap trap(what);
       auto owner = std::make_unique<Stage>(Vec{750, 1334});
       ui::Prefab made = catalog::create(row.module, row.factory);
       made.at(375, 667);
       WeakRef on = &made.field(row.field);
       WeakRef tree = &std::move(made).insertInto(owner->root(), "screen");
+      owner->frame();
       const Vec at = toStage(*on.get())(on->bounds()).centre();
       int runs = 0;
       row.handle(*on.get(), [&] {
-        ++runs;
+        if (++runs > 1) return;  // a filler is called for each row in view
         if (frees == stage) return owner.reset();
         if (WeakRef& freed = frees == element ? on : tree) freed->removeSelf();
       });
-      owner->frame();
-      auto touch = [&](Touch phase, Vec point) {
-        if (owner) owner->touch(phase, point);
-        if (owner) owner->frame(1 / 60.0F);
-      };
-      row.drive(at, touch, [&](Vec point) {
-        if (owner) owner->wheel(point, kY, 10);
-      });
-      EXPECT_EQ(runs, 1);
+      const Hand hand{owner};
+      hand.wait(1);
+      row.drive(at, hand);
+      EXPECT_GE(runs, 1);
       EXPECT_TRUE(frees == element ? !on : frees == screen ? !tree : !owner) << "what the handler freed is gone";
-      tapAt(at, touch, {});
-      touch(Touch::began, at);
-      touch(Touch::moved, at + Vec{0, 100});
-      touch(Touch::ended, at + Vec{0, 100});
+      hand.tap(at);
+      hand.drag(at, {0, 10});
+      hand.touch(Touch::ended, at + Vec{0, 100});
+      hand.type("8");
+      hand.wait(2);
     }
   }
+}
+
+TEST(FreedMemoryTrap, FaultsAtTheFirstTouchOfAFreedBlockAndNamesTheCase) {
+  if (!support::FreedMemoryTrap::isArmed()) GTEST_SKIP() << "the sanitizer sees freed memory itself";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto readFreed = [] {
+    support::FreedMemoryTrap trap("a stage read once freed");
+    auto owner = std::make_unique<Stage>(Vec{750, 1334});
+    const Stage* freed = owner.get();
+    owner.reset();
+    volatile float height = freed->size().y;
+    (void)height;
+  };
+  EXPECT_DEATH(readFreed(), "freed memory was touched, at 0x[0-9a-f]+, in: a stage read once freed");
+  // What was allocated under a trap works on after it, and is freed as any block.
+  std::unique_ptr<Stage> kept;
+  {
+    support::FreedMemoryTrap trap("a stage kept");
+    kept = std::make_unique<Stage>(Vec{750, 1334});
+  }
+  kept->root().insertWithTag("rect", cUI::newRect({10, 10}));
+  EXPECT_FALSE(kept->frame().empty());
+  kept.reset();
 }
 
 /// Where the notice strip's foot stands: on the bottom edge of the screen it was built for.

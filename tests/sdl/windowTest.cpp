@@ -11,6 +11,7 @@
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
 #include "sdl/window.hpp"
+#include "support/freedMemory.hpp"
 #include "support/trees.hpp"
 
 // The GPU driver keeps memory until the process ends.
@@ -586,6 +587,7 @@ TEST_F(InAGame, AHandlerMayFreeTheWindowThatItRunsIn) {
     for (std::string_view how : {"step()", "run()", "handle()"}) {
       if (how == "handle()" && what == std::string_view("the game's event")) continue;
       SCOPED_TRACE(std::string(what) + " in " + std::string(how));
+      support::FreedMemoryTrap trap(std::string(what) + " frees the window in " + std::string(how));
       window = std::make_unique<sdl::Window>(stage);
       window->step();
       start();
@@ -604,12 +606,29 @@ TEST_F(InAGame, AHandlerMayFreeTheWindowThatItRunsIn) {
   }
 }
 
-/// Each handler that a window runs, on screens from the catalog, frees its element, its screen, its stage, or its stage
-/// and the window together, as a scene does that closes on "back", under step(), run() and handle(). What is left goes
-/// on: a window whose stage is gone closes. Under ASan any use of what was freed fails.
+/// Each callback that a window runs, on screens from the catalog, frees its element, its screen, its stage, or its
+/// stage and the window together, as a scene does that closes on "back", under step(), run() and handle(). What is left
+/// goes on: a window whose stage is gone closes. Freed memory is trapped, so that touching any of it ends the test,
+/// with or without ASan.
 TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow) {
   enum Frees { element, screen, stage, scene };
-  enum Events { tap, drag, dragAndMinimise, key, text, gameEvent, none };
+  // The events pushed, as a phone sends them. From `scroll` on, the callback runs in the frame that follows them.
+  enum Events {
+    tap,
+    tapRight,
+    slide,
+    drag,
+    dragAndMinimise,
+    key,
+    text,
+    enter,
+    gameEvent,
+    fullScreen,
+    scroll,
+    wheel,
+    tapThenFrame,
+    none
+  };
   using display::Vec;
   using Handle = std::function<void(display::Object&, sdl::Window&, std::function<void()>)>;
   struct Row {
@@ -618,8 +637,19 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
     Handle handle;
     Events events;
   };
-  constexpr std::string_view kRule = "active.wujCard.wujCardViewFabs2",
-                             kMessage = "active.warlordsView.warlordsViewFabs";
+  static constexpr std::string_view kRule = "active.wujCard.wujCardViewFabs2",
+                                    kMessage = "active.warlordsView.warlordsViewFabs",
+                                    kFind = "active.hundredOfficerView.mainViewFabs";
+  using Free = std::function<void()>;
+  // A virtual list of the screen's rows, whose filler calls `free` once `frees` says so.
+  auto rowsThatFree = [](display::Object& list, Free free, std::function<bool(const ui::List&)> frees) {
+    auto& rows = list.as<ui::List>();
+    rows.setRows({100, [](std::size_t) { return catalog::create(kFind, "createPlanUserItem"); },
+                  [&rows, free, frees](ui::PrefabRoot&, std::size_t) {
+                    if (frees(rows)) free();
+                  }});
+  };
+  auto scrolled = [](const ui::List& list) { return list.scrollOffset(display::kY) > 0; };
   const Row rows[] = {
       {"a press", kRule, "createRule", "_rt_move",
        [](auto& on, auto&, auto free) { on.gestures().onPress = [free](Vec) { free(); }; }, tap},
@@ -646,14 +676,53 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
        gameEvent},
       {"a frame", kRule, "createRule", "_rt_move",
        [](auto&, auto& window, auto free) { window.onFrame = [free](float) { free(); }; }, none},
+      {"a check box's change", "active.BWbattleView.BWbattleFabs1", "createPreFightView", "_checkSkip",
+       [](auto& on, auto&, auto free) { on.template as<ui::CheckBox>().onChange = [free](bool) { free(); }; }, tap},
+      {"a slider's change as the finger lands", "gamelib.gNewUIFabs", "createPropMultiUse", "_slider",
+       [](auto& on, auto&, auto free) { on.template as<ui::Slider>().onChange = [free](float) { free(); }; }, tapRight},
+      {"a slider's change as the finger moves", "gamelib.gNewUIFabs", "createPropMultiUse", "_slider",
+       [](auto& on, auto&, auto free) { on.template as<ui::Slider>().onChange = [free](float) { free(); }; }, slide},
+      {"a field's return", kFind, "createPlanFindView", "_inputPlayID",
+       [](auto& on, auto&, auto free) { on.template as<ui::InputField>().onReturn = free; }, enter},
+      {"the stage's new shape, as the window fills the screen", kRule, "createRule", "_rt_move",
+       [](auto&, auto& window, auto free) { window.onResize = [free](Vec) { free(); }; }, fullScreen},
+      {"a virtual list's row maker", kFind, "createPlanFindView", "_cusListView",
+       [](auto& on, auto&, auto free) {
+         on.template as<ui::List>().setRows({100, [free](std::size_t) {
+                                               free();
+                                               return catalog::create(kFind, "createPlanUserItem");
+                                             }});
+       },
+       none},
+      {"a virtual list's row filler", kFind, "createPlanFindView", "_cusListView",
+       [&](auto& on, auto&, auto free) { rowsThatFree(on, free, [](const ui::List&) { return true; }); }, none},
+      {"a row filler as a finger scrolls the list", kFind, "createPlanFindView", "_cusListView",
+       [&](auto& on, auto&, auto free) { rowsThatFree(on, free, scrolled); }, scroll},
+      {"a row filler as the wheel turns", kFind, "createPlanFindView", "_cusListView",
+       [&](auto& on, auto&, auto free) { rowsThatFree(on, free, scrolled); }, wheel},
+      {"a row filler once a tap has given a field the keyboard", kFind, "createPlanFindView", "_inputPlayID",
+       [&](auto& on, auto&, auto free) {
+         auto& list = on.parent()->parent()->template as<ui::PrefabRoot>().template field<ui::List>("_cusListView");
+         auto isTapped = std::make_shared<bool>(false);
+         rowsThatFree(list, free, [isTapped](const ui::List&) { return *isTapped; });
+         on.onTap = [&list, isTapped] {
+           *isTapped = true;
+           list.setRowCount(100);  // its rows are asked for afresh in the next frame
+         };
+       },
+       tapThenFrame},
   };
   for (const Row& row : rows) {
     for (Frees frees : {element, screen, stage, scene}) {
       for (std::string_view how : {"step()", "run()", "handle()"}) {
         if (how == "handle()" && row.events == gameEvent) continue;  // the game's own poll keeps its events
         const char* freed[] = {"its element", "its screen", "its stage", "its stage and window"};
-        SCOPED_TRACE(std::string(row.what) + " frees " + freed[frees] + " in " + std::string(how));
-        auto owner = std::make_unique<display::Stage>(Vec{750, 1334});
+        const std::string what = std::string(row.what) + " frees " + freed[frees] + " in " + std::string(how);
+        SCOPED_TRACE(what);
+        support::FreedMemoryTrap trap(what);
+        const bool freesInAFrame = row.events >= scroll;
+        // A window that comes to fill the screen gives the stage the screen's shape, this one's 1334 high.
+        auto owner = std::make_unique<display::Stage>(Vec{750, row.events == fullScreen ? 1500.0F : 1334.0F});
         auto window = std::make_unique<sdl::Window>(*owner);
         ui::Prefab made = catalog::create(row.module, row.factory);
         made.at(375, 667);
@@ -667,10 +736,11 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
           if (frees == screen) tree->removeSelf();
           if (frees >= stage) owner.reset();
           if (frees == scene) window.reset();
-          if (how == "run()" && row.events == none && window) push({.quit = {.type = SDL_QUIT}});
+          if (how == "run()" && freesInAFrame && window) push({.quit = {.type = SDL_QUIT}});
         };
         row.handle(*on.get(), *window, free);
-        std::vector<Uint32> heard;  // what reaches onEvent once the handler has run
+        if (freesInAFrame && row.events != none) window->step();  // the rows are laid out before the finger comes
+        std::vector<Uint32> heard;                                // what reaches onEvent once the handler has run
         if (row.events != gameEvent) {
           window->onEvent = [&](const SDL_Event& event) {
             if (runs > 0) heard.push_back(event.type);
@@ -680,8 +750,9 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
         const Uint32 id = SDL_GetWindowID(window->sdlWindow());
         int width, height;
         SDL_GetWindowSize(window->sdlWindow(), &width, &height);
-        const float scale = std::min(width / 750.0F, height / 1334.0F);
-        const Vec margin{(width - 750 * scale) / 2, (height - 1334 * scale) / 2};
+        const Vec shape = owner->size();
+        const float scale = std::min(width / shape.x, height / shape.y);
+        const Vec margin{(width - shape.x * scale) / 2, (height - shape.y * scale) / 2};
         auto finger = [&](Uint32 type, Vec point) {
           Vec at = margin + point * scale;
           SDL_Event event{};
@@ -692,9 +763,32 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
           push({.window = {.type = SDL_WINDOWEVENT, .windowID = id, .event = static_cast<Uint8>(what)}});
         };
         const Vec at = display::toStage(*on.get())(on->bounds()).centre();
-        if (row.events == tap || row.events == text) {
+        if (row.events == tap || row.events == text || row.events == enter || row.events == tapThenFrame) {
           finger(SDL_FINGERDOWN, at);
           finger(SDL_FINGERUP, at);
+        }
+        if (row.events == tapRight) {
+          finger(SDL_FINGERDOWN, at + Vec{100, 0});
+          finger(SDL_FINGERUP, at + Vec{100, 0});
+        }
+        if (row.events == slide) {
+          finger(SDL_FINGERDOWN, at);
+          for (int step = 1; step <= 10; ++step) finger(SDL_FINGERMOTION, at + Vec{10.0F * step, 0});
+          finger(SDL_FINGERUP, at + Vec{100, 0});
+        }
+        if (row.events == scroll) {
+          finger(SDL_FINGERDOWN, at + Vec{0, 300});
+          for (int step = 1; step <= 10; ++step) finger(SDL_FINGERMOTION, at + Vec{0, 300 - 60.0F * step});
+          finger(SDL_FINGERUP, at - Vec{0, 300});
+        }
+        if (row.events == wheel) {
+          const Vec mouse = margin + at * scale;
+          SDL_WarpMouseInWindow(window->sdlWindow(), static_cast<int>(mouse.x), static_cast<int>(mouse.y));
+          push({.wheel = {.type = SDL_MOUSEWHEEL, .windowID = id, .y = -5, .preciseY = -5}});  // towards the user
+        }
+        if (row.events == enter) push({.key = {.type = SDL_KEYDOWN, .windowID = id, .keysym = {.sym = SDLK_RETURN}}});
+        if (row.events == fullScreen) {
+          ASSERT_EQ(SDL_SetWindowFullscreen(window->sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP), 0) << SDL_GetError();
         }
         if (row.events == drag || row.events == dragAndMinimise) {
           finger(SDL_FINGERDOWN, at);
@@ -712,10 +806,20 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
           push(typed);
         }
         if (row.events == gameEvent) push({.user = {.type = SDL_USEREVENT}});
-        if (how == "run()" && row.events != none) push({.quit = {.type = SDL_QUIT}});  // so that run() returns
+        if (how == "run()" && !freesInAFrame) push({.quit = {.type = SDL_QUIT}});  // so that run() returns
 
         if (how == "run()") {
+          // Should the callback never run, the window is closed after a while all the same.
+          SDL_TimerID timeout = SDL_AddTimer(
+              5000,
+              [](Uint32, void*) {
+                SDL_Event quit{.quit = {.type = SDL_QUIT}};
+                SDL_PushEvent(&quit);
+                return Uint32{0};
+              },
+              nullptr);
           window->run();
+          SDL_RemoveTimer(timeout);
         } else {
           for (SDL_Event event; how == "handle()" && window && SDL_PollEvent(&event);) window->handle(event);
           if (how == "handle()" && frees == stage && runs > 0) {
@@ -729,7 +833,7 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
         EXPECT_EQ(window == nullptr, frees == scene);
         if (window && frees == stage) {  // closed, and good only to be freed
           // Only the event that freed the stage may still reach onEvent, and only if the window didn't use it.
-          if (row.events == dragAndMinimise) {
+          if (row.events == dragAndMinimise || row.events == fullScreen) {
             EXPECT_THAT(heard, testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(SDL_WINDOWEVENT)));
           } else if (row.events != gameEvent) {
             EXPECT_THAT(heard, testing::IsEmpty());

@@ -1,0 +1,27 @@
+// For tests of handlers that free what they run in: a freed block that is touched faults at once, in any build.
+#pragma once
+
+#include <string_view>
+
+namespace support {
+
+/// While one lives, what this thread allocates with `new` is never given out again once freed. A block larger than 64
+/// bytes, as every element, stage and window is, lies on pages of its own, which are shut as it is freed: whatever
+/// reads or writes it then faults at once, with a line on standard error that names the case, where otherwise it would
+/// read what the allocator left there and go on as if nothing were amiss. A smaller block is filled as it is freed
+/// with bytes that make no pointer one may follow. Blocks keep working however long they live, after the trap too.
+///
+/// Under a sanitizer, which sees freed memory itself, it shuts nothing.
+class FreedMemoryTrap {
+ public:
+  /// `what` names the case in the line that a fault writes.
+  explicit FreedMemoryTrap(std::string_view what);
+  FreedMemoryTrap(const FreedMemoryTrap&) = delete;
+  FreedMemoryTrap& operator=(const FreedMemoryTrap&) = delete;
+  ~FreedMemoryTrap();
+
+  /// Whether freed blocks are shut: false under a sanitizer, or if the pages could not be reserved.
+  static bool isArmed();
+};
+
+}  // namespace support
