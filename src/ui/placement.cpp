@@ -16,6 +16,7 @@
 #include "display/lookupError.hpp"
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
+#include "display/shownForSure.hpp"
 #include "ui/layout.hpp"
 #include "ui/list.hpp"
 #include "ui/module.hpp"
@@ -229,8 +230,9 @@ Transform heldBy(const Holding& holding, const display::Object& tree) {
       return holding.children * Transform::shift(holding.rows.firstOfRowsLike(row));
     }
     case Holding::kScrollView: {
-      // Content that a scroll view shows from its start, at rest: what the piece draws begins at the view's corner.
-      display::Box box = tree.bounds();
+      // Content that a scroll view shows from its start, at rest: what the piece surely draws begins at the view's
+      // corner.
+      display::Box box = display::laidOutBox(tree);
       if (!box.isEmpty()) return holding.children * Transform::shift(Vec{} - box.corner());
       break;
     }

@@ -4,11 +4,14 @@
 // FABS_PLACES=WORDS keeps the sweep to the factories whose "module factory" holds WORDS, as in
 //   FABS_PLACES=active.OvuFloorView build/tests/fabs_tests --gtest_filter='Placement.*'
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -20,8 +23,10 @@
 #include "display/lookupError.hpp"
 #include "display/rect.hpp"
 #include "display/scrollView.hpp"
+#include "display/shownForSure.hpp"
 #include "display/textLayout.hpp"
 #include "sdl/assets.hpp"
+#include "sdl/imageFile.hpp"
 #include "support/trees.hpp"
 #include "ui/bmText.hpp"
 #include "ui/button.hpp"
@@ -585,6 +590,135 @@ TEST(Placement, APieceIntoAListStandsWhereTheListPutsItsFirstRow) {
   }
   EXPECT_EQ(count, 0U) << count << " of " << pieces << " pieces into a list stand elsewhere than its first row:\n"
                        << faults;
+}
+
+// Measured by what it surely shows, a list's first row shows within the list's box, across its lines: a stand-in's
+// guess or a touch plate sets it off no more.
+TEST(Placement, APieceIntoAListShowsWithinTheList) {
+  constexpr std::size_t kRows = 60;
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  std::string faults;
+  std::size_t count = 0, pieces = 0;
+  for (float height : kHeights) {
+    display::Stage holding({750, height});
+    for (const catalog::Entry& entry : catalog::all()) {
+      Placement where = ui::placementOf(entry.module, entry.create);
+      if (where.kind != Placement::kIn || isFiltered(entry)) continue;
+      std::string_view holderModule = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
+      cli::exhibit(catalog::entry(holderModule, where.holderFactory), holding);
+      auto* list =
+          dynamic_cast<ui::List*>(groupAt(holding.root().children().front()->as<ui::PrefabRoot>(), where.holderPath));
+      if (!list) continue;
+      ++pieces;
+      list->setRows({kRows, [&](std::size_t) { return entry.create(); }});
+      list->update(0);
+      if (list->children().empty()) continue;
+      // Across the list's lines, a row that fits its cell and the room shows within the room. Along them the list's
+      // paddings and the rows that follow decide, and a row wider than its cell or the room can't but pass a side.
+      const Object& row = *list->children().front();
+      Transform listOnStage = onStage(*list);
+      Box room = listOnStage(list->box());
+      display::Axis side = across(list->rowLayout().axis);
+      ui::ListLayout::Measure measure = list->rowLayout().measure(row);
+      if (measure.shown[side] > std::min(measure.cell[side], room.size()[side]) + kSlack) continue;
+      Sight sight{room.size()};
+      sight.look(row, Transform::shift(Vec{} - room.corner()) * listOnStage * Transform::shift(list->childOrigin()),
+                 std::nullopt, "");
+      unsigned allowed = side == display::kX ? ui::kTop | ui::kBottom : ui::kLeft | ui::kRight;
+      if (std::string past = sight.faults(allowed); !past.empty()) {
+        ++count;
+        faults.append("  ").append(entry.module).append(" ").append(entry.factory);
+        faults.append(" at 750x").append(std::to_string(static_cast<int>(height))).append(": ").append(past);
+        faults.append("\n");
+      }
+    }
+  }
+  display::setLogSink(std::move(quiet));
+  EXPECT_EQ(count, 0U) << count << " of " << pieces << " first rows show past their list's sides:\n" << faults;
+}
+
+/// Calls `visit` on each element below `group`, with its opacity as drawn.
+template <class Visit>
+void forEachBelow(display::Group& group, Visit visit, float opacity = 1) {
+  for (const auto& child : group.children()) {
+    visit(*child, opacity * child->alpha);
+    if (display::Group* inner = child->asGroup()) forEachBelow(*inner, visit, opacity * child->alpha);
+  }
+}
+
+// With its art there and its words filled in, a list measures each of the catalog's rows as before it went by what
+// rows surely show, by all that they show, but for touch plates: a row's place changes only without art.
+TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShowsButTouchPlates) {
+  namespace fs = std::filesystem;
+  const fs::path folder = testing::TempDir() + "fabs-row-art-" + std::to_string(getpid());
+  std::vector<const catalog::Entry*> rows;
+  std::set<std::string> written;
+  display::Stage stage({750, 1334});
+  for (const catalog::Entry& entry : catalog::all()) {
+    Placement where = ui::placementOf(entry.module, entry.create);
+    if (where.kind != Placement::kIn || isFiltered(entry)) continue;
+    rows.push_back(&entry);
+    ui::PrefabRoot& row = entry.create().insertInto(stage.root(), "row");
+    // Each picture gets a file of a size of its own.
+    forEachBelow(row, [&](Object& element, float) {
+      auto* image = dynamic_cast<display::Image*>(&element);
+      if (!image || image->path.empty() || !written.insert(std::string(image->path)).second) return;
+      std::size_t hash = std::hash<std::string_view>{}(image->path);
+      fs::create_directories((folder / image->path.view()).parent_path());
+      sdl::writePng(display::Bitmap(8 + static_cast<int>(hash % 300), 8 + static_cast<int>(hash / 300 % 200)),
+                    folder / image->path.view());
+    });
+    stage.root().removeChildren();
+  }
+  std::size_t differ = 0;
+  std::string faults;
+  {
+    sdl::Assets art(folder);
+    display::LogSink quiet = display::setLogSink([](std::string_view) {});
+    const ui::ListLayout layouts[] = {{}, {.axis = display::kX, .perLine = 0, .itemHeight = 90}};
+    for (const catalog::Entry* entry : rows) {
+      ui::PrefabRoot& row = entry->create().insertInto(stage.root(), "row");
+      forEachBelow(row, [](Object& element, float) {
+        if (auto* label = dynamic_cast<ui::Label*>(&element)) label->setText("12 words");
+      });
+      row.update(0);
+      std::vector<ui::ListLayout::Measure> measured;
+      for (const ui::ListLayout& layout : layouts) measured.push_back(layout.measure(row));
+      // By all that it shows, as before, once touch plates are hidden, unless they are all it has.
+      Box withPlates = row.bounds();
+      forEachBelow(row, [](Object& element, float opacity) {
+        auto* rect = dynamic_cast<display::Rect*>(&element);
+        if (rect && !rect->strokeColor.isGiven) opacity *= rect->fillColor.a / 255.0F;
+        if (opacity < display::kAlmostTransparent) element.isVisible = false;
+      });
+      Box all = row.bounds();
+      if (all.isEmpty()) all = withPlates;
+      for (std::size_t index = 0; index < std::size(layouts); ++index) {
+        const ui::ListLayout& layout = layouts[index];
+        ui::ListLayout::Measure before{{layout.itemWidth.orElse(row.givenWidth()).valueOr(all.width()),
+                                        layout.itemHeight.orElse(row.givenHeight()).valueOr(all.height())},
+                                       all.centre(),
+                                       all.size()};
+        auto near = [](Vec a, Vec b) { return std::abs(a.x - b.x) < 1e-3F && std::abs(a.y - b.y) < 1e-3F; };
+        const ui::ListLayout::Measure& measure = measured[index];
+        if (near(measure.cell, before.cell) && near(measure.middle, before.middle) &&
+            near(measure.shown, before.shown)) {
+          continue;
+        }
+        ++differ;
+        std::ostringstream line;
+        line << "  " << entry->module << " " << entry->factory << ": measures " << measured[index].cell.x << " x "
+             << measured[index].cell.y << " about (" << measured[index].middle.x << ", " << measured[index].middle.y
+             << "), all that it shows " << before.cell.x << " x " << before.cell.y << " about (" << before.middle.x
+             << ", " << before.middle.y << ")\n";
+        faults += line.str();
+      }
+      stage.root().removeChildren();
+    }
+  }
+  fs::remove_all(folder);
+  EXPECT_GT(rows.size(), 500U);
+  EXPECT_EQ(differ, 0U) << faults;
 }
 
 /// Builds a factory's tree as the catalog does and puts it into `parent` between two layers.
