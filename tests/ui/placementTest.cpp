@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -635,6 +636,88 @@ TEST(Placement, APieceIntoAListShowsWithinTheList) {
   }
   display::setLogSink(std::move(quiet));
   EXPECT_EQ(count, 0U) << count << " of " << pieces << " first rows show past their list's sides:\n" << faults;
+}
+
+/// A plate that takes touches, all but clear.
+display::Owned newTouchPlate(float width, float height) {
+  display::Owned plate = cUI::newRect({.width = width, .height = height});
+  plate->alpha = 2.0F / 255;
+  return plate;
+}
+
+// A list measures a row by what surely shows of it: a 200 x 80 plate from (0, 0), beside which a touch plate, a
+// stand-in or a placeholder counts at its anchor point or not at all. Only along an axis where nothing else shows does
+// a guess set the size.
+TEST(Placement, AListMeasuresARowByWhatSurelyShowsOfIt) {
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  struct Case {
+    const char* what;
+    std::function<void(display::Group&)> add;
+    Box measured;
+  };
+  auto at = [](Object& element, float x, float y) {
+    element.x = x, element.y = y;
+    return &element;
+  };
+  const Case cases[] = {
+      {"a touch plate",
+       [&](display::Group& row) { at(row.insertWithTag("t", newTouchPlate(1369, 84)), 400, 40); },
+       {0, 0, 200, 80}},
+      {"a faint line",
+       [&](display::Group& row) { at(row.insertWithTag("t", newTouchPlate(600, 3)), 0, 90)->alpha = 12.0F / 255; },
+       {-300, 0, 300, 91.5F}},
+      {"a touch plate in a faded group",
+       [&](display::Group& row) {
+         Object& group = *at(row.insertWithTag("g", cUI::newGroup()), 0, 0);
+         group.alpha = 0.2F;
+         group.asGroup()->insertWithTag("t", cUI::newRect({.width = 900, .height = 10})).alpha = 0.02F;
+       },
+       {0, 0, 200, 80}},
+      {"a hidden plate",
+       [&](display::Group& row) {
+         at(row.insertWithTag("t", cUI::newRect({.width = 900, .height = 10})), 0, 0)->isVisible = false;
+       },
+       {0, 0, 200, 80}},
+      {"a stand-in",
+       [&](display::Group& row) { at(row.insertWithTag("imgBg", cUI::newImage("assets/missing/bg.png")), 300, 100); },
+       {0, 0, 300, 100}},
+      {"a stand-in of a given width",
+       [&](display::Group& row) {
+         at(row.insertWithTag("imgBg", cUI::newImage("assets/missing/bg.png")), 100, 40)->setWidth(400);
+       },
+       {-100, 0, 300, 80}},
+      {"a placeholder",
+       [&](display::Group& row) { at(row.insertWithTag("txt", cUI::newText({.size = 40})), -50, 40); },
+       {-50, 0, 200, 80}},
+      {"words",
+       [&](display::Group& row) {
+         at(row.insertWithTag("txt", cUI::newText({.text = std::string(30, 'w'), .size = 40})), -50, 40);
+       },
+       {}},
+  };
+  const ui::ListLayout layout;
+  for (const Case& with : cases) {
+    display::Group row;
+    at(row.insertWithTag("plate", cUI::newRect({.width = 200, .height = 80})), 0, 0)->anchorX = 0;
+    row.children().back()->anchorY = 0;
+    with.add(row);
+    row.update(0);
+    ui::ListLayout::Measure measure = layout.measure(row);
+    Box wanted = with.measured;
+    if (wanted == Box{}) wanted = row.bounds();  // words surely show
+    EXPECT_NEAR(measure.middle.x, wanted.centre().x, 0.01) << with.what;
+    EXPECT_NEAR(measure.middle.y, wanted.centre().y, 0.01) << with.what;
+    EXPECT_NEAR(measure.cell.x, wanted.width(), 0.01) << with.what;
+    EXPECT_NEAR(measure.cell.y, wanted.height(), 0.01) << with.what;
+  }
+  // Icons whose art is missing, and nothing else: their stand-ins give them room.
+  display::Group icons;
+  at(icons.insertWithTag("a", cUI::newImage("assets/missing/a.png")), 10, 10);
+  at(icons.insertWithTag("b", cUI::newImage("assets/missing/b.png")), 10, 10);
+  icons.update(0);
+  EXPECT_EQ(layout.measure(icons).cell, icons.bounds().size());
+  EXPECT_GT(layout.measure(icons).cell.x, 0);
+  display::setLogSink(std::move(quiet));
 }
 
 /// Calls `visit` on each element below `group`, with its opacity as drawn.
