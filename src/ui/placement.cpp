@@ -219,11 +219,13 @@ Holding holdingOf(const display::Group& group, const Transform& children) {
   return {Holding::kGroup, children, {}};
 }
 
-/// From the tree's own coordinates to those that `holding` places its holder's children in.
-Transform heldBy(const Holding& holding, const display::Object& tree) {
+/// From the tree's own coordinates to those that `holding` places its holder's children in, for a piece that `where`
+/// puts into it.
+Transform heldBy(const Holding& holding, const display::Object& tree, const Placement& where) {
   switch (holding.kind) {
     case Holding::kGroup:
-      break;
+      // Where the controller draws the first of the pieces that it spaces from the group's origin.
+      return holding.children * Transform::shift({static_cast<float>(where.x), static_cast<float>(where.y)});
     case Holding::kList: {
       // A list sets its rows: the piece goes where the list, at rest and filled with rows like it, puts the first.
       ListLayout::Measure row = holding.rows.measure(tree, Transform{});
@@ -402,7 +404,7 @@ Transform placedOnScreen(const display::Object& tree, display::Origin piece, con
       return {};
     case Placement::kIn:
       if (chain.empty()) chain.push_back(piece);
-      return heldBy(holdingOnScreen(where, screen, chain), tree);
+      return heldBy(holdingOnScreen(where, screen, chain), tree, where);
     case Placement::kPopup:
       return at(screen * 0.5F);
     case Placement::kBottomLeft:
@@ -553,7 +555,7 @@ void place(PrefabRoot& tree, display::Vec screen) {
       std::optional<Transform> fromScreen = inverseOf(childrenToScreen(*parent));
       toParent = fromScreen.value_or(Transform{}) * childrenToScreen(*holder);
     }
-    placed = heldBy(holdingOf(*holder, toParent), tree);
+    placed = heldBy(holdingOf(*holder, toParent), tree, where);
   } else {
     Chain chain;
     placed = placedOnScreen(tree, piece, where, screen, chain);

@@ -83,6 +83,7 @@ std::string nameOf(const Placement& where) {
       break;
     case Placement::kIn:
       name << "in(\"" << where.holderModule << "\", \"" << where.holderFactory << "\", \"" << where.holderPath << "\")";
+      if (where.x != 0 || where.y != 0) name << ".at(" << where.x << ", " << where.y << ")";
       break;
   }
   if (where.largerBecause) name << ".larger(\"" << where.largerBecause << "\")";
@@ -415,6 +416,8 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // In a slot of a popup, which stands at the screen's middle, within a group moved by (10, 20), turned 90
       // degrees clockwise and scaled 2.
       {"demo.placementTrial", "createSlotPiece", {385, 697, 2, 2, 90}, {385, 842, 2, 2, 90}},
+      // At (10, 5) of that slot, which turns it to (-10, 20) of the screen.
+      {"demo.placementTrial", "createPointPiece", {375, 717, 2, 2, 90}, {375, 862, 2, 2, 90}},
       // In a list 300 wide that lies at (100, 200) with 10 above its rows and centres them across: where its first
       // row, 200 wide, stands.
       {"demo.placementTrial", "createRowPiece", {150, 210}, {150, 210}},
@@ -832,6 +835,7 @@ void expectNear(const Transform& actual, const Transform& wanted, const std::str
 TEST(Placement, ATreeStandsOnTheStageAsItsModuleSaysWhateverItsParent) {
   const std::pair<const char*, const char*> pieces[] = {
       {"demo.placementTrial", "createSlotPiece"},    // into a turned, scaled group of a popup
+      {"demo.placementTrial", "createPointPiece"},   // at a point of that group
       {"demo.placementTrial", "createRowPiece"},     // into a list
       {"demo.placementTrial", "createScrolledMap"},  // into a scroll view
       {"active.QNChessView.QNChessViewFabs", "createGuideTipPopup"},
@@ -987,6 +991,7 @@ ui::Prefab createSlotPopup() {
 /// A square from its origin, right and down.
 ui::Prefab createSlotPiece() { return treeOver({0, 0, 40, 40}); }
 ui::Prefab createCornerPiece() { return treeOver({0, 0, 40, 40}); }
+ui::Prefab createPointPiece() { return treeOver({0, 0, 40, 40}); }
 
 /// A screen with a list whose rows start 10 below its top-left corner, at (100, 200), centred across it.
 ui::Prefab createListScreen() {
@@ -1014,11 +1019,12 @@ ui::Prefab createScrolledMap() { return treeOver({-200, 0, 200, 600}); }
 
 }  // namespace
 
-FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createListScreen, createRowPiece, createScrollScreen,
-            createScrolledMap);
+FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createPointPiece, createListScreen, createRowPiece,
+            createScrollScreen, createScrolledMap);
 FABS_PLACE(popup, createSlotPopup);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
 FABS_PLACE(in("createSlotPopup", "_gCorner"), createCornerPiece);
+FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot").at(10, 5), createPointPiece);
 FABS_PLACE(screen, createListScreen);
 FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
 FABS_PLACE(screen, createScrollScreen);
