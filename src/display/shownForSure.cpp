@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "display/group.hpp"
-#include "display/rect.hpp"
 
 namespace display {
 namespace {
@@ -23,18 +22,14 @@ Box mapped(const Transform& transform, Box box) {
   return Box::around(transform(box.centre()), size);
 }
 
-/// In its own coordinates, seen through `opacity` above it; its own visibility counts for nothing.
-std::optional<Box> shownForSure(const Object& element, float opacity) {
+/// In its own coordinates; its own visibility counts for nothing.
+std::optional<Box> ownShownForSure(const Object& element) {
   if (const Group* group = element.asGroup()) {
     if (std::optional<Box> clip = group->clipBox()) return clip->isEmpty() ? std::nullopt : clip;
     std::optional<Box> shown;
     for (const Owned& child : group->children()) {
-      float seen = opacity * child->alpha;
-      if (const auto* rect = dynamic_cast<const Rect*>(child.get()); rect && !rect->strokeColor.isGiven) {
-        seen *= rect->fillColor.a / 255.0F;
-      }
-      if (!child->isVisible || seen < kAlmostTransparent) continue;
-      if (std::optional<Box> own = shownForSure(*child, seen)) shown = joined(shown, mapped(child->transform(), *own));
+      if (!child->isVisible) continue;
+      if (std::optional<Box> own = ownShownForSure(*child)) shown = joined(shown, mapped(child->transform(), *own));
     }
     if (!shown) return std::nullopt;
     return mapped(Transform::shift(group->childOrigin()), *shown);
@@ -50,7 +45,7 @@ std::optional<Box> shownForSure(const Object& element, float opacity) {
 }  // namespace
 
 std::optional<Box> shownForSure(const Object& element, const Transform& through) {
-  std::optional<Box> shown = shownForSure(element, 1);
+  std::optional<Box> shown = ownShownForSure(element);
   if (!shown) return std::nullopt;
   return mapped(through, *shown);
 }

@@ -597,7 +597,7 @@ TEST(Placement, APieceIntoAListStandsWhereTheListPutsItsFirstRow) {
 }
 
 // Measured by what it surely shows, a list's first row shows within the list's box, across its lines: a stand-in's
-// guess or a touch plate sets it off no more.
+// guess or a placeholder sets it off no more.
 TEST(Placement, APieceIntoAListShowsWithinTheList) {
   constexpr std::size_t kRows = 60;
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
@@ -648,9 +648,9 @@ display::Owned newTouchPlate(float width, float height) {
   return plate;
 }
 
-// A list measures a row by what surely shows of it: a 200 x 80 plate from (0, 0), beside which a touch plate, a
-// stand-in or a placeholder counts at its anchor point or not at all. Only along an axis where nothing else shows does
-// a guess set the size.
+// A list measures a row by what surely shows of it: a 200 x 80 plate from (0, 0), beside which a stand-in or a
+// placeholder counts at its anchor point, and a touch plate, the row's stated hit area, by its size. Only along an axis
+// where nothing else shows does a guess set the size.
 TEST(Placement, AListMeasuresARowByWhatSurelyShowsOfIt) {
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   struct Case {
@@ -664,18 +664,15 @@ TEST(Placement, AListMeasuresARowByWhatSurelyShowsOfIt) {
   };
   const Case cases[] = {
       {"a touch plate",
-       [&](display::Group& row) { at(row.insertWithTag("t", newTouchPlate(1369, 84)), 400, 40); },
-       {0, 0, 200, 80}},
-      {"a faint line",
-       [&](display::Group& row) { at(row.insertWithTag("t", newTouchPlate(600, 3)), 0, 90)->alpha = 12.0F / 255; },
-       {-300, 0, 300, 91.5F}},
+       [&](display::Group& row) { at(row.insertWithTag("t", newTouchPlate(300, 90)), 100, 45); },
+       {-50, 0, 250, 90}},
       {"a touch plate in a faded group",
        [&](display::Group& row) {
          Object& group = *at(row.insertWithTag("g", cUI::newGroup()), 0, 0);
          group.alpha = 0.2F;
-         group.asGroup()->insertWithTag("t", cUI::newRect({.width = 900, .height = 10})).alpha = 0.02F;
+         group.asGroup()->insertWithTag("t", newTouchPlate(600, 3)).y = 90;
        },
-       {0, 0, 200, 80}},
+       {-300, 0, 300, 91.5F}},
       {"a hidden plate",
        [&](display::Group& row) {
          at(row.insertWithTag("t", cUI::newRect({.width = 900, .height = 10})), 0, 0)->isVisible = false;
@@ -723,18 +720,18 @@ TEST(Placement, AListMeasuresARowByWhatSurelyShowsOfIt) {
   display::setLogSink(std::move(quiet));
 }
 
-/// Calls `visit` on each element below `group`, with its opacity as drawn.
+/// Calls `visit` on each element below `group`.
 template <class Visit>
-void forEachBelow(display::Group& group, Visit visit, float opacity = 1) {
+void forEachBelow(display::Group& group, Visit visit) {
   for (const auto& child : group.children()) {
-    visit(*child, opacity * child->alpha);
-    if (display::Group* inner = child->asGroup()) forEachBelow(*inner, visit, opacity * child->alpha);
+    visit(*child);
+    if (display::Group* inner = child->asGroup()) forEachBelow(*inner, visit);
   }
 }
 
 // With its art there and its words filled in, a list measures each of the catalog's rows as before it went by what
-// rows surely show, by all that they show, but for touch plates: a row's place changes only without art.
-TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShowsButTouchPlates) {
+// rows surely show, by all that they show: a row's place changes only without art.
+TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
   namespace fs = std::filesystem;
   const fs::path folder = testing::TempDir() + "fabs-row-art-" + std::to_string(getpid());
   std::vector<const catalog::Entry*> rows;
@@ -746,7 +743,7 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShowsButTouchPlates) {
     rows.push_back(&entry);
     ui::PrefabRoot& row = entry.create().insertInto(stage.root(), "row");
     // Each picture gets a file of a size of its own.
-    forEachBelow(row, [&](Object& element, float) {
+    forEachBelow(row, [&](Object& element) {
       auto* image = dynamic_cast<display::Image*>(&element);
       if (!image || image->path.empty() || !written.insert(std::string(image->path)).second) return;
       std::size_t hash = std::hash<std::string_view>{}(image->path);
@@ -764,21 +761,14 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShowsButTouchPlates) {
     const ui::ListLayout layouts[] = {{}, {.axis = display::kX, .perLine = 0, .itemHeight = 90}};
     for (const catalog::Entry* entry : rows) {
       ui::PrefabRoot& row = entry->create().insertInto(stage.root(), "row");
-      forEachBelow(row, [](Object& element, float) {
+      forEachBelow(row, [](Object& element) {
         if (auto* label = dynamic_cast<ui::Label*>(&element)) label->setText("12 words");
       });
       row.update(0);
       std::vector<ui::ListLayout::Measure> measured;
       for (const ui::ListLayout& layout : layouts) measured.push_back(layout.measure(row));
-      // By all that it shows, as before, once touch plates are hidden, unless they are all it has.
-      Box withPlates = row.bounds();
-      forEachBelow(row, [](Object& element, float opacity) {
-        auto* rect = dynamic_cast<display::Rect*>(&element);
-        if (rect && !rect->strokeColor.isGiven) opacity *= rect->fillColor.a / 255.0F;
-        if (opacity < display::kAlmostTransparent) element.isVisible = false;
-      });
+      // By all that it shows, as before.
       Box all = row.bounds();
-      if (all.isEmpty()) all = withPlates;
       for (std::size_t index = 0; index < std::size(layouts); ++index) {
         const ui::ListLayout& layout = layouts[index];
         ui::ListLayout::Measure before{{layout.itemWidth.orElse(row.givenWidth()).valueOr(all.width()),
