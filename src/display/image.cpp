@@ -14,6 +14,8 @@ Vec Image::naturalSize() const {
   return picture.standIn ? standInFor(picture).size : picture.size;
 }
 
+bool Image::guessesNatural(Axis /*side*/) const { return picture_.of(path).standIn.has_value(); }
+
 void Image::drawSliced(const Canvas& canvas, Insets edge) const {
   const Picture& picture = picture_.of(path);
   if (picture.standIn) return canvas.standIn(standInFor(picture), box(), fillColor);

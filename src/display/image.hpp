@@ -21,6 +21,9 @@ class Image : public Object {
 
   std::string_view kind() const override { return kKind; }
   Vec naturalSize() const override;
+  /// For a missing picture: its stand-in's size is a guess, often stretched evenly about the anchor point over what
+  /// lies around it, whatever the art turns out to be.
+  bool guessesNatural(Axis side) const override;
   /// Keeps what its path resolves to.
   void update(float /*seconds*/) override { picture_.refresh(path); }
 

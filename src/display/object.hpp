@@ -85,6 +85,9 @@ class Object {
   Box box() const;
   /// The box around all that it shows, in its own coordinates.
   virtual Box bounds() const { return box(); }
+  /// Whether the natural length of a side (kX for the width) is no more than a guess at what it will be: a stand-in's
+  /// for missing art, or a placeholder's words.
+  virtual bool guessesNatural(Axis /*side*/) const { return false; }
   /// From its own coordinates to those that its parent places children in.
   Transform transform() const;
 

@@ -29,6 +29,8 @@ class Label : public display::Object {
   const display::TextLayout& layout() const;
 
   display::Vec naturalSize() const override;
+  /// While it shows the placeholder, it waits for the controller's words, whose length is unknown.
+  bool guessesNatural(display::Axis /*side*/) const override { return text() == kPlaceholder; }
   void update(float seconds) override;
 
  protected:

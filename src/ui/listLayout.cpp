@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "display/shownForSure.hpp"
+
 namespace ui {
 
 using namespace display;
@@ -16,7 +18,7 @@ ListLayout::Measure ListLayout::measure(const Object& row) const {
 }
 
 ListLayout::Measure ListLayout::measure(const Object& row, const Transform& turn) const {
-  Box shown = turn(row.bounds());
+  Box shown = laidOutBox(row, turn);
   return {{itemWidth.orElse(row.givenWidth()).valueOr(shown.width()),
            itemHeight.orElse(row.givenHeight()).valueOr(shown.height())},
           shown.centre(),

@@ -16,7 +16,8 @@ struct ListLayout {
   /// What placing a row needs to know of it.
   struct Measure {
     display::Vec cell;
-    /// The middle of all it shows, were it placed at the origin, and the size of it.
+    /// The middle of what it shows as a list lays it out (display::laidOutBox: what it surely shows), were it placed
+    /// at the origin, and the size of that.
     display::Vec middle, shown;
     bool operator==(const Measure&) const = default;
   };
@@ -36,7 +37,7 @@ struct ListLayout {
   Measure measure(const display::Object& row) const;
   /// As it measures with `turn` for its scale and turn.
   Measure measure(const display::Object& row, const display::Transform& turn) const;
-  /// The item size, or else the size that the row was given, or else that of what it shows.
+  /// The item size, or else the size that the row was given, or else that of what it surely shows.
   display::Vec cellOf(const display::Object& row) const { return measure(row).cell; }
 
   bool operator==(const ListLayout&) const = default;

@@ -22,6 +22,7 @@
 #include "display/rect.hpp"
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
+#include "display/shownForSure.hpp"
 #include "ui/bmText.hpp"
 #include "ui/button.hpp"
 #include "ui/checkBox.hpp"
@@ -306,20 +307,23 @@ Holding holdingOf(const display::Group& group, const Transform& children) {
   return {Holding::kGroup, children, {}};
 }
 
-/// From the tree's own coordinates to those that `holding` places its holder's children in.
-Transform heldBy(const Holding& holding, const display::Object& tree) {
+/// From the tree's own coordinates to those that `holding` places its holder's children in, for a piece that `where`
+/// puts into it.
+Transform heldBy(const Holding& holding, const display::Object& tree, const Placement& where) {
   switch (holding.kind) {
     case Holding::kGroup:
-      break;
+      // Where the controller draws the first of the pieces that it spaces from the group's origin.
+      return holding.children * Transform::shift({static_cast<float>(where.x), static_cast<float>(where.y)});
     case Holding::kList: {
       // A list sets its rows: the piece goes where the list, at rest and filled with rows like it, puts the first.
       ListLayout::Measure row = holding.rows.measure(tree, Transform{});
       return holding.children * Transform::shift(holding.rows.firstOfRowsLike(row));
     }
     case Holding::kScrollView: {
-      // Content that a scroll view shows from its start, at rest: what the piece draws begins at the view's corner,
-      // and a piece that stands on its origin (a tab of a strip, from its bottom-left corner) on its bottom edge.
-      display::Box box = tree.bounds();
+      // Content that a scroll view shows from its start, at rest: what the piece surely draws begins at the view's
+      // corner, and a piece that stands on its origin (a tab of a strip, from its bottom-left corner) on its bottom
+      // edge.
+      display::Box box = display::laidOutBox(tree);
       if (box.isEmpty()) break;
       if (box.bottom <= 0) return holding.children * Transform::shift({-box.left, holding.bottom});
       return holding.children * Transform::shift(Vec{} - box.corner());
@@ -568,7 +572,7 @@ Transform placedOnScreen(const display::Object& tree, display::Origin piece, con
       return {};
     case Placement::kIn:
       if (chain.empty()) chain.push_back(piece);
-      return heldBy(holdingOnScreen(where, screen, chain), tree);
+      return heldBy(holdingOnScreen(where, screen, chain), tree, where);
     case Placement::kPopup:
       return at(screen * 0.5F);
     case Placement::kCentred:
@@ -729,7 +733,7 @@ void place(PrefabRoot& tree, display::Vec screen) {
   Transform toParent = toParentOf(tree, piece, holder);
   if (holder) {
     // Put into its holder by the controller: as that holder stands, wherever its tree stands.
-    placed = heldBy(holdingOf(*holder, toParent), tree);
+    placed = heldBy(holdingOf(*holder, toParent), tree, where);
   } else {
     Chain chain;
     placed = placedOnScreen(tree, piece, where, screen, chain);

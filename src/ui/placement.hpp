@@ -13,6 +13,8 @@
 //   // Put by the chessboard into its holder; a piece of another module's screen names that module.
 //   FABS_PLACE(in("createMainView", "_gGuideTipPopup"), createGuideTipPopup);
 //   FABS_PLACE(in("active.newRefuteView.refuteViewFabs", "createMainView", "_gMid"), createGroupInfo);
+//   // The controller draws the first card of the row at the left end of the group's strip.
+//   FABS_PLACE(in("createDetailView", "_gCards").at(110, 186), createCardItem);
 //   // The bottom plate reaches past the bottom edge, which the reason's words name (edgesNamedIn).
 //   FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 #pragma once
@@ -41,10 +43,12 @@ struct Placement {
                   ///< corner
     kBottomLeft,  ///< laid out upward from its origin, which the controller puts at the screen's bottom-left corner
     kAt,          ///< its origin goes to (x, y) of the screen, or (x, height - y) when `fromBottom`
-    kIn,          ///< put into a group of another tree (its holder): its origin goes where the holder's stands
+    kIn,          ///< put into a group of another tree (its holder): its origin goes where the holder's stands, or
+                  ///< to a point of a plain holder where the controller draws the first of its pieces
   };
 
   Kind kind = kUnsaid;
+  /// For kAt, the point of the screen; for kIn, that of a plain holder, in the coordinates of its children.
   double x = 0, y = 0;
   bool fromBottom = false;
   /// Why the tree is larger than the screen (a map, a long strip), if it is: what lies beyond the screen is then no
@@ -58,6 +62,15 @@ struct Placement {
   const char* holderModule = nullptr;
   const char* holderFactory = nullptr;
   const char* holderPath = nullptr;
+
+  /// The same placement into a plain group, at (x, y) of it rather than at its origin: where the controller draws the
+  /// first of the pieces that it spaces from there.
+  constexpr Placement at(double pointX, double pointY) const {
+    Placement moved = *this;
+    moved.x = pointX;
+    moved.y = pointY;
+    return moved;
+  }
 
   /// The same placement, for a tree that is larger than the screen for the given reason.
   constexpr Placement larger(const char* because) const {
@@ -198,7 +211,8 @@ std::size_t holderTreesBuilt();
 ///  - at(x, y), atBottom(x, up): its origin at that point;
 ///  - in(module, factory, path): where the holder stands. The holder's tree is built for the same screen and placed by
 ///    its own declaration (so a holder in a popup moves with the popup, and so on up); the piece's origin goes to the
-///    holder's origin, through every transform above it, scale and turn included. Into a list, it stands where the
+///    holder's origin, or to the point of a plain holder that `.at(x, y)` names, through every transform above it,
+///    scale and turn included. Into a list, it stands where the
 ///    list, at rest and full of rows like it, puts the first (at the start of a full line, whatever the alignment);
 ///    into another scroll view, as the view shows its content at rest: the top-left corner of what the piece draws at
 ///    the view's top-left corner, or, for a piece that draws nothing below its origin (a tab from its bottom-left
@@ -214,8 +228,8 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
 #define FABS_PLACE_NAME(name, line) FABS_PLACE_JOIN(name, line)
 
 /// Declares where the controller puts the listed factories: `screen`, `popup`, `row`, `topLeft`, `bottomLeft`,
-/// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, each optionally `.larger("why")`; a popup also
-/// `.offCentre("why")`.
+/// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, the last optionally `.at(x, y)` of a plain holder,
+/// each optionally `.larger("why")`; a popup also `.offCentre("why")`.
 #define FABS_PLACE(where, ...)                                                                                      \
   namespace {                                                                                                       \
   const char* FABS_PLACE_NAME(placeSignature, __LINE__)() { return __PRETTY_FUNCTION__; }                           \

@@ -4,11 +4,15 @@
 // FABS_PLACES=WORDS keeps the sweep to the factories whose "module factory" holds WORDS, as in
 //   FABS_PLACES=active.OvuFloorView build/tests/fabs_tests --gtest_filter='Placement.*'
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
@@ -21,8 +25,10 @@
 #include "display/lookupError.hpp"
 #include "display/rect.hpp"
 #include "display/scrollView.hpp"
+#include "display/shownForSure.hpp"
 #include "display/textLayout.hpp"
 #include "sdl/assets.hpp"
+#include "sdl/imageFile.hpp"
 #include "support/trees.hpp"
 #include "ui/bmText.hpp"
 #include "ui/button.hpp"
@@ -81,6 +87,7 @@ std::string nameOf(const Placement& where) {
       break;
     case Placement::kIn:
       name << "in(\"" << where.holderModule << "\", \"" << where.holderFactory << "\", \"" << where.holderPath << "\")";
+      if (where.x != 0 || where.y != 0) name << ".at(" << where.x << ", " << where.y << ")";
       break;
   }
   if (where.largerBecause) name << ".larger(\"" << where.largerBecause << "\")";
@@ -128,6 +135,9 @@ struct Sight {
   bool isAbout = false;
   /// Counts an empty group, a slot that the controller fills (a title, a figure, a background), as its point.
   bool seesSlots = false;
+  /// Counts a text that still shows the placeholder at its anchor point, as a list measures its rows: the controller's
+  /// words, whose length is unknown, take its place.
+  bool placeholdersAtAnchor = false;
   bool showsAnything = false, showsOnScreen = false;
 
   void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& path,
@@ -162,7 +172,10 @@ struct Sight {
     constexpr float kFaint = 8.0F / 255;
     if (opacity < kFaint) return;
     Box box = own(inkedPartOf(element));
-    if (sizeIsAGuess(element) && !(element.givenWidth().isGiven() && element.givenHeight().isGiven())) {
+    const auto* label = dynamic_cast<const ui::Label*>(&element);
+    bool isPlaceholder = placeholdersAtAnchor && label && label->text() == ui::kPlaceholder;
+    if ((sizeIsAGuess(element) || isPlaceholder) &&
+        !(element.givenWidth().isGiven() && element.givenHeight().isGiven())) {
       Vec anchor = own(Vec{});
       if (!own.isUpright() || !element.givenWidth().isGiven()) box.left = box.right = anchor.x;
       if (!own.isUpright() || !element.givenHeight().isGiven()) box.top = box.bottom = anchor.y;
@@ -439,6 +452,8 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // In a slot of a popup, which stands at the screen's middle, within a group moved by (10, 20), turned 90
       // degrees clockwise and scaled 2.
       {"demo.placementTrial", "createSlotPiece", {385, 697, 2, 2, 90}, {385, 842, 2, 2, 90}},
+      // At (10, 5) of that slot, which turns it to (-10, 20) of the screen.
+      {"demo.placementTrial", "createPointPiece", {375, 717, 2, 2, 90}, {375, 862, 2, 2, 90}},
       // In a list 300 wide that lies at (100, 200) with 10 above its rows and centres them across: where its first
       // row, 200 wide, stands.
       {"demo.placementTrial", "createRowPiece", {150, 210}, {150, 210}},
@@ -619,6 +634,208 @@ TEST(Placement, APieceIntoAListStandsWhereTheListPutsItsFirstRow) {
                        << faults;
 }
 
+// Measured by what it surely shows, a list's first row shows within the list's box, across its lines: a stand-in's
+// guess or a placeholder sets it off no more.
+TEST(Placement, APieceIntoAListShowsWithinTheList) {
+  constexpr std::size_t kRows = 60;
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  std::string faults;
+  std::size_t count = 0, pieces = 0;
+  for (float height : kHeights) {
+    display::Stage holding({750, height});
+    for (const catalog::Entry& entry : catalog::all()) {
+      Placement where = ui::placementOf(entry.module, entry.create);
+      if (where.kind != Placement::kIn || isFiltered(entry)) continue;
+      std::string_view holderModule = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
+      cli::exhibit(catalog::entry(holderModule, where.holderFactory), holding);
+      auto* list =
+          dynamic_cast<ui::List*>(groupAt(holding.root().children().front()->as<ui::PrefabRoot>(), where.holderPath));
+      if (!list) continue;
+      ++pieces;
+      list->setRows({kRows, [&](std::size_t) { return entry.create(); }});
+      list->update(0);
+      if (list->children().empty()) continue;
+      // Across the list's lines, a row that fits its cell and the room shows within the room. Along them the list's
+      // paddings and the rows that follow decide, and a row wider than its cell or the room can't but pass a side.
+      const Object& row = *list->children().front();
+      Transform listOnStage = onStage(*list);
+      Box room = listOnStage(list->box());
+      display::Axis side = across(list->rowLayout().axis);
+      ui::ListLayout::Measure measure = list->rowLayout().measure(row);
+      if (measure.shown[side] > std::min(measure.cell[side], room.size()[side]) + kSlack) continue;
+      Sight sight{room.size()};
+      sight.placeholdersAtAnchor = true;
+      sight.look(row, Transform::shift(Vec{} - room.corner()) * listOnStage * Transform::shift(list->childOrigin()),
+                 std::nullopt, "");
+      unsigned allowed = side == display::kX ? ui::kTop | ui::kBottom : ui::kLeft | ui::kRight;
+      if (std::string past = sight.faults(allowed); !past.empty()) {
+        ++count;
+        faults.append("  ").append(entry.module).append(" ").append(entry.factory);
+        faults.append(" at 750x").append(std::to_string(static_cast<int>(height))).append(": ").append(past);
+        faults.append("\n");
+      }
+    }
+  }
+  display::setLogSink(std::move(quiet));
+  EXPECT_EQ(count, 0U) << count << " of " << pieces << " first rows show past their list's sides:\n" << faults;
+}
+
+/// A plate that takes touches, all but clear.
+display::Owned newTouchPlate(float width, float height) {
+  display::Owned plate = cUI::newRect({.width = width, .height = height});
+  plate->alpha = 2.0F / 255;
+  return plate;
+}
+
+// A list measures a row by what surely shows of it: a 200 x 80 plate from (0, 0), beside which a stand-in or a
+// placeholder counts at its anchor point, and a touch plate, the row's stated hit area, by its size. Only along an axis
+// where nothing else shows does a guess set the size.
+TEST(Placement, AListMeasuresARowByWhatSurelyShowsOfIt) {
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  struct Case {
+    const char* what;
+    std::function<void(display::Group&)> add;
+    Box measured;
+  };
+  auto at = [](Object& element, float x, float y) {
+    element.x = x, element.y = y;
+    return &element;
+  };
+  const Case cases[] = {
+      {"a touch plate",
+       [&](display::Group& row) { at(row.insertWithTag("t", newTouchPlate(300, 90)), 100, 45); },
+       {-50, 0, 250, 90}},
+      {"a touch plate in a faded group",
+       [&](display::Group& row) {
+         Object& group = *at(row.insertWithTag("g", cUI::newGroup()), 0, 0);
+         group.alpha = 0.2F;
+         group.asGroup()->insertWithTag("t", newTouchPlate(600, 3)).y = 90;
+       },
+       {-300, 0, 300, 91.5F}},
+      {"a hidden plate",
+       [&](display::Group& row) {
+         at(row.insertWithTag("t", cUI::newRect({.width = 900, .height = 10})), 0, 0)->isVisible = false;
+       },
+       {0, 0, 200, 80}},
+      {"a stand-in",
+       [&](display::Group& row) { at(row.insertWithTag("imgBg", cUI::newImage("assets/missing/bg.png")), 300, 100); },
+       {0, 0, 300, 100}},
+      {"a stand-in of a given width",
+       [&](display::Group& row) {
+         at(row.insertWithTag("imgBg", cUI::newImage("assets/missing/bg.png")), 100, 40)->setWidth(400);
+       },
+       {-100, 0, 300, 80}},
+      {"a placeholder",
+       [&](display::Group& row) { at(row.insertWithTag("txt", cUI::newText({.size = 40})), -50, 40); },
+       {-50, 0, 200, 80}},
+      {"words",
+       [&](display::Group& row) {
+         at(row.insertWithTag("txt", cUI::newText({.text = std::string(30, 'w'), .size = 40})), -50, 40);
+       },
+       {}},
+  };
+  const ui::ListLayout layout;
+  for (const Case& with : cases) {
+    display::Group row;
+    at(row.insertWithTag("plate", cUI::newRect({.width = 200, .height = 80})), 0, 0)->anchorX = 0;
+    row.children().back()->anchorY = 0;
+    with.add(row);
+    row.update(0);
+    ui::ListLayout::Measure measure = layout.measure(row);
+    Box wanted = with.measured;
+    if (wanted == Box{}) wanted = row.bounds();  // words surely show
+    EXPECT_NEAR(measure.middle.x, wanted.centre().x, 0.01) << with.what;
+    EXPECT_NEAR(measure.middle.y, wanted.centre().y, 0.01) << with.what;
+    EXPECT_NEAR(measure.cell.x, wanted.width(), 0.01) << with.what;
+    EXPECT_NEAR(measure.cell.y, wanted.height(), 0.01) << with.what;
+  }
+  // Icons whose art is missing, and nothing else: their stand-ins give them room.
+  display::Group icons;
+  at(icons.insertWithTag("a", cUI::newImage("assets/missing/a.png")), 10, 10);
+  at(icons.insertWithTag("b", cUI::newImage("assets/missing/b.png")), 10, 10);
+  icons.update(0);
+  EXPECT_EQ(layout.measure(icons).cell, icons.bounds().size());
+  EXPECT_GT(layout.measure(icons).cell.x, 0);
+  display::setLogSink(std::move(quiet));
+}
+
+/// Calls `visit` on each element below `group`.
+template <class Visit>
+void forEachBelow(display::Group& group, Visit visit) {
+  for (const auto& child : group.children()) {
+    visit(*child);
+    if (display::Group* inner = child->asGroup()) forEachBelow(*inner, visit);
+  }
+}
+
+// With its art there and its words filled in, a list measures each of the catalog's rows as before it went by what
+// rows surely show, by all that they show: a row's place changes only without art.
+TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
+  namespace fs = std::filesystem;
+  const fs::path folder = testing::TempDir() + "fabs-row-art-" + std::to_string(getpid());
+  std::vector<const catalog::Entry*> rows;
+  std::set<std::string> written;
+  display::Stage stage({750, 1334});
+  for (const catalog::Entry& entry : catalog::all()) {
+    Placement where = ui::placementOf(entry.module, entry.create);
+    if (where.kind != Placement::kIn || isFiltered(entry)) continue;
+    rows.push_back(&entry);
+    ui::PrefabRoot& row = entry.create().insertInto(stage.root(), "row");
+    // Each picture gets a file of a size of its own.
+    forEachBelow(row, [&](Object& element) {
+      auto* image = dynamic_cast<display::Image*>(&element);
+      if (!image || image->path.empty() || !written.insert(std::string(image->path)).second) return;
+      std::size_t hash = std::hash<std::string_view>{}(image->path);
+      fs::create_directories((folder / image->path.view()).parent_path());
+      sdl::writePng(display::Bitmap(8 + static_cast<int>(hash % 300), 8 + static_cast<int>(hash / 300 % 200)),
+                    folder / image->path.view());
+    });
+    stage.root().removeChildren();
+  }
+  std::size_t differ = 0;
+  std::string faults;
+  {
+    sdl::Assets art(folder);
+    display::LogSink quiet = display::setLogSink([](std::string_view) {});
+    const ui::ListLayout layouts[] = {{}, {.axis = display::kX, .perLine = 0, .itemHeight = 90}};
+    for (const catalog::Entry* entry : rows) {
+      ui::PrefabRoot& row = entry->create().insertInto(stage.root(), "row");
+      forEachBelow(row, [](Object& element) {
+        if (auto* label = dynamic_cast<ui::Label*>(&element)) label->setText("12 words");
+      });
+      row.update(0);
+      std::vector<ui::ListLayout::Measure> measured;
+      for (const ui::ListLayout& layout : layouts) measured.push_back(layout.measure(row));
+      // By all that it shows, as before.
+      Box all = row.bounds();
+      for (std::size_t index = 0; index < std::size(layouts); ++index) {
+        const ui::ListLayout& layout = layouts[index];
+        ui::ListLayout::Measure before{{layout.itemWidth.orElse(row.givenWidth()).valueOr(all.width()),
+                                        layout.itemHeight.orElse(row.givenHeight()).valueOr(all.height())},
+                                       all.centre(),
+                                       all.size()};
+        auto near = [](Vec a, Vec b) { return std::abs(a.x - b.x) < 1e-3F && std::abs(a.y - b.y) < 1e-3F; };
+        const ui::ListLayout::Measure& measure = measured[index];
+        if (near(measure.cell, before.cell) && near(measure.middle, before.middle) &&
+            near(measure.shown, before.shown)) {
+          continue;
+        }
+        ++differ;
+        std::ostringstream line;
+        line << "  " << entry->module << " " << entry->factory << ": measures " << measured[index].cell.x << " x "
+             << measured[index].cell.y << " about (" << measured[index].middle.x << ", " << measured[index].middle.y
+             << "), all that it shows " << before.cell.x << " x " << before.cell.y << " about (" << before.middle.x
+             << ", " << before.middle.y << ")\n";
+        faults += line.str();
+      }
+      stage.root().removeChildren();
+    }
+  }
+  fs::remove_all(folder);
+  EXPECT_GT(rows.size(), 500U);
+  EXPECT_EQ(differ, 0U) << faults;
+}
+
 /// Builds a factory's tree as the catalog does and puts it into `parent` between two layers.
 ui::PrefabRoot& putBetweenLayers(display::Group& parent, std::string_view module, std::string_view factory) {
   parent.insertWithTag("layerBefore", cUI::newGroup());
@@ -647,6 +864,7 @@ void expectNear(const Transform& actual, const Transform& wanted, const std::str
 TEST(Placement, ATreeStandsOnTheStageAsItsModuleSaysWhateverItsParent) {
   const std::pair<const char*, const char*> pieces[] = {
       {"demo.placementTrial", "createSlotPiece"},    // into a turned, scaled group of a popup
+      {"demo.placementTrial", "createPointPiece"},   // at a point of that group
       {"demo.placementTrial", "createRowPiece"},     // into a list
       {"demo.placementTrial", "createScrolledMap"},  // into a scroll view
       {"active.QNChessView.QNChessViewFabs", "createGuideTipPopup"},
@@ -911,6 +1129,7 @@ ui::Prefab createSlotPopup() {
 /// A square from its origin, right and down.
 ui::Prefab createSlotPiece() { return treeOver({0, 0, 40, 40}); }
 ui::Prefab createCornerPiece() { return treeOver({0, 0, 40, 40}); }
+ui::Prefab createPointPiece() { return treeOver({0, 0, 40, 40}); }
 
 /// A screen with a list whose rows start 10 below its top-left corner, at (100, 200), centred across it.
 ui::Prefab createListScreen() {
@@ -941,11 +1160,12 @@ ui::Prefab createStandingTab() { return treeOver({0, -40, 120, 0}); }
 
 }  // namespace
 
-FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createListScreen, createRowPiece, createScrollScreen,
-            createScrolledMap, createStandingTab);
+FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createPointPiece, createListScreen, createRowPiece,
+            createScrollScreen, createScrolledMap, createStandingTab);
 FABS_PLACE(popup, createSlotPopup);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
 FABS_PLACE(in("createSlotPopup", "_gCorner"), createCornerPiece);
+FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot").at(10, 5), createPointPiece);
 FABS_PLACE(screen, createListScreen);
 FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
 FABS_PLACE(screen, createScrollScreen);

@@ -422,7 +422,6 @@ FABS_PLACE(in("createMainView", "_viewContainer")
 FABS_PLACE(in("createStart", "_posWord"), createStatusWord);
 FABS_PLACE(in("createStart", "_posEventLog"), createEventLog);
 FABS_PLACE(in("createStart", "_gEntries"), createEntryItem);
-// A row of the event log's `_cusLog`, shown alone: the log stands so near the right edge that a row there would show 46
-// past it.
-FABS_PLACE(row, createEventLogItem);
+// A row of the event log.
+FABS_PLACE(in("createEventLog", "_cusLog"), createEventLogItem);
 }  // namespace assets::fabs::active::hundredLeader::hundredLeaderViewFabs

@@ -263,11 +263,11 @@ FABS_PLACE(in("createAwardView", "_gContent")
 FABS_PLACE(in("createAwardView", "_gContent")
                .larger("its bottom panel ends 1205.9 below the content group, 36 past the screen's bottom edge"),
            createDishTypeAward);
-FABS_PLACE(in("createAchieveView", "_cs_list"), createAchieveItem);
+FABS_PLACE(in("createAchieveView", "_cs_list").larger("the score's placeholder runs 43 past the left edge"),
+           createAchieveItem);
 FABS_PLACE(in("createDishTypeAward", "_cs_tab"), createDishTypeTabItem1, createDishTypeTabItem2);
-// A row of the dish-type page's `_cl_curList`, shown alone: in the list, the guessed size of its icon frame's stand-in,
-// stretched about its anchor over the row, would set it 130 past the right edge.
-FABS_PLACE(row, createDishTypeAwardItem);
+// A row of the dish-type page's list.
+FABS_PLACE(in("createDishTypeAward", "_cl_curList"), createDishTypeAwardItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createVisitList", "_CusListView"), createVisitItem2, createVisitItem3);
 FABS_PLACE(in("createCookAward", "_cl_curList"), createCookAwardItem);

@@ -108,6 +108,9 @@ FABS_MODULE(createMainView, createPkTitleItem, createPkItem, createRankAwardView
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(screen.larger("the bottom ornament reaches 38 below the bottom edge"), createRankAwardView);
-FABS_PLACE(in("createMainView", "_cusScrollView_1"), createPkItem, createPkTitleItem);
+FABS_PLACE(in("createMainView", "_cusScrollView_1"), createPkTitleItem);
+FABS_PLACE(
+    in("createMainView", "_cusScrollView_1").larger("the left team's name placeholder runs 46 past the left edge"),
+    createPkItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankItemView);
 }  // namespace assets::fabs::active::newRefuteView::refuteEListViewFabs

@@ -143,8 +143,7 @@ FABS_MODULE(createMainView, createTaskItem, createGiftItem, createDayItem, creat
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement"), createAchieveItem);
 FABS_PLACE(in("createMainView", "gMission/_cusMission"), createTaskItem);
-// A gift-pack row of the list `_cusMission`, shown alone: in the list, the guessed sizes of its stand-ins would set
-// its buy button 68 past the right edge.
-FABS_PLACE(row, createGiftItem);
+// A gift-pack row of the mission list.
+FABS_PLACE(in("createMainView", "gMission/_cusMission"), createGiftItem);
 FABS_PLACE(in("createMainView", "gDay/_scrollTab"), createDayItem);
 }  // namespace assets::fabs::active::newSevenDayView::newSevenDayFabs

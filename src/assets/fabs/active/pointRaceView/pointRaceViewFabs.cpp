@@ -161,6 +161,7 @@ Prefab createEndView() {
 FABS_MODULE(createMainView, createAreaRankItem, createPersonalRankItem, createPersonalRankItem_1, createEndView);
 FABS_PLACE(popup, createEndView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createMainView);
-FABS_PLACE(in("createMainView", "gRank/_gRankDetail"), createAreaRankItem, createPersonalRankItem,
-           createPersonalRankItem_1);
+FABS_PLACE(in("createMainView", "gRank/_gRankDetail"), createAreaRankItem);
+// The first player's row lies in the rows' frame `img_70`, 30 below its top edge, which is 21.2 below the heads.
+FABS_PLACE(in("createMainView", "gRank/_gRankDetail").at(0, 51.2), createPersonalRankItem, createPersonalRankItem_1);
 }  // namespace assets::fabs::active::pointRaceView::pointRaceViewFabs

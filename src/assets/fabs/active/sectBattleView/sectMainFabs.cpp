@@ -411,7 +411,6 @@ FABS_PLACE(in("createExchangeView", "_listProp"), createExchangeItem);
 FABS_PLACE(in("createNoPlayerView", "_list"), createNoPlayerItem);
 FABS_PLACE(in("createFightBuildView", "_list"), createFightBuildItem);
 FABS_PLACE(row, createFightBuildView);
-// A row of the award list `_listAward`, shown alone: the list centres its rows, and the guessed sizes of the row's
-// stand-ins would set its right line 17 past the right edge.
-FABS_PLACE(row, createAwardItem);
+// A row of the rank page's award list.
+FABS_PLACE(in("createRankView", "gMid/_listAward"), createAwardItem);
 }  // namespace assets::fabs::active::sectBattleView::sectMainFabs

@@ -256,8 +256,11 @@ Prefab createVisitMsgView() {
   auto page = root.insertWithTag("_g_search", newGroup()).at(375, kPanelTop);
   addChaseControls(page);
   addChasedPlayer(page);
-  addDropDown(page, "_g_campScroll", "_img_campScroll", 105).at(-308, kSearchRowY + 22);
-  addDropDown(page, "_g_userScroll", "_img_userScroll", 270).at(-160, kSearchRowY + 22);
+  // Each drop-down's rows, anchored at their left middle, begin at its top edge: a camp's is 45 high, a player's 61.
+  auto camps = addDropDown(page, "_g_campScroll", "_img_campScroll", 105).at(-308, kSearchRowY + 22);
+  camps.child("gItem").at(0, 22.5);
+  auto players = addDropDown(page, "_g_userScroll", "_img_userScroll", 270).at(-160, kSearchRowY + 22);
+  players.child("gItem").at(0, 30.5);
   return root;
 }
 

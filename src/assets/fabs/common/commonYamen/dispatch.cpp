@@ -140,7 +140,8 @@ FABS_MODULE(createOptionalSend, createOptionalPreFive, createOptionalPreAll, cre
 // Either content goes into the dispatch popup's `_gContent`, on its centre line under the count line.
 FABS_PLACE(in("createOptionalSend", "_gContent"), createOptionalPreFive, createOptionalPreAll);
 FABS_PLACE(in("createOptionalPreFive", "_gTopHead"), createOptionalServant1);
-FABS_PLACE(in("createOptionalPreFive", "_cusListView"), createOptionalServant2);
+FABS_PLACE(in("createOptionalPreFive", "_cusListView").larger("the exile tag's placeholder runs 5 past the left edge"),
+           createOptionalServant2);
 FABS_PLACE(in("createOpServantList", "_cusListView"), createOpServantListItem);
 FABS_PLACE(row, createOpSendShadow, createOpServantList, createOptionalPreAllBtn, createOptionalSend);
 }  // namespace assets::fabs::common::commonYamen

@@ -134,9 +134,8 @@ Prefab createRuleView() {
 
 FABS_MODULE(createSttAttrView, createSttAttrItem, createSttAttrPop, createSttAttrIcon, createRuleView);
 FABS_PLACE(screen, createSttAttrView, createSttAttrPop, createRuleView);
-// A row of the attribute list `_cl_view`, shown alone: in the list, the guessed sizes of its figure's stand-ins would
-// set it 266 past the right edge.
-FABS_PLACE(row, createSttAttrItem);
+// A row of the attribute list.
+FABS_PLACE(in("createSttAttrView", "_cl_view"), createSttAttrItem);
 // An attribute icon goes into a corner of the pentagon, the top one here.
 FABS_PLACE(in("createSttAttrPop", "g_icon5"), createSttAttrIcon);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

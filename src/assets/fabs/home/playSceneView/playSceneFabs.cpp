@@ -282,9 +282,8 @@ FABS_MODULE(createMainView, createSceneItem, createRoleItem1, createRoleItem2, c
             createPreviewView, createAwardItem, createUpgradeView, createGetAwardView);
 FABS_PLACE(screen, createMainView, createPreviewView, createUpgradeView, createGetAwardView);
 FABS_PLACE(in("createMainView", "g_bottom/_cl_scene"), createSceneItem);
-// A figure cell of `_cl_haslist`, shown alone: that list stands at the screen's right edge, and the cell's stand-ins
-// would set it 54 past the edge, with nothing of it on the screen.
-FABS_PLACE(row, createRoleItem1);
+// A figure cell of the list of figures that the player has.
+FABS_PLACE(in("createMainView", "_g_has/_g_haslist/_cl_haslist"), createRoleItem1);
 FABS_PLACE(in("createMainView", "_g_none/_g_list/_cl_noinrole"), createRoleItem2);
 FABS_PLACE(in("createPreviewView", "_cl_award"), createAwardItem);
 FABS_PLACE(row, createChatItem);

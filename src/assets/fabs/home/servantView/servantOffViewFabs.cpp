@@ -148,8 +148,9 @@ Prefab createLockDetail() {
 
 FABS_MODULE(createMainView, createOfficeItem, createRoleItem_1, createRoleItem_2, createRoleItem_3, createLockDetail);
 FABS_PLACE(screen.larger("the lower background reaches 54 below the bottom edge"), createMainView);
-// An office row of `_scrollView`, shown alone: its seats' touch strip, 1369 wide, would set what it draws from the
-// view's corner 260 past the right edge.
+// An office row of `_scrollView`, shown alone: it is built about its centre line under a header button whose size only
+// its art gives, so what surely shows of it begins at that line, and set from the view's corner, half of it would lie
+// past the left edge.
 FABS_PLACE(row, createOfficeItem);
 // An office seat goes into the hall's `_gRole` or into that of an office row's detail group.
 FABS_PLACE(in("createMainView", "container_1/_gRole"), createRoleItem_1, createRoleItem_2, createRoleItem_3);

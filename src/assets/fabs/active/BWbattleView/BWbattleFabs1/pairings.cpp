@@ -71,7 +71,7 @@ FABS_PLACE(in("createGuessView", "_CusListViewVote"), createGuessItem);
 FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
 FABS_PLACE(in("createGuessAwardView", "_cusListView"), createGuessAwardItem);
 FABS_PLACE(in("createHistoryView", "_cusScrollViewTab"), createTabItem);
-// A card of the report popup's `_CusListView`, shown alone: in the list, the guessed width of its background's
-// stand-in would set its title strip 10 past the right edge.
-FABS_PLACE(row, createReportItem, createGuessAwardView, createGuessView, createHistoryView, createReportView);
+FABS_PLACE(row, createGuessAwardView, createGuessView, createHistoryView, createReportView);
+// A card of the report popup's list.
+FABS_PLACE(in("createReportView", "_CusListView"), createReportItem);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -138,7 +138,9 @@ FABS_MODULE(createMakeCookView, createTopDishItem, createSeasoningItem, createCo
 FABS_PLACE(screen, createMakeCookView);
 FABS_PLACE(row, createTopDishItem);
 FABS_PLACE(in("createMakeCookView", "g_mid/_list_cookType"), createCookTypeItem);
-FABS_PLACE(in("createMakeCookView", "g_mid/_list_seasoning"), createSeasoningItem);
+FABS_PLACE(in("createMakeCookView", "g_mid/_list_seasoning")
+               .larger("the seasoning name's placeholder runs 36 past the left edge"),
+           createSeasoningItem);
 FABS_PLACE(in("createMakeCookView", "_g_chooseCook/_list_chooseCook"), createChooseCookItem);
 FABS_PLACE(in("createMakeCookView", "_g_chooseSeasoning/_list_chooseSeasoning"), createChooseSeasoningItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

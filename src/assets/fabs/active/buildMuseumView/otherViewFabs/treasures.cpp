@@ -237,7 +237,7 @@ FABS_PLACE(
 FABS_PLACE(popup, createTreasureMsgView);
 FABS_PLACE(in("createTreasureView", "_dTableView"), createTreasureNotice);
 FABS_PLACE(in("createTreasureMsgView", "_scrollView"), createTreasureMsgItem);
-// A relic on one of the hall's places `g1` to `g15` of `_gItems`, shown alone: the hall scrolls sideways, and its first
-// place, near the right edge of the part at rest, would show the name plate's red dot 12 past the edge.
-FABS_PLACE(row, createTreasureItem);
+// A relic on one of the hall's places `g1` to `g15` of `_gItems`, shown on `g10`, which lies within the part of the
+// hall that shows at rest; the first place, near its right edge, would show the name plate's red dot past the edge.
+FABS_PLACE(in("createTreasureView", "_scrollView/gMid/_gItems/g10"), createTreasureItem);
 }  // namespace assets::fabs::active::buildMuseumView::otherViewFabs

@@ -66,7 +66,7 @@ Prefab createAchiBuffItem() {
 FABS_MODULE(createAchiView, createAchiBuffView, createAchiBuffItem);
 FABS_PLACE(screen, createAchiView);
 FABS_PLACE(in("createAchiView", "_g_content"), createAchiBuffView);
-// A buff row of the buff page's `_cusScrollView`, shown alone: in the scroll view, the guessed size of its card's
-// stand-in would set it 115 past the right edge.
-FABS_PLACE(row, createAchiBuffItem);
+// A buff row of the buff page's scroll view.
+FABS_PLACE(in("createAchiBuffView", "_cusScrollView").larger("the need's placeholder runs 14 past the left edge"),
+           createAchiBuffItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

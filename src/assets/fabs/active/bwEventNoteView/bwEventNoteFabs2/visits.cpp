@@ -137,8 +137,7 @@ FABS_MODULE(createVisitView, createVisitItem, createAskHelpItem, createHelpItem,
             createMultiEventItem, createLeaveView);
 FABS_PLACE(screen, createVisitView, createMultiEventBox, createLeaveView);
 FABS_PLACE(in("createVisitView", "_cl_list"), createVisitItem, createAskHelpItem);
-// A row of the visit popup's `_cl_list` too, shown alone: in the list, the guessed size of the person background's
-// stand-in, stretched about its anchor over the row, would set it 222 past the right edge.
-FABS_PLACE(row, createHelpItem);
+// A row of the visit popup's list too.
+FABS_PLACE(in("createVisitView", "_cl_list"), createHelpItem);
 FABS_PLACE(in("createMultiEventBox", "_cl_list"), createMultiEventItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

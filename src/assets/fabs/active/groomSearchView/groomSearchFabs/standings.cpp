@@ -104,7 +104,10 @@ FABS_MODULE(createPkView, createPkTopItem, createPkTitleItem, createPkItem, crea
 FABS_PLACE(screen, createPkView);
 FABS_PLACE(popup, createRankView, createPkItem, createPkTitleItem, createPkTopItem);
 FABS_PLACE(centred, createRoundTimeView);
-FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10"), createPkTitleItem2, createPkItem2);
+FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10"), createPkTitleItem2);
+FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10")
+               .larger("the left team's name placeholder runs 27 past the left edge"),
+           createPkItem2);
 FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem1, createRankViewItem2);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -90,7 +90,7 @@ Prefab createSkillTrainItem() {
 
 FABS_MODULE(createAutoTrainView, createSkillTrainView, createAutoTrainItem, createSkillTrainItem);
 FABS_PLACE(row, createAutoTrainView, createSkillTrainView);
-// Rows of the training popups' `_CusListView`, shown alone: in the lists, the guessed length of the separator's
-// stand-in would set them 257 past the right edge.
-FABS_PLACE(row, createAutoTrainItem, createSkillTrainItem);
+// Rows of the training popups' lists.
+FABS_PLACE(in("createAutoTrainView", "_CusListView"), createAutoTrainItem);
+FABS_PLACE(in("createSkillTrainView", "_CusListView"), createSkillTrainItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -55,7 +55,6 @@ FABS_MODULE(createMakeView, createShareView, createVisitView, createChooseView, 
             createReedemView);
 FABS_PLACE(row, createChooseView, createMakeView, createReedemView, createShareView, createSkipGameView,
            createVisitView);
-// A row of the choose popup's `_cusListView`, shown alone: in the list, the guessed size of its head frame's
-// stand-in, stretched about its anchor, would set it 224 past the right edge.
-FABS_PLACE(row, createChooseItem);
+// A row of the choose popup's list.
+FABS_PLACE(in("createChooseView", "_cusListView"), createChooseItem);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

@@ -78,5 +78,6 @@ FABS_MODULE(createAwardView, createHandBook, createSearchAward, createHandBookIt
 FABS_PLACE(screen, createTreasureAchieveDetail);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_g_content"), createHandBook, createSearchAward);
-FABS_PLACE(in("createHandBook", "_cl_cusListView"), createHandBookItem);
+FABS_PLACE(in("createHandBook", "_cl_cusListView").larger("the number's placeholder runs 52 past the left edge"),
+           createHandBookItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -261,9 +261,9 @@ Prefab createLockItem() {
 
 FABS_MODULE(createQizhenDetailView, createSkinItem, createUpView, createUpItem, createPetDetailView, createPetYamenItem,
             createPetDropDetail, createPetUpView, createLockItem);
-FABS_PLACE(in("createQizhenDetailView", "_gTab2/container/_gCenterGroup")
-               .larger("the name's placeholder runs 12 past the left edge"),
-           createSkinItem);
+// The first skin card stands at the left end of the tab's touch area, 1.3 right of the card row's origin, with its foot
+// on the area's foot, 25.72 below that origin.
+FABS_PLACE(in("createQizhenDetailView", "_gTab2/container/_gCenterGroup").at(109.45, 25.72), createSkinItem);
 FABS_PLACE(row, createPetDetailView, createPetDropDetail, createQizhenDetailView, createUpView);
 FABS_PLACE(in("createUpView", "_CusListView_6"), createUpItem);
 FABS_PLACE(in("createPetDetailView", "gBottom/_g_condition/scrollView/_g_condi2"), createLockItem);
