@@ -129,6 +129,10 @@ struct Sight {
   /// (less than 0 if within).
   float past[4] = {kNothing, kNothing, kNothing, kNothing};
   std::string whatIsPast[4];
+  /// How far past each edge something surely lies, a backdrop wider or taller than the screen included; and how far a
+  /// stand-in whose size comes from its art alone could reach, grown from its anchor point as far as its art may be.
+  float passes[4] = {kNothing, kNothing, kNothing, kNothing};
+  float couldReach[4] = {kNothing, kNothing, kNothing, kNothing};
   static constexpr float kNothing = std::numeric_limits<float>::lowest();
   /// Looks about the tree's origin rather than at a screen: `past` is then how far it reaches left of, above, right
   /// of and below the origin.
@@ -179,10 +183,27 @@ struct Sight {
       Vec anchor = own(Vec{});
       if (!own.isUpright() || !element.givenWidth().isGiven()) box.left = box.right = anchor.x;
       if (!own.isUpright() || !element.givenHeight().isGiven()) box.top = box.bottom = anchor.y;
+      if (!isAbout) mayReach(element, own, clip);
     } else if (box.isEmpty()) {
       return;
     }
     see(box, clip, path);
+  }
+
+  /// Counts how far a stand-in of unknown size could reach: a side not given grows from its anchor as far as art may.
+  void mayReach(const Object& element, const Transform& own, const std::optional<Box>& clip) {
+    constexpr float kAnyArt = 1e5F;
+    Box local = element.box();
+    if (!element.givenWidth().isGiven()) local.left = -element.anchorX * kAnyArt, local.right = local.left + kAnyArt;
+    if (!element.givenHeight().isGiven()) local.top = -element.anchorY * kAnyArt, local.bottom = local.top + kAnyArt;
+    Box box = own(local);
+    if (clip) {
+      box = {std::max(box.left, clip->left), std::max(box.top, clip->top), std::min(box.right, clip->right),
+             std::min(box.bottom, clip->bottom)};
+    }
+    if (box.left > box.right || box.top > box.bottom) return;
+    float beyond[4] = {-box.left, -box.top, box.right - screen.x, box.bottom - screen.y};
+    for (int edge = 0; edge < 4; ++edge) couldReach[edge] = std::max(couldReach[edge], beyond[edge]);
   }
 
   /// Counts what of `box`, in the stage's coordinates, shows through `clip`.
@@ -200,6 +221,8 @@ struct Sight {
         return low == high ? low >= 0 && low <= side : low < side && high > 0;
       };
       showsOnScreen = showsOnScreen || (within(box.left, box.right, screen.x) && within(box.top, box.bottom, screen.y));
+      float surely[4] = {-box.left, -box.top, box.right - screen.x, box.bottom - screen.y};
+      for (int edge = 0; edge < 4; ++edge) passes[edge] = std::max(passes[edge], surely[edge]);
       // A backdrop wider or taller than the screen shows as the screen.
       if (box.left <= 0 && box.right >= screen.x) box.left = 0, box.right = screen.x;
       if (box.top <= 0 && box.bottom >= screen.y) box.top = 0, box.bottom = screen.y;
@@ -231,7 +254,37 @@ struct Sight {
     }
     return out.str();
   }
+
+  /// "the top, the bottom": the edges of `named` that nothing of the tree passes, nor could pass, or nothing.
+  std::string unpassed(unsigned named) const {
+    constexpr const char* kEdges[] = {"left", "top", "right", "bottom"};
+    std::string out;
+    for (int edge = 0; edge < 4; ++edge) {
+      if (!(named & (1U << edge)) || passes[edge] > kSlack || couldReach[edge] > kSlack) continue;
+      out.append(out.empty() ? "the " : ", the ").append(kEdges[edge]);
+    }
+    return out;
+  }
 };
+
+/// Whether a reason holds at a screen of `height`: one that speaks of a screen's height ("below a 1334 screen's
+/// bottom", "above a short screen", "the bottom of a 1334 one") holds at the heights it speaks of, any other at every
+/// height.
+bool holdsAt(std::string_view reason, float height) {
+  struct Spoken {
+    std::string_view words;
+    float height;
+  };
+  constexpr Spoken kHeightsSpoken[] = {{"1334 screen", 1334}, {"1334 one", 1334}, {"short screen", 1334},
+                                       {"1624 screen", 1624}, {"1624 one", 1624}, {"tall screen", 1624}};
+  bool speaksOfOne = false, speaksOfThis = false;
+  for (const Spoken& spoken : kHeightsSpoken) {
+    if (reason.find(spoken.words) == std::string_view::npos) continue;
+    speaksOfOne = true;
+    speaksOfThis = speaksOfThis || spoken.height == height;
+  }
+  return !speaksOfOne || speaksOfThis;
+}
 
 TEST(Placement, EveryFactoryDeclaresOne) {
   std::string unsaid;
@@ -248,7 +301,8 @@ TEST(Placement, EveryFactoryDeclaresOne) {
 
 /// What is wrong with a tree's picture by its kind, or nothing: seen about its origin, what it draws lies on the
 /// side that the kind names; placed as declared, it shows on the screen if it shows anything at all, and lies within
-/// the screen, or past the edges only that the reason of a larger tree names.
+/// the screen, or past the edges only that the reason of a larger tree names; and where that reason holds, each edge
+/// it names is passed, by what surely shows, or could be, by a stand-in that its art may make large enough.
 std::string faultsOf(const Object& tree, const Placement& where, Vec screen) {
   std::string faults;
   auto add = [&](const std::string& fault) { faults.append(faults.empty() ? "" : "; ").append(fault); };
@@ -288,6 +342,11 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen) {
   unsigned edges = ui::edgesNamedIn(where.largerBecause);
   if (edges == 0) add("its reason names no edge that it passes");
   if (std::string past = sight.faults(edges); !past.empty()) add(past + ", which its reason doesn't name");
+  if (holdsAt(where.largerBecause, screen.y)) {
+    if (std::string unpassed = sight.unpassed(edges); !unpassed.empty()) {
+      add("its reason names " + unpassed + ", which it doesn't pass");
+    }
+  }
   return faults;
 }
 
@@ -521,6 +580,54 @@ TEST(Placement, ALargerTreesReasonNamesTheEdgesThatItPasses) {
       {"", 0},
   };
   for (const auto& [reason, edges] : cases) EXPECT_EQ(ui::edgesNamedIn(reason), edges) << reason;
+}
+
+TEST(Placement, ALargerTreesReasonNamesOnlyEdgesThatItPassesOrWhoseArtMayPassThem) {
+  using Build = ui::Prefab (*)();
+  struct Case {
+    Build tree;
+    const char* reason;
+    float height;
+    const char* fault;  ///< what the fault says, or "" for none
+  };
+  Build strip = [] { return treeOver({-20, 100, 770, 200}); };
+  Build plate = [] { return treeOver({0, 1200, 750, 1400}); };
+  Build background = [] { return treeOver({0, -145, 750, 1479}); };
+  // An image whose art sets its size grows from its anchor: from its top-left corner, right and down only.
+  Build cornerPicture = [] {
+    ui::Prefab prefab;
+    prefab.insertWithTag("img", cUI::newImage("assets/newImage/common/bg/bg1.jpg")).at(10, 1300, ui::TopLeft);
+    return prefab;
+  };
+  Build centredPicture = [] {
+    ui::Prefab prefab;
+    prefab.insertWithTag("img", cUI::newImage("assets/newImage/common/bg/bg1.jpg")).at(375, 1300);
+    return prefab;
+  };
+  const Case cases[] = {
+      {strip, "the strip overhangs both sides", 1334, ""},
+      {plate, "the plate reaches below the bottom edge", 1334, ""},
+      {plate, "the plate reaches below the bottom edge", 1624, "its reason names the bottom, which it doesn't pass"},
+      {plate, "the plate reaches below a 1334 screen's bottom", 1624, ""},  // it speaks of a short screen only
+      {plate, "the plate reaches below the bottom edge and past the right", 1334, "names the right, which"},
+      {cornerPicture, "the picture runs past the left edge and below the bottom", 1334, "names the left, which"},
+      {centredPicture, "the picture runs past the left edge and below the bottom", 1334, ""},
+      // A background as high as a tall screen, centred on a short one, passes both its edges with no need to say so.
+      {background, "the background reaches 145 above the top", 1334, ""},
+      {background, "the background reaches 145 above the top", 1624, ""},
+  };
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  for (const Case& with : cases) {
+    display::Stage stage({750, with.height});
+    ui::PrefabRoot& tree = with.tree().insertInto(stage.root(), "tree");
+    std::string faults = faultsOf(tree, ui::placement::screen.larger(with.reason), stage.size());
+    if (*with.fault) {
+      EXPECT_THAT(faults, testing::HasSubstr(with.fault)) << with.reason << " at " << with.height;
+    } else {
+      EXPECT_EQ(faults, "") << with.reason << " at " << with.height;
+    }
+  }
+  display::setLogSink(std::move(quiet));
 }
 
 TEST(Placement, AHolderThatIsNotThereIsAnErrorNamingThePieceAndTheHolder) {
@@ -1169,7 +1276,6 @@ FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot").at(10, 5), createPointPiece);
 FABS_PLACE(screen, createListScreen);
 FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
 FABS_PLACE(screen, createScrollScreen);
-FABS_PLACE(in("createScrollScreen", "gView/_scroll").larger("the map runs 66 below a 1334 screen's bottom"),
-           createScrolledMap);
+FABS_PLACE(in("createScrollScreen", "gView/_scroll"), createScrolledMap);
 FABS_PLACE(in("createScrollScreen", "gView/_scroll"), createStandingTab);
 }  // namespace assets::fabs::demo::placementTrial

@@ -44,6 +44,6 @@ Prefab createMarriageAnimation() {
 
 FABS_MODULE(createMarriageAnimation);
 FABS_PLACE(
-    screen.larger("the 1624-high background stays at a fixed design point and reaches past a taller screen's edge"),
+    screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createMarriageAnimation);
 }  // namespace assets::fabs::common::marriageAnimation

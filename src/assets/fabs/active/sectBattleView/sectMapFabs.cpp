@@ -68,7 +68,9 @@ Prefab createMapThumbFull() {
 
 FABS_MODULE(createMapBg, createMapItem, createMapThumbnail, createMapThumbFull);
 // The map's tiles, 3500 by 5700 from the map's top-left corner, scroll under the main page.
-FABS_PLACE(screen.larger("the sect battle's map, 3500 by 5700, which the player drags"), createMapBg);
+FABS_PLACE(screen.larger("the sect battle's map, 3500 by 5700 from the screen's corner, runs far past the right and "
+                         "the bottom edges until the player moves it"),
+           createMapBg);
 FABS_PLACE(row, createMapItem);
 FABS_PLACE(
     screen.larger("the map picture moves down with the bottom edge and reaches 146 below a 1624 screen's bottom"),

@@ -140,9 +140,10 @@ FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createWarView", "_gMap").larger("the page of city rows is raised 20 above the top edge"),
            createLocalMapView);
 // A top picture, a looping middle of two 1624-high tiles and a bottom picture, under a list as high as the screen.
-FABS_PLACE(
-    in("createWarView", "_gMap").larger("the map's column of art runs on below the screen while its list scrolls"),
-    createCsMapView);
+FABS_PLACE(in("createWarView", "_gMap")
+               .larger("the map's column of art, an upper picture over two tiles of 1624 each and a lower picture, "
+                       "runs on below the bottom edge while its list moves"),
+           createCsMapView);
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView, createTopRankView2);
 FABS_PLACE(in("createLocalMapView", "_gCity/_cusList"), createCityItem);
 FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);

@@ -170,7 +170,7 @@ FABS_PLACE(in("createFightAnimationView", "_gFContent/_gDownChat1"), createFight
            createFightAniInjuredChat);
 FABS_PLACE(
     in("createFightAnimationView", "_gFContent/_gDownChat1")
-        .larger("the critical-hit burst, 596 wide about the chat group at x 470, reaches 18 past the right edge"),
+        .larger("the critical-hit burst, 596 in width about the chat group at x 470, reaches 18 past the right edge"),
     createFightAniCritChat);
 FABS_PLACE(row, createThreeWayTop, createUserInfoTop);
 FABS_PLACE(popup, createFightAniPro);

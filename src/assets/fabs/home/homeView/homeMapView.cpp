@@ -159,7 +159,8 @@ Prefab createhomeMap6580() {
 
 FABS_MODULE(createhomeMap0, createhomeMap3129, createhomeMap3581, createhomeMap5429, createhomeMap5915,
             createhomeMap6253, createhomeMap6303, createhomeMap6355, createhomeMap6580);
-FABS_PLACE(screen.larger("the home map, a layer wider than three screens that the controller positions"),
+FABS_PLACE(screen.larger("the home map, a layer over three screens' width that the controller positions: its touch "
+                         "areas run far past the right edge"),
            createhomeMap0, createhomeMap3129, createhomeMap3581, createhomeMap5429, createhomeMap5915,
            createhomeMap6253, createhomeMap6303, createhomeMap6355, createhomeMap6580);
 }  // namespace assets::fabs::home::homeView::homeMapView

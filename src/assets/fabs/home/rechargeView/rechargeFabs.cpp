@@ -298,7 +298,7 @@ FABS_MODULE(createPrivilegeCard, createCardTabItem, createCardTxtItem, createVip
             createRechargeCardItem, createRechargeGoldItem);
 FABS_PLACE(screen, createRecharge);
 FABS_PLACE(
-    screen.larger("the first title line's plate, 700 wide, is set left of the centre and runs past the left edge"),
+    screen.larger("the first title line's plate, 700 in width, is set left of the centre and runs past the left edge"),
     createPrivilegeCard);
 FABS_PLACE(in("createPrivilegeCard", "_cusList"), createCardTxtItem);
 FABS_PLACE(in("createVipList", "_g_content"), createVipListItem);

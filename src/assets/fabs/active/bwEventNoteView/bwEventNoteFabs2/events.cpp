@@ -171,7 +171,8 @@ FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent
 FABS_PLACE(row, createBoxEventView);
 FABS_PLACE(screen, createNpcEvent, createObjEvent, createBuildEvent, createCaseSummary, createGetBuffView);
 FABS_PLACE(popup.larger("the case line's placeholder runs 61 past the left edge"), createEndCase);
-FABS_PLACE(screen.larger("the strip, 754 wide, overhangs both sides"), createStoryView);
+FABS_PLACE(screen.larger("the strip, 754 in width and centred at x 372.36, overhangs the left edge by 5"),
+           createStoryView);
 FABS_PLACE(in("createNpcEvent", "_g_solve"), createSolveItem);
 FABS_PLACE(in("createNpcEvent", "_g_keyword"), createKeyItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

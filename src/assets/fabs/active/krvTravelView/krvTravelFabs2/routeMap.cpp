@@ -329,7 +329,9 @@ FABS_PLACE(row, createLocationItem, createMapDishItem1, createMapDishItem2, crea
            createBuildItem, createUnlockInfoComp);
 FABS_PLACE(screen.larger("the weak-state band is centred on the left edge"), createJingcView);
 // The route scrolls inside the travel screen's viewport, from its top-left corner.
-FABS_PLACE(in("createMapView", "_cs_map").larger("the route, 2300 by 2680, that scrolls inside the travel screen"),
+FABS_PLACE(in("createMapView", "_cs_map")
+               .larger("the route, 2300 by 2680 from the map view's corner, runs far past the right and the bottom "
+                       "edges until the player moves it"),
            createMapComp);
 FABS_PLACE(in("createMapView", "_g_bottom").larger("the stamina box reaches 15 past the right edge"), createBottomComp);
 FABS_PLACE(in("createMapView", "_g_box"), createBoxComp);

@@ -206,7 +206,8 @@ FABS_MODULE(createMapCityView, createLine1View, createLine2View, createArrowView
 // The sea map lies mostly above its origin, its middle line 667 up; the main screen's viewport shows it from its
 // top-left corner and pans it sideways.
 FABS_PLACE(in("createMainView", "gMap/_cusScrollMap")
-               .larger("the sea map, 5884 by 1624, scrolls sideways past the right edge, and below a 1334 screen"),
+               .larger("the sea map, 5884 by 1624, runs far past the right edge, and below a 1334 screen, until the "
+                       "player moves it"),
            createMapCityView);
 FABS_PLACE(row, createArrowView);
 FABS_PLACE(in("createMapCityView", "_gLine1").larger("the route runs over the sea map, far past the right edge"),

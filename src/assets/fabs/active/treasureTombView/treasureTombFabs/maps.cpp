@@ -154,12 +154,12 @@ FABS_MODULE(createMapBg1, createMapBg2, createMapBg3, createMap1, createMap2, cr
             createMapServantHeadItem, createMapPoint, createChooseMapView, createChooseMapItem);
 FABS_PLACE(screen, createMapView, createChooseMapView);
 // A tomb map's background and its points share a canvas larger than the screen both ways, which the map screen scrolls.
+// The points are empty groups until map points go into them, so they draw nothing past an edge of their own.
 FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_bg")
-               .larger("a tomb map's canvas, larger than the screen both ways, that the map screen scrolls"),
+               .larger("a tomb map's background, 2250 by 2436 from the canvas's corner, runs far past the right and "
+                       "the bottom edges until the player moves it"),
            createMapBg1, createMapBg2, createMapBg3);
-FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_map")
-               .larger("a tomb map's canvas, larger than the screen both ways, that the map screen scrolls"),
-           createMap1, createMap2, createMap3);
+FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_map"), createMap1, createMap2, createMap3);
 FABS_PLACE(in("createMapView", "_g_servantHead"), createMapServantHeadItem);
 FABS_PLACE(in("createChooseMapView", "_cl_cusListView"), createChooseMapItem);
 // A map point goes into each point group of a map; the nineteenth of map 1 lies on the screen as the map opens.

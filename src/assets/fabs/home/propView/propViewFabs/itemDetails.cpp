@@ -229,7 +229,8 @@ FABS_PLACE(in("createPropNewDetailView", "_gMid"), createPropSkinMidItem, create
 FABS_PLACE(in("createPropGiftBoxMidItem", "_cusListView"), createGiftBoxItem);
 FABS_PLACE(row, createPropItem, createExpressionPreView, createPropNormalDetailViewV2);
 // The item detail panel hangs from `_gDetail` of the bag, which keeps its distance from the bottom edge.
-FABS_PLACE(in("home.propView.propViewFabs2", "createMainView", "g_all/_gDetail")
-               .larger("the panel's 378-high background hangs 89 below the bottom edge, as the gem page's own does"),
-           createPropItemDetail);
+FABS_PLACE(
+    in("home.propView.propViewFabs2", "createMainView", "g_all/_gDetail")
+        .larger("the panel's background, 378 in height, hangs 89 below the bottom edge, as the gem page's own does"),
+    createPropItemDetail);
 }  // namespace assets::fabs::home::propView::propViewFabs
