@@ -139,7 +139,7 @@ std::string reasonOf(const std::exception_ptr& thrown) {
     job = workers.start();
   } catch (...) {
     counter.add(batchEnds.size());  // the others stop
-    send(pipe, Message::kStartFailure, reasonOf(std::current_exception()));
+    send(pipe, Message::kStartFailure, display::printable(reasonOf(std::current_exception()), true));
     _exit(0);
   }
   for (std::size_t batch = counter.add(1); batch < batchEnds.size(); batch = counter.add(1)) {
@@ -148,7 +148,7 @@ std::string reasonOf(const std::exception_ptr& thrown) {
         job(next);
         send(pipe, Message::kJobDone);
       } catch (...) {
-        send(pipe, Message::kFailure, reasonOf(std::current_exception()));
+        send(pipe, Message::kFailure, display::printable(reasonOf(std::current_exception()), true));
       }
     }
   }
