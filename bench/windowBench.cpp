@@ -1,5 +1,6 @@
 // What a step of the window costs a game's loop: while nothing changes, and when its hook changes a text, which the
-// same step draws. On SDL's offscreen driver, so it needs no display.
+// same step draws; and what a window costs a game that opens many in turn. On SDL's offscreen driver, so it needs no
+// display.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -53,5 +54,19 @@ void StepWithATextChangedByTheHook(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(popup.window.framesDrawn());
 }
 BENCHMARK(StepWithATextChangedByTheHook)->Unit(benchmark::kMillisecond);
+
+/// A game that opens windows one after another, 1,500 in turn, each drawing a screen of the catalog and closing.
+void WindowsInTurn(benchmark::State& state) {
+  sdl::Assets assets;
+  std::size_t next = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    display::Stage stage({750, 1334});
+    const catalog::Entry& entry = catalog::all()[next++ * 7 % catalog::all().size()];
+    catalog::create(entry.module, entry.factory).insertInto(stage.root(), "screen");
+    sdl::Window window(stage);
+    if (!window.step() || window.framesDrawn() != 1) state.SkipWithError("a window in turn didn't draw");
+  }
+}
+BENCHMARK(WindowsInTurn)->Iterations(1500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
