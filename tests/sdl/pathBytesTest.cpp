@@ -50,7 +50,7 @@ struct PathBytes : testing::Test {
     if (__lsan_disable) __lsan_disable();
     fs::create_directories(art / "assets" / "\x1b[31m");
     for (const fs::path& file : {base / "secret.png", art / "assets/inside.png", art / "assets/\x1b[31m/red.png"}) {
-      sdl::writePng(display::Bitmap(4, 4, {255, 0, 0, 255}), file);
+      std::ofstream(file) << sdl::encodePng(display::Bitmap(4, 4, {255, 0, 0, 255}));  // writePng refuses an ESC
     }
   }
   ~PathBytes() override { fs::remove_all(base); }
@@ -114,7 +114,10 @@ TEST_F(PathBytes, AnArtFolderSystemFontOrPictureFolderWithAControlByteIsRefusedB
     EXPECT_THAT(refusal([&] { out.write(below, name, "written"); }), HasSubstr("holds a"));
     EXPECT_EQ(out.clearLeftovers(below), 0);
   }
+  EXPECT_THAT(refusal([&] { sdl::writePng(display::Bitmap(1, 1), art.string() + "/x.png\0/../../secret.png"s); }),
+              AllOf(HasSubstr("can't write " + art.string() + "/x.png\\0/"), HasSubstr("holds a NUL byte")));
   EXPECT_EQ(opens.count(), 1) << "the folder, opened as --out";
+  EXPECT_FALSE(fs::exists(art / "x.png"));
   EXPECT_FALSE(fs::exists(art / "750x1334"));
   std::ifstream secret(base / "secret.png");
   EXPECT_EQ(std::string(std::istreambuf_iterator(secret), {}).substr(1, 3), "PNG");
