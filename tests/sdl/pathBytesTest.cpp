@@ -110,9 +110,9 @@ TEST_F(PathBytes, AnArtFolderSystemFontOrPictureFolderWithAControlByteIsRefusedB
   cli::PictureFolder out(art);
   const std::pair<fs::path, std::string> writes[] = {
       {"..\0a/..\0b"s, "secret.png"}, {"750x1334", "secret.png\0.png"s}, {"750x1334", "\x1b]0;title\x07.png"}};
-  for (const auto& [below, name] : writes) {
-    EXPECT_THAT(refusal([&] { out.write(below, name, "written"); }), HasSubstr("holds a"));
-    EXPECT_EQ(out.clearLeftovers(below), 0);
+  for (const auto& write : writes) {
+    EXPECT_THAT(refusal([&] { out.write(write.first, write.second, "written"); }), HasSubstr("holds a"));
+    EXPECT_EQ(out.clearLeftovers(write.first), 0);
   }
   EXPECT_THAT(refusal([&] { sdl::writePng(display::Bitmap(1, 1), art.string() + "/x.png\0/../../secret.png"s); }),
               AllOf(HasSubstr("can't write " + art.string() + "/x.png\\0/"), HasSubstr("holds a NUL byte")));
