@@ -1,6 +1,7 @@
 // What the backend costs a game's loop: a step of the window while nothing changes, and when its hook changes a text,
-// which the same step draws, on SDL's offscreen driver, so it needs no display; and laying out long texts in its font
-// with its line breaker, which should grow with their length alone, whatever the characters.
+// which the same step draws; what a window costs a game that opens many in turn, on SDL's offscreen driver, so it needs
+// no display; and laying out long texts in its font with its line breaker, which should grow with their length alone,
+// whatever the characters.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -153,5 +154,19 @@ void AKeyInAFieldOfJoinedEmoji(benchmark::State& state) {
   }
 }
 BENCHMARK(AKeyInAFieldOfJoinedEmoji)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond);
+
+/// A game that opens windows one after another, 1,500 in turn, each drawing a screen of the catalog and closing.
+void WindowsInTurn(benchmark::State& state) {
+  sdl::Assets assets;
+  std::size_t next = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    display::Stage stage({750, 1334});
+    const catalog::Entry& entry = catalog::all()[next++ * 7 % catalog::all().size()];
+    catalog::create(entry.module, entry.factory).insertInto(stage.root(), "screen");
+    sdl::Window window(stage);
+    if (!window.step() || window.framesDrawn() != 1) state.SkipWithError("a window in turn didn't draw");
+  }
+}
+BENCHMARK(WindowsInTurn)->Iterations(1500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

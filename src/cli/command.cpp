@@ -9,6 +9,7 @@
 
 #include "catalog/catalog.hpp"
 #include "cli/treeFormat.hpp"
+#include "display/log.hpp"
 #include "display/lookupError.hpp"
 #include "ui/layout.hpp"
 #include "ui/prefabRoot.hpp"
@@ -214,10 +215,10 @@ ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::os
     err << "fabs: can't write the output\n";
     return kFailure;
   } catch (const CLI::ParseError& error) {
-    err << "fabs: " << error.what() << '\n';
+    err << "fabs: " << display::printable(error.what(), true) << '\n';
     return kBadArguments;
   } catch (const std::exception& error) {
-    err << "fabs: " << error.what() << '\n';
+    err << "fabs: " << display::printable(error.what(), true) << '\n';
     return kFailure;
   }
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/command.hpp"
+#include "display/log.hpp"
 
 namespace {
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     auto draw = [argv](const auto&... /*parsed*/) { handOver(argv); };
     return cli::run({argv + 1, argv + argc}, {draw, draw}, std::cout, std::cerr);
   } catch (const std::exception& error) {  // one thrown before the command takes over, such as a want of memory
-    std::cerr << "fabs: " << error.what() << '\n';
+    std::cerr << "fabs: " << display::printable(error.what(), true) << '\n';
     return 1;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace display {
@@ -21,12 +22,38 @@ std::recursive_mutex& sinkLock() {
 }  // namespace
 
 void log(std::string_view line) {
+  std::string shown = printable(line);
   std::lock_guard held(sinkLock());
   if (currentSink()) {
-    currentSink()(line);
+    currentSink()(shown);
   } else {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "%s\n", shown.c_str());
   }
+}
+
+std::string printable(std::string_view text, bool keepsLineBreaks) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  constexpr unsigned char kDelete = 0x7F, kC1Lead = 0xC2, kC1First = 0x80, kC1Last = 0x9F;
+  std::string shown;
+  shown.reserve(text.size());
+  auto writeOut = [&](unsigned char byte) {
+    shown += byte == 0 ? std::string_view("\\0") : std::string_view("\\x");
+    if (byte != 0) (shown += kDigits[byte >> 4]) += kDigits[byte & 0xF];
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (byte == kC1Lead && next >= kC1First && next <= kC1Last) {
+      writeOut(byte);
+      writeOut(next);
+      ++i;
+    } else if ((byte < ' ' && !(byte == '\n' && keepsLineBreaks)) || byte == kDelete) {
+      writeOut(byte);
+    } else {
+      shown += static_cast<char>(byte);
+    }
+  }
+  return shown;
 }
 
 LogSink setLogSink(LogSink sink) {

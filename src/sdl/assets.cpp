@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -81,17 +82,34 @@ Stream streamOf(int descriptor) {
   return stream;
 }
 
+/// What errno says of a file that could not be opened, and what stands behind a want of descriptors.
+std::string whyNotOpened(int error) {
+  std::string why = std::strerror(error);
+  if (error == EMFILE) why += ": the process has as many open as it may (ulimit -n)";
+  if (error == ENFILE) why += ": the system has as many open as it may";
+  return why;
+}
+
+/// A file that is there, or may be, but could not be opened: no want of the file, which installing it would mend.
+struct Unopened : std::runtime_error {
+  explicit Unopened(int error) : std::runtime_error("unreadable: " + whyNotOpened(error)) {}
+};
+
 /// Why a file could not be opened, as errno says. Throws NoSuchFile for one that is not there.
 [[noreturn]] void refuse(int error) {
   if (error == ENOENT || error == ENOTDIR) throw NoSuchFile();
   if (error == ENXIO) throw std::runtime_error("a socket, not a file");
-  throw std::runtime_error(std::string("unreadable: ") + std::strerror(error));
+  throw Unopened(error);
 }
 
 /// A link met on the way to a file, `part` being the path up to it, or empty if it is the file's own name.
 struct ThroughALink : std::runtime_error {
   explicit ThroughALink(const std::string& part)
-      : std::runtime_error((part.empty() ? "a link" : part + " is a link") + ", and no art is read through a link"),
+      : std::runtime_error(part.empty() ? "a link, and no art is read through a link: put a copy of the file in its "
+                                          "place, or a hard link to it"
+                                        : part +
+                                              " is a link, and no art is read through a link: put a copy of the "
+                                              "folder in its place"),
         part(part) {}
   std::string part;
 };
@@ -143,6 +161,7 @@ Stream openBeneath(int from, const fs::path& inside) {
 /// Opens a file by its name, as the stand-in font and the art in an app's package are: inside the package, whose files
 /// SDL reaches, a relative name that is not on disk.
 Stream openNamed(const std::string& name) {
+  checkPathBytes(name);
   int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) {
     int error = errno;
@@ -174,16 +193,31 @@ std::string systemFontFile(const std::string& chosen) {
 
 }  // namespace
 
+void checkPathBytes(std::string_view path) {
+  auto control = std::ranges::find_if(path, [](char byte) { return static_cast<unsigned char>(byte) < 0x20; });
+  if (control == path.end()) return;
+  throw std::runtime_error(*control == '\0' ? "a name that holds a NUL byte, which no file is opened by"
+                                            : "a name that holds a control byte, which no file is opened by");
+}
+
 Assets::Assets(const fs::path& folder, const std::string& systemFont) {
   if (!folder.empty()) {
     hasArt_ = true;
+    try {
+      checkPathBytes(folder.native());
+    } catch (const std::exception& reason) {
+      throw std::runtime_error("the art folder " + display::printable(folder.native()) + ": " + reason.what());
+    }
     // The folder as named, links and all: that is the user's choice. Below it no link is followed.
     folder_.descriptor = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    int error = errno;
     isOnDisk_ = folder_.descriptor >= 0;
     std::error_code unresolved;
     if (isOnDisk_) {
       path_ = fs::canonical(folder, unresolved);
       if (unresolved) path_ = fs::absolute(folder).lexically_normal();
+    } else if (error != ENOENT && error != ENOTDIR) {
+      throw std::runtime_error("can't open the art folder " + folder.string() + ": " + whyNotOpened(error));
     } else if (kHasPackage && folder.is_relative()) {
       path_ = folder.lexically_normal();
       if (!path_.has_filename()) path_ = path_.parent_path();
@@ -191,12 +225,14 @@ Assets::Assets(const fs::path& folder, const std::string& systemFont) {
       throw std::runtime_error(folder.string() + " is not a folder");
     }
   }
-  std::string fontFile = systemFontFile(systemFont);
+  std::string fontFile = systemFontFile(systemFont), shownFile = display::printable(fontFile);
   try {
     Stream stream = openNamed(fontFile);
     systemTypeface_ = std::make_unique<OutlineFont>(contentsOf(*stream), nullptr, fontFile);
+  } catch (const Unopened& reason) {  // there, perhaps, and no install mends it
+    throw std::runtime_error("the font that stands in for missing ones, " + shownFile + ": " + reason.what());
   } catch (const std::exception& reason) {
-    throw std::runtime_error("the font that stands in for missing ones, " + fontFile + ": " + reason.what() +
+    throw std::runtime_error("the font that stands in for missing ones, " + shownFile + ": " + reason.what() +
                              ". Install it (on Debian the package fonts-wqy-microhei has the usual one), or set "
                              "FABS_SYSTEM_FONT to a TrueType or OpenType font with Chinese characters");
   }
@@ -238,6 +274,7 @@ Assets::Stream Assets::open(std::string_view path) const {
     throw display::ToldFailure("no such file");
   };
   try {
+    checkPathBytes(path);  // before the path is read as names
     fs::path inside = (path_ / path).lexically_normal().lexically_relative(path_);
     if (inside.empty() || *inside.begin() == "..") throw std::runtime_error("lies outside " + path_.string());
     if (!isOnDisk_) return openNamed((path_ / inside).string());

@@ -4,10 +4,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "display/resources.hpp"
 
 namespace sdl {
+
+/// Throws std::runtime_error for a path that holds a NUL or another control byte (below 0x20). The system would take
+/// the name cut short at its first NUL, so that "assets/..\0a/..\0b/x.png" climbs two folders, and a control byte has
+/// no business in a file's name. Every path that the backend and the render open is checked here first.
+void checkPathBytes(std::string_view path);
 
 /// The game's art and fonts, read from the folder that holds "assets/". No path leads out of it: each file is opened
 /// from the folder, kept open, one name at a time, and never through a link below it, nor "..". Files are read without
@@ -25,7 +31,8 @@ class Assets : public display::Resources {
 
   /// Without a folder all art is stand-ins. `systemFont` stands in for missing fonts and characters; by default it is
   /// the file that the environment variable FABS_SYSTEM_FONT names, else the one chosen when the layer was built.
-  /// Throws std::runtime_error if the folder or the system font is missing, saying what to install.
+  /// Throws std::runtime_error if the folder or the system font is missing, saying what to install, or can't be opened,
+  /// saying why.
   explicit Assets(const std::filesystem::path& folder = {}, const std::string& systemFont = {});
 
   bool hasArt() const override { return hasArt_; }
@@ -39,8 +46,9 @@ class Assets : public display::Resources {
   const display::Typeface& systemTypeface() override { return *systemTypeface_; }
 
  private:
-  /// Throws std::runtime_error for a path that leads outside the folder or through a link, a missing file, one that is
-  /// too large, and saying what the path is if it is not a plain file: a folder, a FIFO, a device, unreadable.
+  /// Throws std::runtime_error for a path that holds a control byte, leads outside the folder or through a link, a
+  /// missing file, one that is too large, and saying what the path is if it is not a plain file: a folder, a FIFO, a
+  /// device, unreadable.
   Stream open(std::string_view path) const;
 
   /// The art folder, open for as long as the art is read.

@@ -45,8 +45,9 @@ class Gpu {
   ///
   /// The GPU shares SDL's video with the game and whatever else uses it: where none runs yet it starts it (for an
   /// offscreen surface, on SDL's offscreen driver unless `SDL_VIDEODRIVER` names another), and the last of its users
-  /// to go stops it. Audio, timers and the rest of SDL are left alone, and so are the game's hints: the renderer is of
-  /// the driver that the game names, if it can blend masks, and else of OpenGL ES 2.
+  /// to go stops it, unless a Window has opened since it started (see Window). Audio, timers and the rest of SDL are
+  /// left alone, and so are the game's hints: the renderer is of the driver that the game names, if it can blend masks,
+  /// and else of OpenGL ES 2.
   Gpu(Surface surface, display::Vec size);
 
   SDL_Window* window() const { return window_.get(); }

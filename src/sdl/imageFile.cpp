@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "display/log.hpp"
+#include "sdl/assets.hpp"
 #include "sdl/handles.hpp"
 
 namespace sdl {
@@ -374,6 +376,11 @@ std::string encodePng(const display::Bitmap& bitmap) {
 }
 
 void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) {
+  try {
+    checkPathBytes(file.native());
+  } catch (const std::exception& reason) {
+    throw std::runtime_error("can't write " + display::printable(file.native()) + ": " + reason.what());
+  }
   std::string png = encodePng(bitmap);
   // Written beside its place under a name of its own and renamed once whole, so that no reader ever finds part of a
   // picture and a failed write leaves nothing behind. The name is new and the file made for this write alone, never

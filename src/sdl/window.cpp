@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "display/hitTest.hpp"
@@ -60,12 +61,36 @@ std::size_t caretOf(Sint32 start) { return start >= 0 ? static_cast<std::size_t>
 /// Marks an SDL window as this layer's, for as long as its Window lives.
 constexpr const char* kOwner = "fabs.window";
 
+/// Whether the windows hold a start of SDL's video of their own, which SDL counts with the others.
+bool isVideoHeld = false;
+
+void letGoOfVideo() {
+  if (std::exchange(isVideoHeld, false) && SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+/// The GPU of a window. Once a window has opened, SDL's video runs until the process ends or the game quits SDL: video
+/// stopped as each last window closes and started again for the next wears the drivers out. SDL's X11 driver now and
+/// then finds no display, after a few dozen to a few hundred windows in turn, and under SDL's offscreen driver Mesa's
+/// software driver corrupts its heap after about a thousand.
+std::unique_ptr<Gpu> windowGpu(Vec size) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) isVideoHeld = false;  // SDL_Quit stopped it, hold and all
+  auto gpu = std::make_unique<Gpu>(Gpu::kWindow, size);
+  if (!isVideoHeld && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    isVideoHeld = true;
+    [[maybe_unused]] static const bool kLetGoAtExit = std::atexit(letGoOfVideo) == 0;
+  }
+  // A poll cut short, as a window's that closed, leaves the mark of its end in the queue, which kept video keeps: the
+  // first step would stop there, short of the window's own events, and draw again for them at the next.
+  SDL_FlushEvent(SDL_POLLSENTINEL);
+  return gpu;
+}
+
 }  // namespace
 
 Window::Window(Stage& stage)
     : stage_(stage),
       stageRoot_(&stage.root()),
-      gpu_(std::make_unique<Gpu>(Gpu::kWindow, stage.size())),
+      gpu_(windowGpu(stage.size())),
       renderer_(std::make_unique<Renderer>(*gpu_)),
       id_(SDL_GetWindowID(gpu_->window())),
       lastStep_(SDL_GetTicks64()) {

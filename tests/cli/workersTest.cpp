@@ -47,7 +47,7 @@ TEST(Workers, AWorkerKeepsWhatItStartedWithAcrossFailedJobsAndTheRunCountsThem) 
   };
   for (const auto& [jobs, said] : cases) {
     const std::vector<std::size_t>& failing = jobs;  // a name that a lambda can take
-    std::size_t done = 0, starts = 0;
+    std::size_t done = 0, failed = 0, starts = 0;
     cli::Workers workers{[&failing] {
                            display::log("started");
                            return [&failing](std::size_t job) {
@@ -57,11 +57,12 @@ TEST(Workers, AWorkerKeepsWhatItStartedWithAcrossFailedJobsAndTheRunCountsThem) 
                            };
                          },
                          [&](std::string_view line) { starts += line == "started"; },
-                         [&](std::size_t count) { done = count; }, 2};
+                         [&](std::size_t count, std::size_t failures) { done = count, failed = failures; }, 2};
     std::string failure = failureOf(workers, kJobs);
     for (const std::string& part : said) EXPECT_THAT(failure, HasSubstr(part));
     EXPECT_EQ(std::ranges::count(failure, '\n'), failing.size() == 1 ? 0 : 5) << failure;
     EXPECT_EQ(done, kJobs);
+    EXPECT_EQ(failed, failing.size()) << "of those done";
     EXPECT_EQ(starts, 2U) << "one start a worker, whatever fails";
   }
 }
@@ -89,7 +90,7 @@ TEST(Workers, ABatchGoesWholeToOneWorkerInOrder) {
                            if (job == 3) throw std::runtime_error("job 3 failed");
                          };
                        },
-                       [](std::string_view) {}, [](std::size_t) {}, 3};
+                       [](std::string_view) {}, [](std::size_t, std::size_t) {}, 3};
   std::string failure;
   try {
     workers.run(kJobs, ends);
@@ -115,7 +116,7 @@ TEST(Workers, ABatchGoesWholeToOneWorkerInOrder) {
 TEST(Workers, AStartThatFailsStopsThemAll) {
   std::size_t done = 0;
   cli::Workers workers{[]() -> cli::Job { throw std::runtime_error("no camera"); }, [](std::string_view) {},
-                       [&](std::size_t count) { done = count; }, 2};
+                       [&](std::size_t count, std::size_t) { done = count; }, 2};
   EXPECT_EQ(failureOf(workers, 40), "no camera");
   EXPECT_EQ(done, 0U);
 }
@@ -145,7 +146,7 @@ TEST(Workers, AWorkerThatDiesOfWantOfMemorySaysSo) {
                              *nowhere = 1;
                            };
                          },
-                         [](std::string_view) {}, [](std::size_t) {}, 1};
+                         [](std::string_view) {}, [](std::size_t, std::size_t) {}, 1};
     std::string failure = failureOf(workers, 1);
     EXPECT_EQ(failure.find("a worker ran out of memory and died (Segmentation fault)") == 0, isLimited) << failure;
     EXPECT_EQ(failure == "a worker died of SIGSEGV (Segmentation fault)", !isLimited) << failure;

@@ -104,7 +104,7 @@ int main() {
   int ticked = ticks;
   SDL_Delay(20);
   bool isIntact = SDL_WasInit(SDL_INIT_TIMER | SDL_INIT_AUDIO) == (SDL_INIT_TIMER | SDL_INIT_AUDIO) &&
-                  SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_GetAudioDeviceStatus(audio) == SDL_AUDIO_PLAYING &&
+                  SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetAudioDeviceStatus(audio) == SDL_AUDIO_PLAYING &&
                   ticks > ticked && played > 0.05F;
   std::cout << (isIntact ? "the game's own SDL goes on" : "the window stopped the game's SDL") << std::endl;
   if (!isLoopSound) {

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "display/log.hpp"
+#include "sdl/assets.hpp"
 #include "sdl/imageFile.hpp"
 
 namespace cli {
@@ -45,6 +47,7 @@ class Owned {
 /// descriptor if it is missing and not to be made. Throws std::runtime_error naming a folder on the way that is a link,
 /// or no folder, or can't be made or opened.
 Owned reach(int root, const fs::path& rootPath, const fs::path& below, bool make) {
+  sdl::checkPathBytes(below.native());
   Owned folder(fcntl(root, F_DUPFD_CLOEXEC, 0));
   if (!folder) fail(rootPath, errno);
   fs::path walked = rootPath;
@@ -150,6 +153,11 @@ int writeNamed(int folder, const std::string& name, std::string_view bytes) {
 }  // namespace
 
 PictureFolder::PictureFolder(const fs::path& out) : path_(out) {
+  try {
+    sdl::checkPathBytes(out.native());
+  } catch (const std::exception& reason) {
+    throw std::runtime_error("can't write to " + display::printable(out.native()) + ": " + reason.what());
+  }
   std::error_code error;
   fs::create_directories(out, error);
   descriptor_ = ::open(out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -166,12 +174,13 @@ void PictureFolder::write(const fs::path& below, const std::string& name, std::s
   try {
     // A signal that ends the program waits until the file is in its place or gone.
     sdl::EndingSignalsHeld held;
+    sdl::checkPathBytes(name);
     Owned folder = reach(descriptor_, path_, below, true);
     int error = writeUnnamed(folder.get(), name, bytes);
     if (error < 0) error = writeNamed(folder.get(), name, bytes);
     if (error != 0) throw std::runtime_error(std::strerror(error));
   } catch (const std::exception& reason) {
-    throw std::runtime_error("can't write " + file.string() + ": " + reason.what());
+    throw std::runtime_error("can't write " + display::printable(file.native()) + ": " + reason.what());
   }
 }
 

@@ -171,10 +171,13 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
   auto onLog = [&](std::string_view line) {
     if (said.emplace(line).second) err << line << '\n';
   };
-  auto onProgress = [&](std::size_t done) {
+  auto onProgress = [&](std::size_t done, std::size_t failed) {
     constexpr std::size_t kStep = 200;
-    if (done % kStep == 0 || done == entries.size())
-      err << "rendered " << done << " of " << entries.size() << std::endl;
+    if (done % kStep != 0 && done != entries.size()) return;
+    // Only the pictures written count as rendered; those that failed are named once all are done.
+    err << "rendered " << done - failed << " of " << entries.size();
+    if (failed > 0) err << ", " << failed << " failed";
+    err << std::endl;
   };
   std::size_t wanted = request.jobs > 0 ? request.jobs : usableCores();
   double pixels = layout::W() * layout::H();

@@ -88,9 +88,11 @@ void sayOutOfMemory() {
   if (write(pipe, &outOfMemory, sizeof outOfMemory) < 0) return;
 }
 
-void onFatalSignal(int /*signal*/) {
-  // Returning lets the fault, or abort(), end the process by the signal, its handler now the default.
+void onFatalSignal(int signal) {
   if (errno == ENOMEM || isNearAddressLimit()) sayOutOfMemory();
+  // Its handler is the default again, and the signal is not held: raised anew, it ends the process at once, whether it
+  // came of a fault, of abort() or of another process's `kill`, which returning would swallow.
+  raise(signal);
 }
 
 void watch(int toParent) {
@@ -139,7 +141,7 @@ std::string reasonOf(const std::exception_ptr& thrown) {
     job = workers.start();
   } catch (...) {
     counter.add(batchEnds.size());  // the others stop
-    send(pipe, Message::kStartFailure, reasonOf(std::current_exception()));
+    send(pipe, Message::kStartFailure, display::printable(reasonOf(std::current_exception()), true));
     _exit(0);
   }
   for (std::size_t batch = counter.add(1); batch < batchEnds.size(); batch = counter.add(1)) {
@@ -148,7 +150,7 @@ std::string reasonOf(const std::exception_ptr& thrown) {
         job(next);
         send(pipe, Message::kJobDone);
       } catch (...) {
-        send(pipe, Message::kFailure, reasonOf(std::current_exception()));
+        send(pipe, Message::kFailure, display::printable(reasonOf(std::current_exception()), true));
       }
     }
   }
@@ -260,9 +262,9 @@ void Workers::run(std::size_t jobCount, std::span<const std::size_t> batchEnds) 
   std::size_t done = 0, failed = 0;
   std::set<std::string> outOfMemory;  // the workers that said so, by process id
   for (Message message; read(ends[0], &message, sizeof message) == sizeof message;) {
-    if (message.kind == Message::kJobDone || message.kind == Message::kFailure) onProgress(++done);
-    if (message.kind == Message::kLog) onLog(message.text);
     if (message.kind == Message::kFailure && ++failed <= kReasonsNamed) reasons.emplace_back(message.text);
+    if (message.kind == Message::kJobDone || message.kind == Message::kFailure) onProgress(++done, failed);
+    if (message.kind == Message::kLog) onLog(message.text);
     if (message.kind == Message::kStartFailure && startFailure.empty()) startFailure = message.text;
     if (message.kind == Message::kOutOfMemory) outOfMemory.emplace(message.text);
   }

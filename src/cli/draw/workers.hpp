@@ -20,7 +20,8 @@ struct Workers {
   std::function<Job()> start;
   // These run in the caller's process.
   std::function<void(std::string_view line)> onLog;
-  std::function<void(std::size_t done)> onProgress;
+  /// As each job ends: how many have, and how many of them failed.
+  std::function<void(std::size_t done, std::size_t failed)> onProgress;
 
   /// At most this many run at once; 0 is one for each CPU that the process may use.
   std::size_t most = 0;

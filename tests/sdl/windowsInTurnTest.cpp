@@ -1,0 +1,45 @@
+// A game that opens and closes windows one after another, a dialog, a second view, each drawing a screen.
+#include <cstdlib>
+#include <string_view>
+
+#include "catalog/catalog.hpp"
+#include "sdl/assets.hpp"
+#include "sdl/window.hpp"
+#include "support/trees.hpp"
+
+// The GPU driver keeps memory until the process ends.
+extern "C" void __lsan_disable() __attribute__((weak));
+
+namespace {
+
+TEST(WindowsInTurn, ManyOpenAndCloseEachDrawingAScreenOfTheCatalogAndSdlQuitLetsTheNextStartAgain) {
+  if (__lsan_disable) __lsan_disable();
+  const char* driver = std::getenv("FABS_TEST_VIDEO_DRIVER");
+  setenv("SDL_VIDEODRIVER", driver ? driver : "offscreen", 1);
+  // With SDL's video stopped after each and started for the next, SDL's X11 driver now and then found no display: in
+  // three runs of this test under Xvfb (tests/CMakeLists.txt), after 60, 87 and about 390 windows. Under SDL's
+  // offscreen driver Mesa's software driver broke after about a thousand: bench/windowBench opens 1,500 there.
+  const int windows = driver && std::string_view(driver) == "x11" ? 400 : 100;
+  sdl::Assets assets;
+  support::CapturedLog log;
+  for (int i = 0; i < windows; ++i) {
+    display::Stage stage({750, 1334});
+    const catalog::Entry& entry = catalog::all()[i * 7 % catalog::all().size()];
+    catalog::create(entry.module, entry.factory).insertInto(stage.root(), "screen");
+    sdl::Window window(stage);
+    ASSERT_TRUE(window.step()) << i;
+    ASSERT_EQ(window.framesDrawn(), 1U) << i;
+  }
+  EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0U) << "kept for the next window";
+  // The game quits SDL: the next window starts its video anew, and keeps it.
+  SDL_Quit();
+  for (int i = 0; i < 2; ++i) {
+    display::Stage stage({400, 200});
+    sdl::Window window(stage);
+    EXPECT_TRUE(window.step());
+  }
+  EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0U);
+  EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("warning"))));
+}
+
+}  // namespace
