@@ -33,14 +33,15 @@ test-release:
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 # The suite built as a phone's toolchain builds it: clang with LLVM's libc++, the libraries shared, GoogleTest built
-# from its source for that library. Google Benchmark is left out, and so is the longest test, which draws every
-# factory as the first suite does. The programs unwind with the GCC library, clang's own default here: Debian's libc++
-# brings LLVM's libunwind, which complains on standard error of each frame that the GPU driver's compiler registers.
+# from its source for that library, and the modules' header precompiled, as the suite under ASan reads it in each.
+# Google Benchmark is left out, and so is the longest test, which draws every factory as the first suite does. The
+# programs unwind with the GCC library, clang's own default here: Debian's libc++ brings LLVM's libunwind, which
+# complains on standard error of each frame that the GPU driver's compiler registers.
 test-libcxx:
 	@$(call need,clang++-16,clang-16)
 	CXX=clang++-16 CXXFLAGS=-stdlib=libc++ LDFLAGS=-Wl,--push-state,--no-as-needed,-lgcc_s,--pop-state \
 	  cmake -S . -B $(BUILD)/libcxx -G Ninja -DFABS_BUILD_TESTS=ON \
-	  -DFABS_GTEST_SOURCE=/usr/src/googletest -DBUILD_SHARED_LIBS=ON -DFABS_JOBS=$(JOBS)
+	  -DFABS_GTEST_SOURCE=/usr/src/googletest -DBUILD_SHARED_LIBS=ON -DFABS_PRECOMPILE_HEADER=ON -DFABS_JOBS=$(JOBS)
 	cmake --build $(BUILD)/libcxx -j $(JOBS) --target all fabs_tests
 	ctest --test-dir $(BUILD)/libcxx -j $(JOBS) --output-on-failure -E '^Render\.EveryFactory$$'
 
