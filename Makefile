@@ -7,7 +7,7 @@ SOURCES = $(shell find $(wildcard src tests bench examples fuzz) -name '*.cpp' -
 need = command -v $(1) >/dev/null || { echo "make $@ needs $(1), which is missing: it comes in the Debian package $(2)," \
   "which scripts/install-packages test installs" >&2 && exit 1; }
 
-.PHONY: all run test test-release test-sanitized test-threads tidy bench fuzz snapshot snapshot-check format check-format clean
+.PHONY: all run test test-release test-libcxx test-sanitized test-threads tidy bench fuzz snapshot snapshot-check format check-format clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -24,13 +24,26 @@ run:
 
 test:
 	@scripts/install-packages test
-	@$(MAKE) --no-print-directory -j1 JOBS=$(JOBS) check-format test-release tidy test-sanitized
+	@$(MAKE) --no-print-directory -j1 JOBS=$(JOBS) check-format test-release test-libcxx tidy test-sanitized
 
 # The tests that render or build in parallel keep to JOBS as well, each running while no other test does.
 test-release:
 	cmake -S . -B $(BUILD) -G Ninja -DFABS_BUILD_TESTS=ON -DFABS_JOBS=$(JOBS)
 	cmake --build $(BUILD) -j $(JOBS) --target all fabs_tests fabs_bench
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+# The suite built as a phone's toolchain builds it: clang with LLVM's libc++, the libraries shared, GoogleTest built
+# from its source for that library, and the modules' header precompiled, as the suite under ASan reads it in each.
+# Google Benchmark is left out, and so is the longest test, which draws every factory as the first suite does. The
+# programs unwind with the GCC library, clang's own default here: Debian's libc++ brings LLVM's libunwind, which
+# complains on standard error of each frame that the GPU driver's compiler registers.
+test-libcxx:
+	@$(call need,clang++-16,clang-16)
+	CXX=clang++-16 CXXFLAGS=-stdlib=libc++ LDFLAGS=-Wl,--push-state,--no-as-needed,-lgcc_s,--pop-state \
+	  cmake -S . -B $(BUILD)/libcxx -G Ninja -DFABS_BUILD_TESTS=ON \
+	  -DFABS_GTEST_SOURCE=/usr/src/googletest -DBUILD_SHARED_LIBS=ON -DFABS_PRECOMPILE_HEADER=ON -DFABS_JOBS=$(JOBS)
+	cmake --build $(BUILD)/libcxx -j $(JOBS) --target all fabs_tests
+	ctest --test-dir $(BUILD)/libcxx -j $(JOBS) --output-on-failure -E '^Render\.EveryFactory$$'
 
 test-sanitized:
 	@$(call need,clang++,clang)

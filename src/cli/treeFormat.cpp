@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -18,9 +20,9 @@ Json shortest(float value) {
   std::array<char, 32> digits{};
   char* end = std::to_chars(digits.begin(), digits.end(), value).ptr;
   if (long long whole = 0; std::from_chars(digits.data(), end, whole).ptr == end) return whole;
-  double decimal = 0;
-  std::from_chars(digits.data(), end, decimal);
-  return decimal;
+  // Read as the C library reads it, which rounds to nearest as from_chars does, with the locale's decimal point.
+  if (char* point = std::find(digits.data(), end, '.'); point != end) *point = *std::localeconv()->decimal_point;
+  return std::strtod(digits.data(), nullptr);
 }
 
 /// Collects an element's properties.

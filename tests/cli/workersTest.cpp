@@ -77,7 +77,7 @@ TEST(Workers, ABatchGoesWholeToOneWorkerInOrder) {
     std::size_t when;
   };
   struct Shared {
-    std::size_t clock;
+    std::atomic<std::size_t> clock;  // lock-free, so shared between processes
     Done jobs[kJobs];
   };
   void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -86,7 +86,7 @@ TEST(Workers, ABatchGoesWholeToOneWorkerInOrder) {
   cli::Workers workers{[&shared] {
                          return [&shared](std::size_t job) {
                            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // so that all take batches
-                           shared.jobs[job] = {getpid(), std::atomic_ref(shared.clock).fetch_add(1) + 1};
+                           shared.jobs[job] = {getpid(), shared.clock.fetch_add(1) + 1};
                            if (job == 3) throw std::runtime_error("job 3 failed");
                          };
                        },

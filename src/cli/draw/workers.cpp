@@ -43,20 +43,23 @@ void send(int pipe, Message::Kind kind, std::string_view text = {}) {
 
 /// The number of the next job, in memory that all workers share.
 class SharedCounter {
+  // Lock-free, so it holds nothing but the number, and works between processes.
+  using Count = std::atomic<std::size_t>;
+  static_assert(Count::is_always_lock_free);
+
  public:
-  SharedCounter()
-      : memory_(mmap(nullptr, sizeof(std::size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
+  SharedCounter() : memory_(mmap(nullptr, sizeof(Count), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
     if (memory_ == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "can't start workers");
+    count_ = new (memory_) Count(0);
   }
   SharedCounter(const SharedCounter&) = delete;
-  ~SharedCounter() { munmap(memory_, sizeof(std::size_t)); }
+  ~SharedCounter() { munmap(memory_, sizeof(Count)); }
 
-  std::size_t add(std::size_t count) const {
-    return std::atomic_ref(*static_cast<std::size_t*>(memory_)).fetch_add(count);
-  }
+  std::size_t add(std::size_t count) const { return count_->fetch_add(count); }
 
  private:
   void* memory_;
+  Count* count_ = nullptr;
 };
 
 // A worker that dies of want of memory says so first, as far as it can tell: its last call failed for want of memory
