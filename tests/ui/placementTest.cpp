@@ -689,6 +689,21 @@ display::Group* groupAt(ui::PrefabRoot& root, std::string_view path) {
   return found ? found->asGroup() : nullptr;
 }
 
+/// The list that a piece is declared to be put into, in its holder's screen shown on `holding`, filled with `rows` of
+/// the piece and updated; null where the piece goes into no list.
+ui::List* holdingListFilledWith(const catalog::Entry& entry, display::Stage& holding, std::size_t rows) {
+  Placement where = ui::placementOf(entry.module, entry.create);
+  if (where.kind != Placement::kIn || isFiltered(entry)) return nullptr;
+  std::string_view holderModule = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
+  cli::exhibit(catalog::entry(holderModule, where.holderFactory), holding);
+  auto* list =
+      dynamic_cast<ui::List*>(groupAt(holding.root().children().front()->as<ui::PrefabRoot>(), where.holderPath));
+  if (!list) return nullptr;
+  list->setRows({rows, [&](std::size_t) { return entry.create(); }});
+  list->update(0);
+  return list;
+}
+
 // Every piece that its module puts into a list stands where that list, on its screen as the controller shows it,
 // puts the first of its rows when the controller fills it with the piece's trees.
 TEST(Placement, APieceIntoAListStandsWhereTheListPutsItsFirstRow) {
@@ -699,16 +714,9 @@ TEST(Placement, APieceIntoAListStandsWhereTheListPutsItsFirstRow) {
   for (float height : kHeights) {
     display::Stage stage({750, height}), holding({750, height});
     for (const catalog::Entry& entry : catalog::all()) {
-      Placement where = ui::placementOf(entry.module, entry.create);
-      if (where.kind != Placement::kIn || isFiltered(entry)) continue;
-      std::string_view holderModule = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
-      cli::exhibit(catalog::entry(holderModule, where.holderFactory), holding);
-      auto* list =
-          dynamic_cast<ui::List*>(groupAt(holding.root().children().front()->as<ui::PrefabRoot>(), where.holderPath));
+      ui::List* list = holdingListFilledWith(entry, holding, kRows);
       if (!list) continue;
       ++pieces;
-      list->setRows({kRows, [&](std::size_t) { return entry.create(); }});
-      list->update(0);
       if (list->children().empty()) {
         ++count;
         faults.append("  ").append(entry.module).append(" ").append(entry.factory).append(": its list shows no row\n");
@@ -751,16 +759,9 @@ TEST(Placement, APieceIntoAListShowsWithinTheList) {
   for (float height : kHeights) {
     display::Stage holding({750, height});
     for (const catalog::Entry& entry : catalog::all()) {
-      Placement where = ui::placementOf(entry.module, entry.create);
-      if (where.kind != Placement::kIn || isFiltered(entry)) continue;
-      std::string_view holderModule = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
-      cli::exhibit(catalog::entry(holderModule, where.holderFactory), holding);
-      auto* list =
-          dynamic_cast<ui::List*>(groupAt(holding.root().children().front()->as<ui::PrefabRoot>(), where.holderPath));
+      ui::List* list = holdingListFilledWith(entry, holding, kRows);
       if (!list) continue;
       ++pieces;
-      list->setRows({kRows, [&](std::size_t) { return entry.create(); }});
-      list->update(0);
       if (list->children().empty()) continue;
       // Across the list's lines, a row that fits its cell and the room shows within the room. Along them the list's
       // paddings and the rows that follow decide, and a row wider than its cell or the room can't but pass a side.
