@@ -110,10 +110,16 @@ void addAssets(CLI::App& command, std::string& folder) {
       ->check(CLI::ExistingDirectory.description(""));
 }
 
-void list(const std::vector<std::string>& words, std::ostream& out) {
+/// Whether any factory's line holds the words.
+bool list(const std::vector<std::string>& words, std::ostream& out) {
+  bool found = false;
   for (const catalog::Entry& entry : catalog::all()) {
-    if (std::string line = lineOf(entry); holdsAll(line, words)) out << line << '\n';
+    if (std::string line = lineOf(entry); holdsAll(line, words)) {
+      out << line << '\n';
+      found = true;
+    }
   }
+  return found;
 }
 
 void tree(const Selection& selection, bool asJson, std::ostream& out) {
@@ -154,9 +160,11 @@ ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::os
   app.require_subcommand(0, 1);
 
   std::vector<std::string> words;
+  bool listedNone = false;  // which, as for grep, is a failure that needs no message
   CLI::App& listCommand = *app.add_subcommand("list", "Print one \"module factory\" a line");
+  listCommand.footer("Exits 1, printing nothing, where no line holds every word.");
   listCommand.add_option("WORD", words, "Only the lines that hold every word, in any case");
-  listCommand.callback([&] { list(words, out); });
+  listCommand.callback([&] { listedNone = !list(words, out); });
 
   Selection selection;
   bool asJson = false;
@@ -208,7 +216,7 @@ ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::os
     app.parse(arguments);
     if (app.get_subcommands().empty()) throw CLI::ValidationError("no command given; see fabs --help");
     if (!out.flush()) throw std::runtime_error("can't write the output");
-    return kSuccess;
+    return listedNone ? kFailure : kSuccess;
   } catch (const CLI::Success& helpOrVersion) {
     app.exit(helpOrVersion, out, err);
     if (out.flush()) return kSuccess;

@@ -51,7 +51,11 @@ TEST(Command, ListsTheLinesThatHoldEveryWordInAnyCase) {
     arguments.insert(arguments.end(), words.begin(), words.end());
     std::string expected;
     for (const std::string& line : lines) expected += line + '\n';
-    EXPECT_EQ(fabs(arguments).out, expected) << words.front();
+    Outcome outcome = fabs(arguments);
+    EXPECT_EQ(outcome.out, expected) << words.front();
+    // As grep does: a listing that finds nothing exits 1, and has nothing to say.
+    EXPECT_EQ(outcome.code, lines.empty() ? cli::kFailure : cli::kSuccess) << words.front();
+    EXPECT_EQ(outcome.err, "") << words.front();
   }
 }
 
