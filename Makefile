@@ -7,7 +7,7 @@ SOURCES = $(shell find $(wildcard src tests bench examples fuzz) -name '*.cpp' -
 need = command -v $(1) >/dev/null || { echo "make $@ needs $(1), which is missing: it comes in the Debian package $(2)," \
   "which scripts/install-packages test installs" >&2 && exit 1; }
 
-.PHONY: all run test test-release test-libcxx test-sanitized test-threads tidy bench fuzz snapshot snapshot-check format check-format clean
+.PHONY: all run test test-release test-libcxx test-arm64 test-sanitized test-threads tidy bench fuzz snapshot snapshot-check format check-format clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -22,9 +22,13 @@ run:
 	  $(BUILD)/fabs render --all --screen 750x1334,750x1624 --jobs $(JOBS) --out $(BUILD)/screens && \
 	  echo "There is no display, so every screen was rendered to $(BUILD)/screens/750x1334 and 750x1624."; fi
 
+# The suite for arm64 runs where Debian's packages for it can be had: on a Debian machine of x86-64.
+ARM64_HERE = $(and $(shell command -v dpkg 2>/dev/null),$(filter x86_64,$(shell uname -m)))
 test:
 	@scripts/install-packages test
-	@$(MAKE) --no-print-directory -j1 JOBS=$(JOBS) check-format test-release test-libcxx tidy test-sanitized
+	@$(if $(ARM64_HERE),,echo "make test leaves out test-arm64: it needs a Debian machine of x86-64" >&2)
+	@$(MAKE) --no-print-directory -j1 JOBS=$(JOBS) check-format test-release test-libcxx tidy test-sanitized \
+	  $(if $(ARM64_HERE),test-arm64)
 
 # The tests that render or build in parallel keep to JOBS as well, each running while no other test does.
 test-release:
@@ -44,6 +48,18 @@ test-libcxx:
 	  -DFABS_GTEST_SOURCE=/usr/src/googletest -DBUILD_SHARED_LIBS=ON -DFABS_PRECOMPILE_HEADER=ON -DFABS_JOBS=$(JOBS)
 	cmake --build $(BUILD)/libcxx -j $(JOBS) --target all fabs_tests
 	ctest --test-dir $(BUILD)/libcxx -j $(JOBS) --output-on-failure -E '^Render\.EveryFactory$$'
+
+# The suite built for an arm64 phone's processor, with Debian's cross compiler, and run under qemu-user: the
+# libraries and the tests that need no GPU, the stored trees and frames among them. The arm64 libraries are unpacked
+# into the build folder, not installed.
+test-arm64:
+	@scripts/install-packages arm64
+	scripts/arm64-libraries $(BUILD)/arm64/libraries
+	cmake -S . -B $(BUILD)/arm64 -G Ninja --toolchain cmake/aarch64.cmake \
+	  -DFABS_ARM64_LIBRARIES=$(abspath $(BUILD)/arm64/libraries) -DFABS_BUILD_TESTS=ON -DFABS_BUILD_BENCH=OFF \
+	  -DFABS_GTEST_SOURCE=/usr/src/googletest -DFABS_JOBS=$(JOBS)
+	cmake --build $(BUILD)/arm64 -j $(JOBS) --target fabs_tests
+	ctest --test-dir $(BUILD)/arm64 -j $(JOBS) --output-on-failure
 
 test-sanitized:
 	@$(call need,clang++,clang)
