@@ -29,6 +29,8 @@ FABS_PLACE(in("createCampView", "gMem/_dTableView"), createMemberItem);
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
-FABS_PLACE(row, createCanFightListView, createChoiceView, createDamageRankView);
 FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2, createChoiceDis);
+// The can-fight list and the choice popup sit in the 1166-high frame, the damage rank popup in the 946-high one:
+// shared frames that hang from their origin.
+FABS_PLACE(centred, createCanFightListView, createChoiceView, createDamageRankView);
 }  // namespace assets::fabs::active::flagBattleView::fightViewFabs

@@ -154,7 +154,7 @@ FABS_MODULE(createMainView, createOtherView, createMakeView, createVisitView, cr
             createGameView, createCupItem, createSkipGameView, createMakeAward, createEndView, createTranScene,
             createReedemView, createTaskBtn);
 FABS_PLACE(screen, createGameView, createTranScene);
-FABS_PLACE(row, createShowItem, createMakeView, createReedemView, createSkipGameView, createVisitView);
+FABS_PLACE(row, createShowItem);
 FABS_PLACE(popup, createMakeAward);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);
@@ -162,4 +162,6 @@ FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);
 FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
 FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
 FABS_PLACE(popup, createEndView);
+// Popups in the 1166-, 546- and 426-high frames, which hang from their origin.
+FABS_PLACE(centred, createReedemView, createVisitView, createMakeView, createSkipGameView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs3

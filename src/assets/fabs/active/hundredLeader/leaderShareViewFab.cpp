@@ -102,7 +102,9 @@ Prefab createItemEntry() {
 }  // namespace
 
 FABS_MODULE(createLeaderShareView, createLeaderSharePanel, createLeaderSeeShareView, createItemEntry);
-FABS_PLACE(row, createItemEntry, createLeaderShareView);
+FABS_PLACE(row, createItemEntry);
 FABS_PLACE(at(375, 667), createLeaderSeeShareView);
 FABS_PLACE(popup, createLeaderSharePanel);
+// A card in the 1166-high popup frame, which hangs from its origin.
+FABS_PLACE(centred, createLeaderShareView);
 }  // namespace assets::fabs::active::hundredLeader::leaderShareViewFab

@@ -58,5 +58,7 @@ Prefab createItemLeaderTag() {
 }  // namespace
 
 FABS_MODULE(createLeaderTagView, createItemLeaderTag);
-FABS_PLACE(row, createItemLeaderTag, createLeaderTagView);
+FABS_PLACE(row, createItemLeaderTag);
+// The tag popup in the 1166-high frame, which hangs from its origin.
+FABS_PLACE(centred, createLeaderTagView);
 }  // namespace assets::fabs::active::hundredLeader::leaderTagViewFab

@@ -254,7 +254,6 @@ Prefab createDishTypeAwardItem() {
 FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchieveView, createAchieveItem,
             createVisitList, createVisitItem3, createVisitItem2, createCookAwardItem, createCookAward,
             createDishTypeAward, createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem);
-FABS_PLACE(row, createVisitList);
 // The award popup shows the chosen tab's page in its content group, at y 164 of the screen.
 FABS_PLACE(in("createAwardView", "_gContent"), createCookAward);
 FABS_PLACE(in("createAwardView", "_gContent")
@@ -273,4 +272,6 @@ FABS_PLACE(in("createVisitList", "_CusListView"), createVisitItem2, createVisitI
 FABS_PLACE(in("createCookAward", "_cl_curList"), createCookAwardItem);
 FABS_PLACE(centred, createRepeatGetView);
 FABS_PLACE(row, createRankViewItem);
+// The visit log popup in the 1166-high frame, which hangs from its origin.
+FABS_PLACE(centred, createVisitList);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs1

@@ -194,5 +194,6 @@ FABS_PLACE(in("createMainView", "_gAllMap/map1"), createMapItem);
 FABS_PLACE(in("createSkillView", "_g_skill/g1"), createSkillItem);
 FABS_PLACE(in("createBuffView", "_cusListView"), createBuffItem);
 FABS_PLACE(in("createAchieveAdd", "_cl_cusListView"), createAchieveAddItem);
-FABS_PLACE(row, createAchieveAdd, createSkillView);
+// Popups in the 946-high frame, which hangs from their origin.
+FABS_PLACE(centred, createAchieveAdd, createSkillView);
 }  // namespace assets::fabs::active::krvWorldView::krvWorldFabs

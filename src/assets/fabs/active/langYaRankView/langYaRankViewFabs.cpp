@@ -132,10 +132,12 @@ FABS_MODULE(createMainView, createMapItem, createGuideView, createGameView, crea
             createAwardItem, createReViewItem);
 FABS_PLACE(screen, createMainView, createGameView);
 FABS_PLACE(popup, createGameFail);
-FABS_PLACE(row, createGuideView, createAwardItem, createReViewBox);
+FABS_PLACE(row, createGuideView, createAwardItem);
 FABS_PLACE(in("createReViewBox", "_cusListView"), createReViewItem);
 FABS_PLACE(in("createMainView", "_cusScrollMapView/container/_gAllMap/map1")
                .larger("the first building's label place lies near the hub map's right, so the label's plate reaches "
                        "past the right edge"),
            createMapItem);
+// A popup in the 736-high frame, which hangs from its origin.
+FABS_PLACE(centred, createReViewBox);
 }  // namespace assets::fabs::active::langYaRankView::langYaRankViewFabs

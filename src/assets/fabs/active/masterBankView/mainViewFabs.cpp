@@ -20,7 +20,9 @@ Prefab createMainView() {
 
 FABS_MODULE(createMySilverView, createOtherSilverView, createTradeSilverView, createTradeEndView, createMainView);
 FABS_PLACE(popup, createTradeEndView);
-FABS_PLACE(row, createMySilverView, createOtherSilverView, createTradeSilverView);
+FABS_PLACE(row, createMySilverView, createOtherSilverView);
 FABS_PLACE(screen.larger("the backdrop, 1283 long from the title bar down, reaches 5 below the bottom edge"),
            createMainView);
+// The trade popup's 546-high frame stands at the root's origin and hangs from it.
+FABS_PLACE(centred, createTradeSilverView);
 }  // namespace assets::fabs::active::masterBankView::mainViewFabs

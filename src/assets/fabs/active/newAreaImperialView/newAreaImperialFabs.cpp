@@ -81,5 +81,7 @@ Prefab createStonePop() {
 
 FABS_MODULE(createBottomRankItem, createCluePop, createClueItem, createStonePop);
 FABS_PLACE(popup, createCluePop);
-FABS_PLACE(row, createBottomRankItem, createClueItem, createStonePop);
+FABS_PLACE(row, createBottomRankItem, createClueItem);
+// The stele popup is laid out downward from its origin, the 1166-high frame's top on it.
+FABS_PLACE(centred, createStonePop);
 }  // namespace assets::fabs::active::newAreaImperialView::newAreaImperialFabs

@@ -21,8 +21,10 @@ FABS_MODULE(createCommonProgressHp, createOffLineMsgView, createMsgItemView, cre
 FABS_PLACE(row, createBoxEventView, createRmbEventView, createBuffEventView, createDoorEventView,
            createNewPlayerEventView, createNewNpcEventView, createNewOtherPlayerEventView, createNewHpUIView);
 FABS_PLACE(popup, createRetreatView, createBoxDetailedView, createRmbDetailedView, createBuffTipView);
-FABS_PLACE(centred, createUserPropView, createSeekHelpView, createOffLineMsgView, createBuffDetailedView);
+FABS_PLACE(centred, createUserPropView, createSeekHelpView, createOffLineMsgView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createNewPlayerEventView", "_gTouch/_gInfo/_progressHp"), createCommonProgressHp);
 FABS_PLACE(in("createOffLineMsgView", "_listViewReward"), createMsgItemView);
+// The buff detail view has no frame and is drawn around its origin.
+FABS_PLACE(popup, createBuffDetailedView);
 }  // namespace assets::fabs::active::newJinLongTempleView::otherViewFabs

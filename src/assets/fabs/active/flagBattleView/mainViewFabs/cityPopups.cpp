@@ -57,7 +57,8 @@ Prefab createUsePropView() {
 
 FABS_MODULE(createCityAwardView, createPreviewItem, createNpcDetailView, createNpcDetailViewItem, createUsePropView);
 FABS_PLACE(popup, createCityAwardView, createUsePropView);
-FABS_PLACE(centred, createNpcDetailView);
 FABS_PLACE(row, createPreviewItem);
 FABS_PLACE(in("createNpcDetailView", "gMid/_tableView"), createNpcDetailViewItem);
+// The 946-high frame is raised over the origin, its top 528 above it and its foot 418 below.
+FABS_PLACE(popup, createNpcDetailView);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

@@ -103,11 +103,12 @@ FABS_MODULE(createPkView, createPkTopItem, createPkTitleItem, createPkItem, crea
             createRankView, createRankViewItem1, createRankViewItem2, createRoundTimeView, createRoundTimeItem);
 FABS_PLACE(screen, createPkView);
 FABS_PLACE(popup, createRankView, createPkItem, createPkTitleItem, createPkTopItem);
-FABS_PLACE(centred, createRoundTimeView);
 FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10"), createPkTitleItem2);
 FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10")
                .larger("the left team's name placeholder runs 27 past the left edge"),
            createPkItem2);
 FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem1, createRankViewItem2);
+// The 946-high frame stands at y -540, so the schedule lies about the origin.
+FABS_PLACE(popup, createRoundTimeView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

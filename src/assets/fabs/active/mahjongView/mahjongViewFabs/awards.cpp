@@ -94,7 +94,8 @@ Prefab createPropItem() {
 FABS_MODULE(createTeamRank, createTeamItem, createAwardPreview, createPropView, createPropItem);
 FABS_PLACE(popup, createTeamRank);
 FABS_PLACE(centred, createAwardPreview);
-FABS_PLACE(row, createPropView);
 FABS_PLACE(in("createPropView", "_dScrollView"), createPropItem);
 FABS_PLACE(in("createTeamRank", "gMid/_tableView"), createTeamItem);
+// The tribute popup sits in the 946-high frame, which hangs from its origin.
+FABS_PLACE(centred, createPropView);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

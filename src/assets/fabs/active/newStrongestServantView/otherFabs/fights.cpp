@@ -41,6 +41,7 @@ FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem, createBattleDefendItem);
-FABS_PLACE(row, createChoiceDis, createBattleReportView, createCanFightListView, createChoiceView,
-           createDamageRankView);
+FABS_PLACE(row, createChoiceDis);
+// Popups in the shared 1166- and 946-high frames, which hang from their origin.
+FABS_PLACE(centred, createBattleReportView, createCanFightListView, createChoiceView, createDamageRankView);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs
