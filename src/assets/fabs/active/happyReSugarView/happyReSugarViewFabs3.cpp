@@ -161,7 +161,9 @@ FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the
 FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);
 FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
 FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
-FABS_PLACE(popup, createEndView);
 // Popups in the 1166-, 546- and 426-high frames, which hang from their origin.
 FABS_PLACE(centred, createReedemView, createVisitView, createMakeView, createSkipGameView);
+// The end strip, a band centred on its origin, goes into the player's screen's _gEnd, which stands at the screen's
+// corner until the controller moves it; alone it is shown about its origin.
+FABS_PLACE(popup, createEndView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs3

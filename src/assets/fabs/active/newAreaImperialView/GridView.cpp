@@ -171,7 +171,9 @@ Prefab createMyEnemyItem() {
 
 FABS_MODULE(createGridMap, createGridItem, createGridLine, createNpcSelectItem, createPropSelect, createSelectItem,
             createEnemyView, createMyEnemyItem);
-FABS_PLACE(popup, createPropSelect, createEnemyView, createGridItem);
+FABS_PLACE(popup, createPropSelect, createEnemyView);
 FABS_PLACE(row, createNpcSelectItem, createGridLine, createSelectItem, createMyEnemyItem);
 FABS_PLACE(at(375, 0).larger("the bottom band reaches 41 below the bottom edge"), createGridMap);
+// One grid cell, centred on its origin, that the controller lays into the grid area.
+FABS_PLACE(row, createGridItem);
 }  // namespace assets::fabs::active::newAreaImperialView::GridView

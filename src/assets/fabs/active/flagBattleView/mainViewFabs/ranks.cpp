@@ -72,7 +72,9 @@ Prefab createTeamItem() {
 }  // namespace
 
 FABS_MODULE(createTopRankView, createMainViewRankItem, createRankView, createTeamItem);
-FABS_PLACE(popup, createRankView, createMainViewRankItem);
+FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createMainView", "_gRank"), createTopRankView);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createTeamItem);
+// A row of five texts on a line through its origin; where the controller shows it is its own affair.
+FABS_PLACE(row, createMainViewRankItem);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs
