@@ -217,7 +217,8 @@ FABS_PLACE(
     createCookingView, createFightView);
 FABS_PLACE(in("createCookingView", "g_888/_g_myInfo").larger("the info plate reaches 21 past the left edge"),
            createBottomComp2);
-FABS_PLACE(row, createPlayerEventView);
 // The cooking event popup is centred on its origin.
 FABS_PLACE(popup, createCookingEventView);
+// The encounter popup is centred on its origin.
+FABS_PLACE(popup, createPlayerEventView);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2
