@@ -20,7 +20,10 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createCanFightListView, createChoiceItem_1, createChoiceItem_2, createChoiceDis, createHpView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView);
+// The kill result card is centred on its origin; the injured notice and the NPC award backdrop lie across the
+// screen's width about theirs.
 FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
+// The interlude's origin is the centre of its full-screen backdrop, which stands at the screen's centre.
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
     createFightInterlude);

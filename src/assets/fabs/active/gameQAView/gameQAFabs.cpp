@@ -283,6 +283,7 @@ FABS_PLACE(in("createMainView", "_gContent"), createQAView, createFeedBack, crea
 FABS_PLACE(in("createHistroyFbView", "_cusListView"), createHistroyItem);
 FABS_PLACE(in("createQuestionnaireView", "_cusListView"), createQuestTop, createQuestCommit, createQuestItem1,
            createAnswerItem1, createAnswerItem2, createAnswerItem3);
+// The end panel lies around its origin on its 750 by 473 background.
 FABS_PLACE(popup, createQAEndView);
 FABS_PLACE(screen.larger("the backdrop, 1321 in height from y 78, reaches 65 below the bottom edge"), createMainView);
 // In the 946-high frame, whose title plate stands at the root's origin, 38 below the panel's top edge.

@@ -303,6 +303,7 @@ FABS_MODULE(createGameView, createObjectItem, createRankAwardView, createBtnItem
             createBuyPassView, createPassView, createGiftItem);
 FABS_PLACE(screen, createGameView, createEndGameView, createDeadlockView, createChoseView, createBuyPassView,
            createPassView);
+// The score achievement row, which the controller places.
 FABS_PLACE(row, createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(in("createRankAwardView", "_cl_view3"), createBtnItem);

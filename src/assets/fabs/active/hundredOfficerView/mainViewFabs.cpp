@@ -346,7 +346,9 @@ FABS_MODULE(createMainView, createIntroView, createRankViewItem, createTopRankIt
             createPlanUserItem, createPlanFindView, createHeadItem, createSaveItem, createTitleView,
             createTitleLableItem, createVisitView, createVisitItem1, createVisitItem2, createVisitItem3);
 FABS_PLACE(screen, createMainView, createIntroView);
+// Popups in the 1166-high frame, raised about their origin.
 FABS_PLACE(popup, createPlanView, createPlanFindView, createTitleView, createVisitView);
+// The six-column rank row, centred on its origin, that the controller lists.
 FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createPlanView", "_cusListTop"), createPlanItem);
 FABS_PLACE(in("createPlanView", "_cusListBottom"), createPlanUserItem);

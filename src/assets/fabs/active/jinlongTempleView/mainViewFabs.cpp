@@ -23,7 +23,9 @@ Prefab createPlotView() { return story(-319.9997); }
 FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, createPlayerItem, createTopRankItem,
             createVisitView, createDefendItem, createEnemyItem, createAskItem, createMainView, createMapView,
             createPlotView);
+// The place icons and the NPC preview card, which the controller builds as it needs them and puts on its screens.
 FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem);
+// The rank popup is laid out from its origin, which the controller places, its 1166-high frame raised about it.
 FABS_PLACE(popup, createPlayerRank);
 // The story's talk box ends 669 below the origin: it rests on the screen's bottom edge whatever the height.
 FABS_PLACE(atBottom(375, 669), createPlotView);

@@ -270,7 +270,9 @@ FABS_PLACE(in("createDishTypeAward", "_cl_curList"), createDishTypeAwardItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createVisitList", "_CusListView"), createVisitItem2, createVisitItem3);
 FABS_PLACE(in("createCookAward", "_cl_curList"), createCookAwardItem);
+// The repeat-get banner is laid out downwards from its top centre, the origin.
 FABS_PLACE(centred, createRepeatGetView);
+// The event's rank row, centred on its origin.
 FABS_PLACE(row, createRankViewItem);
 // The visit log popup in the 1166-high frame, which hangs from its origin.
 FABS_PLACE(centred, createVisitList);

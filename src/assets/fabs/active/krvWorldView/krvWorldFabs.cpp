@@ -187,6 +187,7 @@ FABS_MODULE(createMainView, createMapItem, createRuleView, createAwardPreView, c
             createRankDetailView, createAwardView, createSkillView, createSkillItem, createStory3, createStory5,
             createStory3_1, createAchieveAdd, createAchieveAddItem);
 FABS_PLACE(screen, createMainView, createRankDetailView, createStory3, createStory5, createStory3_1);
+// The rule popup and the buff list popup are centred on their origin.
 FABS_PLACE(popup, createRuleView, createBuffView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
            createAwardView);

@@ -76,6 +76,7 @@ FABS_MODULE(createMainView, createMainItem, createAwardView, createAwardItem, cr
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_cl_list"), createMainItem);
 FABS_PLACE(in("createAwardView", "_cl_list"), createAwardItem);
+// The rank row in its three-column form, centred on its origin.
 FABS_PLACE(row, createRankViewItem);
 // The award popup is laid out from the frame's origin, the centre of its top edge.
 FABS_PLACE(centred, createAwardView);

@@ -25,6 +25,7 @@ FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, creat
             createPlotView);
 // As the first edition's: the second edition's screens and rows are the same.
 FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem);
+// The rank popup is laid out from its origin, which the controller places, its 1166-high frame raised about it.
 FABS_PLACE(popup, createPlayerRank);
 // The story's talk box ends 669 below the origin: it rests on the screen's bottom edge whatever the height.
 FABS_PLACE(atBottom(375, 669), createPlotView);

@@ -108,6 +108,7 @@ Prefab createRankListView() {
 
 FABS_MODULE(createUserInfoView, createWarView, createGroupView, createBtnVisite, createWarEndView, createRankListView);
 FABS_PLACE(screen, createWarView, createGroupView);
+// The rank list panel, whose origin is its top centre, which the controller places.
 FABS_PLACE(row, createRankListView);
 FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge"), createWarEndView);
 FABS_PLACE(in("createWarView", "_gVisit"), createBtnVisite);

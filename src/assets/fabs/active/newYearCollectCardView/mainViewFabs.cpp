@@ -265,6 +265,7 @@ FABS_MODULE(createMainView, createPoolItem, createExchangeView, createExchangeIt
             createGiveMid1, createQueryRoleView, createGiveMid2, createGiveItem1, createGiveItem2, createSendView,
             createSendItem, createSendRewardView);
 FABS_PLACE(screen, createMainView);
+// A card cell and the two exchange rows, which the controller lists.
 FABS_PLACE(row, createPoolItem, createExchangeItem, createExchangeItem2);
 FABS_PLACE(in("createGiveMid1", "_gQueryRole"), createQueryRoleView);
 FABS_PLACE(in("createGiveView", "_gContont"), createGiveMid1, createGiveMid2);

@@ -196,6 +196,7 @@ Prefab createPassView() {
 FABS_MODULE(createMainView, createItemView, createBanquetOutView, createBanquetInView, createBanquetBottomView,
             createBanquetTopView, createDeskItem, createTopView, createChatPop, createPlayerView, createPassView);
 FABS_PLACE(screen, createMainView, createBanquetOutView, createTopView);
+// The hall banner, its origin at its centre, and the speech bubble, which the controller lays over the hall.
 FABS_PLACE(row, createBanquetTopView, createChatPop);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 FABS_PLACE(in("createMainView", "_scrollView"), createItemView);

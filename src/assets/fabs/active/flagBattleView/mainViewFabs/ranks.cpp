@@ -72,6 +72,7 @@ Prefab createTeamItem() {
 }  // namespace
 
 FABS_MODULE(createTopRankView, createMainViewRankItem, createRankView, createTeamItem);
+// The rank list popup is placed around its origin: its 1166-high frame is raised to reach as far above as below.
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createMainView", "_gRank"), createTopRankView);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createTeamItem);

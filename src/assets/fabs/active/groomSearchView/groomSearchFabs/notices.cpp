@@ -63,6 +63,7 @@ Prefab createLeaveMsgView() {
 }  // namespace
 
 FABS_MODULE(createLastWinView, createNoticeListView, createNoticeListItem, createLeaveMsgView);
+// The notice list's frame is raised as in the round schedule, so its origin lies near the frame's middle.
 FABS_PLACE(popup, createNoticeListView);
 FABS_PLACE(in("createNoticeListView", "gMid/_CusListView_1"), createNoticeListItem);
 // The last-fight banner and the leave-message popup hang from their origin, the banner's top centre.

@@ -102,6 +102,7 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow({.size = 22, .colo
 FABS_MODULE(createPkView, createPkTopItem, createPkTitleItem, createPkItem, createPkItem2, createPkTitleItem2,
             createRankView, createRankViewItem1, createRankViewItem2, createRoundTimeView, createRoundTimeItem);
 FABS_PLACE(screen, createPkView);
+// The rank popup's 1166-high frame is raised about its origin.
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10"), createPkTitleItem2);
 FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10")

@@ -87,6 +87,7 @@ Prefab createShowItem() {
 
 FABS_MODULE(createMainView, createOtherView, createTaskBtn, createSearchView, createComeView, createComeItem,
             createShowItem);
+// The show card, 622 by 355 from its top centre, which the controller places.
 FABS_PLACE(row, createShowItem);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);

@@ -210,7 +210,9 @@ Prefab createBoxEventView() {
 
 FABS_MODULE(createBottomComp2, createFailView, createFightResultView, createCookingEventView, createCookingView,
             createPlayerEventView, createFightView, createBoxEventView);
+// The box event popup is centred on its origin.
 FABS_PLACE(popup, createBoxEventView);
+// The fight-result and fail banners are laid out downwards from their top centre, the origin.
 FABS_PLACE(centred, createFightResultView, createFailView);
 FABS_PLACE(
     screen.larger("the scene's two backgrounds, 1624 high together, keep to the middle and overhang a 1334 screen"),

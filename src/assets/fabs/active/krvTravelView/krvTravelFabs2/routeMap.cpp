@@ -325,6 +325,7 @@ FABS_MODULE(createMapView, createMapComp, createLocationItem, createMapDishItem1
             createMapEventItem, createProItem, createNextLevel, createBottomComp, createJingcView, createBuildItem,
             createUnlockInfoComp, createBoxComp);
 FABS_PLACE(screen, createMapView);
+// Points and items of the route, and the capital's buildings and unlock strip, which the controller puts on the map.
 FABS_PLACE(row, createLocationItem, createMapDishItem1, createMapDishItem2, createMapEventItem, createProItem,
            createBuildItem, createUnlockInfoComp);
 FABS_PLACE(screen.larger("the weak-state band is centred on the left edge"), createJingcView);
@@ -335,5 +336,6 @@ FABS_PLACE(in("createMapView", "_cs_map")
            createMapComp);
 FABS_PLACE(in("createMapView", "_g_bottom").larger("the stamina box reaches 15 past the right edge"), createBottomComp);
 FABS_PLACE(in("createMapView", "_g_box"), createBoxComp);
+// The next-level popup's 426-high frame keeps the root's origin and hangs from it.
 FABS_PLACE(centred, createNextLevel);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2

@@ -142,6 +142,7 @@ Prefab createBoxHoldPop() {
 }  // namespace
 
 FABS_MODULE(createKilledView, createDebuffPop, createKillPop, createBoxPop, createBoxHoldPop);
+// The kill notice is laid out about its origin, the portraits on either side of its centre line.
 FABS_PLACE(popup, createKillPop);
 // The other notices hang from their origin on the panel's top edge (the ornament at most 24 above it): the controller
 // centres the panel.
