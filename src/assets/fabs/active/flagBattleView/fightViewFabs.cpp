@@ -20,7 +20,10 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createCanFightListView, createChoiceItem_1, createChoiceItem_2, createChoiceDis, createHpView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView);
+// The kill result card is centred on its origin; the injured notice and the NPC award backdrop lie across the
+// screen's width about theirs.
 FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
+// The interlude's origin is the centre of its full-screen backdrop, which stands at the screen's centre.
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
     createFightInterlude);
@@ -29,6 +32,8 @@ FABS_PLACE(in("createCampView", "gMem/_dTableView"), createMemberItem);
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
-FABS_PLACE(row, createCanFightListView, createChoiceView, createDamageRankView);
 FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2, createChoiceDis);
+// The can-fight list and the choice popup sit in the 1166-high frame, the damage rank popup in the 946-high one:
+// shared frames that hang from their origin.
+FABS_PLACE(centred, createCanFightListView, createChoiceView, createDamageRankView);
 }  // namespace assets::fabs::active::flagBattleView::fightViewFabs

@@ -280,11 +280,14 @@ FABS_MODULE(createMainView, createQAView, createFeedBack, createDianzanView, cre
             createAnswerItem1, createAnswerItem2, createAnswerItem3, createTipView);
 // The panels go into the window's content slot, on the centre line under the tab bar.
 FABS_PLACE(in("createMainView", "_gContent"), createQAView, createFeedBack, createQuestionnaireView);
-FABS_PLACE(row, createHistroyFbView);
 FABS_PLACE(in("createHistroyFbView", "_cusListView"), createHistroyItem);
 FABS_PLACE(in("createQuestionnaireView", "_cusListView"), createQuestTop, createQuestCommit, createQuestItem1,
            createAnswerItem1, createAnswerItem2, createAnswerItem3);
+// The end panel lies around its origin on its 750 by 473 background.
 FABS_PLACE(popup, createQAEndView);
-FABS_PLACE(centred, createTipView, createDianzanView);
 FABS_PLACE(screen.larger("the backdrop, 1321 in height from y 78, reaches 65 below the bottom edge"), createMainView);
+// In the 946-high frame, whose title plate stands at the root's origin, 38 below the panel's top edge.
+FABS_PLACE(centred, createHistroyFbView);
+// The like button and the tip panel are laid out around their origin.
+FABS_PLACE(popup, createDianzanView, createTipView);
 }  // namespace assets::fabs::active::gameQAView::gameQAFabs

@@ -154,12 +154,18 @@ FABS_MODULE(createMainView, createOtherView, createMakeView, createVisitView, cr
             createGameView, createCupItem, createSkipGameView, createMakeAward, createEndView, createTranScene,
             createReedemView, createTaskBtn);
 FABS_PLACE(screen, createGameView, createTranScene);
-FABS_PLACE(row, createShowItem, createMakeView, createReedemView, createSkipGameView, createVisitView);
+// The show card, 622 by 355 from its top centre, which the controller places.
+FABS_PLACE(row, createShowItem);
+// The making award banner is centred on its origin.
 FABS_PLACE(popup, createMakeAward);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);
 FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);
 FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
 FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
+// Popups in the 1166-, 546- and 426-high frames, which hang from their origin.
+FABS_PLACE(centred, createReedemView, createVisitView, createMakeView, createSkipGameView);
+// The end strip, a band centred on its origin, goes into the player's screen's _gEnd, which stands at the screen's
+// corner until the controller moves it; alone it is shown about its origin.
 FABS_PLACE(popup, createEndView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs3

@@ -24,5 +24,7 @@ Prefab createHideRmbGiftView() {
 }  // namespace
 
 FABS_MODULE(createHideRmbGiftView);
+// The hidden pack's picture is centred 80 above its origin and its tip panel is hidden at first; the art sets the
+// picture's size, so the pack is shown by what surely shows of it.
 FABS_PLACE(row, createHideRmbGiftView);
 }  // namespace assets::fabs::active::hiddenGiftView::hideGiftViewFabs

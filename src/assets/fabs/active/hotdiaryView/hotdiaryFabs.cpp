@@ -303,11 +303,13 @@ FABS_MODULE(createGameView, createObjectItem, createRankAwardView, createBtnItem
             createBuyPassView, createPassView, createGiftItem);
 FABS_PLACE(screen, createGameView, createEndGameView, createDeadlockView, createChoseView, createBuyPassView,
            createPassView);
+// The score achievement row, which the controller places.
 FABS_PLACE(row, createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(in("createRankAwardView", "_cl_view3"), createBtnItem);
 FABS_PLACE(in("createChoseView", "_cl_view"), createChoseItem);
 FABS_PLACE(in("createPassView", "_cl_view"), createGiftItem);
-FABS_PLACE(popup, createScorePerviewItem);
 FABS_PLACE(in("createGameView", "_g_board"), createObjectItem);
+// A score preview row on a plate centred on its origin.
+FABS_PLACE(row, createScorePerviewItem);
 }  // namespace assets::fabs::active::hotdiaryView::hotdiaryFabs

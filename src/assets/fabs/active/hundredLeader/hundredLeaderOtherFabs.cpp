@@ -10,5 +10,6 @@ Prefab createEntryUnlockView() { return emptyPrefab("EntryUnlockView"); }
 }  // namespace
 
 FABS_MODULE(createEntryUnlockView);
+// An empty group: nothing to place but its origin, at the screen's middle.
 FABS_PLACE(popup, createEntryUnlockView);
 }  // namespace assets::fabs::active::hundredLeader::hundredLeaderOtherFabs

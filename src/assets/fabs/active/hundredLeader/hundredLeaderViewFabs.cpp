@@ -412,6 +412,7 @@ FABS_MODULE(createMainView, createNoStart, createStart, createStartAnim, createE
             createEventLogItem, createIDChange, createGuide);
 // The frame's `_viewContainer` stands at the screen's origin, so its two screens are in screen coordinates.
 FABS_PLACE(screen, createMainView, createStartAnim, createDialog, createEventResult, createRoundResult, createIDChange);
+// A result row that the controller puts where it likes.
 FABS_PLACE(row, createEventResultItem);
 FABS_PLACE(screen.larger("the guide's frame, 320 in height from y 1032, reaches 18 below the bottom edge"),
            createGuide);

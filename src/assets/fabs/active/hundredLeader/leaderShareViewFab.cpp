@@ -102,7 +102,11 @@ Prefab createItemEntry() {
 }  // namespace
 
 FABS_MODULE(createLeaderShareView, createLeaderSharePanel, createLeaderSeeShareView, createItemEntry);
-FABS_PLACE(row, createItemEntry, createLeaderShareView);
+// One entry of the share card's row of entries, which the controller places.
+FABS_PLACE(row, createItemEntry);
 FABS_PLACE(at(375, 667), createLeaderSeeShareView);
+// The share card's 603 by 1132 frame is centred on its origin.
 FABS_PLACE(popup, createLeaderSharePanel);
+// A card in the 1166-high popup frame, which hangs from its origin.
+FABS_PLACE(centred, createLeaderShareView);
 }  // namespace assets::fabs::active::hundredLeader::leaderShareViewFab

@@ -58,5 +58,8 @@ Prefab createItemLeaderTag() {
 }  // namespace
 
 FABS_MODULE(createLeaderTagView, createItemLeaderTag);
-FABS_PLACE(row, createItemLeaderTag, createLeaderTagView);
+// The tag popup in the 1166-high frame, which hangs from its origin.
+FABS_PLACE(centred, createLeaderTagView);
+// The tag popup lists its tags in _cusList, one row each, as wide as the list.
+FABS_PLACE(in("createLeaderTagView", "_cusList"), createItemLeaderTag);
 }  // namespace assets::fabs::active::hundredLeader::leaderTagViewFab

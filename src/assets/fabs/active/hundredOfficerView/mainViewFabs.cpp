@@ -346,12 +346,15 @@ FABS_MODULE(createMainView, createIntroView, createRankViewItem, createTopRankIt
             createPlanUserItem, createPlanFindView, createHeadItem, createSaveItem, createTitleView,
             createTitleLableItem, createVisitView, createVisitItem1, createVisitItem2, createVisitItem3);
 FABS_PLACE(screen, createMainView, createIntroView);
-FABS_PLACE(popup, createPlanView, createPlanFindView, createTitleView, createVisitView, createTitleLableItem,
-           createTopRankItem);
+// Popups in the 1166-high frame, raised about their origin.
+FABS_PLACE(popup, createPlanView, createPlanFindView, createTitleView, createVisitView);
+// The six-column rank row, centred on its origin, that the controller lists.
 FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createPlanView", "_cusListTop"), createPlanItem);
 FABS_PLACE(in("createPlanView", "_cusListBottom"), createPlanUserItem);
 FABS_PLACE(in("createPlanFindView", "_cusListView"), createHeadItem);
 FABS_PLACE(in("createPlanFindView", "gSelectPlayer/_gPerpleScroll/gItem"), createSaveItem);
 FABS_PLACE(in("createVisitView", "_cusListView"), createVisitItem1, createVisitItem2, createVisitItem3);
+// The top-rank row, centred on its origin, and the small 65 by 32 title label, which the controller places.
+FABS_PLACE(row, createTopRankItem, createTitleLableItem);
 }  // namespace assets::fabs::active::hundredOfficerView::mainViewFabs

@@ -359,8 +359,11 @@ FABS_MODULE(createMainView, createBmNum, createRankViewItem, createAwardView, cr
             createAwardItem, createAchieveView, createFightResultView, createBossFightView, createBossResult,
             createShiqiNum, createBossListView, createBossListItem);
 FABS_PLACE(screen, createShiqiNum);
+// A number and a boss result line that the controller puts where it needs them.
 FABS_PLACE(row, createBmNum, createBossResult);
+// Laid out about their origin: the achievement and boss list popups in their raised frames, the fight result strip.
 FABS_PLACE(popup, createAchieveView, createFightResultView, createBossListView);
+// A rank row, 630 by 65, centred on its origin.
 FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(

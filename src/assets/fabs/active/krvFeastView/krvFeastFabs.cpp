@@ -176,8 +176,9 @@ Prefab createAchieveItem() {
 FABS_MODULE(createMainView, createFeastItem, createJoinAni, createOpenFeastView, createOpenFeastItem,
             createRewardPreView, createAchieveView, createAchieveItem);
 FABS_PLACE(screen, createMainView, createJoinAni, createAchieveView);
-FABS_PLACE(row, createOpenFeastView, createRewardPreView);
 FABS_PLACE(in("createAchieveView", "_cl_cusListView"), createAchieveItem);
 FABS_PLACE(in("createMainView", "_cl_cusListView"), createFeastItem);
 FABS_PLACE(in("createOpenFeastView", "_cl_cusListView"), createOpenFeastItem);
+// Popups in the 1166- and 546-high frames, which hang from their origin.
+FABS_PLACE(centred, createOpenFeastView, createRewardPreView);
 }  // namespace assets::fabs::active::krvFeastView::krvFeastFabs

@@ -254,7 +254,6 @@ Prefab createDishTypeAwardItem() {
 FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchieveView, createAchieveItem,
             createVisitList, createVisitItem3, createVisitItem2, createCookAwardItem, createCookAward,
             createDishTypeAward, createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem);
-FABS_PLACE(row, createVisitList);
 // The award popup shows the chosen tab's page in its content group, at y 164 of the screen.
 FABS_PLACE(in("createAwardView", "_gContent"), createCookAward);
 FABS_PLACE(in("createAwardView", "_gContent")
@@ -271,6 +270,10 @@ FABS_PLACE(in("createDishTypeAward", "_cl_curList"), createDishTypeAwardItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createVisitList", "_CusListView"), createVisitItem2, createVisitItem3);
 FABS_PLACE(in("createCookAward", "_cl_curList"), createCookAwardItem);
+// The repeat-get banner is laid out downwards from its top centre, the origin.
 FABS_PLACE(centred, createRepeatGetView);
+// The event's rank row, centred on its origin.
 FABS_PLACE(row, createRankViewItem);
+// The visit log popup in the 1166-high frame, which hangs from its origin.
+FABS_PLACE(centred, createVisitList);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs1

@@ -187,6 +187,7 @@ FABS_MODULE(createMainView, createMapItem, createRuleView, createAwardPreView, c
             createRankDetailView, createAwardView, createSkillView, createSkillItem, createStory3, createStory5,
             createStory3_1, createAchieveAdd, createAchieveAddItem);
 FABS_PLACE(screen, createMainView, createRankDetailView, createStory3, createStory5, createStory3_1);
+// The rule popup and the buff list popup are centred on their origin.
 FABS_PLACE(popup, createRuleView, createBuffView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
            createAwardView);
@@ -194,5 +195,6 @@ FABS_PLACE(in("createMainView", "_gAllMap/map1"), createMapItem);
 FABS_PLACE(in("createSkillView", "_g_skill/g1"), createSkillItem);
 FABS_PLACE(in("createBuffView", "_cusListView"), createBuffItem);
 FABS_PLACE(in("createAchieveAdd", "_cl_cusListView"), createAchieveAddItem);
-FABS_PLACE(row, createAchieveAdd, createSkillView);
+// Popups in the 946-high frame, which hangs from their origin.
+FABS_PLACE(centred, createAchieveAdd, createSkillView);
 }  // namespace assets::fabs::active::krvWorldView::krvWorldFabs

@@ -62,10 +62,12 @@ Prefab createGuideView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem, createGuideView);
+// The label of one building, which the controller puts on the map.
 FABS_PLACE(row, createMapItem);
 FABS_PLACE(
     screen.larger(
         "the backdrop, 1624 in height, stays centred on y 667, so on a 1624 screen its top lies above the top edge"),
     createMainView);
+// The guide banner is centred on its origin.
 FABS_PLACE(popup, createGuideView);
 }  // namespace assets::fabs::active::kuvorView::kuvorViewFabs

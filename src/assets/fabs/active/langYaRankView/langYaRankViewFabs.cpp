@@ -131,11 +131,17 @@ Prefab createReViewItem() {
 FABS_MODULE(createMainView, createMapItem, createGuideView, createGameView, createGameFail, createReViewBox,
             createAwardItem, createReViewItem);
 FABS_PLACE(screen, createMainView, createGameView);
+// The fail panel, a 750-wide strip centred on the root's origin.
 FABS_PLACE(popup, createGameFail);
-FABS_PLACE(row, createGuideView, createAwardItem, createReViewBox);
+// An award strip hung from its top centre, which the controller places.
+FABS_PLACE(row, createAwardItem);
 FABS_PLACE(in("createReViewBox", "_cusListView"), createReViewItem);
 FABS_PLACE(in("createMainView", "_cusScrollMapView/container/_gAllMap/map1")
                .larger("the first building's label place lies near the hub map's right, so the label's plate reaches "
                        "past the right edge"),
            createMapItem);
+// A popup in the 736-high frame, which hangs from its origin.
+FABS_PLACE(centred, createReViewBox);
+// The guide banner is laid out around the root's origin, which the controller places.
+FABS_PLACE(popup, createGuideView);
 }  // namespace assets::fabs::active::langYaRankView::langYaRankViewFabs

@@ -47,5 +47,6 @@ Prefab createSkinItem() {
 FABS_MODULE(createMainView, createSkinItem);
 // The panel `_gMove` starts half below the bottom edge, and the controller slides it up.
 FABS_PLACE(screen.larger("a panel that starts half below the bottom edge, to slide up"), createMainView);
+// The showcase has no list: the controller places the skins itself.
 FABS_PLACE(row, createSkinItem);
 }  // namespace assets::fabs::active::launchSkinView::launchSkinViewFabs

@@ -76,5 +76,8 @@ FABS_MODULE(createMainView, createMainItem, createAwardView, createAwardItem, cr
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_cl_list"), createMainItem);
 FABS_PLACE(in("createAwardView", "_cl_list"), createAwardItem);
-FABS_PLACE(row, createAwardView, createRankViewItem);
+// The rank row in its three-column form, centred on its origin.
+FABS_PLACE(row, createRankViewItem);
+// The award popup is laid out from the frame's origin, the centre of its top edge.
+FABS_PLACE(centred, createAwardView);
 }  // namespace assets::fabs::active::limitAwardView::limitAwardFabs

@@ -107,7 +107,8 @@ Prefab createTaskItem() { return families::activityTaskRow(); }
 FABS_MODULE(createMainView, createAchieveItem, createDayItem, createAchieveDetails, createTaskItem);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement"), createAchieveItem);
-FABS_PLACE(row, createAchieveDetails);
 FABS_PLACE(in("createMainView", "gDay/_scrollTab"), createDayItem);
 FABS_PLACE(in("createMainView", "gMission/_listMission"), createTaskItem);
+// The milestone popup sits in the 546-high frame, which hangs from its origin.
+FABS_PLACE(centred, createAchieveDetails);
 }  // namespace assets::fabs::active::linkSignView::mainViewFabs

@@ -33,6 +33,7 @@ FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below t
 FABS_PLACE(in("createVisitView", "_gContent"), createVisitList, createSearchView);
 FABS_PLACE(in("createSearchView", "_gAreaScroll"), createSelectAreaItem);
 FABS_PLACE(in("createVisitList", "_dTableView"), createVisitItem);
-FABS_PLACE(row, createExOrderView, createInputOrderView, createUpView, createVisitView);
 FABS_PLACE(in("createUpView", "_scrollView"), createUpItem);
+// Popups whose root's origin is the top centre of their frame (426 and 1166 high).
+FABS_PLACE(centred, createExOrderView, createInputOrderView, createUpView, createVisitView);
 }  // namespace assets::fabs::active::masterBankView::otherViewFabs

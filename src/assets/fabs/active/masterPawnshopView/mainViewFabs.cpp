@@ -61,9 +61,16 @@ FABS_MODULE(createExchangeView, createChangeView, createPlayerRank, createPlayer
 FABS_PLACE(screen.larger("a bottom panel that reaches below the bottom edge until its handle pulls it up"),
            createExchangeView);
 FABS_PLACE(screen, createChangeView, createMainView);
-FABS_PLACE(popup, createPlayerRank, createResultItem, createPlotView);
-FABS_PLACE(centred, createUpView);
-FABS_PLACE(row, createExchangeItem, createLedgerView);
+// The rank popup raises its frame 540 above its origin, and the level result band, 750 by 514, lies about it.
+FABS_PLACE(popup, createPlayerRank, createResultItem);
+// The opening story is laid out about its origin, the screen's middle.
+FABS_PLACE(popup, createPlotView);
+// The upgrade view has no frame: laid out about its origin, the figure at its left and the panel at its right.
+FABS_PLACE(popup, createUpView);
+// The ledger hangs from its origin in the 1166-high frame, its title plate at y 0 and its panel down to y 1128.
+FABS_PLACE(centred, createLedgerView);
+// An exchange card, laid out about its centre, that the controller places in the exchange view.
+FABS_PLACE(row, createExchangeItem);
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createShopView);
 FABS_PLACE(in("createPlayerRank", "_tableView"), createPlayerItem);
 FABS_PLACE(in("createLedgerView", "_gBox/_cusScrollView"), createLedgerItem);

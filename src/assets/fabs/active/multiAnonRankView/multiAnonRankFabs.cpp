@@ -95,6 +95,7 @@ Prefab createShowComp() {
 }  // namespace
 
 FABS_MODULE(createMainView, createRankViewItem, createGuideComp, createPerRankItem, createTopRankItem, createShowComp);
+// The guide figure, which the controller places.
 FABS_PLACE(row, createGuideComp);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 223 below the bottom edge, the show strip 101 past the "
                          "right, and the backdrops above the top"),
@@ -102,5 +103,6 @@ FABS_PLACE(screen.larger("the bottom panel's picture reaches 223 below the botto
 FABS_PLACE(in("createMainView", "_cl_perRank"), createPerRankItem);
 FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_g_show1"), createShowComp);
+// The rank row in the common four-column form, centred on its origin.
 FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::multiAnonRankView::multiAnonRankFabs

@@ -76,5 +76,6 @@ Prefab createAwardView() {
 
 FABS_MODULE(createLotteryView, createLotteryItem, createAwardView);
 FABS_PLACE(screen, createLotteryView, createAwardView);
+// A lottery item: one icon group at the origin, which the controller places.
 FABS_PLACE(row, createLotteryItem);
 }  // namespace assets::fabs::active::nanXiongDuckView::nanXiongDuckFabs3

@@ -49,5 +49,7 @@ Prefab createBottomRankItem() { return bottomRankRow({.size = 22}); }
 }  // namespace
 
 FABS_MODULE(createCbClue, createSubstitute, createBottomRankItem);
+// A clue check-box strip, a bottom rank row and the substitute panel laid out downward from its origin, which the
+// controller places.
 FABS_PLACE(row, createCbClue, createBottomRankItem, createSubstitute);
 }  // namespace assets::fabs::active::newAreaRootDemonView::newAreaRootDemonFabs

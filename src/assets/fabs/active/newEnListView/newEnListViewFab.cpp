@@ -76,5 +76,6 @@ FABS_MODULE(createMainView, createLockItem);
 FABS_PLACE(screen.larger("the panorama, 2476 wide, and the figures along it reach past both sides, and the top "
                          "backdrop rises 8 above the top edge"),
            createMainView);
+// An unlock line that the controller lists where it likes.
 FABS_PLACE(row, createLockItem);
 }  // namespace assets::fabs::active::newEnListView::newEnListViewFab

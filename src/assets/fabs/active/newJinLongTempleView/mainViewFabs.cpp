@@ -25,13 +25,15 @@ FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, creat
             createPlotView);
 // As the first edition's: the second edition's screens and rows are the same.
 FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem);
+// The rank popup is laid out from its origin, which the controller places, its 1166-high frame raised about it.
 FABS_PLACE(popup, createPlayerRank);
-// The visits' frame hangs 667 above the origin, which the controller places.
-FABS_PLACE(row, createVisitView);
 // The story's talk box ends 669 below the origin: it rests on the screen's bottom edge whatever the height.
 FABS_PLACE(atBottom(375, 669), createPlotView);
 FABS_PLACE(screen, createMainView, createMapView);
 FABS_PLACE(in("createMapView", "TopRankView/_gItem"), createTopRankItem);
 FABS_PLACE(in("createPlayerRank", "gMid/_cusList"), createPlayerItem);
 FABS_PLACE(in("createVisitView", "_CusListView"), createDefendItem, createEnemyItem, createAskItem);
+// The visit view is left unplaced for the controller to place, every position measured from its origin: its
+// 1166-high frame stands from 705 above the origin to 461 below, so it is shown whole by that frame.
+FABS_PLACE(centred, createVisitView);
 }  // namespace assets::fabs::active::newJinLongTempleView::mainViewFabs

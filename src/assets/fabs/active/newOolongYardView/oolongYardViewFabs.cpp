@@ -33,6 +33,7 @@ Prefab createPowerSuccessView() { return powerUpResult("assets/newImage/scene/ne
 FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, createNextMapTipView, createPlotView,
             createTopRankView, createTopRankItem, createMainView, createPowerView, createPassPowerView,
             createPowerSuccessView);
+// The next-map tip, the story holder and the power-up result are laid out about their origin.
 FABS_PLACE(popup, createNextMapTipView, createPlotView, createPowerSuccessView);
 FABS_PLACE(at(375, 0).larger("the backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top"),
            createPassPowerView);
@@ -43,5 +44,6 @@ FABS_PLACE(
 FABS_PLACE(in("createMapView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 FABS_PLACE(in("createMapView", "gBottom/_gPower"), createPowerView);
+// A block and the road lines, which the controller lays on the map.
 FABS_PLACE(row, createBlockView, createLineView1, createLineView2);
 }  // namespace assets::fabs::active::newOolongYardView::oolongYardViewFabs

@@ -215,6 +215,7 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createCumulativeRecharge", "_gCusListView2"), createRechargeItem);
 FABS_PLACE(in("createCumulativeRecharge", "_gShowBox"), createShowAward);
 FABS_PLACE(in("createCumulativeRecharge", "_cusPageList"), createPageItem);
+// A caption block that the controller puts into one of the panel's groups, its choice.
 FABS_PLACE(row, createShowItem);
 FABS_PLACE(screen.larger("the backdrop grows with the screen but stays centred on y 667, so on a 1624 screen it "
                          "reaches 290 above the top"),

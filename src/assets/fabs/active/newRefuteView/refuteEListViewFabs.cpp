@@ -106,6 +106,7 @@ Prefab createRankItemView() {
 
 FABS_MODULE(createMainView, createPkTitleItem, createPkItem, createRankAwardView, createRankView, createRankItemView);
 FABS_PLACE(screen, createMainView);
+// The rank popup is centred on its origin, its frame at y -540.
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(screen.larger("the bottom ornament reaches 38 below the bottom edge"), createRankAwardView);
 FABS_PLACE(in("createMainView", "_cusScrollView_1"), createPkTitleItem);

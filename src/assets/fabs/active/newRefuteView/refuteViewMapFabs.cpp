@@ -108,7 +108,10 @@ Prefab createRankListView() {
 
 FABS_MODULE(createUserInfoView, createWarView, createGroupView, createBtnVisite, createWarEndView, createRankListView);
 FABS_PLACE(screen, createWarView, createGroupView);
-FABS_PLACE(row, createUserInfoView, createRankListView);
+// The rank list panel, whose origin is its top centre, which the controller places.
+FABS_PLACE(row, createRankListView);
 FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge"), createWarEndView);
 FABS_PLACE(in("createWarView", "_gVisit"), createBtnVisite);
+// The member detail popup sits in the shared 1166-high frame, which hangs from its origin.
+FABS_PLACE(centred, createUserInfoView);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewMapFabs

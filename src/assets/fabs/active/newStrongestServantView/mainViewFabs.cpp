@@ -104,7 +104,9 @@ Prefab createBattleDefendItem() { return families::warDefendRow(); }
 FABS_MODULE(createWarView, createTopRankItem, createTopRankView, createChoseView, createChoseItem, createTipView,
             createBattleDefendItem);
 FABS_PLACE(screen, createWarView);
+// The choice popup's 946-high frame and the tip panel stand about their origin.
 FABS_PLACE(popup, createChoseView, createTipView);
+// A defend row from its top left; this module has no report popup of its own to hold it.
 FABS_PLACE(row, createBattleDefendItem);
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);

@@ -31,6 +31,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = families::kSi
 
 FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBattleDefendItem, createRankView,
             createRankViewItem);
+// The two-tab battle report and the rank popup are placed around their origin, their frames raised.
 FABS_PLACE(popup, createBattleReportView, createRankView);
 FABS_PLACE(screen.larger("the backdrop stands 0.051 of the screen's height below its middle"), createMainView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);

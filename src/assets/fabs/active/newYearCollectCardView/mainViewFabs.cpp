@@ -265,11 +265,14 @@ FABS_MODULE(createMainView, createPoolItem, createExchangeView, createExchangeIt
             createGiveMid1, createQueryRoleView, createGiveMid2, createGiveItem1, createGiveItem2, createSendView,
             createSendItem, createSendRewardView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(centred, createSendView, createSendRewardView, createGiveView, createExchangeView);
+// A card cell and the two exchange rows, which the controller lists.
 FABS_PLACE(row, createPoolItem, createExchangeItem, createExchangeItem2);
 FABS_PLACE(in("createGiveMid1", "_gQueryRole"), createQueryRoleView);
 FABS_PLACE(in("createGiveView", "_gContont"), createGiveMid1, createGiveMid2);
 FABS_PLACE(in("createGiveMid1", "_gMid/_dTableView"), createGiveItem1);
 FABS_PLACE(in("createGiveMid2", "_cScrollView"), createGiveItem2);
 FABS_PLACE(in("createSendView", "_dTableView"), createSendItem);
+// Laid out about their origin: the exchange background from 665 above it, the give popup's tabs 393 above it, the
+// send popup's panel from 249 above it, and the send result panel on the centre line.
+FABS_PLACE(popup, createExchangeView, createGiveView, createSendView, createSendRewardView);
 }  // namespace assets::fabs::active::newYearCollectCardView::mainViewFabs

@@ -121,6 +121,7 @@ Prefab createNameItem() { return families::rewardNamePlate(); }
 
 FABS_MODULE(createMainView, createMissionItem, createProgressView, createProItem, createNameItem);
 FABS_PLACE(screen, createMainView);
+// A name plate that the controller shows where it likes.
 FABS_PLACE(row, createNameItem);
 FABS_PLACE(in("createMainView", "gMission/_cusListView"), createMissionItem);
 // The shading over the track's right end reaches 3.65 past the screen's right edge, within a rounding's slack.

@@ -156,9 +156,11 @@ Prefab createAwardPreview() {
 
 FABS_MODULE(createMainView, createMission1_551, createMission2_551, createMission1_484, createMission2_484,
             createDrawView, createCardAward, createAwardPreview);
+// The draw view's 750 by 1006 panel and the card award's are centred on their origin.
 FABS_PLACE(popup, createDrawView, createCardAward);
-FABS_PLACE(row, createAwardPreview);
 FABS_PLACE(screen.larger("the big award's name plate reaches 8 past the right edge"), createMainView);
 FABS_PLACE(in("createMainView", "_gMission"), createMission1_551, createMission2_551, createMission1_484,
            createMission2_484);
+// The award preview builds a 426-high frame of its own in the shared frames' manner, hanging from its origin.
+FABS_PLACE(centred, createAwardPreview);
 }  // namespace assets::fabs::active::newYearDrawView::mainViewFabs

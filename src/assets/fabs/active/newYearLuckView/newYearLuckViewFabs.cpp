@@ -79,5 +79,6 @@ Prefab createMapItem() { return families::venueLabel(); }
 
 FABS_MODULE(createMainView, createMapItem);
 FABS_PLACE(screen, createMainView);
+// The label of one building, which the controller puts on the map.
 FABS_PLACE(row, createMapItem);
 }  // namespace assets::fabs::active::newYearLuckView::newYearLuckViewFabs

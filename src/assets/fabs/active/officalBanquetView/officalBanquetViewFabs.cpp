@@ -196,10 +196,14 @@ Prefab createPassView() {
 FABS_MODULE(createMainView, createItemView, createBanquetOutView, createBanquetInView, createBanquetBottomView,
             createBanquetTopView, createDeskItem, createTopView, createChatPop, createPlayerView, createPassView);
 FABS_PLACE(screen, createMainView, createBanquetOutView, createTopView);
-FABS_PLACE(centred, createPlayerView);
-FABS_PLACE(row, createBanquetTopView, createChatPop, createPassView);
+// The hall banner, its origin at its centre, and the speech bubble, which the controller lays over the hall.
+FABS_PLACE(row, createBanquetTopView, createChatPop);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 FABS_PLACE(in("createMainView", "_scrollView"), createItemView);
 FABS_PLACE(screen, createBanquetInView);
 FABS_PLACE(in("createBanquetInView", "_scrollView"), createDeskItem);
+// The seat password popup: its origin is the centre of the frame's title plate, the panel's top edge 38 above it.
+FABS_PLACE(centred, createPassView);
+// The player popup: its origin on the popup's centre line, the panel's top 368 above it.
+FABS_PLACE(popup, createPlayerView);
 }  // namespace assets::fabs::active::officalBanquetView::officalBanquetViewFabs

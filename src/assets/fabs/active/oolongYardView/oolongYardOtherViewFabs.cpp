@@ -51,6 +51,7 @@ FABS_MODULE(createBoxEventView, createRandomEventView, createRmbEventView, creat
             createPlayerItem);
 FABS_PLACE(screen, createFightView);
 FABS_PLACE(at(375, 0), createBoxEventView, createRandomEventView, createRmbEventView);
+// The player rank popup is laid out around its origin on its centre line.
 FABS_PLACE(popup, createPlayerRank);
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
 }  // namespace assets::fabs::active::oolongYardView::oolongYardOtherViewFabs

@@ -36,6 +36,7 @@ FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, cr
             createTopRankView, createTopRankItem, createMainView, createPowerView, createPassPowerView,
             createPowerSuccessView);
 FABS_PLACE(at(375, 0), createPassPowerView);
+// The next-map tip, the story holder and the power-up result are laid out about their origin.
 FABS_PLACE(popup, createNextMapTipView, createPlotView, createPowerSuccessView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
 FABS_PLACE(
@@ -44,5 +45,6 @@ FABS_PLACE(
 FABS_PLACE(in("createMapView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 FABS_PLACE(in("createMapView", "gBottom/_gPower"), createPowerView);
+// A block and the road lines, which the controller lays on the map.
 FABS_PLACE(row, createBlockView, createLineView1, createLineView2);
 }  // namespace assets::fabs::active::oolongYardView::oolongYardViewFabs

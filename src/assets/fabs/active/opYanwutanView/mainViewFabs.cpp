@@ -154,11 +154,13 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 FABS_MODULE(createWarView, createCsMapView, createCityDetailView, createBattleReportView, createBattleDefendItem,
             createPlayerItem, createServantItem, createRankViewItem, createTopRankItem);
 FABS_PLACE(screen, createWarView, createCityDetailView);
-FABS_PLACE(row, createBattleReportView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankItem);
 FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
 FABS_PLACE(in("createPlayerItem", "_cusList2"), createServantItem);
 FABS_PLACE(in("createWarView", "_gMap/_gCity"), createCsMapView);
+// The war's rank row, which the controller lists.
 FABS_PLACE(row, createRankViewItem);
+// The battle report hangs below the root's origin in the 1166-high frame.
+FABS_PLACE(centred, createBattleReportView);
 }  // namespace assets::fabs::active::opYanwutanView::mainViewFabs

@@ -199,9 +199,12 @@ Prefab createBuyGiftView() {
 FABS_MODULE(createActiveView, createAwardView, createRankViewItem, createAchieveItem, createGiftView, createGiftItem,
             createBuyGiftView);
 FABS_PLACE(screen, createActiveView);
-FABS_PLACE(centred, createBuyGiftView);
+// The rank row and the achievement row from its top centre, which the controller lists.
 FABS_PLACE(row, createRankViewItem, createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+// The gift pass page is centred on the root's origin, with no frame.
 FABS_PLACE(popup.larger("the gift pass panel, 1393 long, reaches 63 above a 1334 screen's top"), createGiftView);
 FABS_PLACE(in("createGiftView", "_cl_list"), createGiftItem);
+// The gift popup is centred on the root's origin, with no frame.
+FABS_PLACE(popup, createBuyGiftView);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs

@@ -54,5 +54,6 @@ Prefab createMapItem() { return families::venueLabel({"_img_nameBg", "_g_name", 
 
 FABS_MODULE(createMainView, createMapItem);
 FABS_PLACE(screen, createMainView);
+// The label of one building, which the controller puts on the map.
 FABS_PLACE(row, createMapItem);
 }  // namespace assets::fabs::active::ovuPartyView::ovuPartyFabs

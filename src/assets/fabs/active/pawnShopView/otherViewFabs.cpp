@@ -30,11 +30,15 @@ Prefab createInterludeView() { return interlude(51, 39); }
 FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsItem, createCustomerListView,
             createCustomerItem, createReceiveView, createBusinessView, createResultView, createLeaveMsgView,
             createLeaveMsgItem, createMainView, createJudgeView, createInterludeView);
-FABS_PLACE(popup, createTopRankItem);
-FABS_PLACE(centred, createReceiveView, createLeaveMsgView, createJudgeView, createInterludeView, createBusinessView);
+// Full-screen overlays laid out about their origin, the screen's middle, y 667 the bottom edge; the message panel too
+// is laid out about its origin, its panel from y -624 to 528.
+FABS_PLACE(popup, createReceiveView, createJudgeView, createInterludeView, createBusinessView, createLeaveMsgView);
+// Both popups sit in the 1166-high frame, which hangs from their origin.
+FABS_PLACE(centred, createCustomerListView, createStockView);
 // The counter holds the top-rank strip in _gRank, which stands at its origin, the screen's top-left corner; the strip
 // is laid out about its top centre, so there it would hang half past the left edge until the controller moves it.
-FABS_PLACE(row, createCustomerListView, createStockView, createTopRankView, createResultView);
+// Its rank rows are shown under it, and the result panel where the controller likes.
+FABS_PLACE(row, createTopRankView, createTopRankItem, createResultView);
 FABS_PLACE(screen.larger("the shop scene reaches 145 above and 143 below a 1334 screen, and the money's "
                          "placeholder runs 55 past the right edge"),
            createMainView);

@@ -15,8 +15,13 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMySilverView, createOtherSilverView, createTradeSilverView, createTradeEndView, createMainView);
+// The trade end banner is laid out about its origin on its 750 by 514 background.
 FABS_PLACE(popup, createTradeEndView);
-FABS_PLACE(row, createMySilverView, createOtherSilverView, createTradeSilverView);
+// The two silver views, which the silver market's controller shows; nothing says where, so they are shown by what
+// they draw.
+FABS_PLACE(row, createMySilverView, createOtherSilverView);
 FABS_PLACE(screen.larger("the backdrop, 1283 long from the title bar down, reaches 5 below the bottom edge"),
            createMainView);
+// The trade popup's 546-high frame stands at the root's origin and hangs from it.
+FABS_PLACE(centred, createTradeSilverView);
 }  // namespace assets::fabs::active::pawnSilverView::mainViewFabs

@@ -56,8 +56,11 @@ Prefab createUsePropView() {
 }  // namespace
 
 FABS_MODULE(createCityAwardView, createPreviewItem, createNpcDetailView, createNpcDetailViewItem, createUsePropView);
+// The award popup's 689-high background and the 546-high frame of the prop-use popup stand about their origin.
 FABS_PLACE(popup, createCityAwardView, createUsePropView);
-FABS_PLACE(centred, createNpcDetailView);
+// The city NPC preview row, a card 664 high that hangs from just below its origin, which the controller places.
 FABS_PLACE(row, createPreviewItem);
 FABS_PLACE(in("createNpcDetailView", "gMid/_tableView"), createNpcDetailViewItem);
+// The 946-high frame is raised over the origin, its top 528 above it and its foot 418 below.
+FABS_PLACE(popup, createNpcDetailView);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

@@ -165,8 +165,10 @@ Prefab createCampItemInfo() {
 
 FABS_MODULE(createMainView, createJoinSuccessView, createCityName, createMapView, createCampItem, createCampItemInfo);
 FABS_PLACE(screen, createMapView);
+// The city name plate is centred on the root's origin.
 FABS_PLACE(popup, createCityName);
-FABS_PLACE(centred, createJoinSuccessView);
 FABS_PLACE(screen.larger("the bottom plate reaches 100 below the bottom edge"), createMainView);
 FABS_PLACE(in("createInSideCity", "gUp/city1/gOther/_gAllCamp/g101"), createCampItem, createCampItemInfo);
+// The join confirmation is centred on the root's origin: the texts right of the flag, the button below them.
+FABS_PLACE(popup, createJoinSuccessView);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

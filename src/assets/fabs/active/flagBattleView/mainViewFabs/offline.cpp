@@ -90,6 +90,7 @@ Prefab createOfflineItem1() {
 }  // namespace
 
 FABS_MODULE(createOfflineView1, createOfflineView2, createOfflineView3, createOfflineItem1);
+// The three offline summaries, 1192, 896 and 423 high, are laid out about their origin.
 FABS_PLACE(popup, createOfflineView1, createOfflineView2, createOfflineView3);
 FABS_PLACE(in("createOfflineView1", "_cScroll"), createOfflineItem1);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

@@ -72,7 +72,10 @@ Prefab createTeamItem() {
 }  // namespace
 
 FABS_MODULE(createTopRankView, createMainViewRankItem, createRankView, createTeamItem);
-FABS_PLACE(popup, createRankView, createMainViewRankItem);
+// The rank list popup is placed around its origin: its 1166-high frame is raised to reach as far above as below.
+FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createMainView", "_gRank"), createTopRankView);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createTeamItem);
+// A row of five texts on a line through its origin; where the controller shows it is its own affair.
+FABS_PLACE(row, createMainViewRankItem);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

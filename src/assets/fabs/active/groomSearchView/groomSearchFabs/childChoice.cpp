@@ -57,6 +57,7 @@ Prefab createMyChildItem() {
 }  // namespace
 
 FABS_MODULE(createSelectChildList, createMyChildItem);
+// The child selection popup's 1166-high frame is raised about its origin.
 FABS_PLACE(popup, createSelectChildList);
 FABS_PLACE(in("createSelectChildList", "_list"), createMyChildItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -106,5 +106,6 @@ FABS_PLACE(in("createGuessView", "_CusListViewVote"), createGuessItem);
 FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
 FABS_PLACE(in("createGuessAwardView", "_CusListView4"), createGuessAwardItem);
 FABS_PLACE(in("createHistoryView", "_cusScrollViewTab"), createTabItem);
-FABS_PLACE(row, createGuessAwardView, createGuessView, createHistoryView);
+// Popups in the 1166-high frame, which stands at the root's origin and hangs from it.
+FABS_PLACE(centred, createGuessView, createHistoryView, createGuessAwardView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

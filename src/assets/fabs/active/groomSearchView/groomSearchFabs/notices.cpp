@@ -63,7 +63,9 @@ Prefab createLeaveMsgView() {
 }  // namespace
 
 FABS_MODULE(createLastWinView, createNoticeListView, createNoticeListItem, createLeaveMsgView);
+// The notice list's frame is raised as in the round schedule, so its origin lies near the frame's middle.
 FABS_PLACE(popup, createNoticeListView);
 FABS_PLACE(in("createNoticeListView", "gMid/_CusListView_1"), createNoticeListItem);
-FABS_PLACE(row, createLastWinView, createLeaveMsgView);
+// The last-fight banner and the leave-message popup hang from their origin, the banner's top centre.
+FABS_PLACE(centred, createLastWinView, createLeaveMsgView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

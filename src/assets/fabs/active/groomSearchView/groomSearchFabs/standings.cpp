@@ -102,12 +102,18 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow({.size = 22, .colo
 FABS_MODULE(createPkView, createPkTopItem, createPkTitleItem, createPkItem, createPkItem2, createPkTitleItem2,
             createRankView, createRankViewItem1, createRankViewItem2, createRoundTimeView, createRoundTimeItem);
 FABS_PLACE(screen, createPkView);
-FABS_PLACE(popup, createRankView, createPkItem, createPkTitleItem, createPkTopItem);
-FABS_PLACE(centred, createRoundTimeView);
+// The rank popup's 1166-high frame is raised about its origin.
+FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10"), createPkTitleItem2);
 FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10")
                .larger("the left team's name placeholder runs 27 past the left edge"),
            createPkItem2);
 FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem1, createRankViewItem2);
+// The 946-high frame stands at y -540, so the schedule lies about the origin.
+FABS_PLACE(popup, createRoundTimeView);
+// The controller puts the champion plate, the round headings and the bracket pairs into the bracket's content group
+// _gContent at points of its own; that group stands at the scroll view's corner, so each is shown alone about its
+// origin, where it is centred.
+FABS_PLACE(popup, createPkTopItem, createPkTitleItem, createPkItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -89,8 +89,9 @@ Prefab createSkillTrainItem() {
 }  // namespace
 
 FABS_MODULE(createAutoTrainView, createSkillTrainView, createAutoTrainItem, createSkillTrainItem);
-FABS_PLACE(row, createAutoTrainView, createSkillTrainView);
 // Rows of the training popups' lists.
 FABS_PLACE(in("createAutoTrainView", "_CusListView"), createAutoTrainItem);
 FABS_PLACE(in("createSkillTrainView", "_CusListView"), createSkillTrainItem);
+// Popups in the 1166-high frame, which stands at the root's origin and hangs from it.
+FABS_PLACE(centred, createAutoTrainView, createSkillTrainView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -69,6 +69,9 @@ Prefab createTranScene() { return transitionScene("assets/newImage/scene/happyRe
 
 FABS_MODULE(createGameView, createGameItem, createMakeAward, createEndView, createTranScene);
 FABS_PLACE(screen, createTranScene);
-FABS_PLACE(popup, createMakeAward, createEndView, createGameItem);
+// The award banner of making and the end banner are centred on their origin.
+FABS_PLACE(popup, createMakeAward, createEndView);
 FABS_PLACE(screen.larger("the game's backdrop stands 8 left of the centre line"), createGameView);
+// A score cell centred on its origin, which the controller places where it likes.
+FABS_PLACE(row, createGameItem);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

@@ -53,8 +53,9 @@ Prefab createReedemView() {
 
 FABS_MODULE(createMakeView, createShareView, createVisitView, createChooseView, createChooseItem, createSkipGameView,
             createReedemView);
-FABS_PLACE(row, createChooseView, createMakeView, createReedemView, createShareView, createSkipGameView,
-           createVisitView);
 // A row of the choose popup's list.
 FABS_PLACE(in("createChooseView", "_cusListView"), createChooseItem);
+// Popups in the 1166-, 546- and 426-high frames, which hang from their origin.
+FABS_PLACE(centred, createChooseView, createReedemView, createVisitView, createMakeView, createShareView,
+           createSkipGameView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

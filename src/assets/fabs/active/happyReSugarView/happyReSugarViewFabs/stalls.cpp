@@ -87,10 +87,13 @@ Prefab createShowItem() {
 
 FABS_MODULE(createMainView, createOtherView, createTaskBtn, createSearchView, createComeView, createComeItem,
             createShowItem);
-FABS_PLACE(row, createShowItem, createComeView);
+// The show card, 622 by 355 from its top centre, which the controller places.
+FABS_PLACE(row, createShowItem);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);
 FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
 FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
 FABS_PLACE(in("createComeView", "_cusListView"), createComeItem);
+// The visitor list is laid out to fit the visit popup's content group.
+FABS_PLACE(in("createVisitView", "_gContent"), createComeView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

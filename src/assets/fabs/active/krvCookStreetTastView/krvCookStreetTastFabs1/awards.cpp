@@ -86,9 +86,14 @@ Prefab createGuideConfirmPop() {
 
 FABS_MODULE(createRankAwardView, createRankViewItem, createAchieveItem, createAwardPreview, createMissionItem3,
             createGuideConfirmPop);
-FABS_PLACE(row, createAchieveItem, createAwardPreview);
+// The achievement row, laid out from its top left, which the controller lists.
+FABS_PLACE(row, createAchieveItem);
+// The guide's dialog is centred on its origin, without a shared frame.
 FABS_PLACE(popup, createGuideConfirmPop);
+// The rank row, 630 by 65, centred on its origin.
 FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(in("createAwardPreview", "_CusListView_6"), createMissionItem3);
+// The preview popup sits in the 1166-high frame, which hangs from its origin.
+FABS_PLACE(centred, createAwardPreview);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs1

@@ -155,6 +155,9 @@ Prefab createGetCoin() {
 
 FABS_MODULE(createMainView, createHandbookView, createHandbookItem, createUpgradeLevelView, createGetCoin);
 FABS_PLACE(screen, createMainView, createHandbookView);
-FABS_PLACE(row, createGetCoin, createUpgradeLevelView);
 FABS_PLACE(in("createHandbookView", "_cusListView"), createHandbookItem);
+// The upgrade popup sits in the 736-high frame, which hangs from its origin.
+FABS_PLACE(centred, createUpgradeLevelView);
+// The coin strip is centred on the root's x and hung from its origin.
+FABS_PLACE(centred, createGetCoin);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs1

@@ -125,8 +125,10 @@ Prefab createUnlockItem() {
 
 FABS_MODULE(createCookingItem, createAddItem, createNotBurntItem, createEndCountdownItem, createEndCookingItem,
             createDishItem, createGuestItem, createMeiWeiItem, createUnlockItem);
+// Pieces of a cooking cell that the controller places on the desk.
 FABS_PLACE(row, createCookingItem, createEndCookingItem, createMeiWeiItem);
 FABS_PLACE(in("createPartComp", "_g_guest/g_guest1"), createGuestItem);
 FABS_PLACE(in("createPartComp", "_g_dish/g_dish1"), createDishItem);
+// Badges, rings and the unlock button of a cooking cell, which the controller places on it.
 FABS_PLACE(row, createAddItem, createEndCountdownItem, createNotBurntItem, createUnlockItem);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs2

@@ -225,9 +225,13 @@ FABS_MODULE(createGameView, createPartComp, createSkillsUpView, createServer123V
             createGuideView, createGuideTipPopup);
 // The game puts the kitchen scene into `_g_partNode`, at its own origin: the scene is in screen coordinates.
 FABS_PLACE(screen, createGameView, createSkillsUpView);
+// A popup centred on its root's origin, in a frame of its own.
 FABS_PLACE(popup, createServer123View);
-FABS_PLACE(row, createGuideTipPopup, createServer456View);
+// The guide tip, a wide title banner, which the controller shows over the guide.
+FABS_PLACE(row, createGuideTipPopup);
 FABS_PLACE(in("createGameView", "_g_partNode").larger("the desk, 807 in height, reaches 145 below the bottom edge"),
            createPartComp);
 FABS_PLACE(in("createGameView", "_g_guideNode"), createGuideView);
+// A popup in the 546-high frame, which hangs from its origin.
+FABS_PLACE(centred, createServer456View);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs2

@@ -210,12 +210,17 @@ Prefab createBoxEventView() {
 
 FABS_MODULE(createBottomComp2, createFailView, createFightResultView, createCookingEventView, createCookingView,
             createPlayerEventView, createFightView, createBoxEventView);
+// The box event popup is centred on its origin.
 FABS_PLACE(popup, createBoxEventView);
-FABS_PLACE(centred, createFightResultView, createFailView, createCookingEventView);
+// The fight-result and fail banners are laid out downwards from their top centre, the origin.
+FABS_PLACE(centred, createFightResultView, createFailView);
 FABS_PLACE(
     screen.larger("the scene's two backgrounds, 1624 high together, keep to the middle and overhang a 1334 screen"),
     createCookingView, createFightView);
 FABS_PLACE(in("createCookingView", "g_888/_g_myInfo").larger("the info plate reaches 21 past the left edge"),
            createBottomComp2);
-FABS_PLACE(row, createPlayerEventView);
+// The cooking event popup is centred on its origin.
+FABS_PLACE(popup, createCookingEventView);
+// The encounter popup is centred on its origin.
+FABS_PLACE(popup, createPlayerEventView);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2

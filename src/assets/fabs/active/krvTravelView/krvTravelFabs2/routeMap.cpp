@@ -325,8 +325,14 @@ FABS_MODULE(createMapView, createMapComp, createLocationItem, createMapDishItem1
             createMapEventItem, createProItem, createNextLevel, createBottomComp, createJingcView, createBuildItem,
             createUnlockInfoComp, createBoxComp);
 FABS_PLACE(screen, createMapView);
+// Points and items of the route, and the capital's unlock strip, which the controller puts on the map.
 FABS_PLACE(row, createLocationItem, createMapDishItem1, createMapDishItem2, createMapEventItem, createProItem,
-           createBuildItem, createUnlockInfoComp);
+           createUnlockInfoComp);
+// The capital's eight empty places take buildings of the first kind, each standing on its place; shown in the first
+// of them from the left, g_build1_5.
+FABS_PLACE(in("createJingcView", "_cs_map/_g_build/g_build1_5")
+               .larger("a building 1023 wide that runs past both sides of the screen on the street"),
+           createBuildItem);
 FABS_PLACE(screen.larger("the weak-state band is centred on the left edge"), createJingcView);
 // The route scrolls inside the travel screen's viewport, from its top-left corner.
 FABS_PLACE(in("createMapView", "_cs_map")
@@ -335,5 +341,6 @@ FABS_PLACE(in("createMapView", "_cs_map")
            createMapComp);
 FABS_PLACE(in("createMapView", "_g_bottom").larger("the stamina box reaches 15 past the right edge"), createBottomComp);
 FABS_PLACE(in("createMapView", "_g_box"), createBoxComp);
+// The next-level popup's 426-high frame keeps the root's origin and hangs from it.
 FABS_PLACE(centred, createNextLevel);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs2

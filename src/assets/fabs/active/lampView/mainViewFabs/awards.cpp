@@ -33,6 +33,7 @@ Prefab createRankViewItem() { return families::badgeBackedRankRow(); }
 }  // namespace
 
 FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem);
+// The rank dialog: its frame stands from y -540 to 626 of the root, about the origin.
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent);

@@ -60,7 +60,8 @@ Prefab createNumberItemView() {
 }  // namespace
 
 FABS_MODULE(createFindView, createFindItem, createNumberItemView);
-FABS_PLACE(centred, createFindView);
 FABS_PLACE(in("createFindView", "_cusListView"), createFindItem);
 FABS_PLACE(in("createFindView", "_cusListNum"), createNumberItemView);
+// The 946-high frame stands at y -500, its top edge, so the dialog lies about its origin.
+FABS_PLACE(popup, createFindView);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

@@ -183,6 +183,7 @@ Prefab createSendItem() {
 FABS_MODULE(createMainView, createLampPosition, createLampItem, createPopView, createRedPacket, createNoticeItem,
             createSendItem);
 FABS_PLACE(screen, createMainView);
+// A bubble beside two small lamps, which the controller shows where it likes.
 FABS_PLACE(row, createPopView);
 FABS_PLACE(in("createMainView", "_cusListView"), createLampPosition);
 FABS_PLACE(in("createMainView", "_gRedPacket"), createRedPacket);

@@ -127,7 +127,9 @@ Prefab createGetItem() {
 }  // namespace
 
 FABS_MODULE(createMyLampView, createMyLamp1, createNameList, createNameItem, createMyLamp2, createGetItem);
+// The my-lamps dialog is centred on the root's origin.
 FABS_PLACE(popup, createMyLampView);
+// The name list, a panel 626 wide, which the controller shows by the my-lamps dialog.
 FABS_PLACE(row, createNameList);
 FABS_PLACE(in("createMyLampView", "_gContent"), createMyLamp1, createMyLamp2);
 FABS_PLACE(in("createNameList", "_gList"), createNameItem);

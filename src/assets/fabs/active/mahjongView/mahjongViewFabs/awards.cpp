@@ -92,9 +92,12 @@ Prefab createPropItem() {
 }  // namespace
 
 FABS_MODULE(createTeamRank, createTeamItem, createAwardPreview, createPropView, createPropItem);
+// The team rank popup's 1166-high frame is raised about its origin.
 FABS_PLACE(popup, createTeamRank);
+// The award preview sits in the 426-high frame, which hangs from its origin.
 FABS_PLACE(centred, createAwardPreview);
-FABS_PLACE(row, createPropView);
 FABS_PLACE(in("createPropView", "_dScrollView"), createPropItem);
 FABS_PLACE(in("createTeamRank", "gMid/_tableView"), createTeamItem);
+// The tribute popup sits in the 946-high frame, which hangs from its origin.
+FABS_PLACE(centred, createPropView);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

@@ -103,7 +103,11 @@ Prefab createMenberItem() {
 
 FABS_MODULE(createFoundTeam, createQueryTeam, createSelectAreaItem, createQueryResult, createApplyList,
             createMenberItem);
-FABS_PLACE(row, createMenberItem, createApplyList);
+// A player row centred on its background, which the controller lists.
+FABS_PLACE(row, createMenberItem);
 FABS_PLACE(in("createQueryTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
+// The three small dialogs sit in the 426-high frame, which hangs from their origin.
 FABS_PLACE(centred, createQueryTeam, createQueryResult, createFoundTeam);
+// The apply list sits in the 1166-high frame, which hangs from its origin.
+FABS_PLACE(centred, createApplyList);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

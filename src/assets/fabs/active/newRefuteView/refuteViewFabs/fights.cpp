@@ -38,9 +38,12 @@ Prefab createRoundItem() { return roundRow(); }
 FABS_MODULE(createFightInfoView, createFightItemBgView, createFightItemView, createDamageView, createDamageItemView,
             createRoundView, createRoundItem);
 FABS_PLACE(screen, createFightInfoView, createDamageView);
-FABS_PLACE(row, createRoundView);
 FABS_PLACE(in("createDamageView", "gMid/_tableView"), createDamageItemView);
 FABS_PLACE(in("createRoundView", "_tableView"), createRoundItem);
+// The pairing of the two alliances, laid out about its origin.
 FABS_PLACE(popup, createFightItemView);
+// The middle piece of a fight row, which the controller places.
 FABS_PLACE(row, createFightItemBgView);
+// The round schedule sits in the shared 736-high frame, which hangs from its origin.
+FABS_PLACE(centred, createRoundView);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

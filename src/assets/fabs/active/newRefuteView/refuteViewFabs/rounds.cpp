@@ -179,5 +179,6 @@ FABS_MODULE(createOutRoundView, createOutDrawItem, createOutItem1, createOutItem
 FABS_PLACE(in("createMainView", "_gMid"), createOutRoundView);
 FABS_PLACE(in("createOutRoundView", "gList/_listRound"), createOutItem1, createOutItem2, createOutItem3,
            createOutItem4);
+// The draw ticket, centred on its origin; where it shows is the controller's matter.
 FABS_PLACE(row, createOutDrawItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

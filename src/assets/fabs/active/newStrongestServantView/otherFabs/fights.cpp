@@ -31,8 +31,11 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView, createBattleReportView, createBattleDefendItem, createBattleReportItem);
 FABS_PLACE(screen, createCampView, createCityView);
+// The kill result card is centred on its origin; the injured notice and the NPC award backdrop lie across the
+// screen's width about theirs.
 FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
 FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2);
+// The interlude's origin is the centre of its full-screen backdrop, which stands at the screen's centre.
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
     createFightInterlude);
@@ -41,6 +44,8 @@ FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem, createBattleDefendItem);
-FABS_PLACE(row, createChoiceDis, createBattleReportView, createCanFightListView, createChoiceView,
-           createDamageRankView);
+// Popups in the shared 1166- and 946-high frames, which hang from their origin.
+FABS_PLACE(centred, createBattleReportView, createCanFightListView, createChoiceView, createDamageRankView);
+// The divider strip pairs with the choice popup's scroll view, as its choice rows do.
+FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceDis);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

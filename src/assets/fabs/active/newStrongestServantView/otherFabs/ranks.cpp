@@ -199,6 +199,7 @@ Prefab createservantItem1() {
 FABS_MODULE(createRankDetailView, createRankViewItem, createServantRankItem, createAwardView, createAwardItem,
             createMainRankView, createservantItem1);
 FABS_PLACE(screen, createMainRankView);
+// The award popup is centred on the root's origin.
 FABS_PLACE(popup, createAwardView);
 // The servant place is laid out around its origin, but what is sure of it lies all below it: shown, as the item laid
 // out from its top-left corner, with its box centred.

@@ -243,6 +243,7 @@ Prefab createDeskView() {
 }  // namespace
 
 FABS_MODULE(createGuideCoin, createDeskView);
+// The guide's coins lie above the root's origin, which the controller places on the desk.
 FABS_PLACE(row, createGuideCoin);
 FABS_PLACE(screen.larger("the coin plate's left end lies 43 past the left edge"), createDeskView);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

@@ -94,7 +94,9 @@ Prefab createLeaveInfo() {
 }  // namespace
 
 FABS_MODULE(createDeskList, createDeskItem, createLeaveBox, createLeaveInfo);
+// The leave information panel, 750 by 514, is centred on its origin.
 FABS_PLACE(popup, createLeaveInfo);
-FABS_PLACE(row, createDeskList, createLeaveBox);
 FABS_PLACE(in("createDeskList", "_cl_desk"), createDeskItem);
+// The desk list and the leave box sit in the 1166- and 426-high frames at their root's origin, hanging from it.
+FABS_PLACE(centred, createDeskList, createLeaveBox);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

@@ -180,7 +180,9 @@ Prefab createNpcComp() {
 FABS_MODULE(createDancerItem, createDancerTran, createSlotItem, createBigRewardItem, createSmallRewardItem,
             createBigCoin, createNoticeItem, createStartAnim, createNpcCome, createNpcReward, createNpcComp);
 FABS_PLACE(screen, createStartAnim, createNpcReward);
+// The NPC's arrival panel, 750 by 795, is centred on the root's origin.
 FABS_PLACE(popup, createNpcCome);
+// Pieces of the desk that the controller shows where it likes.
 FABS_PLACE(row, createDancerTran, createBigRewardItem, createSmallRewardItem, createBigCoin, createNoticeItem);
 FABS_PLACE(in("createDeskView", "_g_npcComp"), createNpcComp);
 FABS_PLACE(in("createDeskView", "_g_slot/g_slot_1"), createSlotItem);

@@ -165,5 +165,6 @@ FABS_MODULE(createMapView, createPlayerItem, createMapDetailView, createUnlockIt
 FABS_PLACE(screen.larger("the lowest map button stands 148 below a 1334 screen's bottom"), createMapView);
 FABS_PLACE(in("createMapDetailView", "gCondition/_gConditionItem"), createUnlockItem);
 FABS_PLACE(in("createMapView", "_g_map/_g_head/g_head1_1"), createPlayerItem);
-FABS_PLACE(row, createMapDetailView);
+// The region's detail popup in the 1166-high frame; the root's origin is the frame's top centre.
+FABS_PLACE(centred, createMapDetailView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

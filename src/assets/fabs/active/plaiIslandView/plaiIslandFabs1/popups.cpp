@@ -113,9 +113,13 @@ Prefab createReplaceMarkItem() {
 
 FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebuffItem, createAwardView,
             createReplaceMarkView, createReplaceMarkItem);
-FABS_PLACE(centred, createDebuffView);
 FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
 FABS_PLACE(in("createDebuffView", "_cl_debuff"), createDebuffItem);
 FABS_PLACE(in("createWifeListView", "_cusList"), createWifeItemView);
-FABS_PLACE(row, createAwardView, createReplaceMarkView, createWifeListView);
+// Popups in the 1166- and 946-high frames; the root's origin is the frame's top centre.
+FABS_PLACE(centred, createReplaceMarkView, createWifeListView);
+// The award panel, 750 wide, hangs from its origin, the top centre of its background.
+FABS_PLACE(centred, createAwardView);
+// The debuff popup is centred on its origin, without a shared frame.
+FABS_PLACE(popup, createDebuffView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -64,6 +64,7 @@ Prefab createPreviewBossItem() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createPreviewBossItem);
+// The boss's reward-preview card, which the controller places.
 FABS_PLACE(row, createPreviewBossItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);

@@ -92,5 +92,6 @@ Prefab createVisitItem() {
 FABS_MODULE(createMainView, createVisitView, createVisitItem);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createVisitView", "_cl_cusListView7"), createVisitItem);
-FABS_PLACE(row, createVisitView);
+// The visit-message popup in the 1166-high frame, which hangs from its origin.
+FABS_PLACE(centred, createVisitView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

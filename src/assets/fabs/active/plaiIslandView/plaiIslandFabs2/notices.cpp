@@ -142,8 +142,11 @@ Prefab createBoxHoldPop() {
 }  // namespace
 
 FABS_MODULE(createKilledView, createDebuffPop, createKillPop, createBoxPop, createBoxHoldPop);
+// The kill notice is laid out about its origin, the portraits on either side of its centre line.
 FABS_PLACE(popup, createKillPop);
 // The other notices hang from their origin on the panel's top edge (the ornament at most 24 above it): the controller
 // centres the panel.
-FABS_PLACE(row, createBoxHoldPop, createBoxPop, createDebuffPop, createKilledView);
+FABS_PLACE(row, createBoxHoldPop, createBoxPop, createDebuffPop);
+// The killed notice hangs from its origin, the top centre of its panel.
+FABS_PLACE(centred, createKilledView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2
