@@ -299,6 +299,7 @@ FABS_MODULE(createMainView, createNewDetaView, createCreateRole, createTabList, 
             createAwardItem, createSkillItem, createJiuLListRole, createDisguiseHaloItem, createDisguiseHaloDetail,
             createMoushiDetailTab1, createMoushiDetailTab2, createSkill2Item, createActiveSkill24);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createNewDetaView);
+// The panorama's origin is at its centre.
 FABS_PLACE(popup.larger("a panorama three screens wide, 2250 across, centred on its origin"), createJiuLListRole);
 // Parts and rows that the controller places where it likes: a figure with its name plates, the tab strip (from its
 // bottom-left corner) and its buttons, the skill cells, the advisor's two detail tabs (about their centre) and an
