@@ -240,7 +240,8 @@ Prefab createFenceView() {
 
 FABS_MODULE(createMainView, createBoxDetailView, createAwardView, createFloorView, createFenceView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(centred, createBoxDetailView);
+// The box detail panel is centred on its origin, with no frame.
+FABS_PLACE(popup, createBoxDetailView);
 // The next floor waits a whole screen above the current one, to slide down when the player climbs.
 FABS_PLACE(screen.larger("the next floor waits 1624 above the current one, whose background keeps the design middle "
                          "below a taller screen's bottom"),
@@ -250,5 +251,6 @@ FABS_PLACE(
     screen.larger(
         "the tower's view, the screen's height in size, hangs 72 down from its upper edge and so runs past the bottom"),
     createFenceView);
-FABS_PLACE(row, createAwardView);
+// The award popup runs downward from its origin: the 1166-high frame with its top on the origin.
+FABS_PLACE(centred, createAwardView);
 }  // namespace assets::fabs::active::OvuFloorView::OvuFloorFabs

@@ -366,7 +366,10 @@ Prefab createLotteryItem() {
 FABS_MODULE(createMainView, createPrizePool, createPrizeBtnItem, createNameItem, createTodayItem, createWinPrize,
             createWinPrizePlayer, createAllPrizeReward, createAllPrizeRewardItem, createMyLottery, createLotteryItem);
 FABS_PLACE(screen, createMainView, createPrizePool, createAllPrizeReward);
-FABS_PLACE(row, createWinPrize, createWinPrizePlayer);
+// The winning notice hangs from the top centre of its 750 x 680 background, a frame of its own; the winners list is a
+// popup in the 1166-high frame at the origin.
+FABS_PLACE(centred, createWinPrize, createWinPrizePlayer);
+// The lottery panel's origin is its centre.
 FABS_PLACE(popup, createMyLottery);
 FABS_PLACE(in("createMyLottery", "_cl_view1"), createLotteryItem);
 FABS_PLACE(in("createPrizePool", "_cl_btnView"), createPrizeBtnItem);

@@ -274,8 +274,10 @@ FABS_MODULE(createMainView, createRoleSkill, createRoleSkillItem, createMapItem,
             createChooseRoleItem, createSkillView, createSkillItem, createRuleView, createAwardPreView, createBuffView,
             createBuffItem, createRankDetailView, createStoryTitle, createAwardView, createGuideView1);
 FABS_PLACE(screen, createRankDetailView, createStoryTitle);
-FABS_PLACE(popup, createRuleView, createBuffView);
-FABS_PLACE(row, createGuideView1, createSkillView);
+// The rule popup, the buff popup and the guide bubble are each centred on their origin.
+FABS_PLACE(popup, createRuleView, createBuffView, createGuideView1);
+// The skill popup hangs below the origin, the middle of its 946-high frame's title plate.
+FABS_PLACE(centred, createSkillView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
            createAwardView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createChooseRoleView);

@@ -188,13 +188,18 @@ Prefab createGuideComp() {
 
 FABS_MODULE(createAwardView, createAchieveItem, createRankViewItem, createGameView, createTiliInfo, createCostItem,
             createScoreAddView, createScoreAddItem, createGuideComp);
-FABS_PLACE(row, createGuideComp, createScoreAddView);
+// The guide pieces, hidden at first, all stand above the origin; nothing says where the guide puts them, so they
+// are shown alone.
+FABS_PLACE(row, createGuideComp);
+// A popup in the 1166-high frame, whose origin is the root's, with the frame hanging from it.
+FABS_PLACE(centred, createScoreAddView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(
     screen.larger("the feeding picture waits 133 beyond the right edge, and the table, laid out for a 1624 "
                   "screen, reaches past the bottom of every screen, 155 below a 1334 one and 10 below a 1624 one"),
     createGameView);
 FABS_PLACE(in("createGameView", "_g_tili"), createTiliInfo);
+// A copy of the rank row, for the award popup's rank list.
 FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createAwardView", "_cl_achi"), createAchieveItem);
 FABS_PLACE(in("createGameView", "_cl_cost"), createCostItem);

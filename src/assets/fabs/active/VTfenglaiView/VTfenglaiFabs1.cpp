@@ -45,7 +45,9 @@ Prefab createGetAwardView() {
 
 FABS_MODULE(createEnterView, createAwardView, createRankViewItem, createGetAwardView);
 FABS_PLACE(screen, createEnterView);
-FABS_PLACE(row, createGetAwardView);
+// The got-award popup hangs from the top centre of its backdrop, a frame of its own.
+FABS_PLACE(centred, createGetAwardView);
 FABS_PLACE(screen.larger("the content panel, 1340 in height from y 162, runs past the bottom edge"), createAwardView);
+// A copy of the rank row with six columns, for the award popup's rank list.
 FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs1

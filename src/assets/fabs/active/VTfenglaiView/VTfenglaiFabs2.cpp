@@ -92,7 +92,9 @@ Prefab createGuideView() {
 
 FABS_MODULE(createMainView, createElementItem, createScoreTipItem, createGuideView);
 FABS_PLACE(screen, createMainView);
+// A floating score tip that the controller lets rise where it likes: shown alone.
 FABS_PLACE(row, createScoreTipItem);
 FABS_PLACE(in("createMainView", "_g_guideV"), createGuideView);
+// One element cell, centred on its origin; the controller lays the cells out on the board.
 FABS_PLACE(popup, createElementItem);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs2

@@ -250,5 +250,6 @@ FABS_PLACE(in("createRoadItem", "_gText"), createRoadTextItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_gChose/_CusListLevel"), createAwardNameItem);
 FABS_PLACE(in("createAwardView", "_CusListAward"), createAwardItem);
-FABS_PLACE(popup, createDateItem);
+// A date cell, centred on its origin; the date strip `_scrollViewDate` receives them.
+FABS_PLACE(in("createMainView", "_scrollViewDate"), createDateItem);
 }  // namespace assets::fabs::active::activityPreView::activityPreViewFabs

@@ -238,12 +238,17 @@ FABS_MODULE(createMainView, createBackpackChess, createChessItem, createScoreTip
             createRankViewItem, createTopRankItem, createKillAwardItem, createFightView, createDmgResultView,
             createAssistView, createIntoAssistView, createServantItem);
 FABS_PLACE(screen, createMainView, createFightView);
+// The damage result panel is laid out around its own origin.
 FABS_PLACE(popup, createDmgResultView);
-FABS_PLACE(row, createRankViewItem, createKillAwardItem, createIntoAssistView, createAssistView);
+// A rank row, and the kill-award block of one boss, 680 wide from its top-left corner, for the award popup's lists.
+FABS_PLACE(row, createRankViewItem, createKillAwardItem);
+// The assist popups are laid out around their origin, which is the 1166-high frame's origin: the frame hangs below it.
+FABS_PLACE(centred, createIntoAssistView, createAssistView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_gScoreTip"), createScoreTipItem);
 FABS_PLACE(in("createMainView", "_gGuideV"), createGuideView);
+// A backpack piece goes into `_gBackpack`, at the screen's left edge, where the controller sets it off: shown alone.
 FABS_PLACE(row, createBackpackChess);
 FABS_PLACE(in("createAssistView", "_cusListView"), createServantItem);
 // A cell is centred on its origin; the controller sets it in `_gCheckerboard`, measured from the board's origin.

@@ -115,6 +115,8 @@ Prefab createNoJoin() {
 
 FABS_MODULE(createMainView, createPlotItem, createPlayerRank, createPlayerItem, createNoActiveTime, createNoJoin);
 FABS_PLACE(screen, createMainView);
+// The rank popup's 1166-high frame stands 540.3 above the origin, which lies near its middle; the two banners are
+// centred on their origin.
 FABS_PLACE(popup, createPlayerRank, createNoActiveTime, createNoJoin);
 FABS_PLACE(in("createMainView", "_chapterList"), createPlotItem);
 FABS_PLACE(in("createPlayerRank", "_tableView"), createPlayerItem);

@@ -170,7 +170,9 @@ FABS_PLACE(screen.larger("the props drawer's backdrop, 630 in height, is centred
 // screen with the bag's top at the screen's top.
 FABS_PLACE(at(375, 490).larger("the bag art, 1362 down the screen, and the board run past a 1334 screen's bottom"),
            createCombineView);
+// The board is art with no slots: where its pieces, nodes and targets go is the controller's, so each is shown alone.
 FABS_PLACE(row, createFoundItem, createProgressItem, createSliderItem, createNodeItem, createCludItem,
            createTargetItem);
+// The reward and cleared panels, 750 x 514, are centred on their origin.
 FABS_PLACE(popup, createrewardItem, createClearItem);
 }  // namespace assets::fabs::active::baoQingTianView::otherViewFabs

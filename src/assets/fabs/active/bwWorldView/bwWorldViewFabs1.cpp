@@ -123,6 +123,7 @@ Prefab createAwardPreView() { return families::worldAwardPreview(); }
 
 FABS_MODULE(createMainView, createMapItem, createRuleView, createRankDetailView, createAwardPreView);
 FABS_PLACE(screen, createMainView, createRankDetailView);
+// The rule popup, 750 wide, is centred on the root's origin.
 FABS_PLACE(popup, createRuleView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
 // Each building's label goes into its holder, `map1` to `map4`; the third stands on the screen as the hub opens.

@@ -113,7 +113,10 @@ Prefab createRebuildView() { return rebuildDialog(); }
 FABS_MODULE(createMainView, createBlockView, createTuzhiView, createCityView, createDrawView, createDrawItem,
             createPlayer, createCityDetailsView, createCutSceneAnimation, createRebuildView);
 FABS_PLACE(screen, createMainView);
+// The map's cells, cities and player figures, and the drawing strip's cards and badges, go where the controller
+// sets them in a map layer or the strip: each is shown alone.
 FABS_PLACE(row, createBlockView, createTuzhiView, createCityView, createDrawView, createDrawItem, createPlayer);
-FABS_PLACE(popup, createCityDetailsView, createRebuildView);
-FABS_PLACE(centred, createCutSceneAnimation);
+// The city details popup's frame is built in place, centred on the origin; the rebuild dialog and the cut scene are
+// laid out about the origin too, the cut scene's story line on a band centred on it.
+FABS_PLACE(popup, createCityDetailsView, createRebuildView, createCutSceneAnimation);
 }  // namespace assets::fabs::active::canal::canalMapViewFabs

@@ -36,6 +36,7 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createPlotView, createMainView);
+// The opening story, its background centred on the origin.
 FABS_PLACE(popup, createPlotView);
 FABS_PLACE(screen.larger("its background, 770 by 2668, reaches from 666 above the top to 2002"), createMainView);
 }  // namespace assets::fabs::active::canal::canclViewFabs

@@ -139,8 +139,10 @@ Prefab createChangePop() {
 
 FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView, createRankViewItem,
             createRankAreaView, createRankAreaViewItem, createCaseDetailView, createChangePop);
-FABS_PLACE(popup, createRankView, createRankAreaView, createChangePop);
-FABS_PLACE(centred, createCaseDetailView);
+// The rank popups' 1166-high frame stands 540.3 above the origin, and the case detail popup's 946-high panel spans
+// y -578.3 to 367.7: the origin lies inside each frame, near its middle. The confirmation panel, 700 x 380, is centred
+// on its origin.
+FABS_PLACE(popup, createRankView, createRankAreaView, createChangePop, createCaseDetailView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent);
 FABS_PLACE(in("createAwradContent", "_cusListView"), createAwardItem);

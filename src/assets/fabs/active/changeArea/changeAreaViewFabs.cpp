@@ -215,10 +215,14 @@ Prefab createChangeView() {
 
 FABS_MODULE(createChangeAreaPreView, createItemChangeAreaPre, createChangeAreaMainView, createItemChangeArea,
             createItemChangeAreaAppiove, createApplyView, createChangeView);
-FABS_PLACE(row, createApplyView, createChangeAreaPreView);
+// The apply popup's 946-high frame has its origin 18.8 below the root's, the preview popup's 1166-high one at it:
+// each hangs from there.
+FABS_PLACE(centred, createApplyView, createChangeAreaPreView);
 FABS_PLACE(in("createChangeAreaPreView", "_cusListView"), createItemChangeAreaPre);
 FABS_PLACE(in("createChangeAreaMainView", "_cusListView"), createItemChangeArea, createItemChangeAreaAppiove);
-FABS_PLACE(centred, createChangeView);
+// A panel of its own, 700 x 417.7, from 272.5 above the origin to 145 below it: the origin lies inside, near its
+// middle.
+FABS_PLACE(popup, createChangeView);
 FABS_PLACE(at(375, 0).larger("the background keeps the design canvas's middle, past the top of a 1624 screen"),
            createChangeAreaMainView);
 }  // namespace assets::fabs::active::changeArea::changeAreaViewFabs

@@ -212,10 +212,15 @@ Prefab createFloorItem() {
 
 FABS_MODULE(createMainView, createAwardView, createRankViewItem, createBuildReward, createRewardView, createRoleItem,
             createFloorItem);
+// The build popup's 546-high frame stands 250 above the origin, reaching from 288 above it to 258 below; the result
+// popup is laid out about its origin in the damage result popup's manner, its glow centred just below it.
 FABS_PLACE(popup, createBuildReward, createRewardView);
+// A rank row for the award popup's list, and the marker of a player's figure, which the controller places.
 FABS_PLACE(row, createRankViewItem, createRoleItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen.larger("the upper cloud starts 146 above the top and the lower one reaches below the bottom edge"),
            createMainView);
+// One floor, 750 wide from its left edge, for the building's floor list `_cusList`, whose items are 1700 wide: shown
+// alone, as the list would not stand it from its left edge.
 FABS_PLACE(row.larger("the second cloud starts wholly right of the floor's right edge"), createFloorItem);
 }  // namespace assets::fabs::active::chargeBuildingView::chargeBuildingViewFabs

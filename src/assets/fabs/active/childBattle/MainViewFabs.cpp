@@ -310,6 +310,7 @@ FABS_MODULE(createDisPatchView, createSelectChildList, createMyChildItem, create
             createTopRankItem, createRankView, createRankItem, createChildNpcView, createChildNpcItem, createWifeItem,
             createAwardView);
 FABS_PLACE(screen, createDisPatchView, createActiveView, createChildNpcView);
+// The child choice popup and the rank popup each have their origin at the popup's centre.
 FABS_PLACE(popup, createSelectChildList, createRankView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createActiveView", "_gTopRank").larger("the panel's name strip reaches 25 past the left edge"),

@@ -288,8 +288,12 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
             createRankView, createServantRankView, createPersonalRankView, createPersonalItem, createOutLineView,
             createCampView, createMyDefView, createRankReportView, createRankReportItem, createReportManItem,
             createSuccessView);
+// The elimination-line row and the general card, 700 wide from their top-left corner, go into the rank lists; the
+// rank report is centred on the screen's centre line, its origin the top centre of the middle page. Each is shown
+// alone.
 FABS_PLACE(row, createOutLineView, createServantItem, createRankReportView);
-FABS_PLACE(centred, createSuccessView);
+// The success view is centred on its origin.
+FABS_PLACE(popup, createSuccessView);
 // The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.
 FABS_PLACE(at(375, 667), createRankView, createServantRankView, createPersonalRankView, createCampView,
            createMyDefView);

@@ -262,8 +262,11 @@ Prefab createPersonalItem() {
 FABS_MODULE(createOutFrameView, createMainView, createVsItem, createMainItem, createSortVipView, createSortItem,
             createReportView, createReportItem, createRankPersonal, createPersonalItem);
 FABS_PLACE(screen, createOutFrameView);
+// The personal rank popup is centred on its origin.
 FABS_PLACE(popup, createRankPersonal);
+// A camp card, centred on its origin; no slot of the module is named for the two cards, so each is shown alone.
 FABS_PLACE(row, createVsItem);
+// Centred on its origin across, the report popup hangs its 946-high frame from 195 above the origin to 751 below.
 FABS_PLACE(centred, createReportView);
 FABS_PLACE(in("createOutFrameView", "_gView"), createMainView);
 FABS_PLACE(in("createMainView", "_gSort"), createSortVipView);

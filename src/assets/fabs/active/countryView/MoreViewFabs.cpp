@@ -70,7 +70,9 @@ Prefab createWelfareItem() {
 }  // namespace
 
 FABS_MODULE(createMoreBox, createRoleView, createWelfareView, createWelfareItem);
+// The details and welfare pop-ups have their origin at the pop-up's centre.
 FABS_PLACE(popup, createMoreBox, createWelfareView);
+// Four role figures that the controller places and shows as a whole.
 FABS_PLACE(row, createRoleView);
 FABS_PLACE(in("createWelfareView", "_cusListView"), createWelfareItem);
 }  // namespace assets::fabs::active::countryView::MoreViewFabs

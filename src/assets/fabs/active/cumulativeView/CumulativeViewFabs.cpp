@@ -65,6 +65,7 @@ Prefab createAwardShowItem() {
 }  // namespace
 
 FABS_MODULE(createCumulative, createAwardShowItem);
+// Laid out around its origin, the screen's centre, with fixed sizes.
 FABS_PLACE(popup, createCumulative);
 FABS_PLACE(in("createCumulative", "_cusListView"), createAwardShowItem);
 }  // namespace assets::fabs::active::cumulativeView::CumulativeViewFabs

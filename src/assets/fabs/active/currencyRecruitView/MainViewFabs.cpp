@@ -299,10 +299,21 @@ FABS_MODULE(createMainView, createNewDetaView, createCreateRole, createTabList, 
             createAwardItem, createSkillItem, createJiuLListRole, createDisguiseHaloItem, createDisguiseHaloDetail,
             createMoushiDetailTab1, createMoushiDetailTab2, createSkill2Item, createActiveSkill24);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createNewDetaView);
+// The panorama's origin is at its centre.
 FABS_PLACE(popup.larger("a panorama three screens wide, 2250 across, centred on its origin"), createJiuLListRole);
-FABS_PLACE(row, createCreateRole, createTabList, createTabBtn, createAwardItem, createSkillItem, createDisguiseHaloItem,
-           createMoushiDetailTab1, createMoushiDetailTab2, createSkill2Item, createActiveSkill24, createAwardBox);
+// Parts and rows that the controller places where it likes: a figure with its name plates, the tab strip (from its
+// bottom-left corner) and its buttons, the skill cells, the advisor's two detail tabs (about their centre) and an
+// active-skill line. Each is shown alone.
+FABS_PLACE(row, createCreateRole, createTabList, createTabBtn, createSkillItem, createMoushiDetailTab1,
+           createMoushiDetailTab2, createSkill2Item, createActiveSkill24);
+// The award popup's list `_cusList` takes its rows, 637.79 x 192.09 from their top-left corner.
+FABS_PLACE(in("createAwardBox", "_cusList"), createAwardItem);
+// A cell of the halo list `_l2CusListView`, from its top-left corner.
+FABS_PLACE(in("createNewDetaView", "_gNewServantRec/_gDisguise/_l2CusListView"), createDisguiseHaloItem);
+// The award popup hangs from its origin, the centre of its 946-high frame's title plate.
+FABS_PLACE(centred, createAwardBox);
 FABS_PLACE(screen.larger("the top bar, 785 by 78, overhangs both sides and reaches 7 above the top edge"),
            createMainView);
+// The halo detail panel has its origin at its centre.
 FABS_PLACE(popup, createDisguiseHaloDetail);
 }  // namespace assets::fabs::active::currencyRecruitView::MainViewFabs

@@ -232,9 +232,14 @@ Prefab createLeaveNpcView() {
 
 FABS_MODULE(createMapView, createTopRankView, createMainViewRankItem, createHouse, createPlayer, createRankPersonal,
             createPersonalItem, createBeGiveOrderView, createScoreItem, createLeaveNpcView);
-FABS_PLACE(row, createHouse, createPlayer, createScoreItem, createBeGiveOrderView);
-FABS_PLACE(popup, createRankPersonal);
-FABS_PLACE(centred, createLeaveNpcView);
+// The map's houses and figures and a score line, which the controller places: each is shown alone.
+FABS_PLACE(row, createHouse, createPlayer, createScoreItem);
+// The given-order popup hangs its panel, at the art's own size, from 230.5 above the origin, and all that surely
+// shows lies above the origin: shown with what it draws centred.
+FABS_PLACE(row, createBeGiveOrderView);
+// The rank popup's 1166-high frame runs from 596 above the origin to 570 below it, and the leave-NPC popup's own
+// panel from 230.5 above it to 353 below: each is laid out about its origin.
+FABS_PLACE(popup, createRankPersonal, createLeaveNpcView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 6 above the top edge"), createMapView);
 FABS_PLACE(in("createMapView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewRankItem);

@@ -142,7 +142,10 @@ Prefab createDrumAward() {
 }  // namespace
 
 FABS_MODULE(createMainView, createAwardDetail, createWishAward, createSkinItem, createDrumAward);
-FABS_PLACE(row, createAwardDetail, createWishAward);
+// The award detail popup (546-high frame) and the wish-award popup (1166-high frame) are laid out downwards from
+// the frame's top at the root's origin.
+FABS_PLACE(centred, createAwardDetail, createWishAward);
+// The award stage: four empty groups for the animation, the dragon, the light and the skin won, at its origin.
 FABS_PLACE(popup, createDrumAward);
 FABS_PLACE(screen.larger("the background stays centred at y 667, and the shade starts 53 above the top edge"),
            createMainView);

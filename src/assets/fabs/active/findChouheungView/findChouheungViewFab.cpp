@@ -244,6 +244,8 @@ Prefab createOneView() {
 FABS_MODULE(createMainView, createFindView, createRoleItem, createMissionItem, createBeautyItem, createSkinItem,
             createNoticeItem, createTenView, createOneView);
 FABS_PLACE(screen, createMainView, createFindView);
+// A figure cell and the rows (mission, beauty, skin, notice), each about its centre; which list takes which is the
+// controller's, so each is shown alone.
 FABS_PLACE(row, createRoleItem, createMissionItem, createBeautyItem, createSkinItem, createNoticeItem);
 FABS_PLACE(screen.larger("the bottom plate is placed for a 1624 screen, 145 below the bottom of a 1334 one"),
            createTenView, createOneView);

@@ -201,9 +201,10 @@ FABS_PLACE(in("createMainView", "_gView"), createFirstCharge, createUpgradeToHun
            createFiveStarSkin);
 FABS_PLACE(in("createMainView", "_gCusListView"), createItem);
 FABS_PLACE(in("createFirstCharge", "_gAward"), createShowAward);
+// The service page is laid out around its origin, its 750 x 1624 background centred there.
 FABS_PLACE(popup, createServiceView);
 FABS_PLACE(screen.larger("the bottom strip reaches 7 below the bottom edge"), createMainView);
-FABS_PLACE(popup.larger("the bottom plate hangs to 705 below the origin, and the shade grows upward with the screen, "
-                        "past a taller one's top"),
-           createVipView);
+// The VIP page is laid out around its origin, its bottom plate hanging to 705 below it and its shade growing upwards
+// with the screen from 422 below it: the origin stands 667 above the foot of every screen, as on a 1334 one.
+FABS_PLACE(atBottom(375, 667).larger("the bottom plate reaches 38 below the screen's bottom edge"), createVipView);
 }  // namespace assets::fabs::active::firstChargeView::firstChargeViewFabs

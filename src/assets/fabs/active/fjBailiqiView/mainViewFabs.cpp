@@ -110,8 +110,12 @@ FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, 
             createBossAward, createBossAwardItem, createAwardItem, createAchieveView, createFightResultView,
             createBossFightView, createFightBossAniPro, createBossView, createBossResult, createDetailView);
 FABS_PLACE(screen, createShiqiNum, createBossFightView, createBossView);
+// The HP bars of the fight and the boss fight, each centred on the root's origin, for the controller to place.
 FABS_PLACE(row, createFightAniPro, createFightBossAniPro);
+// The first view's picture, the achievement popup (its 546-high frame), the fight result's blocks and the boss
+// fight's outcome are each centred on the root's origin; the detail view builds nothing.
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossResult, createDetailView);
+// A rank row 630 x 65 centred on its origin, for the award popup's rank list.
 FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen.larger("the backgrounds are laid out for a 1624 screen and rise past the top of a 1334 one, and the "

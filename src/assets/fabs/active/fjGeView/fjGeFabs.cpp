@@ -39,7 +39,13 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 FABS_MODULE(createMainView, createProItem19, createProItem29, createNameItem, createMissionItem, createChooseView,
             createChooseItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createProItem19, createProItem29, createNameItem, createChooseView);
+// The reward packs go into the track's scroll view `_scrollPro`, along the progress bar.
+FABS_PLACE(in("createMainView", "gProgress/_scrollPro"), createProItem19, createProItem29);
+// A name plate, hanging from its origin; where it is shown is the controller's (the main view's or a card's
+// `_gName`), so it is shown alone.
+FABS_PLACE(row, createNameItem);
+// The choose popup in the 946-high frame, at the group's origin, from which it hangs.
+FABS_PLACE(centred, createChooseView);
 FABS_PLACE(in("createMainView", "gMission/_cusListView"), createMissionItem);
 FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
 }  // namespace assets::fabs::active::fjGeView::fjGeFabs

@@ -300,10 +300,18 @@ FABS_MODULE(createMainView, createMapBuild, createRegionView, createBoxItem, cre
             createPreItem4, createOpenStroy);
 FABS_PLACE(screen, createMainView, createRegionView);
 FABS_PLACE(topLeft.larger("its twenty buildings spread 1865 along the map, past the right edge"), createMapBuild);
-FABS_PLACE(row, createBoxItem, createChangeView, createRewardView, createPreItem1, createPreItem2, createPreItem3,
-           createPreItem4, createGetAwardView, createRewardReview);
+// A box cell, all its parts at its origin, and the preview cards, 665 wide from their top-left corner: where the
+// controller puts them is its own, so each is shown alone.
+FABS_PLACE(row, createBoxItem, createPreItem1, createPreItem2, createPreItem3, createPreItem4);
+// The content views fit the reward review's panel below `_gContent`, anchored at their top centre there.
+FABS_PLACE(in("createRewardReview", "_gContent"), createChangeView, createRewardView);
+// The guide overlay, the big-prize notice and the story opener are laid out around their group's origin; the tip
+// bar's 750 x 227 plate is centred on its origin.
 FABS_PLACE(popup, createGuideView, createBigNotice, createTipView, createOpenStroy);
-FABS_PLACE(centred, createRegionReward);
+// The region reward popup (546-high frame) and the reward review (1166-high frame) are measured from the frame's
+// origin, the centre of its title plate, and hang from it; the got-award popup's backdrop, 750 x 747, hangs from its
+// top centre at the origin, a frame of its own.
+FABS_PLACE(centred, createRegionReward, createRewardReview, createGetAwardView);
 FABS_PLACE(in("createPreItem2", "_gInfo/_CusListBook"), createPreBookItem);
 FABS_PLACE(in("createRewardView", "_cusListView"), createRewardItem);
 // The main view's `_gOther` stands at the design canvas's bottom-left corner on every screen.

@@ -67,6 +67,7 @@ Prefab createOneKeyListView() {
 }  // namespace
 
 FABS_MODULE(createBuffListView, createBuffListItem, createOneKeyListView);
-FABS_PLACE(row, createBuffListView, createOneKeyListView);
+// Both are popups in the 946-high frame, which hangs from the origin, the centre of its title plate.
+FABS_PLACE(centred, createBuffListView, createOneKeyListView);
 FABS_PLACE(in("createBuffListView", "_scrollView"), createBuffListItem);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

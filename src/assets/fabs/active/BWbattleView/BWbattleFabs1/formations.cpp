@@ -207,5 +207,6 @@ FABS_PLACE(in("createDebateDefenseView", "_cl_list"), createDebateDefenseAttrIte
 FABS_PLACE(in("createSelectRoleView", "_cl_list"), createSelectRoleItem);
 FABS_PLACE(in("createFormationView", "_cl_defense"), createFormationHeadItem);
 FABS_PLACE(in("createFormationView", "_cl_role"), createFormationRoleItem);
-FABS_PLACE(row, createDebateDefenseView, createSelectRoleView);
+// Both are popups in the 1166-high frame, which hangs from the origin, the centre of its title plate.
+FABS_PLACE(centred, createDebateDefenseView, createSelectRoleView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

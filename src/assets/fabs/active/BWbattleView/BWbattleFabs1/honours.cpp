@@ -37,5 +37,6 @@ Prefab createLeaderCelebration() {
 
 FABS_MODULE(createFightPreview, createHonorPopup, createLeaderCelebration);
 FABS_PLACE(in("createMainView", "_gContent"), createFightPreview, createLeaderCelebration);
-FABS_PLACE(row, createHonorPopup);
+// The honour popup in the 1166-high frame, which hangs from the origin.
+FABS_PLACE(centred, createHonorPopup);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

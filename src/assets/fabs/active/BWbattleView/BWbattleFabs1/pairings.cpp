@@ -71,7 +71,8 @@ FABS_PLACE(in("createGuessView", "_CusListViewVote"), createGuessItem);
 FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
 FABS_PLACE(in("createGuessAwardView", "_cusListView"), createGuessAwardItem);
 FABS_PLACE(in("createHistoryView", "_cusScrollViewTab"), createTabItem);
-FABS_PLACE(row, createGuessAwardView, createGuessView, createHistoryView, createReportView);
+// The guess, guess award, history and report popups, each in the 1166-high frame at the origin, from which it hangs.
+FABS_PLACE(centred, createGuessAwardView, createGuessView, createHistoryView, createReportView);
 // A card of the report popup's list.
 FABS_PLACE(in("createReportView", "_CusListView"), createReportItem);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

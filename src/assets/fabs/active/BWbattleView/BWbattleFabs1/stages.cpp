@@ -146,6 +146,7 @@ Prefab createSupremeFightView() {
 
 FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createMainView, createChaoticFight,
             createChallengeItem, createNpcItem2, createSupremeFightView);
+// A standing role, built up from its foot; no group of the module is named for it, so it is shown alone.
 FABS_PLACE(row, createNpcItem2);
 FABS_PLACE(screen.larger("the chat strip is centred 15 below the bottom edge, so only its upper part shows"),
            createMainView);

@@ -37,6 +37,7 @@ Prefab createTopRankItem() { return dungeon::topRankRow(); }
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
+// The one-line top-rank row, 750 x 35 about its origin; the main screen's top-rank strip takes it.
 FABS_PLACE(row, createTopRankItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createAchieveItem, createPreviewItem);

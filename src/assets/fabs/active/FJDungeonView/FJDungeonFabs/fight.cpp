@@ -74,5 +74,6 @@ Prefab createFightResultView() {
 
 FABS_MODULE(createFightView, createFightResultView);
 FABS_PLACE(screen.larger("the bottom strip is anchored 10 below the bottom edge"), createFightView);
-FABS_PLACE(row, createFightResultView);
+// The fight result panel hangs down from the origin, a frame of its own.
+FABS_PLACE(centred, createFightResultView);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

@@ -42,8 +42,10 @@ Prefab createVisitItem4() {
 
 FABS_MODULE(createBoxEventView, createVisitList, createVisitItem1, createVisitItem2, createVisitItem3,
             createVisitItem4);
-FABS_PLACE(centred, createBoxEventView);
+// The box event popup's content is laid around the origin, with no backdrop of its own.
+FABS_PLACE(popup, createBoxEventView);
 FABS_PLACE(in("createVisitList", "_CusListView_5"), createVisitItem1, createVisitItem2, createVisitItem3,
            createVisitItem4);
-FABS_PLACE(row, createVisitList);
+// The visit message popup in the 1166-high frame, whose top centre is the origin.
+FABS_PLACE(centred, createVisitList);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

@@ -133,8 +133,10 @@ Prefab createMakeCookItem2() {
 }  // namespace
 
 FABS_MODULE(createMakeCookAnimView, createMakeCookPop1, createMakeCookItem1, createMakeCookPop2, createMakeCookItem2);
+// The first make-cook popup is centred on its origin, its 750 x 689 background with it.
 FABS_PLACE(popup, createMakeCookPop1);
-FABS_PLACE(row, createMakeCookPop2);
+// The second is in the 946-high frame, left at the origin, from which it hangs.
+FABS_PLACE(centred, createMakeCookPop2);
 FABS_PLACE(in("createMakeCookPop1", "g_content/_g_arrange/g_1"), createMakeCookItem1);
 FABS_PLACE(screen.larger("the lower kitchen, centred 1108 down, reaches below the bottom of a 1334 screen"),
            createMakeCookAnimView);

@@ -122,8 +122,10 @@ Prefab createResultView() {
 }  // namespace
 
 FABS_MODULE(createFightView, createDishFight, createKtchenwareItem1, createResultView);
-FABS_PLACE(row, createResultView);
-FABS_PLACE(centred, createDishFight);
+// The result panel hangs from the origin, its top centre, as a frame of its own.
+FABS_PLACE(centred, createResultView);
+// The dish card is centred on its origin.
+FABS_PLACE(popup, createDishFight);
 FABS_PLACE(screen.larger("the player's kitchen, centred 1109 down, reaches below the bottom of a 1334 screen"),
            createFightView);
 FABS_PLACE(in("createFightView", "g_center/g_my/_g_kitchenware1")

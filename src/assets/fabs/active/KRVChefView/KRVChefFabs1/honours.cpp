@@ -54,5 +54,6 @@ FABS_PLACE(in("createMainView", "_gContent"), createFightPreview);
 FABS_PLACE(in("createMainView", "_gContent").larger("the dish table reaches 31 below the bottom edge"),
            createLeaderCelebration);
 FABS_PLACE(in("createLeaderCelebration", "g_bottom/_g_dishes"), createDishCelebration);
-FABS_PLACE(row, createHonorPopup);
+// The honour popup in the 1166-high frame, which hangs from the origin.
+FABS_PLACE(centred, createHonorPopup);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

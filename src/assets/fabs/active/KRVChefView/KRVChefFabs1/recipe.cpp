@@ -136,6 +136,8 @@ Prefab createChooseSeasoningItem() { return choice(65, -10, "img_874_0_0"); }
 FABS_MODULE(createMakeCookView, createTopDishItem, createSeasoningItem, createCookTypeItem, createChooseCookItem,
             createChooseSeasoningItem);
 FABS_PLACE(screen, createMakeCookView);
+// The dish description for the make-cook view's top area, 750 wide from its top-left corner; the controller fills
+// that area's group as it likes, so it is shown alone.
 FABS_PLACE(row, createTopDishItem);
 FABS_PLACE(in("createMakeCookView", "g_mid/_list_cookType"), createCookTypeItem);
 FABS_PLACE(in("createMakeCookView", "g_mid/_list_seasoning")

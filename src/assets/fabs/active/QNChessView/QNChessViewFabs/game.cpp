@@ -185,10 +185,16 @@ Prefab createGuideTipPopup() { return families::guideTipPopup("_bmTitle"); }
 FABS_MODULE(createMainView, createChessItem, createCursorItem, createAddScoreItem, createAddCrackNumItem,
             createLabelTipItem, createPopupItem, createGuideView, createGuideTipPopup);
 FABS_PLACE(screen, createGuideView);
+// The floating crack count goes into `_gAddCrack`, a holder at the screen's top-left corner, where the controller
+// sets it off by the cell; the label mark goes over a piece. Each is shown alone.
 FABS_PLACE(row, createAddCrackNumItem, createLabelTipItem);
 FABS_PLACE(in("createMainView", "_gGuideTipPopup"), createGuideTipPopup);
 FABS_PLACE(screen.larger("the end-of-round text's box of 200 reaches 10 past the right edge"), createMainView);
-FABS_PLACE(popup, createAddScoreItem, createPopupItem);
+// The floating score gain is centred on its origin and goes into the holder `_gAdd`, over the board.
+FABS_PLACE(in("createMainView", "_gAdd"), createAddScoreItem);
+// The floating reward notice is centred on its origin; its holder `_gPopup` stands at the screen's top-left corner,
+// where the controller sets it off.
+FABS_PLACE(popup, createPopupItem);
 FABS_PLACE(in("createMainView", "_gChessGrid"), createChessItem);
 // The cursor is centred on its origin; it goes into `_gChessGrid` at the cell that the controller works out.
 FABS_PLACE(popup, createCursorItem);

@@ -146,9 +146,14 @@ Prefab createPlayIntroduceItem() {
 FABS_MODULE(createFirstReward, createAwardView, createRankViewItem, createMultiUseTili, createGetAwardView,
             createDefeatedView, createAchieveItem, createAwardPreview, createAwardPreviewItem, createPlayIntroduce,
             createPlayIntroduceItem);
+// Centred on the origin only across: the 426-high frame stands 250 above it.
 FABS_PLACE(centred, createFirstReward);
-FABS_PLACE(row, createRankViewItem, createMultiUseTili, createGetAwardView, createDefeatedView, createAwardPreview,
-           createPlayIntroduce, createAchieveItem);
+// The stamina popup in the 546-high frame, the award preview and the play introduction in the 1166-high one, each at
+// the origin, from which it hangs; the got-award and defeat popups hang from their backdrop's top centre.
+FABS_PLACE(centred, createMultiUseTili, createGetAwardView, createDefeatedView, createAwardPreview,
+           createPlayIntroduce);
+// The rank row and the achievement row (675 x 260 from its top-left corner) go into the award popup's lists.
+FABS_PLACE(row, createRankViewItem, createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardPreview", "_cusListView"), createAwardPreviewItem);
 FABS_PLACE(in("createPlayIntroduce", "_cusListView"), createPlayIntroduceItem);

@@ -77,7 +77,11 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveView,
             createAchieveItem);
-FABS_PLACE(row, createTopRankItem, createAchieveView);
+// The one-line top-rank row, 750 x 35 about its origin, for the main screen's top-rank strip.
+FABS_PLACE(row, createTopRankItem);
+// The achievement page is laid out about its top centre with no frame: a background of natural width, as high as
+// the screen less the bars, hangs from the origin; shown with what it draws centred.
+FABS_PLACE(row, createAchieveView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
 FABS_PLACE(in("createAchieveView", "_cusScrollView"), createAchieveItem);

@@ -150,8 +150,15 @@ Prefab createBottomRole() {
 FABS_MODULE(createChooseView, createChooseItem, createFightView, createRoleEvent, createBuffView, createRepeatGetView,
             createNextLevel, createFightResultView, createKilledView, createBottomRole);
 FABS_PLACE(screen, createChooseView, createFightView, createRoleEvent);
+// The buff announcement is laid out about the screen's centre, its 750 x 1624 background at the origin.
 FABS_PLACE(popup, createBuffView);
+// The next-level prompt in the 426-high frame, laid out about the frame's top centre at the origin.
 FABS_PLACE(centred, createNextLevel);
-FABS_PLACE(row, createBottomRole, createFightResultView, createKilledView, createRepeatGetView);
+// Panel strips laid out about their top centre: the 750-wide background hangs from the origin.
+FABS_PLACE(centred, createFightResultView, createKilledView, createRepeatGetView);
+// The player's role panel for the bottom-edge place `_gRole` of the choice screen (and `_gMyRole` of the fight
+// screen); it rises from the origin, which lies 1.2 below the bottom edge.
+FABS_PLACE(in("createChooseView", "_gRole").larger("the strip's foot stands 1.2 below the bottom edge"),
+           createBottomRole);
 FABS_PLACE(in("createChooseView", "gChoose/_gChoose1"), createChooseItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

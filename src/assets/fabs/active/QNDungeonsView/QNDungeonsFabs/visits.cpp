@@ -32,7 +32,9 @@ Prefab createVisitItem3() { return dungeon::visitChallengeRow(); }
 }  // namespace
 
 FABS_MODULE(createBoxEventView, createVisitList, createVisitItem1, createVisitItem2, createVisitItem3);
-FABS_PLACE(centred, createBoxEventView);
+// The box event popup's content is laid around the origin, with no backdrop of its own.
+FABS_PLACE(popup, createBoxEventView);
 FABS_PLACE(in("createVisitList", "_CusListView_5"), createVisitItem1, createVisitItem2, createVisitItem3);
-FABS_PLACE(row, createVisitList);
+// The visit message popup in the 1166-high frame, whose top centre is the origin.
+FABS_PLACE(centred, createVisitList);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

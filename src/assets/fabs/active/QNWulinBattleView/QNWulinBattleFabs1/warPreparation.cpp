@@ -180,5 +180,6 @@ FABS_PLACE(in("createPrepareWarView", "gUP/Group_1/_gTxtInfo1"), createPrepareWa
 FABS_PLACE(in("createPrepareWarItem3", "_g1"), createPrepareWarItem4);
 FABS_PLACE(in("createPrepareWarItem3", "_g5"), createPrepareWarItem5);
 FABS_PLACE(in("createPrepareBuffView", "_cusList"), createPrepareWarItem6);
-FABS_PLACE(row, createPrepareBuffView);
+// The buff popup in the 1166-high frame at the origin, from which it hangs.
+FABS_PLACE(centred, createPrepareBuffView);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

@@ -136,7 +136,8 @@ Prefab createChallengeItem() {
 FABS_MODULE(createChaoticFight, createScoreRewardItem, createCardItem, createEquipGroupItem, createEquipItem,
             createPropertyItem, createBloodItem, createChallengeItem);
 // The equipment panel and the property rows go into `_gEquip` and `_gProperty` of the page, on its left and bottom
-// edges, and the controller sets them off from there: each is shown alone, centred.
+// edges, and the controller sets them off from there; no group of the page is named for the card holder. Each is
+// shown alone, centred.
 FABS_PLACE(row, createCardItem, createEquipGroupItem, createPropertyItem);
 // The HP row is laid out in the screen's x, across its width; the controller sets its height, here the middle.
 FABS_PLACE(at(0, 667).larger("the label's placeholder, which ends at x 60, starts past the left edge"),

@@ -87,5 +87,7 @@ FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "
            createLeaderCelebration);
 // The figure goes into the celebration's `_gPlayer` and its information block into the figure's `_gInfo`; that group
 // stands at the page's origin, the screen's top-left corner, until the controller moves it: both are shown alone.
-FABS_PLACE(row, createPlayerInfoItem, createPlayerItem, createHonorPopup);
+FABS_PLACE(row, createPlayerInfoItem, createPlayerItem);
+// The honour popup in the 1166-high frame, inserted unmoved at the origin, from which it hangs.
+FABS_PLACE(centred, createHonorPopup);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

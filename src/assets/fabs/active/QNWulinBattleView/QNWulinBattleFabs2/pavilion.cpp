@@ -79,6 +79,7 @@ Prefab createBoostDetailItem() {
 }  // namespace
 
 FABS_MODULE(createWuXueGe, createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem);
-FABS_PLACE(row, createWuXueGe);
+// The pavilion popup in the 1166-high frame, inserted unmoved at the origin, from which it hangs.
+FABS_PLACE(centred, createWuXueGe);
 FABS_PLACE(in("createWuXueGe", "_cusList"), createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -21,5 +21,6 @@ Prefab createGetAwardView() {
 }  // namespace
 
 FABS_MODULE(createDefeatedView, createGetAwardView);
-FABS_PLACE(row, createDefeatedView, createGetAwardView);
+// Frames of their own, whose root is the panel's top centre; everything hangs below it.
+FABS_PLACE(centred, createDefeatedView, createGetAwardView);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -231,8 +231,12 @@ Prefab createZhenBaoSeats() {
 FABS_MODULE(createAutoSy, createAutoIcon, createAutoItem, createAutoLockItem, createAutoContent24, createAutoContent26,
             createAutoContent29, createAutoContent30, createAutoContent33, createAutoContent36, createAutoContent42,
             createAutoContent44, createZhenBaoSeats);
+// The panels hang from their origin and go with the icons into the screen's content holder `_gScrollView`, at the
+// screen's top-left corner, where the controller spaces them; the content blocks fill a panel, across a 750-wide span.
+// Each is shown alone.
 FABS_PLACE(row, createAutoItem, createAutoLockItem, createAutoContent24, createAutoContent26, createAutoContent29,
            createAutoContent30, createAutoContent33, createAutoContent36, createAutoContent42, createAutoContent44);
 FABS_PLACE(screen.larger("the bottom plate hangs 90 below the bottom edge"), createAutoSy);
+// The icon cell and the treasure seat toggle are centred on their origin.
 FABS_PLACE(popup, createAutoIcon, createZhenBaoSeats);
 }  // namespace assets::fabs::active::activeView::activeViewFabs

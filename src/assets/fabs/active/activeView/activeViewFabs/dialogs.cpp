@@ -202,8 +202,11 @@ Prefab createPetUpPop() {
 FABS_MODULE(createSubscribeTip, createCopyBookView, createCopyBookItem, createZhizaoView, createZhizaoItem,
             createZombieView, createZombieItem, createChooseBuffView, createChooseBuffItem1, createChooseBuffItem2,
             createPetUpPop);
+// The mill, siege and buff popups are centred on their origin, their frames placed about it; the pet prompt, a strip
+// 750 by 298, is centred on its origin too.
 FABS_PLACE(popup, createZhizaoView, createZombieView, createChooseBuffView, createPetUpPop);
-FABS_PLACE(row, createCopyBookView, createSubscribeTip);
+// Popups in the 946-high frame, which stands at the origin and hangs below it.
+FABS_PLACE(centred, createCopyBookView, createSubscribeTip);
 FABS_PLACE(in("createZhizaoView", "_cusWives"), createZhizaoItem);
 FABS_PLACE(in("createZombieView", "_cusWives"), createZombieItem);
 FABS_PLACE(in("createChooseBuffView", "_list"), createChooseBuffItem1, createChooseBuffItem2);

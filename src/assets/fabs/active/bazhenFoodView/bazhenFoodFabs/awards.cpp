@@ -143,13 +143,15 @@ FABS_MODULE(createAwardView, createRankViewItem, createPreItem1, createPreItem2,
             createBuildAwardView, createBuildAwardItem, createTranAwardView, createMoveAwardView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen, createBuildAwardView);
-// The preview list clips its rows; only what lies inside its frame shows.
-FABS_PLACE(row, createTranAwardView, createMoveAwardView);
+// The got-award popups are measured from their top centre, their backdrop hanging from it as a frame of its own.
+FABS_PLACE(centred, createTranAwardView, createMoveAwardView);
 FABS_PLACE(in("createBuildAwardView", "_CusListView_15"), createBuildAwardItem);
 FABS_PLACE(in("createPreItem2", "_CusListBook"), createPreBookItem);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createPreItem1);
+// The preview list clips its rows; only what lies inside its frame shows.
 FABS_PLACE(in("createAwardView", "_CusListPre")
                .larger("its picture reaches past the right and below the row, for the preview list to clip"),
            createPreItem2);
+// A copy of the rank row, for the award popup's rank list.
 FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

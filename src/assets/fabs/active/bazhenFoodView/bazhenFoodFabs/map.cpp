@@ -214,7 +214,8 @@ FABS_MODULE(createMainView, createMapView, createMapItem1, createMapItem2, creat
 FABS_PLACE(screen.larger("the map's background keeps its design place, from 139 above the top edge; the number plate "
                          "stands 29 past the right and the bottom strip 149 below a 1334 screen's bottom"),
            createMainView);
-FABS_PLACE(centred, createCompassView);
+// The compass overlay is centred on the compass face, its first child, at the origin.
+FABS_PLACE(popup, createCompassView);
 FABS_PLACE(in("createMainView", "_gMapContent"), createMapView);
 FABS_PLACE(in("createMapView", "_gAll/g1"), createMapItem1, createMapItem2);
 FABS_PLACE(in("createMainView", "_gRMaterial"), createRMaterialItem);

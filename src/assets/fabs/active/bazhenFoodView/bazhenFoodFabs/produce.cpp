@@ -158,7 +158,8 @@ Prefab createAwardAniView() {
 FABS_MODULE(createProduceView, createProduceItem, createCollectItem, createChooseView, createChooseItem,
             createAwardAniView);
 FABS_PLACE(screen, createAwardAniView);
-FABS_PLACE(row, createChooseView);
+// A popup in the 736-high frame, measured from the frame's title plate at the origin.
+FABS_PLACE(centred, createChooseView);
 FABS_PLACE(screen.larger("the background starts 132 above the top, the panel reaches 43 below the bottom edge and the "
                          "big award overhangs the left"),
            createProduceView);

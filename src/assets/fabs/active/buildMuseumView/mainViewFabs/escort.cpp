@@ -120,8 +120,11 @@ FABS_MODULE(createMapView, createWalkRoleView, createCityItem, createTopRankView
 FABS_PLACE(at(375, 0), createTopRankView);
 FABS_PLACE(in("createMapView", "_gTeam"), createMyTeamView);
 FABS_PLACE(in("createMapView", "_gTeamDetail"), createTeamDetail);
+// A city marker goes at a city anchor of the museum map, a walking team's label in its role layer at the team's
+// position: both are set by the controller, so each is shown alone.
 FABS_PLACE(row, createCityItem, createWalkRoleView);
 FABS_PLACE(screen.larger("the tip bubble runs past the right edge"), createMapView);
 FABS_PLACE(in("createMyTeamView", "_cusScrollView"), createTeamItem);
+// A top-rank row, centred on its origin, under the strip's column heads.
 FABS_PLACE(popup, createTopRankItem);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

@@ -164,6 +164,7 @@ Prefab createMapRoad() {
 
 FABS_MODULE(createMainView, createPlotView, createNoActiveTime, createSpeakView, createMapDetail, createMapRoad);
 FABS_PLACE(screen, createMainView);
+// The opening story's background, the closed-day banner and the dialogue box are each centred on the origin.
 FABS_PLACE(popup, createPlotView, createNoActiveTime, createSpeakView);
 // The escort map's scroll view carries the map, and the road is drawn in the map's road layer.
 FABS_PLACE(in("createMapView", "_cScrollView")

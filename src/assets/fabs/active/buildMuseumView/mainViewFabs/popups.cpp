@@ -204,7 +204,10 @@ Prefab createAddItem() {
 
 FABS_MODULE(createVisitMsgView, createVisitMsgItem, createEscortMsgItem, createChangeCityView, createDispatchView,
             createServantItem, createAddItem);
-FABS_PLACE(row, createVisitMsgView, createChangeCityView, createDispatchView);
+// The message popup sits in the 946-high frame, the change-city and dispatch popups in the 1166-high one, each
+// hanging from the root's origin.
+FABS_PLACE(centred, createVisitMsgView, createChangeCityView, createDispatchView);
 FABS_PLACE(in("createVisitMsgView", "_scrollView"), createVisitMsgItem, createEscortMsgItem);
+// Rows about 214 high, each centred on its origin; no list of the module is named for them.
 FABS_PLACE(row, createServantItem, createAddItem);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

@@ -86,8 +86,10 @@ Prefab createMyTeamView() {
 
 FABS_MODULE(createNpcDetailView, createNpcDetailViewItem, createPreviewItem, createRankView, createRankViewItem,
             createMyTeamView);
-FABS_PLACE(popup, createRankView);
-FABS_PLACE(centred, createNpcDetailView);
+// The rank popup's 1166-high frame and the NPC detail popup's 946-high one each hang from above the root's origin.
+FABS_PLACE(centred, createRankView, createNpcDetailView);
+// The NPC preview card hangs from just below its origin; the my-team sheet, 750 wide, from its upper edge at the
+// origin. Where the controller shows them is not said: each is shown alone.
 FABS_PLACE(row, createPreviewItem, createMyTeamView);
 FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
 FABS_PLACE(in("createNpcDetailView", "_tableView"), createNpcDetailViewItem);

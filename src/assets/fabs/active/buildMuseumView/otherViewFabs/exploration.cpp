@@ -180,6 +180,7 @@ FABS_MODULE(createPalaceView, createMonsterItem, createPlayerEventView, createMo
 FABS_PLACE(at(375, 560), createPlayerEventView, createMonsterEventView, createRandomEventView, createAppraisalEventView,
            createLeaveEventView);
 FABS_PLACE(screen, createPalaceView);
+// The exploration banner's panel, 638 x 273, lies about its origin.
 FABS_PLACE(popup, createExploreView);
 FABS_PLACE(in("createPalaceView", "_npcScrollView"), createMonsterItem);
 }  // namespace assets::fabs::active::buildMuseumView::otherViewFabs

@@ -234,7 +234,8 @@ FABS_PLACE(
     screen.larger(
         "the middle panel's backdrop, the screen's height in size, starts at y 594 and so runs past the bottom edge"),
     createQizhenDetailView);
-FABS_PLACE(popup, createTreasureMsgView);
+// The message popup's 946-high frame hangs from above the root's origin.
+FABS_PLACE(centred, createTreasureMsgView);
 FABS_PLACE(in("createTreasureView", "_dTableView"), createTreasureNotice);
 FABS_PLACE(in("createTreasureMsgView", "_scrollView"), createTreasureMsgItem);
 // A relic on one of the hall's places `g1` to `g15` of `_gItems`, shown on `g10`, which lies within the part of the

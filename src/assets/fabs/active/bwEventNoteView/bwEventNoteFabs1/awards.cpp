@@ -73,5 +73,6 @@ FABS_MODULE(createRankAwardView, createRankViewItem, createRewardList, createRew
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(in("createRankAwardView", "_g_content"), createRewardList);
 FABS_PLACE(in("createRewardList", "_cl_list"), createRewardItem, createPreviewItem);
+// A rank row centred on its origin, its touch area 630 x 65, for the rank popup's list.
 FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -89,7 +89,8 @@ Prefab createRoleInfoView() {
 }  // namespace
 
 FABS_MODULE(createChooseView, createChooseItem, createRoleInfoView);
-FABS_PLACE(centred, createRoleInfoView);
+// The information panel of one role is centred on its origin, reaching from y -480 to 330, with no frame.
+FABS_PLACE(popup, createRoleInfoView);
 FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge"), createChooseView);
 FABS_PLACE(in("createChooseView", "_g_roles/g1").larger("the first slot's light reaches 15 past the left edge"),
            createChooseItem);

@@ -111,6 +111,7 @@ Prefab createWinPopView() {
 
 FABS_MODULE(createFightView, createFightInterlude, createFailPopView, createWinPopView);
 FABS_PLACE(screen, createFightView, createFailPopView, createWinPopView);
+// The interlude card's 750 x 1624 background is centred on the group's origin.
 FABS_PLACE(
     popup.larger(
         "the upper picture waits past the right edge and above the top, the lower strip past the left, to slide in"),

@@ -168,8 +168,11 @@ Prefab createGetBuffView() {
 
 FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent, createSolveItem, createKeyItem,
             createCaseSummary, createEndCase, createStoryView, createGetBuffView);
+// The box popup's content hangs down from the origin, from a background at its natural size: shown with what it
+// draws centred.
 FABS_PLACE(row, createBoxEventView);
 FABS_PLACE(screen, createNpcEvent, createObjEvent, createBuildEvent, createCaseSummary, createGetBuffView);
+// The case closing screen is centred on the origin, its 750 x 1624 background with it.
 FABS_PLACE(popup.larger("the case line's placeholder runs 61 past the left edge"), createEndCase);
 FABS_PLACE(screen.larger("the strip, 754 in width and centred at x 372.36, overhangs the left edge by 5"),
            createStoryView);

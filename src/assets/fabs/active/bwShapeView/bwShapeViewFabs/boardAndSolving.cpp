@@ -311,6 +311,7 @@ Prefab createStoryView() {
 FABS_MODULE(createGameView, createRcpItem, createScheduleItem, createSolveCaseView, createSolveCaseRewardView,
             createSolveRoleItem, createAddAttrItem, createBuyAttrItem, createAddTAItem, createStoryView);
 FABS_PLACE(screen, createSolveCaseRewardView, createStoryView);
+// Attribute lines and a label whose places are the controller's, not said: each is shown alone.
 FABS_PLACE(row, createAddAttrItem, createBuyAttrItem, createAddTAItem);
 FABS_PLACE(screen.larger("the bottom panel, centred at y 1229, reaches 8 below the bottom edge"), createGameView);
 FABS_PLACE(

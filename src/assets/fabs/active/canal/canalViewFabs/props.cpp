@@ -23,6 +23,7 @@ Prefab createPropItem() { return families::propRow(); }
 }  // namespace
 
 FABS_MODULE(createPropBoxView, createPropItem);
+// The box draws its own frame in the manner of the shared frames, its panel's top 38 above the origin.
 FABS_PLACE(centred, createPropBoxView);
 FABS_PLACE(in("createPropBoxView", "_cusScrollView_1"), createPropItem);
 }  // namespace assets::fabs::active::canal::canalViewFabs

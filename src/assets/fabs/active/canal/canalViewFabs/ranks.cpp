@@ -79,7 +79,10 @@ Prefab createTopRankItem() { return families::topRankRow(); }
 }  // namespace
 
 FABS_MODULE(createPersonalRank, createPersonalItem, createTopRankView, createTopRankItem);
-FABS_PLACE(popup, createPersonalRank, createTopRankItem);
-FABS_PLACE(row, createTopRankView);
+// The personal rank popup builds a frame of its own, 704 x 1166, centred on the root's origin.
+FABS_PLACE(popup, createPersonalRank);
+// The top-rank row, 618 x 60 around its origin, for the strip's rows; the strip, 750 wide from its top centre, is
+// placed by the caller on its screen. Each is shown alone.
+FABS_PLACE(row, createTopRankItem, createTopRankView);
 FABS_PLACE(in("createPersonalRank", "gMid/_tableView"), createPersonalItem);
 }  // namespace assets::fabs::active::canal::canalViewFabs

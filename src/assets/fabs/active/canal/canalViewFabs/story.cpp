@@ -19,5 +19,6 @@ Prefab createPlotView() {
 }  // namespace
 
 FABS_MODULE(createPlotView);
+// The opening story, its background centred on the origin.
 FABS_PLACE(popup, createPlotView);
 }  // namespace assets::fabs::active::canal::canalViewFabs

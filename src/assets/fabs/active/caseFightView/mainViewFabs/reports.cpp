@@ -217,7 +217,8 @@ Prefab createSelectAreaItem() {
 
 FABS_MODULE(createBattleReportView, createQueryRoleView, createBattleMyItem, createBattleDefendItem,
             createBattleQueryItem, createSaveItem, createSelectAreaItem);
-FABS_PLACE(row, createBattleReportView, createQueryRoleView);
+// The battle report and player query popups, each in the 1166-high frame at the origin, from which it hangs.
+FABS_PLACE(centred, createBattleReportView, createQueryRoleView);
 FABS_PLACE(in("createBattleReportView", "_gAreaScroll"), createSelectAreaItem);
 FABS_PLACE(in("createBattleReportView", "_gPerpleScroll"), createSaveItem);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleMyItem, createBattleDefendItem);

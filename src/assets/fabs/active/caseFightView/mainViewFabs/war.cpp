@@ -196,6 +196,7 @@ Prefab createJoinSuccessView() {
 FABS_MODULE(createWarView, createCaseItemTop, createCaseItemMid2, createCaseItemMid5, createCaseItemMid3,
             createCaseItemMid4, createDeskInfo, createTopRankView, createTopRankItem, createJoinSuccessView);
 FABS_PLACE(screen, createWarView);
+// The joined popup's 750-wide panel runs from 247 above the origin to 174 below it; the figure rises above.
 FABS_PLACE(popup, createJoinSuccessView);
 FABS_PLACE(in("createWarView", "_gDesk"), createCaseItemTop, createCaseItemMid2, createCaseItemMid3, createCaseItemMid4,
            createCaseItemMid5);

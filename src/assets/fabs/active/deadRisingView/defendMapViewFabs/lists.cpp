@@ -257,7 +257,9 @@ Prefab createLeaveMsgItem() {
 
 FABS_MODULE(createZbListView, createZbListItem1, createZbListItem2, createZbListItem3, createDeployListView,
             createDeployListItem1, createDeployListItem2, createLeaveMsgView, createLeaveMsgItem);
-FABS_PLACE(centred, createZbListView, createLeaveMsgView, createDeployListView);
+// Each is laid out around the root's origin on the centre line: the lists' 1166-high frames reach from about 510
+// above the origin to 650 below it, and the message panel has a plate of its own with no frame.
+FABS_PLACE(popup, createZbListView, createLeaveMsgView, createDeployListView);
 FABS_PLACE(in("createZbListView", "_gDataView"), createZbListItem1, createZbListItem2, createZbListItem3);
 FABS_PLACE(in("createDeployListView", "_gDataView"), createDeployListItem1, createDeployListItem2);
 FABS_PLACE(in("createLeaveMsgView", "_tbView"), createLeaveMsgItem);

@@ -220,5 +220,6 @@ FABS_PLACE(screen.larger("the map is a long strip standing on the canvas's lower
 FABS_PLACE(in("createDefendMapView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewRankItem);
 FABS_PLACE(in("createDefendMapView", "_gMapView/_gZombie"), createZombie);
+// The result banner is centred on its origin.
 FABS_PLACE(popup, createFinishView);
 }  // namespace assets::fabs::active::deadRisingView::defendMapViewFabs

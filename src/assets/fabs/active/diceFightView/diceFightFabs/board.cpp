@@ -281,6 +281,8 @@ FABS_PLACE(
     screen.larger(
         "a spare label plate lies at y 2452, below any screen, and the front figure stands 9 past the left edge"),
     createMainView);
+// Gain labels, an icon beside an empty number group, that the controller floats where it likes.
 FABS_PLACE(row, createGetText1, createGetText2);
+// An NPC card, a die and a treasure icon, each built around its origin.
 FABS_PLACE(popup, createCardView, createDiceIcon, createTreasureIcon);
 }  // namespace assets::fabs::active::diceFightView::diceFightFabs

@@ -192,7 +192,9 @@ Prefab createGuideClose() {
 FABS_MODULE(createChooseRoleView, createChooseTreasureView, createChooseTreasureItem, createSkillView, createSkillItem,
             createStoryTitle, createGuideView, createGuideClose);
 FABS_PLACE(screen, createChooseRoleView, createChooseTreasureView, createStoryTitle, createGuideView);
-FABS_PLACE(row, createSkillItem);
+// A skill row, from its top-left corner, for the skill popup's list.
+FABS_PLACE(in("createSkillView", "_cusList"), createSkillItem);
+// The skill popup and a treasure card are each centred on the root's origin.
 FABS_PLACE(popup, createSkillView, createChooseTreasureItem);
 // Where a screen puts its top bar, so that the button covers the bar's own close button.
 FABS_PLACE(at(375, 39), createGuideClose);

@@ -369,7 +369,11 @@ Prefab createJuanzhou() {
 FABS_MODULE(createMainView, createEnterEndView, createBagIcon, createAddScore, createPlateItem, createTeamFruitLeft,
             createTeamFruitRight, createGuideView, createDoneEffect, createJuanzhou);
 FABS_PLACE(screen, createEnterEndView, createGuideView, createDoneEffect);
-FABS_PLACE(row, createAddScore, createPlateItem);
+// One plate, the content of a plate slot of `_g_plate`, shown in the lower middle slot `g4`.
+FABS_PLACE(in("createMainView", "_g_plateParent/_g_plate/g4"), createPlateItem);
+// The score pop-up, both fields at its origin, which the controller floats where it likes.
+FABS_PLACE(row, createAddScore);
+// A scroll banner about its origin.
 FABS_PLACE(popup, createJuanzhou);
 FABS_PLACE(screen.larger("the members' name plates overhang the side edges"), createMainView);
 FABS_PLACE(screen.larger("the member's name plate overhangs the left edge"), createTeamFruitLeft);

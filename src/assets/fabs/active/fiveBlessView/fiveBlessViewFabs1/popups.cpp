@@ -139,9 +139,11 @@ Prefab createHintView() {
 FABS_MODULE(createTeamList, createTeamListItem, createTopRankItem, createRankViewItem, createAwardPreview,
             createUsePropList, createUsePropItem, createChooseView, createChooseItem, createHintView);
 FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64 to below the bottom edge"), createTeamList);
-FABS_PLACE(row, createUsePropItem);
+// A prop row, 660 x 170 about its centre; the prop rows go into the prop list popup's `_cl_cusListView`.
+FABS_PLACE(in("createUsePropList", "_g_pop/_cl_cusListView"), createUsePropItem);
 FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, createHintView);
 FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
+// A copy of the rank row with six columns, for the award popup's rank list.
 FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createTeamList", "_cs_cusScrollView"), createTeamListItem);
 FABS_PLACE(in("createMainView", "_cusScrollViewRank"), createTopRankItem);
