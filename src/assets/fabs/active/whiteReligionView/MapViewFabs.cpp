@@ -107,6 +107,7 @@ Prefab createChioseItem() {
 }  // namespace
 
 FABS_MODULE(createMapView, createChioseItem);
+// The camp choice item is a small panel that the controller places.
 FABS_PLACE(row, createChioseItem);
 // The route map rises 1085 from its origin, which lies 249 above the foot of the picture, near its left edge: with
 // the foot on the screen's bottom edge the player sees the map's left part, its whole height on a 1334 screen.
