@@ -201,6 +201,7 @@ FABS_MODULE(createFightView, createFightResoult, createArmyFightShowView, create
 FABS_PLACE(centred, createSelectPaoView);
 // Nothing says where the hit-or-miss block goes: a block that the controller places, shown with its box centred.
 FABS_PLACE(row, createFightResoult);
+// The attack screen is laid out around its origin as the centre of the screen.
 FABS_PLACE(popup.larger("the bottom panel, placed from the centre, reaches 145 below a 1624 screen's bottom edge"),
            createFightView);
 // The fight result summary is centred on x 0 about its origin, the screen's middle.
