@@ -71,8 +71,8 @@ FABS_MODULE(createVisitView, createDefendItem, createEnemyItem, createAskItem, c
             createOffLineMsgView, createMsgItemView, createPlotView);
 // Nothing says where the HP bar goes: the controller places it on its screens.
 FABS_PLACE(row, createCommonProgressHp);
-// Nothing says how the visit view is shown but that its root is left unplaced: a player sees its 1166-high shared
-// frame, at y -667, in the middle of the screen.
+// The visit view's root is left unplaced, every position measured from it, and nothing more is said of how it is
+// shown: a player sees its 1166-high shared frame, at y -667, in the middle of the screen.
 FABS_PLACE(centred, createVisitView);
 // Nothing says how the offline report is shown: its own 750 x 714 backing reaches from 257 above its origin to 457
 // below, and shows with that backing in the middle.
