@@ -159,6 +159,7 @@ Prefab createEndView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createAreaRankItem, createPersonalRankItem, createPersonalRankItem_1, createEndView);
+// The end view is centred on its origin.
 FABS_PLACE(popup, createEndView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createMainView);
 FABS_PLACE(in("createMainView", "gRank/_gRankDetail"), createAreaRankItem);

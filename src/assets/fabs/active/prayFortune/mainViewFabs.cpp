@@ -185,10 +185,16 @@ Prefab createAwardPreview1() {
 FABS_MODULE(createEventView, createEventSignItem1, createEventSignItem2, createEventSignItem3, createEndSign,
             createBigNotice, createReedemView, createChangeItem1, createChangeItem2, createChanceView, createChanceItem,
             createAwardPreview0, createAwardPreview1);
+// The big-prize notice, the full-screen award preview, the sticks drawn at one prayer and the two small sticks are
+// centred on their origin.
 FABS_PLACE(popup, createBigNotice, createAwardPreview0, createEndSign, createEventSignItem2, createEventSignItem3);
+// The large stick is laid out downwards from its origin at its top centre, in a slot that the controller chooses.
+FABS_PLACE(row, createEventSignItem1);
 // The second award preview is centred on its origin, but what is sure of it (its name tag) lies at its upper left: it
-// is shown with its box centred, as the rows and frames beside it.
-FABS_PLACE(row, createEventSignItem1, createChanceView, createReedemView, createAwardPreview1);
+// is shown with its box centred.
+FABS_PLACE(row, createAwardPreview1);
+// The odds list and the redeem shop stand in the 1166-high shared frame at their origin.
+FABS_PLACE(centred, createChanceView, createReedemView);
 FABS_PLACE(
     screen.larger(
         "the scene hangs from the design line y 1334, so on a 1624 screen its backdrop reaches 145 above the top"),

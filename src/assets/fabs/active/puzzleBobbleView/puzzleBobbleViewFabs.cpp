@@ -309,10 +309,15 @@ FABS_MODULE(createEnterView, createEnterBtn, createEventView, createTiliInfo, cr
             createGetAwardView, createCollectPop, createWifeListView, createWifeItemView, createNoItemFrame,
             createUseItemFrame, createReedemView, createRankAwardView, createRankViewItem, createSingleAwardItem);
 FABS_PLACE(screen, createEnterView);
-FABS_PLACE(popup, createNoItemFrame);
-FABS_PLACE(centred, createUseItemFrame);
-FABS_PLACE(row, createRankViewItem, createEnterBtn, createSingleAwardItem, createAwardBallPreview, createCollectPop,
-           createGetAwardView, createReedemView, createWifeListView);
+// The two item dialogs are centred on their origin, the second of the same making as the first.
+FABS_PLACE(popup, createNoItemFrame, createUseItemFrame);
+// The shared frames (426, 546 and 1166 high) stand at the origin, hung from it, and the got-award banner's background
+// is anchored at its top centre there.
+FABS_PLACE(centred, createAwardBallPreview, createCollectPop, createGetAwardView, createReedemView, createWifeListView);
+// Rows of the rank award list, whichever it takes.
+FABS_PLACE(row, createRankViewItem, createSingleAwardItem);
+// Nothing says where the entry mark goes: its one caption image shows with its box centred.
+FABS_PLACE(row, createEnterBtn);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(screen.larger("the mirrored light hangs 502 below the box row's line, past the bottom edge"),
            createEventView);

@@ -331,6 +331,9 @@ FABS_PLACE(in("createPKListItem1", "_cl_list2"), createPKListItem3);
 FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_g_five"), createFiveWarItem);
 FABS_PLACE(in("createPKListView", "_cl_view"), createPKListItem1);
+// Cells centred on their origin; nothing says which holder takes a round's sides and head cells.
 FABS_PLACE(popup, createPKListItem2, createPKListItem4);
+// The replay's role card is centred on its origin, but nothing of it surely shows save what lies to one side: shown
+// with its box centred.
 FABS_PLACE(row, createPlayBackItem1);
 }  // namespace assets::fabs::active::qyBeautyBidView::qyBeautyBidViewFabs

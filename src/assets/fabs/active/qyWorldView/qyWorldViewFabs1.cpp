@@ -172,6 +172,7 @@ Prefab createAddFavorView() {
 FABS_MODULE(createAwardPreView, createRankDetailView, createRuleView, createMapItem, createMainView, createAvListView,
             createAvListItem, createAddFavorView);
 FABS_PLACE(screen, createRankDetailView, createMainView, createAvListView, createAddFavorView);
+// The rule popup is centred on its origin; the controller positions the root.
 FABS_PLACE(popup, createRuleView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
 FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map1"), createMapItem);

@@ -39,5 +39,6 @@ Prefab createDetailView_1() {
 }  // namespace
 
 FABS_MODULE(createDetailView_1);
+// The player detail popup is centred on its origin.
 FABS_PLACE(popup, createDetailView_1);
 }  // namespace assets::fabs::active::raiseArmyView::playerDetailViewFabs

@@ -74,6 +74,8 @@ Prefab createGiftView() {
 
 FABS_MODULE(createMainView, createGoldItem, createGiftItem, createGiftView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(popup, createGiftView, createGoldItem);
-FABS_PLACE(row, createGiftItem);
+// The gift popup is centred on its origin.
+FABS_PLACE(popup, createGiftView);
+// The screen holds no list for the reward rows: where the controller puts them is its own.
+FABS_PLACE(row, createGoldItem, createGiftItem);
 }  // namespace assets::fabs::active::rebuildView::mainViewFabs

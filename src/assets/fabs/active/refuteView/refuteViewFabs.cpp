@@ -214,10 +214,15 @@ FABS_MODULE(createMainView, createMainListItem, createItemView, createFinalBattl
             createFightItemBgView, createFightItemView, createDamageView, createDamageItemView, createRankAwardView,
             createRankView, createRankItemView, createRoundView, createRoundItem);
 FABS_PLACE(screen, createMainView, createFightInfoView, createDamageView, createRankAwardView, createRankView);
-FABS_PLACE(row, createFinalBattleView, createRoundView);
+// The bracket is a group centred on its origin that the controller places on its page.
+FABS_PLACE(row, createFinalBattleView);
+// The round schedule stands in the 736-high shared frame, at its origin.
+FABS_PLACE(centred, createRoundView);
 FABS_PLACE(in("createMainView", "_gMask/_listRank"), createMainListItem);
 FABS_PLACE(in("createDamageView", "gMid/_tableView"), createDamageItemView);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankItemView);
 FABS_PLACE(in("createRoundView", "_tableView"), createRoundItem);
-FABS_PLACE(popup, createFightItemBgView, createFightItemView, createItemView);
+// The two pieces of a fight row and the bracket cells are centred on their origin; the module fixes no holder for
+// them.
+FABS_PLACE(row, createFightItemBgView, createFightItemView, createItemView);
 }  // namespace assets::fabs::active::refuteView::refuteViewFabs

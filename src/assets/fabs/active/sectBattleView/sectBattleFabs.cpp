@@ -237,9 +237,14 @@ Prefab createAwardView() {
 FABS_MODULE(createBuildDetail, createRoleItem, createFirstAward, createBtnView, createTopInfo, createBuildItem,
             createMiddleTip, createDamageView, createDemageItem, createCanFightListView, createEnemyItem,
             createAwardView);
-FABS_PLACE(popup, createMiddleTip);
-FABS_PLACE(centred, createTopInfo, createAwardView);
-FABS_PLACE(row, createBtnView, createBuildItem, createBuildDetail, createCanFightListView);
+// The middle tip banner and the top information strip are centred on their origin; the building award panel is a
+// frameless panel 750 wide around its origin.
+FABS_PLACE(popup, createMiddleTip, createTopInfo, createAwardView);
+// The bar plate reaches right from the point where the controller places it, the building marker is drawn around its
+// origin on the map: pieces that the controller places.
+FABS_PLACE(row, createBtnView, createBuildItem);
+// The building detail and the enemy list stand in the 1166-high shared frame, at their origin.
+FABS_PLACE(centred, createBuildDetail, createCanFightListView);
 FABS_PLACE(in("createBuildDetail", "gRole/_cusListRole"), createRoleItem);
 FABS_PLACE(in("createBuildDetail", "_gContent"), createFirstAward, createDamageView);
 FABS_PLACE(in("createDamageView", "_cusListView"), createDemageItem);

@@ -401,6 +401,7 @@ FABS_MODULE(createMainView, createRoundBtnItem, createRankView, createBtnItem, c
             createTeamItem, createGoalView, createGoalBtnItem, createExchangeView, createExchangeItem,
             createNoPlayerView, createNoPlayerItem, createFightBuildView, createFightBuildItem);
 FABS_PLACE(screen, createMainView, createChooseView, createGoalView, createExchangeView);
+// The no-player popup's frame is centred near its origin.
 FABS_PLACE(popup, createNoPlayerView);
 FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge"), createRankView);
 FABS_PLACE(in("createMainView", "gBottom/_listBtn"), createRoundBtnItem);
@@ -410,7 +411,8 @@ FABS_PLACE(in("createGoalView", "gBottom/_listBtn"), createGoalBtnItem);
 FABS_PLACE(in("createExchangeView", "_listProp"), createExchangeItem);
 FABS_PLACE(in("createNoPlayerView", "_list"), createNoPlayerItem);
 FABS_PLACE(in("createFightBuildView", "_list"), createFightBuildItem);
-FABS_PLACE(row, createFightBuildView);
+// The fight-build popup's origin is the origin of its 1166-high shared frame, which hangs from it.
+FABS_PLACE(centred, createFightBuildView);
 // A row of the rank page's award list.
 FABS_PLACE(in("createRankView", "gMid/_listAward"), createAwardItem);
 }  // namespace assets::fabs::active::sectBattleView::sectMainFabs

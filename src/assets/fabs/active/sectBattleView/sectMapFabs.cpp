@@ -71,9 +71,12 @@ FABS_MODULE(createMapBg, createMapItem, createMapThumbnail, createMapThumbFull);
 FABS_PLACE(screen.larger("the sect battle's map, 3500 by 5700 from the screen's corner, runs far past the right and "
                          "the bottom edges until the player moves it"),
            createMapBg);
+// A building's origin is its map position, where the controller places it over the map.
 FABS_PLACE(row, createMapItem);
 FABS_PLACE(
     screen.larger("the map picture moves down with the bottom edge and reaches 146 below a 1624 screen's bottom"),
     createMapThumbFull);
-FABS_PLACE(centred, createMapThumbnail);
+// The small thumbnail, its top-left corner near its origin (its frame reaching 10 past it), is a framed panel that
+// the controller places on the map screen.
+FABS_PLACE(row, createMapThumbnail);
 }  // namespace assets::fabs::active::sectBattleView::sectMapFabs

@@ -88,5 +88,6 @@ Prefab createInfoView() {
 
 FABS_MODULE(createMainView, createInfoView);
 FABS_PLACE(screen, createMainView);
+// A marker with its bubble, which the controller places over a screen.
 FABS_PLACE(row, createInfoView);
 }  // namespace assets::fabs::active::showView::showPlaceViewFabs

@@ -257,9 +257,14 @@ FABS_MODULE(createMainView, createWeapontem1, createBagtem, createGuideView, cre
             createInfoListView, createWeapontem3, createBagItem, createGetAwardView, createBagAwardView,
             createChooseAwardView, createChooseAwardItem);
 FABS_PLACE(screen, createGuideView);
+// The information popup's inner panel is centred on its origin.
 FABS_PLACE(popup, createInfoListView);
-FABS_PLACE(row, createRankViewItem, createWeapontem1, createBagtem, createBagAwardView, createChooseAwardView,
-           createGetAwardView);
+// The rank row is centred on its origin, in a list that nothing names; the weapon and bag items are cells that the
+// controller places.
+FABS_PLACE(row, createRankViewItem, createWeapontem1, createBagtem);
+// The bag award and got-award panels hang from their origin, and the choice popup's own frame does, 38 above it, in
+// the manner of the shared frames.
+FABS_PLACE(centred, createBagAwardView, createChooseAwardView, createGetAwardView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(
     screen.larger("the content panel reaches 40 below the design bottom edge, and the progress plate 15 past the left"),

@@ -84,9 +84,11 @@ FABS_MODULE(createBronze_1, createBronze_2, createBronze_3, createBronze_4, crea
             createBronze_7, createBronze_8, createBronze_9, createBronze_10, createBronze_11, createBronze_12,
             createPartName, createPartLeft, createPartRight, createMainView);
 FABS_PLACE(screen, createMainView);
+// A leader line runs from its origin to a label beside the figure; the controller places it by the part it names.
 FABS_PLACE(row, createPartLeft, createPartRight);
 FABS_PLACE(in("active.summerPalaceView.MainViewFabs", "createBronzeView", "gStand/_gBronze"), createBronze_1,
            createBronze_2, createBronze_3, createBronze_4, createBronze_5, createBronze_6, createBronze_7,
            createBronze_8, createBronze_9, createBronze_10, createBronze_11, createBronze_12);
+// The label badge is centred on its origin.
 FABS_PLACE(popup, createPartName);
 }  // namespace assets::fabs::active::summerPalaceView::BronzeFabs

@@ -147,7 +147,8 @@ Prefab createRankListView() {
 
 FABS_MODULE(createMainView, createItemView, createRankView, createRankItemView, createListItemView, createRankListView);
 FABS_PLACE(screen, createRankView, createRankItemView, createRankListView);
-FABS_PLACE(row, createItemView);
+// A bare row sized for the main screen's board, into which the controller puts the rows.
+FABS_PLACE(in("createMainView", "_tableView"), createItemView);
 FABS_PLACE(screen.larger("the lower panel reaches 70 below the bottom edge"), createMainView);
 FABS_PLACE(in("createRankItemView", "_tableView"), createListItemView);
 }  // namespace assets::fabs::active::summitView::summitViewFabs

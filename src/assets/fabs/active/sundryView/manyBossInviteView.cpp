@@ -41,6 +41,7 @@ Prefab createInviteItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createInviteItem);
+// A popup panel 684 x 941, centred on its origin.
 FABS_PLACE(popup, createMainView);
 FABS_PLACE(in("createMainView", "_listMsg"), createInviteItem);
 }  // namespace assets::fabs::active::sundryView::manyBossInviteView

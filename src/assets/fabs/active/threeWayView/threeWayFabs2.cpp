@@ -315,6 +315,7 @@ Prefab createUserIDItem() { return savedPlayerEntry(270, "_img_name", "_txt_name
 FABS_MODULE(createCityView, createPlayerItem, createJZServantChooseView, createJZServantChooseItem, createDefenseView,
             createVisitMsgView, createDefendItem, createEnemyItem, createCampItem, createUserIDItem);
 FABS_PLACE(screen, createJZServantChooseView, createDefenseView, createVisitMsgView);
+// The player card is laid out from its top-left corner, in a list the controller chooses.
 FABS_PLACE(row, createPlayerItem);
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createCityView);
 FABS_PLACE(in("createVisitMsgView", "_cl_view"), createDefendItem);

@@ -287,7 +287,10 @@ Prefab createRzItem() {
 FABS_MODULE(createMainView, createGoodScro, createGoodItem, createGoodItem2, createCityBoxView, createBuyView,
             createSellView, createRecordView, createCityRecordView, createRecordItem, createRzItem);
 FABS_PLACE(screen, createMainView);
+// A popup's origin is its frame's centre; the record popups' shared frame stands about it, its title plate 529 or 541
+// above.
 FABS_PLACE(popup, createCityBoxView, createBuyView, createSellView, createRecordView, createCityRecordView);
+// A goods card, centred on its origin, of the goods list.
 FABS_PLACE(row, createGoodItem, createGoodItem2);
 FABS_PLACE(in("createMainView", "_gScro"), createGoodScro);
 FABS_PLACE(in("createCityRecordView", "_CusListView"), createRecordItem);

@@ -141,6 +141,7 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createDoor, createRoad, createPeople, createHeadInfoFab, createMapView, createMainView);
+// The head information card is laid out around its origin, which the controller places on the map.
 FABS_PLACE(row, createHeadInfoFab);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_gMyMap"), createMapView);

@@ -348,9 +348,13 @@ FABS_MODULE(createMainView, createActiveView, createNoticeItem, createContinueVi
 FABS_PLACE(screen, createChallengeView);
 FABS_PLACE(screen.larger("the button panel's frame reaches below the bottom edge"), createActiveView);
 FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top edge"), createMainView);
-FABS_PLACE(row, createNoticeItem, createBuildItem, createChallengeList, createDefendMsgList, createTrainingView);
+// The hub's notice row, and the two tall list panels, which the controller places.
+FABS_PLACE(row, createNoticeItem, createChallengeList, createDefendMsgList);
+// The rank list stands in the 1166-high frame, laid out about its origin as its family is.
 FABS_PLACE(popup, createPlayerRank);
-FABS_PLACE(centred, createContinueView);
+// The continue dialog, the building upgrade and the training levels popups stand in the shared frames (426, 946 and
+// 1166 high) at their origin, hung from it.
+FABS_PLACE(centred, createContinueView, createBuildItem, createTrainingView);
 FABS_PLACE(at(375, 667), createArmsView);
 FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);

@@ -188,9 +188,13 @@ FABS_MODULE(createMainView, createMainRankView, createNoActiveTime, createNoPlay
             createAnswerItem, createRankPersonal, createPersonalItem, createActiveEndView, createPlotView,
             createMissionItem);
 FABS_PLACE(screen.larger("the rank panel's plate reaches below the bottom edge"), createMainView);
+// Where the state panels, the choice panel and its choices go is the controller's: framed panels it places.
 FABS_PLACE(row, createNoActiveTime, createNoPlayerView, createAnswerView, createAnswerItem);
-FABS_PLACE(popup, createRankPersonal, createPlotView, createMissionItem);
-FABS_PLACE(centred, createActiveEndView);
+// The rank popup is centred on its origin in a frame of its own, the story's plate stands at its origin and the end
+// panel is laid out around it.
+FABS_PLACE(popup, createRankPersonal, createPlotView, createActiveEndView);
+// The mission row is centred on its origin; the module holds no list for it.
+FABS_PLACE(row, createMissionItem);
 FABS_PLACE(in("createMainView", "_scrollView"), createMainRankView);
 FABS_PLACE(in("createRankPersonal", "_tableView"), createPersonalItem);
 }  // namespace assets::fabs::active::trialView::trialViewFabs

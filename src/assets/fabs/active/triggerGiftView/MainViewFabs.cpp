@@ -64,6 +64,7 @@ Prefab createTalkView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createTalkView);
+// The offer panel's top edge stands 326.4 above its origin and its 596 height reaches below it: about its origin.
 FABS_PLACE(popup, createMainView);
 FABS_PLACE(at(375, 667), createTalkView);
 }  // namespace assets::fabs::active::triggerGiftView::MainViewFabs

@@ -101,5 +101,6 @@ Prefab createSingleGift() {
 FABS_MODULE(createMainView, createGiftItem, createSingleGift);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_cusListView"), createGiftItem);
+// The single pack popup is laid out around its origin.
 FABS_PLACE(popup, createSingleGift);
 }  // namespace assets::fabs::active::valuePackView::valuePackFabs

@@ -153,7 +153,11 @@ FABS_PLACE(screen, createBaoMainView, createFindView);
 FABS_PLACE(
     screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createBaoActiveView);
-FABS_PLACE(row, createRole, createAwardTip, createAwardDetail);
+// A role figure with its plates and a two-line tip, which the controller places.
+FABS_PLACE(row, createRole, createAwardTip);
+// The award detail stands in the 546-high shared frame at its origin.
+FABS_PLACE(centred, createAwardDetail);
+// The story opening is centred on its origin.
 FABS_PLACE(popup, createOpenStroy);
 FABS_PLACE(in("createBaoMainView", "_gBtnTab"), createBtnItem);
 FABS_PLACE(in("createBaoActiveView", "_scrollPro"), createProItem);

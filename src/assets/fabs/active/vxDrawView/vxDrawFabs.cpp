@@ -238,7 +238,9 @@ FABS_MODULE(createMainView, createProgressItem, createTopRankItem, createNumberI
             createDrawListView, createDrawListTab, createDrawListItem, createDrawListNumItem, createChanceAwardView,
             createChanceAwardIcon);
 FABS_PLACE(screen.larger("the number panel hangs from near the bottom and runs on below the screen"), createMainView);
-FABS_PLACE(row, createChanceAwardView, createDrawListView, createGetAwardView);
+// The chance-award popup and the draw-list dialog stand in the 546 and 1166-high shared frames at their origin, and
+// the prize popup is laid out downwards from its origin, its banner hanging from it.
+FABS_PLACE(centred, createChanceAwardView, createDrawListView, createGetAwardView);
 FABS_PLACE(in("createChanceAwardView", "_gIcon"), createChanceAwardIcon);
 FABS_PLACE(in("createDrawListView", "_cusListViewDown"), createDrawListNumItem);
 FABS_PLACE(in("createDrawListView", "_cusScrollView"), createDrawListTab);

@@ -203,5 +203,6 @@ FABS_MODULE(createMainView, createActiveView, createTeamItem, createAwardView, c
 FABS_PLACE(screen, createMainView, createActiveView, createAwardView);
 FABS_PLACE(in("createActiveView", "gTeam/_cusList"), createTeamItem);
 FABS_PLACE(in("createAwardView", "_cusList"), createAwardItem);
+// A gift cell built around its box's centre, which the controller places.
 FABS_PLACE(row, createGiftItem);
 }  // namespace assets::fabs::active::vxTeamRechargeView::vxTeamRechargeFabs

@@ -276,8 +276,13 @@ Prefab createNpcItem80() { return smallCard(0.8, {113, 16}); }
 FABS_MODULE(createMainView, createTopRankView, createTopRankItem, createFightView, createDmgResultView, createMissBox,
             createMissSuccessPop, createNpcItem100, createNpcItem75, createNpcItem80);
 FABS_PLACE(screen, createMainView, createFightView);
-FABS_PLACE(row, createNpcItem75, createNpcItem80, createMissBox);
+// The smaller envoy cards, which the controller places.
+FABS_PLACE(row, createNpcItem75, createNpcItem80);
+// The result popups are built around their root's origin, which the controller places.
 FABS_PLACE(popup, createDmgResultView, createMissSuccessPop);
+// The Miss box is built around its origin too, but in the 546-high shared frame standing at it, hung from it: shown
+// by that frame.
+FABS_PLACE(centred, createMissBox);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createMainView", "_gBottom/_listNpc"), createNpcItem100);

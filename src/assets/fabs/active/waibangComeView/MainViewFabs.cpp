@@ -184,7 +184,9 @@ FABS_MODULE(createAwardView, createNamePalaceView, createNamePalaceItem, createN
             createNpcName);
 FABS_PLACE(screen, createNamePalaceView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
+// An envoy's preview card hangs from its origin and its name plate is laid out around it: pieces the controller places.
 FABS_PLACE(row, createPreviewItem, createNpcName);
+// Both popups' 1166-high frames are raised about 540 above their origin, which lies near their middle.
 FABS_PLACE(popup, createAllianceMsgView, createRankView);
 FABS_PLACE(in("createNamePalaceView", "_gMid"), createNamePalaceItem);
 FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);

@@ -213,7 +213,9 @@ Prefab createLeaveMsgView() {
 FABS_MODULE(createMainView, createRewardItem, createMenberItem, createMemberView, createMessageView, createAwardView,
             createLeaveMsgView);
 FABS_PLACE(screen, createMainView);
+// A message card, its origin on its centre line, which the controller places.
 FABS_PLACE(row, createMessageView);
+// The member list and the leave-message popup have their origin at their centre.
 FABS_PLACE(popup, createMemberView, createLeaveMsgView);
 FABS_PLACE(bottomLeft, createAwardView);
 FABS_PLACE(in("createMemberView", "_scrollMember"), createMenberItem);

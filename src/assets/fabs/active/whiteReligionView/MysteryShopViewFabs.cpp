@@ -144,5 +144,6 @@ Prefab createRMBShopView() {
 
 FABS_MODULE(createMysteryShopView, createMysteryEffetView, createRMBShopView);
 FABS_PLACE(screen, createMysteryShopView, createRMBShopView);
-FABS_PLACE(centred, createMysteryEffetView);
+// A popup without frame; the controller places its root, and it is drawn around the root's origin.
+FABS_PLACE(popup, createMysteryEffetView);
 }  // namespace assets::fabs::active::whiteReligionView::MysteryShopViewFabs

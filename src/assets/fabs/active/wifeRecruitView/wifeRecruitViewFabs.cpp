@@ -126,5 +126,6 @@ FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top ed
            createDetailFetterView);
 FABS_PLACE(in("createDetailFetterView", "_gContent"), createFetterTab1, createFetterTab2);
 FABS_PLACE(in("createMainView", "_dTableView"), createItemView);
+// A halo entry drawn around its origin; none of the screens has a list for them.
 FABS_PLACE(row, createHaloItem);
 }  // namespace assets::fabs::active::wifeRecruitView::wifeRecruitViewFabs

@@ -82,8 +82,12 @@ FABS_PLACE(
     screen.larger("the header picture rises above a short screen and the one-key plate runs past the right edge"),
     createMainView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(row, createFightAniPro, createFightBossAniPro, createBossResult);
-FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView);
+// The two HP bars are centred on their origin, which the fight screens' controller places.
+FABS_PLACE(row, createFightAniPro, createFightBossAniPro);
+// The first view's picture, the achievement and boss list popups (their frames raised to stand about the origin), the
+// fight result and the boss fight's outcome are all centred on their origin.
+FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView, createBossResult);
+// The rank row is centred on its origin, in the award page's list.
 FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createBossListView", "_cl_cusListView"), createBossListItem);
 FABS_PLACE(in("createBossAward", "_cusListView"), createBossAwardItem, createAwardItem);

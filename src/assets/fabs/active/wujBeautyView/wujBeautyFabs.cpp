@@ -219,9 +219,11 @@ FABS_MODULE(createActiveView, createFightView, createFindView, createProItem, cr
 FABS_PLACE(screen, createFightView, createTranView);
 FABS_PLACE(screen.larger("the reset tab stands on the right edge and a little beyond it"), createActiveView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-// It hangs down from its origin, centred across it: shown with what it draws at the middle.
-FABS_PLACE(centred, createFightResultView);
-FABS_PLACE(row, createFindView);
+// The fight result has no background of its own, only slots for the controller's, and is laid out about its origin,
+// its title and texts below it.
+FABS_PLACE(popup, createFightResultView);
+// The find popup's origin is its top centre, from which its own 750 x 701.9 panel hangs.
+FABS_PLACE(centred, createFindView);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
 FABS_PLACE(in("createActiveView", "_g_pro/_cl_pro"), createProItem);
 }  // namespace assets::fabs::active::wujBeautyView::wujBeautyFabs

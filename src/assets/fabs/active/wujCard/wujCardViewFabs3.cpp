@@ -138,6 +138,7 @@ Prefab createTranAnim() {
 
 FABS_MODULE(createAnim1_1, createAnim3, createAnim6, createAnim7, createAnim8, createAnim82, createAnim92,
             createAnim102, createTranAnim);
+// These scenes are centred on their root's origin, which the controller places.
 FABS_PLACE(popup, createAnim1_1, createAnim8);
 FABS_PLACE(popup.larger("the scene's figure art, 939 long, rises 60 above a 1334 screen's top"), createAnim3);
 FABS_PLACE(in("active.wujCard.wujCardViewFabs1", "createMainView", "_g_aniGroup"), createAnim92, createAnim102,

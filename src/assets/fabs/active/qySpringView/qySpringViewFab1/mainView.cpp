@@ -194,5 +194,8 @@ Prefab createMaidUpView() {
 
 FABS_MODULE(createMainView, createAvGuest, createUpCoinAni, createGuide1, createMaidUpView);
 FABS_PLACE(screen, createMainView, createMaidUpView);
-FABS_PLACE(row, createAvGuest, createUpCoinAni, createGuide1);
+// As far as the tags show, a character guest goes into a business place's character holder, the first `g_av165`.
+FABS_PLACE(in("createPlace7", "g_av165"), createAvGuest);
+// The controller places the coin gain mark; nothing says where the guide goes.
+FABS_PLACE(row, createUpCoinAni, createGuide1);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

@@ -189,8 +189,8 @@ Prefab createUpgradeItem() {
 FABS_MODULE(createWifeHelpView, createWifeHelpItem, createChooseView, createChooseItem, createUpgradeView,
             createUpgradeItem);
 FABS_PLACE(screen, createWifeHelpView, createChooseView, createUpgradeView);
-// A wife help node of the bonus bar's `_g_buff`, shown alone: the controller spaces the nodes along that group, whose
-// origin lies on the scroll view's left edge, so the first node at it would hang 21 past the edge.
+// A wife help node of the bonus bar's `_g_buff`, shown alone: the controller spaces the nodes along that group, where
+// it chooses, and its origin lies on the scroll view's left edge, so a node at it would hang 21 past the edge.
 FABS_PLACE(row, createWifeHelpItem);
 FABS_PLACE(in("createChooseView", "_cusListView"), createChooseItem);
 FABS_PLACE(in("createUpgradeView", "_g_bottom/_cusListView"), createUpgradeItem);

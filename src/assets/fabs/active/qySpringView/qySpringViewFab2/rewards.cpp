@@ -111,6 +111,7 @@ Prefab createRewardTipComp() {
 FABS_MODULE(createRewardView, createRewardItem, createRankAwardView, createAwradContent, createAchieveItem,
             createResultView, createResultItem, createRewardTipComp);
 FABS_PLACE(screen, createRewardView, createResultView);
+// Nothing says where the reward tip goes: shown with its box centred.
 FABS_PLACE(row, createRewardTipComp);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(in("createRewardView", "gMid/_cusListView"), createRewardItem);

@@ -177,8 +177,11 @@ Prefab createAvLoveReward() {
 FABS_MODULE(createAvGoodPop, createAvGoodItem, createGoodRewardView, createGoodToast, createChanceAwardIcon,
             createGoodRewardItem, createStoryRewardItem1, createStoryRewardItem2, createAvLoveReward);
 FABS_PLACE(screen, createAvGoodPop, createGoodRewardView);
+// The love reward panel hangs from its top centre, and a host places it on the centre line of its content area; the
+// chance icon is a cell the controller places.
 FABS_PLACE(row, createAvLoveReward, createChanceAwardIcon);
 FABS_PLACE(in("createAvGoodPop", "_cl_list"), createAvGoodItem);
 FABS_PLACE(in("createAvLoveReward", "_cl_list"), createGoodRewardItem, createStoryRewardItem1, createStoryRewardItem2);
+// The favour toast is a message strip centred on its origin.
 FABS_PLACE(popup, createGoodToast);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

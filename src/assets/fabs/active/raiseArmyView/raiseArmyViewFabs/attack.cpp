@@ -197,11 +197,16 @@ Prefab createSelectPaoItem() {
 
 FABS_MODULE(createFightView, createFightResoult, createArmyFightShowView, createArmyOneFightRes,
             createArmyMulitFightRes, createSelectPaoView, createSelectPaoItem);
+// The cannon choice's own frame hangs from the origin, anchored at its top centre there.
 FABS_PLACE(centred, createSelectPaoView);
+// Nothing says where the hit-or-miss block goes: a block that the controller places, shown with its box centred.
 FABS_PLACE(row, createFightResoult);
+// The attack screen is laid out around its origin as the centre of the screen.
 FABS_PLACE(popup.larger("the bottom panel, placed from the centre, reaches 145 below a 1624 screen's bottom edge"),
            createFightView);
-FABS_PLACE(centred, createArmyFightShowView);
+// The fight result summary is centred on x 0 about its origin, the screen's middle.
+FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, 142 below a 1624 screen's bottom"),
+           createArmyFightShowView);
 FABS_PLACE(in("createSelectPaoView", "gMid/_scrollView"), createSelectPaoItem);
 FABS_PLACE(in("createArmyFightShowView", "_scrollView"), createArmyMulitFightRes, createArmyOneFightRes);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -210,7 +210,9 @@ Prefab createPlotView() {
 
 FABS_MODULE(createItemView, createMainView, createDetailView, createArmyMsgItem, createPlotView);
 FABS_PLACE(screen, createMainView);
+// The opening story is centred on its origin, its 750 x 1624 background too.
 FABS_PLACE(popup, createPlotView);
+// The entry card hangs from its origin at its top centre; the activity list places it.
 FABS_PLACE(row, createItemView);
 FABS_PLACE(screen.larger("the army message panel waits off the left edge until it slides in, and the blank plate "
                          "reaches 42 above the top"),

@@ -103,7 +103,9 @@ Prefab createShopView() {
 
 FABS_MODULE(createMissionItem, createMissionEffect, createOneKeyMissionAward, createOverView, createShopView);
 FABS_PLACE(screen, createShopView);
+// The total-pay panel and the offline summary stand on their origin, the screen's middle.
 FABS_PLACE(popup, createOneKeyMissionAward, createOverView);
+// The pay float rises where the controller puts it, by the mission claimed: shown with its box centred.
 FABS_PLACE(row, createMissionEffect);
 FABS_PLACE(in("createDownView_1", "_scrollView"), createMissionItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

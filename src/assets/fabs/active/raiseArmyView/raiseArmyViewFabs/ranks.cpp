@@ -122,6 +122,7 @@ Prefab createRankTip() {
 
 FABS_MODULE(createTopRankView, createMainViewAreaItem, createMainViewPelItem, createRankPersonal2, createRankArea,
             createPersonalItem2, createAreaItem, createRankTip);
+// The two boards, each in a frame of its own, and the rank notice are centred on their origin.
 FABS_PLACE(popup, createRankPersonal2, createRankArea, createRankTip);
 FABS_PLACE(in("createDetailView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewAreaItem, createMainViewPelItem);

@@ -202,11 +202,13 @@ Prefab createArmyAwardAll() {
 FABS_MODULE(createCommanderView, createDownView_1, createDownView_2, createArmyItem, createPaoItem, createArmyAward,
             createArmyAwardAll);
 FABS_PLACE(screen, createCommanderView);
-FABS_PLACE(centred, createArmyAwardAll);
+// Both recruit results are built around their centre, the screen's middle.
+FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, 140 below a 1624 screen's bottom"),
+           createArmyAwardAll);
+FABS_PLACE(popup, createArmyAward);
 FABS_PLACE(in("createCommanderView", "_gDown"), createDownView_1);
 FABS_PLACE(in("createCommanderView", "_gDown")
                .larger("the bottom strip hangs 681 below the centre, 14 past a 1334 screen's bottom"),
            createDownView_2);
 FABS_PLACE(in("createDownView_2", "_gMiddle/item1"), createArmyItem, createPaoItem);
-FABS_PLACE(row, createArmyAward);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -166,8 +166,9 @@ Prefab createHelpSuccessView() {
 
 FABS_MODULE(createMoreAwardView, createAwardItemView, createHelpView, createCheckHelpView, createPlayerView,
             createSelectAreaItem, createSaveItem, createHelpMsgView, createHelpMsgItem, createHelpSuccessView);
-FABS_PLACE(popup, createMoreAwardView, createHelpView, createCheckHelpView, createHelpSuccessView);
-FABS_PLACE(centred, createHelpMsgView);
+// The help popup and its two pages are centred on their origin, the success notice's backing too; the more-awards
+// frame stands about the origin, its top 540 above it.
+FABS_PLACE(popup, createMoreAwardView, createHelpView, createCheckHelpView, createHelpMsgView, createHelpSuccessView);
 FABS_PLACE(in("createCheckHelpView", "gInfo/_gPlayer"), createPlayerView);
 FABS_PLACE(in("createCheckHelpView", "gCheck/gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
 FABS_PLACE(in("createCheckHelpView", "gCheck/_gPerpleScroll/_dTableViewPerple"), createSaveItem);

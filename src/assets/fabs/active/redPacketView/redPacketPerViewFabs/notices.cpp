@@ -136,9 +136,12 @@ FABS_MODULE(createLeaveMsgView, createLeaveMsgItem, createLeaveUpdateView, creat
             createHistoryRedPacketView, createChatView, createOpenPacketView, createUpdatePacketView,
             createEnterEffectView);
 FABS_PLACE(screen, createEnterEffectView);
-FABS_PLACE(popup, createRewardAreaView, createHistoryRedPacketView, createOpenPacketView, createUpdatePacketView,
+// The notices are full-width banners or panels laid out around their origin, the screen's middle.
+FABS_PLACE(popup, createLeaveMsgView, createUpdateView, createRewardAreaView, createHistoryRedPacketView,
            createChatView);
-FABS_PLACE(centred, createUpdateView, createLeaveMsgView);
+// Stages of empty groups at the origin, where the controller puts the packet's art: the player sees the packet at the
+// screen's middle.
+FABS_PLACE(popup, createOpenPacketView, createUpdatePacketView);
 FABS_PLACE(at(375, 667), createLeaveUpdateView);
 FABS_PLACE(in("createLeaveMsgView", "_gText"), createLeaveMsgItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

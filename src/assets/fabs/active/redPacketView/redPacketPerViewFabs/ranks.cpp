@@ -146,8 +146,10 @@ Prefab createOpenRuleItem() {
 
 FABS_MODULE(createTopRankView, createTopRankItem, createTopRankAreaView, createTopRankAreaItem, createPlayerRank,
             createPlayerItem, createPlayerAreaRank, createPlayerAreaItem, createOpenRuleView, createOpenRuleItem);
+// The rank popups are laid out about their origin, 540 below the frame's top edge and 43 above its middle.
 FABS_PLACE(popup, createPlayerRank, createPlayerAreaRank);
-FABS_PLACE(row, createOpenRuleView);
+// Laid out downwards from the frame's top edge at the origin: its frame hangs from the origin.
+FABS_PLACE(centred, createOpenRuleView);
 FABS_PLACE(
     in("createOutFrameView", "_gTopRank").larger("the panel's background, 295 long, reaches 55 below the bottom edge"),
     createTopRankView, createTopRankAreaView);

@@ -143,6 +143,9 @@ Prefab createTransferSuccess() {
 FABS_MODULE(createNewRoleView, createTransferRole, createPhoneCode, createTransferSuccess);
 FABS_PLACE(screen, createTransferRole);
 FABS_PLACE(in("createMainView", "_gView"), createNewRoleView);
+// The success notice is centred on its origin.
 FABS_PLACE(popup, createTransferSuccess);
+// The phone login dialog is called centred on its origin, but its 546-high shared frame stands at the origin, hung
+// from it 38 above: shown by that frame.
 FABS_PLACE(centred, createPhoneCode);
 }  // namespace assets::fabs::active::regressionView::regressionViewFabs

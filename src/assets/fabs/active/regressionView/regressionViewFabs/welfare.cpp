@@ -142,6 +142,7 @@ FABS_MODULE(createMainView, createSignView, createBoxView, createAwardItem, crea
 FABS_PLACE(screen, createMainView);
 // The pages go into the frame's `_gView`, which stands at the design canvas's centre.
 FABS_PLACE(in("createMainView", "_gView"), createSignView, createTaskView, createGiftView);
+// The chest popup is centred on its origin.
 FABS_PLACE(popup, createBoxView);
 FABS_PLACE(in("createSignView", "_scrollViewAward"), createAwardItem);
 FABS_PLACE(in("createTaskView", "gMid/_scrollViewTask"), createTaskItem);

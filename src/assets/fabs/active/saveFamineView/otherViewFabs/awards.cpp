@@ -10,5 +10,6 @@ Prefab createGetAwardView() { return families::gotAwardPopup(); }
 }  // namespace
 
 FABS_MODULE(createGetAwardView);
-FABS_PLACE(row, createGetAwardView);
+// The got-award plate is laid down from its origin, which the controller places where the plate is to stand.
+FABS_PLACE(centred, createGetAwardView);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -52,5 +52,6 @@ Prefab createMissionItem3() { return families::awardStepRow(); }
 FABS_MODULE(createMissionList, createMissionItem1, createMissionItem2, createAwardPreview, createMissionItem3);
 FABS_PLACE(in("createMissionList", "_CusListView_5"), createMissionItem1, createMissionItem2);
 FABS_PLACE(in("createAwardPreview", "_CusListView_6"), createMissionItem3);
-FABS_PLACE(row, createAwardPreview, createMissionList);
+// Both popups stand in the 1166-high shared frame at their origin, from 38 above it to 1128 below.
+FABS_PLACE(centred, createAwardPreview, createMissionList);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -121,9 +121,13 @@ Prefab createMultiUseTili() { return families::multiUsePopup({.titleSize = 40, .
 
 FABS_MODULE(createRemoveView, createRemoveItem, createBackPop, createPlaybackPop, createSmallBtn, createMView,
             createGuideTxt, createGuideConfirmPop, createMultiUseTili);
+// The back popup and the guide question are centred on their origin, the guide page's background too.
 FABS_PLACE(popup, createBackPop, createMView, createGuideConfirmPop);
-FABS_PLACE(centred, createRemoveView, createMultiUseTili);
-FABS_PLACE(row, createRemoveItem, createPlaybackPop);
+// The remove, multi-use and playback popups are laid out from their origin at the frame's title plate: their shared
+// frames hang from it.
+FABS_PLACE(centred, createRemoveView, createMultiUseTili, createPlaybackPop);
+// The controller fills the remove popup's list with remove cells.
+FABS_PLACE(in("createRemoveView", "_CusListView_13"), createRemoveItem);
 FABS_PLACE(in("createMView", "_gTxt"), createGuideTxt);
 FABS_PLACE(in("createPlaybackPop", "_gSmallBtn"), createSmallBtn);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -44,10 +44,16 @@ Prefab createMemberItem2() { return families::emptySeat("imgBg", newImage(famili
 }  // namespace
 
 FABS_MODULE(createMainView, createPlayerItem2, createTeamInfo, createTeamItem, createApplyItem, createMemberItem2);
-FABS_PLACE(row, createApplyItem, createMemberItem2, createTeamInfo);
+// A row of a team's list of applications, which no tree here holds.
+FABS_PLACE(row, createApplyItem);
+// The controller fills the team map's member list with the team's seats.
+FABS_PLACE(in("createMapView", "_gTeam/_cusScrollView1"), createMemberItem2);
+// The team information popup stands in the 1166-high shared frame, hung from the origin.
+FABS_PLACE(centred, createTeamInfo);
 FABS_PLACE(screen.larger(
                "the 1624-long backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top edge"),
            createMainView);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
-FABS_PLACE(popup, createPlayerItem2);
+// The member score row is centred on its origin, in a list that nothing names.
+FABS_PLACE(row, createPlayerItem2);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -171,9 +171,11 @@ Prefab createOtherApplyView() {
 FABS_MODULE(createInviteView, createAllianceCamp, createInviteViewItem, createInviteViewItem2, createApplyView,
             createApplyViewItem1, createOtherApplyView);
 FABS_PLACE(screen, createInviteView);
+// Both popups' origin lies near the middle of their frame.
 FABS_PLACE(popup, createApplyView, createOtherApplyView);
 FABS_PLACE(in("createInviteView", "_gTop"), createAllianceCamp);
 FABS_PLACE(in("createInviteView", "_list"), createInviteViewItem2);
 FABS_PLACE(in("createApplyView", "_list"), createApplyViewItem1);
-FABS_PLACE(row, createInviteViewItem);
+// The controller fills the camp element's strip with seat cells.
+FABS_PLACE(in("createAllianceCamp", "_cScroll"), createInviteViewItem);
 }  // namespace assets::fabs::active::sectBattleView::sectInviteFabs

@@ -372,7 +372,9 @@ FABS_MODULE(createCampInfoView, createCampInfoItem1, createCampInfoItem2, create
             createSingleAllianceView, createSingleAllianceItem, createSingleAllianceRoleItem, createSingleRankView,
             createSingleRankItem);
 FABS_PLACE(screen, createCampInfoView, createSingleRankView);
+// The frame is inserted so that the root's origin lies near its middle.
 FABS_PLACE(popup, createAllianceInfoView);
+// Which list each row fills and where the tab strip and the sect list go are the controller's.
 FABS_PLACE(row, createRankTab, createMultiRankItem1, createMultiRankItem2, createSectInfoList);
 FABS_PLACE(screen.larger("the plate under the own information reaches below the bottom edge"), createMultiRankView,
            createSingleAllianceView);

@@ -120,7 +120,12 @@ Prefab createPreviewItem() {
 
 FABS_MODULE(createRewardItem, createLuckyView, createLuckyAwardView, createAwardPreview, createAwardPreItem,
             createPreviewItem);
-FABS_PLACE(row, createRewardItem, createLuckyView, createPreviewItem, createAwardPreview);
+// The reward and lucky panels are built around their origin and the prize card is the controller's to place: framed
+// panels.
+FABS_PLACE(row, createRewardItem, createLuckyView, createPreviewItem);
+// The award preview stands in the 1166-high shared frame at its origin.
+FABS_PLACE(centred, createAwardPreview);
+// The lucky-award scene places everything around its origin, the centre of the view.
 FABS_PLACE(popup.larger("the foreground reaches 812 above the centre, past a 1334 screen's top"), createLuckyAwardView);
 FABS_PLACE(in("createAwardPreview", "_scrollProp"), createAwardPreItem);
 }  // namespace assets::fabs::active::slotsMasterView::slotsMasterFabs

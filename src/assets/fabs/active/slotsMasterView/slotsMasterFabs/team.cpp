@@ -113,7 +113,10 @@ Prefab createApplyItem() { return families::applicationRow(); }
 FABS_MODULE(createMainView, createMapView, createMemberItem1, createMemberItem2, createTeamInfo, createTeamItem,
             createApplyItem);
 FABS_PLACE(screen, createMapView);
-FABS_PLACE(row, createApplyItem, createTeamInfo);
+// A row of a team's list of applications, which no tree here holds.
+FABS_PLACE(row, createApplyItem);
+// The team information popup stands in the 1166-high shared frame, hung from the origin.
+FABS_PLACE(centred, createTeamInfo);
 FABS_PLACE(screen.larger("the backdrop's lower edge stands 22 below the bottom edge"), createMainView);
 FABS_PLACE(in("createMapView", "gTeam/_gTList"), createMemberItem1, createMemberItem2);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);

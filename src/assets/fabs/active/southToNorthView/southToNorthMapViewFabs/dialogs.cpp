@@ -78,6 +78,12 @@ Prefab createNoActiveTime() {
 
 FABS_MODULE(createCityDetailsView, createCutSceneAnimation, createRebuildView, createSurePropView, createResultView,
             createNoActiveTime);
-FABS_PLACE(popup, createCityDetailsView, createRebuildView, createSurePropView, createResultView, createNoActiveTime);
-FABS_PLACE(centred, createCutSceneAnimation);
+// The popups are measured from their centre: the city details' own frame centred on the origin, the rebuild
+// dialog's 546-high frame 226 above it so that it spans the origin, the result and cut-scene panels from 247 and 380
+// above it.
+FABS_PLACE(popup, createCityDetailsView, createCutSceneAnimation, createRebuildView, createSurePropView,
+           createResultView);
+// The not-open notice is centred on its origin; its holder `_gNoActive` stands at the main screen's corner, where the
+// notice would lie mostly off the screen, so it is shown about its origin.
+FABS_PLACE(popup, createNoActiveTime);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthMapViewFabs

@@ -191,7 +191,9 @@ Prefab createPlayer() { return canal::playerFigure(); }
 FABS_MODULE(createMainView, createTeamTabView, createBlockView, createSpaceView, createTuzhiView, createCityView,
             createCityMark, createMarkView, createDrawView, createDrawItem, createPlayer);
 FABS_PLACE(screen, createMainView);
+// The mark panel, which the controller sets on the map by its city: shown about its origin.
 FABS_PLACE(popup, createMarkView);
+// Cells and cards that the controller positions and puts into a map layer or a strip, no layer named for them.
 FABS_PLACE(row, createTeamTabView, createBlockView, createSpaceView, createTuzhiView, createCityView, createCityMark,
            createDrawView, createDrawItem, createPlayer);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthMapViewFabs

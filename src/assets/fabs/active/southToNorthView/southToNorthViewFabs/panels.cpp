@@ -86,9 +86,14 @@ Prefab createPropItem() { return families::propRow("_imgLine", 95); }
 
 FABS_MODULE(createPlotView, createTeamInfoView, createEnemyInfoView, createDamDetailsView, createPropBoxView,
             createPropItem);
-FABS_PLACE(popup, createDamDetailsView);
-FABS_PLACE(centred, createPlotView);
-FABS_PLACE(row, createPropItem);
+// The story view's origin is the centre of its background; the dam details' own frame stands about the origin, its
+// title plate 435 above it and its awards 305 below.
+FABS_PLACE(popup, createPlotView, createDamDetailsView);
+// The prop box is the 1166-high shared frame, hung from the origin, with a tall list.
+FABS_PLACE(centred, createPropBoxView);
+// The controller fills the prop box's list with its prop rows.
+FABS_PLACE(in("createPropBoxView", "_cusScrollView_1"), createPropItem);
 FABS_PLACE(topLeft, createTeamInfoView);
-FABS_PLACE(row, createEnemyInfoView, createPropBoxView);
+// Laid out below the top centre of its strip; the controller places it where it shows it.
+FABS_PLACE(row, createEnemyInfoView);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

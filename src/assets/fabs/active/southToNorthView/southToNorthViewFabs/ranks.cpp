@@ -22,7 +22,10 @@ Prefab createTopRankItem() { return families::topRankRow({-301.005, -152.7692, 9
 }  // namespace
 
 FABS_MODULE(createPlayerRank, createPlayerItem, createTopRankView, createTopRankItem);
-FABS_PLACE(popup, createPlayerRank, createTopRankItem);
-FABS_PLACE(row, createTopRankView);
+// The player rank popup is laid out around its origin on its vertical centre line.
+FABS_PLACE(popup, createPlayerRank);
+// The panel hangs from its top centre, a full-width strip; the controller places its rows in it under the header
+// band, in no holder of its own.
+FABS_PLACE(row, createTopRankView, createTopRankItem);
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

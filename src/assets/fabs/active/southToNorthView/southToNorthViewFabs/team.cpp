@@ -130,6 +130,11 @@ Prefab createApplyItem() { return families::applicationRow(); }
 FABS_MODULE(createMainView, createMemberItem1, createMemberItem2, createMemberItem3, createTeamInfo, createTeamItem,
             createApplyItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createMemberItem3, createApplyItem, createMemberItem1, createMemberItem2, createTeamInfo);
+// The controller puts one seat per place of the team into the entry page's member list.
+FABS_PLACE(in("createMainView", "_gJoin/_cusScrollView1"), createMemberItem1, createMemberItem2, createMemberItem3);
+// A row of a team's list of applications, which no tree here holds.
+FABS_PLACE(row, createApplyItem);
+// The team information popup stands in the 1166-high shared frame, hung from the origin.
+FABS_PLACE(centred, createTeamInfo);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

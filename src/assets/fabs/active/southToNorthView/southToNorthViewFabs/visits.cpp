@@ -171,7 +171,12 @@ Prefab createQueryRoleView() {
 
 FABS_MODULE(createVisitMsgView, createSelectMsgView, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3,
             createMsgFind, createSelectAreaItem, createSaveItem, createQueryRoleView);
-FABS_PLACE(row, createMsgFind, createQueryRoleView, createSelectMsgView, createVisitMsgView);
+// The search strip is a framed panel, its plate centred on its origin, that the controller places.
+FABS_PLACE(row, createMsgFind);
+// The role panel is centred on its origin, the middle of its background.
+FABS_PLACE(popup, createQueryRoleView);
+// Both popups stand in the 1166-high shared frame at the origin, which reaches from 38 above it to 1128 below.
+FABS_PLACE(centred, createSelectMsgView, createVisitMsgView);
 FABS_PLACE(in("createMsgFind", "gTop/gSelectArea/_gAreaScroll"), createSelectAreaItem);
 FABS_PLACE(in("createMsgFind", "gTop/gSelectPlayer/_gPerpleScroll"), createSaveItem);
 FABS_PLACE(in("createVisitMsgView", "_gScro/_scrollView"), createVisitMsgItem1, createVisitMsgItem2,

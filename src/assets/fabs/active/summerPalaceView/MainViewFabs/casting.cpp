@@ -108,7 +108,9 @@ Prefab createPreAwardView() {
 
 FABS_MODULE(createBronzeView, createMaterialItem, createBronzeAtlas, createPreAwardView);
 FABS_PLACE(screen, createBronzeView);
+// The atlas is a full-screen page laid out around its origin, the screen's centre.
 FABS_PLACE(popup, createBronzeAtlas);
 FABS_PLACE(in("createBronzeView", "_gMaterial"), createMaterialItem);
-FABS_PLACE(row, createPreAwardView);
+// The casting award preview stands in the 946-high shared frame at its origin, its title plate there.
+FABS_PLACE(centred, createPreAwardView);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

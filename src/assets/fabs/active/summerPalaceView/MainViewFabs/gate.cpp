@@ -49,6 +49,9 @@ Prefab createTeamInfo() {
 }  // namespace
 
 FABS_MODULE(createMainView, createApplyItem, createTeamInfo);
-FABS_PLACE(row, createApplyItem, createTeamInfo);
+// A row of an application list that no tree of this module builds.
+FABS_PLACE(row, createApplyItem);
+// The roster popup's 1166-high shared frame hangs from its origin, its title plate there.
+FABS_PLACE(centred, createTeamInfo);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

@@ -93,8 +93,11 @@ Prefab createTeamInfoItem() {
 
 FABS_MODULE(createTeamRank, createTeamItem, createTeamRewardView, createEndRewardView, createTeamRankingView,
             createTeamInfoItem);
+// The full rank popup's frame hangs from above its origin, so that the popup is centred on it; the two reward panels
+// are centred on their origin.
 FABS_PLACE(popup, createTeamRank, createTeamRewardView, createEndRewardView);
 FABS_PLACE(in("createTeamRank", "gMid/_tableView"), createTeamItem);
 FABS_PLACE(in("createTeamRankingView", "_cusListViewTeam"), createTeamInfoItem);
-FABS_PLACE(row, createTeamRankingView);
+// The ranking popup's 1166-high shared frame hangs from its origin.
+FABS_PLACE(centred, createTeamRankingView);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

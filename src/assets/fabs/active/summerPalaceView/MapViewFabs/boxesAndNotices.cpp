@@ -162,8 +162,9 @@ Prefab createExploreView() {
 FABS_MODULE(createBoxView, createBoxViewItem, createRmbGiftItem, createReportView, createReportItem, createRetreatView,
             createNextPalaceView, createGetBoxView, createExploreView);
 FABS_PLACE(screen, createBoxView);
-FABS_PLACE(popup, createReportView, createRetreatView, createNextPalaceView, createGetBoxView);
-FABS_PLACE(centred, createExploreView);
+// The 946-high frame of the report stands about its origin, 435 above to 511 below; the retreat notice and the three
+// banners are centred on their origin.
+FABS_PLACE(popup, createReportView, createRetreatView, createNextPalaceView, createGetBoxView, createExploreView);
 FABS_PLACE(in("createReportView", "_dtScorllView"), createReportItem);
 FABS_PLACE(in("createBoxView", "_scrollView"), createBoxViewItem, createRmbGiftItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

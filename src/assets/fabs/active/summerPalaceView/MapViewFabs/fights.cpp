@@ -128,6 +128,8 @@ Prefab createDefeatedItem() {
 FABS_MODULE(createFightView, createMyRoleFabs, createReplaceMarkView, createReplaceMarkItem, createDefeatedView,
             createDefeatedItem);
 FABS_PLACE(screen, createFightView);
+// The 946-high frame of the replace-mark popup stands about its origin, 435 above it; the defeat notice is centred on
+// its origin.
 FABS_PLACE(popup, createReplaceMarkView, createDefeatedView);
 FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
 FABS_PLACE(in("createDefeatedView", "_dtView"), createDefeatedItem);

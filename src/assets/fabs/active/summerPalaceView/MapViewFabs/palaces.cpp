@@ -151,11 +151,11 @@ Prefab createPalaceView() {
 FABS_MODULE(createMapView, createHeadItem, createPalaceDetailView, createUnlockItem, createMonsterItem,
             createPalaceView);
 FABS_PLACE(screen, createMapView, createPalaceView);
+// The palace detail's frame is inserted so that the popup is roughly centred on its origin.
 FABS_PLACE(popup, createPalaceDetailView);
 FABS_PLACE(in("createPalaceDetailView", "gMonster/_gMonsterItem"), createMonsterItem);
 FABS_PLACE(in("createPalaceDetailView", "gCondition/_gConditionItem"), createUnlockItem);
-// A head marker of the palace map's `_gPlayer`, shown alone about its origin: the controller puts each marker at its
-// palace's design position in that group, whose origin is the map's top-left corner, where a marker would hang off the
-// screen.
-FABS_PLACE(popup, createHeadItem);
+// The controller inserts one head marker per player into the map's `_gPlayer`, whose origin is the canvas's corner, at
+// the position of the palace it stands on: the first, palace 1, at (373.28, 1053.33).
+FABS_PLACE(in("createMapView", "_gMap/_gPlayer").at(373.28, 1053.33), createHeadItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -135,8 +135,8 @@ FABS_MODULE(createAwardView, createTopRankItem, createTopCampRankItem, createRan
 FABS_PLACE(screen, createMissionView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createMissionView", "_cl_cusListView"), createMissionItem);
-FABS_PLACE(popup, createTopCampRankItem, createTopRankItem);
-FABS_PLACE(row, createRankViewItem);
+// The module makes no list for its rank rows and names none: rows that the controller places.
+FABS_PLACE(row, createTopCampRankItem, createTopRankItem, createRankViewItem);
 FABS_PLACE(in("createAwardView", "_g_content"), createAchieveList);
 FABS_PLACE(in("createAchieveList", "cs_cusScrollView/_g_cusContent"), createAchieveItem, createAchieveItemRole);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

@@ -217,6 +217,7 @@ Prefab createOccupyView() {
 FABS_MODULE(createMainView, createCityItem, createGetCampView, createChooseSkillView, createChooseSkillItem,
             createFightInterlude, createOccupyView);
 FABS_PLACE(screen, createMainView, createGetCampView, createChooseSkillView, createOccupyView);
+// The fight interlude is a full-screen card about its origin, its two halves waiting a screen width outside.
 FABS_PLACE(
     popup.larger("the servant picture and the information band wait a screen width right and left until they slide in"),
     createFightInterlude);

@@ -209,6 +209,7 @@ FABS_PLACE(in("createMainView", "gMap/_cusScrollMap")
                .larger("the sea map, 5884 by 1624, runs far past the right edge, and below a 1334 screen, until the "
                        "player moves it"),
            createMapCityView);
+// The arrow view is an empty group, which shows nothing wherever it goes.
 FABS_PLACE(row, createArrowView);
 FABS_PLACE(in("createMapCityView", "_gLine1").larger("the route runs over the sea map, far past the right edge"),
            createLine1View);

@@ -122,7 +122,11 @@ Prefab createShipItem() {
 FABS_MODULE(createMainView, createMainRankView, createMyShipItem, createRefreshTime, createPropRefresh,
             createNoActiveTime, createShipItem);
 FABS_PLACE(screen, createMainView);
+// Small trees that the controller places on the screen: the refresh notice and the ship picture are centred on their
+// origin.
 FABS_PLACE(popup, createPropRefresh, createShipItem);
+// The ship marker and the funds strip are laid out on a line through their origin, which the controller places by the
+// ship.
 FABS_PLACE(row, createMyShipItem, createRefreshTime);
 FABS_PLACE(in("createMainView", "_gNotActiveTime"), createNoActiveTime);
 FABS_PLACE(in("createMainView", "_scrollView"), createMainRankView);

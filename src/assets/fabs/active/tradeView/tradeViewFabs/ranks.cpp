@@ -87,6 +87,7 @@ Prefab createAreaBottomItem() {
 }  // namespace
 
 FABS_MODULE(createRankPersonal, createPersonalItem, createRankArea, createAreaItem, createAreaBottomItem);
+// Both rank popups stand in a 700 by 1100 frame of their own, centred on their origin.
 FABS_PLACE(popup, createRankPersonal, createRankArea);
 FABS_PLACE(in("createRankArea", "_tableBottomView"), createAreaBottomItem);
 FABS_PLACE(in("createRankArea", "_tableView"), createAreaItem);

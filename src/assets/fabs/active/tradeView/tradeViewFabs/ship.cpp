@@ -255,8 +255,10 @@ Prefab createTroubleInfoItemView() {
 FABS_MODULE(createShipInfoView, createMyStoreItemView, createWrestInfo, createTroubleItemView, createUpEffectView,
             createTroubleInfoView, createTroubleScrollView, createTroubleInfoItemView);
 FABS_PLACE(at(375, 667), createShipInfoView);
-FABS_PLACE(popup, createUpEffectView, createTroubleInfoView);
-FABS_PLACE(centred, createTroubleScrollView);
+// The upgrade overlay is laid out on its origin, its 750 x 1624 background there; the sabotage popup's own frame is
+// centred on its origin, and the records' scroll view lies over it, laid out about the same origin.
+FABS_PLACE(popup, createUpEffectView, createTroubleInfoView, createTroubleScrollView);
+// Rows of the hold's views and of the sabotage records, whichever list the controller puts them in.
 FABS_PLACE(row, createMyStoreItemView, createTroubleItemView, createTroubleInfoItemView);
 FABS_PLACE(in("createShipInfoView", "gInfo/_scrollViewInfo"), createWrestInfo);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

@@ -114,7 +114,10 @@ Prefab createGuideView() {
 FABS_MODULE(createMissionView, createMissionItem1, createMissionList, createMissionItem2, createAwardPreview,
             createMissionItem3, createPreviewItem, createGuideView);
 FABS_PLACE(screen, createGuideView);
-FABS_PLACE(row, createPreviewItem, createAwardPreview, createMissionList);
+// The preview row is laid out from its top edge, in a list the controller chooses.
+FABS_PLACE(row, createPreviewItem);
+// Both popups stand in the 1166-high shared frame at their origin.
+FABS_PLACE(centred, createAwardPreview, createMissionList);
 FABS_PLACE(in("active.treasureShipView.mainViewFabs", "createMainView", "_gMission")
                .larger("the expand button waits past the right edge until the strip is folded away"),
            createMissionView);

@@ -31,6 +31,9 @@ Prefab createPlayerItem2() { return families::topThreeRow(families::TopThreeRank
 }  // namespace
 
 FABS_MODULE(createPlayerRank, createPlayerItem, createPlayerItem2);
-FABS_PLACE(popup, createPlayerRank, createPlayerItem2);
+// The player rank popup is laid out about its origin, its frame moved to stand about it.
+FABS_PLACE(popup, createPlayerRank);
+// The member score row is centred on its origin, in a list that nothing names.
+FABS_PLACE(row, createPlayerItem2);
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

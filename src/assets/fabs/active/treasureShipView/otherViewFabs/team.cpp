@@ -126,7 +126,10 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(
     screen.larger("the 1624-long background stays at a fixed design point and reaches 22 below a 1624 screen's bottom"),
     createMainView);
-FABS_PLACE(row, createApplyItem, createTeamInfo);
+// A row of a team's list of applications, which no tree here holds.
+FABS_PLACE(row, createApplyItem);
+// The team information popup stands in the 1166-high shared frame, hung from the origin.
+FABS_PLACE(centred, createTeamInfo);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
 FABS_PLACE(in("createMapView", "_gTeam/gTList/_cusScrollView1"), createMemberItem1, createMemberItem2);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

@@ -168,6 +168,7 @@ FABS_MODULE(createEventView, createEventBtn, createEventSkillBtn, createVisitVie
             createFightHeadItem, createFightAniPro);
 FABS_PLACE(screen, createEventView, createVisitView);
 FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in"), createFightView);
+// An event choice and a skill of the skill panel, each on its plate at the origin, which the controller places.
 FABS_PLACE(row, createEventBtn, createEventSkillBtn);
 FABS_PLACE(in("createVisitView", "_cl_cusListView"), createVisitItem);
 FABS_PLACE(in("createFightView", "_g_enemyHeadList"), createFightHeadItem);

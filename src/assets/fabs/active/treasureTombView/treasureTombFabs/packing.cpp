@@ -177,5 +177,6 @@ FABS_MODULE(createSearchView, createGuideView, createSearchNumItem, createSearch
             createLeaveView, createTreasureDetail);
 FABS_PLACE(screen, createSearchView, createGuideView, createTreasureDetail);
 FABS_PLACE(screen.larger("the score strip, centred at x 195, runs past the left edge"), createLeaveView);
+// Two small badges and a lost treasure's cell, which the controller places.
 FABS_PLACE(row, createSearchNumItem, createSearchSkillNumItem, createSearchLostItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -107,7 +107,9 @@ Prefab createPassItem() {
 }  // namespace
 
 FABS_MODULE(createBuyPassView, createPassView, createPassItem);
+// The buy popup's background is centred on its origin.
 FABS_PLACE(popup, createBuyPassView);
+// The pass popup's background is centred 33 above its origin.
 FABS_PLACE(popup.larger("the 1393-long backdrop reaches 63 above a 1334 screen's top"), createPassView);
 FABS_PLACE(in("createPassView", "_cl_list"), createPassItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -66,7 +66,9 @@ Prefab createRankViewItem() { return families::rankRow({.columns = families::kSi
 
 FABS_MODULE(createAwardView, createAwardList, createAwardItem1, createAwardItem2, createAwardItem3, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(row, createAwardItem1, createAwardItem2, createAwardItem3);
+// The award list's scroll view takes the award rows, which hang from their top centre on the list's centre line.
+FABS_PLACE(in("createAwardList", "_cusScrollView"), createAwardItem1, createAwardItem2, createAwardItem3);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwardList);
+// The module builds no list of its own for the rank rows.
 FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

@@ -154,6 +154,7 @@ Prefab createGPerTag() {
 
 FABS_MODULE(createMainView, createResultItem, createGSerTag, createGPerTag);
 FABS_PLACE(screen, createMainView);
+// Tags that the controller places wherever it shows such a tag.
 FABS_PLACE(row, createGSerTag, createGPerTag);
 FABS_PLACE(in("createMainView", "_gBigAwardResult/Group_333/_cusListResult"), createResultItem);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

@@ -124,6 +124,8 @@ Prefab createGDanmu() {
 
 FABS_MODULE(createTreeView, createGoldView, createUpPop, createGDanmu);
 FABS_PLACE(screen, createTreeView, createGoldView);
+// The level-up popup is centred on its origin, which the controller places.
 FABS_PLACE(popup, createUpPop);
+// A scrolling-message row from the left end of its middle line, which the controller moves across the screen.
 FABS_PLACE(row, createGDanmu);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

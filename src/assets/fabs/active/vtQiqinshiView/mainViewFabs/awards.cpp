@@ -62,7 +62,9 @@ Prefab createRankViewItem() { return families::badgeBackedRankRow(); }
 FABS_MODULE(createAwardView, createAwradContent, createAwradContent2, createAwardItem, createAchieveItem,
             createPreviewItem, createRankView, createRankViewItem);
 FABS_PLACE(screen, createAwardView);
+// Rows of the award popup's lists, whichever page the controller shows.
 FABS_PLACE(row, createAwardItem, createAchieveItem, createPreviewItem);
+// The rank popup is laid out around its origin, the popup's centre.
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent2);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);

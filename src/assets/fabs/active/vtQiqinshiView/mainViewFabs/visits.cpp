@@ -69,7 +69,13 @@ Prefab createPlotView() {
 
 FABS_MODULE(createVisitView, createDefendItem, createEnemyItem, createAskItem, createCommonProgressHp,
             createOffLineMsgView, createMsgItemView, createPlotView);
-FABS_PLACE(row, createCommonProgressHp, createVisitView);
+// Nothing says where the HP bar goes: the controller places it on its screens.
+FABS_PLACE(row, createCommonProgressHp);
+// The visit view's root is left unplaced, every position measured from it, and nothing more is said of how it is
+// shown: a player sees its 1166-high shared frame, at y -667, in the middle of the screen.
+FABS_PLACE(centred, createVisitView);
+// Nothing says how the offline report is shown: its own 750 x 714 backing reaches from 257 above its origin to 457
+// below, and shows with that backing in the middle.
 FABS_PLACE(centred, createOffLineMsgView);
 FABS_PLACE(screen, createPlotView);
 FABS_PLACE(in("createVisitView", "_cusListView"), createDefendItem, createEnemyItem, createAskItem);

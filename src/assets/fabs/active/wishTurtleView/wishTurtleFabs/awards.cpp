@@ -91,7 +91,12 @@ Prefab createAchiItem() {
 
 FABS_MODULE(createBigNotice, createGetAwardView, createRankViewItem, createAwardView, createPreviewView, createWishItem,
             createAchiItem);
+// The big-prize notice is an overlay centred on its origin.
 FABS_PLACE(popup, createBigNotice);
-FABS_PLACE(row, createRankViewItem, createWishItem, createAchiItem, createGetAwardView, createPreviewView);
+// List rows: the rank row centred on its origin, the wish row and the achievement card from their top-left corner.
+FABS_PLACE(row, createRankViewItem, createWishItem, createAchiItem);
+// The got-award overlay has its top edge at the origin, its frame hanging from it, and the preview popup stands in the
+// 1166-high shared frame at its origin.
+FABS_PLACE(centred, createGetAwardView, createPreviewView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::wishTurtleView::wishTurtleFabs

@@ -113,8 +113,10 @@ Prefab createEffectPop2() {
 
 FABS_MODULE(createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanBackPop, createTabBtn,
             createRemainRoundPop, createEffectPop1, createEffectPop2);
-FABS_PLACE(popup, createIsRejectPop, createIsGivePop, createIsCleanPop, createRemainRoundPop, createEffectPop2);
-FABS_PLACE(centred, createIsCleanBackPop);
+// The four prompts are built around their root's origin, which the controller places, the clean-back prompt's card
+// stack 600 above it; the badge and the short effect note stand on their origin.
+FABS_PLACE(popup, createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanBackPop, createRemainRoundPop,
+           createEffectPop2);
 FABS_PLACE(screen, createEffectPop1);
 FABS_PLACE(in("createIsCleanBackPop", "_g_cleanTab"), createTabBtn);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

@@ -90,7 +90,10 @@ Prefab createNoticeAItem() {
 
 FABS_MODULE(createResultView, createResultList, createResultItem, createHeadItem, createNoticeAItem);
 FABS_PLACE(screen, createResultList);
-FABS_PLACE(row, createNoticeAItem, createResultView);
+// A notice strip on its background at the origin, which the controller places.
+FABS_PLACE(row, createNoticeAItem);
+// The result panel's origin is the top centre of its background, which hangs from it; the controller places it.
+FABS_PLACE(centred, createResultView);
 FABS_PLACE(in("createResultList", "_cl_cusListView1"), createResultItem);
 FABS_PLACE(in("createResultItem", "_g_head"), createHeadItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

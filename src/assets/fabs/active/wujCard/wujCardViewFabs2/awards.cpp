@@ -74,8 +74,10 @@ Prefab createNpcItem() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveView, createAchieveItem, createNpcItem);
 FABS_PLACE(screen.larger("the content background runs past the bottom edge"), createAwardView);
+// The achievement panel hangs from its origin, the top centre of its content: a panel the controller places.
 FABS_PLACE(row, createAchieveView);
 FABS_PLACE(in("createAchieveView", "_cs_cusScrollView"), createAchieveItem);
 FABS_PLACE(in("createAchieveView", "_cl_cusListView"), createNpcItem);
+// The rank row is centred on its origin, in a list that the controller chooses.
 FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

@@ -131,9 +131,11 @@ Prefab createRecordItem() {
 
 FABS_MODULE(createEnterView, createCostView, createMatchView, createMatchHead, createRecordView, createRecordItem);
 FABS_PLACE(screen.larger("the strip of the lower tip runs 20 past the right edge"), createEnterView);
-FABS_PLACE(popup, createCostView);
-FABS_PLACE(centred, createRecordView, createMatchView);
-FABS_PLACE(row, createRecordItem);
+// The cost popup's 546-high frame is raised 250 so that it stands about its origin; the match view and the record
+// popup are centred on their root's origin, the record panel 57 below it.
+FABS_PLACE(popup, createCostView, createMatchView, createRecordView);
+// The controller fills the record popup's list with record rows.
+FABS_PLACE(in("createRecordView", "_cl_cusListView"), createRecordItem);
 FABS_PLACE(in("createMatchView", "_g_head/g_head1").larger("the first seat's name plate reaches 7 past the left edge"),
            createMatchHead);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

@@ -191,6 +191,7 @@ Prefab createRule7() {
 
 FABS_MODULE(createRule, createCircle, createRule1, createRule1_1, createRule1_2, createRule2, createRule3, createRule4,
             createRule5, createRule6, createRule7);
+// The pager frame is centred on its root's origin.
 FABS_PLACE(popup, createRule);
 FABS_PLACE(in("createRule", "_g_content"), createRule1, createRule2, createRule3, createRule4, createRule5, createRule6,
            createRule7, createRule1_1, createRule1_2);
