@@ -251,9 +251,12 @@ FABS_MODULE(createMapView, createGridItem, createBossComp, createPlayerComp, cre
 FABS_PLACE(screen.larger("its clouds, up to 1496 wide, come in from past the sides, the top and the bottom"),
            createMapView);
 FABS_PLACE(in("createNpcEvent", "_g_ask"), createAskHelpBtn);
-// The map's cell and its markers, each about its origin, stand on the cells where the controller puts them.
+// The map's markers, each about its origin, stand on the cells where the controller puts them.
 FABS_PLACE(popup, createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp, createTrapComp,
-           createPopAttr, createSpComp, createGridItem);
+           createPopAttr, createSpComp);
+// The map screen's layer `_g_map` takes the cells, but the grid's origin and step within it are the controller's,
+// not said: a cell, as large as its art and centred on its origin, is shown alone in the middle.
+FABS_PLACE(popup, createGridItem);
 // A request card and a text piece that grow rightward from a fixed point: shown with what they draw centred.
 FABS_PLACE(row, createPopAskComp, createSpComp2);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2
