@@ -89,6 +89,7 @@ FABS_PLACE(row, createPartLeft, createPartRight);
 FABS_PLACE(in("active.summerPalaceView.MainViewFabs", "createBronzeView", "gStand/_gBronze"), createBronze_1,
            createBronze_2, createBronze_3, createBronze_4, createBronze_5, createBronze_6, createBronze_7,
            createBronze_8, createBronze_9, createBronze_10, createBronze_11, createBronze_12);
-// The label badge is centred on its origin.
-FABS_PLACE(popup, createPartName);
+// The label badge, centred on its origin, fits a leader's name place, which the controller fills when it puts a
+// labelled figure together.
+FABS_PLACE(in("createPartLeft", "_gName"), createPartName);
 }  // namespace assets::fabs::active::summerPalaceView::BronzeFabs

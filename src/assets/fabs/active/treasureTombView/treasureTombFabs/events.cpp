@@ -168,8 +168,10 @@ FABS_MODULE(createEventView, createEventBtn, createEventSkillBtn, createVisitVie
             createFightHeadItem, createFightAniPro);
 FABS_PLACE(screen, createEventView, createVisitView);
 FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in"), createFightView);
-// An event choice and a skill of the skill panel, each on its plate at the origin, which the controller places.
-FABS_PLACE(row, createEventBtn, createEventSkillBtn);
+// The event screen's button group takes the event's choices, and the slots of its skill panel the skills, the first
+// of them left in the upper row.
+FABS_PLACE(in("createEventView", "_g_select/_g_btn"), createEventBtn);
+FABS_PLACE(in("createEventView", "_g_prop/_g_skill/g1"), createEventSkillBtn);
 FABS_PLACE(in("createVisitView", "_cl_cusListView"), createVisitItem);
 FABS_PLACE(in("createFightView", "_g_enemyHeadList"), createFightHeadItem);
 FABS_PLACE(in("createFightView", "_g_enemyPro"), createFightAniPro);
