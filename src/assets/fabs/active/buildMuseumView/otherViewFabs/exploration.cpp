@@ -177,8 +177,9 @@ Prefab createExploreView() {
 
 FABS_MODULE(createPalaceView, createMonsterItem, createPlayerEventView, createMonsterEventView, createRandomEventView,
             createAppraisalEventView, createLeaveEventView, createExploreView);
-FABS_PLACE(at(375, 560), createPlayerEventView, createMonsterEventView, createRandomEventView, createAppraisalEventView,
-           createLeaveEventView);
+// The palace's current event panel is put into its _gEvent, at (375, 560) of the palace.
+FABS_PLACE(in("createPalaceView", "_gEvent"), createPlayerEventView, createMonsterEventView, createRandomEventView,
+           createAppraisalEventView, createLeaveEventView);
 FABS_PLACE(screen, createPalaceView);
 // The exploration banner's panel, 638 x 273, lies about its origin.
 FABS_PLACE(popup, createExploreView);
