@@ -231,5 +231,6 @@ FABS_MODULE(createMainView, createItemSeat, createUnlockView);
 FABS_PLACE(screen, createMainView);
 // The notice stands on a line about 735 right of its origin; the controller frames it where it chooses.
 FABS_PLACE(row, createUnlockView);
+// A seat laid out about its origin, its idle button just above it; the controller puts it on the main view.
 FABS_PLACE(popup, createItemSeat);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoViewFabs
