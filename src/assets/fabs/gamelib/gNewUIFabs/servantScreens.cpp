@@ -152,8 +152,12 @@ FABS_MODULE(createTransitionView, createUpdateFhView, createUpdateFhViewItem1, c
 FABS_PLACE(popup.larger("the servant's backdrop and the information band wait a screen's width to either side, and the "
                         "backdrop rises above the top"),
            createTransitionView);
+// A full-screen view centred on its origin.
 FABS_PLACE(popup, createMarryAni);
-FABS_PLACE(row, createAssistView, createUpdateFhView);
+// The assist popup has the 946-high shared frame at its origin, hanging from it.
+FABS_PLACE(centred, createAssistView);
+// The upgrade notes: a header band above the origin and the list below it, which the controller places.
+FABS_PLACE(row, createUpdateFhView);
 FABS_PLACE(in("createUpdateFhView", "_CusListView3"), createUpdateFhViewItem1, createUpdateFhViewItem2,
            createUpdateFhViewItem3);
 FABS_PLACE(in("createAssistView", "_CusListView_9"), createAssistItem);
