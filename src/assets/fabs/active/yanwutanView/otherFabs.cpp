@@ -35,6 +35,7 @@ FABS_PLACE(popup, createKillResult, createNpcAwardView);
 // The injured notice is a panel across the screen's width that hangs from just above its origin.
 FABS_PLACE(centred, createInjuredView);
 FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2);
+// The interlude's origin is the centre of its full-screen backdrop, its two blocks a screen's width to either side.
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
     createFightInterlude);

@@ -244,8 +244,9 @@ FABS_PLACE(in("createChangeView", "_cusListView"), createChangeItem);
 FABS_PLACE(row, createAwardView);
 // The change popup has the 1166-high shared frame at its origin, hanging from it.
 FABS_PLACE(centred, createChangeView);
-// The award and buy popups are laid out around their origin, their backdrops hanging from 257 and 739 above it.
+// The award popup is laid out around its origin, its backdrop hanging from 257 above it.
 FABS_PLACE(popup, createGetAwardView);
+// So is the buy popup, whose backdrop hangs from 739 above its origin.
 FABS_PLACE(popup.larger("the backdrop hangs from 739 above the origin and rises above a short screen's top"),
            createBuyMiwenView);
 }  // namespace assets::fabs::home::chapterView::chapterViewFabs
