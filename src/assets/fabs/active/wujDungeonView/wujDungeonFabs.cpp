@@ -236,8 +236,8 @@ FABS_MODULE(createMapView, createAwardView, createFightResultView, createPreview
             createReviveView);
 FABS_PLACE(screen, createMapView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-// An attribute cell of the fight panel, centred on its origin, put by the controller into a side's attribute slot.
-FABS_PLACE(row, createFightAttrItem);
+// An attribute cell, centred on its origin, goes into a side's attribute slot of the fight panel, the player's here.
+FABS_PLACE(in("createMapView", "_g_mainOther/_g_mainFight/_g_my/_g_myAttr"), createFightAttrItem);
 // The fail, revive and result popups have their origin at the top centre of their panel, which hangs below it.
 FABS_PLACE(centred, createFailView, createFightResultView, createReviveView);
 // The box event popup has its origin at its centre.
