@@ -30,7 +30,7 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createCanFightListView, createChoiceItem_1, createChoiceItem_2, createChoiceDis, createHpView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView, createBattleReportView, createBattleDefendItem, createBattleReportItem);
-// The kill result card is centred on its origin; the NPC award backdrop is the controller's to place, about its origin.
+// The kill result card is centred on its origin, and so is the NPC award backdrop, 514 high, with its title.
 FABS_PLACE(popup, createKillResult, createNpcAwardView);
 // The injured notice is a panel across the screen's width that hangs from just above its origin.
 FABS_PLACE(centred, createInjuredView);
