@@ -58,9 +58,8 @@ Prefab createBuyBuffItem() {
 }  // namespace
 
 FABS_MODULE(createBuyBuffView, createBuyBuffItem);
-FABS_PLACE(row, createBuyBuffView);
-// A buff row of the popup's `_cusList`, shown alone: the popup, shown with its box centred, stands right of the
-// centre line, since the stand-ins of its stock strip reach far to the left, so its first row would reach 36 past
-// the right edge.
-FABS_PLACE(row, createBuyBuffItem);
+// The popup's origin is that of its 946-high shared frame, whose panel reaches from 38 above it to 908 below.
+FABS_PLACE(centred, createBuyBuffView);
+// The popup's buff list `_cusList` has its rows from here, each measured from its top-left corner.
+FABS_PLACE(in("createBuyBuffView", "_cusList"), createBuyBuffItem);
 }  // namespace assets::fabs::common::BuyBuffViewFabs

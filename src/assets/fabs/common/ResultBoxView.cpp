@@ -19,5 +19,6 @@ Prefab createResultBoxView() {
 }  // namespace
 
 FABS_MODULE(createResultBoxView);
+// A band 750 x 514 centred on its origin.
 FABS_PLACE(popup, createResultBoxView);
 }  // namespace assets::fabs::common::ResultBoxView

@@ -184,14 +184,17 @@ Prefab createJoinAwardView_1() { return joinAwardList(550); }
 
 FABS_MODULE(createDetailView_1, createDetailView_2, createAwardItem_1, createAwardItem_2, createAwardItem_3,
             createAwardView, createAwardView_2, createAwardView_3, createJoinAwardView, createJoinAwardView_1);
-FABS_PLACE(popup, createDetailView_2);
-FABS_PLACE(centred, createDetailView_1);
+// The page is a popup 1200 high centred on its origin, which the caller puts at the screen's centre; the second
+// is the same page in the 1166-high frame.
+FABS_PLACE(popup, createDetailView_1, createDetailView_2);
 // An award block goes into the scroll view of the award list in its own dress.
 FABS_PLACE(in("createAwardView", "_scrollViewAward"), createAwardItem_1);
 FABS_PLACE(in("createAwardView_2", "_scrollViewAward"), createAwardItem_2);
-// A block of the second art set for `_scrollViewAward` of `createAwardView_3`, shown alone: its 750-wide title plate,
-// set from the 670-wide view's corner, would reach 40 past the right edge, where the view clips it.
-FABS_PLACE(row, createAwardItem_3);
+// A block of the second art set goes into the scroll view of its award list; its 750-wide title plate, set from the
+// 670-wide view's corner, reaches 40 past the view's right edge, where the view clips it.
+FABS_PLACE(in("createAwardView_3", "_scrollViewAward")
+               .larger("the title plate reaches 40 past the right edge, where the view clips it"),
+           createAwardItem_3);
 // An award list goes into the lower panel's slot `_gDown` of the page in its own dress.
 FABS_PLACE(in("createDetailView_1", "_gDown"), createAwardView, createJoinAwardView);
 FABS_PLACE(in("createDetailView_2", "_gDown"), createAwardView_2, createAwardView_3, createJoinAwardView_1);

@@ -7,5 +7,6 @@ namespace assets::fabs::common::btn_red {
 Prefab createBtn() { return families::oldCaptionButton("assets/image/button/btn154.png", 167, 73); }
 
 FABS_MODULE(createBtn);
+// A button of two children, both centred on its origin.
 FABS_PLACE(popup, createBtn);
 }  // namespace assets::fabs::common::btn_red

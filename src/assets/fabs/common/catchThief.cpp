@@ -95,8 +95,7 @@ Prefab createResultView() {
 }  // namespace
 
 FABS_MODULE(createStoryView, createMainView, createRoleTalk, createResultView);
-FABS_PLACE(popup, createStoryView);
-FABS_PLACE(centred, createResultView);
+// The story card, the result popup (which has no frame) and the talk bubble are centred on their origin.
+FABS_PLACE(popup, createStoryView, createResultView, createRoleTalk);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(popup, createRoleTalk);
 }  // namespace assets::fabs::common::catchThief

@@ -61,6 +61,8 @@ Prefab createSysChatItem() {
 
 FABS_MODULE(createStowViwe, createOpenView, createOpenItemView, createSysChatItem);
 FABS_PLACE(in("createOpenView", "_cusListOpen"), createOpenItemView);
-FABS_PLACE(centred, createStowViwe, createOpenView);
+// The stowed strip and the opened panel are centred on their origin.
+FABS_PLACE(popup, createStowViwe, createOpenView);
+// A system message row centred on its origin, which the chat lists.
 FABS_PLACE(row, createSysChatItem);
 }  // namespace assets::fabs::common::chatTreasureView

@@ -7,5 +7,7 @@ namespace assets::fabs::common::commonBox546 {
 Prefab createCommonBox546() { return families::popupFrame(546, families::FrameTrim::natural); }
 
 FABS_MODULE(createCommonBox546);
-FABS_PLACE(row, createCommonBox546);
+// The frame hangs from its origin, the centre of its title plate: the panel's top edge lies 38 above it and the panel
+// reaches 508 below. A popup sets it at its own origin, or where it chooses; shown alone, the panel is centred.
+FABS_PLACE(centred, createCommonBox546);
 }  // namespace assets::fabs::common::commonBox546

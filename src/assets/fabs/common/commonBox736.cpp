@@ -7,5 +7,7 @@ namespace assets::fabs::common::commonBox736 {
 Prefab createCommonBox736() { return families::popupFrame(736, families::FrameTrim::natural); }
 
 FABS_MODULE(createCommonBox736);
-FABS_PLACE(row, createCommonBox736);
+// The frame hangs from its origin, the centre of its title plate: the panel's top edge lies 38 above it and the panel
+// reaches 698 below. A popup sets it at its own origin, or where it chooses; shown alone, the panel is centred.
+FABS_PLACE(centred, createCommonBox736);
 }  // namespace assets::fabs::common::commonBox736

@@ -354,7 +354,8 @@ FABS_MODULE(createMainView, createChooseView, createChooseList, createServantIte
             createServantItem3, createServantDetail, createSortItem, createTxtItem, createBaseView, createBaseItem,
             createHaloView, createHaloItem, createWifeView, createWifeSkillItem, createDefaultBox, createInputBox);
 FABS_PLACE(screen, createMainView, createChooseView, createServantDetail);
-FABS_PLACE(row, createChooseList, createInputBox);
+// The choice popup and the input popup have their shared frame (1166 and 426 high) at their origin, hanging from it.
+FABS_PLACE(centred, createChooseList, createInputBox);
 FABS_PLACE(in("createChooseView", "_gList/_cusRow"), createServantItem1);
 FABS_PLACE(in("createChooseView", "_gList/_cusLine"), createServantItem2);
 FABS_PLACE(in("createChooseList", "_cusList"), createServantItem3);

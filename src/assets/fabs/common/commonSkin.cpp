@@ -21,5 +21,6 @@ Prefab createLvLabelWithName() {
 }  // namespace
 
 FABS_MODULE(createLvLabelWithName);
+// A label centred on its origin.
 FABS_PLACE(popup, createLvLabelWithName);
 }  // namespace assets::fabs::common::commonSkin

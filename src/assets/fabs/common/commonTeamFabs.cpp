@@ -203,6 +203,7 @@ FABS_PLACE(in("createSearchTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), c
 FABS_PLACE(in("createApplyList", "_delayTableView"), createApplyItem);
 // Either application list takes either row; the row with a score line goes into the list without the top line.
 FABS_PLACE(in("createApplyListNoRondom", "_dTableView"), createApplyItem2);
-FABS_PLACE(row, createApplyList, createApplyListNoRondom, createCheckApplyList, createPlayerDetail, createSearchResult,
-           createSearchTeam, createSearchTeam2);
+// Each popup is built around its origin, where its shared frame (1166, 946 or 426 high) stands and hangs from.
+FABS_PLACE(centred, createApplyList, createApplyListNoRondom, createCheckApplyList, createPlayerDetail,
+           createSearchResult, createSearchTeam, createSearchTeam2);
 }  // namespace assets::fabs::common::commonTeamFabs

@@ -9,5 +9,6 @@ Prefab createBtn() {
 }
 
 FABS_MODULE(createBtn);
+// A button of two children, both centred on its origin.
 FABS_PLACE(popup, createBtn);
 }  // namespace assets::fabs::common::newBtn_yellow

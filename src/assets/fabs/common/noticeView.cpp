@@ -90,5 +90,7 @@ Prefab createRaiseArmyItem() {
 
 FABS_MODULE(createNoticeView, createRaiseArmyItem);
 FABS_PLACE(in("createNoticeView", "_gMultiplePanel/_gMsg/_scrollView"), createRaiseArmyItem);
+// The notice's bar lies above its origin and its panel below; where it stands is the controller's, so it is shown
+// with its box centred.
 FABS_PLACE(row, createNoticeView);
 }  // namespace assets::fabs::common::noticeView

@@ -18,5 +18,6 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+// A rule popup 750 x 534 centred on its origin.
 FABS_PLACE(popup, createMainView);
 }  // namespace assets::fabs::common::ruleView

@@ -167,6 +167,6 @@ FABS_PLACE(
                       "right of the centre line, runs past the right edge"),
     createBattleView);
 FABS_PLACE(in("createThreeChoseView", "_CusListCard"), createEnemyCardItem);
-FABS_PLACE(row, createTransitionView, createSettlementView);
-FABS_PLACE(popup, createSelect, createInfluenceUpTipView);
+// The start dialog, the interlude, the result and the influence tip are laid out around their own origin.
+FABS_PLACE(popup, createSelect, createTransitionView, createSettlementView, createInfluenceUpTipView);
 }  // namespace assets::fabs::common::threeXoneBattleView

@@ -14,5 +14,7 @@ Prefab createVisiteView() {
 }  // namespace
 
 FABS_MODULE(createVisiteView);
-FABS_PLACE(row, createVisiteView);
+// The battle report popup's origin is that of its 1166-high shared frame, whose panel reaches from 38 above it to 1128
+// below.
+FABS_PLACE(centred, createVisiteView);
 }  // namespace assets::fabs::common::visiteViewFabs

@@ -234,6 +234,8 @@ Prefab createPreCreateAwardItem() {
 
 FABS_MODULE(createNotice, createRoute, createRouteItem1, createRouteItem2, createRouteItem3, createRouteItem4,
             createRouteItem5, createMainBg, createChangeSex, createPreCreateAward, createPreCreateAwardItem);
+// The notice panel and the route popup are centred on their origin; the award popup sets its 1166-high frame 537
+// above its origin, around which it is laid out.
 FABS_PLACE(popup, createNotice, createRoute, createPreCreateAward);
 FABS_PLACE(in("createRoute", "_cusList1"), createRouteItem1);
 FABS_PLACE(in("createRoute", "_cusList2"), createRouteItem2, createRouteItem3, createRouteItem4, createRouteItem5);

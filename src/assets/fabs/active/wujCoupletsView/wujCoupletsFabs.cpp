@@ -193,11 +193,13 @@ FABS_MODULE(createMainView, createIdeaItem, createAddScoreItem, createPlayGuideP
             createPlayGuidePopBtnItem, createGuideView, createRankViewItem, createRankAwardView);
 FABS_PLACE(screen.larger("the stage's bottom panel reaches 69 below the bottom edge"), createMainView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createRankAwardView);
-FABS_PLACE(row, createPlayGuidePop);
+// The play guide is built around the centre of its frame's title plate, the content hanging below it.
+FABS_PLACE(centred, createPlayGuidePop);
 FABS_PLACE(in("createMainView", "_g_addScore1"), createAddScoreItem);
 FABS_PLACE(in("createMainView", "_g_ideaView"), createIdeaItem);
 FABS_PLACE(in("createMainView", "_g_guideV"), createGuideView);
 FABS_PLACE(in("createPlayGuidePop", "_cl_view"), createPlayGuidePopItem);
 FABS_PLACE(in("createPlayGuidePop", "_cl_viewBtn"), createPlayGuidePopBtnItem);
+// A rank row, 630 by 65 and centred on its origin, which the controller lists.
 FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::wujCoupletsView::wujCoupletsFabs

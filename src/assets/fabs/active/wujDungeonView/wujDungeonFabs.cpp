@@ -236,7 +236,11 @@ FABS_MODULE(createMapView, createAwardView, createFightResultView, createPreview
             createReviveView);
 FABS_PLACE(screen, createMapView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-FABS_PLACE(row, createFightAttrItem, createFailView, createFightResultView, createReviveView);
+// An attribute cell, centred on its origin, goes into a side's attribute slot of the fight panel, the player's here.
+FABS_PLACE(in("createMapView", "_g_mainOther/_g_mainFight/_g_my/_g_myAttr"), createFightAttrItem);
+// The fail, revive and result popups have their origin at the top centre of their panel, which hangs below it.
+FABS_PLACE(centred, createFailView, createFightResultView, createReviveView);
+// The box event popup has its origin at its centre.
 FABS_PLACE(popup, createBoxEventView);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
 FABS_PLACE(in("createMapView", "_g_mainOther/g_mainUp/g_npcs/_cl_npcList"), createMapNpcItem);

@@ -39,7 +39,12 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 
 FABS_MODULE(createMainView, createProItem, createNameItem, createMissionItem, createChooseView, createChooseItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(row, createProItem, createNameItem, createChooseView);
+// The controller puts the reward packs into the track's scroll view, along the progress bar.
+FABS_PLACE(in("createMainView", "gProgress/_scrollPro"), createProItem);
+// A name plate, which the controller places.
+FABS_PLACE(row, createNameItem);
+// The choose popup stands in the 946-high shared frame, which hangs from its origin.
+FABS_PLACE(centred, createChooseView);
 FABS_PLACE(in("createMainView", "gMission/_cusListView"), createMissionItem);
 FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
 }  // namespace assets::fabs::active::wujLoveView::wujLoveFabs

@@ -282,7 +282,11 @@ FABS_PLACE(screen.larger("the guardrail, placed for a 1624 screen, runs 146 belo
 FABS_PLACE(screen.larger("the plot button's band runs a few units past the right edge"), createMainView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardPreView,
            createRankAwardView);
-FABS_PLACE(row, createGuideView1, createSkillView);
+// The guide's speech box, which the guide places beside the figure it points at.
+FABS_PLACE(row, createGuideView1);
+// The skill popup is measured from its 946-high shared frame's origin, which the frame hangs from.
+FABS_PLACE(centred, createSkillView);
+// The rule popup, the eggshell panel, the unlock banner and the arms scene are each centred on their origin.
 FABS_PLACE(popup, createRuleView, createEggshellView, createPlotUnlockView, createArmsFightView);
 FABS_PLACE(in("createSkillView", "_g_skill/g1"), createSkillItem);
 FABS_PLACE(in("createAwardPreView", "_cl_view"), createAwardPreBtnItem);

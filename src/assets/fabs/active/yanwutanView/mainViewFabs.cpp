@@ -135,8 +135,10 @@ FABS_MODULE(createWarView, createLocalMapView, createCsMapView, createCityItem, 
             createServantItem, createRankView, createRankViewItem, createTopRankItem, createTopRankView2,
             createTopRankView, createAreaRankItem);
 FABS_PLACE(screen, createWarView, createCityDetailView);
+// An area rank row of three columns, which the controller lists.
 FABS_PLACE(row, createAreaRankItem);
-FABS_PLACE(popup, createRankView);
+// The rank list popup stands in the 1166-high shared frame, which hangs from its origin.
+FABS_PLACE(centred, createRankView);
 FABS_PLACE(in("createWarView", "_gMap").larger("the page of city rows is raised 20 above the top edge"),
            createLocalMapView);
 // A top picture, a looping middle of two 1624-high tiles and a bottom picture, under a list as high as the screen.

@@ -30,8 +30,12 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createCanFightListView, createChoiceItem_1, createChoiceItem_2, createChoiceDis, createHpView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView, createBattleReportView, createBattleDefendItem, createBattleReportItem);
-FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
+// The kill result card is centred on its origin, and so is the NPC award backdrop, 514 high, with its title.
+FABS_PLACE(popup, createKillResult, createNpcAwardView);
+// The injured notice is a panel across the screen's width that hangs from just above its origin.
+FABS_PLACE(centred, createInjuredView);
 FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2);
+// The interlude's origin is the centre of its full-screen backdrop, its two blocks a screen's width to either side.
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
     createFightInterlude);
@@ -41,6 +45,8 @@ FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem, createBattleDefendItem);
-FABS_PLACE(row, createChoiceDis, createBattleReportView, createCanFightListView, createChoiceView,
-           createDamageRankView);
+// A divider strip that hangs from its origin, which the controller places.
+FABS_PLACE(row, createChoiceDis);
+// The popups' origin is that of their shared frame (1166 or 946 high), whose panel hangs from just above it.
+FABS_PLACE(centred, createBattleReportView, createCanFightListView, createChoiceView, createDamageRankView);
 }  // namespace assets::fabs::active::yanwutanView::otherFabs

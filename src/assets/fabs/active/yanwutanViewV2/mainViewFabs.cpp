@@ -146,10 +146,13 @@ Prefab createTopRankView() {
 FABS_MODULE(createWarView, createMapView, createCityDetailView, createPlayerItem, createServantItem, createRankView,
             createRankViewItem, createTopRankItem, createTopRankView2, createTopRankView);
 FABS_PLACE(screen, createWarView, createCityDetailView);
-FABS_PLACE(row, createServantItem, createTopRankView2);
-FABS_PLACE(popup, createRankView);
+// A servant figure under a mask with its name plate, which the controller places.
+FABS_PLACE(row, createServantItem);
+// The rank list popup stands in the 1166-high shared frame, which hangs from its origin.
+FABS_PLACE(centred, createRankView);
 FABS_PLACE(in("createWarView", "_gMap"), createMapView);
-FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
+// The rank panels go into the war view's rank holder, as in the first edition.
+FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView, createTopRankView2);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
 FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);

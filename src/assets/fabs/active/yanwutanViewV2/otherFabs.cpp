@@ -18,6 +18,7 @@ Prefab createBattleDefendItem() { return families::lowWarDefendRow(); }
 }  // namespace
 
 FABS_MODULE(createBattleReportView, createBattleDefendItem);
-FABS_PLACE(popup, createBattleReportView);
+// The battle report popup hangs below its origin in the 1166-high shared frame.
+FABS_PLACE(centred, createBattleReportView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
 }  // namespace assets::fabs::active::yanwutanViewV2::otherFabs

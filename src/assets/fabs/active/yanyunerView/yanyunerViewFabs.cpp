@@ -208,8 +208,8 @@ FABS_MODULE(createMissionView, createAchieveItem, createTaskItem, createFetterVi
             createHeart, createChooseView, createChooseItem);
 FABS_PLACE(screen, createFetterView, createDialogView);
 FABS_PLACE(screen.larger("the mission name's placeholder runs 12 past the left edge"), createMissionView);
-// The choice group is drawn around its origin, but all that is sure of it is its tip line 100 below: shown with its
-// box centred.
+// An answer plate at its origin, and the choice group that holds the answers at its origin with a tip line 100 below:
+// where the dialog shows them is the controller's, so they are shown with their box centred.
 FABS_PLACE(row, createChooseItem, createChooseView);
 FABS_PLACE(in("createMissionView", "_scrollAchievement"), createAchieveItem);
 FABS_PLACE(in("createDialogView", "_cl_cusListView"), createChatItem);

@@ -108,12 +108,16 @@ FABS_MODULE(createMainView, createCalendar, createCalendarFinal, createGuide, cr
 FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
                          "light rises above the top of a 1334 screen"),
            createMainView);
-FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal, createMoreAward, createTimeGet);
-FABS_PLACE(popup, createTimeNotice);
-FABS_PLACE(centred, createUpgradeLevel, createGuide);
+// As in the gift box: the red-packet display, the large skin and pet displays and the time claim popup are the
+// controller's to position.
+FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal, createTimeGet);
+// The award list popup's origin is that of its 1166-high shared frame, which hangs from it.
+FABS_PLACE(centred, createMoreAward);
+// As in the gift box, the calendar popup, the guide band, the level-up popup and the time strip are centred on their
+// origin.
+FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeNotice);
 FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
 FABS_PLACE(in("createMoreAward", "_cusListView"), createAwardItem);
-FABS_PLACE(centred, createCalendarFinal);
 }  // namespace assets::fabs::active::yearendBonusView::yearendBonusViewFabs

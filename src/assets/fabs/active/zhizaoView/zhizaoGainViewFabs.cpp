@@ -35,6 +35,7 @@ Prefab createRewardItem() {
 }  // namespace
 
 FABS_MODULE(createWifeGainView, createRewardItem);
+// The gain popup is drawn around its origin.
 FABS_PLACE(popup, createWifeGainView);
 FABS_PLACE(in("createWifeGainView", "_cusList"), createRewardItem);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoGainViewFabs

@@ -40,6 +40,8 @@ Prefab createDispatchItem() {
 }  // namespace
 
 FABS_MODULE(createDispatchView, createDispatchItem);
+// The dispatch popup is drawn around its origin: its frame stands 548 above it, so that the panel runs from 586 above
+// to 580 below.
 FABS_PLACE(popup, createDispatchView);
 FABS_PLACE(in("createDispatchView", "_cusWives"), createDispatchItem);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoOtherViewFabs

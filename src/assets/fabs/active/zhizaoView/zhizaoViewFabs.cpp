@@ -231,5 +231,6 @@ FABS_MODULE(createMainView, createItemSeat, createUnlockView);
 FABS_PLACE(screen, createMainView);
 // The notice stands on a line about 735 right of its origin; the controller frames it where it chooses.
 FABS_PLACE(row, createUnlockView);
-FABS_PLACE(popup, createItemSeat);
+// A seat, drawn around its origin, goes into a seat anchor of the main screen's floors, the first of them here.
+FABS_PLACE(in("createMainView", "_cusScroll/_gContainer/_gFloor_1/_gNode_1"), createItemSeat);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoViewFabs

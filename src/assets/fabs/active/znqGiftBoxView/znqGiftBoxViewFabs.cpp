@@ -79,14 +79,20 @@ FABS_PLACE(screen.larger("the bottom panel's background reaches far below the sc
                          "light rises above the top of a 1334 screen"),
            createMainView);
 FABS_PLACE(screen, createHistory);
-FABS_PLACE(row, create_gFinal, createUpgradeRedPackage, createBigSkin, createBigAnimal, createHisItem1, createHisItem2,
-           createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8,
-           createHisItem9, createMoreAward, createTimeGet);
-FABS_PLACE(popup, createTimeNotice);
-FABS_PLACE(centred, createUpgradeLevel, createGuide);
+// The red-packet display, the large skin and pet displays and the time claim popup: the controller positions them.
+FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal, createTimeGet);
+// The controller inserts the history entries, each drawn from its top-left corner, one under the other into the
+// scroll view.
+FABS_PLACE(in("createHistory", "_cusScrollMapView"), createHisItem1, createHisItem2, createHisItem3, createHisItem4,
+           createHisItem5, createHisItem6, createHisItem7, createHisItem8, createHisItem9);
+// The award list popup's origin is that of its 1166-high shared frame, which hangs from it.
+FABS_PLACE(centred, createMoreAward);
+// The calendar popup, the guide band, the level-up popup and the time strip are centred on their origin.
+FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeNotice);
+// So is the final prize display, whose light, 741 high at 1.15 times, rises above the top of a short screen.
+FABS_PLACE(popup.larger("the prize light rises 23 above the top edge of a 1334 screen"), create_gFinal);
 FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
 FABS_PLACE(in("createMoreAward", "_cusListView"), createAwardItem);
-FABS_PLACE(centred, createCalendarFinal);
 }  // namespace assets::fabs::active::znqGiftBoxView::znqGiftBoxViewFabs

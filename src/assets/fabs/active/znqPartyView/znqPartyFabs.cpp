@@ -57,5 +57,6 @@ Prefab createMapItem() { return families::venueLabel(); }
 
 FABS_MODULE(createMainView, createMapItem);
 FABS_PLACE(screen, createMainView);
+// A building's label, its origin the middle of its name bar; the controller places the items on the map.
 FABS_PLACE(row, createMapItem);
 }  // namespace assets::fabs::active::znqPartyView::znqPartyFabs

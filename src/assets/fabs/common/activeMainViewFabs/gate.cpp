@@ -101,5 +101,6 @@ FABS_PLACE(screen, createMainView);
 // places the panel in it, so the panel is shown framed.
 FABS_PLACE(row, createTopThreeRank);
 FABS_PLACE(in("createTopThreeRank", "_gTopRank"), createPlayerItem2);
-FABS_PLACE(row, createActiveMultiUse);
+// The multi-use popup's 546-high shared frame stands at its origin, the panel from 38 above to 508 below.
+FABS_PLACE(centred, createActiveMultiUse);
 }  // namespace assets::fabs::common::activeMainViewFabs

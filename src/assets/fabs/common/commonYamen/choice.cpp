@@ -120,6 +120,8 @@ FABS_MODULE(createChoiceSer, createChoiceSerTabItem, createServantItem, createCh
 FABS_PLACE(screen, createChoiceSer);
 FABS_PLACE(in("createChoiceSer", "gChoice/_g_tab"), createChoiceSerTabItem);
 FABS_PLACE(in("createChoiceSer", "gServant/_dTableView"), createServantItem);
-FABS_PLACE(row, createChoiceSerPlayer);
-FABS_PLACE(popup, createMemberItem1);
+// The player choice popup is laid out around its origin, where its 1166-high shared frame stands and hangs from.
+FABS_PLACE(centred, createChoiceSerPlayer);
+// A member row centred on its origin, which the controller lists.
+FABS_PLACE(row, createMemberItem1);
 }  // namespace assets::fabs::common::commonYamen

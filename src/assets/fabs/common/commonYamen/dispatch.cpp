@@ -143,5 +143,11 @@ FABS_PLACE(in("createOptionalPreFive", "_gTopHead"), createOptionalServant1);
 FABS_PLACE(in("createOptionalPreFive", "_cusListView").larger("the exile tag's placeholder runs 5 past the left edge"),
            createOptionalServant2);
 FABS_PLACE(in("createOpServantList", "_cusListView"), createOpServantListItem);
-FABS_PLACE(row, createOpSendShadow, createOpServantList, createOptionalPreAllBtn, createOptionalSend);
+// The send overlay is laid out upwards from its origin, which the controller places.
+FABS_PLACE(row, createOpSendShadow);
+// The head block with the more-link alone stands at the head of the dispatch popup's content.
+FABS_PLACE(in("createOptionalSend", "_gContent"), createOptionalPreAllBtn);
+// The dispatch and servant list popups are laid out around their origin, where their 1166-high shared frame stands
+// and hangs from.
+FABS_PLACE(centred, createOpServantList, createOptionalSend);
 }  // namespace assets::fabs::common::commonYamen

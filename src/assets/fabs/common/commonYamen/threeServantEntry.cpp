@@ -115,7 +115,9 @@ FABS_MODULE(createThreeSendList, createThreeSendListItem, createThreeSendListHea
 FABS_PLACE(in("createThreeSendList", "_cusListView"), createThreeSendListItem);
 FABS_PLACE(in("createThreeSendListItem", "_gHead").larger("the tag's placeholder runs 18 past the left edge"),
            createThreeSendListHead);
-FABS_PLACE(row, createThreeSendList);
+// The send list popup's origin is that of its 1166-high shared frame, whose panel hangs from 38 above it.
+FABS_PLACE(centred, createThreeSendList);
 FABS_PLACE(screen, createThreeEnterAni);
+// The award lines are laid out around their origin.
 FABS_PLACE(popup, createThreeAwardTxt);
 }  // namespace assets::fabs::common::commonYamen

@@ -127,7 +127,8 @@ Prefab createThreeChooseHead() {
 }  // namespace
 
 FABS_MODULE(createThreeChooseList, createThreeChooseItem, createThreeChooseHead);
-FABS_PLACE(row, createThreeChooseList);
+// The choose list popup's origin is that of its 1166-high shared frame, whose panel hangs from 38 above it.
+FABS_PLACE(centred, createThreeChooseList);
 FABS_PLACE(in("createThreeChooseList", "_cusListView"), createThreeChooseItem);
 FABS_PLACE(in("createThreeChooseItem", "_gMore/_cusListChoose"), createThreeChooseHead);
 }  // namespace assets::fabs::common::commonYamen

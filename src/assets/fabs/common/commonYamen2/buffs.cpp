@@ -128,10 +128,12 @@ Prefab createWinAwardItem() {
 
 FABS_MODULE(createBuffListView, createBuffListItem, createBuffListView2, createBuffListItem2, createWinAwardView,
             createWinAwardItem);
-FABS_PLACE(row, createBuffListView, createBuffListView2);
+// Both buff popups have their origin at their shared frame's, the centre of its title plate, 38 below its top.
+FABS_PLACE(centred, createBuffListView, createBuffListView2);
 FABS_PLACE(in("createBuffListView2", "_cusListView"), createBuffListItem2);
 FABS_PLACE(screen, createWinAwardView);
-// A buff row of the first buff popup's `_scrollView`, shown alone about its centre: the popup, shown with its box
-// centred, stands right of the centre line, so the row set from the view's corner would reach 29 past the right edge.
-FABS_PLACE(popup, createBuffListItem, createWinAwardItem);
+// The buff rows, 660 by 150 about their origin, are the content of the first buff popup's scroll view.
+FABS_PLACE(in("createBuffListView", "_scrollView"), createBuffListItem);
+// A win award card centred on its origin, which the award view turns over where the controller puts it.
+FABS_PLACE(popup, createWinAwardItem);
 }  // namespace assets::fabs::common::commonYamen2

@@ -172,6 +172,8 @@ FABS_PLACE(
     in("createFightAnimationView", "_gFContent/_gDownChat1")
         .larger("the critical-hit burst, 596 in width about the chat group at x 470, reaches 18 past the right edge"),
     createFightAniCritChat);
+// The city strip and the player strip, 750 by 96, hang from their top centre; the controller puts them at the top.
 FABS_PLACE(row, createThreeWayTop, createUserInfoTop);
+// The fight's two-layer bar is centred on its origin.
 FABS_PLACE(popup, createFightAniPro);
 }  // namespace assets::fabs::common::commonYamen2

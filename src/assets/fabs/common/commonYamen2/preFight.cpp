@@ -155,5 +155,6 @@ Prefab createPreFightItem() {
 
 FABS_MODULE(createPreFightView, createPreFightItem);
 FABS_PLACE(screen, createPreFightView);
-FABS_PLACE(popup, createPreFightItem);
+// A servant card centred on its origin; which group of the pre-fight view takes the cards is the controller's.
+FABS_PLACE(row, createPreFightItem);
 }  // namespace assets::fabs::common::commonYamen2

@@ -153,8 +153,11 @@ Prefab createNoBuyOneKeyView() {
 
 FABS_MODULE(createSelectView, createOldSelectView, createSelectPlan2, createPlan2LoseText, createOpBoxView,
             createOpServantItem, createNoBuyOneKeyView);
-FABS_PLACE(row, createNoBuyOneKeyView, createOldSelectView, createSelectPlan2, createSelectView);
+// The one-key view and the second plan popup have their shared frame (546 and 946 high) at their origin; the two
+// select views hang from the top centre of their own frame, y growing downwards from its top edge.
+FABS_PLACE(centred, createNoBuyOneKeyView, createOldSelectView, createSelectPlan2, createSelectView);
 FABS_PLACE(screen, createOpBoxView);
 FABS_PLACE(in("createOpBoxView", "_cl_servant"), createOpServantItem);
-FABS_PLACE(centred, createPlan2LoseText);
+// The lose notice is centred on its origin.
+FABS_PLACE(popup, createPlan2LoseText);
 }  // namespace assets::fabs::common::commonYamen2

@@ -25,6 +25,7 @@ Prefab createRankViewItem() { return families::rankRow(); }
 }  // namespace
 
 FABS_MODULE(createTopRankItem, createRankViewItem);
-FABS_PLACE(popup, createTopRankItem);
-FABS_PLACE(row, createRankViewItem);
+// The top-rank row, 630 wide, and the rank row over its 630 by 65 touch area are centred on their origin; the
+// controller lists them.
+FABS_PLACE(row, createTopRankItem, createRankViewItem);
 }  // namespace assets::fabs::common::commonYamen2

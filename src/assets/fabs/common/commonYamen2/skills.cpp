@@ -88,6 +88,6 @@ Prefab createPlaySkill4() {
 FABS_MODULE(createDefendSkillComp, createDefendSkillItem, createPlaySkill, createPlaySkill2, createPlaySkill3,
             createPlaySkill4);
 FABS_PLACE(in("createDefendSkillComp", "_g_skill"), createDefendSkillItem);
-FABS_PLACE(popup, createDefendSkillComp, createPlaySkill2);
-FABS_PLACE(centred, createPlaySkill4, createPlaySkill3, createPlaySkill);
+// The defend skill strip and the skill badges are centred on their origin.
+FABS_PLACE(popup, createDefendSkillComp, createPlaySkill, createPlaySkill2, createPlaySkill3, createPlaySkill4);
 }  // namespace assets::fabs::common::commonYamen2

@@ -160,5 +160,6 @@ Prefab createAwardTip() {
 FABS_MODULE(createAutoFight2, createStreamItem, createAutoFight2PlayerAni, createAwardTip);
 FABS_PLACE(screen, createAutoFight2, createAutoFight2PlayerAni);
 FABS_PLACE(in("createAutoFight2", "_gStream/_gStreamContent/_cusListView"), createStreamItem);
+// The award notice is centred on its origin.
 FABS_PLACE(popup, createAwardTip);
 }  // namespace assets::fabs::common::commonYamen2

@@ -118,5 +118,6 @@ FABS_PLACE(in("createVisitMsgView", "_gContent/_gQueryList"), createQueryItem);
 FABS_PLACE(in("createVisitMsgView", "_gContent/_gQuery"), createQueryRoleView);
 FABS_PLACE(in("createVisitMsgView", "_gContent/_gInput"), createMsgFind);
 FABS_PLACE(in("createMsgFind", "gTop/gSelectPlayer/_gPerpleScroll/gItem"), createSaveItem);
-FABS_PLACE(row, createVisitMsgView);
+// The visit message view's origin is that of its shared frame, the centre of the title plate, 38 below its top.
+FABS_PLACE(centred, createVisitMsgView);
 }  // namespace assets::fabs::common::commonYamen2

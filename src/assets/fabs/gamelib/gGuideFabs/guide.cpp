@@ -112,7 +112,8 @@ Prefab createGuideChoose() {
 FABS_MODULE(createGuideBegin, createGuideCG, createGuideFolderDetail, createGuideStoryRole, createGuideTip,
             createGuideChat, createGuideChoose);
 FABS_PLACE(screen, createGuideBegin, createGuideCG, createGuideChoose);
-FABS_PLACE(popup, createGuideTip);
-FABS_PLACE(centred, createGuideFolderDetail);
+// The tip plate and the folder card are laid out around their origin, on which their backgrounds are centred.
+FABS_PLACE(popup, createGuideTip, createGuideFolderDetail);
+// The role stands where the caller puts its figure; the chat content stands on the dialogue band's bottom centre.
 FABS_PLACE(row, createGuideStoryRole, createGuideChat);
 }  // namespace assets::fabs::gamelib::gGuideFabs

@@ -48,6 +48,7 @@ Prefab createChatPop4() { return speakerBubble(1, 1, {34, 73, 34, 34}, -265); }
 }  // namespace
 
 FABS_MODULE(createChatItem1, createChatItem2, createChatPop1, createChatPop2, createChatPop3, createChatPop4);
+// The chat bubbles with their text are centred on their origin.
 FABS_PLACE(popup, createChatItem1, createChatItem2);
 // A bubble hangs from the speaker's point, its origin.
 FABS_PLACE(row, createChatPop1, createChatPop2, createChatPop3, createChatPop4);

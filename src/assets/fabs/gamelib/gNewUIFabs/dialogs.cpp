@@ -173,7 +173,12 @@ Prefab createAddScoreBtnGroup() {
 
 FABS_MODULE(createCommonBox, createCommonItemFrame, createCommonChangeName, createShowCusOption, createCommonAreaBox,
             createRankLimitFrame, createAwardPreview, createNetStatView, createCommonPRBox, createAddScoreBtnGroup);
+// The option box and the notice plate are centred on their origin.
 FABS_PLACE(popup, createShowCusOption, createRankLimitFrame);
-FABS_PLACE(row, createAddScoreBtnGroup, createAwardPreview, createCommonAreaBox, createCommonBox,
-           createCommonChangeName, createCommonItemFrame, createCommonPRBox, createNetStatView);
+// Two buttons on their origin's line, which the controller places.
+FABS_PLACE(row, createAddScoreBtnGroup);
+// Each box hangs from its origin in the manner of the shared frames: the 546-high frame at the origin, or a frame of
+// its own whose top edge lies 38 above the origin, or on it.
+FABS_PLACE(centred, createAwardPreview, createCommonAreaBox, createCommonBox, createCommonChangeName,
+           createCommonItemFrame, createCommonPRBox, createNetStatView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -57,6 +57,7 @@ Prefab createYanyunerEnter() {
 }  // namespace
 
 FABS_MODULE(createBindView, createYanyunerEnter);
+// The binding screen is laid out around the screen's middle, its origin.
 FABS_PLACE(popup, createBindView);
 FABS_PLACE(screen, createYanyunerEnter);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

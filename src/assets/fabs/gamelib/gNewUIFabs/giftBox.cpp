@@ -121,6 +121,7 @@ Prefab createTreePrayGold() {
 
 FABS_MODULE(createGiftEnd, createGiftGet, createGiftView, createGiftItem, createGiftEvent4, createGiftEvent6,
             createTreePrayGold);
+// The box's end view, the gift view and the prayer's text image are centred on their origin.
 FABS_PLACE(popup, createGiftEnd, createGiftView, createTreePrayGold);
 FABS_PLACE(screen, createGiftGet, createGiftEvent4);
 FABS_PLACE(screen.larger("the sugar-making background over the lower part runs below the bottom edge"),

@@ -133,8 +133,10 @@ Prefab createPropNotEnoughGetWayItem() {
 
 FABS_MODULE(createPropRedeem, createPropGoldBuy, createPropMultiUse, createPropNotEnough, createPropNotEnoughUseItem,
             createPropNotEnoughGetWayItem);
-FABS_PLACE(row, createPropGoldBuy, createPropMultiUse, createPropRedeem);
-FABS_PLACE(centred, createPropNotEnough);
+// The redeem, buy and use popups have the 546-high shared frame at their origin, hanging from it.
+FABS_PLACE(centred, createPropGoldBuy, createPropMultiUse, createPropRedeem);
+// The popup for a missing item is centred on its origin.
+FABS_PLACE(popup, createPropNotEnough);
 FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gProp/_gPropList"), createPropNotEnoughUseItem);
 FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gGetWay/_gGetWayList"), createPropNotEnoughGetWayItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

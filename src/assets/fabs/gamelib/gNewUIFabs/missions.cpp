@@ -23,5 +23,6 @@ Prefab createMissionItem() { return families::missionTile(); }
 }  // namespace
 
 FABS_MODULE(createMissionBtn, createMissionItem);
+// A mission button and a mission row, which the controller places.
 FABS_PLACE(row, createMissionBtn, createMissionItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

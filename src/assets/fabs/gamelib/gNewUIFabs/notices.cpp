@@ -119,8 +119,9 @@ Prefab createOpJoinResult() {
 
 FABS_MODULE(createToast, createMultiProgress, createUpdatePage, createUpdateNotice, createActivePage,
             createActiveNotice, createCommonInBottom, createOpJoinResult);
-FABS_PLACE(popup, createToast, createMultiProgress, createUpdatePage);
-FABS_PLACE(centred, createUpdateNotice, createOpJoinResult);
+// The toast, the progress strip, the update page and the result popup are centred on their origin; the pager of
+// update notices is laid out on the whole screen around it.
+FABS_PLACE(popup, createToast, createMultiProgress, createUpdatePage, createUpdateNotice, createOpJoinResult);
 // The shell draws only its arrows and, low on the right, its check box; the pages that the controller puts into
 // `_g_bg`, 967 high, fill the middle of the screen.
 FABS_PLACE(popup.offCentre("the pages that fill the middle are the controller's"), createActiveNotice);

@@ -136,7 +136,11 @@ FABS_MODULE(createRewardList, createRewardItem1, createRewardItem2, createReward
             createBelongQizhen);
 FABS_PLACE(in("createRewardList", "_CusListView_1"), createRewardItem1, createRewardItem2, createRewardItem3);
 FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
-FABS_PLACE(row, createChangeItem1, createChangeItem2, createNameItem, createChooseView, createRewardList);
-FABS_PLACE(popup, createBelongQizhen);
-FABS_PLACE(centred, createQizhenTipView);
+// The change cells are laid out from their top-left corner, the name plate from its top centre and the reward list
+// from its list's top centre; the controller places them.
+FABS_PLACE(row, createChangeItem1, createChangeItem2, createNameItem, createRewardList);
+// The choose popup has the 946-high shared frame at its origin, hanging from it.
+FABS_PLACE(centred, createChooseView);
+// The rare-treasure badge and the treasure card are centred on their origin.
+FABS_PLACE(popup, createBelongQizhen, createQizhenTipView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

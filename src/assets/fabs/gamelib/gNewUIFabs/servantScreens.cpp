@@ -149,11 +149,16 @@ Prefab createMarryAni() {
 
 FABS_MODULE(createTransitionView, createUpdateFhView, createUpdateFhViewItem1, createUpdateFhViewItem2,
             createUpdateFhViewItem3, createAssistView, createAssistItem, createRepeatView, createMarryAni);
+// A transition screen laid out about its origin, its backdrop and band placed a screen's width to either side.
 FABS_PLACE(popup.larger("the servant's backdrop and the information band wait a screen's width to either side, and the "
                         "backdrop rises above the top"),
            createTransitionView);
+// A full-screen view centred on its origin.
 FABS_PLACE(popup, createMarryAni);
-FABS_PLACE(row, createAssistView, createUpdateFhView);
+// The assist popup has the 946-high shared frame at its origin, hanging from it.
+FABS_PLACE(centred, createAssistView);
+// The upgrade notes: a header band above the origin and the list below it, which the controller places.
+FABS_PLACE(row, createUpdateFhView);
 FABS_PLACE(in("createUpdateFhView", "_CusListView3"), createUpdateFhViewItem1, createUpdateFhViewItem2,
            createUpdateFhViewItem3);
 FABS_PLACE(in("createAssistView", "_CusListView_9"), createAssistItem);

@@ -413,8 +413,11 @@ FABS_MODULE(createHyogoAnimationView, createHyogoAnimationItem1, createHyogoDeta
             createHyogoGemItem2, createHyogoGemCombine, createHyogoGemItem3, createHyogoGemItem4, createHyogoGemItem5);
 // A card's gems: the small gem slot goes into its gem group.
 FABS_PLACE(in("createHyogoItem", "_gemGroup"), createGemItem1);
-FABS_PLACE(row, createHyogoList, createHyogoAnimationView, createHyogoDetail, createHyogoGemCombine, createHyogoGemView,
-           createHyogoUpdateView, createHyogoWearView);
+// The list group and the animation banner, laid out from the top centre of their list, are the controller's to place.
+FABS_PLACE(row, createHyogoList, createHyogoAnimationView);
+// The detail, gem, combination, upgrade and wear popups have their shared frame (946 or 1166 high) at their origin.
+FABS_PLACE(centred, createHyogoDetail, createHyogoGemCombine, createHyogoGemView, createHyogoUpdateView,
+           createHyogoWearView);
 FABS_PLACE(in("createHyogoAnimationView", "_CusListView3"), createHyogoAnimationItem1);
 FABS_PLACE(in("createHyogoDetail", "_cusListView"), createGemItem2);
 FABS_PLACE(in("createHyogoWearView", "_gIconL"), createHyogoWearItem1);

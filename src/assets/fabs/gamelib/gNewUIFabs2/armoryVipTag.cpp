@@ -15,5 +15,6 @@ Prefab createVipExpTag() {
 }  // namespace
 
 FABS_MODULE(createVipExpTag);
+// A tag with its amount under it, which the controller places.
 FABS_PLACE(row, createVipExpTag);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

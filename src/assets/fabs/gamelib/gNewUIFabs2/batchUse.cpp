@@ -100,8 +100,10 @@ Prefab createChooseServantItem() {
 }  // namespace
 
 FABS_MODULE(createPropBatchUse, createPropBatchUseItem, createChooseServant, createChooseServantItem);
-FABS_PLACE(row, createPropBatchUse);
+// The 1166-high shared frame stands at the popup's origin, hanging from 38 above it.
+FABS_PLACE(centred, createPropBatchUse);
 FABS_PLACE(in("createPropBatchUse", "gItems/_cl_prop"), createPropBatchUseItem);
+// The servant choice popup sets its 1166-high frame 540 above its origin, around which it is laid out.
 FABS_PLACE(popup, createChooseServant);
 FABS_PLACE(in("createChooseServant", "_cl_servant"), createChooseServantItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -53,6 +53,8 @@ Prefab createKrvBuffGet() {
 
 FABS_MODULE(createKrvBuffUnlock, createKrvBuffIcon, createKrvBuffGet);
 FABS_PLACE(screen, createKrvBuffUnlock);
+// A full-screen popup whose origin is its background's centre.
 FABS_PLACE(popup, createKrvBuffGet);
+// One buff icon centred on its origin, which the controller places.
 FABS_PLACE(row, createKrvBuffIcon);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -115,6 +115,9 @@ Prefab createPlaySkill() {
 }  // namespace
 
 FABS_MODULE(createFightServant, createServantList, createFightServantItem, createPlaySkill);
-FABS_PLACE(row, createFightServant, createPlaySkill, createServantList);
+// The servant display stands on a fighter's slot and the skill banner where the fight puts it.
+FABS_PLACE(row, createFightServant, createPlaySkill);
+// The servant list popup has the 1166-high shared frame at its origin, hanging from it.
+FABS_PLACE(centred, createServantList);
 FABS_PLACE(in("createServantList", "_cusList"), createFightServantItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

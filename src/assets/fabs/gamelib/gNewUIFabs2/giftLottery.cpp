@@ -181,5 +181,6 @@ FABS_PLACE(screen, createJDKView);
 FABS_PLACE(screen.larger("the bottom decoration, placed from the middle, runs below a short screen's foot"),
            createGiftLottery);
 FABS_PLACE(in("createGiftLottery", "_cl_view"), createGiftLotteryItem);
+// The popup's origin is its background's centre.
 FABS_PLACE(popup, createXXFLView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

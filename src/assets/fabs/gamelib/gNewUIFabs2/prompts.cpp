@@ -131,10 +131,13 @@ Prefab createExpressionPreView() {
 
 FABS_MODULE(createQuestionPop, createQuestionPopItem, createComboboxNew, createComboboxNewItem, createBeInvitedView,
             createInputInfoView, createExpressionPreView);
-FABS_PLACE(row, createInputInfoView, createQuestionPop);
+// The input and question popups have their shared frame (546 and 1166 high) at their origin, hanging from it.
+FABS_PLACE(centred, createInputInfoView, createQuestionPop);
 FABS_PLACE(in("createQuestionPop", "_cs_view"), createQuestionPopItem);
+// A chooser 200 wide, its header just below its origin, which the controller places.
 FABS_PLACE(row, createComboboxNew);
 FABS_PLACE(in("createComboboxNew", "_cl_view1"), createComboboxNewItem);
-FABS_PLACE(popup, createBeInvitedView);
-FABS_PLACE(centred, createExpressionPreView);
+// The invitation's origin is the centre of its panel; the expression preview sets its 946-high frame 350 above its
+// origin, so that the panel spans 388 above to 558 below it.
+FABS_PLACE(popup, createBeInvitedView, createExpressionPreView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

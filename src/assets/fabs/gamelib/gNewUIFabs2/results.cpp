@@ -164,12 +164,14 @@ Prefab createAwardTag() {
 
 FABS_MODULE(createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAwardItem,
             createBatchUseAward2, createBatchUseAwardItem2, createGetHonorAnimation, createAwardTag);
-FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward);
-FABS_PLACE(centred, createBatchUseAward2);
+// The banners are laid out around their origin; the award results have no frame, their backdrop band reaching from
+// 257 above the origin on the popup's centre line.
+FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAward2);
 FABS_PLACE(in("createBatchUseAward", "_cl_award"), createBatchUseAwardItem);
 // A figure card of the second award panel's `_g_content`, shown alone: the controller spaces the cards along that
 // group, whose origin lies on its scroll view's left edge, so the first card at it would hang half past the edge.
 FABS_PLACE(row, createBatchUseAwardItem2);
+// A small tag centred on its origin.
 FABS_PLACE(popup, createAwardTag);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's foot"), createGetHonorAnimation);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

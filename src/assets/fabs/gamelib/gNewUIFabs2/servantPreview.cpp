@@ -87,6 +87,7 @@ Prefab createBtn3() {
 FABS_MODULE(createServantPreView, createServantSkillItem, createWifeFettersbookItem, createBtn1, createBtn2,
             createBtn3);
 FABS_PLACE(screen, createServantPreView);
+// A skill row and the preview's buttons, each about its origin, which the controller places.
 FABS_PLACE(row, createServantSkillItem, createBtn1, createBtn2, createBtn3);
 // The fetter-book row is centred on its origin by its unseen touch area; what it draws, the head slot's two texts,
 // lies right of the origin, so it is shown with its box centred.

@@ -216,6 +216,10 @@ FABS_MODULE(createFetterSkillPreView, createSkinDetail, createSkinUpStar, create
 // The fenghua row goes into the star page's gains, an information row into the first row of an upgrade result.
 FABS_PLACE(in("createSkinUpStar", "gGains/cusScrollView/_gInfo"), createSkinUpItem1);
 FABS_PLACE(in("createSkinUpResult1", "_gInfo1"), createSkinUpItem2);
-FABS_PLACE(row, createSkinDetail, createSkinStarTab, createMyPifuItem, createFetterSkillPreView, createSkinUpStar);
+// The skin strip above its origin, the two tabs meeting at it and the skin card from its top-left corner are the
+// controller's to place.
+FABS_PLACE(row, createSkinDetail, createSkinStarTab, createMyPifuItem);
+// The fetter skill preview and the star page have the 1166-high shared frame at their origin, hanging from it.
+FABS_PLACE(centred, createFetterSkillPreView, createSkinUpStar);
 FABS_PLACE(in("createSkinUpStar", "gSort/_gSortView/_gSortBtn"), createSkinUpBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -87,6 +87,7 @@ Prefab createCompoundDetailItem() {
 }  // namespace
 
 FABS_MODULE(createVoucher, createVoucherItem, createVoucherItem2, createCompoundDetail, createCompoundDetailItem);
+// Both popups are laid out around their origin, their 736-high frame moved up by 350.
 FABS_PLACE(popup, createVoucher, createCompoundDetail);
 FABS_PLACE(in("createVoucher", "_cusListView"), createVoucherItem, createVoucherItem2);
 FABS_PLACE(in("createCompoundDetail", "_cusScrollView"), createCompoundDetailItem);

@@ -21,5 +21,6 @@ Prefab createDownloadView() {
 }  // namespace
 
 FABS_MODULE(createDownloadView);
-FABS_PLACE(row, createDownloadView);
+// The view draws the shared frames' panel itself, hanging from 38 above its origin as theirs do.
+FABS_PLACE(centred, createDownloadView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

@@ -122,7 +122,9 @@ Prefab createJiaDaoBtn() {
 
 FABS_MODULE(createQueryPlayerView, createQueryPlayerItem, createJiaDaoPop, createJiaDaoBtn);
 FABS_PLACE(in("createQueryPlayerView", "_g_cl/_cl_view"), createQueryPlayerItem);
+// Laid out around its origin, on which its full-screen background is centred.
 FABS_PLACE(popup, createJiaDaoPop);
-FABS_PLACE(row, createQueryPlayerView);
+// The query popup's 946-high shared frame has its title plate on the origin, the panel hanging from it.
+FABS_PLACE(centred, createQueryPlayerView);
 FABS_PLACE(in("createJiaDaoPop", "_gOther/_tabCusScrollView"), createJiaDaoBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

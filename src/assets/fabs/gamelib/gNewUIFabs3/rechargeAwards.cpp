@@ -166,8 +166,9 @@ FABS_MODULE(createVipMissionAward, createFormatPreView14, createFormatPreViewIte
             createFormatPreViewItem33, createFormatPreViewItem34, createFormatPreViewItem35, createFormatPreView36,
             createchooseWhiteVoucherBtn);
 FABS_PLACE(screen, createVipMissionAward);
-FABS_PLACE(row, createFormatPreView14, createFormatPreViewItem32, createFormatPreView36);
-// The cards stand on their backgrounds, centred on the origin.
-FABS_PLACE(popup, createFormatPreViewItem31, createchooseWhiteVoucherBtn);
-FABS_PLACE(row, createFormatPreViewItem35, createFormatPreViewItem34, createFormatPreViewItem33);
+// The icon slots over the lucky bag and the two-card layout are the controller's to place.
+FABS_PLACE(row, createFormatPreView14, createFormatPreView36);
+// The preview cards stand on their backgrounds, centred on the origin, and so does the voucher chooser.
+FABS_PLACE(popup, createFormatPreViewItem31, createFormatPreViewItem32, createFormatPreViewItem33,
+           createFormatPreViewItem34, createFormatPreViewItem35, createchooseWhiteVoucherBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

@@ -240,6 +240,13 @@ FABS_MODULE(createMainView, createAwardItem, createAwardView, createBuyMiwenView
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createAwardView", "_cusList"), createAwardItem);
 FABS_PLACE(in("createChangeView", "_cusListView"), createChangeItem);
-FABS_PLACE(row, createAwardView, createChangeView);
-FABS_PLACE(centred, createGetAwardView, createBuyMiwenView);
+// A panel without a frame, a header row over the award list, which the controller places.
+FABS_PLACE(row, createAwardView);
+// The change popup has the 1166-high shared frame at its origin, hanging from it.
+FABS_PLACE(centred, createChangeView);
+// The award popup is laid out around its origin, its backdrop hanging from 257 above it.
+FABS_PLACE(popup, createGetAwardView);
+// So is the buy popup, whose backdrop hangs from 739 above its origin.
+FABS_PLACE(popup.larger("the backdrop hangs from 739 above the origin and rises above a short screen's top"),
+           createBuyMiwenView);
 }  // namespace assets::fabs::home::chapterView::chapterViewFabs

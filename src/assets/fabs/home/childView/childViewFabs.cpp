@@ -182,9 +182,11 @@ FABS_MODULE(createPlacardView, createMarriageItem, createMarryRecord, createReco
             createMarryChooseItem, createMarriageItem2, createMarryChildSelect, createMarryChildSelectItem,
             createTreePrayAdd);
 FABS_PLACE(screen, createPlacardView);
-FABS_PLACE(row, createMarryChildSelect, createMarryChooseList, createMarryRecord);
-// The marriage rows and the bonus badge are laid out about their centres, which the controller places.
+// The child choice, partner choice and record popups have the 1166-high shared frame at their origin.
+FABS_PLACE(centred, createMarryChildSelect, createMarryChooseList, createMarryRecord);
+// The bonus badge's origin is its centre.
 FABS_PLACE(popup, createTreePrayAdd);
+// The marriage rows, 225.9 high, have their origin at their centre; the controller places them.
 FABS_PLACE(row, createMarriageItem2, createMarriageItem);
 FABS_PLACE(in("createMarryRecord", "_cusListView"), createRecordItem);
 FABS_PLACE(in("createMarryChooseList", "_cusListView"), createMarryChooseItem);

@@ -144,7 +144,9 @@ FABS_MODULE(createActiveIcon, createNoticeItem, createMainUI, createRenewCard, c
 // about its centre.
 FABS_PLACE(popup, createActiveIcon, createNoticeItem);
 FABS_PLACE(screen, createMainUI, createHonorRedPacket);
+// The banners and the first gift popup are centred on their origin.
 FABS_PLACE(popup, createRenewCard, createChapterEndPop, createSendPropPop1);
-FABS_PLACE(centred, createSendPropPop2);
+// As the first gift popup, laid out about its origin, its backdrop hanging from 257 above it to 673 below.
+FABS_PLACE(popup.larger("the 930-high backdrop reaches a few units below a short screen's foot"), createSendPropPop2);
 FABS_PLACE(in("createSendPropPop2", "_cusListView"), createSendPropPop2Item);
 }  // namespace assets::fabs::home::homeView::homeViewFabs

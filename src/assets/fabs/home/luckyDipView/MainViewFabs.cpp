@@ -122,7 +122,8 @@ Prefab createAwardView() {
 FABS_MODULE(createMainView, createPageView, createPassView, createInfoView, createAwardView);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_gMiddle/_cusList"), createPageView);
-FABS_PLACE(popup, createPassView);
-FABS_PLACE(centred, createInfoView);
+// The pass popup is centred near its origin, its 426-high frame set 201 above it; the info panel is measured from its
+// centre.
+FABS_PLACE(popup, createPassView, createInfoView);
 FABS_PLACE(at(375, 667), createAwardView);
 }  // namespace assets::fabs::home::luckyDipView::MainViewFabs

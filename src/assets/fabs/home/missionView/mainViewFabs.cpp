@@ -142,6 +142,7 @@ Prefab createAchieveItem() {
 FABS_MODULE(createMainView, createMainMission, createDayMission, createAchieveView, createAchieveItem);
 FABS_PLACE(screen, createMainView, createMainMission);
 FABS_PLACE(at(375, 1334), createDayMission);
-FABS_PLACE(centred, createAchieveView);
+// A single list placed with no anchor call, so that it is centred on its position.
+FABS_PLACE(popup, createAchieveView);
 FABS_PLACE(in("createAchieveView", "_CusListView"), createAchieveItem);
 }  // namespace assets::fabs::home::missionView::mainViewFabs

@@ -202,7 +202,10 @@ FABS_MODULE(createBlessView, createVisitMsgView, createBlessWord, createUserItem
 // The visit popup's two drop-downs take the server and player rows.
 FABS_PLACE(in("createVisitMsgView", "gSelectPlayer/_gPlayerScroll/gItem"), createUserItem);
 FABS_PLACE(in("createVisitMsgView", "gSelectArea/_gAreaScroll/gItem"), createAreaItem);
-FABS_PLACE(row, createBlessNumItem, createBlessView, createBlessWord, createVisitMsgView);
+// A small cell, which the controller places.
+FABS_PLACE(row, createBlessNumItem);
+// The bless, word and visit popups have their shared frame (946 or 546 high) at their origin, hanging from it.
+FABS_PLACE(centred, createBlessView, createBlessWord, createVisitMsgView);
 FABS_PLACE(in("createBlessView", "_g_blessType/_cl_blessType"), createBlessTypeItem);
 FABS_PLACE(screen, createChatGiftView);
 }  // namespace assets::fabs::home::multiChat::multiChatFabs

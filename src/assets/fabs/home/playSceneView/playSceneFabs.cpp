@@ -286,6 +286,8 @@ FABS_PLACE(in("createMainView", "g_bottom/_cl_scene"), createSceneItem);
 FABS_PLACE(in("createMainView", "_g_has/_g_haslist/_cl_haslist"), createRoleItem1);
 FABS_PLACE(in("createMainView", "_g_none/_g_list/_cl_noinrole"), createRoleItem2);
 FABS_PLACE(in("createPreviewView", "_cl_award"), createAwardItem);
+// A chat bubble whose origin is its bottom centre, which the controller places over a figure.
 FABS_PLACE(row, createChatItem);
+// The screen's caption button, centred on its origin.
 FABS_PLACE(popup, createCommBtn);
 }  // namespace assets::fabs::home::playSceneView::playSceneFabs

@@ -115,5 +115,6 @@ FABS_MODULE(createCompositeBtnGroup, createMainView, createGemsView, createSkins
 FABS_PLACE(screen, createMainView, createSkinsView);
 FABS_PLACE(screen.larger("the gem detail panel's background hangs below the bottom edge"), createGemsView);
 FABS_PLACE(in("createSkinsView", "g_all/_cusListSkin"), createPropItem2);
+// The switch strip, 680 by 62, is centred on its origin.
 FABS_PLACE(popup, createCompositeBtnGroup);
 }  // namespace assets::fabs::home::propView::propViewFabs2

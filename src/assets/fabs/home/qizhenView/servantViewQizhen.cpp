@@ -234,7 +234,8 @@ FABS_MODULE(createListQizhenView, createQizhenItem, createQizhenEquipList, creat
             createQizhenUserItemTitle);
 // The strip of slots, a list centred on its origin that shows only the slots put into it.
 FABS_PLACE(popup, createListQizhenView);
-FABS_PLACE(row, createQizhenEquipList, createQizhenReplaceList);
+// The equip and replace popups have their 1166-high shared frame at their origin, not moved.
+FABS_PLACE(centred, createQizhenEquipList, createQizhenReplaceList);
 FABS_PLACE(in("createListQizhenView", "_QizhenList"), createQizhenItem);
 FABS_PLACE(in("createQizhenEquipList", "_CusListView2"), createQizhenEquipItem, createPetEquipItem);
 FABS_PLACE(in("createQizhenReplaceList", "_CusListView1"), createPetRepleaceItem);

@@ -302,7 +302,8 @@ FABS_PLACE(
     createPrivilegeCard);
 FABS_PLACE(in("createPrivilegeCard", "_cusList"), createCardTxtItem);
 FABS_PLACE(in("createVipList", "_g_content"), createVipListItem);
-FABS_PLACE(row, createVipList);
+// The VIP list popup's origin is the centre of its 946-high shared frame's title plate.
+FABS_PLACE(centred, createVipList);
 FABS_PLACE(in("createRecharge", "_g_rechargeList/_scrollView"), createRechargeGoldItem);
 // The controller spaces the card items in their group itself, from its origin.
 FABS_PLACE(in("createRecharge", "_g_card/_g_cardList"), createRechargeCardItem);

@@ -154,5 +154,6 @@ FABS_PLACE(screen.larger("the lower background reaches 54 below the bottom edge"
 FABS_PLACE(row, createOfficeItem);
 // An office seat goes into the hall's `_gRole` or into that of an office row's detail group.
 FABS_PLACE(in("createMainView", "container_1/_gRole"), createRoleItem_1, createRoleItem_2, createRoleItem_3);
+// The lock detail popup is built around its centre, its 426-high frame set 175 above it.
 FABS_PLACE(popup, createLockDetail);
 }  // namespace assets::fabs::home::servantView::servantOffViewFabs

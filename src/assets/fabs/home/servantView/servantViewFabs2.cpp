@@ -21,5 +21,6 @@ Prefab createQiaoZTab() {
 }  // namespace
 
 FABS_MODULE(createQiaoZTab);
+// The disguise tab strip lies above its origin, where the controller puts it.
 FABS_PLACE(row, createQiaoZTab);
 }  // namespace assets::fabs::home::servantView::servantViewFabs2

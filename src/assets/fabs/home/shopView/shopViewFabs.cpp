@@ -239,5 +239,6 @@ FABS_MODULE(createShopView, createOneGifItem, createGoldGifItem, createOldShopVi
             createNoSkinGiftItem, createPreSceneComp, createPreSceneView);
 FABS_PLACE(screen, createShopView, createOldShopView, createPreSceneView);
 FABS_PLACE(in("createShopView", "gMainGroup/_list"), createOneGifItem, createGoldGifItem);
+// The gift boxes hang from their top centre and the scene card is built about its centre; the controller places them.
 FABS_PLACE(row, createSkinGiftItem, createNoSkinGiftItem, createPreSceneComp);
 }  // namespace assets::fabs::home::shopView::shopViewFabs

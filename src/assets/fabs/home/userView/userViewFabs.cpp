@@ -328,12 +328,19 @@ FABS_MODULE(createChooseActivatingView, createActivatingItem, createGbottom, cre
             createUpdateView, createShareView, createADView, createFullScreenView, createFaqTextView,
             createFaqChooseView2_3, createFaqChooseView4, createFaqItem, createChoosePkHonor, createSendRedPacket,
             createBtnRedPacket, createQiZhenBtn);
+// The frames of these popups stand 575 above their origin, which lies near the middle of the 1166-high ones, and so
+// does that of the 946-high question chooser, its top level with the text view's. The update, share and advert views
+// are laid out about their origin, their backdrop standing on a line 423 below it.
 FABS_PLACE(popup, createChooseActivatingView, createNameCheck, createActiveView, createUpdateView, createShareView,
-           createADView, createFaqTextView);
-FABS_PLACE(centred, createFaqChooseView4);
+           createADView, createFaqTextView, createFaqChooseView4);
+// The 546-high question chooser's frame stands 575 above its origin too, its top level with the text view's, so that
+// the whole popup lies above its origin; a popup must stand about its origin, so it is shown with its box centred.
+FABS_PLACE(row, createFaqChooseView2_3);
 FABS_PLACE(in("createChooseActivatingView", "_cusScrollView"), createActivatingItem);
-FABS_PLACE(row, createChoosePkHonor, createSendRedPacket, createFaqChooseView2_3);
+// The honour chooser and the red-packet popup have the 546-high shared frame at their origin, hanging from it.
+FABS_PLACE(centred, createChoosePkHonor, createSendRedPacket);
 FABS_PLACE(in("createFaqChooseView2_3", "_cusListView"), createFaqItem);
+// A strip whose origin is its bottom-right corner, and two arrows at their origin; the controller places them.
 FABS_PLACE(row, createBtnRedPacket, createQiZhenBtn);
 FABS_PLACE(atBottom(375), createGbottom);
 FABS_PLACE(at(375, 0).larger("the home tab bar stands below a short screen's foot, within the background"),

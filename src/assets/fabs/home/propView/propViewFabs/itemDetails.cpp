@@ -222,12 +222,17 @@ Prefab createExpressionPreView() {
 FABS_MODULE(createPropNewDetailView, createPropSkinMidItem, createPropFashionMidItem, createPropNormalDetailView,
             createPropHeadMidItem, createPropHeadFrameMidItem, createPropGiftBoxMidItem, createGiftBoxItem,
             createPropItemDetail, createPropItem, createPropNormalDetailViewV2, createExpressionPreView);
+// The new and normal detail popups set their frame (946 and 546 high) 435 and 235 above their origin, about which
+// they are laid out.
 FABS_PLACE(popup, createPropNewDetailView, createPropNormalDetailView);
 // A middle panel goes into the new detail popup's `_gMid`, a gift card into the gift box panel's list.
 FABS_PLACE(in("createPropNewDetailView", "_gMid"), createPropSkinMidItem, createPropFashionMidItem,
            createPropHeadMidItem, createPropHeadFrameMidItem, createPropGiftBoxMidItem);
 FABS_PLACE(in("createPropGiftBoxMidItem", "_cusListView"), createGiftBoxItem);
-FABS_PLACE(row, createPropItem, createExpressionPreView, createPropNormalDetailViewV2);
+// An item cell of about 114 by 113 whose origin is its top-left corner, for the controller's lists of items.
+FABS_PLACE(row, createPropItem);
+// The expression preview and the second-style detail popup have the 946-high shared frame at their origin.
+FABS_PLACE(centred, createExpressionPreView, createPropNormalDetailViewV2);
 // The item detail panel hangs from `_gDetail` of the bag, which keeps its distance from the bottom edge.
 FABS_PLACE(
     in("home.propView.propViewFabs2", "createMainView", "g_all/_gDetail")

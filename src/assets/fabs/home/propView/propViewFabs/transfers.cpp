@@ -169,6 +169,8 @@ FABS_MODULE(createPropExChangeItem, createPropExChangeView, createPropExChangeTi
 // A cell of the exchange popup's `_gExchange`, shown alone: the controller spaces the cells along that group, whose
 // origin lies on the scroll view's left edge, so the first cell at it would hang half past the edge.
 FABS_PLACE(row, createPropExChangeItem);
-FABS_PLACE(row, createPropExChangeTipView, createPropExChangeView, createSendView, createWarehouseView);
+// The exchange, send and warehouse popups have their shared frame (946 or 1166 high) at their origin; the exchange
+// confirmation's own frame, 704 by 426, hangs from its top centre at the origin.
+FABS_PLACE(centred, createPropExChangeTipView, createPropExChangeView, createSendView, createWarehouseView);
 FABS_PLACE(in("createSendView", "_gPerpleScroll/_gItemScro"), createSendSaveItem);
 }  // namespace assets::fabs::home::propView::propViewFabs

@@ -99,6 +99,7 @@ Prefab createPropMultiUse() {
 
 FABS_MODULE(createDisguiseChoseView, createChooseUnlockView, createChooseUnlockViewItem, createPropMultiUse);
 FABS_PLACE(screen, createDisguiseChoseView);
-FABS_PLACE(row, createChooseUnlockView, createPropMultiUse);
+// The unlock choice and the multi-use popup have their shared frame (736 and 546 high) at their origin.
+FABS_PLACE(centred, createChooseUnlockView, createPropMultiUse);
 FABS_PLACE(in("createChooseUnlockView", "_cusScrollView"), createChooseUnlockViewItem);
 }  // namespace assets::fabs::home::propView::propViewFabs

@@ -157,7 +157,8 @@ Prefab createPosterItem() {
 }  // namespace
 
 FABS_MODULE(createChangeSuccess, createMainPosterView, createBreedingPet, createPetCome, createPosterItem);
-FABS_PLACE(centred, createChangeSuccess);
+// The content is centred on x 0 around the origin, the banner 223 above it.
+FABS_PLACE(popup, createChangeSuccess);
 FABS_PLACE(screen, createMainPosterView, createPetCome);
 FABS_PLACE(screen.larger("the foreground, placed from the middle, runs below a short screen's foot"),
            createBreedingPet);

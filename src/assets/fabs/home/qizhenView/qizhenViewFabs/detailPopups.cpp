@@ -264,9 +264,11 @@ FABS_MODULE(createQizhenDetailView, createSkinItem, createUpView, createUpItem, 
 // The first skin card stands at the left end of the tab's touch area, 1.3 right of the card row's origin, with its foot
 // on the area's foot, 25.72 below that origin.
 FABS_PLACE(in("createQizhenDetailView", "_gTab2/container/_gCenterGroup").at(109.45, 25.72), createSkinItem);
-FABS_PLACE(row, createPetDetailView, createPetDropDetail, createQizhenDetailView, createUpView);
+// The detail, drop and upgrade popups run down from their origin, the centre of their shared frame's title plate.
+FABS_PLACE(centred, createPetDetailView, createPetDropDetail, createQizhenDetailView, createUpView);
 FABS_PLACE(in("createUpView", "_CusListView_6"), createUpItem);
 FABS_PLACE(in("createPetDetailView", "gBottom/_g_condition/scrollView/_g_condi2"), createLockItem);
+// Two holders, a background and an icon, which the controller places.
 FABS_PLACE(row, createPetYamenItem);
 FABS_PLACE(screen, createPetUpView);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

@@ -147,5 +147,6 @@ FABS_PLACE(in("createMoushiDetail", "_gMan")
                        "top of a 1334 screen"),
            createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21, createMoushi23);
 FABS_PLACE(in("createMoushiDetail", "gBottom/_cusScrollView"), createTabBtn);
+// The halo row, 750 wide, drawn from its top-left corner, which the controller lists.
 FABS_PLACE(row, createMoushiHaloItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

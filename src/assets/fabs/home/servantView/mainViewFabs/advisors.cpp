@@ -198,8 +198,9 @@ FABS_MODULE(createMoushiView, createMoushiItem1, createMoushiItem2, createMoushi
 FABS_PLACE(screen, createMoushiView);
 FABS_PLACE(in("createMoushiView", "_gTabContent1/_cusListView1"), createMoushiItem1);
 FABS_PLACE(in("createMoushiView", "_gTabContent2/_cusListView2"), createMoushiItem2);
-FABS_PLACE(popup, createMoushiEquip, createMoushiReplace);
-FABS_PLACE(centred, createMoushiUp, createMoushiGuidePop);
+// The equip and replace popups are centred on their origin, their 1166-high frame set 540 above it; the level-up popup
+// sets its 946-high frame 500 above its origin; the guide popup's band is centred on its origin.
+FABS_PLACE(popup, createMoushiEquip, createMoushiReplace, createMoushiUp, createMoushiGuidePop);
 FABS_PLACE(in("createMoushiEquip", "_cusListView"), createMoushiEquipItem);
 FABS_PLACE(in("createMoushiReplace", "_cusListView"), createMoushiReplaceItem);
 FABS_PLACE(in("createMoushiUp", "_cusListView"), createMoushiUpItem);

@@ -86,8 +86,10 @@ Prefab createWifeFettersbookTab2() {
 }  // namespace
 
 FABS_MODULE(createWifeFettersbookItem, createWifeFettersbook, createWifeFettersbookTab1, createWifeFettersbookTab2);
-FABS_PLACE(row, createWifeFettersbook);
+// The bond book popup hangs down from its origin, where its 946-high shared frame stands.
+FABS_PLACE(centred, createWifeFettersbook);
 // A page shares the popup's coordinates: it goes into `_gContent` at the popup's origin.
 FABS_PLACE(in("createWifeFettersbook", "_gContent"), createWifeFettersbookTab1, createWifeFettersbookTab2);
+// The bond row, 375 by 120, is centred on its origin; the controller lists it.
 FABS_PLACE(row, createWifeFettersbookItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

@@ -137,6 +137,7 @@ Prefab createHundredStamp() {
 
 FABS_MODULE(createDisguiseChose, createDisguiseChoseItem, createDisguiseAction, createCompoundDialog,
             createCompoundItem, createCompoundDetail, createHundredStamp);
+// Each popup is built around its centre, its origin, the frame set above it.
 FABS_PLACE(popup, createDisguiseChose, createCompoundDialog, createCompoundDetail);
 FABS_PLACE(in("createDisguiseChose", "_CusListView"), createDisguiseChoseItem);
 FABS_PLACE(in("createCompoundDialog", "_cusListView"), createCompoundItem);

@@ -65,6 +65,8 @@ Prefab createOldHead() {
 
 FABS_MODULE(createPromoteView, createPromoteItem, createOldHead);
 FABS_PLACE(in("createPromoteView", "_gCompound"), createPromoteItem);
-FABS_PLACE(row, createPromoteView);
+// The promotion popup hangs down from its origin, where its 946-high shared frame stands.
+FABS_PLACE(centred, createPromoteView);
+// The head tile is centred on its origin.
 FABS_PLACE(popup, createOldHead);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

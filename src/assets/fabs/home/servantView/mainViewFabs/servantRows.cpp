@@ -130,6 +130,8 @@ Prefab createBelongingsBottom() {
 }  // namespace
 
 FABS_MODULE(createservantItem, createservantItem1, createBelongingsList, createBelongingsItem, createBelongingsBottom);
+// The servant row and card are built from their top-left corner, the belongings list and bottom panel about their
+// centre line; the controller places them.
 FABS_PLACE(row, createservantItem, createservantItem1, createBelongingsList, createBelongingsBottom);
 // A belongings item of `_belongCusList`, shown alone: in that one-line list, whose items overlap by 30, the item,
 // which states no size of its own, would stand 366 past the left edge.

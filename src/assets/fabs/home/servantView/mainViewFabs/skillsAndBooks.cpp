@@ -89,8 +89,10 @@ Prefab createUnlockToastItem2() {
 
 FABS_MODULE(createSkillItem, createBookUpItem, createBookView, createUnlockToastView, createUnlockToastItem1,
             createUnlockToastItem2);
+// The skill row, 750 wide, and the book panel are built around their top centre; the controller places them.
 FABS_PLACE(row, createSkillItem, createBookView);
 FABS_PLACE(in("createBookView", "_gBottom"), createBookUpItem);
-FABS_PLACE(centred, createUnlockToastView);
+// The unlock toast is built around its horizontal centre, its banner ending just below the origin.
+FABS_PLACE(popup, createUnlockToastView);
 FABS_PLACE(in("createUnlockToastView", "_CusListView1"), createUnlockToastItem1, createUnlockToastItem2);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
