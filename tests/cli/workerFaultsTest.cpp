@@ -67,7 +67,7 @@ TEST(WorkerFaults, AWorkerThatDiesLosesTheRestOfItsBatchWhichIsCountedAndNamed) 
                        2,
                        "jobs",
                        [](std::size_t job) { return "job " + std::to_string(job); },
-                       [&](std::span<const std::size_t> failedJobs, std::span<const std::size_t> lostJobs) {
+                       [&](std::span<const std::size_t> failedJobs, std::vector<std::size_t>& lostJobs) {
                          failed.assign(failedJobs.begin(), failedJobs.end());
                          lost.assign(lostJobs.begin(), lostJobs.end());
                        }};

@@ -33,6 +33,8 @@ class PictureFolder {
   /// user's, last written before then. A picture of this render's, or of another's that runs beside it, stays, and so
   /// does anything else that holds the name; no link is followed. Whether it was removed.
   bool removeStale(const std::filesystem::path& below, const std::string& name) const;
+  /// Whether `below`/`name` is a PNG file of this user's written since this folder was opened.
+  bool isFresh(const std::filesystem::path& below, const std::string& name) const;
 
   /// Whether a file of that name is one that a write makes beside a picture for its time.
   static bool isPartialName(std::string_view name);

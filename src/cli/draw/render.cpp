@@ -222,13 +222,23 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
     err << std::endl;
   };
   auto entryOf = [&](std::size_t job) -> const catalog::Entry& { return entries[work.order[job]]; };
-  // A picture not drawn leaves no picture of a render before in its place.
-  auto onUndone = [&](std::span<const std::size_t> failed, std::span<const std::size_t> lost) {
-    for (std::span<const std::size_t> jobs : {failed, lost}) {
-      for (std::size_t job : jobs)
-        out.removeStale(request.screen / entryOf(job).module, std::string(entryOf(job).factory) + ".png");
+  // A picture not drawn leaves no picture of a render before in its place. One that a worker wrote as it was killed,
+  // before it could say so, is drawn.
+  auto onUndone = [&](std::span<const std::size_t> failed, std::vector<std::size_t>& lost) {
+    auto placeOf = [&](std::size_t job) {
+      return std::pair(request.screen / entryOf(job).module, std::string(entryOf(job).factory) + ".png");
+    };
+    std::erase_if(lost, [&](std::size_t job) {
+      auto [below, name] = placeOf(job);
+      return out.isFresh(below, name);
+    });
+    for (std::span<const std::size_t> jobs : {failed, std::span<const std::size_t>(lost)}) {
+      for (std::size_t job : jobs) {
+        auto [below, name] = placeOf(job);
+        out.removeStale(below, name);
+      }
     }
-    if (lost.empty()) return;  // the last count was said as the last picture ended
+    if (lost.empty()) return;  // the last count was said as the last picture ended, or is said here
     err << "rendered " << entries.size() - failed.size() - lost.size() << " of " << entries.size();
     if (!failed.empty()) err << ", " << failed.size() << " failed";
     err << ", " << lost.size() << " not drawn" << std::endl;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -33,8 +34,9 @@ struct Workers {
   std::function<std::string(std::size_t job)> nameOf;
   /// Runs in the caller's process once every worker has ended, if any job was not done: with those that failed, and
   /// those that no worker ended (`lost`: with a worker that died or stopped, or never begun as none was left), each in
-  /// order. It runs before `run` throws.
-  std::function<void(std::span<const std::size_t> failed, std::span<const std::size_t> lost)> onUndone;
+  /// order. A worker may die as a job's work is done, before it can say so: this takes such jobs out of `lost`. It
+  /// runs before `run` throws.
+  std::function<void(std::span<const std::size_t> failed, std::vector<std::size_t>& lost)> onUndone;
 
   /// How many reasons the failure names, of the first jobs that failed.
   static constexpr std::size_t kReasonsNamed = 5;
