@@ -310,6 +310,7 @@ TEST_F(ResourcesOnThreads, TheStandInsOfTheFirstThreadThatAskedStopAnotherNaming
   auto drawOnAThread = [](std::promise<std::thread::id>& drawn, std::shared_future<void> letGo) {
     return std::thread([&drawn, letGo] {
       display::Stage stage({750, 1334});
+      stage.root().insertWithTag("card", cUI::newImage("assets/green.png"));
       stage.frame(0.016F);
       drawn.set_value(std::this_thread::get_id());
       letGo.wait();
@@ -343,6 +344,7 @@ TEST_F(ResourcesOnThreads, TheStandInsOfTheFirstThreadThatAskedStopAnotherNaming
       {"the game's thread places a popup after the thread that started drew",
        [&] {
          display::Stage first({750, 1334});
+         first.root().insertWithTag("card", cUI::newImage("assets/green.png"));
          first.frame(0.016F);
          std::thread::id mainId = std::this_thread::get_id();
          std::thread([&] {

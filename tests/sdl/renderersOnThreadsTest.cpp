@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -27,6 +29,10 @@ struct TextStage {
 
 TEST(RenderersOnThreads, CamerasMadeAndUsedOnSeveralThreadsAtOnceEachDrawTheirText) {
   if (__lsan_disable) __lsan_disable();
+  // The software driver's threads of its own sync in ways that ThreadSanitizer doesn't see: it draws on the caller's.
+  const char* driverThreads = std::getenv("LP_NUM_THREADS");
+  const std::string wereThreads = driverThreads ? driverThreads : "";
+  setenv("LP_NUM_THREADS", "0", 1);
   support::CapturedLog log;
   TextStage here;
   sdl::Camera mainCamera;
@@ -52,6 +58,11 @@ TEST(RenderersOnThreads, CamerasMadeAndUsedOnSeveralThreadsAtOnceEachDrawTheirTe
   for (std::thread& worker : workers) worker.join();
   EXPECT_EQ(same, kWorkers * kRounds);
   EXPECT_EQ(own, kWorkers * kRounds) << "each worker's renderers share Assets of its own";
+  if (driverThreads) {
+    setenv("LP_NUM_THREADS", wereThreads.c_str(), 1);
+  } else {
+    unsetenv("LP_NUM_THREADS");
+  }
 }
 
 }  // namespace
