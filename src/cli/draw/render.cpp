@@ -232,10 +232,12 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
       auto [below, name] = placeOf(job);
       return out.isFresh(below, name);
     });
+    // A render that drew nothing, as one whose workers could not start, leaves the folder as it was.
+    bool hasDrawn = failed.size() + lost.size() < entries.size();
     for (std::span<const std::size_t> jobs : {failed, std::span<const std::size_t>(lost)}) {
       for (std::size_t job : jobs) {
         auto [below, name] = placeOf(job);
-        out.removeStale(below, name);
+        if (hasDrawn) out.removeStale(below, name);
       }
     }
     if (lost.empty()) return;  // the last count was said as the last picture ended, or is said here

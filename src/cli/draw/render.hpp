@@ -48,8 +48,9 @@ RenderWork renderWork(std::span<const catalog::Entry> entries, const RenderReque
 
 /// Draws each factory for the current screen as `request.out`/<module>/<factory>.png, with progress and warnings on
 /// `err`. Where a picture is not drawn (it failed, or its worker died first), what a render before left in its place
-/// is removed, so that every picture in the folder is of this render; those that no worker lived to draw are counted
-/// and named, as those that failed are.
+/// is removed, so that every picture in the folder is of this render, unless it drew none at all (its workers could
+/// not start): then the folder stays as it was. Those that no worker lived to draw are counted and named, as those
+/// that failed are.
 void render(std::span<const catalog::Entry> entries, const RenderRequest& request, std::ostream& err);
 
 }  // namespace cli
