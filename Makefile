@@ -73,7 +73,7 @@ test-sanitized:
 test-threads:
 	CXX=clang++ cmake -S . -B $(BUILD)/tsan -G Ninja -DFABS_BUILD_TESTS=ON -DFABS_SANITIZE_THREAD=ON -DCMAKE_BUILD_TYPE=None
 	cmake --build $(BUILD)/tsan -j $(JOBS) --target fabs_tests
-	$(BUILD)/tsan/tests/fabs_tests --gtest_filter='WorkerThreads*:ScreenHolder*:Workers.*:ResourcesOnThreads*'
+	$(BUILD)/tsan/tests/fabs_tests --gtest_filter='WorkerThreads*:ScreenHolder*:Workers.*:ResourcesOnThreads*:RenderersOnThreads*'
 
 # clang-tidy's checks of .clang-tidy over the engine, the library, the backend and the command, as the build compiles
 # them; any finding fails. Of what it says on standard error, only its count of the warnings that it passes over in

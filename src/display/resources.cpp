@@ -58,6 +58,9 @@ struct ResourcesOfThreads {
   std::atomic<std::uint64_t> changes = 0;
   std::atomic<int> lastId = 0;
   std::uint64_t lastGeneration = 0;
+  /// Whether the thread that the stand-ins belong to is known for good: once the thread that ran static initialisation
+  /// has worked out what it uses or made Resources, or another thread has taken them as it first asked for art.
+  bool areStandInsSettled = false;
 
   /// Never freed: threads may end, and Resources go, after the program's static objects are gone.
   static ResourcesOfThreads& all() {
@@ -100,7 +103,8 @@ struct ResourcesOfThreads {
     return thread;
   }
 
-  /// The thread that ran static initialisation, which the stand-ins belong to until it ends.
+  /// The thread that ran static initialisation, which the stand-ins belong to until it ends, unless another takes them
+  /// first (see areStandInsSettled).
   static const std::shared_ptr<Thread>& mainThread() {
     static const std::shared_ptr<Thread> main = thisThread();
     return main;
@@ -133,9 +137,11 @@ struct ResourcesOfThreads {
   }
 
   /// The newest Resources that belong to the calling thread or to one that has ended; else the stand-ins, for the main
-  /// thread; else the newest of another thread, or the stand-ins if there are none.
+  /// thread, or for any thread while they may still go to the first that asks for art (which `take` gives them); else
+  /// the newest of another thread, or the stand-ins if there are none.
   void workOut(InUse& kept) {
     const Thread& asker = *thisThread();
+    if (&asker == mainThread().get()) areStandInsSettled = true;
     Resources* found = nullptr;
     InUse::Hold hold = InUse::Hold::another;
     for (auto each = oldestFirst.rbegin(); each != oldestFirst.rend() && !found; ++each) {
@@ -154,7 +160,7 @@ struct ResourcesOfThreads {
       } else if (owner.ended.load(std::memory_order_acquire)) {
         found = &none, hold = InUse::Hold::leftByAnEndedThread;
       } else {
-        found = oldestFirst.empty() ? &none : oldestFirst.back();
+        found = oldestFirst.empty() || !areStandInsSettled ? &none : oldestFirst.back();
       }
     }
     if (found != kept.resources || found->id_ != kept.resourcesId) {
@@ -166,32 +172,52 @@ struct ResourcesOfThreads {
     kept.seen = changes.load(std::memory_order_relaxed);
   }
 
-  /// Gives `resources` to the calling thread if the thread they belong to has ended. Whether they now belong to it.
+  /// Gives `resources` to the calling thread if the thread they belong to has ended, or if they are the stand-ins and
+  /// no thread has settled them. Whether they now belong to it.
   bool take(Resources& resources) {
     std::lock_guard held(lock);
+    return takeHeld(resources);
+  }
+  bool takeHeld(Resources& resources) {
     const std::shared_ptr<Thread>& asker = thisThread();
     if (isOf(*resources.thread_, *asker)) return true;
-    if (!resources.thread_->ended.load(std::memory_order_acquire)) return false;
+    bool isFree = &resources == &standIns() && !areStandInsSettled && !asker->ended.load(std::memory_order_relaxed);
+    if (!isFree && !resources.thread_->ended.load(std::memory_order_acquire)) return false;
+    if (&resources == &standIns()) areStandInsSettled = true;
     resources.thread_ = asker;
     resources.threadSerial_.store(asker->serial, std::memory_order_relaxed);
     changes.fetch_add(1, std::memory_order_relaxed);
     return true;
   }
 
-  /// "thread 1402 (the main thread)"
-  static std::string nameOf(const Thread& thread) {
+  /// As `take`, but only for the thread that the stand-ins belong to: the main thread of the program, as far as art
+  /// goes.
+  bool takeForTheMainThread(Resources& resources) {
+    std::lock_guard held(lock);
+    return isOf(*standIns().thread_, *thisThread()) && takeHeld(resources);
+  }
+
+  /// "thread 1402 (the main thread)": the main thread, as far as art goes, is the one that the stand-ins belong to;
+  /// `isWhy` says why it is. Called under the lock.
+  static std::string nameOf(const Thread& thread, bool isWhy = false) {
     std::ostringstream name;
     if (thread.id == std::thread::id{}) {
       name << "a thread that is ending";
     } else {
       name << "thread " << thread.id;
     }
-    if (&thread == mainThread().get()) name << " (the main thread)";
+    if (&thread != standIns().thread_.get()) return name.str();
+    name << " (the main thread";
+    if (isWhy && &thread == mainThread().get()) name << ": it ran static initialisation and asked for art first";
+    if (isWhy && &thread != mainThread().get()) {
+      name << ": the first that asked for art, as the thread that ran static initialisation had asked for none";
+    }
+    name << ")";
     return name.str();
   }
 
-  /// In a build with checks, unless `resources` now belong to the calling thread, stops the program, naming the asker
-  /// and both threads.
+  /// In a build with checks, unless `resources` now belong to the calling thread, stops the program, naming the game's
+  /// call, the asker, both threads and what to do.
   void check(Resources& resources, [[maybe_unused]] const std::string& asker) {
     if (take(resources)) return;
 #ifndef NDEBUG
@@ -200,16 +226,18 @@ struct ResourcesOfThreads {
     {
       std::lock_guard held(lock);
       askerThread = nameOf(*thisThread());
-      owner = nameOf(*resources.thread_);
+      owner = nameOf(*resources.thread_, isStandIns);
     }
-    std::fprintf(
-        stderr,
-        "fabs: %s asked for art or fonts on %s, but the %s belong to %s, which still runs. Resources belong to "
-        "the thread that made them, and once it has ended to the next that asks for art. Other threads may "
-        "build trees and set their options and texts; measuring, updating and drawing them belongs to the "
-        "thread of the Resources.\n",
-        asker.c_str(), askerThread.c_str(),
-        isStandIns ? "stand-ins in use while there are no Resources" : "Resources it asked of", owner.c_str());
+    std::string call = GameCall::named() ? std::string(GameCall::named()) + ", which the game called, " : "";
+    std::fprintf(stderr,
+                 "fabs: %sasked for art or fonts (%s) on %s, but the %s belong to %s, which still runs. Make "
+                 "Resources of this thread's own (sdl::Assets) before it measures or draws, or leave measuring, "
+                 "updating and drawing to the thread that the %s belong to. Resources belong to the thread that made "
+                 "them, and once it has ended to the next that asks for art; other threads may build trees and set "
+                 "their options and texts.\n",
+                 call.c_str(), asker.c_str(), askerThread.c_str(),
+                 isStandIns ? "stand-ins in use while there are no Resources" : "Resources it asked of", owner.c_str(),
+                 isStandIns ? "stand-ins" : "Resources");
     std::abort();
 #endif
   }
@@ -229,7 +257,7 @@ Resources& resources([[maybe_unused]] CallSite asker) {
     std::string_view file = asker.file;
     if (std::size_t folder = file.rfind("/src/"); folder != file.npos) file.remove_prefix(folder + 5);
     all.check(*inUse.resources,
-              std::string(asker.function) + "(), at " + std::string(file) + ":" + std::to_string(asker.line) + ",");
+              "in " + std::string(asker.function) + "(), at " + std::string(file) + ":" + std::to_string(asker.line));
   }
   return *inUse.resources;
 }
@@ -239,14 +267,20 @@ bool isResourcesThread() {
   ResourcesOfThreads::InUse& inUse = all.current();
   using Hold = ResourcesOfThreads::InUse::Hold;
   if (inUse.hold == Hold::held) return true;
-  return inUse.hold == Hold::leftByAnEndedThread &&
-         ResourcesOfThreads::isOf(*ResourcesOfThreads::mainThread(), *ResourcesOfThreads::thisThread()) &&
-         all.take(*inUse.resources);
+  return inUse.hold == Hold::leftByAnEndedThread && all.takeForTheMainThread(*inUse.resources);
+}
+
+const char*& GameCall::named() {
+  thread_local const char* outermost = nullptr;
+  return outermost;
 }
 
 std::uint64_t resourcesGeneration() { return ResourcesOfThreads::all().current().generation; }
 
-bool hasOwnResources() { return ResourcesOfThreads::all().current().resources != &ResourcesOfThreads::standIns(); }
+bool hasOwnResources() {
+  ResourcesOfThreads::InUse& inUse = ResourcesOfThreads::all().current();
+  return inUse.resources != &ResourcesOfThreads::standIns() && inUse.hold != ResourcesOfThreads::InUse::Hold::another;
+}
 
 Resources::Resources()
     : id_(++ResourcesOfThreads::all().lastId),
@@ -255,6 +289,7 @@ Resources::Resources()
   ResourcesOfThreads& all = ResourcesOfThreads::all();
   std::lock_guard held(all.lock);
   all.oldestFirst.push_back(this);
+  if (thread_ == ResourcesOfThreads::mainThread()) all.areStandInsSettled = true;
   all.changes.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -278,7 +313,7 @@ void Resources::checkThread(const char* asker) {
 }
 
 const Picture& Resources::picture(std::string_view path, Role role) {
-  checkThread("display::Resources::picture");
+  checkThread("in display::Resources::picture()");
   ++lookups_;
   ByPath<Picture>& known = pictures_[role];
   if (auto found = known.find(path); found != known.end()) return found->second;
@@ -299,7 +334,7 @@ const Picture& Resources::picture(std::string_view path, Role role) {
 }
 
 Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
-  checkThread("display::Resources::pixelsOf");
+  checkThread("in display::Resources::pixelsOf()");
   if (picture.path.empty() || !hasArt()) return picture.builtIn;
   if (picture.standIn) return {};
   try {
@@ -329,7 +364,7 @@ Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
 }
 
 const Resources::KeptFont& Resources::keptFont(std::string_view path) {
-  checkThread("display::Resources::keptFont");
+  checkThread("in display::Resources::keptFont()");
   ++lookups_;
   auto found = fonts_.find(path);
   if (found == fonts_.end()) {

@@ -40,14 +40,17 @@ struct CallSite {
 /// for art or fonts takes them, with no call, and uses them if they are the newest it may use. So a loader thread may
 /// make Resources and read art through them (reading a screen's art ahead, as the README shows), end, and leave them to
 /// the main thread. Another thread may make Resources of its own beside the main thread's at any time: each uses its
-/// own. The stand-ins belong to the main thread, the one that ran the program's static initialisation.
+/// own. The stand-ins belong to the main thread: the one that ran the program's static initialisation, unless another
+/// thread asks for art before that one has asked for any or made Resources; then the first that asks takes them. So
+/// where a phone's app loads the game on one thread and runs it on another, the game's thread is the main thread.
 ///
 /// Whatever asks for art or fonts runs on the thread that the Resources it uses belong to (isResourcesThread): a
 /// picture, a font, a natural size, a text's layout, a frame, a touch. Other threads may build trees that are on no
 /// stage, set their options and texts and take them apart, but not measure or draw them. In a build with checks
 /// (without NDEBUG) an element, a stage or a backend that asks for art or fonts on another thread while the thread they
-/// belong to still runs aborts the program, naming what asked and both threads. Threads are told apart by their ids,
-/// and a thread that has ended by a mark that it leaves as it ends, since a later thread may have its id.
+/// belong to still runs aborts the program, naming the game's call (see GameCall), what asked, both threads and what to
+/// do. Threads are told apart by their ids, and a thread that has ended by a mark that it leaves as it ends, since a
+/// later thread may have its id.
 class Resources {
  public:
   Resources();
@@ -125,20 +128,43 @@ class Resources {
   std::unordered_set<std::string> warnedOf_;
 };
 
+/// Marks, while it lives, a call that the game makes into the layer (a frame, a touch, placing a tree, a picture), so
+/// that a thread stopped for asking for art where it may not is told which of the game's calls asked. The outermost
+/// alive on a thread is the one named.
+class GameCall {
+ public:
+  /// `name` lives as long as the program: "display::Stage::frame".
+  explicit GameCall(const char* name) : isOutermost_(named() == nullptr) {
+    if (isOutermost_) named() = name;
+  }
+  GameCall(const GameCall&) = delete;
+  GameCall& operator=(const GameCall&) = delete;
+  ~GameCall() {
+    if (isOutermost_) named() = nullptr;
+  }
+  /// The outermost call alive on the calling thread, or null.
+  static const char*& named();
+
+ private:
+  bool isOutermost_;
+};
+
 /// The Resources in use on the calling thread: the newest alive that belong to it, or else that it takes from a thread
 /// that has ended; else the stand-ins on the main thread. A thread that has none of those gets the newest Resources of
 /// another thread, or the stand-ins, and in a build with checks is stopped, `asker` named.
 Resources& resources(CallSite asker = {});
 /// Whether the calling thread holds the Resources that it uses, and so may ask for art and fonts. Any thread may ask.
 /// The main thread takes Resources of a thread that has ended here, as it does when it asks for art; another thread
-/// takes them only by asking for art, so that one which sets texts on trees leaves them to the main thread.
+/// takes them, and the stand-ins that no thread has taken, only by asking for art, so that one which sets texts on
+/// trees leaves them to the main thread.
 bool isResourcesThread();
 /// A failure to read art whose cause has been told already, in a line of its own: the file gets no warning of its own.
 struct ToldFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Whether the program has made Resources of its own, and they are the ones in use on the calling thread.
+/// Whether the program has made Resources of its own, and they are the ones in use on the calling thread: its own, or
+/// those that a thread which has ended left it. Not those of another thread that still runs.
 bool hasOwnResources();
 
 /// Grows whenever the Resources in use on the calling thread change: when one is made or goes, or the thread takes

@@ -8,6 +8,7 @@
 #include "display/canvas.hpp"
 #include "display/frames.hpp"
 #include "display/hitTest.hpp"
+#include "display/resources.hpp"
 
 namespace display {
 namespace {
@@ -35,6 +36,7 @@ Vec Stage::fitting(Vec pixels) {
 void Stage::resize(Vec size) { size_ = checked(size); }
 
 const DrawList& Stage::frame(float seconds) {
+  GameCall call("display::Stage::frame");
   const FrameCount outer = std::exchange(inProgress, {++framesMade, lastFrame_});
   lastFrame_ = inProgress.now;
   // A list's row maker or filler may free the stage: once its root is gone, nothing of it is touched.
@@ -52,6 +54,7 @@ const DrawList& Stage::frame(float seconds) {
 }
 
 bool Stage::touch(Touch phase, Vec point) {
+  GameCall call("display::Stage::touch");
   const bool wasHeld = finger_.isHeld();
   // Any handler may free the stage: once its root is gone, nothing of it is touched.
   const WeakRef stage = &root_;
@@ -74,6 +77,7 @@ bool Stage::touch(Touch phase, Vec point) {
 }
 
 void Stage::wheel(Vec point, Axis axis, float distance) {
+  GameCall call("display::Stage::wheel");
   const WeakRef stage = &root_;
   finger_.cancel();
   if (!stage) return;

@@ -5,6 +5,7 @@
 namespace sdl {
 
 const display::Bitmap& Camera::shoot(display::Stage& stage) {
+  display::GameCall call("sdl::Camera::shoot");
   int width = static_cast<int>(stage.size().x), height = static_cast<int>(stage.size().y);
   if (!film_ || width != picture_.width || height != picture_.height) {
     film_ = gpu_.newTexture(width, height, SDL_TEXTUREACCESS_TARGET);

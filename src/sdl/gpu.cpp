@@ -59,7 +59,7 @@ Owner<SDL_Window> openWindow(Gpu::Surface surface, display::Vec size) {
              "no GPU driver");
 }
 
-/// Says that a hint of the game's costs the layer something, once in a run.
+/// Says that a hint of the game's costs the layer something, once in a run. Called under the video lock.
 void sayOfHint(const char* name, const std::string& cost) {
   static std::set<std::string, std::less<>> said;
   if (said.emplace(name).second) {
@@ -78,7 +78,7 @@ SDL_Renderer* newRenderer(SDL_Window* window, std::string_view driver, Uint32 fl
 
 bool canBlendMasks(SDL_Renderer* renderer) { return SDL_SetRenderDrawBlendMode(renderer, modeOf(Gpu::kOver)) == 0; }
 
-/// How many DefaultHints keep the layer's value of each hint.
+/// How many DefaultHints keep the layer's value of each hint, changed under the video lock.
 std::map<std::string, int, std::less<>>& holders() {
   static std::map<std::string, int, std::less<>> count;
   return count;
@@ -93,7 +93,13 @@ bool isLayers(const char* name, const char* value) {
 
 }  // namespace
 
+std::recursive_mutex& Gpu::videoLock() {
+  static std::recursive_mutex& lock = *new std::recursive_mutex;  // for Gpus freed as the program ends
+  return lock;
+}
+
 DefaultHint::DefaultHint(const char* name, const char* value, const char* lost) : name_(name), value_(value) {
+  std::lock_guard held(Gpu::videoLock());
   int& holding = holders()[name];
   if (holding > 0 && isLayers(name, value)) {
     isHolding_ = true;  // another of the layer's set it
@@ -107,6 +113,7 @@ DefaultHint::DefaultHint(const char* name, const char* value, const char* lost) 
 }
 
 DefaultHint::~DefaultHint() {
+  std::lock_guard held(Gpu::videoLock());
   if (!isHolding_ || --holders()[name_] > 0) return;
   if (isLayers(name_, value_)) SDL_ResetHint(name_);
 }
@@ -146,6 +153,14 @@ Gpu::Gpu(Surface surface, display::Vec size) : video_(surface), window_(openWind
   }
   if (!renderer_) renderer_ = own(newRenderer(window(), "opengles2", flags), "no GPU driver");
   if (!canBlendMasks(renderer())) fail("no GPU driver that can blend masks");
+  changing_.unlock();
+}
+
+Gpu::~Gpu() {
+  changing_.lock();
+  renderer_.reset();
+  window_.reset();
+  // SDL's video stops, if this was its last user, as `video_` goes, with the lock held still.
 }
 
 Owner<SDL_Texture> Gpu::newTexture(int width, int height, SDL_TextureAccess access, Blend blend) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include "display/bitmap.hpp"
@@ -12,7 +13,7 @@ namespace sdl {
 /// environment has set it: then it stays as they set it, and what the layer can't do with theirs is said once in the
 /// log. A hint that the game sets meanwhile stands too, even at the layer's value. Those alive for one hint share the
 /// layer's value: it stays while any of them lives, and goes with the last, leaving the hint as the game had it.
-/// Made and freed on SDL's video thread.
+/// They may be made and freed on any threads at once, as Gpus are.
 class DefaultHint {
  public:
   /// `lost` says what the layer can't do while the hint is otherwise: "the window shows no candidates".
@@ -48,7 +49,17 @@ class Gpu {
   /// to go stops it, unless a Window has opened since it started (see Window). Audio, timers and the rest of SDL are
   /// left alone, and so are the game's hints: the renderer is of the driver that the game names, if it can blend masks,
   /// and else of OpenGL ES 2.
+  ///
+  /// Gpus for offscreen surfaces (cameras) may be made, used and freed on several threads at once, each Gpu on one:
+  /// what they share of SDL, its video and its hints, changes under a lock. A window's Gpu, which pumps SDL's events
+  /// and may share its video with cameras, belongs to the thread that made it, and so do cameras made beside it.
   Gpu(Surface surface, display::Vec size);
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
+  ~Gpu();
+
+  /// Held while SDL's video, its windows, renderers and hints change: SDL guards none of them.
+  static std::recursive_mutex& videoLock();
 
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -70,6 +81,8 @@ class Gpu {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
   };
 
+  /// Locked while the Gpu is made and freed.
+  std::unique_lock<std::recursive_mutex> changing_{videoLock()};
   Video video_;
   Owner<SDL_Window> window_;
   Owner<SDL_Renderer> renderer_;

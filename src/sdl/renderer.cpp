@@ -1,6 +1,7 @@
 #include "sdl/renderer.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -37,18 +38,21 @@ Rgba mixed(Rgba from, Rgba to, float share) {
   return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
-/// Stand-ins for every picture and the system font for text, while any renderer needs them.
+/// Stand-ins for every picture and the system font for text, while any renderer of the calling thread needs them.
+/// Resources belong to the thread that made them, so each thread's renderers share Assets of their own.
 std::shared_ptr<Assets> artless() {
-  static std::weak_ptr<Assets> shared;
-  static bool hasFailed = false;
+  thread_local std::weak_ptr<Assets> shared;
+  // Without the system font every thread fails alike: that is said once.
+  static std::atomic<bool> hasFailed = false;
   std::shared_ptr<Assets> made = shared.lock();
   if (made && &resources() == made.get()) return made;
-  if (hasOwnResources() || hasFailed) return nullptr;
+  if (hasOwnResources() || hasFailed.load()) return nullptr;
   try {
     made = std::make_shared<Assets>();
   } catch (const std::exception& reason) {
-    hasFailed = true;
-    log(std::string("warning: no art was given, and texts show as nothing: ") + reason.what());
+    if (!hasFailed.exchange(true)) {
+      log(std::string("warning: no art was given, and texts show as nothing: ") + reason.what());
+    }
     return nullptr;
   }
   shared = made;

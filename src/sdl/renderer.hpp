@@ -16,8 +16,9 @@ class Renderer {
   /// What lies behind everything.
   static constexpr display::Rgba kBackground{22, 24, 30, 255};
 
-  /// If the program has no Resources of its own yet, the renderer makes Assets without art, which it shares with
-  /// other renderers, so that texts show in the system font; if even that is missing, it says so once.
+  /// If the calling thread has no Resources of its own yet, the renderer makes Assets without art, which it shares with
+  /// the other renderers of that thread, so that texts show in the system font; if even that is missing, it says so
+  /// once. Renderers may be made on any threads at once, each drawn on the thread that made it.
   explicit Renderer(Gpu& gpu);
 
   /// Draws a frame of `screen` design units on the GPU's target. `view` leads from design units to pixels.

@@ -150,6 +150,7 @@ bool Window::hasVideo() const {
 }
 
 bool Window::step() {
+  display::GameCall call("sdl::Window::step");
   if (!staysOpen()) return false;
   if (!hasVideo()) {
     close();

@@ -689,6 +689,7 @@ DrawnPart drawnPartOf(const display::Object& tree, display::Vec screen) {
 std::size_t holderTreesBuilt() { return holders().built(); }
 
 PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display::Vec screen) {
+  display::GameCall call("ui::insertPlaced");
   checkedScreen(screen);
   Factory factory = Factories::all().find(piece);
   if (!factory) throw Factories::all().unknown(piece);
@@ -717,6 +718,7 @@ PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display:
 }
 
 void place(PrefabRoot& tree, display::Vec screen) {
+  display::GameCall call("ui::place");
   checkedScreen(screen);
   const display::Origin* origin = tree.origin();
   if (!origin) {

@@ -14,6 +14,8 @@
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
 #include "support/trees.hpp"
+#include "ui/label.hpp"
+#include "ui/placement.hpp"
 
 // The GPU driver keeps memory until the process ends.
 extern "C" void __lsan_disable() __attribute__((weak));
@@ -167,6 +169,57 @@ TEST_F(ResourcesOnThreads, AWorkerWithResourcesOfItsOwnMeasuresAndReadsBesideThe
   }
 }
 
+/// What a phone's game does on its own thread, where the thread that loaded it and ran static initialisation asks for
+/// no art: it places a popup and draws a loading screen in the stand-ins, draws it on while a loader reads the art, and
+/// takes the loader's art as it ends. What went wrong, or "".
+std::string playOnAThreadOfItsOwn(const std::filesystem::path& folder) {
+  std::string wrong;
+  auto expect = [&](bool holds, const char* what) {
+    if (!holds) wrong += std::string("not so: ") + what + "\n";
+  };
+  std::thread([&] {
+    display::Stage stage({750, 1334});
+    auto& card = stage.root().insertWithTag("card", cUI::newImage("assets/green.png")).as<display::Object>();
+    ui::insertPlaced(stage.root(), {"common.ResultBoxView", "createResultBoxView"}, stage.size());
+    stage.frame(0.016F);
+    expect(display::isResourcesThread(), "the game's thread holds the stand-ins once it has drawn in them");
+    std::promise<void> made, letGo;
+    std::unique_ptr<display::Resources> loaded;
+    std::thread loader([&] {
+      loaded = std::make_unique<sdl::Assets>(folder);
+      (void)display::resources().picture("assets/green.png");
+      made.set_value();
+      letGo.get_future().wait();
+    });
+    made.get_future().wait();
+    stage.frame(0.016F);
+    expect(card.extent().x != 60, "the loading screen is drawn in the stand-ins while the loader runs");
+    letGo.set_value();
+    loader.join();
+    // A text set once the loader has ended takes its art, as the main thread does.
+    auto& text = stage.root().insertWithTag("text", cUI::newText({.size = 30})).as<ui::Label>();
+    text.setText("载入完毕");
+    expect(&display::resources() == loaded.get(), "the game's thread takes the art that the loader left");
+    stage.frame(0.016F);
+    expect(card.extent().x == 60, "the screen is drawn with the loader's art");
+    stage.root().removeChildren();
+    loaded.reset();
+  }).join();
+  return wrong;
+}
+
+// Each runs in a process of its own, where nothing has asked for art yet.
+TEST_F(ResourcesOnThreads, AGameOnAThreadOfItsOwnTakesTheStandInsWhereTheThreadThatStartedAsksForNone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::string wrong = playOnAThreadOfItsOwn(art.path);
+        std::fprintf(stderr, "%s", wrong.c_str());
+        std::exit(wrong.empty() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 #ifndef NDEBUG
 std::string idOf(std::thread::id id) {
   std::ostringstream text;
@@ -196,7 +249,7 @@ TEST_F(ResourcesOnThreads, ArtAskedForWhileItsThreadRunsAbortsNamingBothThreads)
            (void)tree.root().child("green").extent();
          }).join();
        },
-       "of\\(\\), at display/resources.hpp:[0-9]+, asked for art or fonts on "
+       "in of\\(\\), at display/resources.hpp:[0-9]+\\) on "
        "thread \\1, but the Resources it asked of belong to thread \\2 \\(the main thread\\), which still runs"},
       {"the main thread reads a loader's while the loader runs",
        [&](const std::filesystem::path& folder) {
@@ -215,10 +268,11 @@ TEST_F(ResourcesOnThreads, ArtAskedForWhileItsThreadRunsAbortsNamingBothThreads)
          done.set_value();
          loader.join();
        },
-       "display::Resources::picture asked for art or fonts on thread \\1 \\(the "
+       "\\(in display::Resources::picture\\(\\)\\) on thread \\1 \\(the "
        "main thread\\), but the Resources it asked of belong to thread \\2, which still runs"},
       {"a worker with none of its own asks while a loader holds some",
        [&](const std::filesystem::path& folder) {
+         (void)display::isResourcesThread();  // the main thread has asked, and the stand-ins are its own
          std::promise<void> made, done;
          std::thread::id loaderId;
          std::thread loader([&] {
@@ -235,7 +289,7 @@ TEST_F(ResourcesOnThreads, ArtAskedForWhileItsThreadRunsAbortsNamingBothThreads)
          done.set_value();
          loader.join();
        },
-       "asked for art or fonts on thread \\1, but the Resources it asked of "
+       "\\) on thread \\1, but the Resources it asked of "
        "belong to thread \\2, which still runs"},
   };
   for (const auto& row : cases) {
@@ -244,6 +298,70 @@ TEST_F(ResourcesOnThreads, ArtAskedForWhileItsThreadRunsAbortsNamingBothThreads)
     std::regex says(std::string("asker ([0-9]+), holder ([0-9]+)\n[\\s\\S]*") + row.says);
     EXPECT_DEATH(row.ask(art.path),
                  testing::Truly([&](const std::string& said) { return std::regex_search(said, says); }));
+  }
+}
+/// The stand-ins belong to one thread too, the first that asks where the thread that ran static initialisation asks
+/// none: another that asks is stopped, told which of the game's calls asked and what to do.
+TEST_F(ResourcesOnThreads, TheStandInsOfTheFirstThreadThatAskedStopAnotherNamingTheGamesCall) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto say = [](std::thread::id asker, std::thread::id holder) {
+    std::fprintf(stderr, "asker %s, holder %s\n", idOf(asker).c_str(), idOf(holder).c_str());
+  };
+  auto drawOnAThread = [](std::promise<std::thread::id>& drawn, std::shared_future<void> letGo) {
+    return std::thread([&drawn, letGo] {
+      display::Stage stage({750, 1334});
+      stage.root().insertWithTag("card", cUI::newImage("assets/green.png"));
+      stage.frame(0.016F);
+      drawn.set_value(std::this_thread::get_id());
+      letGo.wait();
+    });
+  };
+  const struct {
+    const char* what;
+    std::function<void()> ask;
+    const char* says;
+  } cases[] = {
+      {"a worker draws while the game's thread, which drew first, runs",
+       [&] {
+         std::promise<std::thread::id> drawn;
+         std::promise<void> letGo;
+         std::thread game = drawOnAThread(drawn, letGo.get_future().share());
+         std::thread::id gameId = drawn.get_future().get();
+         std::thread([&] {
+           say(std::this_thread::get_id(), gameId);
+           display::Stage stage({750, 1334});
+           stage.root().insertWithTag("card", cUI::newImage("assets/green.png"));
+           stage.frame(0.016F);
+         }).join();
+         letGo.set_value();
+         game.join();
+       },
+       "fabs: display::Stage::frame, which the game called, asked for art or fonts \\(in [a-z]+\\(\\), at "
+       "[a-z/]+\\.[ch]pp:[0-9]+\\) on thread \\1, but the stand-ins in use while there are no Resources belong to "
+       "thread \\2 \\(the main thread: the first that asked for art, as the thread that ran static initialisation "
+       "had asked for none\\), which still runs\\. Make Resources of this thread's own \\(sdl::Assets\\) before it "
+       "measures or draws, or leave measuring, updating and drawing to the thread that the stand-ins belong to"},
+      {"the game's thread places a popup after the thread that started drew",
+       [&] {
+         display::Stage first({750, 1334});
+         first.root().insertWithTag("card", cUI::newImage("assets/green.png"));
+         first.frame(0.016F);
+         std::thread::id mainId = std::this_thread::get_id();
+         std::thread([&] {
+           say(std::this_thread::get_id(), mainId);
+           display::Stage stage({750, 1334});
+           ui::insertPlaced(stage.root(), {"common.ResultBoxView", "createResultBoxView"}, stage.size());
+         }).join();
+       },
+       "fabs: ui::insertPlaced, which the game called, asked for art or fonts \\(in [A-Za-z:]+\\(\\), at "
+       "[A-Za-z/]+\\.[ch]pp:[0-9]+\\) on thread \\1, but the stand-ins in use while there are no Resources belong "
+       "to thread \\2 \\(the main thread: it ran static initialisation and asked for art first\\), which still "
+       "runs\\. Make Resources of this thread's own"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    std::regex says(std::string("asker ([0-9]+), holder ([0-9]+)\n[\\s\\S]*") + row.says);
+    EXPECT_DEATH(row.ask(), testing::Truly([&](const std::string& said) { return std::regex_search(said, says); }));
   }
 }
 #endif

@@ -118,7 +118,7 @@ TEST(WorkerThreadsDeathTest, WhatAsksForArtOrFontsOnAWorkerAbortsSayingWhat) {
       }).join();
     };
     EXPECT_DEATH(onAWorker(), std::string(row.says) +
-                                  ".* asked for art or fonts on thread [0-9]+, but the Resources it asked of belong to "
+                                  ":[0-9]+\\) on thread [0-9]+, but the Resources it asked of belong to "
                                   "thread [0-9]+ \\(the main thread\\), which still runs");
   }
 }

@@ -153,6 +153,7 @@ int writeNamed(int folder, const std::string& name, std::string_view bytes) {
 }  // namespace
 
 PictureFolder::PictureFolder(const fs::path& out) : path_(out) {
+  clock_gettime(CLOCK_REALTIME, &opened_);
   try {
     sdl::checkPathBytes(out.native());
   } catch (const std::exception& reason) {
@@ -212,6 +213,54 @@ int PictureFolder::clearLeftovers(const fs::path& below) const {
   }
   closedir(list);
   return cleared;
+}
+
+namespace {
+
+/// The PNG file of this user's that `name` holds in `folder`, if it is one, and its status; else an empty descriptor.
+Owned openPicture(int folder, const std::string& name, struct stat& status) {
+  Owned file(openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid())
+    return Owned();
+  constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+  char start[kPngSignature.size()] = {};
+  if (pread(file.get(), start, sizeof start, 0) != sizeof start ||
+      std::string_view(start, sizeof start) != kPngSignature) {
+    return Owned();
+  }
+  return file;
+}
+
+bool isBefore(const timespec& one, const timespec& other) {
+  return one.tv_sec < other.tv_sec || (one.tv_sec == other.tv_sec && one.tv_nsec < other.tv_nsec);
+}
+
+}  // namespace
+
+bool PictureFolder::removeStale(const fs::path& below, const std::string& name) const {
+  Owned folder;
+  try {
+    folder = reach(descriptor_, path_, below, false);
+  } catch (const std::exception&) {
+    return false;  // nothing of ours lies beyond a link or what is no folder
+  }
+  struct stat opened = {}, named = {};
+  Owned file = folder ? openPicture(folder.get(), name, opened) : Owned();
+  if (!file || !isBefore(opened.st_mtim, opened_)) return false;
+  // Still the file that was read, not one put in its place meanwhile.
+  return fstatat(folder.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && isSameFile(opened, named) &&
+         unlinkat(folder.get(), name.c_str(), 0) == 0;
+}
+
+bool PictureFolder::isFresh(const fs::path& below, const std::string& name) const {
+  Owned folder;
+  try {
+    folder = reach(descriptor_, path_, below, false);
+  } catch (const std::exception&) {
+    return false;
+  }
+  struct stat opened = {};
+  return folder && openPicture(folder.get(), name, opened) && !isBefore(opened.st_mtim, opened_);
 }
 
 bool PictureFolder::isPartialName(std::string_view name) {

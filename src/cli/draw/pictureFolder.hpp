@@ -1,6 +1,7 @@
 // Where a render writes its pictures: the folder that --out names, and the folders it makes inside.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,12 +29,20 @@ class PictureFolder {
   /// process was killed: only files, named as such, and only those that no living write holds. Returns how many.
   int clearLeftovers(const std::filesystem::path& below) const;
 
+  /// Removes `below`/`name` if it is a picture that a render wrote before this folder was opened: a PNG file of this
+  /// user's, last written before then. A picture of this render's, or of another's that runs beside it, stays, and so
+  /// does anything else that holds the name; no link is followed. Whether it was removed.
+  bool removeStale(const std::filesystem::path& below, const std::string& name) const;
+  /// Whether `below`/`name` is a PNG file of this user's written since this folder was opened.
+  bool isFresh(const std::filesystem::path& below, const std::string& name) const;
+
   /// Whether a file of that name is one that a write makes beside a picture for its time.
   static bool isPartialName(std::string_view name);
 
  private:
   std::filesystem::path path_;
   int descriptor_ = -1;
+  struct timespec opened_ = {};
 };
 
 }  // namespace cli

@@ -14,6 +14,7 @@
 #include "cli/draw/pictureFolder.hpp"
 #include "cli/draw/workers.hpp"
 #include "cli/exhibit.hpp"
+#include "display/log.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
@@ -27,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The number that follows `key` in a file, or that opens it if `key` is empty; 0 if there is none.
-double numberIn(const char* path, std::string_view key = {}) {
+double numberIn(const fs::path& path, std::string_view key = {}) {
   std::ifstream file(path);
   for (std::string word; !key.empty() && file >> word && word != key;) {
   }
@@ -35,15 +36,56 @@ double numberIn(const char* path, std::string_view key = {}) {
   return file >> number ? number : 0;
 }
 
+/// The least of what a control group and each group above it up to `top` leave of their limits, by the files that
+/// `limit` and `usage` name, and of what `also` says a group leaves; 0 where none says.
+double leftInGroups(const fs::path& top, const fs::path& group, const char* limit, const char* usage,
+                    const std::function<double(const fs::path&)>& also = {}) {
+  double least = 0;
+  auto take = [&](double left) {
+    if (left > 0) least = least > 0 ? std::min(least, left) : left;
+  };
+  // A group above the top of the process's mount (a container's) is passed over.
+  for (fs::path at = top / group.relative_path();; at = at.parent_path()) {
+    // At its limit, a group leaves nothing; a byte, so that it counts.
+    if (double most = numberIn(at / limit); most > 0) take(std::max(1.0, most - numberIn(at / usage)));
+    if (also) take(also(at));
+    if (at == top || !at.has_relative_path() || at.parent_path() == at) break;
+  }
+  return least;
+}
+
 }  // namespace
 
-double availableMemory() {
-  double available = 1024 * numberIn("/proc/meminfo", "MemAvailable:");
-  double limit = numberIn("/sys/fs/cgroup/memory.max");  // "max" where there is no limit
-  if (limit > 0) {
-    double left = std::max(0.0, limit - numberIn("/sys/fs/cgroup/memory.current"));
-    available = available > 0 ? std::min(available, left) : left;
+double availableMemory(const fs::path& root) {
+  double available = 1024 * numberIn(root / "proc/meminfo", "MemAvailable:");
+  // A line of /proc/self/cgroup is "0::/path" for the unified hierarchy, and "N:a,memory,b:/path" where the memory
+  // controller has a hierarchy of its own.
+  std::ifstream groups(root / "proc/self/cgroup");
+  double left = 0;
+  auto take = [&](double inGroups) {
+    if (inGroups > 0) left = left > 0 ? std::min(left, inGroups) : inGroups;
+  };
+  for (std::string line; std::getline(groups, line);) {
+    std::size_t first = line.find(':'), second = line.find(':', first + 1);
+    if (first == line.npos || second == line.npos) continue;
+    std::string controllers = "," + line.substr(first + 1, second - first - 1) + ",";
+    fs::path group = line.substr(second + 1);
+    if (controllers == ",,") {
+      // memory.max is "max" where there is no limit, which reads as none. Beside the hierarchies of controllers of
+      // their own, the unified one is mounted at "unified".
+      for (const char* mount : {"sys/fs/cgroup", "sys/fs/cgroup/unified"}) {
+        take(leftInGroups(root / mount, group, "memory.max", "memory.current"));
+      }
+    } else if (controllers.find(",memory,") != controllers.npos) {
+      // The least limit of a group and those above it shows as its hierarchical limit, against its own usage.
+      take(leftInGroups(root / "sys/fs/cgroup/memory", group, "memory.limit_in_bytes", "memory.usage_in_bytes",
+                        [](const fs::path& at) {
+                          double most = numberIn(at / "memory.stat", "hierarchical_memory_limit");
+                          return most > 0 ? std::max(1.0, most - numberIn(at / "memory.usage_in_bytes")) : 0;
+                        }));
+    }
   }
+  if (left > 0) available = available > 0 ? std::min(available, left) : left;
   return available;
 }
 
@@ -150,7 +192,7 @@ RenderWork renderWork(std::span<const catalog::Entry> entries, const RenderReque
       worker->shoot(entry, worker->stage);
     };
   };
-  return {start, plan->familyEnds};
+  return {start, plan->familyEnds, plan->order};
 }
 
 void render(std::span<const catalog::Entry> entries, const RenderRequest& request, std::ostream& err) {
@@ -179,10 +221,39 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
     if (failed > 0) err << ", " << failed << " failed";
     err << std::endl;
   };
+  auto entryOf = [&](std::size_t job) -> const catalog::Entry& { return entries[work.order[job]]; };
+  // A picture not drawn leaves no picture of a render before in its place. One that a worker wrote as it was killed,
+  // before it could say so, is drawn.
+  auto onUndone = [&](std::span<const std::size_t> failed, std::vector<std::size_t>& lost) {
+    auto placeOf = [&](std::size_t job) {
+      return std::pair(request.screen / entryOf(job).module, std::string(entryOf(job).factory) + ".png");
+    };
+    std::erase_if(lost, [&](std::size_t job) {
+      auto [below, name] = placeOf(job);
+      return out.isFresh(below, name);
+    });
+    // A render that drew nothing, as one whose workers could not start, leaves the folder as it was.
+    bool hasDrawn = failed.size() + lost.size() < entries.size();
+    for (std::span<const std::size_t> jobs : {failed, std::span<const std::size_t>(lost)}) {
+      for (std::size_t job : jobs) {
+        auto [below, name] = placeOf(job);
+        if (hasDrawn) out.removeStale(below, name);
+      }
+    }
+    if (lost.empty()) return;  // the last count was said as the last picture ended, or is said here
+    err << "rendered " << entries.size() - failed.size() - lost.size() << " of " << entries.size();
+    if (!failed.empty()) err << ", " << failed.size() << " failed";
+    err << ", " << lost.size() << " not drawn" << std::endl;
+  };
+  auto nameOf = [&](std::size_t job) {
+    return display::printable(
+        (request.out / request.screen / entryOf(job).module / std::string(entryOf(job).factory)).native() + ".png");
+  };
   std::size_t wanted = request.jobs > 0 ? request.jobs : usableCores();
   double pixels = layout::W() * layout::H();
   std::size_t most = std::min(wanted, workersThatFit(availableMemory(), pixels, !request.assets.empty()));
-  Workers{work.start, onLog, onProgress, most, "pictures"}.run(entries.size(), work.batchEnds);
+  Workers workers{work.start, onLog, onProgress, most, "pictures", nameOf, onUndone};
+  workers.run(entries.size(), work.batchEnds);
 }
 
 }  // namespace cli

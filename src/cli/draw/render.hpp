@@ -12,9 +12,11 @@
 
 namespace cli {
 
-/// What the system, or the control group that holds this process, can still give without swapping, in bytes; 0 if
-/// neither says.
-double availableMemory();
+/// What the system, or the control groups that hold this process, can still give without swapping, in bytes, the
+/// least of them; 0 if none says. The groups are this process's own (by /proc/self/cgroup) and those above it, of the
+/// unified hierarchy (memory.max) or of the memory controller's own (memory.limit_in_bytes, and the limit of the
+/// hierarchy above a group). `root` stands for "/", for a test's tree.
+double availableMemory(const std::filesystem::path& root = "/");
 
 /// How many workers `available` bytes of memory hold, drawing pictures of `pixels` with art or without: at least 1,
 /// and 1 where the memory is unknown or 0.
@@ -39,12 +41,16 @@ struct RenderWork {
   using Shoot = std::function<void(const catalog::Entry& entry, display::Stage& stage)>;
   std::function<Job()> start;
   std::vector<std::size_t> batchEnds;
+  std::vector<std::size_t> order;  ///< the entry that each job draws
 };
 RenderWork renderWork(std::span<const catalog::Entry> entries, const RenderRequest& request,
                       std::function<RenderWork::Shoot()> shooter);
 
 /// Draws each factory for the current screen as `request.out`/<module>/<factory>.png, with progress and warnings on
-/// `err`.
+/// `err`. Where a picture is not drawn (it failed, or its worker died first), what a render before left in its place
+/// is removed, so that every picture in the folder is of this render, unless it drew none at all (its workers could
+/// not start): then the folder stays as it was. Those that no worker lived to draw are counted and named, as those
+/// that failed are.
 void render(std::span<const catalog::Entry> entries, const RenderRequest& request, std::ostream& err);
 
 }  // namespace cli

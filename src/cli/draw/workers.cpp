@@ -12,9 +12,12 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <map>
 #include <new>
 #include <set>
 #include <stdexcept>
@@ -29,16 +32,30 @@
 namespace cli {
 namespace {
 
-/// What a worker tells its parent. It is small enough for a pipe to carry it in one piece.
-struct Message {
+/// A piece of what a worker tells its parent, small enough for a pipe to carry it whole among the pieces of other
+/// workers. A text longer than a piece holds comes in several, in order, all but the last marked `continues`; the
+/// parent joins them by the worker's number.
+struct Piece {
   enum Kind : char { kJobDone, kLog, kFailure, kStartFailure, kOutOfMemory } kind;
-  char text[_POSIX_PIPE_BUF - 1];
+  bool continues;
+  std::uint16_t length;
+  std::uint32_t worker;
+  std::uint64_t job;  ///< the job that a kJobDone or a kFailure is of
+  static constexpr std::size_t kHeader = 16;
+  char text[_POSIX_PIPE_BUF - kHeader];
 };
+static_assert(sizeof(Piece) == _POSIX_PIPE_BUF && offsetof(Piece, text) == Piece::kHeader);
 
-void send(int pipe, Message::Kind kind, std::string_view text = {}) {
-  Message message{kind, {}};
-  text.copy(message.text, sizeof message.text - 1);
-  if (write(pipe, &message, sizeof message) < 0) _exit(1);
+/// The worker's number, as its parent started it.
+std::uint32_t thisWorker = 0;
+
+void send(int pipe, Piece::Kind kind, std::string_view text = {}, std::size_t job = 0) {
+  do {
+    Piece piece{kind, text.size() > sizeof Piece::text, 0, thisWorker, job, {}};
+    piece.length = static_cast<std::uint16_t>(text.copy(piece.text, sizeof piece.text));
+    text.remove_prefix(piece.length);
+    if (write(pipe, &piece, sizeof piece) < 0) _exit(1);
+  } while (!text.empty());
 }
 
 /// The number of the next job, in memory that all workers share.
@@ -68,7 +85,7 @@ class SharedCounter {
 namespace dying {
 
 int pipe = -1;
-Message outOfMemory{Message::kOutOfMemory, {}};
+Piece outOfMemory{Piece::kOutOfMemory, false, 0, 0, 0, {}};
 volatile std::sig_atomic_t hasSaid = 0;
 std::size_t addressLimit = 0, pageSize = 4096;  ///< 0 where there is no limit
 
@@ -100,8 +117,7 @@ void onFatalSignal(int signal) {
 
 void watch(int toParent) {
   pipe = toParent;
-  std::string pid = std::to_string(getpid());
-  pid.copy(outOfMemory.text, sizeof outOfMemory.text - 1);
+  outOfMemory.worker = thisWorker;
   pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   if (rlimit limit{}; getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
     addressLimit = limit.rlim_cur;
@@ -136,24 +152,25 @@ std::string reasonOf(const std::exception_ptr& thrown) {
 }
 
 [[noreturn]] void beWorker(const Workers& workers, const SharedCounter& counter, std::span<const std::size_t> batchEnds,
-                           int pipe) {
-  display::setLogSink([pipe](std::string_view line) { send(pipe, Message::kLog, line); });
+                           int pipe, std::uint32_t worker) {
+  thisWorker = worker;
+  display::setLogSink([pipe](std::string_view line) { send(pipe, Piece::kLog, line); });
   dying::watch(pipe);
   Job job;
   try {
     job = workers.start();
   } catch (...) {
     counter.add(batchEnds.size());  // the others stop
-    send(pipe, Message::kStartFailure, display::printable(reasonOf(std::current_exception()), true));
+    send(pipe, Piece::kStartFailure, display::printable(reasonOf(std::current_exception()), true));
     _exit(0);
   }
   for (std::size_t batch = counter.add(1); batch < batchEnds.size(); batch = counter.add(1)) {
     for (std::size_t next = batch == 0 ? 0 : batchEnds[batch - 1]; next < batchEnds[batch]; ++next) {
       try {
         job(next);
-        send(pipe, Message::kJobDone);
+        send(pipe, Piece::kJobDone, {}, next);
       } catch (...) {
-        send(pipe, Message::kFailure, display::printable(reasonOf(std::current_exception()), true));
+        send(pipe, Piece::kFailure, display::printable(reasonOf(std::current_exception()), true), next);
       }
     }
   }
@@ -249,12 +266,12 @@ void Workers::run(std::size_t jobCount, std::span<const std::size_t> batchEnds) 
   SharedCounter counter;
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "can't start workers");
-  std::vector<pid_t> started;
-  for (std::size_t i = 0; i < workerCount; ++i) {
+  std::vector<pid_t> started;  // by the worker's number
+  for (std::uint32_t i = 0; i < workerCount; ++i) {
     pid_t worker = fork();
     if (worker == 0) {
       close(ends[0]);
-      beWorker(*this, counter, batchEnds, ends[1]);
+      beWorker(*this, counter, batchEnds, ends[1], static_cast<std::uint32_t>(started.size()));
     }
     if (worker > 0) started.push_back(worker);
   }
@@ -263,24 +280,47 @@ void Workers::run(std::size_t jobCount, std::span<const std::size_t> batchEnds) 
   std::string startFailure = started.empty() ? "can't start workers" : "";
   std::vector<std::string> reasons;
   std::size_t done = 0, failed = 0;
-  std::set<std::string> outOfMemory;  // the workers that said so, by process id
-  for (Message message; read(ends[0], &message, sizeof message) == sizeof message;) {
-    if (message.kind == Message::kFailure && ++failed <= kReasonsNamed) reasons.emplace_back(message.text);
-    if (message.kind == Message::kJobDone || message.kind == Message::kFailure) onProgress(++done, failed);
-    if (message.kind == Message::kLog) onLog(message.text);
-    if (message.kind == Message::kStartFailure && startFailure.empty()) startFailure = message.text;
-    if (message.kind == Message::kOutOfMemory) outOfMemory.emplace(message.text);
+  std::vector<char> hasEnded(jobCount);  // done or failed
+  std::vector<std::size_t> failedJobs;
+  std::set<std::uint32_t> outOfMemory;         // the workers that said so
+  std::map<std::uint32_t, std::string> begun;  // by worker, the text of a message whose last piece is still to come
+  for (Piece piece; read(ends[0], &piece, sizeof piece) == sizeof piece;) {
+    std::string& text = begun[piece.worker];
+    text.append(piece.text, std::min<std::size_t>(piece.length, sizeof piece.text));
+    if (piece.continues) continue;
+    bool isOfAJob = piece.kind == Piece::kJobDone || piece.kind == Piece::kFailure;
+    if (isOfAJob && (piece.job >= jobCount || hasEnded[piece.job])) {
+      text.clear();
+      continue;
+    }
+    if (isOfAJob) hasEnded[piece.job] = 1;
+    if (piece.kind == Piece::kFailure) {
+      failedJobs.push_back(piece.job);
+      if (++failed <= kReasonsNamed) reasons.push_back(text);
+    }
+    if (isOfAJob) onProgress(++done, failed);
+    if (piece.kind == Piece::kLog) onLog(text);
+    if (piece.kind == Piece::kStartFailure && startFailure.empty()) startFailure = text;
+    if (piece.kind == Piece::kOutOfMemory) outOfMemory.insert(piece.worker);
+    text.clear();
   }
   close(ends[0]);
   std::string death;
-  for (pid_t worker : started) {
+  for (std::uint32_t worker = 0; worker < started.size(); ++worker) {
     int status = 0;
-    while (waitpid(worker, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(started[worker], &status, 0) < 0 && errno == EINTR) {
     }
     if (WIFSIGNALED(status) && death.empty()) {
-      death = deathBy(WTERMSIG(status), outOfMemory.contains(std::to_string(worker)), killsBefore);
+      death = deathBy(WTERMSIG(status), outOfMemory.contains(worker), killsBefore);
     }
   }
+
+  std::vector<std::size_t> lost;
+  for (std::size_t job = 0; job < jobCount; ++job) {
+    if (!hasEnded[job]) lost.push_back(job);
+  }
+  std::ranges::sort(failedJobs);
+  if ((!failedJobs.empty() || !lost.empty()) && onUndone) onUndone(failedJobs, lost);
 
   std::vector<std::string> said;
   if (!startFailure.empty()) said.push_back(startFailure);
@@ -292,7 +332,15 @@ void Workers::run(std::size_t jobCount, std::span<const std::size_t> batchEnds) 
     said.push_back(counted);
   }
   if (!death.empty()) said.push_back(death);
-  if (said.empty() && done < jobCount) said.emplace_back("a worker stopped early");
+  if (said.empty() && !lost.empty()) said.emplace_back("a worker stopped early");
+  if (!lost.empty() && nameOf) {
+    std::size_t named = std::min(lost.size(), kReasonsNamed);
+    std::string counted = std::to_string(lost.size()) + " of " + std::to_string(jobCount) + " " + std::string(jobs) +
+                          " were not done, as no worker lived to do them";
+    counted += named == lost.size() ? ":" : "; the first " + std::to_string(named) + ":";
+    for (std::size_t i = 0; i < named; ++i) counted += "\n  " + nameOf(lost[i]);
+    said.push_back(counted);
+  }
   if (said.empty()) return;
   std::string failure = said.front();
   for (std::size_t i = 1; i < said.size(); ++i) failure += "\n" + said[i];

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -27,6 +29,14 @@ struct Workers {
   std::size_t most = 0;
   /// What the jobs are, for the message that counts those that failed.
   std::string_view jobs = "jobs";
+  /// What a job is called in the message that counts and names those that no worker ended: "out/a/b.png". Where it is
+  /// not given, the message leaves them out.
+  std::function<std::string(std::size_t job)> nameOf;
+  /// Runs in the caller's process once every worker has ended, if any job was not done: with those that failed, and
+  /// those that no worker ended (`lost`: with a worker that died or stopped, or never begun as none was left), each in
+  /// order. A worker may die as a job's work is done, before it can say so: this takes such jobs out of `lost`. It
+  /// runs before `run` throws.
+  std::function<void(std::span<const std::size_t> failed, std::vector<std::size_t>& lost)> onUndone;
 
   /// How many reasons the failure names, of the first jobs that failed.
   static constexpr std::size_t kReasonsNamed = 5;
@@ -34,7 +44,9 @@ struct Workers {
   /// Returns when all jobs are done. A job that throws is counted, and the worker goes on with the next; if a worker's
   /// start throws, the others stop. Then, or if a worker dies, this throws std::runtime_error: with the reason if one
   /// job failed, else with how many did and the first kReasonsNamed reasons. A worker that dies is said to, by its
-  /// signal's name; of want of memory only where it found its memory refused or the kernel counted a memory kill.
+  /// signal's name; of want of memory only where it found its memory refused or the kernel counted a memory kill. The
+  /// jobs that no worker ended, the rest of a dead worker's batch among them, are counted, and the first kReasonsNamed
+  /// named by `nameOf`. Whatever a worker says (a log line, a reason) arrives whole, at any length.
   ///
   /// Given `batchEnds`, the jobs go in batches, each whole and in order to one worker: the first up to job
   /// batchEnds[0], the next up to batchEnds[1], and so on to batchEnds.back(), which is `jobCount`; else one job a
