@@ -54,8 +54,9 @@ struct Placement {
   /// Why the tree is larger than the screen (a map, a long strip), if it is: what lies beyond the screen is then no
   /// fault, at the edges that the words name (see `edgesNamedIn`).
   const char* largerBecause = nullptr;
-  /// Why a popup's frame, or what it draws, doesn't stand at the middle of the screen, if it doesn't: a strip at the
-  /// top, a scene that slides in from the side.
+  /// Why a popup draws to one side of its origin, if it does: a card built below its origin, a scene that slides in
+  /// from the side. Its origin still goes to the middle of the screen; the words say that what it draws lies aside
+  /// by design, as its module lays it out, and not because it is a row drawn from its corner.
   const char* offCentreBecause = nullptr;
   /// For kIn: the tree that holds it, by module ("" for the module that declares it) and factory, and the holder's
   /// tags from that tree's root, joined by '/' ("gBottom/_gSlot"); a field of the root may be named alone.
@@ -78,7 +79,7 @@ struct Placement {
     wider.largerBecause = because;
     return wider;
   }
-  /// The same placement, for a popup that stands off the screen's middle for the given reason.
+  /// The same placement, for a popup that draws to one side of its origin for the given reason.
   constexpr Placement offCentre(const char* because) const {
     Placement aside = *this;
     aside.offCentreBecause = because;

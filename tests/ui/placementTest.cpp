@@ -300,9 +300,11 @@ TEST(Placement, EveryFactoryDeclaresOne) {
 }
 
 /// What is wrong with a tree's picture by its kind, or nothing: seen about its origin, what it draws lies on the
-/// side that the kind names; placed as declared, it shows on the screen if it shows anything at all, and lies within
-/// the screen, or past the edges only that the reason of a larger tree names; and where that reason holds, each edge
-/// it names is passed, by what surely shows, or could be, by a stand-in that its art may make large enough.
+/// side that the kind names (a popup about its origin, or to one side of it where its module says why with
+/// `.offCentre`, and then truly to one side); placed as declared, it shows on the screen if it shows anything at all,
+/// and lies within the screen, or past the edges only that the reason of a larger tree names; and where that reason
+/// holds, each edge it names is passed, by what surely shows, or could be, by a stand-in that its art may make large
+/// enough.
 std::string faultsOf(const Object& tree, const Placement& where, Vec screen) {
   std::string faults;
   auto add = [&](const std::string& fault) { faults.append(faults.empty() ? "" : "; ").append(fault); };
@@ -324,10 +326,19 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen) {
       if (about.past[1] > kSlack) beyond(1, "above");
     }
     if (where.kind == Placement::kBottomLeft && about.past[3] > kSlack) beyond(3, "below");
-    if (where.kind == Placement::kPopup &&
-        (about.past[0] < -kSlack || about.past[1] < -kSlack || about.past[2] < -kSlack || about.past[3] < -kSlack)) {
-      add("lies to one side of its origin, from (" + std::to_string(-reach(0)) + ", " + std::to_string(-reach(1)) +
-          ") to (" + std::to_string(reach(2)) + ", " + std::to_string(reach(3)) + ")");
+    // A popup stands with its origin at the screen's middle whatever it draws to one side. One that draws wholly to
+    // one side, as a row drawn from its corner would, says why, so that a row declared a popup by mistake is caught;
+    // and its reason holds unless what it draws reaches well past its origin on every side.
+    bool aside =
+        about.past[0] < -kSlack || about.past[1] < -kSlack || about.past[2] < -kSlack || about.past[3] < -kSlack;
+    bool around = about.past[0] > kSlack && about.past[1] > kSlack && about.past[2] > kSlack && about.past[3] > kSlack;
+    std::string span = "from (" + std::to_string(-reach(0)) + ", " + std::to_string(-reach(1)) + ") to (" +
+                       std::to_string(reach(2)) + ", " + std::to_string(reach(3)) + ")";
+    if (where.kind == Placement::kPopup && aside && !where.offCentreBecause) {
+      add("lies to one side of its origin, " + span + ", and doesn't say why with .offCentre(\"why\")");
+    }
+    if (where.kind == Placement::kPopup && around && where.offCentreBecause) {
+      add("says why it draws to one side of its origin, yet what it draws spans the origin, " + span);
     }
   }
 
@@ -374,7 +385,8 @@ TEST(Placement, EveryPictureLiesAsItsKindSays) {
   display::setLogSink(std::move(quiet));
   EXPECT_EQ(count, 0U) << count << " of " << swept
                        << " pictures don't lie as their kind says (a tree larger than the screen says why with "
-                          ".larger(\"why\"), naming the edges that it passes):\n"
+                          ".larger(\"why\"), naming the edges that it passes; a popup that draws to one side of its "
+                          "origin, with .offCentre(\"why\")):\n"
                        << faults;
 }
 
@@ -628,6 +640,37 @@ TEST(Placement, ALargerTreesReasonNamesOnlyEdgesThatItPassesOrWhoseArtMayPassThe
     }
   }
   display::setLogSink(std::move(quiet));
+}
+
+TEST(Placement, APopupThatDrawsToOneSideOfItsOriginSaysWhy) {
+  using ui::placement::popup;
+  struct Case {
+    Box drawn;
+    Placement where;
+    const char* fault;  ///< what the fault says, or "" for none
+  };
+  const char* why = "the card is built below and right of its origin";
+  const Case cases[] = {
+      {{-200, -100, 200, 100}, popup, ""},
+      {{20, 10, 320, 110}, popup, "lies to one side of its origin"},  // a cell drawn from a corner, declared a popup
+      {{20, 10, 320, 110}, popup.offCentre(why), ""},
+      {{-300, -250, 300, -20}, popup, "lies to one side of its origin"},
+      {{-200, -100, 200, 100}, popup.offCentre(why), "yet what it draws spans the origin"},
+      // Said why, it still lies within the screen, its origin at the middle.
+      {{0, 0, 500, 100}, popup.offCentre(why), "125 past the right"},
+  };
+  display::Stage stage({750, 1334});
+  for (const Case& with : cases) {
+    ui::PrefabRoot& tree = treeOver(with.drawn).insertInto(stage.root(), "tree");
+    tree.x = 375, tree.y = 667;  // where a popup stands
+    std::string faults = faultsOf(tree, with.where, stage.size());
+    if (*with.fault) {
+      EXPECT_THAT(faults, testing::HasSubstr(with.fault)) << nameOf(with.where) << " " << with.drawn.left;
+    } else {
+      EXPECT_EQ(faults, "") << nameOf(with.where) << " " << with.drawn.left;
+    }
+    stage.root().removeChildren();
+  }
 }
 
 TEST(Placement, AHolderThatIsNotThereIsAnErrorNamingThePieceAndTheHolder) {

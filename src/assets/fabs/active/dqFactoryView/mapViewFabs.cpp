@@ -234,9 +234,11 @@ FABS_MODULE(createMapView, createTopRankView, createMainViewRankItem, createHous
             createPersonalItem, createBeGiveOrderView, createScoreItem, createLeaveNpcView);
 // The map's houses and figures and a score line, which the controller places: each is shown alone.
 FABS_PLACE(row, createHouse, createPlayer, createScoreItem);
-// The given-order popup hangs its panel, at the art's own size, from 230.5 above the origin, and all that surely
-// shows lies above the origin: shown with what it draws centred.
-FABS_PLACE(row, createBeGiveOrderView);
+// The given-order popup stands on a panel of its own, as the leave-NPC popup does, hung from 230.5 above the origin;
+// the panel is at the art's own size, so all that surely shows lies above the origin.
+FABS_PLACE(popup.offCentre("its panel, at the art's own size, hangs from 230.5 above the origin, and the title, tip "
+                           "and content place above it are all that surely show"),
+           createBeGiveOrderView);
 // The rank popup's 1166-high frame runs from 596 above the origin to 570 below it, and the leave-NPC popup's own
 // panel from 230.5 above it to 353 below: each is laid out about its origin.
 FABS_PLACE(popup, createRankPersonal, createLeaveNpcView);

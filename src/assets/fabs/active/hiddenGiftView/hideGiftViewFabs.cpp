@@ -24,7 +24,9 @@ Prefab createHideRmbGiftView() {
 }  // namespace
 
 FABS_MODULE(createHideRmbGiftView);
-// The hidden pack's picture is centred 80 above its origin and its tip panel is hidden at first; the art sets the
-// picture's size, so the pack is shown by what surely shows of it.
-FABS_PLACE(row, createHideRmbGiftView);
+// The hidden pack is laid out around its origin, which the controller puts at the middle; its picture is centred 80
+// above the origin and its tip panel below it is hidden at first.
+FABS_PLACE(popup.offCentre("the pack's picture is centred 80 above the origin and the tip panel below it is hidden "
+                           "at first"),
+           createHideRmbGiftView);
 }  // namespace assets::fabs::active::hiddenGiftView::hideGiftViewFabs

@@ -35,10 +35,11 @@ FABS_MODULE(createTopRankView, createTopRankItem, createStockView, createGoodsIt
 FABS_PLACE(popup, createReceiveView, createJudgeView, createInterludeView, createBusinessView, createLeaveMsgView);
 // Both popups sit in the 1166-high frame, which hangs from their origin.
 FABS_PLACE(centred, createCustomerListView, createStockView);
-// The counter holds the top-rank strip in _gRank, which stands at its origin, the screen's top-left corner; the strip
-// is laid out about its top centre, so there it would hang half past the left edge until the controller moves it.
-// Its rank rows are shown under it, and the result panel where the controller likes.
-FABS_PLACE(row, createTopRankView, createTopRankItem, createResultView);
+// The controller puts the top-rank strip into the counter's _gRank, which stands at the screen's top-left corner. The
+// strip is 750 wide and hangs from its top centre, so it spans the screen's top only drawn at x 375 of the holder.
+FABS_PLACE(in("createMainView", "_gRank").at(375, 0), createTopRankView);
+// The strip's rank rows are shown under it, and the result panel where the controller likes.
+FABS_PLACE(row, createTopRankItem, createResultView);
 FABS_PLACE(screen.larger("the shop scene reaches 145 above and 143 below a 1334 screen, and the money's "
                          "placeholder runs 55 past the right edge"),
            createMainView);

@@ -190,9 +190,9 @@ FABS_MODULE(createEventView, createEventSignItem1, createEventSignItem2, createE
 FABS_PLACE(popup, createBigNotice, createAwardPreview0, createEndSign, createEventSignItem2, createEventSignItem3);
 // The large stick is laid out downwards from its origin at its top centre, in a slot that the controller chooses.
 FABS_PLACE(row, createEventSignItem1);
-// The second award preview is centred on its origin, but what is sure of it (its name tag) lies at its upper left: it
-// is shown with its box centred.
-FABS_PLACE(row, createAwardPreview1);
+// The second award preview is centred on its origin, the screen's middle; what is sure of it is its name tag, at its
+// upper left, and the series slot below the origin.
+FABS_PLACE(popup, createAwardPreview1);
 // The odds list and the redeem shop stand in the 1166-high shared frame at their origin.
 FABS_PLACE(centred, createChanceView, createReedemView);
 FABS_PLACE(

@@ -143,7 +143,9 @@ FABS_PLACE(popup, createAnim1_1, createAnim8);
 FABS_PLACE(popup.larger("the scene's figure art, 939 long, rises 60 above a 1334 screen's top"), createAnim3);
 FABS_PLACE(in("active.wujCard.wujCardViewFabs1", "createMainView", "_g_aniGroup"), createAnim92, createAnim102,
            createTranAnim);
-// Centred on their origin, but what is sure of these scenes (their art anchored, its size unknown) lies all above it:
-// shown with their box centred.
-FABS_PLACE(row, createAnim6, createAnim7, createAnim82);
+// These scenes too are centred on their root's origin, which the controller places; their figures and captions rise
+// above it.
+FABS_PLACE(popup.offCentre("the scene's figure and captions stand above its origin, and its art, of a size unknown "
+                           "here, counts only at its anchor"),
+           createAnim6, createAnim7, createAnim82);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs3

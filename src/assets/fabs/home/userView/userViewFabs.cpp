@@ -333,9 +333,11 @@ FABS_MODULE(createChooseActivatingView, createActivatingItem, createGbottom, cre
 // are laid out about their origin, their backdrop standing on a line 423 below it.
 FABS_PLACE(popup, createChooseActivatingView, createNameCheck, createActiveView, createUpdateView, createShareView,
            createADView, createFaqTextView, createFaqChooseView4);
-// The 546-high question chooser's frame stands 575 above its origin too, its top level with the text view's, so that
-// the whole popup lies above its origin; a popup must stand about its origin, so it is shown with its box centred.
-FABS_PLACE(row, createFaqChooseView2_3);
+// The 546-high question chooser's frame stands 575 above its origin too, so that its top lies level with the text
+// view's: the whole popup lies above its origin, the screen's middle.
+FABS_PLACE(popup.offCentre("its 546-high frame is placed 575 above the origin, its top level with the text view's, "
+                           "so the whole popup lies above the origin"),
+           createFaqChooseView2_3);
 FABS_PLACE(in("createChooseActivatingView", "_cusScrollView"), createActivatingItem);
 // The honour chooser and the red-packet popup have the 546-high shared frame at their origin, hanging from it.
 FABS_PLACE(centred, createChoosePkHonor, createSendRedPacket);

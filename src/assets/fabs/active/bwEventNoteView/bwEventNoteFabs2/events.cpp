@@ -168,8 +168,9 @@ Prefab createGetBuffView() {
 
 FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent, createSolveItem, createKeyItem,
             createCaseSummary, createEndCase, createStoryView, createGetBuffView);
-// The box popup's content hangs down from the origin, from a background at its natural size: shown with what it
-// draws centred.
+// The box popup's content hangs down from the origin, from a background at its natural size, its panel from 222 to
+// 768 below it: about the screen's middle it would reach past the bottom edge, and with the background counting
+// only at its anchor the panel is no frame to centre, so it is shown with what it draws centred.
 FABS_PLACE(row, createBoxEventView);
 FABS_PLACE(screen, createNpcEvent, createObjEvent, createBuildEvent, createCaseSummary, createGetBuffView);
 // The case closing screen is centred on the origin, its 750 x 1624 background with it.

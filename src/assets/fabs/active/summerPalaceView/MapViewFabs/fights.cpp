@@ -133,7 +133,9 @@ FABS_PLACE(screen, createFightView);
 FABS_PLACE(popup, createReplaceMarkView, createDefeatedView);
 FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
 FABS_PLACE(in("createDefeatedView", "_dtView"), createDefeatedItem);
-// Built around its origin, but what is sure of the figure (the masked window) lies all below it: shown with its box
-// centred.
-FABS_PLACE(row, createMyRoleFabs);
+// Built around its origin, the screen's middle, though what is sure of the figure (the masked window and the power
+// plate) lies all below it.
+FABS_PLACE(popup.offCentre("the masked window and the power plate lie below the origin that the figure is built "
+                           "around"),
+           createMyRoleFabs);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs
