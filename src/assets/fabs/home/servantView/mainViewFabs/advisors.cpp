@@ -200,7 +200,9 @@ FABS_PLACE(in("createMoushiView", "_gTabContent1/_cusListView1"), createMoushiIt
 FABS_PLACE(in("createMoushiView", "_gTabContent2/_cusListView2"), createMoushiItem2);
 FABS_PLACE(popup, createMoushiEquip, createMoushiReplace);
 FABS_PLACE(centred, createMoushiUp, createMoushiGuidePop);
-FABS_PLACE(in("createMoushiEquip", "_cusListView"), createMoushiEquipItem);
+// A servant row 660 wide, drawn from its top-left corner, closed by its separator at y 215.
+FABS_PLACE(in("createMoushiEquip", "_cusListView").box(660, 215), createMoushiEquipItem);
 FABS_PLACE(in("createMoushiReplace", "_cusListView"), createMoushiReplaceItem);
-FABS_PLACE(in("createMoushiUp", "_cusListView"), createMoushiUpItem);
+// An item row 660 wide, drawn from its top-left corner, closed by its separator at y 150.
+FABS_PLACE(in("createMoushiUp", "_cusListView").box(660, 150), createMoushiUpItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
