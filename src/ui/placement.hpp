@@ -8,10 +8,10 @@
 //   FABS_PLACE(at(375, 634), createMonsterEventView);
 //   FABS_PLACE(atBottom(375), createBottomBar);
 //   FABS_PLACE(row, createRankViewItem);
-//   // A record row 750 wide whose origin is its top-left corner, 120 high to the separator at its foot.
-//   FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView").box(750, 120), createItemView);
-//   // 620 by 65, centred at (309.79, 32.33) from its corner.
-//   FABS_PLACE(row.box(620, 65, 309.79, 32.33), createRankItem);
+//   // A record row 750 wide whose origin is its top-left corner, closed by the separator at its foot, 236 down.
+//   FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView").box(750, 236), createItemView);
+//   // A rank row 630 by 65 around its origin.
+//   FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 //   // The land map scrolls under the screen: 2400 by 2400 from its top-left corner.
 //   FABS_PLACE(screen.larger("a land map that the player drags"), createLandMap);
 //   // Put by the chessboard into its holder; a piece of another module's screen names that module.

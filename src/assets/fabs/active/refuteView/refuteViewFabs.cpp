@@ -215,9 +215,13 @@ FABS_MODULE(createMainView, createMainListItem, createItemView, createFinalBattl
             createRankView, createRankItemView, createRoundView, createRoundItem);
 FABS_PLACE(screen, createMainView, createFightInfoView, createDamageView, createRankAwardView, createRankView);
 FABS_PLACE(row, createFinalBattleView, createRoundView);
-FABS_PLACE(in("createMainView", "_gMask/_listRank"), createMainListItem);
-FABS_PLACE(in("createDamageView", "gMid/_tableView"), createDamageItemView);
-FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankItemView);
-FABS_PLACE(in("createRoundView", "_tableView"), createRoundItem);
+// 689 by 60, with its origin at the row's top-left corner.
+FABS_PLACE(in("createMainView", "_gMask/_listRank").box(689, 60), createMainListItem);
+// 630 by 65, centred on its origin.
+FABS_PLACE(in("createDamageView", "gMid/_tableView").box(630, 65, 315, 32.5), createDamageItemView);
+// 630 by 65, centred on its origin.
+FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankItemView);
+// 640 by 60, centred on its origin.
+FABS_PLACE(in("createRoundView", "_tableView").box(640, 60, 320, 30), createRoundItem);
 FABS_PLACE(popup, createFightItemBgView, createFightItemView, createItemView);
 }  // namespace assets::fabs::active::refuteView::refuteViewFabs

@@ -42,5 +42,6 @@ Prefab createInviteItem() {
 
 FABS_MODULE(createMainView, createInviteItem);
 FABS_PLACE(popup, createMainView);
-FABS_PLACE(in("createMainView", "_listMsg"), createInviteItem);
+// An invitation row 560 x 232, its origin at its top-left corner.
+FABS_PLACE(in("createMainView", "_listMsg").box(560, 232), createInviteItem);
 }  // namespace assets::fabs::active::sundryView::manyBossInviteView

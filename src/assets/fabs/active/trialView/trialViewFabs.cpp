@@ -192,5 +192,6 @@ FABS_PLACE(row, createNoActiveTime, createNoPlayerView, createAnswerView, create
 FABS_PLACE(popup, createRankPersonal, createPlotView, createMissionItem);
 FABS_PLACE(centred, createActiveEndView);
 FABS_PLACE(in("createMainView", "_scrollView"), createMainRankView);
-FABS_PLACE(in("createRankPersonal", "_tableView"), createPersonalItem);
+// 630 by 65 and centred on its origin.
+FABS_PLACE(in("createRankPersonal", "_tableView").box(630, 65, 315, 32.5), createPersonalItem);
 }  // namespace assets::fabs::active::trialView::trialViewFabs

@@ -24,5 +24,6 @@ Prefab createTopRankItem() { return families::topRankRow({-301.005, -152.7692, 9
 FABS_MODULE(createPlayerRank, createPlayerItem, createTopRankView, createTopRankItem);
 FABS_PLACE(popup, createPlayerRank, createTopRankItem);
 FABS_PLACE(row, createTopRankView);
-FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
+// 630 by 65 around its origin.
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

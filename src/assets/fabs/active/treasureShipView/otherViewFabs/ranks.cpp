@@ -32,5 +32,6 @@ Prefab createPlayerItem2() { return families::topThreeRow(families::TopThreeRank
 
 FABS_MODULE(createPlayerRank, createPlayerItem, createPlayerItem2);
 FABS_PLACE(popup, createPlayerRank, createPlayerItem2);
-FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
+// 630 by 65 around its origin.
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs
