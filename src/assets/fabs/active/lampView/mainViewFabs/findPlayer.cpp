@@ -61,6 +61,8 @@ Prefab createNumberItemView() {
 
 FABS_MODULE(createFindView, createFindItem, createNumberItemView);
 FABS_PLACE(centred, createFindView);
-FABS_PLACE(in("createFindView", "_cusListView"), createFindItem);
-FABS_PLACE(in("createFindView", "_cusListNum"), createNumberItemView);
+// One result card, 644 by 515, laid out from its top-left corner.
+FABS_PLACE(in("createFindView", "_cusListView").box(644, 515), createFindItem);
+// One row of the drop-down list, 453 by 70, laid out from its top-left corner.
+FABS_PLACE(in("createFindView", "_cusListNum").box(453, 70), createNumberItemView);
 }  // namespace assets::fabs::active::lampView::mainViewFabs
