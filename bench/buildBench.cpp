@@ -127,4 +127,13 @@ void PlaceEveryHeldPieceAtShapes(benchmark::State& state) {
 }
 BENCHMARK(PlaceEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
 
+/// What a list pays for each row that it measures to find the box that the row's module states: a row from the
+/// catalog whose module states one, and one whose module doesn't.
+void LookUpARowsStatedBox(benchmark::State& state) {
+  ui::Prefab row = state.range(0) != 0 ? catalog::create("common.commonNoticeView", "createItemView")
+                                       : catalog::create("active.singleGroupFightView.mainViewFabs", "createPop1Item");
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(ui::statedBoxOf(row.root()));
+}
+BENCHMARK(LookUpARowsStatedBox)->Arg(1)->Arg(0);
+
 }  // namespace
