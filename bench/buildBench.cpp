@@ -58,8 +58,10 @@ void BuildAndFreeEachFactoryRepeatedly(benchmark::State& state) {
 }
 BENCHMARK(BuildAndFreeEachFactoryRepeatedly);
 
-/// Six shapes of a phone's screen, which a game may meet in turn (turned, split, unfolded).
-constexpr layout::Screen kShapes[] = {{750, 1334}, {750, 1624}, {750, 1500}, {750, 1400}, {750, 1700}, {750, 1800}};
+/// Shapes of a phone's screen, which a game may meet in turn (turned, split, unfolded): the first six; and those of a
+/// window that is resized, all twelve.
+constexpr layout::Screen kShapes[] = {{750, 1334}, {750, 1624}, {750, 1500}, {750, 1400}, {750, 1700}, {750, 1800},
+                                      {750, 1350}, {750, 1460}, {750, 1550}, {750, 1600}, {750, 1650}, {750, 1750}};
 
 /// Every factory that its module puts into a holder (`in`).
 std::vector<const catalog::Entry*> heldPieces() {
@@ -89,10 +91,11 @@ void BuildEveryHeldPieceAtShapes(benchmark::State& state) {
   state.counters["per piece"] = timeForEach(static_cast<double>(pieces.size() * shapes.size()));
   display::setLogSink(previous);
 }
-BENCHMARK(BuildEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond);
 
-/// Places every held piece, built for its shape, at each of the first shapes, as many as the argument, in turn. Each
-/// round after the first should find the holders as it left them: "holder trees" counts those built again in a round.
+/// Places every held piece, built for its shape, at each of the first shapes, as many as the argument, in turn: at
+/// twelve, a window resized through twelve sizes, over and over. Each round after the first should find the holders
+/// as it left them: "holder trees" counts those built again in a round.
 void PlaceEveryHeldPieceAtShapes(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
   std::vector<const catalog::Entry*> pieces = heldPieces();
@@ -122,6 +125,15 @@ void PlaceEveryHeldPieceAtShapes(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(ui::holderTreesBuilt() - built), benchmark::Counter::kAvgIterations);
   display::setLogSink(previous);
 }
-BENCHMARK(PlaceEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaceEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
+
+/// What a list pays for each row that it measures to find the box that the row's module states: a row from the
+/// catalog whose module states one, and one whose module doesn't.
+void LookUpARowsStatedBox(benchmark::State& state) {
+  ui::Prefab row = state.range(0) != 0 ? catalog::create("common.commonNoticeView", "createItemView")
+                                       : catalog::create("active.singleGroupFightView.mainViewFabs", "createPop1Item");
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(ui::statedBoxOf(row.root()));
+}
+BENCHMARK(LookUpARowsStatedBox)->Arg(1)->Arg(0);
 
 }  // namespace

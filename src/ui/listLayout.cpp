@@ -1,9 +1,11 @@
 #include "ui/listLayout.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "display/shownForSure.hpp"
+#include "ui/placement.hpp"
 
 namespace ui {
 
@@ -14,13 +16,31 @@ ListLayout::Measure ListLayout::measure(const Object& row) const {
   // place in the next frame.
   Transform turn = row.transform();
   turn.origin = {};
-  return measure(row, turn);
+  return measure(row, turn, statedBoxOf(row));
 }
 
-ListLayout::Measure ListLayout::measure(const Object& row, const Transform& turn) const {
-  Box shown = laidOutBox(row, turn);
-  return {{itemWidth.orElse(row.givenWidth()).valueOr(shown.width()),
-           itemHeight.orElse(row.givenHeight()).valueOr(shown.height())},
+ListLayout::Measure ListLayout::measure(const Object& row, const Transform& turn, const StatedBox& stated) const {
+  if (!stated.isStated()) {
+    Box shown = laidOutBox(row, turn);
+    return {{itemWidth.orElse(row.givenWidth()).valueOr(shown.width()),
+             itemHeight.orElse(row.givenHeight()).valueOr(shown.height())},
+            shown.centre(),
+            shown.size()};
+  }
+  // The stated sides, in the row's own coordinates, and what it surely shows along a side that isn't stated; then the
+  // upright box around that, turned (which may be a line).
+  Box own = laidOutBox(row);
+  if (stated.width > 0) own.left = -stated.origin.x, own.right = own.left + stated.width;
+  if (stated.height > 0) own.top = -stated.origin.y, own.bottom = own.top + stated.height;
+  Vec size{std::abs(turn.xAxis.x) * own.width() + std::abs(turn.yAxis.x) * own.height(),
+           std::abs(turn.xAxis.y) * own.width() + std::abs(turn.yAxis.y) * own.height()};
+  Box shown = Box::around(turn(own.centre()), size);
+  // A stated side holds over the one given; turned other than upright, the row takes the room that it shows.
+  bool isUpright = turn.isUpright();
+  Num width = isUpright ? row.givenWidth() : Num(), height = isUpright ? row.givenHeight() : Num();
+  if (stated.width > 0) width = shown.width();
+  if (stated.height > 0) height = shown.height();
+  return {{itemWidth.orElse(width).valueOr(shown.width()), itemHeight.orElse(height).valueOr(shown.height())},
           shown.centre(),
           shown.size()};
 }

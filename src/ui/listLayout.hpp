@@ -6,6 +6,16 @@
 
 namespace ui {
 
+/// A row's box as its module states it (FABS_PLACE's `.box`), in the row's own coordinates: a side that is stated
+/// (`width` or `height` above 0) is where the list lays the row out along that side, whatever the row surely shows;
+/// `origin` is where the row's origin stands in the box, right of and below its top-left corner.
+struct StatedBox {
+  float width = 0, height = 0;
+  display::Vec origin;
+  bool isStated() const { return width > 0 || height > 0; }
+  bool operator==(const StatedBox&) const = default;
+};
+
 /// How a list sets its rows: side by side in lines, and the lines one after another along `axis`.
 struct ListLayout {
   using Rows = std::span<const display::Owned>;
@@ -34,10 +44,14 @@ struct ListLayout {
   /// Where a list of this layout, at rest and full of rows that all measure as `row`, puts the first of them, from
   /// the corner of its room: the first row of a full line, which no alignment along the axis moves.
   display::Vec firstOfRowsLike(const Measure& row) const;
+  /// By the box that the module of the row's factory states for it (`statedBoxOf`), where the row knows its factory
+  /// (catalog::create) and its module states one.
   Measure measure(const display::Object& row) const;
-  /// As it measures with `turn` for its scale and turn.
-  Measure measure(const display::Object& row, const display::Transform& turn) const;
-  /// The item size, or else the size that the row was given, or else that of what it surely shows.
+  /// As it measures with `turn` for its scale and turn, by the sides of `stated` that are stated.
+  Measure measure(const display::Object& row, const display::Transform& turn,
+                  const StatedBox& stated = StatedBox()) const;
+  /// The item size, or else the row's stated size, or else the size that the row was given, or else that of what it
+  /// surely shows.
   display::Vec cellOf(const display::Object& row) const { return measure(row).cell; }
 
   bool operator==(const ListLayout&) const = default;

@@ -68,6 +68,16 @@ class Factories {
     return found != last ? found->factory : nullptr;
   }
 
+  /// The names under which `module` (without "assets.fabs.") publishes `factory`.
+  std::vector<std::string_view> namesOf(std::string_view module, Factory factory) const {
+    std::vector<std::string_view> names;
+    auto [first, last] = modulesNamed(module);
+    for (auto entry = first; entry != last; ++entry) {
+      if (entry->factory == factory) names.push_back(entry->name);
+    }
+    return names;
+  }
+
   /// The error for a tree whose module or factory isn't there, with the nearest of those that are.
   display::LookupError unknown(display::Origin tree) const {
     auto [first, last] = modulesNamed(tree.module);
@@ -145,6 +155,52 @@ class DeclaredPlacements {
         entries_.push_back({table->factories[i], module, table->placement});
     }
     std::ranges::stable_sort(entries_, isBefore);
+  }
+
+  std::deque<std::string> modules_;
+  std::vector<Entry> entries_;
+};
+
+/// The boxes that FABS_PLACE tables state for their factories (`.box`), by module, without "assets.fabs.", and
+/// factory name, read once from the tables: a list that a controller fills finds its rows' there by their origin.
+class StatedBoxes {
+ public:
+  static const StatedBoxes& all() {
+    static const StatedBoxes stated;
+    return stated;
+  }
+
+  StatedBox of(display::Origin tree) const {
+    if (entries_.empty()) return {};
+    std::pair<std::string_view, std::string_view> key{withoutPrefix(tree.module), tree.factory};
+    auto found = std::ranges::lower_bound(entries_, key, {}, &Entry::key);
+    return found != entries_.end() && found->key() == key ? found->box : StatedBox{};
+  }
+
+ private:
+  struct Entry {
+    std::string_view module, factory;
+    StatedBox box;
+    std::pair<std::string_view, std::string_view> key() const { return {module, factory}; }
+  };
+
+  StatedBoxes() {
+    for (const PlacementTable* table = firstTable; table; table = table->next) {
+      if (!statedBoxOf(table->placement).isStated()) continue;
+      std::string_view module = withoutPrefix(modules_.emplace_back(modulePathOf(table->signature)));
+      for (std::size_t i = 0; i < table->count; ++i) {
+        // Of two declarations in one module, the one that placementOf finds holds.
+        StatedBox box = statedBoxOf(DeclaredPlacements::all().of(module, table->factories[i]));
+        if (!box.isStated()) continue;
+        for (std::string_view name : Factories::all().namesOf(module, table->factories[i])) {
+          entries_.push_back({module, name, box});
+        }
+      }
+    }
+    auto isBefore = [](const Entry& a, const Entry& b) { return a.key() < b.key(); };
+    std::sort(entries_.begin(), entries_.end(), isBefore);
+    auto isSameKey = [](const Entry& a, const Entry& b) { return a.key() == b.key(); };
+    entries_.erase(std::unique(entries_.begin(), entries_.end(), isSameKey), entries_.end());
   }
 
   std::deque<std::string> modules_;
@@ -307,6 +363,16 @@ Holding holdingOf(const display::Group& group, const Transform& children) {
   return {Holding::kGroup, children, {}};
 }
 
+/// The box that `where` states for a tree, in its own coordinates, with that of `measured` along a side that isn't
+/// stated.
+display::Box boxOf(display::Box measured, const Placement& where) {
+  display::Box box = measured;
+  StatedBox stated = statedBoxOf(where);
+  if (stated.width > 0) box.left = -stated.origin.x, box.right = box.left + stated.width;
+  if (stated.height > 0) box.top = -stated.origin.y, box.bottom = box.top + stated.height;
+  return box;
+}
+
 /// From the tree's own coordinates to those that `holding` places its holder's children in, for a piece that `where`
 /// puts into it.
 Transform heldBy(const Holding& holding, const display::Object& tree, const Placement& where) {
@@ -316,14 +382,14 @@ Transform heldBy(const Holding& holding, const display::Object& tree, const Plac
       return holding.children * Transform::shift({static_cast<float>(where.x), static_cast<float>(where.y)});
     case Holding::kList: {
       // A list sets its rows: the piece goes where the list, at rest and filled with rows like it, puts the first.
-      ListLayout::Measure row = holding.rows.measure(tree, Transform{});
+      ListLayout::Measure row = holding.rows.measure(tree, Transform{}, statedBoxOf(where));
       return holding.children * Transform::shift(holding.rows.firstOfRowsLike(row));
     }
     case Holding::kScrollView: {
-      // Content that a scroll view shows from its start, at rest: what the piece surely draws begins at the view's
-      // corner, and a piece that stands on its origin (a tab of a strip, from its bottom-left corner) on its bottom
-      // edge.
-      display::Box box = display::laidOutBox(tree);
+      // Content that a scroll view shows from its start, at rest: the piece's stated box, or what it surely draws,
+      // begins at the view's corner, and a piece that stands on its origin (a tab of a strip, from its bottom-left
+      // corner) on its bottom edge.
+      display::Box box = boxOf(display::laidOutBox(tree), where);
       if (box.isEmpty()) break;
       if (box.bottom <= 0) return holding.children * Transform::shift({-box.left, holding.bottom});
       return holding.children * Transform::shift(Vec{} - box.corner());
@@ -342,7 +408,11 @@ std::string pieceInHolder(const Chain& chain, const Placement& where, display::O
 
 /// The holders that pieces have been placed in, by the screen and the display::Resources that measured them, then by
 /// holder and path. The screens placed for most lately are kept, each whole, so that a game whose screen changes shape
-/// (turned, split, unfolded) finds each of them as it left it; past kScreens, the one placed for least lately goes.
+/// (turned, split, unfolded), or a window resized through a dozen sizes over and over, finds each of them as it left
+/// it; past kScreens, the one placed for least lately goes. The memory is bounded by kScreens times kMostOfAScreen
+/// holdings (the catalog's, a few hundred a screen, take a few hundred kB). Letting the newest but the current go
+/// instead would keep more of a long round of sizes, but a screen turned back and forth after such a round would then
+/// drop each of its two shapes for the other, every time.
 class Holders {
  public:
   struct Probe {
@@ -351,7 +421,8 @@ class Holders {
     int resources;
   };
 
-  static constexpr std::size_t kScreens = 8;
+  /// Twelve sizes that a window is resized through in turn, and room beside them.
+  static constexpr std::size_t kScreens = 16;
   /// Of one screen, as many as the catalog's holders several times over; past that, the screen's are forgotten.
   static constexpr std::size_t kMostOfAScreen = 4096;
 
@@ -554,12 +625,12 @@ void lookAtDrawn(const display::Object& element, const Transform& toTree, float 
   }
 }
 
-/// Where a popup declared `centred` goes: the middle of its frame, or else of what it draws, at the screen's.
+/// Where a popup declared `centred` goes: the middle of its frame at the screen's; without one, as a popup, its
+/// origin there.
 Transform centredOnScreen(const display::Object& tree, Vec screen) {
-  DrawnPart part = drawnPartOf(tree, screen);
-  std::optional<display::Box> shown = part.frame ? part.frame : part.drawn;
-  if (!shown) return Transform::shift(screen * 0.5F);
-  return Transform::shift({std::round(screen.x / 2 - shown->centre().x), std::round(screen.y / 2 - shown->centre().y)});
+  std::optional<display::Box> frame = drawnPartOf(tree, screen).frame;
+  if (!frame) return Transform::shift(screen * 0.5F);
+  return Transform::shift({std::round(screen.x / 2 - frame->centre().x), std::round(screen.y / 2 - frame->centre().y)});
 }
 
 /// From the tree's own coordinates to the screen's, as the controller puts it.
@@ -583,7 +654,7 @@ Transform placedOnScreen(const display::Object& tree, display::Origin piece, con
       return at({static_cast<float>(where.x), static_cast<float>(where.fromBottom ? screen.y - where.y : where.y)});
     case Placement::kRow:
     case Placement::kTopLeft: {
-      display::Box box = tree.bounds();
+      display::Box box = boxOf(tree.bounds(), where);
       if (box.isEmpty()) return {};
       if (where.largerBecause) {
         // A long strip is shown from its start.
@@ -614,6 +685,19 @@ PlacementTable::PlacementTable(const char* functionInModule, Placement where, co
                                std::size_t factoryCount) noexcept
     : signature(functionInModule), placement(where), factories(factoryList), count(factoryCount), next(firstTable) {
   firstTable = this;
+}
+
+StatedBox statedBoxOf(const Placement& where) {
+  // A side that is no length is left to what the row surely draws.
+  auto side = [](double length) { return std::isfinite(length) && length > 0 ? static_cast<float>(length) : 0.0F; };
+  auto point = [](double at) { return std::isfinite(at) ? static_cast<float>(at) : 0.0F; };
+  return {side(where.boxWidth), side(where.boxHeight), {point(where.boxOriginX), point(where.boxOriginY)}};
+}
+
+StatedBox statedBoxOf(const display::Object& row) {
+  const display::Group* group = row.asGroup();
+  const display::Origin* origin = group ? group->origin() : nullptr;
+  return origin ? StatedBoxes::all().of(*origin) : StatedBox{};
 }
 
 Placement placementOf(std::string_view module, Prefab (*factory)()) {

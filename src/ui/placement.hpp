@@ -8,6 +8,10 @@
 //   FABS_PLACE(at(375, 634), createMonsterEventView);
 //   FABS_PLACE(atBottom(375), createBottomBar);
 //   FABS_PLACE(row, createRankViewItem);
+//   // A record row 750 wide whose origin is its top-left corner, closed by the separator at its foot, 236 down.
+//   FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView").box(750, 236), createItemView);
+//   // A rank row 630 by 65 around its origin.
+//   FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 //   // The land map scrolls under the screen: 2400 by 2400 from its top-left corner.
 //   FABS_PLACE(screen.larger("a land map that the player drags"), createLandMap);
 //   // Put by the chessboard into its holder; a piece of another module's screen names that module.
@@ -25,6 +29,7 @@
 
 #include "display/geometry.hpp"
 #include "display/origin.hpp"
+#include "ui/listLayout.hpp"
 #include "ui/prefab.hpp"
 
 namespace ui {
@@ -34,10 +39,12 @@ struct Placement {
     kUnsaid,
     kScreen,      ///< laid out in the screen's own coordinates: it stands where it is laid out
     kPopup,       ///< laid out about its origin, which the controller puts at the middle of the screen
-    kCentred,     ///< a popup that the controller shows with its frame centred on the screen (one that hangs from its
-                  ///< origin, as the shared frames do), or what it draws where it has none: see `drawnPartOf`
-    kRow,         ///< a row, cell or framed panel that a controller places: shown with its box centred, or, larger
-                  ///< than the screen, with its box's top-left corner at the screen's
+    kCentred,     ///< a popup whose frame hangs from its origin (as the shared frames do), which the controller
+                  ///< shows with that frame centred on the screen: see `drawnPartOf`. A popup laid out about its
+                  ///< origin is a kPopup, whatever it draws to one side
+    kRow,         ///< a row, cell or framed panel that a controller places: shown with its box (the stated one, see
+                  ///< `box`, or else what it surely draws) centred, or, larger than the screen, with its box's top-left
+                  ///< corner at the screen's
     kTopLeft,     ///< laid out right and down from its origin, a panel whose origin a controller puts at its corner:
                   ///< shown with its box centred, or, larger than the screen, with its origin at the screen's top-left
                   ///< corner
@@ -63,6 +70,9 @@ struct Placement {
   const char* holderModule = nullptr;
   const char* holderFactory = nullptr;
   const char* holderPath = nullptr;
+  /// The row's box as its module states it (`box`): its sides, 0 where one isn't stated, and where its origin stands
+  /// in it, right of and below its top-left corner.
+  double boxWidth = 0, boxHeight = 0, boxOriginX = 0, boxOriginY = 0;
 
   /// The same placement into a plain group, at (x, y) of it rather than at its origin: where the controller draws the
   /// first of the pieces that it spaces from there.
@@ -71,6 +81,21 @@ struct Placement {
     moved.x = pointX;
     moved.y = pointY;
     return moved;
+  }
+
+  /// The same placement, for a row (or a panel, a piece put into a list or scroll view) whose size and origin are
+  /// stated: `width` by `height`, its origin `originX` right of and `originY` below the box's top-left corner. A list
+  /// lays it out by that box rather than by what it surely draws, at rest (`standOf`) and as the controller fills it
+  /// (ListLayout::measure); shown alone, or put into another scroll view, the box stands where what it draws would.
+  /// A side given as 0 is left to what the row surely draws. What it draws past the box counts for nothing in where
+  /// it goes.
+  constexpr Placement box(double width, double height, double originX = 0, double originY = 0) const {
+    Placement boxed = *this;
+    boxed.boxWidth = width;
+    boxed.boxHeight = height;
+    boxed.boxOriginX = originX;
+    boxed.boxOriginY = originY;
+    return boxed;
   }
 
   /// The same placement, for a tree that is larger than the screen for the given reason.
@@ -136,6 +161,13 @@ struct PlacementTable {
   const PlacementTable* next;
 };
 
+/// The box that `where` states (`Placement::box`), as a list lays a row out by it.
+StatedBox statedBoxOf(const Placement& where);
+/// The box that the module of the factory that built `row` states for it, as a list that a controller fills lays the
+/// row out by it: nothing stated for a tree that knows no factory (build it with catalog::create) or whose module
+/// states none.
+StatedBox statedBoxOf(const display::Object& row);
+
 /// What the module says of its factory; kUnsaid if nothing. A factory that several modules publish (the editions of
 /// one feature) stands where each module's own declaration puts it. `module` is spelt as `fabs list` prints it, with
 /// or without "assets.fabs.".
@@ -161,9 +193,10 @@ struct Stand {
 ///
 /// A piece whose holder's tree is an ancestor of it (the controller put it into its holder) stands as that holder
 /// actually stands; else the holder's tree is built for the screen and placed by its own declaration, once for each
-/// holder, screen and set of display::Resources in a process: what the pieces need of it is kept for the eight screens
-/// (with their Resources) placed for most lately, so that a game whose screen changes shape among a few finds each as
-/// it left it. Placing measures trees, so it runs on the thread of the Resources in use, as drawing does
+/// holder, screen and set of display::Resources in a process: what the pieces need of it is kept for the sixteen
+/// screens (with their Resources) placed for most lately, so that a game whose screen changes shape among a few, or a
+/// window resized through a dozen sizes in turn, finds each as it left it; past that, the screen placed for least
+/// lately is let go of. Placing measures trees, so it runs on the thread of the Resources in use, as drawing does
 /// (display/resources.hpp).
 ///
 /// Whatever it throws, it leaves the tree as it was. It throws std::invalid_argument for a screen whose sides are not
@@ -204,19 +237,21 @@ std::size_t holderTreesBuilt();
 /// it stands now, and how it is scaled and turned, count for nothing.
 ///  - screen (or nothing said): where it was laid out, at (0, 0);
 ///  - popup: its origin at the middle of the screen;
-///  - centred: the middle of its frame, or else of what it draws (`drawnPartOf`), at the middle of the screen,
-///    rounded to whole units;
-///  - row, topLeft: the box around what it draws centred on the screen; larger than the screen, a row's box from the
-///    screen's top-left corner and a top-left panel's origin there;
+///  - centred: the middle of its frame (`drawnPartOf`), which hangs from its origin, at the middle of the screen,
+///    rounded to whole units; a tree with no frame stands as a popup does, its origin at the middle;
+///  - row, topLeft: its box (the stated one where `box` states its sides, else the box around what it surely draws)
+///    centred on the screen; larger than the screen, a row's box from the screen's top-left corner and a top-left
+///    panel's origin there;
 ///  - bottomLeft: its origin at the screen's bottom-left corner;
 ///  - at(x, y), atBottom(x, up): its origin at that point;
 ///  - in(module, factory, path): where the holder stands. The holder's tree is built for the same screen and placed by
 ///    its own declaration (so a holder in a popup moves with the popup, and so on up); the piece's origin goes to the
 ///    holder's origin, or to the point of a plain holder that `.at(x, y)` names, through every transform above it,
 ///    scale and turn included. Into a list, it stands where the
-///    list, at rest and full of rows like it, puts the first (at the start of a full line, whatever the alignment);
-///    into another scroll view, as the view shows its content at rest: the top-left corner of what the piece draws at
-///    the view's top-left corner, or, for a piece that draws nothing below its origin (a tab from its bottom-left
+///    list, at rest and full of rows like it, puts the first (at the start of a full line, whatever the alignment),
+///    measured by its stated box where `box` states one (ListLayout::measure); into another scroll view, as the view
+///    shows its content at rest: the top-left corner of its stated box, or else of what the piece draws, at the
+///    view's top-left corner, or, for a piece that draws nothing below its origin (a tab from its bottom-left
 ///    corner), its bottom-left corner at the view's.
 /// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory (naming the nearest)
 /// or no group of its tree, and for holders that hold each other round in a circle; std::invalid_argument for a screen
@@ -230,7 +265,8 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
 
 /// Declares where the controller puts the listed factories: `screen`, `popup`, `row`, `topLeft`, `bottomLeft`,
 /// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, the last optionally `.at(x, y)` of a plain holder,
-/// each optionally `.larger("why")`; a popup also `.offCentre("why")`.
+/// each optionally `.larger("why")`; a popup also `.offCentre("why")`; a row, a top-left panel or a piece `in` a list
+/// or scroll view also `.box(width, height[, originX, originY])`, its stated size and origin.
 #define FABS_PLACE(where, ...)                                                                                      \
   namespace {                                                                                                       \
   const char* FABS_PLACE_NAME(placeSignature, __LINE__)() { return __PRETTY_FUNCTION__; }                           \

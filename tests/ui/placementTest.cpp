@@ -439,6 +439,8 @@ TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
       {centred, {-352, -38, 352, 388}, 1334, 375, 492},
       {centred, {-352, -38, 352, 388}, 1624, 375, 637},
       {centred, {0, 0, 300, 200}, 1334, 225, 567},
+      // No frame to centre (a panel smaller than 300 by 150): as a popup, its origin at the middle.
+      {centred, {0, 0, 200, 100}, 1334, 375, 667},
       {row, {0, 0, 700, 120}, 1334, 25, 607},
       {topLeft, {0, -10, 500, 290}, 1624, 125, 672},
       {row.larger("a long strip"), {-20, 0, 3000, 120}, 1334, 20, 0},
@@ -447,6 +449,18 @@ TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
       {at(375, 634), {-300, -200, 300, 200}, 1624, 375, 634},
       {atBottom(375, 100), {-300, -200, 300, 0}, 1624, 375, 1524},
       {in("demo.placementTrial", "createListScreen", "_list"), {0, 0, 200, 80}, 1624, 150, 210},
+      // By the box stated, whatever is drawn: 660 by 150 from its origin; 660 wide from 30 left of it, as high as
+      // what it draws; 260 by 60 in the list that centres it, its origin 40 right of and 20 below the box's corner;
+      // 500 wide from 250 left of its origin, from the scroll view's corner.
+      {row.box(660, 150), {100, 20, 300, 80}, 1334, 45, 592},
+      {row.box(660, 0, 30, 0), {100, 20, 300, 80}, 1334, 75, 617},
+      {topLeft.box(400, 300, 0, 100), {0, 0, 500, 290}, 1334, 175, 617},
+      {in("demo.placementTrial", "createListScreen", "_list").box(260, 60, 40, 20), {0, -10, 100, 10}, 1624, 160, 230},
+      {in("demo.placementTrial", "createScrollScreen", "gView/_scroll").box(500, 600, 250, 0),
+       {-200, 0, 200, 600},
+       1334,
+       350,
+       300},
   };
   for (const Case& with : cases) {
     display::Stage stage({750, with.screenHeight});
@@ -742,7 +756,7 @@ ui::List* holdingListFilledWith(const catalog::Entry& entry, display::Stage& hol
   auto* list =
       dynamic_cast<ui::List*>(groupAt(holding.root().children().front()->as<ui::PrefabRoot>(), where.holderPath));
   if (!list) return nullptr;
-  list->setRows({rows, [&](std::size_t) { return entry.create(); }});
+  list->setRows({rows, [&](std::size_t) { return catalog::create(entry.module, entry.factory); }});
   list->update(0);
   return list;
 }
@@ -910,6 +924,43 @@ TEST(Placement, AListMeasuresARowByWhatSurelyShowsOfIt) {
   display::setLogSink(std::move(quiet));
 }
 
+// A row whose box its module states is measured by that box along each side stated, whatever it draws or was given,
+// scaled and turned with the row; the list's item size still makes its cell.
+TEST(Placement, AListMeasuresARowByTheBoxThatItsModuleStates) {
+  struct Case {
+    const char* what;
+    ui::StatedBox stated;
+    Transform turn;
+    ui::ListLayout layout;
+    Vec cell, middle;
+  };
+  const Transform upright, doubled = Transform::zoom(2);
+  const Transform quarter{{0, 1}, {-1, 0}, {}};  // a quarter clockwise
+  const Case cases[] = {
+      {"nothing stated", {}, upright, {}, {200, 80}, {100, 40}},
+      {"from its corner", {660, 150, {0, 0}}, upright, {}, {660, 150}, {330, 75}},
+      {"about a point of it", {620, 65, {309.79F, 32.33F}}, upright, {}, {620, 65}, {0.21F, 0.17F}},
+      {"only its width", {660, 0, {30, 0}}, upright, {}, {660, 80}, {300, 40}},
+      {"only its height", {0, 120, {0, 60}}, upright, {}, {200, 120}, {100, 0}},
+      {"doubled", {660, 150, {0, 0}}, doubled, {}, {1320, 300}, {660, 150}},
+      {"turned a quarter", {660, 150, {0, 0}}, quarter, {}, {150, 660}, {-75, 330}},
+      {"in cells of the list's size", {660, 150, {0, 0}}, upright, {.itemWidth = 700}, {700, 150}, {330, 75}},
+  };
+  for (const Case& with : cases) {
+    display::Group row;
+    auto& plate = row.insertWithTag("plate", cUI::newRect({.width = 200, .height = 80}));
+    plate.anchorX = plate.anchorY = 0;
+    row.setWidth(900);  // given, yet the stated width holds
+    if (!with.stated.width) row.setWidth(display::Num());
+    row.update(0);
+    ui::ListLayout::Measure measure = with.layout.measure(row, with.turn, with.stated);
+    EXPECT_NEAR(measure.cell.x, with.cell.x, 0.01) << with.what;
+    EXPECT_NEAR(measure.cell.y, with.cell.y, 0.01) << with.what;
+    EXPECT_NEAR(measure.middle.x, with.middle.x, 0.01) << with.what;
+    EXPECT_NEAR(measure.middle.y, with.middle.y, 0.01) << with.what;
+  }
+}
+
 /// Calls `visit` on each element below `group`.
 template <class Visit>
 void forEachBelow(display::Group& group, Visit visit) {
@@ -950,21 +1001,27 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
     display::LogSink quiet = display::setLogSink([](std::string_view) {});
     const ui::ListLayout layouts[] = {{}, {.axis = display::kX, .perLine = 0, .itemHeight = 90}};
     for (const catalog::Entry* entry : rows) {
-      ui::PrefabRoot& row = entry->create().insertInto(stage.root(), "row");
+      ui::PrefabRoot& row = catalog::create(entry->module, entry->factory).insertInto(stage.root(), "row");
       forEachBelow(row, [](Object& element) {
         if (auto* label = dynamic_cast<ui::Label*>(&element)) label->setText("12 words");
       });
       row.update(0);
       std::vector<ui::ListLayout::Measure> measured;
       for (const ui::ListLayout& layout : layouts) measured.push_back(layout.measure(row));
-      // By all that it shows, as before.
+      // By all that it shows, as before, or else by the box that its module states, along each side stated.
       Box all = row.bounds();
+      if (ui::StatedBox stated = ui::statedBoxOf(row); stated.isStated()) {
+        if (stated.width > 0) all.left = -stated.origin.x, all.right = all.left + stated.width;
+        if (stated.height > 0) all.top = -stated.origin.y, all.bottom = all.top + stated.height;
+      }
       for (std::size_t index = 0; index < std::size(layouts); ++index) {
         const ui::ListLayout& layout = layouts[index];
-        ui::ListLayout::Measure before{{layout.itemWidth.orElse(row.givenWidth()).valueOr(all.width()),
-                                        layout.itemHeight.orElse(row.givenHeight()).valueOr(all.height())},
-                                       all.centre(),
-                                       all.size()};
+        ui::StatedBox stated = ui::statedBoxOf(row);
+        ui::ListLayout::Measure before{
+            {layout.itemWidth.orElse(stated.width > 0 ? all.width() : row.givenWidth()).valueOr(all.width()),
+             layout.itemHeight.orElse(stated.height > 0 ? all.height() : row.givenHeight()).valueOr(all.height())},
+            all.centre(),
+            all.size()};
         auto near = [](Vec a, Vec b) { return std::abs(a.x - b.x) < 1e-3F && std::abs(a.y - b.y) < 1e-3F; };
         const ui::ListLayout::Measure& measure = measured[index];
         if (near(measure.cell, before.cell) && near(measure.middle, before.middle) &&
@@ -1145,52 +1202,90 @@ TEST(Placement, AParentScaledToNothingIsAnErrorButAHolderWithinItStillHolds) {
   EXPECT_EQ(standOf(piece), (ui::Stand{-5, 0, 0.5F, 0.5F, 0}));
 }
 
-// A game whose screen changes shape among a few (turned, split, unfolded) finds each as it left it: placing every
-// piece that a holder holds at six shapes in turn, a second time, builds no holder's tree.
-TEST(Placement, EveryHeldPieceAtSixShapesInTurnBuildsNoHolderTheSecondTime) {
+// A game whose screen changes shape among a few (turned, split, unfolded), or a window resized through a dozen sizes
+// in turn, finds each as it left it: placing every piece that a holder holds at twelve shapes in turn, a second and a
+// third time, builds no holder's tree.
+TEST(Placement, EveryHeldPieceAtTwelveShapesInTurnBuildsNoHolderAfterTheFirstTime) {
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   std::size_t pieces = 0, builtAgain = 0;
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < 3; ++round) {
     std::size_t before = ui::holderTreesBuilt();
-    for (float height : {1334, 1624, 1500, 1400, 1700, 1800}) {
+    for (float height : {1334, 1624, 1500, 1400, 1700, 1800, 1350, 1460, 1550, 1600, 1650, 1750}) {
       display::Stage stage({750, height});
       for (const catalog::Entry& entry : catalog::all()) {
         if (ui::placementOf(entry.module, entry.create).kind != Placement::kIn) continue;
-        pieces += round;
+        pieces += round > 0;
         ui::PrefabRoot& tree = catalog::create(entry.module, entry.factory).insertInto(stage.root(), entry.factory);
         tree.update(0);
         ui::place(tree, stage.size());
         stage.root().removeChildren();
       }
     }
-    builtAgain = ui::holderTreesBuilt() - before;
+    if (round > 0) builtAgain += ui::holderTreesBuilt() - before;
   }
   display::setLogSink(std::move(quiet));
-  EXPECT_GT(pieces, 6000U);
-  EXPECT_EQ(builtAgain, 0U) << "holders' trees built again in the second round";
+  EXPECT_GT(pieces, 20000U);
+  EXPECT_EQ(builtAgain, 0U) << "holders' trees built again after the first round";
 }
 
-// The holders of eight screens are kept; past that, those of the screen placed for least lately are forgotten, and
+// The holders of sixteen screens are kept; past that, those of the screen placed for least lately are forgotten, and
 // built again if it comes back.
 TEST(Placement, TheHoldersOfTheScreenPlacedForLeastLatelyGoFirst) {
-  auto placeAt = [](float height) {
-    display::Stage stage({750, height});
+  auto placeAt = [](int height) {
+    display::Stage stage({750, static_cast<float>(height)});
     ui::PrefabRoot& piece = catalog::create("demo.placementTrial", "createSlotPiece").insertInto(stage.root(), "p");
     ui::place(piece, stage.size());
   };
-  // Heights that no other test draws.
+  // Heights that no other test draws: seventeen, one more than are kept.
+  constexpr int kFirst = 1441, kKept = 16;
   int before = slotPopupsBuilt;
-  for (int height = 1441; height <= 1449; ++height) placeAt(static_cast<float>(height));
-  EXPECT_EQ(slotPopupsBuilt - before, 9);
-  placeAt(1449);
-  placeAt(1442);  // the least lately placed for of the eight kept, now the latest
-  EXPECT_EQ(slotPopupsBuilt - before, 9);
-  placeAt(1441);  // forgotten, and back in place of 1443
-  EXPECT_EQ(slotPopupsBuilt - before, 10);
-  placeAt(1442);
-  EXPECT_EQ(slotPopupsBuilt - before, 10);
-  placeAt(1443);
-  EXPECT_EQ(slotPopupsBuilt - before, 11);
+  for (int height = kFirst; height <= kFirst + kKept; ++height) placeAt(height);
+  EXPECT_EQ(slotPopupsBuilt - before, kKept + 1);
+  placeAt(kFirst + kKept);
+  placeAt(kFirst + 1);  // the least lately placed for of those kept, now the latest
+  EXPECT_EQ(slotPopupsBuilt - before, kKept + 1);
+  placeAt(kFirst);  // forgotten, and back in place of the next
+  EXPECT_EQ(slotPopupsBuilt - before, kKept + 2);
+  placeAt(kFirst + 1);
+  EXPECT_EQ(slotPopupsBuilt - before, kKept + 2);
+  placeAt(kFirst + 2);
+  EXPECT_EQ(slotPopupsBuilt - before, kKept + 3);
+}
+
+// The list that a controller fills lays out each row from the catalog by the box that the row's module states, as the
+// rule places the piece alone; a row that knows no factory, by what it draws.
+TEST(Placement, AListThatAControllerFillsLaysOutARowByItsStatedBox) {
+  constexpr std::size_t kRows = 4;
+  struct Case {
+    const char* what;
+    std::function<ui::Prefab()> make;
+    Vec first;
+    float pitch;
+  };
+  const Case cases[] = {
+      {"from the catalog", [] { return catalog::create("demo.placementTrial", "createStatedRow"); }, {160, 230}, 60},
+      {"built by the factory alone",
+       [] { return catalog::entry("demo.placementTrial", "createStatedRow").create(); },
+       {200, 220},
+       20},
+  };
+  display::Stage stage({750, 1334});
+  for (const Case& with : cases) {
+    stage.root().removeChildren();
+    ui::PrefabRoot& screen = catalog::create("demo.placementTrial", "createListScreen").insertInto(stage.root(), "s");
+    auto& list = screen.field<ui::List>("_list");
+    list.setRows({kRows, [&](std::size_t) { return with.make(); }});
+    list.update(0);
+    ASSERT_EQ(list.children().size(), kRows) << with.what;
+    for (std::size_t row = 0; row < kRows; ++row) {
+      Vec at = onStage(*list.children()[row]).origin;
+      EXPECT_NEAR(at.x, with.first.x, 0.01) << with.what << ", row " << row;
+      EXPECT_NEAR(at.y, with.first.y + with.pitch * static_cast<float>(row), 0.01) << with.what << ", row " << row;
+    }
+    ui::PrefabRoot& alone = catalog::create("demo.placementTrial", "createStatedRow").insertInto(stage.root(), "alone");
+    ui::place(alone, stage.size());
+    EXPECT_EQ((Vec{alone.x, alone.y}), (Vec{160, 230}));
+  }
 }
 
 // A holder's tree is built once for each screen, for all the pieces that it holds, wherever they go in it.
@@ -1293,6 +1388,10 @@ ui::Prefab createListScreen() {
 /// A row 200 by 80 from its origin.
 ui::Prefab createRowPiece() { return treeOver({0, 0, 200, 80}); }
 
+/// A row whose module states its box, 260 by 60 with its origin 40 right of and 20 below its corner: it draws only a
+/// strip 100 by 20 right of its origin.
+ui::Prefab createStatedRow() { return treeOver({0, -10, 100, 10}); }
+
 /// A screen with a scroll view whose top-left corner is at (100, 300).
 ui::Prefab createScrollScreen() {
   ui::Prefab root;
@@ -1312,13 +1411,14 @@ ui::Prefab createStandingTab() { return treeOver({0, -40, 120, 0}); }
 }  // namespace
 
 FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createPointPiece, createListScreen, createRowPiece,
-            createScrollScreen, createScrolledMap, createStandingTab);
+            createScrollScreen, createScrolledMap, createStandingTab, createStatedRow);
 FABS_PLACE(popup, createSlotPopup);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
 FABS_PLACE(in("createSlotPopup", "_gCorner"), createCornerPiece);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot").at(10, 5), createPointPiece);
 FABS_PLACE(screen, createListScreen);
 FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
+FABS_PLACE(in("createListScreen", "_list").box(260, 60, 40, 20), createStatedRow);
 FABS_PLACE(screen, createScrollScreen);
 FABS_PLACE(in("createScrollScreen", "gView/_scroll"), createScrolledMap);
 FABS_PLACE(in("createScrollScreen", "gView/_scroll"), createStandingTab);

@@ -46,5 +46,6 @@ Prefab createItemView() {
 
 FABS_MODULE(createNoticeView, createItemView);
 FABS_PLACE(screen, createNoticeView);
-FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView"), createItemView);
+// A record row 750 wide whose origin is its top-left corner, closed by the separator at its foot, 236 down.
+FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView").box(750, 236), createItemView);
 }  // namespace assets::fabs::common::commonNoticeView

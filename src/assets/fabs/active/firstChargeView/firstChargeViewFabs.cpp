@@ -199,7 +199,9 @@ FABS_MODULE(createMainView, createItem, createFirstCharge, createUpgradeToHundre
 // page's `_gAward`, at its left edge 8 above the foot of the screen.
 FABS_PLACE(in("createMainView", "_gView"), createFirstCharge, createUpgradeToHundred, createTitleConferred,
            createFiveStarSkin);
-FABS_PLACE(in("createMainView", "_gCusListView"), createItem);
+// A tab of the strip, laid out right and down from its origin: nothing states its size, so it is taken as its wooden
+// plate's, centred at (150.5, 62), 301 by 124 from its top-left corner, the red dot at its upper right.
+FABS_PLACE(in("createMainView", "_gCusListView").box(301, 124), createItem);
 FABS_PLACE(in("createFirstCharge", "_gAward"), createShowAward);
 // The service page is laid out around its origin, its 750 x 1624 background centred there.
 FABS_PLACE(popup, createServiceView);

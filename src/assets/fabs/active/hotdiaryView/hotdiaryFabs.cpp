@@ -308,7 +308,8 @@ FABS_PLACE(row, createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(in("createRankAwardView", "_cl_view3"), createBtnItem);
 FABS_PLACE(in("createChoseView", "_cl_view"), createChoseItem);
-FABS_PLACE(in("createPassView", "_cl_view"), createGiftItem);
+// One level of the pass, 625 by 128, whose origin is its top-left corner.
+FABS_PLACE(in("createPassView", "_cl_view").box(625, 128), createGiftItem);
 FABS_PLACE(in("createGameView", "_g_board"), createObjectItem);
 // A score preview row on a plate centred on its origin.
 FABS_PLACE(row, createScorePerviewItem);

@@ -375,7 +375,8 @@ FABS_PLACE(
         "the backgrounds are laid out for a 1624 screen and reach past the top and the bottom of a 1334 one, and the "
         "one-key plate runs past the right edge"),
     createMainView);
-FABS_PLACE(in("createBossListView", "_cl_cusListView"), createBossListItem);
+// A row of the boss list, 640 by 350, laid out from its top-left corner.
+FABS_PLACE(in("createBossListView", "_cl_cusListView").box(640, 350), createBossListItem);
 FABS_PLACE(in("createBossAward", "_cusListView"), createBossAwardItem, createAwardItem);
 FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);
 }  // namespace assets::fabs::active::krvBailiqiView::krvBailiqiFabs

@@ -199,6 +199,10 @@ FABS_PLACE(
     screen.larger(
         "the scene hangs from the design line y 1334, so on a 1624 screen its backdrop reaches 145 above the top"),
     createEventView);
-FABS_PLACE(in("createChanceView", "_CusListView1"), createChanceItem);
-FABS_PLACE(in("createReedemView", "_scrollView1"), createChangeItem1, createChangeItem2);
+// A row of the odds list laid out from its top-left corner, about 150 high, closed by its separator at y 150: as
+// wide as that separator, the 660 of line4.png, centred in the 668-wide list.
+FABS_PLACE(in("createChanceView", "_CusListView1").box(660, 150), createChanceItem);
+FABS_PLACE(in("createReedemView", "_scrollView1"), createChangeItem2);
+// The large redeem card, 657 by 274, laid out from its top-left corner.
+FABS_PLACE(in("createReedemView", "_scrollView1").box(657, 274), createChangeItem1);
 }  // namespace assets::fabs::active::prayFortune::mainViewFabs

@@ -218,10 +218,14 @@ FABS_PLACE(screen, createMainView, createFightInfoView, createDamageView, create
 FABS_PLACE(row, createFinalBattleView);
 // The round schedule stands in the 736-high shared frame, at its origin.
 FABS_PLACE(centred, createRoundView);
-FABS_PLACE(in("createMainView", "_gMask/_listRank"), createMainListItem);
-FABS_PLACE(in("createDamageView", "gMid/_tableView"), createDamageItemView);
-FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankItemView);
-FABS_PLACE(in("createRoundView", "_tableView"), createRoundItem);
+// 689 by 60, with its origin at the row's top-left corner.
+FABS_PLACE(in("createMainView", "_gMask/_listRank").box(689, 60), createMainListItem);
+// 630 by 65, centred on its origin.
+FABS_PLACE(in("createDamageView", "gMid/_tableView").box(630, 65, 315, 32.5), createDamageItemView);
+// 630 by 65, centred on its origin.
+FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankItemView);
+// 640 by 60, centred on its origin.
+FABS_PLACE(in("createRoundView", "_tableView").box(640, 60, 320, 30), createRoundItem);
 // The two pieces of a fight row and the bracket cells are centred on their origin; the module fixes no holder for
 // them.
 FABS_PLACE(row, createFightItemBgView, createFightItemView, createItemView);

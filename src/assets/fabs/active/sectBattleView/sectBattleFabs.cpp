@@ -248,5 +248,6 @@ FABS_PLACE(centred, createBuildDetail, createCanFightListView);
 FABS_PLACE(in("createBuildDetail", "gRole/_cusListRole"), createRoleItem);
 FABS_PLACE(in("createBuildDetail", "_gContent"), createFirstAward, createDamageView);
 FABS_PLACE(in("createDamageView", "_cusListView"), createDemageItem);
-FABS_PLACE(in("createCanFightListView", "_cusListView"), createEnemyItem);
+// 632 by 190, its origin at its top left corner.
+FABS_PLACE(in("createCanFightListView", "_cusListView").box(632, 190), createEnemyItem);
 }  // namespace assets::fabs::active::sectBattleView::sectBattleFabs

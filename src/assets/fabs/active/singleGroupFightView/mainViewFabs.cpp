@@ -396,7 +396,7 @@ FABS_PLACE(in("createSignUpView", "_gPop1/Group_2340/_cusListViewPop1"), createP
 FABS_PLACE(in("createSignUpView", "_gPop2/Group_2340/_cusListViewPop2"), createPop2Item);
 FABS_PLACE(in("createMySendPlan1", "_cusListView"), createSendPlan1Item);
 FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankItem);
-// A row of the fourth popup's list `_cusListViewPop4`, shown alone: in the list, the guessed sizes of its stand-ins
-// would set its plate 5 past the left edge.
-FABS_PLACE(row, createPop4Item);
+// A row of the fourth popup's 400-wide list, centred on its origin: a touch area 300 by 31 and a separator 395 wide
+// in the row of the list's width.
+FABS_PLACE(in("createSignUpView", "_gPop4/Group_2340/_cusListViewPop4").box(400, 31, 200, 15.5), createPop4Item);
 }  // namespace assets::fabs::active::singleGroupFightView::mainViewFabs

@@ -43,5 +43,6 @@ Prefab createInviteItem() {
 FABS_MODULE(createMainView, createInviteItem);
 // A popup panel 684 x 941, centred on its origin.
 FABS_PLACE(popup, createMainView);
-FABS_PLACE(in("createMainView", "_listMsg"), createInviteItem);
+// An invitation row 560 x 232, its origin at its top-left corner.
+FABS_PLACE(in("createMainView", "_listMsg").box(560, 232), createInviteItem);
 }  // namespace assets::fabs::active::sundryView::manyBossInviteView

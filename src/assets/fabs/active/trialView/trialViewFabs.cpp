@@ -196,5 +196,6 @@ FABS_PLACE(popup, createRankPersonal, createPlotView, createActiveEndView);
 // The mission row is centred on its origin; the module holds no list for it.
 FABS_PLACE(row, createMissionItem);
 FABS_PLACE(in("createMainView", "_scrollView"), createMainRankView);
-FABS_PLACE(in("createRankPersonal", "_tableView"), createPersonalItem);
+// 630 by 65 and centred on its origin.
+FABS_PLACE(in("createRankPersonal", "_tableView").box(630, 65, 315, 32.5), createPersonalItem);
 }  // namespace assets::fabs::active::trialView::trialViewFabs

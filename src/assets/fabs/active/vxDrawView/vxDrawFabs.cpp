@@ -248,5 +248,6 @@ FABS_PLACE(in("createMainView", "_gProItem").larger("the number's placeholder ru
            createProgressItem);
 FABS_PLACE(in("createMainView", "_gTopList"), createTopRankItem);
 FABS_PLACE(in("createMainView", "gBottom/_cusListView"), createNumberItem);
-FABS_PLACE(in("createDrawListView", "_cusListView"), createDrawListItem);
+// 660 by 68, laid out from its top-left corner.
+FABS_PLACE(in("createDrawListView", "_cusListView").box(660, 68), createDrawListItem);
 }  // namespace assets::fabs::active::vxDrawView::vxDrawFabs

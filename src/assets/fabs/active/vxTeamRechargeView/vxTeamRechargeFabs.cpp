@@ -201,7 +201,8 @@ Prefab createGiftItem() {
 
 FABS_MODULE(createMainView, createActiveView, createTeamItem, createAwardView, createAwardItem, createGiftItem);
 FABS_PLACE(screen, createMainView, createActiveView, createAwardView);
-FABS_PLACE(in("createActiveView", "gTeam/_cusList"), createTeamItem);
+// A cell 343 by 154 from its top-left corner.
+FABS_PLACE(in("createActiveView", "gTeam/_cusList").box(343, 154), createTeamItem);
 FABS_PLACE(in("createAwardView", "_cusList"), createAwardItem);
 // A gift cell built around its box's centre, which the controller places.
 FABS_PLACE(row, createGiftItem);

@@ -267,5 +267,9 @@ FABS_PLACE(in("createReasonCaseView", "_g_content"), createCaseView);
 FABS_PLACE(in("createHistoryItem", "_g_content"), createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
 FABS_PLACE(in("createAnsHistory", "_cl_answer"), createHistoryItem);
 FABS_PLACE(in("createCaseView", "_cl_question"), createQuestionItem, createQuestionItem2);
-FABS_PLACE(in("createCaseView", "_cl_answer"), createAnswerItem1, createAnswerItem2, createAnswerItem3);
+// The answer cells, their origin at the top-left corner: about 133 by 128 centred at (66.5, 64), 202 by 61 at
+// (100.8469, 30.4409), 620 by 65 at (309.7873, 32.3257).
+FABS_PLACE(in("createCaseView", "_cl_answer").box(133, 128), createAnswerItem1);
+FABS_PLACE(in("createCaseView", "_cl_answer").box(201.6938, 60.8818), createAnswerItem2);
+FABS_PLACE(in("createCaseView", "_cl_answer").box(619.5746, 64.6514), createAnswerItem3);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

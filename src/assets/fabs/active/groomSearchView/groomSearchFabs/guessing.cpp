@@ -104,7 +104,8 @@ FABS_MODULE(createGuessView, createGuessItem, createGuessPlayer, createHistoryVi
             createGuessAwardItem);
 FABS_PLACE(in("createGuessView", "_CusListViewVote"), createGuessItem);
 FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
-FABS_PLACE(in("createGuessAwardView", "_CusListView4"), createGuessAwardItem);
+// The guess award card, 650 by 165, whose origin is its top-left corner.
+FABS_PLACE(in("createGuessAwardView", "_CusListView4").box(650, 165), createGuessAwardItem);
 FABS_PLACE(in("createHistoryView", "_cusScrollViewTab"), createTabItem);
 // Popups in the 1166-high frame, which stands at the root's origin and hangs from it.
 FABS_PLACE(centred, createGuessView, createHistoryView, createGuessAwardView);

@@ -93,7 +93,8 @@ FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the
            createOtherView);
 FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
 FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
-FABS_PLACE(in("createComeView", "_cusListView"), createComeItem);
+// A visitor row 643 by 206 whose origin is its top-left corner.
+FABS_PLACE(in("createComeView", "_cusListView").box(643.24, 206.05), createComeItem);
 // The visitor list is laid out to fit the visit popup's content group.
 FABS_PLACE(in("createVisitView", "_gContent"), createComeView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

@@ -60,8 +60,10 @@ Prefab createNumberItemView() {
 }  // namespace
 
 FABS_MODULE(createFindView, createFindItem, createNumberItemView);
-FABS_PLACE(in("createFindView", "_cusListView"), createFindItem);
-FABS_PLACE(in("createFindView", "_cusListNum"), createNumberItemView);
+// One result card, 644 by 515, laid out from its top-left corner.
+FABS_PLACE(in("createFindView", "_cusListView").box(644, 515), createFindItem);
+// One row of the drop-down list, 453 by 70, laid out from its top-left corner.
+FABS_PLACE(in("createFindView", "_cusListNum").box(453, 70), createNumberItemView);
 // The 946-high frame stands at y -500, its top edge, so the dialog lies about its origin.
 FABS_PLACE(popup, createFindView);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

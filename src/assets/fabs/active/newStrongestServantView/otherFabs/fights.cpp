@@ -43,7 +43,9 @@ FABS_PLACE(in("createCampView", "gMem/_dTableView"), createMemberItem);
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
-FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem, createBattleDefendItem);
+FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem);
+// One defend row, about 640 wide and 160 high, its origin at the row's top left.
+FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
 // Popups in the shared 1166- and 946-high frames, which hang from their origin.
 FABS_PLACE(centred, createBattleReportView, createCanFightListView, createChoiceView, createDamageRankView);
 // The divider strip pairs with the choice popup's scroll view, as its choice rows do.

@@ -114,7 +114,8 @@ FABS_PLACE(screen, createRewardView, createResultView);
 // Nothing says where the reward tip goes: shown with its box centred.
 FABS_PLACE(row, createRewardTipComp);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
-FABS_PLACE(in("createRewardView", "gMid/_cusListView"), createRewardItem);
+// 650 by 224, measured from its top-left corner.
+FABS_PLACE(in("createRewardView", "gMid/_cusListView").box(650, 224), createRewardItem);
 FABS_PLACE(in("createAwradContent", "_cusListView"), createAchieveItem);
 FABS_PLACE(in("createResultView", "gMid/_cusListView"), createResultItem);
 FABS_PLACE(in("createRankAwardView", "_g_content"), createAwradContent);

@@ -126,6 +126,8 @@ FABS_MODULE(createTopRankView, createMainViewAreaItem, createMainViewPelItem, cr
 FABS_PLACE(popup, createRankPersonal2, createRankArea, createRankTip);
 FABS_PLACE(in("createDetailView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewAreaItem, createMainViewPelItem);
-FABS_PLACE(in("createRankPersonal2", "gMid/_tableView"), createPersonalItem2);
-FABS_PLACE(in("createRankArea", "gMid/_tableView"), createAreaItem);
+// A row 630 x 65 centred on its origin.
+FABS_PLACE(in("createRankPersonal2", "gMid/_tableView").box(630, 65, 315, 32.5), createPersonalItem2);
+// A row 630 x 65 centred on its origin.
+FABS_PLACE(in("createRankArea", "gMid/_tableView").box(630, 65, 315, 32.5), createAreaItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

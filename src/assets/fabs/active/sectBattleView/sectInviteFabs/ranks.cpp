@@ -378,7 +378,8 @@ FABS_PLACE(popup, createAllianceInfoView);
 FABS_PLACE(row, createRankTab, createMultiRankItem1, createMultiRankItem2, createSectInfoList);
 FABS_PLACE(screen.larger("the plate under the own information reaches below the bottom edge"), createMultiRankView,
            createSingleAllianceView);
-FABS_PLACE(in("createCampInfoView", "_list"), createCampInfoItem1, createCampInfoItem2);
+// 690 by 158.128, their origin at the top left corner.
+FABS_PLACE(in("createCampInfoView", "_list").box(690, 158.128), createCampInfoItem1, createCampInfoItem2);
 FABS_PLACE(in("createAllianceInfoView", "_list"), createAllianceItem);
 FABS_PLACE(in("createSingleAllianceView", "_list"), createSingleAllianceItem);
 FABS_PLACE(in("createSingleRankView", "_list"), createSingleRankItem);

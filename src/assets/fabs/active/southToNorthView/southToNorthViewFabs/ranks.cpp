@@ -27,5 +27,6 @@ FABS_PLACE(popup, createPlayerRank);
 // The panel hangs from its top centre, a full-width strip; the controller places its rows in it under the header
 // band, in no holder of its own.
 FABS_PLACE(row, createTopRankView, createTopRankItem);
-FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
+// 630 by 65 around its origin.
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

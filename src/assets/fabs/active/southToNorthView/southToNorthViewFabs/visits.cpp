@@ -178,7 +178,9 @@ FABS_PLACE(popup, createQueryRoleView);
 // Both popups stand in the 1166-high shared frame at the origin, which reaches from 38 above it to 1128 below.
 FABS_PLACE(centred, createSelectMsgView, createVisitMsgView);
 FABS_PLACE(in("createMsgFind", "gTop/gSelectArea/_gAreaScroll"), createSelectAreaItem);
-FABS_PLACE(in("createMsgFind", "gTop/gSelectPlayer/_gPerpleScroll"), createSaveItem);
+// The first player entry inside the drop-down list from its top-left corner at (-105, 0): its plate, 210 by 61 from
+// (-129.66, -30.5) of the entry, fills the list's width and the top half of its height.
+FABS_PLACE(in("createMsgFind", "gTop/gSelectPlayer/_gPerpleScroll").at(24.66, 30.5), createSaveItem);
 FABS_PLACE(in("createVisitMsgView", "_gScro/_scrollView"), createVisitMsgItem1, createVisitMsgItem2,
            createVisitMsgItem3);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

@@ -35,5 +35,6 @@ FABS_MODULE(createPlayerRank, createPlayerItem, createPlayerItem2);
 FABS_PLACE(popup, createPlayerRank);
 // The member score row is centred on its origin, in a list that nothing names.
 FABS_PLACE(row, createPlayerItem2);
-FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
+// 630 by 65 around its origin.
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

@@ -156,5 +156,6 @@ FABS_MODULE(createMainView, createResultItem, createGSerTag, createGPerTag);
 FABS_PLACE(screen, createMainView);
 // Tags that the controller places wherever it shows such a tag.
 FABS_PLACE(row, createGSerTag, createGPerTag);
-FABS_PLACE(in("createMainView", "_gBigAwardResult/Group_333/_cusListResult"), createResultItem);
+// 370 by 35, its origin at the top-left corner.
+FABS_PLACE(in("createMainView", "_gBigAwardResult/Group_333/_cusListResult").box(370, 35), createResultItem);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

@@ -166,9 +166,9 @@ Prefab createWarehouseView() {
 
 FABS_MODULE(createPropExChangeItem, createPropExChangeView, createPropExChangeTipView, createSendView,
             createSendSaveItem, createWarehouseView);
-// A cell of the exchange popup's `_gExchange`, shown alone: the controller spaces the cells along that group, whose
-// origin lies on the scroll view's left edge, so the first cell at it would hang half past the edge.
-FABS_PLACE(row, createPropExChangeItem);
+// The controller spaces the exchange choice cells along `_gExchange` from the scroll view's left edge, where the
+// group's origin lies, each on its own centre line: the first at half a cell, its touch area 237.16 wide.
+FABS_PLACE(in("createPropExChangeView", "gTop/_list/_gExchange").at(118.58, 0), createPropExChangeItem);
 // The exchange, send and warehouse popups have their shared frame (946 or 1166 high) at their origin; the exchange
 // confirmation's own frame, 704 by 426, hangs from its top centre at the origin.
 FABS_PLACE(centred, createPropExChangeTipView, createPropExChangeView, createSendView, createWarehouseView);

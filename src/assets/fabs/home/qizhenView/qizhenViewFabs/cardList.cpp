@@ -233,8 +233,8 @@ FABS_PLACE(screen.larger("on its design line the sliding panel's lists reach bel
            createListView);
 FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListView_2"), createListItem1, createListItem2, createListItem3,
            createListItem4);
-// A row backdrop of the card list `_CusListView_2`, shown alone: in the list, its black band's stand-in would reach
-// past the right edge.
-FABS_PLACE(row, createListRowTitle);
+// A row backdrop of the card list, whose rows are 366 high with their cells centred on x 0: a row of the list's width,
+// 725, from its top centre, under which the black band, 750 by 199, spans the screen from edge to edge.
+FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListView_2").box(725, 366, 362.5, 0), createListRowTitle);
 FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListChange"), createListItemChange);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

@@ -201,7 +201,9 @@ FABS_PLACE(in("createMoushiView", "_gTabContent2/_cusListView2"), createMoushiIt
 // The equip and replace popups are centred on their origin, their 1166-high frame set 540 above it; the level-up popup
 // sets its 946-high frame 500 above its origin; the guide popup's band is centred on its origin.
 FABS_PLACE(popup, createMoushiEquip, createMoushiReplace, createMoushiUp, createMoushiGuidePop);
-FABS_PLACE(in("createMoushiEquip", "_cusListView"), createMoushiEquipItem);
+// A servant row 660 wide, drawn from its top-left corner, closed by its separator at y 215.
+FABS_PLACE(in("createMoushiEquip", "_cusListView").box(660, 215), createMoushiEquipItem);
 FABS_PLACE(in("createMoushiReplace", "_cusListView"), createMoushiReplaceItem);
-FABS_PLACE(in("createMoushiUp", "_cusListView"), createMoushiUpItem);
+// An item row 660 wide, drawn from its top-left corner, closed by its separator at y 150.
+FABS_PLACE(in("createMoushiUp", "_cusListView").box(660, 150), createMoushiUpItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
