@@ -32,8 +32,9 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createCityView, createBattleReportView, createBattleDefendItem, createBattleReportItem);
 // The kill result card is centred on its origin, and so is the NPC award backdrop, 514 high, with its title.
 FABS_PLACE(popup, createKillResult, createNpcAwardView);
-// The injured notice is a panel across the screen's width that hangs from just above its origin.
-FABS_PLACE(centred, createInjuredView);
+// The injured notice's panel, across the screen's width and 694 high, hangs from 347 above its origin, so it is
+// centred on it, with the title above the origin and the picture and tip below it.
+FABS_PLACE(popup, createInjuredView);
 FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2);
 // The interlude's origin is the centre of its full-screen backdrop, its two blocks a screen's width to either side.
 FABS_PLACE(

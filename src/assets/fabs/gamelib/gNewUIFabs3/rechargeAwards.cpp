@@ -166,8 +166,11 @@ FABS_MODULE(createVipMissionAward, createFormatPreView14, createFormatPreViewIte
             createFormatPreViewItem33, createFormatPreViewItem34, createFormatPreViewItem35, createFormatPreView36,
             createchooseWhiteVoucherBtn);
 FABS_PLACE(screen, createVipMissionAward);
-// The icon slots over the lucky bag and the two-card layout are the controller's to place.
-FABS_PLACE(row, createFormatPreView14, createFormatPreView36);
+// The icon slots over the lucky bag are the controller's to place.
+FABS_PLACE(row, createFormatPreView14);
+// The two cards stand 170 either side of the origin with the badge between them, centred on the origin, which the
+// controller puts where it shows them.
+FABS_PLACE(popup, createFormatPreView36);
 // The preview cards stand on their backgrounds, centred on the origin, and so does the voucher chooser.
 FABS_PLACE(popup, createFormatPreViewItem31, createFormatPreViewItem32, createFormatPreViewItem33,
            createFormatPreViewItem34, createFormatPreViewItem35, createchooseWhiteVoucherBtn);
