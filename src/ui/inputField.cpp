@@ -119,7 +119,8 @@ InputField::Placement InputField::placed() const {
   Box area = box();
   std::string_view shown = editing_ ? editing_->shown : text_;
   if (shown.empty()) shown = holder;
-  const TextLayout& lines = cache_.layout(shown, {&font_.of(font), size, isMultiText ? area.width() : 0, align});
+  HeldLayout held = cache_.layout(shown, textStyle(area));
+  const TextLayout& lines = *held;
   Vec room = area.size() - lines.size();
   Vec corner = area.corner() + Vec{room.x * align, isMultiText ? 0 : room.y / 2};
   if (editing_) {  // the text gives way to keep the caret in view, with as much of what stands before it as fits
@@ -128,14 +129,20 @@ InputField::Placement InputField::placed() const {
     corner.x = std::min(std::max(corner.x, area.left - caret.x), area.right - kCaretWidth - caret.x);
     if (isMultiText) corner.y = std::min(corner.y, area.bottom - lines.lineHeight() - caret.y);
   }
-  return {lines, corner};
+  return {std::move(held), corner};
+}
+
+display::TextStyle InputField::textStyle(display::Box area) const {
+  return {&font_.of(font), size, isMultiText ? area.width() : 0, align};
 }
 
 display::Box InputField::caretBox() const {
   if (!editing_) return {};
   auto [lines, corner] = placed();
-  display::Vec caret = corner + lines.cells()[editing_->caret + editing_->composedCaret].corner;
-  return display::Box::at(caret, {kCaretWidth, lines.lineHeight()});
+  display::Vec caret = corner + lines->cells()[editing_->caret + editing_->composedCaret].corner;
+  display::Box shown = display::Box::at(caret, {kCaretWidth, lines->lineHeight()});
+  // A caret at no finite place is none: the input method puts its candidates beside it.
+  return whyUndrawable(*this, shown, {}, nullptr).empty() ? shown : display::Box{};
 }
 
 float InputField::untilBlink() const { return editing_ ? kBlink - std::fmod(editing_->blink, kBlink) : INFINITY; }
@@ -143,9 +150,15 @@ float InputField::untilBlink() const { return editing_ ? kBlink - std::fmod(edit
 void InputField::draw(const display::Canvas& canvas) const {
   using namespace display;
   Box area = box();
+  if (std::string why = whyUndrawable(*this, area, {}, nullptr); !why.empty()) {
+    return sayUndrawn(*this, "nothing", why, saidUndrawn_);
+  }
   if (hasBackground) canvas.fill(area, {0, 0, 0, 90});
   Placement placement = placed();
-  const TextLayout& lines = placement.lines;
+  if (std::string why = whyUndrawable(*this, area, textStyle(area), placement.lines.get()); !why.empty()) {
+    return sayUndrawn(*this, hasBackground ? "only its background" : "nothing", why, saidUndrawn_);
+  }
+  const TextLayout& lines = *placement.lines;
   Vec corner = placement.corner;
   canvas.clipped(area, nullptr, [&](const Canvas& inside) {
     Color color = (editing_ ? editing_->shown : text_).empty() ? holderColor : textColor;

@@ -50,10 +50,12 @@ class InputField : public display::Object, public display::TypingTarget {
   void refresh();
   /// The lines shown, and where they begin so that the caret is in view.
   struct Placement {
-    const display::TextLayout& lines;
+    HeldLayout lines;
     display::Vec corner;
   };
   Placement placed() const;
+  /// The style of what shows in `area`, its box.
+  display::TextStyle textStyle(display::Box area) const;
 
   struct Editing {
     std::size_t caret = 0;  ///< in characters
@@ -67,6 +69,8 @@ class InputField : public display::Object, public display::TypingTarget {
   std::string text_;
   mutable TextCache<40> cache_;  ///< holds what shows
   display::KnownFont font_;
+  /// Whether it has said that it draws nothing, or no text.
+  mutable bool saidUndrawn_ = false;
 };
 
 }  // namespace ui
