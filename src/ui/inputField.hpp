@@ -45,9 +45,12 @@ class InputField : public display::Object, public display::TypingTarget {
   void draw(const display::Canvas& canvas) const override;
 
  private:
-  /// Replaces the characters from `first` up to `end`, and leaves the caret after the new ones.
-  void replace(std::size_t first, std::size_t end, std::u32string_view with);
+  /// Replaces the characters from `first` up to `end` of `codes`, the text decoded, and leaves the caret after the new
+  /// ones.
+  void replace(std::u32string& codes, std::size_t first, std::size_t end, std::u32string_view with);
+  /// Shows the text with the composition at the caret; `codes` is the text decoded.
   void refresh();
+  void refresh(std::u32string_view codes);
   /// The lines shown, and where they begin so that the caret is in view.
   struct Placement {
     HeldLayout lines;
