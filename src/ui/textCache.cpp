@@ -50,6 +50,9 @@ template class TextCache<40>;
 
 std::string whyUndrawable(const Object& element, Box area, const TextStyle& style, const TextLayout* lines) {
   const bool hasPlaces = lines && lines->hasPlaces();
+  const bool isFiniteBox = std::isfinite(area.left) && std::isfinite(area.top) && std::isfinite(area.width()) &&
+                           std::isfinite(area.height());
+  if (isFiniteBox && (!lines || (hasPlaces && style.isFinite()))) return {};  // as every frame finds nearly every text
   std::ostringstream why;
   auto number = [](float value) {
     std::ostringstream written;
@@ -59,8 +62,7 @@ std::string whyUndrawable(const Object& element, Box area, const TextStyle& styl
   auto say = [&](const char* what, float value) {
     if (!std::isfinite(value)) why << (why.tellp() > 0 ? ", its " : "its ") << what << " is " << number(value);
   };
-  if (!std::isfinite(area.left) || !std::isfinite(area.top) || !std::isfinite(area.width()) ||
-      !std::isfinite(area.height())) {
+  if (!isFiniteBox) {
     Vec extent = element.extent();
     say("width", extent.x);
     say("height", extent.y);
