@@ -109,7 +109,7 @@ snapshot snapshot-check:
 	  exit $$status
 
 FUZZ_RUNS ?= 1000000
-FUZZERS = markup fnt fntText touch image ttf lineBreaks
+FUZZERS = markup fnt fntText touch image ttf lineBreaks trees
 # Each begins from the files beside it in fuzz/, and adds what it finds to $(BUILD)/fuzz/found.
 FUZZ_FLAGS = -max_len=120
 FUZZ_FLAGS_fnt = $(FUZZ_FLAGS) fuzz/corpus/fnt
@@ -119,6 +119,8 @@ FUZZ_FLAGS_fntText = $(FUZZ_FLAGS_fnt) -rss_limit_mb=300
 FUZZ_FLAGS_image = -max_len=4194304 -rss_limit_mb=300 fuzz/corpus/image fuzz/seeds/image
 # A font may be any size, but no glyph of it may cost a render of art 300 MB, nor a few seconds.
 FUZZ_FLAGS_ttf = -max_len=4096 -rss_limit_mb=300 -timeout=10 fuzz/corpus/ttf fuzz/seeds/ttf
+# A tree of a few dozen elements, with its parents, its holder and what touches it.
+FUZZ_FLAGS_trees = -max_len=400 fuzz/seeds/trees
 fuzz:
 	@scripts/install-packages test
 	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF \

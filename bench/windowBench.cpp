@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/characters.hpp"
 #include "display/lineBreaks.hpp"
 #include "display/stage.hpp"
 #include "display/textLayout.hpp"
@@ -124,15 +125,50 @@ void BreakAMillionIdeographs(benchmark::State& state) {
 }
 BENCHMARK(BreakAMillionIdeographs)->Unit(benchmark::kMillisecond);
 
-void KeepAMillionIdeographsWhole(benchmark::State& state) {
-  const std::u32string text = repeated(U"大人您的门客已到府邸请问是否立即召见", 3'000'000);
+/// Keeps the characters of `text` whole where lines may end, and gives the time that a code point takes.
+void keepWhole(benchmark::State& state, const std::u32string& text) {
   std::vector<char> mayBreak(text.size(), 1);
   for ([[maybe_unused]] auto iteration : state) {
     display::keepCharactersWhole(text, mayBreak);
     benchmark::DoNotOptimize(mayBreak.data());
   }
+  state.counters["per code point"] = benchmark::Counter(
+      static_cast<double>(text.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void KeepAMillionIdeographsWhole(benchmark::State& state) {
+  keepWhole(state, repeated(U"大人您的门客已到府邸请问是否立即召见", 3'000'000));
 }
 BENCHMARK(KeepAMillionIdeographsWhole)->Unit(benchmark::kMillisecond);
+
+/// A million code points of a script that has no marks of its own, words and blanks, as the ideographs above.
+void KeepAMillionLettersWhole(benchmark::State& state, std::u32string_view words) {
+  std::u32string text = repeated(words, 4'000'000);
+  text.resize(1'000'000);
+  keepWhole(state, text);
+}
+BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Cyrillic, U"Ваши гости прибыли в особняк. Принять их сейчас? ")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Greek, U"Οι καλεσμένοι σας έφτασαν στην έπαυλη. Να τους δεχτείτε; ")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Armenian, U"Ձեր հյուրերը ժամանել են առանձնատուն։ Ընդունե՞լ նրանց։ ")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Georgian, U"თქვენი სტუმრები მოვიდნენ სასახლეში. მიიღებთ მათ? ")
+    ->Unit(benchmark::kMillisecond);
+
+/// Backspace held down over a run of flags: each step back finds where the last flag begins. Its time should grow with
+/// the run's length alone.
+void StepBackOverFlags(benchmark::State& state) {
+  std::u32string flags;
+  for (std::int64_t i = 0; i < state.range(); ++i) flags += U"\U0001F1E8\U0001F1F3";
+  for ([[maybe_unused]] auto iteration : state) {
+    std::size_t steps = 0;
+    for (std::size_t end = flags.size(); end > 0; end = display::characterStartBefore(flags, end)) ++steps;
+    benchmark::DoNotOptimize(steps);
+  }
+  state.counters["regional letters"] = static_cast<double>(flags.size());
+}
+BENCHMARK(StepBackOverFlags)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond);
 
 /// A key typed and taken back in a field of many lines that holds one run of joined emoji, with the frame after each.
 void AKeyInAFieldOfJoinedEmoji(benchmark::State& state) {
@@ -154,6 +190,52 @@ void AKeyInAFieldOfJoinedEmoji(benchmark::State& state) {
   }
 }
 BENCHMARK(AKeyInAFieldOfJoinedEmoji)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond);
+
+/// Backspace and a flag typed again at the end of a field of many lines that holds a run of flags, with the frame
+/// after each.
+void AKeyInAFieldOfFlags(benchmark::State& state) {
+  const sdl::Assets assets;
+  display::Stage stage({750, 1334});
+  auto& field =
+      stage.root()
+          .insertWithTag("field",
+                         cUI::newInputField({.width = 700, .height = 400, .x = 375, .y = 667, .isMultiText = true}))
+          .as<ui::InputField>();
+  std::u32string flags;
+  for (std::int64_t i = 0; i < state.range(); ++i) flags += U"\U0001F1E8\U0001F1F3";
+  field.setText(display::encodeUtf8(flags));
+  stage.focusOn(field);
+  stage.frame();
+  for ([[maybe_unused]] auto iteration : state) {
+    field.press(display::Key::backspace);
+    benchmark::DoNotOptimize(stage.frame().data());
+    field.type("\U0001F1E8\U0001F1F3");
+    benchmark::DoNotOptimize(stage.frame().data());
+  }
+}
+BENCHMARK(AKeyInAFieldOfFlags)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond);
+
+/// A key typed and taken back in a field of one line that holds a long Chinese text, with the caret at its end, and no
+/// frame: what a key costs the field itself.
+void AKeyInALongField(benchmark::State& state) {
+  const sdl::Assets assets;
+  display::Stage stage({750, 1334});
+  auto& field = stage.root()
+                    .insertWithTag("field", cUI::newInputField({.width = 700, .height = 60, .x = 375, .y = 667}))
+                    .as<ui::InputField>();
+  field.setText(
+      display::encodeUtf8(repeated(U"大人您的门客已到府邸请问是否立即召见", static_cast<std::size_t>(state.range()))));
+  stage.focusOn(field);
+  stage.frame();
+  for ([[maybe_unused]] auto iteration : state) {
+    field.type("a");
+    field.press(display::Key::left);
+    field.press(display::Key::right);
+    field.press(display::Key::backspace);
+    benchmark::DoNotOptimize(field.text().data());
+  }
+}
+BENCHMARK(AKeyInALongField)->Arg(4'000)->Arg(16'000)->Unit(benchmark::kMicrosecond);
 
 /// A game that opens windows one after another, 1,500 in turn, each drawing a screen of the catalog and closing.
 void WindowsInTurn(benchmark::State& state) {

@@ -133,6 +133,7 @@ Kind kindOf(char32_t code) {
     if (code < ' ' || (code >= 0x7F && code <= 0x9F) || code == 0xAD) return Kind::control;
     return code == 0xA9 || code == 0xAE ? Kind::pictograph : Kind::other;
   }
+  if (isPlainCharacter(code) && code < 0x3000) return Kind::other;  // Greek, Cyrillic, Armenian, Georgian
   if (code >= 0x3400 && code <= 0x9FFF) return Kind::other;
   if (code == 0x200D) return Kind::joiner;
   if (code >= 0x1F1E6 && code <= 0x1F1FF) return Kind::regional;
@@ -167,11 +168,7 @@ bool endsBefore(std::u32string_view text, std::size_t at, Kind before, Kind afte
     while (i > 0 && kindOf(text[i - 1]) == Kind::extend) --i;
     return !(i > 0 && kindOf(text[i - 1]) == Kind::pictograph);
   }
-  if (before == Kind::regional && after == Kind::regional) {  // flags pair the regional letters from the left
-    std::size_t run = 0;
-    while (run < at && kindOf(text[at - 1 - run]) == Kind::regional) ++run;
-    return run % 2 == 0;
-  }
+  // Two regional letters pair or part as the run they are in says, which the callers count themselves.
   return true;
 }
 
@@ -181,10 +178,23 @@ std::size_t characterStartBefore(std::u32string_view text, std::size_t end) {
   end = std::min(end, text.size());
   if (end == 0) return 0;
   std::size_t start = end - 1;
-  for (Kind after = kindOf(text[start]); start > 0; --start) {
+  Kind after = kindOf(text[start]);
+  while (start > 0) {
     const Kind before = kindOf(text[start - 1]);
+    if (before == Kind::regional && after == Kind::regional) {
+      // Flags pair the regional letters from the left, so the run before tells, counted once, whether the letter
+      // before pairs with this one; if it does, the letter before that ends a flag, if it is regional.
+      std::size_t run = 1;
+      while (run < start && kindOf(text[start - 1 - run]) == Kind::regional) ++run;
+      if (run % 2 == 0) break;
+      --start;
+      if (run > 1) break;
+      after = before;
+      continue;
+    }
     if (endsBefore(text, start, before, after)) break;
     after = before;
+    --start;
   }
   return start;
 }

@@ -1,6 +1,7 @@
 #include "display/textLayout.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/characters.hpp"
 #include "display/resources.hpp"
@@ -12,17 +13,29 @@ constexpr char32_t kNoCharacter = 0xFFFF;
 
 bool hasShape(char32_t code) { return code > ' '; }
 
+/// Whether two numbers are the same, a NaN as another.
+bool isSame(float one, float other) { return one == other || (std::isnan(one) && std::isnan(other)); }
+
 }  // namespace
+
+bool TextStyle::isFinite() const {
+  return std::isfinite(size) && std::isfinite(width) && std::isfinite(align) && std::isfinite(charSpace) &&
+         std::isfinite(lineSpace);
+}
 
 TextLayout::TextLayout(const StyledText& text, const TextStyle& style) : style_(style), resourcesId_(resources().id()) {
   const std::u32string& codes = text.codes;
   cells_.reserve(codes.size() + 1);
   for (std::size_t i = 0; i < codes.size(); ++i) {
     char32_t code = codes[i] == '\t' ? ' ' : codes[i];
-    float advance = code < ' ' ? 0 : style.font->advance(code, style.size);
+    float advance = code < ' ' || !style.isFinite() ? 0 : style.font->advance(code, style.size);
     cells_.push_back({code, {}, advance, i < text.colors.size() ? text.colors[i] : Color()});
   }
   cells_.push_back({});
+  if (!style.isFinite()) {
+    placeNothing();
+    return;
+  }
 
   std::vector<char> mayBreak(cells_.size());
   if (style.width > 0) {
@@ -52,6 +65,19 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style) : style_(
     size_.y = std::max(size_.y, top + lineHeight());
     top += lineHeight() + style.lineSpace;
   }
+  auto isFinite = [](Vec point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+  bool isEveryCellFinite = std::ranges::all_of(
+      cells_, [&](const Cell& cell) { return isFinite(cell.corner) && std::isfinite(cell.advance); });
+  if (!isEveryCellFinite || !isFinite(size_) || !std::isfinite(top)) placeNothing();
+}
+
+void TextLayout::placeNothing() {
+  hasPlaces_ = false;
+  for (Cell& cell : cells_) cell.corner = {}, cell.advance = 0;
+  lines_.assign(1, {0, 0});
+  isInOrder_ = true;
+  size_ = {};
+  widestLine_ = 0;
 }
 
 /// Sets cells side by side from `first` on, and gives the first cell of the next line. A line with nowhere to break is
@@ -91,9 +117,14 @@ float TextLayout::widthOf(std::size_t first, std::size_t end) const {
   return style_.width > 0 && last.code == ' ' ? std::min(width, style_.width) : width;
 }
 
-bool TextLayout::suits(const TextStyle& style) const { return resourcesId_ == resources().id() && style_ == style; }
+bool TextLayout::suits(const TextStyle& style) const {
+  return resourcesId_ == resources().id() && style_.font == style.font && isSame(style_.size, style.size) &&
+         isSame(style_.width, style.width) && isSame(style_.align, style.align) &&
+         isSame(style_.charSpace, style.charSpace) && isSame(style_.lineSpace, style.lineSpace);
+}
 
 void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const {
+  if (!hasPlaces_) return;
   // A glyph's shape lies within four ems of its pen; a line shows where its box, grown by an em, does.
   const float reach = 5 * style_.size + ink.outline;
   std::optional<Box> inView = isInOrder_ ? canvas.visibleArea() : std::nullopt;

@@ -19,9 +19,15 @@ struct TextStyle {
   float charSpace = 0, lineSpace = 0;
 
   bool operator==(const TextStyle&) const = default;
+  /// Whether its size, width and spaces are all finite numbers.
+  bool isFinite() const;
 };
 
 /// A text broken into lines, with a place for every character. Positions count from its top-left corner.
+///
+/// A style whose numbers are not all finite, or that would take the text beyond finite numbers (a size of 1e38), gives
+/// the text no places: every cell stands at the corner with no advance, the layout has no size, lines no height, and it
+/// draws nothing.
 class TextLayout {
  public:
   struct Cell {
@@ -34,12 +40,14 @@ class TextLayout {
   TextLayout() = default;
   TextLayout(const StyledText& text, const TextStyle& style);
 
-  /// Whether it was made for `style` and the Resources now in use.
+  /// Whether it was made for `style` and the Resources now in use. A NaN in the style is the same as a NaN here.
   bool suits(const TextStyle& style) const;
+  /// Whether its characters have places (see above).
+  bool hasPlaces() const { return hasPlaces_; }
   /// The width is the style's, if that has one. An empty text is one line high.
   Vec size() const { return size_; }
   float widestLine() const { return widestLine_; }
-  float lineHeight() const { return style_.font->lineHeight(style_.size); }
+  float lineHeight() const { return hasPlaces_ ? style_.font->lineHeight(style_.size) : 0; }
   /// One for each character, and a last one with the code 0 for the end of the text.
   const std::vector<Cell>& cells() const { return cells_; }
 
@@ -57,6 +65,8 @@ class TextLayout {
   std::size_t fillLine(std::size_t first, const std::vector<char>& mayBreak, std::u32string_view codes);
   float widthOf(std::size_t first, std::size_t end) const;
   void draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const;
+  /// Gives every cell the corner and no advance, and the text no size.
+  void placeNothing();
 
   TextStyle style_;
   int resourcesId_ = 0;
@@ -66,6 +76,7 @@ class TextLayout {
   bool isInOrder_ = true;
   Vec size_;
   float widestLine_ = 0;
+  bool hasPlaces_ = true;
 };
 
 }  // namespace display

@@ -1,12 +1,37 @@
 #include "sdl/camera.hpp"
 
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
 #include "display/resources.hpp"
 
 namespace sdl {
+namespace {
+
+/// The longest side that a texture of `renderer` may have; where it doesn't say, that of the largest GPUs.
+int largestSide(SDL_Renderer* renderer) {
+  constexpr int kLargestKnown = 16384;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return kLargestKnown;
+  int side = std::min(info.max_texture_width, info.max_texture_height);
+  return side > 0 ? side : kLargestKnown;
+}
+
+}  // namespace
 
 const display::Bitmap& Camera::shoot(display::Stage& stage) {
   display::GameCall call("sdl::Camera::shoot");
-  int width = static_cast<int>(stage.size().x), height = static_cast<int>(stage.size().y);
+  const display::Vec size = stage.size();
+  // A stage's sides are positive and finite, but may be of any size.
+  const auto largest = static_cast<float>(largestSide(gpu_.renderer()));
+  if (!(size.x >= 1 && size.y >= 1 && size.x <= largest && size.y <= largest)) {
+    std::ostringstream sides;
+    sides << "can't take a picture of a stage of " << size.x << " x " << size.y << ": a picture's sides are from 1 to "
+          << largest << " pixels, a pixel to a design unit";
+    throw std::invalid_argument(sides.str());
+  }
+  int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
   if (!film_ || width != picture_.width || height != picture_.height) {
     film_ = gpu_.newTexture(width, height, SDL_TEXTUREACCESS_TARGET);
     if (!film_) fail("no texture of the screen's size");

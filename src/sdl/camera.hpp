@@ -14,6 +14,8 @@ class Camera {
   Camera() : gpu_(Gpu::kOffscreen, {1, 1}), renderer_(gpu_) {}
 
   /// The stage's next frame, with no time passed, the same whatever was shot before. It is good until the next call.
+  /// A pixel of the picture is a whole design unit of the stage: throws std::invalid_argument, giving the sides, for a
+  /// stage smaller than a pixel or larger than the GPU's largest texture on a side.
   const display::Bitmap& shoot(display::Stage& stage);
 
   const Renderer& renderer() const { return renderer_; }

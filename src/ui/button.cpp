@@ -57,7 +57,7 @@ Vec Button::naturalSize() const {
   // A stand-in for unknown art makes room for the caption.
   const auto& standIn = default_.picture(Role::button).standIn;
   if (!standIn || standIn->fit == display::StandIn::kFixed) return face;
-  return {std::max(face.x, captionLines().size().x + 2 * size), default_.height.valueOr(2.5F * size)};
+  return {std::max(face.x, captionLines()->size().x + 2 * size), default_.height.valueOr(2.5F * size)};
 }
 
 void Button::update(float /*seconds*/) {
@@ -69,15 +69,25 @@ void Button::update(float /*seconds*/) {
 
 Role Button::overRole() const { return over.path == default_.path.view() ? Role::button : Role::pressedButton; }
 
-const display::TextLayout& Button::captionLines() const {
-  return caption_.layout({.font = &captionFont_.of(font), .size = size, .align = 0.5F});
+display::TextStyle Button::captionStyle() const {
+  return {.font = &captionFont_.of(font), .size = size, .align = 0.5F};
 }
+
+HeldLayout Button::captionLines() const { return caption_.layout(captionStyle()); }
 
 void Button::draw(const Canvas& canvas) const {
   Box area = box();
+  if (std::string why = whyUndrawable(*this, area, {}, nullptr); !why.empty()) {
+    return sayUndrawn(*this, "nothing", why, saidUndrawn_);
+  }
   Canvas centred = canvas.through(display::Transform::zoom(isPressed_ ? overScale.valueOr(1) : 1, area.centre()));
   drawFace(centred, area.size());
-  if (!text().empty()) drawCaption(centred);
+  if (text().empty()) return;
+  HeldLayout lines = captionLines();
+  if (std::string why = whyUndrawable(*this, area, captionStyle(), lines.get()); !why.empty()) {
+    return sayUndrawn(*this, "no caption", why, saidUndrawn_);
+  }
+  drawCaption(centred, *lines);
 }
 
 void Button::drawFace(const Canvas& canvas, Vec whole) const {
@@ -91,8 +101,7 @@ void Button::drawFace(const Canvas& canvas, Vec whole) const {
   over.draw(canvas, Box::around({}, pressed), overRole(), tint);
 }
 
-void Button::drawCaption(const Canvas& canvas) const {
-  const display::TextLayout& lines = captionLines();
+void Button::drawCaption(const Canvas& canvas, const display::TextLayout& lines) const {
   Vec corner = lines.size() * -0.5F;
   Color fill = isPressed_ ? overColor : defaultColor, outline = isPressed_ ? strokeOverColor : strokeColor;
   if (!isStroke) return drawLegibly(lines, canvas, corner, {fill, fill});

@@ -42,13 +42,16 @@ class Button : public display::Object {
   void draw(const display::Canvas& canvas) const override;
 
  private:
-  const display::TextLayout& captionLines() const;
+  display::TextStyle captionStyle() const;
+  HeldLayout captionLines() const;
   /// The pressed face's role: that of the rest face if it shows the same picture.
   display::Role overRole() const;
   void drawFace(const display::Canvas& canvas, display::Vec whole) const;
-  void drawCaption(const display::Canvas& canvas) const;
+  void drawCaption(const display::Canvas& canvas, const display::TextLayout& lines) const;
 
   bool isPressed_ = false;
+  /// Whether it has said that it draws nothing, or no caption.
+  mutable bool saidUndrawn_ = false;
   /// Holds the caption.
   mutable TextCache<24> caption_;
   display::KnownFont captionFont_;

@@ -70,12 +70,16 @@ void InputField::setFocused(bool isFocused) {
 
 void InputField::type(std::string_view text) {
   if (!editing_) return;
-  std::u32string codes = display::decodeUtf8(text);
-  std::erase_if(codes, [this](char32_t code) {
+  std::u32string typed = display::decodeUtf8(text);
+  std::erase_if(typed, [this](char32_t code) {
     return inputType == "number" ? code < '0' || code > '9' : code < ' ' && !(code == '\n' && isMultiText);
   });
-  compose("");
-  if (!codes.empty()) replace(editing_->caret, editing_->caret, codes);
+  // What is typed ends the composition.
+  editing_->composition.clear();
+  editing_->composedCaret = 0;
+  std::u32string codes = display::decodeUtf8(text_);
+  if (typed.empty()) return refresh(codes);
+  replace(codes, editing_->caret, editing_->caret, typed);
 }
 
 void InputField::compose(std::string_view text, std::size_t caret) {
@@ -91,27 +95,44 @@ void InputField::press(display::Key key) {
   editing_->blink = 0;
   // The keys step over whole characters as drawn: an emoji with its skin tone, a letter with its accents.
   std::size_t& caret = editing_->caret;
-  const std::u32string codes = display::decodeUtf8(text_);
   if (key == Key::enter) return isMultiText ? type("\n") : onReturn();
-  if (key == Key::backspace && caret > 0) return replace(display::characterStartBefore(codes, caret), caret, {});
-  if (key == Key::erase && caret < codes.size()) return replace(caret, display::characterEndAfter(codes, caret), {});
+  // Decoded once a key, and encoded once if it changes.
+  std::u32string codes = display::decodeUtf8(text_);
+  if (key == Key::backspace && caret > 0) {
+    return replace(codes, display::characterStartBefore(codes, caret), caret, {});
+  }
+  if (key == Key::erase && caret < codes.size()) {
+    return replace(codes, caret, display::characterEndAfter(codes, caret), {});
+  }
   if (key == Key::left) caret = display::characterStartBefore(codes, caret);
   if (key == Key::right) caret = display::characterEndAfter(codes, caret);
   if (key == Key::home) caret = 0;
   if (key == Key::end) caret = codes.size();
 }
 
-void InputField::replace(std::size_t first, std::size_t end, std::u32string_view with) {
-  text_ = display::encodeUtf8(display::decodeUtf8(text_).replace(first, end - first, with));
+void InputField::replace(std::u32string& codes, std::size_t first, std::size_t end, std::u32string_view with) {
+  codes.replace(first, end - first, with);
+  text_ = display::encodeUtf8(codes);
   editing_->caret = first + with.size();
-  refresh();
+  refresh(codes);
   onChange();
 }
 
 void InputField::refresh() {
+  if (editing_) refresh(display::decodeUtf8(text_));
+}
+
+void InputField::refresh(std::u32string_view codes) {
   if (!editing_) return;
-  editing_->shown = display::encodeUtf8(display::decodeUtf8(text_).insert(editing_->caret, editing_->composition));
   editing_->blink = 0;
+  if (editing_->composition.empty()) {
+    editing_->shown = text_;
+    return;
+  }
+  // The composition goes in among the text's bytes, after those of the characters before the caret.
+  std::size_t caret = std::min(editing_->caret, codes.size());
+  std::size_t bytes = display::encodeUtf8(codes.substr(0, caret)).size();
+  editing_->shown = text_.substr(0, bytes) + display::encodeUtf8(editing_->composition) + text_.substr(bytes);
 }
 
 InputField::Placement InputField::placed() const {
@@ -119,7 +140,8 @@ InputField::Placement InputField::placed() const {
   Box area = box();
   std::string_view shown = editing_ ? editing_->shown : text_;
   if (shown.empty()) shown = holder;
-  const TextLayout& lines = cache_.layout(shown, {&font_.of(font), size, isMultiText ? area.width() : 0, align});
+  HeldLayout held = cache_.layout(shown, textStyle(area));
+  const TextLayout& lines = *held;
   Vec room = area.size() - lines.size();
   Vec corner = area.corner() + Vec{room.x * align, isMultiText ? 0 : room.y / 2};
   if (editing_) {  // the text gives way to keep the caret in view, with as much of what stands before it as fits
@@ -128,14 +150,20 @@ InputField::Placement InputField::placed() const {
     corner.x = std::min(std::max(corner.x, area.left - caret.x), area.right - kCaretWidth - caret.x);
     if (isMultiText) corner.y = std::min(corner.y, area.bottom - lines.lineHeight() - caret.y);
   }
-  return {lines, corner};
+  return {std::move(held), corner};
+}
+
+display::TextStyle InputField::textStyle(display::Box area) const {
+  return {&font_.of(font), size, isMultiText ? area.width() : 0, align};
 }
 
 display::Box InputField::caretBox() const {
   if (!editing_) return {};
   auto [lines, corner] = placed();
-  display::Vec caret = corner + lines.cells()[editing_->caret + editing_->composedCaret].corner;
-  return display::Box::at(caret, {kCaretWidth, lines.lineHeight()});
+  display::Vec caret = corner + lines->cells()[editing_->caret + editing_->composedCaret].corner;
+  display::Box shown = display::Box::at(caret, {kCaretWidth, lines->lineHeight()});
+  // A caret at no finite place is none: the input method puts its candidates beside it.
+  return whyUndrawable(*this, shown, {}, nullptr).empty() ? shown : display::Box{};
 }
 
 float InputField::untilBlink() const { return editing_ ? kBlink - std::fmod(editing_->blink, kBlink) : INFINITY; }
@@ -143,9 +171,15 @@ float InputField::untilBlink() const { return editing_ ? kBlink - std::fmod(edit
 void InputField::draw(const display::Canvas& canvas) const {
   using namespace display;
   Box area = box();
+  if (std::string why = whyUndrawable(*this, area, {}, nullptr); !why.empty()) {
+    return sayUndrawn(*this, "nothing", why, saidUndrawn_);
+  }
   if (hasBackground) canvas.fill(area, {0, 0, 0, 90});
   Placement placement = placed();
-  const TextLayout& lines = placement.lines;
+  if (std::string why = whyUndrawable(*this, area, textStyle(area), placement.lines.get()); !why.empty()) {
+    return sayUndrawn(*this, hasBackground ? "only its background" : "nothing", why, saidUndrawn_);
+  }
+  const TextLayout& lines = *placement.lines;
   Vec corner = placement.corner;
   canvas.clipped(area, nullptr, [&](const Canvas& inside) {
     Color color = (editing_ ? editing_->shown : text_).empty() ? holderColor : textColor;

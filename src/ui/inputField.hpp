@@ -45,15 +45,20 @@ class InputField : public display::Object, public display::TypingTarget {
   void draw(const display::Canvas& canvas) const override;
 
  private:
-  /// Replaces the characters from `first` up to `end`, and leaves the caret after the new ones.
-  void replace(std::size_t first, std::size_t end, std::u32string_view with);
+  /// Replaces the characters from `first` up to `end` of `codes`, the text decoded, and leaves the caret after the new
+  /// ones.
+  void replace(std::u32string& codes, std::size_t first, std::size_t end, std::u32string_view with);
+  /// Shows the text with the composition at the caret; `codes` is the text decoded.
   void refresh();
+  void refresh(std::u32string_view codes);
   /// The lines shown, and where they begin so that the caret is in view.
   struct Placement {
-    const display::TextLayout& lines;
+    HeldLayout lines;
     display::Vec corner;
   };
   Placement placed() const;
+  /// The style of what shows in `area`, its box.
+  display::TextStyle textStyle(display::Box area) const;
 
   struct Editing {
     std::size_t caret = 0;  ///< in characters
@@ -67,6 +72,8 @@ class InputField : public display::Object, public display::TypingTarget {
   std::string text_;
   mutable TextCache<40> cache_;  ///< holds what shows
   display::KnownFont font_;
+  /// Whether it has said that it draws nothing, or no text.
+  mutable bool saidUndrawn_ = false;
 };
 
 }  // namespace ui

@@ -14,23 +14,33 @@ void Label::setText(std::string_view text) {
   if (display::isResourcesThread()) resizeBox();
 }
 
-const display::TextLayout& Label::layout() const { return cache_.layout(style(), reading()); }
+HeldLayout Label::layout() const { return cache_.layout(style(), reading()); }
 
 display::TextStyle Label::style() const { return {&font_.of(font), size, givenWidth().value(), align}; }
 
-display::Vec Label::naturalSize() const { return layout().size(); }
+display::Vec Label::naturalSize() const { return layout()->size(); }
 
 void Label::update(float /*seconds*/) {
   font_.refresh(font);
   resizeBox();
 }
 
-void Label::draw(const display::Canvas& canvas) const { drawLegibly(layout(), canvas, box().corner(), {color, color}); }
+void Label::draw(const display::Canvas& canvas) const {
+  HeldLayout lines = layout();
+  display::Box area = box();
+  if (isDrawable(*lines, area)) drawLegibly(*lines, canvas, area.corner(), {color, color});
+}
+
+bool Label::isDrawable(const display::TextLayout& lines, display::Box area) const {
+  std::string why = whyUndrawable(*this, area, style(), &lines);
+  sayUndrawn(*this, "nothing", why, saidUndrawn_);
+  return why.empty();
+}
 
 void Label::resizeBox() {
   if (!selfSizing_ || !selfSizing_->box) return;
   auto& [box, width, height, followed] = *selfSizing_;
-  display::Vec now = layout().size();
+  display::Vec now = layout()->size();
   if (followed == now) return;
   followed = now;
 

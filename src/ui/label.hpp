@@ -26,7 +26,8 @@ class Label : public display::Object {
   /// self-sizing box follows at once; on another it follows when the tree is next updated on that thread, as a stage
   /// does before each frame.
   void setText(std::string_view text);
-  const display::TextLayout& layout() const;
+  /// Held, it stays as it is while the text is laid out anew.
+  HeldLayout layout() const;
 
   display::Vec naturalSize() const override;
   /// While it shows the placeholder, it waits for the controller's words, whose length is unknown.
@@ -52,6 +53,8 @@ class Label : public display::Object {
   void draw(const display::Canvas& canvas) const override;
   virtual display::TextStyle style() const;
   virtual TextReading reading() const { return TextReading::plain; }
+  /// Whether `lines` can be drawn in `area`, its box; if not, the text draws nothing and says so once.
+  bool isDrawable(const display::TextLayout& lines, display::Box area) const;
 
  private:
   /// How one side of a self-sizing box follows the text.
@@ -73,6 +76,8 @@ class Label : public display::Object {
   /// Holds the text.
   mutable TextCache<40> cache_;
   display::KnownFont font_;
+  /// Whether it has said that it draws nothing.
+  mutable bool saidUndrawn_ = false;
 };
 
 }  // namespace ui

@@ -254,14 +254,21 @@ Transform childrenToScreen(const display::Group& group) {
   return toScreen(group) * Transform::shift(group.childOrigin());
 }
 
-/// The transform that undoes `transform`; none if it squashes the plane flat.
+bool isFinite(const Transform& transform) {
+  auto isFinitePoint = [](Vec point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+  return isFinitePoint(transform.xAxis) && isFinitePoint(transform.yAxis) && isFinitePoint(transform.origin);
+}
+
+/// The transform that undoes `transform`, a finite one; none if it squashes the plane flat, or so nearly that its
+/// inverse is not finite: an area scaled by a subnormal number, or a point sent beyond the finite numbers.
 std::optional<Transform> inverseOf(const Transform& transform) {
   float determinant = transform.xAxis.x * transform.yAxis.y - transform.yAxis.x * transform.xAxis.y;
-  if (determinant == 0 || !std::isfinite(determinant)) return std::nullopt;
+  if (!std::isnormal(determinant)) return std::nullopt;
   Transform inverse{{transform.yAxis.y / determinant, -transform.xAxis.y / determinant},
                     {-transform.yAxis.x / determinant, transform.xAxis.x / determinant},
                     {}};
   inverse.origin = Vec{} - inverse(transform.origin);
+  if (!isFinite(inverse)) return std::nullopt;
   return inverse;
 }
 
@@ -287,18 +294,24 @@ Transform childrenToChildrenOf(const display::Group& group, const display::Group
 
 /// From the coordinates that `tree` is placed in, its holder's children's if `holder` (above it) is given or else the
 /// screen's, to those of its parent. Throws std::invalid_argument, naming the tree and its parent, where what lies
-/// between squashes the parent flat, as a layer that grows in from nothing does: no place in it is then where the tree
-/// goes, nor where it will be once the layer has grown.
+/// between squashes the parent flat, or all but flat, as a layer that grows in from nothing does: no place in it is
+/// then where the tree goes, nor where it will be once the layer has grown. So it does where the parent stands at no
+/// finite place, scale or turn (a NaN, an infinity).
 Transform toParentOf(const PrefabRoot& tree, display::Origin piece, const display::Group* holder) {
   const display::Group* parent = tree.parent();
   if (!parent || parent == holder) return {};
   Transform up = holder ? childrenToChildrenOf(*parent, *holder) : childrenToScreen(*parent);
   if (up == Transform{}) return {};
+  const char* within = holder ? "in the tree's holder" : "on the screen";
+  if (!isFinite(up)) {
+    throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" + display::placeOf(*parent) +
+                                ": that group stands at no finite place, scale or turn " + within +
+                                ", so no place in it is where the tree goes");
+  }
   std::optional<Transform> down = inverseOf(up);
   if (!down) {
     throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" + display::placeOf(*parent) +
-                                ": that group is scaled to nothing " +
-                                (holder ? "in the tree's holder" : "on the screen") +
+                                ": that group is scaled to nothing " + within +
                                 ", so no place in it is where the tree goes; place the tree once the group has grown");
   }
   return *down;
@@ -826,6 +839,15 @@ void place(PrefabRoot& tree, display::Vec screen) {
     if (!(toParent == Transform{})) placed = toParent * placed;
   }
   Stand stand = standOfTransform(placed);
+  if (!std::isfinite(stand.x) || !std::isfinite(stand.y) || !std::isfinite(stand.xScale) ||
+      !std::isfinite(stand.yScale) || !std::isfinite(stand.rotation)) {
+    std::ostringstream where;
+    where << "(" << stand.x << ", " << stand.y << "), scaled " << stand.xScale << " by " << stand.yScale
+          << " and turned " << stand.rotation;
+    throw std::invalid_argument("can't place " + nameOf(piece) + ": it would stand at " + where.str() +
+                                ", which are not all finite numbers, as the sizes or places of what it draws, of its "
+                                "parent or of its holder are not");
+  }
   tree.x = stand.x, tree.y = stand.y;
   tree.xScale = stand.xScale, tree.yScale = stand.yScale;
   tree.rotation = stand.rotation;

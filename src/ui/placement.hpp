@@ -202,8 +202,11 @@ struct Stand {
 /// Whatever it throws, it leaves the tree as it was. It throws std::invalid_argument for a screen whose sides are not
 /// positive and finite, as a stage does, and for a parent that stands scaled to nothing on the screen (or in the
 /// holder above it that the piece goes by), as a layer that grows in from nothing does: place the tree once the
-/// parent has grown, or into the holder. It throws display::LookupError for a tree that knows no module and factory or
-/// names one that isn't there (naming the nearest), and as `standOf` does.
+/// parent has grown, or into the holder. So it does for a parent scaled so nearly to nothing that undoing it leaves
+/// the finite numbers (both sides by 1e-20, an area scaled by a subnormal number), for one that stands at no finite
+/// place, scale or turn (a NaN, an infinity), and for a tree that would stand at no finite place, as what it draws or
+/// its holder is of sizes or places that are not finite. It throws display::LookupError for a tree that knows no module
+/// and factory or names one that isn't there (naming the nearest), and as `standOf` does.
 void place(PrefabRoot& tree, display::Vec screen);
 
 /// Builds `piece`'s tree (its module, spelt as `fabs list` prints it, and factory, which must outlive the tree) for the

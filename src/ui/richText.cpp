@@ -38,9 +38,10 @@ display::TextStyle RichText::style() const {
 }
 
 void RichText::draw(const display::Canvas& canvas) const {
-  const display::TextLayout& lines = layout();
+  HeldLayout lines = layout();
   display::Box area = box();
-  drawLegibly(lines, canvas, {area.left, area.top + valign * (area.height() - lines.size().y)}, {color, color});
+  if (!isDrawable(*lines, area)) return;
+  drawLegibly(*lines, canvas, {area.left, area.top + valign * (area.height() - lines->size().y)}, {color, color});
 }
 
 }  // namespace ui

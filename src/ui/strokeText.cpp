@@ -17,7 +17,9 @@ void StrokeText::describeOptions(display::Inspector& out) const {
 }
 
 void StrokeText::draw(const display::Canvas& canvas) const {
-  drawOutlined(layout(), canvas, box().corner(), color, strokeColor, offset);
+  HeldLayout lines = layout();
+  display::Box area = box();
+  if (isDrawable(*lines, area)) drawOutlined(*lines, canvas, area.corner(), color, strokeColor, offset);
 }
 
 }  // namespace ui

@@ -16,7 +16,9 @@ void Text::describeOptions(display::Inspector& out) const {
 
 void Text::draw(const display::Canvas& canvas) const {
   if (!startColor.isGiven || !endColor.isGiven) return Label::draw(canvas);
-  drawLegibly(layout(), canvas, box().corner(), {startColor, endColor});
+  HeldLayout lines = layout();
+  display::Box area = box();
+  if (isDrawable(*lines, area)) drawLegibly(*lines, canvas, area.corner(), {startColor, endColor});
 }
 
 }  // namespace ui

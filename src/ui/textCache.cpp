@@ -1,7 +1,12 @@
 #include "ui/textCache.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
+#include "display/log.hpp"
+#include "display/lookupError.hpp"
+#include "display/object.hpp"
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
 #include "display/utf8.hpp"
@@ -30,23 +35,61 @@ void TextCache<Capacity>::setText(std::string_view text) {
 }
 
 template <std::size_t Capacity>
-const TextLayout& TextCache<Capacity>::layout(const TextStyle& style, TextReading reading) {
+HeldLayout TextCache<Capacity>::layout(const TextStyle& style, TextReading reading) {
   if (!layout_ || reading_ != reading || !layout_->suits(style)) {
     std::string_view text = text_;
-    layout_.reset(
-        new TextLayout(reading == TextReading::markup ? parseMarkup(text) : StyledText{decodeUtf8(text)}, style));
+    layout_ = std::make_shared<const TextLayout>(
+        reading == TextReading::markup ? parseMarkup(text) : StyledText{decodeUtf8(text)}, style);
     reading_ = reading;
   }
-  return *layout_;
-}
-
-template <std::size_t Capacity>
-void TextCache<Capacity>::Free::operator()(TextLayout* layout) const {
-  delete layout;
+  return layout_;
 }
 
 template class TextCache<24>;
 template class TextCache<40>;
+
+std::string whyUndrawable(const Object& element, Box area, const TextStyle& style, const TextLayout* lines) {
+  const bool hasPlaces = lines && lines->hasPlaces();
+  const bool isFiniteBox = std::isfinite(area.left) && std::isfinite(area.top) && std::isfinite(area.width()) &&
+                           std::isfinite(area.height());
+  if (isFiniteBox && (!lines || (hasPlaces && style.isFinite()))) return {};  // as every frame finds nearly every text
+  std::ostringstream why;
+  auto number = [](float value) {
+    std::ostringstream written;
+    written << value;
+    return std::isnan(value) ? std::string("nan") : written.str();
+  };
+  auto say = [&](const char* what, float value) {
+    if (!std::isfinite(value)) why << (why.tellp() > 0 ? ", its " : "its ") << what << " is " << number(value);
+  };
+  if (!isFiniteBox) {
+    Vec extent = element.extent();
+    say("width", extent.x);
+    say("height", extent.y);
+    if (why.tellp() == 0) {
+      why << "its anchor point is (" << number(element.anchorX) << ", " << number(element.anchorY) << ")";
+    }
+  }
+  if (!lines) return why.str();
+  say("text's size", style.size);
+  say("text's wrapping width", style.width);
+  say("alignment", style.align);
+  say("letter spacing", style.charSpace);
+  say("line spacing", style.lineSpace);
+  if (why.tellp() == 0 && !hasPlaces) {
+    why << "its text at a size of " << style.size << " is too large to lay out";
+  }
+  return why.str();
+}
+
+void sayUndrawn(const Object& element, std::string_view what, std::string_view why, bool& said) {
+  if (said || why.empty()) return;
+  said = true;
+  std::string_view kind = element.kind();
+  std::string_view article = kind.find_first_of("aeiou") == 0 ? "an " : "a ";
+  log(std::string(article) + std::string(kind) + placeOf(element) + " draws " + std::string(what) + ": " +
+      std::string(why));
+}
 
 void drawLegibly(const TextLayout& layout, const Canvas& canvas, Vec corner, const Ink& ink) {
   if (!isLostAmongStandIns(ink.top)) return layout.drawColored(canvas, corner, ink);

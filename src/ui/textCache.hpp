@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "display/geometry.hpp"
@@ -9,6 +10,7 @@
 
 namespace display {
 class Canvas;
+class Object;
 class TextLayout;
 struct Ink;
 struct TextStyle;
@@ -19,8 +21,15 @@ namespace ui {
 /// Whether a text's markup is read or shown as it stands.
 enum class TextReading : bool { plain, markup };
 
+/// A layout that lives while anything holds it.
+using HeldLayout = std::shared_ptr<const display::TextLayout>;
+
 /// An element's text and its layout, made when it is first needed and kept until the text, its reading or its style
 /// changes. The text allocates beyond `Capacity` bytes.
+///
+/// A layout given out lives as long as what it was given to holds it, though the cache lays the text out anew
+/// meanwhile: an element that measures itself while it draws, and so asks for its layout again, still draws the lines
+/// it holds.
 template <std::size_t Capacity>
 class TextCache {
  public:
@@ -29,26 +38,29 @@ class TextCache {
   std::string_view text() const { return text_; }
   void setText(std::string_view text);
   /// The layout of its own text.
-  const display::TextLayout& layout(const display::TextStyle& style, TextReading reading = TextReading::plain);
+  HeldLayout layout(const display::TextStyle& style, TextReading reading = TextReading::plain);
   /// The layout of `text`, which becomes its own.
-  const display::TextLayout& layout(std::string_view text, const display::TextStyle& style,
-                                    TextReading reading = TextReading::plain) {
+  HeldLayout layout(std::string_view text, const display::TextStyle& style, TextReading reading = TextReading::plain) {
     if (text != text_.view()) setText(text);
     return layout(style, reading);
   }
 
  private:
-  struct Free {
-    void operator()(display::TextLayout* layout) const;
-  };
-
   display::InlineString<Capacity> text_;
   TextReading reading_ = TextReading::plain;
-  std::unique_ptr<display::TextLayout, Free> layout_;
+  HeldLayout layout_;
 };
 
 extern template class TextCache<24>;
 extern template class TextCache<40>;
+
+/// What keeps an element's text from being drawn in `area`, its box: a box or a style whose numbers are not finite
+/// ("its width is inf", "its text's size is nan"), or a text too large to lay out in finite numbers; "" if nothing
+/// does. Without `lines` only the box counts.
+std::string whyUndrawable(const display::Object& element, display::Box area, const display::TextStyle& style,
+                          const display::TextLayout* lines);
+/// Says in the log, the first time while `said` is false, that `element` draws `what` (such as "nothing") for `why`.
+void sayUndrawn(const display::Object& element, std::string_view what, std::string_view why, bool& said);
 
 /// Draws a text that has no outline of its own. Stand-ins are dark, so among them a dark text turns pale.
 void drawLegibly(const display::TextLayout& layout, const display::Canvas& canvas, display::Vec corner,

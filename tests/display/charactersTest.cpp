@@ -51,6 +51,13 @@ TEST(Characters, AVowelSignOrMarkStaysWithItsLetterInEveryScriptAsEmojiAndFlagsS
       {"combining accents", {"a", "e\u0301\u0323"}},
       {"two flags", {"a", "🇨🇳", "🇺🇸"}},
       {"three flags and a lone regional letter", {"🇨🇳", "🇺🇸", "🇯🇵", "🇰"}},
+      {"four flags", {"🇨🇳", "🇺🇸", "🇯🇵", "🇰🇷"}},
+      {"a lone regional letter after a word and before a flag", {"a", "🇰", "b", "🇨🇳"}},
+      {"five flags after a sign that belongs to what follows", {"\u0600🇨🇳", "🇺🇸", "🇯🇵", "🇰🇷", "🇫🇷"}},
+      {"Cyrillic, Greek, Armenian and Georgian among Chinese and Latin",
+       {"П", "р", "и", "大", "α", "β", "Ա", "ր", "ა", "ბ", "é", "ğ", "1"}},
+      {"accents on Cyrillic, Greek and Latin-1 letters", {"и\u0306", "ω\u0301", "É\u0323", "ж"}},
+      {"Cyrillic's own marks", {"а\u0483\u0489", "б"}},
       {"regional letters parted by a mark", {"🇨\u0301", "🇳"}},
       {"a flag after a sign that belongs to what follows", {"a", "\u0600🇨🇳", "🇺🇸"}},
       {"a keycap", {"1️⃣", "2"}},
@@ -142,6 +149,11 @@ TEST(Characters, EveryCodePointOfEachScriptOfTheTableJoinsItsLetterExactlyWhenIt
     std::string_view prepended = "";  ///< that join the letter after them
   };
   const Block blocks[] = {
+      {"Latin-1 and Latin extended", 0x00A0, 0x024F, 'a', "", ""},
+      {"Greek", 0x0370, 0x03FF, 0x03B1, ""},
+      {"Cyrillic", 0x0400, 0x052F, 0x0430, "0483..0489"},
+      {"Armenian", 0x0530, 0x058F, 0x0561, ""},
+      {"Georgian", 0x10A0, 0x10FF, 0x10D0, ""},
       {"Hebrew", 0x0591, 0x05FF, 0x05D0, "0591..05BD 05BF 05C1..05C2 05C4..05C5 05C7"},
       {"Arabic", 0x0600, 0x06FF, 0x0628, "0610..061A 064B..065F 0670 06D6..06DC 06DF..06E4 06E7..06E8 06EA..06ED",
        "0600..0605 06DD"},

@@ -220,4 +220,24 @@ TEST(Pictures, AFactoryGivesTheSameBytesWhateverWasDrawnBefore) {
   for (const auto& [name, picture] : forwards) EXPECT_TRUE(picture == backwards[name]) << name;
 }
 
+// A pixel of a picture is a design unit of the stage: a stage too large for a texture, or smaller than a pixel, is an
+// error that gives its sides, where its size once went into an int beyond that's range. The camera shoots on after.
+TEST(Pictures, AStageTooLargeOrTooSmallForAPictureIsAnErrorThatGivesItsSides) {
+  if (__lsan_disable) __lsan_disable();
+  support::CapturedLog log;
+  sdl::Camera camera;
+  for (display::Vec size : {display::Vec{3e9F, 1334}, display::Vec{750, 1e6F}, display::Vec{0.5F, 1334}}) {
+    display::Stage stage(size);
+    std::ostringstream sides;
+    sides << size.x << " x " << size.y;
+    EXPECT_THAT([&] { camera.shoot(stage); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(sides.str())));
+  }
+  display::Stage stage({20, 10});
+  stage.root().insertWithTag("rect", newRect({20, 10}));
+  const Bitmap& picture = camera.shoot(stage);
+  EXPECT_EQ(picture.width, 20);
+  EXPECT_EQ(picture.height, 10);
+}
+
 }  // namespace

@@ -114,7 +114,7 @@ Box inkedPartOf(const Object& element) {
   Box box = element.bounds();
   const auto* label = dynamic_cast<const ui::Label*>(&element);
   if (!label || !element.givenWidth().isGiven()) return box;
-  float widest = label->layout().widestLine();
+  float widest = label->layout()->widestLine();
   if (widest >= box.width()) return box;
   box.left += label->align * (box.width() - widest);
   box.right = box.left + widest;
@@ -1200,6 +1200,83 @@ TEST(Placement, AParentScaledToNothingIsAnErrorButAHolderWithinItStillHolds) {
   ui::PrefabRoot& piece = putBetweenLayers(inSlot, kTrial, "createSlotPiece");
   ui::place(piece, stage.size());
   EXPECT_EQ(standOf(piece), (ui::Stand{-5, 0, 0.5F, 0.5F, 0}));
+}
+
+/// The first factory of the catalog that its module places each of these ways.
+std::vector<const catalog::Entry*> factoriesPlacedEachWay() {
+  std::vector<const catalog::Entry*> found;
+  for (Placement::Kind kind : {Placement::kPopup, Placement::kCentred, Placement::kRow, Placement::kIn}) {
+    for (const catalog::Entry& entry : catalog::all()) {
+      if (!entry.module.starts_with("assets.fabs.demo.") && ui::placementOf(entry.module, entry.create).kind == kind) {
+        found.push_back(&entry);
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+// A parent scaled so nearly to nothing that undoing its scale leaves the finite numbers, or one that stands at no
+// finite place, scale or turn, as a controller's `scale = shown / total` with both 0 makes it, is refused as a parent
+// scaled to nothing is, mirrored or turned, itself or through a group above it, and the tree stands as it was. A parent
+// scaled small but not that small still holds the tree where it goes, at finite numbers.
+TEST(Placement, AParentScaledAllButToNothingOrStandingAtNoFiniteNumberIsRefusedAsOneScaledToNothing) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  constexpr const char* kFlat = "scaled to nothing on the screen";
+  constexpr const char* kNowhere = "stands at no finite place, scale or turn on the screen";
+  struct Parent {
+    const char* what;
+    float x, y, xScale, yScale, rotation;
+    const char* said;
+  };
+  const Parent refused[] = {
+      {"scaled by a subnormal number", 375, 667, 1e-40F, 1e-40F, 0, kFlat},
+      {"mirrored and scaled by a subnormal number", 375, 667, -1e-40F, 1e-40F, 0, kFlat},
+      {"turned and scaled by 1e-20 both ways", 375, 667, 1e-20F, 1e-20F, 30, kFlat},
+      {"flattened across and stretched along", 375, 667, 1e-37F, 1e37F, 0, kFlat},
+      {"at NaN", NAN, 667, 1, 1, 0, kNowhere},
+      {"at infinity", 375, kInfinity, 1, 1, 0, kNowhere},
+      {"scaled by NaN", 375, 667, NAN, 1, 0, kNowhere},
+      {"mirrored and scaled by infinity", 375, 667, -kInfinity, kInfinity, 0, kNowhere},
+      {"turned by NaN", 375, 667, 1, 1, NAN, kNowhere},
+  };
+  const std::vector<const catalog::Entry*> factories = factoriesPlacedEachWay();
+  ASSERT_EQ(factories.size(), 4U);
+  display::Stage stage({750, 1334});
+  auto& outer = stage.root().insertWithTag("gOuter", cUI::newGroup()).as<display::Group>();
+  auto& layer = outer.insertWithTag("gGrowing", cUI::newGroup()).as<display::Group>();
+  for (const Parent& parent : refused) {
+    for (display::Group* standing : {&layer, &outer}) {
+      standing->x = parent.x, standing->y = parent.y, standing->xScale = parent.xScale;
+      standing->yScale = parent.yScale, standing->rotation = parent.rotation;
+      for (const catalog::Entry* entry : factories) {
+        SCOPED_TRACE(std::string(parent.what) + (standing == &outer ? ", above the parent, " : ", ") +
+                     std::string(entry->factory));
+        ui::PrefabRoot& tree = putBetweenLayers(layer, entry->module, entry->factory);
+        tree.x = 12, tree.y = 34, tree.xScale = 0.5F, tree.rotation = 15;
+        EXPECT_THAT(
+            [&] { ui::place(tree, stage.size()); },
+            testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
+                testing::HasSubstr(entry->factory), testing::HasSubstr("gGrowing"), testing::HasSubstr(parent.said))));
+        EXPECT_EQ(standOf(tree), (ui::Stand{12, 34, 0.5F, 1, 15}));
+        EXPECT_THAT(tagsOf(layer), testing::ElementsAre("layerBefore", entry->factory, "layerAfter"));
+        layer.removeChildren();
+        EXPECT_THROW(ui::insertPlaced(layer, {entry->module, entry->factory}, stage.size()), std::invalid_argument);
+        EXPECT_TRUE(layer.children().empty());
+      }
+      standing->x = standing->y = standing->rotation = 0, standing->xScale = standing->yScale = 1;
+    }
+  }
+
+  layer.x = 375, layer.y = 667, layer.xScale = -1e-6F, layer.yScale = 1e-6F, layer.rotation = 90;
+  for (const catalog::Entry* entry : factories) {
+    SCOPED_TRACE(entry->factory);
+    ui::PrefabRoot& tree = ui::insertPlaced(layer, {entry->module, entry->factory}, stage.size());
+    const ui::Stand stand = standOf(tree);
+    for (float each : {stand.x, stand.y, stand.xScale, stand.yScale, stand.rotation}) EXPECT_TRUE(std::isfinite(each));
+    EXPECT_GT(std::abs(stand.xScale), 1e5F) << "the tree grows as much as its parent shrinks";
+    layer.removeChildren();
+  }
 }
 
 // A game whose screen changes shape among a few (turned, split, unfolded), or a window resized through a dozen sizes

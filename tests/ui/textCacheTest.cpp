@@ -4,6 +4,7 @@
 
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
+#include "support/freedMemory.hpp"
 #include "ui/textCache.hpp"
 
 namespace {
@@ -30,11 +31,30 @@ TEST(TextCache, LaysOutTheTextItIsGivenAsItIsRead) {
   const TextStyle style{&resources().font(""), 24};
   ui::TextCache<40> given, own;
   for (const auto& [text, reading, characters] : steps) {
-    EXPECT_EQ(given.layout(text, style, reading).cells().size(), characters + 1) << text;
+    EXPECT_EQ(given.layout(text, style, reading)->cells().size(), characters + 1) << text;
     own.setText(text);
     EXPECT_EQ(own.text(), text);
-    EXPECT_EQ(own.layout(style, reading).cells().size(), characters + 1) << text;
+    EXPECT_EQ(own.layout(style, reading)->cells().size(), characters + 1) << text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+/// A layout given out lives while it is held, though the text is laid out anew meanwhile, as an element that measures
+/// itself while it draws does: the lines drawn are never freed under it.
+TEST(TextCache, ALayoutHeldOutlivesTheLayoutThatReplacesIt) {
+  support::FreedMemoryTrap trap("a layout held while the text is laid out anew");
+  const display::Font& font = display::resources().font("");
+  ui::TextCache<40> cache("held words");
+  ui::HeldLayout held = cache.layout({&font, 24});
+  ui::HeldLayout wider = cache.layout({&font, 48});
+  ui::HeldLayout again = cache.layout({&font, 24});
+  EXPECT_NE(held, again);
+  ASSERT_EQ(held->cells().size(), 11U);
+  EXPECT_EQ(held->cells()[1].corner.x * 2, wider->cells()[1].corner.x);
+  EXPECT_EQ(held->cells()[1].corner, again->cells()[1].corner);
 }
 
 }  // namespace
