@@ -35,6 +35,7 @@ FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBat
 FABS_PLACE(popup, createBattleReportView, createRankView);
 FABS_PLACE(screen.larger("the backdrop stands 0.051 of the screen's height below its middle"), createMainView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
-FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank"), createMainTopItem);
+// One row of the top-rank list, about 252 wide, its origin at its top left corner.
+FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0), createMainTopItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
 }  // namespace assets::fabs::active::newStrongestServantView::newStrongestServantMainViewFabs
