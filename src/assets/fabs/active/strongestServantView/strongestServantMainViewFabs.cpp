@@ -112,7 +112,10 @@ FABS_PLACE(screen, createMainView);
 // origin as below, and the detail view's origin lies near the middle of its panel.
 FABS_PLACE(popup, createBattleReportView, createRankView, createDetailView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
-FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank"), createMainTopItem);
+// One row of the top-rank list, about 252 wide, its origin at its top left corner.
+FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0), createMainTopItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
-FABS_PLACE(in("createDetailView", "_cusList"), createAwardItem1, createAwardItem2);
+FABS_PLACE(in("createDetailView", "_cusList"), createAwardItem1);
+// The claimable award row, 557 wide and 279 high, its origin at its top left corner.
+FABS_PLACE(in("createDetailView", "_cusList").box(557, 279), createAwardItem2);
 }  // namespace assets::fabs::active::strongestServantView::strongestServantMainViewFabs
