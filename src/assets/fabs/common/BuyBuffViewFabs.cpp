@@ -60,6 +60,7 @@ Prefab createBuyBuffItem() {
 FABS_MODULE(createBuyBuffView, createBuyBuffItem);
 // The popup's origin is that of its 946-high shared frame, whose panel reaches from 38 above it to 908 below.
 FABS_PLACE(centred, createBuyBuffView);
-// The popup's buff list `_cusList` has its rows from here, each measured from its top-left corner.
-FABS_PLACE(in("createBuyBuffView", "_cusList"), createBuyBuffItem);
+// The popup's buff list `_cusList` has its rows from here, each measured from its top-left corner, 647.3754 wide
+// and 191.3506 high.
+FABS_PLACE(in("createBuyBuffView", "_cusList").box(647.3754, 191.3506), createBuyBuffItem);
 }  // namespace assets::fabs::common::BuyBuffViewFabs

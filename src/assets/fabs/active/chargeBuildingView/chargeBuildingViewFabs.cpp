@@ -222,5 +222,5 @@ FABS_PLACE(screen.larger("the upper cloud starts 146 above the top and the lower
            createMainView);
 // One floor, 750 wide from its left edge, for the building's floor list `_cusList`, whose items are 1700 wide: shown
 // alone, as the list would not stand it from its left edge.
-FABS_PLACE(row.larger("the second cloud starts wholly right of the floor's right edge"), createFloorItem);
+FABS_PLACE(row.larger("the second cloud starts wholly right of the floor's right edge").box(750, 0), createFloorItem);
 }  // namespace assets::fabs::active::chargeBuildingView::chargeBuildingViewFabs

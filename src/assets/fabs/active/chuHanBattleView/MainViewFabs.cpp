@@ -291,7 +291,9 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
 // The elimination-line row and the general card, 700 wide from their top-left corner, go into the rank lists; the
 // rank report is centred on the screen's centre line, its origin the top centre of the middle page. Each is shown
 // alone.
-FABS_PLACE(row, createOutLineView, createServantItem, createRankReportView);
+FABS_PLACE(row, createRankReportView);
+// The elimination-line row and the general card, 700 wide with their origin at their top-left corner.
+FABS_PLACE(row.box(700, 0), createOutLineView, createServantItem);
 // The success view is centred on its origin.
 FABS_PLACE(popup, createSuccessView);
 // The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.

@@ -307,9 +307,9 @@ FABS_PLACE(popup.larger("a panorama three screens wide, 2250 across, centred on 
 FABS_PLACE(row, createCreateRole, createTabList, createTabBtn, createSkillItem, createMoushiDetailTab1,
            createMoushiDetailTab2, createSkill2Item, createActiveSkill24);
 // The award popup's list `_cusList` takes its rows, 637.79 x 192.09 from their top-left corner.
-FABS_PLACE(in("createAwardBox", "_cusList"), createAwardItem);
-// A cell of the halo list `_l2CusListView`, from its top-left corner.
-FABS_PLACE(in("createNewDetaView", "_gNewServantRec/_gDisguise/_l2CusListView"), createDisguiseHaloItem);
+FABS_PLACE(in("createAwardBox", "_cusList").box(637.79, 192.09), createAwardItem);
+// A cell of the halo list `_l2CusListView`, 180 by 224 from its top-left corner.
+FABS_PLACE(in("createNewDetaView", "_gNewServantRec/_gDisguise/_l2CusListView").box(180, 224), createDisguiseHaloItem);
 // The award popup hangs from its origin, the centre of its 946-high frame's title plate.
 FABS_PLACE(centred, createAwardBox);
 FABS_PLACE(screen.larger("the top bar, 785 by 78, overhangs both sides and reaches 7 above the top edge"),

@@ -302,7 +302,9 @@ FABS_PLACE(screen, createMainView, createRegionView);
 FABS_PLACE(topLeft.larger("its twenty buildings spread 1865 along the map, past the right edge"), createMapBuild);
 // A box cell, all its parts at its origin, and the preview cards, 665 wide from their top-left corner: where the
 // controller puts them is its own, so each is shown alone.
-FABS_PLACE(row, createBoxItem, createPreItem1, createPreItem2, createPreItem3, createPreItem4);
+FABS_PLACE(row, createBoxItem);
+// The preview cards, 665 wide, laid out from their top-left corner.
+FABS_PLACE(row.box(665, 0), createPreItem1, createPreItem2, createPreItem3, createPreItem4);
 // The content views fit the reward review's panel below `_gContent`, anchored at their top centre there.
 FABS_PLACE(in("createRewardReview", "_gContent"), createChangeView, createRewardView);
 // The guide overlay, the big-prize notice and the story opener are laid out around their group's origin; the tip
@@ -313,7 +315,8 @@ FABS_PLACE(popup, createGuideView, createBigNotice, createTipView, createOpenStr
 // top centre at the origin, a frame of its own.
 FABS_PLACE(centred, createRegionReward, createRewardReview, createGetAwardView);
 FABS_PLACE(in("createPreItem2", "_gInfo/_CusListBook"), createPreBookItem);
-FABS_PLACE(in("createRewardView", "_cusListView"), createRewardItem);
+// The reward row, 665 wide and 309.0792 high, its origin at its top-left corner.
+FABS_PLACE(in("createRewardView", "_cusListView").box(665, 309.0792), createRewardItem);
 // The main view's `_gOther` stands at the design canvas's bottom-left corner on every screen.
 FABS_PLACE(in("createMainView", "_gOther"), createOtherView);
 }  // namespace assets::fabs::active::fjMeifuSearchView::fjMeifuSearchFabs

@@ -106,9 +106,11 @@ FABS_MODULE(createWarView, createTopRankItem, createTopRankView, createChoseView
 FABS_PLACE(screen, createWarView);
 // The choice popup's 946-high frame and the tip panel stand about their origin.
 FABS_PLACE(popup, createChoseView, createTipView);
-// A defend row from its top left; this module has no report popup of its own to hold it.
-FABS_PLACE(row, createBattleDefendItem);
+// A defend row, about 640 wide and 160 high, its origin at the row's top left; this module has no report popup of its
+// own to hold it.
+FABS_PLACE(row.box(640, 160), createBattleDefendItem);
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
-FABS_PLACE(in("createChoseView", "_list"), createChoseItem);
+// A row of the list, its origin at its top-left corner, laid out for the list's width of 646.
+FABS_PLACE(in("createChoseView", "_list").box(646, 0), createChoseItem);
 }  // namespace assets::fabs::active::newStrongestServantView::mainViewFabs

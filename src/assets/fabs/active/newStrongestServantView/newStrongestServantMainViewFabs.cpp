@@ -34,7 +34,9 @@ FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBat
 // The two-tab battle report and the rank popup are placed around their origin, their frames raised.
 FABS_PLACE(popup, createBattleReportView, createRankView);
 FABS_PLACE(screen.larger("the backdrop stands 0.051 of the screen's height below its middle"), createMainView);
-FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
-FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank"), createMainTopItem);
+// One defend row, about 640 wide and 160 high, its origin at the row's top left.
+FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
+// One row of the top-rank list, about 252 wide, its origin at its top left corner.
+FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0), createMainTopItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
 }  // namespace assets::fabs::active::newStrongestServantView::newStrongestServantMainViewFabs

@@ -154,7 +154,8 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 FABS_MODULE(createWarView, createCsMapView, createCityDetailView, createBattleReportView, createBattleDefendItem,
             createPlayerItem, createServantItem, createRankViewItem, createTopRankItem);
 FABS_PLACE(screen, createWarView, createCityDetailView);
-FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
+// One defend row, about 640 wide and 160 high, its origin at the row's top left.
+FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankItem);
 FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
 FABS_PLACE(in("createPlayerItem", "_cusList2"), createServantItem);

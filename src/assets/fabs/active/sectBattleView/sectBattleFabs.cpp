@@ -247,7 +247,8 @@ FABS_PLACE(row, createBtnView, createBuildItem);
 FABS_PLACE(centred, createBuildDetail, createCanFightListView);
 FABS_PLACE(in("createBuildDetail", "gRole/_cusListRole"), createRoleItem);
 FABS_PLACE(in("createBuildDetail", "_gContent"), createFirstAward, createDamageView);
-FABS_PLACE(in("createDamageView", "_cusListView"), createDemageItem);
+// A damage row about 618 wide and 55 high, its origin at its top left corner.
+FABS_PLACE(in("createDamageView", "_cusListView").box(618, 55), createDemageItem);
 // 632 by 190, its origin at its top left corner.
 FABS_PLACE(in("createCanFightListView", "_cusListView").box(632, 190), createEnemyItem);
 }  // namespace assets::fabs::active::sectBattleView::sectBattleFabs

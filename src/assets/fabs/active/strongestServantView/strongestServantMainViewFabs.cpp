@@ -111,8 +111,12 @@ FABS_PLACE(screen, createMainView);
 // The battle report is placed around its origin, the rank list popup's frame raised so that it reaches as far above the
 // origin as below, and the detail view's origin lies near the middle of its panel.
 FABS_PLACE(popup, createBattleReportView, createRankView, createDetailView);
-FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
-FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank"), createMainTopItem);
+// One defend row, about 640 wide and 160 high, its origin at the row's top left.
+FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
+// One row of the top-rank list, about 252 wide, its origin at its top left corner.
+FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0), createMainTopItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
-FABS_PLACE(in("createDetailView", "_cusList"), createAwardItem1, createAwardItem2);
+FABS_PLACE(in("createDetailView", "_cusList"), createAwardItem1);
+// The claimable award row, 557 wide and 279 high, its origin at its top left corner.
+FABS_PLACE(in("createDetailView", "_cusList").box(557, 279), createAwardItem2);
 }  // namespace assets::fabs::active::strongestServantView::strongestServantMainViewFabs

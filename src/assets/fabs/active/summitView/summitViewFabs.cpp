@@ -147,8 +147,8 @@ Prefab createRankListView() {
 
 FABS_MODULE(createMainView, createItemView, createRankView, createRankItemView, createListItemView, createRankListView);
 FABS_PLACE(screen, createRankView, createRankItemView, createRankListView);
-// A bare row sized for the main screen's board, into which the controller puts the rows.
-FABS_PLACE(in("createMainView", "_tableView"), createItemView);
+// A bare board row, 670 by 60, its touch area centred on the row; the controller puts the rows into it.
+FABS_PLACE(in("createMainView", "_tableView").box(670, 60, 335, 30), createItemView);
 FABS_PLACE(screen.larger("the lower panel reaches 70 below the bottom edge"), createMainView);
 FABS_PLACE(in("createRankItemView", "_tableView"), createListItemView);
 }  // namespace assets::fabs::active::summitView::summitViewFabs

@@ -318,9 +318,12 @@ FABS_PLACE(screen, createJZServantChooseView, createDefenseView, createVisitMsgV
 // The player card is laid out from its top-left corner, in a list the controller chooses.
 FABS_PLACE(row, createPlayerItem);
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createCityView);
-FABS_PLACE(in("createVisitMsgView", "_cl_view"), createDefendItem);
+// A defend row laid out from its top-left corner, about 142 high, for the 655-wide list.
+FABS_PLACE(in("createVisitMsgView", "_cl_view").box(655, 142), createDefendItem);
 FABS_PLACE(in("createVisitMsgView", "_g_search/_g_campScroll/gItem"), createCampItem);
 FABS_PLACE(in("createVisitMsgView", "_g_search/_g_userScroll/gItem"), createUserIDItem);
-FABS_PLACE(in("createJZServantChooseView", "_cl_servant"), createJZServantChooseItem);
-FABS_PLACE(in("createVisitMsgView", "_cl_view"), createEnemyItem);
+// A servant row laid out from its top-left corner, about 203 high.
+FABS_PLACE(in("createJZServantChooseView", "_cl_servant").box(0, 203), createJZServantChooseItem);
+// An enemy row laid out from its top-left corner, about 135 high, for the same 655-wide list.
+FABS_PLACE(in("createVisitMsgView", "_cl_view").box(655, 135), createEnemyItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs2

@@ -242,7 +242,8 @@ FABS_PLACE(screen.larger("the number panel hangs from near the bottom and runs o
 // the prize popup is laid out downwards from its origin, its banner hanging from it.
 FABS_PLACE(centred, createChanceAwardView, createDrawListView, createGetAwardView);
 FABS_PLACE(in("createChanceAwardView", "_gIcon"), createChanceAwardIcon);
-FABS_PLACE(in("createDrawListView", "_cusListViewDown"), createDrawListNumItem);
+// A number cell of the lower list, 153 by 30 from its top-left corner.
+FABS_PLACE(in("createDrawListView", "_cusListViewDown").box(153, 30), createDrawListNumItem);
 FABS_PLACE(in("createDrawListView", "_cusScrollView"), createDrawListTab);
 FABS_PLACE(in("createMainView", "_gProItem").larger("the number's placeholder runs 8 past the left edge"),
            createProgressItem);

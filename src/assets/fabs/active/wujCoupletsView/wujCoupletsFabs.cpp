@@ -200,6 +200,6 @@ FABS_PLACE(in("createMainView", "_g_ideaView"), createIdeaItem);
 FABS_PLACE(in("createMainView", "_g_guideV"), createGuideView);
 FABS_PLACE(in("createPlayGuidePop", "_cl_view"), createPlayGuidePopItem);
 FABS_PLACE(in("createPlayGuidePop", "_cl_viewBtn"), createPlayGuidePopBtnItem);
-// A rank row, 630 by 65 and centred on its origin, which the controller lists.
-FABS_PLACE(row, createRankViewItem);
+// A rank row of four columns, 630 by 65, centred on its origin, which the controller lists.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::wujCoupletsView::wujCoupletsFabs

@@ -45,7 +45,9 @@ FABS_PLACE(in("createCampView", "gMem/_dTableView"), createMemberItem);
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
-FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem, createBattleDefendItem);
+FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem);
+// One defend row, about 640 wide and 160 high, its origin at the row's top left.
+FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
 // A divider strip that hangs from its origin, which the controller places.
 FABS_PLACE(row, createChoiceDis);
 // The popups' origin is that of their shared frame (1166 or 946 high), whose panel hangs from just above it.

@@ -20,5 +20,6 @@ Prefab createBattleDefendItem() { return families::lowWarDefendRow(); }
 FABS_MODULE(createBattleReportView, createBattleDefendItem);
 // The battle report popup hangs below its origin in the 1166-high shared frame.
 FABS_PLACE(centred, createBattleReportView);
-FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleDefendItem);
+// One defend row, about 640 wide and 160 high, its origin at the row's top left.
+FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
 }  // namespace assets::fabs::active::yanwutanViewV2::otherFabs

@@ -214,8 +214,8 @@ FABS_PLACE(in("createShopView", "gMiddle/_cs_cusScrollViewTab"), createShopTab);
 FABS_PLACE(in("createShopView", "gMiddle/_gList"), createShopList);
 FABS_PLACE(in("createShopList", "_cusListView"), createShopItem);
 FABS_PLACE(in("createShopList", "_cusListViewChange"), createChangeItem);
-// A recharge-reward row, laid out from the top-left of its list cell.
-FABS_PLACE(row, createRechargeItem);
+// A recharge-reward row, 723.7111 by 300.0753, laid out from the top-left of the list cell.
+FABS_PLACE(row.box(723.7111, 300.0753), createRechargeItem);
 // The ware popup is built around its origin, the popup's centre.
 FABS_PLACE(popup, createWareView);
 FABS_PLACE(in("createWareView", "_cl_cusListView"), createWareItem);

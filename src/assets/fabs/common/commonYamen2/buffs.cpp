@@ -132,8 +132,8 @@ FABS_MODULE(createBuffListView, createBuffListItem, createBuffListView2, createB
 FABS_PLACE(centred, createBuffListView, createBuffListView2);
 FABS_PLACE(in("createBuffListView2", "_cusListView"), createBuffListItem2);
 FABS_PLACE(screen, createWinAwardView);
-// The buff rows, 660 by 150 about their origin, are the content of the first buff popup's scroll view.
-FABS_PLACE(in("createBuffListView", "_scrollView"), createBuffListItem);
+// The buff rows, 660 by 150 centred on their origin, are the content of the first buff popup's scroll view.
+FABS_PLACE(in("createBuffListView", "_scrollView").box(660, 150, 330, 75), createBuffListItem);
 // A win award card centred on its origin, which the award view turns over where the controller puts it.
 FABS_PLACE(popup, createWinAwardItem);
 }  // namespace assets::fabs::common::commonYamen2

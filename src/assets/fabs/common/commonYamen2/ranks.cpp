@@ -25,7 +25,8 @@ Prefab createRankViewItem() { return families::rankRow(); }
 }  // namespace
 
 FABS_MODULE(createTopRankItem, createRankViewItem);
-// The top-rank row, 630 wide, and the rank row over its 630 by 65 touch area are centred on their origin; the
-// controller lists them.
-FABS_PLACE(row, createTopRankItem, createRankViewItem);
+// The top-rank row, on one line 630 wide, centred on its origin.
+FABS_PLACE(row.box(630, 0, 315, 0), createTopRankItem);
+// The rank row, a rank badge and four column texts over a touch area 630 by 65, centred on its origin.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::common::commonYamen2

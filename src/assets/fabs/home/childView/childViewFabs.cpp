@@ -186,8 +186,8 @@ FABS_PLACE(screen, createPlacardView);
 FABS_PLACE(centred, createMarryChildSelect, createMarryChooseList, createMarryRecord);
 // The bonus badge's origin is its centre.
 FABS_PLACE(popup, createTreePrayAdd);
-// The marriage rows, 225.9 high, have their origin at their centre; the controller places them.
-FABS_PLACE(row, createMarriageItem2, createMarriageItem);
+// The marriage rows, 225.8691 high, have their origin at their centre; the controller places them.
+FABS_PLACE(row.box(0, 225.8691, 0, 112.93455), createMarriageItem2, createMarriageItem);
 FABS_PLACE(in("createMarryRecord", "_cusListView"), createRecordItem);
 FABS_PLACE(in("createMarryChooseList", "_cusListView"), createMarryChooseItem);
 FABS_PLACE(in("createMarryChildSelect", "_cusListView"), createMarryChildSelectItem);

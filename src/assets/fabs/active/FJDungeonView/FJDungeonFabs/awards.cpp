@@ -38,7 +38,7 @@ Prefab createTopRankItem() { return dungeon::topRankRow(); }
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
 // The one-line top-rank row, 750 x 35 about its origin; the main screen's top-rank strip takes it.
-FABS_PLACE(row, createTopRankItem);
+FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createAchieveItem, createPreviewItem);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

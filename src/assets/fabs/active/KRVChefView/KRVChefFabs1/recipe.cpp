@@ -138,7 +138,7 @@ FABS_MODULE(createMakeCookView, createTopDishItem, createSeasoningItem, createCo
 FABS_PLACE(screen, createMakeCookView);
 // The dish description for the make-cook view's top area, 750 wide from its top-left corner; the controller fills
 // that area's group as it likes, so it is shown alone.
-FABS_PLACE(row, createTopDishItem);
+FABS_PLACE(row.box(750, 0), createTopDishItem);
 FABS_PLACE(in("createMakeCookView", "g_mid/_list_cookType"), createCookTypeItem);
 FABS_PLACE(in("createMakeCookView", "g_mid/_list_seasoning")
                .larger("the seasoning name's placeholder runs 36 past the left edge"),

@@ -153,7 +153,9 @@ FABS_PLACE(centred, createFirstReward);
 FABS_PLACE(centred, createMultiUseTili, createGetAwardView, createDefeatedView, createAwardPreview,
            createPlayIntroduce);
 // The rank row and the achievement row (675 x 260 from its top-left corner) go into the award popup's lists.
-FABS_PLACE(row, createRankViewItem, createAchieveItem);
+FABS_PLACE(row, createRankViewItem);
+// An achievement row 675 x 260, with its top-left corner at the root's origin.
+FABS_PLACE(row.box(675, 260), createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardPreview", "_cusListView"), createAwardPreviewItem);
 FABS_PLACE(in("createPlayIntroduce", "_cusListView"), createPlayIntroduceItem);

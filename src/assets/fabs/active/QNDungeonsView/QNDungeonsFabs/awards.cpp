@@ -78,7 +78,7 @@ Prefab createAchieveItem() {
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveView,
             createAchieveItem);
 // The one-line top-rank row, 750 x 35 about its origin, for the main screen's top-rank strip.
-FABS_PLACE(row, createTopRankItem);
+FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
 // The achievement page is laid out about its top centre with no frame: a background of natural width, as high as
 // the screen less the bars, hangs from the origin; shown with what it draws centred.
 FABS_PLACE(row, createAchieveView);

@@ -34,8 +34,8 @@ FABS_PLACE(screen, createPkView);
 // Each is centred on its origin. The bracket's plate, headings and pairs go into the bracket screen's `_gContent`,
 // where the controller lays them out at points of its own.
 FABS_PLACE(popup, createPkItem, createPkTitleItem, createPkTopItem);
-// A rank row drawn around its origin, put by the controller into a rank list.
-FABS_PLACE(row, createRankViewItem1);
+// A rank row of four columns, 630 by 65, drawn around its origin, put by the controller into a rank list.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem1);
 // The 946-high frame stands 540.3 above the origin, so that the origin lies inside it, near its middle.
 FABS_PLACE(popup, createRoundTimeView);
 FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);

@@ -31,7 +31,9 @@ Prefab createBigNotice() { return families::bigNotice(families::PrizeIcon::frame
 FABS_MODULE(createPreItem1, createPreItem2, createPreItem3, createPreBookItem, createChanceAwardIcon, createBigNotice);
 // The award, skin and role cards, 665 wide from their top-left corner, fit the draw page; the award icon is a cell of
 // their own lists.
-FABS_PLACE(row, createPreItem1, createPreItem2, createPreItem3, createChanceAwardIcon);
+FABS_PLACE(row, createChanceAwardIcon);
+// The prize preview cards, 665 wide with their origin at their top-left corner.
+FABS_PLACE(row.box(665, 0), createPreItem1, createPreItem2, createPreItem3);
 // The big prize notice is 750 wide and centred on its origin.
 FABS_PLACE(popup, createBigNotice);
 FABS_PLACE(in("createPreItem2", "_CusListBook"), createPreBookItem);

@@ -83,6 +83,8 @@ FABS_MODULE(createPersonalRank, createPersonalItem, createTopRankView, createTop
 FABS_PLACE(popup, createPersonalRank);
 // The top-rank row, 618 x 60 around its origin, for the strip's rows; the strip, 750 wide from its top centre, is
 // placed by the caller on its screen. Each is shown alone.
-FABS_PLACE(row, createTopRankItem, createTopRankView);
+FABS_PLACE(row, createTopRankView);
+// A top-rank row, 618.0585 by 60 around its origin.
+FABS_PLACE(row.box(618.0585, 60, 309.02925, 30), createTopRankItem);
 FABS_PLACE(in("createPersonalRank", "gMid/_tableView"), createPersonalItem);
 }  // namespace assets::fabs::active::canal::canalViewFabs

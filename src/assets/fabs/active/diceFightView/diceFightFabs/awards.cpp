@@ -154,9 +154,9 @@ FABS_MODULE(createAwardView, createPassRewardItem, createTreasureItem, createRan
 // The pass reward row, from its top-left corner, and the rank row, for the award popup's lists.
 FABS_PLACE(row, createPassRewardItem, createRankViewItem);
 // The treasure row, 652.5 x 128 from its top-left corner, whose height is the item height of `_CusListPre2`.
-FABS_PLACE(in("createAwardView", "_CusListPre2"), createTreasureItem);
+FABS_PLACE(in("createAwardView", "_CusListPre2").box(652.5, 128), createTreasureItem);
 // A revive card, 300 x 280 from its top-left corner, the revive list's item size.
-FABS_PLACE(in("createRreviveBoxView", "_CusListView_13"), createRreviveItem);
+FABS_PLACE(in("createRreviveBoxView", "_CusListView_13").box(300, 280), createRreviveItem);
 // The award box and the confirm popup are laid out downward from the top centre of their own panel, the revive popup
 // from its 546-high frame's title plate: each hangs from its origin.
 FABS_PLACE(centred, createAwardBoxView, createConfirmView, createRreviveBoxView);

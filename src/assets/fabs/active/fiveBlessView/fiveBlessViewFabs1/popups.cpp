@@ -140,7 +140,7 @@ FABS_MODULE(createTeamList, createTeamListItem, createTopRankItem, createRankVie
             createUsePropList, createUsePropItem, createChooseView, createChooseItem, createHintView);
 FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64 to below the bottom edge"), createTeamList);
 // A prop row, 660 x 170 about its centre; the prop rows go into the prop list popup's `_cl_cusListView`.
-FABS_PLACE(in("createUsePropList", "_g_pop/_cl_cusListView"), createUsePropItem);
+FABS_PLACE(in("createUsePropList", "_g_pop/_cl_cusListView").box(660, 170, 330, 85), createUsePropItem);
 FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, createHintView);
 FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
 // A copy of the rank row with six columns, for the award popup's rank list.

@@ -90,7 +90,8 @@ Prefab createSkillTrainItem() {
 
 FABS_MODULE(createAutoTrainView, createSkillTrainView, createAutoTrainItem, createSkillTrainItem);
 // Rows of the training popups' lists.
-FABS_PLACE(in("createAutoTrainView", "_CusListView"), createAutoTrainItem);
+// A row of the auto-training list, placed from its top-left corner and 668 wide.
+FABS_PLACE(in("createAutoTrainView", "_CusListView").box(668, 0), createAutoTrainItem);
 FABS_PLACE(in("createSkillTrainView", "_CusListView"), createSkillTrainItem);
 // Popups in the 1166-high frame, which stands at the root's origin and hangs from it.
 FABS_PLACE(centred, createAutoTrainView, createSkillTrainView);

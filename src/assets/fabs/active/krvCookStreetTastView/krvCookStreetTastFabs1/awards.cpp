@@ -93,7 +93,8 @@ FABS_PLACE(popup, createGuideConfirmPop);
 // The rank row, 630 by 65, centred on its origin.
 FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
-FABS_PLACE(in("createAwardPreview", "_CusListView_6"), createMissionItem3);
+// A preview row, 650 wide, its origin at its top left.
+FABS_PLACE(in("createAwardPreview", "_CusListView_6").box(650, 0), createMissionItem3);
 // The preview popup sits in the 1166-high frame, which hangs from its origin.
 FABS_PLACE(centred, createAwardPreview);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs1

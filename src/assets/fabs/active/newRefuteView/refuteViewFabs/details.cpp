@@ -89,7 +89,8 @@ Prefab createDetailItem2() {
 }  // namespace
 
 FABS_MODULE(createGroupDetailView, createAlliDetailView, createOtherDetailView, createDetailItem1, createDetailItem2);
-FABS_PLACE(in("createGroupDetailView", "_listDetail"), createDetailItem1, createDetailItem2);
+// The detail rows, 655 by 60, their origin at their top-left corner.
+FABS_PLACE(in("createGroupDetailView", "_listDetail").box(655, 60), createDetailItem1, createDetailItem2);
 // The detail popups sit in the shared 946- and 1166-high frames, which hang from their origin.
 FABS_PLACE(centred, createGroupDetailView, createAlliDetailView, createOtherDetailView);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

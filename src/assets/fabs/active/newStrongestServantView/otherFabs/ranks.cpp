@@ -206,5 +206,6 @@ FABS_PLACE(popup, createAwardView);
 FABS_PLACE(row, createservantItem1, createServantRankItem);
 FABS_PLACE(screen.larger("the upper backdrop reaches 56 above the top edge"), createRankDetailView);
 FABS_PLACE(in("createRankDetailView", "_list"), createRankViewItem);
-FABS_PLACE(in("createAwardView", "_gUp/_cusListUp"), createAwardItem);
+// One award line, 320 wide, two to a line of `_cusListUp`; its origin is its top-left corner.
+FABS_PLACE(in("createAwardView", "_gUp/_cusListUp").box(320, 0), createAwardItem);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

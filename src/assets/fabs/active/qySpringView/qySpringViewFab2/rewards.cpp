@@ -117,6 +117,7 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 // 650 by 224, measured from its top-left corner.
 FABS_PLACE(in("createRewardView", "gMid/_cusListView").box(650, 224), createRewardItem);
 FABS_PLACE(in("createAwradContent", "_cusListView"), createAchieveItem);
-FABS_PLACE(in("createResultView", "gMid/_cusListView"), createResultItem);
+// A result row 45 high, measured from its top-left corner.
+FABS_PLACE(in("createResultView", "gMid/_cusListView").box(0, 45), createResultItem);
 FABS_PLACE(in("createRankAwardView", "_g_content"), createAwradContent);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab2

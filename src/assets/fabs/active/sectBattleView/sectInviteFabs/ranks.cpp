@@ -375,12 +375,17 @@ FABS_PLACE(screen, createCampInfoView, createSingleRankView);
 // The frame is inserted so that the root's origin lies near its middle.
 FABS_PLACE(popup, createAllianceInfoView);
 // Which list each row fills and where the tab strip and the sect list go are the controller's.
-FABS_PLACE(row, createRankTab, createMultiRankItem1, createMultiRankItem2, createSectInfoList);
+FABS_PLACE(row, createRankTab, createSectInfoList);
+// A camp card, about 692 by 375, its origin at its top left.
+FABS_PLACE(row.box(692, 375), createMultiRankItem2);
+// A rank row, 690 by 168.13, its pressable background at the row's top left.
+FABS_PLACE(row.box(690, 168.13), createMultiRankItem1);
 FABS_PLACE(screen.larger("the plate under the own information reaches below the bottom edge"), createMultiRankView,
            createSingleAllianceView);
 // 690 by 158.128, their origin at the top left corner.
 FABS_PLACE(in("createCampInfoView", "_list").box(690, 158.128), createCampInfoItem1, createCampInfoItem2);
-FABS_PLACE(in("createAllianceInfoView", "_list"), createAllianceItem);
+// A row about 162 high, its origin at the top left corner.
+FABS_PLACE(in("createAllianceInfoView", "_list").box(0, 162), createAllianceItem);
 FABS_PLACE(in("createSingleAllianceView", "_list"), createSingleAllianceItem);
 FABS_PLACE(in("createSingleRankView", "_list"), createSingleRankItem);
 FABS_PLACE(in("createSingleAllianceView", "_gMid/g1"), createSingleAllianceRoleItem);

@@ -94,7 +94,11 @@ FABS_MODULE(createBigNotice, createGetAwardView, createRankViewItem, createAward
 // The big-prize notice is an overlay centred on its origin.
 FABS_PLACE(popup, createBigNotice);
 // List rows: the rank row centred on its origin, the wish row and the achievement card from their top-left corner.
-FABS_PLACE(row, createRankViewItem, createWishItem, createAchiItem);
+FABS_PLACE(row, createRankViewItem);
+// The wish row, 631.0017 by 171.7443, its origin at its top-left corner.
+FABS_PLACE(row.box(631.0017, 171.7443), createWishItem);
+// The achievement card, 619.4219 by 312.1975, its origin at its top-left corner.
+FABS_PLACE(row.box(619.4219, 312.1975), createAchiItem);
 // The got-award overlay has its top edge at the origin, its frame hanging from it, and the preview popup stands in the
 // 1166-high shared frame at its origin.
 FABS_PLACE(centred, createGetAwardView, createPreviewView);

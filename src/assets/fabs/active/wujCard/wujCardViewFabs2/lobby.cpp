@@ -134,8 +134,8 @@ FABS_PLACE(screen.larger("the strip of the lower tip runs 20 past the right edge
 // The cost popup's 546-high frame is raised 250 so that it stands about its origin; the match view and the record
 // popup are centred on their root's origin, the record panel 57 below it.
 FABS_PLACE(popup, createCostView, createMatchView, createRecordView);
-// The controller fills the record popup's list with record rows.
-FABS_PLACE(in("createRecordView", "_cl_cusListView"), createRecordItem);
+// The controller fills the record popup's list with record rows, 600 wide, whose origin is their top-left corner.
+FABS_PLACE(in("createRecordView", "_cl_cusListView").box(600, 0), createRecordItem);
 FABS_PLACE(in("createMatchView", "_g_head/g_head1").larger("the first seat's name plate reaches 7 past the left edge"),
            createMatchHead);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

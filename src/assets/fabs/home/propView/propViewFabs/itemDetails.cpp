@@ -230,7 +230,7 @@ FABS_PLACE(in("createPropNewDetailView", "_gMid"), createPropSkinMidItem, create
            createPropHeadMidItem, createPropHeadFrameMidItem, createPropGiftBoxMidItem);
 FABS_PLACE(in("createPropGiftBoxMidItem", "_cusListView"), createGiftBoxItem);
 // An item cell of about 114 by 113 whose origin is its top-left corner, for the controller's lists of items.
-FABS_PLACE(row, createPropItem);
+FABS_PLACE(row.box(114, 113), createPropItem);
 // The expression preview and the second-style detail popup have the 946-high shared frame at their origin.
 FABS_PLACE(centred, createExpressionPreView, createPropNormalDetailViewV2);
 // The item detail panel hangs from `_gDetail` of the bag, which keeps its distance from the bottom edge.

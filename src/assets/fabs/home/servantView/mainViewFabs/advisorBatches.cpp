@@ -148,5 +148,5 @@ FABS_PLACE(in("createMoushiDetail", "_gMan")
            createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21, createMoushi23);
 FABS_PLACE(in("createMoushiDetail", "gBottom/_cusScrollView"), createTabBtn);
 // The halo row, 750 wide, drawn from its top-left corner, which the controller lists.
-FABS_PLACE(row, createMoushiHaloItem);
+FABS_PLACE(row.box(750, 0), createMoushiHaloItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

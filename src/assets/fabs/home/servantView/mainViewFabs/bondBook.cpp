@@ -90,6 +90,6 @@ FABS_MODULE(createWifeFettersbookItem, createWifeFettersbook, createWifeFettersb
 FABS_PLACE(centred, createWifeFettersbook);
 // A page shares the popup's coordinates: it goes into `_gContent` at the popup's origin.
 FABS_PLACE(in("createWifeFettersbook", "_gContent"), createWifeFettersbookTab1, createWifeFettersbookTab2);
-// The bond row, 375 by 120, is centred on its origin; the controller lists it.
-FABS_PLACE(row, createWifeFettersbookItem);
+// The bond row, 375 by 120 (its touch area), is centred on its origin; the controller lists it.
+FABS_PLACE(row.box(375, 120, 187.5, 60), createWifeFettersbookItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

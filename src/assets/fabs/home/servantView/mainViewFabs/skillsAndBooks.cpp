@@ -90,7 +90,9 @@ Prefab createUnlockToastItem2() {
 FABS_MODULE(createSkillItem, createBookUpItem, createBookView, createUnlockToastView, createUnlockToastItem1,
             createUnlockToastItem2);
 // The skill row, 750 wide, and the book panel are built around their top centre; the controller places them.
-FABS_PLACE(row, createSkillItem, createBookView);
+FABS_PLACE(row, createBookView);
+// The skill row, 750 wide, built around the row's top centre.
+FABS_PLACE(row.box(750, 0, 375, 0), createSkillItem);
 FABS_PLACE(in("createBookView", "_gBottom"), createBookUpItem);
 // The unlock toast is built around its horizontal centre, its banner ending just below the origin.
 FABS_PLACE(popup, createUnlockToastView);
