@@ -688,10 +688,14 @@ TEST(Handlers, MayFreeTheirElementTheirScreenOrTheirStage) {
       hand.wait(2);
     }
   }
+  if (const char* why = support::FreedMemoryTrap::unchecked()) GTEST_SKIP() << "freed memory went unchecked: " << why;
 }
 
 TEST(FreedMemoryTrap, FaultsAtTheFirstTouchOfAFreedBlockAndNamesTheCase) {
-  if (!support::FreedMemoryTrap::isArmed()) GTEST_SKIP() << "the sanitizer sees freed memory itself";
+  if (!support::FreedMemoryTrap::isArmed()) {
+    const char* why = support::FreedMemoryTrap::unchecked();
+    GTEST_SKIP() << (why ? why : "the sanitizer sees freed memory itself");
+  }
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto readFreed = [] {
     support::FreedMemoryTrap trap("a stage read once freed");

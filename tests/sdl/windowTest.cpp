@@ -604,6 +604,7 @@ TEST_F(InAGame, AHandlerMayFreeTheWindowThatItRunsIn) {
       SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
   }
+  if (const char* why = support::FreedMemoryTrap::unchecked()) GTEST_SKIP() << "freed memory went unchecked: " << why;
 }
 
 /// Each callback that a window runs, on screens from the catalog, frees its element, its screen, its stage, or its
@@ -854,6 +855,7 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
       }
     }
   }
+  if (const char* why = support::FreedMemoryTrap::unchecked()) GTEST_SKIP() << "freed memory went unchecked: " << why;
 }
 
 TEST_F(InAGame, AStepAfterSdlQuitSaysWhyTheWindowClosed) {
