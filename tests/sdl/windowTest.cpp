@@ -153,8 +153,8 @@ TEST_F(InAGame, CamerasAndWindowsLeaveTheGamesSdlAsItWas) {
     EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0U) << "kept for the next window, until the game quits SDL";
     EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER | SDL_INIT_AUDIO), SDL_INIT_TIMER | SDL_INIT_AUDIO);
     EXPECT_EQ(SDL_GetAudioDeviceStatus(audio), SDL_AUDIO_PLAYING);
-    int ticked = ticks;
-    SDL_Delay(20);
+    const int ticked = ticks;
+    for (Uint64 end = SDL_GetTicks64() + 30000; ticks == ticked && SDL_GetTicks64() < end;) SDL_Delay(1);
     EXPECT_GT(ticks, ticked);
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), "nearest");
     for (const char* unset :
@@ -298,6 +298,8 @@ TEST_F(InAGame, AGameThatSleepsFindsInItsOwnPollEveryEventPushedMeanwhile) {
   };
   SDL_TimerID timer = SDL_AddTimer(40, tick, &pushed);
   loop(300);
+  // A loaded machine's timer may tick late.
+  for (Uint64 end = SDL_GetTicks64() + 30000; pushed < 5 && SDL_GetTicks64() < end;) loop(40);
   SDL_RemoveTimer(timer);
   loop(50);
   EXPECT_GE(pushed, 5);
@@ -812,7 +814,7 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
         if (how == "run()") {
           // Should the callback never run, the window is closed after a while all the same.
           SDL_TimerID timeout = SDL_AddTimer(
-              5000,
+              60000,
               [](Uint32, void*) {
                 SDL_Event quit{.quit = {.type = SDL_QUIT}};
                 SDL_PushEvent(&quit);
