@@ -132,6 +132,36 @@ TEST_F(OnStage, OnlyABouncingViewGoesPastItsEndAndItSpringsBack) {
   }
 }
 
+// With nothing to scroll, a view that scrolls one way only still bounces, as a short list does on a phone; one that
+// scrolls both ways bounces only along a way that it has something to scroll.
+TEST_F(OnStage, AViewWithNothingToScrollBouncesIfItScrollsOneWayOnly) {
+  struct Case {
+    const char* what;
+    bool isOneWay;
+    Vec content;
+    bool goesPast;
+  };
+  const Case cases[] = {
+      {"a column with nothing to scroll", true, {100, 100}, true},
+      {"a column of as much as it shows", true, {200, 200}, true},
+      {"a view both ways with only a width to scroll", false, {400, 100}, false},
+  };
+  for (const Case& with : cases) {
+    for (bool bounces : {false, true}) {
+      SCOPED_TRACE(std::string(with.what) + (bounces ? ", bouncing" : ""));
+      stage.root().removeChildren();
+      auto& view = add<ScrollView>(cUI::newScrollView(
+          {.width = 200, .height = 200, .horizontalScrollDisabled = with.isOneWay, .isBounceEnabled = bounces}));
+      view.insertWithTag("content", cUI::newRect({with.content.x, with.content.y}));
+      drag({100, 30}, {100, 180});
+      EXPECT_EQ(view.scrollOffset(kY) < 0, bounces && with.goesPast) << view.scrollOffset(kY);
+      stage.touch(Touch::ended, {100, 180});
+      wait(90);
+      EXPECT_EQ(view.scrollOffset(kY), 0) << "back at rest";
+    }
+  }
+}
+
 TEST_F(OnStage, ARowScrollsSidewaysInAColumnAndScrollingCancelsAPress) {
   ScrollView& column = addColumn(true);
   auto& row =

@@ -1139,4 +1139,53 @@ TEST_F(InAGame, RunTurnsARulePageForASwipeOfTheFirstFinger) {
   EXPECT_THAT(swiped, testing::ElementsAre(display::Swipe::left));
 }
 
+// A drag that the wheel, the window's going out of sight or the app's going to the background cancels turns no page:
+// neither then, as though the finger had lifted, nor as the finger lifts after.
+TEST_F(InAGame, ADragThatTheWheelOrTheAppsGoingAwayCancelsTurnsNoPage) {
+  sdl::Window window(stage);
+  const Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  ui::PrefabRoot& rule =
+      catalog::create("active.wujCard.wujCardViewFabs2", "createRule").insertInto(stage.root(), "rule");
+  rule.x = 200;
+  rule.y = 100;
+  std::vector<display::Swipe> swiped;
+  rule.child("_rt_move").gestures().onSwipe = [&](display::Swipe way) { swiped.push_back(way); };
+  window.step();
+  SDL_WarpMouseInWindow(window.sdlWindow(), 350, 100);  // where the wheel turns: on the page, where the drag begins
+  window.step();
+  const std::pair<const char*, SDL_Event> cancels[] = {
+      {"nothing, as a check", {.user = {.type = SDL_USEREVENT}}},
+      {"the wheel", {.wheel = {.type = SDL_MOUSEWHEEL, .windowID = id, .y = -1, .preciseY = -1}}},
+      {"the app's going to the background", {.type = SDL_APP_WILLENTERBACKGROUND}},
+      {"the window's going out of sight", {.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_MINIMIZED}}},
+  };
+  for (const auto& [what, cancel] : cancels) {
+    SCOPED_TRACE(what);
+    swiped.clear();
+    auto button = [&](Uint32 type, int x) {
+      SDL_Event event{.button = {.type = type, .windowID = id, .button = SDL_BUTTON_LEFT, .x = x, .y = 100}};
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      push(event);
+    };
+    button(SDL_MOUSEBUTTONDOWN, 350);
+    for (int x = 340; x >= 50; x -= 10) {
+      push({.motion = {.type = SDL_MOUSEMOTION, .windowID = id, .state = SDL_BUTTON_LMASK, .x = x, .y = 100}});
+    }
+    window.step();
+    push(cancel);
+    window.step();
+    EXPECT_THAT(swiped, testing::IsEmpty()) << "as it was cancelled";
+    button(SDL_MOUSEBUTTONUP, 50);
+    window.step();
+    if (cancel.type == SDL_USEREVENT) {
+      EXPECT_THAT(swiped, testing::ElementsAre(display::Swipe::left));
+    } else {
+      EXPECT_THAT(swiped, testing::IsEmpty()) << "as the finger lifted";
+    }
+    push({.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_RESTORED}});
+    push({.type = SDL_APP_DIDENTERFOREGROUND});
+    window.step();
+  }
+}
+
 }  // namespace
