@@ -46,24 +46,39 @@ TEST(Workers, AWorkerKeepsWhatItStartedWithAcrossFailedJobsAndTheRunCountsThem) 
        {"11 of 40 jobs failed; the first 5:\n  job ", "\n  job 3 failed", "\n  job 10 failed"}},
   };
   for (const auto& [jobs, said] : cases) {
-    const std::vector<std::size_t>& failing = jobs;  // a name that a lambda can take
-    std::size_t done = 0, failed = 0, starts = 0;
-    cli::Workers workers{[&failing] {
-                           display::log("started");
-                           return [&failing](std::size_t job) {
-                             std::this_thread::sleep_for(std::chrono::milliseconds(2));  // so that both take jobs
-                             if (std::ranges::count(failing, job))
-                               throw std::runtime_error("job " + std::to_string(job) + " failed");
-                           };
-                         },
-                         [&](std::string_view line) { starts += line == "started"; },
-                         [&](std::size_t count, std::size_t failures) { done = count, failed = failures; }, 2};
-    std::string failure = failureOf(workers, kJobs);
-    for (const std::string& part : said) EXPECT_THAT(failure, HasSubstr(part));
-    EXPECT_EQ(std::ranges::count(failure, '\n'), failing.size() == 1 ? 0 : 5) << failure;
-    EXPECT_EQ(done, kJobs);
-    EXPECT_EQ(failed, failing.size()) << "of those done";
-    EXPECT_EQ(starts, 2U) << "one start a worker, whatever fails";
+    // One worker does the jobs in order, so that each count is known as it comes; two, in an order of their own.
+    for (std::size_t most : {1, 2}) {
+      SCOPED_TRACE(std::to_string(jobs.size()) + " failing, " + std::to_string(most) + " workers");
+      const std::vector<std::size_t>& failing = jobs;  // a name that a lambda can take
+      std::size_t starts = 0;
+      std::vector<std::pair<std::size_t, std::size_t>> progress;  // every call: done, failed
+      cli::Workers workers{[&failing] {
+                             display::log("started");
+                             return [&failing](std::size_t job) {
+                               std::this_thread::sleep_for(std::chrono::milliseconds(2));  // so that both take jobs
+                               if (std::ranges::count(failing, job))
+                                 throw std::runtime_error("job " + std::to_string(job) + " failed");
+                             };
+                           },
+                           [&](std::string_view line) { starts += line == "started"; },
+                           [&](std::size_t done, std::size_t failed) { progress.emplace_back(done, failed); }, most};
+      std::string failure = failureOf(workers, kJobs);
+      for (const std::string& part : said) EXPECT_THAT(failure, HasSubstr(part));
+      EXPECT_EQ(std::ranges::count(failure, '\n'), failing.size() == 1 ? 0 : 5) << failure;
+      ASSERT_EQ(progress.size(), kJobs) << "a call as each job ends";
+      for (std::size_t call = 0; call < kJobs; ++call) {
+        const auto [done, failed] = progress[call];
+        EXPECT_EQ(done, call + 1);
+        if (most == 1) {  // failed among jobs 0 to `call`
+          EXPECT_EQ(failed, std::ranges::count_if(failing, [&](std::size_t job) { return job <= call; })) << done;
+        } else {  // each failure counted as its job ends, so that the count goes up by one at most
+          const std::size_t before = call == 0 ? 0 : progress[call - 1].second;
+          EXPECT_TRUE(failed == before || failed == before + 1) << done << " done, " << failed << " failed";
+        }
+      }
+      EXPECT_EQ(progress.back().second, failing.size()) << "of those done";
+      EXPECT_EQ(starts, most) << "one start a worker, whatever fails";
+    }
   }
 }
 
