@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -141,30 +142,40 @@ TEST(Workers, AWorkerThatDiesOfWantOfMemorySaysSo) {
   GTEST_SKIP() << "the sanitizer's shadow memory takes all the address space that a limit allows";
 #endif
   // As a driver does that takes no failure from malloc: under a limit of address space its memory runs out, and it
-  // goes on to use what it did not get. Without the limit, the same fault is only a fault.
-  for (bool isLimited : {true, false}) {
-    cli::Workers workers{[isLimited] {
-                           if (isLimited) {
-                             rlimit limit{};
-                             getrlimit(RLIMIT_AS, &limit);
-                             limit.rlim_cur = 4UL << 30;
-                             setrlimit(RLIMIT_AS, &limit);
-                           }
-                           return [isLimited](std::size_t) {
-                             errno = 0;
+  // goes on to use what it did not get, or finds the pages of a mapping refused. Without the limit, the same fault is
+  // only a fault.
+  struct Fault {
+    int signal;
+    const char* named;
+  };
+  for (Fault fault : {Fault{SIGSEGV, "SIGSEGV (Segmentation fault)"}, Fault{SIGBUS, "SIGBUS (Bus error)"}}) {
+    for (bool isLimited : {true, false}) {
+      SCOPED_TRACE(fault.named);
+      cli::Workers workers{[isLimited, fault] {
                              if (isLimited) {
-                               void* wanted =
-                                   mmap(nullptr, 8UL << 30, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-                               if (wanted != MAP_FAILED) return;
+                               rlimit limit{};
+                               getrlimit(RLIMIT_AS, &limit);
+                               limit.rlim_cur = 4UL << 30;
+                               setrlimit(RLIMIT_AS, &limit);
                              }
-                             volatile int* volatile nowhere = nullptr;
-                             *nowhere = 1;
-                           };
-                         },
-                         [](std::string_view) {}, [](std::size_t, std::size_t) {}, 1};
-    std::string failure = failureOf(workers, 1);
-    EXPECT_EQ(failure.find("a worker ran out of memory and died (Segmentation fault)") == 0, isLimited) << failure;
-    EXPECT_EQ(failure == "a worker died of SIGSEGV (Segmentation fault)", !isLimited) << failure;
+                             return [isLimited, fault](std::size_t) {
+                               errno = 0;
+                               if (isLimited) {
+                                 void* wanted = mmap(nullptr, 8UL << 30, PROT_READ | PROT_WRITE,
+                                                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                                 if (wanted != MAP_FAILED) return;
+                               }
+                               if (fault.signal == SIGBUS) raise(SIGBUS);
+                               volatile int* volatile nowhere = nullptr;
+                               *nowhere = 1;
+                             };
+                           },
+                           [](std::string_view) {}, [](std::size_t, std::size_t) {}, 1};
+      std::string failure = failureOf(workers, 1);
+      const std::string named = fault.named, reason = named.substr(named.find('('));
+      EXPECT_EQ(failure.find("a worker ran out of memory and died " + reason) == 0, isLimited) << failure;
+      EXPECT_EQ(failure == "a worker died of " + named, !isLimited) << failure;
+    }
   }
 }
 
