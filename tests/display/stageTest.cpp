@@ -727,15 +727,29 @@ TEST(FreedMemoryTrap, FaultsAtTheFirstTouchOfAFreedBlockAndNamesTheCase) {
     GTEST_SKIP() << (why ? why : "the sanitizer sees freed memory itself");
   }
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto readFreed = [] {
-    support::FreedMemoryTrap trap("a stage read once freed");
-    auto owner = std::make_unique<Stage>(Vec{750, 1334});
-    const Stage* freed = owner.get();
-    owner.reset();
-    volatile float height = freed->size().y;
-    (void)height;
-  };
-  EXPECT_DEATH(readFreed(), "freed memory was touched, at 0x[0-9a-f]+, in: a stage read once freed");
+  // After as many blocks as the trap has pages under a limit of 512 MiB (tests/CMakeLists.txt runs it so), which gives
+  // out the pages of freed blocks again: what is freed then faults all the same.
+  for (int blocksBefore : {0, 20000}) {
+    auto readFreed = [blocksBefore] {
+      support::FreedMemoryTrap many("many blocks given out and freed");
+      for (int block = 0; block < blocksBefore; ++block) delete[] new Vec[20];  // 160 bytes: a page each
+      support::FreedMemoryTrap trap("a stage read once freed");
+      auto owner = std::make_unique<Stage>(Vec{750, 1334});
+      const Stage* freed = owner.get();
+      owner.reset();
+      volatile float height = freed->size().y;
+      (void)height;
+    };
+    EXPECT_DEATH(readFreed(), "freed memory was touched, at 0x[0-9a-f]+, in: a stage read once freed") << blocksBefore;
+  }
+  {
+    support::FreedMemoryTrap trap("a block given out where one was freed");
+    const Vec* freed = new Vec[20];
+    delete[] freed;
+    const Vec* next = new Vec[20];
+    EXPECT_NE(next, freed) << "the pages of a block freed just now";
+    delete[] next;
+  }
   // What was allocated under a trap works on after it, and is freed as any block.
   std::unique_ptr<Stage> kept;
   {
