@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -196,6 +197,44 @@ TEST(Command, PrintsATreeAsOutlineOrJson) {
   EXPECT_EQ(line["module"], "assets.fabs.common.topView8");
   EXPECT_EQ(line["factory"], "createTopView");
   EXPECT_EQ(line["root"]["fields"], json::parse(R"({"_gTitle": [1]})"));
+}
+
+// Each field's route, from the root that holds it, leads down the children to the element of its name, however deep:
+// the screen's own through the frames embedded in it, and an embedded prefab's, from its own root, to what is its own.
+TEST(Command, GivesTheFieldsOfATreeAndOfThePrefabsInItAsRoutesToTheirElements) {
+  json line = json::parse(fabs({"tree", "home.userView.userViewFabs", "createFullScreenView", "--json"}).out);
+  std::size_t deepFields = 0, innerRoots = 0, innerDeepFields = 0;
+  // Checks the fields of `node`, a prefab's root at `path` below the tree's, and of the prefabs below it.
+  std::function<void(const json&, const json&, bool)> check = [&](const json& node, const json& path, bool isInner) {
+    if (node.contains("fields")) {
+      innerRoots += isInner;
+      for (const auto& [name, route] : node["fields"].items()) {
+        SCOPED_TRACE(name + " at " + path.dump() + " " + route.dump());
+        const json* reached = &node;
+        for (const json& step : route) {
+          ASSERT_TRUE(reached->contains("children") && step < (*reached)["children"].size());
+          reached = &(*reached)["children"][step.get<std::size_t>()];
+        }
+        std::string tag = (*reached)["tag"];
+        EXPECT_EQ(tag.substr(0, tag.find_last_not_of(' ') + 1), name);
+        (isInner ? innerDeepFields : deepFields) += route.size() > 1;
+      }
+    }
+    for (std::size_t i = 0; node.contains("children") && i < node["children"].size(); ++i) {
+      json below = path;
+      below.push_back(i);
+      check(node["children"][i], below, true);
+    }
+  };
+  check(line["root"], json::array(), false);
+  EXPECT_GE(deepFields, 10U) << "the screen's fields inside its frames";
+  EXPECT_GE(innerRoots, 3U) << "the prefabs embedded in it";
+  EXPECT_GE(innerDeepFields, 10U) << "an embedded bar's fields inside its own groups";
+  // The embedded bar's fields are its own, not the screen's.
+  const json& root = line["root"];
+  EXPECT_FALSE(root["fields"].contains("_btn1"));
+  EXPECT_EQ(root["children"][9]["fields"]["_imgMian"], json::parse("[1, 8, 1]"));
+  EXPECT_EQ(root["fields"]["_richText1"], json::parse("[2, 1]"));
 }
 
 TEST(Command, BadArgumentsExitWithOneLine) {

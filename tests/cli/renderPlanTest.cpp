@@ -4,13 +4,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <numeric>
+#include <optional>
 #include <ranges>
+#include <string>
 #include <vector>
 
 #include "catalog/catalog.hpp"
 #include "cli/draw/render.hpp"
 #include "display/log.hpp"
+#include "display/lookupError.hpp"
 #include "display/resources.hpp"
 #include "sdl/assets.hpp"
 #include "ui/layout.hpp"
@@ -23,41 +25,77 @@ ui::Stand standOf(const ui::PrefabRoot& tree) { return {tree.x, tree.y, tree.xSc
 
 TEST(RenderPlan, EachFactoryIsBuiltOnceAScreenAndStandsAsTheRuleSays) {
   std::span<const catalog::Entry> entries = catalog::all();
-  cli::RenderPlan plan = cli::planOf(entries);
-  std::vector<std::size_t> drawn = plan.order;
-  std::ranges::sort(drawn);
-  std::vector<std::size_t> each(entries.size());
-  std::iota(each.begin(), each.end(), 0);
-  ASSERT_EQ(drawn, each) << "each entry once";
-  ASSERT_TRUE(std::ranges::is_sorted(plan.familyEnds));
-  ASSERT_EQ(plan.familyEnds.back(), entries.size());
-  EXPECT_LT(plan.familyEnds.size(), entries.size() - 500) << "the holders' families";
+  auto indexOf = [&](const catalog::Entry& entry) { return static_cast<std::size_t>(&entry - entries.data()); };
+  // Each piece's holder, as its module declares it, where the catalog has it.
+  std::vector<std::optional<std::size_t>> holderOf(entries.size());
+  std::size_t pieces = 0;
+  for (const catalog::Entry& entry : entries) {
+    const ui::Placement where = ui::placementOf(entry.module, entry.create);
+    if (where.kind != ui::Placement::kIn) continue;
+    try {
+      holderOf[indexOf(entry)] =
+          indexOf(catalog::entry(*where.holderModule ? where.holderModule : entry.module, where.holderFactory));
+      ++pieces;
+    } catch (const display::LookupError&) {
+    }
+  }
+  ASSERT_GT(pieces, 100U);
 
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   constexpr double kHeights[] = {1334, 1624};
-  // The render's own work, its workers in this process one after another, each taking every third family in turn as
+  // The render's own work, its workers in this process one after another, each taking every third batch in turn as
   // the workers do, and each picture the stand of the tree on the stage.
   constexpr std::size_t kWorkers = 3;
   std::vector<std::vector<ui::Stand>> stood(std::size(kHeights), std::vector<ui::Stand>(entries.size()));
   std::size_t builtBefore = ui::holderTreesBuilt();
   for (std::size_t height = 0; height < std::size(kHeights); ++height) {
+    SCOPED_TRACE(kHeights[height]);
     layout::ScopedScreen screen({750, kHeights[height]});
+    // For each entry drawn: the worker, the batch and the time that drew it.
+    struct Drawn {
+      std::size_t worker, batch, when;
+    };
+    std::vector<std::vector<Drawn>> drawn(entries.size());
+    std::size_t worker = 0, batch = 0, when = 0;
     cli::RenderWork work = cli::renderWork(entries, {}, [&] {
       return [&](const catalog::Entry& entry, display::Stage& stage) {
         ASSERT_EQ(stage.root().children().size(), 1U);
-        stood[height][static_cast<std::size_t>(&entry - entries.data())] =
-            standOf(stage.root().children().front()->as<ui::PrefabRoot>());
+        stood[height][indexOf(entry)] = standOf(stage.root().children().front()->as<ui::PrefabRoot>());
+        drawn[indexOf(entry)].push_back({worker, batch, when++});
       };
     });
-    ASSERT_EQ(work.batchEnds, plan.familyEnds);
-    for (std::size_t worker = 0; worker < kWorkers; ++worker) {
+    ASSERT_FALSE(work.batchEnds.empty());
+    ASSERT_EQ(work.batchEnds.back(), entries.size()) << "every job is in a batch";
+    for (worker = 0; worker < kWorkers; ++worker) {
       cli::Job job = work.start();
-      for (std::size_t family = worker; family < work.batchEnds.size(); family += kWorkers) {
-        for (std::size_t each = family == 0 ? 0 : work.batchEnds[family - 1]; each < work.batchEnds[family]; ++each) {
+      for (batch = worker; batch < work.batchEnds.size(); batch += kWorkers) {
+        for (std::size_t each = batch == 0 ? 0 : work.batchEnds[batch - 1]; each < work.batchEnds[batch]; ++each) {
           job(each);
         }
       }
     }
+    // Each entry drawn once, and each piece after its holder, in the batch that drew the holder.
+    std::size_t wrong = 0;
+    std::string named;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const char* fault = nullptr;
+      if (drawn[i].size() != 1) {
+        fault = drawn[i].empty() ? "not drawn" : "drawn more than once";
+      } else if (holderOf[i] && drawn[*holderOf[i]].size() == 1) {
+        const Drawn &piece = drawn[i].front(), &holder = drawn[*holderOf[i]].front();
+        if (holder.batch != piece.batch) fault = "drawn in another batch than its holder";
+        if (holder.when > piece.when) fault = "drawn before its holder";
+      }
+      if (fault && ++wrong <= 5) {
+        named.append("\n  ")
+            .append(entries[i].module)
+            .append(" ")
+            .append(entries[i].factory)
+            .append(": ")
+            .append(fault);
+      }
+    }
+    EXPECT_EQ(wrong, 0U) << "the first:" << named;
   }
   EXPECT_EQ(ui::holderTreesBuilt() - builtBefore, 0U) << "a piece's holder was built again";
 

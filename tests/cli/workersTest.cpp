@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -46,24 +47,39 @@ TEST(Workers, AWorkerKeepsWhatItStartedWithAcrossFailedJobsAndTheRunCountsThem) 
        {"11 of 40 jobs failed; the first 5:\n  job ", "\n  job 3 failed", "\n  job 10 failed"}},
   };
   for (const auto& [jobs, said] : cases) {
-    const std::vector<std::size_t>& failing = jobs;  // a name that a lambda can take
-    std::size_t done = 0, failed = 0, starts = 0;
-    cli::Workers workers{[&failing] {
-                           display::log("started");
-                           return [&failing](std::size_t job) {
-                             std::this_thread::sleep_for(std::chrono::milliseconds(2));  // so that both take jobs
-                             if (std::ranges::count(failing, job))
-                               throw std::runtime_error("job " + std::to_string(job) + " failed");
-                           };
-                         },
-                         [&](std::string_view line) { starts += line == "started"; },
-                         [&](std::size_t count, std::size_t failures) { done = count, failed = failures; }, 2};
-    std::string failure = failureOf(workers, kJobs);
-    for (const std::string& part : said) EXPECT_THAT(failure, HasSubstr(part));
-    EXPECT_EQ(std::ranges::count(failure, '\n'), failing.size() == 1 ? 0 : 5) << failure;
-    EXPECT_EQ(done, kJobs);
-    EXPECT_EQ(failed, failing.size()) << "of those done";
-    EXPECT_EQ(starts, 2U) << "one start a worker, whatever fails";
+    // One worker does the jobs in order, so that each count is known as it comes; two, in an order of their own.
+    for (std::size_t most : {1, 2}) {
+      SCOPED_TRACE(std::to_string(jobs.size()) + " failing, " + std::to_string(most) + " workers");
+      const std::vector<std::size_t>& failing = jobs;  // a name that a lambda can take
+      std::size_t starts = 0;
+      std::vector<std::pair<std::size_t, std::size_t>> progress;  // every call: done, failed
+      cli::Workers workers{[&failing] {
+                             display::log("started");
+                             return [&failing](std::size_t job) {
+                               std::this_thread::sleep_for(std::chrono::milliseconds(2));  // so that both take jobs
+                               if (std::ranges::count(failing, job))
+                                 throw std::runtime_error("job " + std::to_string(job) + " failed");
+                             };
+                           },
+                           [&](std::string_view line) { starts += line == "started"; },
+                           [&](std::size_t done, std::size_t failed) { progress.emplace_back(done, failed); }, most};
+      std::string failure = failureOf(workers, kJobs);
+      for (const std::string& part : said) EXPECT_THAT(failure, HasSubstr(part));
+      EXPECT_EQ(std::ranges::count(failure, '\n'), failing.size() == 1 ? 0 : 5) << failure;
+      ASSERT_EQ(progress.size(), kJobs) << "a call as each job ends";
+      for (std::size_t call = 0; call < kJobs; ++call) {
+        const auto [done, failed] = progress[call];
+        EXPECT_EQ(done, call + 1);
+        if (most == 1) {  // failed among jobs 0 to `call`
+          EXPECT_EQ(failed, std::ranges::count_if(failing, [&](std::size_t job) { return job <= call; })) << done;
+        } else {  // each failure counted as its job ends, so that the count goes up by one at most
+          const std::size_t before = call == 0 ? 0 : progress[call - 1].second;
+          EXPECT_TRUE(failed == before || failed == before + 1) << done << " done, " << failed << " failed";
+        }
+      }
+      EXPECT_EQ(progress.back().second, failing.size()) << "of those done";
+      EXPECT_EQ(starts, most) << "one start a worker, whatever fails";
+    }
   }
 }
 
@@ -126,30 +142,40 @@ TEST(Workers, AWorkerThatDiesOfWantOfMemorySaysSo) {
   GTEST_SKIP() << "the sanitizer's shadow memory takes all the address space that a limit allows";
 #endif
   // As a driver does that takes no failure from malloc: under a limit of address space its memory runs out, and it
-  // goes on to use what it did not get. Without the limit, the same fault is only a fault.
-  for (bool isLimited : {true, false}) {
-    cli::Workers workers{[isLimited] {
-                           if (isLimited) {
-                             rlimit limit{};
-                             getrlimit(RLIMIT_AS, &limit);
-                             limit.rlim_cur = 4UL << 30;
-                             setrlimit(RLIMIT_AS, &limit);
-                           }
-                           return [isLimited](std::size_t) {
-                             errno = 0;
+  // goes on to use what it did not get, or finds the pages of a mapping refused. Without the limit, the same fault is
+  // only a fault.
+  struct Fault {
+    int signal;
+    const char* named;
+  };
+  for (Fault fault : {Fault{SIGSEGV, "SIGSEGV (Segmentation fault)"}, Fault{SIGBUS, "SIGBUS (Bus error)"}}) {
+    for (bool isLimited : {true, false}) {
+      SCOPED_TRACE(fault.named);
+      cli::Workers workers{[isLimited, fault] {
                              if (isLimited) {
-                               void* wanted =
-                                   mmap(nullptr, 8UL << 30, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-                               if (wanted != MAP_FAILED) return;
+                               rlimit limit{};
+                               getrlimit(RLIMIT_AS, &limit);
+                               limit.rlim_cur = 4UL << 30;
+                               setrlimit(RLIMIT_AS, &limit);
                              }
-                             volatile int* volatile nowhere = nullptr;
-                             *nowhere = 1;
-                           };
-                         },
-                         [](std::string_view) {}, [](std::size_t, std::size_t) {}, 1};
-    std::string failure = failureOf(workers, 1);
-    EXPECT_EQ(failure.find("a worker ran out of memory and died (Segmentation fault)") == 0, isLimited) << failure;
-    EXPECT_EQ(failure == "a worker died of SIGSEGV (Segmentation fault)", !isLimited) << failure;
+                             return [isLimited, fault](std::size_t) {
+                               errno = 0;
+                               if (isLimited) {
+                                 void* wanted = mmap(nullptr, 8UL << 30, PROT_READ | PROT_WRITE,
+                                                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                                 if (wanted != MAP_FAILED) return;
+                               }
+                               if (fault.signal == SIGBUS) raise(SIGBUS);
+                               volatile int* volatile nowhere = nullptr;
+                               *nowhere = 1;
+                             };
+                           },
+                           [](std::string_view) {}, [](std::size_t, std::size_t) {}, 1};
+      std::string failure = failureOf(workers, 1);
+      const std::string named = fault.named, reason = named.substr(named.find('('));
+      EXPECT_EQ(failure.find("a worker ran out of memory and died " + reason) == 0, isLimited) << failure;
+      EXPECT_EQ(failure == "a worker died of " + named, !isLimited) << failure;
+    }
   }
 }
 

@@ -118,6 +118,7 @@ TEST_F(ResourcesHandover, ResourcesMadeAnewWhereTheOldStoodAreNewToWhatKeptTheOl
     EXPECT_EQ(card.extent().y, 10);
   }
   stage.root().removeChildren();
+  if (const char* why = support::FreedMemoryTrap::unchecked()) GTEST_SKIP() << "freed memory went unchecked: " << why;
 }
 
 TEST_F(ResourcesHandover, WorkersThatMakeAndFreeTheirOwnAtOnceLeaveTheListSound) {

@@ -132,6 +132,36 @@ TEST_F(OnStage, OnlyABouncingViewGoesPastItsEndAndItSpringsBack) {
   }
 }
 
+// With nothing to scroll, a view that scrolls one way only still bounces, as a short list does on a phone; one that
+// scrolls both ways bounces only along a way that it has something to scroll.
+TEST_F(OnStage, AViewWithNothingToScrollBouncesIfItScrollsOneWayOnly) {
+  struct Case {
+    const char* what;
+    bool isOneWay;
+    Vec content;
+    bool goesPast;
+  };
+  const Case cases[] = {
+      {"a column with nothing to scroll", true, {100, 100}, true},
+      {"a column of as much as it shows", true, {200, 200}, true},
+      {"a view both ways with only a width to scroll", false, {400, 100}, false},
+  };
+  for (const Case& with : cases) {
+    for (bool bounces : {false, true}) {
+      SCOPED_TRACE(std::string(with.what) + (bounces ? ", bouncing" : ""));
+      stage.root().removeChildren();
+      auto& view = add<ScrollView>(cUI::newScrollView(
+          {.width = 200, .height = 200, .horizontalScrollDisabled = with.isOneWay, .isBounceEnabled = bounces}));
+      view.insertWithTag("content", cUI::newRect({with.content.x, with.content.y}));
+      drag({100, 30}, {100, 180});
+      EXPECT_EQ(view.scrollOffset(kY) < 0, bounces && with.goesPast) << view.scrollOffset(kY);
+      stage.touch(Touch::ended, {100, 180});
+      wait(90);
+      EXPECT_EQ(view.scrollOffset(kY), 0) << "back at rest";
+    }
+  }
+}
+
 TEST_F(OnStage, ARowScrollsSidewaysInAColumnAndScrollingCancelsAPress) {
   ScrollView& column = addColumn(true);
   auto& row =
@@ -688,20 +718,38 @@ TEST(Handlers, MayFreeTheirElementTheirScreenOrTheirStage) {
       hand.wait(2);
     }
   }
+  if (const char* why = support::FreedMemoryTrap::unchecked()) GTEST_SKIP() << "freed memory went unchecked: " << why;
 }
 
 TEST(FreedMemoryTrap, FaultsAtTheFirstTouchOfAFreedBlockAndNamesTheCase) {
-  if (!support::FreedMemoryTrap::isArmed()) GTEST_SKIP() << "the sanitizer sees freed memory itself";
+  if (!support::FreedMemoryTrap::isArmed()) {
+    const char* why = support::FreedMemoryTrap::unchecked();
+    GTEST_SKIP() << (why ? why : "the sanitizer sees freed memory itself");
+  }
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto readFreed = [] {
-    support::FreedMemoryTrap trap("a stage read once freed");
-    auto owner = std::make_unique<Stage>(Vec{750, 1334});
-    const Stage* freed = owner.get();
-    owner.reset();
-    volatile float height = freed->size().y;
-    (void)height;
-  };
-  EXPECT_DEATH(readFreed(), "freed memory was touched, at 0x[0-9a-f]+, in: a stage read once freed");
+  // After as many blocks as the trap has pages under a limit of 512 MiB (tests/CMakeLists.txt runs it so), which gives
+  // out the pages of freed blocks again: what is freed then faults all the same.
+  for (int blocksBefore : {0, 20000}) {
+    auto readFreed = [blocksBefore] {
+      support::FreedMemoryTrap many("many blocks given out and freed");
+      for (int block = 0; block < blocksBefore; ++block) delete[] new Vec[20];  // 160 bytes: a page each
+      support::FreedMemoryTrap trap("a stage read once freed");
+      auto owner = std::make_unique<Stage>(Vec{750, 1334});
+      const Stage* freed = owner.get();
+      owner.reset();
+      volatile float height = freed->size().y;
+      (void)height;
+    };
+    EXPECT_DEATH(readFreed(), "freed memory was touched, at 0x[0-9a-f]+, in: a stage read once freed") << blocksBefore;
+  }
+  {
+    support::FreedMemoryTrap trap("a block given out where one was freed");
+    const Vec* freed = new Vec[20];
+    delete[] freed;
+    const Vec* next = new Vec[20];
+    EXPECT_NE(next, freed) << "the pages of a block freed just now";
+    delete[] next;
+  }
   // What was allocated under a trap works on after it, and is freed as any block.
   std::unique_ptr<Stage> kept;
   {

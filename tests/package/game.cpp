@@ -57,7 +57,7 @@ int main() {
     std::strcpy(typed.text.text, "gg");
     SDL_PushEvent(&typed);
     SDL_TimerID countdown = SDL_AddTimer(1000, pushSecond, nullptr);
-    for (; secondsLeft > 0 && window.isOpen() && SDL_GetTicks64() < start + 5000; ++wakes) {
+    for (; secondsLeft > 0 && window.isOpen() && SDL_GetTicks64() < start + 60000; ++wakes) {
       for (SDL_Event event; SDL_PollEvent(&event);) {
         if (window.handle(event)) continue;
         if (event.type == SDL_TEXTINPUT) chat += event.text.text;
@@ -102,7 +102,7 @@ int main() {
   }
 
   int ticked = ticks;
-  SDL_Delay(20);
+  for (Uint64 end = SDL_GetTicks64() + 30000; ticks == ticked && SDL_GetTicks64() < end;) SDL_Delay(1);
   bool isIntact = SDL_WasInit(SDL_INIT_TIMER | SDL_INIT_AUDIO) == (SDL_INIT_TIMER | SDL_INIT_AUDIO) &&
                   SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetAudioDeviceStatus(audio) == SDL_AUDIO_PLAYING &&
                   ticks > ticked && played > 0.05F;

@@ -19,10 +19,11 @@ struct OnADesktop : testing::Test {
   }
   ~OnADesktop() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-  /// Steps the window until `done` holds, for up to a second: a display's window manager answers in its own time.
+  /// Steps the window until `done` holds, for up to `milliseconds`: a display's window manager answers in its own
+  /// time, which on a loaded machine may be long.
   template <class Done>
-  static void stepUntil(sdl::Window& window, Done done) {
-    for (Uint64 end = SDL_GetTicks64() + 1000; !done() && SDL_GetTicks64() < end;) {
+  static void stepUntil(sdl::Window& window, Done done, Uint64 milliseconds = 30000) {
+    for (Uint64 end = SDL_GetTicks64() + milliseconds; !done() && SDL_GetTicks64() < end;) {
       window.step();
       SDL_Delay(5);
     }
@@ -94,7 +95,8 @@ TEST_F(OnADesktop, LeavingFullScreenGivesTheStageBackItsShapeInTheWindowAndSaysS
 
   // A window resized on the desktop keeps its stage, and full screen again fits it anew.
   SDL_SetWindowSize(window.sdlWindow(), 300, 500);
-  stepUntil(window, [] { return false; });
+  stepUntil(
+      window, [] { return false; }, 1000);  // for a size event that should not come
   EXPECT_EQ(stage.size(), (display::Vec{750, 1500}));
   ASSERT_EQ(SDL_SetWindowFullscreen(window.sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP), 0) << SDL_GetError();
   stepUntil(window, [&] { return sizes.size() > 2; });

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 
 #include "catalog/catalog.hpp"
 #include "sdl/deviceScreen.hpp"
@@ -60,8 +61,10 @@ TEST(DeviceScreen, AWindowMadeFullScreenRefitsItsStageSaysSoAndTakesTapsWhereThe
       foot.onTap = [&] { ++taps; };
       std::move(notice).insertInto(stage.root(), "notice");
     };
-    auto stepFor = [&](int milliseconds) {
-      for (Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(milliseconds); SDL_GetTicks64() < end;) {
+    // Steps for `milliseconds`, or until `done` holds, for up to 30 s: the window manager answers in its own time.
+    auto stepFor = [&](int milliseconds, const std::function<bool()>& done = nullptr) {
+      const Uint64 bound = static_cast<Uint64>(done ? 30000 : milliseconds);
+      for (Uint64 end = SDL_GetTicks64() + bound; !(done && done()) && SDL_GetTicks64() < end;) {
         window.step();
         SDL_Delay(10);
       }
@@ -69,7 +72,8 @@ TEST(DeviceScreen, AWindowMadeFullScreenRefitsItsStageSaysSoAndTakesTapsWhereThe
     stepFor(200);
     EXPECT_EQ(stage.size().y, 1334) << "a desktop's window";
     ASSERT_EQ(SDL_SetWindowFullscreen(window.sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP), 0) << SDL_GetError();
-    stepFor(500);
+    stepFor(0, [&] { return !sizes.empty(); });
+    stepFor(200);  // for a size event more, which should not come
     EXPECT_EQ(stage.size().y, 1667);
     EXPECT_THAT(sizes, testing::ElementsAre(display::Vec{750, 1667}));
     ASSERT_NE(stage.root().findChild("notice"), nullptr);

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
+#include "catalog/catalog.hpp"
 #include "cli/draw/pictureFolder.hpp"
+#include "cli/draw/render.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/imageFile.hpp"
 #include "support/trees.hpp"
@@ -121,6 +124,29 @@ TEST_F(PathBytes, AnArtFolderSystemFontOrPictureFolderWithAControlByteIsRefusedB
   EXPECT_FALSE(fs::exists(art / "750x1334"));
   std::ifstream secret(base / "secret.png");
   EXPECT_EQ(std::string(std::istreambuf_iterator(secret), {}).substr(1, 3), "PNG");
+}
+
+// A name in UTF-8, as a Chinese game's folders and a player's own have: each byte of its characters lies above the
+// control bytes, and none is refused.
+TEST_F(PathBytes, ArtFromAFolderNamedInUtf8IsReadAndARenderIsWrittenToOne) {
+  const fs::path folder = base / "美术", out = base / "截图";
+  fs::create_directories(folder / "assets/图标");
+  std::ofstream(folder / "assets/图标/卡.png") << sdl::encodePng(display::Bitmap(6, 4, {0, 255, 0, 255}));
+  {
+    support::CapturedLog log;
+    sdl::Assets assets(folder);
+    const display::Picture& card = assets.picture("assets/图标/卡.png");
+    EXPECT_FALSE(card.standIn);
+    EXPECT_EQ(card.size, (display::Vec{6, 4}));
+    EXPECT_EQ(assets.pixelsOf(card).pixels.front(), (display::Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(log.lines, std::vector<std::string>{});
+  }
+  std::ostringstream err;
+  EXPECT_NO_THROW(cli::render(catalog::factoriesOf("common.topView7"), {.out = out, .assets = folder, .jobs = 1}, err))
+      << err.str();
+  EXPECT_TRUE(fs::is_regular_file(out / "assets.fabs.common.topView7/createTopView.png")) << err.str();
+  sdl::writePng(display::Bitmap(1, 1), out / "图.png");
+  EXPECT_TRUE(fs::is_regular_file(out / "图.png"));
 }
 
 }  // namespace

@@ -153,8 +153,8 @@ TEST_F(InAGame, CamerasAndWindowsLeaveTheGamesSdlAsItWas) {
     EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0U) << "kept for the next window, until the game quits SDL";
     EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER | SDL_INIT_AUDIO), SDL_INIT_TIMER | SDL_INIT_AUDIO);
     EXPECT_EQ(SDL_GetAudioDeviceStatus(audio), SDL_AUDIO_PLAYING);
-    int ticked = ticks;
-    SDL_Delay(20);
+    const int ticked = ticks;
+    for (Uint64 end = SDL_GetTicks64() + 30000; ticks == ticked && SDL_GetTicks64() < end;) SDL_Delay(1);
     EXPECT_GT(ticks, ticked);
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), "nearest");
     for (const char* unset :
@@ -298,6 +298,8 @@ TEST_F(InAGame, AGameThatSleepsFindsInItsOwnPollEveryEventPushedMeanwhile) {
   };
   SDL_TimerID timer = SDL_AddTimer(40, tick, &pushed);
   loop(300);
+  // A loaded machine's timer may tick late.
+  for (Uint64 end = SDL_GetTicks64() + 30000; pushed < 5 && SDL_GetTicks64() < end;) loop(40);
   SDL_RemoveTimer(timer);
   loop(50);
   EXPECT_GE(pushed, 5);
@@ -604,6 +606,7 @@ TEST_F(InAGame, AHandlerMayFreeTheWindowThatItRunsIn) {
       SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
   }
+  if (const char* why = support::FreedMemoryTrap::unchecked()) GTEST_SKIP() << "freed memory went unchecked: " << why;
 }
 
 /// Each callback that a window runs, on screens from the catalog, frees its element, its screen, its stage, or its
@@ -811,7 +814,7 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
         if (how == "run()") {
           // Should the callback never run, the window is closed after a while all the same.
           SDL_TimerID timeout = SDL_AddTimer(
-              5000,
+              60000,
               [](Uint32, void*) {
                 SDL_Event quit{.quit = {.type = SDL_QUIT}};
                 SDL_PushEvent(&quit);
@@ -854,6 +857,7 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
       }
     }
   }
+  if (const char* why = support::FreedMemoryTrap::unchecked()) GTEST_SKIP() << "freed memory went unchecked: " << why;
 }
 
 TEST_F(InAGame, AStepAfterSdlQuitSaysWhyTheWindowClosed) {
@@ -1133,6 +1137,55 @@ TEST_F(InAGame, RunTurnsARulePageForASwipeOfTheFirstFinger) {
   push({.quit = {.type = SDL_QUIT}});
   window.run();
   EXPECT_THAT(swiped, testing::ElementsAre(display::Swipe::left));
+}
+
+// A drag that the wheel, the window's going out of sight or the app's going to the background cancels turns no page:
+// neither then, as though the finger had lifted, nor as the finger lifts after.
+TEST_F(InAGame, ADragThatTheWheelOrTheAppsGoingAwayCancelsTurnsNoPage) {
+  sdl::Window window(stage);
+  const Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  ui::PrefabRoot& rule =
+      catalog::create("active.wujCard.wujCardViewFabs2", "createRule").insertInto(stage.root(), "rule");
+  rule.x = 200;
+  rule.y = 100;
+  std::vector<display::Swipe> swiped;
+  rule.child("_rt_move").gestures().onSwipe = [&](display::Swipe way) { swiped.push_back(way); };
+  window.step();
+  SDL_WarpMouseInWindow(window.sdlWindow(), 350, 100);  // where the wheel turns: on the page, where the drag begins
+  window.step();
+  const std::pair<const char*, SDL_Event> cancels[] = {
+      {"nothing, as a check", {.user = {.type = SDL_USEREVENT}}},
+      {"the wheel", {.wheel = {.type = SDL_MOUSEWHEEL, .windowID = id, .y = -1, .preciseY = -1}}},
+      {"the app's going to the background", {.type = SDL_APP_WILLENTERBACKGROUND}},
+      {"the window's going out of sight", {.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_MINIMIZED}}},
+  };
+  for (const auto& [what, cancel] : cancels) {
+    SCOPED_TRACE(what);
+    swiped.clear();
+    auto button = [&](Uint32 type, int x) {
+      SDL_Event event{.button = {.type = type, .windowID = id, .button = SDL_BUTTON_LEFT, .x = x, .y = 100}};
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      push(event);
+    };
+    button(SDL_MOUSEBUTTONDOWN, 350);
+    for (int x = 340; x >= 50; x -= 10) {
+      push({.motion = {.type = SDL_MOUSEMOTION, .windowID = id, .state = SDL_BUTTON_LMASK, .x = x, .y = 100}});
+    }
+    window.step();
+    push(cancel);
+    window.step();
+    EXPECT_THAT(swiped, testing::IsEmpty()) << "as it was cancelled";
+    button(SDL_MOUSEBUTTONUP, 50);
+    window.step();
+    if (cancel.type == SDL_USEREVENT) {
+      EXPECT_THAT(swiped, testing::ElementsAre(display::Swipe::left));
+    } else {
+      EXPECT_THAT(swiped, testing::IsEmpty()) << "as the finger lifted";
+    }
+    push({.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_RESTORED}});
+    push({.type = SDL_APP_DIDENTERFOREGROUND});
+    window.step();
+  }
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <new>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define FABS_SANITIZED_TESTS 1
@@ -26,6 +30,7 @@ namespace support {
 FreedMemoryTrap::FreedMemoryTrap(std::string_view /*what*/) {}
 FreedMemoryTrap::~FreedMemoryTrap() = default;
 bool FreedMemoryTrap::isArmed() { return false; }
+const char* FreedMemoryTrap::unchecked() { return nullptr; }
 
 }  // namespace support
 
@@ -34,10 +39,14 @@ bool FreedMemoryTrap::isArmed() { return false; }
 namespace support {
 namespace {
 
-/// Address space for the blocks allocated under a trap, which is never given out twice: the larger blocks lie in the
-/// first part, on pages of their own, the smaller in the rest, one after another. Only what is in use takes memory,
-/// and the smaller blocks: a freed block's pages are shut and given back.
-constexpr std::size_t kReserved = std::size_t{64} << 30, kLargeBlocks = std::size_t{48} << 30;
+/// Address space for the blocks allocated under a trap: the larger blocks lie in the first part, on pages of their
+/// own, the smaller in the last eighth, one after another, and once that is full on pages of their own too. Only what
+/// is in use takes memory, and the smaller blocks: a freed block's pages are shut and given back. A freed block's
+/// pages are given out again only once every page of the part has been given out, and then in turn, the longest shut
+/// first, so that a suite of any length fits. Under a limit of address space (`ulimit -v`), which counts what is
+/// reserved as if it were used, an eighth of the limit at most, so that the rest of the process keeps room; and if that
+/// much can't be had, half as much again, down to the least worth having.
+constexpr std::size_t kMostReserved = std::size_t{64} << 30, kLeastReserved = std::size_t{64} << 20;
 /// Blocks of more than this lie on pages of their own. Every element, stage and window is larger. Shutting a page
 /// costs a system call and a flush of every thread's page tables, too much for each of the strings and handlers too.
 constexpr std::size_t kLargest = 64;
@@ -55,17 +64,26 @@ struct Header {
 
 struct Region {
   char* base = nullptr;
-  std::atomic<std::size_t> used{0}, usedSmall{kLargeBlocks};
+  std::size_t size = 0, largeBlocks = 0;  // bytes, of all and of the larger blocks' part
+  std::atomic<std::size_t> usedSmall{0};
   std::size_t page = 4096;
+  // The larger blocks' part, page by page.
+  std::mutex lock;
+  std::size_t pages = 0, next = 0;  // where the next larger block is sought
+  bool hasWrapped = false;          // whether every page has been given out once
+  unsigned char* isShut = nullptr;  // for each page: whether it is free to give out again
 
   bool holds(const void* address) const {
     const auto* at = static_cast<const char*>(address);
-    return base && at >= base && at < base + kReserved;
+    return base && at >= base && at < base + size;
   }
 };
 
 Region region;
 thread_local int trapping = 0;
+/// Why freed memory may have gone unseen, once it may have; null before.
+std::atomic<const char*> unseen{nullptr};
+char unseenReason[256];
 /// What a fault names: the case of the newest trap.
 char caseName[512];
 struct sigaction before;
@@ -106,11 +124,54 @@ void onFault(int signal, siginfo_t* info, void* context) {
   sigaction(signal, &before, nullptr);
 }
 
+/// The limit of this process's address space, in bytes; 0 if there is none.
+std::size_t addressSpaceLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+  return static_cast<std::size_t>(limit.rlim_cur);
+}
+
+/// Says why freed memory may go unseen from now on, the first time only: what happened, with a size that it ends on,
+/// and the limit if there is one.
+void sayUnseen(const char* what, std::size_t size) {
+  static std::atomic_flag isSaid = ATOMIC_FLAG_INIT;
+  if (isSaid.test_and_set()) return;
+  const std::size_t limit = addressSpaceLimit();
+  int length = std::snprintf(unseenReason, sizeof unseenReason, "%s %zu MiB", what, size >> 20);
+  if (limit > 0 && length > 0 && static_cast<std::size_t>(length) < sizeof unseenReason) {
+    std::snprintf(unseenReason + length, sizeof unseenReason - static_cast<std::size_t>(length),
+                  ", under a limit of address space of %zu MiB (ulimit -v)", limit >> 20);
+  }
+  unseen = unseenReason;
+}
+
 bool reserve() {
   static const bool isReserved = [] {
-    void* base = mmap(nullptr, kReserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (base == MAP_FAILED) return false;
-    region.page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), limit = addressSpaceLimit();
+    std::size_t size = limit > 0 ? std::clamp(limit / 8 / page * page, kLeastReserved, kMostReserved) : kMostReserved;
+    void* base = MAP_FAILED;
+    for (; size >= kLeastReserved; size = size / 2 / page * page) {
+      base = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (base != MAP_FAILED) break;
+    }
+    if (base == MAP_FAILED) {
+      sayUnseen("the trap could reserve no address space for freed blocks, not even", kLeastReserved);
+      return false;
+    }
+    region.page = page;
+    region.size = size;
+    region.largeBlocks = size - size / 8 / page * page;
+    region.usedSmall = region.largeBlocks;
+    region.pages = region.largeBlocks / page;
+    // A byte for each page, which the kernel gives as it is first written.
+    void* marks =
+        mmap(nullptr, region.pages, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (marks == MAP_FAILED) {
+      munmap(base, size);
+      sayUnseen("the trap could not keep the marks of its pages for freed blocks, of", region.pages);
+      return false;
+    }
+    region.isShut = static_cast<unsigned char*>(marks);
     struct sigaction watch {};
     watch.sa_sigaction = onFault;
     watch.sa_flags = SA_SIGINFO;
@@ -122,22 +183,53 @@ bool reserve() {
   return isReserved;
 }
 
+/// The first page of a run of `count` for a larger block, open; or `region.pages` if there is none.
+std::size_t pagesFor(std::size_t count) {
+  const std::lock_guard hold(region.lock);
+  if (!region.hasWrapped) {
+    if (region.next + count <= region.pages) return std::exchange(region.next, region.next + count);
+    std::fill(region.isShut + region.next, region.isShut + region.pages, 1);  // never given out, and open
+    region.hasWrapped = true;
+    region.next = 0;
+  }
+  // Round once from where the last was found, for a run of pages freed.
+  for (std::size_t looked = 0; looked < region.pages + count;) {
+    if (region.next + count > region.pages) {
+      looked += region.pages - region.next;
+      region.next = 0;
+      continue;
+    }
+    std::size_t run = 0;
+    while (run < count && region.isShut[region.next + run]) ++run;
+    if (run == count) {
+      const std::size_t first = std::exchange(region.next, region.next + count);
+      if (mprotect(region.base + first * region.page, count * region.page, PROT_READ | PROT_WRITE) != 0) break;
+      std::fill_n(region.isShut + first, count, 0);
+      return first;
+    }
+    looked += run + 1;
+    region.next += run + 1;
+  }
+  return region.pages;
+}
+
 /// A new block of the region; null once it is used up.
 void* trapped(std::size_t size) {
   static_assert(sizeof(Header) == 16 && kLead % 16 == 0);
   if (size <= kLargest) {
     const std::size_t length = sizeof(Header) + (size + 15) / 16 * 16;
     const std::size_t at = region.usedSmall.fetch_add(length);
-    if (at + length > kReserved) return nullptr;
-    auto* header = reinterpret_cast<Header*>(region.base + at);
-    *header = {kSmall, size};
-    return header + 1;
+    if (at + length <= region.size) {
+      auto* header = reinterpret_cast<Header*>(region.base + at);
+      *header = {kSmall, size};
+      return header + 1;
+    }
   }
-  const std::size_t length = (kLead + size + region.page - 1) / region.page * region.page;
-  const std::size_t at = region.used.fetch_add(length);
-  if (at + length > kLargeBlocks) return nullptr;
-  auto* header = reinterpret_cast<Header*>(region.base + at + kLead) - 1;
-  *header = {kLarge, length};
+  const std::size_t count = (kLead + size + region.page - 1) / region.page;
+  const std::size_t first = pagesFor(count);
+  if (first == region.pages) return nullptr;
+  auto* header = reinterpret_cast<Header*>(region.base + first * region.page + kLead) - 1;
+  *header = {kLarge, count * region.page};
   return header + 1;
 }
 
@@ -159,11 +251,14 @@ void release(void* block) {
   const std::size_t length = header.length;
   // Should the system have no room for one more shut run, the block is left as it is.
   if (mprotect(pages, length, PROT_NONE) == 0) madvise(pages, length, MADV_DONTNEED);
+  const std::lock_guard hold(region.lock);
+  std::fill_n(region.isShut + (pages - region.base) / region.page, length / region.page, 1);
 }
 
 void* allocate(std::size_t size) {
   if (trapping > 0 && region.base) {
     if (void* block = trapped(size)) return block;
+    sayUnseen("the address space that the trap reserved for freed blocks is all in use, all of its", region.size);
   }
   return std::malloc(size == 0 ? 1 : size);
 }
@@ -189,6 +284,11 @@ FreedMemoryTrap::~FreedMemoryTrap() {
 }
 
 bool FreedMemoryTrap::isArmed() { return reserve(); }
+
+const char* FreedMemoryTrap::unchecked() {
+  reserve();
+  return unseen;
+}
 
 }  // namespace support
 

@@ -11,7 +11,9 @@ namespace support {
 /// read what the allocator left there and go on as if nothing were amiss. A smaller block is filled as it is freed
 /// with bytes that make no pointer one may follow. Blocks keep working however long they live, after the trap too.
 ///
-/// Under a sanitizer, which sees freed memory itself, it shuts nothing.
+/// Under a sanitizer, which sees freed memory itself, it shuts nothing. Under a limit of address space (`ulimit -v`) it
+/// takes half the limit at most, and where that runs out, or none can be had, what is allocated is not trapped: a test
+/// that relies on it says so through `unchecked()`.
 class FreedMemoryTrap {
  public:
   /// `what` names the case in the line that a fault writes.
@@ -22,6 +24,10 @@ class FreedMemoryTrap {
 
   /// Whether freed blocks are shut: false under a sanitizer, or if the pages could not be reserved.
   static bool isArmed();
+  /// Why freed memory may have gone unseen in this process: the trap could reserve no address space, or a block
+  /// allocated under a trap found what it reserved used up. Null while every such block was trapped, and under a
+  /// sanitizer.
+  static const char* unchecked();
 };
 
 }  // namespace support

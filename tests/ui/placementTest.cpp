@@ -491,9 +491,17 @@ TEST(Placement, APopupsFrameIsItsLargestPanelOfGivenSizeAndWhatItDrawsIsSure) {
   // its anchor point; the bar, turned a quarter clockwise, from 300 right of the group's origin.
   EXPECT_EQ(*part.drawn, (Box{-352, -38, 400, 450}));
 
-  // A panel that takes up less than three quarters of what the popup draws is no frame.
-  popup.insertWithTag("imgFar", cUI::newImage("assets/newImage/common/other/dot.png")).at(0, 900);
-  EXPECT_FALSE(ui::drawnPartOf(popup.root(), kScreen).frame);
+  // A panel that takes up less than three quarters of what the popup draws is no frame: a foot that draws down to
+  // 486 leaves the panel 76 % of it, one down to 502 leaves it 74 %.
+  for (auto [bottom, isFrame] : {std::pair{486.0F, true}, {502.0F, false}}) {
+    SCOPED_TRACE(bottom);
+    popup.insertWithTag("rectFoot", cUI::newRect({.width = 10, .height = 10})).at(0, bottom, ui::Bottom);
+    ui::DrawnPart footed = ui::drawnPartOf(popup.root(), kScreen);
+    ASSERT_TRUE(footed.drawn);
+    EXPECT_EQ(*footed.drawn, (Box{-352, -38, 400, bottom}));
+    EXPECT_EQ(footed.frame.has_value(), isFrame);
+    popup.root().child("rectFoot").removeSelf();
+  }
   EXPECT_FALSE(ui::drawnPartOf(ui::Prefab().root(), kScreen).drawn);
 }
 
