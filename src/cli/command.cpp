@@ -139,6 +139,7 @@ void render(const Selection& selection, RenderRequest request, const Drawing& dr
   if (!selection.all && selection.module.empty()) throw CLI::ValidationError("render takes MODULE [FACTORY], or --all");
   std::span<const catalog::Entry> entries = selection.entries();
   std::string failures;  // of each screen, whose failure keeps none of the others from being drawn
+  request.said = std::make_shared<std::set<std::string>>();
   for (layout::Screen size : selection.screens) {
     if (selection.screens.size() > 1) request.screen = nameOf(size);
     layout::ScopedScreen screen(size);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +24,9 @@ struct RenderRequest {
   bool labels = false;
   /// How many workers at most; 0 is one for each CPU that the process may use. Fewer start if memory is short.
   unsigned jobs = 0;
+  /// The warnings said while drawing the screens before, so that each is said once however many screens meet it;
+  /// null where nothing was drawn before.
+  std::shared_ptr<std::set<std::string>> said;
 };
 
 /// The subcommands that need the backend; see draw/render.hpp and draw/show.hpp.

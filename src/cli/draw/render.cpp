@@ -209,7 +209,9 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
                 sdl::encodePng(camera->shoot(stage)));
     };
   });
-  std::set<std::string> said;  // each worker finds a missing file anew
+  // Each worker, and each screen, finds a missing file anew.
+  std::set<std::string> ownSaid;
+  std::set<std::string>& said = request.said ? *request.said : ownSaid;
   auto onLog = [&](std::string_view line) {
     if (said.emplace(line).second) err << line << '\n';
   };
