@@ -41,6 +41,12 @@ struct NoSuchFile : std::runtime_error {
   NoSuchFile() : std::runtime_error("no such file") {}
 };
 
+/// Something that is there in a file's place but is no file to read (a folder, a FIFO, a device), or a name that no
+/// file is opened by: no install mends it.
+struct NoFileToRead : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 /// Takes an open file and checks on it, not on its name, what it is: so a FIFO, a folder or a device is refused with
 /// one message, whatever was swapped in before it was opened. Throws std::runtime_error for a file that is not a plain
 /// file or is too large; the descriptor is closed then.
@@ -68,7 +74,8 @@ Stream streamOf(int descriptor) {
   }
   if (!file) {
     ::close(descriptor);
-    throw std::runtime_error(refusal ? refusal : "unreadable: can't open it as a stream");
+    if (refusal) throw NoFileToRead(refusal);
+    throw std::runtime_error("unreadable: can't open it as a stream");
   }
   Stream stream(SDL_RWFromFP(file, SDL_TRUE), close);
   if (!stream) {
@@ -98,7 +105,7 @@ struct Unopened : std::runtime_error {
 /// Why a file could not be opened, as errno says. Throws NoSuchFile for one that is not there.
 [[noreturn]] void refuse(int error) {
   if (error == ENOENT || error == ENOTDIR) throw NoSuchFile();
-  if (error == ENXIO) throw std::runtime_error("a socket, not a file");
+  if (error == ENXIO) throw NoFileToRead("a socket, not a file");
   throw Unopened(error);
 }
 
@@ -161,7 +168,11 @@ Stream openBeneath(int from, const fs::path& inside) {
 /// Opens a file by its name, as the stand-in font and the art in an app's package are: inside the package, whose files
 /// SDL reaches, a relative name that is not on disk.
 Stream openNamed(const std::string& name) {
-  checkPathBytes(name);
+  try {
+    checkPathBytes(name);
+  } catch (const std::runtime_error& refused) {
+    throw NoFileToRead(refused.what());
+  }
   int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) {
     int error = errno;
@@ -230,6 +241,8 @@ Assets::Assets(const fs::path& folder, const std::string& systemFont) {
     Stream stream = openNamed(fontFile);
     systemTypeface_ = std::make_unique<OutlineFont>(contentsOf(*stream), nullptr, fontFile);
   } catch (const Unopened& reason) {  // there, perhaps, and no install mends it
+    throw std::runtime_error("the font that stands in for missing ones, " + shownFile + ": " + reason.what());
+  } catch (const NoFileToRead& reason) {
     throw std::runtime_error("the font that stands in for missing ones, " + shownFile + ": " + reason.what());
   } catch (const std::exception& reason) {
     throw std::runtime_error("the font that stands in for missing ones, " + shownFile + ": " + reason.what() +

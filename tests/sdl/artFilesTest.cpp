@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "display/log.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
@@ -311,6 +312,8 @@ TEST(SystemFont, IsFoundAtRunTimeAndItsAbsenceSaysWhatToInstall) {
   EXPECT_NO_THROW(sdl::Assets());
 }
 
+/// What is there in the font's place, or a name that no file is opened by, is said, and not said to want installing,
+/// which would not mend it.
 TEST(SystemFont, ThatIsNoPlainFileIsRefusedAtOnceSayingWhatItIs) {
   if (__lsan_disable) __lsan_disable();
   fs::path folder = testing::TempDir() + "fabs-system-font-" + std::to_string(getpid());
@@ -320,6 +323,7 @@ TEST(SystemFont, ThatIsNoPlainFileIsRefusedAtOnceSayingWhatItIs) {
       {folder / "folder.ttf", "a folder, not a file"},
       {folder / "fifo.ttf", "a FIFO, not a file"},
       {"/dev/zero", "a device, not a file"},
+      {folder / "font\x1b.ttf", "a name that holds a control byte"},
   };
   for (const auto& [font, said] : fonts) {
     setenv("FABS_SYSTEM_FONT", font.c_str(), 1);
@@ -327,7 +331,8 @@ TEST(SystemFont, ThatIsNoPlainFileIsRefusedAtOnceSayingWhatItIs) {
       sdl::Assets assets;
       ADD_FAILURE() << "no error for " << font;
     } catch (const std::runtime_error& error) {
-      EXPECT_THAT(error.what(), AllOf(HasSubstr(font.string() + ": " + said), testing::Not(HasSubstr(" MB"))));
+      EXPECT_THAT(error.what(), AllOf(HasSubstr(display::printable(font.native()) + ": " + said),
+                                      testing::Not(HasSubstr(" MB")), testing::Not(HasSubstr("nstall"))));
     }
   }
   unsetenv("FABS_SYSTEM_FONT");
