@@ -11,6 +11,21 @@ namespace ui {
 
 using namespace display;
 
+Box StatedBox::around(Box shown) const {
+  Box box = shown;
+  if (width > 0) {
+    box.left = -origin.x, box.right = box.left + width;
+  } else if (isOriginStated) {
+    box.left = -origin.x, box.right = std::max(shown.right, box.left);
+  }
+  if (height > 0) {
+    box.top = -origin.y, box.bottom = box.top + height;
+  } else if (isOriginStated) {
+    box.top = -origin.y, box.bottom = std::max(shown.bottom, box.top);
+  }
+  return box;
+}
+
 ListLayout::Measure ListLayout::measure(const Object& row) const {
   // Measured with the row at its origin: where it stands now would change its size by a rounding step, and so its
   // place in the next frame.
@@ -29,9 +44,7 @@ ListLayout::Measure ListLayout::measure(const Object& row, const Transform& turn
   }
   // The stated sides, in the row's own coordinates, and what it surely shows along a side that isn't stated; then the
   // upright box around that, turned (which may be a line).
-  Box own = laidOutBox(row);
-  if (stated.width > 0) own.left = -stated.origin.x, own.right = own.left + stated.width;
-  if (stated.height > 0) own.top = -stated.origin.y, own.bottom = own.top + stated.height;
+  Box own = stated.around(laidOutBox(row));
   Vec size{std::abs(turn.xAxis.x) * own.width() + std::abs(turn.yAxis.x) * own.height(),
            std::abs(turn.xAxis.y) * own.width() + std::abs(turn.yAxis.y) * own.height()};
   Box shown = Box::around(turn(own.centre()), size);

@@ -6,13 +6,19 @@
 
 namespace ui {
 
-/// A row's box as its module states it (FABS_PLACE's `.box`), in the row's own coordinates: a side that is stated
-/// (`width` or `height` above 0) is where the list lays the row out along that side, whatever the row surely shows;
-/// `origin` is where the row's origin stands in the box, right of and below its top-left corner.
+/// A row's box as its module states it (FABS_PLACE's `.box` and `.origin`), in the row's own coordinates: a side that
+/// is stated (`width` or `height` above 0) is where the list lays the row out along that side, whatever the row surely
+/// shows; `origin` is where the row's origin stands in the box, right of and below its top-left corner. Where only the
+/// origin is stated (`isOriginStated`), the box begins at its stated corner and reaches as far as the row surely shows.
 struct StatedBox {
   float width = 0, height = 0;
   display::Vec origin;
-  bool isStated() const { return width > 0 || height > 0; }
+  bool isOriginStated = false;
+  bool isStated() const { return width > 0 || height > 0 || isOriginStated; }
+  /// The box, from `shown`, the box around what the row surely shows: along a stated side, the stated one; along one
+  /// that isn't, from the stated corner (where the origin is stated) to the far end of what it shows, never less than
+  /// no length, or else what it shows.
+  display::Box around(display::Box shown) const;
   bool operator==(const StatedBox&) const = default;
 };
 

@@ -378,13 +378,7 @@ Holding holdingOf(const display::Group& group, const Transform& children) {
 
 /// The box that `where` states for a tree, in its own coordinates, with that of `measured` along a side that isn't
 /// stated.
-display::Box boxOf(display::Box measured, const Placement& where) {
-  display::Box box = measured;
-  StatedBox stated = statedBoxOf(where);
-  if (stated.width > 0) box.left = -stated.origin.x, box.right = box.left + stated.width;
-  if (stated.height > 0) box.top = -stated.origin.y, box.bottom = box.top + stated.height;
-  return box;
-}
+display::Box boxOf(display::Box measured, const Placement& where) { return statedBoxOf(where).around(measured); }
 
 /// From the tree's own coordinates to those that `holding` places its holder's children in, for a piece that `where`
 /// puts into it.
@@ -404,7 +398,8 @@ Transform heldBy(const Holding& holding, const display::Object& tree, const Plac
       // corner) on its bottom edge.
       display::Box box = boxOf(display::laidOutBox(tree), where);
       if (box.isEmpty()) break;
-      if (box.bottom <= 0) return holding.children * Transform::shift({-box.left, holding.bottom});
+      if (box.bottom <= 0 && !statedBoxOf(where).isOriginStated)
+        return holding.children * Transform::shift({-box.left, holding.bottom});
       return holding.children * Transform::shift(Vec{} - box.corner());
     }
   }
@@ -701,10 +696,38 @@ PlacementTable::PlacementTable(const char* functionInModule, Placement where, co
 }
 
 StatedBox statedBoxOf(const Placement& where) {
-  // A side that is no length is left to what the row surely draws.
+  // A side that is no length is left to what the row surely draws; a declaration that statedBoxFault finds at fault
+  // counts for nothing where it is wrong.
   auto side = [](double length) { return std::isfinite(length) && length > 0 ? static_cast<float>(length) : 0.0F; };
   auto point = [](double at) { return std::isfinite(at) ? static_cast<float>(at) : 0.0F; };
-  return {side(where.boxWidth), side(where.boxHeight), {point(where.boxOriginX), point(where.boxOriginY)}};
+  return {side(where.boxWidth),
+          side(where.boxHeight),
+          {point(where.boxOriginX), point(where.boxOriginY)},
+          where.isOriginStated};
+}
+
+std::string statedBoxFault(const Placement& where) {
+  std::ostringstream fault;
+  auto say = [&](const auto&... words) { ((fault << (fault.tellp() > 0 ? "; " : "")) << ... << words); };
+  auto check = [&](const char* name, double value) {
+    if (!std::isfinite(value)) {
+      say(name, " is not finite");
+    } else if (value < 0) {
+      say(name, " ", value, " is negative");
+    }
+  };
+  if (where.isBoxed) {
+    check("the box's width", where.boxWidth);
+    check("the box's height", where.boxHeight);
+    if (where.boxWidth == 0 && where.boxHeight == 0) {
+      say("the box states no side (.box(0, 0)); state where its origin stands with .origin(x, y)");
+    }
+  }
+  if (where.isBoxed || where.isOriginStated) {
+    check("the origin's x", where.boxOriginX);
+    check("the origin's y", where.boxOriginY);
+  }
+  return fault.str();
 }
 
 StatedBox statedBoxOf(const display::Object& row) {

@@ -12,6 +12,8 @@
 //   FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView").box(750, 236), createItemView);
 //   // A rank row 630 by 65 around its origin.
 //   FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
+//   // An award row of no fixed size whose origin is its top centre, 351 right of its left end.
+//   FABS_PLACE(in("createAwardView", "_cl_achi").origin(351, 0), createAchieveItem);
 //   // The land map scrolls under the screen: 2400 by 2400 from its top-left corner.
 //   FABS_PLACE(screen.larger("a land map that the player drags"), createLandMap);
 //   // Put by the chessboard into its holder; a piece of another module's screen names that module.
@@ -25,6 +27,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "display/geometry.hpp"
@@ -73,6 +76,8 @@ struct Placement {
   /// The row's box as its module states it (`box`): its sides, 0 where one isn't stated, and where its origin stands
   /// in it, right of and below its top-left corner.
   double boxWidth = 0, boxHeight = 0, boxOriginX = 0, boxOriginY = 0;
+  /// Whether `box` was said, and whether `origin` was: the origin is then stated along both sides.
+  bool isBoxed = false, isOriginStated = false;
 
   /// The same placement into a plain group, at (x, y) of it rather than at its origin: where the controller draws the
   /// first of the pieces that it spaces from there.
@@ -87,15 +92,34 @@ struct Placement {
   /// stated: `width` by `height`, its origin `originX` right of and `originY` below the box's top-left corner. A list
   /// lays it out by that box rather than by what it surely draws, at rest (`standOf`) and as the controller fills it
   /// (ListLayout::measure); shown alone, or put into another scroll view, the box stands where what it draws would.
-  /// A side given as 0 is left to what the row surely draws. What it draws past the box counts for nothing in where
-  /// it goes.
-  constexpr Placement box(double width, double height, double originX = 0, double originY = 0) const {
-    Placement boxed = *this;
-    boxed.boxWidth = width;
-    boxed.boxHeight = height;
+  /// A side given as 0 is left to what the row surely draws, and so is where the origin stands along it, unless
+  /// `origin` states that. What it draws past the box counts for nothing in where it goes. A side or origin that is
+  /// negative or not finite, or a box of no side at all, is a fault (statedBoxFault).
+  constexpr Placement box(double width, double height, double originX, double originY) const {
+    Placement boxed = box(width, height);
     boxed.boxOriginX = originX;
     boxed.boxOriginY = originY;
     return boxed;
+  }
+  /// A box whose origin is its top-left corner, or stands where `origin` says.
+  constexpr Placement box(double width, double height) const {
+    Placement boxed = *this;
+    boxed.boxWidth = width;
+    boxed.boxHeight = height;
+    boxed.isBoxed = true;
+    return boxed;
+  }
+  /// The same placement, for a row (or a piece `in` a list or scroll view) whose origin stands `originX` right of and
+  /// `originY` below the top-left corner of its box, along both sides, whether its sides are stated or not: its box
+  /// begins at (-originX, -originY) in its own coordinates and, along a side that `box` doesn't state, reaches as far
+  /// as what it surely draws. `.origin(0, 0)` is a row drawn from its top-left corner; `.origin(351, 0)` one whose
+  /// origin is its top centre, 351 from its left end. Holds over the origin that `box` gives.
+  constexpr Placement origin(double originX, double originY) const {
+    Placement moved = *this;
+    moved.boxOriginX = originX;
+    moved.boxOriginY = originY;
+    moved.isOriginStated = true;
+    return moved;
   }
 
   /// The same placement, for a tree that is larger than the screen for the given reason.
@@ -161,8 +185,12 @@ struct PlacementTable {
   const PlacementTable* next;
 };
 
-/// The box that `where` states (`Placement::box`), as a list lays a row out by it.
+/// The box that `where` states (`Placement::box`, `Placement::origin`), as a list lays a row out by it.
 StatedBox statedBoxOf(const Placement& where);
+/// What is wrong with the box or origin that `where` states, "" if nothing: a side or origin that is negative or not
+/// finite, or `.box(0, 0)`, which states no side. Such a declaration is a fault of its module; placing counts the
+/// wrong numbers as unstated.
+std::string statedBoxFault(const Placement& where);
 /// The box that the module of the factory that built `row` states for it, as a list that a controller fills lays the
 /// row out by it: nothing stated for a tree that knows no factory (build it with catalog::create) or whose module
 /// states none.
@@ -242,9 +270,9 @@ std::size_t holderTreesBuilt();
 ///  - popup: its origin at the middle of the screen;
 ///  - centred: the middle of its frame (`drawnPartOf`), which hangs from its origin, at the middle of the screen,
 ///    rounded to whole units; a tree with no frame stands as a popup does, its origin at the middle;
-///  - row, topLeft: its box (the stated one where `box` states its sides, else the box around what it surely draws)
-///    centred on the screen; larger than the screen, a row's box from the screen's top-left corner and a top-left
-///    panel's origin there;
+///  - row, topLeft: its box (the stated one where `box` or `origin` states it, else the box around what it surely
+///    draws) centred on the screen; larger than the screen, a row's box from the screen's top-left corner and a
+///    top-left panel's origin there;
 ///  - bottomLeft: its origin at the screen's bottom-left corner;
 ///  - at(x, y), atBottom(x, up): its origin at that point;
 ///  - in(module, factory, path): where the holder stands. The holder's tree is built for the same screen and placed by
@@ -252,9 +280,9 @@ std::size_t holderTreesBuilt();
 ///    holder's origin, or to the point of a plain holder that `.at(x, y)` names, through every transform above it,
 ///    scale and turn included. Into a list, it stands where the
 ///    list, at rest and full of rows like it, puts the first (at the start of a full line, whatever the alignment),
-///    measured by its stated box where `box` states one (ListLayout::measure); into another scroll view, as the view
-///    shows its content at rest: the top-left corner of its stated box, or else of what the piece draws, at the
-///    view's top-left corner, or, for a piece that draws nothing below its origin (a tab from its bottom-left
+///    measured by its stated box where `box` or `origin` states one (ListLayout::measure); into another scroll view, as
+///    the view shows its content at rest: the top-left corner of its stated box, or else of what the piece draws, at
+///    the view's top-left corner, or, for a piece that draws nothing below its origin (a tab from its bottom-left
 ///    corner), its bottom-left corner at the view's.
 /// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory (naming the nearest)
 /// or no group of its tree, and for holders that hold each other round in a circle; std::invalid_argument for a screen
@@ -269,7 +297,8 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
 /// Declares where the controller puts the listed factories: `screen`, `popup`, `row`, `topLeft`, `bottomLeft`,
 /// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, the last optionally `.at(x, y)` of a plain holder,
 /// each optionally `.larger("why")`; a popup also `.offCentre("why")`; a row, a top-left panel or a piece `in` a list
-/// or scroll view also `.box(width, height[, originX, originY])`, its stated size and origin.
+/// or scroll view also `.box(width, height[, originX, originY])`, its stated size and origin, and `.origin(x, y)`,
+/// where its origin stands from its box's top-left corner, with or without its size.
 #define FABS_PLACE(where, ...)                                                                                      \
   namespace {                                                                                                       \
   const char* FABS_PLACE_NAME(placeSignature, __LINE__)() { return __PRETTY_FUNCTION__; }                           \

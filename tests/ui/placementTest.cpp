@@ -90,6 +90,11 @@ std::string nameOf(const Placement& where) {
       if (where.x != 0 || where.y != 0) name << ".at(" << where.x << ", " << where.y << ")";
       break;
   }
+  if (where.isBoxed) {
+    name << ".box(" << where.boxWidth << ", " << where.boxHeight << ", " << where.boxOriginX << ", " << where.boxOriginY
+         << ")";
+  }
+  if (where.isOriginStated) name << ".origin(" << where.boxOriginX << ", " << where.boxOriginY << ")";
   if (where.largerBecause) name << ".larger(\"" << where.largerBecause << "\")";
   if (where.offCentreBecause) name << ".offCentre(\"" << where.offCentreBecause << "\")";
   return name.str();
@@ -461,6 +466,32 @@ TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
        1334,
        350,
        300},
+      // By the corner stated, to the far end of what is drawn along a side not stated: from 20 left of and 10 above
+      // its origin, 320 by 90, centred; 120 by 20 in the list that centres it; from 300 left of its origin, and from
+      // its origin, what it draws left of and above that past its box, at the scroll view's corner; a tab whose box
+      // begins 40 above its origin, from that corner and not its foot; 260 wide as stated, as high as it draws.
+      {row.origin(20, 10), {100, 20, 300, 80}, 1334, 235, 632},
+      {in("demo.placementTrial", "createListScreen", "_list").origin(20, 10), {0, -10, 100, 10}, 1624, 210, 220},
+      {in("demo.placementTrial", "createScrollScreen", "gView/_scroll").origin(300, 0),
+       {-200, 0, 200, 600},
+       1334,
+       400,
+       300},
+      {in("demo.placementTrial", "createScrollScreen", "gView/_scroll").origin(0, 0),
+       {-36, -5, 600, 80},
+       1334,
+       100,
+       300},
+      {in("demo.placementTrial", "createScrollScreen", "gView/_scroll").origin(0, 40),
+       {0, -40, 120, 0},
+       1334,
+       100,
+       340},
+      {in("demo.placementTrial", "createListScreen", "_list").box(260, 0).origin(40, 10),
+       {0, -10, 100, 10},
+       1624,
+       160,
+       220},
   };
   for (const Case& with : cases) {
     display::Stage stage({750, with.screenHeight});
@@ -953,6 +984,11 @@ TEST(Placement, AListMeasuresARowByTheBoxThatItsModuleStates) {
       {"doubled", {660, 150, {0, 0}}, doubled, {}, {1320, 300}, {660, 150}},
       {"turned a quarter", {660, 150, {0, 0}}, quarter, {}, {150, 660}, {-75, 330}},
       {"in cells of the list's size", {660, 150, {0, 0}}, upright, {.itemWidth = 700}, {700, 150}, {330, 75}},
+      // Only its origin stated: from 30 left of and 10 above it to the far end of what it draws, 200 by 80.
+      {"from its stated corner", {0, 0, {30, 10}, true}, upright, {}, {230, 90}, {85, 35}},
+      {"from its stated corner, its width stated", {660, 0, {30, 10}, true}, upright, {}, {660, 90}, {300, 35}},
+      {"from a corner past what it draws", {0, 0, {-250, -100}, true}, upright, {}, {0, 0}, {250, 100}},
+      {"from its stated corner, doubled", {0, 0, {30, 10}, true}, doubled, {}, {460, 180}, {170, 70}},
   };
   for (const Case& with : cases) {
     display::Group row;
@@ -1016,12 +1052,10 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
       row.update(0);
       std::vector<ui::ListLayout::Measure> measured;
       for (const ui::ListLayout& layout : layouts) measured.push_back(layout.measure(row));
-      // By all that it shows, as before, or else by the box that its module states, along each side stated.
+      // By all that it shows, as before, or else by the box that its module states, along each side stated, and from
+      // the corner that it states.
       Box all = row.bounds();
-      if (ui::StatedBox stated = ui::statedBoxOf(row); stated.isStated()) {
-        if (stated.width > 0) all.left = -stated.origin.x, all.right = all.left + stated.width;
-        if (stated.height > 0) all.top = -stated.origin.y, all.bottom = all.top + stated.height;
-      }
+      all = ui::statedBoxOf(row).around(all);
       for (std::size_t index = 0; index < std::size(layouts); ++index) {
         const ui::ListLayout& layout = layouts[index];
         ui::StatedBox stated = ui::statedBoxOf(row);
@@ -1371,6 +1405,87 @@ TEST(Placement, AListThatAControllerFillsLaysOutARowByItsStatedBox) {
     ui::place(alone, stage.size());
     EXPECT_EQ((Vec{alone.x, alone.y}), (Vec{160, 230}));
   }
+}
+
+// A row whose module states only where its origin stands goes by that corner, in its real list at rest and as the
+// controller fills it: the pushers' achievement row, whose origin is its top centre, on the centre line of its
+// 702-wide list at x 375, and the banquet row, drawn from its top-left corner, with that corner at its list's.
+TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
+  struct Case {
+    const char *module, *factory, *holder, *list;
+    Vec origin;  ///< on the stage, at 750x1334
+  };
+  const Case cases[] = {
+      {"active.VTCakePunishView.VTCakePunishFabs", "createAchieveItem", "createAwardView", "_cl_achi", {375, 168.88F}},
+      {"active.officalBanquetView.officalBanquetViewFabs",
+       "createItemView",
+       "createMainView",
+       "_scrollView",
+       {22.61F, 131.35F}},
+  };
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  for (const Case& with : cases) {
+    std::string what = std::string(with.module) + " " + with.factory;
+    ASSERT_TRUE(
+        ui::statedBoxOf(ui::placementOf(with.module, catalog::entry(with.module, with.factory).create)).isOriginStated)
+        << what;
+    display::Stage stage({750, 1334});
+    ui::PrefabRoot& row = ui::insertPlaced(stage.root(), {with.module, with.factory}, stage.size());
+    EXPECT_NEAR(row.x, with.origin.x, 0.01) << what << ", placed";
+    EXPECT_NEAR(row.y, with.origin.y, 0.01) << what << ", placed";
+
+    stage.root().removeChildren();
+    ui::PrefabRoot& screen = catalog::create(with.module, with.holder).insertInto(stage.root(), "screen");
+    auto& list = screen.field<ui::List>(with.list);
+    list.setRows({3, [&](std::size_t) { return catalog::create(with.module, with.factory); }});
+    list.update(0);
+    ASSERT_FALSE(list.children().empty()) << what;
+    Vec first = onStage(*list.children().front()).origin;
+    EXPECT_NEAR(first.x, with.origin.x, 0.01) << what << ", filled";
+    EXPECT_NEAR(first.y, with.origin.y, 0.01) << what << ", filled";
+  }
+  display::setLogSink(std::move(quiet));
+}
+
+// A box of a negative or unbounded side or origin, or of no side at all, is a fault that names what is wrong; and no
+// module of the catalog declares one.
+TEST(Placement, AStatedBoxOfNoSideOrOfSidesThatCanNotBeIsAFault) {
+  using ui::placement::row;
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN(), kInfinity = HUGE_VAL;
+  struct Case {
+    Placement where;
+    const char* fault;  ///< part of what it says, "" for none
+  };
+  const Case cases[] = {
+      {row, ""},
+      {row.box(660, 150), ""},
+      {row.box(660, 0, 330, 0), ""},
+      {row.origin(0, 0), ""},
+      {row.box(0, 120).origin(300, 0), ""},
+      {row.box(0, 0), "states no side"},
+      {row.box(0, 0, 10, 10), "states no side"},
+      {row.box(-660, 150), "width -660"},
+      {row.box(660, kInfinity), "height is not finite"},
+      {row.box(660, 150, kNaN, 0), "origin's x is not finite"},
+      {row.box(660, 150, 0, -5), "origin's y -5"},
+      {row.origin(-1, 0), "origin's x -1"},
+      {row.origin(0, kInfinity), "origin's y is not finite"},
+  };
+  for (const Case& with : cases) {
+    std::string fault = ui::statedBoxFault(with.where);
+    if (*with.fault) {
+      EXPECT_THAT(fault, testing::HasSubstr(with.fault)) << nameOf(with.where);
+    } else {
+      EXPECT_EQ(fault, "") << nameOf(with.where);
+    }
+  }
+  std::string faults;
+  for (const catalog::Entry& entry : catalog::all()) {
+    if (std::string fault = ui::statedBoxFault(ui::placementOf(entry.module, entry.create)); !fault.empty()) {
+      faults.append("  ").append(entry.module).append(" ").append(entry.factory).append(": ").append(fault) += '\n';
+    }
+  }
+  EXPECT_EQ(faults, "") << "declared boxes at fault:\n" << faults;
 }
 
 // A holder's tree is built once for each screen, for all the pieces that it holds, wherever they go in it.

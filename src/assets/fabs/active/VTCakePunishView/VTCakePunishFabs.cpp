@@ -201,7 +201,9 @@ FABS_PLACE(
 FABS_PLACE(in("createGameView", "_g_tili"), createTiliInfo);
 // A copy of the rank row, for the award popup's rank list.
 FABS_PLACE(row, createRankViewItem);
-FABS_PLACE(in("createAwardView", "_cl_achi"), createAchieveItem);
-FABS_PLACE(in("createGameView", "_cl_cost"), createCostItem);
+// An achievement row whose origin is its top centre, as wide as its 702-wide list.
+FABS_PLACE(in("createAwardView", "_cl_achi").box(702, 0).origin(351, 0), createAchieveItem);
+// A list item whose origin is its top-left corner.
+FABS_PLACE(in("createGameView", "_cl_cost").origin(0, 0), createCostItem);
 FABS_PLACE(in("createScoreAddView", "_cl_list"), createScoreAddItem);
 }  // namespace assets::fabs::active::VTCakePunishView::VTCakePunishFabs

@@ -350,11 +350,14 @@ FABS_PLACE(screen, createMainView, createIntroView);
 FABS_PLACE(popup, createPlanView, createPlanFindView, createTitleView, createVisitView);
 // The six-column rank row, centred on its origin, that the controller lists.
 FABS_PLACE(row, createRankViewItem);
-FABS_PLACE(in("createPlanView", "_cusListTop"), createPlanItem);
-FABS_PLACE(in("createPlanView", "_cusListBottom"), createPlanUserItem);
-FABS_PLACE(in("createPlanFindView", "_cusListView"), createHeadItem);
+// Rows whose origin is their top-left corner.
+FABS_PLACE(in("createPlanView", "_cusListTop").origin(0, 0), createPlanItem);
+FABS_PLACE(in("createPlanView", "_cusListBottom").origin(0, 0), createPlanUserItem);
+FABS_PLACE(in("createPlanFindView", "_cusListView").origin(0, 0), createHeadItem);
 FABS_PLACE(in("createPlanFindView", "gSelectPlayer/_gPerpleScroll/gItem"), createSaveItem);
-FABS_PLACE(in("createVisitView", "_cusListView"), createVisitItem1, createVisitItem2, createVisitItem3);
+FABS_PLACE(in("createVisitView", "_cusListView"), createVisitItem2, createVisitItem3);
+// A record row whose origin is its top-left corner.
+FABS_PLACE(in("createVisitView", "_cusListView").origin(0, 0), createVisitItem1);
 // The top-rank row, centred on its origin, and the small 65 by 32 title label, which the controller places.
 FABS_PLACE(row, createTopRankItem, createTitleLableItem);
 }  // namespace assets::fabs::active::hundredOfficerView::mainViewFabs

@@ -177,7 +177,8 @@ FABS_MODULE(createMainView, createFeastItem, createJoinAni, createOpenFeastView,
             createRewardPreView, createAchieveView, createAchieveItem);
 FABS_PLACE(screen, createMainView, createJoinAni, createAchieveView);
 FABS_PLACE(in("createAchieveView", "_cl_cusListView"), createAchieveItem);
-FABS_PLACE(in("createMainView", "_cl_cusListView"), createFeastItem);
+// A feast row whose origin is its top left.
+FABS_PLACE(in("createMainView", "_cl_cusListView").origin(0, 0), createFeastItem);
 FABS_PLACE(in("createOpenFeastView", "_cl_cusListView"), createOpenFeastItem);
 // Popups in the 1166- and 546-high frames, which hang from their origin.
 FABS_PLACE(centred, createOpenFeastView, createRewardPreView);

@@ -74,7 +74,8 @@ Prefab createRankViewItem() { return families::rankRow({.columns = {families::kF
 
 FABS_MODULE(createMainView, createMainItem, createAwardView, createAwardItem, createRankViewItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(in("createMainView", "_cl_list"), createMainItem);
+// One event card, laid out from its top-left corner.
+FABS_PLACE(in("createMainView", "_cl_list").origin(0, 0), createMainItem);
 // One goal row 636.6849 wide, laid out from its top-left corner.
 FABS_PLACE(in("createAwardView", "_cl_list").box(636.6849, 0), createAwardItem);
 // The rank row in its three-column form, centred on its origin.

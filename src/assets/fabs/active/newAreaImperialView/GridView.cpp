@@ -173,12 +173,13 @@ FABS_MODULE(createGridMap, createGridItem, createGridLine, createNpcSelectItem, 
             createEnemyView, createMyEnemyItem);
 // The prop selection panel is centred on its origin; the enemy dialog's panel stands from 437 above it.
 FABS_PLACE(popup, createPropSelect, createEnemyView);
-// An NPC choice item centred on its origin, a grid line and a prop card laid out from its top-left corner, which
-// the controller places.
-FABS_PLACE(row, createNpcSelectItem, createGridLine, createSelectItem);
+// An NPC choice item centred on its origin and a grid line, which the controller places.
+FABS_PLACE(row, createNpcSelectItem, createGridLine);
+// A prop card laid out from its top-left corner, which the controller places.
+FABS_PLACE(row.origin(0, 0), createSelectItem);
 FABS_PLACE(at(375, 0).larger("the bottom band reaches 41 below the bottom edge"), createGridMap);
 // One grid cell, centred on its origin, that the controller lays into the grid area.
 FABS_PLACE(row, createGridItem);
-// The enemy dialog lists its enemy rows in _cusList, on its panel.
-FABS_PLACE(in("createEnemyView", "_cusList"), createMyEnemyItem);
+// The enemy dialog lists its enemy rows, each laid out from its top-left corner, in _cusList, on its panel.
+FABS_PLACE(in("createEnemyView", "_cusList").origin(0, 0), createMyEnemyItem);
 }  // namespace assets::fabs::active::newAreaImperialView::GridView

@@ -199,7 +199,8 @@ FABS_PLACE(screen, createMainView, createBanquetOutView, createTopView);
 // The hall banner, its origin at its centre, and the speech bubble, which the controller lays over the hall.
 FABS_PLACE(row, createBanquetTopView, createChatPop);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
-FABS_PLACE(in("createMainView", "_scrollView"), createItemView);
+// A banquet row of no fixed size whose origin is its top-left corner.
+FABS_PLACE(in("createMainView", "_scrollView").origin(0, 0), createItemView);
 FABS_PLACE(screen, createBanquetInView);
 FABS_PLACE(in("createBanquetInView", "_scrollView"), createDeskItem);
 // The seat password popup: its origin is the centre of the frame's title plate, the panel's top edge 38 above it.

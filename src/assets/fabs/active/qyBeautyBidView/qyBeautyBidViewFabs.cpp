@@ -326,11 +326,12 @@ FABS_PLACE(screen, createCalimRewardView, createDispatchView, createPKListView, 
            createPlayBackView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(screen.larger("the main picture reaches 143 below the design bottom edge"), createMainView);
-FABS_PLACE(in("createDispatchView", "_cl_view"), createDispatchItem);
-FABS_PLACE(in("createPKListItem1", "_cl_list2"), createPKListItem3);
+// The dispatch and contest rows have their origin at their top-left corner.
+FABS_PLACE(in("createDispatchView", "_cl_view").origin(0, 0), createDispatchItem);
+FABS_PLACE(in("createPKListItem1", "_cl_list2").origin(0, 0), createPKListItem3);
 FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_g_five"), createFiveWarItem);
-FABS_PLACE(in("createPKListView", "_cl_view"), createPKListItem1);
+FABS_PLACE(in("createPKListView", "_cl_view").origin(0, 0), createPKListItem1);
 // Cells centred on their origin; nothing says which holder takes a round's sides and head cells.
 FABS_PLACE(popup, createPKListItem2, createPKListItem4);
 // The replay's role card is centred on its origin, but nothing of it surely shows save what lies to one side: shown

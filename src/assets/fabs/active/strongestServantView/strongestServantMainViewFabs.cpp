@@ -116,7 +116,8 @@ FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBat
 // One row of the top-rank list, about 252 wide, its origin at its top left corner.
 FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0), createMainTopItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
-FABS_PLACE(in("createDetailView", "_cusList"), createAwardItem1);
+// The rank award row, its origin at its top left corner.
+FABS_PLACE(in("createDetailView", "_cusList").origin(0, 0), createAwardItem1);
 // The claimable award row, 557 wide and 279 high, its origin at its top left corner.
 FABS_PLACE(in("createDetailView", "_cusList").box(557, 279), createAwardItem2);
 }  // namespace assets::fabs::active::strongestServantView::strongestServantMainViewFabs

@@ -270,5 +270,6 @@ FABS_PLACE(
     screen.larger("the content panel reaches 40 below the design bottom edge, and the progress plate 15 past the left"),
     createMainView);
 FABS_PLACE(in("createInfoListView", "_CusListView_8"), createBagItem, createWeapontem3);
-FABS_PLACE(in("createChooseAwardView", "_CusListView_13"), createChooseAwardItem);
+// A choosable award, laid out from its top-left corner.
+FABS_PLACE(in("createChooseAwardView", "_CusListView_13").origin(0, 0), createChooseAwardItem);
 }  // namespace assets::fabs::active::subdueNianView::subdueNianViewFabs

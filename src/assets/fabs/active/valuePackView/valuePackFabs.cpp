@@ -100,7 +100,8 @@ Prefab createSingleGift() {
 
 FABS_MODULE(createMainView, createGiftItem, createSingleGift);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(in("createMainView", "_cusListView"), createGiftItem);
+// A pack row laid out around the centre line x = 355, its origin at its top left.
+FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createGiftItem);
 // The single pack popup is laid out around its origin.
 FABS_PLACE(popup, createSingleGift);
 }  // namespace assets::fabs::active::valuePackView::valuePackFabs

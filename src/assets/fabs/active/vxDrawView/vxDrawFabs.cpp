@@ -248,7 +248,8 @@ FABS_PLACE(in("createDrawListView", "_cusScrollView"), createDrawListTab);
 FABS_PLACE(in("createMainView", "_gProItem").larger("the number's placeholder runs 8 past the left edge"),
            createProgressItem);
 FABS_PLACE(in("createMainView", "_gTopList"), createTopRankItem);
-FABS_PLACE(in("createMainView", "gBottom/_cusListView"), createNumberItem);
+// A number cell laid out from its top-left corner.
+FABS_PLACE(in("createMainView", "gBottom/_cusListView").origin(0, 0), createNumberItem);
 // 660 by 68, laid out from its top-left corner.
 FABS_PLACE(in("createDrawListView", "_cusListView").box(660, 68), createDrawListItem);
 }  // namespace assets::fabs::active::vxDrawView::vxDrawFabs

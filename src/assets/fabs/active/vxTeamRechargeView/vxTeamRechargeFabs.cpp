@@ -203,7 +203,8 @@ FABS_MODULE(createMainView, createActiveView, createTeamItem, createAwardView, c
 FABS_PLACE(screen, createMainView, createActiveView, createAwardView);
 // A cell 343 by 154 from its top-left corner.
 FABS_PLACE(in("createActiveView", "gTeam/_cusList").box(343, 154), createTeamItem);
-FABS_PLACE(in("createAwardView", "_cusList"), createAwardItem);
+// An award row from its top-left corner.
+FABS_PLACE(in("createAwardView", "_cusList").origin(0, 0), createAwardItem);
 // A gift cell built around its box's centre, which the controller places.
 FABS_PLACE(row, createGiftItem);
 }  // namespace assets::fabs::active::vxTeamRechargeView::vxTeamRechargeFabs

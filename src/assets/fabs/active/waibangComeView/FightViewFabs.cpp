@@ -285,5 +285,6 @@ FABS_PLACE(popup, createDmgResultView, createMissSuccessPop);
 FABS_PLACE(centred, createMissBox);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
-FABS_PLACE(in("createMainView", "_gBottom/_listNpc"), createNpcItem100);
+// An enemy cell laid out from its top-left corner.
+FABS_PLACE(in("createMainView", "_gBottom/_listNpc").origin(0, 0), createNpcItem100);
 }  // namespace assets::fabs::active::waibangComeView::FightViewFabs

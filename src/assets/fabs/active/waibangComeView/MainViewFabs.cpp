@@ -190,6 +190,7 @@ FABS_PLACE(row, createPreviewItem, createNpcName);
 FABS_PLACE(popup, createAllianceMsgView, createRankView);
 FABS_PLACE(in("createNamePalaceView", "_gMid"), createNamePalaceItem);
 FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
-FABS_PLACE(in("createAllianceMsgView", "_list"), createAllianceMsgViewItem1);
+// A message row laid out from its top-left corner.
+FABS_PLACE(in("createAllianceMsgView", "_list").origin(0, 0), createAllianceMsgViewItem1);
 FABS_PLACE(in("createNamePalaceItem", "_gRole"), createNamePalaceRoleItem);
 }  // namespace assets::fabs::active::waibangComeView::MainViewFabs

@@ -90,6 +90,7 @@ FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, cre
 // The rank row is centred on its origin, in the award page's list.
 FABS_PLACE(row, createRankViewItem);
 FABS_PLACE(in("createBossListView", "_cl_cusListView"), createBossListItem);
-FABS_PLACE(in("createBossAward", "_cusListView"), createBossAwardItem, createAwardItem);
+// Award rows anchored at their top-left corner, their icon groups at negative offsets from it.
+FABS_PLACE(in("createBossAward", "_cusListView").origin(0, 0), createBossAwardItem, createAwardItem);
 FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);
 }  // namespace assets::fabs::active::wujBailiqiView::mainViewFabs

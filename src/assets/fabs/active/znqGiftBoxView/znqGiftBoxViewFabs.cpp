@@ -83,8 +83,8 @@ FABS_PLACE(screen, createHistory);
 FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal, createTimeGet);
 // The controller inserts the history entries, each drawn from its top-left corner, one under the other into the
 // scroll view.
-FABS_PLACE(in("createHistory", "_cusScrollMapView"), createHisItem1, createHisItem2, createHisItem3, createHisItem4,
-           createHisItem5, createHisItem6, createHisItem7, createHisItem8, createHisItem9);
+FABS_PLACE(in("createHistory", "_cusScrollMapView").origin(0, 0), createHisItem1, createHisItem2, createHisItem3,
+           createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8, createHisItem9);
 // The award list popup's origin is that of its 1166-high shared frame, which hangs from it.
 FABS_PLACE(centred, createMoreAward);
 // The calendar popup, the guide band, the level-up popup and the time strip are centred on their origin.

@@ -193,7 +193,7 @@ FABS_MODULE(createChooseRoleView, createChooseTreasureView, createChooseTreasure
             createStoryTitle, createGuideView, createGuideClose);
 FABS_PLACE(screen, createChooseRoleView, createChooseTreasureView, createStoryTitle, createGuideView);
 // A skill row, from its top-left corner, for the skill popup's list.
-FABS_PLACE(in("createSkillView", "_cusList"), createSkillItem);
+FABS_PLACE(in("createSkillView", "_cusList").origin(0, 0), createSkillItem);
 // The skill popup and a treasure card are each centred on the root's origin.
 FABS_PLACE(popup, createSkillView, createChooseTreasureItem);
 // Where a screen puts its top bar, so that the button covers the bar's own close button.

@@ -181,7 +181,8 @@ FABS_PLACE(screen.larger("the overlay is centred at y 846, below the bottom edge
 FABS_PLACE(screen.larger("the top panel reaches 25 above the top edge and the lower plate 16 past the left, and the "
                          "overlay is centred at y 846, below a 1334-high screen"),
            createBattleView);
-FABS_PLACE(in("createFightPrepareView", "gEnemy/_CusListViewEnemy"), createEnemySkillItem);
+// The skill card, placed from its top-left corner.
+FABS_PLACE(in("createFightPrepareView", "gEnemy/_CusListViewEnemy").origin(0, 0), createEnemySkillItem);
 FABS_PLACE(in("createBattleView", "gContent/_CusListViewUp"), createBattleSkillItem);
 FABS_PLACE(in("createBattleView", "gSkill/_gAniEnemy"), createBattleSkillAni);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -65,7 +65,8 @@ Prefab createLeaveMsgView() {
 FABS_MODULE(createLastWinView, createNoticeListView, createNoticeListItem, createLeaveMsgView);
 // The notice list's frame is raised as in the round schedule, so its origin lies near the frame's middle.
 FABS_PLACE(popup, createNoticeListView);
-FABS_PLACE(in("createNoticeListView", "gMid/_CusListView_1"), createNoticeListItem);
+// A notice row, placed from its top-left corner.
+FABS_PLACE(in("createNoticeListView", "gMid/_CusListView_1").origin(0, 0), createNoticeListItem);
 // The last-fight banner and the leave-message popup hang from their origin, the banner's top centre.
 FABS_PLACE(centred, createLastWinView, createLeaveMsgView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -201,11 +201,14 @@ FABS_MODULE(createRankDetailView, createRankViewItem, createServantRankItem, cre
 FABS_PLACE(screen, createMainRankView);
 // The award popup is centred on the root's origin.
 FABS_PLACE(popup, createAwardView);
-// The servant place is laid out around its origin, but what is sure of it lies all below it: shown, as the item laid
-// out from its top-left corner, with its box centred.
-FABS_PLACE(row, createservantItem1, createServantRankItem);
+// The servant place is laid out around its origin, but what is sure of it lies all below it: shown with its box
+// centred.
+FABS_PLACE(row, createServantRankItem);
+// One servant cell; the root's origin is the cell's top-left corner.
+FABS_PLACE(row.origin(0, 0), createservantItem1);
 FABS_PLACE(screen.larger("the upper backdrop reaches 56 above the top edge"), createRankDetailView);
-FABS_PLACE(in("createRankDetailView", "_list"), createRankViewItem);
+// One row of the rank detail's list; the root's origin is the row's top-left corner.
+FABS_PLACE(in("createRankDetailView", "_list").origin(0, 0), createRankViewItem);
 // One award line, 320 wide, two to a line of `_cusListUp`; its origin is its top-left corner.
 FABS_PLACE(in("createAwardView", "_gUp/_cusListUp").box(320, 0), createAwardItem);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

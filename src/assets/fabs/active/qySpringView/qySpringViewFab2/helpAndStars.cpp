@@ -193,5 +193,6 @@ FABS_PLACE(screen, createWifeHelpView, createChooseView, createUpgradeView);
 // it chooses, and its origin lies on the scroll view's left edge, so a node at it would hang 21 past the edge.
 FABS_PLACE(row, createWifeHelpItem);
 FABS_PLACE(in("createChooseView", "_cusListView"), createChooseItem);
-FABS_PLACE(in("createUpgradeView", "_g_bottom/_cusListView"), createUpgradeItem);
+// An upgrade row measured from its top-left corner.
+FABS_PLACE(in("createUpgradeView", "_g_bottom/_cusListView").origin(0, 0), createUpgradeItem);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab2

@@ -126,8 +126,8 @@ FABS_PLACE(popup, createBackPop, createMView, createGuideConfirmPop);
 // The remove, multi-use and playback popups are laid out from their origin at the frame's title plate: their shared
 // frames hang from it.
 FABS_PLACE(centred, createRemoveView, createMultiUseTili, createPlaybackPop);
-// The controller fills the remove popup's list with remove cells.
-FABS_PLACE(in("createRemoveView", "_CusListView_13"), createRemoveItem);
+// The controller fills the remove popup's list with remove cells, each laid out from its top-left corner.
+FABS_PLACE(in("createRemoveView", "_CusListView_13").origin(0, 0), createRemoveItem);
 FABS_PLACE(in("createMView", "_gTxt"), createGuideTxt);
 FABS_PLACE(in("createPlaybackPop", "_gSmallBtn"), createSmallBtn);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -121,7 +121,8 @@ FABS_PLACE(centred, createAwardPreview, createMissionList);
 FABS_PLACE(in("active.treasureShipView.mainViewFabs", "createMainView", "_gMission")
                .larger("the expand button waits past the right edge until the strip is folded away"),
            createMissionView);
-FABS_PLACE(in("createMissionView", "_CusListView_4"), createMissionItem1);
+// A mission row laid out from its top-left corner.
+FABS_PLACE(in("createMissionView", "_CusListView_4").origin(0, 0), createMissionItem1);
 // 650 by 289, laid out from its top-left corner.
 FABS_PLACE(in("createMissionList", "_CusListView_5").box(650, 289), createMissionItem2);
 FABS_PLACE(in("createAwardPreview", "_CusListView_6"), createMissionItem3);

@@ -77,7 +77,8 @@ FABS_PLACE(screen.larger("the content background runs past the bottom edge"), cr
 // The achievement panel hangs from its origin, the top centre of its content: a panel the controller places.
 FABS_PLACE(row, createAchieveView);
 FABS_PLACE(in("createAchieveView", "_cs_cusScrollView"), createAchieveItem);
-FABS_PLACE(in("createAchieveView", "_cl_cusListView"), createNpcItem);
+// An NPC cell whose origin is its top-left corner, its parts centred 92.5 right of it.
+FABS_PLACE(in("createAchieveView", "_cl_cusListView").origin(0, 0), createNpcItem);
 // The rank row is centred on its origin, in a list that the controller chooses.
 FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2
