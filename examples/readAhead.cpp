@@ -68,13 +68,7 @@ struct Loaded {
   ui::Prefab screen;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: readAhead ART_FOLDER [PICTURE.png]" << std::endl;
-    return 2;
-  }
+int readAhead(int argc, char** argv) {
   display::Stage stage({750, 1334});
   sdl::Window window(stage);
   display::Vec screen = stage.size();
@@ -110,4 +104,18 @@ int main(int argc, char** argv) {
   std::cout << loaded.art->readAhead() << " pictures read ahead; the screen's first frame took " << firstFrame.count()
             << " ms and read " << loaded.art->readElsewhere() << " files on the main thread" << std::endl;
   return loaded.art->readElsewhere() == 0 ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: readAhead ART_FOLDER [PICTURE.png]" << std::endl;
+    return 2;
+  }
+  try {
+    return readAhead(argc, argv);
+  } catch (const std::exception& error) {  // an art folder that isn't there, a window without a GPU
+    std::cerr << "readAhead: " << error.what() << std::endl;
+    return 1;
+  }
 }
