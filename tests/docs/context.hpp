@@ -29,7 +29,6 @@ extern display::Object& home;
 extern const char* gameFolder;
 constexpr std::string_view kChess = "active.QNChessView.QNChessViewFabs";
 
-void closePopup();
 void turnPage(bool forward);
 
 /// The rest of the game, which takes the events that the window leaves.
