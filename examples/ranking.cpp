@@ -60,9 +60,7 @@ ui::PrefabRoot& openRanking(display::Stage& stage) {
   return ranking;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int showRanking(int argc, char** argv) {
   sdl::Assets assets;
   display::Stage stage({750, 1334});
   if (argc > 1) {
@@ -97,4 +95,16 @@ int main(int argc, char** argv) {
   };
   window.run();
   SDL_RemoveTimer(timer);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return showRanking(argc, argv);
+  } catch (const std::exception& error) {  // no display, no GPU, a stand-in font that isn't there
+    std::cerr << "ranking: " << error.what() << std::endl;
+    return 1;
+  }
 }
