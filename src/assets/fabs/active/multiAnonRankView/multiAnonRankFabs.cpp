@@ -103,6 +103,6 @@ FABS_PLACE(screen.larger("the bottom panel's picture reaches 223 below the botto
 FABS_PLACE(in("createMainView", "_cl_perRank"), createPerRankItem);
 FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_g_show1"), createShowComp);
-// The rank row in the common four-column form, centred on its origin.
-FABS_PLACE(row, createRankViewItem);
+// The rank row in the common four-column form, 630 by 65 and centred on its origin.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::multiAnonRankView::multiAnonRankFabs

@@ -315,7 +315,9 @@ FABS_PLACE(popup, createNoItemFrame, createUseItemFrame);
 // is anchored at its top centre there.
 FABS_PLACE(centred, createAwardBallPreview, createCollectPop, createGetAwardView, createReedemView, createWifeListView);
 // Rows of the rank award list, whichever it takes.
-FABS_PLACE(row, createRankViewItem, createSingleAwardItem);
+FABS_PLACE(row, createSingleAwardItem);
+// The rank row, 630 by 65 and centred on its origin, of the rank award list too.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // Nothing says where the entry mark goes: its one caption image shows with its box centred.
 FABS_PLACE(row, createEnterBtn);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
