@@ -100,10 +100,12 @@ FABS_PLACE(in("createHistory", "_cusScrollMapView").origin(0, 0), createHisItem1
            createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8, createHisItem9);
 // The award list popup's origin is that of its 1166-high frame, from which it hangs.
 FABS_PLACE(centred, createMoreAward);
-FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
+// A row of the task list, drawn from its top-left corner.
+FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
-FABS_PLACE(in("createMoreAward", "_cusListView"), createAwardItem);
+// An award row, drawn from its top-left corner over its background, as in the first edition.
+FABS_PLACE(in("createMoreAward", "_cusListView").origin(0, 0), createAwardItem);
 // The time notice strip is centred on its origin.
 FABS_PLACE(popup, createTimeNotice);
 }  // namespace assets::fabs::active::OvuZnqGiftBoxView::OvuZnqGiftBoxFabs

@@ -205,5 +205,6 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(in("createAwardView", "_cl_achi").box(702, 0).origin(351, 0), createAchieveItem);
 // A list item whose origin is its top-left corner.
 FABS_PLACE(in("createGameView", "_cl_cost").origin(0, 0), createCostItem);
-FABS_PLACE(in("createScoreAddView", "_cl_list"), createScoreAddItem);
+// A row whose origin is its top-left corner.
+FABS_PLACE(in("createScoreAddView", "_cl_list").origin(0, 0), createScoreAddItem);
 }  // namespace assets::fabs::active::VTCakePunishView::VTCakePunishFabs

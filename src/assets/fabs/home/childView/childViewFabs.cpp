@@ -189,6 +189,7 @@ FABS_PLACE(popup, createTreePrayAdd);
 // The marriage rows, 225.8691 high, have their origin at their centre; the controller places them.
 FABS_PLACE(row.box(0, 225.8691, 0, 112.93455), createMarriageItem2, createMarriageItem);
 FABS_PLACE(in("createMarryRecord", "_cusListView"), createRecordItem);
-FABS_PLACE(in("createMarryChooseList", "_cusListView"), createMarryChooseItem);
+// A candidate row 668 by 205 whose origin is its top-left corner.
+FABS_PLACE(in("createMarryChooseList", "_cusListView").box(668, 205), createMarryChooseItem);
 FABS_PLACE(in("createMarryChildSelect", "_cusListView"), createMarryChildSelectItem);
 }  // namespace assets::fabs::home::childView::childViewFabs

@@ -86,8 +86,8 @@ Prefab createGuideConfirmPop() {
 
 FABS_MODULE(createRankAwardView, createRankViewItem, createAchieveItem, createAwardPreview, createMissionItem3,
             createGuideConfirmPop);
-// The achievement row, laid out from its top left, which the controller lists.
-FABS_PLACE(row, createAchieveItem);
+// An achievement row, its origin at its top left.
+FABS_PLACE(row.origin(0, 0), createAchieveItem);
 // The guide's dialog is centred on its origin, without a shared frame.
 FABS_PLACE(popup, createGuideConfirmPop);
 // A rank row 630 by 65, centred on its origin.
