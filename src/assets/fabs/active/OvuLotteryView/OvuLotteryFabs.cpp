@@ -377,5 +377,6 @@ FABS_PLACE(in("createPrizePool", "_cl_btnView"), createPrizeBtnItem);
 FABS_PLACE(in("createPrizePool", "_cl_nameView"), createNameItem);
 // A row of the today page, 610 by 146 with its origin at its top-left corner.
 FABS_PLACE(in("createPrizePool", "_cl_todayView").box(610, 146), createTodayItem);
-FABS_PLACE(in("createAllPrizeReward", "_cl_view"), createAllPrizeRewardItem);
+// A prize of the list, its panel spanning 9 to 699 right of the origin and 448 below it.
+FABS_PLACE(in("createAllPrizeReward", "_cl_view").origin(0, 0), createAllPrizeRewardItem);
 }  // namespace assets::fabs::active::OvuLotteryView::OvuLotteryFabs
