@@ -356,8 +356,10 @@ FABS_MODULE(createMainView, createChooseView, createChooseList, createServantIte
 FABS_PLACE(screen, createMainView, createChooseView, createServantDetail);
 // The choice popup and the input popup have their shared frame (1166 and 426 high) at their origin, hanging from it.
 FABS_PLACE(centred, createChooseList, createInputBox);
-FABS_PLACE(in("createChooseView", "_gList/_cusRow"), createServantItem1);
-FABS_PLACE(in("createChooseView", "_gList/_cusLine"), createServantItem2);
+// A grid card 226.1012 by 266.386, laid out from its top-left corner.
+FABS_PLACE(in("createChooseView", "_gList/_cusRow").box(226.1012, 266.386), createServantItem1);
+// A line row 715 by 181.9135, laid out from its top-left corner.
+FABS_PLACE(in("createChooseView", "_gList/_cusLine").box(715, 181.9135), createServantItem2);
 FABS_PLACE(in("createChooseList", "_cusList"), createServantItem3);
 FABS_PLACE(in("createChooseView", "_gList/_gSort/_gDownbox/_gRow"), createSortItem);
 FABS_PLACE(in("createChooseView", "gRes/_gResTxt"), createTxtItem);

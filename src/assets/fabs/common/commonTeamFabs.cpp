@@ -198,7 +198,8 @@ FABS_MODULE(createFoundTeam, createSearchTeam, createSearchTeam2, createSelectAr
             createSearchResult, createApplyList, createApplyListNoRondom, createCheckApplyList, createApplyItem,
             createApplyItem2, createPlayerDetail);
 FABS_PLACE(screen, createFoundTeam);
-FABS_PLACE(in("createSearchTeam", "_dTableView"), createItemInfo);
+// A team row of 668 by 163.0105, built around its centre.
+FABS_PLACE(in("createSearchTeam", "_dTableView").box(668, 163.0105, 334, 81.50525), createItemInfo);
 FABS_PLACE(in("createSearchTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
 FABS_PLACE(in("createApplyList", "_delayTableView"), createApplyItem);
 // Either application list takes either row; the row with a score line goes into the list without the top line.

@@ -219,6 +219,7 @@ FABS_MODULE(createUserView, createUserInfoAchi, createUserAchi1Item, createUserA
             createSkinView);
 FABS_PLACE(screen, createUserView, createUserInfoAchi);
 FABS_PLACE(screen.larger("the bottom panel reaches below the bottom edge"), createClothView, createSkinView);
-FABS_PLACE(in("createUserInfoAchi", "_cl_list"), createUserAchi1Item);
+// A cell of the choice popup, about 308 wide and 86 high, its origin at its top-left corner.
+FABS_PLACE(in("createUserInfoAchi", "_cl_list").box(308, 86), createUserAchi1Item);
 FABS_PLACE(in("createUserView", "gInfo/_gAchi/_cl_list"), createUserAchi2Item);
 }  // namespace assets::fabs::common::userInfoView

@@ -238,8 +238,11 @@ FABS_MODULE(createNotice, createRoute, createRouteItem1, createRouteItem2, creat
 // above its origin, around which it is laid out.
 FABS_PLACE(popup, createNotice, createRoute, createPreCreateAward);
 FABS_PLACE(in("createRoute", "_cusList1"), createRouteItem1);
-FABS_PLACE(in("createRoute", "_cusList2"), createRouteItem2, createRouteItem3, createRouteItem4, createRouteItem5);
-FABS_PLACE(in("createPreCreateAward", "_list"), createPreCreateAwardItem);
+FABS_PLACE(in("createRoute", "_cusList2"), createRouteItem3, createRouteItem4, createRouteItem5);
+// A row of the right area, its button filling it from its top-left corner.
+FABS_PLACE(in("createRoute", "_cusList2").origin(0, 0), createRouteItem2);
+// A list row 670 by 158 whose origin is its top-left corner.
+FABS_PLACE(in("createPreCreateAward", "_list").box(670, 158), createPreCreateAwardItem);
 FABS_PLACE(screen, createMainBg);
 // The sex tabs go into the role screen's `_gSexTab`, on the bottom-left corner of every screen.
 FABS_PLACE(in("createMainBg", "gCenter/_gSexTab"), createChangeSex);

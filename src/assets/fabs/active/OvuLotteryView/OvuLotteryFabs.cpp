@@ -371,9 +371,12 @@ FABS_PLACE(screen, createMainView, createPrizePool, createAllPrizeReward);
 FABS_PLACE(centred, createWinPrize, createWinPrizePlayer);
 // The lottery panel's origin is its centre.
 FABS_PLACE(popup, createMyLottery);
-FABS_PLACE(in("createMyLottery", "_cl_view1"), createLotteryItem);
+// A ticket number cell, 142 by 26 with its origin at its top-left corner.
+FABS_PLACE(in("createMyLottery", "_cl_view1").box(142, 26), createLotteryItem);
 FABS_PLACE(in("createPrizePool", "_cl_btnView"), createPrizeBtnItem);
 FABS_PLACE(in("createPrizePool", "_cl_nameView"), createNameItem);
-FABS_PLACE(in("createPrizePool", "_cl_todayView"), createTodayItem);
-FABS_PLACE(in("createAllPrizeReward", "_cl_view"), createAllPrizeRewardItem);
+// A row of the today page, 610 by 146 with its origin at its top-left corner.
+FABS_PLACE(in("createPrizePool", "_cl_todayView").box(610, 146), createTodayItem);
+// A prize of the list, its panel spanning 9 to 699 right of the origin and 448 below it.
+FABS_PLACE(in("createAllPrizeReward", "_cl_view").origin(0, 0), createAllPrizeRewardItem);
 }  // namespace assets::fabs::active::OvuLotteryView::OvuLotteryFabs

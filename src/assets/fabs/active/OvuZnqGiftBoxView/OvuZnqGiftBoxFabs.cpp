@@ -85,21 +85,27 @@ FABS_PLACE(screen.larger("the bottom panel's background reaches far below the sc
            createMainView);
 FABS_PLACE(screen, createHistory);
 // The level-up popup, the guide panel, the calendar popup and the final prize display are each centred on their
-// origin; the time claim popup is laid out about its origin too, its parts above and below it.
-FABS_PLACE(popup, createUpgradeLevel, createGuide, createCalendarFinal, createTimeGet);
+// origin.
+FABS_PLACE(popup, createUpgradeLevel, createGuide, createCalendarFinal);
 FABS_PLACE(popup.larger("the final prize's light rises 23 above the top of a 1334 screen"), create_gFinal);
 // The red-packet display and the large skin and pet displays are groups for the controller's figures and parts,
 // which it places as it likes: each is shown alone.
 FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal);
-// The controller puts the history entries one under the other into the history scroll's `_cusScrollMapView`.
-FABS_PLACE(in("createHistory", "_cusScrollMapView"), createHisItem1, createHisItem2, createHisItem3, createHisItem4,
-           createHisItem5, createHisItem6, createHisItem7, createHisItem8, createHisItem9);
+// The time claim popup, as in the first edition: the controller positions it, and it is shown with what it draws
+// centred.
+FABS_PLACE(row, createTimeGet);
+// The controller puts the history entries, each drawn from its top-left corner as in the first edition, one under
+// the other into the history scroll's `_cusScrollMapView`.
+FABS_PLACE(in("createHistory", "_cusScrollMapView").origin(0, 0), createHisItem1, createHisItem2, createHisItem3,
+           createHisItem4, createHisItem5, createHisItem6, createHisItem7, createHisItem8, createHisItem9);
 // The award list popup's origin is that of its 1166-high frame, from which it hangs.
 FABS_PLACE(centred, createMoreAward);
-FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
+// A row of the task list, drawn from its top-left corner.
+FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
-FABS_PLACE(in("createMoreAward", "_cusListView"), createAwardItem);
+// An award row, drawn from its top-left corner over its background, as in the first edition.
+FABS_PLACE(in("createMoreAward", "_cusListView").origin(0, 0), createAwardItem);
 // The time notice strip is centred on its origin.
 FABS_PLACE(popup, createTimeNotice);
 }  // namespace assets::fabs::active::OvuZnqGiftBoxView::OvuZnqGiftBoxFabs

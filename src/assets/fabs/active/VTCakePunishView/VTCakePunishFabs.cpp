@@ -199,11 +199,12 @@ FABS_PLACE(
                   "screen, reaches past the bottom of every screen, 155 below a 1334 one and 10 below a 1624 one"),
     createGameView);
 FABS_PLACE(in("createGameView", "_g_tili"), createTiliInfo);
-// A copy of the rank row, for the award popup's rank list.
-FABS_PLACE(row, createRankViewItem);
+// A copy of the rank row, 630 by 65 and centred on its origin, for the award popup's rank list.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // An achievement row whose origin is its top centre, as wide as its 702-wide list.
 FABS_PLACE(in("createAwardView", "_cl_achi").box(702, 0).origin(351, 0), createAchieveItem);
 // A list item whose origin is its top-left corner.
 FABS_PLACE(in("createGameView", "_cl_cost").origin(0, 0), createCostItem);
-FABS_PLACE(in("createScoreAddView", "_cl_list"), createScoreAddItem);
+// A row whose origin is its top-left corner.
+FABS_PLACE(in("createScoreAddView", "_cl_list").origin(0, 0), createScoreAddItem);
 }  // namespace assets::fabs::active::VTCakePunishView::VTCakePunishFabs

@@ -44,5 +44,7 @@ Prefab createMainItem() {
 
 FABS_MODULE(createMainView, createMainItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(in("createMainView", "_list").larger("the corner tag overhangs the banner's right end"), createMainItem);
+// A banner row 750 wide with its origin at its top-left corner.
+FABS_PLACE(in("createMainView", "_list").larger("the corner tag overhangs the banner's right end").box(750, 0),
+           createMainItem);
 }  // namespace assets::fabs::active::activeMergeView::activeMergeViewFabs

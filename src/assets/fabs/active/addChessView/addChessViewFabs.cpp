@@ -240,8 +240,8 @@ FABS_MODULE(createMainView, createBackpackChess, createChessItem, createScoreTip
 FABS_PLACE(screen, createMainView, createFightView);
 // The damage result panel is laid out around its own origin.
 FABS_PLACE(popup, createDmgResultView);
-// A rank row, and the kill-award block of one boss, 680 wide from its top-left corner, for the award popup's lists.
-FABS_PLACE(row, createRankViewItem);
+// A rank row 630 by 65, centred on its origin, for the award popup's lists.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The kill-award block of one boss, 680 wide, whose origin is its top-left corner.
 FABS_PLACE(row.box(680, 0), createKillAwardItem);
 // The assist popups are laid out around their origin, which is the 1166-high frame's origin: the frame hangs below it.

@@ -119,5 +119,6 @@ FABS_PLACE(screen, createMainView);
 // centred on their origin.
 FABS_PLACE(popup, createPlayerRank, createNoActiveTime, createNoJoin);
 FABS_PLACE(in("createMainView", "_chapterList"), createPlotItem);
-FABS_PLACE(in("createPlayerRank", "_tableView"), createPlayerItem);
+// A player rank row, 630 by 65 around its origin.
+FABS_PLACE(in("createPlayerRank", "_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 }  // namespace assets::fabs::active::baoQingTianView::mainViewFabs

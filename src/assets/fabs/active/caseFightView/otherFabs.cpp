@@ -145,7 +145,8 @@ FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView
 FABS_PLACE(popup, createRankView, createRankAreaView, createChangePop, createCaseDetailView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent);
-FABS_PLACE(in("createAwradContent", "_cusListView"), createAwardItem);
+// An award row of the list, laid out from its top-left corner, as wide as the controller makes its background.
+FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem);
 FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
 FABS_PLACE(in("createRankAreaView", "_tableView"), createRankAreaViewItem);
 }  // namespace assets::fabs::active::caseFightView::otherFabs

@@ -270,8 +270,12 @@ FABS_PLACE(row, createVsItem);
 FABS_PLACE(centred, createReportView);
 FABS_PLACE(in("createOutFrameView", "_gView"), createMainView);
 FABS_PLACE(in("createMainView", "_gSort"), createSortVipView);
-FABS_PLACE(in("createSortVipView", "_gSortScroll/_listSort"), createSortItem);
-FABS_PLACE(in("createMainView", "gMiddle/_listRank"), createMainItem);
-FABS_PLACE(in("createReportView", "_gList/_listMsg"), createReportItem);
-FABS_PLACE(in("createRankPersonal", "gMid/_tableView"), createPersonalItem);
+// An option, 96 by 39 with its origin at its top-left corner.
+FABS_PLACE(in("createSortVipView", "_gSortScroll/_listSort").box(96, 39), createSortItem);
+// A rank row 718 wide with its origin at its top-left corner.
+FABS_PLACE(in("createMainView", "gMiddle/_listRank").box(718, 0), createMainItem);
+// A row of the message list, with its origin at its top-left corner.
+FABS_PLACE(in("createReportView", "_gList/_listMsg").origin(0, 0), createReportItem);
+// A row of the table, 630 wide and centred on its origin.
+FABS_PLACE(in("createRankPersonal", "gMid/_tableView").box(630, 0, 315, 0), createPersonalItem);
 }  // namespace assets::fabs::active::chuHanBattleView::OtherViewFabs

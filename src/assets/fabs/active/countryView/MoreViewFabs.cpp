@@ -74,5 +74,6 @@ FABS_MODULE(createMoreBox, createRoleView, createWelfareView, createWelfareItem)
 FABS_PLACE(popup, createMoreBox, createWelfareView);
 // Four role figures that the controller places and shows as a whole.
 FABS_PLACE(row, createRoleView);
-FABS_PLACE(in("createWelfareView", "_cusListView"), createWelfareItem);
+// A welfare row, 655 by 200, its origin at its top-left corner.
+FABS_PLACE(in("createWelfareView", "_cusListView").box(655, 200), createWelfareItem);
 }  // namespace assets::fabs::active::countryView::MoreViewFabs

@@ -302,10 +302,12 @@ FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), cr
 // The panorama's origin is at its centre.
 FABS_PLACE(popup.larger("a panorama three screens wide, 2250 across, centred on its origin"), createJiuLListRole);
 // Parts and rows that the controller places where it likes: a figure with its name plates, the tab strip (from its
-// bottom-left corner) and its buttons, the skill cells, the advisor's two detail tabs (about their centre) and an
+// bottom-left corner) and its buttons, the advisor's two detail tabs (about their centre) and an
 // active-skill line. Each is shown alone.
-FABS_PLACE(row, createCreateRole, createTabList, createTabBtn, createSkillItem, createMoushiDetailTab1,
-           createMoushiDetailTab2, createSkill2Item, createActiveSkill24);
+FABS_PLACE(row, createCreateRole, createTabList, createTabBtn, createMoushiDetailTab1, createMoushiDetailTab2,
+           createActiveSkill24);
+// The skill cells, each with its origin at its top-left corner.
+FABS_PLACE(row.origin(0, 0), createSkillItem, createSkill2Item);
 // The award popup's list `_cusList` takes its rows, 637.79 x 192.09 from their top-left corner.
 FABS_PLACE(in("createAwardBox", "_cusList").box(637.79, 192.09), createAwardItem);
 // A cell of the halo list `_l2CusListView`, 180 by 224 from its top-left corner.

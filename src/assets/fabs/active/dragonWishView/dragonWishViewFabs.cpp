@@ -149,5 +149,6 @@ FABS_PLACE(centred, createAwardDetail, createWishAward);
 FABS_PLACE(popup, createDrumAward);
 FABS_PLACE(screen.larger("the background stays centred at y 667, and the shade starts 53 above the top edge"),
            createMainView);
-FABS_PLACE(in("createWishAward", "_cusListView"), createSkinItem);
+// A skin card, laid out from its top-left corner.
+FABS_PLACE(in("createWishAward", "_cusListView").origin(0, 0), createSkinItem);
 }  // namespace assets::fabs::active::dragonWishView::dragonWishViewFabs

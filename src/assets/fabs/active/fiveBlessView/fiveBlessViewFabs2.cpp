@@ -48,6 +48,7 @@ Prefab createAwardPreviewItem() {
 
 FABS_MODULE(createAwardPreview, createPlateAward, createAwardPreviewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardPreview);
-FABS_PLACE(in("createPlateAward", "_cusListView"), createAwardPreviewItem);
+// A preview row 680 by 359 whose origin is its top-left corner.
+FABS_PLACE(in("createPlateAward", "_cusListView").box(680, 359), createAwardPreviewItem);
 FABS_PLACE(in("createAwardPreview", "_gContent"), createPlateAward);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs2

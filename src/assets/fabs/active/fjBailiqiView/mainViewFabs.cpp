@@ -115,12 +115,13 @@ FABS_PLACE(row, createFightAniPro, createFightBossAniPro);
 // The first view's picture, the achievement popup (its 546-high frame), the fight result's blocks and the boss
 // fight's outcome are each centred on the root's origin; the detail view builds nothing.
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossResult, createDetailView);
-// A rank row 630 x 65 centred on its origin, for the award popup's rank list.
-FABS_PLACE(row, createRankViewItem);
+// A rank row 630 by 65, centred on its origin, for the award popup's rank list.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen.larger("the backgrounds are laid out for a 1624 screen and rise past the top of a 1334 one, and the "
                          "one-key plate runs past the right edge"),
            createMainView);
-FABS_PLACE(in("createBossAward", "_cusListView"), createBossAwardItem, createAwardItem);
+// Award rows drawn from their top-left corner, their icon groups at negative offsets from it.
+FABS_PLACE(in("createBossAward", "_cusListView").origin(0, 0), createBossAwardItem, createAwardItem);
 FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);
 }  // namespace assets::fabs::active::fjBailiqiView::mainViewFabs

@@ -154,8 +154,8 @@ FABS_MODULE(createMainView, createOtherView, createMakeView, createVisitView, cr
             createGameView, createCupItem, createSkipGameView, createMakeAward, createEndView, createTranScene,
             createReedemView, createTaskBtn);
 FABS_PLACE(screen, createGameView, createTranScene);
-// The show card, 622 by 355 from its top centre, which the controller places.
-FABS_PLACE(row, createShowItem);
+// The show card, 622 by 355, whose origin is its top centre.
+FABS_PLACE(row.box(622, 355, 311, 0), createShowItem);
 // The making award banner is centred on its origin.
 FABS_PLACE(popup, createMakeAward);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,

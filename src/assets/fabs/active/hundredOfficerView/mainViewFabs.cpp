@@ -348,8 +348,8 @@ FABS_MODULE(createMainView, createIntroView, createRankViewItem, createTopRankIt
 FABS_PLACE(screen, createMainView, createIntroView);
 // Popups in the 1166-high frame, raised about their origin.
 FABS_PLACE(popup, createPlanView, createPlanFindView, createTitleView, createVisitView);
-// The six-column rank row, centred on its origin, that the controller lists.
-FABS_PLACE(row, createRankViewItem);
+// The six-column rank row, 630 by 65 and centred on its origin, that the controller lists.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // Rows whose origin is their top-left corner.
 FABS_PLACE(in("createPlanView", "_cusListTop").origin(0, 0), createPlanItem);
 FABS_PLACE(in("createPlanView", "_cusListBottom").origin(0, 0), createPlanUserItem);

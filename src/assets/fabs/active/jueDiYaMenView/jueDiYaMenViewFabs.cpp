@@ -65,6 +65,7 @@ Prefab createMyItem() {
 
 FABS_MODULE(createAllDetailView, createMemberItem, createMyItem);
 FABS_PLACE(screen, createAllDetailView);
-FABS_PLACE(in("createAllDetailView", "gInfo/_dTableView"), createMemberItem);
+// A member row, 716.83 wide and 166.88 high, centred on its origin.
+FABS_PLACE(in("createAllDetailView", "gInfo/_dTableView").box(716.83, 166.88, 358.415, 83.44), createMemberItem);
 FABS_PLACE(in("createAllDetailView", "_gMy"), createMyItem);
 }  // namespace assets::fabs::active::jueDiYaMenView::jueDiYaMenViewFabs

@@ -363,8 +363,8 @@ FABS_PLACE(screen, createShiqiNum);
 FABS_PLACE(row, createBmNum, createBossResult);
 // Laid out about their origin: the achievement and boss list popups in their raised frames, the fight result strip.
 FABS_PLACE(popup, createAchieveView, createFightResultView, createBossListView);
-// A rank row, 630 by 65, centred on its origin.
-FABS_PLACE(row, createRankViewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(
     screen.larger(
@@ -377,6 +377,7 @@ FABS_PLACE(
     createMainView);
 // A row of the boss list, 640 by 350, laid out from its top-left corner.
 FABS_PLACE(in("createBossListView", "_cl_cusListView").box(640, 350), createBossListItem);
-FABS_PLACE(in("createBossAward", "_cusListView"), createBossAwardItem, createAwardItem);
+// Award rows drawn from their top-left corner, their icon groups at negative offsets from it.
+FABS_PLACE(in("createBossAward", "_cusListView").origin(0, 0), createBossAwardItem, createAwardItem);
 FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);
 }  // namespace assets::fabs::active::krvBailiqiView::krvBailiqiFabs

@@ -272,8 +272,8 @@ FABS_PLACE(in("createVisitList", "_CusListView"), createVisitItem2, createVisitI
 FABS_PLACE(in("createCookAward", "_cl_curList"), createCookAwardItem);
 // The repeat-get banner is laid out downwards from its top centre, the origin.
 FABS_PLACE(centred, createRepeatGetView);
-// The event's rank row, centred on its origin.
-FABS_PLACE(row, createRankViewItem);
+// The event's rank row, 630 by 65 and centred on its origin.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The visit log popup in the 1166-high frame, which hangs from its origin.
 FABS_PLACE(centred, createVisitList);
 }  // namespace assets::fabs::active::krvTravelView::krvTravelFabs1

@@ -32,7 +32,8 @@ FABS_MODULE(createExOrderView, createInputOrderView, createUpView, createUpItem,
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createMainView);
 FABS_PLACE(in("createVisitView", "_gContent"), createVisitList, createSearchView);
 FABS_PLACE(in("createSearchView", "_gAreaScroll"), createSelectAreaItem);
-FABS_PLACE(in("createVisitList", "_dTableView"), createVisitItem);
+// A visit row, 627 by 180 around its origin, as in the first version.
+FABS_PLACE(in("createVisitList", "_dTableView").box(627, 180, 313.5, 90), createVisitItem);
 FABS_PLACE(in("createUpView", "_scrollView"), createUpItem);
 // Popups whose root's origin is the top centre of their frame (426 and 1166 high).
 FABS_PLACE(centred, createExOrderView, createInputOrderView, createUpView, createVisitView);

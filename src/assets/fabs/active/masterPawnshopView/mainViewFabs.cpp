@@ -72,6 +72,7 @@ FABS_PLACE(centred, createLedgerView);
 // An exchange card, laid out about its centre, that the controller places in the exchange view.
 FABS_PLACE(row, createExchangeItem);
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createShopView);
-FABS_PLACE(in("createPlayerRank", "_tableView"), createPlayerItem);
+// A player rank row, 630 by 65 around its origin.
+FABS_PLACE(in("createPlayerRank", "_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 FABS_PLACE(in("createLedgerView", "_gBox/_cusScrollView"), createLedgerItem);
 }  // namespace assets::fabs::active::masterPawnshopView::mainViewFabs

@@ -100,9 +100,10 @@ FABS_PLACE(row, createGuideComp);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 223 below the bottom edge, the show strip 101 past the "
                          "right, and the backdrops above the top"),
            createMainView);
-FABS_PLACE(in("createMainView", "_cl_perRank"), createPerRankItem);
+// A row of the personal rank list, with its origin at its top-left corner.
+FABS_PLACE(in("createMainView", "_cl_perRank").origin(0, 0), createPerRankItem);
 FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_g_show1"), createShowComp);
-// The rank row in the common four-column form, centred on its origin.
-FABS_PLACE(row, createRankViewItem);
+// The rank row in the common four-column form, 630 by 65 and centred on its origin.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::multiAnonRankView::multiAnonRankFabs

@@ -82,8 +82,10 @@ Prefab createStonePop() {
 FABS_MODULE(createBottomRankItem, createCluePop, createClueItem, createStonePop);
 // The clue list popup's 1166-high frame and panel stand about its origin, the panel from 468 above it.
 FABS_PLACE(popup, createCluePop);
-// A bottom rank row laid out from its top-left corner, and a clue row centred on its origin.
-FABS_PLACE(row, createBottomRankItem, createClueItem);
+// A clue row centred on its origin.
+FABS_PLACE(row, createClueItem);
+// A bottom rank row of three columns, laid out from its top-left corner.
+FABS_PLACE(row.origin(0, 0), createBottomRankItem);
 // The stele popup is laid out downward from its origin, the 1166-high frame's top on it.
 FABS_PLACE(centred, createStonePop);
 }  // namespace assets::fabs::active::newAreaImperialView::newAreaImperialFabs

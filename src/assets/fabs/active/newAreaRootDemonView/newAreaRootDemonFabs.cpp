@@ -49,7 +49,8 @@ Prefab createBottomRankItem() { return bottomRankRow({.size = 22}); }
 }  // namespace
 
 FABS_MODULE(createCbClue, createSubstitute, createBottomRankItem);
-// A clue check-box strip, a bottom rank row and the substitute panel laid out downward from its origin, which the
-// controller places.
-FABS_PLACE(row, createCbClue, createBottomRankItem, createSubstitute);
+// A clue check-box strip and the substitute panel laid out downward from its origin, which the controller places.
+FABS_PLACE(row, createCbClue, createSubstitute);
+// A bottom rank row of three columns, laid out from its top-left corner.
+FABS_PLACE(row.origin(0, 0), createBottomRankItem);
 }  // namespace assets::fabs::active::newAreaRootDemonView::newAreaRootDemonFabs

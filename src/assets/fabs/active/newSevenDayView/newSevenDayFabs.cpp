@@ -143,7 +143,7 @@ FABS_MODULE(createMainView, createTaskItem, createGiftItem, createDayItem, creat
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement"), createAchieveItem);
 FABS_PLACE(in("createMainView", "gMission/_cusMission"), createTaskItem);
-// A gift-pack row of the mission list.
-FABS_PLACE(in("createMainView", "gMission/_cusMission"), createGiftItem);
+// A gift-pack row, laid out from its top-left corner.
+FABS_PLACE(in("createMainView", "gMission/_cusMission").origin(0, 0), createGiftItem);
 FABS_PLACE(in("createMainView", "gDay/_scrollTab"), createDayItem);
 }  // namespace assets::fabs::active::newSevenDayView::newSevenDayFabs

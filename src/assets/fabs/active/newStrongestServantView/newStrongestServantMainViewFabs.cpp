@@ -38,5 +38,6 @@ FABS_PLACE(screen.larger("the backdrop stands 0.051 of the screen's height below
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
 // One row of the top-rank list, about 252 wide, its origin at its top left corner.
 FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0), createMainTopItem);
-FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::newStrongestServantView::newStrongestServantMainViewFabs

@@ -53,5 +53,6 @@ FABS_PLACE(screen, createFightView);
 FABS_PLACE(at(375, 0), createBoxEventView, createRandomEventView, createRmbEventView);
 // The player rank popup is laid out around its origin on its centre line.
 FABS_PLACE(popup, createPlayerRank);
-FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
+// A row of the rank popup's table, 630 by 65, centred on its origin.
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 }  // namespace assets::fabs::active::oolongYardView::oolongYardOtherViewFabs

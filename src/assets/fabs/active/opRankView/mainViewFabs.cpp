@@ -55,6 +55,6 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 FABS_MODULE(createMainView, createRankViewItem, createTopRankItem);
 FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
-// A rank row of six values; the module builds no list of its own for it.
-FABS_PLACE(row, createRankViewItem);
+// A rank row of six values, 630 by 65 and centred on its origin; the module builds no list of its own for it.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::opRankView::mainViewFabs

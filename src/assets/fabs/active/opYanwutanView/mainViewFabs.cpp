@@ -160,8 +160,8 @@ FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankItem);
 FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
 FABS_PLACE(in("createPlayerItem", "_cusList2"), createServantItem);
 FABS_PLACE(in("createWarView", "_gMap/_gCity"), createCsMapView);
-// The war's rank row, which the controller lists.
-FABS_PLACE(row, createRankViewItem);
+// The war's rank row, 630 by 65 and centred on its origin, which the controller lists.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The battle report hangs below the root's origin in the 1166-high frame.
 FABS_PLACE(centred, createBattleReportView);
 }  // namespace assets::fabs::active::opYanwutanView::mainViewFabs

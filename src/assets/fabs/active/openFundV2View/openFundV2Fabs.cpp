@@ -135,6 +135,8 @@ FABS_MODULE(createMainView, createPowerView, createPowerItem, createOfficeView, 
 FABS_PLACE(screen.larger("the buy button's right edge stands 7 past the screen's, as laid out"), createMainView);
 // Either page hangs from its top centre in the main view's `_gContent`.
 FABS_PLACE(in("createMainView", "_gContent"), createPowerView, createOfficeView);
-FABS_PLACE(in("createPowerView", "_cusListView"), createPowerItem);
-FABS_PLACE(in("createOfficeView", "_cusListView"), createOfficeItem);
+// A power row 750 wide, placed from its top-left corner.
+FABS_PLACE(in("createPowerView", "_cusListView").box(750, 0), createPowerItem);
+// An office card, placed from its top-left corner.
+FABS_PLACE(in("createOfficeView", "_cusListView").origin(0, 0), createOfficeItem);
 }  // namespace assets::fabs::active::openFundV2View::openFundV2Fabs

@@ -199,8 +199,10 @@ Prefab createBuyGiftView() {
 FABS_MODULE(createActiveView, createAwardView, createRankViewItem, createAchieveItem, createGiftView, createGiftItem,
             createBuyGiftView);
 FABS_PLACE(screen, createActiveView);
-// The rank row and the achievement row from its top centre, which the controller lists.
-FABS_PLACE(row, createRankViewItem, createAchieveItem);
+// The achievement row from its top centre, which the controller lists.
+FABS_PLACE(row, createAchieveItem);
+// The rank row, 630 by 65 and centred on its origin, which the controller lists.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The gift pass page is centred on the root's origin, with no frame.
 FABS_PLACE(popup.larger("the gift pass panel, 1393 long, reaches 63 above a 1334 screen's top"), createGiftView);

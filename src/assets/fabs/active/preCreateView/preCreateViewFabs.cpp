@@ -47,5 +47,6 @@ Prefab createPreCreateAwardItem() {
 
 FABS_MODULE(createMainView, createPreCreateAwardItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(in("createMainView", "_list"), createPreCreateAwardItem);
+// An award tier, placed from its top-left corner.
+FABS_PLACE(in("createMainView", "_list").origin(0, 0), createPreCreateAwardItem);
 }  // namespace assets::fabs::active::preCreateView::preCreateViewFabs

@@ -314,13 +314,16 @@ FABS_PLACE(popup, createNoItemFrame, createUseItemFrame);
 // The shared frames (426, 546 and 1166 high) stand at the origin, hung from it, and the got-award banner's background
 // is anchored at its top centre there.
 FABS_PLACE(centred, createAwardBallPreview, createCollectPop, createGetAwardView, createReedemView, createWifeListView);
-// Rows of the rank award list, whichever it takes.
-FABS_PLACE(row, createRankViewItem, createSingleAwardItem);
+// A row whose origin is its top-left corner.
+FABS_PLACE(row.origin(0, 0), createSingleAwardItem);
+// The rank row, 630 by 65 and centred on its origin, of the rank award list too.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // Nothing says where the entry mark goes: its one caption image shows with its box centred.
 FABS_PLACE(row, createEnterBtn);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(screen.larger("the mirrored light hangs 502 below the box row's line, past the bottom edge"),
            createEventView);
 FABS_PLACE(in("createEventView", "_g_tili"), createTiliInfo);
-FABS_PLACE(in("createWifeListView", "_cusList"), createWifeItemView);
+// A row 650 wide whose origin is its top-left corner, over a touch area 650 by 154 from the origin.
+FABS_PLACE(in("createWifeListView", "_cusList").box(650, 154), createWifeItemView);
 }  // namespace assets::fabs::active::puzzleBobbleView::puzzleBobbleViewFabs

@@ -329,7 +329,8 @@ FABS_PLACE(screen.larger("the main picture reaches 143 below the design bottom e
 // The dispatch and contest rows have their origin at their top-left corner.
 FABS_PLACE(in("createDispatchView", "_cl_view").origin(0, 0), createDispatchItem);
 FABS_PLACE(in("createPKListItem1", "_cl_list2").origin(0, 0), createPKListItem3);
-FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
+// One of the leading ranks, centred on its touch area of 750 by 35.
+FABS_PLACE(in("createMainView", "_g_topRank").box(750, 35, 375, 17.5), createTopRankItem);
 FABS_PLACE(in("createMainView", "_g_five"), createFiveWarItem);
 FABS_PLACE(in("createPKListView", "_cl_view").origin(0, 0), createPKListItem1);
 // Cells centred on their origin; nothing says which holder takes a round's sides and head cells.

@@ -404,7 +404,8 @@ FABS_PLACE(screen, createMainView, createChooseView, createGoalView, createExcha
 // The no-player popup's frame is centred near its origin.
 FABS_PLACE(popup, createNoPlayerView);
 FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge"), createRankView);
-FABS_PLACE(in("createMainView", "gBottom/_listBtn"), createRoundBtnItem);
+// A row of the button list, 146 by 58, its content within that box from the origin.
+FABS_PLACE(in("createMainView", "gBottom/_listBtn").box(146, 58), createRoundBtnItem);
 FABS_PLACE(in("createRankView", "_scrollTab"), createBtnItem);
 FABS_PLACE(in("createChooseView", "gBottom/_listTeam"), createTeamItem);
 FABS_PLACE(in("createGoalView", "gBottom/_listBtn"), createGoalBtnItem);

@@ -389,8 +389,8 @@ FABS_MODULE(createSignUpView, createPop1Item, createPop2Item, createPop4Item, cr
 FABS_PLACE(screen, createSignUpView, createActiveView);
 // The three popups' 1166-high frame stands 540 above their origin, which lies near its middle.
 FABS_PLACE(popup, createPlanDetailView, createMySendPlan1, createMySendPlan2);
-// A rank row of the award page's lists, whichever the controller fills.
-FABS_PLACE(row, createRankViewItem);
+// A rank row 630 by 65, centred on its origin, of the award page's lists, whichever the controller fills.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createSignUpView", "_gPop1/Group_2340/_cusListViewPop1"), createPop1Item);
 FABS_PLACE(in("createSignUpView", "_gPop2/Group_2340/_cusListViewPop2"), createPop2Item);

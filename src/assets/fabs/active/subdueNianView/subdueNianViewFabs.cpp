@@ -259,9 +259,10 @@ FABS_MODULE(createMainView, createWeapontem1, createBagtem, createGuideView, cre
 FABS_PLACE(screen, createGuideView);
 // The information popup's inner panel is centred on its origin.
 FABS_PLACE(popup, createInfoListView);
-// The rank row is centred on its origin, in a list that nothing names; the weapon and bag items are cells that the
-// controller places.
-FABS_PLACE(row, createRankViewItem, createWeapontem1, createBagtem);
+// The weapon and bag items are cells that the controller places.
+FABS_PLACE(row, createWeapontem1, createBagtem);
+// The rank row, 630 by 65 and centred on its origin, in a list that nothing names.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The bag award and got-award panels hang from their origin, and the choice popup's own frame does, 38 above it, in
 // the manner of the shared frames.
 FABS_PLACE(centred, createBagAwardView, createChooseAwardView, createGetAwardView);

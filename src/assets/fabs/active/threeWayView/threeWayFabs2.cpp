@@ -315,8 +315,8 @@ Prefab createUserIDItem() { return savedPlayerEntry(270, "_img_name", "_txt_name
 FABS_MODULE(createCityView, createPlayerItem, createJZServantChooseView, createJZServantChooseItem, createDefenseView,
             createVisitMsgView, createDefendItem, createEnemyItem, createCampItem, createUserIDItem);
 FABS_PLACE(screen, createJZServantChooseView, createDefenseView, createVisitMsgView);
-// The player card is laid out from its top-left corner, in a list the controller chooses.
-FABS_PLACE(row, createPlayerItem);
+// A player row, laid out from its top-left corner.
+FABS_PLACE(row.origin(0, 0), createPlayerItem);
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createCityView);
 // A defend row laid out from its top-left corner, about 142 high, for the 655-wide list.
 FABS_PLACE(in("createVisitMsgView", "_cl_view").box(655, 142), createDefendItem);

@@ -189,7 +189,8 @@ FABS_PLACE(row, createPreviewItem, createNpcName);
 // Both popups' 1166-high frames are raised about 540 above their origin, which lies near their middle.
 FABS_PLACE(popup, createAllianceMsgView, createRankView);
 FABS_PLACE(in("createNamePalaceView", "_gMid"), createNamePalaceItem);
-FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 // A message row laid out from its top-left corner.
 FABS_PLACE(in("createAllianceMsgView", "_list").origin(0, 0), createAllianceMsgViewItem1);
 FABS_PLACE(in("createNamePalaceItem", "_gRole"), createNamePalaceRoleItem);

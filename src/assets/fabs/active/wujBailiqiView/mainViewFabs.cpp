@@ -87,8 +87,8 @@ FABS_PLACE(row, createFightAniPro, createFightBossAniPro);
 // The first view's picture, the achievement and boss list popups (their frames raised to stand about the origin), the
 // fight result and the boss fight's outcome are all centred on their origin.
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView, createBossResult);
-// The rank row is centred on its origin, in the award page's list.
-FABS_PLACE(row, createRankViewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(in("createBossListView", "_cl_cusListView"), createBossListItem);
 // Award rows anchored at their top-left corner, their icon groups at negative offsets from it.
 FABS_PLACE(in("createBossAward", "_cusListView").origin(0, 0), createBossAwardItem, createAwardItem);

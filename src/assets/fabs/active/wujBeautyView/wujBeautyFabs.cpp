@@ -224,6 +224,8 @@ FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edg
 FABS_PLACE(popup, createFightResultView);
 // The find popup's origin is its top centre, from which its own 750 x 701.9 panel hangs.
 FABS_PLACE(centred, createFindView);
-FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
+FABS_PLACE(in("createAwardView", "_CusListPre"), createPreviewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(in("createActiveView", "_g_pro/_cl_pro"), createProItem);
 }  // namespace assets::fabs::active::wujBeautyView::wujBeautyFabs

@@ -198,7 +198,8 @@ FABS_PLACE(centred, createPlayGuidePop);
 FABS_PLACE(in("createMainView", "_g_addScore1"), createAddScoreItem);
 FABS_PLACE(in("createMainView", "_g_ideaView"), createIdeaItem);
 FABS_PLACE(in("createMainView", "_g_guideV"), createGuideView);
-FABS_PLACE(in("createPlayGuidePop", "_cl_view"), createPlayGuidePopItem);
+// A page of the guide list, 654 by 810, its origin at its top-left corner.
+FABS_PLACE(in("createPlayGuidePop", "_cl_view").box(654, 810), createPlayGuidePopItem);
 FABS_PLACE(in("createPlayGuidePop", "_cl_viewBtn"), createPlayGuidePopBtnItem);
 // A rank row of four columns, 630 by 65, centred on its origin, which the controller lists.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

@@ -242,7 +242,9 @@ FABS_PLACE(in("createMapView", "_g_mainOther/_g_mainFight/_g_my/_g_myAttr"), cre
 FABS_PLACE(centred, createFailView, createFightResultView, createReviveView);
 // The box event popup has its origin at its centre.
 FABS_PLACE(popup, createBoxEventView);
-FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
+FABS_PLACE(in("createAwardView", "_CusListPre"), createPreviewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(in("createMapView", "_g_mainOther/g_mainUp/g_npcs/_cl_npcList"), createMapNpcItem);
 FABS_PLACE(in("createMapNpcItem", "_g_attr/g_attr1"), createNpcAttrItem);
 }  // namespace assets::fabs::active::wujDungeonView::wujDungeonFabs

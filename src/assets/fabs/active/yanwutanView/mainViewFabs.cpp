@@ -106,7 +106,7 @@ Prefab createPlayerItem() { return families::cityPlayerRow(); }
 /// One of that player's servants, from its top-left corner.
 Prefab createServantItem() { return families::cityServantRow(); }
 
-/// Rank popup, centred on its origin.
+/// Rank popup, around its origin, its frame raised.
 Prefab createRankView() { return families::rankListPopup(); }
 
 /// A row of the rank popup, centred on its origin.
@@ -137,8 +137,9 @@ FABS_MODULE(createWarView, createLocalMapView, createCsMapView, createCityItem, 
 FABS_PLACE(screen, createWarView, createCityDetailView);
 // An area rank row of three columns, which the controller lists.
 FABS_PLACE(row, createAreaRankItem);
-// The rank list popup stands in the 1166-high shared frame, which hangs from its origin.
-FABS_PLACE(centred, createRankView);
+// The rank list popup, laid out around its origin: its 1166-high shared frame is raised so that it reaches
+// about as far above the origin as below it.
+FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createWarView", "_gMap").larger("the page of city rows is raised 20 above the top edge"),
            createLocalMapView);
 // A top picture, a looping middle of two 1624-high tiles and a bottom picture, under a list as high as the screen.
@@ -151,5 +152,6 @@ FABS_PLACE(in("createLocalMapView", "_gCity/_cusList"), createCityItem);
 FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
 FABS_PLACE(in("createPlayerItem", "_cusList2"), createServantItem);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
-FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::yanwutanView::mainViewFabs

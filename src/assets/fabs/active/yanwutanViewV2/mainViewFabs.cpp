@@ -118,7 +118,7 @@ Prefab createServantItem() {
   return root;
 }
 
-/// Rank popup, centred on its origin.
+/// Rank popup, around its origin, its frame raised.
 Prefab createRankView() { return families::rankListPopup(); }
 
 /// A row of the rank popup, centred on its origin.
@@ -148,12 +148,14 @@ FABS_MODULE(createWarView, createMapView, createCityDetailView, createPlayerItem
 FABS_PLACE(screen, createWarView, createCityDetailView);
 // A servant figure under a mask with its name plate, which the controller places.
 FABS_PLACE(row, createServantItem);
-// The rank list popup stands in the 1166-high shared frame, which hangs from its origin.
-FABS_PLACE(centred, createRankView);
+// The rank list popup, laid out around its origin: its 1166-high shared frame is raised so that it reaches
+// about as far above the origin as below it.
+FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createWarView", "_gMap"), createMapView);
 // The rank panels go into the war view's rank holder, as in the first edition.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView, createTopRankView2);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
-FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
 }  // namespace assets::fabs::active::yanwutanViewV2::mainViewFabs

@@ -212,7 +212,8 @@ FABS_PLACE(screen.larger("the mission name's placeholder runs 12 past the left e
 // where the dialog shows them is the controller's, so they are shown with their box centred.
 FABS_PLACE(row, createChooseItem, createChooseView);
 FABS_PLACE(in("createMissionView", "_scrollAchievement"), createAchieveItem);
-FABS_PLACE(in("createDialogView", "_cl_cusListView"), createChatItem);
+// A chat row 750 wide, around x 0.
+FABS_PLACE(in("createDialogView", "_cl_cusListView").box(750, 0, 375, 0), createChatItem);
 FABS_PLACE(in("createMissionView", "_listMission"), createTaskItem);
 FABS_PLACE(in("createDialogView", "_g_bottom/_g_heart"), createHeart);
 }  // namespace assets::fabs::active::yanyunerView::yanyunerViewFabs

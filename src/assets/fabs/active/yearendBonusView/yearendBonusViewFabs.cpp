@@ -116,8 +116,10 @@ FABS_PLACE(centred, createMoreAward);
 // As in the gift box, the calendar popup, the guide band, the level-up popup and the time strip are centred on their
 // origin.
 FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeNotice);
-FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
+// A row of the task list, drawn from its top-left corner.
+FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
-FABS_PLACE(in("createMoreAward", "_cusListView"), createAwardItem);
+// An award row, drawn from its top-left corner over its background, as the gift box's.
+FABS_PLACE(in("createMoreAward", "_cusListView").origin(0, 0), createAwardItem);
 }  // namespace assets::fabs::active::yearendBonusView::yearendBonusViewFabs

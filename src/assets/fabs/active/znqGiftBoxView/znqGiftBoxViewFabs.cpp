@@ -91,8 +91,10 @@ FABS_PLACE(centred, createMoreAward);
 FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeNotice);
 // So is the final prize display, whose light, 741 high at 1.15 times, rises above the top of a short screen.
 FABS_PLACE(popup.larger("the prize light rises 23 above the top edge of a 1334 screen"), create_gFinal);
-FABS_PLACE(in("createMainView", "_cusListView"), createTaskItem);
+// A row of the task list, drawn from its top-left corner.
+FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
-FABS_PLACE(in("createMoreAward", "_cusListView"), createAwardItem);
+// An award row, drawn from its top-left corner over its background.
+FABS_PLACE(in("createMoreAward", "_cusListView").origin(0, 0), createAwardItem);
 }  // namespace assets::fabs::active::znqGiftBoxView::znqGiftBoxViewFabs

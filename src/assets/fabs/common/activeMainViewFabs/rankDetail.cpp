@@ -209,7 +209,11 @@ FABS_MODULE(createRankDetailView, createRankViewItem1, createRankViewItem2, crea
 FABS_PLACE(screen.larger("the podium backdrop rises 54 above the top edge"), createRankDetailView);
 // Each piece goes where the page holds it: the rows and the cut-off line in the list, the podium cards on their
 // steps, the info block over the first card, the tab in the tab strip and the strips in the slot on the bottom edge.
-FABS_PLACE(in("createRankDetailView", "_cl_list"), createRankViewItem1, createRankViewItem2, createRankViewItem1out);
+FABS_PLACE(in("createRankDetailView", "_cl_list"), createRankViewItem1out);
+// A two-line list row 750 by 180 whose origin is its top-left corner.
+FABS_PLACE(in("createRankDetailView", "_cl_list").box(750, 180), createRankViewItem2);
+// A list row 750 by 108 whose origin is its top-left corner.
+FABS_PLACE(in("createRankDetailView", "_cl_list").box(750, 108), createRankViewItem1);
 FABS_PLACE(in("createRankDetailView", "_g_upTop3/_gRank/g1"), createTopRankItem1);
 FABS_PLACE(in("createRankDetailView", "_g_upTop3/_gRank/g2"), createTopRankItem2);
 FABS_PLACE(in("createTopRankItem1", "_g_upInfo"), createRankUpInfo1);

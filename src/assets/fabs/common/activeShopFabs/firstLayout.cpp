@@ -213,10 +213,12 @@ FABS_PLACE(screen.larger("the gift plate reaches a few units below the bottom ed
 FABS_PLACE(in("createShopView", "gMiddle/_cs_cusScrollViewTab"), createShopTab);
 FABS_PLACE(in("createShopView", "gMiddle/_gList"), createShopList);
 FABS_PLACE(in("createShopList", "_cusListView"), createShopItem);
-FABS_PLACE(in("createShopList", "_cusListViewChange"), createChangeItem);
+// An exchange cell, 222 by 262, laid out from its top-left corner.
+FABS_PLACE(in("createShopList", "_cusListViewChange").box(222, 262), createChangeItem);
 // A recharge-reward row, 723.7111 by 300.0753, laid out from the top-left of the list cell.
 FABS_PLACE(row.box(723.7111, 300.0753), createRechargeItem);
 // The ware popup is built around its origin, the popup's centre.
 FABS_PLACE(popup, createWareView);
-FABS_PLACE(in("createWareView", "_cl_cusListView"), createWareItem);
+// A row of the ware popup, as large as its background and laid out from its top-left corner.
+FABS_PLACE(in("createWareView", "_cl_cusListView").origin(0, 0), createWareItem);
 }  // namespace assets::fabs::common::activeShopFabs

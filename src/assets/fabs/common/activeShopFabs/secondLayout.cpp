@@ -145,5 +145,6 @@ Prefab createShopItem2() {
 FABS_MODULE(createShopView2, createShopTab2, createShopItem2);
 FABS_PLACE(screen, createShopView2);
 FABS_PLACE(in("createShopView2", "_g_tab"), createShopTab2);
-FABS_PLACE(in("createShopView2", "_cl_shop"), createShopItem2);
+// A gift row, as large as its background and laid out from its top-left corner.
+FABS_PLACE(in("createShopView2", "_cl_shop").origin(0, 0), createShopItem2);
 }  // namespace assets::fabs::common::activeShopFabs

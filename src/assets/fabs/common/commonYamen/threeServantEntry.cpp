@@ -112,7 +112,8 @@ Prefab createThreeAwardTxt() {
 
 FABS_MODULE(createThreeSendList, createThreeSendListItem, createThreeSendListHead, createThreeEnterAni,
             createThreeAwardTxt);
-FABS_PLACE(in("createThreeSendList", "_cusListView"), createThreeSendListItem);
+// A row of the send list, 220 high, measured from its top-left corner.
+FABS_PLACE(in("createThreeSendList", "_cusListView").box(0, 220), createThreeSendListItem);
 FABS_PLACE(in("createThreeSendListItem", "_gHead").larger("the tag's placeholder runs 18 past the left edge"),
            createThreeSendListHead);
 // The send list popup's origin is that of its 1166-high shared frame, whose panel hangs from 38 above it.

@@ -129,6 +129,8 @@ Prefab createThreeChooseHead() {
 FABS_MODULE(createThreeChooseList, createThreeChooseItem, createThreeChooseHead);
 // The choose list popup's origin is that of its 1166-high shared frame, whose panel hangs from 38 above it.
 FABS_PLACE(centred, createThreeChooseList);
-FABS_PLACE(in("createThreeChooseList", "_cusListView"), createThreeChooseItem);
-FABS_PLACE(in("createThreeChooseItem", "_gMore/_cusListChoose"), createThreeChooseHead);
+// A line-up row 660 wide and 350 high (its touch area), measured from its top-left corner.
+FABS_PLACE(in("createThreeChooseList", "_cusListView").box(660, 350), createThreeChooseItem);
+// A candidate servant cell 110 wide, measured from its top-left corner.
+FABS_PLACE(in("createThreeChooseItem", "_gMore/_cusListChoose").box(110, 0), createThreeChooseHead);
 }  // namespace assets::fabs::common::commonYamen

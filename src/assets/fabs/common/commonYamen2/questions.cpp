@@ -157,7 +157,8 @@ FABS_MODULE(createSelectView, createOldSelectView, createSelectPlan2, createPlan
 // select views hang from the top centre of their own frame, y growing downwards from its top edge.
 FABS_PLACE(centred, createNoBuyOneKeyView, createOldSelectView, createSelectPlan2, createSelectView);
 FABS_PLACE(screen, createOpBoxView);
-FABS_PLACE(in("createOpBoxView", "_cl_servant"), createOpServantItem);
+// A servant row laid out from its top-left corner.
+FABS_PLACE(in("createOpBoxView", "_cl_servant").origin(0, 0), createOpServantItem);
 // The lose notice is centred on its origin.
 FABS_PLACE(popup, createPlan2LoseText);
 }  // namespace assets::fabs::common::commonYamen2

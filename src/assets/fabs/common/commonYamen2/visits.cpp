@@ -111,8 +111,11 @@ Prefab createQueryItem() {
 
 FABS_MODULE(createVisitMsgView, createVisitMsgItem2, createVisitMsgItem1, createMsgFind, createSaveItem,
             createQueryRoleView, createQueryItem);
-FABS_PLACE(in("createVisitMsgView", "_CusListView_9"), createVisitMsgItem2, createVisitMsgItem1);
-FABS_PLACE(in("createVisitMsgView", "_gContent/_gQueryList"), createQueryItem);
+FABS_PLACE(in("createVisitMsgView", "_CusListView_9"), createVisitMsgItem1);
+// A visit message row 660 wide whose origin is its top-left corner.
+FABS_PLACE(in("createVisitMsgView", "_CusListView_9").box(660, 0), createVisitMsgItem2);
+// A query result row whose origin is its top-left corner.
+FABS_PLACE(in("createVisitMsgView", "_gContent/_gQueryList").origin(0, 0), createQueryItem);
 // The content block's two empty groups take the role panel and the find bar; the find bar's drop-down, the saved
 // players.
 FABS_PLACE(in("createVisitMsgView", "_gContent/_gQuery"), createQueryRoleView);

@@ -180,7 +180,8 @@ FABS_MODULE(createGiftLottery, createGiftLotteryItem, createXXFLView, createJDKV
 FABS_PLACE(screen, createJDKView);
 FABS_PLACE(screen.larger("the bottom decoration, placed from the middle, runs below a short screen's foot"),
            createGiftLottery);
-FABS_PLACE(in("createGiftLottery", "_cl_view"), createGiftLotteryItem);
+// A row of the player list, 665 by 169 from its top-left corner.
+FABS_PLACE(in("createGiftLottery", "_cl_view").box(665, 169), createGiftLotteryItem);
 // The popup's origin is its background's centre.
 FABS_PLACE(popup, createXXFLView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

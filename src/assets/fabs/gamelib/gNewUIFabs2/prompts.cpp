@@ -134,8 +134,8 @@ FABS_MODULE(createQuestionPop, createQuestionPopItem, createComboboxNew, createC
 // The input and question popups have their shared frame (546 and 1166 high) at their origin, hanging from it.
 FABS_PLACE(centred, createInputInfoView, createQuestionPop);
 FABS_PLACE(in("createQuestionPop", "_cs_view"), createQuestionPopItem);
-// A chooser 200 wide, its header just below its origin, which the controller places.
-FABS_PLACE(row, createComboboxNew);
+// An option button of the combobox, 200 wide and 64 high from its top-left corner.
+FABS_PLACE(row.box(200, 64), createComboboxNew);
 FABS_PLACE(in("createComboboxNew", "_cl_view1"), createComboboxNewItem);
 // The invitation's origin is the centre of its panel; the expression preview sets its 946-high frame 350 above its
 // origin, so that the panel spans 388 above to 558 below it.

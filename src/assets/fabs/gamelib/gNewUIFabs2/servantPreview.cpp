@@ -89,7 +89,6 @@ FABS_MODULE(createServantPreView, createServantSkillItem, createWifeFettersbookI
 FABS_PLACE(screen, createServantPreView);
 // A skill row and the preview's buttons, each about its origin, which the controller places.
 FABS_PLACE(row, createServantSkillItem, createBtn1, createBtn2, createBtn3);
-// The fetter-book row is centred on its origin by its unseen touch area; what it draws, the head slot's two texts,
-// lies right of the origin, so it is shown with its box centred.
-FABS_PLACE(row, createWifeFettersbookItem);
+// A wife fetter-book row, 375 wide and 130 high, centred on its origin.
+FABS_PLACE(row.box(375, 130, 187.5, 65), createWifeFettersbookItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

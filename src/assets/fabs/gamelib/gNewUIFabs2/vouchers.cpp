@@ -89,6 +89,9 @@ Prefab createCompoundDetailItem() {
 FABS_MODULE(createVoucher, createVoucherItem, createVoucherItem2, createCompoundDetail, createCompoundDetailItem);
 // Both popups are laid out around their origin, their 736-high frame moved up by 350.
 FABS_PLACE(popup, createVoucher, createCompoundDetail);
-FABS_PLACE(in("createVoucher", "_cusListView"), createVoucherItem, createVoucherItem2);
+// A voucher card whose origin is its top-left corner.
+FABS_PLACE(in("createVoucher", "_cusListView").origin(0, 0), createVoucherItem2);
+// A voucher card whose origin is its top-left corner.
+FABS_PLACE(in("createVoucher", "_cusListView").origin(0, 0), createVoucherItem);
 FABS_PLACE(in("createCompoundDetail", "_cusScrollView"), createCompoundDetailItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

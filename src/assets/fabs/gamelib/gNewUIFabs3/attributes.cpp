@@ -134,8 +134,8 @@ Prefab createRuleView() {
 
 FABS_MODULE(createSttAttrView, createSttAttrItem, createSttAttrPop, createSttAttrIcon, createRuleView);
 FABS_PLACE(screen, createSttAttrView, createSttAttrPop, createRuleView);
-// A row of the attribute list.
-FABS_PLACE(in("createSttAttrView", "_cl_view"), createSttAttrItem);
+// A row of the attribute list, 652 wide, centred on its origin.
+FABS_PLACE(in("createSttAttrView", "_cl_view").box(652, 0, 326, 0), createSttAttrItem);
 // An attribute icon goes into a corner of the pentagon, the top one here.
 FABS_PLACE(in("createSttAttrPop", "g_icon5"), createSttAttrIcon);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

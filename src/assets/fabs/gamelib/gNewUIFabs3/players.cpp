@@ -121,7 +121,8 @@ Prefab createJiaDaoBtn() {
 }  // namespace
 
 FABS_MODULE(createQueryPlayerView, createQueryPlayerItem, createJiaDaoPop, createJiaDaoBtn);
-FABS_PLACE(in("createQueryPlayerView", "_g_cl/_cl_view"), createQueryPlayerItem);
+// A row of the query popup's drop-down list, 230 by 61, whose origin is its top-left corner.
+FABS_PLACE(in("createQueryPlayerView", "_g_cl/_cl_view").box(230, 61), createQueryPlayerItem);
 // Laid out around its origin, on which its full-screen background is centred.
 FABS_PLACE(popup, createJiaDaoPop);
 // The query popup's 946-high shared frame has its title plate on the origin, the panel hanging from it.

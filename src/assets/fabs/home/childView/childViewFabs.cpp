@@ -189,6 +189,8 @@ FABS_PLACE(popup, createTreePrayAdd);
 // The marriage rows, 225.8691 high, have their origin at their centre; the controller places them.
 FABS_PLACE(row.box(0, 225.8691, 0, 112.93455), createMarriageItem2, createMarriageItem);
 FABS_PLACE(in("createMarryRecord", "_cusListView"), createRecordItem);
-FABS_PLACE(in("createMarryChooseList", "_cusListView"), createMarryChooseItem);
-FABS_PLACE(in("createMarryChildSelect", "_cusListView"), createMarryChildSelectItem);
+// A candidate row 668 by 205 whose origin is its top-left corner.
+FABS_PLACE(in("createMarryChooseList", "_cusListView").box(668, 205), createMarryChooseItem);
+// A child card 307 by 420, laid out from its top left.
+FABS_PLACE(in("createMarryChildSelect", "_cusListView").box(307, 420), createMarryChildSelectItem);
 }  // namespace assets::fabs::home::childView::childViewFabs

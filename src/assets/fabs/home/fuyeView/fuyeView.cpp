@@ -46,5 +46,6 @@ Prefab createFuyeItem() {
 
 FABS_MODULE(createMainView, createFuyeItem);
 FABS_PLACE(screen.larger("the background reaches down beyond the bottom of the design canvas"), createMainView);
-FABS_PLACE(in("createMainView", "_CusListView"), createFuyeItem);
+// A list row, one tile laid out from the row's top-left corner.
+FABS_PLACE(in("createMainView", "_CusListView").origin(0, 0), createFuyeItem);
 }  // namespace assets::fabs::home::fuyeView::fuyeView

@@ -148,5 +148,6 @@ FABS_PLACE(screen, createMainUI, createHonorRedPacket);
 FABS_PLACE(popup, createRenewCard, createChapterEndPop, createSendPropPop1);
 // As the first gift popup, laid out about its origin, its backdrop hanging from 257 above it to 673 below.
 FABS_PLACE(popup.larger("the 930-high backdrop reaches a few units below a short screen's foot"), createSendPropPop2);
-FABS_PLACE(in("createSendPropPop2", "_cusListView"), createSendPropPop2Item);
+// A row 670 wide and 68 high, centred on its origin.
+FABS_PLACE(in("createSendPropPop2", "_cusListView").box(670, 68, 335, 34), createSendPropPop2Item);
 }  // namespace assets::fabs::home::homeView::homeViewFabs

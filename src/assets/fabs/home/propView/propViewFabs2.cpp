@@ -114,7 +114,8 @@ Prefab createPropItem2() {
 FABS_MODULE(createCompositeBtnGroup, createMainView, createGemsView, createSkinsView, createPropItem2);
 FABS_PLACE(screen, createMainView, createSkinsView);
 FABS_PLACE(screen.larger("the gem detail panel's background hangs below the bottom edge"), createGemsView);
-FABS_PLACE(in("createSkinsView", "g_all/_cusListSkin"), createPropItem2);
+// The item cell of the skin grid, 130 by 130 with its origin at its top-left corner.
+FABS_PLACE(in("createSkinsView", "g_all/_cusListSkin").box(130, 130), createPropItem2);
 // The switch strip, 680 by 62, is centred on its origin.
 FABS_PLACE(popup, createCompositeBtnGroup);
 }  // namespace assets::fabs::home::propView::propViewFabs2

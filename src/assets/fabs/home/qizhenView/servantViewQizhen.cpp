@@ -236,9 +236,13 @@ FABS_MODULE(createListQizhenView, createQizhenItem, createQizhenEquipList, creat
 FABS_PLACE(popup, createListQizhenView);
 // The equip and replace popups have their 1166-high shared frame at their origin, not moved.
 FABS_PLACE(centred, createQizhenEquipList, createQizhenReplaceList);
-FABS_PLACE(in("createListQizhenView", "_QizhenList"), createQizhenItem);
-FABS_PLACE(in("createQizhenEquipList", "_CusListView2"), createQizhenEquipItem, createPetEquipItem);
-FABS_PLACE(in("createQizhenReplaceList", "_CusListView1"), createPetRepleaceItem);
+// A treasure slot 376 wide and 412 high, its origin at its top-left corner.
+FABS_PLACE(in("createListQizhenView", "_QizhenList").box(376, 412), createQizhenItem);
+FABS_PLACE(in("createQizhenEquipList", "_CusListView2"), createPetEquipItem);
+// A treasure row 640 wide and 368 high, its origin at its top-left corner.
+FABS_PLACE(in("createQizhenEquipList", "_CusListView2").box(640, 368), createQizhenEquipItem);
+// A carried-pet row 205 high, its origin at its top-left corner.
+FABS_PLACE(in("createQizhenReplaceList", "_CusListView1").box(0, 205), createPetRepleaceItem);
 FABS_PLACE(in("createQizhenUserView", "_CusListView"), createQizhenUserItemTitle, createQizhenUserItem);
 FABS_PLACE(screen, createQizhenUserView);
 }  // namespace assets::fabs::home::qizhenView::servantViewQizhen

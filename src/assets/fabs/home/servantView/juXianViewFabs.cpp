@@ -153,6 +153,8 @@ FABS_MODULE(createJuXianDispatchView, createJuXianTopServantItem, createJuXianSe
             createJuXianItem);
 FABS_PLACE(screen, createJuXianDispatchView, createJuXianView);
 FABS_PLACE(in("createJuXianDispatchView", "_g_topServant"), createJuXianTopServantItem);
-FABS_PLACE(in("createJuXianDispatchView", "_cl_view"), createJuXianServantItem2);
-FABS_PLACE(in("createJuXianView", "_cl_view"), createJuXianItem);
+// A servant row 652 wide and 208 high, its origin at its centre.
+FABS_PLACE(in("createJuXianDispatchView", "_cl_view").box(652, 208, 326, 104), createJuXianServantItem2);
+// A task card 750 wide, its origin on the card's centre line.
+FABS_PLACE(in("createJuXianView", "_cl_view").box(750, 0, 375, 0), createJuXianItem);
 }  // namespace assets::fabs::home::servantView::juXianViewFabs

@@ -238,7 +238,10 @@ Prefab createPreSceneView() {
 FABS_MODULE(createShopView, createOneGifItem, createGoldGifItem, createOldShopView, createSkinGiftItem,
             createNoSkinGiftItem, createPreSceneComp, createPreSceneView);
 FABS_PLACE(screen, createShopView, createOldShopView, createPreSceneView);
-FABS_PLACE(in("createShopView", "gMainGroup/_list"), createOneGifItem, createGoldGifItem);
+// A gift row whose origin is its top-left corner.
+FABS_PLACE(in("createShopView", "gMainGroup/_list").origin(0, 0), createOneGifItem);
+// A gold gift card whose origin is its top-left corner.
+FABS_PLACE(in("createShopView", "gMainGroup/_list").origin(0, 0), createGoldGifItem);
 // The gift boxes hang from their top centre and the scene card is built about its centre; the controller places them.
 FABS_PLACE(row, createSkinGiftItem, createNoSkinGiftItem, createPreSceneComp);
 }  // namespace assets::fabs::home::shopView::shopViewFabs

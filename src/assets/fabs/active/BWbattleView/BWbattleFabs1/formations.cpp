@@ -202,11 +202,16 @@ Prefab createFormationRoleItem() {
 FABS_MODULE(createDebateDefenseView, createDebateDefenseAttrItem, createSelectRoleView, createSelectRoleItem,
             createFormationView, createFormationHeadItem, createSerListItem, createFormationRoleItem);
 FABS_PLACE(screen, createFormationView);
-FABS_PLACE(in("createLogFightView", "g_serList1/_cl_cusListView1"), createSerListItem);
-FABS_PLACE(in("createDebateDefenseView", "_cl_list"), createDebateDefenseAttrItem);
-FABS_PLACE(in("createSelectRoleView", "_cl_list"), createSelectRoleItem);
-FABS_PLACE(in("createFormationView", "_cl_defense"), createFormationHeadItem);
-FABS_PLACE(in("createFormationView", "_cl_role"), createFormationRoleItem);
+// A cell of the line-up strips, 120 by 120 in the list, drawn from its top-left corner.
+FABS_PLACE(in("createLogFightView", "g_serList1/_cl_cusListView1").box(120, 120), createSerListItem);
+// An attribute row about 651 by 183, drawn from its top-left corner.
+FABS_PLACE(in("createDebateDefenseView", "_cl_list").box(651, 183), createDebateDefenseAttrItem);
+// A role card, drawn from its top-left corner.
+FABS_PLACE(in("createSelectRoleView", "_cl_list").origin(0, 0), createSelectRoleItem);
+// A head cell of the line-ups, 120 by 120 in the list, drawn from its top-left corner.
+FABS_PLACE(in("createFormationView", "_cl_defense").box(120, 120), createFormationHeadItem);
+// A role card of the formation view, drawn from its top-left corner.
+FABS_PLACE(in("createFormationView", "_cl_role").origin(0, 0), createFormationRoleItem);
 // Both are popups in the 1166-high frame, which hangs from the origin, the centre of its title plate.
 FABS_PLACE(centred, createDebateDefenseView, createSelectRoleView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -40,5 +40,10 @@ FABS_MODULE(createAwardView, createRankViewItem, createAchieveItem, createPrevie
 // The one-line top-rank row, 750 x 35 about its origin; the main screen's top-rank strip takes it.
 FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createAchieveItem, createPreviewItem);
+// A tall NPC preview row, laid out from its top-left corner.
+FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);
+// An achievement row, laid out from its top-left corner.
+FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createAchieveItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

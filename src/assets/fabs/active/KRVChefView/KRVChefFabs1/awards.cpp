@@ -58,6 +58,7 @@ Prefab createCuisineTag() {
 
 FABS_MODULE(createAwardView, createPreviewItem, createCuisineTag);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(in("createAwardView", "_gPre/_CusListPre"), createPreviewItem);
+// The preview row of one dish, 666 wide and 159.78 high, built from its top-left corner.
+FABS_PLACE(in("createAwardView", "_gPre/_CusListPre").box(666, 159.78), createPreviewItem);
 FABS_PLACE(in("createPreviewItem", "_g_tag"), createCuisineTag);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -152,11 +152,12 @@ FABS_PLACE(centred, createFirstReward);
 // the origin, from which it hangs; the got-award and defeat popups hang from their backdrop's top centre.
 FABS_PLACE(centred, createMultiUseTili, createGetAwardView, createDefeatedView, createAwardPreview,
            createPlayIntroduce);
-// The rank row and the achievement row (675 x 260 from its top-left corner) go into the award popup's lists.
-FABS_PLACE(row, createRankViewItem);
+// A rank row 630 by 65, centred on its origin, for the award popup's lists.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // An achievement row 675 x 260, with its top-left corner at the root's origin.
 FABS_PLACE(row.box(675, 260), createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(in("createAwardPreview", "_cusListView"), createAwardPreviewItem);
+// An award preview row 650 wide, its top-left corner at the root's origin.
+FABS_PLACE(in("createAwardPreview", "_cusListView").box(650, 0), createAwardPreviewItem);
 FABS_PLACE(in("createPlayIntroduce", "_cusListView"), createPlayIntroduceItem);
 }  // namespace assets::fabs::active::QNChessView::QNChessViewFabs

@@ -83,6 +83,9 @@ FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
 // the screen less the bars, hangs from the origin; shown with what it draws centred.
 FABS_PLACE(row, createAchieveView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
+// A tall NPC preview row, laid out from its top-left corner.
+FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(in("createAchieveView", "_cusScrollView"), createAchieveItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -58,7 +58,8 @@ FABS_MODULE(createReportView, createGuessView, createHistoryView, createTabItem,
 FABS_PLACE(in("createReportItem", "gCenter/Group_236/_gPlayer1"), createReportPlayer);
 FABS_PLACE(in("createGuessView", "_CusListViewVote"), createGuessItem);
 FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
-FABS_PLACE(in("createGuessAwardView", "_cusListView"), createGuessAwardItem);
+// The guess award card, 646.59 by 262.72, built from its top-left corner.
+FABS_PLACE(in("createGuessAwardView", "_cusListView").box(646.59, 262.72), createGuessAwardItem);
 FABS_PLACE(in("createHistoryView", "_cusScrollViewTab"), createTabItem);
 // The guess, guess award, history and report popups, each in the 1166-high frame at the origin, from which it hangs.
 FABS_PLACE(centred, createGuessAwardView, createGuessView, createHistoryView, createReportView);

@@ -179,7 +179,8 @@ FABS_PLACE(in("createPrepareWarItem1", "GroupCenter/_gMy"), createPrepareWarItem
 FABS_PLACE(in("createPrepareWarView", "gUP/Group_1/_gTxtInfo1"), createPrepareWarItem3);
 FABS_PLACE(in("createPrepareWarItem3", "_g1"), createPrepareWarItem4);
 FABS_PLACE(in("createPrepareWarItem3", "_g5"), createPrepareWarItem5);
-FABS_PLACE(in("createPrepareBuffView", "_cusList"), createPrepareWarItem6);
+// The buff row, 656 by 180 from its touch area's top-left corner at the origin.
+FABS_PLACE(in("createPrepareBuffView", "_cusList").box(656, 180), createPrepareWarItem6);
 // The buff popup in the 1166-high frame at the origin, from which it hangs.
 FABS_PLACE(centred, createPrepareBuffView);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

@@ -152,5 +152,6 @@ FABS_PLACE(in("createFightView", "_gQNRole1"), createFightRoleItem);
 FABS_PLACE(in("createFightView", "_gDamage1"), createDamageItem);
 FABS_PLACE(in("createFightView", "_gGongFaName1"), createGongFaNameItem);
 FABS_PLACE(in("createFightView", "_gGongFaBuff1"), createGongFaBuffItem);
-FABS_PLACE(in("createFightView", "gFightTxtInfo/_cusList"), createFightTxtItem);
+// The fight text row, 750 wide, with its origin at its top-left corner.
+FABS_PLACE(in("createFightView", "gFightTxtInfo/_cusList").box(750, 0), createFightTxtItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

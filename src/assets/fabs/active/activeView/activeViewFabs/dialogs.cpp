@@ -207,8 +207,12 @@ FABS_MODULE(createSubscribeTip, createCopyBookView, createCopyBookItem, createZh
 FABS_PLACE(popup, createZhizaoView, createZombieView, createChooseBuffView, createPetUpPop);
 // Popups in the 946-high frame, which stands at the origin and hangs below it.
 FABS_PLACE(centred, createCopyBookView, createSubscribeTip);
-FABS_PLACE(in("createZhizaoView", "_cusWives"), createZhizaoItem);
-FABS_PLACE(in("createZombieView", "_cusWives"), createZombieItem);
-FABS_PLACE(in("createChooseBuffView", "_list"), createChooseBuffItem1, createChooseBuffItem2);
+// A wife row with its origin at its top-left corner.
+FABS_PLACE(in("createZhizaoView", "_cusWives").origin(0, 0), createZhizaoItem);
+// A dispatch row with its origin at its top-left corner.
+FABS_PLACE(in("createZombieView", "_cusWives").origin(0, 0), createZombieItem);
+FABS_PLACE(in("createChooseBuffView", "_list"), createChooseBuffItem2);
+// A buff row with its origin at its top-left corner.
+FABS_PLACE(in("createChooseBuffView", "_list").origin(0, 0), createChooseBuffItem1);
 FABS_PLACE(in("createCopyBookView", "_scrollView1"), createCopyBookItem);
 }  // namespace assets::fabs::active::activeView::activeViewFabs

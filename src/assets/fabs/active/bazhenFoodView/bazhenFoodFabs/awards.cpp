@@ -152,6 +152,6 @@ FABS_PLACE(in("createAwardView", "_CusListPre"), createPreItem1);
 FABS_PLACE(in("createAwardView", "_CusListPre")
                .larger("its picture reaches past the right and below the row, for the preview list to clip"),
            createPreItem2);
-// A copy of the rank row, for the award popup's rank list.
-FABS_PLACE(row, createRankViewItem);
+// A copy of the rank row, 630 by 65 and centred on its origin, for the award popup's rank list.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

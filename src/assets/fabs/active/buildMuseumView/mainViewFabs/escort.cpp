@@ -125,6 +125,7 @@ FABS_PLACE(in("createMapView", "_gTeamDetail"), createTeamDetail);
 FABS_PLACE(row, createCityItem, createWalkRoleView);
 FABS_PLACE(screen.larger("the tip bubble runs past the right edge"), createMapView);
 FABS_PLACE(in("createMyTeamView", "_cusScrollView"), createTeamItem);
-// A top-rank row, centred on its origin, under the strip's column heads.
-FABS_PLACE(popup, createTopRankItem);
+// A top-rank row centred on its origin, its touch area over the whole row, about 618 by 60, which the
+// controller puts under the strip's column heads.
+FABS_PLACE(row.box(618.0585, 60, 309.02925, 30), createTopRankItem);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

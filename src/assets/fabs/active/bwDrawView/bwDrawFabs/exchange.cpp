@@ -204,5 +204,7 @@ FABS_MODULE(createSendOrAskView, createUserIDItem, createAreaItem, createRecordV
 FABS_PLACE(screen, createSendOrAskView, createRecordView);
 FABS_PLACE(in("createSendOrAskView", "_g_scroll"), createUserIDItem);
 FABS_PLACE(in("createSendOrAskView", "_cl_cusListViewArea"), createAreaItem);
-FABS_PLACE(in("createRecordView", "_cl_cusListView"), createRecordItem, createAskItem, createGetSendItem);
+FABS_PLACE(in("createRecordView", "_cl_cusListView"), createAskItem, createGetSendItem);
+// A plain record row, 660 by 120, its touch area of that size centred on the origin.
+FABS_PLACE(in("createRecordView", "_cl_cusListView").box(660, 120, 330, 60), createRecordItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -265,7 +265,8 @@ FABS_MODULE(createCaseView, createQuestionItem, createQuestionItem2, createAnswe
 FABS_PLACE(screen, createGetCorrAnsBox, createCorrAnsView, createAnsHistory);
 FABS_PLACE(in("createReasonCaseView", "_g_content"), createCaseView);
 FABS_PLACE(in("createHistoryItem", "_g_content"), createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
-FABS_PLACE(in("createAnsHistory", "_cl_answer"), createHistoryItem);
+// A history row, 648.5794 wide (its separator) and about 120 high, its origin at its top-left corner.
+FABS_PLACE(in("createAnsHistory", "_cl_answer").box(648.5794, 120), createHistoryItem);
 FABS_PLACE(in("createCaseView", "_cl_question"), createQuestionItem, createQuestionItem2);
 // The answer cells, their origin at the top-left corner: about 133 by 128 centred at (66.5, 64), 202 by 61 at
 // (100.8469, 30.4409), 620 by 65 at (309.7873, 32.3257).

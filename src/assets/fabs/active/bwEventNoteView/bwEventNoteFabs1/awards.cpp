@@ -72,7 +72,10 @@ Prefab createPreviewItem() { return families::npcAwardRow("assets/newImage/scene
 FABS_MODULE(createRankAwardView, createRankViewItem, createRewardList, createRewardItem, createPreviewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(in("createRankAwardView", "_g_content"), createRewardList);
-FABS_PLACE(in("createRewardList", "_cl_list"), createRewardItem, createPreviewItem);
+// An award row, hung from its top-left corner.
+FABS_PLACE(in("createRewardList", "_cl_list").origin(0, 0), createRewardItem);
+// A preview row, hung from its top-left corner.
+FABS_PLACE(in("createRewardList", "_cl_list").origin(0, 0), createPreviewItem);
 // A rank row centred on its origin, its touch area 630 x 65, for the rank popup's list.
 FABS_PLACE(row, createRankViewItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -113,8 +113,10 @@ Prefab createEndCaseItem() {
 FABS_MODULE(createReasonCaseView, createClueView, createClueItem, createKeyItem, createEndCaseView, createEndCaseItem);
 FABS_PLACE(screen, createReasonCaseView);
 FABS_PLACE(in("createReasonCaseView", "_g_content"), createClueView, createEndCaseView);
-FABS_PLACE(in("createClueView", "_cl_list").larger("the row's underline reaches 14 past the right edge"),
+// A clue row, 689 wide (its separator) and about 148 high, its origin at its top-left corner.
+FABS_PLACE(in("createClueView", "_cl_list").larger("the row's underline reaches 14 past the right edge").box(689, 148),
            createClueItem);
-FABS_PLACE(in("createEndCaseView", "_cl_list"), createEndCaseItem);
+// A closed-case row, 689.9813 by 145.7011 (its panel), its origin at its top-left corner.
+FABS_PLACE(in("createEndCaseView", "_cl_list").box(689.9813, 145.7011), createEndCaseItem);
 FABS_PLACE(in("createClueItem", "_g_keyword"), createKeyItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -136,7 +136,9 @@ Prefab createLeaveView() {
 FABS_MODULE(createVisitView, createVisitItem, createAskHelpItem, createHelpItem, createMultiEventBox,
             createMultiEventItem, createLeaveView);
 FABS_PLACE(screen, createVisitView, createMultiEventBox, createLeaveView);
-FABS_PLACE(in("createVisitView", "_cl_list"), createVisitItem, createAskHelpItem);
+FABS_PLACE(in("createVisitView", "_cl_list"), createAskHelpItem);
+// A visit row about 648 wide and 145 high, its origin at its top-left corner.
+FABS_PLACE(in("createVisitView", "_cl_list").box(648, 145), createVisitItem);
 // A row of the visit popup's list too.
 FABS_PLACE(in("createVisitView", "_cl_list"), createHelpItem);
 FABS_PLACE(in("createMultiEventBox", "_cl_list"), createMultiEventItem);

@@ -222,5 +222,6 @@ FABS_PLACE(centred, createBattleReportView, createQueryRoleView);
 FABS_PLACE(in("createBattleReportView", "_gAreaScroll"), createSelectAreaItem);
 FABS_PLACE(in("createBattleReportView", "_gPerpleScroll"), createSaveItem);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleMyItem, createBattleDefendItem);
-FABS_PLACE(in("createQueryRoleView", "_cusListView2"), createBattleQueryItem);
+// A row of a case-record list, 641.4975 by 66.4645, laid out from its top-left corner.
+FABS_PLACE(in("createQueryRoleView", "_cusListView2").box(641.4975, 66.4645), createBattleQueryItem);
 }  // namespace assets::fabs::active::caseFightView::mainViewFabs

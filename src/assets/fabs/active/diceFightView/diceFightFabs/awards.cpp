@@ -151,8 +151,9 @@ Prefab createRreviveItem() {
 
 FABS_MODULE(createAwardView, createPassRewardItem, createTreasureItem, createRankViewItem, createAwardBoxView,
             createAwardUpdateView, createConfirmView, createRreviveBoxView, createRreviveItem);
-// The rank row and the pass reward row, from its top-left corner, for the award popup's lists.
-FABS_PLACE(row, createRankViewItem);
+// The rank row, 630 by 65 and centred on its origin, for the award popup's lists.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
+// The pass reward row, from its top-left corner, for the award popup's lists.
 FABS_PLACE(row.origin(0, 0), createPassRewardItem);
 // The treasure row, 652.5 x 128 from its top-left corner, whose height is the item height of `_CusListPre2`.
 FABS_PLACE(in("createAwardView", "_CusListPre2").box(652.5, 128), createTreasureItem);

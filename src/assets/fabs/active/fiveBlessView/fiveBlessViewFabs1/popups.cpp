@@ -143,8 +143,8 @@ FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64 to be
 FABS_PLACE(in("createUsePropList", "_g_pop/_cl_cusListView").box(660, 170, 330, 85), createUsePropItem);
 FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, createHintView);
 FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
-// A copy of the rank row with six columns, for the award popup's rank list.
-FABS_PLACE(row, createRankViewItem);
+// A copy of the rank row with six columns, 630 by 65 and centred on its origin, for the award popup's rank list.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(in("createTeamList", "_cs_cusScrollView"), createTeamListItem);
 FABS_PLACE(in("createMainView", "_cusScrollViewRank"), createTopRankItem);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1

@@ -59,5 +59,6 @@ Prefab createMyChildItem() {
 FABS_MODULE(createSelectChildList, createMyChildItem);
 // The child selection popup's 1166-high frame is raised about its origin.
 FABS_PLACE(popup, createSelectChildList);
-FABS_PLACE(in("createSelectChildList", "_list"), createMyChildItem);
+// A child row 160 high, its origin at its top-left corner.
+FABS_PLACE(in("createSelectChildList", "_list").box(0, 160), createMyChildItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

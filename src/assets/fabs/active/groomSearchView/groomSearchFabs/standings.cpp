@@ -105,11 +105,12 @@ FABS_PLACE(screen, createPkView);
 // The rank popup's 1166-high frame is raised about its origin.
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10"), createPkTitleItem2);
-FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10")
-               .larger("the left team's name placeholder runs 27 past the left edge"),
-           createPkItem2);
+// A pairing laid out from its top-left corner, both sides right of and below it.
+FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10").origin(0, 0), createPkItem2);
 FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);
-FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem1, createRankViewItem2);
+FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem1);
+// A three-column rank row 630 by 65, its origin at the row's centre.
+FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem2);
 // The 946-high frame stands at y -540, so the schedule lies about the origin.
 FABS_PLACE(popup, createRoundTimeView);
 // The controller puts the champion plate, the round headings and the bracket pairs into the bracket's content group

@@ -53,8 +53,8 @@ Prefab createReedemView() {
 
 FABS_MODULE(createMakeView, createShareView, createVisitView, createChooseView, createChooseItem, createSkipGameView,
             createReedemView);
-// A row of the choose popup's list.
-FABS_PLACE(in("createChooseView", "_cusListView"), createChooseItem);
+// The choose row, 640 wide and 165 high, whose origin is its top-left corner.
+FABS_PLACE(in("createChooseView", "_cusListView").box(640, 165), createChooseItem);
 // Popups in the 1166-, 546- and 426-high frames, which hang from their origin.
 FABS_PLACE(centred, createChooseView, createReedemView, createVisitView, createMakeView, createShareView,
            createSkipGameView);

@@ -87,8 +87,8 @@ Prefab createShowItem() {
 
 FABS_MODULE(createMainView, createOtherView, createTaskBtn, createSearchView, createComeView, createComeItem,
             createShowItem);
-// The show card, 622 by 355 from its top centre, which the controller places.
-FABS_PLACE(row, createShowItem);
+// A show card 622 by 355 whose origin is its top centre.
+FABS_PLACE(row.box(622, 355, 311, 0), createShowItem);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);
 FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);

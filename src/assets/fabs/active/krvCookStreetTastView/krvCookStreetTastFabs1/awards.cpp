@@ -86,12 +86,12 @@ Prefab createGuideConfirmPop() {
 
 FABS_MODULE(createRankAwardView, createRankViewItem, createAchieveItem, createAwardPreview, createMissionItem3,
             createGuideConfirmPop);
-// The achievement row, laid out from its top left, which the controller lists.
-FABS_PLACE(row, createAchieveItem);
+// An achievement row, its origin at its top left.
+FABS_PLACE(row.origin(0, 0), createAchieveItem);
 // The guide's dialog is centred on its origin, without a shared frame.
 FABS_PLACE(popup, createGuideConfirmPop);
-// The rank row, 630 by 65, centred on its origin.
-FABS_PLACE(row, createRankViewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 // A preview row, 650 wide, its origin at its top left.
 FABS_PLACE(in("createAwardPreview", "_CusListView_6").box(650, 0), createMissionItem3);

@@ -37,6 +37,7 @@ FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent);
-FABS_PLACE(in("createAwradContent", "_cusListView"), createAwardItem);
+// An award row of the list, its background drawn from the origin at its top-left corner.
+FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem);
 FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

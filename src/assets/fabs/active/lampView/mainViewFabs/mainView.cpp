@@ -185,7 +185,9 @@ FABS_MODULE(createMainView, createLampPosition, createLampItem, createPopView, c
 FABS_PLACE(screen, createMainView);
 // A bubble beside two small lamps, which the controller shows where it likes.
 FABS_PLACE(row, createPopView);
-FABS_PLACE(in("createMainView", "_cusListView"), createLampPosition);
+// A page of thirteen lamp places within 750 by 1624, one item of the lamp list, drawn from its top-left
+// corner.
+FABS_PLACE(in("createMainView", "_cusListView").box(750, 1624), createLampPosition);
 FABS_PLACE(in("createMainView", "_gRedPacket"), createRedPacket);
 FABS_PLACE(in("createMainView", "_gNoticeContent"), createNoticeItem);
 FABS_PLACE(in("createMainView", "_gSend").larger("the sender's placeholder name runs 59 past the left edge"),

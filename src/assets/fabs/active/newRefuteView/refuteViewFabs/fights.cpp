@@ -38,8 +38,10 @@ Prefab createRoundItem() { return roundRow(); }
 FABS_MODULE(createFightInfoView, createFightItemBgView, createFightItemView, createDamageView, createDamageItemView,
             createRoundView, createRoundItem);
 FABS_PLACE(screen, createFightInfoView, createDamageView);
-FABS_PLACE(in("createDamageView", "gMid/_tableView"), createDamageItemView);
-FABS_PLACE(in("createRoundView", "_tableView"), createRoundItem);
+// A row of the damage rank, 630 by 65, centred on its origin, as in the first design.
+FABS_PLACE(in("createDamageView", "gMid/_tableView").box(630, 65, 315, 32.5), createDamageItemView);
+// A row of the round schedule, 640 by 60, centred on its origin, as in the first design.
+FABS_PLACE(in("createRoundView", "_tableView").box(640, 60, 320, 30), createRoundItem);
 // The pairing of the two alliances, laid out about its origin.
 FABS_PLACE(popup, createFightItemView);
 // The middle piece of a fight row, which the controller places.

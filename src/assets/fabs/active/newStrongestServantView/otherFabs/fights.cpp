@@ -39,7 +39,8 @@ FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoi
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
     createFightInterlude);
-FABS_PLACE(in("createCampView", "gMem/_dTableView"), createMemberItem);
+// A member row, 716.83 wide and 166.88 high, centred on its origin.
+FABS_PLACE(in("createCampView", "gMem/_dTableView").box(716.83, 166.88, 358.415, 83.44), createMemberItem);
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);

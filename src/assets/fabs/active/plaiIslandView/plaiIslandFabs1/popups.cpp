@@ -115,7 +115,8 @@ FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebu
             createReplaceMarkView, createReplaceMarkItem);
 FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
 FABS_PLACE(in("createDebuffView", "_cl_debuff"), createDebuffItem);
-FABS_PLACE(in("createWifeListView", "_cusList"), createWifeItemView);
+// A wife row, 650 by 154, its origin at the row's top-left corner.
+FABS_PLACE(in("createWifeListView", "_cusList").box(650, 154), createWifeItemView);
 // Popups in the 1166- and 946-high frames; the root's origin is the frame's top centre.
 FABS_PLACE(centred, createReplaceMarkView, createWifeListView);
 // The award panel, 750 wide, hangs from its origin, the top centre of its background.

@@ -67,5 +67,8 @@ FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createPrevie
 // The boss's reward-preview card, which the controller places.
 FABS_PLACE(row, createPreviewBossItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
+// A reward-preview card whose origin is its top-left corner.
+FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

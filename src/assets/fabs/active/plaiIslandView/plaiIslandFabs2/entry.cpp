@@ -91,7 +91,8 @@ Prefab createVisitItem() {
 
 FABS_MODULE(createMainView, createVisitView, createVisitItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(in("createVisitView", "_cl_cusListView7"), createVisitItem);
+// A visit message row 660 wide whose origin is its top-left corner.
+FABS_PLACE(in("createVisitView", "_cl_cusListView7").box(660, 0), createVisitItem);
 // The visit-message popup in the 1166-high frame, which hangs from its origin.
 FABS_PLACE(centred, createVisitView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

@@ -192,7 +192,8 @@ FABS_PLACE(screen, createWifeHelpView, createChooseView, createUpgradeView);
 // A wife help node of the bonus bar's `_g_buff`, shown alone: the controller spaces the nodes along that group, where
 // it chooses, and its origin lies on the scroll view's left edge, so a node at it would hang 21 past the edge.
 FABS_PLACE(row, createWifeHelpItem);
-FABS_PLACE(in("createChooseView", "_cusListView"), createChooseItem);
+// The choose row, 640 wide and 165 high, whose origin is its top-left corner.
+FABS_PLACE(in("createChooseView", "_cusListView").box(640, 165), createChooseItem);
 // An upgrade row measured from its top-left corner.
 FABS_PLACE(in("createUpgradeView", "_g_bottom/_cusListView").origin(0, 0), createUpgradeItem);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab2

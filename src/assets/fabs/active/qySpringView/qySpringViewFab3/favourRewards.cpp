@@ -180,7 +180,8 @@ FABS_PLACE(screen, createAvGoodPop, createGoodRewardView);
 // The love reward panel hangs from its top centre, and a host places it on the centre line of its content area; the
 // chance icon is a cell the controller places.
 FABS_PLACE(row, createAvLoveReward, createChanceAwardIcon);
-FABS_PLACE(in("createAvGoodPop", "_cl_list"), createAvGoodItem);
+// A favour level row whose origin is its top-left corner.
+FABS_PLACE(in("createAvGoodPop", "_cl_list").origin(0, 0), createAvGoodItem);
 FABS_PLACE(in("createAvLoveReward", "_cl_list"), createGoodRewardItem, createStoryRewardItem1, createStoryRewardItem2);
 // The favour toast is a message strip centred on its origin.
 FABS_PLACE(popup, createGoodToast);

@@ -153,7 +153,8 @@ FABS_PLACE(centred, createOpenRuleView);
 FABS_PLACE(
     in("createOutFrameView", "_gTopRank").larger("the panel's background, 295 long, reaches 55 below the bottom edge"),
     createTopRankView, createTopRankAreaView);
-FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
+// A player rank row, 630 by 65 around its origin.
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 FABS_PLACE(in("createPlayerAreaRank", "gMid/_tableView"), createPlayerAreaItem);
 FABS_PLACE(in("createOpenRuleView", "gMid/_cusScrollView"), createOpenRuleItem);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);

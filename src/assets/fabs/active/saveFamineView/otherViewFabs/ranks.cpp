@@ -20,6 +20,6 @@ Prefab createRankViewItem() { return families::rankRow(); }
 
 FABS_MODULE(createAwardView, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-// The rank row is centred on its origin; the controller puts it into the chosen tab's content.
-FABS_PLACE(row, createRankViewItem);
+// The rank row, 630 by 65 and centred on its origin; the controller puts it into the chosen tab's content.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

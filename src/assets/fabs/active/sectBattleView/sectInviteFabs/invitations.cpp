@@ -174,8 +174,10 @@ FABS_PLACE(screen, createInviteView);
 // Both popups' origin lies near the middle of their frame.
 FABS_PLACE(popup, createApplyView, createOtherApplyView);
 FABS_PLACE(in("createInviteView", "_gTop"), createAllianceCamp);
-FABS_PLACE(in("createInviteView", "_list"), createInviteViewItem2);
-FABS_PLACE(in("createApplyView", "_list"), createApplyViewItem1);
+// An invitation row, 705 wide and 70 high, its origin at its top left.
+FABS_PLACE(in("createInviteView", "_list").box(705, 70), createInviteViewItem2);
+// An application row, its origin at its top left.
+FABS_PLACE(in("createApplyView", "_list").origin(0, 0), createApplyViewItem1);
 // The controller fills the camp element's strip with seat cells.
 FABS_PLACE(in("createAllianceCamp", "_cScroll"), createInviteViewItem);
 }  // namespace assets::fabs::active::sectBattleView::sectInviteFabs

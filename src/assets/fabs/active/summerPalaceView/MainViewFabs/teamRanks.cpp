@@ -96,7 +96,8 @@ FABS_MODULE(createTeamRank, createTeamItem, createTeamRewardView, createEndRewar
 // The full rank popup's frame hangs from above its origin, so that the popup is centred on it; the two reward panels
 // are centred on their origin.
 FABS_PLACE(popup, createTeamRank, createTeamRewardView, createEndRewardView);
-FABS_PLACE(in("createTeamRank", "gMid/_tableView"), createTeamItem);
+// A line of a list of teams or members, centred on its origin under a touch area 630 by 65.
+FABS_PLACE(in("createTeamRank", "gMid/_tableView").box(630, 65, 315, 32.5), createTeamItem);
 FABS_PLACE(in("createTeamRankingView", "_cusListViewTeam"), createTeamInfoItem);
 // The ranking popup's 1166-high shared frame hangs from its origin.
 FABS_PLACE(centred, createTeamRankingView);

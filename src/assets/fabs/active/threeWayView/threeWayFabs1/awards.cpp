@@ -136,7 +136,9 @@ FABS_PLACE(screen, createMissionView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createMissionView", "_cl_cusListView"), createMissionItem);
 // The module makes no list for its rank rows and names none: rows that the controller places.
-FABS_PLACE(row, createTopCampRankItem, createTopRankItem, createRankViewItem);
+FABS_PLACE(row, createTopCampRankItem, createTopRankItem);
+// The six-column rank row, 630 by 65 and centred on its origin, which the controller places too.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(in("createAwardView", "_g_content"), createAchieveList);
 FABS_PLACE(in("createAchieveList", "cs_cusScrollView/_g_cusContent"), createAchieveItem, createAchieveItemRole);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

@@ -74,6 +74,6 @@ FABS_PLACE(in("createAwardList", "_cusScrollView").box(0, 200), createAwardItem2
 // The third kind of award row hangs from its top centre: a card 670 by 235 and the 140-high list strip under it.
 FABS_PLACE(in("createAwardList", "_cusScrollView").box(670, 375, 335, 0), createAwardItem3);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwardList);
-// The module builds no list of its own for the rank rows.
-FABS_PLACE(row, createRankViewItem);
+// A rank row 630 by 65, centred on its origin; the module builds no list of its own for the rank rows.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

@@ -62,8 +62,12 @@ Prefab createRankViewItem() { return families::badgeBackedRankRow(); }
 FABS_MODULE(createAwardView, createAwradContent, createAwradContent2, createAwardItem, createAchieveItem,
             createPreviewItem, createRankView, createRankViewItem);
 FABS_PLACE(screen, createAwardView);
-// Rows of the award popup's lists, whichever page the controller shows.
-FABS_PLACE(row, createAwardItem, createAchieveItem, createPreviewItem);
+// The preview row, its origin at its top-left corner, for the award popup's lists.
+FABS_PLACE(row.origin(0, 0), createPreviewItem);
+// The achievement row, its origin at its top-left corner, for the award popup's lists.
+FABS_PLACE(row.origin(0, 0), createAchieveItem);
+// The award row, its origin at its top-left corner, for the award popup's lists.
+FABS_PLACE(row.origin(0, 0), createAwardItem);
 // The rank popup is laid out around its origin, the popup's centre.
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent2);

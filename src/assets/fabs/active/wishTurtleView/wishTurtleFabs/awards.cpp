@@ -93,8 +93,8 @@ FABS_MODULE(createBigNotice, createGetAwardView, createRankViewItem, createAward
             createAchiItem);
 // The big-prize notice is an overlay centred on its origin.
 FABS_PLACE(popup, createBigNotice);
-// List rows: the rank row centred on its origin, the wish row and the achievement card from their top-left corner.
-FABS_PLACE(row, createRankViewItem);
+// A list row: the rank row, 630 by 65 and centred on its origin.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The wish row, 631.0017 by 171.7443, its origin at its top-left corner.
 FABS_PLACE(row.box(631.0017, 171.7443), createWishItem);
 // The achievement card, 619.4219 by 312.1975, its origin at its top-left corner.

@@ -79,6 +79,6 @@ FABS_PLACE(row, createAchieveView);
 FABS_PLACE(in("createAchieveView", "_cs_cusScrollView"), createAchieveItem);
 // An NPC cell whose origin is its top-left corner, its parts centred 92.5 right of it.
 FABS_PLACE(in("createAchieveView", "_cl_cusListView").origin(0, 0), createNpcItem);
-// The rank row is centred on its origin, in a list that the controller chooses.
-FABS_PLACE(row, createRankViewItem);
+// A rank row 630 by 65, centred on its origin.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

@@ -236,5 +236,6 @@ FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListView_2"), createListIte
 // A row backdrop of the card list, whose rows are 366 high with their cells centred on x 0: a row of the list's width,
 // 725, from its top centre, under which the black band, 750 by 199, spans the screen from edge to edge.
 FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListView_2").box(725, 366, 362.5, 0), createListRowTitle);
-FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListChange"), createListItemChange);
+// The exchange card, 343 wide and 455 high, with its origin at its top-left corner.
+FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListChange").box(343, 455), createListItemChange);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

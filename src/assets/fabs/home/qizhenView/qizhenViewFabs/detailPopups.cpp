@@ -266,7 +266,8 @@ FABS_MODULE(createQizhenDetailView, createSkinItem, createUpView, createUpItem, 
 FABS_PLACE(in("createQizhenDetailView", "_gTab2/container/_gCenterGroup").at(109.45, 25.72), createSkinItem);
 // The detail, drop and upgrade popups run down from their origin, the centre of their shared frame's title plate.
 FABS_PLACE(centred, createPetDetailView, createPetDropDetail, createQizhenDetailView, createUpView);
-FABS_PLACE(in("createUpView", "_CusListView_6"), createUpItem);
+// A material cell from an origin at its top left.
+FABS_PLACE(in("createUpView", "_CusListView_6").origin(0, 0), createUpItem);
 FABS_PLACE(in("createPetDetailView", "gBottom/_g_condition/scrollView/_g_condi2"), createLockItem);
 // Two holders, a background and an icon, which the controller places.
 FABS_PLACE(row, createPetYamenItem);

@@ -196,8 +196,10 @@ Prefab createMoushiGuidePop() {
 FABS_MODULE(createMoushiView, createMoushiItem1, createMoushiItem2, createMoushiEquip, createMoushiEquipItem,
             createMoushiReplace, createMoushiReplaceItem, createMoushiUp, createMoushiUpItem, createMoushiGuidePop);
 FABS_PLACE(screen, createMoushiView);
-FABS_PLACE(in("createMoushiView", "_gTabContent1/_cusListView1"), createMoushiItem1);
-FABS_PLACE(in("createMoushiView", "_gTabContent2/_cusListView2"), createMoushiItem2);
+// The advisor row, drawn from its top-left corner.
+FABS_PLACE(in("createMoushiView", "_gTabContent1/_cusListView1").origin(0, 0), createMoushiItem1);
+// The servant seat card, 148 by 208, drawn from its top-left corner.
+FABS_PLACE(in("createMoushiView", "_gTabContent2/_cusListView2").box(148, 208), createMoushiItem2);
 // The equip and replace popups are centred on their origin, their 1166-high frame set 540 above it; the level-up popup
 // sets its 946-high frame 500 above its origin; the guide popup's band is centred on its origin.
 FABS_PLACE(popup, createMoushiEquip, createMoushiReplace, createMoushiUp, createMoushiGuidePop);

@@ -139,8 +139,10 @@ FABS_MODULE(createDisguiseChose, createDisguiseChoseItem, createDisguiseAction, 
             createCompoundItem, createCompoundDetail, createHundredStamp);
 // Each popup is built around its centre, its origin, the frame set above it.
 FABS_PLACE(popup, createDisguiseChose, createCompoundDialog, createCompoundDetail);
-FABS_PLACE(in("createDisguiseChose", "_CusListView"), createDisguiseChoseItem);
-FABS_PLACE(in("createCompoundDialog", "_cusListView"), createCompoundItem);
+// The disguise row, 632 by 138, built from its top-left corner.
+FABS_PLACE(in("createDisguiseChose", "_CusListView").box(632, 138), createDisguiseChoseItem);
+// The compose cell, built from its top-left corner.
+FABS_PLACE(in("createCompoundDialog", "_cusListView").origin(0, 0), createCompoundItem);
 // Its origin is the middle of the screen's top edge.
 FABS_PLACE(at(375, 0), createDisguiseAction);
 FABS_PLACE(screen, createHundredStamp);

@@ -130,10 +130,13 @@ Prefab createBelongingsBottom() {
 }  // namespace
 
 FABS_MODULE(createservantItem, createservantItem1, createBelongingsList, createBelongingsItem, createBelongingsBottom);
-// The servant row and card are built from their top-left corner, the belongings list and bottom panel about their
-// centre line; the controller places them.
-FABS_PLACE(row, createservantItem, createservantItem1, createBelongingsList, createBelongingsBottom);
-// A belongings item of `_belongCusList`, shown alone: in that one-line list, whose items overlap by 30, the item,
-// which states no size of its own, would stand 366 past the left edge.
-FABS_PLACE(row, createBelongingsItem);
+// The belongings list and bottom panel are built about their centre line; the controller places them.
+FABS_PLACE(row, createBelongingsList, createBelongingsBottom);
+// The servant card, built from its top-left corner.
+FABS_PLACE(row.origin(0, 0), createservantItem1);
+// The servant row, built from its top-left corner.
+FABS_PLACE(row.origin(0, 0), createservantItem);
+// A belongings item of `_belongCusList`, built from its top-left corner; shown alone, as the one-line list,
+// whose items overlap by 30, would put it past the left edge.
+FABS_PLACE(row.origin(0, 0), createBelongingsItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

@@ -96,5 +96,8 @@ FABS_PLACE(row.box(750, 0, 375, 0), createSkillItem);
 FABS_PLACE(in("createBookView", "_gBottom"), createBookUpItem);
 // The unlock toast is built around its horizontal centre, its banner ending just below the origin.
 FABS_PLACE(popup, createUnlockToastView);
-FABS_PLACE(in("createUnlockToastView", "_CusListView1"), createUnlockToastItem1, createUnlockToastItem2);
+// The level-up line, 280 by 30, its touch area's top-left corner on the origin.
+FABS_PLACE(in("createUnlockToastView", "_CusListView1").box(280, 30), createUnlockToastItem2);
+// The book preview item, 280 by 112.1094, built from its top-left corner.
+FABS_PLACE(in("createUnlockToastView", "_CusListView1").box(280, 112.1094), createUnlockToastItem1);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
