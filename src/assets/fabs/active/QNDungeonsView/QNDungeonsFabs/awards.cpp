@@ -84,5 +84,6 @@ FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
 FABS_PLACE(row, createAchieveView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(in("createAwardView", "_CusListPre"), createRankViewItem, createPreviewItem);
-FABS_PLACE(in("createAchieveView", "_cusScrollView"), createAchieveItem);
+// The achievement cells stand on the progress line down the middle of the list's content.
+FABS_PLACE(in("createAchieveView", "_cusScrollView").onCentreLine(), createAchieveItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -145,6 +145,7 @@ FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, crea
 FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
 // A copy of the rank row with six columns, for the award popup's rank list.
 FABS_PLACE(row, createRankViewItem);
-FABS_PLACE(in("createTeamList", "_cs_cusScrollView"), createTeamListItem);
+// The team rows, built around their centre, go one under the other on the view's centre line.
+FABS_PLACE(in("createTeamList", "_cs_cusScrollView").onCentreLine(), createTeamListItem);
 FABS_PLACE(in("createMainView", "_cusScrollViewRank"), createTopRankItem);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1
