@@ -130,9 +130,11 @@ Prefab createBelongingsBottom() {
 }  // namespace
 
 FABS_MODULE(createservantItem, createservantItem1, createBelongingsList, createBelongingsItem, createBelongingsBottom);
-// The servant row and card are built from their top-left corner, the belongings list and bottom panel about their
-// centre line; the controller places them.
-FABS_PLACE(row, createservantItem, createservantItem1, createBelongingsList, createBelongingsBottom);
+// The servant row and card are built from their top-left corner, the bottom panel about its centre line; the
+// controller places them.
+FABS_PLACE(row, createservantItem, createservantItem1, createBelongingsBottom);
+// The belongings list, 750 by 347, hangs from its top centre on the group's vertical centre line, 10 below the origin.
+FABS_PLACE(row.box(750, 357, 375, 0), createBelongingsList);
 // A belongings item of `_belongCusList`, shown alone: in that one-line list, whose items overlap by 30, the item,
 // which states no size of its own, would stand 366 past the left edge.
 FABS_PLACE(row, createBelongingsItem);
