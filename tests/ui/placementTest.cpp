@@ -1190,6 +1190,33 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
   }
 }
 
+// A point or the centre line is said only of a holder that places pieces by it: a list sets its rows itself, and only
+// a scroll view has a centre line that rows hang from. Said of another, it would move nothing.
+TEST(Placement, APointOrACentreLineIsSaidOnlyOfAHolderThatPlacesByIt) {
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  display::Stage stage({750, 1334});
+  std::string faults;
+  for (const catalog::Entry& entry : catalog::all()) {
+    Placement where = ui::placementOf(entry.module, entry.create);
+    if (where.kind != Placement::kIn || where.inScrollView == Placement::kFromCorner || isFiltered(entry)) continue;
+    std::string_view module = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
+    ui::PrefabRoot& screen = catalog::create(module, where.holderFactory).insertInto(stage.root(), "screen");
+    const display::Group* holder = groupAt(screen, where.holderPath);
+    const char* fault = nullptr;
+    if (dynamic_cast<const ui::List*>(holder)) {
+      fault = "a list, which sets its rows itself";
+    } else if (where.inScrollView == Placement::kOnCentreLine && holder &&
+               !dynamic_cast<const display::ScrollView*>(holder)) {
+      fault = "no scroll view, so it has no centre line";
+    }
+    if (fault) faults.append("  ").append(entry.module).append(" ").append(entry.factory).append(": ").append(fault);
+    if (fault) faults.append("\n");
+    stage.root().child("screen").removeSelf();
+  }
+  display::setLogSink(std::move(quiet));
+  EXPECT_EQ(faults, "") << "holders that don't place pieces as their declarations say:\n" << faults;
+}
+
 // A tree that names no factory is an error that names the nearest, and the tree stays as it was.
 TEST(Placement, ATreeThatNamesNoFactoryStaysAsItWas) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
