@@ -366,12 +366,14 @@ struct Holding {
   Transform children;  ///< from the holder's children's coordinates to those it is placed in
   ListLayout rows;     ///< for a list
   float bottom = 0;    ///< for another scroll view: its bottom edge at rest, in its children's coordinates
+  float centre = 0;    ///< and its vertical centre line
 };
 
 Holding holdingOf(const display::Group& group, const Transform& children) {
   if (const auto* list = dynamic_cast<const List*>(&group)) return {Holding::kList, children, list->rowLayout()};
   if (dynamic_cast<const display::ScrollView*>(&group)) {
-    return {Holding::kScrollView, children, {}, group.box().bottom - group.childOrigin().y};
+    Vec start = group.childOrigin();
+    return {Holding::kScrollView, children, {}, group.box().bottom - start.y, group.box().centre().x - start.x};
   }
   return {Holding::kGroup, children, {}};
 }
@@ -393,14 +395,18 @@ Transform heldBy(const Holding& holding, const display::Object& tree, const Plac
       return holding.children * Transform::shift(holding.rows.firstOfRowsLike(row));
     }
     case Holding::kScrollView: {
-      // Content that a scroll view shows from its start, at rest: the piece's stated box, or what it surely draws,
-      // begins at the view's corner, and a piece that stands on its origin (a tab of a strip, from its bottom-left
-      // corner) on its bottom edge.
+      // Content that a scroll view shows from its start, at rest: at the point that the declaration names, or else the
+      // piece's stated box, or what it surely draws, begins at the view's top edge, and at its corner unless the
+      // piece hangs from the view's centre line. A piece that stands on its origin (a tab of a strip, from its
+      // bottom-left corner) stands on the bottom edge.
+      if (where.inScrollView == Placement::kAtPoint) {
+        return holding.children * Transform::shift({static_cast<float>(where.x), static_cast<float>(where.y)});
+      }
       display::Box box = boxOf(display::laidOutBox(tree), where);
-      if (box.isEmpty()) break;
-      if (box.bottom <= 0 && !statedBoxOf(where).isOriginStated)
-        return holding.children * Transform::shift({-box.left, holding.bottom});
-      return holding.children * Transform::shift(Vec{} - box.corner());
+      Vec start = box.isEmpty() ? Vec{} : Vec{} - box.corner();
+      if (!box.isEmpty() && box.bottom <= 0 && !statedBoxOf(where).isOriginStated) start = {-box.left, holding.bottom};
+      if (where.inScrollView == Placement::kOnCentreLine) start.x = holding.centre;
+      return holding.children * Transform::shift(start);
     }
   }
   return holding.children;

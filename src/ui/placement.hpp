@@ -19,6 +19,8 @@
 //   // Put by the chessboard into its holder; a piece of another module's screen names that module.
 //   FABS_PLACE(in("createMainView", "_gGuideTipPopup"), createGuideTipPopup);
 //   FABS_PLACE(in("active.newRefuteView.refuteViewFabs", "createMainView", "_gMid"), createGroupInfo);
+//   // The award rows hang from their top centre on the scroll view's centre line, one under the other.
+//   FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine(), createAwardItem1);
 //   // The controller draws the first card of the row at the left end of the group's strip.
 //   FABS_PLACE(in("createDetailView", "_gCards").at(110, 186), createCardItem);
 //   // The bottom plate reaches past the bottom edge, which the reason's words name (edgesNamedIn).
@@ -78,14 +80,29 @@ struct Placement {
   double boxWidth = 0, boxHeight = 0, boxOriginX = 0, boxOriginY = 0;
   /// Whether `box` was said, and whether `origin` was: the origin is then stated along both sides.
   bool isBoxed = false, isOriginStated = false;
+  /// For kIn a scroll view: where the piece's origin goes among the content that the view shows at rest. From its
+  /// corner, what the piece draws begins at the view's top-left corner; on its centre line (`onCentreLine`), the
+  /// origin stands on the view's vertical centre line and what the piece draws begins at its top; at a point (`at`),
+  /// the origin stands at (x, y) from where the view's content begins.
+  enum InScrollView { kFromCorner, kOnCentreLine, kAtPoint } inScrollView = kFromCorner;
 
   /// The same placement into a plain group, at (x, y) of it rather than at its origin: where the controller draws the
-  /// first of the pieces that it spaces from there.
+  /// first of the pieces that it spaces from there. Into a scroll view, at (x, y) of its content, measured from where
+  /// the view begins it (its top-left corner within its paddings), whatever the piece draws.
   constexpr Placement at(double pointX, double pointY) const {
     Placement moved = *this;
     moved.x = pointX;
     moved.y = pointY;
+    moved.inScrollView = kAtPoint;
     return moved;
+  }
+  /// The same placement into a scroll view whose controller puts its pieces on the view's vertical centre line, one
+  /// under the other: the piece's origin goes to that line, and the top of its stated box, or of what it surely
+  /// draws, to the top of the view's content (or its bottom edge, where the piece draws nothing below its origin).
+  constexpr Placement onCentreLine() const {
+    Placement centred = *this;
+    centred.inScrollView = kOnCentreLine;
+    return centred;
   }
 
   /// The same placement, for a row (or a panel, a piece put into a list or scroll view) whose size and origin are
@@ -283,7 +300,8 @@ std::size_t holderTreesBuilt();
 ///    measured by its stated box where `box` or `origin` states one (ListLayout::measure); into another scroll view, as
 ///    the view shows its content at rest: the top-left corner of its stated box, or else of what the piece draws, at
 ///    the view's top-left corner, or, for a piece that draws nothing below its origin (a tab from its bottom-left
-///    corner), its bottom-left corner at the view's.
+///    corner), its bottom-left corner at the view's; declared `.onCentreLine()`, with its origin on the view's
+///    vertical centre line instead, and declared `.at(x, y)`, with its origin at that point of the view's content.
 /// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory (naming the nearest)
 /// or no group of its tree, and for holders that hold each other round in a circle; std::invalid_argument for a screen
 /// whose sides are not positive and finite.
@@ -295,10 +313,11 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
 #define FABS_PLACE_NAME(name, line) FABS_PLACE_JOIN(name, line)
 
 /// Declares where the controller puts the listed factories: `screen`, `popup`, `row`, `topLeft`, `bottomLeft`,
-/// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, the last optionally `.at(x, y)` of a plain holder,
-/// each optionally `.larger("why")`; a popup also `.offCentre("why")`; a row, a top-left panel or a piece `in` a list
-/// or scroll view also `.box(width, height[, originX, originY])`, its stated size and origin, and `.origin(x, y)`,
-/// where its origin stands from its box's top-left corner, with or without its size.
+/// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, the last optionally `.at(x, y)` of a plain holder
+/// or scroll view, or `.onCentreLine()` of a scroll view, each optionally `.larger("why")`; a popup also
+/// `.offCentre("why")`; a row, a top-left panel or a piece `in` a list or scroll view also `.box(width, height[,
+/// originX, originY])`, its stated size and origin, and `.origin(x, y)`, where its origin stands from its box's
+/// top-left corner, with or without its size.
 #define FABS_PLACE(where, ...)                                                                                      \
   namespace {                                                                                                       \
   const char* FABS_PLACE_NAME(placeSignature, __LINE__)() { return __PRETTY_FUNCTION__; }                           \

@@ -38,6 +38,7 @@ std::string standingOf(const Placement& where, bool withHolder) {
   if (where.isOriginStated) said << ", origin (" << where.boxOriginX << ", " << where.boxOriginY << ")";
   if (where.largerBecause) said << ", larger past edges " << ui::edgesNamedIn(where.largerBecause);
   if (where.offCentreBecause) said << ", off its centre";
+  if (where.inScrollView == Placement::kOnCentreLine) said << ", on the centre line";
   return said.str();
 }
 
@@ -74,12 +75,15 @@ const Differing kDiffering[] = {
      "holder for their one-line rows"},
     {"assets.fabs.active.newStrongestServantView.mainViewFabs createBattleDefendItem", Differs::kInHolder,
      "the new contest's main module has no report popup of its own to hold the row; the others' reports hold it"},
+    {"assets.fabs.active.bwDrawView.bwDrawFabs createPreItem1", Differs::kInHolder,
+     "the search line's preview cards are the rows of its reward list; the draw's design says only that its cards "
+     "fit the 667-wide pages, and names no list"},
+    {"assets.fabs.active.bwDrawView.bwDrawFabs createPreItem2", Differs::kInHolder,
+     "the search line's preview cards are the rows of its reward list; the draw's design says only that its cards "
+     "fit the 667-wide pages, and names no list"},
     {"assets.fabs.active.trialView.trialViewFabs createNoActiveTime", Differs::kInHolder,
      "the sea trade puts its closed-hours panel into `_gNotActiveTime`; the trial's panels are placed where the "
      "controller likes"},
-    {"assets.fabs.active.yanwutanView.otherFabs createChoiceDis", Differs::kWhole,
-     "scroll-view piece, declared by its holder's design: the divider's place in its choice list's scroll view is "
-     "where the scroll view puts its origin"},
 };
 
 std::string nameOf(const catalog::Entry& entry) { return std::string(entry.module) + " " + std::string(entry.factory); }

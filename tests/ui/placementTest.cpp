@@ -87,7 +87,8 @@ std::string nameOf(const Placement& where) {
       break;
     case Placement::kIn:
       name << "in(\"" << where.holderModule << "\", \"" << where.holderFactory << "\", \"" << where.holderPath << "\")";
-      if (where.x != 0 || where.y != 0) name << ".at(" << where.x << ", " << where.y << ")";
+      if (where.inScrollView == Placement::kAtPoint) name << ".at(" << where.x << ", " << where.y << ")";
+      if (where.inScrollView == Placement::kOnCentreLine) name << ".onCentreLine()";
       break;
   }
   if (where.isBoxed) {
@@ -492,6 +493,24 @@ TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
        1624,
        160,
        220},
+      // Into the scroll view 400 wide at (100, 300): on its centre line, from the top of what it draws or of its
+      // stated box; a tab on it, from the view's bottom edge; at a point of its content, whatever it draws.
+      {in("demo.placementTrial", "createScrollScreen", "gView/_scroll").onCentreLine(),
+       {-36, -5, 600, 80},
+       1334,
+       300,
+       305},
+      {in("demo.placementTrial", "createScrollScreen", "gView/_scroll").onCentreLine().box(0, 90, 0, 30),
+       {-36, -5, 600, 80},
+       1334,
+       300,
+       330},
+      {in("demo.placementTrial", "createScrollScreen", "gView/_scroll").onCentreLine(),
+       {0, -40, 120, 0},
+       1624,
+       300,
+       800},
+      {in("demo.placementTrial", "createScrollScreen", "gView/_scroll").at(30, 40), {-36, -5, 600, 80}, 1334, 130, 340},
   };
   for (const Case& with : cases) {
     display::Stage stage({750, with.screenHeight});
@@ -586,6 +605,10 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       {"demo.placementTrial", "createScrolledMap", {300, 300}, {300, 300}},
       // A tab from its bottom-left corner stands on that view's bottom edge, 500 below its top.
       {"demo.placementTrial", "createStandingTab", {100, 800}, {100, 800}},
+      // On the centre line of the award popup's scroll view, the award row's top at the view's, 164 down; the divider
+      // on that of the choice popup's, whose top moves with the centred popup.
+      {"active.treePrayView.mainViewFabs", "createAwardItem3", {375, 164}, {375, 164}},
+      {"active.newStrongestServantView.otherFabs", "createChoiceDis", {375, 250}, {375, 395}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
@@ -1113,10 +1136,11 @@ void expectNear(const Transform& actual, const Transform& wanted, const std::str
 // whatever group the controller put it into, which keeps it where it was among its siblings.
 TEST(Placement, ATreeStandsOnTheStageAsItsModuleSaysWhateverItsParent) {
   const std::pair<const char*, const char*> pieces[] = {
-      {"demo.placementTrial", "createSlotPiece"},    // into a turned, scaled group of a popup
-      {"demo.placementTrial", "createPointPiece"},   // at a point of that group
-      {"demo.placementTrial", "createRowPiece"},     // into a list
-      {"demo.placementTrial", "createScrolledMap"},  // into a scroll view
+      {"demo.placementTrial", "createSlotPiece"},                // into a turned, scaled group of a popup
+      {"demo.placementTrial", "createPointPiece"},               // at a point of that group
+      {"demo.placementTrial", "createRowPiece"},                 // into a list
+      {"demo.placementTrial", "createScrolledMap"},              // into a scroll view
+      {"active.treePrayView.mainViewFabs", "createAwardItem3"},  // on the centre line of one
       {"active.QNChessView.QNChessViewFabs", "createGuideTipPopup"},
       {"active.slotsMasterView.slotsMasterFabs", "createPlayerRank"},  // a popup
   };
@@ -1146,6 +1170,10 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
       // Into a list, where it puts its first row: centred across its 300 (the padding above lies in the list's origin
       // for its rows).
       {"demo.placementTrial", "createListScreen", "createRowPiece", {50, 0}},
+      // On the centre line of a scroll view 750 wide, hung from its top centre, at the top of its content; a divider
+      // on that of one 667 wide.
+      {"active.treePrayView.mainViewFabs", "createAwardList", "createAwardItem3", {375, 0}},
+      {"active.newStrongestServantView.otherFabs", "createChoiceView", "createChoiceDis", {333.5, 0}},
   };
   for (const auto& [module, holderFactory, factory, at] : cases) {
     display::Stage stage({750, 1624});
@@ -1160,6 +1188,33 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
     EXPECT_EQ((Vec{piece.xScale, piece.yScale}), (Vec{1, 1})) << factory;
     EXPECT_EQ(piece.rotation, 0) << factory;
   }
+}
+
+// A point or the centre line is said only of a holder that places pieces by it: a list sets its rows itself, and only
+// a scroll view has a centre line that rows hang from. Said of another, it would move nothing.
+TEST(Placement, APointOrACentreLineIsSaidOnlyOfAHolderThatPlacesByIt) {
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  display::Stage stage({750, 1334});
+  std::string faults;
+  for (const catalog::Entry& entry : catalog::all()) {
+    Placement where = ui::placementOf(entry.module, entry.create);
+    if (where.kind != Placement::kIn || where.inScrollView == Placement::kFromCorner || isFiltered(entry)) continue;
+    std::string_view module = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
+    ui::PrefabRoot& screen = catalog::create(module, where.holderFactory).insertInto(stage.root(), "screen");
+    const display::Group* holder = groupAt(screen, where.holderPath);
+    const char* fault = nullptr;
+    if (dynamic_cast<const ui::List*>(holder)) {
+      fault = "a list, which sets its rows itself";
+    } else if (where.inScrollView == Placement::kOnCentreLine && holder &&
+               !dynamic_cast<const display::ScrollView*>(holder)) {
+      fault = "no scroll view, so it has no centre line";
+    }
+    if (fault) faults.append("  ").append(entry.module).append(" ").append(entry.factory).append(": ").append(fault);
+    if (fault) faults.append("\n");
+    stage.root().child("screen").removeSelf();
+  }
+  display::setLogSink(std::move(quiet));
+  EXPECT_EQ(faults, "") << "holders that don't place pieces as their declarations say:\n" << faults;
 }
 
 // A tree that names no factory is an error that names the nearest, and the tree stays as it was.

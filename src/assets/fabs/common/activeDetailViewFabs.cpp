@@ -187,13 +187,14 @@ FABS_MODULE(createDetailView_1, createDetailView_2, createAwardItem_1, createAwa
 // The page is a popup 1200 high centred on its origin, which the caller puts at the screen's centre; the second
 // is the same page in the 1166-high frame.
 FABS_PLACE(popup, createDetailView_1, createDetailView_2);
-// An award block goes into the scroll view of the award list in its own dress.
-FABS_PLACE(in("createAwardView", "_scrollViewAward"), createAwardItem_1);
-FABS_PLACE(in("createAwardView_2", "_scrollViewAward"), createAwardItem_2);
-// A block of the second art set goes into the scroll view of its award list; its 750-wide title plate, set from the
-// 670-wide view's corner, reaches 40 past the view's right edge, where the view clips it.
+// An award block, drawn about x 0 of its origin under its title plate, goes into the scroll view of the award list in
+// its own dress, on the view's centre line.
+FABS_PLACE(in("createAwardView", "_scrollViewAward").onCentreLine(), createAwardItem_1);
+FABS_PLACE(in("createAwardView_2", "_scrollViewAward").onCentreLine(), createAwardItem_2);
+// The second art set's title plate is 750 wide, centred 7 right of the block's centre line: the 670-wide view cuts it.
 FABS_PLACE(in("createAwardView_3", "_scrollViewAward")
-               .larger("the title plate reaches 40 past the right edge, where the view clips it"),
+               .onCentreLine()
+               .larger("the 750-long title plate, set 7 right of the centre line, reaches 7 past the right edge"),
            createAwardItem_3);
 // An award list goes into the lower panel's slot `_gDown` of the page in its own dress.
 FABS_PLACE(in("createDetailView_1", "_gDown"), createAwardView, createJoinAwardView);

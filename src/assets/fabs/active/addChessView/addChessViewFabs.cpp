@@ -253,6 +253,7 @@ FABS_PLACE(in("createMainView", "_gGuideV"), createGuideView);
 // A backpack piece goes into `_gBackpack`, at the screen's left edge, where the controller sets it off: shown alone.
 FABS_PLACE(row, createBackpackChess);
 FABS_PLACE(in("createAssistView", "_cusListView"), createServantItem);
-// A cell is centred on its origin; the controller sets it in `_gCheckerboard`, measured from the board's origin.
-FABS_PLACE(popup, createChessItem);
+// A cell is centred on its origin, its top right corner at (72, -71); the controller sets the cells in
+// `_gCheckerboard`, measured from the board's origin: the first stands whole in the board's top-left corner.
+FABS_PLACE(in("createMainView", "_gCheckerboard").at(72, 71), createChessItem);
 }  // namespace assets::fabs::active::addChessView::addChessViewFabs

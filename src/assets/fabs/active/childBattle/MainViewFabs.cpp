@@ -316,7 +316,8 @@ FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom 
 FABS_PLACE(in("createActiveView", "_gTopRank").larger("the panel's name strip reaches 25 past the left edge"),
            createTopRankView);
 FABS_PLACE(in("createRankView", "_tableView"), createRankItem);
-FABS_PLACE(in("createActiveView", "_scrollWife"), createWifeItem);
+// The wife strip takes the items side by side, each from its origin at its top-left corner.
+FABS_PLACE(in("createActiveView", "_scrollWife").origin(0, 0), createWifeItem);
 FABS_PLACE(in("createSelectChildList", "_list"), createMyChildItem);
 FABS_PLACE(in("createChildNpcView", "_list"), createChildNpcItem);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);

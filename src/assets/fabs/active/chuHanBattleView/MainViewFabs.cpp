@@ -304,5 +304,6 @@ FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewPelItem, createMainViewServantItem);
 FABS_PLACE(in("createRankReportView", "_gReport/_gMid"), createRankReportItem);
 FABS_PLACE(in("createRankReportItem", "gMan/_g1"), createReportManItem);
-FABS_PLACE(in("createPersonalRankView", "_cusScrollViewPer"), createPersonalItem);
+// The rank rows, 630 wide and centred on their origin, go one under the other on the view's centre line.
+FABS_PLACE(in("createPersonalRankView", "_cusScrollViewPer").onCentreLine(), createPersonalItem);
 }  // namespace assets::fabs::active::chuHanBattleView::MainViewFabs

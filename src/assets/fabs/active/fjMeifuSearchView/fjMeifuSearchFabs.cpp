@@ -300,11 +300,15 @@ FABS_MODULE(createMainView, createMapBuild, createRegionView, createBoxItem, cre
             createPreItem4, createOpenStroy);
 FABS_PLACE(screen, createMainView, createRegionView);
 FABS_PLACE(topLeft.larger("its twenty buildings spread 1865 along the map, past the right edge"), createMapBuild);
-// A box cell, all its parts at its origin, and the preview cards, 665 wide from their top-left corner: where the
-// controller puts them is its own, so each is shown alone.
+// A box cell, all its parts at its origin: where the controller puts it is its own, so it is shown alone.
 FABS_PLACE(row, createBoxItem);
-// The preview cards, 665 wide, laid out from their top-left corner.
-FABS_PLACE(row.box(665, 0), createPreItem1, createPreItem2, createPreItem3, createPreItem4);
+// The preview cards, 665 wide and laid out from their top-left corner, are rows for the reward list, which takes the
+// preview rows.
+FABS_PLACE(in("createRewardView", "_cusListView").box(665, 0), createPreItem1, createPreItem2, createPreItem3);
+FABS_PLACE(in("createRewardView", "_cusListView")
+               .box(665, 0)
+               .larger("the tall card reaches 34 below the bottom of a 1334 screen, in the list that the player moves"),
+           createPreItem4);
 // The content views fit the reward review's panel below `_gContent`, anchored at their top centre there.
 FABS_PLACE(in("createRewardReview", "_gContent"), createChangeView, createRewardView);
 // The guide overlay, the big-prize notice and the story opener are laid out around their group's origin; the tip

@@ -33,7 +33,10 @@ FABS_PLACE(in("createCampView", "gMem/_dTableView").box(716.83, 166.88, 358.415,
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
-FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2, createChoiceDis);
+FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2);
+// A divider strip that hangs from its origin, its backdrop anchored at its top centre, between the choice rows, which
+// fill the scroll view's width: on its centre line.
+FABS_PLACE(in("createChoiceView", "_scrollView").onCentreLine(), createChoiceDis);
 // The can-fight list and the choice popup sit in the 1166-high frame, the damage rank popup in the 946-high one:
 // shared frames that hang from their origin.
 FABS_PLACE(centred, createCanFightListView, createChoiceView, createDamageRankView);

@@ -262,8 +262,9 @@ FABS_PLACE(in("createAwardView", "_gContent")
 FABS_PLACE(in("createAwardView", "_gContent")
                .larger("its bottom panel ends 1205.9 below the content group, 36 past the screen's bottom edge"),
            createDishTypeAward);
-FABS_PLACE(in("createAchieveView", "_cs_list").larger("the score's placeholder runs 43 past the left edge"),
-           createAchieveItem);
+// The achievement rows, 594 by 162 around a point 304.6 right of their origin, stand with their origin on the
+// vertical track at x 90.54 of the list, the first row's top at the list's top.
+FABS_PLACE(in("createAchieveView", "_cs_list").at(90.5372, 81), createAchieveItem);
 FABS_PLACE(in("createDishTypeAward", "_cs_tab"), createDishTypeTabItem1, createDishTypeTabItem2);
 // A row of the dish-type page's list.
 FABS_PLACE(in("createDishTypeAward", "_cl_curList"), createDishTypeAwardItem);

@@ -109,9 +109,9 @@ FABS_PLACE(screen, createMainView);
 // The rank popup is centred on its origin, its frame at y -540.
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(screen.larger("the bottom ornament reaches 38 below the bottom edge"), createRankAwardView);
-FABS_PLACE(in("createMainView", "_cusScrollView_1"), createPkTitleItem);
-FABS_PLACE(
-    in("createMainView", "_cusScrollView_1").larger("the left team's name placeholder runs 46 past the left edge"),
-    createPkItem);
+// The round titles and the pairings, each centred on its origin, go one under the other on the list area's centre
+// line, the two teams of a pairing 90 to either side of it.
+FABS_PLACE(in("createMainView", "_cusScrollView_1").onCentreLine(), createPkTitleItem);
+FABS_PLACE(in("createMainView", "_cusScrollView_1").onCentreLine(), createPkItem);
 FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankItemView);
 }  // namespace assets::fabs::active::newRefuteView::refuteEListViewFabs

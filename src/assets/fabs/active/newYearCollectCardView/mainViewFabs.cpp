@@ -270,7 +270,8 @@ FABS_PLACE(row, createPoolItem, createExchangeItem, createExchangeItem2);
 FABS_PLACE(in("createGiveMid1", "_gQueryRole"), createQueryRoleView);
 FABS_PLACE(in("createGiveView", "_gContont"), createGiveMid1, createGiveMid2);
 FABS_PLACE(in("createGiveMid1", "_gMid/_dTableView"), createGiveItem1);
-FABS_PLACE(in("createGiveMid2", "_cScrollView"), createGiveItem2);
+// The record rows hang from their origin on their centre line, one under the other on the view's.
+FABS_PLACE(in("createGiveMid2", "_cScrollView").onCentreLine(), createGiveItem2);
 FABS_PLACE(in("createSendView", "_dTableView"), createSendItem);
 // Laid out about their origin: the exchange background from 665 above it, the give popup's tabs 393 above it, the
 // send popup's panel from 249 above it, and the send result panel on the centre line.

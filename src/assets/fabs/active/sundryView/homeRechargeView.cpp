@@ -93,5 +93,7 @@ Prefab createItem2View() {
 FABS_MODULE(createMainView, createItemView, createMain2View, createItem2View);
 FABS_PLACE(screen, createMainView, createMain2View);
 FABS_PLACE(in("createMainView", "_scrollView"), createItemView);
-FABS_PLACE(in("createMain2View", "_scrollView"), createItem2View);
+// The banner cells of the second style, centred on their origin, the activity's picture there, go one under the
+// other on the 750-wide view's centre line.
+FABS_PLACE(in("createMain2View", "_scrollView").onCentreLine(), createItem2View);
 }  // namespace assets::fabs::active::sundryView::homeRechargeView

@@ -77,5 +77,6 @@ FABS_PLACE(screen, createBaozdjView);
 FABS_PLACE(
     screen.larger("the background stands at a fixed height below the middle and reaches past a short screen's bottom"),
     createWabaoView);
-FABS_PLACE(in("createWabaoView", "_gDown/_scrollView_notice"), createItem);
+// A line of the digging log hangs down and to the right from its origin, which stands at the log's top-left corner.
+FABS_PLACE(in("createWabaoView", "_gDown/_scrollView_notice").origin(0, 0), createItem);
 }  // namespace assets::fabs::active::whiteReligionView::BaozdjViewFabs

@@ -49,8 +49,9 @@ FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
 FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem);
 // One defend row, about 640 wide and 160 high, its origin at the row's top left.
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
-// A divider strip that hangs from its origin, which the controller places.
-FABS_PLACE(row, createChoiceDis);
+// A divider strip that hangs from its origin, its backdrop anchored at its top centre, between the choice rows, which
+// fill the scroll view's width: on its centre line.
+FABS_PLACE(in("createChoiceView", "_scrollView").onCentreLine(), createChoiceDis);
 // The popups' origin is that of their shared frame (1166 or 946 high), whose panel hangs from just above it.
 FABS_PLACE(centred, createBattleReportView, createCanFightListView, createChoiceView, createDamageRankView);
 }  // namespace assets::fabs::active::yanwutanView::otherFabs

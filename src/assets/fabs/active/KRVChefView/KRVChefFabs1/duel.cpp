@@ -128,8 +128,7 @@ FABS_PLACE(centred, createResultView);
 FABS_PLACE(popup, createDishFight);
 FABS_PLACE(screen.larger("the player's kitchen, centred 1109 down, reaches below the bottom of a 1334 screen"),
            createFightView);
-FABS_PLACE(in("createFightView", "g_center/g_my/_g_kitchenware1")
-               .larger("the strip, of 750 and centred on its origin, stands half beyond the left edge, where the "
-                       "fight view's kitchenware groups have their origin"),
-           createKtchenwareItem1);
+// The kitchenware strip, 750 wide and centred on its origin, goes into the player's kitchenware group, whose origin
+// lies on the screen's left edge: it stands whole across the screen, its centre 375 right of that origin.
+FABS_PLACE(in("createFightView", "g_center/g_my/_g_kitchenware1").at(375, 0), createKtchenwareItem1);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -87,5 +87,6 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
-FABS_PLACE(in("createAchieveView", "_cusScrollView"), createAchieveItem);
+// The achievement cells stand on the progress line down the middle of the list's content.
+FABS_PLACE(in("createAchieveView", "_cusScrollView").onCentreLine(), createAchieveItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -103,7 +103,8 @@ Prefab createApplyItem() { return families::applicationRow(); }
 
 FABS_MODULE(createTeamView, createMemberItem1, createMemberItem2, createApplyItem);
 FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge"), createTeamView);
-FABS_PLACE(in("createTeamView", "_cusScrollView1"), createMemberItem1, createMemberItem2);
+// The seat rows, centred on their origins, go one under the other into the 750-wide column.
+FABS_PLACE(in("createTeamView", "_cusScrollView1").onCentreLine(), createMemberItem1, createMemberItem2);
 // An application row, built around its centre, for a team's list of applications, which this module does not build.
 FABS_PLACE(row, createApplyItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -66,7 +66,7 @@ Prefab createAchiBuffItem() {
 FABS_MODULE(createAchiView, createAchiBuffView, createAchiBuffItem);
 FABS_PLACE(screen, createAchiView);
 FABS_PLACE(in("createAchiView", "_g_content"), createAchiBuffView);
-// A buff row of the buff page's scroll view.
-FABS_PLACE(in("createAchiBuffView", "_cusScrollView").larger("the need's placeholder runs 14 past the left edge"),
-           createAchiBuffItem);
+// The buff rows go into the buff page's scroll view with their node on the vertical bar at x 70, the first card's top
+// (80.44 above the node) at the view's top.
+FABS_PLACE(in("createAchiBuffView", "_cusScrollView").at(70, 80.4405), createAchiBuffItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -139,7 +139,8 @@ FABS_PLACE(screen, createVisitView, createMultiEventBox, createLeaveView);
 FABS_PLACE(in("createVisitView", "_cl_list"), createAskHelpItem);
 // A visit row about 648 wide and 145 high, its origin at its top-left corner.
 FABS_PLACE(in("createVisitView", "_cl_list").box(648, 145), createVisitItem);
-// A row of the visit popup's list too.
-FABS_PLACE(in("createVisitView", "_cl_list"), createHelpItem);
+// A row of the visit popup's list too: a help row about 648 wide and 179 high, down to its separator, from its
+// top-left corner.
+FABS_PLACE(in("createVisitView", "_cl_list").box(648, 179), createHelpItem);
 FABS_PLACE(in("createMultiEventBox", "_cl_list"), createMultiEventItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -25,5 +25,7 @@ Prefab createPropItem() { return families::propRow(); }
 FABS_MODULE(createPropBoxView, createPropItem);
 // The box draws its own frame in the manner of the shared frames, its panel's top 38 above the origin.
 FABS_PLACE(centred, createPropBoxView);
-FABS_PLACE(in("createPropBoxView", "_cusScrollView_1"), createPropItem);
+// The prop rows, centred on their origin with the icon 245 left of it, go one under the other on the list's centre
+// line.
+FABS_PLACE(in("createPropBoxView", "_cusScrollView_1").onCentreLine(), createPropItem);
 }  // namespace assets::fabs::active::canal::canalViewFabs

@@ -260,7 +260,14 @@ FABS_MODULE(createZbListView, createZbListItem1, createZbListItem2, createZbList
 // Each is laid out around the root's origin on the centre line: the lists' 1166-high frames reach from about 510
 // above the origin to 650 below it, and the message panel has a plate of its own with no frame.
 FABS_PLACE(popup, createZbListView, createLeaveMsgView, createDeployListView);
-FABS_PLACE(in("createZbListView", "_gDataView"), createZbListItem1, createZbListItem2, createZbListItem3);
-FABS_PLACE(in("createDeployListView", "_gDataView"), createDeployListItem1, createDeployListItem2);
+// The data groups stand on the content plates' top edges, and the controller fills them with the selected tab's rows
+// from there: the first row's top at the group's origin. A zombie row's picture reaches 158 above its origin, a text
+// row's touch area 86 above it; the zombie card hangs from its top edge.
+FABS_PLACE(in("createZbListView", "_gDataView").at(0, 158), createZbListItem1);
+FABS_PLACE(in("createZbListView", "_gDataView").at(0, 86.0001), createZbListItem2);
+FABS_PLACE(in("createZbListView", "_gDataView"), createZbListItem3);
+// An alliance row's touch area reaches 95.62 above its origin, a deployed zombie's picture 158 above it.
+FABS_PLACE(in("createDeployListView", "_gDataView").at(0, 95.6195), createDeployListItem1);
+FABS_PLACE(in("createDeployListView", "_gDataView").at(0, 158), createDeployListItem2);
 FABS_PLACE(in("createLeaveMsgView", "_tbView"), createLeaveMsgItem);
 }  // namespace assets::fabs::active::deadRisingView::defendMapViewFabs

@@ -145,6 +145,7 @@ FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, crea
 FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
 // A copy of the rank row with six columns, 630 by 65 and centred on its origin, for the award popup's rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
-FABS_PLACE(in("createTeamList", "_cs_cusScrollView"), createTeamListItem);
+// The team rows, built around their centre, go one under the other on the view's centre line.
+FABS_PLACE(in("createTeamList", "_cs_cusScrollView").onCentreLine(), createTeamListItem);
 FABS_PLACE(in("createMainView", "_cusScrollViewRank"), createTopRankItem);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1

@@ -49,6 +49,7 @@ FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem)
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
 // Popups in the shared 1166- and 946-high frames, which hang from their origin.
 FABS_PLACE(centred, createBattleReportView, createCanFightListView, createChoiceView, createDamageRankView);
-// The divider strip pairs with the choice popup's scroll view, as its choice rows do.
-FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceDis);
+// A divider strip that hangs from its origin, its backdrop anchored at its top centre, between the choice rows, which
+// fill the scroll view's width: on its centre line.
+FABS_PLACE(in("createChoiceView", "_scrollView").onCentreLine(), createChoiceDis);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

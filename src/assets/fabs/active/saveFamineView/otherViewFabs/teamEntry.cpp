@@ -46,8 +46,9 @@ Prefab createMemberItem2() { return families::emptySeat("imgBg", newImage(famili
 FABS_MODULE(createMainView, createPlayerItem2, createTeamInfo, createTeamItem, createApplyItem, createMemberItem2);
 // A row of a team's list of applications, which no tree here holds.
 FABS_PLACE(row, createApplyItem);
-// The controller fills the team map's member list with the team's seats.
-FABS_PLACE(in("createMapView", "_gTeam/_cusScrollView1"), createMemberItem2);
+// The controller fills the team map's member list with the team's seats, a row each, laid out around the seat's
+// centre: on the list's centre line.
+FABS_PLACE(in("createMapView", "_gTeam/_cusScrollView1").onCentreLine(), createMemberItem2);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.
 FABS_PLACE(centred, createTeamInfo);
 FABS_PLACE(screen.larger(

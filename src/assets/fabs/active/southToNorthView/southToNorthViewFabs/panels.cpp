@@ -91,8 +91,9 @@ FABS_MODULE(createPlotView, createTeamInfoView, createEnemyInfoView, createDamDe
 FABS_PLACE(popup, createPlotView, createDamDetailsView);
 // The prop box is the 1166-high shared frame, hung from the origin, with a tall list.
 FABS_PLACE(centred, createPropBoxView);
-// The controller fills the prop box's list with its prop rows.
-FABS_PLACE(in("createPropBoxView", "_cusScrollView_1"), createPropItem);
+// The controller fills the prop box's list with its prop rows, centred on their origin, the icon 245 left of it: on
+// the list's centre line.
+FABS_PLACE(in("createPropBoxView", "_cusScrollView_1").onCentreLine(), createPropItem);
 FABS_PLACE(topLeft, createTeamInfoView);
 // Laid out below the top centre of its strip; the controller places it where it shows it.
 FABS_PLACE(row, createEnemyInfoView);

@@ -130,8 +130,10 @@ Prefab createApplyItem() { return families::applicationRow(); }
 FABS_MODULE(createMainView, createMemberItem1, createMemberItem2, createMemberItem3, createTeamInfo, createTeamItem,
             createApplyItem);
 FABS_PLACE(screen, createMainView);
-// The controller puts one seat per place of the team into the entry page's member list.
-FABS_PLACE(in("createMainView", "_gJoin/_cusScrollView1"), createMemberItem1, createMemberItem2, createMemberItem3);
+// The controller puts one seat per place of the team into the entry page's member list, a row each, laid out around
+// the seat's centre: on the list's centre line.
+FABS_PLACE(in("createMainView", "_gJoin/_cusScrollView1").onCentreLine(), createMemberItem1, createMemberItem2,
+           createMemberItem3);
 // A row of a team's list of applications, which no tree here holds.
 FABS_PLACE(row, createApplyItem);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.

@@ -139,5 +139,6 @@ FABS_MODULE(createActiveView, createRankItem, createMemberItem, createSignItem);
 FABS_PLACE(screen, createActiveView);
 FABS_PLACE(in("createMemberItem", "_gPer/_gSign"), createSignItem);
 FABS_PLACE(in("createActiveView", "gRank/_gRankDetail"), createRankItem);
-FABS_PLACE(in("createActiveView", "gMember/_scrollView"), createMemberItem);
+// The member cards, one seat of the team each, centred on their origin, one under the other on the view's centre line.
+FABS_PLACE(in("createActiveView", "gMember/_scrollView").onCentreLine(), createMemberItem);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

@@ -166,5 +166,6 @@ FABS_PLACE(screen, createBoxView);
 // banners are centred on their origin.
 FABS_PLACE(popup, createReportView, createRetreatView, createNextPalaceView, createGetBoxView, createExploreView);
 FABS_PLACE(in("createReportView", "_dtScorllView"), createReportItem);
-FABS_PLACE(in("createBoxView", "_scrollView"), createBoxViewItem, createRmbGiftItem);
+// Box rows and paid gift rows each hang from their top centre, one under the other on the view's centre line.
+FABS_PLACE(in("createBoxView", "_scrollView").onCentreLine(), createBoxViewItem, createRmbGiftItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -131,5 +131,7 @@ FABS_PLACE(row, createApplyItem);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.
 FABS_PLACE(centred, createTeamInfo);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
-FABS_PLACE(in("createMapView", "_gTeam/gTList/_cusScrollView1"), createMemberItem1, createMemberItem2);
+// The controller fills the team map's member list with the team's seats, a row each, laid out around the seat's
+// centre: on the list's centre line.
+FABS_PLACE(in("createMapView", "_gTeam/gTList/_cusScrollView1").onCentreLine(), createMemberItem1, createMemberItem2);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

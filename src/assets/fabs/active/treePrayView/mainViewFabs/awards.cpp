@@ -66,13 +66,13 @@ Prefab createRankViewItem() { return families::rankRow({.columns = families::kSi
 
 FABS_MODULE(createAwardView, createAwardList, createAwardItem1, createAwardItem2, createAwardItem3, createRankViewItem);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-// The award list's scroll view takes the award rows, which hang from their top centre on the list's centre line.
-// The first kind: that line lies 375 right of the 750-wide list's left edge.
-FABS_PLACE(in("createAwardList", "_cusScrollView").origin(375, 0), createAwardItem1);
-// The second kind of award row hangs from its top centre, 200 high.
-FABS_PLACE(in("createAwardList", "_cusScrollView").box(0, 200), createAwardItem2);
-// The third kind of award row hangs from its top centre: a card 670 by 235 and the 140-high list strip under it.
-FABS_PLACE(in("createAwardList", "_cusScrollView").box(670, 375, 335, 0), createAwardItem3);
+// The award list's scroll view takes the award rows, which hang from their top centre and are placed on the list's
+// centre line, one under the other.
+FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine(), createAwardItem1);
+// The second kind of award row, 200 high.
+FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine().box(0, 200), createAwardItem2);
+// The third kind of award row: a card 670 by 235 and the 140-high list strip under it.
+FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine().box(670, 375, 335, 0), createAwardItem3);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwardList);
 // A rank row 630 by 65, centred on its origin; the module builds no list of its own for the rank rows.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

@@ -146,7 +146,8 @@ FABS_PLACE(in("createMoushiDetail", "_gMan")
                .larger("the advisor figures, 800 wide, stand across the screen's sides, and the tallest rise above the "
                        "top of a 1334 screen"),
            createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21, createMoushi23);
-FABS_PLACE(in("createMoushiDetail", "gBottom/_cusScrollView"), createTabBtn);
+// A batch tab, a cell of the bottom strip drawn from its top-left corner.
+FABS_PLACE(in("createMoushiDetail", "gBottom/_cusScrollView").origin(0, 0), createTabBtn);
 // The halo row, 750 wide, drawn from its top-left corner, which the controller lists.
 FABS_PLACE(row.box(750, 0), createMoushiHaloItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

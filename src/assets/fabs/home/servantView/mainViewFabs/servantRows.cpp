@@ -130,8 +130,10 @@ Prefab createBelongingsBottom() {
 }  // namespace
 
 FABS_MODULE(createservantItem, createservantItem1, createBelongingsList, createBelongingsItem, createBelongingsBottom);
-// The belongings list and bottom panel are built about their centre line; the controller places them.
-FABS_PLACE(row, createBelongingsList, createBelongingsBottom);
+// The bottom panel is built about its centre line; the controller places it.
+FABS_PLACE(row, createBelongingsBottom);
+// The belongings list, 750 by 347, hangs from its top centre on the group's vertical centre line, 10 below the origin.
+FABS_PLACE(row.box(750, 357, 375, 0), createBelongingsList);
 // The servant card, built from its top-left corner.
 FABS_PLACE(row.origin(0, 0), createservantItem1);
 // The servant row, built from its top-left corner.
