@@ -221,11 +221,12 @@ struct Stand {
 ///
 /// A piece whose holder's tree is an ancestor of it (the controller put it into its holder) stands as that holder
 /// actually stands; else the holder's tree is built for the screen and placed by its own declaration, once for each
-/// holder, screen and set of display::Resources in a process: what the pieces need of it is kept for the sixteen
-/// screens (with their Resources) placed for most lately, so that a game whose screen changes shape among a few, or a
-/// window resized through a dozen sizes in turn, finds each as it left it; past that, the screen placed for least
-/// lately is let go of. Placing measures trees, so it runs on the thread of the Resources in use, as drawing does
-/// (display/resources.hpp).
+/// holder, screen and set of display::Resources in a process: what each of its groups gives the pieces put into it
+/// (the transform to the screen, and how a list sets its rows) is kept on its own, for kMostHoldingsKept of them, some
+/// sixty screens of the catalog's holders, so that a game whose screen changes shape among a few, or a window resized
+/// through forty sizes in turn, finds each as it left it; past that, the one used least lately is let go of, and its
+/// holder built again when a piece needs it. Placing measures trees, so it runs on the thread of the Resources in use,
+/// as drawing does (display/resources.hpp).
 ///
 /// Whatever it throws, it leaves the tree as it was. It throws std::invalid_argument for a screen whose sides are not
 /// positive and finite, as a stage does, and for a parent that stands scaled to nothing on the screen (or in the
@@ -262,6 +263,10 @@ DrawnPart drawnPartOf(const display::Object& tree, display::Vec screen);
 
 /// How many trees this process has built to find where holders stand, as pieces were placed: a statistic.
 std::size_t holderTreesBuilt();
+/// The most holdings that placing keeps (what a holder's group gives the pieces put into it, on one screen, measured
+/// by one set of display::Resources), and how many it keeps now: a statistic.
+inline constexpr std::size_t kMostHoldingsKept = std::size_t{1} << 16;
+std::size_t holdingsKept();
 
 /// Where the controller puts `tree`, which `piece` (its module, spelt as `fabs list` prints it, and factory) built for
 /// a screen of `screen`, were it placed `where`, in the screen's coordinates. It is read as its factory built it: where

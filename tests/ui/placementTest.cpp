@@ -1321,6 +1321,69 @@ TEST(Placement, AParentScaledAllButToNothingOrStandingAtNoFiniteNumberIsRefusedA
   }
 }
 
+// A tree whose place can't be reached is refused once the place has been worked out, naming the tree, and stays as
+// it was; one built and placed in one call is not left in its parent. So it is where the place in its parent is
+// beyond the finite numbers (the middle of the screen, in a parent at its corner that is flattened across by 1e-37),
+// and where its parent stands so far off, on the screen or in its holder, that float numbers can't bring the tree
+// within a unit of its place: 1e8 units off, a popup would stand units from the middle, 1e12 off at the screen's
+// corner. A parent a million units off, mirrored or turned, still holds the tree within a unit of its place.
+TEST(Placement, ATreeWhosePlaceCanNotBeReachedIsRefusedAndStaysAsItWas) {
+  constexpr std::string_view kTrial = "demo.placementTrial";
+  const catalog::Entry& popup = *factoriesPlacedEachWay().front();
+  struct Case {
+    const char* what;
+    bool isPopup;  ///< or else the trial's piece 10 right of and 5 below its popup's slot
+    Vec parentAt, parentScale;
+    float parentTurn;
+    const char* said;  ///< "" where it is placed
+  };
+  constexpr const char* kNotFinite = "not all finite numbers";
+  constexpr const char* kFar = "can't bring the tree within a unit of its place";
+  const Case cases[] = {
+      {"a popup in a parent at the corner flattened across", true, {0, 0}, {1e-37F, 1e30F}, 0, kNotFinite},
+      {"a popup in a parent 1e8 off", true, {1e8F, -1e8F}, {1, 1}, 0, kFar},
+      {"a popup in a parent 1e12 off", true, {1e12F, -1e12F}, {1, 1}, 0, kFar},
+      {"a popup in a parent 1e8 off, mirrored and turned", true, {-1e8F, 1e8F}, {-1, 1}, 90, kFar},
+      {"a piece in a group 1e9 off in its holder", false, {1e9F, 0}, {1, 1}, 0, kFar},
+      {"a popup in a parent 1e6 off", true, {1e6F, -1e6F}, {1, 1}, 0, ""},
+      {"a popup in a parent 1e6 off, mirrored and turned", true, {-1e6F, 1e6F}, {-1, 1}, 90, ""},
+      {"a piece in a group 1e6 off in its holder", false, {1e6F, 0}, {1, 1}, 0, ""},
+  };
+  display::Stage stage({750, 1334});
+  for (const Case& with : cases) {
+    SCOPED_TRACE(with.what);
+    stage.root().removeChildren();
+    display::Group* holder = &stage.root();
+    if (!with.isPopup) {
+      ui::PrefabRoot& holding = ui::insertPlaced(stage.root(), {kTrial, "createSlotPopup"}, stage.size());
+      holder = groupAt(holding, "gTurned/_gSlot");
+    }
+    auto& layer = holder->insertWithTag("gFar", cUI::newGroup()).as<display::Group>();
+    layer.x = with.parentAt.x, layer.y = with.parentAt.y, layer.xScale = with.parentScale.x;
+    layer.yScale = with.parentScale.y, layer.rotation = with.parentTurn;
+    display::Origin piece =
+        with.isPopup ? display::Origin{popup.module, popup.factory} : display::Origin{kTrial, "createPointPiece"};
+    ui::PrefabRoot& tree = putBetweenLayers(layer, piece.module, piece.factory);
+    if (!*with.said) {
+      ui::place(tree, stage.size());
+      Vec reached = onStage(tree).origin;
+      Vec wanted = with.isPopup ? onStage(ui::insertPlaced(stage.root(), piece, stage.size())).origin
+                                : onStage(*holder)(Vec{10, 5});
+      EXPECT_LE(std::hypot(reached.x - wanted.x, reached.y - wanted.y), 1);
+      continue;
+    }
+    tree.x = 12, tree.y = 34, tree.xScale = 0.5F, tree.rotation = 15;
+    EXPECT_THAT([&] { ui::place(tree, stage.size()); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
+                    testing::HasSubstr(std::string(piece.factory)), testing::HasSubstr(with.said))));
+    EXPECT_EQ(standOf(tree), (ui::Stand{12, 34, 0.5F, 1, 15}));
+    EXPECT_THAT(tagsOf(layer), testing::ElementsAre("layerBefore", std::string(piece.factory), "layerAfter"));
+    layer.removeChildren();
+    EXPECT_THROW(ui::insertPlaced(layer, piece, stage.size()), std::invalid_argument);
+    EXPECT_TRUE(layer.children().empty());
+  }
+}
+
 // A game whose screen changes shape among a few (turned, split, unfolded), or a window resized through a dozen sizes
 // in turn, finds each as it left it: placing every piece that a holder holds at twelve shapes in turn, a second and a
 // third time, builds no holder's tree.
@@ -1347,28 +1410,52 @@ TEST(Placement, EveryHeldPieceAtTwelveShapesInTurnBuildsNoHolderAfterTheFirstTim
   EXPECT_EQ(builtAgain, 0U) << "holders' trees built again after the first round";
 }
 
-// The holders of sixteen screens are kept; past that, those of the screen placed for least lately are forgotten, and
-// built again if it comes back.
-TEST(Placement, TheHoldersOfTheScreenPlacedForLeastLatelyGoFirst) {
-  auto placeAt = [](int height) {
-    display::Stage stage({750, static_cast<float>(height)});
-    ui::PrefabRoot& piece = catalog::create("demo.placementTrial", "createSlotPiece").insertInto(stage.root(), "p");
-    ui::place(piece, stage.size());
+// What holders give their pieces is kept whatever the number of screens: forty shapes in turn, three times over,
+// build each holder once and place its piece the same each time. The holdings kept never pass their bound: once
+// they would, the screens used least lately go, a screen placed for lately stays, and a piece placed again on a
+// screen that went stands as it did there first.
+TEST(Placement, HoldingsAreKeptUpToABoundAndAPieceOnAScreenLetGoOfStandsAsItDid) {
+  display::Group parent;
+  ui::PrefabRoot& piece = catalog::create("demo.placementTrial", "createSlotPiece").insertInto(parent, "piece");
+  // A width that no other test draws; each screen keeps the trial popup's two holdings.
+  auto placeAt = [&](int height) {
+    ui::place(piece, {751, static_cast<float>(height)});
+    return standOf(piece);
   };
-  // Heights that no other test draws: seventeen, one more than are kept.
-  constexpr int kFirst = 1441, kKept = 16;
+  constexpr int kShapes = 40, kFirst = 1000;
+  std::vector<ui::Stand> firstStands;
   int before = slotPopupsBuilt;
-  for (int height = kFirst; height <= kFirst + kKept; ++height) placeAt(height);
-  EXPECT_EQ(slotPopupsBuilt - before, kKept + 1);
-  placeAt(kFirst + kKept);
-  placeAt(kFirst + 1);  // the least lately placed for of those kept, now the latest
-  EXPECT_EQ(slotPopupsBuilt - before, kKept + 1);
-  placeAt(kFirst);  // forgotten, and back in place of the next
-  EXPECT_EQ(slotPopupsBuilt - before, kKept + 2);
-  placeAt(kFirst + 1);
-  EXPECT_EQ(slotPopupsBuilt - before, kKept + 2);
-  placeAt(kFirst + 2);
-  EXPECT_EQ(slotPopupsBuilt - before, kKept + 3);
+  for (int round = 0; round < 3; ++round) {
+    for (int shape = 0; shape < kShapes; ++shape) {
+      ui::Stand stand = placeAt(kFirst + shape);
+      if (round == 0) firstStands.push_back(stand);
+      EXPECT_EQ(stand, firstStands[shape]) << "round " << round << ", shape " << shape;
+    }
+  }
+  EXPECT_EQ(slotPopupsBuilt - before, kShapes) << "popups built in three rounds of forty shapes";
+  EXPECT_EQ((Vec{firstStands[0].x, firstStands[0].y}), (Vec{385.5F, kFirst / 2 + 30}));
+
+  // As many screens as could be kept, were they all of one holding: all that was kept before must go. The last of
+  // the forty shapes is placed for now and then, and stays.
+  constexpr int kFill = 2000, kLately = kFirst + kShapes - 1;
+  std::size_t most = 0;
+  before = slotPopupsBuilt;
+  for (int screen = 0; screen < static_cast<int>(ui::kMostHoldingsKept); ++screen) {
+    placeAt(kFill + screen);
+    most = std::max(most, ui::holdingsKept());
+    if (screen % 1000 == 0) placeAt(kLately);
+  }
+  EXPECT_LE(most, ui::kMostHoldingsKept);
+  EXPECT_GT(ui::holdingsKept(), ui::kMostHoldingsKept * 9 / 10) << "more let go of than makes room";
+  EXPECT_EQ(slotPopupsBuilt - before, static_cast<int>(ui::kMostHoldingsKept)) << "a screen placed for lately went";
+  before = slotPopupsBuilt;
+  constexpr int kLast = kFill + static_cast<int>(ui::kMostHoldingsKept) - 1;
+  ui::Stand last = placeAt(kLast);
+  EXPECT_EQ((Vec{last.x, last.y}), (Vec{385.5F, kLast / 2.0F + 30}));
+  EXPECT_EQ(placeAt(kLately), firstStands.back());
+  EXPECT_EQ(slotPopupsBuilt - before, 0) << "the screens placed for lately were let go of";
+  EXPECT_EQ(placeAt(kFirst), firstStands.front());
+  EXPECT_EQ(slotPopupsBuilt - before, 1) << "the first screen was kept";
 }
 
 // The list that a controller fills lays out each row from the catalog by the box that the row's module states, as the
