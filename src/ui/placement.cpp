@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -334,7 +334,8 @@ void checkReached(Vec reached, Vec wanted, const PrefabRoot& tree, display::Orig
   float missed = std::hypot(reached.x - wanted.x, reached.y - wanted.y);
   if (missed <= 1) return;
   std::ostringstream far;
-  far << "(" << link.up.origin.x << ", " << link.up.origin.y << ") " << (holder ? "in the tree's holder" : "on the screen")
+  far << "(" << link.up.origin.x << ", " << link.up.origin.y << ") "
+      << (holder ? "in the tree's holder" : "on the screen")
       << ", that float numbers can't bring the tree within a unit of its place: it would stand " << missed
       << " units off";
   throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" +
@@ -484,7 +485,9 @@ class Holders {
       total_ -= onScreen.holdings.size();
       onScreen.holdings.clear();
     }
-    for (const auto& [path, holding] : holdings) total_ += onScreen.holdings.try_emplace(groupOf(probe, path), holding).second;
+    for (const auto& [path, holding] : holdings) {
+      if (onScreen.holdings.try_emplace(groupOf(probe, path), holding).second) ++total_;
+    }
   }
 
   std::size_t built() {

@@ -515,6 +515,13 @@ TEST(Placement, APopupsFrameIsItsLargestPanelOfGivenSizeAndWhatItDrawsIsSure) {
   auto turned = popup.insertWithTag("gTurned", cUI::newGroup()).at(100, 0).rotated(90);
   turned.insertWithTag("rectBar", cUI::newRect({.width = 20, .height = 10})).at(0, -300, ui::TopLeft);
 
+  // A text of a given width, whose words set its height, is no frame, though larger than the panel.
+  display::Object& words =
+      *popup.insertWithTag("txtWords", cUI::newText({.text = "A\nB\nC", .size = 120, .width = 740}))
+           .at(-346, -30, ui::TopLeft)
+           .element();
+  ASSERT_GT(words.bounds().width() * words.bounds().height(), 704 * 426) << "a text smaller than the panel";
+
   ui::DrawnPart part = ui::drawnPartOf(popup.root(), kScreen);
   ASSERT_TRUE(part.frame && part.drawn);
   EXPECT_EQ(*part.frame, (Box{-352, -38, 352, 388}));
@@ -1052,16 +1059,22 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
       row.update(0);
       std::vector<ui::ListLayout::Measure> measured;
       for (const ui::ListLayout& layout : layouts) measured.push_back(layout.measure(row));
-      // By all that it shows, as before, or else by the box that its module states, along each side stated, and from
-      // the corner that it states.
+      // By all that it shows, as before, or else, along a side of the box that its module declares, by the declared
+      // numbers: from the declared corner, the declared length, or, where only the corner is declared, to the far end
+      // of what it shows.
+      const Placement where = ui::placementOf(entry->module, entry->create);
+      auto declared = [&](float& start, float& end, double length, double origin) {
+        if (length > 0 || where.isOriginStated) start = static_cast<float>(-origin);
+        end = length > 0 ? static_cast<float>(length - origin) : where.isOriginStated ? std::max(end, start) : end;
+      };
       Box all = row.bounds();
-      all = ui::statedBoxOf(row).around(all);
+      declared(all.left, all.right, where.boxWidth, where.boxOriginX);
+      declared(all.top, all.bottom, where.boxHeight, where.boxOriginY);
       for (std::size_t index = 0; index < std::size(layouts); ++index) {
         const ui::ListLayout& layout = layouts[index];
-        ui::StatedBox stated = ui::statedBoxOf(row);
         ui::ListLayout::Measure before{
-            {layout.itemWidth.orElse(stated.width > 0 ? all.width() : row.givenWidth()).valueOr(all.width()),
-             layout.itemHeight.orElse(stated.height > 0 ? all.height() : row.givenHeight()).valueOr(all.height())},
+            {layout.itemWidth.orElse(where.boxWidth > 0 ? all.width() : row.givenWidth()).valueOr(all.width()),
+             layout.itemHeight.orElse(where.boxHeight > 0 ? all.height() : row.givenHeight()).valueOr(all.height())},
             all.centre(),
             all.size()};
         auto near = [](Vec a, Vec b) { return std::abs(a.x - b.x) < 1e-3F && std::abs(a.y - b.y) < 1e-3F; };
@@ -1077,6 +1090,32 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
              << "), all that it shows " << before.cell.x << " x " << before.cell.y << " about (" << before.middle.x
              << ", " << before.middle.y << ")\n";
         faults += line.str();
+      }
+      stage.root().removeChildren();
+    }
+
+    // Worked by hand from declarations: a row 618 by 55 from its corner, one 89 by 82.1836 about its middle, and one
+    // whose width alone is declared, 688 from its corner; in the second layout, cells 90 high.
+    struct Row {
+      const char *module, *factory;
+      Vec cell, middle;
+      bool isHeightDeclared;
+    };
+    const Row declaredRows[] = {
+        {"active.sectBattleView.sectBattleFabs", "createDemageItem", {618, 55}, {309, 27.5F}, true},
+        {"active.activityPreView.activityPreViewFabs", "createDateItem", {89, 82.1836F}, {0, 0}, true},
+        {"active.krvCookStreetTastView.krvCookStreetTastFabs1", "createHandbookItem", {688, 0}, {344, 0}, false},
+    };
+    for (const Row& with : declaredRows) {
+      ui::PrefabRoot& row = catalog::create(with.module, with.factory).insertInto(stage.root(), "row");
+      row.update(0);
+      for (const ui::ListLayout& layout : layouts) {
+        ui::ListLayout::Measure measure = layout.measure(row);
+        EXPECT_NEAR(measure.cell.x, with.cell.x, 1e-3) << with.factory;
+        EXPECT_NEAR(measure.middle.x, with.middle.x, 1e-3) << with.factory;
+        if (!with.isHeightDeclared) continue;
+        EXPECT_NEAR(measure.cell.y, layout.itemHeight.valueOr(with.cell.y), 1e-3) << with.factory;
+        EXPECT_NEAR(measure.middle.y, with.middle.y, 1e-3) << with.factory;
       }
       stage.root().removeChildren();
     }
@@ -1374,8 +1413,8 @@ TEST(Placement, ATreeWhosePlaceCanNotBeReachedIsRefusedAndStaysAsItWas) {
     }
     tree.x = 12, tree.y = 34, tree.xScale = 0.5F, tree.rotation = 15;
     EXPECT_THAT([&] { ui::place(tree, stage.size()); },
-                testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
-                    testing::HasSubstr(std::string(piece.factory)), testing::HasSubstr(with.said))));
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::AllOf(testing::HasSubstr(std::string(piece.factory)), testing::HasSubstr(with.said))));
     EXPECT_EQ(standOf(tree), (ui::Stand{12, 34, 0.5F, 1, 15}));
     EXPECT_THAT(tagsOf(layer), testing::ElementsAre("layerBefore", std::string(piece.factory), "layerAfter"));
     layer.removeChildren();
