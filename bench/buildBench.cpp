@@ -128,6 +128,7 @@ void PlaceEveryHeldPieceAtShapes(benchmark::State& state) {
   state.counters["per piece"] = timeForEach(static_cast<double>(pieces.size() * shapes.size()));
   state.counters["holder trees"] =
       benchmark::Counter(static_cast<double>(ui::holderTreesBuilt() - built), benchmark::Counter::kAvgIterations);
+  state.counters["holdings kept"] = static_cast<double>(ui::holdingsKept());
   display::setLogSink(previous);
 }
 BENCHMARK(PlaceEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);

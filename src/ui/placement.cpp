@@ -442,14 +442,14 @@ std::string pieceInHolder(const Chain& chain, const Placement& where, display::O
 
 /// What the holders' groups give the pieces put into them, one holding for each group, screen and display::Resources
 /// that measured it: the transform from the group's children's coordinates to the screen's, and how a list sets its
-/// rows. A holding takes a number for its group, not the group's names, so that a hundred bytes or so keep it, and the
+/// rows. A holding takes a number for its group, not the group's names, so that about 140 bytes keep it, and the
 /// holdings are kept by screen, so that placing the pieces of one screen finds them together. They are kept up to
 /// kMostKept, whatever the number of screens: the catalog's holders give about a thousand a screen, so some sixty
-/// shapes are kept, in a few MB, and a game whose screen changes shape (turned, split, unfolded), or a window resized
-/// through forty sizes over and over, finds each as it left it. Where a new screen finds no room for kMostOfAScreen
-/// more, the screens used least lately go until there is. Letting the newest but the current go instead would keep
-/// more of a long round of sizes, but a screen turned back and forth after such a round would then drop each of its
-/// two shapes for the other, every time.
+/// shapes are kept, in 9 MB at most, and a game whose screen changes shape (turned, split, unfolded), or a window
+/// resized through forty sizes over and over, finds each as it left it. Where a new screen finds no room for
+/// kMostOfAScreen more, the screens used least lately go until there is. Letting the newest but the current go instead
+/// would keep more of a long round of sizes, but a screen turned back and forth after such a round would then drop each
+/// of its two shapes for the other, every time.
 class Holders {
  public:
   struct Probe {
@@ -505,6 +505,7 @@ class Holders {
     return seed ^ (value + 0x9e3779b97f4a7c15U + (seed << 6U) + (seed >> 2U));
   }
 
+  /// A screen's sides, and the Resources that measure on it.
   struct Sides {
     float width, height;
     int resources;
