@@ -43,6 +43,14 @@
 #include "ui/progress.hpp"
 #include "ui/slider.hpp"
 
+namespace ui {
+/// So that a test that fails says where a tree stands.
+void PrintTo(const Stand& stand, std::ostream* out) {
+  *out << "(" << stand.x << ", " << stand.y << ") scaled " << stand.xScale << " by " << stand.yScale << ", turned "
+       << stand.rotation;
+}
+}  // namespace ui
+
 namespace {
 
 using display::Box;
