@@ -1431,16 +1431,16 @@ TEST(Placement, ATreeWhosePlaceCanNotBeReachedIsRefusedAndStaysAsItWas) {
   }
 }
 
-// A game whose screen changes shape among a few (turned, split, unfolded), or a window resized through a dozen sizes
-// in turn, finds each as it left it: placing every piece that a holder holds at twelve shapes in turn, a second and a
-// third time, builds no holder's tree.
-TEST(Placement, EveryHeldPieceAtTwelveShapesInTurnBuildsNoHolderAfterTheFirstTime) {
+// A game whose screen changes shape among a few (turned, split, unfolded), or a window resized through forty sizes
+// in turn, finds each as it left it: placing every piece that a holder holds at forty shapes in turn, from 1334 to
+// 1724 high with 1624 among them, a second and a third time, builds no holder's tree.
+TEST(Placement, EveryHeldPieceAtFortyShapesInTurnBuildsNoHolderAfterTheFirstTime) {
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   std::size_t pieces = 0, builtAgain = 0;
   for (int round = 0; round < 3; ++round) {
     std::size_t before = ui::holderTreesBuilt();
-    for (float height : {1334, 1624, 1500, 1400, 1700, 1800, 1350, 1460, 1550, 1600, 1650, 1750}) {
-      display::Stage stage({750, height});
+    for (int shape = 0; shape < 40; ++shape) {
+      display::Stage stage({750, static_cast<float>(1334 + 10 * shape)});
       for (const catalog::Entry& entry : catalog::all()) {
         if (ui::placementOf(entry.module, entry.create).kind != Placement::kIn) continue;
         pieces += round > 0;
