@@ -59,9 +59,13 @@ void BuildAndFreeEachFactoryRepeatedly(benchmark::State& state) {
 BENCHMARK(BuildAndFreeEachFactoryRepeatedly);
 
 /// Shapes of a phone's screen, which a game may meet in turn (turned, split, unfolded): the first six; and those of a
-/// window that is resized, all twelve.
-constexpr layout::Screen kShapes[] = {{750, 1334}, {750, 1624}, {750, 1500}, {750, 1400}, {750, 1700}, {750, 1800},
-                                      {750, 1350}, {750, 1460}, {750, 1550}, {750, 1600}, {750, 1650}, {750, 1750}};
+/// window that is resized, the first twelve, or all forty.
+constexpr layout::Screen kShapes[] = {
+    {750, 1334}, {750, 1624}, {750, 1500}, {750, 1400}, {750, 1700}, {750, 1800}, {750, 1350}, {750, 1460},
+    {750, 1550}, {750, 1600}, {750, 1650}, {750, 1750}, {750, 1360}, {750, 1370}, {750, 1380}, {750, 1390},
+    {750, 1410}, {750, 1420}, {750, 1430}, {750, 1440}, {750, 1450}, {750, 1470}, {750, 1480}, {750, 1490},
+    {750, 1510}, {750, 1520}, {750, 1530}, {750, 1540}, {750, 1560}, {750, 1570}, {750, 1580}, {750, 1590},
+    {750, 1610}, {750, 1620}, {750, 1630}, {750, 1640}, {750, 1660}, {750, 1670}, {750, 1680}, {750, 1690}};
 
 /// Every factory that its module puts into a holder (`in`).
 std::vector<const catalog::Entry*> heldPieces() {
@@ -91,11 +95,12 @@ void BuildEveryHeldPieceAtShapes(benchmark::State& state) {
   state.counters["per piece"] = timeForEach(static_cast<double>(pieces.size() * shapes.size()));
   display::setLogSink(previous);
 }
-BENCHMARK(BuildEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Arg(12)->Arg(16)->Arg(40)->Unit(benchmark::kMillisecond);
 
 /// Places every held piece, built for its shape, at each of the first shapes, as many as the argument, in turn: at
-/// twelve, a window resized through twelve sizes, over and over. Each round after the first should find the holders
-/// as it left them: "holder trees" counts those built again in a round.
+/// twelve, sixteen or forty, a window resized through that many sizes, over and over; the last two three rounds
+/// over, beside BuildEveryHeldPieceAtShapes at as many. Each round after the first should find the holders as it
+/// left them: "holder trees" counts those built again in a round.
 void PlaceEveryHeldPieceAtShapes(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
   std::vector<const catalog::Entry*> pieces = heldPieces();
@@ -123,9 +128,16 @@ void PlaceEveryHeldPieceAtShapes(benchmark::State& state) {
   state.counters["per piece"] = timeForEach(static_cast<double>(pieces.size() * shapes.size()));
   state.counters["holder trees"] =
       benchmark::Counter(static_cast<double>(ui::holderTreesBuilt() - built), benchmark::Counter::kAvgIterations);
+  state.counters["holdings kept"] = static_cast<double>(ui::holdingsKept());
   display::setLogSink(previous);
 }
 BENCHMARK(PlaceEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaceEveryHeldPieceAtShapes)
+    ->Name("PlaceEveryHeldPieceAtShapesThreeRounds")
+    ->Arg(16)
+    ->Arg(40)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 /// What a list pays for each row that it measures to find the box that the row's module states: a row from the
 /// catalog whose module states one, and one whose module doesn't.

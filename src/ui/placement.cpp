@@ -1,7 +1,9 @@
 #include "ui/placement.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -15,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "display/image.hpp"
@@ -292,12 +295,18 @@ Transform childrenToChildrenOf(const display::Group& group, const display::Group
   return up;
 }
 
-/// From the coordinates that `tree` is placed in, its holder's children's if `holder` (above it) is given or else the
-/// screen's, to those of its parent. Throws std::invalid_argument, naming the tree and its parent, where what lies
-/// between squashes the parent flat, or all but flat, as a layer that grows in from nothing does: no place in it is
-/// then where the tree goes, nor where it will be once the layer has grown. So it does where the parent stands at no
-/// finite place, scale or turn (a NaN, an infinity).
-Transform toParentOf(const PrefabRoot& tree, display::Origin piece, const display::Group* holder) {
+/// Between the coordinates that `tree` is placed in, its holder's children's if `holder` (above it) is given or else
+/// the screen's, and those of its parent: both ways, the same where the parent stands as they do.
+struct ParentLink {
+  Transform up, down;
+  bool isSame() const { return up == Transform{}; }
+};
+
+/// The link from `tree`'s parent to where it is placed. Throws std::invalid_argument, naming the tree and its parent,
+/// where what lies between squashes the parent flat, or all but flat, as a layer that grows in from nothing does: no
+/// place in it is then where the tree goes, nor where it will be once the layer has grown. So it does where the parent
+/// stands at no finite place, scale or turn (a NaN, an infinity).
+ParentLink linkToParentOf(const PrefabRoot& tree, display::Origin piece, const display::Group* holder) {
   const display::Group* parent = tree.parent();
   if (!parent || parent == holder) return {};
   Transform up = holder ? childrenToChildrenOf(*parent, *holder) : childrenToScreen(*parent);
@@ -314,7 +323,24 @@ Transform toParentOf(const PrefabRoot& tree, display::Origin piece, const displa
                                 ": that group is scaled to nothing " + within +
                                 ", so no place in it is where the tree goes; place the tree once the group has grown");
   }
-  return *down;
+  return {up, *down};
+}
+
+/// Throws std::invalid_argument, naming the tree and its parent, where `reached`, the place that the tree's origin
+/// comes to through `link` from where it would stand in its parent, lies more than a unit from `wanted`, where it
+/// goes: a parent that stands so far off (1e8 units) that float numbers can't hold the way back to within a unit.
+void checkReached(Vec reached, Vec wanted, const PrefabRoot& tree, display::Origin piece, const ParentLink& link,
+                  const display::Group* holder) {
+  float missed = std::hypot(reached.x - wanted.x, reached.y - wanted.y);
+  if (missed <= 1) return;
+  std::ostringstream far;
+  far << "(" << link.up.origin.x << ", " << link.up.origin.y << ") "
+      << (holder ? "in the tree's holder" : "on the screen")
+      << ", that float numbers can't bring the tree within a unit of its place: it would stand " << missed
+      << " units off";
+  throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" +
+                              display::placeOf(*tree.parent()) + ": that group stands so far off, at " + far.str() +
+                              "; place the tree in a group nearer the screen");
 }
 
 Stand standOfTransform(const Transform& transform) {
@@ -420,13 +446,16 @@ std::string pieceInHolder(const Chain& chain, const Placement& where, display::O
   return nameOf(chain.back()) + ", put into \"" + where.holderPath + "\" of " + nameOf(holder);
 }
 
-/// The holders that pieces have been placed in, by the screen and the display::Resources that measured them, then by
-/// holder and path. The screens placed for most lately are kept, each whole, so that a game whose screen changes shape
-/// (turned, split, unfolded), or a window resized through a dozen sizes over and over, finds each of them as it left
-/// it; past kScreens, the one placed for least lately goes. The memory is bounded by kScreens times kMostOfAScreen
-/// holdings (the catalog's, a few hundred a screen, take a few hundred kB). Letting the newest but the current go
-/// instead would keep more of a long round of sizes, but a screen turned back and forth after such a round would then
-/// drop each of its two shapes for the other, every time.
+/// What the holders' groups give the pieces put into them, one holding for each group, screen and display::Resources
+/// that measured it: the transform from the group's children's coordinates to the screen's, and how a list sets its
+/// rows. A holding takes a number for its group, not the group's names, so that about 140 bytes keep it, and the
+/// holdings are kept by screen, so that placing the pieces of one screen finds them together. They are kept up to
+/// kMostKept, whatever the number of screens: the catalog's holders give about a thousand a screen, so some sixty
+/// shapes are kept, in 9 MB at most, and a game whose screen changes shape (turned, split, unfolded), or a window
+/// resized through forty sizes over and over, finds each as it left it. Where a new screen finds no room for
+/// kMostOfAScreen more, the screens used least lately go until there is. Letting the newest but the current go instead
+/// would keep more of a long round of sizes, but a screen turned back and forth after such a round would then drop each
+/// of its two shapes for the other, every time.
 class Holders {
  public:
   struct Probe {
@@ -435,8 +464,7 @@ class Holders {
     int resources;
   };
 
-  /// Twelve sizes that a window is resized through in turn, and room beside them.
-  static constexpr std::size_t kScreens = 16;
+  static constexpr std::size_t kMostKept = kMostHoldingsKept;
   /// Of one screen, as many as the catalog's holders several times over; past that, the screen's are forgotten.
   static constexpr std::size_t kMostOfAScreen = 4096;
 
@@ -446,8 +474,8 @@ class Holders {
   template <class WorkOut>
   Holding kept(const Probe& probe, WorkOut workOut) {
     std::lock_guard lock(mutex_);
-    const Kept& onScreen = screenOf(probe);
-    if (auto found = onScreen.find(probe); found != onScreen.end()) return found->second;
+    const Kept& onScreen = screenOf(probe).holdings;
+    if (auto found = onScreen.find(groupOf(probe, probe.path)); found != onScreen.end()) return found->second;
     std::vector<std::pair<std::string_view, Holding>> holdings = workOut();
     ++built_;
     keep(probe, holdings);
@@ -458,10 +486,13 @@ class Holders {
   /// kept before, which stay as they are.
   void keep(const Probe& probe, const std::vector<std::pair<std::string_view, Holding>>& holdings) {
     std::lock_guard lock(mutex_);
-    Kept& onScreen = screenOf(probe);
-    if (onScreen.size() + holdings.size() > kMostOfAScreen) onScreen.clear();
+    Screen& onScreen = screenOf(probe);
+    if (onScreen.holdings.size() + holdings.size() > kMostOfAScreen) {
+      total_ -= onScreen.holdings.size();
+      onScreen.holdings.clear();
+    }
     for (const auto& [path, holding] : holdings) {
-      onScreen.try_emplace(Key{std::string(probe.module), std::string(probe.factory), std::string(path)}, holding);
+      if (onScreen.holdings.try_emplace(groupOf(probe, path), holding).second) ++total_;
     }
   }
 
@@ -469,48 +500,105 @@ class Holders {
     std::lock_guard lock(mutex_);
     return built_;
   }
+  std::size_t size() {
+    std::lock_guard lock(mutex_);
+    return total_;
+  }
 
  private:
-  struct Key {
-    std::string module, factory, path;
-  };
-  struct Order {
-    using is_transparent = void;
-    static auto tied(const Key& key) {
-      return std::tuple<std::string_view, std::string_view, std::string_view>(key.module, key.factory, key.path);
-    }
-    static auto tied(const Probe& probe) { return std::tuple(probe.module, probe.factory, probe.path); }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      return tied(a) < tied(b);
-    }
-  };
-  using Kept = std::map<Key, Holding, Order>;
-  struct Screen {
+  /// Mixes `value` into `seed`, so that keys that differ in few bits land far apart.
+  static std::size_t mixed(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15U + (seed << 6U) + (seed >> 2U));
+  }
+
+  /// A screen's sides, and the Resources that measure on it.
+  struct Sides {
     float width, height;
     int resources;
-    Kept holders;
+    bool operator==(const Sides&) const = default;
+  };
+  struct SidesHash {
+    std::size_t operator()(const Sides& sides) const {
+      std::size_t hash = mixed(std::bit_cast<std::uint32_t>(sides.width), std::bit_cast<std::uint32_t>(sides.height));
+      return mixed(hash, static_cast<std::size_t>(sides.resources));
+    }
+  };
+  /// By the number of the holder's group.
+  using Kept = std::unordered_map<std::uint32_t, Holding>;
+  struct Screen {
+    Sides sides;
+    Kept holdings;
+  };
+  using Screens = std::list<Screen>;
+
+  /// The probe's screen's holdings, which become those used most lately. A new screen makes room for kMostOfAScreen
+  /// holdings, where there is none, by letting the screens used least lately go, and takes over the last of them.
+  Screen& screenOf(const Probe& probe) {
+    Sides sides{probe.width, probe.height, probe.resources};
+    if (auto found = screenIndex_.find(sides); found != screenIndex_.end()) {
+      screens_.splice(screens_.begin(), screens_, found->second);
+      return screens_.front();
+    }
+    if (total_ + kMostOfAScreen > kMostKept && !screens_.empty()) {
+      auto oldest = std::prev(screens_.end());
+      for (; total_ - oldest->holdings.size() + kMostOfAScreen > kMostKept; oldest = std::prev(screens_.end())) {
+        forget(*oldest);
+        screens_.pop_back();
+      }
+      forget(*oldest);
+      oldest->holdings.clear();
+      oldest->sides = sides;
+      screens_.splice(screens_.begin(), screens_, oldest);
+    } else {
+      screens_.push_front({sides, {}});
+    }
+    screenIndex_.emplace(sides, screens_.begin());
+    return screens_.front();
+  }
+
+  void forget(const Screen& screen) {
+    screenIndex_.erase(screen.sides);
+    total_ -= screen.holdings.size();
+  }
+
+  using GroupName = std::tuple<std::string, std::string, std::string>;
+  using GroupNamed = std::tuple<std::string_view, std::string_view, std::string_view>;
+  struct GroupHash {
+    using is_transparent = void;
+    std::size_t operator()(const GroupNamed& name) const {
+      std::hash<std::string_view> hash;
+      return mixed(mixed(hash(std::get<0>(name)), hash(std::get<1>(name))), hash(std::get<2>(name)));
+    }
+    std::size_t operator()(const GroupName& name) const { return (*this)(GroupNamed(name)); }
+  };
+  struct GroupEqual {
+    using is_transparent = void;
+    bool operator()(const GroupNamed& a, const GroupNamed& b) const { return a == b; }
   };
 
-  /// The probe's screen's holders, which become the ones placed for most lately; a new screen's past kScreens make
-  /// the least lately placed for go.
-  Kept& screenOf(const Probe& probe) {
-    auto isProbed = [&](const Screen& screen) {
-      return screen.width == probe.width && screen.height == probe.height && screen.resources == probe.resources;
-    };
-    auto found = std::ranges::find_if(screens_, isProbed);
-    if (found != screens_.end()) {
-      screens_.splice(screens_.begin(), screens_, found);
-    } else {
-      screens_.push_front({probe.width, probe.height, probe.resources, {}});
-      if (screens_.size() > kScreens) screens_.pop_back();
+  /// The number of the group at `path` of the probe's holder, given the first time it is asked for. The groups are
+  /// the declared holders' and any that `standOf` is asked of; should there ever be kMostKept of them, all that is
+  /// kept is forgotten and the numbering starts again.
+  std::uint32_t groupOf(const Probe& probe, std::string_view path) {
+    GroupNamed named{probe.module, probe.factory, path};
+    auto found = groups_.find(named);
+    if (found == groups_.end()) {
+      if (groups_.size() >= kMostKept) {
+        for (Screen& screen : screens_) screen.holdings.clear();
+        total_ = 0;
+        groups_.clear();
+      }
+      found = groups_.emplace(GroupName(named), static_cast<std::uint32_t>(groups_.size())).first;
     }
-    return screens_.front().holders;
+    return found->second;
   }
 
   std::recursive_mutex mutex_;
-  std::list<Screen> screens_;  ///< the one placed for most lately first
-  std::size_t built_ = 0;      ///< holders' trees that `kept` has built
+  std::unordered_map<GroupName, std::uint32_t, GroupHash, GroupEqual> groups_;
+  Screens screens_;  ///< the one used most lately first
+  std::unordered_map<Sides, Screens::iterator, SidesHash> screenIndex_;
+  std::size_t total_ = 0;  ///< the holdings kept
+  std::size_t built_ = 0;  ///< holders' trees that `kept` has built
 };
 
 Holders& holders() {
@@ -814,6 +902,8 @@ DrawnPart drawnPartOf(const display::Object& tree, display::Vec screen) {
 
 std::size_t holderTreesBuilt() { return holders().built(); }
 
+std::size_t holdingsKept() { return holders().size(); }
+
 PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display::Vec screen) {
   display::GameCall call("ui::insertPlaced");
   checkedScreen(screen);
@@ -856,18 +946,18 @@ void place(PrefabRoot& tree, display::Vec screen) {
   if (!factory) throw Factories::all().unknown(piece);
   Placement where = placementOf(piece.module, factory);
 
-  Transform placed;
+  // Where it goes, in the coordinates of its holder's children or of the screen, and then of its parent.
+  Transform wanted;
   const display::Group* holder = where.kind == Placement::kIn ? holderAbove(tree, piece, where) : nullptr;
-  Transform toParent = toParentOf(tree, piece, holder);
+  ParentLink link = linkToParentOf(tree, piece, holder);
   if (holder) {
     // Put into its holder by the controller: as that holder stands, wherever its tree stands.
-    placed = heldBy(holdingOf(*holder, toParent), tree, where);
+    wanted = heldBy(holdingOf(*holder, Transform{}), tree, where);
   } else {
     Chain chain;
-    placed = placedOnScreen(tree, piece, where, screen, chain);
-    if (!(toParent == Transform{})) placed = toParent * placed;
+    wanted = placedOnScreen(tree, piece, where, screen, chain);
   }
-  Stand stand = standOfTransform(placed);
+  Stand stand = standOfTransform(link.isSame() ? wanted : link.down * wanted);
   if (!std::isfinite(stand.x) || !std::isfinite(stand.y) || !std::isfinite(stand.xScale) ||
       !std::isfinite(stand.yScale) || !std::isfinite(stand.rotation)) {
     std::ostringstream where;
@@ -877,6 +967,7 @@ void place(PrefabRoot& tree, display::Vec screen) {
                                 ", which are not all finite numbers, as the sizes or places of what it draws, of its "
                                 "parent or of its holder are not");
   }
+  if (!link.isSame()) checkReached(link.up(Vec{stand.x, stand.y}), wanted.origin, tree, piece, link, holder);
   tree.x = stand.x, tree.y = stand.y;
   tree.xScale = stand.xScale, tree.yScale = stand.yScale;
   tree.rotation = stand.rotation;

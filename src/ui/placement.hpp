@@ -238,11 +238,12 @@ struct Stand {
 ///
 /// A piece whose holder's tree is an ancestor of it (the controller put it into its holder) stands as that holder
 /// actually stands; else the holder's tree is built for the screen and placed by its own declaration, once for each
-/// holder, screen and set of display::Resources in a process: what the pieces need of it is kept for the sixteen
-/// screens (with their Resources) placed for most lately, so that a game whose screen changes shape among a few, or a
-/// window resized through a dozen sizes in turn, finds each as it left it; past that, the screen placed for least
-/// lately is let go of. Placing measures trees, so it runs on the thread of the Resources in use, as drawing does
-/// (display/resources.hpp).
+/// holder, screen and set of display::Resources in a process: what each of its groups gives the pieces put into it
+/// (the transform to the screen, and how a list sets its rows) is kept, whatever the number of screens, up to
+/// kMostHoldingsKept holdings in all, some sixty screens of the catalog's holders, so that a game whose screen changes
+/// shape among a few, or a window resized through forty sizes in turn, finds each as it left it; past that, the
+/// screens used least lately are let go of, and a holder of theirs is built again when a piece needs it. Placing
+/// measures trees, so it runs on the thread of the Resources in use, as drawing does (display/resources.hpp).
 ///
 /// Whatever it throws, it leaves the tree as it was. It throws std::invalid_argument for a screen whose sides are not
 /// positive and finite, as a stage does, and for a parent that stands scaled to nothing on the screen (or in the
@@ -250,8 +251,10 @@ struct Stand {
 /// parent has grown, or into the holder. So it does for a parent scaled so nearly to nothing that undoing it leaves
 /// the finite numbers (both sides by 1e-20, an area scaled by a subnormal number), for one that stands at no finite
 /// place, scale or turn (a NaN, an infinity), and for a tree that would stand at no finite place, as what it draws or
-/// its holder is of sizes or places that are not finite. It throws display::LookupError for a tree that knows no module
-/// and factory or names one that isn't there (naming the nearest), and as `standOf` does.
+/// its holder is of sizes or places that are not finite. So it does, too, for a parent that stands so far off on the
+/// screen (or in the holder), as one at (1e8, -1e8) does, that float numbers can't bring the tree within a unit of its
+/// place: place the tree in a group nearer. It throws display::LookupError for a tree that knows no module and factory
+/// or names one that isn't there (naming the nearest), and as `standOf` does.
 void place(PrefabRoot& tree, display::Vec screen);
 
 /// Builds `piece`'s tree (its module, spelt as `fabs list` prints it, and factory, which must outlive the tree) for the
@@ -279,6 +282,10 @@ DrawnPart drawnPartOf(const display::Object& tree, display::Vec screen);
 
 /// How many trees this process has built to find where holders stand, as pieces were placed: a statistic.
 std::size_t holderTreesBuilt();
+/// The most holdings that placing keeps (what a holder's group gives the pieces put into it, on one screen, measured
+/// by one set of display::Resources, in about 140 bytes), and how many it keeps now: a statistic.
+inline constexpr std::size_t kMostHoldingsKept = std::size_t{1} << 16;
+std::size_t holdingsKept();
 
 /// Where the controller puts `tree`, which `piece` (its module, spelt as `fabs list` prints it, and factory) built for
 /// a screen of `screen`, were it placed `where`, in the screen's coordinates. It is read as its factory built it: where

@@ -43,6 +43,14 @@
 #include "ui/progress.hpp"
 #include "ui/slider.hpp"
 
+namespace ui {
+/// So that a test that fails says where a tree stands.
+void PrintTo(const Stand& stand, std::ostream* out) {
+  *out << "(" << stand.x << ", " << stand.y << ") scaled " << stand.xScale << " by " << stand.yScale << ", turned "
+       << stand.rotation;
+}
+}  // namespace ui
+
 namespace {
 
 using display::Box;
@@ -533,6 +541,13 @@ TEST(Placement, APopupsFrameIsItsLargestPanelOfGivenSizeAndWhatItDrawsIsSure) {
   popup.insertWithTag("imgGuessed", cUI::newImage("assets/newImage/common/bg/bg1.jpg")).at(0, 450);
   auto turned = popup.insertWithTag("gTurned", cUI::newGroup()).at(100, 0).rotated(90);
   turned.insertWithTag("rectBar", cUI::newRect({.width = 20, .height = 10})).at(0, -300, ui::TopLeft);
+
+  // A text of a given width, whose words set its height, is no frame, though larger than the panel.
+  display::Object& words =
+      *popup.insertWithTag("txtWords", cUI::newText({.text = "A\nB\nC", .size = 120, .width = 740}))
+           .at(-346, -30, ui::TopLeft)
+           .element();
+  ASSERT_GT(words.bounds().width() * words.bounds().height(), 704 * 426) << "a text smaller than the panel";
 
   ui::DrawnPart part = ui::drawnPartOf(popup.root(), kScreen);
   ASSERT_TRUE(part.frame && part.drawn);
@@ -1075,16 +1090,22 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
       row.update(0);
       std::vector<ui::ListLayout::Measure> measured;
       for (const ui::ListLayout& layout : layouts) measured.push_back(layout.measure(row));
-      // By all that it shows, as before, or else by the box that its module states, along each side stated, and from
-      // the corner that it states.
+      // By all that it shows, as before, or else, along a side of the box that its module declares, by the declared
+      // numbers: from the declared corner, the declared length, or, where only the corner is declared, to the far end
+      // of what it shows.
+      const Placement where = ui::placementOf(entry->module, entry->create);
+      auto declared = [&](float& start, float& end, double length, double origin) {
+        if (length > 0 || where.isOriginStated) start = static_cast<float>(-origin);
+        end = length > 0 ? static_cast<float>(length - origin) : where.isOriginStated ? std::max(end, start) : end;
+      };
       Box all = row.bounds();
-      all = ui::statedBoxOf(row).around(all);
+      declared(all.left, all.right, where.boxWidth, where.boxOriginX);
+      declared(all.top, all.bottom, where.boxHeight, where.boxOriginY);
       for (std::size_t index = 0; index < std::size(layouts); ++index) {
         const ui::ListLayout& layout = layouts[index];
-        ui::StatedBox stated = ui::statedBoxOf(row);
         ui::ListLayout::Measure before{
-            {layout.itemWidth.orElse(stated.width > 0 ? all.width() : row.givenWidth()).valueOr(all.width()),
-             layout.itemHeight.orElse(stated.height > 0 ? all.height() : row.givenHeight()).valueOr(all.height())},
+            {layout.itemWidth.orElse(where.boxWidth > 0 ? all.width() : row.givenWidth()).valueOr(all.width()),
+             layout.itemHeight.orElse(where.boxHeight > 0 ? all.height() : row.givenHeight()).valueOr(all.height())},
             all.centre(),
             all.size()};
         auto near = [](Vec a, Vec b) { return std::abs(a.x - b.x) < 1e-3F && std::abs(a.y - b.y) < 1e-3F; };
@@ -1100,6 +1121,32 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
              << "), all that it shows " << before.cell.x << " x " << before.cell.y << " about (" << before.middle.x
              << ", " << before.middle.y << ")\n";
         faults += line.str();
+      }
+      stage.root().removeChildren();
+    }
+
+    // Worked by hand from declarations: a row 618 by 55 from its corner, one 89 by 82.1836 about its middle, and one
+    // whose width alone is declared, 688 from its corner; in the second layout, cells 90 high.
+    struct Row {
+      const char *module, *factory;
+      Vec cell, middle;
+      bool isHeightDeclared;
+    };
+    const Row declaredRows[] = {
+        {"active.sectBattleView.sectBattleFabs", "createDemageItem", {618, 55}, {309, 27.5F}, true},
+        {"active.activityPreView.activityPreViewFabs", "createDateItem", {89, 82.1836F}, {0, 0}, true},
+        {"active.krvCookStreetTastView.krvCookStreetTastFabs1", "createHandbookItem", {688, 0}, {344, 0}, false},
+    };
+    for (const Row& with : declaredRows) {
+      ui::PrefabRoot& row = catalog::create(with.module, with.factory).insertInto(stage.root(), "row");
+      row.update(0);
+      for (const ui::ListLayout& layout : layouts) {
+        ui::ListLayout::Measure measure = layout.measure(row);
+        EXPECT_NEAR(measure.cell.x, with.cell.x, 1e-3) << with.factory;
+        EXPECT_NEAR(measure.middle.x, with.middle.x, 1e-3) << with.factory;
+        if (!with.isHeightDeclared) continue;
+        EXPECT_NEAR(measure.cell.y, layout.itemHeight.valueOr(with.cell.y), 1e-3) << with.factory;
+        EXPECT_NEAR(measure.middle.y, with.middle.y, 1e-3) << with.factory;
       }
       stage.root().removeChildren();
     }
@@ -1376,16 +1423,79 @@ TEST(Placement, AParentScaledAllButToNothingOrStandingAtNoFiniteNumberIsRefusedA
   }
 }
 
-// A game whose screen changes shape among a few (turned, split, unfolded), or a window resized through a dozen sizes
-// in turn, finds each as it left it: placing every piece that a holder holds at twelve shapes in turn, a second and a
-// third time, builds no holder's tree.
-TEST(Placement, EveryHeldPieceAtTwelveShapesInTurnBuildsNoHolderAfterTheFirstTime) {
+// A tree whose place can't be reached is refused once the place has been worked out, naming the tree, and stays as
+// it was; one built and placed in one call is not left in its parent. So it is where the place in its parent is
+// beyond the finite numbers (the middle of the screen, in a parent at its corner that is flattened across by 1e-37),
+// and where its parent stands so far off, on the screen or in its holder, that float numbers can't bring the tree
+// within a unit of its place: 1e8 units off, a popup would stand units from the middle, 1e12 off at the screen's
+// corner. A parent a million units off, mirrored or turned, still holds the tree within a unit of its place.
+TEST(Placement, ATreeWhosePlaceCanNotBeReachedIsRefusedAndStaysAsItWas) {
+  constexpr std::string_view kTrial = "demo.placementTrial";
+  const catalog::Entry& popup = *factoriesPlacedEachWay().front();
+  struct Case {
+    const char* what;
+    bool isPopup;  ///< or else the trial's piece 10 right of and 5 below its popup's slot
+    Vec parentAt, parentScale;
+    float parentTurn;
+    const char* said;  ///< "" where it is placed
+  };
+  constexpr const char* kNotFinite = "not all finite numbers";
+  constexpr const char* kFar = "can't bring the tree within a unit of its place";
+  const Case cases[] = {
+      {"a popup in a parent at the corner flattened across", true, {0, 0}, {1e-37F, 1e30F}, 0, kNotFinite},
+      {"a popup in a parent 1e8 off", true, {1e8F, -1e8F}, {1, 1}, 0, kFar},
+      {"a popup in a parent 1e12 off", true, {1e12F, -1e12F}, {1, 1}, 0, kFar},
+      {"a popup in a parent 1e8 off, mirrored and turned", true, {-1e8F, 1e8F}, {-1, 1}, 90, kFar},
+      {"a piece in a group 1e9 off in its holder", false, {1e9F, 0}, {1, 1}, 0, kFar},
+      {"a popup in a parent 1e6 off", true, {1e6F, -1e6F}, {1, 1}, 0, ""},
+      {"a popup in a parent 1e6 off, mirrored and turned", true, {-1e6F, 1e6F}, {-1, 1}, 90, ""},
+      {"a piece in a group 1e6 off in its holder", false, {1e6F, 0}, {1, 1}, 0, ""},
+  };
+  display::Stage stage({750, 1334});
+  for (const Case& with : cases) {
+    SCOPED_TRACE(with.what);
+    stage.root().removeChildren();
+    display::Group* holder = &stage.root();
+    if (!with.isPopup) {
+      ui::PrefabRoot& holding = ui::insertPlaced(stage.root(), {kTrial, "createSlotPopup"}, stage.size());
+      holder = groupAt(holding, "gTurned/_gSlot");
+    }
+    auto& layer = holder->insertWithTag("gFar", cUI::newGroup()).as<display::Group>();
+    layer.x = with.parentAt.x, layer.y = with.parentAt.y, layer.xScale = with.parentScale.x;
+    layer.yScale = with.parentScale.y, layer.rotation = with.parentTurn;
+    display::Origin piece =
+        with.isPopup ? display::Origin{popup.module, popup.factory} : display::Origin{kTrial, "createPointPiece"};
+    ui::PrefabRoot& tree = putBetweenLayers(layer, piece.module, piece.factory);
+    if (!*with.said) {
+      ui::place(tree, stage.size());
+      Vec reached = onStage(tree).origin;
+      Vec wanted = with.isPopup ? onStage(ui::insertPlaced(stage.root(), piece, stage.size())).origin
+                                : onStage(*holder)(Vec{10, 5});
+      EXPECT_LE(std::hypot(reached.x - wanted.x, reached.y - wanted.y), 1);
+      continue;
+    }
+    tree.x = 12, tree.y = 34, tree.xScale = 0.5F, tree.rotation = 15;
+    EXPECT_THAT([&] { ui::place(tree, stage.size()); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::AllOf(testing::HasSubstr(std::string(piece.factory)), testing::HasSubstr(with.said))));
+    EXPECT_EQ(standOf(tree), (ui::Stand{12, 34, 0.5F, 1, 15}));
+    EXPECT_THAT(tagsOf(layer), testing::ElementsAre("layerBefore", std::string(piece.factory), "layerAfter"));
+    layer.removeChildren();
+    EXPECT_THROW(ui::insertPlaced(layer, piece, stage.size()), std::invalid_argument);
+    EXPECT_TRUE(layer.children().empty());
+  }
+}
+
+// A game whose screen changes shape among a few (turned, split, unfolded), or a window resized through forty sizes
+// in turn, finds each as it left it: placing every piece that a holder holds at forty shapes in turn, from 1334 to
+// 1724 high with 1624 among them, a second and a third time, builds no holder's tree.
+TEST(Placement, EveryHeldPieceAtFortyShapesInTurnBuildsNoHolderAfterTheFirstTime) {
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   std::size_t pieces = 0, builtAgain = 0;
   for (int round = 0; round < 3; ++round) {
     std::size_t before = ui::holderTreesBuilt();
-    for (float height : {1334, 1624, 1500, 1400, 1700, 1800, 1350, 1460, 1550, 1600, 1650, 1750}) {
-      display::Stage stage({750, height});
+    for (int shape = 0; shape < 40; ++shape) {
+      display::Stage stage({750, static_cast<float>(1334 + 10 * shape)});
       for (const catalog::Entry& entry : catalog::all()) {
         if (ui::placementOf(entry.module, entry.create).kind != Placement::kIn) continue;
         pieces += round > 0;
@@ -1402,28 +1512,52 @@ TEST(Placement, EveryHeldPieceAtTwelveShapesInTurnBuildsNoHolderAfterTheFirstTim
   EXPECT_EQ(builtAgain, 0U) << "holders' trees built again after the first round";
 }
 
-// The holders of sixteen screens are kept; past that, those of the screen placed for least lately are forgotten, and
-// built again if it comes back.
-TEST(Placement, TheHoldersOfTheScreenPlacedForLeastLatelyGoFirst) {
-  auto placeAt = [](int height) {
-    display::Stage stage({750, static_cast<float>(height)});
-    ui::PrefabRoot& piece = catalog::create("demo.placementTrial", "createSlotPiece").insertInto(stage.root(), "p");
-    ui::place(piece, stage.size());
+// What holders give their pieces is kept whatever the number of screens: forty shapes in turn, three times over,
+// build each holder once and place its piece the same each time. The holdings kept never pass their bound: once
+// they would, the screens used least lately go, a screen placed for lately stays, and a piece placed again on a
+// screen that went stands as it did there first.
+TEST(Placement, HoldingsAreKeptUpToABoundAndAPieceOnAScreenLetGoOfStandsAsItDid) {
+  display::Group parent;
+  ui::PrefabRoot& piece = catalog::create("demo.placementTrial", "createSlotPiece").insertInto(parent, "piece");
+  // A width that no other test draws; each screen keeps the trial popup's two holdings.
+  auto placeAt = [&](int height) {
+    ui::place(piece, {751, static_cast<float>(height)});
+    return standOf(piece);
   };
-  // Heights that no other test draws: seventeen, one more than are kept.
-  constexpr int kFirst = 1441, kKept = 16;
+  constexpr int kShapes = 40, kFirst = 1000;
+  std::vector<ui::Stand> firstStands;
   int before = slotPopupsBuilt;
-  for (int height = kFirst; height <= kFirst + kKept; ++height) placeAt(height);
-  EXPECT_EQ(slotPopupsBuilt - before, kKept + 1);
-  placeAt(kFirst + kKept);
-  placeAt(kFirst + 1);  // the least lately placed for of those kept, now the latest
-  EXPECT_EQ(slotPopupsBuilt - before, kKept + 1);
-  placeAt(kFirst);  // forgotten, and back in place of the next
-  EXPECT_EQ(slotPopupsBuilt - before, kKept + 2);
-  placeAt(kFirst + 1);
-  EXPECT_EQ(slotPopupsBuilt - before, kKept + 2);
-  placeAt(kFirst + 2);
-  EXPECT_EQ(slotPopupsBuilt - before, kKept + 3);
+  for (int round = 0; round < 3; ++round) {
+    for (int shape = 0; shape < kShapes; ++shape) {
+      ui::Stand stand = placeAt(kFirst + shape);
+      if (round == 0) firstStands.push_back(stand);
+      EXPECT_EQ(stand, firstStands[shape]) << "round " << round << ", shape " << shape;
+    }
+  }
+  EXPECT_EQ(slotPopupsBuilt - before, kShapes) << "popups built in three rounds of forty shapes";
+  EXPECT_EQ((Vec{firstStands[0].x, firstStands[0].y}), (Vec{385.5F, kFirst / 2 + 30}));
+
+  // As many screens as could be kept, were they all of one holding: all that was kept before must go. The last of
+  // the forty shapes is placed for now and then, and stays.
+  constexpr int kFill = 2000, kLately = kFirst + kShapes - 1;
+  std::size_t most = 0;
+  before = slotPopupsBuilt;
+  for (int screen = 0; screen < static_cast<int>(ui::kMostHoldingsKept); ++screen) {
+    placeAt(kFill + screen);
+    most = std::max(most, ui::holdingsKept());
+    if (screen % 1000 == 0) placeAt(kLately);
+  }
+  EXPECT_LE(most, ui::kMostHoldingsKept);
+  EXPECT_GT(ui::holdingsKept(), ui::kMostHoldingsKept * 9 / 10) << "more let go of than makes room";
+  EXPECT_EQ(slotPopupsBuilt - before, static_cast<int>(ui::kMostHoldingsKept)) << "a screen placed for lately went";
+  before = slotPopupsBuilt;
+  constexpr int kLast = kFill + static_cast<int>(ui::kMostHoldingsKept) - 1;
+  ui::Stand last = placeAt(kLast);
+  EXPECT_EQ((Vec{last.x, last.y}), (Vec{385.5F, kLast / 2.0F + 30}));
+  EXPECT_EQ(placeAt(kLately), firstStands.back());
+  EXPECT_EQ(slotPopupsBuilt - before, 0) << "the screens placed for lately were let go of";
+  EXPECT_EQ(placeAt(kFirst), firstStands.front());
+  EXPECT_EQ(slotPopupsBuilt - before, 1) << "the first screen was kept";
 }
 
 // The list that a controller fills lays out each row from the catalog by the box that the row's module states, as the
