@@ -172,12 +172,12 @@ void InputField::draw(const display::Canvas& canvas) const {
   using namespace display;
   Box area = box();
   if (std::string why = whyUndrawable(*this, area, {}, nullptr); !why.empty()) {
-    return sayUndrawn(*this, "nothing", why, saidUndrawn_);
+    return sayUndrawn(*this, "nothing", why, cache_.saidUndrawn());
   }
   if (hasBackground) canvas.fill(area, {0, 0, 0, 90});
   Placement placement = placed();
   if (std::string why = whyUndrawable(*this, area, textStyle(area), placement.lines.get()); !why.empty()) {
-    return sayUndrawn(*this, hasBackground ? "only its background" : "nothing", why, saidUndrawn_);
+    return sayUndrawn(*this, hasBackground ? "only its background" : "nothing", why, cache_.saidUndrawn());
   }
   const TextLayout& lines = *placement.lines;
   Vec corner = placement.corner;

@@ -72,8 +72,6 @@ class InputField : public display::Object, public display::TypingTarget {
   std::string text_;
   mutable TextCache<40> cache_;  ///< holds what shows
   display::KnownFont font_;
-  /// Whether it has said that it draws nothing, or no text.
-  mutable bool saidUndrawn_ = false;
 };
 
 }  // namespace ui
