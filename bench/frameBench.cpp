@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "catalog/catalog.hpp"
 #include "countElements.hpp"
@@ -89,6 +90,41 @@ void FrameOfAScrollingList(benchmark::State& state) {
   state.counters["rows alive"] = list.children().size();
 }
 BENCHMARK(FrameOfAScrollingList)->Arg(100)->Arg(1'000'000);
+
+/// 500 texts of a few words, as a screen of rows shows them: a frame while none changes, and one after each has
+/// changed. A text's frame should cost as what it draws, whatever keeps its layout sound.
+struct FiveHundredTexts {
+  FiveHundredTexts() {
+    for (int i = 0; i < 500; ++i) {
+      texts.push_back(&stage.root()
+                           .insertWithTag("text", cUI::newText({.text = "Rank " + std::to_string(i), .size = 20}))
+                           .as<ui::Text>());
+      texts.back()->x = 20 + 150 * (i % 5);
+      texts.back()->y = 10 + 13 * (i / 5);
+    }
+    stage.frame();
+  }
+
+  display::Stage stage{{750, 1334}};
+  std::vector<ui::Text*> texts;
+};
+
+void FrameOf500Texts(benchmark::State& state) {
+  FiveHundredTexts screen;
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(screen.stage.frame(1 / 60.0F).data());
+}
+BENCHMARK(FrameOf500Texts)->Unit(benchmark::kMicrosecond);
+
+void FrameOf500ChangedTexts(benchmark::State& state) {
+  FiveHundredTexts screen;
+  int round = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const std::string score = std::to_string(++round % 1000);
+    for (ui::Text* text : screen.texts) text->setText(score);
+    benchmark::DoNotOptimize(screen.stage.frame(1 / 60.0F).data());
+  }
+}
+BENCHMARK(FrameOf500ChangedTexts)->Unit(benchmark::kMicrosecond);
 
 /// The memory that the trees of the whole catalog keep, for each element, as built: each tree is built alone and
 /// nothing is drawn. The bound is 313 bytes.

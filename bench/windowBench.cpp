@@ -156,6 +156,15 @@ BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Armenian, U"Ձեր հյուրերը 
 BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Georgian, U"თქვენი სტუმრები მოვიდნენ სასახლეში. მიიღებთ მათ? ")
     ->Unit(benchmark::kMillisecond);
 
+/// A million code points of Latin, and of scripts whose letters take vowel signs, viramas and tone marks: finding a
+/// code point's kind should cost about the same in each.
+BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Latin, U"Your guests have arrived at the mansion. Receive them now? ")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Devanagari, U"आपके अतिथि हवेली पहुँच गए हैं। क्या आप उनसे अभी मिलेंगे? ")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Thai, U"แขกของท่านมาถึงคฤหาสน์แล้ว จะรับพวกเขาตอนนี้ไหม ")
+    ->Unit(benchmark::kMillisecond);
+
 /// Backspace held down over a run of flags: each step back finds where the last flag begins. Its time should grow with
 /// the run's length alone.
 void StepBackOverFlags(benchmark::State& state) {
@@ -235,7 +244,7 @@ void AKeyInALongField(benchmark::State& state) {
     benchmark::DoNotOptimize(field.text().data());
   }
 }
-BENCHMARK(AKeyInALongField)->Arg(4'000)->Arg(16'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AKeyInALongField)->Arg(4'000)->Arg(16'000)->Arg(64'000)->Unit(benchmark::kMicrosecond);
 
 /// A game that opens windows one after another, 1,500 in turn, each drawing a screen of the catalog and closing.
 void WindowsInTurn(benchmark::State& state) {

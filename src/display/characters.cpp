@@ -1,7 +1,10 @@
 #include "display/characters.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace display {
 namespace {
@@ -89,23 +92,7 @@ constexpr Range kPictograph[] = {
     {0x1F93C, 0x1F945}, {0x1F947, 0x1FAFF}, {0x1FC00, 0x1FFFD},
 };
 
-template <std::size_t N>
-/// Whether the ranges rise without overlapping.
-constexpr bool isSorted(const Range (&ranges)[N]) {
-  auto isOutOfOrder = [](const Range& a, const Range& b) { return a.first > a.last || a.last >= b.first; };
-  return std::ranges::adjacent_find(ranges, isOutOfOrder) == std::end(ranges);
-}
-static_assert(isSorted(kControl) && isSorted(kExtend) && isSorted(kSpacingMark) && isSorted(kPrepend) &&
-              isSorted(kPictograph));
-
-template <std::size_t N>
-bool isIn(const Range (&ranges)[N], char32_t code) {
-  const Range* after = std::upper_bound(std::begin(ranges), std::end(ranges), code,
-                                        [](char32_t value, const Range& range) { return value < range.first; });
-  return after != std::begin(ranges) && code <= after[-1].last;
-}
-
-enum class Kind {
+enum class Kind : std::uint8_t {
   other,
   cr,
   lf,
@@ -118,58 +105,170 @@ enum class Kind {
   l,
   v,
   t,
-  lv,
+  lv,  ///< in the table, every Hangul syllable; `kindOf` tells those with a final letter
   lvt,
   pictograph
 };
+constexpr std::size_t kKinds = static_cast<std::size_t>(Kind::pictograph) + 1;
 
-Kind kindOf(char32_t code) {
-  constexpr char32_t kSyllables = 0xAC00, kLastSyllable = 0xD7A3, kFinals = 28;
-  if (code == '\r') return Kind::cr;
-  if (code == '\n') return Kind::lf;
-  // Latin and the ideographs, without a search: nothing below U+0300 joins but two signs, and nothing joins an
-  // ideograph.
-  if (code < 0x300) {
-    if (code < ' ' || (code >= 0x7F && code <= 0x9F) || code == 0xAD) return Kind::control;
-    return code == 0xA9 || code == 0xAE ? Kind::pictograph : Kind::other;
-  }
-  if (isPlainCharacter(code) && code < 0x3000) return Kind::other;  // Greek, Cyrillic, Armenian, Georgian
-  if (code >= 0x3400 && code <= 0x9FFF) return Kind::other;
-  if (code == 0x200D) return Kind::joiner;
-  if (code >= 0x1F1E6 && code <= 0x1F1FF) return Kind::regional;
-  if ((code >= 0x1100 && code <= 0x115F) || (code >= 0xA960 && code <= 0xA97C)) return Kind::l;
-  if ((code >= 0x1160 && code <= 0x11A7) || (code >= 0xD7B0 && code <= 0xD7C6)) return Kind::v;
-  if ((code >= 0x11A8 && code <= 0x11FF) || (code >= 0xD7CB && code <= 0xD7FB)) return Kind::t;
-  if (code >= kSyllables && code <= kLastSyllable) return (code - kSyllables) % kFinals == 0 ? Kind::lv : Kind::lvt;
-  if (isIn(kControl, code)) return Kind::control;
-  if (isIn(kExtend, code)) return Kind::extend;
-  if (isIn(kSpacingMark, code)) return Kind::spacingMark;
-  if (isIn(kPrepend, code)) return Kind::prepend;
-  if (isIn(kPictograph, code)) return Kind::pictograph;
-  return Kind::other;
+struct Span {
+  char32_t first, last;
+  Kind kind;
+};
+
+/// The tables above with the kinds of their own code points, in one list that rises without overlapping.
+constexpr auto kSpans = [] {
+  constexpr Range kHangulSyllables[] = {{0xAC00, 0xD7A3}};
+  constexpr Range kLeading[] = {{0x1100, 0x115F}, {0xA960, 0xA97C}};
+  constexpr Range kVowels[] = {{0x1160, 0x11A7}, {0xD7B0, 0xD7C6}};
+  constexpr Range kTrailing[] = {{0x11A8, 0x11FF}, {0xD7CB, 0xD7FB}};
+  constexpr Range kOwn[] = {{'\r', '\r'}, {'\n', '\n'}, {0x200D, 0x200D}, {0x1F1E6, 0x1F1FF}};
+  constexpr Kind kOwnKinds[] = {Kind::cr, Kind::lf, Kind::joiner, Kind::regional};
+  std::array<Span, std::size(kControl) + std::size(kExtend) + std::size(kSpacingMark) + std::size(kPrepend) +
+                       std::size(kPictograph) + std::size(kHangulSyllables) + std::size(kLeading) + std::size(kVowels) +
+                       std::size(kTrailing) + std::size(kOwn)>
+      spans{};
+  std::size_t count = 0;
+  auto add = [&](const auto& ranges, Kind kind) {
+    for (const Range& range : ranges) spans[count++] = {range.first, range.last, kind};
+  };
+  add(kControl, Kind::control);
+  add(kExtend, Kind::extend);
+  add(kSpacingMark, Kind::spacingMark);
+  add(kPrepend, Kind::prepend);
+  add(kPictograph, Kind::pictograph);
+  add(kHangulSyllables, Kind::lv);
+  add(kLeading, Kind::l);
+  add(kVowels, Kind::v);
+  add(kTrailing, Kind::t);
+  for (std::size_t i = 0; i < std::size(kOwn); ++i) spans[count++] = {kOwn[i].first, kOwn[i].last, kOwnKinds[i]};
+  std::ranges::sort(spans, {}, &Span::first);
+  return spans;
+}();
+static_assert(std::ranges::adjacent_find(kSpans, [](const Span& a, const Span& b) {
+                return a.first > a.last || a.last >= b.first;
+              }) == kSpans.end());
+
+/// Beyond the first two planes only the tags' plane has code points of a kind but `other`, in its first 4,096. The
+/// table holds them after the two planes.
+constexpr char32_t kTwoPlanes = 0x20000, kTagsPlane = 0xE0000, kTagsEnd = 0xE1000;
+constexpr char32_t kTableEnd = kTwoPlanes + (kTagsEnd - kTagsPlane);
+static_assert(std::ranges::all_of(kSpans, [](const Span& span) {
+  return span.last < kTwoPlanes || (span.first >= kTagsPlane && span.last < kTagsEnd);
+}));
+
+constexpr char32_t folded(char32_t code) { return code >= kTagsPlane ? code - (kTagsPlane - kTwoPlanes) : code; }
+
+/// Every code point's kind in one table of blocks of 128 code points: a block that is all of one kind is one of the
+/// first `kKinds` blocks, one for each kind; a block of several kinds has its own.
+constexpr std::size_t kBlock = 128, kBlocks = kTableEnd / kBlock;
+
+/// The spans that a block meets, as a range of indices, looking from `next` on, which moves to the first of them (or
+/// to the first beyond the block).
+constexpr std::pair<std::size_t, std::size_t> spansMeeting(std::size_t block, std::size_t& next) {
+  const char32_t start = block * kBlock, end = start + kBlock - 1;
+  while (next < kSpans.size() && folded(kSpans[next].last) < start) ++next;
+  std::size_t last = next;
+  while (last < kSpans.size() && folded(kSpans[last].first) <= end) ++last;
+  return {next, last};
 }
+
+/// Whether a block holds code points of more than one kind.
+constexpr bool isMixed(std::size_t block, std::size_t& next) {
+  const char32_t start = block * kBlock, end = start + kBlock - 1;
+  const auto [first, last] = spansMeeting(block, next);
+  return last > first &&
+         !(last == first + 1 && folded(kSpans[first].first) <= start && folded(kSpans[first].last) >= end);
+}
+
+constexpr std::size_t kMixedBlocks = [] {
+  std::size_t mixed = 0;
+  for (std::size_t block = 0, next = 0; block < kBlocks; ++block) mixed += isMixed(block, next);
+  return mixed;
+}();
+
+constexpr struct KindTable {
+  std::array<std::uint8_t, kBlocks> blockOf{};
+  std::array<Kind, (kKinds + kMixedBlocks) * kBlock> kinds{};
+
+  Kind of(char32_t code) const { return kinds[blockOf[code / kBlock] * kBlock + code % kBlock]; }
+} kTable = [] {
+  static_assert(kKinds + kMixedBlocks <= UINT8_MAX + 1);
+  KindTable table;
+  for (std::size_t kind = 0; kind < kKinds; ++kind) {
+    std::fill_n(table.kinds.begin() + kind * kBlock, kBlock, static_cast<Kind>(kind));
+  }
+  std::size_t mixed = kKinds;
+  for (std::size_t block = 0, next = 0; block < kBlocks; ++block) {
+    const char32_t start = block * kBlock;
+    std::size_t probe = next;
+    const bool isOwn = isMixed(block, probe);
+    const auto [first, last] = spansMeeting(block, next);
+    if (!isOwn) {
+      table.blockOf[block] = static_cast<std::uint8_t>(last > first ? kSpans[first].kind : Kind::other);
+      continue;
+    }
+    table.blockOf[block] = static_cast<std::uint8_t>(mixed);
+    for (std::size_t i = first; i < last; ++i) {
+      const char32_t from = std::max(folded(kSpans[i].first), start);
+      const char32_t to = std::min<char32_t>(folded(kSpans[i].last), start + kBlock - 1);
+      for (char32_t code = from; code <= to; ++code) table.kinds[mixed * kBlock + code - start] = kSpans[i].kind;
+    }
+    ++mixed;
+  }
+  return table;
+}();
+
+inline Kind kindOf(char32_t code) {
+  constexpr char32_t kSyllables = 0xAC00, kFinals = 28;
+  if (code >= kTwoPlanes) {
+    if (code < kTagsPlane || code >= kTagsEnd) return Kind::other;
+    code = folded(code);
+  }
+  const Kind kind = kTable.of(code);
+  return kind == Kind::lv && (code - kSyllables) % kFinals != 0 ? Kind::lvt : kind;
+}
+
+/// What stands between two code points of the kinds given: the end of a character, none, or a joiner and a pictograph,
+/// which join if a pictograph and marks stand before the joiner.
+enum class Between : std::uint8_t { end, none, joinerAndPictograph };
+
+constexpr Between between(Kind before, Kind after) {
+  if (before == Kind::cr && after == Kind::lf) return Between::none;
+  for (Kind alone : {Kind::cr, Kind::lf, Kind::control}) {
+    if (before == alone || after == alone) return Between::end;
+  }
+  if (before == Kind::l && (after == Kind::l || after == Kind::v || after == Kind::lv || after == Kind::lvt)) {
+    return Between::none;
+  }
+  if ((before == Kind::lv || before == Kind::v) && (after == Kind::v || after == Kind::t)) return Between::none;
+  if ((before == Kind::lvt || before == Kind::t) && after == Kind::t) return Between::none;
+  if (after == Kind::extend || after == Kind::joiner || after == Kind::spacingMark || before == Kind::prepend) {
+    return Between::none;
+  }
+  if (before == Kind::joiner && after == Kind::pictograph) return Between::joinerAndPictograph;
+  // Two regional letters pair or part as the run they are in says, which the callers count themselves.
+  return Between::end;
+}
+
+/// `between` for every two kinds, so that a step costs a look-up.
+constexpr auto kBetween = [] {
+  std::array<std::array<Between, kKinds>, kKinds> table{};
+  for (std::size_t before = 0; before < kKinds; ++before) {
+    for (std::size_t after = 0; after < kKinds; ++after) {
+      table[before][after] = between(static_cast<Kind>(before), static_cast<Kind>(after));
+    }
+  }
+  return table;
+}();
 
 /// Whether one character ends between `text[at - 1]` and `text[at]`, of the kinds given, for 0 < at < text.size().
 bool endsBefore(std::u32string_view text, std::size_t at, Kind before, Kind after) {
-  if (before == Kind::cr && after == Kind::lf) return false;
-  for (Kind alone : {Kind::cr, Kind::lf, Kind::control}) {
-    if (before == alone || after == alone) return true;
-  }
-  if (before == Kind::l && (after == Kind::l || after == Kind::v || after == Kind::lv || after == Kind::lvt)) {
-    return false;
-  }
-  if ((before == Kind::lv || before == Kind::v) && (after == Kind::v || after == Kind::t)) return false;
-  if ((before == Kind::lvt || before == Kind::t) && after == Kind::t) return false;
-  if (after == Kind::extend || after == Kind::joiner || after == Kind::spacingMark || before == Kind::prepend) {
-    return false;
-  }
-  if (before == Kind::joiner && after == Kind::pictograph) {  // a joined emoji, if a pictograph and marks precede
-    std::size_t i = at - 1;
-    while (i > 0 && kindOf(text[i - 1]) == Kind::extend) --i;
-    return !(i > 0 && kindOf(text[i - 1]) == Kind::pictograph);
-  }
-  // Two regional letters pair or part as the run they are in says, which the callers count themselves.
-  return true;
+  const Between rule = kBetween[static_cast<std::size_t>(before)][static_cast<std::size_t>(after)];
+  if (rule != Between::joinerAndPictograph) return rule == Between::end;
+  std::size_t i = at - 1;
+  while (i > 0 && kindOf(text[i - 1]) == Kind::extend) --i;
+  return !(i > 0 && kindOf(text[i - 1]) == Kind::pictograph);
 }
 
 }  // namespace

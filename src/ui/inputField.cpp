@@ -54,7 +54,7 @@ display::Vec InputField::naturalSize() const { return {10 * size, 1.5F * size}; 
 
 void InputField::setText(std::string_view text) {
   text_ = text;
-  if (editing_) *editing_ = {display::decodeUtf8(text_).size()};
+  if (editing_) editing_ = editingAtTheEnd(text_);
   refresh();
 }
 
@@ -63,8 +63,37 @@ void InputField::update(float seconds) {
   if (editing_) editing_->blink += seconds;
 }
 
+std::unique_ptr<InputField::Editing> InputField::editingAtTheEnd(std::string_view text) {
+  std::u32string codes = display::decodeUtf8(text);
+  const std::size_t caret = codes.size();
+  return std::make_unique<Editing>(Editing{std::move(codes), caret, text.size()});
+}
+
+void InputField::touched(display::Touch phase, display::Vec point) {
+  // Before the tap gives it the keyboard, this is told that it ended; the input method has the caret while it composes.
+  if (phase != display::Touch::ended || !editing_ || !editing_->composition.empty()) return;
+  const std::u32string& codes = editing_->codes;
+  if (codes.empty()) return;
+  auto [held, corner] = placed();
+  const display::TextLayout& lines = *held;
+  const display::Vec at = point - corner;
+  // The nearest line, then the nearest place between two characters on it.
+  auto distance = [&](std::size_t place) {
+    const display::Vec cell = lines.cells()[place].corner;
+    const float above = cell.y - at.y, below = at.y - (cell.y + lines.lineHeight());
+    return std::pair(std::max({above, below, 0.0F}), std::abs(cell.x - at.x));
+  };
+  std::size_t nearest = 0;
+  auto least = distance(0);
+  for (std::size_t place = 0; place < codes.size();) {
+    place = display::characterEndAfter(codes, place);
+    if (auto each = distance(place); each < least) nearest = place, least = each;
+  }
+  moveCaret(nearest);
+}
+
 void InputField::setFocused(bool isFocused) {
-  editing_ = isFocused ? std::make_unique<Editing>(Editing{display::decodeUtf8(text_).size()}) : nullptr;
+  editing_ = isFocused ? editingAtTheEnd(text_) : nullptr;
   refresh();
 }
 
@@ -77,9 +106,8 @@ void InputField::type(std::string_view text) {
   // What is typed ends the composition.
   editing_->composition.clear();
   editing_->composedCaret = 0;
-  std::u32string codes = display::decodeUtf8(text_);
-  if (typed.empty()) return refresh(codes);
-  replace(codes, editing_->caret, editing_->caret, typed);
+  if (typed.empty()) return refresh();
+  replace(editing_->caret, editing_->caret, typed);
 }
 
 void InputField::compose(std::string_view text, std::size_t caret) {
@@ -94,53 +122,66 @@ void InputField::press(display::Key key) {
   if (!editing_ || !editing_->composition.empty()) return;  // the input method has the keys
   editing_->blink = 0;
   // The keys step over whole characters as drawn: an emoji with its skin tone, a letter with its accents.
-  std::size_t& caret = editing_->caret;
+  const std::u32string& codes = editing_->codes;
+  const std::size_t caret = editing_->caret;
   if (key == Key::enter) return isMultiText ? type("\n") : onReturn();
-  // Decoded once a key, and encoded once if it changes.
-  std::u32string codes = display::decodeUtf8(text_);
-  if (key == Key::backspace && caret > 0) {
-    return replace(codes, display::characterStartBefore(codes, caret), caret, {});
+  if (key == Key::backspace && caret > 0) return replace(display::characterStartBefore(codes, caret), caret, {});
+  if (key == Key::erase && caret < codes.size()) return replace(caret, display::characterEndAfter(codes, caret), {});
+  if (key == Key::left) moveCaret(display::characterStartBefore(codes, caret));
+  if (key == Key::right) moveCaret(display::characterEndAfter(codes, caret));
+  if (key == Key::home) editing_->caret = editing_->caretByte = 0;
+  if (key == Key::end) {
+    editing_->caret = codes.size();
+    editing_->caretByte = text_.size();
   }
-  if (key == Key::erase && caret < codes.size()) {
-    return replace(codes, caret, display::characterEndAfter(codes, caret), {});
-  }
-  if (key == Key::left) caret = display::characterStartBefore(codes, caret);
-  if (key == Key::right) caret = display::characterEndAfter(codes, caret);
-  if (key == Key::home) caret = 0;
-  if (key == Key::end) caret = codes.size();
 }
 
-void InputField::replace(std::u32string& codes, std::size_t first, std::size_t end, std::u32string_view with) {
-  codes.replace(first, end - first, with);
-  text_ = display::encodeUtf8(codes);
+std::size_t InputField::byteOf(std::size_t at) const {
+  const std::u32string_view codes = editing_->codes;
+  const std::size_t caret = editing_->caret, caretByte = editing_->caretByte;
+  return at < caret ? caretByte - display::encodedSize(codes.substr(at, caret - at))
+                    : caretByte + display::encodedSize(codes.substr(caret, at - caret));
+}
+
+void InputField::moveCaret(std::size_t at) {
+  editing_->caretByte = byteOf(at);
+  editing_->caret = at;
+  editing_->blink = 0;
+}
+
+void InputField::replace(std::size_t first, std::size_t end, std::u32string_view with) {
+  const std::size_t firstByte = byteOf(first), endByte = byteOf(end);
+  const std::string bytes = display::encodeUtf8(with);
+  text_.replace(firstByte, endByte - firstByte, bytes);
+  editing_->codes.replace(first, end - first, with);
   editing_->caret = first + with.size();
-  refresh(codes);
+  editing_->caretByte = firstByte + bytes.size();
+  refresh();
   onChange();
 }
 
 void InputField::refresh() {
-  if (editing_) refresh(display::decodeUtf8(text_));
-}
-
-void InputField::refresh(std::u32string_view codes) {
   if (!editing_) return;
   editing_->blink = 0;
   if (editing_->composition.empty()) {
-    editing_->shown = text_;
+    editing_->composed = {};
     return;
   }
   // The composition goes in among the text's bytes, after those of the characters before the caret.
-  std::size_t caret = std::min(editing_->caret, codes.size());
-  std::size_t bytes = display::encodeUtf8(codes.substr(0, caret)).size();
-  editing_->shown = text_.substr(0, bytes) + display::encodeUtf8(editing_->composition) + text_.substr(bytes);
+  const std::size_t bytes = editing_->caretByte;
+  editing_->composed = text_.substr(0, bytes) + display::encodeUtf8(editing_->composition) + text_.substr(bytes);
+}
+
+std::string_view InputField::shown() const {
+  return editing_ && !editing_->composition.empty() ? std::string_view(editing_->composed) : std::string_view(text_);
 }
 
 InputField::Placement InputField::placed() const {
   using namespace display;
   Box area = box();
-  std::string_view shown = editing_ ? editing_->shown : text_;
-  if (shown.empty()) shown = holder;
-  HeldLayout held = cache_.layout(shown, textStyle(area));
+  std::string_view words = shown();
+  if (words.empty()) words = holder;
+  HeldLayout held = cache_.layout(words, textStyle(area));
   const TextLayout& lines = *held;
   Vec room = area.size() - lines.size();
   Vec corner = area.corner() + Vec{room.x * align, isMultiText ? 0 : room.y / 2};
@@ -172,17 +213,17 @@ void InputField::draw(const display::Canvas& canvas) const {
   using namespace display;
   Box area = box();
   if (std::string why = whyUndrawable(*this, area, {}, nullptr); !why.empty()) {
-    return sayUndrawn(*this, "nothing", why, saidUndrawn_);
+    return sayUndrawn(*this, "nothing", why, cache_.saidUndrawn());
   }
   if (hasBackground) canvas.fill(area, {0, 0, 0, 90});
   Placement placement = placed();
   if (std::string why = whyUndrawable(*this, area, textStyle(area), placement.lines.get()); !why.empty()) {
-    return sayUndrawn(*this, hasBackground ? "only its background" : "nothing", why, saidUndrawn_);
+    return sayUndrawn(*this, hasBackground ? "only its background" : "nothing", why, cache_.saidUndrawn());
   }
   const TextLayout& lines = *placement.lines;
   Vec corner = placement.corner;
   canvas.clipped(area, nullptr, [&](const Canvas& inside) {
-    Color color = (editing_ ? editing_->shown : text_).empty() ? holderColor : textColor;
+    Color color = shown().empty() ? holderColor : textColor;
     drawLegibly(lines, inside, corner, {color, color});
     if (!editing_) return;
     for (const TextLayout::Cell& cell :

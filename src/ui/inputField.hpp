@@ -33,6 +33,9 @@ class InputField : public display::Object, public display::TypingTarget {
   display::Vec naturalSize() const override;
   bool listens() const override { return true; }
   void update(float seconds) override;
+  /// A tap on it while it has the keyboard puts the caret between the characters nearest the finger; the tap that
+  /// gives it the keyboard leaves the caret at the end.
+  void touched(display::Touch phase, display::Vec point) override;
   void setFocused(bool isFocused) override;
   void type(std::string_view text) override;
   void compose(std::string_view text, std::size_t caret = kAtTheEnd) override;
@@ -45,12 +48,30 @@ class InputField : public display::Object, public display::TypingTarget {
   void draw(const display::Canvas& canvas) const override;
 
  private:
-  /// Replaces the characters from `first` up to `end` of `codes`, the text decoded, and leaves the caret after the new
-  /// ones.
-  void replace(std::u32string& codes, std::size_t first, std::size_t end, std::u32string_view with);
-  /// Shows the text with the composition at the caret; `codes` is the text decoded.
+  /// While it has the keyboard. A key changes the text where the caret is, in both forms, so that it costs what it
+  /// changes, however long the text.
+  struct Editing {
+    std::u32string codes;       ///< the text, decoded
+    std::size_t caret = 0;      ///< in code points
+    std::size_t caretByte = 0;  ///< where the caret stands among the text's bytes
+    std::u32string composition;
+    std::size_t composedCaret = 0;  ///< within the composition
+    std::string composed;           ///< while there is a composition: the text with the composition at the caret
+    float blink = 0;                ///< seconds since the caret last moved
+  };
+
+  /// Editing `text_`, with the caret at its end.
+  static std::unique_ptr<Editing> editingAtTheEnd(std::string_view text);
+  /// Where the code point `at` begins among the text's bytes, counted from the caret.
+  std::size_t byteOf(std::size_t at) const;
+  /// Puts the caret before the code point `at`.
+  void moveCaret(std::size_t at);
+  /// Replaces the code points from `first` up to `end` and leaves the caret after the new ones.
+  void replace(std::size_t first, std::size_t end, std::u32string_view with);
+  /// Shows the text with the composition at the caret.
   void refresh();
-  void refresh(std::u32string_view codes);
+  /// What shows: the text, or while there is a composition, the text with the composition at the caret.
+  std::string_view shown() const;
   /// The lines shown, and where they begin so that the caret is in view.
   struct Placement {
     HeldLayout lines;
@@ -60,20 +81,10 @@ class InputField : public display::Object, public display::TypingTarget {
   /// The style of what shows in `area`, its box.
   display::TextStyle textStyle(display::Box area) const;
 
-  struct Editing {
-    std::size_t caret = 0;  ///< in characters
-    std::u32string composition;
-    std::size_t composedCaret = 0;  ///< within the composition
-    std::string shown;              ///< the text with the composition at the caret
-    float blink = 0;                ///< seconds since the caret last moved
-  };
-
-  std::unique_ptr<Editing> editing_;  ///< while it has the keyboard
+  std::unique_ptr<Editing> editing_;
   std::string text_;
   mutable TextCache<40> cache_;  ///< holds what shows
   display::KnownFont font_;
-  /// Whether it has said that it draws nothing, or no text.
-  mutable bool saidUndrawn_ = false;
 };
 
 }  // namespace ui

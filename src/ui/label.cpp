@@ -16,9 +16,11 @@ void Label::setText(std::string_view text) {
 
 HeldLayout Label::layout() const { return cache_.layout(style(), reading()); }
 
+const display::TextLayout& Label::laidOut() const { return cache_.laidOut(style(), reading()); }
+
 display::TextStyle Label::style() const { return {&font_.of(font), size, givenWidth().value(), align}; }
 
-display::Vec Label::naturalSize() const { return layout()->size(); }
+display::Vec Label::naturalSize() const { return laidOut().size(); }
 
 void Label::update(float /*seconds*/) {
   font_.refresh(font);
@@ -26,21 +28,25 @@ void Label::update(float /*seconds*/) {
 }
 
 void Label::draw(const display::Canvas& canvas) const {
-  HeldLayout lines = layout();
-  display::Box area = box();
-  if (isDrawable(*lines, area)) drawLegibly(*lines, canvas, area.corner(), {color, color});
+  const display::Box area = box();
+  const display::TextLayout& lines = laidOut();
+  if (isDrawable(lines, area)) drawLegibly(lines, canvas, area.corner(), {color, color});
 }
 
 bool Label::isDrawable(const display::TextLayout& lines, display::Box area) const {
+  // Lines with places were laid out in finite numbers, as every frame finds nearly every text.
+  if (lines.hasPlaces() && isFinite(area)) [[likely]] {
+    return true;
+  }
   std::string why = whyUndrawable(*this, area, style(), &lines);
-  sayUndrawn(*this, "nothing", why, saidUndrawn_);
+  sayUndrawn(*this, "nothing", why, cache_.saidUndrawn());
   return why.empty();
 }
 
 void Label::resizeBox() {
   if (!selfSizing_ || !selfSizing_->box) return;
   auto& [box, width, height, followed] = *selfSizing_;
-  display::Vec now = layout()->size();
+  display::Vec now = laidOut().size();
   if (followed == now) return;
   followed = now;
 

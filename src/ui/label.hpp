@@ -53,6 +53,9 @@ class Label : public display::Object {
   void draw(const display::Canvas& canvas) const override;
   virtual display::TextStyle style() const;
   virtual TextReading reading() const { return TextReading::plain; }
+  /// Its layout, to be used before anything measures the text again, which may lay it out anew: so a draw takes its
+  /// box first, then its lines.
+  const display::TextLayout& laidOut() const;
   /// Whether `lines` can be drawn in `area`, its box; if not, the text draws nothing and says so once.
   bool isDrawable(const display::TextLayout& lines, display::Box area) const;
 
@@ -76,8 +79,6 @@ class Label : public display::Object {
   /// Holds the text.
   mutable TextCache<40> cache_;
   display::KnownFont font_;
-  /// Whether it has said that it draws nothing.
-  mutable bool saidUndrawn_ = false;
 };
 
 }  // namespace ui

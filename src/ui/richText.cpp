@@ -38,10 +38,10 @@ display::TextStyle RichText::style() const {
 }
 
 void RichText::draw(const display::Canvas& canvas) const {
-  HeldLayout lines = layout();
-  display::Box area = box();
-  if (!isDrawable(*lines, area)) return;
-  drawLegibly(*lines, canvas, {area.left, area.top + valign * (area.height() - lines->size().y)}, {color, color});
+  const display::Box area = box();
+  const display::TextLayout& lines = laidOut();
+  if (!isDrawable(lines, area)) return;
+  drawLegibly(lines, canvas, {area.left, area.top + valign * (area.height() - lines.size().y)}, {color, color});
 }
 
 }  // namespace ui

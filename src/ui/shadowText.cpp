@@ -20,11 +20,11 @@ void ShadowText::describeOptions(display::Inspector& out) const {
 }
 
 void ShadowText::draw(const display::Canvas& canvas) const {
-  HeldLayout lines = layout();
-  display::Box area = box();
-  if (!isDrawable(*lines, area)) return;
-  lines->draw(canvas, area.corner() + display::Vec{offsetX, offsetY}, {shadowColor, shadowColor});
-  drawLegibly(*lines, canvas, area.corner(), {color, color});
+  const display::Box area = box();
+  const display::TextLayout& lines = laidOut();
+  if (!isDrawable(lines, area)) return;
+  lines.draw(canvas, area.corner() + display::Vec{offsetX, offsetY}, {shadowColor, shadowColor});
+  drawLegibly(lines, canvas, area.corner(), {color, color});
 }
 
 }  // namespace ui

@@ -17,9 +17,9 @@ void StrokeText::describeOptions(display::Inspector& out) const {
 }
 
 void StrokeText::draw(const display::Canvas& canvas) const {
-  HeldLayout lines = layout();
-  display::Box area = box();
-  if (isDrawable(*lines, area)) drawOutlined(*lines, canvas, area.corner(), color, strokeColor, offset);
+  const display::Box area = box();
+  const display::TextLayout& lines = laidOut();
+  if (isDrawable(lines, area)) drawOutlined(lines, canvas, area.corner(), color, strokeColor, offset);
 }
 
 }  // namespace ui

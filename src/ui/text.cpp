@@ -16,9 +16,9 @@ void Text::describeOptions(display::Inspector& out) const {
 
 void Text::draw(const display::Canvas& canvas) const {
   if (!startColor.isGiven || !endColor.isGiven) return Label::draw(canvas);
-  HeldLayout lines = layout();
-  display::Box area = box();
-  if (isDrawable(*lines, area)) drawLegibly(*lines, canvas, area.corner(), {startColor, endColor});
+  const display::Box area = box();
+  const display::TextLayout& lines = laidOut();
+  if (isDrawable(lines, area)) drawLegibly(lines, canvas, area.corner(), {startColor, endColor});
 }
 
 }  // namespace ui

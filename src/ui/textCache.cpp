@@ -1,7 +1,9 @@
 #include "ui/textCache.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include "display/log.hpp"
@@ -26,23 +28,44 @@ Color paled(Color color) {
   return {pale(color.r), pale(color.g), pale(color.b), color.a};
 }
 
+/// A layout and the count of those that hold it.
+struct CountedLayout : TextLayout {
+  CountedLayout(const StyledText& text, const TextStyle& style) : TextLayout(text, style) {}
+
+  mutable std::atomic<std::uint32_t> holders = 1;
+};
+
 }  // namespace
+
+HeldLayout HeldLayout::of(const StyledText& text, const TextStyle& style) {
+  HeldLayout held;
+  held.lines_ = new CountedLayout(text, style);
+  return held;
+}
+
+void HeldLayout::hold(const TextLayout& lines) noexcept {
+  static_cast<const CountedLayout&>(lines).holders.fetch_add(1, std::memory_order_relaxed);
+}
+
+void HeldLayout::letGo(const TextLayout& lines) noexcept {
+  const auto& counted = static_cast<const CountedLayout&>(lines);
+  if (counted.holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete &counted;
+}
 
 template <std::size_t Capacity>
 void TextCache<Capacity>::setText(std::string_view text) {
   text_ = text;
-  layout_.reset();
+  layout_ = {};
 }
 
 template <std::size_t Capacity>
-HeldLayout TextCache<Capacity>::layout(const TextStyle& style, TextReading reading) {
-  if (!layout_ || reading_ != reading || !layout_->suits(style)) {
+const TextLayout& TextCache<Capacity>::laidOut(const TextStyle& style, TextReading reading) {
+  if (!layout_ || reading_ != reading || !layout_->suits(style)) [[unlikely]] {
     std::string_view text = text_;
-    layout_ = std::make_shared<const TextLayout>(
-        reading == TextReading::markup ? parseMarkup(text) : StyledText{decodeUtf8(text)}, style);
+    layout_ = HeldLayout::of(reading == TextReading::markup ? parseMarkup(text) : StyledText{decodeUtf8(text)}, style);
     reading_ = reading;
   }
-  return layout_;
+  return *layout_;
 }
 
 template class TextCache<24>;
@@ -50,8 +73,7 @@ template class TextCache<40>;
 
 std::string whyUndrawable(const Object& element, Box area, const TextStyle& style, const TextLayout* lines) {
   const bool hasPlaces = lines && lines->hasPlaces();
-  const bool isFiniteBox = std::isfinite(area.left) && std::isfinite(area.top) && std::isfinite(area.width()) &&
-                           std::isfinite(area.height());
+  const bool isFiniteBox = isFinite(area);
   if (isFiniteBox && (!lines || (hasPlaces && style.isFinite()))) return {};  // as every frame finds nearly every text
   std::ostringstream why;
   auto number = [](float value) {

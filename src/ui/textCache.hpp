@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "display/geometry.hpp"
 #include "display/inlineString.hpp"
@@ -13,6 +14,7 @@ class Canvas;
 class Object;
 class TextLayout;
 struct Ink;
+struct StyledText;
 struct TextStyle;
 }  // namespace display
 
@@ -21,8 +23,39 @@ namespace ui {
 /// Whether a text's markup is read or shown as it stands.
 enum class TextReading : bool { plain, markup };
 
-/// A layout that lives while anything holds it.
-using HeldLayout = std::shared_ptr<const display::TextLayout>;
+/// A layout that lives while anything holds it. One pointer wide, so that a text pays for no more; each copy counts
+/// as a holder, on any thread.
+class HeldLayout {
+ public:
+  HeldLayout() = default;
+  HeldLayout(const HeldLayout& other) noexcept : lines_(other.lines_) {
+    if (lines_) hold(*lines_);
+  }
+  HeldLayout(HeldLayout&& other) noexcept : lines_(std::exchange(other.lines_, nullptr)) {}
+  HeldLayout& operator=(HeldLayout other) noexcept {
+    std::swap(lines_, other.lines_);
+    return *this;
+  }
+  ~HeldLayout() {
+    if (lines_) letGo(*lines_);
+  }
+
+  /// `text` laid out in `style`, held once.
+  static HeldLayout of(const display::StyledText& text, const display::TextStyle& style);
+
+  const display::TextLayout* get() const { return lines_; }
+  const display::TextLayout& operator*() const { return *lines_; }
+  const display::TextLayout* operator->() const { return lines_; }
+  explicit operator bool() const { return lines_ != nullptr; }
+  bool operator==(const HeldLayout& other) const { return lines_ == other.lines_; }
+
+ private:
+  static void hold(const display::TextLayout& lines) noexcept;
+  static void letGo(const display::TextLayout& lines) noexcept;
+
+  const display::TextLayout* lines_ = nullptr;
+};
+static_assert(sizeof(HeldLayout) == sizeof(void*));
 
 /// An element's text and its layout, made when it is first needed and kept until the text, its reading or its style
 /// changes. The text allocates beyond `Capacity` bytes.
@@ -37,22 +70,36 @@ class TextCache {
 
   std::string_view text() const { return text_; }
   void setText(std::string_view text);
-  /// The layout of its own text.
-  HeldLayout layout(const display::TextStyle& style, TextReading reading = TextReading::plain);
+  /// The layout of its own text, to be used before anything asks the cache again, which may lay the text out anew.
+  const display::TextLayout& laidOut(const display::TextStyle& style, TextReading reading = TextReading::plain);
+  /// The layout of its own text, held.
+  HeldLayout layout(const display::TextStyle& style, TextReading reading = TextReading::plain) {
+    laidOut(style, reading);
+    return layout_;
+  }
   /// The layout of `text`, which becomes its own.
   HeldLayout layout(std::string_view text, const display::TextStyle& style, TextReading reading = TextReading::plain) {
     if (text != text_.view()) setText(text);
     return layout(style, reading);
   }
+  /// Whether its element has said that it draws nothing of its text, so that it says so once (`sayUndrawn`).
+  bool& saidUndrawn() { return saidUndrawn_; }
 
  private:
   display::InlineString<Capacity> text_;
   TextReading reading_ = TextReading::plain;
+  bool saidUndrawn_ = false;  // here, where it takes no room of its own
   HeldLayout layout_;
 };
 
 extern template class TextCache<24>;
 extern template class TextCache<40>;
+
+/// Whether a box's corner and size are finite numbers.
+inline bool isFinite(display::Box area) {
+  return std::isfinite(area.left) && std::isfinite(area.top) && std::isfinite(area.width()) &&
+         std::isfinite(area.height());
+}
 
 /// What keeps an element's text from being drawn in `area`, its box: a box or a style whose numbers are not finite
 /// ("its width is inf", "its text's size is nan"), or a text too large to lay out in finite numbers; "" if nothing

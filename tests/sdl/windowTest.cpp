@@ -1047,6 +1047,63 @@ TEST_F(InAGame, AFieldTakesWhatTheInputMethodMakesAndKeepsTypedKeysFromTheGame) 
   EXPECT_EQ(returns, 1);
 }
 
+/// The tap that gives a field the keyboard leaves the caret at the end of its text; a tap on a field that has it puts
+/// the caret between the two characters nearest the finger, as a phone's keyboard has no other way to go back into the
+/// text. While the input method composes, the caret stays with the composition.
+TEST_F(InAGame, ATapOnAFieldThatHasTheKeyboardPutsTheCaretBetweenTheCharactersNearestIt) {
+  sdl::Window window(stage);
+  Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  auto type = [&](const char* text) {
+    SDL_Event event{.text = {.type = SDL_TEXTINPUT, .windowID = id}};
+    std::strcpy(event.text.text, text);
+    push(event);
+  };
+  auto compose = [&](const char* text) {
+    SDL_Event event{.edit = {.type = SDL_TEXTEDITING, .windowID = id, .start = 2}};
+    std::strcpy(event.edit.text, text);
+    push(event);
+  };
+  auto left = [&] {
+    SDL_Event event{.key = {.type = SDL_KEYDOWN, .windowID = id, .state = SDL_PRESSED}};
+    event.key.keysym = {SDL_SCANCODE_LEFT, SDLK_LEFT, 0, 0};
+    push(event);
+  };
+  // Where a character of the field begins on the window, as drawn.
+  auto startOf = [&](char32_t code) {
+    for (const display::DrawCommand& command : stage.frame()) {
+      auto* glyph = std::get_if<display::DrawGlyph>(&command);
+      if (glyph && glyph->code == code && glyph->transform(glyph->pen).y > 100) {
+        return static_cast<int>(std::lround(glyph->transform(glyph->pen).x));
+      }
+    }
+    ADD_FAILURE() << "no such character drawn";
+    return 0;
+  };
+  field.setText("abcdef");
+
+  // Each step: what happens, then the field's text, what it shows and how many characters stand before its caret.
+  const std::tuple<const char*, std::function<void()>, std::string_view, std::string_view, std::size_t> steps[] = {
+      {"the tap that gives it the keyboard, over its first letter", [&] { click(window, 14, 150); }, "abcdef", "abcdef",
+       6},
+      {"the caret three characters back", [&] { left(), left(), left(); }, "abcdef", "abcdef", 3},
+      {"a tap right of the text, and a letter", [&] { click(window, 380, 150), type("X"); }, "abcdefX", "abcdefX", 7},
+      {"a tap where b begins, and a letter", [&] { click(window, startOf(U'b'), 150), type("Y"); }, "aYbcdefX",
+       "aYbcdefX", 2},
+      {"a tap at the field's left edge, and a letter", [&] { click(window, 11, 150), type("Z"); }, "ZaYbcdefX",
+       "ZaYbcdefX", 1},
+      {"a tap while the input method composes", [&] { compose("ni"), click(window, 380, 150); }, "ZaYbcdefX",
+       "ZniaYbcdefX", 3},
+      {"the composition taken", [&] { type("你"); }, "Z你aYbcdefX", "Z你aYbcdefX", 2},
+  };
+  for (const auto& [what, happen, text, shown, caret] : steps) {
+    SCOPED_TRACE(what);
+    happen();
+    window.step();
+    EXPECT_EQ(field.text(), text);
+    EXPECT_EQ(fieldShows(), std::pair(std::string(shown), caret));
+  }
+}
+
 }  // namespace
 
 namespace {

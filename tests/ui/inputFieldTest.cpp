@@ -12,7 +12,10 @@ struct AField : testing::Test {
     field.x = 200;
     field.y = 100;
   }
+  /// Gives the field the keyboard with a tap, which leaves the caret at the end of its text. Once it has the keyboard a
+  /// tap would move the caret to the finger.
   void focus() {
+    if (stage.focus()) return;
     stage.touch(Touch::began, {200, 100});
     stage.touch(Touch::ended, {200, 100});
   }
@@ -141,6 +144,34 @@ TEST_F(AField, ALongCompositionShowsAsMuchBeforeTheCaretAsFits) {
     EXPECT_LE(caret()->x + 2, field.x + field.box().right + 0.01F);
     EXPECT_EQ(charactersBefore(caret()->x) - charactersBefore(field.x + field.box().left),
               std::min(2 + caretAt, fitting));
+  }
+}
+
+/// In a field of many lines that has the keyboard, a tap puts the caret on the line under the finger, or the nearest,
+/// between the two characters nearest it there.
+TEST_F(AField, ATapPutsTheCaretOnTheLineNearestTheFinger) {
+  field.isMultiText = true;
+  field.setHeight(120);
+  field.setText("abc\ndef\nghi");
+  focus();
+  const Box box = field.box();
+  const float lineHeight = stage.focus()->caretBox().height();
+  const struct {
+    const char* what;
+    Vec at;
+    const char* typed;
+    std::string_view text;
+  } taps[] = {
+      {"left of the second line", {box.left + 1, box.top + 1.5F * lineHeight}, "X", "abc\nXdef\nghi"},
+      {"right of the first line", {box.right - 1, box.top + 0.5F * lineHeight}, "Y", "abcY\nXdef\nghi"},
+      {"far below the last line", {box.right - 1, box.bottom - 1}, "Z", "abcY\nXdef\nghiZ"},
+  };
+  for (const auto& [what, at, typed, text] : taps) {
+    SCOPED_TRACE(what);
+    stage.touch(Touch::began, Vec{field.x, field.y} + at);
+    stage.touch(Touch::ended, Vec{field.x, field.y} + at);
+    stage.focus()->type(typed);
+    EXPECT_EQ(field.text(), text);
   }
 }
 
