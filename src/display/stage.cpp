@@ -40,8 +40,10 @@ void Stage::resize(Vec size) { size_ = checked(size); }
 const DrawList& Stage::frame(float seconds) {
   GameCall call("display::Stage::frame");
   if (!std::isfinite(seconds) || seconds < 0) {
-    std::string time = std::isnan(seconds) ? "nan" : std::to_string(seconds);
-    if (!std::exchange(saidNoTime_, true)) log("the stage lets no time pass for a frame of " + time + " seconds");
+    if (!std::exchange(saidNoTime_, true)) {
+      log("the stage lets no time pass for a frame of " + (std::isnan(seconds) ? "nan" : std::to_string(seconds)) +
+          " seconds");
+    }
     seconds = 0;
   }
   const FrameCount outer = std::exchange(inProgress, {++framesMade, lastFrame_});

@@ -67,7 +67,7 @@ struct Servers {
 // or to the list itself, moves nothing and empties nothing: the rows stay where they stood and are drawn, a field's
 // caret blinks on, the stage says so once, and the list scrolls on as before. It used to put the axis that doesn't
 // scroll at NaN (no speed for infinite seconds), and every row with it, for good.
-TEST(ListsUnderABadClock, AFrameOfTimeThatIsNotFiniteOrRunsBackCountsAsNoTime) {
+TEST(ListsUnderBadNumbers, AFrameOfTimeThatIsNotFiniteOrRunsBackCountsAsNoTime) {
   enum When { kWhileHeld, kAtTheLift, kWhileCoasting };
   for (When when : {kWhileHeld, kAtTheLift, kWhileCoasting}) {
     for (float seconds : {kInfinity, -kInfinity, NAN, -1.0F / 60}) {
@@ -105,7 +105,7 @@ TEST(ListsUnderABadClock, AFrameOfTimeThatIsNotFiniteOrRunsBackCountsAsNoTime) {
 
 // An offset, a wheel's distance or a drag that is not finite is refused where it is given: the list stays where it
 // was, says so once, however often it is told, and scrolls on as before. std::clamp used to keep the NaN.
-TEST(ListsUnderABadClock, AnOffsetThatIsNotFiniteIsRefusedAndSaidOnce) {
+TEST(ListsUnderBadNumbers, AnOffsetThatIsNotFiniteIsRefusedAndSaidOnce) {
   for (float bad : {NAN, kInfinity, -kInfinity}) {
     SCOPED_TRACE(bad);
     CapturedLog log;
@@ -124,6 +124,23 @@ TEST(ListsUnderABadClock, AnOffsetThatIsNotFiniteIsRefusedAndSaidOnce) {
     servers.stage.wheel({460, 700}, kY, 40);
     EXPECT_EQ(servers.list->scrollOffset(kY), 340);
     EXPECT_GT(finiteGlyphsIn(servers.stage.frame(1 / 60.0F)), 20U);
+  }
+}
+
+// A friction beyond what slows a fling, none to all, is the nearest that does, and a NaN stops it at once: the list
+// comes to rest within its range, where it used to stand at NaN, or to shake about its place for good.
+TEST(ListsUnderBadNumbers, AFrictionBeyondNoneToAllIsTheNearestWithin) {
+  for (float friction : {NAN, 2.0F, kInfinity, -1.0F}) {
+    SCOPED_TRACE(friction);
+    Servers servers;
+    servers.list->Friction = friction;
+    servers.dragUp();
+    servers.stage.touch(Touch::ended, {460, 790});
+    for (int each = 0; each < 300; ++each) servers.stage.frame(1 / 60.0F);
+    EXPECT_TRUE(servers.isAtFinitePlaces());
+    EXPECT_FALSE(servers.list->isCoasting());
+    EXPECT_GE(servers.list->scrollOffset(kY), 0);
+    EXPECT_LE(servers.list->scrollOffset(kY), servers.list->scrollRange(kY));
   }
 }
 
