@@ -13,6 +13,10 @@ void ScrollAxis::drag(double distance, Limits limits) {
 
 void ScrollAxis::update(double seconds, bool isHeld, double friction, Limits limits) {
   constexpr double kSlowest = 10;
+  // A clock that reads infinity, NaN or a step back lets no time pass, and a friction beyond 0 to 1 is the nearest
+  // within (a NaN stops at once), so that no offset becomes NaN (no speed for infinite seconds) and none runs away.
+  if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+  friction = std::isnan(friction) ? 0 : std::clamp(friction, 0.0, 1.0);
   double frames = 60 * seconds;
   if (isHeld) {
     if (seconds <= 0) return;

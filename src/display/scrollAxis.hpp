@@ -9,8 +9,10 @@ struct ScrollAxis {
     double range, give;
   };
 
+  /// `distance` is finite.
   void drag(double distance, Limits limits);
-  /// While it is held it learns the finger's speed; after that it coasts and springs back.
+  /// While it is held it learns the finger's speed; after that it coasts and springs back. `seconds` that are not
+  /// finite or are negative count as none.
   void update(double seconds, bool isHeld, double friction, Limits limits);
 
   double offset = 0;

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "display/frames.hpp"
+#include "display/log.hpp"
+#include "display/lookupError.hpp"
 #include "display/resources.hpp"
 
 namespace display {
 
 ScrollView::ScrollView(const ScrollViewOptions& options)
-    : topPadding(options.topPadding.value()),
-      bottomPadding(options.bottomPadding.value()),
-      leftPadding(options.leftPadding.value()),
-      rightPadding(options.rightPadding.value()),
+    : topPadding(within(options.topPadding.value())),
+      bottomPadding(within(options.bottomPadding.value())),
+      leftPadding(within(options.leftPadding.value())),
+      rightPadding(within(options.rightPadding.value())),
       hideBackground(options.hideBackground),
       hideScrollBar(options.hideScrollBar),
       horizontalScrollDisabled(options.horizontalScrollDisabled),
@@ -21,6 +25,8 @@ ScrollView::ScrollView(const ScrollViewOptions& options)
       Friction(options.Friction.valueOr(0.97)) {
   place(options);
 }
+
+float ScrollView::within(float length) { return std::isnan(length) ? 0 : std::clamp(length, -kLongest, kLongest); }
 
 void ScrollView::describeOptions(Inspector& out) const {
   describeScrolling(out);
@@ -54,7 +60,9 @@ double ScrollView::scrollRange(Axis axis) const {
   return scrolls(axis) ? std::max(0.0, contentLength(axis) - room()[axis]) : 0;
 }
 
-void ScrollView::scrollTo(Axis axis, double offset) { scrollAxis(axis) = {std::clamp(offset, 0.0, scrollRange(axis))}; }
+void ScrollView::scrollTo(Axis axis, double offset) {
+  if (isFinite(offset, axis, "told to scroll to")) scrollAxis(axis) = {std::clamp(offset, 0.0, scrollRange(axis))};
+}
 
 bool ScrollView::isCoasting() const {
   constexpr double kNoticeableSpeed = 60;
@@ -62,6 +70,7 @@ bool ScrollView::isCoasting() const {
 }
 
 void ScrollView::drag(Vec by) {
+  if (!isFinite(by.x, kX, "dragged by") || !isFinite(by.y, kY, "dragged by")) return;
   if (!motion().isHeld) *motion_ = {{{{scrollOffset(kX)}, {scrollOffset(kY)}}}, true};
   for (Axis axis : {kX, kY}) {
     if (scrolls(axis)) scrollAxis(axis).drag(-by[axis], limits(axis));
@@ -95,6 +104,18 @@ ScrollAxis::Limits ScrollView::limits(Axis axis) const {
   double range = scrollRange(axis);
   bool bounces = isBounceEnabled && scrolls(axis) && (range > 0 || !scrolls(across(axis)));
   return {range, bounces ? std::max(0.0F, extent()[axis] / 3) : 0};
+}
+
+bool ScrollView::isFinite(double distance, Axis axis, std::string_view how) {
+  if (std::isfinite(distance)) return true;
+  if (!std::exchange(saidRefusal_, true)) {
+    std::string_view kind = this->kind();
+    std::string_view number = std::isnan(distance) ? "nan" : distance > 0 ? "inf" : "-inf";
+    log(std::string(kind.find_first_of("aeiou") == 0 ? "an " : "a ") + std::string(kind) + placeOf(*this) +
+        " stays where it was: it was " + std::string(how) + " " + std::string(number) + " along " +
+        (axis == kX ? "x" : "y"));
+  }
+  return false;
 }
 
 void ScrollView::draw(const Canvas& canvas) const {

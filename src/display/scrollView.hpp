@@ -14,8 +14,13 @@ namespace display {
 class ScrollView : public Group {
  public:
   static constexpr std::string_view kKind = "scrollView";
+  /// How long a padding or a row may be, either way: far beyond any screen, and near enough that a million rows of it
+  /// still stand at finite places. A length beyond it, given as an option, is taken as this.
+  static constexpr float kLongest = 1e9F;
 
   explicit ScrollView(const ScrollViewOptions& options);
+  /// `length`, or the nearest within kLongest either way; 0 for a NaN.
+  static float within(float length);
 
   float topPadding, bottomPadding, leftPadding, rightPadding;
   bool hideBackground, hideScrollBar;
@@ -34,11 +39,12 @@ class ScrollView : public Group {
   /// How far the content has scrolled, from 0 to scrollRange.
   double scrollOffset(Axis axis) const { return motion_ ? motion_->axes[axis].offset : 0; }
   double scrollRange(Axis axis) const;
-  /// Goes there at once, as far as the range allows.
+  /// Goes there at once, as far as the range allows. An offset that is not finite is refused: the view stays where it
+  /// was, and says so once.
   void scrollTo(Axis axis, double offset);
   bool isCoasting() const;
 
-  /// The finger pulls the content along, until `letGo`.
+  /// The finger pulls the content along, until `letGo`. A distance that is not finite is refused, as by `scrollTo`.
   void drag(Vec by);
   void letGo() { motion().isHeld = false; }
 
@@ -64,8 +70,11 @@ class ScrollView : public Group {
 
   Motion& motion();
   ScrollAxis::Limits limits(Axis axis) const;
+  /// Whether `distance` is finite; if not, says once that the view stays where it was.
+  bool isFinite(double distance, Axis axis, std::string_view how);
 
   std::unique_ptr<Motion> motion_;  ///< made at the first scroll
+  bool saidRefusal_ = false;
 };
 
 }  // namespace display

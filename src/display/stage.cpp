@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "display/canvas.hpp"
 #include "display/frames.hpp"
 #include "display/hitTest.hpp"
+#include "display/log.hpp"
 #include "display/resources.hpp"
 
 namespace display {
@@ -37,6 +39,13 @@ void Stage::resize(Vec size) { size_ = checked(size); }
 
 const DrawList& Stage::frame(float seconds) {
   GameCall call("display::Stage::frame");
+  if (!std::isfinite(seconds) || seconds < 0) {
+    if (!std::exchange(saidNoTime_, true)) {
+      log("the stage lets no time pass for a frame of " + (std::isnan(seconds) ? "nan" : std::to_string(seconds)) +
+          " seconds");
+    }
+    seconds = 0;
+  }
   const FrameCount outer = std::exchange(inProgress, {++framesMade, lastFrame_});
   lastFrame_ = inProgress.now;
   // A list's row maker or filler may free the stage: once its root is gone, nothing of it is touched.

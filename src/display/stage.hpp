@@ -34,7 +34,8 @@ class Stage final : public ScreenHolder {
   double screenHeight() const override { return size_.y; }
 
   /// Lets `seconds` pass and gives the new frame, in design units. What it calls, such as a list's row maker and
-  /// filler, may free the stage: the frame is then empty, and nothing of the stage is touched after it.
+  /// filler, may free the stage: the frame is then empty, and nothing of the stage is touched after it. A time that is
+  /// not finite or is negative, as a game's own clock may read once, counts as none, and the stage says so once.
   const DrawList& frame(float seconds = 0);
 
   /// One finger at a time, in design units. Gives whether the stage used it: a touch that comes down on what it shows,
@@ -69,6 +70,7 @@ class Stage final : public ScreenHolder {
   std::vector<std::uint32_t> focusPlacings_;
   DrawList drawList_;
   std::uint64_t lastFrame_ = 0;
+  bool saidNoTime_ = false;
 };
 
 }  // namespace display

@@ -1,6 +1,8 @@
 #include "ui/button.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
@@ -53,7 +55,8 @@ void Button::setText(std::string_view text) { caption_.setText(text); }
 
 Vec Button::naturalSize() const {
   Vec face = default_.size(Role::button);
-  if (text().empty() || default_.width.isGiven()) return face;
+  // A caption that can't be drawn makes none.
+  if (text().empty() || default_.width.isGiven() || !(size <= kLargestTextSize)) return face;
   // A stand-in for unknown art makes room for the caption.
   const auto& standIn = default_.picture(Role::button).standIn;
   if (!standIn || standIn->fit == display::StandIn::kFixed) return face;
@@ -80,7 +83,13 @@ void Button::draw(const Canvas& canvas) const {
   if (std::string why = whyUndrawable(*this, area, {}, nullptr); !why.empty()) {
     return sayUndrawn(*this, "nothing", why, saidUndrawn_);
   }
-  Canvas centred = canvas.through(display::Transform::zoom(isPressed_ ? overScale.valueOr(1) : 1, area.centre()));
+  float scale = isPressed_ ? overScale.valueOr(1) : 1;
+  if (!std::isfinite(scale)) {
+    std::string_view number = std::isnan(scale) ? "nan" : scale > 0 ? "inf" : "-inf";
+    sayUndrawn(*this, "its pressed face unscaled", "its overScale is " + std::string(number), saidUndrawn_);
+    scale = 1;
+  }
+  Canvas centred = canvas.through(display::Transform::zoom(scale, area.centre()));
   drawFace(centred, area.size());
   if (text().empty()) return;
   HeldLayout lines = captionLines();

@@ -1,14 +1,30 @@
 #include "ui/cusList.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace ui {
 namespace {
 
-int whole(Num option) { return static_cast<int>(option.value()); }
+/// The whole number that `option` gives, from `least` to `most`: a number beyond them is taken as the nearest before it
+/// is cast, so that every processor takes it alike, and a NaN as if it were left out.
+int whole(Num option, int least, int most = std::numeric_limits<int>::max()) {
+  float number = std::isnan(option.value()) ? 0 : option.value();
+  return static_cast<int>(std::clamp<double>(number, least, most));
+}
+
+/// A row's side, from none to ScrollView::kLongest; a NaN as if it were left out.
+Num side(Num option) {
+  if (!option.isGiven() || std::isnan(option.value())) return {};
+  return std::max(0.0F, display::ScrollView::within(option.value()));
+}
+
+/// Any number but 0 scrolls up and down, NaN as well, as when it is left out.
+bool isVertical(const CusListOptions& list) { return list.scrollType.valueOr(1) != 0; }
 
 ScrollViewOptions scrollingOf(const CusListOptions& list) {
-  bool isVertical = list.scrollType.valueOr(1) != 0;
+  bool isVertical = ui::isVertical(list);
   return {.topPadding = list.topPadding,
           .bottomPadding = list.bottomPadding,
           .leftPadding = list.leftPadding,
@@ -23,16 +39,16 @@ ScrollViewOptions scrollingOf(const CusListOptions& list) {
 
 CusList::CusList(const CusListOptions& options)
     : List(scrollingOf(options)),
-      itemWidth(options.itemWidth),
-      itemHeight(options.itemHeight),
-      layout(whole(options.layout)),
-      scrollType(whole(options.scrollType.orElse(1))),
-      hAlign(whole(options.hAlign)),
-      vAlign(whole(options.vAlign)),
-      lineCount(whole(options.lineCount)),
-      columnCount(whole(options.columnCount)),
-      lineGap(options.lineGap.value()),
-      columnGap(options.columnGap.value()),
+      itemWidth(side(options.itemWidth)),
+      itemHeight(side(options.itemHeight)),
+      layout(whole(options.layout, 0, 3)),
+      scrollType(isVertical(options) ? 1 : 0),
+      hAlign(whole(options.hAlign, 0, 2)),
+      vAlign(whole(options.vAlign, 0, 2)),
+      lineCount(whole(options.lineCount, 0)),
+      columnCount(whole(options.columnCount, 0)),
+      lineGap(within(options.lineGap.value())),
+      columnGap(within(options.columnGap.value())),
       virtual_(options.virtual_),
       maskDisabled(options.maskDisabled),
       sortType(options.sortType) {

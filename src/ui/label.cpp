@@ -35,7 +35,7 @@ void Label::draw(const display::Canvas& canvas) const {
 
 bool Label::isDrawable(const display::TextLayout& lines, display::Box area) const {
   // Lines with places were laid out in finite numbers, as every frame finds nearly every text.
-  if (lines.hasPlaces() && isFinite(area)) [[likely]] {
+  if (lines.hasPlaces() && isFinite(area) && size <= kLargestTextSize) [[likely]] {
     return true;
   }
   std::string why = whyUndrawable(*this, area, style(), &lines);

@@ -11,6 +11,13 @@ namespace ui {
 
 using namespace display;
 
+namespace {
+
+/// As many as `many`, up to far more than any list holds, cast alike on every processor.
+std::size_t countOf(float many) { return static_cast<std::size_t>(std::min(many, 1e9F)); }
+
+}  // namespace
+
 Box StatedBox::around(Box shown) const {
   Box box = shown;
   if (width > 0) {
@@ -88,8 +95,8 @@ std::size_t ListLayout::capacity(const Object& row) const { return capacity(cell
 std::size_t ListLayout::capacity(Vec cellSize) const {
   Axis side = across(axis);
   float cell = cellSize[side], step = std::max(1.0F, cell + gap[side]);
-  if (perLine == 0) return static_cast<std::size_t>(std::max(1.0F, (room[side] + gap[side] + 0.01F) / step));
-  return std::min(perLine, 1 + static_cast<std::size_t>(std::max(0.0F, (room[side] - cell / 2 + 0.01F) / step)));
+  if (perLine == 0) return countOf(std::max(1.0F, (room[side] + gap[side] + 0.01F) / step));
+  return std::min(perLine, 1 + countOf(std::max(0.0F, (room[side] - cell / 2 + 0.01F) / step)));
 }
 
 Vec ListLayout::firstCell(Line line, Vec corner) const {

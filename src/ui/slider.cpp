@@ -12,7 +12,7 @@ Slider::Slider(const SliderOptions& options)
       progressPath(options.progressPath),
       circlePath(options.circlePath),
       isMove(options.isMove.valueOr(1) != 0),
-      shutSetAnchor(static_cast<int>(options.shutSetAnchor.value())) {
+      shutSetAnchor(options.shutSetAnchor.value() >= 1 ? 1 : 0) {  // 0 or 1, NaN as 0
   place(options);
   setValue(options.value.value());
 }

@@ -74,7 +74,9 @@ template class TextCache<40>;
 std::string whyUndrawable(const Object& element, Box area, const TextStyle& style, const TextLayout* lines) {
   const bool hasPlaces = lines && lines->hasPlaces();
   const bool isFiniteBox = isFinite(area);
-  if (isFiniteBox && (!lines || (hasPlaces && style.isFinite()))) return {};  // as every frame finds nearly every text
+  const bool isShownSize = style.size <= kLargestTextSize;
+  // As every frame finds nearly every text:
+  if (isFiniteBox && (!lines || (hasPlaces && style.isFinite() && isShownSize))) return {};
   std::ostringstream why;
   auto number = [](float value) {
     std::ostringstream written;
@@ -98,7 +100,9 @@ std::string whyUndrawable(const Object& element, Box area, const TextStyle& styl
   say("alignment", style.align);
   say("letter spacing", style.charSpace);
   say("line spacing", style.lineSpace);
-  if (why.tellp() == 0 && !hasPlaces) {
+  if (why.tellp() == 0 && !isShownSize) {
+    why << "its text's size is " << number(style.size) << ", more than the largest of " << kLargestTextSize;
+  } else if (why.tellp() == 0 && !hasPlaces) {
     why << "its text at a size of " << style.size << " is too large to lay out";
   }
   return why.str();

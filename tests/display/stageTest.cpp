@@ -132,6 +132,37 @@ TEST_F(OnStage, OnlyABouncingViewGoesPastItsEndAndItSpringsBack) {
   }
 }
 
+// Let go past either end, a bouncing view eases back to it over frames, from the side that it was pulled to: it never
+// snaps to its end or past it into what it scrolls, and it comes to rest at the end itself.
+TEST_F(OnStage, ABouncingViewEasesBackToTheEndThatItWasPulledPast) {
+  ScrollView& view = addColumn(true);
+  const double range = 3800;
+  for (bool isTop : {true, false}) {
+    SCOPED_TRACE(isTop ? "past the top" : "past the bottom");
+    view.scrollTo(kY, isTop ? 0 : range);
+    const double end = view.scrollOffset(kY);
+    ASSERT_EQ(end, isTop ? 0 : view.scrollRange(kY));
+    Vec from{100, isTop ? 30.0F : 180.0F}, to{100, isTop ? 180.0F : 30.0F};
+    drag(from, to);
+    stage.touch(Touch::ended, to);
+    // How far past the end it stands, towards the side that it was pulled to, frame by frame until it rests.
+    std::vector<double> past{(view.scrollOffset(kY) - end) * (isTop ? -1 : 1)};
+    for (int frame = 0; frame < 120 && view.scrollOffset(kY) != end; ++frame) {
+      wait(1);
+      past.push_back((view.scrollOffset(kY) - end) * (isTop ? -1 : 1));
+    }
+    EXPECT_EQ(view.scrollOffset(kY), end) << "at rest at its end";
+    EXPECT_GT(past.front(), 20);
+    EXPECT_GT(past.size(), 10U) << "it eases back over frames";
+    for (std::size_t frame = 1; frame < past.size(); ++frame) {
+      if (frame + 1 < past.size()) {
+        EXPECT_GT(past[frame], past[frame - 1] / 2) << "eases at frame " << frame;
+      }
+      EXPECT_LE(past[frame], past[frame - 1] * 0.95) << "comes back at frame " << frame;
+    }
+  }
+}
+
 // With nothing to scroll, a view that scrolls one way only still bounces, as a short list does on a phone; one that
 // scrolls both ways bounces only along a way that it has something to scroll.
 TEST_F(OnStage, AViewWithNothingToScrollBouncesIfItScrollsOneWayOnly) {

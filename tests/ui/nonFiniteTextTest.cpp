@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <sstream>
+#include <string>
 
 #include "display/stage.hpp"
 #include "display/textLayout.hpp"
@@ -37,6 +39,12 @@ bool isFinite(const DrawList& frame) {
   return true;
 }
 
+std::string written(float value) {
+  std::ostringstream number;
+  number << value;
+  return std::isnan(value) ? "nan" : number.str();
+}
+
 std::size_t glyphsIn(const DrawList& frame) {
   return static_cast<std::size_t>(
       std::ranges::count_if(frame, [](const DrawCommand& each) { return std::holds_alternative<DrawGlyph>(each); }));
@@ -55,10 +63,11 @@ std::function<void(Object&, float)> sizeOf() {
 }
 
 // The text is long enough to wrap, and a field's has the keyboard, so that every part of each is drawn. Whatever the
-// number, and whether a side or the text's size is wrong, each frame's commands are all finite; the element draws
-// nothing of its text (a button its face at most) and says so once, naming itself and the number, however many frames
-// are drawn; set right again, it draws its text. Drawn from freed memory before: an element that measures itself as it
-// draws laid its text out anew, as NaN equals nothing, and freed the layout it was drawing.
+// number, and whether a side or the text's size is wrong (or a size is far too large to show), each frame's commands
+// are all finite; the element draws nothing of its text (a button its face at most) and says so once, naming itself and
+// the number, however many frames are drawn; set right again, it draws its text. Drawn from freed memory before: an
+// element that measures itself as it draws laid its text out anew, as NaN equals nothing, and freed the layout it was
+// drawing.
 TEST(NonFiniteNumbers, EveryKindOfTextFieldAndButtonDrawsSoundOrNothingAndSaysSoOnce) {
   const std::string_view words = "words that wrap, 大人您的门客已到府邸";
   const Kind kinds[] = {
@@ -77,7 +86,9 @@ TEST(NonFiniteNumbers, EveryKindOfTextFieldAndButtonDrawsSoundOrNothingAndSaysSo
   const std::pair<Number, const char*> numbers[] = {{kSize, "size"}, {kWidth, "width"}, {kHeight, "height"}};
   for (const Kind& kind : kinds) {
     for (auto [number, name] : numbers) {
-      for (float value : {NAN, kInfinity, -kInfinity}) {
+      // A size too large to show is not drawn either, whatever the backend would make of it.
+      for (float value : {NAN, kInfinity, -kInfinity, 1e30F}) {
+        if (value == 1e30F && number != kSize) continue;
         std::ostringstream what;
         what << "a " << kind.name << " of " << name << " " << value;
         SCOPED_TRACE(what.str());
@@ -99,11 +110,9 @@ TEST(NonFiniteNumbers, EveryKindOfTextFieldAndButtonDrawsSoundOrNothingAndSaysSo
           EXPECT_EQ(glyphsIn(drawn), 0U);
           EXPECT_TRUE(isFinite(stage.focusBox()));
         }
-        EXPECT_THAT(log.lines, testing::ElementsAre(testing::AllOf(testing::HasSubstr(kind.name),
-                                                                   testing::HasSubstr("\"_txtScore\""),
-                                                                   testing::HasSubstr(value > 0   ? "inf"
-                                                                                      : value < 0 ? "-inf"
-                                                                                                  : "nan"))));
+        EXPECT_THAT(log.lines, testing::ElementsAre(testing::AllOf(
+                                   testing::HasSubstr(kind.name), testing::HasSubstr("\"_txtScore\""),
+                                   testing::HasSubstr(value == 1e30F ? "more than the largest" : written(value)))));
 
         const bool isField = element.kind() == ui::InputField::kKind;
         if (number == kWidth) element.setWidth(isField ? ui::Num(300) : ui::Num());
@@ -133,6 +142,54 @@ TEST(NonFiniteNumbers, ATextTooLargeForFiniteNumbersHasNoPlacesAndANaNStyleSuits
     EXPECT_TRUE(lines.suits(style));
   }
   EXPECT_TRUE(TextLayout({words}, {&font, 1e30F}).hasPlaces());
+}
+
+// A button pressed with an overScale that is not finite draws its pressed face and caption as with an overScale of 1,
+// where it drew nothing, and says so once, however many frames it is held.
+TEST(NonFiniteNumbers, AButtonPressedWithAnOverScaleThatIsNotFiniteDrawsUnscaledAndSaysSoOnce) {
+  auto pressed = [](ui::Num overScale, std::vector<std::string>& said) {
+    support::CapturedLog log;
+    Stage stage({750, 1334});
+    Object& button = stage.root().insertWithTag(
+        "_btnOk",
+        cUI::newButton({.default_ = "btn.png", .over = "btn_over.png", .text = "OK", .overScale = overScale}));
+    button.x = 375, button.y = 667;
+    stage.touch(Touch::began, {375, 667});
+    DrawList frame;
+    for (int each = 0; each < 3; ++each) frame = stage.frame(1 / 60.0F);
+    said = log.lines;
+    return frame;
+  };
+  std::vector<std::string> said;
+  const DrawList unscaled = pressed(1, said);
+  ASSERT_TRUE(said.empty());
+  ASSERT_GT(glyphsIn(unscaled), 0U);
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (float overScale : {NAN, kInfinity, -kInfinity}) {
+    SCOPED_TRACE(overScale);
+    EXPECT_EQ(pressed(overScale, said), unscaled);
+    EXPECT_THAT(said, testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"_btnOk\""),
+                                                          testing::HasSubstr("overScale is " + written(overScale)))));
+  }
+}
+
+// Without its art, a button's stand-in grows to make room for its caption; a caption that can't be drawn makes none,
+// so that the face shows at its own size, as if the button had no caption, and not as one 2.5e30 high.
+TEST(NonFiniteNumbers, AButtonWhoseCaptionCantBeDrawnShowsItsStandInAsWithoutOne) {
+  auto drawn = [](std::string_view caption, float size) {
+    support::CapturedLog quiet;
+    Stage stage({750, 1334});
+    Object& button = stage.root().insertWithTag("_btnOk", cUI::newButton({.default_ = "btn.png", .text = caption}));
+    button.x = 375, button.y = 667;
+    button.as<ui::Button>().size = size;
+    return stage.frame();
+  };
+  const DrawList withoutCaption = drawn("", 24);
+  ASSERT_NE(drawn("OK", 24), withoutCaption) << "the stand-in makes room for a caption";
+  for (float size : {NAN, std::numeric_limits<float>::infinity(), 1e30F}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(drawn("OK", size), withoutCaption);
+  }
 }
 
 }  // namespace
