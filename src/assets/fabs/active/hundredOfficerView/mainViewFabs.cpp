@@ -354,7 +354,9 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(in("createPlanView", "_cusListTop").origin(0, 0), createPlanItem);
 FABS_PLACE(in("createPlanView", "_cusListBottom").origin(0, 0), createPlanUserItem);
 FABS_PLACE(in("createPlanFindView", "_cusListView").origin(0, 0), createHeadItem);
-FABS_PLACE(in("createPlanFindView", "gSelectPlayer/_gPerpleScroll/gItem"), createSaveItem);
+// The drop-down's panel hangs from the entries' group by its top-left corner, with room for two 61-high entries; an
+// entry's origin is the middle of its left edge, so the first stands in the panel's top half.
+FABS_PLACE(in("createPlanFindView", "gSelectPlayer/_gPerpleScroll/gItem").at(0, 30.5), createSaveItem);
 FABS_PLACE(in("createVisitView", "_cusListView"), createVisitItem2, createVisitItem3);
 // A record row whose origin is its top-left corner.
 FABS_PLACE(in("createVisitView", "_cusListView").origin(0, 0), createVisitItem1);

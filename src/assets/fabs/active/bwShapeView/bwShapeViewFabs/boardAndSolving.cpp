@@ -318,6 +318,8 @@ FABS_PLACE(
     screen.larger("the refresh strip runs 220 right from x 630, and the bottom panel reaches 8 below the bottom edge"),
     createSolveCaseView);
 FABS_PLACE(in("createGameView", "_g_rcp"), createRcpItem);
-FABS_PLACE(in("createGameView", "_g_schedule"), createScheduleItem);
+// A cell is centred on its origin; the schedule group's origin is the grid's top-left corner, and the grid's first
+// column is centred 70 right of it, its first row beside the first role slot, 32 below it.
+FABS_PLACE(in("createGameView", "_g_schedule").at(70, 32), createScheduleItem);
 FABS_PLACE(in("createSolveCaseView", "_g_roleList"), createSolveRoleItem);
 }  // namespace assets::fabs::active::bwShapeView::bwShapeViewFabs

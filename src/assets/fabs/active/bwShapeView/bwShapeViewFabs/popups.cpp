@@ -237,7 +237,10 @@ FABS_MODULE(createOneKeyArrangeView, createOneKeyArrangeItem, createRankAwardVie
 FABS_PLACE(screen, createOneKeyArrangeView, createBookView, createAdventureView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(in("createSolveCaseView", "_g_rewardList"), createChoseRwardItem);
-FABS_PLACE(in("createOneKeyArrangeView", "_g_itemList"), createOneKeyArrangeItem);
+// A row, 648 by 94, is centred on its origin. The lines under the headings cut the panel into bands of 104, each
+// holding one row; the row group stands just under the first line (3 below it), so the first row is centred in the
+// first band, 49 below the group's origin.
+FABS_PLACE(in("createOneKeyArrangeView", "_g_itemList").at(0, 49), createOneKeyArrangeItem);
 FABS_PLACE(in("createRankAwardView", "_cl_view"), createAchieveItem);
 FABS_PLACE(in("createBookView", "_cl_view1"), createBookItem1);
 FABS_PLACE(in("createBookView", "_cl_view2"), createBookItem2);
