@@ -54,9 +54,10 @@ struct Differing {
   std::string_view why;
 };
 const Differing kDiffering[] = {
-    {"assets.fabs.active.vxDrawView.vxDrawFabs createChanceAwardIcon", Differs::kInHolder,
-     "the lucky-number draw's icons go into `_gIcon`, the left end of its chance-award panel's icon row; the clue "
-     "draw leaves open on which page they show, and the spring land names no place"},
+    {"assets.fabs.active.vxDrawView.vxDrawFabs createChanceAwardIcon", Differs::kWhole,
+     "the lucky-number draw's icons go into `_gIcon`, the left end of its chance-award panel's icon row, the first "
+     "with its ribbon corner at that end; the clue draw leaves open on which page they show, and the spring land "
+     "names no place"},
     {"assets.fabs.common.commonYamen2 createRankViewItem", Differs::kInHolder,
      "the dungeons, the island and the beauty contest fill their award popup's preview list with these rows; the "
      "other features name no list for them, or leave the list to the controller"},

@@ -241,7 +241,9 @@ FABS_PLACE(screen.larger("the number panel hangs from near the bottom and runs o
 // The chance-award popup and the draw-list dialog stand in the 546 and 1166-high shared frames at their origin, and
 // the prize popup is laid out downwards from its origin, its banner hanging from it.
 FABS_PLACE(centred, createChanceAwardView, createDrawListView, createGetAwardView);
-FABS_PLACE(in("createChanceAwardView", "_gIcon"), createChanceAwardIcon);
+// The chance-award icons go into `_gIcon`, the left end of the panel's icon row. An icon is laid out about its origin
+// with its ribbon at its top-left corner, 32 left of the centre: the first stands with that corner at the row's end.
+FABS_PLACE(in("createChanceAwardView", "_gIcon").at(32, 0), createChanceAwardIcon);
 // A number cell of the lower list, 153 by 30 from its top-left corner.
 FABS_PLACE(in("createDrawListView", "_cusListViewDown").box(153, 30), createDrawListNumItem);
 FABS_PLACE(in("createDrawListView", "_cusScrollView"), createDrawListTab);

@@ -100,5 +100,7 @@ Prefab createRmbTab() {
 
 FABS_MODULE(createUnlockView, createVipMissionView, createRmbTab);
 FABS_PLACE(screen, createUnlockView, createVipMissionView);
-FABS_PLACE(in("createVipMissionView", "gView/_cs_cusScrollViewTab/_g_tab"), createRmbTab);
+// The amount tabs stand side by side along the progress bar, which begins 40 in from the tab strip's left: the first
+// stands at its start, its marker on the bar, and not half outside the strip.
+FABS_PLACE(in("createVipMissionView", "gView/_cs_cusScrollViewTab/_g_tab").at(40, 0), createRmbTab);
 }  // namespace assets::fabs::home::rechargeView::vipMonthMissionFabs

@@ -96,7 +96,9 @@ FABS_MODULE(createTeamRank, createTeamItem, createAwardPreview, createPropView, 
 FABS_PLACE(popup, createTeamRank);
 // The award preview sits in the 426-high frame, which hangs from its origin.
 FABS_PLACE(centred, createAwardPreview);
-FABS_PLACE(in("createPropView", "_dScrollView"), createPropItem);
+// A prop row centred on its origin across the tribute list's 632 width: its icon slot 245 left of the origin, its use
+// button 239 right of it.
+FABS_PLACE(in("createPropView", "_dScrollView").box(632, 0, 316, 0), createPropItem);
 FABS_PLACE(in("createTeamRank", "gMid/_tableView"), createTeamItem);
 // The tribute popup sits in the 946-high frame, which hangs from its origin.
 FABS_PLACE(centred, createPropView);
