@@ -536,6 +536,56 @@ TEST(ListsThatAreNotVirtual, AfterAJumpRowsStandAndTakeTouchesAsIfAllWerePlacedA
   }
 }
 
+TEST(ListLayouts, RowsStandByTheBoxThatTheirOwnFactoryStatesWhenMadeAndWhenUsedAgain) {
+  // Three lists side by side measured in turn at each frame: two of rows whose module states the whole box, by two
+  // factories of one module, and one of rows that state none. The virtual ones use their rows again as they scroll.
+  struct Case {
+    const char* factory;  ///< of active.sectBattleView.sectBattleFabs, or none
+    bool isVirtual;
+    float pitch;
+  };
+  const Case cases[] = {{"createDemageItem", true, 55},
+                        {"createEnemyItem", true, 190},
+                        {nullptr, false, 40},
+                        {"createEnemyItem", false, 190}};
+  Stage stage({750, 1334});
+  std::vector<ui::CusList*> lists;
+  for (const Case& each : cases) {
+    auto& list = stage.root()
+                     .insertWithTag("list", cUI::newCusList({.width = 700, .height = 600, .virtual_ = each.isVirtual}))
+                     .as<ui::CusList>();
+    const char* factory = each.factory;
+    list.setRows({500,
+                  [factory](std::size_t) {
+                    if (factory) return catalog::create("active.sectBattleView.sectBattleFabs", factory);
+                    ui::Prefab row;
+                    row.insertWithTag("plate", cUI::newRect({300, 40}));
+                    return row;
+                  },
+                  [](ui::PrefabRoot&, std::size_t) {}});
+    lists.push_back(&list);
+  }
+  for (double offset : {0.0, 2000.0, 5000.0, 300.0}) {
+    for (ui::CusList* list : lists) list->scrollTo(kY, offset);
+    stage.frame();
+    for (std::size_t which = 0; which < lists.size(); ++which) {
+      SCOPED_TRACE(std::string(cases[which].factory ? cases[which].factory : "a plain row") + " at " +
+                   std::to_string(offset));
+      const ui::CusList& list = *lists[which];
+      // The rows wholly in view, one after another.
+      std::vector<float> tops;
+      for (const Owned& row : list.children()) {
+        Box place = placeOf(list, *row);
+        if (place.top >= list.box().top && place.bottom <= list.box().bottom) tops.push_back(place.top);
+      }
+      ASSERT_GE(tops.size(), 2U);
+      for (std::size_t row = 1; row < tops.size(); ++row) {
+        EXPECT_NEAR(tops[row] - tops[row - 1], cases[which].pitch, 0.01) << "row " << row << " in view";
+      }
+    }
+  }
+}
+
 TEST(DelayView, CentresItsRows) {
   Owned made = cUI::newDelayTableView({654, 100});
   auto& view = made->as<ui::List>();
