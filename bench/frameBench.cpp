@@ -9,6 +9,7 @@
 
 #include "catalog/catalog.hpp"
 #include "countElements.hpp"
+#include "display/elementMemory.hpp"
 #include "display/log.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
@@ -94,6 +95,8 @@ BENCHMARK(FrameOfAScrollingList)->Arg(100)->Arg(1'000'000);
 /// nothing is drawn. The bound is 313 bytes.
 void BytesOfTheCatalog(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
+  // Each tree's elements allocated anew, not from the blocks of those freed before it, so that `new` sees them.
+  display::keepFreedElements(false);
   double elements = 0, bytes = 0;
   for ([[maybe_unused]] auto iteration : state) {
     elements = bytes = 0;
@@ -104,6 +107,7 @@ void BytesOfTheCatalog(benchmark::State& state) {
       elements += countElements(tree.root());
     }
   }
+  display::keepFreedElements(true);
   display::setLogSink(previous);
   state.counters["elements"] = elements;
   state.counters["bytes per element"] = bytes / elements;

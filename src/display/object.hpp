@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -27,6 +28,11 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
+
+  /// Elements are allocated from the blocks that their thread keeps of the elements it freed
+  /// (display/elementMemory.hpp).
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* memory, std::size_t bytes) noexcept;
 
   /// The position of the anchor point in the parent; for a group, of its origin.
   float x = 0, y = 0;
