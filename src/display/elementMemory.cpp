@@ -37,7 +37,7 @@ struct GiveBackAtTheEnd {
     for (std::size_t size = 0; size < kSizes; ++size) {
       while (FreeBlock* block = kept.first[size]) {
         kept.first[size] = block->next;
-        ::operator delete(block, (size + 1) * kStep);
+        ::operator delete(block);
       }
       kept.bytes[size] = 0;
     }
@@ -65,7 +65,7 @@ void* Object::operator new(std::size_t bytes) {
 
 void Object::operator delete(void* memory, std::size_t bytes) noexcept {
   const std::size_t size = sizeIndex(bytes);
-  if (size >= kSizes) return ::operator delete(memory, bytes);
+  if (size >= kSizes) return ::operator delete(memory);
   const std::size_t blockBytes = (size + 1) * kStep;
   if (keeping.load(std::memory_order_relaxed) && kept.bytes[size] + blockBytes <= kElementBytesKept &&
       kept.state != Kept::kEnded) {
@@ -77,7 +77,7 @@ void Object::operator delete(void* memory, std::size_t bytes) noexcept {
     kept.bytes[size] += blockBytes;
     return;
   }
-  ::operator delete(memory, blockBytes);
+  ::operator delete(memory);
 }
 
 }  // namespace display

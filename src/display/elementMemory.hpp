@@ -16,7 +16,7 @@ namespace display {
 void keepFreedElements(bool keep);
 bool keepsFreedElements();
 
-inline constexpr std::size_t kElementBytesKept = 64 * 1024;
+inline constexpr std::size_t kElementBytesKept = std::size_t{64} << 10;
 inline constexpr std::size_t kLargestKeptElement = 512;
 
 }  // namespace display
