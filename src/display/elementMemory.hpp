@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace display {
 
@@ -19,4 +20,33 @@ bool keepsFreedElements();
 inline constexpr std::size_t kElementBytesKept = std::size_t{64} << 10;
 inline constexpr std::size_t kLargestKeptElement = 512;
 
+/// What Object's `new` and `delete` reach without a call; the rest is in elementMemory.cpp.
+namespace keptBlocks {
+
+/// Sizes are kept in steps of 16, the alignment that `new` gives.
+inline constexpr std::size_t kStep = 16, kSizes = kLargestKeptElement / kStep;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+/// A thread's kept blocks, a list of each size. Zeroed and without a destructor, so that reaching it costs no check of
+/// whether it is made yet, and it stays usable while the thread's other objects are freed as it ends.
+struct Lists {
+  FreeBlock* first[kSizes];
+  std::uint32_t bytes[kSizes];
+  enum State : unsigned char { kUnused, kKeeping, kEnded } state;
+};
+extern constinit thread_local Lists lists;
+/// Read and written as an atomic, without the header.
+extern bool isOn;
+
+constexpr std::size_t sizeIndex(std::size_t bytes) { return (bytes + kStep - 1) / kStep - 1; }
+constexpr std::size_t blockBytes(std::size_t size) { return (size + 1) * kStep; }
+inline bool isKeeping() { return __atomic_load_n(&isOn, __ATOMIC_RELAXED); }
+
+void* allocate(std::size_t bytes);
+void free(void* memory, std::size_t bytes) noexcept;
+
+}  // namespace keptBlocks
 }  // namespace display

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string_view>
 
+#include "display/elementMemory.hpp"
 #include "display/geometry.hpp"
 #include "display/gesture.hpp"
 #include "display/handler.hpp"
@@ -176,6 +178,31 @@ class Object {
   WeakRef* firstRef_ = nullptr;
   Tag tag_;
 };
+
+inline void* Object::operator new(std::size_t bytes) {
+  using namespace keptBlocks;
+  const std::size_t size = sizeIndex(bytes);
+  if (size < kSizes) {
+    if (FreeBlock* block = lists.first[size]; block && isKeeping()) {
+      lists.first[size] = block->next;
+      lists.bytes[size] -= static_cast<std::uint32_t>(blockBytes(size));
+      return block;
+    }
+  }
+  return allocate(bytes);
+}
+
+inline void Object::operator delete(void* memory, std::size_t bytes) noexcept {
+  using namespace keptBlocks;
+  const std::size_t size = sizeIndex(bytes);
+  if (size < kSizes && lists.state == Lists::kKeeping && lists.bytes[size] + blockBytes(size) <= kElementBytesKept &&
+      isKeeping()) {
+    lists.first[size] = new (memory) FreeBlock{lists.first[size]};
+    lists.bytes[size] += static_cast<std::uint32_t>(blockBytes(size));
+    return;
+  }
+  free(memory, bytes);
+}
 
 /// A pointer to an object that turns null when the object is freed.
 class WeakRef {
