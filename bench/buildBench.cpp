@@ -1,5 +1,6 @@
-// What it costs to build and free an element. The bound is four bare allocations. And what placing the pieces that
-// holders hold costs beside building them, with the screen's shape changing in turn.
+// What it costs to build and free an element, with the blocks of freed elements kept for the next and without. The
+// bound is four bare allocations. And what placing the pieces that holders hold costs beside building them, with the
+// screen's shape changing in turn.
 #include <benchmark/benchmark.h>
 
 #include <span>
@@ -7,6 +8,7 @@
 
 #include "catalog/catalog.hpp"
 #include "countElements.hpp"
+#include "display/elementMemory.hpp"
 #include "display/log.hpp"
 #include "ui/layout.hpp"
 #include "ui/placement.hpp"
@@ -27,8 +29,10 @@ void BareAllocationOf200Bytes(benchmark::State& state) {
 }
 BENCHMARK(BareAllocationOf200Bytes);
 
+/// With the argument 0, each element's block goes to `delete` as it is freed, rather than being kept for the next.
 void BuildAndFreeTheCatalog(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
+  display::keepFreedElements(state.range() != 0);
   double elements = 0;
   for (const catalog::Entry& entry : catalog::all()) elements += countElements(entry.create().root());
 
@@ -37,14 +41,16 @@ void BuildAndFreeTheCatalog(benchmark::State& state) {
   }
   state.counters["elements"] = elements;
   state.counters["per element"] = timeForEach(elements);
+  display::keepFreedElements(true);
   display::setLogSink(previous);
 }
-BENCHMARK(BuildAndFreeTheCatalog);
+BENCHMARK(BuildAndFreeTheCatalog)->Arg(1)->Arg(0);
 
 /// Each factory many times running, as a list builds its rows: the cost without that of fetching the code.
 void BuildAndFreeEachFactoryRepeatedly(benchmark::State& state) {
   constexpr int kRepeats = 50;
   display::LogSink previous = display::setLogSink([](std::string_view) {});
+  display::keepFreedElements(state.range() != 0);
   double elements = 0;
   for (const catalog::Entry& entry : catalog::all()) elements += countElements(entry.create().root());
 
@@ -54,9 +60,10 @@ void BuildAndFreeEachFactoryRepeatedly(benchmark::State& state) {
     }
   }
   state.counters["per element"] = timeForEach(kRepeats * elements);
+  display::keepFreedElements(true);
   display::setLogSink(previous);
 }
-BENCHMARK(BuildAndFreeEachFactoryRepeatedly);
+BENCHMARK(BuildAndFreeEachFactoryRepeatedly)->Arg(1)->Arg(0);
 
 /// Shapes of a phone's screen, which a game may meet in turn (turned, split, unfolded): the first six; and those of a
 /// window that is resized, the first twelve, or all forty.

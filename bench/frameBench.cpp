@@ -10,6 +10,7 @@
 
 #include "catalog/catalog.hpp"
 #include "countElements.hpp"
+#include "display/elementMemory.hpp"
 #include "display/log.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
@@ -130,6 +131,8 @@ BENCHMARK(FrameOf500ChangedTexts)->Unit(benchmark::kMicrosecond);
 /// nothing is drawn. The bound is 313 bytes.
 void BytesOfTheCatalog(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
+  // Each tree's elements allocated anew, not from the blocks of those freed before it, so that `new` sees them.
+  display::keepFreedElements(false);
   double elements = 0, bytes = 0;
   for ([[maybe_unused]] auto iteration : state) {
     elements = bytes = 0;
@@ -140,6 +143,7 @@ void BytesOfTheCatalog(benchmark::State& state) {
       elements += countElements(tree.root());
     }
   }
+  display::keepFreedElements(true);
   display::setLogSink(previous);
   state.counters["elements"] = elements;
   state.counters["bytes per element"] = bytes / elements;

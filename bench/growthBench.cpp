@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "catalog/catalog.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
 
@@ -21,11 +22,16 @@ ui::Prefab makeRow(std::size_t index) {
   return row;
 }
 
-ui::CusList& addList(display::Stage& stage, std::size_t rows) {
+/// A row of the catalog whose module states both sides of its box, 618 by 55.
+ui::Prefab makeStatedRow(std::size_t /*index*/) {
+  return catalog::create("active.sectBattleView.sectBattleFabs", "createDemageItem");
+}
+
+ui::CusList& addList(display::Stage& stage, std::size_t rows, ui::Prefab (*make)(std::size_t) = makeRow) {
   auto& list = stage.root()
                    .insertWithTag("list", cUI::newCusList({.width = 750, .height = 1334, .x = 375, .y = 667}))
                    .as<ui::CusList>();
-  list.setRows({rows, makeRow, [](ui::PrefabRoot&, std::size_t) {}});
+  list.setRows({rows, make, [](ui::PrefabRoot&, std::size_t) {}});
   stage.frame();
   return list;
 }
@@ -63,6 +69,40 @@ void FrameOfAScrollingListThatIsNotVirtual(benchmark::State& state) {
   state.counters["commands"] = static_cast<double>(stage.frame().size());
 }
 BENCHMARK(FrameOfAScrollingListThatIsNotVirtual)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+/// A controller's jump to a far row, as to the player's own rank or a search's result, and the frame after it: each
+/// jump lands elsewhere in the list, most of them past a step of the offset that the rows are placed from.
+void FrameAfterAJump(benchmark::State& state) {
+  display::Stage stage({750, 1334});
+  ui::CusList& list = addList(stage, static_cast<std::size_t>(state.range()));
+  const double range = list.scrollRange(display::kY);
+  int jump = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    list.scrollTo(display::kY, range * std::fmod(++jump * 0.6180339887, 1.0));
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+  state.counters["commands"] = static_cast<double>(stage.frame().size());
+}
+BENCHMARK(FrameAfterAJump)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+/// Rows whose box their module states whole: a frame at rest, and the rows asked for again with the frame after.
+void FrameOfAListOfStatedRowsAtRest(benchmark::State& state) {
+  display::Stage stage({750, 1334});
+  addList(stage, static_cast<std::size_t>(state.range()), makeStatedRow);
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+}
+BENCHMARK(FrameOfAListOfStatedRowsAtRest)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+
+void StatedRowsAskedForAgain(benchmark::State& state) {
+  display::Stage stage({750, 1334});
+  const auto rows = static_cast<std::size_t>(state.range());
+  ui::CusList& list = addList(stage, rows, makeStatedRow);
+  for ([[maybe_unused]] auto iteration : state) {
+    list.setRowCount(rows);
+    benchmark::DoNotOptimize(stage.frame().data());
+  }
+}
+BENCHMARK(StatedRowsAskedForAgain)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 /// A text of `bytes`, wrapped at the screen's width or all on one line, at the middle of the screen.
 void frameOfText(benchmark::State& state, bool wraps) {

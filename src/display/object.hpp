@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string_view>
 
+#include "display/elementMemory.hpp"
 #include "display/geometry.hpp"
 #include "display/gesture.hpp"
 #include "display/handler.hpp"
@@ -27,6 +30,11 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
+
+  /// Elements are allocated from the blocks that their thread keeps of the elements it freed
+  /// (display/elementMemory.hpp).
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* memory, std::size_t bytes) noexcept;
 
   /// The position of the anchor point in the parent; for a group, of its origin.
   float x = 0, y = 0;
@@ -170,6 +178,31 @@ class Object {
   WeakRef* firstRef_ = nullptr;
   Tag tag_;
 };
+
+inline void* Object::operator new(std::size_t bytes) {
+  using namespace keptBlocks;
+  const std::size_t size = sizeIndex(bytes);
+  if (size < kSizes) {
+    if (FreeBlock* block = lists.first[size]; block && isKeeping()) {
+      lists.first[size] = block->next;
+      lists.bytes[size] -= static_cast<std::uint32_t>(blockBytes(size));
+      return block;
+    }
+  }
+  return allocate(bytes);
+}
+
+inline void Object::operator delete(void* memory, std::size_t bytes) noexcept {
+  using namespace keptBlocks;
+  const std::size_t size = sizeIndex(bytes);
+  if (size < kSizes && lists.state == Lists::kKeeping && lists.bytes[size] + blockBytes(size) <= kElementBytesKept &&
+      isKeeping()) {
+    lists.first[size] = new (memory) FreeBlock{lists.first[size]};
+    lists.bytes[size] += static_cast<std::uint32_t>(blockBytes(size));
+    return;
+  }
+  free(memory, bytes);
+}
 
 /// A pointer to an object that turns null when the object is freed.
 class WeakRef {

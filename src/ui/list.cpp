@@ -59,7 +59,7 @@ void List::keepRows(float seconds) {
   if (!kept_) kept_ = std::make_unique<Kept>();
   Kept& kept = *kept_;
   ListLayout layout = arrangement();
-  const Axis axis = layout.axis, side = across(axis);
+  const Axis axis = layout.axis;
   auto measureAll = [&] {
     auto rows = children();
     kept.measures.resize(rows.size());
@@ -78,6 +78,8 @@ void List::keepRows(float seconds) {
     return measureAll();
   }
 
+  // The rows near the view stand where they belong before time passes for them.
+  placeNearView(layout);
   auto [first, last] = rowsNearView();
   for (std::size_t row = first; self && !rowsChanged_ && row < last; ++row) {
     if (children()[row]->isVisible) children()[row]->update(seconds);
@@ -108,25 +110,37 @@ void List::keepRows(float seconds) {
       if (double drift = now->start - anchorStart; drift != 0) scrollAxis(axis).offset += drift;
     }
   }
-  Vec corner;
-  corner[axis] = static_cast<float>(std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis] -
-                                    baseFor(scrollOffset(axis)));
-  corner[side] = static_cast<float>(-baseFor(scrollOffset(side)));
-  if (changed || corner != placedFrom_) placeLines(layout);
+  if (changed) {
+    placeLines(layout);
+  } else {
+    placeNearView(layout);  // a row may have scrolled the list
+  }
+}
+
+std::pair<double, double> List::reachAt(double offset) const {
+  constexpr double kMargin = 60;
+  const Kept& kept = *kept_;
+  const Axis axis = placedBy_.axis;
+  const double top = offset - kept.alignedBy - (axis == kX ? leftPadding : topPadding);
+  const double overlap = std::max(0.0F, -placedBy_.gap[axis]);
+  return {top - kMargin - overlap - kept.overhang, top + extent()[axis] + kMargin + kept.overhang};
+}
+
+std::pair<std::size_t, std::size_t> List::linesWithin(std::pair<double, double> reach) const {
+  const std::vector<Kept::Line>& lines = kept_->lines;
+  auto first = std::ranges::partition_point(lines, [&](const Kept::Line& line) { return line.end <= reach.first; });
+  auto last =
+      std::partition_point(first, lines.end(), [&](const Kept::Line& line) { return line.start < reach.second; });
+  return {static_cast<std::size_t>(first - lines.begin()), static_cast<std::size_t>(last - lines.begin())};
 }
 
 std::pair<std::size_t, std::size_t> List::rowsNearView() const {
-  constexpr double kMargin = 60;
   const Kept& kept = *kept_;
   const std::size_t count = kept.measures.size();
   if (!clipBox() || kept.lines.empty()) return {0, count};
-  const Axis axis = placedBy_.axis;
-  const double top = scrollOffset(axis) - kept.alignedBy - (axis == kX ? leftPadding : topPadding);
-  const double overlap = std::max(0.0F, -placedBy_.gap[axis]);
-  const double from = top - kMargin - overlap - kept.overhang, to = top + extent()[axis] + kMargin + kept.overhang;
-  auto first = std::ranges::partition_point(kept.lines, [&](const Kept::Line& line) { return line.end <= from; });
-  auto last = std::partition_point(first, kept.lines.end(), [&](const Kept::Line& line) { return line.start < to; });
-  return {first == kept.lines.end() ? count : first->first, last == kept.lines.end() ? count : last->first};
+  auto [first, last] = linesWithin(reachAt(scrollOffset(placedBy_.axis)));
+  auto firstRowOf = [&](std::size_t line) { return line == kept.lines.size() ? count : kept.lines[line].first; };
+  return {firstRowOf(first), firstRowOf(last)};
 }
 
 void List::layLines(const ListLayout& layout) {
@@ -151,27 +165,61 @@ void List::layLines(const ListLayout& layout) {
   contentLength_[axis] = end - layout.gap[axis];
 }
 
-void List::placeLines(const ListLayout& layout) {
+void List::placeFromBase(const ListLayout& layout) {
   const Axis axis = layout.axis, side = across(axis);
   Kept& kept = *kept_;
-  kept.alignedBy = std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis];
   for (Axis each : {kX, kY}) kept.base[each] = baseFor(scrollOffset(each));
   kept.isPlacedFromBase = true;
-  double start = kept.alignedBy - kept.base[axis];
+  ++kept.placing;
   placedBy_ = layout;
-  placedFrom_[axis] = static_cast<float>(start);
+  placedFrom_[axis] = static_cast<float>(kept.alignedBy - kept.base[axis]);
   placedFrom_[side] = static_cast<float>(-kept.base[side]);
-  auto rows = children();
-  for (const Kept::Line& each : kept.lines) {
-    Vec lineCorner;
-    lineCorner[axis] = static_cast<float>(start);
-    lineCorner[side] = placedFrom_[side];
-    layout.place(rows.subspan(each.first), ListLayout::Measures(kept.measures).subspan(each.first), each.line,
-                 lineCorner);
-    start += layout.pitch(each.line);
+}
+
+void List::placeLine(const ListLayout& layout, std::size_t index) {
+  const Axis axis = layout.axis, side = across(axis);
+  Kept& kept = *kept_;
+  Kept::Line& each = kept.lines[index];
+  Vec lineCorner;
+  lineCorner[axis] = static_cast<float>(kept.alignedBy - kept.base[axis] + each.start);
+  lineCorner[side] = placedFrom_[side];
+  auto rows = children().subspan(each.first, each.line.count);
+  layout.place(rows, ListLayout::Measures(kept.measures).subspan(each.first), each.line, lineCorner);
+  for (std::size_t row = 0; row < rows.size(); ++row) kept.places[each.first + row] = {rows[row]->x, rows[row]->y};
+  each.placedIn = kept.placing;
+}
+
+void List::placeLines(const ListLayout& layout) {
+  Kept& kept = *kept_;
+  kept.alignedBy = std::max(0.0, layout.room[layout.axis] - contentLength_[layout.axis]) * layout.align[layout.axis];
+  placeFromBase(layout);
+  kept.places.resize(children().size());
+  for (std::size_t line = 0; line < kept.lines.size(); ++line) placeLine(layout, line);
+}
+
+void List::placeNearView(const ListLayout& layout) {
+  constexpr double kStep = 4096;
+  Kept& kept = *kept_;
+  const Axis axis = layout.axis, side = across(axis);
+  Vec corner;
+  corner[axis] = static_cast<float>(kept.alignedBy - baseFor(scrollOffset(axis)));
+  corner[side] = static_cast<float>(-baseFor(scrollOffset(side)));
+  if (corner != placedFrom_ && (!clipBox() || corner[side] != placedFrom_[side])) return placeLines(layout);
+  auto placeWithin = [&](std::pair<double, double> reach) {
+    auto [first, last] = linesWithin(reach);
+    for (std::size_t line = first; line < last; ++line) {
+      if (kept.lines[line].placedIn != kept.placing) placeLine(layout, line);
+    }
+  };
+  if (corner != placedFrom_) {
+    // Rows are placed again only near the view. Those that were placed from the old base near any view it served
+    // would show from the new one where other rows belong: they are placed again too. Rows placed from an older base
+    // lie far from every view that the new one serves, as they lay far from those of the base after theirs.
+    const double old = kept.base[axis], slack = std::abs(leftPadding) + std::abs(topPadding) + 60;
+    placeFromBase(layout);
+    placeWithin({reachAt(old - kStep).first - slack, reachAt(old + kStep).second + slack});
   }
-  kept.places.resize(rows.size());
-  for (std::size_t row = 0; row < rows.size(); ++row) kept.places[row] = {rows[row]->x, rows[row]->y};
+  placeWithin(reachAt(scrollOffset(axis)));
 }
 
 std::span<const Owned> List::drawnChildren() const {

@@ -23,7 +23,11 @@ struct RowSource {
 /// A list that is not virtual holds all its rows, yet a frame costs as the rows near its view. It measures and places
 /// them all when they are set or asked for again, when one is inserted or taken out, and when its arrangement or its
 /// room changes. In other frames it lets time pass for, measures and draws only the rows within its view and a margin
-/// around it, found from where the rows were placed; the others keep their last measure and place. A row that measures
+/// around it, found from where the rows were placed; the others keep their last measure and place. Rows are placed from
+/// offsets that follow the scrolling in steps, so that those near the view keep small positions: when the steps move,
+/// as a jump to a far row moves them, only the rows near the view are placed again, and the others when they come near
+/// it. Till then a row far from the view keeps the place it had from the older offsets, which lies far from the view
+/// from the new ones, so that it neither shows nor takes a touch where another row belongs. A row that measures
 /// otherwise than before moves those after it; if it lies before the view's start, the offset moves with them, so that
 /// what shows stays put. A row is measured again when it comes into the margin, so a change to a row out of view shows
 /// when it is scrolled to. For the rows out of view no time passes, as for a hidden screen: an animation there doesn't
@@ -82,10 +86,23 @@ class List : public display::ScrollView {
   /// The run of rows that lie within the margin around the view, by where they were placed: all of them without a clip
   /// box.
   std::pair<std::size_t, std::size_t> rowsNearView() const;
+  /// From where to where along the axis, from the content's start, the lines count as near the view while the list
+  /// has scrolled to `offset`.
+  std::pair<double, double> reachAt(double offset) const;
+  /// The run of lines that lie within `reach`.
+  std::pair<std::size_t, std::size_t> linesWithin(std::pair<double, double> reach) const;
   /// Finds the lines from the rows' last measures.
   void layLines(const ListLayout& layout);
+  /// Takes the offsets that the rows are placed from for where the list has scrolled to: the lines placed before are
+  /// all out of date.
+  void placeFromBase(const ListLayout& layout);
+  void placeLine(const ListLayout& layout, std::size_t line);
   /// Places every row along the lines.
   void placeLines(const ListLayout& layout);
+  /// Places the lines near the view that were placed from other offsets, and, where the offsets that rows are placed
+  /// from move, those that could show from the new ones at their old places: a frame after a jump places as many rows
+  /// as are near the view, however many the list has.
+  void placeNearView(const ListLayout& layout);
 
   struct Measured {
     const display::Object* row;
@@ -110,6 +127,7 @@ class List : public display::ScrollView {
       std::size_t first;  ///< its first row
       ListLayout::Line line;
       double start, end;
+      std::uint32_t placedIn = 0;  ///< the `placing` that placed it
     };
     std::vector<ListLayout::Measure> measures;
     std::vector<display::Vec> places;
@@ -120,6 +138,8 @@ class List : public display::ScrollView {
     /// rows again, and its rows near the view keep positions small enough for floats.
     double base[2] = {};
     bool isPlacedFromBase = false;
+    /// Counts the bases taken: a line placed in another is out of date, and lies far from the view.
+    std::uint32_t placing = 0;
   };
   std::unique_ptr<Kept> kept_;
   /// Whether rows were inserted or taken out since they were all measured.

@@ -51,7 +51,9 @@ ListLayout::Measure ListLayout::measure(const Object& row, const Transform& turn
   }
   // The stated sides, in the row's own coordinates, and what it surely shows along a side that isn't stated; then the
   // upright box around that, turned (which may be a line).
-  Box own = stated.around(laidOutBox(row));
+  // A box stated whole leaves nothing to what the row draws.
+  const bool isWhole = stated.width > 0 && stated.height > 0;
+  Box own = stated.around(isWhole ? Box() : laidOutBox(row));
   Vec size{std::abs(turn.xAxis.x) * own.width() + std::abs(turn.yAxis.x) * own.height(),
            std::abs(turn.xAxis.y) * own.width() + std::abs(turn.yAxis.y) * own.height()};
   Box shown = Box::around(turn(own.centre()), size);

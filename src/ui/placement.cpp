@@ -827,7 +827,19 @@ std::string statedBoxFault(const Placement& where) {
 StatedBox statedBoxOf(const display::Object& row) {
   const display::Group* group = row.asGroup();
   const display::Origin* origin = group ? group->origin() : nullptr;
-  return origin ? StatedBoxes::all().of(*origin) : StatedBox{};
+  if (!origin) return {};
+  // A list measures its rows at every frame, most of them made by one factory: the box last found, kept with the names
+  // it was found for, saves searching the table for each.
+  thread_local struct {
+    std::string module, factory;
+    StatedBox box;
+  } last;
+  if (origin->factory != last.factory || origin->module != last.module) {
+    last.box = StatedBoxes::all().of(*origin);
+    last.module = origin->module;
+    last.factory = origin->factory;
+  }
+  return last.box;
 }
 
 Placement placementOf(std::string_view module, Prefab (*factory)()) {

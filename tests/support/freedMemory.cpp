@@ -15,6 +15,8 @@
 #include <new>
 #include <utility>
 
+#include "display/elementMemory.hpp"
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define FABS_SANITIZED_TESTS 1
 #elif defined(__has_feature)
@@ -22,6 +24,14 @@
 #define FABS_SANITIZED_TESTS 1
 #endif
 #endif
+
+namespace {
+
+/// The suite frees every element with `delete`, where the trap and a sanitizer see it, and not into the blocks that a
+/// thread keeps for its next elements; the tests of those keep them while they run.
+const bool elementsGoToDelete = (display::keepFreedElements(false), true);
+
+}  // namespace
 
 #ifdef FABS_SANITIZED_TESTS
 

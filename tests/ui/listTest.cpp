@@ -490,6 +490,102 @@ TEST(ListsThatAreNotVirtual, RowsFarDownStandWhereTheyShould) {
   }
 }
 
+TEST(ListsThatAreNotVirtual, AfterAJumpRowsStandAndTakeTouchesAsIfAllWerePlacedAgain) {
+  // Rows of 100 that listen, in a view 300 high, and jumps each past a step of the offsets that rows are placed from.
+  constexpr std::size_t kRows = 20'000;
+  Stage stage({750, 1334});
+  auto& list = stage.root().insertWithTag("list", cUI::newCusList({.width = 300, .height = 300})).as<ui::CusList>();
+  list.x = 375;
+  list.y = 667;
+  list.setRows({kRows, [](std::size_t) {
+                  ui::Prefab row;
+                  row.insertWithTag("plate", cUI::newRect({300, 100}));
+                  row.root().onTap = [] {};
+                  return row;
+                }});
+  stage.frame();
+  auto indexOf = [&](const Object* row) -> std::ptrdiff_t {
+    auto rows = list.children();
+    return std::ranges::find(rows, row, &Owned::get) - rows.begin();
+  };
+  for (double offset : {1'234'567.25, 20'000.5, 1'999'000.0, 3'000.0, 0.0, 1'000'000.75, 1'004'100.0}) {
+    SCOPED_TRACE(offset);
+    list.scrollTo(kY, offset);
+    stage.frame();
+    ASSERT_EQ(list.scrollOffset(kY), offset);
+    // No row shows, or could take a touch, but where it belongs.
+    for (std::size_t row = 0; row < kRows; ++row) {
+      Box place = placeOf(list, *list.children()[row]);
+      if (place.bottom <= list.box().top - 60 || place.top >= list.box().bottom + 60) continue;
+      EXPECT_NEAR(place.top - list.box().top, row * 100.0 - offset, 0.01) << "row " << row;
+    }
+    const std::size_t first = static_cast<std::size_t>(offset / 100);
+    std::vector<Vec> near;
+    for (std::size_t row = first; row < first + 4; ++row)
+      near.push_back({list.children()[row]->x, list.children()[row]->y});
+    const std::ptrdiff_t touched = indexOf(touchedAt(stage.root(), {375, 667}));
+    EXPECT_EQ(touched, static_cast<std::ptrdiff_t>((offset + 150) / 100));
+    // Every row placed again where the list stands.
+    list.setRowCount(kRows);
+    stage.frame();
+    ASSERT_EQ(list.scrollOffset(kY), offset);
+    for (std::size_t row = first; row < first + 4; ++row) {
+      EXPECT_EQ((Vec{list.children()[row]->x, list.children()[row]->y}), near[row - first]) << "row " << row;
+    }
+    EXPECT_EQ(indexOf(touchedAt(stage.root(), {375, 667})), touched);
+  }
+}
+
+TEST(ListLayouts, RowsStandByTheBoxThatTheirOwnFactoryStatesWhenMadeAndWhenUsedAgain) {
+  // Three lists side by side measured in turn at each frame: two of rows whose module states the whole box, by two
+  // factories of one module, and one of rows that state none. The virtual ones use their rows again as they scroll.
+  struct Case {
+    const char* factory;  ///< of active.sectBattleView.sectBattleFabs, or none
+    bool isVirtual;
+    float pitch;
+  };
+  const Case cases[] = {{"createDemageItem", true, 55},
+                        {"createEnemyItem", true, 190},
+                        {nullptr, false, 40},
+                        {"createEnemyItem", false, 190}};
+  Stage stage({750, 1334});
+  std::vector<ui::CusList*> lists;
+  for (const Case& each : cases) {
+    auto& list = stage.root()
+                     .insertWithTag("list", cUI::newCusList({.width = 700, .height = 600, .virtual_ = each.isVirtual}))
+                     .as<ui::CusList>();
+    const char* factory = each.factory;
+    list.setRows({500,
+                  [factory](std::size_t) {
+                    if (factory) return catalog::create("active.sectBattleView.sectBattleFabs", factory);
+                    ui::Prefab row;
+                    row.insertWithTag("plate", cUI::newRect({300, 40}));
+                    return row;
+                  },
+                  [](ui::PrefabRoot&, std::size_t) {}});
+    lists.push_back(&list);
+  }
+  for (double offset : {0.0, 2000.0, 5000.0, 300.0}) {
+    for (ui::CusList* list : lists) list->scrollTo(kY, offset);
+    stage.frame();
+    for (std::size_t which = 0; which < lists.size(); ++which) {
+      SCOPED_TRACE(std::string(cases[which].factory ? cases[which].factory : "a plain row") + " at " +
+                   std::to_string(offset));
+      const ui::CusList& list = *lists[which];
+      // The rows wholly in view, one after another.
+      std::vector<float> tops;
+      for (const Owned& row : list.children()) {
+        Box place = placeOf(list, *row);
+        if (place.top >= list.box().top && place.bottom <= list.box().bottom) tops.push_back(place.top);
+      }
+      ASSERT_GE(tops.size(), 2U);
+      for (std::size_t row = 1; row < tops.size(); ++row) {
+        EXPECT_NEAR(tops[row] - tops[row - 1], cases[which].pitch, 0.01) << "row " << row << " in view";
+      }
+    }
+  }
+}
+
 TEST(DelayView, CentresItsRows) {
   Owned made = cUI::newDelayTableView({654, 100});
   auto& view = made->as<ui::List>();
