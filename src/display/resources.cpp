@@ -59,7 +59,8 @@ struct ResourcesOfThreads {
   std::atomic<int> lastId = 0;
   std::uint64_t lastGeneration = 0;
   /// Whether the thread that the stand-ins belong to is known for good: once the thread that ran static initialisation
-  /// has worked out what it uses or made Resources, or another thread has taken them as it first asked for art.
+  /// has worked out what it uses, or a thread has made Resources, or another thread has taken them as it first asked
+  /// for art. The thread that settles them is the main thread.
   bool areStandInsSettled = false;
 
   /// Never freed: threads may end, and Resources go, after the program's static objects are gone.
@@ -138,7 +139,7 @@ struct ResourcesOfThreads {
 
   /// The newest Resources that belong to the calling thread or to one that has ended; else the stand-ins, for the main
   /// thread, or for any thread while they may still go to the first that asks for art (which `take` gives them); else
-  /// the newest of another thread, or the stand-ins if there are none.
+  /// what the main thread uses: the newest of its own, or the stand-ins if it has none.
   void workOut(InUse& kept) {
     const Thread& asker = *thisThread();
     if (&asker == mainThread().get()) areStandInsSettled = true;
@@ -159,8 +160,12 @@ struct ResourcesOfThreads {
         found = &none, hold = InUse::Hold::held;
       } else if (owner.ended.load(std::memory_order_acquire)) {
         found = &none, hold = InUse::Hold::leftByAnEndedThread;
+      } else if (areStandInsSettled) {
+        auto mains = std::find_if(oldestFirst.rbegin(), oldestFirst.rend(),
+                                  [&](const Resources* each) { return each->thread_ == none.thread_; });
+        found = mains == oldestFirst.rend() ? &none : *mains;
       } else {
-        found = oldestFirst.empty() || !areStandInsSettled ? &none : oldestFirst.back();
+        found = &none;
       }
     }
     if (found != kept.resources || found->id_ != kept.resourcesId) {
@@ -190,6 +195,18 @@ struct ResourcesOfThreads {
     return true;
   }
 
+  /// Makes the calling thread the main thread, as it makes Resources, unless the stand-ins are settled already.
+  /// Called under the lock.
+  void settleStandInsHeld() {
+    if (areStandInsSettled) return;
+    const std::shared_ptr<Thread>& maker = thisThread();
+    if (maker->ended.load(std::memory_order_relaxed)) return;
+    areStandInsSettled = true;
+    Resources& none = standIns();
+    none.thread_ = maker;
+    none.threadSerial_.store(maker->serial, std::memory_order_relaxed);
+  }
+
   /// As `take`, but only for the thread that the stand-ins belong to: the main thread of the program, as far as art
   /// goes.
   bool takeForTheMainThread(Resources& resources) {
@@ -210,7 +227,8 @@ struct ResourcesOfThreads {
     name << " (the main thread";
     if (isWhy && &thread == mainThread().get()) name << ": it ran static initialisation and asked for art first";
     if (isWhy && &thread != mainThread().get()) {
-      name << ": the first that asked for art, as the thread that ran static initialisation had asked for none";
+      name << ": the first that made Resources or asked for art, as the thread that ran static initialisation had "
+              "done neither";
     }
     name << ")";
     return name.str();
@@ -289,7 +307,7 @@ Resources::Resources()
   ResourcesOfThreads& all = ResourcesOfThreads::all();
   std::lock_guard held(all.lock);
   all.oldestFirst.push_back(this);
-  if (thread_ == ResourcesOfThreads::mainThread()) all.areStandInsSettled = true;
+  all.settleStandInsHeld();
   all.changes.fetch_add(1, std::memory_order_relaxed);
 }
 
