@@ -80,6 +80,7 @@ TEST(WorkerFaults, AWorkerThatDiesLosesTheRestOfItsBatchWhichIsCountedAndNamed) 
                        [&](std::span<const std::size_t> failedJobs, std::vector<std::size_t>& lostJobs) {
                          failed.assign(failedJobs.begin(), failedJobs.end());
                          lost.assign(lostJobs.begin(), lostJobs.end());
+                         return std::string();
                        }};
   std::string failure = failureOf(workers, 30, ends);
   EXPECT_EQ(failed, std::vector<std::size_t>{3});
