@@ -62,6 +62,9 @@ struct ResourcesOfThreads {
   /// has worked out what it uses, or a thread has made Resources, or another thread has taken them as it first asked
   /// for art. The thread that settles them is the main thread.
   bool areStandInsSettled = false;
+  /// The thread that ran static initialisation, while the stand-ins belong to another that settled them: it is the
+  /// main thread again as that one ends, if it still runs.
+  std::shared_ptr<const Thread> standInsGoBackTo;
 
   /// Never freed: threads may end, and Resources go, after the program's static objects are gone.
   static ResourcesOfThreads& all() {
@@ -76,9 +79,16 @@ struct ResourcesOfThreads {
     Guard& operator=(const Guard&) = delete;
     ~Guard() {
       isGone() = true;
-      std::lock_guard held(all().lock);
+      ResourcesOfThreads& each = all();
+      std::lock_guard held(each.lock);
       thread->ended.store(true, std::memory_order_release);
-      all().changes.fetch_add(1, std::memory_order_relaxed);
+      Resources& none = standIns();
+      if (none.thread_ == thread && each.standInsGoBackTo &&
+          !each.standInsGoBackTo->ended.load(std::memory_order_acquire)) {
+        none.thread_ = std::move(each.standInsGoBackTo);
+        none.threadSerial_.store(none.thread_->serial, std::memory_order_relaxed);
+      }
+      each.changes.fetch_add(1, std::memory_order_relaxed);
     }
     std::shared_ptr<Thread> thread = std::make_shared<Thread>();
   };
@@ -188,9 +198,13 @@ struct ResourcesOfThreads {
     if (isOf(*resources.thread_, *asker)) return true;
     bool isFree = &resources == &standIns() && !areStandInsSettled && !asker->ended.load(std::memory_order_relaxed);
     if (!isFree && !resources.thread_->ended.load(std::memory_order_acquire)) return false;
-    if (&resources == &standIns()) areStandInsSettled = true;
-    resources.thread_ = asker;
-    resources.threadSerial_.store(asker->serial, std::memory_order_relaxed);
+    if (&resources == &standIns()) {
+      areStandInsSettled = true;
+      giveStandInsHeld(asker);
+    } else {
+      resources.thread_ = asker;
+      resources.threadSerial_.store(asker->serial, std::memory_order_relaxed);
+    }
     changes.fetch_add(1, std::memory_order_relaxed);
     return true;
   }
@@ -202,9 +216,17 @@ struct ResourcesOfThreads {
     const std::shared_ptr<Thread>& maker = thisThread();
     if (maker->ended.load(std::memory_order_relaxed)) return;
     areStandInsSettled = true;
+    giveStandInsHeld(maker);
+  }
+
+  /// The stand-ins go to `thread`, the main thread from now on; the thread that they leave, if it still runs, takes
+  /// them back as `thread` ends. Called under the lock.
+  void giveStandInsHeld(const std::shared_ptr<Thread>& thread) {
     Resources& none = standIns();
-    none.thread_ = maker;
-    none.threadSerial_.store(maker->serial, std::memory_order_relaxed);
+    if (none.thread_ == thread) return;
+    if (!none.thread_->ended.load(std::memory_order_acquire)) standInsGoBackTo = none.thread_;
+    none.thread_ = thread;
+    none.threadSerial_.store(thread->serial, std::memory_order_relaxed);
   }
 
   /// As `take`, but only for the thread that the stand-ins belong to: the main thread of the program, as far as art

@@ -41,8 +41,9 @@ struct CallSite {
 /// make Resources and read art through them (reading a screen's art ahead, as the README shows), end, and leave them to
 /// the main thread. Another thread may make Resources of its own beside the main thread's at any time: each uses its
 /// own. The stand-ins belong to the main thread: the one that ran the program's static initialisation, unless another
-/// thread makes Resources or asks for art before that one has done either; then that first thread is the main thread.
-/// So where a phone's app loads the game on one thread and runs it on another, the game's thread is the main thread.
+/// thread makes Resources or asks for art before that one has done either; then that first thread is the main thread
+/// until it ends, and then the one that ran static initialisation is again, if it still runs. So where a phone's app
+/// loads the game on one thread and runs it on another, the game's thread is the main thread.
 ///
 /// Whatever asks for art or fonts runs on the thread that the Resources it uses belong to (isResourcesThread): a
 /// picture, a font, a natural size, a text's layout, a frame, a touch. Other threads may build trees that are on no
