@@ -348,6 +348,7 @@ TEST_F(ResourcesOnThreads, ArtAskedForWhileItsThreadRunsAbortsNamingBothThreads)
        "thread \\1, but the Resources it asked of belong to thread \\2 \\(the main thread\\), which still runs"},
       {"the main thread reads a loader's while the loader runs",
        [&](const std::filesystem::path& folder) {
+         (void)display::isResourcesThread();  // the main thread has asked before the loader makes its own
          std::promise<sdl::Assets*> made;
          std::promise<void> done;
          std::thread::id loaderId;
@@ -365,27 +366,26 @@ TEST_F(ResourcesOnThreads, ArtAskedForWhileItsThreadRunsAbortsNamingBothThreads)
        },
        "\\(in display::Resources::picture\\(\\)\\) on thread \\1 \\(the "
        "main thread\\), but the Resources it asked of belong to thread \\2, which still runs"},
-      {"a worker with none of its own asks while a loader holds some",
+      {"a worker with none of its own asks while a loader holds some: it is given the main thread's",
        [&](const std::filesystem::path& folder) {
          (void)display::isResourcesThread();  // the main thread has asked, and the stand-ins are its own
+         std::thread::id main = std::this_thread::get_id();
          std::promise<void> made, done;
-         std::thread::id loaderId;
          std::thread loader([&] {
            sdl::Assets loaderArt(folder);
-           loaderId = std::this_thread::get_id();
            made.set_value();
            done.get_future().wait();
          });
          made.get_future().wait();
          std::thread([&] {
-           say(std::this_thread::get_id(), loaderId);
+           say(std::this_thread::get_id(), main);
            (void)display::resources().font("assets/font.ttf");
          }).join();
          done.set_value();
          loader.join();
        },
-       "\\) on thread \\1, but the Resources it asked of "
-       "belong to thread \\2, which still runs"},
+       "\\) on thread \\1, but the stand-ins in use while there are no Resources belong to thread \\2 \\(the main "
+       "thread: it ran static initialisation and asked for art first\\), which still runs"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.what);
