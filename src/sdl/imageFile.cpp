@@ -57,12 +57,13 @@ Rows rowsOf(const display::Bitmap& bitmap) {
   const auto width = static_cast<std::size_t>(bitmap.width), height = static_cast<std::size_t>(bitmap.height);
   // One pass packs the pixels without their alpha and finds whether all are opaque. Each pixel's four bytes are
   // copied whole, and the next pixel's overwrite its alpha: the last of a row's lands on the next row's filter byte,
-  // which is written after it, or on a byte to spare past the end.
+  // which is written after it, or on a byte to spare past the end. It stops at the end of the first row that shows
+  // through.
   Rows rows{std::make_unique_for_overwrite<char[]>((1 + 3 * width) * height + 1), (1 + 3 * width) * height, false};
   char* to = rows.bytes.get();
   const display::Rgba* from = bitmap.pixels.data();
   std::uint8_t opaque = 0xFF;
-  for (std::size_t y = 0; y < height; ++y) {
+  for (std::size_t y = 0; y < height && opaque == 0xFF; ++y) {
     *to++ = 0;
     for (const display::Rgba* end = from + width; from != end; ++from, to += 3) {
       std::memcpy(to, from, sizeof *from);
