@@ -16,7 +16,7 @@
 
 namespace {
 
-/// The festival's entry page, as `fabs render` draws it, with the stand-ins.
+/// The rank popup of the slots game, placed and drawn as `fabs render` draws it, with the stand-ins.
 const display::Bitmap& pictureOfAScreen() {
   static const display::Bitmap picture = [] {
     display::LogSink previous = display::setLogSink([](std::string_view) {});
