@@ -140,11 +140,25 @@ void render(const Selection& selection, RenderRequest request, const Drawing& dr
   std::span<const catalog::Entry> entries = selection.entries();
   std::string failures;  // of each screen, whose failure keeps none of the others from being drawn
   request.said = std::make_shared<std::set<std::string>>();
-  for (layout::Screen size : selection.screens) {
+  for (std::size_t i = 0; i < selection.screens.size(); ++i) {
+    const layout::Screen size = selection.screens[i];
     if (selection.screens.size() > 1) request.screen = nameOf(size);
     layout::ScopedScreen screen(size);
     try {
       drawing.render(entries, request, err);
+    } catch (const Stopped& stopped) {
+      // No screen after it is drawn: what stands in their folders is of an earlier render.
+      if (selection.screens.size() == 1) throw;
+      std::string stop = failures + (failures.empty() ? "" : "\n") + nameOf(size) + ": " + stopped.what();
+      if (i + 1 < selection.screens.size()) {
+        std::string after;
+        for (std::size_t next = i + 1; next < selection.screens.size(); ++next)
+          after += (after.empty() ? "" : ", ") + nameOf(selection.screens[next]);
+        bool isOne = i + 2 == selection.screens.size();
+        stop += "\n" + after + ": not drawn; what " + (isOne ? "its folder holds" : "their folders hold") +
+                " is of an earlier render";
+      }
+      throw Stopped(stop, stopped.signal);
     } catch (const std::runtime_error& failure) {
       if (selection.screens.size() == 1) throw;
       failures += (failures.empty() ? "" : "\n") + nameOf(size) + ": " + failure.what();

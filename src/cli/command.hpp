@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ struct Drawing {
 
   std::function<void(std::span<const catalog::Entry> entries, const RenderRequest& request, std::ostream& err)> render;
   std::function<void(const catalog::Entry& first, const Path& assets)> show;
+};
+
+/// A render stopped by a signal (SIGTERM, SIGINT): no screen after it is drawn, and the program ends of that signal
+/// once it has said what it drew.
+struct Stopped : std::runtime_error {
+  Stopped(const std::string& what, int bySignal) : std::runtime_error(what), signal(bySignal) {}
+  int signal;
 };
 
 /// Runs the fabs command; `arguments` are those after the program's name.

@@ -59,8 +59,12 @@ struct ResourcesOfThreads {
   std::atomic<int> lastId = 0;
   std::uint64_t lastGeneration = 0;
   /// Whether the thread that the stand-ins belong to is known for good: once the thread that ran static initialisation
-  /// has worked out what it uses or made Resources, or another thread has taken them as it first asked for art.
+  /// has worked out what it uses, or a thread has made Resources, or another thread has taken them as it first asked
+  /// for art. The thread that settles them is the main thread.
   bool areStandInsSettled = false;
+  /// The thread that ran static initialisation, while the stand-ins belong to another that settled them: it is the
+  /// main thread again as that one ends, if it still runs.
+  std::shared_ptr<const Thread> standInsGoBackTo;
 
   /// Never freed: threads may end, and Resources go, after the program's static objects are gone.
   static ResourcesOfThreads& all() {
@@ -75,9 +79,16 @@ struct ResourcesOfThreads {
     Guard& operator=(const Guard&) = delete;
     ~Guard() {
       isGone() = true;
-      std::lock_guard held(all().lock);
+      ResourcesOfThreads& each = all();
+      std::lock_guard held(each.lock);
       thread->ended.store(true, std::memory_order_release);
-      all().changes.fetch_add(1, std::memory_order_relaxed);
+      Resources& none = standIns();
+      if (none.thread_ == thread && each.standInsGoBackTo &&
+          !each.standInsGoBackTo->ended.load(std::memory_order_acquire)) {
+        none.thread_ = std::move(each.standInsGoBackTo);
+        none.threadSerial_.store(none.thread_->serial, std::memory_order_relaxed);
+      }
+      each.changes.fetch_add(1, std::memory_order_relaxed);
     }
     std::shared_ptr<Thread> thread = std::make_shared<Thread>();
   };
@@ -138,7 +149,7 @@ struct ResourcesOfThreads {
 
   /// The newest Resources that belong to the calling thread or to one that has ended; else the stand-ins, for the main
   /// thread, or for any thread while they may still go to the first that asks for art (which `take` gives them); else
-  /// the newest of another thread, or the stand-ins if there are none.
+  /// what the main thread uses: the newest of its own, or the stand-ins if it has none.
   void workOut(InUse& kept) {
     const Thread& asker = *thisThread();
     if (&asker == mainThread().get()) areStandInsSettled = true;
@@ -159,8 +170,12 @@ struct ResourcesOfThreads {
         found = &none, hold = InUse::Hold::held;
       } else if (owner.ended.load(std::memory_order_acquire)) {
         found = &none, hold = InUse::Hold::leftByAnEndedThread;
+      } else if (areStandInsSettled) {
+        auto mains = std::find_if(oldestFirst.rbegin(), oldestFirst.rend(),
+                                  [&](const Resources* each) { return each->thread_ == none.thread_; });
+        found = mains == oldestFirst.rend() ? &none : *mains;
       } else {
-        found = oldestFirst.empty() || !areStandInsSettled ? &none : oldestFirst.back();
+        found = &none;
       }
     }
     if (found != kept.resources || found->id_ != kept.resourcesId) {
@@ -183,11 +198,35 @@ struct ResourcesOfThreads {
     if (isOf(*resources.thread_, *asker)) return true;
     bool isFree = &resources == &standIns() && !areStandInsSettled && !asker->ended.load(std::memory_order_relaxed);
     if (!isFree && !resources.thread_->ended.load(std::memory_order_acquire)) return false;
-    if (&resources == &standIns()) areStandInsSettled = true;
-    resources.thread_ = asker;
-    resources.threadSerial_.store(asker->serial, std::memory_order_relaxed);
+    if (&resources == &standIns()) {
+      areStandInsSettled = true;
+      giveStandInsHeld(asker);
+    } else {
+      resources.thread_ = asker;
+      resources.threadSerial_.store(asker->serial, std::memory_order_relaxed);
+    }
     changes.fetch_add(1, std::memory_order_relaxed);
     return true;
+  }
+
+  /// Makes the calling thread the main thread, as it makes Resources, unless the stand-ins are settled already.
+  /// Called under the lock.
+  void settleStandInsHeld() {
+    if (areStandInsSettled) return;
+    const std::shared_ptr<Thread>& maker = thisThread();
+    if (maker->ended.load(std::memory_order_relaxed)) return;
+    areStandInsSettled = true;
+    giveStandInsHeld(maker);
+  }
+
+  /// The stand-ins go to `thread`, the main thread from now on; the thread that they leave, if it still runs, takes
+  /// them back as `thread` ends. Called under the lock.
+  void giveStandInsHeld(const std::shared_ptr<Thread>& thread) {
+    Resources& none = standIns();
+    if (none.thread_ == thread) return;
+    if (!none.thread_->ended.load(std::memory_order_acquire)) standInsGoBackTo = none.thread_;
+    none.thread_ = thread;
+    none.threadSerial_.store(thread->serial, std::memory_order_relaxed);
   }
 
   /// As `take`, but only for the thread that the stand-ins belong to: the main thread of the program, as far as art
@@ -210,7 +249,8 @@ struct ResourcesOfThreads {
     name << " (the main thread";
     if (isWhy && &thread == mainThread().get()) name << ": it ran static initialisation and asked for art first";
     if (isWhy && &thread != mainThread().get()) {
-      name << ": the first that asked for art, as the thread that ran static initialisation had asked for none";
+      name << ": the first that made Resources or asked for art, as the thread that ran static initialisation had "
+              "done neither";
     }
     name << ")";
     return name.str();
@@ -289,7 +329,7 @@ Resources::Resources()
   ResourcesOfThreads& all = ResourcesOfThreads::all();
   std::lock_guard held(all.lock);
   all.oldestFirst.push_back(this);
-  if (thread_ == ResourcesOfThreads::mainThread()) all.areStandInsSettled = true;
+  all.settleStandInsHeld();
   all.changes.fetch_add(1, std::memory_order_relaxed);
 }
 

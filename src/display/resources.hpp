@@ -41,15 +41,17 @@ struct CallSite {
 /// make Resources and read art through them (reading a screen's art ahead, as the README shows), end, and leave them to
 /// the main thread. Another thread may make Resources of its own beside the main thread's at any time: each uses its
 /// own. The stand-ins belong to the main thread: the one that ran the program's static initialisation, unless another
-/// thread asks for art before that one has asked for any or made Resources; then the first that asks takes them. So
-/// where a phone's app loads the game on one thread and runs it on another, the game's thread is the main thread.
+/// thread makes Resources or asks for art before that one has done either; then that first thread is the main thread
+/// until it ends, and then the one that ran static initialisation is again, if it still runs. So where a phone's app
+/// loads the game on one thread and runs it on another, the game's thread is the main thread.
 ///
 /// Whatever asks for art or fonts runs on the thread that the Resources it uses belong to (isResourcesThread): a
 /// picture, a font, a natural size, a text's layout, a frame, a touch. Other threads may build trees that are on no
-/// stage, set their options and texts and take them apart, but not measure or draw them. In a build with checks
-/// (without NDEBUG) an element, a stage or a backend that asks for art or fonts on another thread while the thread they
-/// belong to still runs aborts the program, naming the game's call (see GameCall), what asked, both threads and what to
-/// do. Threads are told apart by their ids, and a thread that has ended by a mark that it leaves as it ends, since a
+/// stage, set their options and texts and take them apart, but not measure or draw them. Where the package was built
+/// with checks (its own sources compiled without NDEBUG, whatever the game's are) an element, a stage or a backend that
+/// asks for art or fonts on another thread while the thread they belong to still runs aborts the program, naming the
+/// game's call (see GameCall), what asked, both threads and what to do; without them, it uses what the main thread
+/// uses. Threads are told apart by their ids, and a thread that has ended by a mark that it leaves as it ends, since a
 /// later thread may have its id.
 class Resources {
  public:
@@ -150,8 +152,8 @@ class GameCall {
 };
 
 /// The Resources in use on the calling thread: the newest alive that belong to it, or else that it takes from a thread
-/// that has ended; else the stand-ins on the main thread. A thread that has none of those gets the newest Resources of
-/// another thread, or the stand-ins, and in a build with checks is stopped, `asker` named.
+/// that has ended; else the stand-ins on the main thread. A thread that has none of those gets what the main thread
+/// uses (the newest of its own, or the stand-ins), and in a build with checks is stopped, `asker` named.
 Resources& resources(CallSite asker = {});
 /// Whether the calling thread holds the Resources that it uses, and so may ask for art and fonts. Any thread may ask.
 /// The main thread takes Resources of a thread that has ended here, as it does when it asks for art; another thread

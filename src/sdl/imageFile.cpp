@@ -17,8 +17,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/log.hpp"
@@ -28,42 +30,55 @@
 namespace sdl {
 namespace {
 
-std::string bigEndian(std::uint32_t number) {
-  return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
-          static_cast<char>(number)};
+void appendBigEndian(std::string& to, std::uint32_t number) {
+  const char bytes[] = {static_cast<char>(number >> 24), static_cast<char>(number >> 16),
+                        static_cast<char>(number >> 8), static_cast<char>(number)};
+  to.append(bytes, sizeof bytes);
 }
 
-std::string chunk(const char* type, const std::string& data) {
-  std::string body = type + data;
-  return bigEndian(data.size()) + body + bigEndian(libdeflate_crc32(0, body.data(), body.size()));
+/// Appends a chunk: the length of its data, its type and data, and their check.
+void appendChunk(std::string& png, std::string_view type, std::string_view data) {
+  appendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+  const std::size_t body = png.size();
+  png.append(type).append(data);
+  appendBigEndian(png, libdeflate_crc32(0, png.data() + body, png.size() - body));
 }
 
-/// The rows unfiltered and lightly packed: SDL's own writer takes many times as long as drawing the picture does.
-/// Without `alpha`, each pixel is its red, green and blue.
-std::string packedRows(const display::Bitmap& bitmap, bool alpha) {
-  const std::size_t rowSize = bitmap.width * (alpha ? sizeof(display::Rgba) : 3);
-  std::string rows((1 + rowSize) * bitmap.height, '\0');
-  char* to = rows.data();
-  for (int y = 0; y < bitmap.height; ++y) {
-    const display::Rgba* row = bitmap.pixels.data() + static_cast<std::size_t>(y) * bitmap.width;
-    ++to;  // the row's filter: none
-    if (alpha) {
-      to = std::copy_n(reinterpret_cast<const char*>(row), rowSize, to);
-      continue;
-    }
-    for (const display::Rgba& pixel : std::span(row, bitmap.width)) {
-      *to++ = static_cast<char>(pixel.r);
-      *to++ = static_cast<char>(pixel.g);
-      *to++ = static_cast<char>(pixel.b);
+/// A picture's rows as a PNG holds them unfiltered: each a byte 0 for its filter, then its pixels, each its red, green
+/// and blue where every pixel is opaque, else with its alpha too.
+struct Rows {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+  bool alpha = false;
+};
+
+Rows rowsOf(const display::Bitmap& bitmap) {
+  static_assert(sizeof(display::Rgba) == 4);
+  const auto width = static_cast<std::size_t>(bitmap.width), height = static_cast<std::size_t>(bitmap.height);
+  // One pass packs the pixels without their alpha and finds whether all are opaque. Each pixel's four bytes are
+  // copied whole, and the next pixel's overwrite its alpha: the last of a row's lands on the next row's filter byte,
+  // which is written after it, or on a byte to spare past the end. It stops at the end of the first row that shows
+  // through.
+  Rows rows{std::make_unique_for_overwrite<char[]>((1 + 3 * width) * height + 1), (1 + 3 * width) * height, false};
+  char* to = rows.bytes.get();
+  const display::Rgba* from = bitmap.pixels.data();
+  std::uint8_t opaque = 0xFF;
+  for (std::size_t y = 0; y < height && opaque == 0xFF; ++y) {
+    *to++ = 0;
+    for (const display::Rgba* end = from + width; from != end; ++from, to += 3) {
+      std::memcpy(to, from, sizeof *from);
+      opaque &= from->a;
     }
   }
+  if (opaque == 0xFF) return rows;
 
-  std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> packer(libdeflate_alloc_compressor(1),
-                                                                                       libdeflate_free_compressor);
-  if (!packer) throw std::bad_alloc();
-  std::size_t room = libdeflate_zlib_compress_bound(packer.get(), rows.size());
-  auto packed = std::make_unique_for_overwrite<char[]>(room);
-  return {packed.get(), libdeflate_zlib_compress(packer.get(), rows.data(), rows.size(), packed.get(), room)};
+  rows = {std::make_unique_for_overwrite<char[]>((1 + 4 * width) * height), (1 + 4 * width) * height, true};
+  to = rows.bytes.get();
+  for (std::size_t y = 0; y < height; ++y) {
+    *to++ = 0;
+    to = std::copy_n(reinterpret_cast<const char*>(bitmap.pixels.data() + y * width), 4 * width, to);
+  }
+  return rows;
 }
 
 enum class Kind { kPng, kJpeg };
@@ -368,11 +383,32 @@ display::Bitmap decodeImage(SDL_RWops& stream, int largestSide) {
 }
 
 std::string encodePng(const display::Bitmap& bitmap) {
-  // An opaque picture is written without its alpha: a smaller file of the same pixels.
-  const bool alpha = !std::ranges::all_of(bitmap.pixels, [](const display::Rgba& pixel) { return pixel.a == 255; });
-  const std::string eightBitColor{8, static_cast<char>(alpha ? 6 : 2), 0, 0, 0};
-  return "\x89PNG\r\n\x1A\n" + chunk("IHDR", bigEndian(bitmap.width) + bigEndian(bitmap.height) + eightBitColor) +
-         chunk("IDAT", packedRows(bitmap, alpha)) + chunk("IEND", "");
+  // An opaque picture is written without its alpha: a smaller file of the same pixels. The rows are lightly packed, as
+  // SDL's own writer takes many times as long as drawing the picture does.
+  Rows rows = rowsOf(bitmap);
+  std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> packer(libdeflate_alloc_compressor(1),
+                                                                                       libdeflate_free_compressor);
+  if (!packer) throw std::bad_alloc();
+  const std::size_t room = libdeflate_zlib_compress_bound(packer.get(), rows.size);
+  auto packed = std::make_unique_for_overwrite<char[]>(room);
+  const std::size_t packedSize =
+      libdeflate_zlib_compress(packer.get(), rows.bytes.get(), rows.size, packed.get(), room);
+  rows.bytes.reset();
+
+  // The file is put together in one string, which the packed rows are copied into once.
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1A\n", 8);
+  constexpr std::size_t kChunk = 12, kHeader = 13;
+  std::string png;
+  png.reserve(kSignature.size() + 3 * kChunk + kHeader + packedSize);
+  png.append(kSignature);
+  std::string header;
+  appendBigEndian(header, static_cast<std::uint32_t>(bitmap.width));
+  appendBigEndian(header, static_cast<std::uint32_t>(bitmap.height));
+  header += {8, static_cast<char>(rows.alpha ? 6 : 2), 0, 0, 0};  // eight bits a channel; colour, with alpha or not
+  appendChunk(png, "IHDR", header);
+  appendChunk(png, "IDAT", {packed.get(), packedSize});
+  appendChunk(png, "IEND", {});
+  return png;
 }
 
 void writePng(const display::Bitmap& bitmap, const std::filesystem::path& file) {

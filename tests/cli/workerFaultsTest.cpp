@@ -26,16 +26,26 @@ std::string failureOf(const cli::Workers& workers, std::size_t jobs, std::span<c
   }
 }
 
-/// A line of `bytes` bytes, or a little more, of two- and three-byte letters that a cut would split, which names its
-/// job at both ends.
+/// A line of exactly `bytes` bytes (of only the words that name its job at both ends, where it can't be that short),
+/// of two- and three-byte letters that a cut would split.
 std::string longLine(std::size_t job, std::size_t bytes) {
+  const std::string end = " end of job " + std::to_string(job);
   std::string line = "job " + std::to_string(job) + ":";
-  while (line.size() < bytes) line += (line.size() % 2 != 0) ? "截图" : "é";
-  return line + " end of job " + std::to_string(job);
+  for (bool wide = true; line.size() + end.size() < bytes; wide = !wide) {
+    const std::size_t left = bytes - line.size() - end.size();
+    line += wide && left >= 3 ? "截" : left >= 2 ? "é" : ".";
+  }
+  return line + end;
 }
 
 TEST(WorkerFaults, WhatWorkersSayArrivesWholeAtAnyLength) {
-  const std::vector<std::size_t> lengths = {0, 1, 494, 495, 496, 497, 991, 992, 5000, 70000};
+  // About the text of a piece, 496 bytes, and of two.
+  const std::vector<std::size_t> lengths = {0, 1, 494, 495, 496, 497, 991, 992, 993, 5000, 70000};
+  for (std::size_t length : lengths) {
+    if (length > 100) {
+      ASSERT_EQ(longLine(29, length).size(), length);
+    }
+  }
   const std::size_t jobCount = 3 * lengths.size();
   std::multiset<std::string> expected, logged;
   for (std::size_t job = 0; job < jobCount; ++job) expected.insert(longLine(job, lengths[job % lengths.size()]));
@@ -70,6 +80,7 @@ TEST(WorkerFaults, AWorkerThatDiesLosesTheRestOfItsBatchWhichIsCountedAndNamed) 
                        [&](std::span<const std::size_t> failedJobs, std::vector<std::size_t>& lostJobs) {
                          failed.assign(failedJobs.begin(), failedJobs.end());
                          lost.assign(lostJobs.begin(), lostJobs.end());
+                         return std::string();
                        }};
   std::string failure = failureOf(workers, 30, ends);
   EXPECT_EQ(failed, std::vector<std::size_t>{3});

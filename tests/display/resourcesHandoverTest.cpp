@@ -51,6 +51,7 @@ TEST_F(ResourcesHandover, ALoaderThatEndsAfterTheMainThreadDrewMeanwhileLeavesIt
   ArtFolder art("handover-loader", 60, 40);
   display::Stage stage({750, 1334});
   auto& card = stage.root().insertWithTag("card", cUI::newImage("assets/card.png")).as<display::Object>();
+  stage.frame(0.016F);  // the main thread draws first, and so is the main thread
   std::promise<void> made, letGo;
   std::unique_ptr<display::Resources> loaded;
   std::thread loader([&] {
@@ -125,6 +126,7 @@ TEST_F(ResourcesHandover, WorkersThatMakeAndFreeTheirOwnAtOnceLeaveTheListSound)
   constexpr int kWorkers = 4, kRounds = 3000;
   std::vector<std::thread> workers;
   std::atomic<int> notOwn = 0;
+  (void)display::resources();  // the main thread asks first, and so is the main thread
   for (int worker = 0; worker < kWorkers; ++worker) {
     workers.emplace_back([&] {
       for (int round = 0; round < kRounds; ++round) {

@@ -1,9 +1,11 @@
 // Resources made on one thread and used on another, as a game's loader thread hands its art to the main thread, and
 // Resources of a worker's own beside the main thread's. Run under ThreadSanitizer (`make test-threads`) these find
 // races; in a build with checks, art asked for on a thread that doesn't hold it aborts.
+#include <csignal>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -220,6 +222,99 @@ TEST_F(ResourcesOnThreads, AGameOnAThreadOfItsOwnTakesTheStandInsWhereTheThreadT
       testing::ExitedWithCode(0), "");
 }
 
+/// How wide a text stands, as the calling thread measures it in a tree of its own.
+float widthOfAText() {
+  ui::Prefab tree;
+  tree.insertWithTag("_text", cUI::newText({.size = 30}));
+  auto& text = tree.field<ui::Label>("_text");
+  text.setText("载入完毕 loading");
+  return text.extent().x;
+}
+
+/// A thread that asks for art where neither the Resources nor the stand-ins are its own, while the main thread that
+/// holds them runs: as the main thread set it up, what the asker measured, and whether each holds the art after.
+struct Asked {
+  float mainWidth = 0, askerWidth = -1;
+  bool mainHolds = false, askerHolds = true;
+  bool mainUsesItsOwn = true;  ///< the main thread uses the Resources it made, if it made any
+};
+
+/// The main thread, set up by `setUp` on a thread of the test's choice, waits while a worker with no art of its own
+/// measures the same text.
+template <class SetUp>
+Asked askWhileTheMainThreadRuns(SetUp setUp) {
+  Asked asked;
+  std::optional<sdl::Assets> art;
+  setUp(art);
+  asked.mainWidth = widthOfAText();
+  std::promise<void> measured, letGo;
+  std::thread worker([&] {
+    asked.askerWidth = widthOfAText();
+    asked.askerHolds = display::isResourcesThread();
+    measured.set_value();
+    letGo.get_future().wait();
+  });
+  measured.get_future().wait();
+  asked.mainHolds = display::isResourcesThread();  // while the worker still runs
+  if (art) asked.mainUsesItsOwn = &display::resources() == &*art;
+  letGo.set_value();
+  worker.join();
+  return asked;
+}
+
+/// Whichever thread is the main thread as far as art goes, by making Resources or by asking for art first, keeps its
+/// art and the stand-ins while a worker with none of its own asks later: the worker measures with the main thread's,
+/// or, in a build with checks, is stopped. Each case runs in a process of its own, where nothing has asked for art.
+TEST_F(ResourcesOnThreads, AWorkerThatAsksLaterGetsTheMainThreadsArtOrIsStopped) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct {
+    const char* what;
+    bool onAThreadOfItsOwn;  ///< the game runs on a thread of its own, the one that started it asking for nothing
+    bool makesAssets;
+    const char* stopped;  ///< what a build with checks says as it stops the worker
+  } cases[] = {
+      {"the game's thread, as on a phone, makes Assets and measures a text", true, true,
+       "but the Resources it asked of belong to thread [0-9]+ \\(the main thread\\), which still runs"},
+      {"the thread that ran static initialisation measures in the stand-ins", false, false,
+       "but the stand-ins in use while there are no Resources belong to thread [0-9]+ \\(the main thread: it ran "
+       "static initialisation and asked for art first\\), which still runs"},
+      {"the game's thread, as on a phone, measures in the stand-ins", true, false,
+       "but the stand-ins in use while there are no Resources belong to thread [0-9]+ \\(the main thread: the first "
+       "that made Resources or asked for art, as the thread that ran static initialisation had done neither\\)"},
+      {"the thread that ran static initialisation makes Assets", false, true,
+       "but the Resources it asked of belong to thread [0-9]+ \\(the main thread\\), which still runs"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    auto play = [&row] {
+      Asked asked;
+      auto setUp = [&row](std::optional<sdl::Assets>& art) {
+        if (row.makesAssets) art.emplace();
+      };
+      if (row.onAThreadOfItsOwn) {
+        std::thread([&] { asked = askWhileTheMainThreadRuns(setUp); }).join();
+      } else {
+        asked = askWhileTheMainThreadRuns(setUp);
+      }
+      std::string wrong;
+      if (asked.askerWidth != asked.mainWidth) {
+        wrong += "the worker measured " + std::to_string(asked.askerWidth) + " wide, not " +
+                 std::to_string(asked.mainWidth) + " as the main thread did\n";
+      }
+      if (asked.askerHolds) wrong += "the worker took the art\n";
+      if (!asked.mainHolds) wrong += "the main thread lost its art to the worker\n";
+      if (!asked.mainUsesItsOwn) wrong += "the main thread does not use the Assets it made\n";
+      std::fprintf(stderr, "%s", wrong.c_str());
+      std::exit(wrong.empty() ? 0 : 1);
+    };
+#ifdef NDEBUG
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+#else
+    EXPECT_EXIT(play(), testing::KilledBySignal(SIGABRT), row.stopped);
+#endif
+  }
+}
+
 #ifndef NDEBUG
 std::string idOf(std::thread::id id) {
   std::ostringstream text;
@@ -253,6 +348,7 @@ TEST_F(ResourcesOnThreads, ArtAskedForWhileItsThreadRunsAbortsNamingBothThreads)
        "thread \\1, but the Resources it asked of belong to thread \\2 \\(the main thread\\), which still runs"},
       {"the main thread reads a loader's while the loader runs",
        [&](const std::filesystem::path& folder) {
+         (void)display::isResourcesThread();  // the main thread has asked before the loader makes its own
          std::promise<sdl::Assets*> made;
          std::promise<void> done;
          std::thread::id loaderId;
@@ -270,27 +366,26 @@ TEST_F(ResourcesOnThreads, ArtAskedForWhileItsThreadRunsAbortsNamingBothThreads)
        },
        "\\(in display::Resources::picture\\(\\)\\) on thread \\1 \\(the "
        "main thread\\), but the Resources it asked of belong to thread \\2, which still runs"},
-      {"a worker with none of its own asks while a loader holds some",
+      {"a worker with none of its own asks while a loader holds some: it is given the main thread's",
        [&](const std::filesystem::path& folder) {
          (void)display::isResourcesThread();  // the main thread has asked, and the stand-ins are its own
+         std::thread::id main = std::this_thread::get_id();
          std::promise<void> made, done;
-         std::thread::id loaderId;
          std::thread loader([&] {
            sdl::Assets loaderArt(folder);
-           loaderId = std::this_thread::get_id();
            made.set_value();
            done.get_future().wait();
          });
          made.get_future().wait();
          std::thread([&] {
-           say(std::this_thread::get_id(), loaderId);
+           say(std::this_thread::get_id(), main);
            (void)display::resources().font("assets/font.ttf");
          }).join();
          done.set_value();
          loader.join();
        },
-       "\\) on thread \\1, but the Resources it asked of "
-       "belong to thread \\2, which still runs"},
+       "\\) on thread \\1, but the stand-ins in use while there are no Resources belong to thread \\2 \\(the main "
+       "thread: it ran static initialisation and asked for art first\\), which still runs"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.what);
@@ -338,8 +433,9 @@ TEST_F(ResourcesOnThreads, TheStandInsOfTheFirstThreadThatAskedStopAnotherNaming
        },
        "fabs: display::Stage::frame, which the game called, asked for art or fonts \\(in [a-z]+\\(\\), at "
        "[a-z/]+\\.[ch]pp:[0-9]+\\) on thread \\1, but the stand-ins in use while there are no Resources belong to "
-       "thread \\2 \\(the main thread: the first that asked for art, as the thread that ran static initialisation "
-       "had asked for none\\), which still runs\\. Make Resources of this thread's own \\(sdl::Assets\\) before it "
+       "thread \\2 \\(the main thread: the first that made Resources or asked for art, as the thread that ran "
+       "static initialisation had done neither\\), which still runs\\. Make Resources of this thread's own "
+       "\\(sdl::Assets\\) before it "
        "measures or draws, or leave measuring, updating and drawing to the thread that the stand-ins belong to"},
       {"the game's thread places a popup after the thread that started drew",
        [&] {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <iostream>
 #include <streambuf>
 
@@ -30,6 +31,12 @@ int main(int argc, char** argv) {
   }
   Closed closed;
   std::ostream closedOutput(&closed);
-  return cli::run({argv + 1, argv + argc}, {cli::render, cli::show}, isOutputClosed ? closedOutput : std::cout,
-                  std::cerr);
+  cli::ExitCode code =
+      cli::run({argv + 1, argv + argc}, {cli::render, cli::show}, isOutputClosed ? closedOutput : std::cout, std::cerr);
+  // A render that a signal stopped has said what it drew, and ends of that signal, as it would have at once.
+  if (int signal = cli::Workers::stoppedBy()) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+  return code;
 }

@@ -226,7 +226,7 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
   auto entryOf = [&](std::size_t job) -> const catalog::Entry& { return entries[work.order[job]]; };
   // A picture not drawn leaves no picture of a render before in its place. One that a worker wrote as it was killed,
   // before it could say so, is drawn.
-  auto onUndone = [&](std::span<const std::size_t> failed, std::vector<std::size_t>& lost) {
+  auto onUndone = [&](std::span<const std::size_t> failed, std::vector<std::size_t>& lost) -> std::string {
     auto placeOf = [&](std::size_t job) {
       return std::pair(request.screen / entryOf(job).module, std::string(entryOf(job).factory) + ".png");
     };
@@ -236,16 +236,21 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
     });
     // A render that drew nothing, as one whose workers could not start, leaves the folder as it was.
     bool hasDrawn = failed.size() + lost.size() < entries.size();
+    std::size_t removed = 0;
     for (std::span<const std::size_t> jobs : {failed, std::span<const std::size_t>(lost)}) {
       for (std::size_t job : jobs) {
         auto [below, name] = placeOf(job);
-        if (hasDrawn) out.removeStale(below, name);
+        if (hasDrawn && out.removeStale(below, name)) ++removed;
       }
     }
-    if (lost.empty()) return;  // the last count was said as the last picture ended, or is said here
+    if (lost.empty()) return "";  // the last count was said as the last picture ended, or is said here
     err << "rendered " << entries.size() - failed.size() - lost.size() << " of " << entries.size();
     if (!failed.empty()) err << ", " << failed.size() << " failed";
     err << ", " << lost.size() << " not drawn" << std::endl;
+    if (!hasDrawn) return "None was drawn, and what was there is as it was.";
+    if (removed == 0) return "";
+    return "Where none was drawn, " + std::to_string(removed) + (removed == 1 ? " picture" : " pictures") +
+           " of an earlier render " + (removed == 1 ? "was" : "were") + " removed, so that none stands for this one.";
   };
   auto nameOf = [&](std::size_t job) {
     return display::printable(

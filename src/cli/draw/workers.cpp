@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/command.hpp"
 #include "display/log.hpp"
 
 namespace cli {
@@ -58,26 +59,97 @@ void send(int pipe, Piece::Kind kind, std::string_view text = {}, std::size_t jo
   } while (!text.empty());
 }
 
-/// The number of the next job, in memory that all workers share.
+/// The number of the next job, and whether the workers are to stop, in memory that all workers share.
 class SharedCounter {
-  // Lock-free, so it holds nothing but the number, and works between processes.
+  // Lock-free, so that they hold nothing but their values and work between processes, and a signal handler may set
+  // them.
   using Count = std::atomic<std::size_t>;
-  static_assert(Count::is_always_lock_free);
+  using Flag = std::atomic<int>;
+  static_assert(Count::is_always_lock_free && Flag::is_always_lock_free);
+  struct Shared {
+    Count next{0};
+    Flag stop{0};
+  };
 
  public:
-  SharedCounter() : memory_(mmap(nullptr, sizeof(Count), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
+  SharedCounter() : memory_(mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
     if (memory_ == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "can't start workers");
-    count_ = new (memory_) Count(0);
+    shared_ = new (memory_) Shared;
   }
   SharedCounter(const SharedCounter&) = delete;
-  ~SharedCounter() { munmap(memory_, sizeof(Count)); }
+  ~SharedCounter() { munmap(memory_, sizeof(Shared)); }
 
-  std::size_t add(std::size_t count) const { return count_->fetch_add(count); }
+  std::size_t add(std::size_t count) const { return shared_->next.fetch_add(count); }
+  /// Set in the parent, as a signal stops the run: each worker stops before its next job.
+  Flag& stop() const { return shared_->stop; }
 
  private:
   void* memory_;
-  Count* count_ = nullptr;
+  Shared* shared_ = nullptr;
 };
+
+// SIGTERM or SIGINT, sent to the parent, stops the workers as each ends the job in hand; what is not done is counted
+// and named, and the parent then ends of that signal. A second one ends the parent at once. A signal that was ignored
+// as the program started (as a shell ignores SIGINT for a job of its own in the background) stays ignored.
+namespace stopping {
+
+volatile std::sig_atomic_t signal = 0;
+std::atomic<int>* flag = nullptr;
+constexpr int kSignals[] = {SIGTERM, SIGINT};
+
+void onStop(int caught) {
+  if (signal == 0) signal = caught;
+  if (flag) flag->store(1);
+}
+
+/// While it lives the parent is stopped so; the signals are held while workers are started.
+class Handled {
+ public:
+  explicit Handled(std::atomic<int>& stop) {
+    flag = &stop;
+    sigemptyset(&held_);
+    for (int each : kSignals) sigaddset(&held_, each);
+    pthread_sigmask(SIG_BLOCK, &held_, &wasHeld_);
+    struct sigaction action = {};
+    action.sa_handler = onStop;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+      sigaction(kSignals[i], nullptr, &was_[i]);
+      isHandled_[i] = was_[i].sa_handler != SIG_IGN;
+      if (isHandled_[i]) sigaction(kSignals[i], &action, nullptr);
+    }
+  }
+  Handled(const Handled&) = delete;
+  Handled& operator=(const Handled&) = delete;
+  ~Handled() {
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+      if (isHandled_[i]) sigaction(kSignals[i], &was_[i], nullptr);
+    }
+    flag = nullptr;
+    pthread_sigmask(SIG_SETMASK, &wasHeld_, nullptr);
+  }
+
+  /// Once the workers have started, in the parent.
+  void letIn() const { pthread_sigmask(SIG_SETMASK, &wasHeld_, nullptr); }
+  /// In a worker, as it starts: SIGTERM ends it as it did, and a SIGINT that reaches all the group (a Ctrl-C) leaves
+  /// it to stop as its parent tells it.
+  void asWorker() const {
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+      if (!isHandled_[i]) continue;
+      struct sigaction action = was_[i];
+      if (kSignals[i] == SIGINT) action.sa_handler = SIG_IGN;
+      sigaction(kSignals[i], &action, nullptr);
+    }
+    letIn();
+  }
+
+ private:
+  sigset_t held_{}, wasHeld_{};
+  struct sigaction was_[std::size(kSignals)] = {};
+  bool isHandled_[std::size(kSignals)] = {};
+};
+
+}  // namespace stopping
 
 // A worker that dies of want of memory says so first, as far as it can tell: its last call failed for want of memory
 // (a driver that does not check what malloc gives dies of it soon after), or its address space is at the limit that
@@ -166,6 +238,7 @@ std::string reasonOf(const std::exception_ptr& thrown) {
   }
   for (std::size_t batch = counter.add(1); batch < batchEnds.size(); batch = counter.add(1)) {
     for (std::size_t next = batch == 0 ? 0 : batchEnds[batch - 1]; next < batchEnds[batch]; ++next) {
+      if (counter.stop().load() != 0) _exit(0);
       try {
         job(next);
         send(pipe, Piece::kJobDone, {}, next);
@@ -212,7 +285,7 @@ MemoryKills memoryKills() {
 }
 
 /// "SIGKILL (Killed)".
-std::string nameOf(int signal) {
+std::string signalName(int signal) {
   const char* abbreviation = sigabbrev_np(signal);
   std::string described = strsignal(signal);
   return abbreviation ? "SIG" + std::string(abbreviation) + " (" + described + ")" : described;
@@ -224,20 +297,21 @@ std::string deathBy(int signal, bool saidOutOfMemory, MemoryKills before) {
     return "a worker ran out of memory and died (" + std::string(strsignal(signal)) +
            "): it reached the address space that `ulimit -v` allows, or the system refused it memory";
   }
-  if (signal != SIGKILL) return "a worker died of " + nameOf(signal);
+  if (signal != SIGKILL) return "a worker died of " + signalName(signal);
   MemoryKills now = memoryKills();
   if (before.count < 0 || now.count < 0 || now.ofTheGroup != before.ofTheGroup) {
-    return "a worker was killed by " + nameOf(signal) +
+    return "a worker was killed by " + signalName(signal) +
            "; whether the kernel killed it for want of memory can't be read here";
   }
   if (now.count == before.count) {
-    return "a worker was killed by " + nameOf(signal) + ", not for want of memory: the kernel counted no memory kill";
+    return "a worker was killed by " + signalName(signal) +
+           ", not for want of memory: the kernel counted no memory kill";
   }
   if (now.ofTheGroup) {
-    return "a worker was killed for want of memory (" + nameOf(signal) +
+    return "a worker was killed for want of memory (" + signalName(signal) +
            "): the kernel counted a memory kill in its control group";
   }
-  return "a worker was killed by " + nameOf(signal) +
+  return "a worker was killed by " + signalName(signal) +
          ", most likely for want of memory: the kernel counted a memory kill on this system meanwhile";
 }
 
@@ -266,16 +340,20 @@ void Workers::run(std::size_t jobCount, std::span<const std::size_t> batchEnds) 
   SharedCounter counter;
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "can't start workers");
+  stopping::signal = 0;
+  stopping::Handled stoppable(counter.stop());
   std::vector<pid_t> started;  // by the worker's number
   for (std::uint32_t i = 0; i < workerCount; ++i) {
     pid_t worker = fork();
     if (worker == 0) {
+      stoppable.asWorker();
       close(ends[0]);
       beWorker(*this, counter, batchEnds, ends[1], static_cast<std::uint32_t>(started.size()));
     }
     if (worker > 0) started.push_back(worker);
   }
   close(ends[1]);
+  stoppable.letIn();
 
   std::string startFailure = started.empty() ? "can't start workers" : "";
   std::vector<std::string> reasons;
@@ -284,7 +362,10 @@ void Workers::run(std::size_t jobCount, std::span<const std::size_t> batchEnds) 
   std::vector<std::size_t> failedJobs;
   std::set<std::uint32_t> outOfMemory;         // the workers that said so
   std::map<std::uint32_t, std::string> begun;  // by worker, the text of a message whose last piece is still to come
-  for (Piece piece; read(ends[0], &piece, sizeof piece) == sizeof piece;) {
+  for (Piece piece;;) {
+    ssize_t got = read(ends[0], &piece, sizeof piece);
+    if (got < 0 && errno == EINTR) continue;
+    if (got != sizeof piece) break;
     std::string& text = begun[piece.worker];
     text.append(piece.text, std::min<std::size_t>(piece.length, sizeof piece.text));
     if (piece.continues) continue;
@@ -310,19 +391,44 @@ void Workers::run(std::size_t jobCount, std::span<const std::size_t> batchEnds) 
     int status = 0;
     while (waitpid(started[worker], &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFSIGNALED(status) && death.empty()) {
-      death = deathBy(WTERMSIG(status), outOfMemory.contains(worker), killsBefore);
+    // A worker that the signal which stops the run reached too, as a Ctrl-C reaches every process of the group, is
+    // not said to have died of it.
+    int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    bool isOfTheStop =
+        stopping::signal != 0 && std::ranges::find(stopping::kSignals, signal) != std::end(stopping::kSignals);
+    if (signal != 0 && !isOfTheStop && death.empty()) {
+      death = deathBy(signal, outOfMemory.contains(worker), killsBefore);
     }
   }
+  const int stoppedBy = stopping::signal;
 
   std::vector<std::size_t> lost;
   for (std::size_t job = 0; job < jobCount; ++job) {
     if (!hasEnded[job]) lost.push_back(job);
   }
   std::ranges::sort(failedJobs);
-  if ((!failedJobs.empty() || !lost.empty()) && onUndone) onUndone(failedJobs, lost);
+  std::string whatIsLeft;
+  if ((!failedJobs.empty() || !lost.empty()) && onUndone) whatIsLeft = onUndone(failedJobs, lost);
+
+  // What no worker did is counted with its cause, and the first few named; where a signal stopped the run, first.
+  std::string notDone;
+  if (!lost.empty() && nameOf) {
+    std::size_t named = std::min(lost.size(), kReasonsNamed);
+    notDone = std::to_string(lost.size()) + " of " + std::to_string(jobCount) + " " + std::string(jobs) +
+              " were not done, as ";
+    if (stoppedBy != 0) {
+      notDone += signalName(stoppedBy) + " stopped the workers";
+    } else if (!startFailure.empty() && death.empty()) {
+      notDone += done == 0 ? "no worker could start" : "a worker could not start, and the others stopped";
+    } else {
+      notDone += "no worker lived to do them";
+    }
+    notDone += named == lost.size() ? ":" : "; the first " + std::to_string(named) + ":";
+    for (std::size_t i = 0; i < named; ++i) notDone += "\n  " + nameOf(lost[i]);
+  }
 
   std::vector<std::string> said;
+  if (stoppedBy != 0) said.push_back(notDone.empty() ? "stopped by " + signalName(stoppedBy) : notDone);
   if (!startFailure.empty()) said.push_back(startFailure);
   if (failed == 1) said.push_back(reasons.front());
   if (failed > 1) {
@@ -333,18 +439,15 @@ void Workers::run(std::size_t jobCount, std::span<const std::size_t> batchEnds) 
   }
   if (!death.empty()) said.push_back(death);
   if (said.empty() && !lost.empty()) said.emplace_back("a worker stopped early");
-  if (!lost.empty() && nameOf) {
-    std::size_t named = std::min(lost.size(), kReasonsNamed);
-    std::string counted = std::to_string(lost.size()) + " of " + std::to_string(jobCount) + " " + std::string(jobs) +
-                          " were not done, as no worker lived to do them";
-    counted += named == lost.size() ? ":" : "; the first " + std::to_string(named) + ":";
-    for (std::size_t i = 0; i < named; ++i) counted += "\n  " + nameOf(lost[i]);
-    said.push_back(counted);
-  }
+  if (stoppedBy == 0 && !notDone.empty()) said.push_back(notDone);
+  if (!whatIsLeft.empty()) said.push_back(whatIsLeft);
   if (said.empty()) return;
   std::string failure = said.front();
   for (std::size_t i = 1; i < said.size(); ++i) failure += "\n" + said[i];
+  if (stoppedBy != 0) throw Stopped(failure, stoppedBy);
   throw std::runtime_error(failure);
 }
+
+int Workers::stoppedBy() { return stopping::signal; }
 
 }  // namespace cli

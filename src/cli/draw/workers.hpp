@@ -35,8 +35,9 @@ struct Workers {
   /// Runs in the caller's process once every worker has ended, if any job was not done: with those that failed, and
   /// those that no worker ended (`lost`: with a worker that died or stopped, or never begun as none was left), each in
   /// order. A worker may die as a job's work is done, before it can say so: this takes such jobs out of `lost`. It
-  /// runs before `run` throws.
-  std::function<void(std::span<const std::size_t> failed, std::vector<std::size_t>& lost)> onUndone;
+  /// runs before `run` throws, and what it gives (what became of the places of those jobs), if anything, ends the
+  /// failure.
+  std::function<std::string(std::span<const std::size_t> failed, std::vector<std::size_t>& lost)> onUndone;
 
   /// How many reasons the failure names, of the first jobs that failed.
   static constexpr std::size_t kReasonsNamed = 5;
@@ -51,7 +52,14 @@ struct Workers {
   /// Given `batchEnds`, the jobs go in batches, each whole and in order to one worker: the first up to job
   /// batchEnds[0], the next up to batchEnds[1], and so on to batchEnds.back(), which is `jobCount`; else one job a
   /// batch.
+  ///
+  /// SIGTERM or SIGINT, sent to this process (or, as a Ctrl-C does, to its whole group) while it runs, stops the
+  /// workers as each ends the job in hand; then this throws Stopped, its count of the jobs not done first. A second one
+  /// ends the process at once. One that was ignored as the program started stays ignored.
   void run(std::size_t jobCount, std::span<const std::size_t> batchEnds = {}) const;
+
+  /// The signal that stopped the last run in this process, or 0: the program then ends of it, once it has said so.
+  static int stoppedBy();
 };
 
 }  // namespace cli
