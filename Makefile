@@ -94,6 +94,7 @@ bench:
 	$(BUILD)/bench/buildBench
 	$(BUILD)/bench/frameBench
 	$(BUILD)/bench/windowBench
+	$(BUILD)/bench/growthBench
 	bench/idle-cost $(BUILD)
 	JOBS=$(JOBS) bench/module-cost $(BUILD)
 	bench/font-cost $(BUILD)

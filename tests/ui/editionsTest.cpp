@@ -100,7 +100,8 @@ TEST(Editions, ThoseThatBuildTheSameTreeAreDeclaredAlikeOrSayWhyNot) {
   std::size_t groups = 0, unlisted = 0;
   std::string faults;
   std::vector<std::string_view> stillDiffering;
-  for (const auto& [tree, editions] : byTree) {
+  for (const auto& group : byTree) {
+    const std::vector<const catalog::Entry*>& editions = group.second;
     // Editions are factories of more than one module; a module's own look-alikes may stand as it likes.
     if (std::ranges::all_of(
             editions, [&](const catalog::Entry* edition) { return edition->module == editions.front()->module; })) {
