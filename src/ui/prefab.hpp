@@ -10,7 +10,7 @@ class Group;
 namespace ui {
 
 /// What a factory returns: a new tree, owned through its root group. While it is built it is the handle of that root.
-class [[nodiscard]] Prefab : public Handle {
+class [[nodiscard]] Prefab final : public Handle {
  public:
   Prefab();
   Prefab(Prefab&& other) noexcept;
