@@ -55,7 +55,7 @@ void HeldLayout::letGo(const TextLayout& lines) noexcept {
 template <std::size_t Capacity>
 void TextCache<Capacity>::setText(std::string_view text) {
   text_ = text;
-  layout_ = {};
+  layout_.reset();
 }
 
 template <std::size_t Capacity>

@@ -32,12 +32,25 @@ class HeldLayout {
     if (lines_) hold(*lines_);
   }
   HeldLayout(HeldLayout&& other) noexcept : lines_(std::exchange(other.lines_, nullptr)) {}
-  HeldLayout& operator=(HeldLayout other) noexcept {
-    std::swap(lines_, other.lines_);
+  // Assigned from a copy or a temporary of its own rather than from a parameter taken by value: clang leaves such a
+  // parameter undestroyed where it is made from empty braces (`held = {}`), and the layout it took would never go.
+  HeldLayout& operator=(const HeldLayout& other) noexcept {
+    HeldLayout copy(other);
+    std::swap(lines_, copy.lines_);
     return *this;
   }
-  ~HeldLayout() {
-    if (lines_) letGo(*lines_);
+  HeldLayout& operator=(HeldLayout&& other) noexcept {
+    if (this != &other) {
+      reset();
+      lines_ = std::exchange(other.lines_, nullptr);
+    }
+    return *this;
+  }
+  ~HeldLayout() { reset(); }
+
+  /// Holds nothing from now on.
+  void reset() noexcept {
+    if (lines_) letGo(*std::exchange(lines_, nullptr));
   }
 
   /// `text` laid out in `style`, held once.
