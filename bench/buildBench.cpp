@@ -1,6 +1,6 @@
-// What it costs to build and free an element, with the blocks of freed elements kept for the next and without. The
-// bound is four bare allocations. And what placing the pieces that holders hold costs beside building them, with the
-// screen's shape changing in turn.
+// What it costs to build and free an element, with the blocks of freed elements kept for the next and without, over
+// the catalog and over its largest screens. The bound is four bare allocations. And what placing the pieces that
+// holders hold costs beside building them, with the screen's shape changing in turn.
 #include <benchmark/benchmark.h>
 
 #include <span>
@@ -64,6 +64,29 @@ void BuildAndFreeEachFactoryRepeatedly(benchmark::State& state) {
   display::setLogSink(previous);
 }
 BENCHMARK(BuildAndFreeEachFactoryRepeatedly)->Arg(1)->Arg(0);
+
+/// The screens of 100 to 140 elements, each built and freed many times over, as a game opens a real screen again.
+void BuildAndFreeScreensOf100To140Elements(benchmark::State& state) {
+  constexpr int kRepeats = 20;
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  std::vector<const catalog::Entry*> screens;
+  double elements = 0;
+  for (const catalog::Entry& entry : catalog::all()) {
+    const double count = countElements(entry.create().root());
+    if (count < 100 || count > 140) continue;
+    screens.push_back(&entry);
+    elements += count;
+  }
+  for ([[maybe_unused]] auto iteration : state) {
+    for (const catalog::Entry* screen : screens) {
+      for (int i = 0; i < kRepeats; ++i) benchmark::DoNotOptimize(screen->create().element());
+    }
+  }
+  state.counters["screens"] = static_cast<double>(screens.size());
+  state.counters["per element"] = timeForEach(kRepeats * elements);
+  display::setLogSink(previous);
+}
+BENCHMARK(BuildAndFreeScreensOf100To140Elements);
 
 /// Shapes of a phone's screen, which a game may meet in turn (turned, split, unfolded): the first six; and those of a
 /// window that is resized, the first twelve, or all forty.

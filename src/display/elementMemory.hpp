@@ -1,24 +1,26 @@
-// Where elements are allocated: each thread keeps the elements that it frees, a bounded number of each size, for the
-// next that it builds.
+// Where elements are allocated: each thread keeps the elements that it frees, and the tables of children and fields
+// that they had, a bounded number of each size, for the next that it builds.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace display {
 
 /// Whether a thread keeps the blocks of the elements that it frees for those that it builds next (on at first). A tree
 /// frees many elements of one size at once, more than the C library's cache for a thread holds, so that most of them
-/// would take its slow path. Each thread keeps at most kElementBytesKept of each size that an element of at most
-/// kLargestKeptElement bytes may have, whichever thread allocated them, and gives them all back as it ends; a block
-/// of a larger element, or past the bound, goes to `delete` at once. Off, every element is allocated with `new` and
-/// freed with `delete` one by one, for a program that watches freed memory (a sanitizer does so anyway); the blocks
-/// kept till then stay kept, and are given out again only once it is on.
+/// would take its slow path. Each thread keeps at most kElementBytesKept of each size that an element or a table of
+/// at most kLargestKeptElement bytes may have (the largest element, a button, is of 560), whichever thread allocated
+/// them, and gives them all back as it ends; a larger block, or one past the bound, goes to `delete` at once. Off,
+/// every element and table is allocated with `new` and freed with `delete` one by one, for a program that watches
+/// freed memory (a sanitizer does so anyway); the blocks kept till then stay kept, and are given out again only once
+/// it is on.
 void keepFreedElements(bool keep);
 bool keepsFreedElements();
 
 inline constexpr std::size_t kElementBytesKept = std::size_t{64} << 10;
-inline constexpr std::size_t kLargestKeptElement = 512;
+inline constexpr std::size_t kLargestKeptElement = 576;
 
 /// What Object's `new` and `delete` reach without a call; the rest is in elementMemory.cpp.
 namespace keptBlocks {
@@ -48,5 +50,53 @@ inline bool isKeeping() { return __atomic_load_n(&isOn, __ATOMIC_RELAXED); }
 void* allocate(std::size_t bytes);
 void free(void* memory, std::size_t bytes) noexcept;
 
+/// A block of `bytes`: one kept of its size if there is one, else a new one of the whole size.
+inline void* take(std::size_t bytes) {
+  const std::size_t size = sizeIndex(bytes);
+  if (size < kSizes) {
+    if (FreeBlock* block = lists.first[size]; block && isKeeping()) {
+      lists.first[size] = block->next;
+      lists.bytes[size] -= static_cast<std::uint32_t>(blockBytes(size));
+      return block;
+    }
+  }
+  return allocate(bytes);
+}
+
+/// Keeps a block that `take` gave, of the `bytes` asked for then, or gives it back if its list is full.
+inline void give(void* memory, std::size_t bytes) noexcept {
+  const std::size_t size = sizeIndex(bytes);
+  if (size < kSizes && lists.state == Lists::kKeeping && lists.bytes[size] + blockBytes(size) <= kElementBytesKept &&
+      isKeeping()) {
+    lists.first[size] = new (memory) FreeBlock{lists.first[size]};
+    lists.bytes[size] += static_cast<std::uint32_t>(blockBytes(size));
+    return;
+  }
+  free(memory, bytes);
+}
+
 }  // namespace keptBlocks
+
+/// Allocates from the blocks kept for elements: for the tables that every tree has, a group's children and a
+/// prefab's fields, which are built and freed with its elements.
+template <class T>
+struct KeptAllocator {
+  using value_type = T;
+
+  KeptAllocator() = default;
+  template <class U>
+  KeptAllocator(const KeptAllocator<U>& /*other*/) noexcept {}  // NOLINT(google-explicit-constructor)
+
+  T* allocate(std::size_t count) {
+    if (count > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(keptBlocks::take(count * sizeof(T)));
+  }
+  void deallocate(T* memory, std::size_t count) noexcept { keptBlocks::give(memory, count * sizeof(T)); }
+
+  template <class U>
+  bool operator==(const KeptAllocator<U>& /*other*/) const noexcept {
+    return true;
+  }
+};
+
 }  // namespace display

@@ -9,9 +9,19 @@
 
 namespace display {
 
+namespace {
+
+// Apart from insertWithTag, which then keeps no room for the messages' strings.
+[[noreturn, gnu::cold]] void refuseToInsert(std::string_view tag, bool isThere) {
+  if (!isThere) throw std::invalid_argument("nothing to insert under \"" + std::string(tag) + "\"");
+  throw std::invalid_argument("\"" + std::string(tag) + "\" can't be inserted into itself");
+}
+
+}  // namespace
+
 Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
-  if (!child) throw std::invalid_argument("nothing to insert under \"" + std::string(tag) + "\"");
-  if (isWithin(*child)) throw std::invalid_argument("\"" + std::string(tag) + "\" can't be inserted into itself");
+  if (!child || isWithin(*child)) [[unlikely]]
+    refuseToInsert(tag, static_cast<bool>(child));
 
   constexpr std::size_t kUsualCount = 4;
   if (children_.empty()) children_.reserve(kUsualCount);

@@ -80,7 +80,7 @@ class Group : public Object {
   Object& requireChild(std::string_view tag) const;
   Owned takeChild(const Object& child);
 
-  std::vector<Owned> children_;
+  std::vector<Owned, KeptAllocator<Owned>> children_;
 };
 
 /// The name that a tag stands for: the tag less its trailing blanks.

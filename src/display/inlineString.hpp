@@ -8,6 +8,46 @@
 
 namespace display {
 
+namespace copying {
+
+template <std::size_t Width, std::size_t Count>
+std::size_t offsetOf(std::size_t word, std::size_t size) {
+  return word < Count / 2 ? word * Width : size - (Count - word) * Width;
+}
+
+/// For `Width * Count / 2 <= size <= Width * Count`: the first half of the words from the front, the rest up to the
+/// end, all read before any is written.
+template <std::size_t Width, std::size_t Count>
+void copyWords(char* to, const char* from, std::size_t size) {
+  char words[Count][Width];
+  for (std::size_t i = 0; i < Count; ++i) std::memcpy(words[i], from + offsetOf<Width, Count>(i, size), Width);
+  for (std::size_t i = 0; i < Count; ++i) std::memcpy(to + offsetOf<Width, Count>(i, size), words[i], Width);
+}
+
+}  // namespace copying
+
+/// Copies `size` bytes as memmove does. Most tags and paths are short: a few moves of overlapping words copy them
+/// without a call. Every word is read before any is written, so that `from` may overlap `to`.
+inline void copyBytes(char* to, const char* from, std::size_t size) {
+  using copying::copyWords;
+  if (size > 64) {
+    std::memmove(to, from, size);
+  } else if (size > 32) {
+    copyWords<16, 4>(to, from, size);
+  } else if (size >= 16) {
+    copyWords<16, 2>(to, from, size);
+  } else if (size >= 8) {
+    copyWords<8, 2>(to, from, size);
+  } else if (size >= 4) {
+    copyWords<4, 2>(to, from, size);
+  } else if (size > 0) {
+    const char first = from[0], middle = from[size / 2], last = from[size - 1];
+    to[0] = first;
+    to[size / 2] = middle;
+    to[size - 1] = last;
+  }
+}
+
 /// An owned string that allocates only beyond `Capacity` bytes. Tags and art paths outgrow std::string's own buffer,
 /// and a second allocation for each would double the cost of building a tree. A long string keeps the pointer to its
 /// text in the buffer, and the size says which it is, so that every element pays only the buffer and four bytes.
@@ -57,6 +97,14 @@ class InlineString {
   // `text` may lie in this string, so the old storage goes last, and a long string's pointer is read before the
   // buffer that holds it is written.
   void assign(std::string_view text) {
+    if (text.size() <= Capacity && !isLong()) {  // the usual case, short over short
+      copyBytes(buffer_, text.data(), text.size());
+      size_ = static_cast<std::uint32_t>(text.size());
+      return;
+    }
+    assignAny(text);
+  }
+  void assignAny(std::string_view text) {
     if (text.size() > UINT32_MAX) throw std::length_error("a string of more than 4 GB");
     char* old = isLong() ? heap() : nullptr;
     if (text.size() > Capacity) {
@@ -64,7 +112,7 @@ class InlineString {
       std::string_view::traits_type::copy(fresh, text.data(), text.size());
       std::memcpy(buffer_, &fresh, sizeof fresh);
     } else {
-      std::string_view::traits_type::move(buffer_, text.data(), text.size());
+      copyBytes(buffer_, text.data(), text.size());
     }
     delete[] old;
     size_ = static_cast<std::uint32_t>(text.size());

@@ -15,7 +15,7 @@ Owned& Owned::operator=(Owned&& other) noexcept {
   return *this;
 }
 
-Owned::~Owned() { delete object_; }
+void Owned::freeObject(Object* object) noexcept { delete object; }
 
 Object::~Object() {
   for (WeakRef* ref = firstRef_; ref; ref = ref->next_) ref->object_ = nullptr;
@@ -77,16 +77,15 @@ void Object::describe(Inspector& out) const {
 
 void Object::throwWrongKind(std::string_view wanted) const { throw LookupError::wrongKind(*this, wanted); }
 
-void WeakRef::link(Object* object) {
-  object_ = object;
-  if (object) next_ = std::exchange(object->firstRef_, this);
+WeakRef** WeakRef::linkToThis() {
+  WeakRef** link = &object_->firstRef_;
+  while (*link != this) link = &(*link)->next_;
+  return link;
 }
 
 void WeakRef::unlink() {
   if (!object_) return;
-  WeakRef** link = &object_->firstRef_;
-  while (*link != this) link = &(*link)->next_;
-  *link = next_;
+  *linkToThis() = next_;
   object_ = nullptr;
 }
 

@@ -179,30 +179,9 @@ class Object {
   Tag tag_;
 };
 
-inline void* Object::operator new(std::size_t bytes) {
-  using namespace keptBlocks;
-  const std::size_t size = sizeIndex(bytes);
-  if (size < kSizes) {
-    if (FreeBlock* block = lists.first[size]; block && isKeeping()) {
-      lists.first[size] = block->next;
-      lists.bytes[size] -= static_cast<std::uint32_t>(blockBytes(size));
-      return block;
-    }
-  }
-  return allocate(bytes);
-}
+inline void* Object::operator new(std::size_t bytes) { return keptBlocks::take(bytes); }
 
-inline void Object::operator delete(void* memory, std::size_t bytes) noexcept {
-  using namespace keptBlocks;
-  const std::size_t size = sizeIndex(bytes);
-  if (size < kSizes && lists.state == Lists::kKeeping && lists.bytes[size] + blockBytes(size) <= kElementBytesKept &&
-      isKeeping()) {
-    lists.first[size] = new (memory) FreeBlock{lists.first[size]};
-    lists.bytes[size] += static_cast<std::uint32_t>(blockBytes(size));
-    return;
-  }
-  free(memory, bytes);
-}
+inline void Object::operator delete(void* memory, std::size_t bytes) noexcept { keptBlocks::give(memory, bytes); }
 
 /// A pointer to an object that turns null when the object is freed.
 class WeakRef {
@@ -217,10 +196,13 @@ class WeakRef {
     }
     return *this;
   }
-  /// A move leaves `other` null. It costs as much as a copy: the object's list of references changes either way.
-  WeakRef(WeakRef&& other) noexcept {
-    link(other.object_);
-    other.unlink();
+  /// A move leaves `other` null. The new reference takes the place of `other` in the object's list, as a table of
+  /// them grows.
+  WeakRef(WeakRef&& other) noexcept : object_(other.object_), next_(other.next_) {
+    if (object_) {
+      *other.linkToThis() = this;
+      other.object_ = nullptr;
+    }
   }
   WeakRef& operator=(WeakRef&& other) noexcept {
     if (this != &other) {
@@ -238,8 +220,16 @@ class WeakRef {
  private:
   friend class Object;
 
-  void link(Object* object);
+  void link(Object* object) {
+    object_ = object;
+    if (object) {
+      next_ = object->firstRef_;
+      object->firstRef_ = this;
+    }
+  }
   void unlink();
+  /// Where the object's list points to this reference.
+  WeakRef** linkToThis();
 
   // The references to one object form a list that starts at the object.
   Object* object_ = nullptr;

@@ -11,7 +11,10 @@ class [[nodiscard]] Owned {
   explicit Owned(Object* object) : object_(object) {}
   Owned(Owned&& other) noexcept : object_(other.release()) {}
   Owned& operator=(Owned&& other) noexcept;
-  ~Owned();
+  /// Checks for null here, as most Owned that end are empty: those moved from, as a table of children grows.
+  ~Owned() {
+    if (object_) freeObject(object_);
+  }
 
   Object* get() const { return object_; }
   Object& operator*() const { return *object_; }
@@ -19,6 +22,8 @@ class [[nodiscard]] Owned {
   explicit operator bool() const { return object_ != nullptr; }
 
  private:
+  static void freeObject(Object* object) noexcept;
+
   Object* release() {
     Object* object = object_;
     object_ = nullptr;
@@ -28,9 +33,16 @@ class [[nodiscard]] Owned {
   Object* object_ = nullptr;
 };
 
+/// Without arguments the element is default-initialized, not value-initialized: `new T()` would zero the whole of a
+/// group before its constructor runs, which cost more than the rest of building it. Every member of an element has
+/// an initializer of its own.
 template <class T, class... Args>
 Owned makeOwned(Args&&... args) {
-  return Owned(new T(static_cast<Args&&>(args)...));
+  if constexpr (sizeof...(Args) == 0) {
+    return Owned(new T);
+  } else {
+    return Owned(new T(static_cast<Args&&>(args)...));
+  }
 }
 
 }  // namespace display

@@ -1,6 +1,7 @@
 #include "ui/handle.hpp"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "display/image.hpp"
@@ -12,9 +13,20 @@
 
 namespace ui {
 
+namespace {
+
+/// Throws the error that names an element of a kind that takes no children, apart from the insertion that it ends.
+[[noreturn, gnu::cold]] void refuseChildren(display::Object& element) {
+  element.as<display::Group>();  // throws: only a group takes children
+  throw std::logic_error("\"" + std::string(element.tag()) + "\" takes no children");
+}
+
+}  // namespace
+
 Handle Handle::insertWithTag(std::string_view tag, Owned&& child) const {
   display::Group* parent = target().asGroup();
-  if (!parent) parent = &element_->as<display::Group>();  // throws, naming the element
+  if (!parent) [[unlikely]]
+    refuseChildren(*element_);
   display::Object& inserted = parent->insertWithTag(tag, std::move(child));
   if (tag.starts_with('_')) root_->expose(inserted);
   return {&inserted, root_};

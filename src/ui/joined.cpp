@@ -1,17 +1,28 @@
 #include "ui/joined.hpp"
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
+
+#include "display/inlineString.hpp"
 
 namespace ui {
 
 void Joined::append(std::string_view part) {
-  if (part.size() > sizeof text_ - size_) {
-    throw std::length_error("too long for a tag or path: " + std::string(text_, size_).append(part));
-  }
-  size_ += part.copy(text_ + size_, part.size());
+  if (part.size() > sizeof text_ - size_) [[unlikely]]
+    throwTooLong(part);
+  display::copyBytes(text_ + size_, part.data(), part.size());
+  size_ += part.size();
 }
 
-void Joined::append(long long number) { append(std::to_string(number)); }
+void Joined::append(long long number) {
+  auto [end, error] = std::to_chars(text_ + size_, text_ + sizeof text_, number);
+  if (error != std::errc()) throwTooLong(std::to_string(number));
+  size_ = static_cast<std::size_t>(end - text_);
+}
+
+void Joined::throwTooLong(std::string_view part) const {
+  throw std::length_error("too long for a tag or path: " + std::string(text_, size_).append(part));
+}
 
 }  // namespace ui

@@ -22,6 +22,7 @@ class Joined {
   /// Throws std::length_error beyond the capacity, which is far more than a tag or path needs.
   void append(std::string_view part);
   void append(long long number);
+  [[noreturn]] void throwTooLong(std::string_view part) const;
 
   std::size_t size_ = 0;
   char text_[120];

@@ -44,8 +44,10 @@ class Label : public display::Object {
     if constexpr (requires { options.color; }) color = options.color.orElse(display::kWhite);
     if constexpr (requires { options.align; }) align = options.align.fraction.value();
     if constexpr (requires { options.change_comp; }) {
-      follow(options.change_comp.element(), {options.change_w, options.change_ow},
-             {options.change_h, options.change_oh});
+      if (options.change_comp.element() || options.change_w.isGiven() || options.change_h.isGiven()) {
+        follow(options.change_comp.element(), {options.change_w, options.change_ow},
+               {options.change_h, options.change_oh});
+      }
     }
   }
 

@@ -31,10 +31,19 @@ std::vector<std::string_view> PrefabRoot::fieldNames() const {
 }
 
 std::uint64_t PrefabRoot::digestOf(std::string_view name) {
-  // Eight bytes at a time, the last eight overlapping those before if need be; a short name byte by byte.
+  // Eight bytes at a time, the last eight overlapping those before if need be; a shorter name in two words of four
+  // that may overlap, or its first, middle and last bytes. With the size, either way covers every byte.
   std::uint64_t digest = name.size() * 0x9E3779B97F4A7C15U, bytes = 0;
   if (name.size() < sizeof bytes) {
-    for (char c : name) bytes = bytes << 8U | static_cast<unsigned char>(c);
+    if (name.size() >= 4) {
+      std::uint32_t front = 0, back = 0;
+      std::memcpy(&front, name.data(), sizeof front);
+      std::memcpy(&back, name.data() + name.size() - sizeof back, sizeof back);
+      bytes = std::uint64_t{front} << 32U | back;
+    } else if (!name.empty()) {
+      auto byteAt = [&](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(name[at])}; };
+      bytes = byteAt(0) << 16U | byteAt(name.size() / 2) << 8U | byteAt(name.size() - 1);
+    }
     return mixed(digest ^ mixed(bytes));
   }
   for (std::size_t at = 0; at + sizeof bytes < name.size(); at += sizeof bytes) {

@@ -66,7 +66,7 @@ class PrefabRoot : public display::Group {
   display::Object& requireField(std::string_view name) const;
 
   /// In the order of insertion; of those of one name, only the last counts.
-  std::vector<Field> fields_;
+  std::vector<Field, display::KeptAllocator<Field>> fields_;
   display::Origin origin_;
 };
 

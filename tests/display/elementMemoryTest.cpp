@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -42,6 +44,80 @@ TEST(KeptElements, AThreadGivesTheBlocksItFreedToItsNextElementsUpToItsBoundAndN
     ASSERT_EQ(std::find(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(bound), made.back().get()),
               groups.begin() + static_cast<std::ptrdiff_t>(bound));
   }
+}
+
+// A kept block still holds the element that was freed in it: a new element made in it without arguments must start
+// as a fresh one, not as what the block held.
+TEST(KeptElements, AnElementMadeInAKeptBlockStartsFresh) {
+  Keeping keeping;
+  auto spoil = [](Object& element) {
+    element.x = element.y = 123;
+    element.xScale = element.yScale = element.rotation = element.alpha = element.anchorX = element.anchorY = 7;
+    element.isVisible = false;
+    element.passesTouch = true;
+    element.setWidth(50);
+    element.setHeight(60);
+    element.onTap = [] {};
+    element.gestures().onPress = [](Vec /*point*/) {};
+  };
+  std::vector<Object*> freed;
+  {
+    ui::Prefab tree;
+    spoil(tree.root());
+    for (int i = 0; i < 20; ++i) {
+      auto group = tree.insertWithTag("_gSpoiled" + std::to_string(i) + " longer than a tag holds", cUI::newGroup());
+      spoil(*group.element());
+      freed.push_back(group.insertWithTag("_inner", cUI::newGroup()).element());
+      freed.push_back(group.element());
+    }
+    freed.push_back(&tree.root());
+  }
+  // Kept alive, so that each is made in another of the blocks just freed, the last first.
+  std::vector<ui::Prefab> trees(1);
+  std::vector<Owned> groups;
+  for (std::size_t i = 0; i < 40; ++i) groups.push_back(cUI::newGroup());
+  for (const Object* element : {static_cast<Object*>(&trees[0].root()), groups[0].get(), groups[39].get()}) {
+    SCOPED_TRACE(element->kind());
+    EXPECT_NE(std::find(freed.begin(), freed.end(), element), freed.end());
+    EXPECT_EQ(element->x, 0);
+    EXPECT_EQ(element->y, 0);
+    EXPECT_EQ(element->xScale, 1);
+    EXPECT_EQ(element->yScale, 1);
+    EXPECT_EQ(element->rotation, 0);
+    EXPECT_EQ(element->alpha, 1);
+    EXPECT_EQ(element->anchorX, 0.5F);
+    EXPECT_EQ(element->anchorY, 0.5F);
+    EXPECT_TRUE(element->isVisible);
+    EXPECT_FALSE(element->passesTouch);
+    EXPECT_FALSE(element->givenWidth().isGiven());
+    EXPECT_FALSE(element->givenHeight().isGiven());
+    EXPECT_FALSE(element->onTap);
+    EXPECT_EQ(element->findGestures(), nullptr);
+    EXPECT_TRUE(element->tag().empty());
+    EXPECT_EQ(element->parent(), nullptr);
+    EXPECT_EQ(element->timesInserted(), 0U);
+    EXPECT_TRUE(element->asGroup()->children().empty());
+    EXPECT_FALSE(element->listens());
+  }
+  EXPECT_TRUE(trees[0].root().fieldNames().empty());
+  EXPECT_EQ(trees[0].root().origin(), nullptr);
+}
+
+// A group's table of children is a kept block, as a prefab's table of fields is: the table of twenty children, with
+// room for 32, is of the size of a nine-slice image, which takes its block next.
+TEST(KeptElements, ATableOfChildrenIsAKeptBlockThatAnElementOfItsSizeMayTake) {
+  Keeping keeping;
+  static_assert(sizeof(ui::Sprite9Image) > 240 && sizeof(ui::Sprite9Image) <= 32 * sizeof(Owned));
+  auto newNineSlice = [] { return cUI::newSprite9Image({"a.png", {8, 8, 8, 8}, 100, 50}); };
+  { Owned kept = newNineSlice(); }  // a block of that size that is kept, below the table's
+  const void* table = nullptr;
+  {
+    Group group;
+    for (int i = 0; i < 20; ++i) group.insertWithTag("img", cUI::newImage("a.png"));
+    table = group.children().data();
+  }
+  Owned nineSlice = newNineSlice();
+  EXPECT_EQ(nineSlice.get(), table);
 }
 
 TEST(KeptElements, TreesBuiltOnOneThreadAreFreedOnAnother) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -47,6 +48,22 @@ TEST(InlineString, AnAssignmentKeepsTheTextAtAnyLengthEvenFromItself) {
       EXPECT_EQ(copied.view(), after);
       tag = tag.view().substr(before.size() / 2);
       EXPECT_EQ(tag.view(), before.substr(before.size() / 2));
+    }
+  }
+}
+
+// Short copies move overlapping words: every length, into a separate buffer and over itself shifted either way, must
+// come out as memmove leaves it.
+TEST(InlineString, ItsCopyOfBytesIsMemmoveAtEveryLengthAndOverlap) {
+  for (std::size_t size = 0; size <= 80; ++size) {
+    for (std::ptrdiff_t shift : {-9, -1, 0, 1, 9, 100}) {
+      std::string expected(300, '.'), actual;
+      for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<char>('A' + i % 53);
+      actual = expected;
+      const std::size_t from = 50, to = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(from) + shift);
+      std::memmove(expected.data() + to, expected.data() + from, size);
+      copyBytes(actual.data() + to, actual.data() + from, size);
+      ASSERT_EQ(actual, expected) << size << " bytes shifted by " << shift;
     }
   }
 }
