@@ -85,7 +85,7 @@ struct KeptAllocator {
 
   KeptAllocator() = default;
   template <class U>
-  KeptAllocator(const KeptAllocator<U>& /*other*/) noexcept {}  // NOLINT(google-explicit-constructor)
+  KeptAllocator(const KeptAllocator<U>& /*other*/) noexcept {}
 
   T* allocate(std::size_t count) {
     if (count > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();

@@ -15,7 +15,7 @@ Owned& Owned::operator=(Owned&& other) noexcept {
   return *this;
 }
 
-void Owned::freeObject(Object* object) noexcept { delete object; }
+Owned::~Owned() { delete object_; }
 
 Object::~Object() {
   for (WeakRef* ref = firstRef_; ref; ref = ref->next_) ref->object_ = nullptr;

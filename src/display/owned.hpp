@@ -11,10 +11,7 @@ class [[nodiscard]] Owned {
   explicit Owned(Object* object) : object_(object) {}
   Owned(Owned&& other) noexcept : object_(other.release()) {}
   Owned& operator=(Owned&& other) noexcept;
-  /// Checks for null here, as most Owned that end are empty: those moved from, as a table of children grows.
-  ~Owned() {
-    if (object_) freeObject(object_);
-  }
+  ~Owned();
 
   Object* get() const { return object_; }
   Object& operator*() const { return *object_; }
@@ -22,8 +19,6 @@ class [[nodiscard]] Owned {
   explicit operator bool() const { return object_ != nullptr; }
 
  private:
-  static void freeObject(Object* object) noexcept;
-
   Object* release() {
     Object* object = object_;
     object_ = nullptr;
