@@ -88,6 +88,17 @@ void BuildAndFreeScreensOf100To140Elements(benchmark::State& state) {
 }
 BENCHMARK(BuildAndFreeScreensOf100To140Elements);
 
+/// A screen of 121 elements opened again and again by its names, as a controller opens it.
+void BuildAndFreeAScreenByItsNames(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  constexpr std::string_view kModule = "active.fjBailiqiView.mainViewFabs", kFactory = "createMainView";
+  const double elements = countElements(catalog::create(kModule, kFactory).root());
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(catalog::create(kModule, kFactory).element());
+  state.counters["per element"] = timeForEach(elements);
+  display::setLogSink(previous);
+}
+BENCHMARK(BuildAndFreeAScreenByItsNames);
+
 /// Shapes of a phone's screen, which a game may meet in turn (turned, split, unfolded): the first six; and those of a
 /// window that is resized, the first twelve, or all forty.
 constexpr layout::Screen kShapes[] = {

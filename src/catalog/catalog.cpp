@@ -75,8 +75,16 @@ std::span<const Entry> factoriesOf(std::string_view module) {
 }
 
 const Entry& entry(std::string_view module, std::string_view factory) {
+  // A screen opened again and again, or rows built one after another, ask for one entry many times over: the one last
+  // found is compared first, before a search of the whole catalog.
+  thread_local const Entry* last = nullptr;
+  if (last && factory == last->factory && withoutPrefix(module) == shortPathOf(*last)) return *last;
+
   std::span<const Entry> candidates = factoriesOf(module);
-  if (auto found = std::ranges::find(candidates, factory, &Entry::factory); found != candidates.end()) return *found;
+  if (auto found = std::ranges::find(candidates, factory, &Entry::factory); found != candidates.end()) {
+    last = &*found;
+    return *found;
+  }
 
   std::vector<std::string_view> known;
   for (const Entry& candidate : candidates) known.push_back(candidate.factory);

@@ -62,6 +62,25 @@ TEST(Catalog, TakesAModulePathWithOrWithoutItsPrefix) {
   EXPECT_EQ(&catalog::entry(entry.module, "createBtn"), &entry);
 }
 
+// The entry last found is compared first: asked in turn, with and without the prefix, each name finds its own entry,
+// and a name that differs from the last in one part only is not taken for it.
+TEST(Catalog, EachNameAskedInTurnFindsItsOwnEntry) {
+  const std::pair<std::string_view, std::string_view> names[] = {
+      {"common.topView6", "createTopView"},         {"assets.fabs.common.topView6", "createTopView"},
+      {"common.topView7", "createTopView"},         {"common.commonBtn.btn_pruple", "createBtn"},
+      {"common.commonBtn.btn_pruple", "createBtn"}, {"common.topView6", "createTopView"}};
+  for (int round = 0; round < 2; ++round) {
+    for (auto [module, factory] : names) {
+      const catalog::Entry& found = catalog::entry(module, factory);
+      EXPECT_TRUE(found.module.ends_with(module)) << found.module << " for " << module;
+      EXPECT_EQ(found.factory, factory);
+    }
+  }
+  catalog::entry("common.topView6", "createTopView");
+  EXPECT_THROW(catalog::entry("common.topView6", "createTop"), ui::LookupError);
+  EXPECT_THROW(catalog::entry("common.topView66", "createTopView"), ui::LookupError);
+}
+
 TEST(Catalog, AnUnknownNameIsAnErrorWithTheNearestMatch) {
   EXPECT_THAT([] { catalog::factoriesOf("common.commonBox116"); },
               ThrowsMessage<ui::LookupError>(AllOf(HasSubstr("commonBox116\""), HasSubstr("commonBox1166"))));
