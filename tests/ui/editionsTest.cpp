@@ -64,11 +64,6 @@ const Differing kDiffering[] = {
     {"assets.fabs.active.waibangComeView.MainViewFabs createRankViewItem", Differs::kInHolder,
      "the envoy hall and the strongest-servant and yanwutan contests fill their rank popup's table with these rows; "
      "the others build no rank list of their own for them"},
-    {"assets.fabs.active.vtQiqinshiView.mainViewFabs createAwardItem", Differs::kInHolder,
-     "the card-boss hunt's award popup has no list of its own, its two contents offer theirs; the other features "
-     "name the list that takes the award rows"},
-    {"assets.fabs.active.vtQiqinshiView.mainViewFabs createAchieveItem", Differs::kInHolder,
-     "the card-boss hunt's award popup has no list of its own; the dungeon fills its preview list with the rows"},
     {"assets.fabs.active.vtQiqinshiView.mainViewFabs createCommonProgressHp", Differs::kInHolder,
      "the temple's bar fits the module's empty HP holders; the card-boss hunt names none"},
     {"assets.fabs.active.qyBeautyBidView.qyBeautyBidViewFabs createTopRankItem", Differs::kInHolder,

@@ -367,8 +367,9 @@ FABS_PLACE(in("createChooseView", "gRes/_gResTxt"), createTxtItem);
 FABS_PLACE(in("createServantDetail", "_gContent"), createBaseView, createHaloView, createWifeView, createDefaultBox);
 // The tabs' rows go into their scroll areas, from the areas' top-left corners.
 FABS_PLACE(in("createBaseView", "_cusListBase"), createBaseItem);
-// A halo row is laid out from its origin at the top centre, its hidden background 750 wide: on the area's centre line.
-FABS_PLACE(in("createHaloView", "_cusListHalo").onCentreLine(), createHaloItem);
+// A halo row, "196.4733 high, laid out from its origin at the top centre" over a hidden background "750 by 196.4733",
+// is "placed from the top-left corner of its scroll area": that 750-wide box from the area's corner.
+FABS_PLACE(in("createHaloView", "_cusListHalo").box(750, 196.4733, 375, 0), createHaloItem);
 // The wife-skill rows, laid out from their origin at the top centre with a background 750 wide, go into the group of
 // the 750-wide scroll area, from its top-left corner: the first on its centre line.
 FABS_PLACE(in("createWifeView", "_gList").at(375, 0), createWifeSkillItem);

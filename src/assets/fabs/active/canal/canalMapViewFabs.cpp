@@ -113,9 +113,18 @@ Prefab createRebuildView() { return rebuildDialog(); }
 FABS_MODULE(createMainView, createBlockView, createTuzhiView, createCityView, createDrawView, createDrawItem,
             createPlayer, createCityDetailsView, createCutSceneAnimation, createRebuildView);
 FABS_PLACE(screen, createMainView);
-// The map's cells, cities and player figures, and the drawing strip's cards and badges, go where the controller
-// sets them in a map layer or the strip: each is shown alone.
-FABS_PLACE(row, createBlockView, createTuzhiView, createCityView, createDrawView, createDrawItem, createPlayer);
+// "Where the pieces go, as the layer and field names pair them: block cells on `_gBlockLayer`, city cells on `_gCity`,
+// player figures on `_gPeople`, drawing cards with their count badges in the drawing strip `_cusScrollProp`." The
+// controller "positions the returned group in map coordinates", which no design gives, and the map layers stand off
+// the screen at rest: a cell (laid out "around the group's origin as their centre") or a figure ("around the figure's
+// place with its bubble above") is shown alone.
+FABS_PLACE(row, createBlockView, createCityView, createPlayer);
+// A drawing card is 114 by 114, fitting the strip's height of 120, around its origin; its count badge lies in the
+// lower right quarter of that card, whose origin is its centre.
+FABS_PLACE(in("createMainView", "_cusScrollProp").box(114, 114, 57, 57), createDrawView, createDrawItem);
+// No layer is named for the drawing cell: "their names tie them to cells, cities and marks, but no layer name does".
+// It is shown alone.
+FABS_PLACE(row, createTuzhiView);
 // The city details popup's frame is built in place, centred on the origin; the rebuild dialog and the cut scene are
 // laid out about the origin too, the cut scene's story line on a band centred on it.
 FABS_PLACE(popup, createCityDetailsView, createRebuildView, createCutSceneAnimation);

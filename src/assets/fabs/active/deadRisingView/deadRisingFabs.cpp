@@ -148,8 +148,9 @@ Prefab createKillView() {
 FABS_MODULE(createMainView, createRankView, createFightView, createKillView);
 FABS_PLACE(bottomLeft, createKillView);
 FABS_PLACE(at(375, 0).larger("the bottom plate reaches 20 below the bottom edge"), createRankView);
-FABS_PLACE(screen.larger("the rank area hangs from 50 below the bottom edge; the backdrop keeps the design canvas's "
-                         "middle, above a taller screen's top"),
-           createFightView);
+FABS_PLACE(
+    screen.larger("the rank board's plate reaches 18.27 below the bottom edge; the backdrop keeps the design canvas's "
+                  "middle, above a taller screen's top"),
+    createFightView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 5 above the top edge"), createMainView);
 }  // namespace assets::fabs::active::deadRisingView::deadRisingFabs

@@ -201,7 +201,9 @@ Prefab createChooseBuyItem() {
 
 FABS_MODULE(createMainView, createNoticeItem, createPropItem, createChooseBuy, createChooseBuyItem);
 FABS_PLACE(screen, createMainView, createChooseBuy);
-FABS_PLACE(in("createMainView", "g_bottom/_cl_notice"), createNoticeItem);
+// A notice row is one line of three rich texts, each anchored at its top left on the row's top line, at x 16.692,
+// 256.8286 and 384.2289: its origin is the row's top-left corner.
+FABS_PLACE(in("createMainView", "g_bottom/_cl_notice").origin(0, 0), createNoticeItem);
 FABS_PLACE(in("createMainView", "g_skin/_cl_skinlist"), createPropItem);
 FABS_PLACE(in("createChooseBuy", "_cusListView"), createChooseBuyItem);
 }  // namespace assets::fabs::active::skinFastBuyView::skinFastBuyFabs

@@ -92,7 +92,9 @@ Prefab createItem2View() {
 
 FABS_MODULE(createMainView, createItemView, createMain2View, createItem2View);
 FABS_PLACE(screen, createMainView, createMain2View);
-FABS_PLACE(in("createMainView", "_scrollView"), createItemView);
+// A banner row of the first style, "750 x 308": its container, 750 x 308, is anchored at its top centre at (375, 0),
+// so the origin is the row's top-left corner.
+FABS_PLACE(in("createMainView", "_scrollView").box(750, 308), createItemView);
 // The banner cells of the second style, centred on their origin, the activity's picture there, go one under the
 // other on the 750-wide view's centre line.
 FABS_PLACE(in("createMain2View", "_scrollView").onCentreLine(), createItem2View);

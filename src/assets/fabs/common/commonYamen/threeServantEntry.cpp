@@ -114,9 +114,10 @@ FABS_MODULE(createThreeSendList, createThreeSendListItem, createThreeSendListHea
             createThreeAwardTxt);
 // A row of the send list, 220 high, measured from its top-left corner.
 FABS_PLACE(in("createThreeSendList", "_cusListView").box(0, 220), createThreeSendListItem);
-// The row's head strip begins at its left edge; a head is laid out about its centre with its corner ribbon at its top
-// left, 20 left of the centre, so the first stands with that corner at the strip's start, whole inside the row.
-FABS_PLACE(in("createThreeSendListItem", "_gHead").at(20, 0), createThreeSendListHead);
+// `_gHead` is "an empty group at the row's left edge, 132 below its top, the holder in the row's lower half for the
+// servant heads"; no point is given for them. A head is "laid out around the head's centre" with its corner ribbon at
+// its top left: the first stands with that ribbon on the row background's left edge.
+FABS_PLACE(in("createThreeSendListItem", "_gHead").at(55, 0), createThreeSendListHead);
 // The send list popup's origin is that of its 1166-high shared frame, whose panel hangs from 38 above it.
 FABS_PLACE(centred, createThreeSendList);
 FABS_PLACE(screen, createThreeEnterAni);

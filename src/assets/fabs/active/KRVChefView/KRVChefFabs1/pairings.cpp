@@ -78,6 +78,7 @@ FABS_PLACE(in("createGuessAwardView", "_cusListView"), createGuessAwardItem);
 FABS_PLACE(in("createHistoryView", "_cusScrollViewTab"), createTabItem);
 // The guess, guess award, history and report popups, each in the 1166-high frame at the origin, from which it hangs.
 FABS_PLACE(centred, createGuessAwardView, createGuessView, createHistoryView, createReportView);
-// A card of the report popup's list.
-FABS_PLACE(in("createReportView", "_CusListView"), createReportItem);
+// A card of the report popup's list, built from its left edge with its centre line 334 right of the origin: 668 wide,
+// its origin on its left edge.
+FABS_PLACE(in("createReportView", "_CusListView").box(668, 0), createReportItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

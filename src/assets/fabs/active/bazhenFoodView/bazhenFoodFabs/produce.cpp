@@ -164,6 +164,7 @@ FABS_PLACE(screen.larger("the background starts 132 above the top, the panel rea
                          "big award overhangs the left"),
            createProduceView);
 FABS_PLACE(in("createChooseView", "_CusListView_13"), createChooseItem);
-FABS_PLACE(in("createProduceView", "_CusListView_3"), createProduceItem);
+// A dish row is "a row measured from its top-left".
+FABS_PLACE(in("createProduceView", "_CusListView_3").origin(0, 0), createProduceItem);
 FABS_PLACE(in("createProduceView", "_CusListView_15"), createCollectItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

@@ -241,7 +241,9 @@ FABS_PLACE(in("createSolveCaseView", "_g_rewardList"), createChoseRwardItem);
 // holding one row; the row group stands just under the first line (3 below it), so the first row is centred in the
 // first band, 49 below the group's origin.
 FABS_PLACE(in("createOneKeyArrangeView", "_g_itemList").at(0, 49), createOneKeyArrangeItem);
-FABS_PLACE(in("createRankAwardView", "_cl_view"), createAchieveItem);
+// "The rows of `createAchieveItem` (690 wide) into `_cl_view` of `createRankAwardView`": the score achievement row is
+// "690 × 305 (its background)", its card hanging from 187.5 above the origin, anchored at its top centre.
+FABS_PLACE(in("createRankAwardView", "_cl_view").box(690, 305, 345, 187.5), createAchieveItem);
 FABS_PLACE(in("createBookView", "_cl_view1"), createBookItem1);
 FABS_PLACE(in("createBookView", "_cl_view2"), createBookItem2);
 FABS_PLACE(in("createAdventureView", "_cl_view"), createAdventureItem);

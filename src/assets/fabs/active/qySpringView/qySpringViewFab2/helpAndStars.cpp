@@ -194,6 +194,7 @@ FABS_PLACE(screen, createWifeHelpView, createChooseView, createUpgradeView);
 FABS_PLACE(row, createWifeHelpItem);
 // The choose row, 640 wide and 165 high, whose origin is its top-left corner.
 FABS_PLACE(in("createChooseView", "_cusListView").box(640, 165), createChooseItem);
-// An upgrade row measured from its top-left corner.
-FABS_PLACE(in("createUpgradeView", "_g_bottom/_cusListView").origin(0, 0), createUpgradeItem);
+// An upgrade row is "measured from its top-left corner; its background reaches 9 units above that corner": the row
+// runs from the top of that background, 642 by 92 as high as the list's cells (`itemHeight` 92), its origin 9 below.
+FABS_PLACE(in("createUpgradeView", "_g_bottom/_cusListView").origin(0, 9), createUpgradeItem);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab2

@@ -165,7 +165,13 @@ Prefab createReportItem() {
 FABS_MODULE(createQueryView, createPlayItem, createSelectAreaItem, createSaveItem, createReportView, createReportItem);
 FABS_PLACE(screen, createQueryView, createReportView);
 FABS_PLACE(in("createQueryView", "_scrollView"), createPlayItem);
-FABS_PLACE(in("createQueryView", "gTop/gSelectArea/_gAreaScroll"), createSelectAreaItem);
-FABS_PLACE(in("createQueryView", "gTop/gSelectPlayer/_gPerpleScroll"), createSaveItem);
+// `_gAreaScroll` "takes entries of `createSelectAreaItem`", holding "137.7921 x 120 ... anchored at its top-left
+// corner: the server drop-down panel". An entry is a button at its natural size, centred on its origin: the first
+// stands in the middle of the panel's width, in the top half of its height.
+FABS_PLACE(in("createQueryView", "gTop/gSelectArea/_gAreaScroll").at(68.896, 30), createSelectAreaItem);
+// `_gPerpleScroll` "takes entries of `createSaveItem`", each on a plate 209.051 x 61 centred on its origin, in the
+// player drop-down panel "211.9721 x 123.2108 ... anchored at its top-left corner": room for two, the first in the
+// panel's top half.
+FABS_PLACE(in("createQueryView", "gTop/gSelectPlayer/_gPerpleScroll").at(105.986, 30.5), createSaveItem);
 FABS_PLACE(in("createReportView", "_scrollView"), createReportItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -193,7 +193,19 @@ FABS_MODULE(createMainView, createTeamTabView, createBlockView, createSpaceView,
 FABS_PLACE(screen, createMainView);
 // The mark panel, which the controller sets on the map by its city: shown about its origin.
 FABS_PLACE(popup, createMarkView);
-// Cells and cards that the controller positions and puts into a map layer or a strip, no layer named for them.
-FABS_PLACE(row, createTeamTabView, createBlockView, createSpaceView, createTuzhiView, createCityView, createCityMark,
-           createDrawView, createDrawItem, createPlayer);
+// "Where the pieces go, as the layer and field names pair them: block cells on `_gBlockLayer`, city cells on `_gCity`,
+// player figures on `_gPeople`, drawing cards with their count badges in the drawing strip `_cusScrollProp`." The
+// controller "positions the returned group in map coordinates", which no design gives, and the map layers stand off
+// the screen at rest: a cell (laid out "around the group's origin as their centre") or a figure ("around the figure's
+// place with its bubble above") is shown alone.
+FABS_PLACE(row, createBlockView, createCityView, createPlayer);
+// A drawing card is 114 by 114, fitting the strip's height of 120, around its origin; its count badge lies in the
+// lower right quarter of that card, whose origin is its centre.
+FABS_PLACE(in("createMainView", "_cusScrollProp").box(114, 114, 57, 57), createDrawView, createDrawItem);
+// The team-tab strip `_cusScrollTab` is "returned empty for the tabs of `createTeamTabView`": a tab about 205 by 53,
+// its two text lines centred on it.
+FABS_PLACE(in("createMainView", "_cusScrollTab").box(205, 53, 102.5, 26.5), createTeamTabView);
+// "The layer or place where the controller puts the space cell, the drawing cell, the city mark and the mark panel"
+// is left open: "their names tie them to cells, cities and marks, but no layer name does". Each is shown alone.
+FABS_PLACE(row, createSpaceView, createTuzhiView, createCityMark);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthMapViewFabs

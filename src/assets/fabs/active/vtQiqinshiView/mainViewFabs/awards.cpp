@@ -64,10 +64,9 @@ FABS_MODULE(createAwardView, createAwradContent, createAwradContent2, createAwar
 FABS_PLACE(screen, createAwardView);
 // The preview row, its origin at its top-left corner, for the award popup's lists.
 FABS_PLACE(row.origin(0, 0), createPreviewItem);
-// The achievement row, its origin at its top-left corner, for the award popup's lists.
-FABS_PLACE(row.origin(0, 0), createAchieveItem);
-// The award row, its origin at its top-left corner, for the award popup's lists.
-FABS_PLACE(row.origin(0, 0), createAwardItem);
+// "The module's rows for these lists are the award row `createAwardItem` ... and the achievement row
+// `createAchieveItem`", the lists of the two award contents; for each row "the origin is the row's top-left corner".
+FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem, createAchieveItem);
 // The rank popup is laid out around its origin, the popup's centre.
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent2);
