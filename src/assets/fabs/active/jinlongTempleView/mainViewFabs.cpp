@@ -23,16 +23,25 @@ Prefab createPlotView() { return story(-319.9997); }
 FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, createPlayerItem, createTopRankItem,
             createVisitView, createDefendItem, createEnemyItem, createAskItem, createMainView, createMapView,
             createPlotView);
-// The place icons and the NPC preview card, which the controller builds as it needs them and puts on its screens.
+// The place icons are "two forms of a place marker that the controller builds as it needs them and puts on its
+// screens", the frame centred on the origin; the NPC preview card names no list and "is laid out about the vertical
+// line x = 0 through its origin, from its top edge downwards", at the natural width of its art.
 FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem);
 // The rank popup is laid out from its origin, which the controller places, its 1166-high frame raised about it.
 FABS_PLACE(popup, createPlayerRank);
 // The story's talk box ends 669 below the origin: it rests on the screen's bottom edge whatever the height.
 FABS_PLACE(atBottom(375, 669), createPlotView);
 FABS_PLACE(screen, createMainView, createMapView);
-FABS_PLACE(in("createMapView", "TopRankView/_gItem"), createTopRankItem);
-FABS_PLACE(in("createPlayerRank", "gMid/_cusList"), createPlayerItem);
-FABS_PLACE(in("createVisitView", "_CusListView"), createDefendItem, createEnemyItem, createAskItem);
+// The controller puts "rows into the panel's `_gItem`", the row group at (0, -73) just under the column heads; a row,
+// "centred on its origin" on a touch area 618.0585 x 30, stands with its texts under the heads, the first with its
+// top on the group's origin.
+FABS_PLACE(in("createMapView", "TopRankView/_gItem").at(0, 15), createTopRankItem);
+// "The row is centred on its origin", over its touch area 630 x 65: "its rows are 630 wide in the 654-wide list".
+FABS_PLACE(in("createPlayerRank", "gMid/_cusList").box(630, 65, 315, 32.5), createPlayerItem);
+// The rows "all 660 wide for the 664-wide list", "each laid out around its origin, the centre of its touch area":
+// 180 high for the defence row, 220 for the enemy and help-request rows.
+FABS_PLACE(in("createVisitView", "_CusListView").box(660, 180, 330, 90), createDefendItem);
+FABS_PLACE(in("createVisitView", "_CusListView").box(660, 220, 330, 110), createEnemyItem, createAskItem);
 // The visit view is left unplaced for the controller to place, every position measured from its origin: its
 // 1166-high frame stands from 705 above the origin to 461 below, so it is shown whole by that frame.
 FABS_PLACE(centred, createVisitView);

@@ -21,7 +21,8 @@ FABS_MODULE(createCommonProgressHp, createOffLineMsgView, createMsgItemView, cre
             createNewNpcEventView, createNewOtherPlayerEventView, createNewHpUIView, createBoxDetailedView,
             createRmbDetailedView, createBuffDetailedView, createBuffTipView, createUserPropView, createSeekHelpView,
             createMainView);
-// The event cards and the HP panel, which the controller puts on the run's map where it needs them.
+// The event cards ("each shown as an event card", the card face centred on the origin) and the encounter cards and HP
+// panel ("whose origin is the centre of the card or panel") are met on a run; no holder is named for them.
 FABS_PLACE(row, createBoxEventView, createRmbEventView, createBuffEventView, createDoorEventView,
            createNewPlayerEventView, createNewNpcEventView, createNewOtherPlayerEventView, createNewHpUIView);
 // Laid out around their origin: the retreat summary's 750 by 514 background and the paid event's are centred on it,
@@ -31,8 +32,12 @@ FABS_PLACE(popup, createRetreatView, createBoxDetailedView, createRmbDetailedVie
 // stands, so its 714-high background (from 257 above its origin to 457 below) is shown whole in the middle.
 FABS_PLACE(centred, createUserPropView, createSeekHelpView, createOffLineMsgView);
 FABS_PLACE(screen, createMainView);
+// The stand-alone HP bar "fits the module's empty HP holders": the controller puts "an HP bar into `_progressHp`", the
+// bar at the holder's origin.
 FABS_PLACE(in("createNewPlayerEventView", "_gTouch/_gInfo/_progressHp"), createCommonProgressHp);
-FABS_PLACE(in("createOffLineMsgView", "_listViewReward"), createMsgItemView);
+// The offline message row, "a titled panel 568 × 200 ... of a size for the report's list (one column 600 wide)", its
+// panel hanging from its top centre 100 above the origin.
+FABS_PLACE(in("createOffLineMsgView", "_listViewReward").box(568, 200, 284, 100.0003), createMsgItemView);
 // The buff detail view has no frame and is drawn around its origin.
 FABS_PLACE(popup, createBuffDetailedView);
 }  // namespace assets::fabs::active::jinlongTempleView::otherViewFabs

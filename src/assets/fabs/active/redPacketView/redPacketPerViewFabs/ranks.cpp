@@ -157,6 +157,9 @@ FABS_PLACE(
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 FABS_PLACE(in("createPlayerAreaRank", "gMid/_tableView"), createPlayerAreaItem);
 FABS_PLACE(in("createOpenRuleView", "gMid/_cusScrollView"), createOpenRuleItem);
-FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
-FABS_PLACE(in("createTopRankAreaView", "_gItem"), createTopRankAreaItem);
+// The rows, "which the controller adds" to `_gItem`, "empty, at y -73", just under the column heads; a row, on a touch
+// area "618 by 30, centred on the row", stands with its values under the heads, the first with its top on the group's
+// origin.
+FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
+FABS_PLACE(in("createTopRankAreaView", "_gItem").at(0, 15), createTopRankAreaItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs
