@@ -141,10 +141,15 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createDoor, createRoad, createPeople, createHeadInfoFab, createMapView, createMainView);
-// The head information card is laid out around its origin, which the controller places on the map.
+// "The head information card, laid out around its origin"; no holder is named for it.
 FABS_PLACE(row, createHeadInfoFab);
 FABS_PLACE(screen, createMainView);
+// The controller "puts a map view built by `createMapView` into `_gMyMap`", "the empty group ... on the origin", the
+// map view being "laid out on the design canvas from its top-left corner".
 FABS_PLACE(in("createMainView", "_gMyMap"), createMapView);
+// It puts "road pieces into a map view's `_gRoad` and a soldier formation into its `_gPeople`", and the gate slots
+// `_gDoor1` and `_gDoor2 ... receive gates built by `createDoor``: "each tree is laid out around its own origin",
+// which goes to the holder's, and no design gives another point.
 FABS_PLACE(in("createMapView", "_gRoad"), createRoad);
 FABS_PLACE(in("createRoad", "gDoor/_gDoor1"), createDoor);
 FABS_PLACE(in("createMapView", "_gPeople"), createPeople);

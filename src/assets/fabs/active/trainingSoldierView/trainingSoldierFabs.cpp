@@ -348,18 +348,32 @@ FABS_MODULE(createMainView, createActiveView, createNoticeItem, createContinueVi
 FABS_PLACE(screen, createChallengeView);
 FABS_PLACE(screen.larger("the button panel's frame reaches below the bottom edge"), createActiveView);
 FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top edge"), createMainView);
-// The hub's notice row, and the two tall list panels, which the controller places.
-FABS_PLACE(row, createNoticeItem, createChallengeList, createDefendMsgList);
+// The challenge and defence message lists are tall panels, each returned with its "origin ... the panel's top
+// centre", which no screen names a place for.
+FABS_PLACE(row, createChallengeList, createDefendMsgList);
+// The hub's notice row goes into `_gNotice`, "an empty group at (0, 7), the notice area at the top edge". The row's
+// name is "anchored at its left edge's middle ... at the row's origin" and its notice "runs under the name": the
+// first stands a little in from the screen's left edge, its name whole below the top.
+FABS_PLACE(in("createActiveView", "_gNotice").at(16, 12), createNoticeItem);
 // The rank list stands in the 1166-high frame, laid out about its origin as its family is.
 FABS_PLACE(popup, createPlayerRank);
 // The continue dialog, the building upgrade and the training levels popups stand in the shared frames (426, 946 and
 // 1166 high) at their origin, hung from it.
 FABS_PLACE(centred, createContinueView, createBuildItem, createTrainingView);
 FABS_PLACE(at(375, 667), createArmsView);
+// `_gTopRank` is "an empty group at (375, 259), the place of the top-rank panel", which is laid out about its origin.
 FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankView);
-FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
-FABS_PLACE(in("createPlayerRank", "gMid/_tableView"), createPlayerItem);
-FABS_PLACE(in("createChallengeList", "_delayScrollView"), createChallengeItem);
-FABS_PLACE(in("createDefendMsgList", "_delayScrollView"), createDefendItem);
-FABS_PLACE(in("createTrainingView", "_delayScrollView"), createTrainingItem);
+// The rows go into "the row group `_gItem` at (0, -73)", just under the column heads; a row, 30 high on a touch area
+// 618.0585 x 30 centred on its origin, stands with its texts under the heads, the first with its top on the group's
+// origin.
+FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
+// A player rank row, centred on its touch area of 630 x 65.
+FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
+// A challenge row's "origin is the row's top centre", its plate "680 × 225 ... anchored at its top centre on the
+// origin", and a defence message row's plate is "680 × 205", in the 705-wide views.
+FABS_PLACE(in("createChallengeList", "_delayScrollView").box(680, 225, 340, 0), createChallengeItem);
+FABS_PLACE(in("createDefendMsgList", "_delayScrollView").box(680, 205, 340, 0), createDefendItem);
+// A training level row's "origin is the row's centre", on "a filled rectangle 660 × 220 centred on the origin", in
+// the 665-wide view.
+FABS_PLACE(in("createTrainingView", "_delayScrollView").box(660, 220, 330, 110), createTrainingItem);
 }  // namespace assets::fabs::active::trainingSoldierView::trainingSoldierFabs
