@@ -64,8 +64,6 @@ const Differing kDiffering[] = {
     {"assets.fabs.active.waibangComeView.MainViewFabs createRankViewItem", Differs::kInHolder,
      "the envoy hall and the strongest-servant and yanwutan contests fill their rank popup's table with these rows; "
      "the others build no rank list of their own for them"},
-    {"assets.fabs.active.vtQiqinshiView.mainViewFabs createCommonProgressHp", Differs::kInHolder,
-     "the temple's bar fits the module's empty HP holders; the card-boss hunt names none"},
     {"assets.fabs.active.qyBeautyBidView.qyBeautyBidViewFabs createTopRankItem", Differs::kInHolder,
      "the beauty bidding's leading ranks go into `_g_topRank` under its top bar; the dungeons' design names no "
      "holder for their one-line rows"},

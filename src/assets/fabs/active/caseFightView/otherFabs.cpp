@@ -147,6 +147,8 @@ FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom 
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent);
 // An award row of the list, laid out from its top-left corner, as wide as the controller makes its background.
 FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem);
-FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
-FABS_PLACE(in("createRankAreaView", "_tableView"), createRankAreaViewItem);
+// The table views take "rows of `createRankViewItem`", a "rank row, 630 × 65 (its touch area)", and the server form's
+// rows, which end "like `createRankViewItem`, with the separator line and the touch area": each centred on its origin.
+FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankViewItem);
+FABS_PLACE(in("createRankAreaView", "_tableView").box(630, 65, 315, 32.5), createRankAreaViewItem);
 }  // namespace assets::fabs::active::caseFightView::otherFabs

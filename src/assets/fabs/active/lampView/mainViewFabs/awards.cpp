@@ -39,5 +39,7 @@ FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom 
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent);
 // An award row of the list, its background drawn from the origin at its top-left corner.
 FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem);
-FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
+// The table view's "rows are rank rows (`createRankViewItem`)", each "centred on its origin", a copy of the
+// badge-background rank row with its touch area of 630 × 65.
+FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

@@ -62,15 +62,20 @@ Prefab createRankViewItem() { return families::badgeBackedRankRow(); }
 FABS_MODULE(createAwardView, createAwradContent, createAwradContent2, createAwardItem, createAchieveItem,
             createPreviewItem, createRankView, createRankViewItem);
 FABS_PLACE(screen, createAwardView);
-// The preview row, its origin at its top-left corner, for the award popup's lists.
+// The NPC preview row names no list; "the row's origin is its top-left corner".
 FABS_PLACE(row.origin(0, 0), createPreviewItem);
 // "The module's rows for these lists are the award row `createAwardItem` ... and the achievement row
 // `createAchieveItem`", the lists of the two award contents; for each row "the origin is the row's top-left corner".
 FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem, createAchieveItem);
 // The rank popup is laid out around its origin, the popup's centre.
 FABS_PLACE(popup, createRankView);
+// "The screen controller puts a body into `_gContent` for the tab that is selected", "an empty group at (375, 164), on
+// the centre line"; a body's origin "is the top centre of its list". "Put into `_gContent` on a 750 × 1334 screen, the
+// list runs from y 164 to 1133 and the bottom panel from 1137 to 1364, 30 beyond the bottom edge."
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent2);
-FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem);
 FABS_PLACE(in("createAwardView", "_gContent").larger("the bottom panel reaches 30 below the screen's bottom edge"),
            createAwradContent);
+// The table view "which the controller fills with rows of `createRankViewItem`"; "the row is centred on its origin",
+// over its touch area "630 × 65 centred on the origin".
+FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::vtQiqinshiView::mainViewFabs

@@ -312,14 +312,16 @@ FABS_MODULE(createMainView, createCardView, createDetailView, createFightView, c
             createIcon1, createIcon2, createBossCome, createShowFirst, createManNumTop, createRetreatView,
             createResultView);
 FABS_PLACE(screen, createMainView, createFightView, createShowFirst);
-// A boss card is built around its centre, and the place icons' frames are centred on theirs: cells that the
-// controller puts on its screens.
+// A boss card is built "around its centre"; "the cards of the card area are separate calls of `createCardView`", the
+// card area being "an empty group at the origin" in which the controller lays them out where no design says. The
+// place icons' frames are centred on their origins, and no holder is named for them.
 FABS_PLACE(row, createCardView, createIcon1, createIcon2);
 // The fight and pass results, the boss arrival notice, the retreat summary and the result panel are all built
 // around their origin, the screen's middle, whatever they draw to one side.
 FABS_PLACE(popup, createFightResultView, createPassResult, createBossCome, createRetreatView, createResultView);
 // The card detail view is built around its origin, the speech bubble highest at y -497.61.
 FABS_PLACE(popup.larger("the speech bubble overhangs the right edge"), createDetailView);
-// The strip hangs above its origin, which the notice's `_gTop` holds at y 1334 of the canvas.
+// The top strip's elements "lie between y -1334 and -1115 of its own group: placed at y 1334, where `createShowFirst`
+// puts its group `_gTop`, the strip covers the top 219 units of the canvas".
 FABS_PLACE(in("createShowFirst", "_gTop"), createManNumTop);
 }  // namespace assets::fabs::active::vtQiqinshiView::mainViewFabs

@@ -69,8 +69,9 @@ Prefab createPlotView() {
 
 FABS_MODULE(createVisitView, createDefendItem, createEnemyItem, createAskItem, createCommonProgressHp,
             createOffLineMsgView, createMsgItemView, createPlotView);
-// Nothing says where the HP bar goes: the controller places it on its screens.
-FABS_PLACE(row, createCommonProgressHp);
+// The controller "puts head pictures and HP bars into the rows' holders": the enemy row's `_progress`, "the empty group
+// ... for the HP bar", the bar at its origin.
+FABS_PLACE(in("createEnemyItem", "_progress"), createCommonProgressHp);
 // The visit view's root is left unplaced, every position measured from it, and nothing more is said of how it is
 // shown: a player sees its 1166-high shared frame, at y -667, in the middle of the screen.
 FABS_PLACE(centred, createVisitView);
@@ -78,6 +79,11 @@ FABS_PLACE(centred, createVisitView);
 // below, and shows with that backing in the middle.
 FABS_PLACE(centred, createOffLineMsgView);
 FABS_PLACE(screen, createPlotView);
-FABS_PLACE(in("createVisitView", "_cusListView"), createDefendItem, createEnemyItem, createAskItem);
-FABS_PLACE(in("createOffLineMsgView", "_listViewReward"), createMsgItemView);
+// The visit rows are laid out "around its origin, the centre of its touch area", 660 wide: 180 high for the defence
+// row, 220 for the enemy row, and 230 for the help-request row, whose "touch area is 230 high, not 220".
+FABS_PLACE(in("createVisitView", "_cusListView").box(660, 180, 330, 90), createDefendItem);
+FABS_PLACE(in("createVisitView", "_cusListView").box(660, 220, 330, 110), createEnemyItem);
+FABS_PLACE(in("createVisitView", "_cusListView").box(660, 230, 330, 115), createAskItem);
+// The offline message row's panel is "568 × 200", hanging from its top centre 100 above the origin.
+FABS_PLACE(in("createOffLineMsgView", "_listViewReward").box(568, 200, 284, 100.0003), createMsgItemView);
 }  // namespace assets::fabs::active::vtQiqinshiView::mainViewFabs
