@@ -52,6 +52,8 @@ Prefab createPlayerItem() {
 FABS_MODULE(createBoxEventView, createRandomEventView, createRmbEventView, createFightView, createPlayerRank,
             createPlayerItem);
 FABS_PLACE(screen, createFightView);
+// Each event "returns the root group of a full screen whose x origin is the screen's centre line ... and whose y
+// origin is the top edge of the design canvas".
 FABS_PLACE(at(375, 0), createBoxEventView, createRandomEventView, createRmbEventView);
 // The player rank popup is laid out around its origin on its centre line.
 FABS_PLACE(popup, createPlayerRank);

@@ -35,6 +35,7 @@ FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, cr
             createPowerSuccessView);
 // The next-map tip, the story holder and the power-up result are laid out about their origin.
 FABS_PLACE(popup, createNextMapTipView, createPlotView, createPowerSuccessView);
+// The pass-power screen "is laid out about its centre line x 0, with y 0 at the top of the screen".
 FABS_PLACE(at(375, 0).larger("the backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top"),
            createPassPowerView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);

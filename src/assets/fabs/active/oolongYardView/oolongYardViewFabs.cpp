@@ -35,6 +35,7 @@ Prefab createPowerSuccessView() { return powerUpResult("assets/newImage/scene/oo
 FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, createNextMapTipView, createPlotView,
             createTopRankView, createTopRankItem, createMainView, createPowerView, createPassPowerView,
             createPowerSuccessView);
+// The pass-power screen "is laid out about its centre line x 0, with y 0 at the top of the screen".
 FABS_PLACE(at(375, 0), createPassPowerView);
 // The next-map tip, the story holder and the power-up result are laid out about their origin.
 FABS_PLACE(popup, createNextMapTipView, createPlotView, createPowerSuccessView);
