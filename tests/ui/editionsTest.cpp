@@ -54,6 +54,9 @@ struct Differing {
   std::string_view why;
 };
 const Differing kDiffering[] = {
+    {"assets.fabs.active.pawnSilverView.otherViewFabs createSelectAreaItem", Differs::kWhole,
+     "the silver exchange's area buttons belong to its plain drop-down group `_gAreaScroll`, over a panel at (-69, 0); "
+     "the team searches and the red packet's help check put theirs into the drop-down's delayed table view"},
     {"assets.fabs.active.vxDrawView.vxDrawFabs createChanceAwardIcon", Differs::kWhole,
      "the lucky-number draw's icons go into `_gIcon`, the left end of its chance-award panel's icon row, the first "
      "with its ribbon corner at that end; the clue draw leaves open on which page they show, and the spring land "

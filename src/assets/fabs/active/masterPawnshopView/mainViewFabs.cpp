@@ -69,10 +69,12 @@ FABS_PLACE(popup, createPlotView);
 FABS_PLACE(popup, createUpView);
 // The ledger hangs from its origin in the 1166-high frame, its title plate at y 0 and its panel down to y 1128.
 FABS_PLACE(centred, createLedgerView);
-// An exchange card, laid out about its centre, that the controller places in the exchange view.
+// An exchange card, its "positions relative to the card's centre"; no holder of the exchange view is named for it.
 FABS_PLACE(row, createExchangeItem);
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createShopView);
 // A player rank row, 630 by 65 around its origin.
 FABS_PLACE(in("createPlayerRank", "_tableView").box(630, 65, 315, 32.5), createPlayerItem);
-FABS_PLACE(in("createLedgerView", "_gBox/_cusScrollView"), createLedgerItem);
+// The controller puts "one row of `createLedgerItem` per deal into `_cusScrollView`, placed from the scroll view's
+// top-left corner"; the row's positions are "relative to the row's centre", its plate "652 by 182, at (0, 3)".
+FABS_PLACE(in("createLedgerView", "_gBox/_cusScrollView").box(652, 182, 326, 88), createLedgerItem);
 }  // namespace assets::fabs::active::masterPawnshopView::mainViewFabs

@@ -38,12 +38,19 @@ FABS_PLACE(centred, createCustomerListView, createStockView);
 // The controller puts the top-rank strip into the counter's _gRank, which stands at the screen's top-left corner. The
 // strip is 750 wide and hangs from its top centre, so it spans the screen's top only drawn at x 375 of the holder.
 FABS_PLACE(in("createMainView", "_gRank").at(375, 0), createTopRankView);
-// The strip's rank rows are shown under it, and the result panel where the controller likes.
+// The controller "shows rows of `createTopRankItem` with it", a row "placed under the strip at the strip's x"; the
+// strip has no row group. The result panel has "no background, frame or touch area of its own", and no holder is
+// named for it.
 FABS_PLACE(row, createTopRankItem, createResultView);
 FABS_PLACE(screen.larger("the shop scene reaches 145 above and 143 below a 1334 screen, and the money's "
                          "placeholder runs 55 past the right edge"),
            createMainView);
+// The controller "puts rows of `createLeaveMsgItem` into `_dTableView`", each "laid out about the centre of its
+// background" at its natural size.
 FABS_PLACE(in("createLeaveMsgView", "_dTableView"), createLeaveMsgItem);
+// It "places goods cards of `createGoodsItem` in `_scrollView`", a card "laid out about the centre of its
+// background", and customer cards, "with no art of its own", in the customer list's: each shown from the view's
+// corner, as no size is given.
 FABS_PLACE(in("createStockView", "_scrollView"), createGoodsItem);
 FABS_PLACE(in("createCustomerListView", "_scrollView"), createCustomerItem);
 }  // namespace assets::fabs::active::pawnShopView::otherViewFabs

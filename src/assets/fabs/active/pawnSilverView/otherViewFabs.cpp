@@ -25,11 +25,18 @@ Prefab createMainView() {
 FABS_MODULE(createExOrderView, createInputOrderView, createUpView, createUpItem, createVisitView, createVisitList,
             createSearchView, createVisitItem, createSelectAreaItem, createMainView);
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createMainView);
+// The controller "puts into `_gContent` the panel of the chosen tab, built by `createVisitList()` or
+// `createSearchView()`", each with "its origin at its top centre".
 FABS_PLACE(in("createVisitView", "_gContent"), createVisitList, createSearchView);
-FABS_PLACE(in("createSearchView", "_gAreaScroll"), createSelectAreaItem);
+// "The area buttons built by `createSelectAreaItem()` belong to its area drop-down `_gAreaScroll`", whose panel, "138
+// x 120 ... anchor (0, 0)", stands at (-69, 0) of it. A button is centred on its origin: the first stands in the
+// middle of the panel's width, in the top half of its height.
+FABS_PLACE(in("createSearchView", "_gAreaScroll").at(0, 30), createSelectAreaItem);
 // A visit row, 627 by 180 around its origin.
 FABS_PLACE(in("createVisitList", "_dTableView").box(627, 180, 313.5, 90), createVisitItem);
-FABS_PLACE(in("createUpView", "_scrollView"), createUpItem);
+// The controller "puts one row built by `createUpItem()` per upgrade into its `_scrollView`": "one upgrade row, 627 x
+// 199 around its origin".
+FABS_PLACE(in("createUpView", "_scrollView").box(627, 199, 313.5, 99.5), createUpItem);
 // Popups whose root's origin is the top centre of their frame (426 and 1166 high).
 FABS_PLACE(centred, createExOrderView, createInputOrderView, createUpView, createVisitView);
 }  // namespace assets::fabs::active::pawnSilverView::otherViewFabs
