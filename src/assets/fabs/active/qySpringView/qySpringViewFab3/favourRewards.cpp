@@ -182,7 +182,11 @@ FABS_PLACE(screen, createAvGoodPop, createGoodRewardView);
 FABS_PLACE(row, createAvLoveReward, createChanceAwardIcon);
 // A favour level row whose origin is its top-left corner.
 FABS_PLACE(in("createAvGoodPop", "_cl_list").origin(0, 0), createAvGoodItem);
-FABS_PLACE(in("createAvLoveReward", "_cl_list"), createGoodRewardItem, createStoryRewardItem1, createStoryRewardItem2);
+// The panel "fills `_cl_list` with the character reward rows", each drawn from its top-left corner, its background
+// anchored at (0, 0) on the origin: "a row 220 high", "a row 200 high" and "a row 380 high in two bands".
+FABS_PLACE(in("createAvLoveReward", "_cl_list").box(0, 220), createGoodRewardItem);
+FABS_PLACE(in("createAvLoveReward", "_cl_list").box(0, 200), createStoryRewardItem1);
+FABS_PLACE(in("createAvLoveReward", "_cl_list").box(0, 380), createStoryRewardItem2);
 // The favour toast is a message strip centred on its origin.
 FABS_PLACE(popup, createGoodToast);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

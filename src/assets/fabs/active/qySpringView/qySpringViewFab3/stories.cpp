@@ -110,5 +110,7 @@ Prefab createAvStoryView() {
 
 FABS_MODULE(createAvInfoView, createAvMemoirsPop, createMemoirsItem, createAvStoryView);
 FABS_PLACE(screen, createAvInfoView, createAvMemoirsPop, createAvStoryView);
+// The controller "puts memoir nodes (`createMemoirsItem`) into `_g_memoirs`", each "a node laid out around its origin";
+// where it sets each is not given.
 FABS_PLACE(in("createAvMemoirsPop", "_g_memoirs"), createMemoirsItem);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3
