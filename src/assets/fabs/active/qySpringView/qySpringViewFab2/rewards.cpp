@@ -111,13 +111,17 @@ Prefab createRewardTipComp() {
 FABS_MODULE(createRewardView, createRewardItem, createRankAwardView, createAwradContent, createAchieveItem,
             createResultView, createResultItem, createRewardTipComp);
 FABS_PLACE(screen, createRewardView, createResultView);
-// Nothing says where the reward tip goes: shown with its box centred.
+// The reward tip line, "three children on one line through y 0", names no holder: shown with its box centred.
 FABS_PLACE(row, createRewardTipComp);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 // 650 by 224, measured from its top-left corner.
 FABS_PLACE(in("createRewardView", "gMid/_cusListView").box(650, 224), createRewardItem);
-FABS_PLACE(in("createAwradContent", "_cusListView"), createAchieveItem);
+// The controller "fills `_cusListView` with score achievement rows", each "690 wide and centred on x 0, its background
+// reaching from y -188 to 117".
+FABS_PLACE(in("createAwradContent", "_cusListView").box(690, 305, 345, 188), createAchieveItem);
 // A result row 45 high, measured from its top-left corner.
 FABS_PLACE(in("createResultView", "gMid/_cusListView").box(0, 45), createResultItem);
+// "The controller puts a content page (the award content page, `createAwradContent`, as far as names show) into
+// `_g_content`", the page's list hanging from its top centre.
 FABS_PLACE(in("createRankAwardView", "_g_content"), createAwradContent);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab2
