@@ -84,12 +84,16 @@ FABS_MODULE(createBronze_1, createBronze_2, createBronze_3, createBronze_4, crea
             createBronze_7, createBronze_8, createBronze_9, createBronze_10, createBronze_11, createBronze_12,
             createPartName, createPartLeft, createPartRight, createMainView);
 FABS_PLACE(screen, createMainView);
-// A leader line runs from its origin to a label beside the figure; the controller places it by the part it names.
-FABS_PLACE(row, createPartLeft, createPartRight);
+// "The left leader fits the label places left of the figure (`gPart_1`, `gPart_3`) and the right leader those right of
+// it (`gPart_2`, `gPart_4`), the line of each running from the name toward the figure": shown at the first of each.
+FABS_PLACE(in("createBronze_1", "_gTxtPart/gPart_1"), createPartLeft);
+FABS_PLACE(in("createBronze_1", "_gTxtPart/gPart_2"), createPartRight);
+// "The controller puts the current bronze figure ... into `_gBronze`", "the figure place, on the centre line in the
+// upper half"; each figure is built "around its origin, with x 0 as the figure's centre line".
 FABS_PLACE(in("active.summerPalaceView.MainViewFabs", "createBronzeView", "gStand/_gBronze"), createBronze_1,
            createBronze_2, createBronze_3, createBronze_4, createBronze_5, createBronze_6, createBronze_7,
            createBronze_8, createBronze_9, createBronze_10, createBronze_11, createBronze_12);
-// The label badge, centred on its origin, fits a leader's name place, which the controller fills when it puts a
-// labelled figure together.
+// "The label badge fits a leader's `_gName`", the badge "centred on its origin", "a badge put there is drawn over the
+// inner end of the line".
 FABS_PLACE(in("createPartLeft", "_gName"), createPartName);
 }  // namespace assets::fabs::active::summerPalaceView::BronzeFabs

@@ -110,6 +110,8 @@ FABS_MODULE(createBronzeView, createMaterialItem, createBronzeAtlas, createPreAw
 FABS_PLACE(screen, createBronzeView);
 // The atlas is a full-screen page laid out around its origin, the screen's centre.
 FABS_PLACE(popup, createBronzeAtlas);
+// The controller puts "one material item per material into `_gMaterial`", each "built around its origin: a plate ...
+// 132 wide, right of the origin"; no place is given for the first.
 FABS_PLACE(in("createBronzeView", "_gMaterial"), createMaterialItem);
 // The casting award preview stands in the 946-high shared frame at its origin, its title plate there.
 FABS_PLACE(centred, createPreAwardView);

@@ -49,8 +49,9 @@ Prefab createTeamInfo() {
 }  // namespace
 
 FABS_MODULE(createMainView, createApplyItem, createTeamInfo);
-// A row of an application list that no tree of this module builds.
-FABS_PLACE(row, createApplyItem);
+// "The list that holds these rows is not built by this module"; the card is "172 high, centred on its origin", at the
+// natural width of its art.
+FABS_PLACE(row.box(0, 172, 0, 86), createApplyItem);
 // The roster popup's 1166-high shared frame hangs from its origin, its title plate there.
 FABS_PLACE(centred, createTeamInfo);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);

@@ -137,8 +137,12 @@ Prefab createSignItem() {
 
 FABS_MODULE(createActiveView, createRankItem, createMemberItem, createSignItem);
 FABS_PLACE(screen, createActiveView);
+// A sign slot is "a small piece centred on its origin, put into a member card's `_gSign`".
 FABS_PLACE(in("createMemberItem", "_gPer/_gSign"), createSignItem);
-FABS_PLACE(in("createActiveView", "gRank/_gRankDetail"), createRankItem);
+// The controller "puts one hub rank row per entry into `_gRankDetail` under the heads", the group standing "at the
+// height of the head rows"; a row is "centred on its origin" over "a touch area 700 by 30", its texts under the heads:
+// the first just under them.
+FABS_PLACE(in("createActiveView", "gRank/_gRankDetail").at(0, 35), createRankItem);
 // The member cards, one seat of the team each, centred on their origin, one under the other on the view's centre line.
 FABS_PLACE(in("createActiveView", "gMember/_scrollView").onCentreLine(), createMemberItem);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

@@ -98,7 +98,8 @@ FABS_MODULE(createTeamRank, createTeamItem, createTeamRewardView, createEndRewar
 FABS_PLACE(popup, createTeamRank, createTeamRewardView, createEndRewardView);
 // A line of a list of teams or members, centred on its origin under a touch area 630 by 65.
 FABS_PLACE(in("createTeamRank", "gMid/_tableView").box(630, 65, 315, 32.5), createTeamItem);
-FABS_PLACE(in("createTeamRankingView", "_cusListViewTeam"), createTeamInfoItem);
+// "One line of the member list, 664 by 35, centred on its origin".
+FABS_PLACE(in("createTeamRankingView", "_cusListViewTeam").box(664, 35, 332, 17.5), createTeamInfoItem);
 // The ranking popup's 1166-high shared frame hangs from its origin.
 FABS_PLACE(centred, createTeamRankingView);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

@@ -165,6 +165,8 @@ FABS_PLACE(screen, createBoxView);
 // The 946-high frame of the report stands about its origin, 435 above to 511 below; the retreat notice and the three
 // banners are centred on their origin.
 FABS_PLACE(popup, createReportView, createRetreatView, createNextPalaceView, createGetBoxView, createExploreView);
+// The delayed scroll view takes "rows from `createReportItem`", each built "around its origin", its separator "at the
+// row's foot"; no size is given.
 FABS_PLACE(in("createReportView", "_dtScorllView"), createReportItem);
 // Box rows and paid gift rows each hang from their top centre, one under the other on the view's centre line.
 FABS_PLACE(in("createBoxView", "_scrollView").onCentreLine(), createBoxViewItem, createRmbGiftItem);

@@ -134,6 +134,8 @@ Prefab createRandomEventView() {
 
 FABS_MODULE(createMonsterEventView, createPlayerEventView, createBoxEventView, createRmbEventView,
             createRandomEventView);
+// "The event area; the controller inserts the current event panel", the area "a fixed point in the middle of the
+// screen, (375, 634)".
 FABS_PLACE(in("createPalaceView", "_gEvent"), createMonsterEventView, createPlayerEventView, createBoxEventView,
            createRmbEventView, createRandomEventView);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -131,8 +131,11 @@ FABS_PLACE(screen, createFightView);
 // The 946-high frame of the replace-mark popup stands about its origin, 435 above it; the defeat notice is centred on
 // its origin.
 FABS_PLACE(popup, createReplaceMarkView, createDefeatedView);
+// "Mark rows (`createReplaceMarkItem`) go into `_gItem` of the replace-mark popup", each "hung from its top centre".
 FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
-FABS_PLACE(in("createDefeatedView", "_dtView"), createDefeatedItem);
+// "Defeat rows (`createDefeatedItem`) fill `_dtView`", each "about 479 wide and 25 high around its origin" over "a
+// touch area of that size".
+FABS_PLACE(in("createDefeatedView", "_dtView").box(479, 25, 239.5, 12.5), createDefeatedItem);
 // Built around its origin, the screen's middle, though what is sure of the figure (the masked window and the power
 // plate) lies all below it.
 FABS_PLACE(popup.offCentre("the masked window and the power plate lie below the origin that the figure is built "

@@ -153,6 +153,8 @@ FABS_MODULE(createMapView, createHeadItem, createPalaceDetailView, createUnlockI
 FABS_PLACE(screen, createMapView, createPalaceView);
 // The palace detail's frame is inserted so that the popup is roughly centred on its origin.
 FABS_PLACE(popup, createPalaceDetailView);
+// `_gMonsterItem` "holds the monster cards", each "a card centred on its origin", and `_gConditionItem`, "under the
+// heading", "holds the unlock rows", each "a row centred on its origin"; where the controller sets each is not given.
 FABS_PLACE(in("createPalaceDetailView", "gMonster/_gMonsterItem"), createMonsterItem);
 FABS_PLACE(in("createPalaceDetailView", "gCondition/_gConditionItem"), createUnlockItem);
 // The controller inserts one head marker per player into the map's `_gPlayer`, whose origin is the canvas's corner, at
