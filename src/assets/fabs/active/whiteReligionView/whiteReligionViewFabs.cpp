@@ -315,6 +315,7 @@ FABS_PLACE(screen.larger("the first clouds, 912 long, rise 36 past the top edge"
 FABS_PLACE(
     screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createFightView);
-// The route screen has no list element: the controller places the route points.
+// "The route screen has no list element: route points made by `createPointItem` and the rank rows are placed by the
+// controller."
 FABS_PLACE(row, createPointItem);
 }  // namespace assets::fabs::active::whiteReligionView::whiteReligionViewFabs

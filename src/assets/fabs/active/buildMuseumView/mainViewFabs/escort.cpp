@@ -118,12 +118,16 @@ FABS_MODULE(createMapView, createWalkRoleView, createCityItem, createTopRankView
 // The escort map holds the escort-team panel and an escort team's detail. The top-rank strip hangs from its top
 // centre, at the screen's top, where the map's `_gRank` keeps the screen's top-left corner.
 FABS_PLACE(at(375, 0), createTopRankView);
+// The escort-team panel is "a panel 750 wide around its origin", in the map's `_gTeam`; the team detail "hangs from its
+// origin (its top centre)", and "the escort map ... has the group `_gTeamDetail` for it at the foot of the screen".
 FABS_PLACE(in("createMapView", "_gTeam"), createMyTeamView);
 FABS_PLACE(in("createMapView", "_gTeamDetail"), createTeamDetail);
 // A city marker goes at a city anchor of the museum map, a walking team's label in its role layer at the team's
 // position: both are set by the controller, so each is shown alone.
 FABS_PLACE(row, createCityItem, createWalkRoleView);
 FABS_PLACE(screen.larger("the tip bubble runs past the right edge"), createMapView);
+// The horizontal scroll view is "for the escort-team cards of `createTeamItem`", each "a card around its origin" at the
+// natural size of its art, shown from the view's corner.
 FABS_PLACE(in("createMyTeamView", "_cusScrollView"), createTeamItem);
 // A top-rank row centred on its origin, its touch area over the whole row, about 618 by 60, which the
 // controller puts under the strip's column heads.

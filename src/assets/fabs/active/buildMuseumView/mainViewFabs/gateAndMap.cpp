@@ -166,7 +166,8 @@ FABS_MODULE(createMainView, createPlotView, createNoActiveTime, createSpeakView,
 FABS_PLACE(screen, createMainView);
 // The opening story's background, the closed-day banner and the dialogue box are each centred on the origin.
 FABS_PLACE(popup, createPlotView, createNoActiveTime, createSpeakView);
-// The escort map's scroll view carries the map, and the road is drawn in the map's road layer.
+// The museum map's "origin is the map's top centre, and it is made to be placed in the 750-wide vertical scroll view of
+// the escort map"; the road is "to be drawn at the museum map's origin (its road layer `_gRoad1`)".
 FABS_PLACE(in("createMapView", "_cScrollView")
                .larger("the museum map, two pictures of 1325 one over the other, runs on below the bottom edge"),
            createMapDetail);

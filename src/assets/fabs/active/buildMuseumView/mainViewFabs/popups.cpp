@@ -207,7 +207,9 @@ FABS_MODULE(createVisitMsgView, createVisitMsgItem, createEscortMsgItem, createC
 // The message popup sits in the 946-high frame, the change-city and dispatch popups in the 1166-high one, each
 // hanging from the root's origin.
 FABS_PLACE(centred, createVisitMsgView, createChangeCityView, createDispatchView);
-FABS_PLACE(in("createVisitMsgView", "_scrollView"), createVisitMsgItem, createEscortMsgItem);
-// Rows about 214 high, each centred on its origin; no list of the module is named for them.
-FABS_PLACE(row, createServantItem, createAddItem);
+// The scroll view takes "rows of `createVisitMsgItem` and `createEscortMsgItem`"; each row "hangs from its origin (top
+// centre)", about 366 and 260 high: one under the other on the view's centre line.
+FABS_PLACE(in("createVisitMsgView", "_scrollView").onCentreLine(), createVisitMsgItem, createEscortMsgItem);
+// "Rows centred on their origins. No factory of the module builds a list for them": each "a row about 214 high".
+FABS_PLACE(row.box(0, 214, 0, 107), createServantItem, createAddItem);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

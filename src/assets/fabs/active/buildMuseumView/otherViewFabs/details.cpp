@@ -91,6 +91,8 @@ FABS_PLACE(centred, createRankView, createNpcDetailView);
 // The NPC preview card hangs from just below its origin; the my-team sheet, 750 wide, from its upper edge at the
 // origin. Where the controller shows them is not said: each is shown alone.
 FABS_PLACE(row, createPreviewItem, createMyTeamView);
-FABS_PLACE(in("createRankView", "_tableView"), createRankViewItem);
-FABS_PLACE(in("createNpcDetailView", "_tableView"), createNpcDetailViewItem);
+// The rank rows have "a black touch area 630 by 65 centred on the row"; an NPC detail row is "one row, 145 high", its
+// touch area over the whole row, about its origin: the kit's common form, "a table row 666.88 wide and 145 high".
+FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankViewItem);
+FABS_PLACE(in("createNpcDetailView", "_tableView").box(666.88, 145, 333.44, 72.5), createNpcDetailViewItem);
 }  // namespace assets::fabs::active::buildMuseumView::otherViewFabs

@@ -60,7 +60,9 @@ FABS_MODULE(createCityAwardView, createPreviewItem, createNpcDetailView, createN
 FABS_PLACE(popup, createCityAwardView, createUsePropView);
 // The city NPC preview row, a card 664 high that hangs from just below its origin, which the controller places.
 FABS_PLACE(row, createPreviewItem);
-FABS_PLACE(in("createNpcDetailView", "gMid/_tableView"), createNpcDetailViewItem);
+// The delayed table view takes "rows from `createNpcDetailViewItem`", "a table row 666.88 wide and 145 high", its touch
+// area centred on the origin.
+FABS_PLACE(in("createNpcDetailView", "gMid/_tableView").box(666.88, 145, 333.44, 72.5), createNpcDetailViewItem);
 // The 946-high frame is raised over the origin, its top 528 above it and its foot 418 below.
 FABS_PLACE(popup, createNpcDetailView);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs
