@@ -288,9 +288,8 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
             createRankView, createServantRankView, createPersonalRankView, createPersonalItem, createOutLineView,
             createCampView, createMyDefView, createRankReportView, createRankReportItem, createReportManItem,
             createSuccessView);
-// The elimination-line row and the general card, 700 wide from their top-left corner, go into the rank lists; the
-// rank report is centred on the screen's centre line, its origin the top centre of the middle page. Each is shown
-// alone.
+// The rank report is "centred on the screen's centre line (its origin is the top centre of the middle page)"; no holder
+// is named for it.
 FABS_PLACE(row, createRankReportView);
 // The elimination-line row and the general card, 700 wide with their origin at their top-left corner.
 FABS_PLACE(row.box(700, 0), createOutLineView, createServantItem);
@@ -299,10 +298,16 @@ FABS_PLACE(popup, createSuccessView);
 // The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.
 FABS_PLACE(at(375, 667), createRankView, createServantRankView, createPersonalRankView, createCampView,
            createMyDefView);
+// The battle board, "laid out from the screen's top-left corner", is a page of the outer frame's "page slot `_gView`".
 FABS_PLACE(in("active.chuHanBattleView.OtherViewFabs", "createOutFrameView", "_gView"), createMainView);
+// The top-rank panel is "centred on its origin", in the board's `_gTopRank`.
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
+// `_gItem` is "the rows' slot", at the first head and just under the heads; a row has "the row's origin at the first
+// column", "its columns ... spaced like the ... heads".
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewPelItem, createMainViewServantItem);
+// "One page, 750 x 345, with its origin at its top centre", in the middle slot, which "stands at the origin".
 FABS_PLACE(in("createRankReportView", "_gReport/_gMid"), createRankReportItem);
+// "One general, centred on its slot", the middle one first.
 FABS_PLACE(in("createRankReportItem", "gMan/_g1"), createReportManItem);
 // The rank rows, 630 wide and centred on their origin, go one under the other on the view's centre line.
 FABS_PLACE(in("createPersonalRankView", "_cusScrollViewPer").onCentreLine(), createPersonalItem);
