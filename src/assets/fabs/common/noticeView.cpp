@@ -89,7 +89,9 @@ Prefab createRaiseArmyItem() {
 }  // namespace
 
 FABS_MODULE(createNoticeView, createRaiseArmyItem);
-FABS_PLACE(in("createNoticeView", "_gMultiplePanel/_gMsg/_scrollView"), createRaiseArmyItem);
+// "One flow record, a row 750 x 180": "one container ... anchored at its top centre, so that the row's origin is the
+// middle of its top edge".
+FABS_PLACE(in("createNoticeView", "_gMultiplePanel/_gMsg/_scrollView").box(750, 180, 375, 0), createRaiseArmyItem);
 // The notice's bar lies above its origin and its panel below; where it stands is the controller's, so it is shown
 // with its box centred.
 FABS_PLACE(row, createNoticeView);

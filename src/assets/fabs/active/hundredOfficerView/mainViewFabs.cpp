@@ -357,9 +357,11 @@ FABS_PLACE(in("createPlanFindView", "_cusListView").origin(0, 0), createHeadItem
 // The drop-down's panel hangs from the entries' group by its top-left corner, with room for two 61-high entries; an
 // entry's origin is the middle of its left edge, so the first stands in the panel's top half.
 FABS_PLACE(in("createPlanFindView", "gSelectPlayer/_gPerpleScroll/gItem").at(0, 30.5), createSaveItem);
-FABS_PLACE(in("createVisitView", "_cusListView"), createVisitItem2, createVisitItem3);
-// A record row whose origin is its top-left corner.
+// "A record row whose origin is its top-left corner"; the second and third "build the same badge, `_txtIndex`,
+// `_txtPlayName` and `_txtTime` as `createVisitItem1`".
+FABS_PLACE(in("createVisitView", "_cusListView").origin(0, 0), createVisitItem2, createVisitItem3);
 FABS_PLACE(in("createVisitView", "_cusListView").origin(0, 0), createVisitItem1);
-// The top-rank row, centred on its origin, and the small 65 by 32 title label, which the controller places.
+// The top-rank row is "centred on the row's origin"; the title label is "a small label, 65 x 32 ... centred on its
+// origin". No holder is named for either.
 FABS_PLACE(row, createTopRankItem, createTitleLableItem);
 }  // namespace assets::fabs::active::hundredOfficerView::mainViewFabs

@@ -162,7 +162,9 @@ FABS_MODULE(createMainView, createAreaRankItem, createPersonalRankItem, createPe
 // The end view is centred on its origin.
 FABS_PLACE(popup, createEndView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createMainView);
-FABS_PLACE(in("createMainView", "gRank/_gRankDetail"), createAreaRankItem);
+// A server row is "centred on the row's line ... under the server heads", in the same rows' frame as the players': the
+// first 30 below its top edge.
+FABS_PLACE(in("createMainView", "gRank/_gRankDetail").at(0, 51.2), createAreaRankItem);
 // The first player's row lies in the rows' frame `img_70`, 30 below its top edge, which is 21.2 below the heads.
 FABS_PLACE(in("createMainView", "gRank/_gRankDetail").at(0, 51.2), createPersonalRankItem, createPersonalRankItem_1);
 }  // namespace assets::fabs::active::pointRaceView::pointRaceViewFabs

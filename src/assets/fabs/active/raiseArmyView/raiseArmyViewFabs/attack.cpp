@@ -207,6 +207,11 @@ FABS_PLACE(popup.larger("the bottom panel, placed from the centre, reaches 145 b
 // The fight result summary is centred on x 0 about its origin, the screen's middle.
 FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, 142 below a 1624 screen's bottom"),
            createArmyFightShowView);
-FABS_PLACE(in("createSelectPaoView", "gMid/_scrollView"), createSelectPaoItem);
+// "One cannon row, 611.6372 wide", on its plate "611.6372 x 167.2141" centred on the origin, in the cannon choice's
+// scroll view.
+FABS_PLACE(in("createSelectPaoView", "gMid/_scrollView").box(611.6372, 167.2141, 305.8186, 83.60705),
+           createSelectPaoItem);
+// "`_scrollView` takes the result cards of `createArmyOneFightRes` or `createArmyMulitFightRes`", shown from its
+// corner.
 FABS_PLACE(in("createArmyFightShowView", "_scrollView"), createArmyMulitFightRes, createArmyOneFightRes);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

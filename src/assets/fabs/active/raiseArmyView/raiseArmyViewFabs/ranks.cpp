@@ -124,6 +124,8 @@ FABS_MODULE(createTopRankView, createMainViewAreaItem, createMainViewPelItem, cr
             createPersonalItem2, createAreaItem, createRankTip);
 // The two boards, each in a frame of its own, and the rank notice are centred on their origin.
 FABS_PLACE(popup, createRankPersonal2, createRankArea, createRankTip);
+// The top-rank panel is "built around the root's origin on the panel's centre line", in the page's `_gTopRank`; its
+// rows, each "placed from its left end", texts "18.72 units below the row's origin", go into its row slot `_gItem`.
 FABS_PLACE(in("createDetailView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewAreaItem, createMainViewPelItem);
 // A row 630 x 65 centred on its origin.

@@ -134,11 +134,16 @@ FABS_MODULE(createAwardView, createTopRankItem, createTopCampRankItem, createRan
             createAchieveItemRole, createAchieveItem, createMissionView, createMissionItem);
 FABS_PLACE(screen, createMissionView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(in("createMissionView", "_cl_cusListView"), createMissionItem);
-// The module makes no list for its rank rows and names none: rows that the controller places.
+// "One mission row (750 x 128) ... positions from the row's centre".
+FABS_PLACE(in("createMissionView", "_cl_cusListView").box(750, 128, 375, 64), createMissionItem);
+// The top-rank rows, "the touch area `rect_2` (750 x 35 ...)" with texts "on the row's centre line": the module makes
+// no list for them and names none.
 FABS_PLACE(row, createTopCampRankItem, createTopRankItem);
 // The six-column rank row, 630 by 65 and centred on its origin, which the controller places too.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
+// The achievement page, "a 690-wide vertical scroll view anchored at its top centre", goes into the award popup's
+// content group; its rows and role panel, each with "positions from its top-left corner", into the page's content
+// group, "whose content group the controller fills", the first from its top-left corner.
 FABS_PLACE(in("createAwardView", "_g_content"), createAchieveList);
 FABS_PLACE(in("createAchieveList", "cs_cusScrollView/_g_cusContent"), createAchieveItem, createAchieveItemRole);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

@@ -156,6 +156,9 @@ Prefab createTalentActivePop() {
 
 FABS_MODULE(createTalentView, createTalentItem, createTalentDetailPop, createTalentDetailItem, createTalentActivePop);
 FABS_PLACE(screen, createTalentView, createTalentDetailPop, createTalentActivePop);
-FABS_PLACE(in("createTalentDetailPop", "_g_pop/_cs_cusScrollView"), createTalentDetailItem);
+// "One detail row (660 x 170) ... positions from the row's centre", from the scroll view's corner.
+FABS_PLACE(in("createTalentDetailPop", "_g_pop/_cs_cusScrollView").box(660, 170, 330, 85), createTalentDetailItem);
+// The talent cells, each with "positions from the cell's centre", whose size is not given: shown from the view's
+// corner.
 FABS_PLACE(in("createTalentView", "_cs_cusScrollView"), createTalentItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1
