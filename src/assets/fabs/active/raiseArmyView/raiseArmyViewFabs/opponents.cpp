@@ -164,6 +164,8 @@ Prefab createReportItem() {
 
 FABS_MODULE(createQueryView, createPlayItem, createSelectAreaItem, createSaveItem, createReportView, createReportItem);
 FABS_PLACE(screen, createQueryView, createReportView);
+// The delayed table view "takes rows of `createPlayItem`", each on its background image at its natural size, and the
+// report screen's takes the defence report rows, "on the same background and badge": no size is given.
 FABS_PLACE(in("createQueryView", "_scrollView"), createPlayItem);
 // `_gAreaScroll` "takes entries of `createSelectAreaItem`", holding "137.7921 x 120 ... anchored at its top-left
 // corner: the server drop-down panel". An entry is a button at its natural size, centred on its origin: the first
