@@ -30,10 +30,15 @@ FABS_PLACE(
 FABS_PLACE(screen, createCampView, createCityView);
 // A member row, 716.83 wide and 166.88 high, centred on its origin.
 FABS_PLACE(in("createCampView", "gMem/_dTableView").box(716.83, 166.88, 358.415, 83.44), createMemberItem);
+// The own row, "centred on its origin, in the member row's arrangement", goes into `_gMy`; the NPC rows, each "centred
+// on its origin, with no touch area" and of no stated size, into the city's table; the HP gauge, "centred on its
+// origin", is "the content for the `_gHp` groups of the camp city fight screens".
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
-FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2);
+// "A choice row 667 wide and 204.05 high, centred on its origin", and the second form, "658 wide and 181.49 high".
+FABS_PLACE(in("createChoiceView", "_scrollView").box(667, 204.05, 333.5, 102.025), createChoiceItem_1);
+FABS_PLACE(in("createChoiceView", "_scrollView").box(658, 181.49, 329, 90.745), createChoiceItem_2);
 // A divider strip that hangs from its origin, its backdrop anchored at its top centre, between the choice rows, which
 // fill the scroll view's width: on its centre line.
 FABS_PLACE(in("createChoiceView", "_scrollView").onCentreLine(), createChoiceDis);

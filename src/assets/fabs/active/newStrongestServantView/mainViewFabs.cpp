@@ -109,6 +109,8 @@ FABS_PLACE(popup, createChoseView, createTipView);
 // A defend row, about 640 wide and 160 high, its origin at the row's top left; this module has no report popup of its
 // own to hold it.
 FABS_PLACE(row.box(640, 160), createBattleDefendItem);
+// `_gTopRank` "receives a top-rank panel", "laid out as the factories of the same names in the yanwutan war's module",
+// and the panel's row group `_gItem` its rows.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 // A row of the list, its origin at its top-left corner, laid out for the list's width of 646.

@@ -156,9 +156,13 @@ FABS_MODULE(createWarView, createCsMapView, createCityDetailView, createBattleRe
 FABS_PLACE(screen, createWarView, createCityDetailView);
 // One defend row, about 640 wide and 160 high, its origin at the row's top left.
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
+// "The rich-text top-rank row ... an invisible 750 x 35 touch area", which the war view's `_gTopRank` takes.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankItem);
-FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
-FABS_PLACE(in("createPlayerItem", "_cusList2"), createServantItem);
+// "The player row and the servant row of the same layout as the yanwutan war's", each drawn from its top-left corner.
+FABS_PLACE(in("createCityDetailView", "_cusList").origin(0, 0), createPlayerItem);
+FABS_PLACE(in("createPlayerItem", "_cusList2").origin(0, 0), createServantItem);
+// "One city of the op yanwutan war's map, its group standing on the design canvas's centre line, below the root's
+// origin", in the map's city holder.
 FABS_PLACE(in("createWarView", "_gMap/_gCity"), createCsMapView);
 // The war's rank row, 630 by 65 and centred on its origin, which the controller lists.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

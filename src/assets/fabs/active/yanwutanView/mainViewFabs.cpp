@@ -147,11 +147,16 @@ FABS_PLACE(in("createWarView", "_gMap")
                .larger("the map's column of art, an upper picture over two tiles of 1624 each and a lower picture, "
                        "runs on below the bottom edge while its list moves"),
            createCsMapView);
+// The tabbed expandable top-rank panels go into the war view's `_gTopRank`, each laid out about its origin, the foot of
+// the short form "just below the origin"; the panel's rows into its row group.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView, createTopRankView2);
-FABS_PLACE(in("createLocalMapView", "_gCity/_cusList"), createCityItem);
-FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
-FABS_PLACE(in("createPlayerItem", "_cusList2"), createServantItem);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+// "Each city row (`createCityItem`) is a 750-wide band 232.47 high", drawn from its top-left corner.
+FABS_PLACE(in("createLocalMapView", "_gCity/_cusList").box(750, 232.47), createCityItem);
+// "One player row: a card 170.4 high, centred 345.35 from the row's left edge, with the player's servant list under
+// it", drawn from the row's top-left corner; the servant rows go into that list, each from its top-left corner.
+FABS_PLACE(in("createCityDetailView", "_cusList").origin(0, 0), createPlayerItem);
+FABS_PLACE(in("createPlayerItem", "_cusList2").origin(0, 0), createServantItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::yanwutanView::mainViewFabs

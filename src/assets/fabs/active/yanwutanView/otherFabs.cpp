@@ -35,7 +35,9 @@ FABS_PLACE(popup, createKillResult, createNpcAwardView);
 // The injured notice's panel, across the screen's width and 694 high, hangs from 347 above its origin, so it is
 // centred on it, with the title above the origin and the picture and tip below it.
 FABS_PLACE(popup, createInjuredView);
-FABS_PLACE(in("createChoiceView", "_scrollView"), createChoiceItem_1, createChoiceItem_2);
+// "A choice row 667 wide and 204.05 high, centred on its origin", and the second form, "658 wide and 181.49 high".
+FABS_PLACE(in("createChoiceView", "_scrollView").box(667, 204.05, 333.5, 102.025), createChoiceItem_1);
+FABS_PLACE(in("createChoiceView", "_scrollView").box(658, 181.49, 329, 90.745), createChoiceItem_2);
 // The interlude's origin is the centre of its full-screen backdrop, its two blocks a screen's width to either side.
 FABS_PLACE(
     popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
@@ -43,10 +45,15 @@ FABS_PLACE(
 FABS_PLACE(screen, createCampView, createCityView);
 // A member row, 716.83 wide and 166.88 high, centred on its origin.
 FABS_PLACE(in("createCampView", "gMem/_dTableView").box(716.83, 166.88, 358.415, 83.44), createMemberItem);
+// The own row, "centred on its origin, in the member row's arrangement", goes into `_gMy`; the NPC rows, each "centred
+// on its origin, with no touch area" and of no stated size, into the city's table; the HP gauge, "centred on its
+// origin", is "the content for the `_gHp` groups of the camp city fight screens".
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
-FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleReportItem);
+// "One report row: a card 630 x 200 at the top, below it a battle information line ... the row's origin is its top
+// left."
+FABS_PLACE(in("createBattleReportView", "_cusListView").box(630, 0).origin(0, 0), createBattleReportItem);
 // One defend row, about 640 wide and 160 high, its origin at the row's top left.
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
 // A divider strip that hangs from its origin, its backdrop anchored at its top centre, between the choice rows, which

@@ -157,5 +157,6 @@ FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView, createTopRankVie
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
-FABS_PLACE(in("createCityDetailView", "_cusList"), createPlayerItem);
+// "One player row; the origin is the row's top left."
+FABS_PLACE(in("createCityDetailView", "_cusList").origin(0, 0), createPlayerItem);
 }  // namespace assets::fabs::active::yanwutanViewV2::mainViewFabs

@@ -92,5 +92,6 @@ Prefab createOfflineItem1() {
 FABS_MODULE(createOfflineView1, createOfflineView2, createOfflineView3, createOfflineItem1);
 // The three offline summaries, 1192, 896 and 423 high, are laid out about their origin.
 FABS_PLACE(popup, createOfflineView1, createOfflineView2, createOfflineView3);
-FABS_PLACE(in("createOfflineView1", "_cScroll"), createOfflineItem1);
+// "A list row 630 wide and 65 high", its columns and badge about its origin.
+FABS_PLACE(in("createOfflineView1", "_cScroll").box(630, 65, 315, 32.5), createOfflineItem1);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

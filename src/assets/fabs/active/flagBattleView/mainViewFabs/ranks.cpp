@@ -75,7 +75,8 @@ FABS_MODULE(createTopRankView, createMainViewRankItem, createRankView, createTea
 // The rank list popup is placed around its origin: its 1166-high frame is raised to reach as far above as below.
 FABS_PLACE(popup, createRankView);
 FABS_PLACE(in("createMainView", "_gRank"), createTopRankView);
-FABS_PLACE(in("createRankView", "gMid/_tableView"), createTeamItem);
+// "One team rank row centred on the root's origin, about 630 wide and 65 high".
+FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createTeamItem);
 // A row of five texts on a line through its origin; where the controller shows it is its own affair.
 FABS_PLACE(row, createMainViewRankItem);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

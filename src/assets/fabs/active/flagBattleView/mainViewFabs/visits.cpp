@@ -92,5 +92,9 @@ Prefab createVisitMsgItem3() {
 
 FABS_MODULE(createVisitMsgView, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3);
 FABS_PLACE(screen, createVisitMsgView);
-FABS_PLACE(in("createVisitMsgView", "_scrollView"), createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3);
+// The first and third row forms, "690 wide, 128 high" and "690 wide, 191 high", hang from their top centre on
+// backgrounds 127.96 and 191.37 high; the second form's background is a holder and its size is not given.
+FABS_PLACE(in("createVisitMsgView", "_scrollView").box(690, 127.96, 345, 0), createVisitMsgItem1);
+FABS_PLACE(in("createVisitMsgView", "_scrollView").box(690, 191.37, 345, 0), createVisitMsgItem3);
+FABS_PLACE(in("createVisitMsgView", "_scrollView"), createVisitMsgItem2);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs
