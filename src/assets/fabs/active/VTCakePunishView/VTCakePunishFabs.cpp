@@ -198,6 +198,7 @@ FABS_PLACE(
     screen.larger("the feeding picture waits 133 beyond the right edge, and the table, laid out for a 1624 "
                   "screen, reaches past the bottom of every screen, 155 below a 1334 one and 10 below a 1624 one"),
     createGameView);
+// The stamina strip, "a strip centred on the root's origin", goes into the game view's stamina holder.
 FABS_PLACE(in("createGameView", "_g_tili"), createTiliInfo);
 // A copy of the rank row, 630 by 65 and centred on its origin, for the award popup's rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

@@ -247,12 +247,15 @@ FABS_PLACE(row.box(680, 0), createKillAwardItem);
 // The assist popups are laid out around their origin, which is the 1166-high frame's origin: the frame hangs below it.
 FABS_PLACE(centred, createIntoAssistView, createAssistView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+// "A copy of the rich-text top-rank row: a touch area `rect_2`, 750 x 35", texts "on the row's centre line", in the
+// main view's top-rank holder.
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
 FABS_PLACE(in("createMainView", "_gScoreTip"), createScoreTipItem);
 FABS_PLACE(in("createMainView", "_gGuideV"), createGuideView);
 // A backpack piece goes into `_gBackpack`, at the screen's left edge, where the controller sets it off: shown alone.
 FABS_PLACE(row, createBackpackChess);
-FABS_PLACE(in("createAssistView", "_cusListView"), createServantItem);
+// "A row of the assist list, 660 wide, centred on its origin".
+FABS_PLACE(in("createAssistView", "_cusListView").box(660, 0, 330, 0), createServantItem);
 // A cell is centred on its origin, its top right corner at (72, -71); the controller sets the cells in
 // `_gCheckerboard`, measured from the board's origin: the first stands whole in the board's top-left corner.
 FABS_PLACE(in("createMainView", "_gCheckerboard").at(72, 71), createChessItem);

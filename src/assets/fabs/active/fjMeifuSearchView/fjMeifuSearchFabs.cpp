@@ -318,7 +318,8 @@ FABS_PLACE(popup, createGuideView, createBigNotice, createTipView, createOpenStr
 // origin, the centre of its title plate, and hang from it; the got-award popup's backdrop, 750 x 747, hangs from its
 // top centre at the origin, a frame of its own.
 FABS_PLACE(centred, createRegionReward, createRewardReview, createGetAwardView);
-FABS_PLACE(in("createPreItem2", "_gInfo/_CusListBook"), createPreBookItem);
+// The book preview item, measured from its top-left corner over its touch area of 280 x 110, as the family's form.
+FABS_PLACE(in("createPreItem2", "_gInfo/_CusListBook").box(280, 110), createPreBookItem);
 // The reward row, 665 wide and 309.0792 high, its origin at its top-left corner.
 FABS_PLACE(in("createRewardView", "_cusListView").box(665, 309.0792), createRewardItem);
 // The main view's `_gOther` stands at the design canvas's bottom-left corner on every screen.

@@ -303,10 +303,11 @@ FABS_MODULE(createGameView, createObjectItem, createRankAwardView, createBtnItem
             createBuyPassView, createPassView, createGiftItem);
 FABS_PLACE(screen, createGameView, createEndGameView, createDeadlockView, createChoseView, createBuyPassView,
            createPassView);
-// The score achievement row, which the controller places.
-FABS_PLACE(row, createAchieveItem);
+// The score achievement row, "on a plate 690 x 305 whose top edge lies at y -187.5", names no list.
+FABS_PLACE(row.box(690, 305, 345, 187.5), createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
-FABS_PLACE(in("createRankAwardView", "_cl_view3"), createBtnItem);
+// "One tab of the tab strip, centred on its origin", the strip's "items 164 x 70".
+FABS_PLACE(in("createRankAwardView", "_cl_view3").box(164, 70, 82, 35), createBtnItem);
 FABS_PLACE(in("createChoseView", "_cl_view"), createChoseItem);
 // One level of the pass, 625 by 128, whose origin is its top-left corner.
 FABS_PLACE(in("createPassView", "_cl_view").box(625, 128), createGiftItem);

@@ -323,6 +323,7 @@ FABS_PLACE(row, createEnterBtn);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(screen.larger("the mirrored light hangs 502 below the box row's line, past the bottom edge"),
            createEventView);
+// The stamina line, "a group centred on the stamina line", goes into the event view's stamina holder.
 FABS_PLACE(in("createEventView", "_g_tili"), createTiliInfo);
 // A row 650 wide whose origin is its top-left corner, over a touch area 650 by 154 from the origin.
 FABS_PLACE(in("createWifeListView", "_cusList").box(650, 154), createWifeItemView);

@@ -145,12 +145,17 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 FABS_PLACE(screen, createBuildAwardView);
 // The got-award popups are measured from their top centre, their backdrop hanging from it as a frame of its own.
 FABS_PLACE(centred, createTranAwardView, createMoveAwardView);
-FABS_PLACE(in("createBuildAwardView", "_CusListView_15"), createBuildAwardItem);
-FABS_PLACE(in("createPreItem2", "_CusListBook"), createPreBookItem);
-FABS_PLACE(in("createAwardView", "_CusListPre"), createPreItem1);
-// The preview list clips its rows; only what lies inside its frame shows.
+// "A row measured from its top-left".
+FABS_PLACE(in("createBuildAwardView", "_CusListView_15").origin(0, 0), createBuildAwardItem);
+// A book preview item "measured from its top-left: a touch area 280 x 110 ... anchored at its top-left".
+FABS_PLACE(in("createPreItem2", "_CusListBook").box(280, 110), createPreBookItem);
+// "A preview row measured from its top-left", its background "165 high at its natural width".
+FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 165), createPreItem1);
+// "A large preview row measured from its top-left", its background "586.9075 high"; the preview list clips its rows,
+// so only what lies inside its frame shows.
 FABS_PLACE(in("createAwardView", "_CusListPre")
-               .larger("its picture reaches past the right and below the row, for the preview list to clip"),
+               .box(0, 586.9075)
+               .larger("its picture reaches past the right, above and below the row, for the preview list to clip"),
            createPreItem2);
 // A copy of the rank row, 630 by 65 and centred on its origin, for the award popup's rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

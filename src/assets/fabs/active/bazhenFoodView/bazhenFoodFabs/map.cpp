@@ -221,5 +221,6 @@ FABS_PLACE(in("createMapView", "_gAll/g1"), createMapItem1, createMapItem2);
 FABS_PLACE(in("createMainView", "_gRMaterial"), createRMaterialItem);
 FABS_PLACE(in("createMainView", "_gRank"), createTopRank);
 FABS_PLACE(in("createCompassView", "_gInfo"), createCompassNum);
-FABS_PLACE(in("createMainView", "_CusListView_24"), createMaterialItem);
+// "A material cell measured from its top-left", "inside the 140 height of the material list".
+FABS_PLACE(in("createMainView", "_CusListView_24").origin(0, 0), createMaterialItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

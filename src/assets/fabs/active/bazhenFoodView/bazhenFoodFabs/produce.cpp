@@ -163,8 +163,10 @@ FABS_PLACE(centred, createChooseView);
 FABS_PLACE(screen.larger("the background starts 132 above the top, the panel reaches 43 below the bottom edge and the "
                          "big award overhangs the left"),
            createProduceView);
-FABS_PLACE(in("createChooseView", "_CusListView_13"), createChooseItem);
+// A copy of the chooseable award item, "a cell 198 x 230", its container "anchored at its top-left".
+FABS_PLACE(in("createChooseView", "_CusListView_13").box(198, 230), createChooseItem);
 // A dish row is "a row measured from its top-left".
 FABS_PLACE(in("createProduceView", "_CusListView_3").origin(0, 0), createProduceItem);
-FABS_PLACE(in("createProduceView", "_CusListView_15"), createCollectItem);
+// "A cell measured from its top-left and centred at x 40".
+FABS_PLACE(in("createProduceView", "_CusListView_15").origin(0, 0), createCollectItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

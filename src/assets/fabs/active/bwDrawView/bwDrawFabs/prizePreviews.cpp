@@ -36,5 +36,6 @@ FABS_PLACE(row, createChanceAwardIcon);
 FABS_PLACE(row.box(665, 0), createPreItem1, createPreItem2, createPreItem3);
 // The big prize notice is 750 wide and centred on its origin.
 FABS_PLACE(popup, createBigNotice);
-FABS_PLACE(in("createPreItem2", "_CusListBook"), createPreBookItem);
+// The book preview item, measured from its top-left corner over its touch area of 280 x 110, as the family's form.
+FABS_PLACE(in("createPreItem2", "_CusListBook").box(280, 110), createPreBookItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

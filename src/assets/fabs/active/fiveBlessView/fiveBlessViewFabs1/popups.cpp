@@ -147,5 +147,7 @@ FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The team rows, built around their centre, go one under the other on the view's centre line.
 FABS_PLACE(in("createTeamList", "_cs_cusScrollView").onCentreLine(), createTeamListItem);
-FABS_PLACE(in("createMainView", "_cusScrollViewRank"), createTopRankItem);
+// "The row of the main view's top-rank scroll view `_cusScrollViewRank` ..., 750 wide like it", on "an invisible touch
+// area 750 x 30" centred on its origin.
+FABS_PLACE(in("createMainView", "_cusScrollViewRank").box(750, 30, 375, 15), createTopRankItem);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1
