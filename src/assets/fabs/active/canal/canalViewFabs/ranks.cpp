@@ -81,9 +81,8 @@ Prefab createTopRankItem() { return families::topRankRow(); }
 FABS_MODULE(createPersonalRank, createPersonalItem, createTopRankView, createTopRankItem);
 // The personal rank popup builds a frame of its own, 704 x 1166, centred on the root's origin.
 FABS_PLACE(popup, createPersonalRank);
-// The top-rank row, 618 x 60 around its origin, for the strip's rows; the strip, 750 wide from its top centre, is
-// placed by the caller on its screen. Each is shown alone.
-FABS_PLACE(row, createTopRankView);
+// The strip's "origin is the panel's top centre: x runs from -375 to 375", placed by the caller on its screen.
+FABS_PLACE(row.box(750, 0, 375, 0), createTopRankView);
 // A top-rank row, 618.0585 by 60 around its origin.
 FABS_PLACE(row.box(618.0585, 60, 309.02925, 30), createTopRankItem);
 FABS_PLACE(in("createPersonalRank", "gMid/_tableView"), createPersonalItem);

@@ -103,8 +103,8 @@ Prefab createMenberItem() {
 
 FABS_MODULE(createFoundTeam, createQueryTeam, createSelectAreaItem, createQueryResult, createApplyList,
             createMenberItem);
-// A player row centred on its background, which the controller lists.
-FABS_PLACE(row, createMenberItem);
+// "A player row", its background "172.5 high ... centred at the origin", in a list that no screen of the module names.
+FABS_PLACE(row.box(0, 172.5, 0, 86.25), createMenberItem);
 FABS_PLACE(in("createQueryTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
 // The three small dialogs sit in the 426-high frame, which hangs from their origin.
 FABS_PLACE(centred, createQueryTeam, createQueryResult, createFoundTeam);

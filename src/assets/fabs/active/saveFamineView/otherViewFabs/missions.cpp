@@ -50,8 +50,11 @@ Prefab createMissionItem3() { return families::awardStepRow(); }
 }  // namespace
 
 FABS_MODULE(createMissionList, createMissionItem1, createMissionItem2, createAwardPreview, createMissionItem3);
-FABS_PLACE(in("createMissionList", "_CusListView_5"), createMissionItem1, createMissionItem2);
-FABS_PLACE(in("createAwardPreview", "_CusListView_6"), createMissionItem3);
+// "The full mission card, 650 by 289" and "the compact mission card, 650 by 260", each placed "from the card's top-left
+// corner"; "the award preview row, 650 by 135.616", its background anchored there too.
+FABS_PLACE(in("createMissionList", "_CusListView_5").box(650, 289), createMissionItem1);
+FABS_PLACE(in("createMissionList", "_CusListView_5").box(650, 260), createMissionItem2);
+FABS_PLACE(in("createAwardPreview", "_CusListView_6").box(650, 135.616), createMissionItem3);
 // Both popups stand in the 1166-high shared frame at their origin, from 38 above it to 1128 below.
 FABS_PLACE(centred, createAwardPreview, createMissionList);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

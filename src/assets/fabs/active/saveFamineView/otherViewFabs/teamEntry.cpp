@@ -55,6 +55,7 @@ FABS_PLACE(screen.larger(
                "the 1624-long backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top edge"),
            createMainView);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
-// The member score row is centred on its origin, in a list that nothing names.
-FABS_PLACE(row, createPlayerItem2);
+// "The member score row, centred on its origin", over "a touch area `rect` of 255.6433 by 65", in a list that nothing
+// names.
+FABS_PLACE(row.box(255.6433, 65, 127.82165, 32.5), createPlayerItem2);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -120,9 +120,10 @@ Prefab createPreviewItem() {
 
 FABS_MODULE(createRewardItem, createLuckyView, createLuckyAwardView, createAwardPreview, createAwardPreItem,
             createPreviewItem);
-// The reward and lucky panels are built around their origin and the prize card is the controller's to place: framed
-// panels.
-FABS_PLACE(row, createRewardItem, createLuckyView, createPreviewItem);
+// The reward and lucky panels are each built "around the root's origin", and no holder is named for them.
+FABS_PLACE(row, createRewardItem, createLuckyView);
+// "The card is laid out from its top-left corner: its centre line is x 339.5 and its lower panel ends at y 458.43."
+FABS_PLACE(row.origin(0, 0), createPreviewItem);
 // The award preview stands in the 1166-high shared frame at its origin.
 FABS_PLACE(centred, createAwardPreview);
 // The lucky-award scene places everything around its origin, the centre of the view.

@@ -125,5 +125,6 @@ FABS_PLACE(in("active.treasureShipView.mainViewFabs", "createMainView", "_gMissi
 FABS_PLACE(in("createMissionView", "_CusListView_4").origin(0, 0), createMissionItem1);
 // 650 by 289, laid out from its top-left corner.
 FABS_PLACE(in("createMissionList", "_CusListView_5").box(650, 289), createMissionItem2);
-FABS_PLACE(in("createAwardPreview", "_CusListView_6"), createMissionItem3);
+// The award preview row, 650 by 135.616 from its top-left corner, as the famine relief's.
+FABS_PLACE(in("createAwardPreview", "_CusListView_6").box(650, 135.616), createMissionItem3);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs

@@ -33,8 +33,8 @@ Prefab createPlayerItem2() { return families::topThreeRow(families::TopThreeRank
 FABS_MODULE(createPlayerRank, createPlayerItem, createPlayerItem2);
 // The player rank popup is laid out about its origin, its frame moved to stand about it.
 FABS_PLACE(popup, createPlayerRank);
-// The member score row is centred on its origin, in a list that nothing names.
-FABS_PLACE(row, createPlayerItem2);
+// The member score row, centred on its origin over a touch area of 255.6433 by 65, in a list that nothing names.
+FABS_PLACE(row.box(255.6433, 65, 127.82165, 32.5), createPlayerItem2);
 // 630 by 65 around its origin.
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 }  // namespace assets::fabs::active::treasureShipView::otherViewFabs
