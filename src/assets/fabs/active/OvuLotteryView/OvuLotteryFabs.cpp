@@ -373,7 +373,8 @@ FABS_PLACE(centred, createWinPrize, createWinPrizePlayer);
 FABS_PLACE(popup, createMyLottery);
 // A ticket number cell, 142 by 26 with its origin at its top-left corner.
 FABS_PLACE(in("createMyLottery", "_cl_view1").box(142, 26), createLotteryItem);
-FABS_PLACE(in("createPrizePool", "_cl_btnView"), createPrizeBtnItem);
+// "A button of the prize strip, centred on its origin", on "a plate ... stretched to 174 wide".
+FABS_PLACE(in("createPrizePool", "_cl_btnView").box(174, 0, 87, 0), createPrizeBtnItem);
 FABS_PLACE(in("createPrizePool", "_cl_nameView"), createNameItem);
 // A row of the today page, 610 by 146 with its origin at its top-left corner.
 FABS_PLACE(in("createPrizePool", "_cl_todayView").box(610, 146), createTodayItem);

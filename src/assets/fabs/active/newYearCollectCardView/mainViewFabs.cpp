@@ -269,10 +269,12 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createPoolItem, createExchangeItem, createExchangeItem2);
 FABS_PLACE(in("createGiveMid1", "_gQueryRole"), createQueryRoleView);
 FABS_PLACE(in("createGiveView", "_gContont"), createGiveMid1, createGiveMid2);
-FABS_PLACE(in("createGiveMid1", "_gMid/_dTableView"), createGiveItem1);
+// "The player row, 650 wide and 176 high, hanging from its origin".
+FABS_PLACE(in("createGiveMid1", "_gMid/_dTableView").box(650, 176, 325, 0), createGiveItem1);
 // The record rows hang from their origin on their centre line, one under the other on the view's.
 FABS_PLACE(in("createGiveMid2", "_cScrollView").onCentreLine(), createGiveItem2);
-FABS_PLACE(in("createSendView", "_dTableView"), createSendItem);
+// "The send row, hanging from its origin", its background "174 high ... anchored at its top centre 2 below the origin".
+FABS_PLACE(in("createSendView", "_dTableView").box(0, 176), createSendItem);
 // Laid out about their origin: the exchange background from 665 above it, the give popup's tabs 393 above it, the
 // send popup's panel from 249 above it, and the send result panel on the centre line.
 FABS_PLACE(popup, createExchangeView, createGiveView, createSendView, createSendRewardView);

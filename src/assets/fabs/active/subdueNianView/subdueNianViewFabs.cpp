@@ -270,7 +270,10 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 FABS_PLACE(
     screen.larger("the content panel reaches 40 below the design bottom edge, and the progress plate 15 past the left"),
     createMainView);
-FABS_PLACE(in("createInfoListView", "_CusListView_8"), createBagItem, createWeapontem3);
+// The bag and weapon rows, each on a background "anchored at its top-left corner at the origin", "170 high" and "353
+// high".
+FABS_PLACE(in("createInfoListView", "_CusListView_8").box(0, 170), createBagItem);
+FABS_PLACE(in("createInfoListView", "_CusListView_8").box(0, 353), createWeapontem3);
 // A choosable award, laid out from its top-left corner.
 FABS_PLACE(in("createChooseAwardView", "_CusListView_13").origin(0, 0), createChooseAwardItem);
 }  // namespace assets::fabs::active::subdueNianView::subdueNianViewFabs

@@ -159,6 +159,7 @@ FABS_PLACE(row, createRole, createAwardTip);
 FABS_PLACE(centred, createAwardDetail);
 // The story opening is centred on its origin.
 FABS_PLACE(popup, createOpenStroy);
+// "A tab button of the bottom bar. Its origin is the bottom centre of its caption plate."
 FABS_PLACE(in("createBaoMainView", "_gBtnTab"), createBtnItem);
 FABS_PLACE(in("createBaoActiveView", "_scrollPro"), createProItem);
 }  // namespace assets::fabs::active::vtBaoHouseView::vtBaoHouseViewFabs

@@ -249,6 +249,7 @@ FABS_PLACE(in("createDrawListView", "_cusListViewDown").box(153, 30), createDraw
 FABS_PLACE(in("createDrawListView", "_cusScrollView"), createDrawListTab);
 FABS_PLACE(in("createMainView", "_gProItem").larger("the number's placeholder runs 8 past the left edge"),
            createProgressItem);
+// "The slot of the top list, whose 750-wide rows are `createTopRankItem`", each "750 wide, centred on its origin".
 FABS_PLACE(in("createMainView", "_gTopList"), createTopRankItem);
 // A number cell laid out from its top-left corner.
 FABS_PLACE(in("createMainView", "gBottom/_cusListView").origin(0, 0), createNumberItem);

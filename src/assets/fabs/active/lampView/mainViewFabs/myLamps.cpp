@@ -133,5 +133,7 @@ FABS_PLACE(popup, createMyLampView);
 FABS_PLACE(row, createNameList);
 FABS_PLACE(in("createMyLampView", "_gContent"), createMyLamp1, createMyLamp2);
 FABS_PLACE(in("createNameList", "_gList"), createNameItem);
-FABS_PLACE(in("createMyLamp2", "_cusListView"), createGetItem);
+// "One get card, 185 high, laid out for the 644-wide list of `createMyLamp2`, its card centred on x 322", from the
+// card's top-left corner.
+FABS_PLACE(in("createMyLamp2", "_cusListView").box(644, 185), createGetItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

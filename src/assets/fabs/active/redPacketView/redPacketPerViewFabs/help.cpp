@@ -171,7 +171,11 @@ FABS_MODULE(createMoreAwardView, createAwardItemView, createHelpView, createChec
 FABS_PLACE(popup, createMoreAwardView, createHelpView, createCheckHelpView, createHelpMsgView, createHelpSuccessView);
 FABS_PLACE(in("createCheckHelpView", "gInfo/_gPlayer"), createPlayerView);
 FABS_PLACE(in("createCheckHelpView", "gCheck/gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
-FABS_PLACE(in("createCheckHelpView", "gCheck/_gPerpleScroll/_dTableViewPerple"), createSaveItem);
+// "A row of the saved-player list, 210 by 61", its backing centred on the origin.
+FABS_PLACE(in("createCheckHelpView", "gCheck/_gPerpleScroll/_dTableViewPerple").box(210, 61, 105, 30.5),
+           createSaveItem);
 FABS_PLACE(in("createHelpMsgView", "_delayScrollView"), createHelpMsgItem);
-FABS_PLACE(in("createMoreAwardView", "_cusScrollView"), createAwardItemView);
+// "Its content is a stack of award panels `createAwardItemView` (670 wide)", each "laid out downwards from its top
+// centre": one under the other on the scroll view's centre line.
+FABS_PLACE(in("createMoreAwardView", "_cusScrollView").onCentreLine(), createAwardItemView);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -156,7 +156,8 @@ FABS_PLACE(
 // A player rank row, 630 by 65 around its origin.
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 FABS_PLACE(in("createPlayerAreaRank", "gMid/_tableView"), createPlayerAreaItem);
-FABS_PLACE(in("createOpenRuleView", "gMid/_cusScrollView"), createOpenRuleItem);
+// "A row of the open-rule table, 60 high", its two texts on the line through its origin.
+FABS_PLACE(in("createOpenRuleView", "gMid/_cusScrollView").box(0, 60, 0, 30), createOpenRuleItem);
 // The rows, "which the controller adds" to `_gItem`, "empty, at y -73", just under the column heads; a row, on a touch
 // area "618 by 30, centred on the row", stands with its values under the heads, the first with its top on the group's
 // origin.
