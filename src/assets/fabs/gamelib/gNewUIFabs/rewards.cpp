@@ -134,8 +134,12 @@ Prefab createBelongQizhen() {
 FABS_MODULE(createRewardList, createRewardItem1, createRewardItem2, createRewardItem3, createChangeItem1,
             createChangeItem2, createChooseView, createChooseItem, createNameItem, createQizhenTipView,
             createBelongQizhen);
-FABS_PLACE(in("createRewardList", "_CusListView_1"), createRewardItem1, createRewardItem2, createRewardItem3);
-FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
+// "The rows come from `createRewardItem1`, `createRewardItem2` or `createRewardItem3`", each on "its own row
+// background" anchored at its top-left corner on the origin: "165 high", "376.1711 high" and "165 high".
+FABS_PLACE(in("createRewardList", "_CusListView_1").box(0, 165), createRewardItem1, createRewardItem3);
+FABS_PLACE(in("createRewardList", "_CusListView_1").box(0, 376.1711), createRewardItem2);
+// A "choice card for the choose popup's list", "its own nine-slice card, 296 by 592", from its top-left corner.
+FABS_PLACE(in("createChooseView", "_cusList").box(296, 592), createChooseItem);
 // The change cells are laid out from their top-left corner, the name plate from its top centre and the reward list
 // from its list's top centre; the controller places them.
 FABS_PLACE(row, createChangeItem1, createChangeItem2, createNameItem, createRewardList);

@@ -102,8 +102,11 @@ Prefab createChooseServantItem() {
 FABS_MODULE(createPropBatchUse, createPropBatchUseItem, createChooseServant, createChooseServantItem);
 // The 1166-high shared frame stands at the popup's origin, hanging from 38 above it.
 FABS_PLACE(centred, createPropBatchUse);
-FABS_PLACE(in("createPropBatchUse", "gItems/_cl_prop"), createPropBatchUseItem);
+// "The rows of `createPropBatchUseItem`, `createChooseServantItem` and `createBatchUseAwardItem` have their origin at
+// their top-left corner."
+FABS_PLACE(in("createPropBatchUse", "gItems/_cl_prop").origin(0, 0), createPropBatchUseItem);
 // The servant choice popup sets its 1166-high frame 540 above its origin, around which it is laid out.
 FABS_PLACE(popup, createChooseServant);
-FABS_PLACE(in("createChooseServant", "_cl_servant"), createChooseServantItem);
+// Its rows "have their origin at their top-left corner".
+FABS_PLACE(in("createChooseServant", "_cl_servant").origin(0, 0), createChooseServantItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -119,5 +119,6 @@ FABS_MODULE(createFightServant, createServantList, createFightServantItem, creat
 FABS_PLACE(row, createFightServant, createPlaySkill);
 // The servant list popup has the 1166-high shared frame at its origin, hanging from it.
 FABS_PLACE(centred, createServantList);
-FABS_PLACE(in("createServantList", "_cusList"), createFightServantItem);
+// "One row of the servant list, its origin at the row's top-left corner".
+FABS_PLACE(in("createServantList", "_cusList").origin(0, 0), createFightServantItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

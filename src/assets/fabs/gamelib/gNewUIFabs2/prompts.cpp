@@ -136,7 +136,8 @@ FABS_PLACE(centred, createInputInfoView, createQuestionPop);
 FABS_PLACE(in("createQuestionPop", "_cs_view"), createQuestionPopItem);
 // An option button of the combobox, 200 wide and 64 high from its top-left corner.
 FABS_PLACE(row.box(200, 64), createComboboxNew);
-FABS_PLACE(in("createComboboxNew", "_cl_view1"), createComboboxNewItem);
+// "One option button of the combobox, 200 wide and 64 high from its top-left corner".
+FABS_PLACE(in("createComboboxNew", "_cl_view1").box(200, 64), createComboboxNewItem);
 // The invitation's origin is the centre of its panel; the expression preview sets its 946-high frame 350 above its
 // origin, so that the panel spans 388 above to 558 below it.
 FABS_PLACE(popup, createBeInvitedView, createExpressionPreView);

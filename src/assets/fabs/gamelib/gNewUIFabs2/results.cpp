@@ -167,7 +167,8 @@ FABS_MODULE(createSkinUpResult1, createSkinUpResult2, createBatchUseAward, creat
 // The banners are laid out around their origin; the award results have no frame, their backdrop band reaching from
 // 257 above the origin on the popup's centre line.
 FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAward2);
-FABS_PLACE(in("createBatchUseAward", "_cl_award"), createBatchUseAwardItem);
+// The award rows "have their origin at their top-left corner".
+FABS_PLACE(in("createBatchUseAward", "_cl_award").origin(0, 0), createBatchUseAwardItem);
 // A figure card of the second award panel's `_g_content`, shown alone: the controller spaces the cards along that
 // group, whose origin lies on its scroll view's left edge, so the first card at it would hang half past the edge.
 FABS_PLACE(row, createBatchUseAwardItem2);

@@ -121,6 +121,7 @@ Prefab createAwardView() {
 
 FABS_MODULE(createMainView, createPageView, createPassView, createInfoView, createAwardView);
 FABS_PLACE(screen, createMainView);
+// "One bag page, measured from its centre", of no stated size, for the bag list.
 FABS_PLACE(in("createMainView", "_gMiddle/_cusList"), createPageView);
 // The pass popup is centred near its origin, its 426-high frame set 201 above it; the info panel is measured from its
 // centre.

@@ -141,8 +141,10 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createMainView, createMainMission, createDayMission, createAchieveView, createAchieveItem);
 FABS_PLACE(screen, createMainView, createMainMission);
+// The daily quest page is "laid out upward from the root's origin (every y negative)", on the canvas's bottom middle.
 FABS_PLACE(at(375, 1334), createDayMission);
 // A single list placed with no anchor call, so that it is centred on its position.
 FABS_PLACE(popup, createAchieveView);
+// "A row centred on its origin" over its background at its natural size.
 FABS_PLACE(in("createAchieveView", "_CusListView"), createAchieveItem);
 }  // namespace assets::fabs::home::missionView::mainViewFabs

@@ -338,7 +338,8 @@ FABS_PLACE(popup, createChooseActivatingView, createNameCheck, createActiveView,
 FABS_PLACE(popup.offCentre("its 546-high frame is placed 575 above the origin, its top level with the text view's, "
                            "so the whole popup lies above the origin"),
            createFaqChooseView2_3);
-FABS_PLACE(in("createChooseActivatingView", "_cusScrollView"), createActivatingItem);
+// "One activation row, 650 wide, its origin at its top centre".
+FABS_PLACE(in("createChooseActivatingView", "_cusScrollView").box(650, 0, 325, 0), createActivatingItem);
 // The honour chooser and the red-packet popup have the 546-high shared frame at their origin, hanging from it.
 FABS_PLACE(centred, createChoosePkHonor, createSendRedPacket);
 FABS_PLACE(in("createFaqChooseView2_3", "_cusListView"), createFaqItem);
