@@ -30,6 +30,8 @@ Prefab createPaper4() { return linedPaper(4, {0, 0}, {0, 0.5606}); }
 }  // namespace
 
 FABS_MODULE(createPaper1, createPaper2, createPaper3, createPaper4);
+// "The controller of the paper-cutting round picks one pattern, calls its factory and places the returned group where
+// the round shows its paper", the game view's "paper pattern's place" `_gPaper`.
 FABS_PLACE(in("active.happyReSugarView.happyReSugarViewFabs", "createGameView", "_gPaper"), createPaper1, createPaper2,
            createPaper3, createPaper4);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs2

@@ -176,6 +176,8 @@ Prefab createAchieveItem() {
 FABS_MODULE(createMainView, createFeastItem, createJoinAni, createOpenFeastView, createOpenFeastItem,
             createRewardPreView, createAchieveView, createAchieveItem);
 FABS_PLACE(screen, createMainView, createJoinAni, createAchieveView);
+// An achievement card: "its origin lies on the card's centre line, 170 below the card's top", the card at the natural
+// width of its art, which leaves its box to what it draws.
 FABS_PLACE(in("createAchieveView", "_cl_cusListView"), createAchieveItem);
 // A feast row whose origin is its top left.
 FABS_PLACE(in("createMainView", "_cl_cusListView").origin(0, 0), createFeastItem);

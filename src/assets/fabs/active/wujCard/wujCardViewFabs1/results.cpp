@@ -94,6 +94,7 @@ FABS_PLACE(screen, createResultList);
 FABS_PLACE(row, createNoticeAItem);
 // The result panel's origin is the top centre of its background, which hangs from it; the controller places it.
 FABS_PLACE(centred, createResultView);
-FABS_PLACE(in("createResultList", "_cl_cusListView1"), createResultItem);
+// "One row of the result list, 660 wide", its content "half the row's width to the right of the row's origin".
+FABS_PLACE(in("createResultList", "_cl_cusListView1").box(660, 0), createResultItem);
 FABS_PLACE(in("createResultItem", "_g_head"), createHeadItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

@@ -189,6 +189,9 @@ Prefab createCardItem() {
 
 FABS_MODULE(createMainView, createRoleItem, createCardItem);
 FABS_PLACE(screen, createMainView);
+// "One card, the cell that the card groups of the table and of the prompts hold", shown in the player's hand; "a seat
+// figure, the cell that goes into `_g_role1`, `_g_role2`, `_g_role3` and `_g_roleMy`", whose "origin is the seat's
+// point".
 FABS_PLACE(in("createMainView", "_g_myCard"), createCardItem);
 FABS_PLACE(in("createMainView", "_g_role1"), createRoleItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

@@ -75,7 +75,8 @@ Prefab createNpcItem() {
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveView, createAchieveItem, createNpcItem);
 FABS_PLACE(screen.larger("the content background runs past the bottom edge"), createAwardView);
 // The achievement panel hangs from its origin, the top centre of its content: a panel the controller places.
-FABS_PLACE(row, createAchieveView);
+// "The achievement panel, 700 wide, hanging from its origin (the top centre of its content); the controller places it."
+FABS_PLACE(row.box(700, 0, 350, 0), createAchieveView);
 FABS_PLACE(in("createAchieveView", "_cs_cusScrollView"), createAchieveItem);
 // An NPC cell whose origin is its top-left corner, its parts centred 92.5 right of it.
 FABS_PLACE(in("createAchieveView", "_cl_cusListView").origin(0, 0), createNpcItem);
