@@ -96,7 +96,11 @@ Prefab createChooseItem() {
 
 FABS_MODULE(createCaseDetail, createCardItem, createCaseDetailItem, createChooseView, createChooseItem);
 FABS_PLACE(screen, createCaseDetail, createChooseView);
+// "The nine slots `g1` to `g9` of the case detail's `_g_card` take the cards of `createCardItem`, one per slot", each
+// card centred on its slot.
 FABS_PLACE(in("createCaseDetail", "_g_card/g1"), createCardItem);
-FABS_PLACE(in("createCaseDetail", "_cl_cusListView"), createCaseDetailItem);
-FABS_PLACE(in("createChooseView", "_cl_cusListView"), createChooseItem);
+// "One row of the case detail's list, 750 × 100 (a touch area centred on the row's origin)".
+FABS_PLACE(in("createCaseDetail", "_cl_cusListView").box(750, 100, 375, 50), createCaseDetailItem);
+// "One choice item, 275 high", its background centred on the origin at the natural width of its art.
+FABS_PLACE(in("createChooseView", "_cl_cusListView").box(0, 275, 0, 137.5), createChooseItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -128,5 +128,6 @@ Prefab createClueIcon() {
 
 FABS_MODULE(createClueAll, createGetNewClue, createClueDetail, createSuccessBox, createClueIcon);
 FABS_PLACE(screen, createClueAll, createGetNewClue, createClueDetail, createSuccessBox);
+// The clue's icon for the success banner, centred on its origin in the banner's icon holder.
 FABS_PLACE(in("createSuccessBox", "_g_clueIcon"), createClueIcon);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

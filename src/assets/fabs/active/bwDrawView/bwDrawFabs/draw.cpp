@@ -114,5 +114,6 @@ Prefab createRandomDrawAni() {
 
 FABS_MODULE(createMainView, createClueItem, createRandomDrawAni);
 FABS_PLACE(screen, createMainView, createRandomDrawAni);
+// "One clue item for a slot of the main screen", its parts "placed about its origin", shown in the first slot.
 FABS_PLACE(in("createMainView", "_g_clue/g1"), createClueItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

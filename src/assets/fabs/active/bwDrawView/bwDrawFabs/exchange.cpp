@@ -202,9 +202,12 @@ Prefab createGetSendItem() {
 FABS_MODULE(createSendOrAskView, createUserIDItem, createAreaItem, createRecordView, createRecordItem, createAskItem,
             createGetSendItem);
 FABS_PLACE(screen, createSendOrAskView, createRecordView);
+// "`_g_scroll` in `_g_userScroll` takes `createUserIDItem` rows (392 wide from x 6, inside the 404-wide panel)".
 FABS_PLACE(in("createSendOrAskView", "_g_scroll"), createUserIDItem);
-FABS_PLACE(in("createSendOrAskView", "_cl_cusListViewArea"), createAreaItem);
-FABS_PLACE(in("createRecordView", "_cl_cusListView"), createAskItem, createGetSendItem);
+// "A row of the server-type list: a touch area 164 × 20 centred on the origin".
+FABS_PLACE(in("createSendOrAskView", "_cl_cusListViewArea").box(164, 20, 82, 10), createAreaItem);
+// The request and gift rows: "a panel 660 × 440 ... centred on" the origin.
+FABS_PLACE(in("createRecordView", "_cl_cusListView").box(660, 440, 330, 220), createAskItem, createGetSendItem);
 // A plain record row, 660 by 120, its touch area of that size centred on the origin.
 FABS_PLACE(in("createRecordView", "_cl_cusListView").box(660, 120, 330, 60), createRecordItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -267,7 +267,9 @@ FABS_PLACE(in("createReasonCaseView", "_g_content"), createCaseView);
 FABS_PLACE(in("createHistoryItem", "_g_content"), createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
 // A history row, 648.5794 wide (its separator) and about 120 high, its origin at its top-left corner.
 FABS_PLACE(in("createAnsHistory", "_cl_answer").box(648.5794, 120), createHistoryItem);
-FABS_PLACE(in("createCaseView", "_cl_question"), createQuestionItem, createQuestionItem2);
+// "`_cl_question` of the case panel is meant for the 128-square tiles of `createQuestionItem` and
+// `createQuestionItem2`", each drawn from its top-left corner, its touch group at (64, 64).
+FABS_PLACE(in("createCaseView", "_cl_question").box(128, 128), createQuestionItem, createQuestionItem2);
 // The answer cells, their origin at the top-left corner: about 133 by 128 centred at (66.5, 64), 202 by 61 at
 // (100.8469, 30.4409), 620 by 65 at (309.7873, 32.3257).
 FABS_PLACE(in("createCaseView", "_cl_answer").box(133, 128), createAnswerItem1);

@@ -71,11 +71,12 @@ Prefab createPreviewItem() { return families::npcAwardRow("assets/newImage/scene
 
 FABS_MODULE(createRankAwardView, createRankViewItem, createRewardList, createRewardItem, createPreviewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+// "`createRewardList` makes a page for `_g_content` of `createRankAwardView`: hung from its top centre".
 FABS_PLACE(in("createRankAwardView", "_g_content"), createRewardList);
 // An award row, hung from its top-left corner.
 FABS_PLACE(in("createRewardList", "_cl_list").origin(0, 0), createRewardItem);
 // A preview row, hung from its top-left corner.
 FABS_PLACE(in("createRewardList", "_cl_list").origin(0, 0), createPreviewItem);
-// A rank row centred on its origin, its touch area 630 x 65, for the rank popup's list.
-FABS_PLACE(row, createRankViewItem);
+// "Rank row, centred on its origin, its touch area 630 × 65", for a list that this module does not name.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -136,11 +136,15 @@ Prefab createLeaveView() {
 FABS_MODULE(createVisitView, createVisitItem, createAskHelpItem, createHelpItem, createMultiEventBox,
             createMultiEventItem, createLeaveView);
 FABS_PLACE(screen, createVisitView, createMultiEventBox, createLeaveView);
-FABS_PLACE(in("createVisitView", "_cl_list"), createAskHelpItem);
+// "A help-request row, about 648 wide and 162 high (its separator's y)", its badge at (35, 28) from its top-left
+// corner.
+FABS_PLACE(in("createVisitView", "_cl_list").box(648, 162), createAskHelpItem);
 // A visit row about 648 wide and 145 high, its origin at its top-left corner.
 FABS_PLACE(in("createVisitView", "_cl_list").box(648, 145), createVisitItem);
 // A row of the visit popup's list too: a help row about 648 wide and 179 high, down to its separator, from its
 // top-left corner.
 FABS_PLACE(in("createVisitView", "_cl_list").box(648, 179), createHelpItem);
-FABS_PLACE(in("createMultiEventBox", "_cl_list"), createMultiEventItem);
+// "An event cell, about 215 wide (its content is centred on x 107.5), from its name at the top", drawn from its
+// top-left corner.
+FABS_PLACE(in("createMultiEventBox", "_cl_list").box(215, 0), createMultiEventItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -244,7 +244,9 @@ FABS_PLACE(in("createOneKeyArrangeView", "_g_itemList").at(0, 49), createOneKeyA
 // "The rows of `createAchieveItem` (690 wide) into `_cl_view` of `createRankAwardView`": the score achievement row is
 // "690 × 305 (its background)", its card hanging from 187.5 above the origin, anchored at its top centre.
 FABS_PLACE(in("createRankAwardView", "_cl_view").box(690, 305, 345, 187.5), createAchieveItem);
-FABS_PLACE(in("createBookView", "_cl_view1"), createBookItem1);
-FABS_PLACE(in("createBookView", "_cl_view2"), createBookItem2);
-FABS_PLACE(in("createAdventureView", "_cl_view"), createAdventureItem);
+// "Role entry of the book, 652 × 312 (its background)", "buff card of the book, 212 × 320 (its background)" and "one
+// cell of the shop, 262 × 290 (its background)", each background centred on the origin (the buff card's 4 below).
+FABS_PLACE(in("createBookView", "_cl_view1").box(652, 312, 326, 156), createBookItem1);
+FABS_PLACE(in("createBookView", "_cl_view2").box(212, 320, 106, 156), createBookItem2);
+FABS_PLACE(in("createAdventureView", "_cl_view").box(262, 290, 131, 145), createAdventureItem);
 }  // namespace assets::fabs::active::bwShapeView::bwShapeViewFabs

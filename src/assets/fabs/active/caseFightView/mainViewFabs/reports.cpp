@@ -226,7 +226,8 @@ FABS_PLACE(in("createBattleReportView", "_gAreaScroll").at(68.896, 30), createSe
 // The saved-player entries, 209.051 by 61 and centred on their origins, go over the drop-down's 211.9721-wide
 // background, which hangs from the group's origin by its top-left corner: the first stands at the background's top.
 FABS_PLACE(in("createBattleReportView", "_gPerpleScroll").at(105.98605, 30.5), createSaveItem);
-FABS_PLACE(in("createBattleReportView", "_cusListView"), createBattleMyItem, createBattleDefendItem);
+// "Rows of the record list, 200 high and about 623 wide, laid out from their top-left corner".
+FABS_PLACE(in("createBattleReportView", "_cusListView").box(623, 200), createBattleMyItem, createBattleDefendItem);
 // A row of a case-record list, 641.4975 by 66.4645, laid out from its top-left corner.
 FABS_PLACE(in("createQueryRoleView", "_cusListView2").box(641.4975, 66.4645), createBattleQueryItem);
 }  // namespace assets::fabs::active::caseFightView::mainViewFabs
