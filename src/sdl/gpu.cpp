@@ -119,10 +119,10 @@ DefaultHint::~DefaultHint() {
 }
 
 Gpu::Video::Video(Surface surface) {
+  const bool wasRunning = SDL_WasInit(SDL_INIT_VIDEO) != 0;
   {
     std::optional<DefaultHint> driver, quiet;
-    if (surface == kOffscreen && !SDL_WasInit(SDL_INIT_VIDEO) && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
-        isOffscreenKnown()) {
+    if (surface == kOffscreen && !wasRunning && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && isOffscreenKnown()) {
       driver.emplace(SDL_HINT_VIDEODRIVER, "offscreen");
       quiet.emplace(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
@@ -134,7 +134,10 @@ Gpu::Video::Video(Surface surface) {
   if (surface == kWindow && (driver == "dummy" || (driver == "offscreen" && !isChosen(driver)))) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     std::string why = "no display to open a window on: SDL's video runs on its " + std::string(driver) + " driver";
-    if (driver == "offscreen") why += ", as a Camera starts it where no video runs yet";
+    if (driver == "offscreen") {
+      why += wasRunning ? ", on which a Camera or the game started it before this window"
+                        : ", which SDL fell back on, as it found no display";
+    }
     throw std::runtime_error(why);
   }
 }
