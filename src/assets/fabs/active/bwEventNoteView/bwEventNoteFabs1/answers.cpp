@@ -263,7 +263,11 @@ FABS_MODULE(createCaseView, createQuestionItem, createQuestionItem2, createAnswe
             createAnswerItem3, createGetCorrAnsBox, createCorrAnsView, createAnsHistory, createHistoryItem,
             createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
 FABS_PLACE(screen, createGetCorrAnsBox, createCorrAnsView, createAnsHistory);
+// The case panel is "centred on its own x = 0, grows down from its own y = 0" and fits "the page anchor `_g_content`
+// of the module's three-tab case reasoning screen", which "lies on the centre line, 149 below the top of the screen".
 FABS_PLACE(in("createReasonCaseView", "_g_content"), createCaseView);
+// A history row's `_g_content` "receives the entry's answer items", each drawn from its top-left corner; "how several
+// answer items are arranged in a history row's `_g_content`" is not said, so the first stands at its origin.
 FABS_PLACE(in("createHistoryItem", "_g_content"), createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
 // A history row, 648.5794 wide (its separator) and about 120 high, its origin at its top-left corner.
 FABS_PLACE(in("createAnsHistory", "_cl_answer").box(648.5794, 120), createHistoryItem);

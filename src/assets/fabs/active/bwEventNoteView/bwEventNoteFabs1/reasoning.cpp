@@ -112,6 +112,8 @@ Prefab createEndCaseItem() {
 
 FABS_MODULE(createReasonCaseView, createClueView, createClueItem, createKeyItem, createEndCaseView, createEndCaseItem);
 FABS_PLACE(screen, createReasonCaseView);
+// The clue and closed-case panels, each "centred on its own x = 0" and growing "down from its own y = 0", fit "the page
+// anchor `_g_content`" of the case reasoning screen.
 FABS_PLACE(in("createReasonCaseView", "_g_content"), createClueView, createEndCaseView);
 // A clue row, 689 wide (its separator) and about 148 high, its origin at its top-left corner.
 FABS_PLACE(in("createClueView", "_cl_list").larger("the row's underline reaches 14 past the right edge").box(689, 148),

@@ -65,6 +65,7 @@ Prefab createAchiBuffItem() {
 
 FABS_MODULE(createAchiView, createAchiBuffView, createAchiBuffItem);
 FABS_PLACE(screen, createAchiView);
+// The buff page goes into the achievement popup's page group `_g_content`, from its top centre.
 FABS_PLACE(in("createAchiView", "_g_content"), createAchiBuffView);
 // The buff rows go into the buff page's scroll view with their node on the vertical bar at x 70, the first card's top
 // (80.44 above the node) at the view's top.

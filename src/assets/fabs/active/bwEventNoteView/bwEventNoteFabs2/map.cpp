@@ -250,6 +250,7 @@ FABS_MODULE(createMapView, createGridItem, createBossComp, createPlayerComp, cre
             createPopAskComp);
 FABS_PLACE(screen.larger("its clouds, up to 1496 wide, come in from past the sides, the top and the bottom"),
            createMapView);
+// "The ask-help button of a cell" goes into an event's "ask place" `_g_ask`, "at the right of the panel's top edge".
 FABS_PLACE(in("createNpcEvent", "_g_ask"), createAskHelpBtn);
 // The map's markers, each about its origin, stand on the cells where the controller puts them.
 FABS_PLACE(popup, createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp, createTrapComp,

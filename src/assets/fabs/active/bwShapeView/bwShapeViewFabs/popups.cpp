@@ -236,6 +236,7 @@ FABS_MODULE(createOneKeyArrangeView, createOneKeyArrangeItem, createRankAwardVie
             createBookItem1, createBookItem2, createChoseRwardItem, createAdventureView, createAdventureItem);
 FABS_PLACE(screen, createOneKeyArrangeView, createBookView, createAdventureView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+// "The items of `createChoseRwardItem` into `_g_rewardList` of `createSolveCaseView`".
 FABS_PLACE(in("createSolveCaseView", "_g_rewardList"), createChoseRwardItem);
 // A row, 648 by 94, is centred on its origin. The lines under the headings cut the panel into bands of 104, each
 // holding one row; the row group stands just under the first line (3 below it), so the first row is centred in the
