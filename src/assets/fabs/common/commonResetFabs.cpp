@@ -360,13 +360,16 @@ FABS_PLACE(centred, createChooseList, createInputBox);
 FABS_PLACE(in("createChooseView", "_gList/_cusRow").box(226.1012, 266.386), createServantItem1);
 // A line row 715 by 181.9135, laid out from its top-left corner.
 FABS_PLACE(in("createChooseView", "_gList/_cusLine").box(715, 181.9135), createServantItem2);
-FABS_PLACE(in("createChooseList", "_cusList"), createServantItem3);
+// "A choice row of the choice popup, laid out from its top left, without background or touch area of its own".
+FABS_PLACE(in("createChooseList", "_cusList").origin(0, 0), createServantItem3);
 FABS_PLACE(in("createChooseView", "_gList/_gSort/_gDownbox/_gRow"), createSortItem);
 FABS_PLACE(in("createChooseView", "gRes/_gResTxt"), createTxtItem);
 // A tab view hangs from its top centre, which the detail screen's `_gContent` holds under the tab bar.
 FABS_PLACE(in("createServantDetail", "_gContent"), createBaseView, createHaloView, createWifeView, createDefaultBox);
 // The tabs' rows go into their scroll areas, from the areas' top-left corners.
-FABS_PLACE(in("createBaseView", "_cusListBase"), createBaseItem);
+// "A base row, laid out from its origin at the top centre", its line "750 by 4" along its top, placed from the scroll
+// area's top-left corner.
+FABS_PLACE(in("createBaseView", "_cusListBase").box(750, 0, 375, 0), createBaseItem);
 // A halo row, "196.4733 high, laid out from its origin at the top centre" over a hidden background "750 by 196.4733",
 // is "placed from the top-left corner of its scroll area": that 750-wide box from the area's corner.
 FABS_PLACE(in("createHaloView", "_cusListHalo").box(750, 196.4733, 375, 0), createHaloItem);

@@ -418,16 +418,28 @@ FABS_PLACE(row, createHyogoList, createHyogoAnimationView);
 // The detail, gem, combination, upgrade and wear popups have their shared frame (946 or 1166 high) at their origin.
 FABS_PLACE(centred, createHyogoDetail, createHyogoGemCombine, createHyogoGemView, createHyogoUpdateView,
            createHyogoWearView);
-FABS_PLACE(in("createHyogoAnimationView", "_CusListView3"), createHyogoAnimationItem1);
-FABS_PLACE(in("createHyogoDetail", "_cusListView"), createGemItem2);
+// "A row 240 wide and 200 high", its touch area "from the row's origin (its top left corner)".
+FABS_PLACE(in("createHyogoAnimationView", "_CusListView3").box(240, 200), createHyogoAnimationItem1);
+// "The gem seat of the detail's gem list, centred on its origin and 170 wide", the list's "items 170 by 170".
+FABS_PLACE(in("createHyogoDetail", "_cusListView").box(170, 170, 85, 85), createGemItem2);
 FABS_PLACE(in("createHyogoWearView", "_gIconL"), createHyogoWearItem1);
-FABS_PLACE(in("createHyogoWearView", "_cusListView"), createHyogoWearItem2);
-FABS_PLACE(in("createHyogoUpdateView", "_cusListView"), createHyogoUpdateItem1);
-FABS_PLACE(in("createHyogoList", "_hyogoCusList"), createHyogoItem);
-FABS_PLACE(in("createHyogoGemView", "_cusListView"), createHyogoGemItem1);
-FABS_PLACE(in("createHyogoGemView", "_cusListGem"), createHyogoGemItem2);
-FABS_PLACE(in("createHyogoGemCombine", "gBottom/_CusListBottom"), createHyogoGemItem3);
-FABS_PLACE(in("createHyogoGemCombine", "gTop/_cusListGem"), createHyogoGemItem4);
+// "A cell of the wear grid, 112 by 130 (the grid's item size), its stack centred 58 from the left and 58 from the top".
+FABS_PLACE(in("createHyogoWearView", "_cusListView").box(112, 130), createHyogoWearItem2);
+// "A cell of the material grid, 160 by 190 (the grid's item size), its icon stack centred 66 from the left and 66 from
+// the top".
+FABS_PLACE(in("createHyogoUpdateView", "_cusListView").box(160, 190), createHyogoUpdateItem1);
+// "A card 376 by 274, the card image ... centred on it", drawn from the card's top-left corner.
+FABS_PLACE(in("createHyogoList", "_hyogoCusList").box(376, 274), createHyogoItem);
+// "A cell of the gem grid, 125 by 160 (the grid's item size)", its icon "centred 59 from the left and 62 from the top".
+FABS_PLACE(in("createHyogoGemView", "_cusListView").box(125, 160), createHyogoGemItem1);
+// "A seat of the seat list, 120 wide (the list's item width)", its icon "centred 59 from the left and 59 from the top".
+FABS_PLACE(in("createHyogoGemView", "_cusListGem").box(120, 0), createHyogoGemItem2);
+// "A material row without background or touch area", its icon "centred 69 from the left and 48 from the top", in "one
+// column 648 wide".
+FABS_PLACE(in("createHyogoGemCombine", "gBottom/_CusListBottom").box(648, 0), createHyogoGemItem3);
+// "A cell of the combination's gem grid, 100 by 100 (the grid's item size)", from its top-left corner.
+FABS_PLACE(in("createHyogoGemCombine", "gTop/_cusListGem").box(100, 100), createHyogoGemItem4);
 // The gem cell is sized for the gem grid of the item bag's gem page.
-FABS_PLACE(in("home.propView.propViewFabs2", "createGemsView", "g_all/_cusListGem"), createHyogoGemItem5);
+// "A gem cell 147 by 193", "the size of the cells of the item bag's gem grid", its image centred on the cell.
+FABS_PLACE(in("home.propView.propViewFabs2", "createGemsView", "g_all/_cusListGem").box(147, 193), createHyogoGemItem5);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

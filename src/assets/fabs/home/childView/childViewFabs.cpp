@@ -188,7 +188,8 @@ FABS_PLACE(centred, createMarryChildSelect, createMarryChooseList, createMarryRe
 FABS_PLACE(popup, createTreePrayAdd);
 // The marriage rows, 225.8691 high, have their origin at their centre; the controller places them.
 FABS_PLACE(row.box(0, 225.8691, 0, 112.93455), createMarriageItem2, createMarriageItem);
-FABS_PLACE(in("createMarryRecord", "_cusListView"), createRecordItem);
+// "A record row laid out from its top left", its background "675 wide".
+FABS_PLACE(in("createMarryRecord", "_cusListView").box(675, 0), createRecordItem);
 // A candidate row 668 by 205 whose origin is its top-left corner.
 FABS_PLACE(in("createMarryChooseList", "_cusListView").box(668, 205), createMarryChooseItem);
 // A child card 307 by 420, laid out from its top left.

@@ -238,7 +238,9 @@ FABS_PLACE(popup, createListQizhenView);
 FABS_PLACE(centred, createQizhenEquipList, createQizhenReplaceList);
 // A treasure slot 376 wide and 412 high, its origin at its top-left corner.
 FABS_PLACE(in("createListQizhenView", "_QizhenList").box(376, 412), createQizhenItem);
-FABS_PLACE(in("createQizhenEquipList", "_CusListView2"), createPetEquipItem);
+// "`_CusListView2` of the equip popup takes rows 368 high: treasure rows ... or pet rows from `createPetEquipItem`",
+// the pet row laid out as the treasure row.
+FABS_PLACE(in("createQizhenEquipList", "_CusListView2").box(640, 368), createPetEquipItem);
 // A treasure row 640 wide and 368 high, its origin at its top-left corner.
 FABS_PLACE(in("createQizhenEquipList", "_CusListView2").box(640, 368), createQizhenEquipItem);
 // A carried-pet row 205 high, its origin at its top-left corner.

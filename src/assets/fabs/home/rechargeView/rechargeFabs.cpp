@@ -300,7 +300,8 @@ FABS_PLACE(screen, createRecharge);
 FABS_PLACE(
     screen.larger("the first title line's plate, 700 in width, is set left of the centre and runs past the left edge"),
     createPrivilegeCard);
-FABS_PLACE(in("createPrivilegeCard", "_cusList"), createCardTxtItem);
+// "One privilege line, its origin at the line's top-left corner".
+FABS_PLACE(in("createPrivilegeCard", "_cusList").origin(0, 0), createCardTxtItem);
 FABS_PLACE(in("createVipList", "_g_content"), createVipListItem);
 // The VIP list popup's origin is the centre of its 946-high shared frame's title plate.
 FABS_PLACE(centred, createVipList);

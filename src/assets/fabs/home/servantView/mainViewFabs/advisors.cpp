@@ -205,7 +205,8 @@ FABS_PLACE(in("createMoushiView", "_gTabContent2/_cusListView2").box(148, 208), 
 FABS_PLACE(popup, createMoushiEquip, createMoushiReplace, createMoushiUp, createMoushiGuidePop);
 // A servant row 660 wide, drawn from its top-left corner, closed by its separator at y 215.
 FABS_PLACE(in("createMoushiEquip", "_cusListView").box(660, 215), createMoushiEquipItem);
-FABS_PLACE(in("createMoushiReplace", "_cusListView"), createMoushiReplaceItem);
+// "A candidate row, as `createMoushiEquipItem` (660 wide ...)", drawn from its top-left corner.
+FABS_PLACE(in("createMoushiReplace", "_cusListView").box(660, 0), createMoushiReplaceItem);
 // An item row 660 wide, drawn from its top-left corner, closed by its separator at y 150.
 FABS_PLACE(in("createMoushiUp", "_cusListView").box(660, 150), createMoushiUpItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
