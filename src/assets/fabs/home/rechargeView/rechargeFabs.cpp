@@ -302,6 +302,7 @@ FABS_PLACE(
     createPrivilegeCard);
 // "One privilege line, its origin at the line's top-left corner".
 FABS_PLACE(in("createPrivilegeCard", "_cusList").origin(0, 0), createCardTxtItem);
+// "One VIP level block, its origin at the centre of its heading", which the popup's content group takes.
 FABS_PLACE(in("createVipList", "_g_content"), createVipListItem);
 // The VIP list popup's origin is the centre of its 946-high shared frame's title plate.
 FABS_PLACE(centred, createVipList);

@@ -231,6 +231,8 @@ FABS_MODULE(createListView, createListRowTitle, createListItem1, createListItem2
             createListItemChange);
 FABS_PLACE(screen.larger("on its design line the sliding panel's lists reach below the screen's bottom edge"),
            createListView);
+// "The card list takes row backdrops from `createListRowTitle` and cards from `createListItem1` to `createListItem4`",
+// the cards centred on their origin, of no stated size.
 FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListView_2"), createListItem1, createListItem2, createListItem3,
            createListItem4);
 // A row backdrop of the card list, whose rows are 366 high with their cells centred on x 0: a row of the list's width,

@@ -64,6 +64,8 @@ Prefab createOldHead() {
 }  // namespace
 
 FABS_MODULE(createPromoteView, createPromoteItem, createOldHead);
+// The controller puts "promotion item cells into `_gCompound`, whose origin lies on the popup's centre line", each
+// "centred on its root's origin"; "where the cells stand within `_gCompound`" is the controller's.
 FABS_PLACE(in("createPromoteView", "_gCompound"), createPromoteItem);
 // The promotion popup hangs down from its origin, where its 946-high shared frame stands.
 FABS_PLACE(centred, createPromoteView);
