@@ -166,7 +166,8 @@ FABS_PLACE(
                       "the top of a 1334 one, and the player's placeholder name, 19 letters of 26 points set 108 "
                       "right of the centre line, runs past the right edge"),
     createBattleView);
-FABS_PLACE(in("createThreeChoseView", "_CusListCard"), createEnemyCardItem);
+// "One opponent card, measured from the cell's top-left corner".
+FABS_PLACE(in("createThreeChoseView", "_CusListCard").origin(0, 0), createEnemyCardItem);
 // The start dialog, the interlude, the result and the influence tip are laid out around their own origin.
 FABS_PLACE(popup, createSelect, createTransitionView, createSettlementView, createInfluenceUpTipView);
 }  // namespace assets::fabs::common::threeXoneBattleView

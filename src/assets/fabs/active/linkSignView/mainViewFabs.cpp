@@ -106,9 +106,13 @@ Prefab createTaskItem() { return families::activityTaskRow(); }
 
 FABS_MODULE(createMainView, createAchieveItem, createDayItem, createAchieveDetails, createTaskItem);
 FABS_PLACE(screen, createMainView);
+// "One milestone, built around its origin", for the activity-value bar's scroll view.
 FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement"), createAchieveItem);
-FABS_PLACE(in("createMainView", "gDay/_scrollTab"), createDayItem);
-FABS_PLACE(in("createMainView", "gMission/_listMission"), createTaskItem);
+// "One day tab", its button "anchored at its top-left corner ... so that the tab lies from its origin to the right".
+FABS_PLACE(in("createMainView", "gDay/_scrollTab").origin(0, 0), createDayItem);
+// "One task row of the 750-wide task list", its background "hanging from its top centre at (375, 5.5)": drawn from
+// its top-left corner.
+FABS_PLACE(in("createMainView", "gMission/_listMission").origin(0, 0), createTaskItem);
 // The milestone popup sits in the 546-high frame, which hangs from its origin.
 FABS_PLACE(centred, createAchieveDetails);
 }  // namespace assets::fabs::active::linkSignView::mainViewFabs

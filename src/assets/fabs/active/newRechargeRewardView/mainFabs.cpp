@@ -212,9 +212,12 @@ Prefab createShowItem() {
 FABS_MODULE(createMainView, createCumulativeRecharge, createRechargeItem, createShowAward, createBigAwardItem,
             createPageItem, createShowItem);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(in("createCumulativeRecharge", "_gCusListView2"), createRechargeItem);
+// "One tier row 750 wide", its frame "centred on x 375": drawn from its left edge.
+FABS_PLACE(in("createCumulativeRecharge", "_gCusListView2").box(750, 0), createRechargeItem);
+// "The award panel, laid out around its origin", in the page's show box.
 FABS_PLACE(in("createCumulativeRecharge", "_gShowBox"), createShowAward);
-FABS_PLACE(in("createCumulativeRecharge", "_cusPageList"), createPageItem);
+// "One page dot, a cell 21 wide", its two images at (10.5, 10.5) of the cell.
+FABS_PLACE(in("createCumulativeRecharge", "_cusPageList").box(21, 0), createPageItem);
 // A caption block that the controller puts into one of the panel's groups, its choice.
 FABS_PLACE(row, createShowItem);
 FABS_PLACE(screen.larger("the backdrop grows with the screen but stays centred on y 667, so on a 1624 screen it "

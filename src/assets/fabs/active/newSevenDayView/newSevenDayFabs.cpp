@@ -141,9 +141,12 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createMainView, createTaskItem, createGiftItem, createDayItem, createAchieveItem);
 FABS_PLACE(screen, createMainView);
+// "One milestone on the bar, built around its origin".
 FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement"), createAchieveItem);
-FABS_PLACE(in("createMainView", "gMission/_cusMission"), createTaskItem);
+// "The task row" of the linked sign-in, drawn from its top-left corner.
+FABS_PLACE(in("createMainView", "gMission/_cusMission").origin(0, 0), createTaskItem);
 // A gift-pack row, laid out from its top-left corner.
 FABS_PLACE(in("createMainView", "gMission/_cusMission").origin(0, 0), createGiftItem);
-FABS_PLACE(in("createMainView", "gDay/_scrollTab"), createDayItem);
+// "One day tab", its button "anchored at its top-left corner".
+FABS_PLACE(in("createMainView", "gDay/_scrollTab").origin(0, 0), createDayItem);
 }  // namespace assets::fabs::active::newSevenDayView::newSevenDayFabs

@@ -85,5 +85,6 @@ Prefab createGiftItem() {
 
 FABS_MODULE(createMainView, createGiftItem);
 FABS_PLACE(screen, createMainView);
+// A gift cell, "three children around the cell's origin", for the gift holder of the panel.
 FABS_PLACE(in("createMainView", "_gView/_gItemList"), createGiftItem);
 }  // namespace assets::fabs::active::piggyBankView::piggyBankViewFabs

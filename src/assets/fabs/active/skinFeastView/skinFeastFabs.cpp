@@ -105,5 +105,6 @@ Prefab createPropItem() {
 
 FABS_MODULE(createMainView, createPropItem);
 FABS_PLACE(screen, createMainView);
+// A skin cell of the strip, laid out "around the cell's centre".
 FABS_PLACE(in("createMainView", "g_Mid/_cl_skinlist"), createPropItem);
 }  // namespace assets::fabs::active::skinFeastView::skinFeastFabs

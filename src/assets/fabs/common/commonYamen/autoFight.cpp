@@ -134,6 +134,8 @@ Prefab createResultItem2() { return createResultItem(); }
 
 FABS_MODULE(createAutoFight, createAutoFight2, createResultItem, createResultItem2);
 FABS_PLACE(at(375, 667), createAutoFight, createAutoFight2);
-FABS_PLACE(in("createAutoFight", "_gBottom/_CusListView2"), createResultItem);
-FABS_PLACE(in("createAutoFight2", "_gBottom/_CusListView2"), createResultItem2);
+// "The list of `createAutoFight` takes the rows of `createResultItem` and the list of `createAutoFight2` those of
+// `createResultItem2`; the rows are 706 wide like the lists", each about its origin over its 706 by 80 touch area.
+FABS_PLACE(in("createAutoFight", "_gBottom/_CusListView2").box(706, 80, 353, 40), createResultItem);
+FABS_PLACE(in("createAutoFight2", "_gBottom/_CusListView2").box(706, 80, 353, 40), createResultItem2);
 }  // namespace assets::fabs::common::commonYamen

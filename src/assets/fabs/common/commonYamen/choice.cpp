@@ -118,6 +118,8 @@ Prefab createMemberItem1() {
 
 FABS_MODULE(createChoiceSer, createChoiceSerTabItem, createServantItem, createChoiceSerPlayer, createMemberItem1);
 FABS_PLACE(screen, createChoiceSer);
+// "One tab item, centred on its origin", in the choice section's tab group, and "one servant row, centred on its
+// origin", in the servant section's table view.
 FABS_PLACE(in("createChoiceSer", "gChoice/_g_tab"), createChoiceSerTabItem);
 FABS_PLACE(in("createChoiceSer", "gServant/_dTableView"), createServantItem);
 // The player choice popup is laid out around its origin, where its 1166-high shared frame stands and hangs from.

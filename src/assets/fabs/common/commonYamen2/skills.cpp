@@ -87,6 +87,7 @@ Prefab createPlaySkill4() {
 
 FABS_MODULE(createDefendSkillComp, createDefendSkillItem, createPlaySkill, createPlaySkill2, createPlaySkill3,
             createPlaySkill4);
+// A skill, "centred on its origin", in the defend skill strip's skill holder.
 FABS_PLACE(in("createDefendSkillComp", "_g_skill"), createDefendSkillItem);
 // The defend skill strip and the skill badges are centred on their origin.
 FABS_PLACE(popup, createDefendSkillComp, createPlaySkill, createPlaySkill2, createPlaySkill3, createPlaySkill4);

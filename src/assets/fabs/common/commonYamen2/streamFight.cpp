@@ -159,6 +159,7 @@ Prefab createAwardTip() {
 
 FABS_MODULE(createAutoFight2, createStreamItem, createAutoFight2PlayerAni, createAwardTip);
 FABS_PLACE(screen, createAutoFight2, createAutoFight2PlayerAni);
+// "One row of the result stream, centred on its origin".
 FABS_PLACE(in("createAutoFight2", "_gStream/_gStreamContent/_cusListView"), createStreamItem);
 // The award notice is centred on its origin.
 FABS_PLACE(popup, createAwardTip);

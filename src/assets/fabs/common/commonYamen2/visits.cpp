@@ -111,7 +111,8 @@ Prefab createQueryItem() {
 
 FABS_MODULE(createVisitMsgView, createVisitMsgItem2, createVisitMsgItem1, createMsgFind, createSaveItem,
             createQueryRoleView, createQueryItem);
-FABS_PLACE(in("createVisitMsgView", "_CusListView_9"), createVisitMsgItem1);
+// "A row's origin is its top-left corner; the row is 660 wide".
+FABS_PLACE(in("createVisitMsgView", "_CusListView_9").box(660, 0), createVisitMsgItem1);
 // A visit message row 660 wide whose origin is its top-left corner.
 FABS_PLACE(in("createVisitMsgView", "_CusListView_9").box(660, 0), createVisitMsgItem2);
 // A query result row whose origin is its top-left corner.

@@ -142,6 +142,7 @@ Prefab createTransferSuccess() {
 
 FABS_MODULE(createNewRoleView, createTransferRole, createPhoneCode, createTransferSuccess);
 FABS_PLACE(screen, createTransferRole);
+// "A page for the event frame's page group `_gView`, laid out around an origin at the screen's centre".
 FABS_PLACE(in("createMainView", "_gView"), createNewRoleView);
 // The success notice is centred on its origin.
 FABS_PLACE(popup, createTransferSuccess);
