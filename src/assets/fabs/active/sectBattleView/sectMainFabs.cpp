@@ -408,12 +408,16 @@ FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge"), c
 FABS_PLACE(in("createMainView", "gBottom/_listBtn").box(146, 58), createRoundBtnItem);
 FABS_PLACE(in("createRankView", "_scrollTab"), createBtnItem);
 FABS_PLACE(in("createChooseView", "gBottom/_listTeam"), createTeamItem);
-FABS_PLACE(in("createGoalView", "gBottom/_listBtn"), createGoalBtnItem);
-FABS_PLACE(in("createExchangeView", "_listProp"), createExchangeItem);
+// "A cell of `_listBtn`, 185 by 100", its button at "(93, 50), the cell's centre".
+FABS_PLACE(in("createGoalView", "gBottom/_listBtn").box(185, 100), createGoalBtnItem);
+// "A goods cell 211 by 277 (its card image centred at (105.5, 138.5))".
+FABS_PLACE(in("createExchangeView", "_listProp").box(211, 277), createExchangeItem);
 FABS_PLACE(in("createNoPlayerView", "_list"), createNoPlayerItem);
-FABS_PLACE(in("createFightBuildView", "_list"), createFightBuildItem);
+// "A row 652 by 190", its background hanging from its top centre near x 325: drawn from its top-left corner.
+FABS_PLACE(in("createFightBuildView", "_list").box(652, 190), createFightBuildItem);
 // The fight-build popup's origin is the origin of its 1166-high shared frame, which hangs from it.
 FABS_PLACE(centred, createFightBuildView);
 // A row of the rank page's award list.
-FABS_PLACE(in("createRankView", "gMid/_listAward"), createAwardItem);
+// "A row of `_listAward` whose centre line is x 340", drawn from its left edge.
+FABS_PLACE(in("createRankView", "gMid/_listAward").box(680, 0), createAwardItem);
 }  // namespace assets::fabs::active::sectBattleView::sectMainFabs

@@ -265,7 +265,8 @@ FABS_PLACE(popup, createZbListView, createLeaveMsgView, createDeployListView);
 // row's touch area 86 above it; the zombie card hangs from its top edge.
 FABS_PLACE(in("createZbListView", "_gDataView").at(0, 158), createZbListItem1);
 FABS_PLACE(in("createZbListView", "_gDataView").at(0, 86.0001), createZbListItem2);
-FABS_PLACE(in("createZbListView", "_gDataView"), createZbListItem3);
+// "A zombie card. 655 wide and 820 high, hanging from the row's origin (its top edge)".
+FABS_PLACE(in("createZbListView", "_gDataView").box(655, 820, 327.5, 0), createZbListItem3);
 // An alliance row's touch area reaches 95.62 above its origin, a deployed zombie's picture 158 above it.
 FABS_PLACE(in("createDeployListView", "_gDataView").at(0, 95.6195), createDeployListItem1);
 FABS_PLACE(in("createDeployListView", "_gDataView").at(0, 158), createDeployListItem2);

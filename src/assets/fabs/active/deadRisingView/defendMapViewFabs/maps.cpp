@@ -217,6 +217,8 @@ FABS_MODULE(createDefendMapView, createAttackMapView, createZombie, createTopRan
 FABS_PLACE(screen.larger("the map is a long strip standing on the canvas's lower edge and rising past the top; the "
                          "controller moves it to show the rest"),
            createDefendMapView, createAttackMapView);
+// "The panel is laid out around its origin", in the map's top-rank holder; "the controller puts the rows made by
+// `createMainViewRankItem` into" `_gItem`, "one below the other", the first at the group's origin.
 FABS_PLACE(in("createDefendMapView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewRankItem);
 FABS_PLACE(in("createDefendMapView", "_gMapView/_gZombie"), createZombie);

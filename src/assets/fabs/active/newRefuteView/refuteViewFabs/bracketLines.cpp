@@ -76,6 +76,9 @@ FABS_MODULE(createLeftWinLine1, createLeftWinLine2, createLeftLoseLine1, createL
             createLeftLoseLine4_1, createLeftLoseLine4_2, createRightWinLine4_1, createRightWinLine4_2,
             createRightLoseLine4_1, createRightLoseLine4_2, createLeftLoseLine4_1_1, createLeftLoseLine4_1_2,
             createRightLoseLine4_1_1, createRightLoseLine4_1_2);
+// The bracket rows "hold empty line groups" for these pieces, whose "origin is the point where the line group sits in
+// its bracket row": "`1` pieces serve the upper slot of a pair ... `2` pieces serve the lower slot", "the plain set
+// fits the pairs of `createOutItem2` and `createOutItem3`" and "the `4_` set fits the taller pairs" of the last row.
 FABS_PLACE(in("createOutItem2", "gLeft/_gLeftLine/_gLeftLine1"), createLeftLoseLine1, createLeftWinLine1);
 FABS_PLACE(in("createOutItem2", "gLeft/_gLeftLine/_gLeftLine2"), createLeftLoseLine2, createLeftWinLine2);
 FABS_PLACE(in("createOutItem2", "gRight/_gRightLine/_gRightLine1"), createRightLoseLine1, createRightWinLine1);

@@ -143,6 +143,7 @@ FABS_MODULE(createMainView, createGroupInfo, createGroupDraw, createDrawItem, cr
 // The stage views go into the main page's `_gMid`, which keeps the design canvas's bottom-left corner.
 FABS_PLACE(in("createMainView", "_gMid"), createGroupInfo, createGroupDraw, createGroupRank);
 FABS_PLACE(screen.larger("the time line, centred on x 0, reaches 55 past the left edge"), createMainView);
-FABS_PLACE(in("createGroupDraw", "_listDraw"), createDrawItem);
+// "One cell of `_listDraw`: everything lies in the group `_gClick` at (75, 125) of the cell", from its top-left corner.
+FABS_PLACE(in("createGroupDraw", "_listDraw").origin(0, 0), createDrawItem);
 FABS_PLACE(in("createGroupRank", "_gMask/_listRank"), createGroupRankItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

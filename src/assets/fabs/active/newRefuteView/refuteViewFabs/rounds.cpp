@@ -177,8 +177,13 @@ Prefab createOutItem4() {
 
 FABS_MODULE(createOutRoundView, createOutDrawItem, createOutItem1, createOutItem2, createOutItem3, createOutItem4);
 FABS_PLACE(in("createMainView", "_gMid"), createOutRoundView);
-FABS_PLACE(in("createOutRoundView", "gList/_listRound"), createOutItem1, createOutItem2, createOutItem3,
-           createOutItem4);
+// "The bracket rows that fill the bracket list, each 750 wide", drawn from their top-left corner: "row 115 high (touch
+// area `rect_27`, 750 by 115)", "row 140 high (touch area `rect_28`, 750 by 140)", the third on a touch area 750 by
+// 220, and the last "with no touch area and no background".
+FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 115), createOutItem1);
+FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 140), createOutItem2);
+FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 220), createOutItem3);
+FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 0), createOutItem4);
 // The draw ticket, centred on its origin; where it shows is the controller's matter.
 FABS_PLACE(row, createOutDrawItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs
