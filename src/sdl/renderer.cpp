@@ -39,22 +39,24 @@ Rgba mixed(Rgba from, Rgba to, float share) {
 }
 
 /// Stand-ins for every picture and the system font for text, while any renderer of the calling thread needs them.
-/// Resources belong to the thread that made them, so each thread's renderers share Assets of their own.
+/// Resources belong to the thread that made them, so each thread's renderers share Assets of their own. Each renderer
+/// made while there are none looks for the system font again, so that one made once it is back shows text.
 std::shared_ptr<Assets> artless() {
   thread_local std::weak_ptr<Assets> shared;
-  // Without the system font every thread fails alike: that is said once.
-  static std::atomic<bool> hasFailed = false;
+  // Without the system font every thread fails alike: that is said once, until a renderer finds the font again.
+  static std::atomic<bool> hasSaid = false;
   std::shared_ptr<Assets> made = shared.lock();
   if (made && &resources() == made.get()) return made;
-  if (hasOwnResources() || hasFailed.load()) return nullptr;
+  if (hasOwnResources()) return nullptr;
   try {
     made = std::make_shared<Assets>();
   } catch (const std::exception& reason) {
-    if (!hasFailed.exchange(true)) {
+    if (!hasSaid.exchange(true)) {
       log(std::string("warning: no art was given, and texts show as nothing: ") + reason.what());
     }
     return nullptr;
   }
+  hasSaid = false;
   shared = made;
   return made;
 }

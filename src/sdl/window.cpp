@@ -273,8 +273,9 @@ bool Window::use(const SDL_Event& event) {
       SDL_GetWindowSize(gpu_->window(), &size.x, &size.y);
       Vec point{finger.x * static_cast<float>(size.x), finger.y * static_cast<float>(size.y)};
       if (finger.touchId == SDL_MOUSE_TOUCHID) return isTwinUsed(phase, point);
-      if (pointer_ == Pointer::finger && finger.fingerId != finger_) return false;  // the stage follows one finger
-      if (phase == Touch::began && pointer_ == Pointer::none) finger_ = finger.fingerId;
+      FingerId id{finger.touchId, finger.fingerId};
+      if (pointer_ == Pointer::finger && id != finger_) return false;  // the stage follows one finger
+      if (phase == Touch::began && pointer_ == Pointer::none) finger_ = id;
       return touch(Pointer::finger, phase, point);
     }
     case SDL_MOUSEWHEEL: {

@@ -86,6 +86,13 @@ class Window {
  private:
   /// What follows a touch on the stage: the mouse's left button or one finger, whichever came down first.
   enum class Pointer { none, mouse, finger };
+  /// A finger, told apart from the others by its device (a screen, a pen, a pad) and its number there: each device
+  /// numbers its own, so a screen's finger 0 and a pen's finger 0 are two fingers.
+  struct FingerId {
+    SDL_TouchID device = 0;
+    SDL_FingerID number = 0;
+    bool operator==(const FingerId&) const = default;
+  };
 
   bool use(const SDL_Event& event);
   /// Closes the window if its stage has been freed, by a handler or by the game. Gives whether it is still open.
@@ -134,7 +141,7 @@ class Window {
   std::uint64_t framesDrawn_ = 0;
   display::DrawList shown_;
   Pointer pointer_ = Pointer::none;
-  SDL_FingerID finger_ = 0;
+  FingerId finger_;           ///< the finger that the pointer follows, while it is Pointer::finger
   bool isPressUsed_ = false;  ///< whether the stage used the touch that the pointer follows
   const display::TypingTarget* focus_ = nullptr;
   bool isComposing_ = false;

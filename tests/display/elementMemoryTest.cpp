@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,14 +121,33 @@ TEST(KeptElements, ATableOfChildrenIsAKeptBlockThatAnElementOfItsSizeMayTake) {
   EXPECT_EQ(nineSlice.get(), table);
 }
 
+/// What a thread keeps of its freed blocks once it has given them back as it ends: made before the thread first frees
+/// an element, it is destroyed after the kept blocks are given back.
+struct KeptAtTheEnd {
+  KeptAtTheEnd() = default;
+  KeptAtTheEnd(const KeptAtTheEnd&) = delete;
+  KeptAtTheEnd& operator=(const KeptAtTheEnd&) = delete;
+  ~KeptAtTheEnd() {
+    if (!blocks) return;
+    *blocks = 0;
+    for (std::size_t size = 0; size < keptBlocks::kSizes; ++size) {
+      *blocks += (keptBlocks::lists.first[size] != nullptr) + keptBlocks::lists.bytes[size];
+    }
+  }
+  std::size_t* blocks = nullptr;  ///< set to the lists that are not empty and the bytes that they count
+};
+thread_local KeptAtTheEnd keptAtTheEnd;
+
 TEST(KeptElements, TreesBuiltOnOneThreadAreFreedOnAnother) {
   Keeping keeping;
   // A worker builds screens and hands them over, and frees one that the main thread built; each thread then builds
-  // from what it freed, and the worker gives back what it kept as it ends.
+  // from what it freed, whichever thread allocated it, and the worker gives back what it kept as it ends.
   std::vector<ui::Prefab> built;
   ui::Prefab fromMain;
-  fromMain.insertWithTag("txt", cUI::newText({.text = "main"}));
+  const Object* mainsText = fromMain.insertWithTag("txt", cUI::newText({.text = "main"})).element();
+  std::size_t keptAfterTheWorker = SIZE_MAX;
   std::thread worker([&] {
+    keptAtTheEnd.blocks = &keptAfterTheWorker;
     for (int i = 0; i < 200; ++i) {
       ui::Prefab tree;
       for (int element = 0; element < 20; ++element) tree.insertWithTag("img", cUI::newImage("a.png"));
@@ -135,15 +155,27 @@ TEST(KeptElements, TreesBuiltOnOneThreadAreFreedOnAnother) {
       built.push_back(std::move(tree));
     }
     { ui::Prefab freed = std::move(fromMain); }
+    ui::Prefab again;
+    const Object* workersText = again.insertWithTag("txt", cUI::newText({.text = "worker"})).element();
+    EXPECT_EQ(workersText, mainsText) << "the worker's next text takes the block of the main thread's that it freed";
     for (int i = 0; i < 100; ++i) built.pop_back();
   });
   worker.join();
+  EXPECT_EQ(keptAfterTheWorker, 0U) << "the worker gave back all that it kept as it ended";
   ASSERT_EQ(built.size(), 100U);
   EXPECT_EQ(built.front().root().children().size(), 21U);
+  // The worker's images, freed here, give the main thread its next.
+  std::vector<const Object*> workersImages;
+  for (const ui::Prefab& tree : built) {
+    for (const Owned& child : tree.root().children()) {
+      if (child->kind() == "image") workersImages.push_back(child.get());
+    }
+  }
   built.clear();
-  for (int i = 0; i < 100; ++i) {
-    ui::Prefab tree;
-    tree.insertWithTag("img", cUI::newImage("b.png"));
+  std::vector<ui::Prefab> rebuilt(100);
+  for (ui::Prefab& tree : rebuilt) {
+    const Object* image = tree.insertWithTag("img", cUI::newImage("b.png")).element();
+    ASSERT_NE(std::ranges::find(workersImages, image), workersImages.end()) << "an image in a block of the worker's";
     EXPECT_EQ(tree.root().children().size(), 1U);
   }
 }

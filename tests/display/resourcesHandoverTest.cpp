@@ -3,9 +3,11 @@
 // stood are new to every element that kept a picture of the old.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <optional>
@@ -95,6 +97,31 @@ TEST_F(ResourcesHandover, AWorkerThatAsksForArtWhileTheMainThreadRunsLeavesTheMa
   worker.join();
   label.update(0);
   EXPECT_EQ(label.extent().x, width);
+}
+
+/// Without art of its own, a worker measures with the newest Resources of the main thread, as the main thread does,
+/// also while that holds two at once: new art loaded before the old is freed, the new with a bitmap font for the title.
+TEST_F(ResourcesHandover, AWorkerMeasuresWithTheNewestOfTheMainThreadsArtWhileItHoldsTheOldToo) {
+  ArtFolder oldArt("handover-old", 60, 40), newArt("handover-new", 90, 50);
+  sdl::writePng(Bitmap(80, 20, {255, 255, 255, 255}), newArt.path / "assets/digits.png");
+  std::ofstream(newArt.path / "assets/title.fnt")
+      << "info size=20\ncommon lineHeight=20\npage id=0 file=\"digits.png\"\n"
+         "char id=49 x=0 y=0 width=20 height=20 xadvance=40\nchar id=50 x=20 y=0 width=20 height=20 xadvance=40\n";
+  // The title's width and height, and the card's.
+  auto measure = [] {
+    display::Group tree;
+    auto& title = tree.insertWithTag("title", cUI::newBMText({.text = "1212", .size = 20, .font = "assets/title.fnt"}))
+                      .as<display::Object>();
+    auto& card = tree.insertWithTag("card", cUI::newImage("assets/card.png")).as<display::Object>();
+    return std::array{title.extent().x, title.extent().y, card.extent().x, card.extent().y};
+  };
+  sdl::Assets old(oldArt.path);
+  sdl::Assets loaded(newArt.path);
+  const std::array<float, 4> onTheMainThread = measure();
+  ASSERT_EQ(onTheMainThread[2], 90) << "the main thread measures with the new art";
+  std::array<float, 4> onTheWorker{};
+  std::thread([&] { onTheWorker = measure(); }).join();
+  EXPECT_EQ(onTheWorker, onTheMainThread);
 }
 #endif
 

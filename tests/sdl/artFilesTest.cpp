@@ -272,10 +272,15 @@ TEST(OutlineFont, TakesTheLargestGlyphAndRefusesOneMore) {
   }
 }
 
+// Once the font is back, a camera made then shows text again.
 TEST(NoArt, ACameraWithoutAssetsShowsTextInTheSystemFontOrSaysOnceWhatIsMissing) {
   if (__lsan_disable) __lsan_disable();
-  for (bool hasSystemFont : {true, false}) {
-    if (!hasSystemFont) setenv("FABS_SYSTEM_FONT", "/nowhere/font.ttf", 1);
+  for (bool hasSystemFont : {true, false, true}) {
+    if (hasSystemFont) {
+      unsetenv("FABS_SYSTEM_FONT");
+    } else {
+      setenv("FABS_SYSTEM_FONT", "/nowhere/font.ttf", 1);
+    }
     support::CapturedLog log;
     display::Stage stage({200, 100});
     ui::Prefab tree;

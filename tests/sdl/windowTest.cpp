@@ -515,6 +515,145 @@ TEST_F(InAGame, OneTapFiresOneHandlerHoweverSdlReportsIt) {
   }
 }
 
+/// A pen's, which numbers its fingers from 0 as the screen does.
+constexpr SDL_TouchID kPen = 4;
+
+/// A finger is told apart by its device and its number: the founding of a team, with the screen's finger and a pen's
+/// each numbered 0, taps the button that each came down on, and the finger that the stage doesn't follow is the game's.
+TEST_F(InAGame, AFingerIsToldApartByItsDeviceAndItsNumber) {
+  display::Stage founding({750, 1334});
+  ui::PrefabRoot& screen =
+      catalog::create("common.commonTeamFabs", "createFoundTeam").insertInto(founding.root(), "screen");
+  // Each control is a button in a group of its name, at the button's middle.
+  auto& create = screen.field<display::Group>("_btnCreate");
+  auto& cancel = screen.field<display::Group>("_btnCancel");
+  int creates = 0, cancels = 0;
+  create.child("btn").onTap = [&] { ++creates; };
+  cancel.child("btn").onTap = [&] { ++cancels; };
+  const display::Vec kA{create.x, create.y}, kB{cancel.x, cancel.y}, kNearB = kB + display::Vec{30, 0};
+  /// An event of a finger; of the device SDL_TOUCH_MOUSEID, the mouse's that SDL makes from the first finger; of none,
+  /// the app's.
+  struct Step {
+    Uint32 type;
+    SDL_TouchID device;
+    SDL_FingerID finger;
+    display::Vec at;
+    bool isTheGames;  ///< not used by the window
+  };
+  static constexpr SDL_TouchID kTwin = SDL_TOUCH_MOUSEID;
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    int creates, cancels;
+  } cases[] = {
+      {"a pen's finger 0 comes down and lifts while the screen's finger 0 is down",
+       {{SDL_FINGERDOWN, kScreen, 0, kA, false},
+        {SDL_FINGERDOWN, kPen, 0, kB, true},
+        {SDL_FINGERUP, kPen, 0, kB, true},
+        {SDL_FINGERUP, kScreen, 0, kA, false}},
+       1,
+       0},
+      {"a pen's finger 0 moves while the screen's finger 0 is down",
+       {{SDL_FINGERDOWN, kScreen, 0, kA, false},
+        {SDL_FINGERDOWN, kPen, 0, kB, true},
+        {SDL_FINGERMOTION, kPen, 0, kNearB, true},
+        {SDL_FINGERUP, kScreen, 0, kA, false},
+        {SDL_FINGERUP, kPen, 0, kNearB, true}},
+       1,
+       0},
+      {"the screen's finger 0 comes down and lifts while a pen's finger 0 is down",
+       {{SDL_FINGERDOWN, kPen, 0, kB, false},
+        {SDL_FINGERDOWN, kScreen, 0, kA, true},
+        {SDL_FINGERUP, kScreen, 0, kA, true},
+        {SDL_FINGERUP, kPen, 0, kB, false}},
+       0,
+       1},
+      {"one screen's fingers 0 and 1",
+       {{SDL_FINGERDOWN, kScreen, 0, kA, false},
+        {SDL_FINGERDOWN, kScreen, 1, kB, true},
+        {SDL_FINGERUP, kScreen, 1, kB, true},
+        {SDL_FINGERUP, kScreen, 0, kA, false}},
+       1,
+       0},
+      {"the mouse's events that SDL makes from the screen's finger, and a pen's finger 0 meanwhile",
+       {{SDL_MOUSEMOTION, kTwin, 0, kA, false},
+        {SDL_MOUSEBUTTONDOWN, kTwin, 0, kA, false},
+        {SDL_FINGERDOWN, kScreen, 0, kA, false},
+        {SDL_FINGERDOWN, kPen, 0, kB, true},
+        {SDL_FINGERMOTION, kPen, 0, kNearB, true},
+        {SDL_FINGERUP, kPen, 0, kNearB, true},
+        {SDL_MOUSEBUTTONUP, kTwin, 0, kA, false},
+        {SDL_FINGERUP, kScreen, 0, kA, false}},
+       1,
+       0},
+      {"the app goes to the background while the screen's finger 0 is down, and a pen's finger 0 taps after",
+       {{SDL_FINGERDOWN, kScreen, 0, kA, false},
+        {SDL_APP_WILLENTERBACKGROUND, 0, 0, {}, false},
+        {SDL_APP_DIDENTERFOREGROUND, 0, 0, {}, false},
+        {SDL_FINGERDOWN, kPen, 0, kB, false},
+        {SDL_FINGERUP, kScreen, 0, kA, true},
+        {SDL_FINGERUP, kPen, 0, kB, false}},
+       0,
+       1},
+  };
+  for (bool isFed : {false, true}) {
+    sdl::Window window(founding);
+    const Uint32 id = SDL_GetWindowID(window.sdlWindow());
+    // The touches left to the game, by their device.
+    using Touches = std::vector<std::pair<Uint32, SDL_TouchID>>;
+    auto note = [](Touches& touches, const SDL_Event& event) {
+      if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP) {
+        touches.emplace_back(event.type, event.tfinger.touchId);
+      } else if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+                 event.type == SDL_MOUSEBUTTONUP) {
+        touches.emplace_back(event.type, kTwin);
+      }
+    };
+    Touches passedOn;
+    window.onEvent = [&](const SDL_Event& event) { note(passedOn, event); };
+    window.step();
+    SDL_Point size;
+    SDL_GetWindowSize(window.sdlWindow(), &size.x, &size.y);
+    const float scale = std::min(size.x / 750.0F, size.y / 1334.0F);
+    const display::Vec margin{(size.x - 750 * scale) / 2, (size.y - 1334 * scale) / 2};
+    for (const auto& row : cases) {
+      SCOPED_TRACE(std::string(row.what) + (isFed ? ", handed on" : ", in step()"));
+      creates = cancels = 0;
+      passedOn.clear();
+      Touches theGames, notUsed;
+      for (const Step& step : row.steps) {
+        const display::Vec point = margin + step.at * scale;
+        SDL_Event event{};
+        if (step.device == 0) {
+          event.type = step.type;
+        } else if (step.device == kTwin) {
+          int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
+          if (step.type == SDL_MOUSEMOTION) {
+            event.motion = {.type = step.type, .windowID = id, .which = SDL_TOUCH_MOUSEID, .x = x, .y = y};
+          } else {
+            event.button = {.type = step.type,
+                            .windowID = id,
+                            .which = SDL_TOUCH_MOUSEID,
+                            .button = SDL_BUTTON_LEFT,
+                            .x = x,
+                            .y = y};
+            event.button.state = step.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+          }
+        } else {
+          event.tfinger = {step.type, 0, step.device, step.finger, point.x / size.x, point.y / size.y, 0, 0, 1, id};
+        }
+        if (step.isTheGames) theGames.emplace_back(step.type, step.device);
+        if (isFed && !window.handle(event)) note(notUsed, event);
+        if (!isFed) push(event);
+      }
+      window.step();
+      EXPECT_EQ(creates, row.creates);
+      EXPECT_EQ(cancels, row.cancels);
+      EXPECT_EQ(isFed ? notUsed : passedOn, theGames) << "the events of the finger that the stage doesn't follow";
+    }
+  }
+}
+
 TEST_F(InAGame, NoHandlerRunsOnceTheWindowIsClosed) {
   auto& button = stage.root().insertWithTag("button", cUI::newRect({100, 50, {255, 0, 0}}));
   button.x = 300;

@@ -30,7 +30,10 @@ std::string standingOf(const Placement& where, bool withHolder) {
                                            "topLeft", "bottomLeft", "at",    "in a holder"};
   std::ostringstream said;
   said << (isPlacedPiece(where) && !withHolder ? "a placed piece" : kKinds[where.kind]);
-  if (where.x != 0 || where.y != 0) said << " at (" << where.x << ", " << where.y << (where.fromBottom ? " up)" : ")");
+  // At a point, (0, 0) too: into a scroll view that is not its corner.
+  if (where.x != 0 || where.y != 0 || where.inScrollView == Placement::kAtPoint) {
+    said << " at (" << where.x << ", " << where.y << (where.fromBottom ? " up)" : ")");
+  }
   if (where.isBoxed) {
     said << ", box " << where.boxWidth << " by " << where.boxHeight << " about (" << where.boxOriginX << ", "
          << where.boxOriginY << ")";

@@ -1549,15 +1549,17 @@ TEST(Placement, HoldingsAreKeptUpToABoundAndAPieceOnAScreenLetGoOfStandsAsItDid)
   }
   EXPECT_LE(most, ui::kMostHoldingsKept);
   EXPECT_GT(ui::holdingsKept(), ui::kMostHoldingsKept * 9 / 10) << "more let go of than makes room";
-  EXPECT_EQ(slotPopupsBuilt - before, static_cast<int>(ui::kMostHoldingsKept)) << "a screen placed for lately went";
+  EXPECT_EQ(slotPopupsBuilt - before, static_cast<int>(ui::kMostHoldingsKept))
+      << "each screen filled in built once, and the one placed for now and then kept";
   before = slotPopupsBuilt;
   constexpr int kLast = kFill + static_cast<int>(ui::kMostHoldingsKept) - 1;
   ui::Stand last = placeAt(kLast);
   EXPECT_EQ((Vec{last.x, last.y}), (Vec{385.5F, kLast / 2.0F + 30}));
   EXPECT_EQ(placeAt(kLately), firstStands.back());
-  EXPECT_EQ(slotPopupsBuilt - before, 0) << "the screens placed for lately were let go of";
+  EXPECT_EQ(slotPopupsBuilt - before, 0) << "the last screen filled in and the one placed for now and then are kept";
   EXPECT_EQ(placeAt(kFirst), firstStands.front());
-  EXPECT_EQ(slotPopupsBuilt - before, 1) << "the first screen was kept";
+  EXPECT_EQ(slotPopupsBuilt - before, 1)
+      << "the first screen, not placed since the three rounds, went and is built again";
 }
 
 // The list that a controller fills lays out each row from the catalog by the box that the row's module states, as the
