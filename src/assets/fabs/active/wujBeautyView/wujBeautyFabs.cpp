@@ -224,8 +224,11 @@ FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edg
 FABS_PLACE(popup, createFightResultView);
 // The find popup's origin is its top centre, from which its own 750 x 701.9 panel hangs.
 FABS_PLACE(centred, createFindView);
-FABS_PLACE(in("createAwardView", "_CusListPre"), createPreviewItem);
+// The preview row, from its top-left corner, its backdrop 353.6663 high.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 353.6663), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
-FABS_PLACE(in("createActiveView", "_g_pro/_cl_pro"), createProItem);
+// "One milestone of the list `_cl_pro`, centred on its origin: a touch area 100 by 160 ... centred 14 below the
+// origin".
+FABS_PLACE(in("createActiveView", "_g_pro/_cl_pro").box(100, 160, 50, 66), createProItem);
 }  // namespace assets::fabs::active::wujBeautyView::wujBeautyFabs

@@ -242,9 +242,11 @@ FABS_PLACE(in("createMapView", "_g_mainOther/_g_mainFight/_g_my/_g_myAttr"), cre
 FABS_PLACE(centred, createFailView, createFightResultView, createReviveView);
 // The box event popup has its origin at its centre.
 FABS_PLACE(popup, createBoxEventView);
-FABS_PLACE(in("createAwardView", "_CusListPre"), createPreviewItem);
+// The NPC preview row, "laid out from its top-left corner", its backdrop "664.0471 high".
+FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 664.0471), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
-FABS_PLACE(in("createMapView", "_g_mainOther/g_mainUp/g_npcs/_cl_npcList"), createMapNpcItem);
+// "One NPC card of `_cl_npcList`, its origin at the card's top left".
+FABS_PLACE(in("createMapView", "_g_mainOther/g_mainUp/g_npcs/_cl_npcList").origin(0, 0), createMapNpcItem);
 FABS_PLACE(in("createMapNpcItem", "_g_attr/g_attr1"), createNpcAttrItem);
 }  // namespace assets::fabs::active::wujDungeonView::wujDungeonFabs

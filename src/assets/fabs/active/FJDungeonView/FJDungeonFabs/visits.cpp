@@ -44,7 +44,9 @@ FABS_MODULE(createBoxEventView, createVisitList, createVisitItem1, createVisitIt
             createVisitItem4);
 // The box event popup's content is laid around the origin, with no backdrop of its own.
 FABS_PLACE(popup, createBoxEventView);
-FABS_PLACE(in("createVisitList", "_CusListView_5"), createVisitItem3);
+// "The message row with a challenge button, 660 wide, its separator 127 units down", laid out from its top-left corner
+// as the message row without a button is.
+FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 127), createVisitItem3);
 // A message row 660 wide, laid out from its top-left corner.
 FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 0), createVisitItem2);
 // The effect row, laid out from its top-left corner.

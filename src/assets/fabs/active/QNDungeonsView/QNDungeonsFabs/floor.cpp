@@ -93,6 +93,9 @@ Prefab createTiliInfo() {
 
 FABS_MODULE(createMainView, createEventSmallItem, createEventBigItem, createTiliInfo);
 FABS_PLACE(screen, createMainView);
+// `_gContent`, "the floor's content inside `_cusScrollView`, which receives the event items", takes "a small event
+// item, laid out about its own centre" where the controller sets it; the stamina control goes into "the place of the
+// stamina control of `createTiliInfo`, in `gBottom`".
 FABS_PLACE(in("createMainView", "_cusScrollView/_gContent"), createEventSmallItem);
 FABS_PLACE(in("createMainView", "gBottom/_gBtnTili"), createTiliInfo);
 // Laid out about its centre; it goes into the floor's `_gContent`, whose origin lies on the screen's left edge, at a

@@ -110,5 +110,6 @@ FABS_PLACE(screen.larger("the rank drawer waits right of the right edge, the bos
            createFightView);
 // A row of the damage rank list `_cl_rank`, shown alone: that list lies in the rank drawer, which waits right of the
 // right edge until it slides in, so the row would show nothing there.
-FABS_PLACE(row, createRankItem);
+// It is "one damage rank row, its origin at the row's top-left corner", its backgrounds stretched "to 359.85 wide".
+FABS_PLACE(row.box(359.85, 70), createRankItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -114,7 +114,8 @@ Prefab createReplaceMarkItem() {
 FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebuffItem, createAwardView,
             createReplaceMarkView, createReplaceMarkItem);
 FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
-FABS_PLACE(in("createDebuffView", "_cl_debuff"), createDebuffItem);
+// "One debuff row, its origin at the row's top-left corner; every part lies on one line 20.38 below the top."
+FABS_PLACE(in("createDebuffView", "_cl_debuff").origin(0, 0), createDebuffItem);
 // A wife row, 650 by 154, its origin at the row's top-left corner.
 FABS_PLACE(in("createWifeListView", "_cusList").box(650, 154), createWifeItemView);
 // Popups in the 1166- and 946-high frames; the root's origin is the frame's top centre.

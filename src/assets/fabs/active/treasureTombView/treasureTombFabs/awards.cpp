@@ -77,6 +77,8 @@ Prefab createTreasureAchieveDetail() {
 FABS_MODULE(createAwardView, createHandBook, createSearchAward, createHandBookItem, createTreasureAchieveDetail);
 FABS_PLACE(screen, createTreasureAchieveDetail);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
+// The handbook and the search awards are pages of the award popup's content group; "one handbook cell, centred on the
+// group's origin", goes into the handbook's grid.
 FABS_PLACE(in("createAwardView", "_g_content"), createHandBook, createSearchAward);
 FABS_PLACE(in("createHandBook", "_cl_cusListView").larger("the number's placeholder runs 52 past the left edge"),
            createHandBookItem);

@@ -124,6 +124,9 @@ Prefab createSendSkillItem() {
 FABS_MODULE(createSendView, createSendTopServantItem, createSendServantItem, createSendSuitItem, createSendBagItem,
             createSendSkillItem);
 FABS_PLACE(screen, createSendView);
+// The lower list takes "the choices (rows of `createSendServantItem`, `createSendSuitItem`, `createSendBagItem`,
+// `createSendSkillItem`)", and the upper "the chosen servants, slots of `createSendTopServantItem`", "centred on the
+// group's origin"; no size is given for either.
 FABS_PLACE(in("createSendView", "_cl_cusListBottom"), createSendServantItem, createSendSuitItem, createSendBagItem,
            createSendSkillItem);
 FABS_PLACE(in("createSendView", "_cl_cusListServant"), createSendTopServantItem);

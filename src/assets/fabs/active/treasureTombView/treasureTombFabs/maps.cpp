@@ -159,6 +159,8 @@ FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_bg")
                .larger("a tomb map's background, 2250 by 2436 from the canvas's corner, runs far past the right and "
                        "the bottom edges until the player moves it"),
            createMapBg1, createMapBg2, createMapBg3);
+// `_g_map` is "the place of the map of points (`createMap1` to `createMap3`)", "at the content's origin"; the servant's
+// head goes into its holder, and "one map in the choice list, centred on the group's origin", into the choice list.
 FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_map"), createMap1, createMap2, createMap3);
 FABS_PLACE(in("createMapView", "_g_servantHead"), createMapServantHeadItem);
 FABS_PLACE(in("createChooseMapView", "_cl_cusListView"), createChooseMapItem);
