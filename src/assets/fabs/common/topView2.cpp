@@ -12,5 +12,7 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
+// "A screen places a bar on the centre line near the top of the screen (`x` 375 or 0.5 × `_W`, `y` 32 to 45 ...)":
+// shown where the screens that use it put it.
 FABS_PLACE(at(375, 45), createTopView);
 }  // namespace assets::fabs::common::topView2

@@ -13,5 +13,7 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
+// This bar's strip is "anchored at its top centre (0.5, 0) at the origin: the strip hangs below the origin", and the
+// home top puts it "at the origin": it hangs from the middle of the screen's top edge.
 FABS_PLACE(at(375, 0), createTopView);
 }  // namespace assets::fabs::common::topView8

@@ -146,7 +146,10 @@ Prefab createKillView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createRankView, createFightView, createKillView);
+// The defeat notice: "all elements stand on the centre line x 375 and above the root's origin; the controller places
+// the root", upward from the screen's bottom-left corner.
 FABS_PLACE(bottomLeft, createKillView);
+// The rank page frame: "the root is the top centre of the page: every element is placed from the centre line x 0".
 FABS_PLACE(at(375, 0).larger("the bottom plate reaches 20 below the bottom edge"), createRankView);
 FABS_PLACE(
     screen.larger("the rank board's plate reaches 18.27 below the bottom edge; the backdrop keeps the design canvas's "

@@ -133,6 +133,8 @@ Prefab createResultItem2() { return createResultItem(); }
 }  // namespace
 
 FABS_MODULE(createAutoFight, createAutoFight2, createResultItem, createResultItem2);
+// "A tree laid out around its origin, which belongs on the screen's vertical centre line 667 below the screen's top
+// edge".
 FABS_PLACE(at(375, 667), createAutoFight, createAutoFight2);
 // "The list of `createAutoFight` takes the rows of `createResultItem` and the list of `createAutoFight2` those of
 // `createResultItem2`; the rows are 706 wide like the lists", each about its origin over its 706 by 80 touch area.

@@ -176,6 +176,8 @@ Prefab createOutItem4() {
 }  // namespace
 
 FABS_MODULE(createOutRoundView, createOutDrawItem, createOutItem1, createOutItem2, createOutItem3, createOutItem4);
+// The knockout stage view is one of the "stage views: they are laid out from the bottom-left corner of the design
+// canvas as their origin", in the main page's `_gMid`.
 FABS_PLACE(in("createMainView", "_gMid"), createOutRoundView);
 // "The bracket rows that fill the bracket list, each 750 wide", drawn from their top-left corner: "row 115 high (touch
 // area `rect_27`, 750 by 115)", "row 140 high (touch area `rect_28`, 750 by 140)", the third on a touch area 750 by

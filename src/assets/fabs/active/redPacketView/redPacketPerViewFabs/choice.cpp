@@ -77,7 +77,11 @@ Prefab createPacketAreaItem() {
 FABS_MODULE(createPlotView, createChoosePacketView, createChoosePacketItem, createChoosePacketAreaView,
             createPacketAreaItem);
 FABS_PLACE(screen, createPlotView, createChoosePacketView);
+// "The server packet-choice panel, placed by the controller; positions are relative to its origin", shown at the middle
+// of the design canvas.
 FABS_PLACE(at(375, 667), createChoosePacketAreaView);
+// "The slot groups of `_gPacket` ... place two packets side by side and a third lower between them": a packet card
+// goes into a slot, shown in the first.
 FABS_PLACE(in("createChoosePacketView", "_gPacket/g1"), createChoosePacketItem);
 FABS_PLACE(in("createChoosePacketAreaView", "_gPacket/g1"), createPacketAreaItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -111,5 +111,6 @@ Prefab createLuckyAward() {
 
 FABS_MODULE(createShakeView, createLuckyAward);
 FABS_PLACE(screen, createShakeView);
+// The jar is "the piece for the holders named `_gLuckyAward`", built "around the root's origin".
 FABS_PLACE(in("createShakeView", "gLucky/_gLuckyAward"), createLuckyAward);
 }  // namespace assets::fabs::active::slotsMasterView::slotsMasterFabs
