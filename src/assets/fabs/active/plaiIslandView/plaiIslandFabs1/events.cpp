@@ -113,6 +113,8 @@ Prefab createDebuffComp() {
 }  // namespace
 
 FABS_MODULE(createEventItem, createXiancEvent, createPlayerEvent, createBoxReaction, createDebuffComp);
+// `_g_event` is "the event layer, which takes the current event's piece", "at x 375 and
+// `layout.getRelativeOffsetMiddleY(574)`"; `_g_debuff` is the "holder of the wife's debuff labels, at the left".
 FABS_PLACE(in("createExploreView", "_g_event"), createEventItem, createXiancEvent, createPlayerEvent,
            createBoxReaction);
 FABS_PLACE(in("createExploreView", "g_bottom/_g_debuff"), createDebuffComp);

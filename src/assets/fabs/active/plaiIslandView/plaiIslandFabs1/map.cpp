@@ -163,6 +163,8 @@ Prefab createUnlockItem() {
 
 FABS_MODULE(createMapView, createPlayerItem, createMapDetailView, createUnlockItem);
 FABS_PLACE(screen.larger("the lowest map button stands 148 below a 1334 screen's bottom"), createMapView);
+// The "holder of the unlock condition rows (`createUnlockItem`), under the heading", each row "630 wide and centred on
+// its origin"; "a player marker for a head slot ... centred on its origin", in the first region's first head slot.
 FABS_PLACE(in("createMapDetailView", "gCondition/_gConditionItem"), createUnlockItem);
 FABS_PLACE(in("createMapView", "_g_map/_g_head/g_head1_1"), createPlayerItem);
 // The region's detail popup in the 1166-high frame; the root's origin is the frame's top centre.
