@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <span>
 #include <sstream>
 #include <string>
@@ -36,6 +38,31 @@ std::vector<std::string> fromTheRight(std::u32string_view text) {
     end = start;
   }
   return found;
+}
+
+/// Where lines may end once characters are kept whole in a text where every line could end anywhere: "|" after each
+/// code point after which a line may end.
+std::string breaksKeptWhole(std::u32string_view text) {
+  std::vector<char> mayBreak(text.size(), 1);
+  keepCharactersWhole(text, mayBreak);
+  std::string marked;
+  for (std::size_t i = 0; i < text.size(); ++i) marked += encodeUtf8(text.substr(i, 1)) + (mayBreak[i] ? "|" : "");
+  return marked;
+}
+
+/// That the text of `characters` is made of them, found from the left, from the right and where lines may end.
+void expectCharacters(const std::vector<std::string>& characters) {
+  std::string whole, keptWhole;
+  for (const std::string& each : characters) {
+    whole += each;
+    const std::u32string codes = decodeUtf8(each);
+    for (std::size_t i = 0; i < codes.size(); ++i)
+      keptWhole += encodeUtf8(codes.substr(i, 1)) + (i + 1 < codes.size() ? "" : "|");
+  }
+  const std::u32string text = decodeUtf8(whole);
+  EXPECT_EQ(fromTheLeft(text), characters);
+  EXPECT_EQ(fromTheRight(text), characters);
+  EXPECT_EQ(breaksKeptWhole(text), keptWhole);
 }
 
 TEST(Characters, AVowelSignOrMarkStaysWithItsLetterInEveryScriptAsEmojiAndFlagsStayWhole) {
@@ -82,11 +109,7 @@ TEST(Characters, AVowelSignOrMarkStaysWithItsLetterInEveryScriptAsEmojiAndFlagsS
   };
   for (const auto& [what, characters] : cases) {
     SCOPED_TRACE(what);
-    std::string whole;
-    for (const std::string& each : characters) whole += each;
-    const std::u32string text = decodeUtf8(whole);
-    EXPECT_EQ(fromTheLeft(text), characters);
-    EXPECT_EQ(fromTheRight(text), characters);
+    expectCharacters(characters);
   }
 }
 
@@ -224,6 +247,142 @@ TEST(Characters, EveryCodePointOfEachScriptOfTheTableJoinsItsLetterExactlyWhenIt
       }
     }
   }
+}
+
+/// A subdivision's flag: the black flag, the tags of its code ("gbeng") and the cancel tag.
+std::string flagOf(std::string_view code) {
+  std::u32string flag = U"\U0001F3F4";
+  for (char letter : code) flag += static_cast<char32_t>(0xE0000 + letter);
+  return encodeUtf8(flag + U"\U000E007F");
+}
+
+/// Beyond the first two planes: the tags that make a subdivision's flag and the variation selectors of ideographs
+/// belong to what stands before them, as the marks of the first plane do; the other tags and the code points of the
+/// tags' plane that are no characters stand alone; the ideographs of planes 2 and 3 and the private use planes are
+/// characters of one code point.
+TEST(Characters, FlagsOfEnglandScotlandAndWalesAndIdeographsWithTheirVariationSelectorsStayWhole) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> characters;
+  };
+  const Case cases[] = {
+      {"the flags of England, Scotland and Wales", {flagOf("gbeng"), flagOf("gbsct"), flagOf("gbwls")}},
+      {"a flag among Chinese and Latin", {"玩", flagOf("gbeng"), "家", "a", flagOf("gbwls"), "b"}},
+      {"a flag after a flag of two letters and before a skin tone", {"🇬🇧", flagOf("gbsct"), "👍🏽"}},
+      {"ideographs with selectors of the supplement", {"葛\U000E0100", "葛\U000E0101", "辻\U000E01EF", "辻"}},
+      {"ideographs of planes 2 and 3, alone and with a selector",
+       {"\U00020BB7", "\U00020BB7\U000E0100", "\U0002A6B2", "\U00030000\U000E0102", "\U0003134A", "a"}},
+      {"an ideograph with selectors of both planes", {"葛\uFE00\U000E0100", "大"}},
+      {"a lone tag at the start and after a letter", {"\U000E0067", "a\U000E0067", "b"}},
+      {"a tag sequence broken by a letter", {"\U0001F3F4\U000E0067\U000E0062", "x\U000E0065\U000E006E\U000E007F", "y"}},
+      {"a flag without its cancel tag", {"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067", "好"}},
+      {"the language tag and the tags' plane past the selectors, which are no characters and stand alone",
+       {"a", "\U000E0001", "\U000E0065\U000E006E", "\U000E0000", "葛\U000E01EF", "\U000E01F0", "\U000E0100",
+        "\U000E0FFF", "b"}},
+      {"past the tags' plane and in the private use planes",
+       {"\U000E1000", "\U000F0000\U000E0100", "\U0010FFFD", "\U0010FFFF", "a"}},
+  };
+  for (const auto& [what, characters] : cases) {
+    SCOPED_TRACE(what);
+    expectCharacters(characters);
+  }
+}
+
+/// A name field as a game has it, holding flags of England, Scotland and Wales and ideographs with variation
+/// selectors: a tap on any part of one puts the caret before or after it, whichever is nearer, the arrows step over
+/// each whole and Backspace takes each whole.
+TEST(Characters, TapsArrowsAndBackspaceInAFieldStepOverFlagsAndIdeographsWithSelectorsWhole) {
+  const std::vector<std::string> characters = {
+      "玩", flagOf("gbeng"), "葛\U000E0100", flagOf("gbsct"), "\U00020BB7\U000E0101", flagOf("gbwls"), "家"};
+  std::string whole;
+  std::vector<std::size_t> starts;  // in code points, of each character and of the end
+  for (const std::string& each : characters) {
+    starts.push_back(decodeUtf8(whole).size());
+    whole += each;
+  }
+  const std::size_t codes = decodeUtf8(whole).size();
+  starts.push_back(codes);
+  /// The text with "|" where the caret was, at the start of the character `at` or at the end.
+  auto withCaretAt = [&](std::size_t at) {
+    std::string text;
+    for (std::size_t i = 0; i < characters.size(); ++i) text += (i == at ? "|" : "") + characters[i];
+    return at == characters.size() ? text + "|" : text;
+  };
+
+  display::Stage stage({800, 200});
+  auto& field = stage.root()
+                    .insertWithTag("field", cUI::newInputField({.width = 760, .height = 40, .x = 400, .y = 100}))
+                    .as<ui::InputField>();
+  field.setText(whole);
+  stage.touch(Touch::began, {400, 100});
+  stage.touch(Touch::ended, {400, 100});
+  ASSERT_EQ(stage.focus(), &field);
+  std::vector<Vec> pens;  // where each code point is drawn
+  for (const DrawCommand& command : stage.frame()) {
+    if (auto* glyph = std::get_if<DrawGlyph>(&command)) pens.push_back(glyph->transform(glyph->pen));
+  }
+  ASSERT_EQ(pens.size(), codes);
+  const float advance = pens[1].x - pens[0].x;
+
+  // A quarter into each code point's cell, and past the last.
+  for (std::size_t code = 0; code <= codes; ++code) {
+    SCOPED_TRACE(code);
+    const float x = pens[0].x + (static_cast<float>(code) + 0.25F) * advance;
+    auto distance = [&](std::size_t start) { return std::abs(pens[0].x + static_cast<float>(start) * advance - x); };
+    const auto nearest = std::ranges::min_element(starts, {}, distance) - starts.begin();
+    stage.touch(Touch::began, {x, pens[0].y});
+    stage.touch(Touch::ended, {x, pens[0].y});
+    stage.focus()->type("|");
+    EXPECT_EQ(field.text(), withCaretAt(static_cast<std::size_t>(nearest)));
+    stage.focus()->press(Key::backspace);
+    ASSERT_EQ(field.text(), whole);
+  }
+
+  stage.focus()->press(Key::home);
+  for (std::size_t at = 0; at <= characters.size(); ++at) {
+    stage.focus()->type("|");
+    EXPECT_EQ(field.text(), withCaretAt(at)) << "after Right " << at << " times";
+    stage.focus()->press(Key::backspace);
+    stage.focus()->press(Key::right);
+  }
+  for (std::size_t at = characters.size(); at-- > 0;) {
+    stage.focus()->press(Key::left);
+    stage.focus()->type("|");
+    EXPECT_EQ(field.text(), withCaretAt(at)) << "after Left from the end";
+    stage.focus()->press(Key::backspace);
+  }
+
+  stage.focus()->press(Key::end);
+  for (std::size_t left = characters.size(); left-- > 0;) {
+    stage.focus()->press(Key::backspace);
+    std::string text;
+    for (std::size_t i = 0; i < left; ++i) text += characters[i];
+    EXPECT_EQ(field.text(), text) << "after Backspace from the end";
+  }
+}
+
+/// A label that wraps takes a flag of England or Scotland, or an ideograph with its variation selector, to the next
+/// line whole where the rest of the line can't hold it.
+TEST(Characters, AWrappedLabelBreaksNoLineInsideAFlagOrBetweenAnIdeographAndItsSelector) {
+  display::Stage stage({800, 400});
+  const std::string text = "玩家" + flagOf("gbeng") + "好一二三四五六七葛\U000E0100" + flagOf("gbsct");
+  // Eight ideographs wide; every code point takes as much in the layer's own type.
+  stage.root().insertWithTag("label", cUI::newText({.text = text, .size = 20, .width = 160, .x = 400, .y = 200}));
+  std::map<float, std::map<float, char32_t>> drawn;
+  for (const DrawCommand& command : stage.frame()) {
+    if (auto* glyph = std::get_if<DrawGlyph>(&command)) {
+      const Vec at = glyph->transform(glyph->pen);
+      drawn[std::round(at.y)][std::round(at.x)] = glyph->code;
+    }
+  }
+  std::vector<std::string> lines;
+  for (const auto& [y, line] : drawn) {
+    std::u32string codes;
+    for (const auto& [x, code] : line) codes += code;
+    lines.push_back(encodeUtf8(codes));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"玩家", flagOf("gbeng") + "好", "一二三四五六七", "葛\U000E0100",
+                                             flagOf("gbsct")}));
 }
 
 }  // namespace
