@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <span>
 #include <sstream>
 #include <string>
@@ -383,6 +384,47 @@ TEST(Characters, AWrappedLabelBreaksNoLineInsideAFlagOrBetweenAnIdeographAndItsS
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"玩家", flagOf("gbeng") + "好", "一二三四五六七", "葛\U000E0100",
                                              flagOf("gbsct")}));
+}
+
+/// Random texts of code points of every kind, drawn from a few blocks each so that runs of marks, flags, joined emoji
+/// and Hangul letters occur: the characters found stepping from the left, stepping back from the right and keeping them
+/// whole where lines may end are the same, and keeping them whole clears only what lies inside one.
+TEST(Characters, SteppingFromEitherSideAndKeepingWholeAgreeOnRandomTextsOfEveryScript) {
+  const std::pair<char32_t, char32_t> blocks[] = {
+      {0x20, 0x7E},       {0x00, 0x1F},       {0x7F, 0x24F},       {0x300, 0x36F},     {0x370, 0x52F},
+      {0x591, 0x8FF},     {0x900, 0xDFF},     {0xE00, 0xEFF},      {0xF00, 0x109F},    {0x1100, 0x11FF},
+      {0x1780, 0x18AF},   {0x1B00, 0x1B7F},   {0x1DC0, 0x20FF},    {0x2190, 0x2BFF},   {0x3000, 0x30FF},
+      {0x4E00, 0x4E10},   {0xA960, 0xA97C},   {0xAC00, 0xAC40},    {0xD7B0, 0xD7FB},   {0xFE00, 0xFE2F},
+      {0xFF00, 0xFFFF},   {0x110BD, 0x110CD}, {0x1BCA0, 0x1BCA3},  {0x1F1E6, 0x1F1FF}, {0x1F300, 0x1F3FF},
+      {0x1F3FB, 0x1F3FF}, {0x1F400, 0x1FAFF}, {0x200D, 0x200D},    {0x20000, 0x3FFFF}, {0xE0000, 0xE0FFF},
+      {0xE0020, 0xE007F}, {0xE0100, 0xE01EF}, {0xE1000, 0x10FFFF}, {'\r', '\n'},       {0x0600, 0x0605},
+  };
+  std::mt19937 random(69);
+  auto below = [&](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
+  for (int round = 0; round < 20'000; ++round) {
+    std::pair<char32_t, char32_t> drawnFrom[4];
+    for (auto& block : drawnFrom) block = blocks[below(std::size(blocks))];
+    std::u32string text;
+    for (std::size_t length = below(40); text.size() < length;) {
+      const auto [first, last] = drawnFrom[below(std::size(drawnFrom))];
+      text += static_cast<char32_t>(first + below(last - first + 1));
+    }
+    // After which code points a character ends, stepping from the left and from the right.
+    std::vector<char> ends(text.size(), 0), endsFromTheRight(text.size(), 0), mayBreak(text.size()), kept;
+    for (std::size_t end = 0; end < text.size();) {
+      end = characterEndAfter(text, end);
+      ends[end - 1] = 1;
+    }
+    for (std::size_t end = text.size(); end > 0; end = characterStartBefore(text, end)) endsFromTheRight[end - 1] = 1;
+    ASSERT_EQ(endsFromTheRight, ends) << testing::PrintToString(text);
+    for (char& each : mayBreak) each = static_cast<char>(below(4) != 0);
+    kept = mayBreak;
+    keepCharactersWhole(text, kept);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      ASSERT_EQ(kept[i], ends[i] ? mayBreak[i] : 0)
+          << "where lines may end after " << i << " in " << testing::PrintToString(text);
+    }
+  }
 }
 
 }  // namespace
