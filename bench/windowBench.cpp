@@ -164,6 +164,13 @@ BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Devanagari, U"आपके अति
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Thai, U"แขกของท่านมาถึงคฤหาสน์แล้ว จะรับพวกเขาตอนนี้ไหม ")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Khmer, U"ភ្ញៀវរបស់អ្នកបានមកដល់វិមានហើយ។ ទទួលពួកគេឥឡូវនេះទេ? ")
+    ->Unit(benchmark::kMillisecond);
+/// A chat line of emoji: skin tones, a heart in colour, a family joined, flags of two letters and of England.
+BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Emoji,
+                  U"👍🏽 🎉🎉 ❤️ 👨\u200D👩\u200D👧 🇨🇳🇯🇵 "
+                  U"🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F 🏰😀! ")
+    ->Unit(benchmark::kMillisecond);
 
 /// Backspace held down over a run of flags: each step back finds where the last flag begins. Its time should grow with
 /// the run's length alone.

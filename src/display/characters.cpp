@@ -6,6 +6,8 @@
 #include <iterator>
 #include <utility>
 
+#include "display/lineBreaks.hpp"
+
 namespace display {
 namespace {
 
@@ -109,7 +111,9 @@ enum class Kind : std::uint8_t {
   lvt,
   pictograph
 };
-constexpr std::size_t kKinds = static_cast<std::size_t>(Kind::pictograph) + 1;
+/// A power of two above the kinds, so that the index of two kinds in a table is a shift away.
+constexpr std::size_t kKinds = 16;
+static_assert(static_cast<std::size_t>(Kind::pictograph) < kKinds);
 
 struct Span {
   char32_t first, last;
@@ -229,9 +233,10 @@ inline Kind kindOf(char32_t code) {
   return kind == Kind::lv && (code - kSyllables) % kFinals != 0 ? Kind::lvt : kind;
 }
 
-/// What stands between two code points of the kinds given: the end of a character, none, or a joiner and a pictograph,
-/// which join if a pictograph and marks stand before the joiner.
-enum class Between : std::uint8_t { end, none, joinerAndPictograph };
+/// What stands between two code points of the kinds given: none, the end of a character, a joiner and a pictograph,
+/// which join if a pictograph and marks stand before the joiner, or two regional letters, which pair or part as the
+/// run they are in says.
+enum class Between : std::uint8_t { none, end, joinerAndPictograph, regionals };
 
 constexpr Between between(Kind before, Kind after) {
   if (before == Kind::cr && after == Kind::lf) return Between::none;
@@ -247,29 +252,52 @@ constexpr Between between(Kind before, Kind after) {
     return Between::none;
   }
   if (before == Kind::joiner && after == Kind::pictograph) return Between::joinerAndPictograph;
-  // Two regional letters pair or part as the run they are in says, which the callers count themselves.
+  if (before == Kind::regional && after == Kind::regional) return Between::regionals;
   return Between::end;
 }
 
 /// `between` for every two kinds, so that a step costs a look-up.
 constexpr auto kBetween = [] {
-  std::array<std::array<Between, kKinds>, kKinds> table{};
+  std::array<Between, kKinds * kKinds> table{};
   for (std::size_t before = 0; before < kKinds; ++before) {
     for (std::size_t after = 0; after < kKinds; ++after) {
-      table[before][after] = between(static_cast<Kind>(before), static_cast<Kind>(after));
+      table[before * kKinds + after] = between(static_cast<Kind>(before), static_cast<Kind>(after));
     }
   }
   return table;
 }();
 
-/// Whether one character ends between `text[at - 1]` and `text[at]`, of the kinds given, for 0 < at < text.size().
-bool endsBefore(std::u32string_view text, std::size_t at, Kind before, Kind after) {
-  const Between rule = kBetween[static_cast<std::size_t>(before)][static_cast<std::size_t>(after)];
-  if (rule != Between::joinerAndPictograph) return rule == Between::end;
-  std::size_t i = at - 1;
-  while (i > 0 && kindOf(text[i - 1]) == Kind::extend) --i;
-  return !(i > 0 && kindOf(text[i - 1]) == Kind::pictograph);
+constexpr Between betweenKinds(Kind before, Kind after) {
+  return kBetween[static_cast<std::size_t>(before) * kKinds + static_cast<std::size_t>(after)];
 }
+
+/// Whether a pictograph and the marks after it, if any, end just before `joiner`.
+[[gnu::noinline]] bool followsAPictograph(std::u32string_view text, std::size_t joiner) {
+  std::size_t i = joiner;
+  while (i > 0 && kindOf(text[i - 1]) == Kind::extend) --i;
+  return i > 0 && kindOf(text[i - 1]) == Kind::pictograph;
+}
+
+/// Steps forward from a character's start, looking each code point's kind up once: `before` is the kind of the code
+/// point just passed.
+struct Step {
+  Kind before;
+  /// The last regional letter that paired with the one before it: flags pair the letters of a run from where the
+  /// character begins, which spares counting back over a run of flags.
+  std::size_t pairedAt = SIZE_MAX;
+
+  /// Whether a character ends before `text[at]`, which is of the kind `after`; then passes it.
+  bool endsBefore(std::u32string_view text, std::size_t at, Kind after) {
+    const Between rule = betweenKinds(std::exchange(before, after), after);
+    if (rule <= Between::end) [[likely]] {
+      return rule == Between::end;
+    }
+    if (rule == Between::joinerAndPictograph) return !followsAPictograph(text, at - 1);
+    if (pairedAt == at - 1) return true;
+    pairedAt = at;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -280,7 +308,8 @@ std::size_t characterStartBefore(std::u32string_view text, std::size_t end) {
   Kind after = kindOf(text[start]);
   while (start > 0) {
     const Kind before = kindOf(text[start - 1]);
-    if (before == Kind::regional && after == Kind::regional) {
+    const Between rule = betweenKinds(before, after);
+    if (rule == Between::regionals) {
       // Flags pair the regional letters from the left, so the run before tells, counted once, whether the letter
       // before pairs with this one; if it does, the letter before that ends a flag, if it is regional.
       std::size_t run = 1;
@@ -291,7 +320,7 @@ std::size_t characterStartBefore(std::u32string_view text, std::size_t end) {
       after = before;
       continue;
     }
-    if (endsBefore(text, start, before, after)) break;
+    if (rule == Between::end || (rule == Between::joinerAndPictograph && !followsAPictograph(text, start - 1))) break;
     after = before;
     --start;
   }
@@ -300,16 +329,47 @@ std::size_t characterStartBefore(std::u32string_view text, std::size_t end) {
 
 std::size_t characterEndAfter(std::u32string_view text, std::size_t start) {
   if (start >= text.size()) return text.size();
+  Step step{kindOf(text[start])};
   std::size_t end = start + 1;
-  // Regional letters pair from where the character begins, which spares counting back over a run of flags.
-  Kind before = kindOf(text[start]);
-  for (std::size_t regionals = 0; end < text.size(); ++end) {
-    regionals = before == Kind::regional ? regionals + 1 : 0;
-    const Kind after = kindOf(text[end]);
-    if (regionals > 0 && after == Kind::regional ? regionals % 2 == 0 : endsBefore(text, end, before, after)) break;
-    before = after;
-  }
+  while (end < text.size() && !step.endsBefore(text, end, kindOf(text[end]))) ++end;
   return end;
+}
+
+namespace {
+
+constexpr bool isPrintableAscii(char32_t code) { return code >= ' ' && code < 0x7F; }
+
+/// Clears `mayBreak` inside the characters from `at` on, looking each code point's kind up once, until two printable
+/// ASCII codes follow each other; gives where the first is, or the text's size. `at` begins a character or is plain:
+/// what follows such a code point joins it or parts from it by its kind alone, as no plain code is a regional letter,
+/// so the steps may begin afresh there.
+[[gnu::noinline]] std::size_t keepWholeFrom(std::u32string_view text, std::size_t at, std::span<char> mayBreak) {
+  Step step{kindOf(text[at])};
+  const std::size_t last = text.size() - 1;
+  for (++at; at < last; ++at) {
+    const char32_t code = text[at];
+    const bool ends = step.endsBefore(text, at, kindOf(code));
+    mayBreak[at - 1] = static_cast<char>(mayBreak[at - 1] & -static_cast<int>(ends));
+    if (isPrintableAscii(code) && isPrintableAscii(text[at + 1])) return at;
+  }
+  if (!step.endsBefore(text, last, kindOf(text[last]))) mayBreak[last - 1] = 0;
+  return text.size();
+}
+
+}  // namespace
+
+void keepCharactersWhole(std::u32string_view text, std::span<char> mayBreak) {
+  for (std::size_t at = 0; at + 1 < text.size();) {
+    if (isPlainCharacter(text[at])) {
+      // Characters of one code point, which nothing inside keeps from breaking, up to the last before one that isn't
+      // plain, which may join it.
+      std::size_t next = at + 1;
+      while (next < text.size() && isPlainCharacter(text[next])) ++next;
+      if (next == text.size()) return;
+      at = next - 1;
+    }
+    at = keepWholeFrom(text, at, mayBreak);
+  }
 }
 
 }  // namespace display

@@ -17,9 +17,9 @@ std::size_t characterEndAfter(std::u32string_view text, std::size_t start);
 
 /// Whether `code` is among the common code points that no other of them joins: printable ASCII, the letters of Latin-1
 /// and Latin Extended-A and -B, the letters and signs of Greek, Cyrillic (but for its own combining marks), Armenian
-/// and Georgian, Chinese and Japanese punctuation, kana, the ideographs, Hangul syllables and the full-width forms. Two
-/// of them side by side are two characters, though a mark, a joiner or a Hangul letter after one may join it. Inline,
-/// so that a loop over a long text passes them without a call.
+/// and Georgian, Chinese and Japanese punctuation, kana, the ideographs (planes 2 and 3 whole), Hangul syllables and
+/// the full-width forms. Two of them side by side are two characters, though a mark, a joiner or a Hangul letter after
+/// one may join it. Inline, so that a loop over a long text passes them without a call.
 constexpr bool isPlainCharacter(char32_t code) {
   if (code < 0x3000) {
     if (code < 0x370) return (code >= ' ' && code < 0x7F) || (code >= 0xC0 && code <= 0x24F);
@@ -27,7 +27,8 @@ constexpr bool isPlainCharacter(char32_t code) {
   }
   return (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0x3400 && code <= 0x4DBF) || code <= 0x3029 ||
          (code >= 0x3041 && code <= 0x3096) || (code >= 0x309B && code <= 0x30FF) ||
-         (code >= 0xFF01 && code <= 0xFF5E) || (code >= 0xAC00 && code <= 0xD7A3);
+         (code >= 0xFF01 && code <= 0xFF5E) || (code >= 0xAC00 && code <= 0xD7A3) ||
+         (code >= 0x20000 && code <= 0x3FFFF);
 }
 
 }  // namespace display

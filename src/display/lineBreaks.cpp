@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "display/characters.hpp"
-
 namespace display {
 namespace {
 
@@ -76,19 +74,6 @@ void findChineseLineBreaks(std::u32string_view text, std::span<char> mayBreak) {
     mayBreak[i] = i + 1 < text.size() ? mayEndBetween(text[i], text[i + 1]) : true;
   }
   keepCharactersWhole(text, mayBreak);
-}
-
-void keepCharactersWhole(std::u32string_view text, std::span<char> mayBreak) {
-  for (std::size_t start = 0; start < text.size();) {
-    if (start + 1 < text.size() && isPlainCharacter(text[start]) && isPlainCharacter(text[start + 1])) {
-      ++start;  // a character of one code point, which nothing inside it keeps from breaking
-      continue;
-    }
-    const std::size_t end = characterEndAfter(text, start);
-    std::fill(mayBreak.begin() + static_cast<std::ptrdiff_t>(start),
-              mayBreak.begin() + static_cast<std::ptrdiff_t>(end - 1), 0);
-    start = end;
-  }
 }
 
 }  // namespace display

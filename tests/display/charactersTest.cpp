@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
 #include <span>
 #include <sstream>
 #include <string>
@@ -36,6 +39,31 @@ std::vector<std::string> fromTheRight(std::u32string_view text) {
     end = start;
   }
   return found;
+}
+
+/// Where lines may end once characters are kept whole in a text where every line could end anywhere: "|" after each
+/// code point after which a line may end.
+std::string breaksKeptWhole(std::u32string_view text) {
+  std::vector<char> mayBreak(text.size(), 1);
+  keepCharactersWhole(text, mayBreak);
+  std::string marked;
+  for (std::size_t i = 0; i < text.size(); ++i) marked += encodeUtf8(text.substr(i, 1)) + (mayBreak[i] ? "|" : "");
+  return marked;
+}
+
+/// That the text of `characters` is made of them, found from the left, from the right and where lines may end.
+void expectCharacters(const std::vector<std::string>& characters) {
+  std::string whole, keptWhole;
+  for (const std::string& each : characters) {
+    whole += each;
+    const std::u32string codes = decodeUtf8(each);
+    for (std::size_t i = 0; i < codes.size(); ++i)
+      keptWhole += encodeUtf8(codes.substr(i, 1)) + (i + 1 < codes.size() ? "" : "|");
+  }
+  const std::u32string text = decodeUtf8(whole);
+  EXPECT_EQ(fromTheLeft(text), characters);
+  EXPECT_EQ(fromTheRight(text), characters);
+  EXPECT_EQ(breaksKeptWhole(text), keptWhole);
 }
 
 TEST(Characters, AVowelSignOrMarkStaysWithItsLetterInEveryScriptAsEmojiAndFlagsStayWhole) {
@@ -82,11 +110,7 @@ TEST(Characters, AVowelSignOrMarkStaysWithItsLetterInEveryScriptAsEmojiAndFlagsS
   };
   for (const auto& [what, characters] : cases) {
     SCOPED_TRACE(what);
-    std::string whole;
-    for (const std::string& each : characters) whole += each;
-    const std::u32string text = decodeUtf8(whole);
-    EXPECT_EQ(fromTheLeft(text), characters);
-    EXPECT_EQ(fromTheRight(text), characters);
+    expectCharacters(characters);
   }
 }
 
@@ -222,6 +246,183 @@ TEST(Characters, EveryCodePointOfEachScriptOfTheTableJoinsItsLetterExactlyWhenIt
         keepCharactersWhole(text, mayBreak);
         EXPECT_EQ(mayBreak[0], !joins) << std::hex << "a break inside or after U+" << static_cast<unsigned>(code);
       }
+    }
+  }
+}
+
+/// A subdivision's flag: the black flag, the tags of its code ("gbeng") and the cancel tag.
+std::string flagOf(std::string_view code) {
+  std::u32string flag = U"\U0001F3F4";
+  for (char letter : code) flag += static_cast<char32_t>(0xE0000 + letter);
+  return encodeUtf8(flag + U"\U000E007F");
+}
+
+/// Beyond the first two planes: the tags that make a subdivision's flag and the variation selectors of ideographs
+/// belong to what stands before them, as the marks of the first plane do; the other tags and the code points of the
+/// tags' plane that are no characters stand alone; the ideographs of planes 2 and 3 and the private use planes are
+/// characters of one code point.
+TEST(Characters, FlagsOfEnglandScotlandAndWalesAndIdeographsWithTheirVariationSelectorsStayWhole) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> characters;
+  };
+  const Case cases[] = {
+      {"the flags of England, Scotland and Wales", {flagOf("gbeng"), flagOf("gbsct"), flagOf("gbwls")}},
+      {"a flag among Chinese and Latin", {"玩", flagOf("gbeng"), "家", "a", flagOf("gbwls"), "b"}},
+      {"a flag after a flag of two letters and before a skin tone", {"🇬🇧", flagOf("gbsct"), "👍🏽"}},
+      {"ideographs with selectors of the supplement", {"葛\U000E0100", "葛\U000E0101", "辻\U000E01EF", "辻"}},
+      {"ideographs of planes 2 and 3, alone and with a selector",
+       {"\U00020BB7", "\U00020BB7\U000E0100", "\U0002A6B2", "\U00030000\U000E0102", "\U0003134A", "a"}},
+      {"an ideograph with selectors of both planes", {"葛\uFE00\U000E0100", "大"}},
+      {"a lone tag at the start and after a letter", {"\U000E0067", "a\U000E0067", "b"}},
+      {"a tag sequence broken by a letter", {"\U0001F3F4\U000E0067\U000E0062", "x\U000E0065\U000E006E\U000E007F", "y"}},
+      {"a flag without its cancel tag", {"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067", "好"}},
+      {"the language tag and the tags' plane past the selectors, which are no characters and stand alone",
+       {"a", "\U000E0001", "\U000E0065\U000E006E", "\U000E0000", "葛\U000E01EF", "\U000E01F0", "\U000E0100",
+        "\U000E0FFF", "b"}},
+      {"past the tags' plane and in the private use planes",
+       {"\U000E1000", "\U000F0000\U000E0100", "\U0010FFFD", "\U0010FFFF", "a"}},
+  };
+  for (const auto& [what, characters] : cases) {
+    SCOPED_TRACE(what);
+    expectCharacters(characters);
+  }
+}
+
+/// A name field as a game has it, holding flags of England, Scotland and Wales and ideographs with variation
+/// selectors: a tap on any part of one puts the caret before or after it, whichever is nearer, the arrows step over
+/// each whole and Backspace takes each whole.
+TEST(Characters, TapsArrowsAndBackspaceInAFieldStepOverFlagsAndIdeographsWithSelectorsWhole) {
+  const std::vector<std::string> characters = {
+      "玩", flagOf("gbeng"), "葛\U000E0100", flagOf("gbsct"), "\U00020BB7\U000E0101", flagOf("gbwls"), "家"};
+  std::string whole;
+  std::vector<std::size_t> starts;  // in code points, of each character and of the end
+  for (const std::string& each : characters) {
+    starts.push_back(decodeUtf8(whole).size());
+    whole += each;
+  }
+  const std::size_t codes = decodeUtf8(whole).size();
+  starts.push_back(codes);
+  /// The text with "|" where the caret was, at the start of the character `at` or at the end.
+  auto withCaretAt = [&](std::size_t at) {
+    std::string text;
+    for (std::size_t i = 0; i < characters.size(); ++i) text += (i == at ? "|" : "") + characters[i];
+    return at == characters.size() ? text + "|" : text;
+  };
+
+  display::Stage stage({800, 200});
+  auto& field = stage.root()
+                    .insertWithTag("field", cUI::newInputField({.width = 760, .height = 40, .x = 400, .y = 100}))
+                    .as<ui::InputField>();
+  field.setText(whole);
+  stage.touch(Touch::began, {400, 100});
+  stage.touch(Touch::ended, {400, 100});
+  ASSERT_EQ(stage.focus(), &field);
+  std::vector<Vec> pens;  // where each code point is drawn
+  for (const DrawCommand& command : stage.frame()) {
+    if (auto* glyph = std::get_if<DrawGlyph>(&command)) pens.push_back(glyph->transform(glyph->pen));
+  }
+  ASSERT_EQ(pens.size(), codes);
+  const float advance = pens[1].x - pens[0].x;
+
+  // A quarter into each code point's cell, and past the last.
+  for (std::size_t code = 0; code <= codes; ++code) {
+    SCOPED_TRACE(code);
+    const float x = pens[0].x + (static_cast<float>(code) + 0.25F) * advance;
+    auto distance = [&](std::size_t start) { return std::abs(pens[0].x + static_cast<float>(start) * advance - x); };
+    const auto nearest = std::ranges::min_element(starts, {}, distance) - starts.begin();
+    stage.touch(Touch::began, {x, pens[0].y});
+    stage.touch(Touch::ended, {x, pens[0].y});
+    stage.focus()->type("|");
+    EXPECT_EQ(field.text(), withCaretAt(static_cast<std::size_t>(nearest)));
+    stage.focus()->press(Key::backspace);
+    ASSERT_EQ(field.text(), whole);
+  }
+
+  stage.focus()->press(Key::home);
+  for (std::size_t at = 0; at <= characters.size(); ++at) {
+    stage.focus()->type("|");
+    EXPECT_EQ(field.text(), withCaretAt(at)) << "after Right " << at << " times";
+    stage.focus()->press(Key::backspace);
+    stage.focus()->press(Key::right);
+  }
+  for (std::size_t at = characters.size(); at-- > 0;) {
+    stage.focus()->press(Key::left);
+    stage.focus()->type("|");
+    EXPECT_EQ(field.text(), withCaretAt(at)) << "after Left from the end";
+    stage.focus()->press(Key::backspace);
+  }
+
+  stage.focus()->press(Key::end);
+  for (std::size_t left = characters.size(); left-- > 0;) {
+    stage.focus()->press(Key::backspace);
+    std::string text;
+    for (std::size_t i = 0; i < left; ++i) text += characters[i];
+    EXPECT_EQ(field.text(), text) << "after Backspace from the end";
+  }
+}
+
+/// A label that wraps takes a flag of England or Scotland, or an ideograph with its variation selector, to the next
+/// line whole where the rest of the line can't hold it.
+TEST(Characters, AWrappedLabelBreaksNoLineInsideAFlagOrBetweenAnIdeographAndItsSelector) {
+  display::Stage stage({800, 400});
+  const std::string text = "玩家" + flagOf("gbeng") + "好一二三四五六七葛\U000E0100" + flagOf("gbsct");
+  // Eight ideographs wide; every code point takes as much in the layer's own type.
+  stage.root().insertWithTag("label", cUI::newText({.text = text, .size = 20, .width = 160, .x = 400, .y = 200}));
+  std::map<float, std::map<float, char32_t>> drawn;
+  for (const DrawCommand& command : stage.frame()) {
+    if (auto* glyph = std::get_if<DrawGlyph>(&command)) {
+      const Vec at = glyph->transform(glyph->pen);
+      drawn[std::round(at.y)][std::round(at.x)] = glyph->code;
+    }
+  }
+  std::vector<std::string> lines;
+  for (const auto& [y, line] : drawn) {
+    std::u32string codes;
+    for (const auto& [x, code] : line) codes += code;
+    lines.push_back(encodeUtf8(codes));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"玩家", flagOf("gbeng") + "好", "一二三四五六七", "葛\U000E0100",
+                                             flagOf("gbsct")}));
+}
+
+/// Random texts of code points of every kind, drawn from a few blocks each so that runs of marks, flags, joined emoji
+/// and Hangul letters occur: the characters found stepping from the left, stepping back from the right and keeping them
+/// whole where lines may end are the same, and keeping them whole clears only what lies inside one.
+TEST(Characters, SteppingFromEitherSideAndKeepingWholeAgreeOnRandomTextsOfEveryScript) {
+  const std::pair<char32_t, char32_t> blocks[] = {
+      {0x20, 0x7E},       {0x00, 0x1F},       {0x7F, 0x24F},       {0x300, 0x36F},     {0x370, 0x52F},
+      {0x591, 0x8FF},     {0x900, 0xDFF},     {0xE00, 0xEFF},      {0xF00, 0x109F},    {0x1100, 0x11FF},
+      {0x1780, 0x18AF},   {0x1B00, 0x1B7F},   {0x1DC0, 0x20FF},    {0x2190, 0x2BFF},   {0x3000, 0x30FF},
+      {0x4E00, 0x4E10},   {0xA960, 0xA97C},   {0xAC00, 0xAC40},    {0xD7B0, 0xD7FB},   {0xFE00, 0xFE2F},
+      {0xFF00, 0xFFFF},   {0x110BD, 0x110CD}, {0x1BCA0, 0x1BCA3},  {0x1F1E6, 0x1F1FF}, {0x1F300, 0x1F3FF},
+      {0x1F3FB, 0x1F3FF}, {0x1F400, 0x1FAFF}, {0x200D, 0x200D},    {0x20000, 0x3FFFF}, {0xE0000, 0xE0FFF},
+      {0xE0020, 0xE007F}, {0xE0100, 0xE01EF}, {0xE1000, 0x10FFFF}, {'\r', '\n'},       {0x0600, 0x0605},
+  };
+  std::mt19937 random(69);
+  auto below = [&](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
+  for (int round = 0; round < 20'000; ++round) {
+    std::pair<char32_t, char32_t> drawnFrom[4];
+    for (auto& block : drawnFrom) block = blocks[below(std::size(blocks))];
+    std::u32string text;
+    for (std::size_t length = below(40); text.size() < length;) {
+      const auto [first, last] = drawnFrom[below(std::size(drawnFrom))];
+      text += static_cast<char32_t>(first + below(last - first + 1));
+    }
+    // After which code points a character ends, stepping from the left and from the right.
+    std::vector<char> ends(text.size(), 0), endsFromTheRight(text.size(), 0), mayBreak(text.size()), kept;
+    for (std::size_t end = 0; end < text.size();) {
+      end = characterEndAfter(text, end);
+      ends[end - 1] = 1;
+    }
+    for (std::size_t end = text.size(); end > 0; end = characterStartBefore(text, end)) endsFromTheRight[end - 1] = 1;
+    ASSERT_EQ(endsFromTheRight, ends) << testing::PrintToString(text);
+    for (char& each : mayBreak) each = static_cast<char>(below(4) != 0);
+    kept = mayBreak;
+    keepCharactersWhole(text, kept);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      ASSERT_EQ(kept[i], ends[i] ? mayBreak[i] : 0)
+          << "where lines may end after " << i << " in " << testing::PrintToString(text);
     }
   }
 }
