@@ -118,7 +118,8 @@ FABS_PLACE(screen, createMainView);
 // The rank popup's 1166-high frame stands 540.3 above the origin, which lies near its middle; the two banners are
 // centred on their origin.
 FABS_PLACE(popup, createPlayerRank, createNoActiveTime, createNoJoin);
-FABS_PLACE(in("createMainView", "_chapterList"), createPlotItem);
+// "Chapter row, 744 × 325": its container, 744 × 325, is "anchored at its top-left corner at the row's origin".
+FABS_PLACE(in("createMainView", "_chapterList").box(744, 325), createPlotItem);
 // A player rank row, 630 by 65 around its origin.
 FABS_PLACE(in("createPlayerRank", "_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 }  // namespace assets::fabs::active::baoQingTianView::mainViewFabs

@@ -105,6 +105,7 @@ FABS_MODULE(createTeamView, createMemberItem1, createMemberItem2, createApplyIte
 FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge"), createTeamView);
 // The seat rows, centred on their origins, go one under the other into the 750-wide column.
 FABS_PLACE(in("createTeamView", "_cusScrollView1").onCentreLine(), createMemberItem1, createMemberItem2);
-// An application row, built around its centre, for a team's list of applications, which this module does not build.
-FABS_PLACE(row, createApplyItem);
+// "Row of one application to join the team, centred on its origin, 172.4582 high", for a list of applications that
+// this module does not build.
+FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

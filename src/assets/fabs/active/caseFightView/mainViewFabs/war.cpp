@@ -198,9 +198,14 @@ FABS_MODULE(createWarView, createCaseItemTop, createCaseItemMid2, createCaseItem
 FABS_PLACE(screen, createWarView);
 // The joined popup's 750-wide panel runs from 247 above the origin to 174 below it; the figure rises above.
 FABS_PLACE(popup, createJoinSuccessView);
+// "The case items that the controller stacks into the map": "the head case item of the map, 750 wide and 686 high", and
+// the middle case items, "750 wide", the first at the map's origin.
 FABS_PLACE(in("createWarView", "_gDesk"), createCaseItemTop, createCaseItemMid2, createCaseItemMid3, createCaseItemMid4,
            createCaseItemMid5);
+// A desk's information goes into a desk slot of a middle case item.
 FABS_PLACE(in("createCaseItemMid2", "_gDown/_gInfo/g1"), createDeskInfo);
+// `_gTopRank` "takes the top-rank panel", "placed by the controller in the war screen's `_gTopRank`", and its rows,
+// "618 wide and 30 high", go into its row group.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 }  // namespace assets::fabs::active::caseFightView::mainViewFabs

@@ -134,8 +134,9 @@ FABS_PLACE(screen, createMainView);
 // the seat's centre: on the list's centre line.
 FABS_PLACE(in("createMainView", "_gJoin/_cusScrollView1").onCentreLine(), createMemberItem1, createMemberItem2,
            createMemberItem3);
-// A row of a team's list of applications, which no tree here holds.
-FABS_PLACE(row, createApplyItem);
+// "One row of a team's list of applications", which no tree here holds, on its plate "172.46 high ... centred on the
+// row's origin", 172.4582 exactly, as the case investigation's copy of the row says.
+FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.
 FABS_PLACE(centred, createTeamInfo);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);

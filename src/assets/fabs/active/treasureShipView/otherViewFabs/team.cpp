@@ -126,8 +126,9 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(
     screen.larger("the 1624-long background stays at a fixed design point and reaches 22 below a 1624 screen's bottom"),
     createMainView);
-// A row of a team's list of applications, which no tree here holds.
-FABS_PLACE(row, createApplyItem);
+// "One row of a team's list of applications", which no tree here holds, on its plate "172.46 high ... centred on the
+// row's origin", 172.4582 exactly, as the case investigation's copy of the row says.
+FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.
 FABS_PLACE(centred, createTeamInfo);
 FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
