@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "display/image.hpp"
+#include "display/log.hpp"
 #include "display/lookupError.hpp"
 #include "display/rect.hpp"
 #include "display/resources.hpp"
@@ -279,9 +280,8 @@ std::optional<Transform> inverseOf(const Transform& transform) {
 Vec checkedScreen(Vec screen) {
   auto isLength = [](float side) { return std::isfinite(side) && side > 0; };
   if (!isLength(screen.x) || !isLength(screen.y)) {
-    std::ostringstream sides;
-    sides << screen.x << " x " << screen.y;
-    throw std::invalid_argument("a screen's sides must be positive and finite, not " + sides.str());
+    throw std::invalid_argument("a screen's sides must be positive and finite, not " + display::logNumber(screen.x) +
+                                " x " + display::logNumber(screen.y));
   }
   return screen;
 }
@@ -333,13 +333,12 @@ void checkReached(Vec reached, Vec wanted, const PrefabRoot& tree, display::Orig
                   const display::Group* holder) {
   float missed = std::hypot(reached.x - wanted.x, reached.y - wanted.y);
   if (missed <= 1) return;
-  std::ostringstream far;
-  far << "(" << link.up.origin.x << ", " << link.up.origin.y << ") "
-      << (holder ? "in the tree's holder" : "on the screen")
-      << ", that float numbers can't bring the tree within a unit of its place: it would stand " << missed
-      << " units off";
+  std::string far = "(" + display::logNumber(link.up.origin.x) + ", " + display::logNumber(link.up.origin.y) + ") " +
+                    (holder ? "in the tree's holder" : "on the screen") +
+                    ", that float numbers can't bring the tree within a unit of its place: it would stand " +
+                    display::logNumber(missed) + " units off";
   throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" +
-                              display::placeOf(*tree.parent()) + ": that group stands so far off, at " + far.str() +
+                              display::placeOf(*tree.parent()) + ": that group stands so far off, at " + far +
                               "; place the tree in a group nearer the screen");
 }
 
@@ -807,7 +806,7 @@ std::string statedBoxFault(const Placement& where) {
     if (!std::isfinite(value)) {
       say(name, " is not finite");
     } else if (value < 0) {
-      say(name, " ", value, " is negative");
+      say(name, " ", display::logNumber(value), " is negative");
     }
   };
   if (where.isBoxed) {
@@ -972,10 +971,10 @@ void place(PrefabRoot& tree, display::Vec screen) {
   Stand stand = standOfTransform(link.isSame() ? wanted : link.down * wanted);
   if (!std::isfinite(stand.x) || !std::isfinite(stand.y) || !std::isfinite(stand.xScale) ||
       !std::isfinite(stand.yScale) || !std::isfinite(stand.rotation)) {
-    std::ostringstream where;
-    where << "(" << stand.x << ", " << stand.y << "), scaled " << stand.xScale << " by " << stand.yScale
-          << " and turned " << stand.rotation;
-    throw std::invalid_argument("can't place " + nameOf(piece) + ": it would stand at " + where.str() +
+    using display::logNumber;
+    std::string where = "(" + logNumber(stand.x) + ", " + logNumber(stand.y) + "), scaled " + logNumber(stand.xScale) +
+                        " by " + logNumber(stand.yScale) + " and turned " + logNumber(stand.rotation);
+    throw std::invalid_argument("can't place " + nameOf(piece) + ": it would stand at " + where +
                                 ", which are not all finite numbers, as the sizes or places of what it draws, of its "
                                 "parent or of its holder are not");
   }
