@@ -72,6 +72,14 @@ class Factories {
     return found != last ? found->factory : nullptr;
   }
 
+  /// `tree` in full ("assets.fabs.default.routeViewFabs"), as its module's table spells it, in strings that live as
+  /// long as the program, however the caller spelt it; as it is if there is no such factory.
+  display::Origin named(display::Origin tree) const {
+    auto [first, last] = modulesNamed(tree.module);
+    auto found = std::find_if(first, last, [&](const Entry& entry) { return entry.name == tree.factory; });
+    return found != last ? display::Origin{found->path, found->name} : tree;
+  }
+
   /// The names under which `module` (without "assets.fabs.") publishes `factory`.
   std::vector<std::string_view> namesOf(std::string_view module, Factory factory) const {
     std::vector<std::string_view> names;
@@ -93,24 +101,25 @@ class Factories {
       return display::LookupError::unknown("module", withoutPrefix(tree.module), known);
     }
     for (auto entry = first; entry != last; ++entry) known.push_back(entry->name);
-    return display::LookupError::unknown("factory", tree.factory, known, " in " + std::string(first->module));
+    return display::LookupError::unknown("factory", tree.factory, known, " in " + std::string(first->path));
   }
 
  private:
   struct Entry {
     std::string_view module, name;
     Factory factory;
+    std::string_view path = {};  ///< the module's, in full
   };
 
   Factories() {
     for (const ModuleTable* table = ModuleTable::first(); table; table = table->next) {
-      std::string_view module = withoutPrefix(modules_.emplace_back(modulePathOf(table->signature)));
+      std::string_view path = modules_.emplace_back(modulePathOf(table->signature)), module = withoutPrefix(path);
       std::string_view names = table->names;
       for (const Factory* factory = table->factories; !names.empty(); ++factory) {
         std::string_view name = names.substr(0, names.find(','));
         names.remove_prefix(std::min(names.size(), name.size() + 1));
         while (name.starts_with(' ')) name.remove_prefix(1);
-        entries_.push_back({module, name, *factory});
+        entries_.push_back({module, name, *factory, path});
       }
     }
     std::ranges::sort(entries_, {}, [](const Entry& entry) { return std::pair(entry.module, entry.name); });
@@ -920,6 +929,7 @@ PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display:
   checkedScreen(screen);
   Factory factory = Factories::all().find(piece);
   if (!factory) throw Factories::all().unknown(piece);
+  piece = Factories::all().named(piece);  // so that its tree, its errors and its log name it as catalog::create does
   PrefabRoot& tree = factory().insertInto(parent, piece.factory);
   try {
     tree.setOrigin(piece);
@@ -952,9 +962,9 @@ void place(PrefabRoot& tree, display::Vec screen) {
     throw display::LookupError("a tree" + display::placeOf(tree) +
                                " knows no module and factory to be placed by: build it with catalog::create");
   }
-  display::Origin piece = *origin;
-  Factory factory = Factories::all().find(piece);
-  if (!factory) throw Factories::all().unknown(piece);
+  Factory factory = Factories::all().find(*origin);
+  if (!factory) throw Factories::all().unknown(*origin);
+  display::Origin piece = Factories::all().named(*origin);
   Placement where = placementOf(piece.module, factory);
 
   // Where it goes, in the coordinates of its holder's children or of the screen, and then of its parent.
