@@ -72,6 +72,28 @@ TEST(TextsTooLargeToDraw, TakeNoTouchSoThatATapGoesToTheButtonBeneath) {
   }
 }
 
+// A field given no box is as large as its text's size makes it; one whose text lays out nothing takes no room, and so
+// neither the keyboard nor the tap meant for the button beneath it.
+TEST(TextsTooLargeToDraw, AFieldOfNoGivenBoxTakesNoTouchWhereItsTextLaysOutNothing) {
+  for (auto [size, isDrawn] : kSizes) {
+    SCOPED_TRACE(size);
+    support::CapturedLog quiet;
+    Stage stage({750, 1334});
+    int taps = 0;
+    Object& button = stage.root().insertWithTag("_btnSend", cUI::newButton({.default_ = "btn.png"}));
+    button.x = 375, button.y = 667;
+    button.onTap = [&] { ++taps; };
+    auto& field = stage.root().insertWithTag("_inputName", cUI::newInputField({})).as<ui::InputField>();
+    field.x = 345, field.y = 567;
+    field.size = size;
+    stage.frame(1 / 60.0F);
+    for (Touch phase : {Touch::began, Touch::ended}) stage.touch(phase, {375, 667});
+    const bool covers = isDrawn && size > 24;
+    EXPECT_EQ(taps, covers ? 0 : 1);
+    EXPECT_EQ(stage.focus() != nullptr, covers);
+  }
+}
+
 // In a list of the catalog's mission rows, the strip behind a row's condition grows with the text. A condition too
 // large to draw leaves the strip as the row was made, so that it and the rows after it stand where they do with a text
 // of one line, rather than millions or 4.67e30 units further down, where nothing of them can be seen or touched.
