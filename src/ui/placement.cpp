@@ -642,6 +642,7 @@ Holding holdingOnScreen(const Placement& where, Vec screen, Chain& chain) {
     std::string missing = Factories::all().unknown(holder).what();
     throw display::LookupError("the holder of " + pieceInHolder(chain, where, holder) + ", is no factory: " + missing);
   }
+  holder = Factories::all().named(holder);
   if (std::ranges::any_of(chain, [&](display::Origin link) { return isSame(link, holder); })) {
     std::string circle;
     for (display::Origin link : chain) circle.append(circle.empty() ? "" : " in ").append(nameOf(link));
@@ -902,7 +903,7 @@ unsigned edgesNamedIn(std::string_view reason) {
 Stand standOf(const display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen) {
   checkedScreen(screen);
   Chain chain;
-  return standOfTransform(placedOnScreen(tree, piece, where, screen, chain));
+  return standOfTransform(placedOnScreen(tree, Factories::all().named(piece), where, screen, chain));
 }
 
 DrawnPart drawnPartOf(const display::Object& tree, display::Vec screen) {

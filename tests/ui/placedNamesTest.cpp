@@ -66,4 +66,21 @@ TEST(PlacedNames, ATreeBuiltAndPlacedNamesItsModuleInFullAsTheCatalogDoes) {
   }
 }
 
+// So is a holder, in the errors of placing a piece into it, whether the piece and the holder's module are spelt in full
+// or not.
+TEST(PlacedNames, AHolderIsNamedInFullAsItsPieceIs) {
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& piece =
+      catalog::create("demo.placementTrial", "createSlotPiece").insertInto(stage.root(), "createSlotPiece");
+  for (const char* module : {"demo.placementTrial", "assets.fabs.demo.placementTrial"}) {
+    SCOPED_TRACE(module);
+    const ui::Placement into = ui::placement::in(module, "createSlotPopup", "gTurned/_gNone");
+    EXPECT_THAT(errorOf([&] {
+                  (void)ui::standOf(piece, {module, "createSlotPiece"}, into, stage.size());
+                }),
+                HasSubstr("assets.fabs.demo.placementTrial createSlotPiece, put into \"gTurned/_gNone\" of "
+                          "assets.fabs.demo.placementTrial createSlotPopup"));
+  }
+}
+
 }  // namespace
