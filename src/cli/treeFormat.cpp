@@ -20,9 +20,16 @@ Json shortest(float value) {
   std::array<char, 32> digits{};
   char* end = std::to_chars(digits.begin(), digits.end(), value).ptr;
   if (long long whole = 0; std::from_chars(digits.data(), end, whole).ptr == end) return whole;
-  // Read as the C library reads it, which rounds to nearest as from_chars does, with the locale's decimal point.
+#ifdef __cpp_lib_to_chars  // decimals read as they are written, in every locale
+  double decimal = 0;
+  std::from_chars(digits.data(), end, decimal);
+  return decimal;
+#else
+  // Where from_chars reads no decimals (libc++), as the C library reads them, which rounds to nearest as from_chars
+  // does, with the locale's decimal point.
   if (char* point = std::find(digits.data(), end, '.'); point != end) *point = *std::localeconv()->decimal_point;
   return std::strtod(digits.data(), nullptr);
+#endif
 }
 
 /// Collects an element's properties.

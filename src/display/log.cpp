@@ -1,6 +1,9 @@
 #include "display/log.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -54,6 +57,15 @@ std::string printable(std::string_view text, bool keepsLineBreaks) {
     }
   }
   return shown;
+}
+
+std::string logNumber(double value) {
+  if (std::isnan(value)) return "nan";
+  // to_chars, unlike printf and streams, reads no locale: no decimal comma, no grouping of thousands.
+  constexpr int kDigits = 6;
+  char digits[32];
+  auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::general, kDigits);
+  return {std::begin(digits), error == std::errc() ? end : std::begin(digits)};
 }
 
 LogSink setLogSink(LogSink sink) {

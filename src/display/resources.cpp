@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <locale>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
@@ -240,6 +241,7 @@ struct ResourcesOfThreads {
   /// `isWhy` says why it is. Called under the lock.
   static std::string nameOf(const Thread& thread, bool isWhy = false) {
     std::ostringstream name;
+    name.imbue(std::locale::classic());  // an id in digits that no locale groups
     if (thread.id == std::thread::id{}) {
       name << "a thread that is ending";
     } else {

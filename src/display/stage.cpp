@@ -41,8 +41,7 @@ const DrawList& Stage::frame(float seconds) {
   GameCall call("display::Stage::frame");
   if (!std::isfinite(seconds) || seconds < 0) {
     if (!std::exchange(saidNoTime_, true)) {
-      log("the stage lets no time pass for a frame of " + (std::isnan(seconds) ? "nan" : std::to_string(seconds)) +
-          " seconds");
+      log("the stage lets no time pass for a frame of " + logNumber(seconds) + " seconds");
     }
     seconds = 0;
   }

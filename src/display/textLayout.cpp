@@ -28,11 +28,11 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style) : style_(
   cells_.reserve(codes.size() + 1);
   for (std::size_t i = 0; i < codes.size(); ++i) {
     char32_t code = codes[i] == '\t' ? ' ' : codes[i];
-    float advance = code < ' ' || !style.isFinite() ? 0 : style.font->advance(code, style.size);
+    float advance = code < ' ' || !style.isLaidOut() ? 0 : style.font->advance(code, style.size);
     cells_.push_back({code, {}, advance, i < text.colors.size() ? text.colors[i] : Color()});
   }
   cells_.push_back({});
-  if (!style.isFinite()) {
+  if (!style.isLaidOut()) {
     placeNothing();
     return;
   }

@@ -8,6 +8,9 @@
 
 namespace display {
 
+/// The largest size that a text is laid out and drawn at: one glyph of it is far taller than any screen.
+inline constexpr float kLargestTextSize = 10000;
+
 /// All that decides where the characters of a text go.
 struct TextStyle {
   const Font* font = nullptr;
@@ -21,13 +24,15 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
   /// Whether its size, width and spaces are all finite numbers.
   bool isFinite() const;
+  /// Whether it is finite and its size no more than kLargestTextSize, so that a text may have places in it.
+  bool isLaidOut() const { return isFinite() && size <= kLargestTextSize; }
 };
 
 /// A text broken into lines, with a place for every character. Positions count from its top-left corner.
 ///
-/// A style whose numbers are not all finite, or that would take the text beyond finite numbers (a size of 1e38), gives
-/// the text no places: every cell stands at the corner with no advance, the layout has no size, lines no height, and it
-/// draws nothing.
+/// A style whose numbers are not all finite, whose size is above kLargestTextSize, or that would take the text beyond
+/// finite numbers (a letter spacing of 3e38) gives the text no places: every cell stands at the corner with no advance,
+/// the layout has no size, lines no height, and it draws nothing.
 class TextLayout {
  public:
   struct Cell {

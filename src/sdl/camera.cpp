@@ -1,9 +1,9 @@
 #include "sdl/camera.hpp"
 
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
 
+#include "display/log.hpp"
 #include "display/resources.hpp"
 
 namespace sdl {
@@ -26,10 +26,10 @@ const display::Bitmap& Camera::shoot(display::Stage& stage) {
   // A stage's sides are positive and finite, but may be of any size.
   const auto largest = static_cast<float>(largestSide(gpu_.renderer()));
   if (!(size.x >= 1 && size.y >= 1 && size.x <= largest && size.y <= largest)) {
-    std::ostringstream sides;
-    sides << "can't take a picture of a stage of " << size.x << " x " << size.y << ": a picture's sides are from 1 to "
-          << largest << " pixels, a pixel to a design unit";
-    throw std::invalid_argument(sides.str());
+    using display::logNumber;
+    throw std::invalid_argument("can't take a picture of a stage of " + logNumber(size.x) + " x " + logNumber(size.y) +
+                                ": a picture's sides are from 1 to " + logNumber(largest) +
+                                " pixels, a pixel to a design unit");
   }
   int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
   if (!film_ || width != picture_.width || height != picture_.height) {

@@ -27,6 +27,16 @@ bool types(const SDL_Keysym& key) {
   return (isCharacter || isKeypad) && !isShortcut;
 }
 
+/// `box`, in the window's points, as whole points within a window of `size`: a caret out of sight, or at no finite
+/// place, as a field that draws nothing of its text or is scaled far up has it, gives the window's nearest edge.
+SDL_Rect pointsWithin(Box box, SDL_Point size) {
+  auto within = [](float value, int most) { return value >= 0 ? std::min(value, static_cast<float>(most)) : 0.0F; };
+  int left = static_cast<int>(within(box.left, size.x)), top = static_cast<int>(within(box.top, size.y));
+  int right = static_cast<int>(std::ceil(within(box.right, size.x)));
+  int bottom = static_cast<int>(std::ceil(within(box.bottom, size.y)));
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
 /// The window that an event is for; 0 if it names none.
 Uint32 windowOf(const SDL_Event& event) {
   switch (event.type) {
@@ -379,8 +389,9 @@ void Window::followFocus() {
   }
   if (focus) {  // the input method's candidates go beside the caret
     Box caret = view()(toStage(dynamic_cast<const Object&>(*focus))(focus->caretBox()));
-    SDL_Rect area{static_cast<int>(caret.left), static_cast<int>(caret.top), static_cast<int>(std::ceil(caret.width())),
-                  static_cast<int>(std::ceil(caret.height()))};
+    SDL_Point size;
+    SDL_GetWindowSize(gpu_->window(), &size.x, &size.y);
+    SDL_Rect area = pointsWithin(caret, size);
     if (!SDL_RectEquals(&area, &inputArea_)) SDL_SetTextInputRect(&area);
     inputArea_ = area;
   }

@@ -56,7 +56,7 @@ void Button::setText(std::string_view text) { caption_.setText(text); }
 Vec Button::naturalSize() const {
   Vec face = default_.size(Role::button);
   // A caption that can't be drawn makes none.
-  if (text().empty() || default_.width.isGiven() || !(size <= kLargestTextSize)) return face;
+  if (text().empty() || default_.width.isGiven() || !(size <= display::kLargestTextSize)) return face;
   // A stand-in for unknown art makes room for the caption.
   const auto& standIn = default_.picture(Role::button).standIn;
   if (!standIn || standIn->fit == display::StandIn::kFixed) return face;

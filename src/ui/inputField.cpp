@@ -50,7 +50,11 @@ void InputField::describeOptions(display::Inspector& out) const {
   out.text("spellCheckingType", spellCheckingType);
 }
 
-display::Vec InputField::naturalSize() const { return {10 * size, 1.5F * size}; }
+display::Vec InputField::naturalSize() const {
+  // A size whose text lays out nothing gives none: the field takes no room, and no touch, unless its box is given.
+  if (!(size <= display::kLargestTextSize)) return {};
+  return {10 * size, 1.5F * size};
+}
 
 void InputField::setText(std::string_view text) {
   text_ = text;

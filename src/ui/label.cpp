@@ -20,7 +20,16 @@ const display::TextLayout& Label::laidOut() const { return cache_.laidOut(style(
 
 display::TextStyle Label::style() const { return {&font_.of(font), size, givenWidth().value(), align}; }
 
-display::Vec Label::naturalSize() const { return laidOut().size(); }
+display::Vec Label::naturalSize() const {
+  const display::TextLayout& lines = laidOut();
+  return isLaidOut(lines) ? lines.size() : display::Vec();
+}
+
+bool Label::covers(display::Vec point) const { return isLaidOut(laidOut()) && Object::covers(point); }
+
+bool Label::isLaidOut(const display::TextLayout& lines) const {
+  return lines.hasPlaces() && size <= display::kLargestTextSize;
+}
 
 void Label::update(float /*seconds*/) {
   font_.refresh(font);
@@ -35,10 +44,13 @@ void Label::draw(const display::Canvas& canvas) const {
 
 bool Label::isDrawable(const display::TextLayout& lines, display::Box area) const {
   // Lines with places were laid out in finite numbers, as every frame finds nearly every text.
-  if (lines.hasPlaces() && isFinite(area) && size <= kLargestTextSize) [[likely]] {
+  if (isLaidOut(lines) && isFinite(area)) [[likely]] {
     return true;
   }
-  std::string why = whyUndrawable(*this, area, style(), &lines);
+  // Said of its own size, which a title's stand-in lays out smaller.
+  display::TextStyle sized = style();
+  sized.size = size;
+  std::string why = whyUndrawable(*this, area, sized, &lines);
   sayUndrawn(*this, "nothing", why, cache_.saidUndrawn());
   return why.empty();
 }
@@ -46,7 +58,9 @@ bool Label::isDrawable(const display::TextLayout& lines, display::Box area) cons
 void Label::resizeBox() {
   if (!selfSizing_ || !selfSizing_->box) return;
   auto& [box, width, height, followed] = *selfSizing_;
-  display::Vec now = laidOut().size();
+  const display::TextLayout& lines = laidOut();
+  // A text that lays out nothing leaves the box as it was made for the text's design size.
+  display::Vec now = isLaidOut(lines) ? lines.size() : display::Vec{width.textSize.value(), height.textSize.value()};
   if (followed == now) return;
   followed = now;
 

@@ -29,7 +29,10 @@ class Label : public display::Object {
   /// Held, it stays as it is while the text is laid out anew.
   HeldLayout layout() const;
 
+  /// None where it lays out nothing: where its size is above display::kLargestTextSize or its text has no places.
   display::Vec naturalSize() const override;
+  /// Nowhere where it lays out nothing, though its box be given.
+  bool covers(display::Vec point) const override;
   /// While it shows the placeholder, it waits for the controller's words, whose length is unknown.
   bool guessesNatural(display::Axis /*side*/) const override { return text() == kPlaceholder; }
   void update(float seconds) override;
@@ -60,6 +63,9 @@ class Label : public display::Object {
   const display::TextLayout& laidOut() const;
   /// Whether `lines` can be drawn in `area`, its box; if not, the text draws nothing and says so once.
   bool isDrawable(const display::TextLayout& lines, display::Box area) const;
+  /// Whether `lines`, its layout, have places, and its own size is no more than display::kLargestTextSize (a title's
+  /// stand-in lays it out smaller).
+  bool isLaidOut(const display::TextLayout& lines) const;
 
  private:
   /// How one side of a self-sizing box follows the text.

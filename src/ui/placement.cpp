@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "display/image.hpp"
+#include "display/log.hpp"
 #include "display/lookupError.hpp"
 #include "display/rect.hpp"
 #include "display/resources.hpp"
@@ -71,6 +72,14 @@ class Factories {
     return found != last ? found->factory : nullptr;
   }
 
+  /// `tree` in full ("assets.fabs.default.routeViewFabs"), as its module's table spells it, in strings that live as
+  /// long as the program, however the caller spelt it; as it is if there is no such factory.
+  display::Origin named(display::Origin tree) const {
+    auto [first, last] = modulesNamed(tree.module);
+    auto found = std::find_if(first, last, [&](const Entry& entry) { return entry.name == tree.factory; });
+    return found != last ? display::Origin{found->path, found->name} : tree;
+  }
+
   /// The names under which `module` (without "assets.fabs.") publishes `factory`.
   std::vector<std::string_view> namesOf(std::string_view module, Factory factory) const {
     std::vector<std::string_view> names;
@@ -92,24 +101,25 @@ class Factories {
       return display::LookupError::unknown("module", withoutPrefix(tree.module), known);
     }
     for (auto entry = first; entry != last; ++entry) known.push_back(entry->name);
-    return display::LookupError::unknown("factory", tree.factory, known, " in " + std::string(first->module));
+    return display::LookupError::unknown("factory", tree.factory, known, " in " + std::string(first->path));
   }
 
  private:
   struct Entry {
     std::string_view module, name;
     Factory factory;
+    std::string_view path = {};  ///< the module's, in full
   };
 
   Factories() {
     for (const ModuleTable* table = ModuleTable::first(); table; table = table->next) {
-      std::string_view module = withoutPrefix(modules_.emplace_back(modulePathOf(table->signature)));
+      std::string_view path = modules_.emplace_back(modulePathOf(table->signature)), module = withoutPrefix(path);
       std::string_view names = table->names;
       for (const Factory* factory = table->factories; !names.empty(); ++factory) {
         std::string_view name = names.substr(0, names.find(','));
         names.remove_prefix(std::min(names.size(), name.size() + 1));
         while (name.starts_with(' ')) name.remove_prefix(1);
-        entries_.push_back({module, name, *factory});
+        entries_.push_back({module, name, *factory, path});
       }
     }
     std::ranges::sort(entries_, {}, [](const Entry& entry) { return std::pair(entry.module, entry.name); });
@@ -279,9 +289,8 @@ std::optional<Transform> inverseOf(const Transform& transform) {
 Vec checkedScreen(Vec screen) {
   auto isLength = [](float side) { return std::isfinite(side) && side > 0; };
   if (!isLength(screen.x) || !isLength(screen.y)) {
-    std::ostringstream sides;
-    sides << screen.x << " x " << screen.y;
-    throw std::invalid_argument("a screen's sides must be positive and finite, not " + sides.str());
+    throw std::invalid_argument("a screen's sides must be positive and finite, not " + display::logNumber(screen.x) +
+                                " x " + display::logNumber(screen.y));
   }
   return screen;
 }
@@ -333,13 +342,12 @@ void checkReached(Vec reached, Vec wanted, const PrefabRoot& tree, display::Orig
                   const display::Group* holder) {
   float missed = std::hypot(reached.x - wanted.x, reached.y - wanted.y);
   if (missed <= 1) return;
-  std::ostringstream far;
-  far << "(" << link.up.origin.x << ", " << link.up.origin.y << ") "
-      << (holder ? "in the tree's holder" : "on the screen")
-      << ", that float numbers can't bring the tree within a unit of its place: it would stand " << missed
-      << " units off";
+  std::string far = "(" + display::logNumber(link.up.origin.x) + ", " + display::logNumber(link.up.origin.y) + ") " +
+                    (holder ? "in the tree's holder" : "on the screen") +
+                    ", that float numbers can't bring the tree within a unit of its place: it would stand " +
+                    display::logNumber(missed) + " units off";
   throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" +
-                              display::placeOf(*tree.parent()) + ": that group stands so far off, at " + far.str() +
+                              display::placeOf(*tree.parent()) + ": that group stands so far off, at " + far +
                               "; place the tree in a group nearer the screen");
 }
 
@@ -634,6 +642,7 @@ Holding holdingOnScreen(const Placement& where, Vec screen, Chain& chain) {
     std::string missing = Factories::all().unknown(holder).what();
     throw display::LookupError("the holder of " + pieceInHolder(chain, where, holder) + ", is no factory: " + missing);
   }
+  holder = Factories::all().named(holder);
   if (std::ranges::any_of(chain, [&](display::Origin link) { return isSame(link, holder); })) {
     std::string circle;
     for (display::Origin link : chain) circle.append(circle.empty() ? "" : " in ").append(nameOf(link));
@@ -807,7 +816,7 @@ std::string statedBoxFault(const Placement& where) {
     if (!std::isfinite(value)) {
       say(name, " is not finite");
     } else if (value < 0) {
-      say(name, " ", value, " is negative");
+      say(name, " ", display::logNumber(value), " is negative");
     }
   };
   if (where.isBoxed) {
@@ -894,7 +903,7 @@ unsigned edgesNamedIn(std::string_view reason) {
 Stand standOf(const display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen) {
   checkedScreen(screen);
   Chain chain;
-  return standOfTransform(placedOnScreen(tree, piece, where, screen, chain));
+  return standOfTransform(placedOnScreen(tree, Factories::all().named(piece), where, screen, chain));
 }
 
 DrawnPart drawnPartOf(const display::Object& tree, display::Vec screen) {
@@ -921,6 +930,7 @@ PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display:
   checkedScreen(screen);
   Factory factory = Factories::all().find(piece);
   if (!factory) throw Factories::all().unknown(piece);
+  piece = Factories::all().named(piece);  // so that its tree, its errors and its log name it as catalog::create does
   PrefabRoot& tree = factory().insertInto(parent, piece.factory);
   try {
     tree.setOrigin(piece);
@@ -953,9 +963,9 @@ void place(PrefabRoot& tree, display::Vec screen) {
     throw display::LookupError("a tree" + display::placeOf(tree) +
                                " knows no module and factory to be placed by: build it with catalog::create");
   }
-  display::Origin piece = *origin;
-  Factory factory = Factories::all().find(piece);
-  if (!factory) throw Factories::all().unknown(piece);
+  Factory factory = Factories::all().find(*origin);
+  if (!factory) throw Factories::all().unknown(*origin);
+  display::Origin piece = Factories::all().named(*origin);
   Placement where = placementOf(piece.module, factory);
 
   // Where it goes, in the coordinates of its holder's children or of the screen, and then of its parent.
@@ -972,10 +982,10 @@ void place(PrefabRoot& tree, display::Vec screen) {
   Stand stand = standOfTransform(link.isSame() ? wanted : link.down * wanted);
   if (!std::isfinite(stand.x) || !std::isfinite(stand.y) || !std::isfinite(stand.xScale) ||
       !std::isfinite(stand.yScale) || !std::isfinite(stand.rotation)) {
-    std::ostringstream where;
-    where << "(" << stand.x << ", " << stand.y << "), scaled " << stand.xScale << " by " << stand.yScale
-          << " and turned " << stand.rotation;
-    throw std::invalid_argument("can't place " + nameOf(piece) + ": it would stand at " + where.str() +
+    using display::logNumber;
+    std::string where = "(" + logNumber(stand.x) + ", " + logNumber(stand.y) + "), scaled " + logNumber(stand.xScale) +
+                        " by " + logNumber(stand.yScale) + " and turned " + logNumber(stand.rotation);
+    throw std::invalid_argument("can't place " + nameOf(piece) + ": it would stand at " + where +
                                 ", which are not all finite numbers, as the sizes or places of what it draws, of its "
                                 "parent or of its holder are not");
   }

@@ -257,14 +257,14 @@ struct Stand {
 /// or names one that isn't there (naming the nearest), and as `standOf` does.
 void place(PrefabRoot& tree, display::Vec screen);
 
-/// Builds `piece`'s tree (its module, spelt as `fabs list` prints it, and factory, which must outlive the tree) for the
+/// Builds `piece`'s tree (its module, spelt as `fabs list` prints it or without "assets.fabs.", and factory) for the
 /// current screen, as catalog::create does, puts it into `parent` under the factory's name, updates it once and places
 /// it (`place`). Where it was built for a screen of `screen` and stands alone on a parent that stands as the screen,
 /// such as the stage's root, what the pieces declared into it need of it (its holders' stands, where a list puts its
 /// first row) is read from it and kept, as if the rule had built it for them: placed afterwards in this process, for
 /// that screen and display::Resources, they build it no more. So a render that draws each holder before its pieces
 /// builds each factory once a screen. Throws as `place` does, keeping nothing and leaving `parent` as it was; a screen
-/// that is no size is refused before the tree is built.
+/// that is no size is refused before the tree is built. The tree, its errors and its log name the module in full.
 PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display::Vec screen);
 
 /// What a popup surely draws, about its origin (its own position, scale and turn count for nothing), whatever its art:

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <sstream>
 
 #include "display/log.hpp"
 #include "display/lookupError.hpp"
@@ -77,35 +76,31 @@ std::string whyUndrawable(const Object& element, Box area, const TextStyle& styl
   const bool isShownSize = style.size <= kLargestTextSize;
   // As every frame finds nearly every text:
   if (isFiniteBox && (!lines || (hasPlaces && style.isFinite() && isShownSize))) return {};
-  std::ostringstream why;
-  auto number = [](float value) {
-    std::ostringstream written;
-    written << value;
-    return std::isnan(value) ? std::string("nan") : written.str();
-  };
+  std::string why;
   auto say = [&](const char* what, float value) {
-    if (!std::isfinite(value)) why << (why.tellp() > 0 ? ", its " : "its ") << what << " is " << number(value);
+    if (!std::isfinite(value))
+      why.append(why.empty() ? "its " : ", its ").append(what).append(" is ") += logNumber(value);
   };
   if (!isFiniteBox) {
     Vec extent = element.extent();
     say("width", extent.x);
     say("height", extent.y);
-    if (why.tellp() == 0) {
-      why << "its anchor point is (" << number(element.anchorX) << ", " << number(element.anchorY) << ")";
+    if (why.empty()) {
+      why = "its anchor point is (" + logNumber(element.anchorX) + ", " + logNumber(element.anchorY) + ")";
     }
   }
-  if (!lines) return why.str();
+  if (!lines) return why;
   say("text's size", style.size);
   say("text's wrapping width", style.width);
   say("alignment", style.align);
   say("letter spacing", style.charSpace);
   say("line spacing", style.lineSpace);
-  if (why.tellp() == 0 && !isShownSize) {
-    why << "its text's size is " << number(style.size) << ", more than the largest of " << kLargestTextSize;
-  } else if (why.tellp() == 0 && !hasPlaces) {
-    why << "its text at a size of " << style.size << " is too large to lay out";
+  if (why.empty() && !isShownSize) {
+    why = "its text's size is " + logNumber(style.size) + ", more than the largest of " + logNumber(kLargestTextSize);
+  } else if (why.empty() && !hasPlaces) {
+    why = "its text at a size of " + logNumber(style.size) + " is too large to lay out";
   }
-  return why.str();
+  return why;
 }
 
 void sayUndrawn(const Object& element, std::string_view what, std::string_view why, bool& said) {

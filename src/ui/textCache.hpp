@@ -113,12 +113,10 @@ inline bool isFinite(display::Box area) {
   return std::isfinite(area.left) && std::isfinite(area.top) && std::isfinite(area.width()) &&
          std::isfinite(area.height());
 }
-/// The largest size that a text is drawn at: one glyph of it is far taller than any screen.
-inline constexpr float kLargestTextSize = 10000;
 
 /// What keeps an element's text from being drawn in `area`, its box: a box or a style whose numbers are not finite
-/// ("its width is inf", "its text's size is nan"), a text's size above kLargestTextSize, or a text too large to lay out
-/// in finite numbers; "" if nothing does. Without `lines` only the box counts.
+/// ("its width is inf", "its text's size is nan"), a text's size above display::kLargestTextSize, or a text too large
+/// to lay out in finite numbers; "" if nothing does. Without `lines` only the box counts.
 std::string whyUndrawable(const display::Object& element, display::Box area, const display::TextStyle& style,
                           const display::TextLayout* lines);
 /// Says in the log, the first time while `said` is false, that `element` draws `what` (such as "nothing") for `why`.

@@ -1243,6 +1243,41 @@ TEST_F(InAGame, ATapOnAFieldThatHasTheKeyboardPutsTheCaretBetweenTheCharactersNe
   }
 }
 
+/// A field that has the keyboard hands the input method a box beside its caret in whole points within the window,
+/// however far from the window its text or its parents put the caret: a text too large to lay out, one of no finite
+/// size, a parent scaled up a hundred million times, mirrored or not. It keeps the keyboard, and the player's typing
+/// reaches it. A window that cast the caret box to whole numbers as it stood did what the language leaves undefined.
+TEST_F(InAGame, AFieldWhoseCaretLiesFarBeyondTheWindowStillTakesWhatIsTyped) {
+  sdl::Window window(stage);
+  Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  const std::tuple<const char*, float, float> cases[] = {{"a text of size 1e30", 1e30F, 1},
+                                                         {"a text of size 10,001", 10001, 1},
+                                                         {"a text of size NaN", NAN, 1},
+                                                         {"a parent scaled 1e8 times", 24, 1e8F},
+                                                         {"a parent scaled -1e8 times", 24, -1e8F}};
+  for (auto [what, size, scale] : cases) {
+    SCOPED_TRACE(what);
+    support::CapturedLog quiet;
+    display::Object& far = stage.root().insertWithTag("far", cUI::newGroup());
+    far.x = 200, far.y = 150;
+    far.xScale = far.yScale = scale;
+    auto& farField = far.asGroup()->insertWithTag("field", cUI::newInputField({.width = 380, .height = 40}));
+    auto& typedInto = farField.as<ui::InputField>();
+    typedInto.size = size;
+    typedInto.setText("ab");
+    ASSERT_TRUE(stage.focusOn(typedInto));
+    window.step();
+    SDL_Event event{.text = {.type = SDL_TEXTINPUT, .windowID = id}};
+    std::strcpy(event.text.text, "c");
+    push(event);
+    window.step();
+    EXPECT_EQ(typedInto.text(), "abc");
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    far.removeSelf();
+    window.step();
+  }
+}
+
 }  // namespace
 
 namespace {

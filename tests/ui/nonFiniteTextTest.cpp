@@ -125,13 +125,14 @@ TEST(NonFiniteNumbers, EveryKindOfTextFieldAndButtonDrawsSoundOrNothingAndSaysSo
   }
 }
 
-// A style of finite numbers that takes the text beyond them lays it out nowhere, as one that is not finite does: a
-// field still finds a cell for its caret. Laid out again for the same NaN, the text is not: a NaN is the NaN it was.
-TEST(NonFiniteNumbers, ATextTooLargeForFiniteNumbersHasNoPlacesAndANaNStyleSuitsItsLayout) {
+// A size above the largest, or a style of finite numbers that takes the text beyond them, lays it out nowhere, as one
+// that is not finite does: a field still finds a cell for its caret. Laid out again for the same NaN, the text is not:
+// a NaN is the NaN it was.
+TEST(NonFiniteNumbers, ATextTooLargeToDrawOrForFiniteNumbersHasNoPlacesAndANaNStyleSuitsItsLayout) {
   const Font& font = resources().font("");
   const std::u32string words = U"a few words";
-  for (TextStyle style : {TextStyle{&font, 3e38F}, TextStyle{&font, 3e38F, 100}, TextStyle{&font, NAN},
-                          TextStyle{&font, 24, NAN}, TextStyle{&font, 24, 0, 0, 0, NAN}}) {
+  for (TextStyle style : {TextStyle{&font, 1e30F}, TextStyle{&font, 10000.01F, 100}, TextStyle{&font, 24, 0, 0, 3e38F},
+                          TextStyle{&font, NAN}, TextStyle{&font, 24, NAN}, TextStyle{&font, 24, 0, 0, 0, NAN}}) {
     SCOPED_TRACE(style.size);
     TextLayout lines({words}, style);
     EXPECT_FALSE(lines.hasPlaces());
@@ -141,7 +142,7 @@ TEST(NonFiniteNumbers, ATextTooLargeForFiniteNumbersHasNoPlacesAndANaNStyleSuits
     for (const TextLayout::Cell& cell : lines.cells()) EXPECT_EQ(cell.corner, Vec());
     EXPECT_TRUE(lines.suits(style));
   }
-  EXPECT_TRUE(TextLayout({words}, {&font, 1e30F}).hasPlaces());
+  EXPECT_TRUE(TextLayout({words}, {&font, kLargestTextSize}).hasPlaces());
 }
 
 // A button pressed with an overScale that is not finite draws its pressed face and caption as with an overScale of 1,

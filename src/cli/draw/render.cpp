@@ -219,8 +219,9 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
     constexpr std::size_t kStep = 200;
     if (done % kStep != 0 && done != entries.size()) return;
     // Only the pictures written count as rendered; those that failed are named once all are done.
-    err << "rendered " << done - failed << " of " << entries.size();
-    if (failed > 0) err << ", " << failed << " failed";
+    // Counts in digits as the log writes them, whatever the locale of the stream.
+    err << "rendered " + std::to_string(done - failed) + " of " + std::to_string(entries.size());
+    if (failed > 0) err << ", " + std::to_string(failed) + " failed";
     err << std::endl;
   };
   auto entryOf = [&](std::size_t job) -> const catalog::Entry& { return entries[work.order[job]]; };
@@ -244,9 +245,10 @@ void render(std::span<const catalog::Entry> entries, const RenderRequest& reques
       }
     }
     if (lost.empty()) return "";  // the last count was said as the last picture ended, or is said here
-    err << "rendered " << entries.size() - failed.size() - lost.size() << " of " << entries.size();
-    if (!failed.empty()) err << ", " << failed.size() << " failed";
-    err << ", " << lost.size() << " not drawn" << std::endl;
+    err << "rendered " + std::to_string(entries.size() - failed.size() - lost.size()) + " of " +
+               std::to_string(entries.size());
+    if (!failed.empty()) err << ", " + std::to_string(failed.size()) + " failed";
+    err << ", " + std::to_string(lost.size()) + " not drawn" << std::endl;
     if (!hasDrawn) return "None was drawn, and what was there is as it was.";
     if (removed == 0) return "";
     return "Where none was drawn, " + std::to_string(removed) + (removed == 1 ? " picture" : " pictures") +
