@@ -20,8 +20,12 @@ namespace {
 }  // namespace
 
 Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
-  if (!child || isWithin(*child)) [[unlikely]]
-    refuseToInsert(tag, static_cast<bool>(child));
+  if (!child) [[unlikely]]
+    refuseToInsert(tag, false);
+  // Only a group that has children can hold this one: for any other the search up to the root is skipped.
+  if (const Group* group = child->asGroup(); group && (group == this || !group->children_.empty()) && isWithin(*child))
+      [[unlikely]]
+    refuseToInsert(tag, true);
 
   constexpr std::size_t kUsualCount = 4;
   if (children_.empty()) children_.reserve(kUsualCount);
