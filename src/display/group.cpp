@@ -9,32 +9,15 @@
 
 namespace display {
 
-namespace {
-
 // Apart from insertWithTag, which then keeps no room for the messages' strings.
-[[noreturn, gnu::cold]] void refuseToInsert(std::string_view tag, bool isThere) {
+void Group::refuseToInsert(std::string_view tag, bool isThere) {
   if (!isThere) throw std::invalid_argument("nothing to insert under \"" + std::string(tag) + "\"");
   throw std::invalid_argument("\"" + std::string(tag) + "\" can't be inserted into itself");
 }
 
-}  // namespace
-
-Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
-  if (!child) [[unlikely]]
-    refuseToInsert(tag, false);
-  // Only a group that has children can hold this one: for any other the search up to the root is skipped.
-  if (const Group* group = child->asGroup(); group && (group == this || !group->children_.empty()) && isWithin(*child))
-      [[unlikely]]
-    refuseToInsert(tag, true);
-
+void Group::growChildren() {
   constexpr std::size_t kUsualCount = 4;
-  if (children_.empty()) children_.reserve(kUsualCount);
-  child->tag_ = tag;
-  Object& inserted = *children_.emplace_back(std::move(child));
-  inserted.parent_ = this;
-  ++inserted.timesInserted_;
-  childrenChanged();
-  return inserted;
+  children_.reserve(children_.empty() ? kUsualCount : 2 * children_.size());
 }
 
 void Group::removeChildren() {
