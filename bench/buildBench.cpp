@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -98,6 +100,27 @@ void BuildAndFreeAScreenByItsNames(benchmark::State& state) {
   display::setLogSink(previous);
 }
 BENCHMARK(BuildAndFreeAScreenByItsNames);
+
+/// Screens built and freed again and again, one a time, to set one beside another: a plain screen, the map whose eight
+/// routes curve, and the road of straight legs.
+constexpr std::pair<std::string_view, std::string_view> kNamedScreens[] = {
+    {"active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView"},
+    {"active.whiteReligionView.MapViewFabs", "createMapView"},
+    {"active.buildMuseumView.mainViewFabs", "createMapRoad"},
+};
+
+void BuildAndFreeANamedScreen(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  const auto& [module, factory] = kNamedScreens[state.range()];
+  const catalog::Entry& entry = catalog::entry(module, factory);
+  const double elements = countElements(entry.create().root());
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(entry.create().element());
+  state.SetLabel(std::string(module) + " " + std::string(factory));
+  state.counters["elements"] = elements;
+  state.counters["per element"] = timeForEach(elements);
+  display::setLogSink(previous);
+}
+BENCHMARK(BuildAndFreeANamedScreen)->DenseRange(0, std::size(kNamedScreens) - 1);
 
 /// Shapes of a phone's screen, which a game may meet in turn (turned, split, unfolded): the first six; and those of a
 /// window that is resized, the first twelve, or all forty.

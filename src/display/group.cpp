@@ -9,28 +9,15 @@
 
 namespace display {
 
-namespace {
-
 // Apart from insertWithTag, which then keeps no room for the messages' strings.
-[[noreturn, gnu::cold]] void refuseToInsert(std::string_view tag, bool isThere) {
+void Group::refuseToInsert(std::string_view tag, bool isThere) {
   if (!isThere) throw std::invalid_argument("nothing to insert under \"" + std::string(tag) + "\"");
   throw std::invalid_argument("\"" + std::string(tag) + "\" can't be inserted into itself");
 }
 
-}  // namespace
-
-Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
-  if (!child || isWithin(*child)) [[unlikely]]
-    refuseToInsert(tag, static_cast<bool>(child));
-
+void Group::growChildren() {
   constexpr std::size_t kUsualCount = 4;
-  if (children_.empty()) children_.reserve(kUsualCount);
-  child->tag_ = tag;
-  Object& inserted = *children_.emplace_back(std::move(child));
-  inserted.parent_ = this;
-  ++inserted.timesInserted_;
-  childrenChanged();
-  return inserted;
+  children_.reserve(children_.empty() ? kUsualCount : 2 * children_.size());
 }
 
 void Group::removeChildren() {

@@ -20,7 +20,8 @@ class Group : public Object {
   std::string_view kind() const override { return kKind; }
   Group* asGroup() final { return this; }
 
-  /// Adds `child` in front of the others. A tag may be used twice: both children stay.
+  /// Adds `child` in front of the others. A tag may be used twice: both children stay. Throws std::invalid_argument
+  /// for no child, or for one that is this group or holds it.
   Object& insertWithTag(std::string_view tag, Owned&& child);
   void removeChildren();
   std::span<const Owned> children() const { return children_; }
@@ -76,12 +77,36 @@ class Group : public Object {
  private:
   friend class Object;
 
+  [[noreturn, gnu::cold]] static void refuseToInsert(std::string_view tag, bool isThere);
+  /// Makes room for at least one child more.
+  void growChildren();
+
   Object* lastChildTagged(std::string_view tag) const;
   Object& requireChild(std::string_view tag) const;
   Owned takeChild(const Object& child);
 
   std::vector<Owned, KeptAllocator<Owned>> children_;
 };
+
+// Here, so that a handle's insertion makes no further call on the way: it comes with every element.
+[[gnu::always_inline]] inline Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
+  Object* inserted = child.get();
+  if (!inserted) [[unlikely]]
+    refuseToInsert(tag, false);
+  // The child would hold this group only if it were this group or lay above it.
+  for (const Object* above = this; above; above = above->parent_) {
+    if (above == inserted) [[unlikely]]
+      refuseToInsert(tag, true);
+  }
+  if (children_.size() == children_.capacity()) [[unlikely]]
+    growChildren();
+  inserted->tag_ = tag;
+  children_.push_back(std::move(child));
+  inserted->parent_ = this;
+  ++inserted->timesInserted_;
+  childrenChanged();
+  return *inserted;
+}
 
 /// The name that a tag stands for: the tag less its trailing blanks.
 inline std::string_view nameOfTag(std::string_view tag) {

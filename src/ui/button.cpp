@@ -23,10 +23,11 @@ Button::Button(const ButtonOptions& options)
       font(givenOr(options.font, kTextFont)),
       size(options.size.valueOr(24)),
       defaultColor(options.defaultColor.orElse(display::kWhite)),
-      overColor(options.overColor.orElse(defaultColor)),
+      // From the options rather than from the member just written, which the processor would have to wait for.
+      overColor(options.overColor.orElse(options.defaultColor.orElse(display::kWhite))),
       isStroke(options.isStroke),
       strokeColor(options.strokeColor.orElse(display::kBlack)),
-      strokeOverColor(options.strokeOverColor.orElse(strokeColor)),
+      strokeOverColor(options.strokeOverColor.orElse(options.strokeColor.orElse(display::kBlack))),
       strokeOffset(options.strokeOffset.valueOr(1)),
       caption_(options.text) {
   place(options);

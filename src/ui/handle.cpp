@@ -42,7 +42,15 @@ Handle Handle::at(Num x, Num y) const {
   return *this;
 }
 
-Handle Handle::at(Num x, Num y, Anchor point) const { return at(x, y).anchor(point); }
+// In one step rather than through `at` and `anchor`: most elements are placed so.
+Handle Handle::at(Num x, Num y, Anchor point) const {
+  display::Object& element = target();
+  element.x = x.value();
+  element.y = y.value();
+  element.anchorX = static_cast<float>(point.x);
+  element.anchorY = static_cast<float>(point.y);
+  return *this;
+}
 
 Handle Handle::at(Point position) const { return at(position.x, position.y); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -80,6 +81,27 @@ TEST(WeakRef, AMovedReferenceFollowsTheObjectAndTheSourceIsNull) {
     for (const WeakRef& ref : refs) EXPECT_EQ(ref.get(), &rect);
   }
   for (const WeakRef& ref : refs) EXPECT_FALSE(ref);
+}
+
+// A group is never inserted below itself, however deep: the insertion is refused, and the trees stay as they were.
+TEST(Group, RefusesToInsertAGroupIntoItselfOrBelowItself) {
+  for (int depth : {0, 1, 2, 3}) {
+    Owned top = makeOwned<Group>();
+    Group* below = top->asGroup();
+    for (int level = 0; level < depth; ++level) below = below->insertWithTag("g", makeOwned<Group>()).asGroup();
+    EXPECT_THROW(below->insertWithTag("top", std::move(top)), std::invalid_argument) << depth;
+    ASSERT_TRUE(top) << "the refused element stays with its owner";  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(top->parent(), nullptr);
+    EXPECT_EQ(below->children().size(), 0U) << depth;
+  }
+  // Elements that can't hold the group, a childless group among them, go in.
+  Group parent;
+  parent.insertWithTag("empty", makeOwned<Group>());
+  parent.insertWithTag("rect", makeOwned<Rect>(RectOptions{}));
+  Owned full = makeOwned<Group>();
+  full->asGroup()->insertWithTag("inner", makeOwned<Group>());
+  parent.insertWithTag("full", std::move(full));
+  EXPECT_EQ(parent.children().size(), 3U);
 }
 
 }  // namespace

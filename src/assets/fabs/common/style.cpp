@@ -125,7 +125,13 @@ Owned newBar(std::string_view fill, Num width, Insets edge) {
   return newProgress({.sBgPath = art::barTrack, .sProgressPath = fill, .iBgWidth = width, .tBgEdge = edge});
 }
 
-Owned newOverButton(std::string_view path) { return newOverButton(path, {}); }
+// The makers without a record build their options in place: a record of no options, copied and then filled, cost a
+// sixth of building a screen.
+
+Owned newOverButton(std::string_view path) {
+  Joined overPath = overTwin(path);
+  return newButton({.default_ = {path, kButtonInsets}, .over = {overPath, kButtonInsets}});
+}
 
 Owned newOverButton(std::string_view path, ButtonOptions more) {
   Joined overPath = overTwin(path);
@@ -134,7 +140,9 @@ Owned newOverButton(std::string_view path, ButtonOptions more) {
   return newButton(more);
 }
 
-Owned newTintButton(std::string_view path) { return newTintButton(path, {}); }
+Owned newTintButton(std::string_view path) {
+  return newButton({.default_ = {path, kButtonInsets}, .over = {path, kButtonInsets}, .overFillColor = color::pressed});
+}
 
 Owned newTintButton(std::string_view path, ButtonOptions more) {
   more.default_ = more.over = {path, kButtonInsets};
@@ -142,7 +150,7 @@ Owned newTintButton(std::string_view path, ButtonOptions more) {
   return newButton(more);
 }
 
-Owned newImageButton(std::string_view path) { return newImageButton(path, {}); }
+Owned newImageButton(std::string_view path) { return newButton({.default_ = path, .overFillColor = color::pressed}); }
 
 Owned newImageButton(std::string_view path, ButtonOptions more) {
   more.default_ = path;
