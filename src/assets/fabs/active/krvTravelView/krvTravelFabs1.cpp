@@ -258,12 +258,12 @@ FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchi
 // the dish-type award page are each "laid out from its top centre", the achievement page "the shape of a page for the
 // award popup's `_gContent`".
 FABS_PLACE(in("createAwardView", "_gContent"), createCookAward);
-FABS_PLACE(in("createAwardView", "_gContent")
-               .larger("its background runs 1193 down from the content group, and so 23 past the screen's bottom edge"),
-           createAchieveView);
-FABS_PLACE(in("createAwardView", "_gContent")
-               .larger("its bottom panel ends 1205.9 below the content group, 36 past the screen's bottom edge"),
-           createDishTypeAward);
+FABS_PLACE(
+    in("createAwardView", "_gContent").larger("its background grows with the screen and ends 23 past the bottom edge"),
+    createAchieveView);
+FABS_PLACE(
+    in("createAwardView", "_gContent").larger("its bottom panel keeps to the bottom edge and reaches 36 past it"),
+    createDishTypeAward);
 // The achievement rows, 594 by 162 around a point 304.6 right of their origin, stand with their origin on the
 // vertical track at x 90.54 of the list, the first row's top at the list's top.
 FABS_PLACE(in("createAchieveView", "_cs_list").at(90.5372, 81), createAchieveItem);
