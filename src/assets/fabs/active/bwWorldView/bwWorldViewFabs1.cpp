@@ -126,6 +126,8 @@ FABS_PLACE(screen, createMainView, createRankDetailView);
 // The rule popup, 750 wide, is centred on the root's origin.
 FABS_PLACE(popup, createRuleView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
-// Each building's label goes into its holder, `map1` to `map4`; the third stands on the screen as the hub opens.
+// "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub
+// map", one of "the building points `map1` to `map5`"; which is not said, so it is shown at `map3`, on the screen as
+// the hub opens.
 FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map3"), createMapItem);
 }  // namespace assets::fabs::active::bwWorldView::bwWorldViewFabs1

@@ -313,12 +313,20 @@ FABS_PLACE(screen, createDisPatchView, createActiveView, createChildNpcView);
 // The child choice popup and the rank popup each have their origin at the popup's centre.
 FABS_PLACE(popup, createSelectChildList, createRankView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+// "The tabbed rank panel that the controller puts into the main screen's empty group `_gTopRank`", its "origin at the
+// panel's centre line, the tabs 132 above it".
 FABS_PLACE(in("createActiveView", "_gTopRank").larger("the panel's name strip reaches 25 past the left edge"),
            createTopRankView);
-FABS_PLACE(in("createRankView", "_tableView"), createRankItem);
+// "One row of the rank popup", "630 by 65", under "a black touch area `rect` 630 by 65" drawn "over the whole row",
+// centred on its origin.
+FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankItem);
 // The wife strip takes the items side by side, each from its origin at its top-left corner.
 FABS_PLACE(in("createActiveView", "_scrollWife").origin(0, 0), createWifeItem);
-FABS_PLACE(in("createSelectChildList", "_list"), createMyChildItem);
-FABS_PLACE(in("createChildNpcView", "_list"), createChildNpcItem);
+// "One own-child row" of `_list`, "row 160 high", with its "origin at the row's top-left corner".
+FABS_PLACE(in("createSelectChildList", "_list").box(0, 160).origin(0, 0), createMyChildItem);
+// "One opponent row" of `_list`, "175 high (list slot)", with its "origin at the row's top-left corner".
+FABS_PLACE(in("createChildNpcView", "_list").box(0, 175).origin(0, 0), createChildNpcItem);
+// `_gItem` "receives the `createTopRankItem` rows, one under the other", each "618 by 28"; the first stands at the
+// group's origin, the rows' columns under the heads.
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 }  // namespace assets::fabs::active::childBattle::MainViewFabs

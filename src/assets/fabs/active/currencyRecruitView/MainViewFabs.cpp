@@ -301,11 +301,13 @@ FABS_MODULE(createMainView, createNewDetaView, createCreateRole, createTabList, 
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createNewDetaView);
 // The panorama's origin is at its centre.
 FABS_PLACE(popup.larger("a panorama three screens wide, 2250 across, centred on its origin"), createJiuLListRole);
-// Parts and rows that the controller places where it likes: a figure with its name plates, the tab strip (from its
-// bottom-left corner) and its buttons, the advisor's two detail tabs (about their centre) and an
-// active-skill line. Each is shown alone.
-FABS_PLACE(row, createCreateRole, createTabList, createTabBtn, createMoushiDetailTab1, createMoushiDetailTab2,
-           createActiveSkill24);
+// "Where the controller puts the figures of `createCreateRole`, the tab buttons of `createTabBtn` (the group
+// `_g_tabbtn` or the strip of `createTabList`), ... the active-skill lines" is left open: the figure group ("no fixed
+// size"), a tab button ("origin on the button's centre line"), the advisor's two detail tabs ("origin at its centre")
+// and an active-skill line ("origin at the icon's centre") are each shown alone.
+FABS_PLACE(row, createCreateRole, createTabBtn, createMoushiDetailTab1, createMoushiDetailTab2, createActiveSkill24);
+// The "scrolling strip with arrows", "750 by 179", with its "origin at its bottom-left corner".
+FABS_PLACE(row.box(750, 179, 0, 179), createTabList);
 // The skill cells, each with its origin at its top-left corner.
 FABS_PLACE(row.origin(0, 0), createSkillItem, createSkill2Item);
 // The award popup's list `_cusList` takes its rows, 637.79 x 192.09 from their top-left corner.

@@ -110,8 +110,10 @@ FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, 
             createBossAward, createBossAwardItem, createAwardItem, createAchieveView, createFightResultView,
             createBossFightView, createFightBossAniPro, createBossView, createBossResult, createDetailView);
 FABS_PLACE(screen, createShiqiNum, createBossFightView, createBossView);
-// The HP bars of the fight and the boss fight, each centred on the root's origin, for the controller to place.
-FABS_PLACE(row, createFightAniPro, createFightBossAniPro);
+// "The HP bar of the fight screen, 240 wide; its tree is centred on the root's origin", and "the HP bar of the boss
+// fight, 740 wide, centred on the root's origin"; no holder is named for them, so each is shown alone.
+FABS_PLACE(row.box(240, 0, 120, 0), createFightAniPro);
+FABS_PLACE(row.box(740, 0, 370, 0), createFightBossAniPro);
 // The first view's picture, the achievement popup (its 546-high frame), the fight result's blocks and the boss
 // fight's outcome are each centred on the root's origin; the detail view builds nothing.
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossResult, createDetailView);
@@ -123,5 +125,7 @@ FABS_PLACE(screen.larger("the backgrounds are laid out for a 1624 screen and ris
            createMainView);
 // Award rows drawn from their top-left corner, their icon groups at negative offsets from it.
 FABS_PLACE(in("createBossAward", "_cusListView").origin(0, 0), createBossAwardItem, createAwardItem);
+// "The boss award list of `createBossAward` (680 wide, anchored at its top centre ...) fits the content panel when it
+// stands at `_gContent`'s origin".
 FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);
 }  // namespace assets::fabs::active::fjBailiqiView::mainViewFabs

@@ -39,13 +39,16 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 FABS_MODULE(createMainView, createProItem19, createProItem29, createNameItem, createMissionItem, createChooseView,
             createChooseItem);
 FABS_PLACE(screen, createMainView);
-// The reward packs go into the track's scroll view `_scrollPro`, along the progress bar.
+// "The controller adds the reward packs to it", the track's scroll view, "along the progress bar `_proAward`"; "how it
+// spaces the packs along the bar inside `_scrollPro`" is left open.
 FABS_PLACE(in("createMainView", "gProgress/_scrollPro"), createProItem19, createProItem29);
-// A name plate, hanging from its origin; where it is shown is the controller's (the main view's or a card's
-// `_gName`), so it is shown alone.
+// "Where the name plates of `createNameItem` are shown; the main view's `_gName` and the card's `_gName` are the groups
+// that can take them" is left open, so the plate, hanging from its top centre, is shown alone.
 FABS_PLACE(row, createNameItem);
 // The choose popup in the 946-high frame, at the group's origin, from which it hangs.
 FABS_PLACE(centred, createChooseView);
-FABS_PLACE(in("createMainView", "gMission/_cusListView"), createMissionItem);
-FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
+// "A mission tile, one cell (220 by 240) of the mission list", and "a figure card, 322 wide and about 656 high, for the
+// choose list", its window "anchored at its top-left corner" at the origin.
+FABS_PLACE(in("createMainView", "gMission/_cusListView").box(220, 240), createMissionItem);
+FABS_PLACE(in("createChooseView", "_cusList").box(322, 656), createChooseItem);
 }  // namespace assets::fabs::active::fjGeView::fjGeFabs

@@ -299,8 +299,12 @@ FABS_MODULE(createMainView, createMapBuild, createRegionView, createBoxItem, cre
             createPreItem3, createPreBookItem, createGetAwardView, createGuideView, createBigNotice, createTipView,
             createPreItem4, createOpenStroy);
 FABS_PLACE(screen, createMainView, createRegionView);
+// "The building layer", whose buildings are "measured from the building layer's origin, which ... is the top-left
+// corner of the 1864 by 1103 map image"; "into which building layer it puts the layer of `createMapBuild`" is left
+// open.
 FABS_PLACE(topLeft.larger("its twenty buildings spread 1865 along the map, past the right edge"), createMapBuild);
-// A box cell, all its parts at its origin: where the controller puts it is its own, so it is shown alone.
+// "The box item, a cell whose parts all sit at its origin"; "whether the box items go into `_gMap`" is left open, so it
+// is shown alone.
 FABS_PLACE(row, createBoxItem);
 // The preview cards, 665 wide and laid out from their top-left corner, are rows for the reward list, which takes the
 // preview rows.
@@ -309,7 +313,8 @@ FABS_PLACE(in("createRewardView", "_cusListView")
                .box(665, 0)
                .larger("the tall card reaches 34 below the bottom of a 1334 screen, in the list that the player moves"),
            createPreItem4);
-// The content views fit the reward review's panel below `_gContent`, anchored at their top centre there.
+// `_gContent`, "the place of the tab's content": "`createChangeView` ... and `createRewardView` ... fit inside the
+// panel below this point, anchored at their top centre".
 FABS_PLACE(in("createRewardReview", "_gContent"), createChangeView, createRewardView);
 // The guide overlay, the big-prize notice and the story opener are laid out around their group's origin; the tip
 // bar's 750 x 227 plate is centred on its origin.
@@ -322,6 +327,7 @@ FABS_PLACE(centred, createRegionReward, createRewardReview, createGetAwardView);
 FABS_PLACE(in("createPreItem2", "_gInfo/_CusListBook").box(280, 110), createPreBookItem);
 // The reward row, 665 wide and 309.0792 high, its origin at its top-left corner.
 FABS_PLACE(in("createRewardView", "_cusListView").box(665, 309.0792), createRewardItem);
-// The main view's `_gOther` stands at the design canvas's bottom-left corner on every screen.
+// "The progress, shop and reward panel `createOtherView` ... is laid out for a parent at this place", `_gOther`, "an
+// empty group at (0, 1334)".
 FABS_PLACE(in("createMainView", "_gOther"), createOtherView);
 }  // namespace assets::fabs::active::fjMeifuSearchView::fjMeifuSearchFabs

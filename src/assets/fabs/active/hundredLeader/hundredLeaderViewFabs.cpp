@@ -412,17 +412,26 @@ FABS_MODULE(createMainView, createNoStart, createStart, createStartAnim, createE
             createEventLogItem, createIDChange, createGuide);
 // The frame's `_viewContainer` stands at the screen's origin, so its two screens are in screen coordinates.
 FABS_PLACE(screen, createMainView, createStartAnim, createDialog, createEventResult, createRoundResult, createIDChange);
-// A result row that the controller puts where it likes.
-FABS_PLACE(row, createEventResultItem);
+// "One row of an event result", "48 high", its strip "centred on the origin" at its natural width; "what the rows of
+// `createEventResultItem` show and where the controller puts them" is left open, so it is shown alone.
+FABS_PLACE(row.box(0, 48, 0, 24), createEventResultItem);
 FABS_PLACE(screen.larger("the guide's frame, 320 in height from y 1032, reaches 18 below the bottom edge"),
            createGuide);
+// The not-started and running screens "are made for the controller to put into `_viewContainer` of the main view",
+// "empty holder at the root's origin for the screen of the current state".
 FABS_PLACE(in("createMainView", "_viewContainer"), createStart);
 FABS_PLACE(in("createMainView", "_viewContainer")
                .larger("its upper picture starts above the top edge and its lower panel reaches below the bottom"),
            createNoStart);
+// "The figure's speech bubble (`createStatusWord`), into the running screen's `_posWord`", "drawn up and right of its
+// origin".
 FABS_PLACE(in("createStart", "_posWord"), createStatusWord);
+// "The event log panel (`createEventLog`), into the running screen's `_posEventLog`", "299 by 542.22, hanging from its
+// upper right corner".
 FABS_PLACE(in("createStart", "_posEventLog"), createEventLog);
+// "One entry (`createEntryItem`), into the entries holders", here `_gEntries`, "holder of the entries row"; the entry
+// is "small, centred on its origin".
 FABS_PLACE(in("createStart", "_gEntries"), createEntryItem);
-// A row of the event log.
-FABS_PLACE(in("createEventLog", "_cusLog"), createEventLogItem);
+// "One row of the event log", "about 271 wide", its day "anchored at its top left at (0, 0)".
+FABS_PLACE(in("createEventLog", "_cusLog").box(271, 0).origin(0, 0), createEventLogItem);
 }  // namespace assets::fabs::active::hundredLeader::hundredLeaderViewFabs

@@ -102,8 +102,9 @@ Prefab createItemEntry() {
 }  // namespace
 
 FABS_MODULE(createLeaderShareView, createLeaderSharePanel, createLeaderSeeShareView, createItemEntry);
-// One entry of the share card's row of entries, which the controller places.
-FABS_PLACE(row, createItemEntry);
+// "One entry of the card's entries row", the card's list `_cusList`, with its "art holder and name at about (52, 16)
+// from its origin", its top-left corner.
+FABS_PLACE(in("createLeaderSharePanel", "_cusList").origin(0, 0), createItemEntry);
 FABS_PLACE(at(375, 667), createLeaderSeeShareView);
 // The share card's 603 by 1132 frame is centred on its origin.
 FABS_PLACE(popup, createLeaderSharePanel);

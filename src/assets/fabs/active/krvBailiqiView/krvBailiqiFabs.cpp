@@ -359,8 +359,11 @@ FABS_MODULE(createMainView, createBmNum, createRankViewItem, createAwardView, cr
             createAwardItem, createAchieveView, createFightResultView, createBossFightView, createBossResult,
             createShiqiNum, createBossListView, createBossListItem);
 FABS_PLACE(screen, createShiqiNum);
-// A number and a boss result line that the controller puts where it needs them.
-FABS_PLACE(row, createBmNum, createBossResult);
+// "A single bitmap-font number": "the controller sets the number and places the group", and "which of the screens'
+// number spots receive a `createBmNum` number" is left open, so it is shown alone.
+FABS_PLACE(row, createBmNum);
+// "The outcome of a boss fight, centred on the root's origin, with no frame of its own", as the other lines' outcome.
+FABS_PLACE(popup, createBossResult);
 // Laid out about their origin: the achievement and boss list popups in their raised frames, the fight result strip.
 FABS_PLACE(popup, createAchieveView, createFightResultView, createBossListView);
 // A rank row 630 by 65, centred on its origin.
@@ -379,5 +382,7 @@ FABS_PLACE(
 FABS_PLACE(in("createBossListView", "_cl_cusListView").box(640, 350), createBossListItem);
 // Award rows drawn from their top-left corner, their icon groups at negative offsets from it.
 FABS_PLACE(in("createBossAward", "_cusListView").origin(0, 0), createBossAwardItem, createAwardItem);
+// "The boss award list of `createBossAward` (680 wide, anchored at its top centre ...) fits the content panel when it
+// stands at `_gContent`'s origin".
 FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);
 }  // namespace assets::fabs::active::krvBailiqiView::krvBailiqiFabs

@@ -254,23 +254,33 @@ Prefab createDishTypeAwardItem() {
 FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchieveView, createAchieveItem,
             createVisitList, createVisitItem3, createVisitItem2, createCookAwardItem, createCookAward,
             createDishTypeAward, createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem);
-// The award popup shows the chosen tab's page in its content group, at y 164 of the screen.
+// "The page of the chosen tab goes into `_gContent`", "the top centre of the content panel": the cook award page and
+// the dish-type award page are each "laid out from its top centre", the achievement page "the shape of a page for the
+// award popup's `_gContent`".
 FABS_PLACE(in("createAwardView", "_gContent"), createCookAward);
-FABS_PLACE(in("createAwardView", "_gContent")
-               .larger("its background runs 1193 down from the content group, and so 23 past the screen's bottom edge"),
-           createAchieveView);
-FABS_PLACE(in("createAwardView", "_gContent")
-               .larger("its bottom panel ends 1205.9 below the content group, 36 past the screen's bottom edge"),
-           createDishTypeAward);
+FABS_PLACE(
+    in("createAwardView", "_gContent").larger("its background grows with the screen and ends 23 past the bottom edge"),
+    createAchieveView);
+FABS_PLACE(
+    in("createAwardView", "_gContent").larger("its bottom panel keeps to the bottom edge and reaches 36 past it"),
+    createDishTypeAward);
 // The achievement rows, 594 by 162 around a point 304.6 right of their origin, stand with their origin on the
 // vertical track at x 90.54 of the list, the first row's top at the list's top.
 FABS_PLACE(in("createAchieveView", "_cs_list").at(90.5372, 81), createAchieveItem);
+// "The controller adds the dish-type tab items to the strip", each drawn about its origin; no tab's place along the
+// track line is given.
 FABS_PLACE(in("createDishTypeAward", "_cs_tab"), createDishTypeTabItem1, createDishTypeTabItem2);
-// A row of the dish-type page's list.
-FABS_PLACE(in("createDishTypeAward", "_cl_curList"), createDishTypeAwardItem);
+// "The dish-type award row, laid out from its top-left corner; its separator at y 182.6599 closes it", the separator
+// "615.536 wide".
+FABS_PLACE(in("createDishTypeAward", "_cl_curList").box(615.536, 182.6599), createDishTypeAwardItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(in("createVisitList", "_CusListView"), createVisitItem2, createVisitItem3);
-FABS_PLACE(in("createCookAward", "_cl_curList"), createCookAwardItem);
+// The log's rows: "the revenge row, 660 wide and laid out from its top-left corner; its separator at y 170.9996 closes
+// it", and "the message row, 660 wide ...; its separator at y 145.001 closes it".
+FABS_PLACE(in("createVisitList", "_CusListView").box(660, 145.001), createVisitItem2);
+FABS_PLACE(in("createVisitList", "_CusListView").box(660, 170.9996), createVisitItem3);
+// "The cook award card, laid out from its top-left corner", "664.0471 high at natural width" ("the natural widths of
+// the cook award card ... the factories leave unset").
+FABS_PLACE(in("createCookAward", "_cl_curList").box(0, 664.0471).origin(0, 0), createCookAwardItem);
 // The repeat-get banner is laid out downwards from its top centre, the origin.
 FABS_PLACE(centred, createRepeatGetView);
 // The event's rank row, 630 by 65 and centred on its origin.

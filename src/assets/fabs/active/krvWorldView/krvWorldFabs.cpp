@@ -191,10 +191,16 @@ FABS_PLACE(screen, createMainView, createRankDetailView, createStory3, createSto
 FABS_PLACE(popup, createRuleView, createBuffView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
            createAwardView);
+// "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub
+// map", one of "the eight building groups `map1` … `map8`"; which is not said, so it is shown at `map1`.
 FABS_PLACE(in("createMainView", "_gAllMap/map1"), createMapItem);
+// "The controller fills ... the skill slots `g1`, `g2` and `g3` of `_g_skill` with `createSkillItem` trees", each cell
+// "centred on its origin": shown in `g1`.
 FABS_PLACE(in("createSkillView", "_g_skill/g1"), createSkillItem);
-FABS_PLACE(in("createBuffView", "_cusListView"), createBuffItem);
-FABS_PLACE(in("createAchieveAdd", "_cl_cusListView"), createAchieveAddItem);
+// The buff rows, as the QN line's, their picture "anchored at its top-left corner at (0, 0)", the row's origin.
+FABS_PLACE(in("createBuffView", "_cusListView").origin(0, 0), createBuffItem);
+// "One achievement row, centred on its origin", its background "240 high" ("its width is not set").
+FABS_PLACE(in("createAchieveAdd", "_cl_cusListView").box(0, 240, 0, 120), createAchieveAddItem);
 // Popups in the 946-high frame, which hangs from their origin.
 FABS_PLACE(centred, createAchieveAdd, createSkillView);
 }  // namespace assets::fabs::active::krvWorldView::krvWorldFabs

@@ -133,9 +133,13 @@ FABS_MODULE(createMainView, createMapItem, createGuideView, createGameView, crea
 FABS_PLACE(screen, createMainView, createGameView);
 // The fail panel, a 750-wide strip centred on the root's origin.
 FABS_PLACE(popup, createGameFail);
-// An award strip hung from its top centre, which the controller places.
-FABS_PLACE(row, createAwardItem);
-FABS_PLACE(in("createReViewBox", "_cusListView"), createReViewItem);
+// "An award strip", its backing "601.0596 by 82.9836 ... anchored at its top centre at (0.0035, 0)"; no holder is
+// named for it, so it is shown alone.
+FABS_PLACE(row.box(601.0596, 82.9836, 300.5263, 0), createAwardItem);
+// "One row of the review list, with its origin at the row's top-left corner and its middle at x 314.5".
+FABS_PLACE(in("createReViewBox", "_cusListView").box(629, 0).origin(0, 0), createReViewItem);
+// The controller "puts each building's hub map item (`createMapItem`) into its holder, `map1` to `map4`": shown in the
+// first.
 FABS_PLACE(in("createMainView", "_cusScrollMapView/container/_gAllMap/map1")
                .larger("the first building's label place lies near the hub map's right, so the label's plate reaches "
                        "past the right edge"),

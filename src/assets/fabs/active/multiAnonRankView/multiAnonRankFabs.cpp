@@ -95,14 +95,17 @@ Prefab createShowComp() {
 }  // namespace
 
 FABS_MODULE(createMainView, createRankViewItem, createGuideComp, createPerRankItem, createTopRankItem, createShowComp);
-// The guide figure, which the controller places.
+// "The guide figure" with "the holder for its speech bubble"; "where the guide figure is placed" is left open, so it
+// is shown alone.
 FABS_PLACE(row, createGuideComp);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 223 below the bottom edge, the show strip 101 past the "
                          "right, and the backdrops above the top"),
            createMainView);
 // A row of the personal rank list, with its origin at its top-left corner.
 FABS_PLACE(in("createMainView", "_cl_perRank").origin(0, 0), createPerRankItem);
+// `_g_topRank`, the "holder for the top ranks", takes "the top-rank row, centred on its origin".
 FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
+// `_g_show1`, the "holder for the show or hide mark", takes the mark at its origin.
 FABS_PLACE(in("createMainView", "_g_show1"), createShowComp);
 // The rank row in the common four-column form, 630 by 65 and centred on its origin.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

@@ -76,6 +76,7 @@ FABS_MODULE(createMainView, createLockItem);
 FABS_PLACE(screen.larger("the panorama, 2476 wide, and the figures along it reach past both sides, and the top "
                          "backdrop rises 8 above the top edge"),
            createMainView);
-// An unlock line that the controller lists where it likes.
+// "One numbered line of an unlock condition", "badge at the origin, line 444.74 wide to its right"; "where the
+// controller lists the lines of `createLockItem`" is left open, so it is shown alone.
 FABS_PLACE(row, createLockItem);
 }  // namespace assets::fabs::active::newEnListView::newEnListViewFab

@@ -196,12 +196,18 @@ Prefab createPassView() {
 FABS_MODULE(createMainView, createItemView, createBanquetOutView, createBanquetInView, createBanquetBottomView,
             createBanquetTopView, createDeskItem, createTopView, createChatPop, createPlayerView, createPassView);
 FABS_PLACE(screen, createMainView, createBanquetOutView, createTopView);
-// The hall banner, its origin at its centre, and the speech bubble, which the controller lays over the hall.
-FABS_PLACE(row, createBanquetTopView, createChatPop);
+// The "hall banner; origin at its centre", "738.37 wide", a panel "laid over those screens" at a place that is not
+// given, so it is shown alone.
+FABS_PLACE(row.box(738.37, 0, 369.185, 0), createBanquetTopView);
+// The "speech bubble with one text", "the bubble ... at the origin, at its natural width and stretched to 142 high",
+// for which no holder is named.
+FABS_PLACE(row.box(0, 142, 0, 71), createChatPop);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 // A banquet row of no fixed size whose origin is its top-left corner.
 FABS_PLACE(in("createMainView", "_scrollView").origin(0, 0), createItemView);
 FABS_PLACE(screen, createBanquetInView);
+// The hall's `_scrollView` "is created empty; the controller fills it with the hall's desks (`createDeskItem`)", each
+// with its "origin at the desk's centre"; no desk's place is given, so the first stands at the view's corner.
 FABS_PLACE(in("createBanquetInView", "_scrollView"), createDeskItem);
 // The seat password popup: its origin is the centre of the frame's title plate, the panel's top edge 38 above it.
 FABS_PLACE(centred, createPassView);

@@ -331,11 +331,13 @@ FABS_PLACE(in("createDispatchView", "_cl_view").origin(0, 0), createDispatchItem
 FABS_PLACE(in("createPKListItem1", "_cl_list2").origin(0, 0), createPKListItem3);
 // One of the leading ranks, centred on its touch area of 750 by 35.
 FABS_PLACE(in("createMainView", "_g_topRank").box(750, 35, 375, 17.5), createTopRankItem);
+// `_g_five`, the "holder for the five building cards (`createFiveWarItem`)"; "the five cards' positions inside
+// `_g_five`" are left open, so the first stands at the holder's origin.
 FABS_PLACE(in("createMainView", "_g_five"), createFiveWarItem);
 FABS_PLACE(in("createPKListView", "_cl_view").origin(0, 0), createPKListItem1);
 // Cells centred on their origin; nothing says which holder takes a round's sides and head cells.
 FABS_PLACE(popup, createPKListItem2, createPKListItem4);
-// The replay's role card is centred on its origin, but nothing of it surely shows save what lies to one side: shown
-// with its box centred.
+// "The role card of the replay", "centred on" its origin at "the card's natural size"; "what goes into the empty
+// holders (... `_g_role1`, `_g_role2`, ...)" is left open, so it is shown alone.
 FABS_PLACE(row, createPlayBackItem1);
 }  // namespace assets::fabs::active::qyBeautyBidView::qyBeautyBidViewFabs

@@ -175,6 +175,9 @@ FABS_PLACE(screen, createRankDetailView, createMainView, createAvListView, creat
 // The rule popup is centred on its origin; the controller positions the root.
 FABS_PLACE(popup, createRuleView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
+// "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub
+// map", one of "the four building points"; which is not said, so it is shown at `map1`.
 FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map1"), createMapItem);
-FABS_PLACE(in("createAvListView", "_cl_list"), createAvListItem);
+// "One cell of the favour list, 261 by 305 with its origin at the top-left corner".
+FABS_PLACE(in("createAvListView", "_cl_list").box(261, 305), createAvListItem);
 }  // namespace assets::fabs::active::qyWorldView::qyWorldViewFabs1

@@ -88,6 +88,7 @@ Prefab createInfoView() {
 
 FABS_MODULE(createMainView, createInfoView);
 FABS_PLACE(screen, createMainView);
-// A marker with its bubble, which the controller places over a screen.
+// "A marker with a five-line bubble, placed by the controller over a screen", with its "origin at the marker"; no
+// screen or point is named, so it is shown alone.
 FABS_PLACE(row, createInfoView);
 }  // namespace assets::fabs::active::showView::showPlaceViewFabs

@@ -290,9 +290,14 @@ FABS_PLACE(screen, createMainView);
 // A popup's origin is its frame's centre; the record popups' shared frame stands about it, its title plate 529 or 541
 // above.
 FABS_PLACE(popup, createCityBoxView, createBuyView, createSellView, createRecordView, createCityRecordView);
-// A goods card, centred on its origin, of the goods list.
-FABS_PLACE(row, createGoodItem, createGoodItem2);
+// "The goods list `createGoodScro`, a scroll-view widget, and its two goods cards"; "the origin of a goods card is its
+// centre". No card's place in the list is given: the first is shown on the view's middle line, clear of its top.
+FABS_PLACE(in("createGoodScro", "_scrollViewGood").at(375, 80), createGoodItem, createGoodItem2);
+// `_gScro`, "an empty group at (0, 1334), for the group of `createGoodScro`", whose list "reaches from 815 above that
+// point".
 FABS_PLACE(in("createMainView", "_gScro"), createGoodScro);
-FABS_PLACE(in("createCityRecordView", "_CusListView"), createRecordItem);
-FABS_PLACE(in("createRecordView", "_CusListView"), createRzItem);
+// The record rows: "each is placed from its top-left corner", the city record row "657 wide" and the three-column row
+// "648 wide".
+FABS_PLACE(in("createCityRecordView", "_CusListView").box(657, 0).origin(0, 0), createRecordItem);
+FABS_PLACE(in("createRecordView", "_CusListView").box(648, 0).origin(0, 0), createRzItem);
 }  // namespace assets::fabs::active::tradeView::businessViewFabs

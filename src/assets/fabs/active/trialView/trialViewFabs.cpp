@@ -188,14 +188,23 @@ FABS_MODULE(createMainView, createMainRankView, createNoActiveTime, createNoPlay
             createAnswerItem, createRankPersonal, createPersonalItem, createActiveEndView, createPlotView,
             createMissionItem);
 FABS_PLACE(screen.larger("the rank panel's plate reaches below the bottom edge"), createMainView);
-// Where the state panels, the choice panel and its choices go is the controller's: framed panels it places.
-FABS_PLACE(row, createNoActiveTime, createNoPlayerView, createAnswerView, createAnswerItem);
+// "What goes into the empty holders `_gDesk`, `_gDaren`, `_gStory` and `_gNotActiveTime`; where the state panels, the
+// choice panel and its choices ... are placed" is left open: each is shown alone. The closed-hours and no-qualification
+// panels are a plate "600 by 200" with their texts "25 above the centre" and "25 below", shown by that plate as the
+// sea trade's panel is in its holder; the choice panel's plate is "660 by 200", its note "just under the plate's lower
+// edge" at y 101; a choice is a button "at its natural size" with its text "at the origin over the button".
+FABS_PLACE(row, createNoActiveTime, createNoPlayerView);
+FABS_PLACE(row.box(660, 200, 330, 100), createAnswerView);
+FABS_PLACE(row, createAnswerItem);
 // The rank popup is centred on its origin in a frame of its own, the story's plate stands at its origin and the end
 // panel is laid out around it.
 FABS_PLACE(popup, createRankPersonal, createPlotView, createActiveEndView);
-// The mission row is centred on its origin; the module holds no list for it.
-FABS_PLACE(row, createMissionItem);
-FABS_PLACE(in("createMainView", "_scrollView"), createMainRankView);
+// "The mission row, centred on its origin", its plate "at its natural width and 138.4364 high"; "which list shows the
+// mission rows, since the module holds none" is left open.
+FABS_PLACE(row.box(0, 138.4364, 0, 69.2182), createMissionItem);
+// "`createMainRankView`, the row of `_scrollView`. Its origin lies at the row's left end, at mid-height", under "a
+// touch area 710 by 30".
+FABS_PLACE(in("createMainView", "_scrollView").origin(0, 15), createMainRankView);
 // 630 by 65 and centred on its origin.
 FABS_PLACE(in("createRankPersonal", "_tableView").box(630, 65, 315, 32.5), createPersonalItem);
 }  // namespace assets::fabs::active::trialView::trialViewFabs

@@ -276,14 +276,17 @@ Prefab createNpcItem80() { return smallCard(0.8, {113, 16}); }
 FABS_MODULE(createMainView, createTopRankView, createTopRankItem, createFightView, createDmgResultView, createMissBox,
             createMissSuccessPop, createNpcItem100, createNpcItem75, createNpcItem80);
 FABS_PLACE(screen, createMainView, createFightView);
-// The smaller envoy cards, which the controller places.
-FABS_PLACE(row, createNpcItem75, createNpcItem80);
+// "The same card in a smaller size", each part "centred on the card's middle at (72.54, 92.9)", so laid out from its
+// top-left corner as the full card is; "which screens place the envoy cards of scale 0.75 and 0.8" is left open.
+FABS_PLACE(row.box(145.08, 185.8), createNpcItem75, createNpcItem80);
 // The result popups are built around their root's origin, which the controller places.
 FABS_PLACE(popup, createDmgResultView, createMissSuccessPop);
 // The Miss box is built around its origin too, but in the 546-high shared frame standing at it, hung from it: shown
 // by that frame.
 FABS_PLACE(centred, createMissBox);
+// `_gItem` holds "the rows of the rank (top-rank rows)", each "618 by 30" with its touch area "centred on the row".
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+// "The panel is built around its origin, which lies on the centre line (the main screen's `_gTopRank`)".
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
 // An enemy cell laid out from its top-left corner.
 FABS_PLACE(in("createMainView", "_gBottom/_listNpc").origin(0, 0), createNpcItem100);

@@ -184,14 +184,19 @@ FABS_MODULE(createAwardView, createNamePalaceView, createNamePalaceItem, createN
             createNpcName);
 FABS_PLACE(screen, createNamePalaceView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-// An envoy's preview card hangs from its origin and its name plate is laid out around it: pieces the controller places.
+// "Which screens place the envoy preview card and the envoy name plate, and into which groups" is left open: the card,
+// its background "544.4 high ... anchored at its top centre at (0, 5.5)", and the plate, whose name "runs to the right
+// from just left of the plate's middle", are each shown alone.
 FABS_PLACE(row, createPreviewItem, createNpcName);
 // Both popups' 1166-high frames are raised about 540 above their origin, which lies near their middle.
 FABS_PLACE(popup, createAllianceMsgView, createRankView);
+// `_gMid`, "the page area, into which the controller puts the pages of `createNamePalaceItem`, clipped by the mask";
+// each page is "built around" its origin.
 FABS_PLACE(in("createNamePalaceView", "_gMid"), createNamePalaceItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 // A message row laid out from its top-left corner.
 FABS_PLACE(in("createAllianceMsgView", "_list").origin(0, 0), createAllianceMsgViewItem1);
+// A page's `_gRole` holds "the row of role cards (`createNamePalaceRoleItem`)", the first at its origin.
 FABS_PLACE(in("createNamePalaceItem", "_gRole"), createNamePalaceRoleItem);
 }  // namespace assets::fabs::active::waibangComeView::MainViewFabs

@@ -213,11 +213,16 @@ Prefab createLeaveMsgView() {
 FABS_MODULE(createMainView, createRewardItem, createMenberItem, createMemberView, createMessageView, createAwardView,
             createLeaveMsgView);
 FABS_PLACE(screen, createMainView);
-// A message card, its origin on its centre line, which the controller places.
+// The "message card; origin on its centre line", its background "at its natural size ... anchored at its top centre
+// at (0, −256.60)"; no holder is named for it, so it is shown alone.
 FABS_PLACE(row, createMessageView);
 // The member list and the leave-message popup have their origin at their centre.
 FABS_PLACE(popup, createMemberView, createLeaveMsgView);
 FABS_PLACE(bottomLeft, createAwardView);
-FABS_PLACE(in("createMemberView", "_scrollMember"), createMenberItem);
+// "The controller fills it with member rows (`createMenberItem`)", each with its "origin at the plate's centre", the
+// plate "645.07 wide".
+FABS_PLACE(in("createMemberView", "_scrollMember").box(645.07, 0, 322.535, 0), createMenberItem);
+// `_gContent`, "into which the controller stacks the reward tiers (`createRewardItem`)": "each tier's node lies on the
+// centre line", the group's origin.
 FABS_PLACE(in("createMainView", "_gContent"), createRewardItem);
 }  // namespace assets::fabs::active::warlordsView::warlordsViewFabs

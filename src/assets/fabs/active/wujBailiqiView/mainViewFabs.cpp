@@ -82,15 +82,20 @@ FABS_PLACE(
     screen.larger("the header picture rises above a short screen and the one-key plate runs past the right edge"),
     createMainView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
-// The two HP bars are centred on their origin, which the fight screens' controller places.
-FABS_PLACE(row, createFightAniPro, createFightBossAniPro);
+// "The HP bar of the fight screen, 240 wide; its tree is centred on the root's origin", and "the HP bar of the boss
+// fight, 740 wide, centred on the root's origin"; no holder is named for them, so each is shown alone.
+FABS_PLACE(row.box(240, 0, 120, 0), createFightAniPro);
+FABS_PLACE(row.box(740, 0, 370, 0), createFightBossAniPro);
 // The first view's picture, the achievement and boss list popups (their frames raised to stand about the origin), the
 // fight result and the boss fight's outcome are all centred on their origin.
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView, createBossResult);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
-FABS_PLACE(in("createBossListView", "_cl_cusListView"), createBossListItem);
+// "A row of the boss list, 640 by 350, laid out from its top-left corner".
+FABS_PLACE(in("createBossListView", "_cl_cusListView").box(640, 350), createBossListItem);
 // Award rows anchored at their top-left corner, their icon groups at negative offsets from it.
 FABS_PLACE(in("createBossAward", "_cusListView").origin(0, 0), createBossAwardItem, createAwardItem);
+// "The boss award list of `createBossAward` (680 wide, anchored at its top centre ...) fits the content panel when it
+// stands at `_gContent`'s origin".
 FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);
 }  // namespace assets::fabs::active::wujBailiqiView::mainViewFabs

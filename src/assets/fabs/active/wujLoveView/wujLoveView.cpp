@@ -35,12 +35,16 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 
 FABS_MODULE(createMainView, createProItem, createNameItem, createMissionItem, createChooseView, createChooseItem);
 FABS_PLACE(screen, createMainView);
-// The controller puts the reward packs into the track's scroll view, along the progress bar.
+// "The controller adds the reward packs to it", the track's scroll view, "along the progress bar `_proAward`"; "how it
+// spaces the packs along the bar inside `_scrollPro`" is left open.
 FABS_PLACE(in("createMainView", "gProgress/_scrollPro"), createProItem);
-// A name plate, which the controller places.
+// "Where the name plates of `createNameItem` are shown; the main view's `_gName` and the card's `_gName` are the groups
+// that can take them" is left open, so the plate, hanging from its top centre, is shown alone.
 FABS_PLACE(row, createNameItem);
 // The choose popup stands in the 946-high shared frame, which hangs from its origin.
 FABS_PLACE(centred, createChooseView);
-FABS_PLACE(in("createMainView", "gMission/_cusListView"), createMissionItem);
-FABS_PLACE(in("createChooseView", "_cusList"), createChooseItem);
+// "A mission tile, one cell (220 by 240) of the mission list", and "a figure card, 322 wide and about 656 high, for the
+// choose list", its window "anchored at its top-left corner" at the origin.
+FABS_PLACE(in("createMainView", "gMission/_cusListView").box(220, 240), createMissionItem);
+FABS_PLACE(in("createChooseView", "_cusList").box(322, 656), createChooseItem);
 }  // namespace assets::fabs::active::wujLoveView::wujLoveView

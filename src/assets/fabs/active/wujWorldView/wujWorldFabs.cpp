@@ -282,18 +282,26 @@ FABS_PLACE(screen.larger("the guardrail, placed for a 1624 screen, runs 146 belo
 FABS_PLACE(screen.larger("the plot button's band runs a few units past the right edge"), createMainView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardPreView,
            createRankAwardView);
-// The guide's speech box, which the guide places beside the figure it points at.
-FABS_PLACE(row, createGuideView1);
+// "The guide speech box", "as `createGuideView1`" of the QN line, "the guide bubble, centred on its origin", its text
+// 600 wide.
+FABS_PLACE(popup, createGuideView1);
 // The skill popup is measured from its 946-high shared frame's origin, which the frame hangs from.
 FABS_PLACE(centred, createSkillView);
 // The rule popup, the eggshell panel, the unlock banner and the arms scene are each centred on their origin.
 FABS_PLACE(popup, createRuleView, createEggshellView, createPlotUnlockView, createArmsFightView);
+// "One `createSkillItem` tree into each of the skill slots `g1`, `g2` and `g3` of `_g_skill`", each cell "centred on
+// its origin": shown in `g1`, above the figure.
 FABS_PLACE(in("createSkillView", "_g_skill/g1"), createSkillItem);
-FABS_PLACE(in("createAwardPreView", "_cl_view"), createAwardPreBtnItem);
-// Two 800-wide roads stand 750 apart, so that the second continues the first beyond the screen's right edge.
+// "One tab of the award preview's tab row, sized for the row's 164-wide cells", its button at (82, 30) from the
+// cell's top-left corner.
+FABS_PLACE(in("createAwardPreView", "_cl_view").box(164, 0).origin(0, 0), createAwardPreBtnItem);
+// "The walking strip that the panel shows in `_g_moveGroup`": two 800-wide strips that "stand 750 apart, so the
+// second continues the first".
 FABS_PLACE(in("createMainView", "g_bottom/_g_moveGroup")
                .larger("a walking strip of two roads one after the other, the second 776 past the right edge"),
            createRoleMove);
-// Each building's label goes into its holder, `map1` to `map4`; the fourth stands on the screen as the hub opens.
+// "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub
+// map", one of "the seven building groups `map1` … `map7`"; which is not said, so it is shown at `map4`, on the screen
+// as the hub opens.
 FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map4"), createMapItem);
 }  // namespace assets::fabs::active::wujWorldView::wujWorldFabs

@@ -208,12 +208,18 @@ FABS_MODULE(createMissionView, createAchieveItem, createTaskItem, createFetterVi
             createHeart, createChooseView, createChooseItem);
 FABS_PLACE(screen, createFetterView, createDialogView);
 FABS_PLACE(screen.larger("the mission name's placeholder runs 12 past the left edge"), createMissionView);
-// An answer plate at its origin, and the choice group that holds the answers at its origin with a tip line 100 below:
-// where the dialog shows them is the controller's, so they are shown with their box centred.
-FABS_PLACE(row, createChooseItem, createChooseView);
+// The choice group's `_g_choose`, "an empty group at the origin for the answers (`createChooseItem`)", each "over the
+// answer plate ... at the origin".
+FABS_PLACE(in("createChooseView", "_g_choose"), createChooseItem);
+// The choice group, "drawn around its origin" with its tip line at (0, 100): "whether the controller fills `_g_choose`
+// of the dialogue screen with the tree of `createChooseView`" is left open, so it is shown alone.
+FABS_PLACE(row, createChooseView);
+// "The milestones (`createAchieveItem`) go on this strip", each "drawn around its origin"; where along it is not given.
 FABS_PLACE(in("createMissionView", "_scrollAchievement"), createAchieveItem);
 // A chat row 750 wide, around x 0.
 FABS_PLACE(in("createDialogView", "_cl_cusListView").box(750, 0, 375, 0), createChatItem);
-FABS_PLACE(in("createMissionView", "_listMission"), createTaskItem);
+// "One mission row of `_listMission`": "the row is 750 wide", its plate "anchored at its top centre at (375, 5.5)".
+FABS_PLACE(in("createMissionView", "_listMission").box(750, 0), createTaskItem);
+// `_g_heart` holds "the hearts (`createHeart`)", each "all images at the origin".
 FABS_PLACE(in("createDialogView", "_g_bottom/_g_heart"), createHeart);
 }  // namespace assets::fabs::active::yanyunerView::yanyunerViewFabs

@@ -37,5 +37,7 @@ Prefab createRewardItem() {
 FABS_MODULE(createWifeGainView, createRewardItem);
 // The gain popup is drawn around its origin.
 FABS_PLACE(popup, createWifeGainView);
-FABS_PLACE(in("createWifeGainView", "_cusList"), createRewardItem);
+// "One wife's gains cell of `_cusList`", "cell 200 × 235", whose "content is centred on x 104" from its top-left
+// corner.
+FABS_PLACE(in("createWifeGainView", "_cusList").box(200, 235), createRewardItem);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoGainViewFabs

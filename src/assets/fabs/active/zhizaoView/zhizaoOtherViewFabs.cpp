@@ -43,5 +43,6 @@ FABS_MODULE(createDispatchView, createDispatchItem);
 // The dispatch popup is drawn around its origin: its frame stands 548 above it, so that the panel runs from 586 above
 // to 580 below.
 FABS_PLACE(popup, createDispatchView);
-FABS_PLACE(in("createDispatchView", "_cusWives"), createDispatchItem);
+// "One wife row of `_cusWives`", "as wide as the list (659)": "the row's left edge is x 0".
+FABS_PLACE(in("createDispatchView", "_cusWives").box(659, 0), createDispatchItem);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoOtherViewFabs

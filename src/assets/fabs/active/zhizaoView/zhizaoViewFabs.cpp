@@ -229,8 +229,10 @@ Prefab createUnlockView() {
 
 FABS_MODULE(createMainView, createItemSeat, createUnlockView);
 FABS_PLACE(screen, createMainView);
-// The notice stands on a line about 735 right of its origin; the controller frames it where it chooses.
+// "The unlock popup": "all its elements stand on one vertical centre line 731 to 739 units to the right of the group's
+// origin", its panel "750 × 750, centred at (731, 249)"; no place for it is given, so it is shown by what it draws.
 FABS_PLACE(row, createUnlockView);
-// A seat, drawn around its origin, goes into a seat anchor of the main screen's floors, the first of them here.
+// "One seat, for a seat anchor of the main screen", "drawn around its origin": shown in the first, `_gNode_1` of floor
+// 1.
 FABS_PLACE(in("createMainView", "_cusScroll/_gContainer/_gFloor_1/_gNode_1"), createItemSeat);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoViewFabs

@@ -325,21 +325,26 @@ FABS_MODULE(createMapView, createMapComp, createLocationItem, createMapDishItem1
             createMapEventItem, createProItem, createNextLevel, createBottomComp, createJingcView, createBuildItem,
             createUnlockInfoComp, createBoxComp);
 FABS_PLACE(screen, createMapView);
-// Points and items of the route, and the capital's unlock strip, which the controller puts on the map.
+// "Which items the controller puts into which slots of the route map ..., what it draws in the line layers and where
+// it places the progress item" is left open, "the module offers the location item, the two dish points and the event
+// point for the slots", and no holder is named for the unlock information strip: each is shown alone.
 FABS_PLACE(row, createLocationItem, createMapDishItem1, createMapDishItem2, createMapEventItem, createProItem,
            createUnlockInfoComp);
-// The capital's eight empty places take buildings of the first kind, each standing on its place; shown in the first
-// of them from the left, g_build1_5.
+// "The eight empty slots `g_build1_1` to `g_build1_8` take buildings of the first kind (`createBuildItem`)", each
+// "standing on its origin": shown in `g_build1_5`, the first of them from the left.
 FABS_PLACE(in("createJingcView", "_cs_map/_g_build/g_build1_5")
                .larger("a building 1023 wide that runs past both sides of the screen on the street"),
            createBuildItem);
 FABS_PLACE(screen.larger("the weak-state band is centred on the left edge"), createJingcView);
-// The route scrolls inside the travel screen's viewport, from its top-left corner.
+// The map viewport "is created empty; the route map of `createMapComp` goes into it", shown from its top-left corner.
 FABS_PLACE(in("createMapView", "_cs_map")
                .larger("the route, 2300 by 2680 from the map view's corner, runs far past the right and the bottom "
                        "edges until the player moves it"),
            createMapComp);
+// The bottom bar "is inserted into `_g_bottom` of the travel map": "its origin is the centre of the screen's bottom
+// edge".
 FABS_PLACE(in("createMapView", "_g_bottom").larger("the stamina box reaches 15 past the right edge"), createBottomComp);
+// The controller inserts "the box control into `_g_box` of the travel map ... and of the capital view".
 FABS_PLACE(in("createMapView", "_g_box"), createBoxComp);
 // The next-level popup's 426-high frame keeps the root's origin and hangs from it.
 FABS_PLACE(centred, createNextLevel);

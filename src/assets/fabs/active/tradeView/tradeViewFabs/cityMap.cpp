@@ -203,14 +203,17 @@ Prefab createArrowView() { return emptyPrefab("ArrowView"); }
 }  // namespace
 
 FABS_MODULE(createMapCityView, createLine1View, createLine2View, createArrowView);
-// The sea map lies mostly above its origin, its middle line 667 up; the main screen's viewport shows it from its
-// top-left corner and pans it sideways.
+// "The sea map that the controller puts into the map viewport", "its middle line 667 above the map root's origin";
+// "where the controller puts the city map into the map viewport" is left open, so the viewport shows it from its
+// top-left corner, as it pans it sideways.
 FABS_PLACE(in("createMainView", "gMap/_cusScrollMap")
                .larger("the sea map, 5884 by 1624, runs far past the right edge, and below a 1334 screen, until the "
                        "player moves it"),
            createMapCityView);
-// The arrow view is an empty group, which shows nothing wherever it goes.
+// "`createArrowView` makes a group, writes "ArrowView里面无内容" to the log and returns the group": it has no holder
+// and shows nothing.
 FABS_PLACE(row, createArrowView);
+// "The first route view goes into `_gLine1`, the second into `_gLine2`, each with its root on the layer's origin".
 FABS_PLACE(in("createMapCityView", "_gLine1").larger("the route runs over the sea map, far past the right edge"),
            createLine1View);
 FABS_PLACE(in("createMapCityView", "_gLine2").larger("the route runs over the sea map, far past the right edge"),

@@ -125,9 +125,15 @@ FABS_PLACE(screen, createMainView);
 // Small trees that the controller places on the screen: the refresh notice and the ship picture are centred on their
 // origin.
 FABS_PLACE(popup, createPropRefresh, createShipItem);
-// The ship marker and the funds strip are laid out on a line through their origin, which the controller places by the
-// ship.
-FABS_PLACE(row, createMyShipItem, createRefreshTime);
+// "Where the own ship marker, the funds and refresh strip, the refresh notice and the ship picture are placed" is left
+// open, "since no slot of these layouts names them": the marker ("with a plate 300 wide at its right") and the strip
+// ("from 60 left to 340 right of its origin") are each shown alone.
+FABS_PLACE(row, createMyShipItem);
+FABS_PLACE(row.box(400, 0, 60, 0), createRefreshTime);
+// `_gNotActiveTime`, "the slot into which the controller puts the closed-hours panel", "600 × 200 ... centred on the
+// origin".
 FABS_PLACE(in("createMainView", "_gNotActiveTime"), createNoActiveTime);
-FABS_PLACE(in("createMainView", "_scrollView"), createMainRankView);
+// "A row 710 wide and 30 high for the list `_scrollView` of the main screen; x is measured from the list's left edge,
+// y from the row's middle line": the first row's origin at the content's left edge, 15 down.
+FABS_PLACE(in("createMainView", "_scrollView").box(710, 30, 0, 15).at(0, 15), createMainRankView);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

@@ -89,7 +89,9 @@ Prefab createAreaBottomItem() {
 FABS_MODULE(createRankPersonal, createPersonalItem, createRankArea, createAreaItem, createAreaBottomItem);
 // Both rank popups stand in a 700 by 1100 frame of their own, centred on their origin.
 FABS_PLACE(popup, createRankPersonal, createRankArea);
-FABS_PLACE(in("createRankArea", "_tableBottomView"), createAreaBottomItem);
-FABS_PLACE(in("createRankArea", "_tableView"), createAreaItem);
-FABS_PLACE(in("createRankPersonal", "_tableView"), createPersonalItem);
+// Each row has "a touch area `rect` as wide as the table and as high as the row (630 by 65, or 630 by 50) ... centred
+// on the row": the own-alliance row of `_tableBottomView` is "630 by 50", the alliance and player rows "630 by 65".
+FABS_PLACE(in("createRankArea", "_tableBottomView").box(630, 50, 315, 25), createAreaBottomItem);
+FABS_PLACE(in("createRankArea", "_tableView").box(630, 65, 315, 32.5), createAreaItem);
+FABS_PLACE(in("createRankPersonal", "_tableView").box(630, 65, 315, 32.5), createPersonalItem);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

@@ -254,11 +254,18 @@ Prefab createTroubleInfoItemView() {
 
 FABS_MODULE(createShipInfoView, createMyStoreItemView, createWrestInfo, createTroubleItemView, createUpEffectView,
             createTroubleInfoView, createTroubleScrollView, createTroubleInfoItemView);
+// "Its content is laid out around an origin 667 below the top edge of the screen, on the centre line".
 FABS_PLACE(at(375, 667), createShipInfoView);
 // The upgrade overlay is laid out on its origin, its 750 x 1624 background there; the sabotage popup's own frame is
 // centred on its origin, and the records' scroll view lies over it, laid out about the same origin.
 FABS_PLACE(popup, createUpEffectView, createTroubleInfoView, createTroubleScrollView);
-// Rows of the hold's views and of the sabotage records, whichever list the controller puts them in.
-FABS_PLACE(row, createMyStoreItemView, createTroubleItemView, createTroubleInfoItemView);
-FABS_PLACE(in("createShipInfoView", "gInfo/_scrollViewInfo"), createWrestInfo);
+// "Which of the hold's two views takes the goods items (`createMyStoreItemView`) and which the sabotage props
+// (`createTroubleItemView`)" is left open, "a row's or item's origin being its centre": each is shown alone.
+FABS_PLACE(row, createMyStoreItemView, createTroubleItemView);
+// The "scroll view for the sabotage records": "a row centred on the scroll view's middle (327.5 from its left edge)
+// lines up with" the headers.
+FABS_PLACE(in("createTroubleScrollView", "_cusScrollView").onCentreLine(), createTroubleInfoItemView);
+// `_scrollViewInfo` "holds `createWrestInfo` rows", each centred on its origin and spanning "from its rank cell at x
+// −325 to the time ending at x 330" about the popup's centre line, which is the view's middle.
+FABS_PLACE(in("createShipInfoView", "gInfo/_scrollViewInfo").onCentreLine(), createWrestInfo);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs
