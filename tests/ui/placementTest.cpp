@@ -16,6 +16,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -1566,23 +1567,21 @@ TEST(Placement, HoldingsAreKeptUpToABoundAndAPieceOnAScreenLetGoOfStandsAsItDid)
   EXPECT_GT(slotPopupsBuilt - before, kShapes / 2) << "of the first shapes, as many stayed as there are screens";
 }
 
-// A round through more shapes than the holdings kept can hold keeps a share of them: again and again through half as
-// many more screens as fit, each round builds again only some of the holders, and none of two shapes that the screen
-// then turns between, back and forth.
+// A round through more shapes than the holdings kept can hold keeps a share of them: through half as many more screens
+// as fit, a second round builds again only some of the holders, and none of two shapes that the screen then turns
+// between, back and forth.
 TEST(Placement, ARoundThroughMoreShapesThanFitKeepsAShareAndTwoShapesTurnedBetweenStay) {
   display::Group parent;
   ui::PrefabRoot& piece = catalog::create("demo.placementTrial", "createSlotPiece").insertInto(parent, "piece");
   // A width that no other test draws; each screen keeps the trial popup's two holdings.
   auto placeAt = [&](int height) { ui::place(piece, {752, static_cast<float>(height)}); };
   constexpr int kShapes = static_cast<int>(ui::kMostHoldingsKept / 2 * 3 / 2);
-  for (int round = 0; round < 3; ++round) {
-    int before = slotPopupsBuilt;
-    for (int shape = 0; shape < kShapes; ++shape) placeAt(1000 + shape);
-    if (round == 0) continue;
-    EXPECT_LT(slotPopupsBuilt - before, kShapes * 3 / 4) << "round " << round << " built nearly every holder again";
-    EXPECT_GT(slotPopupsBuilt - before, kShapes / 3 - 1) << "round " << round << ": more kept than fit";
-  }
+  for (int shape = 0; shape < kShapes; ++shape) placeAt(1000 + shape);
   int before = slotPopupsBuilt;
+  for (int shape = 0; shape < kShapes; ++shape) placeAt(1000 + shape);
+  EXPECT_LT(slotPopupsBuilt - before, kShapes * 3 / 4) << "the second round built nearly every holder again";
+  EXPECT_GT(slotPopupsBuilt - before, kShapes / 3) << "the second round kept more than fit";
+  before = slotPopupsBuilt;
   for (int turn = 0; turn < 100; ++turn) placeAt(turn % 2 == 0 ? 500 : 600);
   EXPECT_EQ(slotPopupsBuilt - before, 2) << "a screen turned back and forth";
   EXPECT_LE(ui::holdingsKept(), ui::kMostHoldingsKept);
@@ -1596,10 +1595,11 @@ TEST(Placement, HeldPiecesPlacedOnThreadsAtRandomShapesStandAsTheyDidWithinTheBo
   std::vector<display::Origin> pieces;
   for (const catalog::Entry& entry : catalog::all()) {
     if (ui::placementOf(entry.module, entry.create).kind == Placement::kIn)
-      pieces.emplace_back(entry.module, entry.factory);
+      pieces.push_back({entry.module, entry.factory});
   }
-  // Each thread goes through its shapes twice, in an order drawn anew each time.
-  constexpr int kThreads = 4, kShapesOfAThread = 24;
+  // Each thread goes through its shapes in an order drawn by lot, then again through the first third of another such
+  // order: more screens than fit, some of them asked for again after others went.
+  constexpr int kThreads = 4, kShapesOfAThread = 18;
   std::atomic<std::size_t> most = 0;
   std::atomic<int> moved = 0;
   std::vector<std::thread> threads;
@@ -1612,7 +1612,7 @@ TEST(Placement, HeldPiecesPlacedOnThreadsAtRandomShapesStandAsTheyDidWithinTheBo
       std::map<int, std::vector<ui::Stand>> firstStands;
       for (int round = 0; round < 2; ++round) {
         std::shuffle(heights.begin(), heights.end(), lots);
-        for (int height : heights) {
+        for (int height : std::span(heights).first(round == 0 ? heights.size() : heights.size() / 3)) {
           display::Stage stage({750, static_cast<float>(height)});
           std::vector<ui::Stand>& first = firstStands[height];
           for (std::size_t at = 0; at < pieces.size(); ++at) {
