@@ -495,10 +495,14 @@ class Holders {
   void keep(const Probe& probe, const std::vector<std::pair<std::string_view, Holding>>& holdings) {
     std::lock_guard lock(mutex_);
     if (holdings.empty() || holdings.size() > kMostOfAScreen) return;
-    // Numbered first: should the numbers start again, all that was kept goes.
+    // Numbered first: should the numbers start again, all that was kept goes, and the groups are numbered anew.
     std::vector<std::uint32_t> groups;
-    groups.reserve(holdings.size());
-    for (const auto& [path, holding] : holdings) groups.push_back(groupOf(probe, path));
+    std::size_t numbering = 0;
+    do {
+      numbering = numberings_;
+      groups.clear();
+      for (const auto& [path, holding] : holdings) groups.push_back(groupOf(probe, path));
+    } while (numbering != numberings_);
 
     Sides sides = sidesOf(probe);
     if (Screen* onScreen = screenOf(probe); onScreen && onScreen->holdings.size() + holdings.size() > kMostOfAScreen) {
@@ -630,6 +634,7 @@ class Holders {
         index_.clear();
         total_ = 0;
         groups_.clear();
+        ++numberings_;
       }
       found = groups_.emplace(GroupName(named), static_cast<std::uint32_t>(groups_.size())).first;
     }
@@ -644,6 +649,7 @@ class Holders {
   std::uint64_t lot_ = 0;                                    ///< the lots' state
   std::size_t total_ = 0;                                    ///< the holdings kept
   std::size_t built_ = 0;                                    ///< holders' trees that `kept` has built
+  std::size_t numberings_ = 0;                               ///< how often the groups' numbering has started again
 };
 
 Holders& holders() {
