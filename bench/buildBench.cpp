@@ -3,6 +3,7 @@
 // holders hold costs beside building them, with the screen's shape changing in turn.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
@@ -123,13 +124,22 @@ void BuildAndFreeANamedScreen(benchmark::State& state) {
 BENCHMARK(BuildAndFreeANamedScreen)->DenseRange(0, std::size(kNamedScreens) - 1);
 
 /// Shapes of a phone's screen, which a game may meet in turn (turned, split, unfolded): the first six; and those of a
-/// window that is resized, the first twelve, or all forty.
-constexpr layout::Screen kShapes[] = {
-    {750, 1334}, {750, 1624}, {750, 1500}, {750, 1400}, {750, 1700}, {750, 1800}, {750, 1350}, {750, 1460},
-    {750, 1550}, {750, 1600}, {750, 1650}, {750, 1750}, {750, 1360}, {750, 1370}, {750, 1380}, {750, 1390},
-    {750, 1410}, {750, 1420}, {750, 1430}, {750, 1440}, {750, 1450}, {750, 1470}, {750, 1480}, {750, 1490},
-    {750, 1510}, {750, 1520}, {750, 1530}, {750, 1540}, {750, 1560}, {750, 1570}, {750, 1580}, {750, 1590},
-    {750, 1610}, {750, 1620}, {750, 1630}, {750, 1640}, {750, 1660}, {750, 1670}, {750, 1680}, {750, 1690}};
+/// window that is resized, the first twelve, or forty; past those, 750 wide and from 1345 high by steps of 10, so that
+/// a hundred are more than the holdings kept can hold.
+std::vector<layout::Screen> shapesInTurn(std::int64_t count) {
+  constexpr layout::Screen kFirst[] = {
+      {750, 1334}, {750, 1624}, {750, 1500}, {750, 1400}, {750, 1700}, {750, 1800}, {750, 1350}, {750, 1460},
+      {750, 1550}, {750, 1600}, {750, 1650}, {750, 1750}, {750, 1360}, {750, 1370}, {750, 1380}, {750, 1390},
+      {750, 1410}, {750, 1420}, {750, 1430}, {750, 1440}, {750, 1450}, {750, 1470}, {750, 1480}, {750, 1490},
+      {750, 1510}, {750, 1520}, {750, 1530}, {750, 1540}, {750, 1560}, {750, 1570}, {750, 1580}, {750, 1590},
+      {750, 1610}, {750, 1620}, {750, 1630}, {750, 1640}, {750, 1660}, {750, 1670}, {750, 1680}, {750, 1690}};
+  std::vector<layout::Screen> shapes;
+  for (std::int64_t shape = 0; shape < count; ++shape) {
+    shapes.push_back(shape < std::ssize(kFirst) ? kFirst[shape]
+                                                : layout::Screen{750, 1345 + 10 * static_cast<double>(shape - 40)});
+  }
+  return shapes;
+}
 
 /// Every factory that its module puts into a holder (`in`).
 std::vector<const catalog::Entry*> heldPieces() {
@@ -145,7 +155,7 @@ std::vector<const catalog::Entry*> heldPieces() {
 void BuildEveryHeldPieceAtShapes(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
   std::vector<const catalog::Entry*> pieces = heldPieces();
-  std::span<const layout::Screen> shapes(kShapes, static_cast<std::size_t>(state.range(0)));
+  std::vector<layout::Screen> shapes = shapesInTurn(state.range(0));
   for ([[maybe_unused]] auto iteration : state) {
     for (layout::Screen shape : shapes) {
       layout::ScopedScreen screen(shape);
@@ -159,16 +169,24 @@ void BuildEveryHeldPieceAtShapes(benchmark::State& state) {
   state.counters["per piece"] = timeForEach(static_cast<double>(pieces.size() * shapes.size()));
   display::setLogSink(previous);
 }
-BENCHMARK(BuildEveryHeldPieceAtShapes)->Arg(2)->Arg(6)->Arg(12)->Arg(16)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildEveryHeldPieceAtShapes)
+    ->Arg(2)
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(16)
+    ->Arg(40)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
 
 /// Places every held piece, built for its shape, at each of the first shapes, as many as the argument, in turn: at
-/// twelve, sixteen or forty, a window resized through that many sizes, over and over; the last two three rounds
-/// over, beside BuildEveryHeldPieceAtShapes at as many. Each round after the first should find the holders as it
-/// left them: "holder trees" counts those built again in a round.
+/// twelve, sixteen or forty, a window resized through that many sizes, over and over; from sixteen on three rounds
+/// over, beside BuildEveryHeldPieceAtShapes. Each round after the first should find the holders as it left them, as
+/// many shapes as the holdings kept hold (65 and 66 about their bound), and a share of them at a hundred: "holder
+/// trees" counts those built again in a round.
 void PlaceEveryHeldPieceAtShapes(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
   std::vector<const catalog::Entry*> pieces = heldPieces();
-  std::span<const layout::Screen> shapes(kShapes, static_cast<std::size_t>(state.range(0)));
+  std::vector<layout::Screen> shapes = shapesInTurn(state.range(0));
   std::vector<display::Group> parents(shapes.size());
   std::vector<std::vector<ui::PrefabRoot*>> trees(shapes.size());
   for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
@@ -200,6 +218,9 @@ BENCHMARK(PlaceEveryHeldPieceAtShapes)
     ->Name("PlaceEveryHeldPieceAtShapesThreeRounds")
     ->Arg(16)
     ->Arg(40)
+    ->Arg(65)
+    ->Arg(66)
+    ->Arg(100)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

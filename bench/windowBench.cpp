@@ -1,7 +1,8 @@
 // What the backend costs a game's loop: a step of the window while nothing changes, and when its hook changes a text,
-// which the same step draws; what a window costs a game that opens many in turn, on SDL's offscreen driver, so it needs
-// no display; and laying out long texts in its font with its line breaker, which should grow with their length alone,
-// whatever the characters.
+// which the same step draws, with Mesa's software driver run as `fabs render` runs it, beside what fabs does of that
+// step; what a window costs a game that opens many in turn, on SDL's offscreen driver, so it needs no display; and
+// laying out long texts in its font with its line breaker, which should grow with their length alone, whatever the
+// characters.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,6 +23,10 @@
 namespace {
 
 [[maybe_unused]] const int kOffscreen = setenv("SDL_VIDEODRIVER", "offscreen", 1);
+// Mesa's software driver rasterises on the thread that draws, as `fabs render` runs it, unless the environment says
+// otherwise; by default it starts a thread for each processor, and a step would take what the machine's count of them
+// gives.
+[[maybe_unused]] const int kDriverOnTheDrawingThread = setenv("LP_NUM_THREADS", "0", 0);
 
 constexpr std::string_view kModule = "assets.fabs.active.slotsMasterView.slotsMasterFabs";
 
@@ -62,6 +67,19 @@ void StepWithATextChangedByTheHook(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(popup.window.framesDrawn());
 }
 BENCHMARK(StepWithATextChangedByTheHook)->Unit(benchmark::kMillisecond);
+
+/// What fabs does of that step: the text changed and the frame's draw list made, which the step hands to the driver.
+void DrawListOfAStepWithATextChanged(benchmark::State& state) {
+  RankPopup popup;
+  auto& rank = popup.ranking->field<ui::Text>("_txtTopRank");
+  popup.window.step();
+  int count = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    rank.setText(std::to_string(++count));
+    benchmark::DoNotOptimize(popup.stage.frame(1 / 60.0F).data());
+  }
+}
+BENCHMARK(DrawListOfAStepWithATextChanged)->Unit(benchmark::kMillisecond);
 
 constexpr std::size_t kMegabyte = 1 << 20;
 

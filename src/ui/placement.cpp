@@ -7,7 +7,6 @@
 #include <deque>
 #include <functional>
 #include <iterator>
-#include <list>
 #include <map>
 #include <mutex>
 #include <numbers>
@@ -457,13 +456,17 @@ std::string pieceInHolder(const Chain& chain, const Placement& where, display::O
 /// What the holders' groups give the pieces put into them, one holding for each group, screen and display::Resources
 /// that measured it: the transform from the group's children's coordinates to the screen's, and how a list sets its
 /// rows. A holding takes a number for its group, not the group's names, so that about 140 bytes keep it, and the
-/// holdings are kept by screen, so that placing the pieces of one screen finds them together. They are kept up to
-/// kMostKept, whatever the number of screens: the catalog's holders give about a thousand a screen, so some sixty
-/// shapes are kept, in 9 MB at most, and a game whose screen changes shape (turned, split, unfolded), or a window
-/// resized through forty sizes over and over, finds each as it left it. Where a new screen finds no room for
-/// kMostOfAScreen more, the screens used least lately go until there is. Letting the newest but the current go instead
-/// would keep more of a long round of sizes, but a screen turned back and forth after such a round would then drop each
-/// of its two shapes for the other, every time.
+/// holdings are kept by screen, so that placing the pieces of one screen finds them together.
+///
+/// They are kept up to kMostKept, whatever the number of screens, and a screen takes room for the holdings it has, no
+/// more: the catalog's holders give about 960 a screen, so 68 shapes are kept, in 9 MB at most, and a game whose
+/// screen changes shape (turned, split, unfolded), or a window resized through sixty sizes over and over, finds each
+/// as it left it. Where new holdings find no room, screens go until there is, drawn by lot from all but the few used
+/// most lately (`makeRoom`). So a round through more shapes than fit loses a share of them each time, not all, as it
+/// would were the screen used least lately always the one to go (the one that the round needs next); and a screen
+/// turned back and forth, even after such a round, keeps both its shapes. The lots follow from a fixed seed and the
+/// order in which screens are asked for, and what is kept or built again changes what placing costs, never where a
+/// tree goes.
 class Holders {
  public:
   struct Probe {
@@ -473,8 +476,11 @@ class Holders {
   };
 
   static constexpr std::size_t kMostKept = kMostHoldingsKept;
-  /// Of one screen, as many as the catalog's holders several times over; past that, the screen's are forgotten.
+  /// Of one screen at most, as many as the catalog's holders several times over; past that, the screen's are
+  /// forgotten.
   static constexpr std::size_t kMostOfAScreen = 4096;
+  /// The screens used most lately, the current one among them, which never go to make room.
+  static constexpr std::uint64_t kLately = 8;
 
   /// The holding kept for the probe, or else the holdings that `workOut` gives for its holder's paths, the probe's
   /// first, which are kept. They are worked out while the lock is held, so that each holder is built once a screen;
@@ -482,8 +488,10 @@ class Holders {
   template <class WorkOut>
   Holding kept(const Probe& probe, WorkOut workOut) {
     std::lock_guard lock(mutex_);
-    const Kept& onScreen = screenOf(probe).holdings;
-    if (auto found = onScreen.find(groupOf(probe, probe.path)); found != onScreen.end()) return found->second;
+    std::uint32_t group = groupOf(probe, probe.path);
+    if (Screen* onScreen = screenOf(probe)) {
+      if (auto found = onScreen->holdings.find(group); found != onScreen->holdings.end()) return found->second;
+    }
     std::vector<std::pair<std::string_view, Holding>> holdings = workOut();
     ++built_;
     keep(probe, holdings);
@@ -494,13 +502,29 @@ class Holders {
   /// kept before, which stay as they are.
   void keep(const Probe& probe, const std::vector<std::pair<std::string_view, Holding>>& holdings) {
     std::lock_guard lock(mutex_);
-    Screen& onScreen = screenOf(probe);
-    if (onScreen.holdings.size() + holdings.size() > kMostOfAScreen) {
-      total_ -= onScreen.holdings.size();
-      onScreen.holdings.clear();
+    if (holdings.empty() || holdings.size() > kMostOfAScreen) return;
+    // Numbered first: should the numbers start again, all that was kept goes, and the groups are numbered anew.
+    std::vector<std::uint32_t> groups;
+    std::size_t numbering = 0;
+    do {
+      numbering = numberings_;
+      groups.clear();
+      for (const auto& [path, holding] : holdings) groups.push_back(groupOf(probe, path));
+    } while (numbering != numberings_);
+
+    Sides sides = sidesOf(probe);
+    if (Screen* onScreen = screenOf(probe); onScreen && onScreen->holdings.size() + holdings.size() > kMostOfAScreen) {
+      total_ -= onScreen->holdings.size();
+      onScreen->holdings.clear();
     }
-    for (const auto& [path, holding] : holdings) {
-      if (onScreen.holdings.try_emplace(groupOf(probe, path), holding).second) ++total_;
+    makeRoom(holdings.size(), sides);
+    Screen* onScreen = screenOf(probe);
+    if (!onScreen) {
+      index_.emplace(sides, screens_.size());
+      onScreen = &screens_.emplace_back(Screen{sides, ++clock_, {}});
+    }
+    for (std::size_t at = 0; at < holdings.size(); ++at) {
+      if (onScreen->holdings.try_emplace(groups[at], holdings[at].second).second) ++total_;
     }
   }
 
@@ -525,6 +549,7 @@ class Holders {
     int resources;
     bool operator==(const Sides&) const = default;
   };
+  static Sides sidesOf(const Probe& probe) { return {probe.width, probe.height, probe.resources}; }
   struct SidesHash {
     std::size_t operator()(const Sides& sides) const {
       std::size_t hash = mixed(std::bit_cast<std::uint32_t>(sides.width), std::bit_cast<std::uint32_t>(sides.height));
@@ -535,38 +560,59 @@ class Holders {
   using Kept = std::unordered_map<std::uint32_t, Holding>;
   struct Screen {
     Sides sides;
+    std::uint64_t used;  ///< the clock when it was last the current screen
     Kept holdings;
   };
-  using Screens = std::list<Screen>;
 
-  /// The probe's screen's holdings, which become those used most lately. A new screen makes room for kMostOfAScreen
-  /// holdings, where there is none, by letting the screens used least lately go, and takes over the last of them.
-  Screen& screenOf(const Probe& probe) {
-    Sides sides{probe.width, probe.height, probe.resources};
-    if (auto found = screenIndex_.find(sides); found != screenIndex_.end()) {
-      screens_.splice(screens_.begin(), screens_, found->second);
-      return screens_.front();
-    }
-    if (total_ + kMostOfAScreen > kMostKept && !screens_.empty()) {
-      auto oldest = std::prev(screens_.end());
-      for (; total_ - oldest->holdings.size() + kMostOfAScreen > kMostKept; oldest = std::prev(screens_.end())) {
-        forget(*oldest);
-        screens_.pop_back();
-      }
-      forget(*oldest);
-      oldest->holdings.clear();
-      oldest->sides = sides;
-      screens_.splice(screens_.begin(), screens_, oldest);
-    } else {
-      screens_.push_front({sides, {}});
-    }
-    screenIndex_.emplace(sides, screens_.begin());
-    return screens_.front();
+  /// The probe's screen, which becomes the current one, or null where none is kept.
+  Screen* screenOf(const Probe& probe) {
+    auto found = index_.find(sidesOf(probe));
+    if (found == index_.end()) return nullptr;
+    Screen& screen = screens_[found->second];
+    if (screen.used != clock_) screen.used = ++clock_;
+    return &screen;
   }
 
-  void forget(const Screen& screen) {
-    screenIndex_.erase(screen.sides);
-    total_ -= screen.holdings.size();
+  /// Lets screens other than the one of `sides` go until `more` holdings fit, each drawn by lot from those not used
+  /// lately, or where a few draws find none, as when few screens are kept, the one of the others used least lately.
+  /// Drawn by lot, a screen no longer used goes as soon as any other; to let the one used least lately go would drop
+  /// each screen of a round through more shapes than fit just before the round comes back to it, and to let the one
+  /// used most lately go would keep screens no longer used for good.
+  void makeRoom(std::size_t more, const Sides& sides) {
+    constexpr auto kNone = static_cast<std::size_t>(-1);
+    auto mayGo = [&](std::size_t at) { return !(screens_[at].sides == sides); };
+    while (total_ + more > kMostKept) {
+      std::size_t gone = kNone;
+      for (int draw = 0; draw < 16 && gone == kNone; ++draw) {
+        auto at = static_cast<std::size_t>(nextLot() % screens_.size());
+        if (mayGo(at) && clock_ - screens_[at].used >= kLately) gone = at;
+      }
+      if (gone == kNone) {
+        for (std::size_t at = 0; at < screens_.size(); ++at) {
+          if (mayGo(at) && (gone == kNone || screens_[at].used < screens_[gone].used)) gone = at;
+        }
+      }
+      if (gone == kNone) return;
+      forget(gone);
+    }
+  }
+
+  void forget(std::size_t at) {
+    total_ -= screens_[at].holdings.size();
+    index_.erase(screens_[at].sides);
+    if (at + 1 != screens_.size()) {
+      screens_[at] = std::move(screens_.back());
+      index_[screens_[at].sides] = at;
+    }
+    screens_.pop_back();
+  }
+
+  /// The lots, from a fixed seed (splitmix64).
+  std::uint64_t nextLot() {
+    std::uint64_t z = (lot_ += 0x9e3779b97f4a7c15U);
+    z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9U;
+    z = (z ^ (z >> 27U)) * 0x94d049bb133111ebU;
+    return z ^ (z >> 31U);
   }
 
   using GroupName = std::tuple<std::string, std::string, std::string>;
@@ -592,9 +638,11 @@ class Holders {
     auto found = groups_.find(named);
     if (found == groups_.end()) {
       if (groups_.size() >= kMostKept) {
-        for (Screen& screen : screens_) screen.holdings.clear();
+        screens_.clear();
+        index_.clear();
         total_ = 0;
         groups_.clear();
+        ++numberings_;
       }
       found = groups_.emplace(GroupName(named), static_cast<std::uint32_t>(groups_.size())).first;
     }
@@ -603,10 +651,13 @@ class Holders {
 
   std::recursive_mutex mutex_;
   std::unordered_map<GroupName, std::uint32_t, GroupHash, GroupEqual> groups_;
-  Screens screens_;  ///< the one used most lately first
-  std::unordered_map<Sides, Screens::iterator, SidesHash> screenIndex_;
-  std::size_t total_ = 0;  ///< the holdings kept
-  std::size_t built_ = 0;  ///< holders' trees that `kept` has built
+  std::vector<Screen> screens_;                              ///< each with a holding at least
+  std::unordered_map<Sides, std::size_t, SidesHash> index_;  ///< where each is in screens_
+  std::uint64_t clock_ = 0;                                  ///< counts the changes of the current screen
+  std::uint64_t lot_ = 0;                                    ///< the lots' state
+  std::size_t total_ = 0;                                    ///< the holdings kept
+  std::size_t built_ = 0;                                    ///< holders' trees that `kept` has built
+  std::size_t numberings_ = 0;                               ///< how often the groups' numbering has started again
 };
 
 Holders& holders() {

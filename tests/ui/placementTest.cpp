@@ -7,14 +7,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
+#include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -24,8 +29,10 @@
 #include "display/log.hpp"
 #include "display/lookupError.hpp"
 #include "display/rect.hpp"
+#include "display/resources.hpp"
 #include "display/scrollView.hpp"
 #include "display/shownForSure.hpp"
+#include "display/stage.hpp"
 #include "display/textLayout.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/imageFile.hpp"
@@ -59,8 +66,8 @@ using display::Transform;
 using display::Vec;
 using ui::Placement;
 
-/// How many times the trial's popup with slots has been built.
-int slotPopupsBuilt = 0;
+/// How many times the trial's popup with slots has been built, on any thread.
+std::atomic<int> slotPopupsBuilt = 0;
 
 /// How far past an edge of the screen something may stand: a rounded coordinate, a glyph's side bearing.
 constexpr float kSlack = 4;
@@ -1514,8 +1521,8 @@ TEST(Placement, EveryHeldPieceAtFortyShapesInTurnBuildsNoHolderAfterTheFirstTime
 
 // What holders give their pieces is kept whatever the number of screens: forty shapes in turn, three times over,
 // build each holder once and place its piece the same each time. The holdings kept never pass their bound: once
-// they would, the screens used least lately go, a screen placed for lately stays, and a piece placed again on a
-// screen that went stands as it did there first.
+// they would, screens go, but never one of the few placed for lately, and a piece placed again on a screen that went
+// stands as it did there first.
 TEST(Placement, HoldingsAreKeptUpToABoundAndAPieceOnAScreenLetGoOfStandsAsItDid) {
   display::Group parent;
   ui::PrefabRoot& piece = catalog::create("demo.placementTrial", "createSlotPiece").insertInto(parent, "piece");
@@ -1537,29 +1544,99 @@ TEST(Placement, HoldingsAreKeptUpToABoundAndAPieceOnAScreenLetGoOfStandsAsItDid)
   EXPECT_EQ(slotPopupsBuilt - before, kShapes) << "popups built in three rounds of forty shapes";
   EXPECT_EQ((Vec{firstStands[0].x, firstStands[0].y}), (Vec{385.5F, kFirst / 2 + 30}));
 
-  // As many screens as could be kept, were they all of one holding: all that was kept before must go. The last of
-  // the forty shapes is placed for now and then, and stays.
+  // Twice as many screens as could be kept: most of what was kept before must go, but not the last of the forty
+  // shapes, placed for again after every third new one.
   constexpr int kFill = 2000, kLately = kFirst + kShapes - 1;
   std::size_t most = 0;
   before = slotPopupsBuilt;
   for (int screen = 0; screen < static_cast<int>(ui::kMostHoldingsKept); ++screen) {
     placeAt(kFill + screen);
     most = std::max(most, ui::holdingsKept());
-    if (screen % 1000 == 0) placeAt(kLately);
+    if (screen % 3 == 0) placeAt(kLately);
   }
   EXPECT_LE(most, ui::kMostHoldingsKept);
-  EXPECT_GT(ui::holdingsKept(), ui::kMostHoldingsKept * 9 / 10) << "more let go of than makes room";
-  EXPECT_EQ(slotPopupsBuilt - before, static_cast<int>(ui::kMostHoldingsKept))
-      << "each screen filled in built once, and the one placed for now and then kept";
+  EXPECT_GT(ui::holdingsKept(), ui::kMostHoldingsKept - 2) << "more let go of than makes room";
+  EXPECT_EQ(slotPopupsBuilt - before, static_cast<int>(ui::kMostHoldingsKept)) << "a screen placed for lately went";
   before = slotPopupsBuilt;
   constexpr int kLast = kFill + static_cast<int>(ui::kMostHoldingsKept) - 1;
   ui::Stand last = placeAt(kLast);
   EXPECT_EQ((Vec{last.x, last.y}), (Vec{385.5F, kLast / 2.0F + 30}));
   EXPECT_EQ(placeAt(kLately), firstStands.back());
-  EXPECT_EQ(slotPopupsBuilt - before, 0) << "the last screen filled in and the one placed for now and then are kept";
-  EXPECT_EQ(placeAt(kFirst), firstStands.front());
-  EXPECT_EQ(slotPopupsBuilt - before, 1)
-      << "the first screen, not placed since the three rounds, went and is built again";
+  EXPECT_EQ(slotPopupsBuilt - before, 0) << "the screens placed for lately were let go of";
+  for (int shape = 0; shape < kShapes; ++shape) EXPECT_EQ(placeAt(kFirst + shape), firstStands[shape]);
+  EXPECT_GT(slotPopupsBuilt - before, kShapes / 2) << "of the first shapes, as many stayed as there are screens";
+}
+
+// A round through more shapes than the holdings kept can hold keeps a share of them: through half as many more screens
+// as fit, a second round builds again only some of the holders, and none of two shapes that the screen then turns
+// between, back and forth.
+TEST(Placement, ARoundThroughMoreShapesThanFitKeepsAShareAndTwoShapesTurnedBetweenStay) {
+  display::Group parent;
+  ui::PrefabRoot& piece = catalog::create("demo.placementTrial", "createSlotPiece").insertInto(parent, "piece");
+  // A width that no other test draws; each screen keeps the trial popup's two holdings.
+  auto placeAt = [&](int height) { ui::place(piece, {752, static_cast<float>(height)}); };
+  constexpr int kShapes = static_cast<int>(ui::kMostHoldingsKept / 2 * 3 / 2);
+  for (int shape = 0; shape < kShapes; ++shape) placeAt(1000 + shape);
+  int before = slotPopupsBuilt;
+  for (int shape = 0; shape < kShapes; ++shape) placeAt(1000 + shape);
+  EXPECT_LT(slotPopupsBuilt - before, kShapes * 3 / 4) << "the second round built nearly every holder again";
+  EXPECT_GT(slotPopupsBuilt - before, kShapes / 3) << "the second round kept more than fit";
+  before = slotPopupsBuilt;
+  for (int turn = 0; turn < 100; ++turn) placeAt(turn % 2 == 0 ? 500 : 600);
+  EXPECT_EQ(slotPopupsBuilt - before, 2) << "a screen turned back and forth";
+  EXPECT_LE(ui::holdingsKept(), ui::kMostHoldingsKept);
+}
+
+// Every held piece of the catalog placed on four threads at once, each with Resources of its own, at shapes drawn at
+// random, each more than once, so that more screens are asked for than fit: the holdings kept stay within their
+// bound, and each piece stands on a screen as it did the first time, whether its holder was kept or built again.
+TEST(Placement, HeldPiecesPlacedOnThreadsAtRandomShapesStandAsTheyDidWithinTheBound) {
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  std::vector<display::Origin> pieces;
+  for (const catalog::Entry& entry : catalog::all()) {
+    if (ui::placementOf(entry.module, entry.create).kind == Placement::kIn)
+      pieces.push_back({entry.module, entry.factory});
+  }
+  // Each thread goes through its shapes in an order drawn by lot, then again through the first third of another such
+  // order: more screens than fit, some of them asked for again after others went.
+  constexpr int kThreads = 4, kShapesOfAThread = 18;
+  std::atomic<std::size_t> most = 0;
+  std::atomic<int> moved = 0;
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    threads.emplace_back([&, thread] {
+      display::Resources own;
+      std::mt19937 lots(static_cast<unsigned>(thread));
+      std::vector<int> heights;
+      for (int shape = 0; shape < kShapesOfAThread; ++shape) heights.push_back(1334 + 7 * shape);
+      std::map<int, std::vector<ui::Stand>> firstStands;
+      for (int round = 0; round < 2; ++round) {
+        std::shuffle(heights.begin(), heights.end(), lots);
+        for (int height : std::span(heights).first(round == 0 ? heights.size() : heights.size() / 3)) {
+          display::Stage stage({750, static_cast<float>(height)});
+          std::vector<ui::Stand>& first = firstStands[height];
+          for (std::size_t at = 0; at < pieces.size(); ++at) {
+            ui::PrefabRoot& tree =
+                catalog::create(pieces[at].module, pieces[at].factory).insertInto(stage.root(), "piece");
+            tree.update(0);
+            ui::place(tree, stage.size());
+            if (round == 0) first.push_back(standOf(tree));
+            if (round == 1 && !(standOf(tree) == first[at])) ++moved;
+            stage.root().removeChildren();
+          }
+          for (std::size_t kept = ui::holdingsKept(), seen = most; kept > seen;) {
+            if (most.compare_exchange_weak(seen, kept)) break;
+          }
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  display::setLogSink(std::move(quiet));
+  EXPECT_GT(pieces.size(), 1000U);
+  EXPECT_EQ(moved, 0) << "pieces that stood elsewhere on a screen placed for again";
+  EXPECT_LE(most, ui::kMostHoldingsKept);
+  EXPECT_GT(most, ui::kMostHoldingsKept * 9 / 10) << "the threads asked for fewer screens than fit";
 }
 
 // The list that a controller fills lays out each row from the catalog by the box that the row's module states, as the
