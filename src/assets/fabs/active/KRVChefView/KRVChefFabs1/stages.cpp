@@ -181,7 +181,9 @@ FABS_PLACE(in("createMainView", "_gContent")
                .larger("the check row's plate reaches in from beyond the right edge, and the strip is centred 15 "
                        "below the bottom edge"),
            createChaoticFight);
-FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList"), createScoreRewardItem);
+// The score reward cell "is centred on its origin, where its point sits"; "cells stand 110 apart", and its touch area,
+// "100 x 160, centred 14 below the origin", fills the 160-high strip: 110 by 160 about (55, 66).
+FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList").box(110, 160, 55, 66), createScoreRewardItem);
 FABS_PLACE(in("createChaoticFight", "_g_player/_g_three"), createChallengeItem);
 FABS_PLACE(in("createChaoticFight", "_g_player/gFightInfo/_gProperty"), createPropertyItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -147,6 +147,8 @@ FABS_PLACE(row, createChallengeItem);
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent")
                .larger("the property strip, centred 66 up from the bottom edge, reaches 12 below it"),
            createChaoticFight);
-FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList"), createScoreRewardItem);
+// The score reward cell "is centred on its origin, where its point sits"; "cells stand 110 apart", and its touch area,
+// "100 x 160, centred 14 below the origin", fills the 160-high strip: 110 by 160 about (55, 66).
+FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList").box(110, 160, 55, 66), createScoreRewardItem);
 FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gEquip"), createEquipItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2
