@@ -242,6 +242,8 @@ Prefab createAwardItem() { return families::awardRow(); }
 
 FABS_MODULE(createMainView, createDateItem, createActiveNameItem, createActiveItem, createRoadChoseView, createRoadItem,
             createRoadTextItem, createAwardView, createAwardNameItem, createAwardItem);
+// Both "lay their content out about a vertical centre line at x = 0 (their backgrounds span x -375 to 375) with y = 0
+// at the top edge, so their roots stand on the screen's centre line".
 FABS_PLACE(at(375, 0), createMainView, createRoadChoseView);
 // The name strip "receives name cells", each an "activity-name cell 90 x 62, origin at its top-left corner".
 FABS_PLACE(in("createMainView", "_scrollViewActive").box(90, 62), createActiveNameItem);
