@@ -196,7 +196,10 @@ FABS_PLACE(in("createAwardView_3", "_scrollViewAward")
                .onCentreLine()
                .larger("the 750-long title plate, set 7 right of the centre line, reaches 7 past the right edge"),
            createAwardItem_3);
-// An award list goes into the lower panel's slot `_gDown` of the page in its own dress.
+// "The award lists are sized for the lower panels": `_gDown`, the page's "slot for the award list", takes
+// "`createAwardView` (680 x 690) and `createJoinAwardView` (680 x 611)" in the older dress, at its origin, and
+// "`createAwardView_2` (670 x 619) and `createJoinAwardView_1` (680 x 550)" and the 97 longer `createAwardView_3` in
+// the framed one, "14.1609 lower".
 FABS_PLACE(in("createDetailView_1", "_gDown"), createAwardView, createJoinAwardView);
 FABS_PLACE(in("createDetailView_2", "_gDown"), createAwardView_2, createAwardView_3, createJoinAwardView_1);
 }  // namespace assets::fabs::common::activeDetailViewFabs

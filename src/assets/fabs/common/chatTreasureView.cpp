@@ -60,9 +60,10 @@ Prefab createSysChatItem() {
 }  // namespace
 
 FABS_MODULE(createStowViwe, createOpenView, createOpenItemView, createSysChatItem);
+// The list's "chat rows", each "a chat row centred on the group's origin", of no stated size.
 FABS_PLACE(in("createOpenView", "_cusListOpen"), createOpenItemView);
 // The stowed strip and the opened panel are centred on their origin.
 FABS_PLACE(popup, createStowViwe, createOpenView);
-// A system message row centred on its origin, which the chat lists.
+// "A system message row centred on the group's origin"; no list of the module is named for it, so it is shown alone.
 FABS_PLACE(row, createSysChatItem);
 }  // namespace assets::fabs::common::chatTreasureView

@@ -200,10 +200,14 @@ FABS_MODULE(createFoundTeam, createSearchTeam, createSearchTeam2, createSelectAr
 FABS_PLACE(screen, createFoundTeam);
 // A team row of 668 by 163.0105, built around its centre.
 FABS_PLACE(in("createSearchTeam", "_dTableView").box(668, 163.0105, 334, 81.50525), createItemInfo);
+// "`_dTableViewArea` takes `createSelectAreaItem` servers", each "one server of the drop-down, at the natural size of
+// its art".
 FABS_PLACE(in("createSearchTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
-FABS_PLACE(in("createApplyList", "_delayTableView"), createApplyItem);
-// Either application list takes either row; the row with a score line goes into the list without the top line.
-FABS_PLACE(in("createApplyListNoRondom", "_dTableView"), createApplyItem2);
+// "The application lists take `createApplyItem` or `createApplyItem2` rows": "an application row, 172.4582 high at the
+// natural width of its background, built around its centre", and the same row with a score line, which goes into the
+// list without the top line.
+FABS_PLACE(in("createApplyList", "_delayTableView").box(0, 172.4582, 0, 86.2291), createApplyItem);
+FABS_PLACE(in("createApplyListNoRondom", "_dTableView").box(0, 172.4582, 0, 86.2291), createApplyItem2);
 // Each popup is built around its origin, where its shared frame (1166, 946 or 426 high) stands and hangs from.
 FABS_PLACE(centred, createApplyList, createApplyListNoRondom, createCheckApplyList, createPlayerDetail,
            createSearchResult, createSearchTeam, createSearchTeam2);

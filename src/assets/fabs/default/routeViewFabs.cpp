@@ -237,13 +237,18 @@ FABS_MODULE(createNotice, createRoute, createRouteItem1, createRouteItem2, creat
 // The notice panel and the route popup are centred on their origin; the award popup sets its 1166-high frame 537
 // above its origin, around which it is laid out.
 FABS_PLACE(popup, createNotice, createRoute, createPreCreateAward);
+// A "row of the left list, as large as its button", which hangs from its top-left corner a little left of the origin
+// (at -12.7, 1.8): the list measures it by that button.
 FABS_PLACE(in("createRoute", "_cusList1"), createRouteItem1);
-FABS_PLACE(in("createRoute", "_cusList2"), createRouteItem3, createRouteItem4, createRouteItem5);
-// A row of the right area, its button filling it from its top-left corner.
-FABS_PLACE(in("createRoute", "_cusList2").origin(0, 0), createRouteItem2);
+// Rows of the right area: one whose "button fills the row and hangs from the row's top-left corner", and two "on the
+// button art of `createRouteItem2`", their buttons at the origin from the top-left corner.
+FABS_PLACE(in("createRoute", "_cusList2").origin(0, 0), createRouteItem2, createRouteItem4, createRouteItem5);
+// A "row of the right area on a background button centred at (212.5, 68.6)": 425 by 137.2 from its top-left corner.
+FABS_PLACE(in("createRoute", "_cusList2").box(425, 137.2), createRouteItem3);
 // A list row 670 by 158 whose origin is its top-left corner.
 FABS_PLACE(in("createPreCreateAward", "_list").box(670, 158), createPreCreateAwardItem);
 FABS_PLACE(screen, createMainBg);
-// The sex tabs go into the role screen's `_gSexTab`, on the bottom-left corner of every screen.
+// "The pair of sex tab buttons; its coordinates are measured from the bottom-left corner of the screen, the origin of
+// `_gSexTab` in `createMainBg`".
 FABS_PLACE(in("createMainBg", "gCenter/_gSexTab"), createChangeSex);
 }  // namespace assets::fabs::default_::routeViewFabs

@@ -165,7 +165,12 @@ Prefab createBMFontItem() {
 FABS_MODULE(createMainView, createMainViewItem, createCusListView, createItem1, createCusTextView, createBMFontView,
             createBMFontItem);
 FABS_PLACE(screen, createMainView, createCusListView, createCusTextView, createBMFontView);
+// The list's "menu rows (`createMainViewItem`)", each a "menu row" of no stated size: its button at (81.35, 34.63)
+// and its plate "anchored at its top-left corner at (0, 57.3988)".
 FABS_PLACE(in("createMainView", "_List"), createMainViewItem);
+// The "sample item for the lists", of no stated size: one group "at (63.66, 19.72)".
 FABS_PLACE(in("createCusListView", "group1/_List1"), createItem1);
+// The list's "font rows (`createBMFontItem`)", of no stated size: the name "anchored at its top-left corner at
+// (11.3057, 18.983)" over the sample's slot.
 FABS_PLACE(in("createBMFontView", "_List"), createBMFontItem);
 }  // namespace assets::fabs::demo::demoFabs

@@ -242,10 +242,18 @@ Prefab createAwardItem() { return families::awardRow(); }
 
 FABS_MODULE(createMainView, createDateItem, createActiveNameItem, createActiveItem, createRoadChoseView, createRoadItem,
             createRoadTextItem, createAwardView, createAwardNameItem, createAwardItem);
+// Both "lay their content out about a vertical centre line at x = 0 (their backgrounds span x -375 to 375) with y = 0
+// at the top edge, so their roots stand on the screen's centre line".
 FABS_PLACE(at(375, 0), createMainView, createRoadChoseView);
-FABS_PLACE(in("createMainView", "_scrollViewActive"), createActiveNameItem);
-FABS_PLACE(in("createMainView", "_cusListActive"), createActiveItem);
-FABS_PLACE(in("createRoadChoseView", "_CusListView_3"), createRoadItem);
+// The name strip "receives name cells", each an "activity-name cell 90 x 62, origin at its top-left corner".
+FABS_PLACE(in("createMainView", "_scrollViewActive").box(90, 62), createActiveNameItem);
+// An "activity card, row of `_cusListActive`; the card's extent is that of its default background, centred at (341,
+// 162) from the row's top-left corner": 682 by 324.
+FABS_PLACE(in("createMainView", "_cusListActive").box(682, 324), createActiveItem);
+// A "route card, row of `_CusListView_3`; its centre line lies at about x 375 from the row's left": 750 wide.
+FABS_PLACE(in("createRoadChoseView", "_CusListView_3").box(750, 0), createRoadItem);
+// "`_gText`", the card's "slot for the route's text rows", "its origin at (125, 110)", takes the text rows, each with
+// its "origin at its top-left corner"; the first stands there.
 FABS_PLACE(in("createRoadItem", "_gText"), createRoadTextItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // A row of the level drop-down, 160 by 39.1462, its origin at its top-left corner.

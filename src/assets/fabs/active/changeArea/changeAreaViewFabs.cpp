@@ -218,8 +218,13 @@ FABS_MODULE(createChangeAreaPreView, createItemChangeAreaPre, createChangeAreaMa
 // The apply popup's 946-high frame has its origin 18.8 below the root's, the preview popup's 1166-high one at it:
 // each hangs from there.
 FABS_PLACE(centred, createApplyView, createChangeAreaPreView);
-FABS_PLACE(in("createChangeAreaPreView", "_cusListView"), createItemChangeAreaPre);
-FABS_PLACE(in("createChangeAreaMainView", "_cusListView"), createItemChangeArea, createItemChangeAreaAppiove);
+// A "list row, one text section about 638 wide (centre line at x 319) whose height the caller sets from the body
+// text", its background hanging from its top edge at the origin.
+FABS_PLACE(in("createChangeAreaPreView", "_cusListView").box(638, 0).origin(0, 0), createItemChangeAreaPre);
+// A "list row 705 wide, one target server" on a background "anchored at its top-left corner", and a "list row 705
+// wide, one application", hanging from its top edge.
+FABS_PLACE(in("createChangeAreaMainView", "_cusListView").box(705, 0).origin(0, 0), createItemChangeArea,
+           createItemChangeAreaAppiove);
 // A panel of its own, 700 x 417.7, from 272.5 above the origin to 145 below it: the origin lies inside, near its
 // middle.
 FABS_PLACE(popup, createChangeView);

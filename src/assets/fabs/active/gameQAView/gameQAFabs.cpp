@@ -278,11 +278,22 @@ Prefab createTipView() {
 FABS_MODULE(createMainView, createQAView, createFeedBack, createDianzanView, createQAEndView, createHistroyFbView,
             createHistroyItem, createQuestionnaireView, createQuestTop, createQuestCommit, createQuestItem1,
             createAnswerItem1, createAnswerItem2, createAnswerItem3, createTipView);
-// The panels go into the window's content slot, on the centre line under the tab bar.
+// Each a "panel for the content slot", `_gContent` "on the centre line 288.7 below the top": "the Q&A, feedback and
+// questionnaire panels fit it, their backgrounds starting just under the tab bar".
 FABS_PLACE(in("createMainView", "_gContent"), createQAView, createFeedBack, createQuestionnaireView);
-FABS_PLACE(in("createHistroyFbView", "_cusListView"), createHistroyItem);
-FABS_PLACE(in("createQuestionnaireView", "_cusListView"), createQuestTop, createQuestCommit, createQuestItem1,
-           createAnswerItem1, createAnswerItem2, createAnswerItem3);
+// A "list row about 617 wide", laid out right of and down from its top-left corner.
+FABS_PLACE(in("createHistroyFbView", "_cusListView").origin(0, 0), createHistroyItem);
+// The questionnaire's rows: "the questionnaire's header row, about 654 wide, whose centre line lies at x 327", from
+// the top; the commit row, its button "331 right of the row's left edge and 62.9 below its top"; the "question row
+// 658 wide", from its top-left corner; the "choice answer row, laid out around the centre of its box at the origin",
+// of no stated size; and the fill-in rows "on a plate 556 wide, from the plate's left edge" and "on a plate 465.7
+// wide, anchored at its left-middle point at the origin".
+FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(654, 0).origin(0, 0), createQuestTop);
+FABS_PLACE(in("createQuestionnaireView", "_cusListView").origin(0, 0), createQuestCommit);
+FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(658, 0).origin(0, 0), createQuestItem1);
+FABS_PLACE(in("createQuestionnaireView", "_cusListView"), createAnswerItem1);
+FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(556, 0), createAnswerItem2);
+FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(465.7, 0), createAnswerItem3);
 // The end panel lies around its origin on its 750 by 473 background.
 FABS_PLACE(popup, createQAEndView);
 FABS_PLACE(screen.larger("the backdrop, 1321 in height from y 78, reaches 65 below the bottom edge"), createMainView);

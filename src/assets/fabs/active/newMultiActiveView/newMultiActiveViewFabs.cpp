@@ -82,5 +82,7 @@ Prefab createItem2View() {
 
 FABS_MODULE(createMainView, createItemView, createItem2View);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(in("createMainView", "_scrollView"), createItemView, createItem2View);
+// Each an "activity row of `_scrollView`, laid out about its centre line x = 0, y growing down from the row's top",
+// across the table's 678 width: its origin at the top centre.
+FABS_PLACE(in("createMainView", "_scrollView").box(678, 0).origin(339, 0), createItemView, createItem2View);
 }  // namespace assets::fabs::active::newMultiActiveView::newMultiActiveViewFabs

@@ -36,5 +36,7 @@ Prefab createSocialItem() {
 
 FABS_MODULE(createMainView, createSocialItem);
 FABS_PLACE(screen, createMainView);
+// The list's "social entries"; an entry's "only element is the group `_gImgBg`, the slot for the entry's picture, at
+// (333.7064, 140.0907) from the entry's origin", and no size is given.
 FABS_PLACE(in("createMainView", "_list"), createSocialItem);
 }  // namespace assets::fabs::active::sundryView::socialView

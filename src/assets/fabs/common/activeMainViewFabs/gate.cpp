@@ -97,9 +97,11 @@ Prefab createActiveMultiUse() { return families::multiUsePopup(); }
 
 FABS_MODULE(createMainView, createTopThreeRank, createPlayerItem2, createActiveMultiUse);
 FABS_PLACE(screen, createMainView);
-// The top-three panel hangs from its top centre; the gate's slot for it stands at the root's origin and the caller
-// places the panel in it, so the panel is shown framed.
-FABS_PLACE(row, createTopThreeRank);
+// A "panel 270 wide that hangs down from its origin; the caller inserts it into the gate's `_gTopThreeRank` and places
+// it": that slot stands "at the root's origin", and no place is given, so the panel is shown alone.
+FABS_PLACE(row.box(270, 0, 135, 0), createTopThreeRank);
+// "One row of the top-three panel, 255.6433 x 65, centred on its origin; three such rows fill the panel's slot"
+// `_gTopRank`, "49.9332 below the origin", "between the title plate and the bottom plate".
 FABS_PLACE(in("createTopThreeRank", "_gTopRank"), createPlayerItem2);
 // The multi-use popup's 546-high shared frame stands at its origin, the panel from 38 above to 508 below.
 FABS_PLACE(centred, createActiveMultiUse);

@@ -207,16 +207,21 @@ Prefab createRankViewItem1out() {
 FABS_MODULE(createRankDetailView, createRankViewItem1, createRankViewItem2, createTopRankItem1, createTopRankItem2,
             createRankUpInfo1, createOtherBottom1, createOtherBottom2, createRankTab1, createRankViewItem1out);
 FABS_PLACE(screen.larger("the podium backdrop rises 54 above the top edge"), createRankDetailView);
-// Each piece goes where the page holds it: the rows and the cut-off line in the list, the podium cards on their
-// steps, the info block over the first card, the tab in the tab strip and the strips in the slot on the bottom edge.
+// The "cut-off line marker, centred on its origin, with no size or touch area of its own", among the list's rows.
 FABS_PLACE(in("createRankDetailView", "_cl_list"), createRankViewItem1out);
 // A two-line list row 750 by 180 whose origin is its top-left corner.
 FABS_PLACE(in("createRankDetailView", "_cl_list").box(750, 180), createRankViewItem2);
 // A list row 750 by 108 whose origin is its top-left corner.
 FABS_PLACE(in("createRankDetailView", "_cl_list").box(750, 108), createRankViewItem1);
+// The podium cards stand on their steps: the "first-place card, centred on its origin", on `g1`, and the "second- and
+// third-place card, centred on its origin", on `g2` and `g3`.
 FABS_PLACE(in("createRankDetailView", "_g_upTop3/_gRank/g1"), createTopRankItem1);
 FABS_PLACE(in("createRankDetailView", "_g_upTop3/_gRank/g2"), createTopRankItem2);
+// The "info block built upwards from its origin" goes into a card's "slot for the info block", "98 below the origin".
 FABS_PLACE(in("createTopRankItem1", "_g_upInfo"), createRankUpInfo1);
+// "One tab button, anchored at its left edge", the first at the left end of the tab strip's button group.
 FABS_PLACE(in("createRankDetailView", "_g_tab/_g_tabBtn"), createRankTab1);
+// "Bottom strips 750 x 106 whose origin is the strip's bottom-left corner", for the slot `_gOtherBottom` on the bottom
+// edge.
 FABS_PLACE(in("createRankDetailView", "_gOtherBottom"), createOtherBottom1, createOtherBottom2);
 }  // namespace assets::fabs::common::activeMainViewFabs

@@ -208,10 +208,14 @@ Prefab createWareItem() {
 FABS_MODULE(createShopView, createShopTab, createShopList, createShopItem, createRechargeItem, createChangeItem,
             createWareView, createWareItem);
 FABS_PLACE(screen.larger("the gift plate reaches a few units below the bottom edge"), createShopView);
-// The tabs go into the tab strip and the two lists into `_gList` of the middle group, which stands 10 below the design
-// canvas's bottom edge on every screen; the rows and cells go into those lists, the ware rows into the ware popup's.
-FABS_PLACE(in("createShopView", "gMiddle/_cs_cusScrollViewTab"), createShopTab);
+// The tab strip "holds `createShopTab` tabs", each "one tab, about 136 by 56", its button centred on the origin.
+FABS_PLACE(in("createShopView", "gMiddle/_cs_cusScrollViewTab").box(136, 56, 68, 28), createShopTab);
+// `_gList` is the "holder for the group returned by `createShopList`", "at `gMiddle`'s origin": "`createShopList`
+// places its lists 1104.606 and 1103.166 above its own origin, so that, put into `_gList`, they begin at design y
+// 239.4, right under the tab strip".
 FABS_PLACE(in("createShopView", "gMiddle/_gList"), createShopList);
+// "A shop row. The factory draws no background of its own: the caller puts it into `_gImgBg`, and the row's size is
+// the caller's."
 FABS_PLACE(in("createShopList", "_cusListView"), createShopItem);
 // An exchange cell, 222 by 262, laid out from its top-left corner.
 FABS_PLACE(in("createShopList", "_cusListViewChange").box(222, 262), createChangeItem);

@@ -114,6 +114,8 @@ FABS_MODULE(createGuideBegin, createGuideCG, createGuideFolderDetail, createGuid
 FABS_PLACE(screen, createGuideBegin, createGuideCG, createGuideChoose);
 // The tip plate and the folder card are laid out around their origin, on which their backgrounds are centred.
 FABS_PLACE(popup, createGuideTip, createGuideFolderDetail);
-// The role stands where the caller puts its figure; the chat content stands on the dialogue band's bottom centre.
+// "A role with a speech bubble; the origin is where the caller stands the figure", and the "dialogue band content; the
+// origin is the band's bottom centre", "laid out for a band whose background the caller supplies": no group is named
+// for either, so each is shown alone.
 FABS_PLACE(row, createGuideStoryRole, createGuideChat);
 }  // namespace assets::fabs::gamelib::gGuideFabs

@@ -238,9 +238,12 @@ Prefab createGetAwardView() {
 FABS_MODULE(createMainView, createAwardItem, createAwardView, createBuyMiwenView, createChangeView, createChangeItem,
             createGetAwardView);
 FABS_PLACE(screen, createMainView);
-FABS_PLACE(in("createAwardView", "_cusList"), createAwardItem);
-FABS_PLACE(in("createChangeView", "_cusListView"), createChangeItem);
-// A panel without a frame, a header row over the award list, which the controller places.
+// A "list row 181 high; its content is centred on (358, 91)": 716 by 181 from its top-left corner.
+FABS_PLACE(in("createAwardView", "_cusList").box(716, 181), createAwardItem);
+// A "grid cell, a card about 300 x 380 on the background ... (anchored at its top-left corner)".
+FABS_PLACE(in("createChangeView", "_cusListView").box(300, 380), createChangeItem);
+// A "panel without a frame: a header row and the award list under it", its origin "on the header row's middle"; no
+// screen of the module is named to hold it, so it is shown alone.
 FABS_PLACE(row, createAwardView);
 // The change popup has the 1166-high shared frame at its origin, hanging from it.
 FABS_PLACE(centred, createChangeView);

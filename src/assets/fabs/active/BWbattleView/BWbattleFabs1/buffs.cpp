@@ -69,5 +69,7 @@ Prefab createOneKeyListView() {
 FABS_MODULE(createBuffListView, createBuffListItem, createOneKeyListView);
 // Both are popups in the 946-high frame, which hangs from the origin, the centre of its title plate.
 FABS_PLACE(centred, createBuffListView, createOneKeyListView);
-FABS_PLACE(in("createBuffListView", "_scrollView"), createBuffListItem);
+// "One buff row, 660 by 150, centred on its origin", the rows of the buff list's `_scrollView`, "placed from its
+// top-left corner".
+FABS_PLACE(in("createBuffListView", "_scrollView").box(660, 150, 330, 75), createBuffListItem);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

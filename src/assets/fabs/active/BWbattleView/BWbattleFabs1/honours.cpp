@@ -36,6 +36,8 @@ Prefab createLeaderCelebration() {
 }  // namespace
 
 FABS_MODULE(createFightPreview, createHonorPopup, createLeaderCelebration);
+// Stage pages with no background, frame or top bar of their own, "laid out in screen coordinates for the content
+// group `_gContent`" of the main view, which stands at its root's origin.
 FABS_PLACE(in("createMainView", "_gContent"), createFightPreview, createLeaderCelebration);
 // The honour popup in the 1166-high frame, which hangs from the origin.
 FABS_PLACE(centred, createHonorPopup);

@@ -66,11 +66,18 @@ Prefab createGuessPlayer() {
 
 FABS_MODULE(createReportView, createGuessView, createHistoryView, createTabItem, createGuessAwardView,
             createGuessAwardItem, createGuessItem, createReportItem, createReportPlayer, createGuessPlayer);
+// The contestant lines, "drawn around" their origins, fill a card's `_gPlayer1` or `_gPlayer2`, each group centred
+// in its contestant panel.
 FABS_PLACE(in("createReportItem", "gCenter/Group_236/_gPlayer1"), createReportPlayer);
-FABS_PLACE(in("createGuessView", "_CusListViewVote"), createGuessItem);
 FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
-FABS_PLACE(in("createGuessAwardView", "_cusListView"), createGuessAwardItem);
-FABS_PLACE(in("createHistoryView", "_cusScrollViewTab"), createTabItem);
+// The guess card, "built from its left edge with its centre line 317.5 right of the origin", its 340-high background
+// "anchored at its top centre at the card's top": 635 by 340 from its top-left corner.
+FABS_PLACE(in("createGuessView", "_CusListViewVote").box(635, 340), createGuessItem);
+// The guess award card, "646.59 by 262.72, built from its top-left corner".
+FABS_PLACE(in("createGuessAwardView", "_cusListView").box(646.59, 262.72), createGuessAwardItem);
+// The round tabs go into the history strip "placed side by side from its left edge"; each "hangs from its top-left
+// corner", 150 wide.
+FABS_PLACE(in("createHistoryView", "_cusScrollViewTab").box(150, 0).origin(0, 0), createTabItem);
 // The guess, guess award, history and report popups, each in the 1166-high frame at the origin, from which it hangs.
 FABS_PLACE(centred, createGuessAwardView, createGuessView, createHistoryView, createReportView);
 // A card of the report popup's list, built from its left edge with its centre line 334 right of the origin: 668 wide,

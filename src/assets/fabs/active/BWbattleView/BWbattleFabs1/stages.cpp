@@ -146,12 +146,21 @@ Prefab createSupremeFightView() {
 
 FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createMainView, createChaoticFight,
             createChallengeItem, createNpcItem2, createSupremeFightView);
-// A standing role, built up from its foot; no group of the module is named for it, so it is shown alone.
+// "One standing role", its figure 200 above the origin and its information plate 19 below; no list or group of the
+// module is named to take it, so it is shown alone.
 FABS_PLACE(row, createNpcItem2);
 FABS_PLACE(screen.larger("the chat strip is centred 15 below the bottom edge, so only its upper part shows"),
            createMainView);
+// "The main view's `_gMainTab` takes the stage tab buttons", each centred on its button image; the group stands
+// "below the top bar near the left edge", where the first goes.
 FABS_PLACE(in("createMainView", "_gMainTab"), createMainTabBtn1, createMainTabBtn2);
+// "The chaotic fight page and the supreme fight page are the stage pages for `_gContent`", laid out in screen
+// coordinates for that group at the main view's origin.
 FABS_PLACE(in("createMainView", "_gContent"), createSupremeFightView, createChaoticFight);
-FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList"), createScoreRewardItem);
+// The score reward cell "is centred on its origin, where its point sits"; "cells stand 110 apart", and its touch area,
+// "100 x 160, centred 14 below the origin", fills the 160-high strip: 110 by 160 about (55, 66).
+FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList").box(110, 160, 55, 66), createScoreRewardItem);
+// The page fills "the three desk places `_g_desk1` to `_g_desk3`" "with the opponents' `createChallengeItem` trees",
+// each standing on its name plate at the desk's point; desk 1 is the lowest.
 FABS_PLACE(in("createChaoticFight", "_g_player/g_three/_g_desk1"), createChallengeItem);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

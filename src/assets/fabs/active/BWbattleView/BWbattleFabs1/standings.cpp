@@ -54,5 +54,7 @@ FABS_PLACE(popup, createPkItem, createPkTitleItem, createPkTopItem);
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem1);
 // The 946-high frame stands 540.3 above the origin, so that the origin lies inside it, near its middle.
 FABS_PLACE(popup, createRoundTimeView);
-FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);
+// The round schedule row, "about 59 high", laid out right of and down from its origin: its four columns "line up
+// under the header row's four columns" when its origin stands on the list's left edge, 660 wide.
+FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1").box(660, 0).origin(0, 0), createRoundTimeItem);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

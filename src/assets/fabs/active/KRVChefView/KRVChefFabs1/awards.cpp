@@ -60,5 +60,7 @@ FABS_MODULE(createAwardView, createPreviewItem, createCuisineTag);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The preview row of one dish, 666 wide and 159.78 high, built from its top-left corner.
 FABS_PLACE(in("createAwardView", "_gPre/_CusListPre").box(666, 159.78), createPreviewItem);
+// "A cuisine tag, centred on its origin", "goes into the `_g_tag` group of a preview row", at the dish icon's upper
+// left.
 FABS_PLACE(in("createPreviewItem", "_g_tag"), createCuisineTag);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -139,10 +139,14 @@ FABS_PLACE(screen, createMakeCookView);
 // The dish description for the make-cook view's top area, 750 wide from its top-left corner; the controller fills
 // that area's group as it likes, so it is shown alone.
 FABS_PLACE(row.box(750, 0), createTopDishItem);
-FABS_PLACE(in("createMakeCookView", "g_mid/_list_cookType"), createCookTypeItem);
-FABS_PLACE(in("createMakeCookView", "g_mid/_list_seasoning")
-               .larger("the seasoning name's placeholder runs 36 past the left edge"),
-           createSeasoningItem);
-FABS_PLACE(in("createMakeCookView", "_g_chooseCook/_list_chooseCook"), createChooseCookItem);
-FABS_PLACE(in("createMakeCookView", "_g_chooseSeasoning/_list_chooseSeasoning"), createChooseSeasoningItem);
+// "A cook-type slot for `_list_cookType` (cell 250 x 160)", its parts measured "from the cell's top-left corner".
+FABS_PLACE(in("createMakeCookView", "g_mid/_list_cookType").box(250, 160), createCookTypeItem);
+// "A seasoning slot for `_list_seasoning` in the same form", its parts measured from the cell's top-left corner: so
+// its name stands whole inside the list's left edge.
+FABS_PLACE(in("createMakeCookView", "g_mid/_list_seasoning").origin(0, 0), createSeasoningItem);
+// The choices of the two choosers, "cells 180 wide" and "cells 130 wide", their parts measured "from the cell's
+// top-left corner".
+FABS_PLACE(in("createMakeCookView", "_g_chooseCook/_list_chooseCook").box(180, 0).origin(0, 0), createChooseCookItem);
+FABS_PLACE(in("createMakeCookView", "_g_chooseSeasoning/_list_chooseSeasoning").box(130, 0).origin(0, 0),
+           createChooseSeasoningItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

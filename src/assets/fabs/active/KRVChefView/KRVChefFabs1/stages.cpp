@@ -175,13 +175,22 @@ Prefab createSupremeFightView() {
 FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createMainView, createChaoticFight,
             createChallengeItem, createPropertyItem, createSupremeFightView);
 FABS_PLACE(screen, createMainView);
+// "The main view's `_gMainTab` takes the stage tab buttons", each centred on its button image; the group stands
+// "below the top bar near the left edge", where the first goes.
 FABS_PLACE(in("createMainView", "_gMainTab"), createMainTabBtn1, createMainTabBtn2);
+// "The chaotic fight page and the supreme fight page are the pages for `_gContent`", laid out in screen coordinates
+// for that group at the main view's origin.
 FABS_PLACE(in("createMainView", "_gContent"), createSupremeFightView);
 FABS_PLACE(in("createMainView", "_gContent")
                .larger("the check row's plate reaches in from beyond the right edge, and the strip is centred 15 "
                        "below the bottom edge"),
            createChaoticFight);
-FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList"), createScoreRewardItem);
+// The score reward cell "is centred on its origin, where its point sits"; "cells stand 110 apart", and its touch area,
+// "100 x 160, centred 14 below the origin", fills the 160-high strip: 110 by 160 about (55, 66).
+FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList").box(110, 160, 55, 66), createScoreRewardItem);
+// "`_g_three` takes the three opponents' `createChallengeItem` trees", each centred on its origin; "where within
+// `_g_three` the controller places the three challenge items" is not given: "the tree gives the group only".
 FABS_PLACE(in("createChaoticFight", "_g_player/_g_three"), createChallengeItem);
+// "`_gProperty` takes `createPropertyItem` items", each "centred on its origin", 321 above the bottom edge.
 FABS_PLACE(in("createChaoticFight", "_g_player/gFightInfo/_gProperty"), createPropertyItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

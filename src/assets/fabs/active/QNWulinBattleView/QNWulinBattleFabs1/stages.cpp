@@ -68,7 +68,13 @@ Prefab createHeadItem2() {
 
 FABS_MODULE(createMainView, createMainTabBtn1, createMainTabBtn2, createSupremeFightView, createHeadItem2);
 FABS_PLACE(screen, createMainView);
+// "The main view's `_gMainTab` takes the stage tab buttons", each centred on its button image; the group stands
+// "below the top bar near the left edge", where the first goes.
 FABS_PLACE(in("createMainView", "_gMainTab"), createMainTabBtn1, createMainTabBtn2);
+// "Its `_gContent` takes the page of the selected stage", laid out in screen coordinates for that group "at the root's
+// origin".
 FABS_PLACE(in("createMainView", "_gContent"), createSupremeFightView);
+// "The contestant figure that fills `_g1` or `_g2`", hanging from its origin: the figure 31 below it, the name block
+// 208.4 below.
 FABS_PLACE(in("createSupremeFightView", "_GroupPk/_g1"), createHeadItem2);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

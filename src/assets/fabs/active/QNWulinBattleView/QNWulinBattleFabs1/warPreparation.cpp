@@ -174,9 +174,16 @@ Prefab createPrepareWarItem6() {
 FABS_MODULE(createPrepareWarView, createPrepareWarItem1, createPrepareWarItem2, createPrepareWarItem3,
             createPrepareWarItem4, createPrepareWarItem5, createPrepareBuffView, createPrepareWarItem6);
 FABS_PLACE(screen, createPrepareWarView);
-FABS_PLACE(in("createPrepareWarView", "gDown/_CusListPre1"), createPrepareWarItem1);
+// "The section row, 680 by 225", "placed 22 in from the list's left edge by `leftPadding`, so the row's background
+// stands 10 in from both edges": its origin at the box's left edge, the background 12 left of it.
+FABS_PLACE(in("createPrepareWarView", "gDown/_CusListPre1").box(680, 225), createPrepareWarItem1);
+// "Each row's `_gMy` and `_gEnemy` take a preparation slot", whose state groups "lie on one spot at the origin", the
+// centre of its half.
 FABS_PLACE(in("createPrepareWarItem1", "GroupCenter/_gMy"), createPrepareWarItem2);
+// "The screen's `_gTxtInfo1` and `_gTxtInfo2` take a value grid", laid out about its origin "103 below the top tip".
 FABS_PLACE(in("createPrepareWarView", "gUP/Group_1/_gTxtInfo1"), createPrepareWarItem3);
+// The grid's "`_g1` to `_g4` take `createPrepareWarItem4`" and its "`_g5` and `_g6` take `createPrepareWarItem5`",
+// each "a grey label anchored at its left middle at the origin" with its box right of it.
 FABS_PLACE(in("createPrepareWarItem3", "_g1"), createPrepareWarItem4);
 FABS_PLACE(in("createPrepareWarItem3", "_g5"), createPrepareWarItem5);
 // The buff row, 656 by 180 from its touch area's top-left corner at the origin.

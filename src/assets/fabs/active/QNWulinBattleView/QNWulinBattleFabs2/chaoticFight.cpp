@@ -135,18 +135,37 @@ Prefab createChallengeItem() {
 
 FABS_MODULE(createChaoticFight, createScoreRewardItem, createCardItem, createEquipGroupItem, createEquipItem,
             createPropertyItem, createBloodItem, createChallengeItem);
-// The equipment panel and the property rows go into `_gEquip` and `_gProperty` of the page, on its left and bottom
-// edges, and the controller sets them off from there; no group of the page is named for the card holder. Each is
-// shown alone, centred.
-FABS_PLACE(row, createCardItem, createEquipGroupItem, createPropertyItem);
+// "The card holder and the HP row are not named by any group of the page; the controller places them": the card
+// holder is shown alone.
+FABS_PLACE(row, createCardItem);
+// "`_gEquip` takes the equipment items (slots `createEquipItem`; the equipment panel `createEquipGroupItem` holds such
+// slots in its own `_gEquip`)": the group stands "60 from the left edge, 438 above the bottom edge", and the panel,
+// "136 x 260, ... centred on the origin", reaches 8 past that edge.
+FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gEquip")
+               .larger("the panel, centred 60 from the left edge, reaches 8 "
+                       "past it"),
+           createEquipGroupItem);
+// "`_gProperty` takes property rows" "over its strip image", whose middle is 66 above the bottom edge; a row is laid
+// out in the screen's x, "the property's name, which ends at x 60, and right of it a value plate".
+FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gProperty")
+               .at(0, -66)
+               .larger("the name's placeholder, which ends at x 60, starts past the left edge"),
+           createPropertyItem);
 // The HP row is laid out in the screen's x, across its width; the controller sets its height, here the middle.
 FABS_PLACE(at(0, 667).larger("the label's placeholder, which ends at x 60, starts past the left edge"),
            createBloodItem);
-// Centred on its origin; it goes into `_gChallenge`, on the page's bottom-left corner, set off by the controller.
+// "One opponent, centred on its origin"; "`_gChallenge` takes challenge items", but that group's "origin at the left
+// edge, design y 1334" is a corner of the page and no place for an item is given: it is shown alone.
 FABS_PLACE(row, createChallengeItem);
+// "A page for the content group `_gContent` of the tournament main view", laid out in screen coordinates for that
+// group at the view's origin; the strip image, "750 x 209 at yScale 0.75", is "centred 66 above the bottom edge".
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent")
                .larger("the property strip, centred 66 up from the bottom edge, reaches 12 below it"),
            createChaoticFight);
-FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList"), createScoreRewardItem);
+// The score reward cell "is centred on its origin, where its point sits"; "cells stand 110 apart", and its touch area,
+// "100 x 160, centred 14 below the origin", fills the 160-high strip: 110 by 160 about (55, 66).
+FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList").box(110, 160, 55, 66), createScoreRewardItem);
+// An equipment slot, "centred on its origin"; "`_gEquip` takes the equipment items", "60 from the left edge, 438
+// above the bottom edge".
 FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gEquip"), createEquipItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

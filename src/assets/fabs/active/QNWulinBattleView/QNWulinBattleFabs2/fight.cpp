@@ -146,11 +146,17 @@ FABS_MODULE(createFightView, createFightTxtItem, createDamageItem, createFightRo
 FABS_PLACE(screen.larger("the fight text list, 655 long, starts 185 up from the bottom edge, folded under its handle; "
                          "the left name touches the left edge"),
            createFightView);
+// "The map-score badge, centred on its origin", "which every map-score group of the tournament takes"; the contestant
+// figure's `_gMapScore`, "lowest in the block", is the first of them.
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createHeadItem2", "_gText/_gMapScore"),
            createMapScoreItem);
+// "`_gQNRole1` and `_gQNRole2` take fighter holders", each "one group `_gQNRole`, 220 below the holder's origin".
 FABS_PLACE(in("createFightView", "_gQNRole1"), createFightRoleItem);
+// "`_gDamage1` and `_gDamage2` take damage items", each "centred on its origin".
 FABS_PLACE(in("createFightView", "_gDamage1"), createDamageItem);
+// "`_gGongFaName1` and `_gGongFaName2` take technique icons", "centred on" their origins.
 FABS_PLACE(in("createFightView", "_gGongFaName1"), createGongFaNameItem);
+// "`_gGongFaBuff1` and `_gGongFaBuff2` take technique buff icons", "centred on" their origins.
 FABS_PLACE(in("createFightView", "_gGongFaBuff1"), createGongFaBuffItem);
 // The fight text row, 750 wide, with its origin at its top-left corner.
 FABS_PLACE(in("createFightView", "gFightTxtInfo/_cusList").box(750, 0), createFightTxtItem);

@@ -83,10 +83,13 @@ Prefab createLeaderCelebration() {
 }  // namespace
 
 FABS_MODULE(createFightPreview, createHonorPopup, createPlayerItem, createPlayerInfoItem, createLeaderCelebration);
+// "Pages for the content group `_gContent` of the tournament main view", laid out in screen coordinates for that group
+// at the view's origin.
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent"), createFightPreview,
            createLeaderCelebration);
-// The figure goes into the celebration's `_gPlayer` and its information block into the figure's `_gInfo`; that group
-// stands at the page's origin, the screen's top-left corner, until the controller moves it: both are shown alone.
+// "The leader celebration's `_gPlayer` takes a player figure item", "built upward from the item's origin", and "the
+// player figure item's `_gInfo` takes an information block", "stacked above its origin"; but `_gPlayer` stands "at the
+// root's origin", the screen's top-left corner, and no place on the page is given: both are shown alone.
 FABS_PLACE(row, createPlayerInfoItem, createPlayerItem);
 // The honour popup in the 1166-high frame, inserted unmoved at the origin, from which it hangs.
 FABS_PLACE(centred, createHonorPopup);

@@ -81,5 +81,12 @@ Prefab createBoostDetailItem() {
 FABS_MODULE(createWuXueGe, createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem);
 // The pavilion popup in the 1166-high frame, inserted unmoved at the origin, from which it hangs.
 FABS_PLACE(centred, createWuXueGe);
-FABS_PLACE(in("createWuXueGe", "_cusList"), createEquipDetailItem, createGongFaDetailItem, createBoostDetailItem);
+// "The pavilion's list `_cusList` takes the three detail rows", each drawn right of and down from its origin, its touch
+// area covering it: "the equipment detail row, 200 high" ("656 x 200") and "the technique detail row, 206 high" ("656
+// x 206").
+FABS_PLACE(in("createWuXueGe", "_cusList").box(656, 200), createEquipDetailItem);
+FABS_PLACE(in("createWuXueGe", "_cusList").box(656, 206), createGongFaDetailItem);
+// "The boost detail row, 170 high", from its top edge; its hidden touch area is 656 wide, but its corner tag "lies in
+// the row's top-right corner" at x 657.6, so the list measures its width by what it shows.
+FABS_PLACE(in("createWuXueGe", "_cusList").box(0, 170), createBoostDetailItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -231,11 +231,18 @@ Prefab createZhenBaoSeats() {
 FABS_MODULE(createAutoSy, createAutoIcon, createAutoItem, createAutoLockItem, createAutoContent24, createAutoContent26,
             createAutoContent29, createAutoContent30, createAutoContent33, createAutoContent36, createAutoContent42,
             createAutoContent44, createZhenBaoSeats);
-// The panels hang from their origin and go with the icons into the screen's content holder `_gScrollView`, at the
-// screen's top-left corner, where the controller spaces them; the content blocks fill a panel, across a 750-wide span.
-// Each is shown alone.
-FABS_PLACE(row, createAutoItem, createAutoLockItem, createAutoContent24, createAutoContent26, createAutoContent29,
-           createAutoContent30, createAutoContent33, createAutoContent36, createAutoContent42, createAutoContent44);
+// "The controller puts the icons and panels into the content holder", `_gScrollView` "at the root's origin", and gives
+// them no place there; each is shown alone. The panel is "centred on x 0 with its top edge at the origin: an outer box
+// 676 by 200", the locked one the same outer box "676 wide at natural height".
+FABS_PLACE(row.box(676, 200, 338, 0), createAutoItem);
+FABS_PLACE(row.box(676, 0, 338, 0), createAutoLockItem);
+// The content blocks are "the option area that an activity panel of the auto-play screen shows for one activity", with
+// no group of the panel named for them: "every block but `createAutoContent44` places its children across a span 750
+// wide whose centre line is x 375, with y growing downwards from the block's origin"; that one "places its children
+// about the centre line x 0".
+FABS_PLACE(row.box(750, 0).origin(0, 0), createAutoContent24, createAutoContent26, createAutoContent29,
+           createAutoContent30, createAutoContent33, createAutoContent36, createAutoContent42);
+FABS_PLACE(row, createAutoContent44);
 FABS_PLACE(screen.larger("the bottom plate hangs 90 below the bottom edge"), createAutoSy);
 // The icon cell and the treasure seat toggle are centred on their origin.
 FABS_PLACE(popup, createAutoIcon, createZhenBaoSeats);

@@ -211,8 +211,10 @@ FABS_PLACE(centred, createCopyBookView, createSubscribeTip);
 FABS_PLACE(in("createZhizaoView", "_cusWives").origin(0, 0), createZhizaoItem);
 // A dispatch row with its origin at its top-left corner.
 FABS_PLACE(in("createZombieView", "_cusWives").origin(0, 0), createZombieItem);
-FABS_PLACE(in("createChooseBuffView", "_list"), createChooseBuffItem2);
-// A buff row with its origin at its top-left corner.
-FABS_PLACE(in("createChooseBuffView", "_list").origin(0, 0), createChooseBuffItem1);
-FABS_PLACE(in("createCopyBookView", "_scrollView1"), createCopyBookItem);
+// "The rows (`createChooseBuffItem1` or `createChooseBuffItem2`) go into `_list`": a "buff row with its origin at the
+// top-left corner, 135 high in its list", and "the same row without the effect line".
+FABS_PLACE(in("createChooseBuffView", "_list").box(0, 135).origin(0, 0), createChooseBuffItem1, createChooseBuffItem2);
+// "Its rows are built by `createCopyBookItem`", each a "pairing row centred on x 0", in the 668-wide scroll view:
+// they hang from its centre line, one under the other.
+FABS_PLACE(in("createCopyBookView", "_scrollView1").onCentreLine(), createCopyBookItem);
 }  // namespace assets::fabs::active::activeView::activeViewFabs

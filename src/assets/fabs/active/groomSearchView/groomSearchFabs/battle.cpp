@@ -183,6 +183,8 @@ FABS_PLACE(screen.larger("the top panel reaches 25 above the top edge and the lo
            createBattleView);
 // The skill card, placed from its top-left corner.
 FABS_PLACE(in("createFightPrepareView", "gEnemy/_CusListViewEnemy").origin(0, 0), createEnemySkillItem);
-FABS_PLACE(in("createBattleView", "gContent/_CusListViewUp"), createBattleSkillItem);
+// "The tree of `createEnemySkillItem`" with a result group added: the skill card "placed from its top-left corner".
+FABS_PLACE(in("createBattleView", "gContent/_CusListViewUp").origin(0, 0), createBattleSkillItem);
+// The skill animation, built "around its origin"; "`_gAniEnemy` and `_gAniMy` take trees of `createBattleSkillAni`".
 FABS_PLACE(in("createBattleView", "gSkill/_gAniEnemy"), createBattleSkillAni);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

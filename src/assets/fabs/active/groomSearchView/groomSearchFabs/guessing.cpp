@@ -102,11 +102,16 @@ Prefab createGuessAwardItem() {
 
 FABS_MODULE(createGuessView, createGuessItem, createGuessPlayer, createHistoryView, createTabItem, createGuessAwardView,
             createGuessAwardItem);
-FABS_PLACE(in("createGuessView", "_CusListViewVote"), createGuessItem);
+// The guess card of the canonical form, "built from its left edge", with its background "310 high (not 340), anchored
+// at its top-left corner on the origin" and its centre group "at x 314.5": 629 by 310 from its top-left corner.
+FABS_PLACE(in("createGuessView", "_CusListViewVote").box(629, 310), createGuessItem);
+// The contestant line, drawn around its origin, "fills a place of the guess card", `_gPlayer1` or `_gPlayer2`.
 FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
 // The guess award card, 650 by 165, whose origin is its top-left corner.
 FABS_PLACE(in("createGuessAwardView", "_CusListView4").box(650, 165), createGuessAwardItem);
-FABS_PLACE(in("createHistoryView", "_cusScrollViewTab"), createTabItem);
+// "Only the tab button" of the round tab, "150 wide, anchored at its top-left corner", put into the history strip
+// side by side from its left edge.
+FABS_PLACE(in("createHistoryView", "_cusScrollViewTab").box(150, 0).origin(0, 0), createTabItem);
 // Popups in the 1166-high frame, which stands at the root's origin and hangs from it.
 FABS_PLACE(centred, createGuessView, createHistoryView, createGuessAwardView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -147,10 +147,16 @@ FABS_MODULE(createDispatchMainView, createFightMainView, createGroomItem, create
             createMorePlayView, createMorePlayItem);
 FABS_PLACE(screen.larger("the companion box's right end lies beyond the right edge"), createDispatchMainView);
 FABS_PLACE(screen.larger("the background stands 7 right of the centre line"), createFightMainView);
-FABS_PLACE(in("createDispatchMainView", "scrollGroom/_CusListGroom"), createGroomItem);
+// "A child slot: a plain clipping container `container_7` of 250 x 320, anchored at its top-left corner on the item's
+// origin"; "250 wide, three across the screen".
+FABS_PLACE(in("createDispatchMainView", "scrollGroom/_CusListGroom").box(250, 320), createGroomItem);
+// "Into `_gTopRank` rows of `createTopRankItem1` (35 high each)" and "rows of `createTopRankItem2` (each 35 high)",
+// each on its touch area, 750 by 35 at the row's origin, the texts on the row's axis.
 FABS_PLACE(in("createDispatchMainView", "_gTopRank"), createTopRankItem1);
 FABS_PLACE(in("createFightMainView", "_gTopRank"), createTopRankItem2);
-// The drawer goes into the fight stage's `_gPlayBack`, which keeps its place beside the screen's middle.
+// "`_gPlayBack` takes the tree of `createMorePlayView`", whose "origin is the left edge of the screen".
 FABS_PLACE(in("createFightMainView", "_gPlayBack"), createMorePlayView);
-FABS_PLACE(in("createMorePlayView", "Group_1255/_gDraw/_CusListViewDraw"), createMorePlayItem);
+// "One play item of the drawer, placed from its top-left corner", its button and text "centred at (25.5, 59.5)": a
+// cell 51 by 119 about that centre.
+FABS_PLACE(in("createMorePlayView", "Group_1255/_gDraw/_CusListViewDraw").box(51, 119), createMorePlayItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -104,11 +104,16 @@ FABS_MODULE(createPkView, createPkTopItem, createPkTitleItem, createPkItem, crea
 FABS_PLACE(screen, createPkView);
 // The rank popup's 1166-high frame is raised about its origin.
 FABS_PLACE(popup, createRankView);
-FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10"), createPkTitleItem2);
+// The round heading row of the list form, its name plate "anchored at its top-left corner" in a group 26 down: drawn
+// from its top-left corner.
+FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10").origin(0, 0), createPkTitleItem2);
 // A pairing laid out from its top-left corner, both sides right of and below it.
 FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10").origin(0, 0), createPkItem2);
-FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1"), createRoundTimeItem);
-FABS_PLACE(in("createRankView", "gMid/_tableView"), createRankViewItem1);
+// "The row of `createRoundTimeItem`" of the shell, laid out right of and down from its origin: its three columns line
+// up under the header's when its origin stands on the list's left edge.
+FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1").origin(0, 0), createRoundTimeItem);
+// The four-column rank row, "the tree of `createRankViewItem1`" of the shell, 630 by 65 around its origin.
+FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem1);
 // A three-column rank row 630 by 65, its origin at the row's centre.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem2);
 // The 946-high frame stands at y -540, so the schedule lies about the origin.
