@@ -88,12 +88,10 @@ FABS_PLACE(screen, createHistory);
 // origin.
 FABS_PLACE(popup, createUpgradeLevel, createGuide, createCalendarFinal);
 FABS_PLACE(popup.larger("the final prize's light rises 23 above the top of a 1334 screen"), create_gFinal);
-// The red-packet display and the large skin and pet displays are groups for the controller's figures and parts,
-// which it places as it likes: each is shown alone.
-FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal);
-// The time claim popup, as in the first edition: the controller positions it, and it is shown with what it draws
-// centred.
-FABS_PLACE(row, createTimeGet);
+// As in the gift box, the red-packet display, the large skin and pet displays and the time claim popup: "None of these
+// factories uses the placement functions; the controller positions the returned groups", and no holder is named for
+// them.
+FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal, createTimeGet);
 // The controller puts the history entries, each drawn from its top-left corner as in the first edition, one under
 // the other into the history scroll's `_cusScrollMapView`.
 FABS_PLACE(in("createHistory", "_cusScrollMapView").origin(0, 0), createHisItem1, createHisItem2, createHisItem3,
@@ -102,7 +100,12 @@ FABS_PLACE(in("createHistory", "_cusScrollMapView").origin(0, 0), createHisItem1
 FABS_PLACE(centred, createMoreAward);
 // A row of the task list, drawn from its top-left corner.
 FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
+// As in the gift box, "the empty tab group `_gTap`", at the bottom panel's top left, "takes the tab items of
+// `createTabItem`", "one tab, drawn from its top-left corner"; the controller places them in `_gTap`, and no point is
+// given for the first.
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
+// As in the gift box, the controller "builds pages with `createCalendar`", "one calendar page, centred on its origin",
+// "and puts the front page into `_gCalendar`", an empty group at the popup's centre.
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
 // An award row, drawn from its top-left corner over its background, as in the first edition.
 FABS_PLACE(in("createMoreAward", "_cusListView").origin(0, 0), createAwardItem);

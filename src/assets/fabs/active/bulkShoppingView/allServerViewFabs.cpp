@@ -142,8 +142,8 @@ Prefab createAwardConfigView() {
 FABS_MODULE(createMainView, createGiftView, createProgressView, createAwardItemView, createGetAwardView,
             createAwardConfigView);
 FABS_PLACE(screen, createMainView);
-// The gift and progress views, the stage award items and panel and the stage marks are each laid out about their
-// origin, on a centre line; where the controller puts them is not said (the main view leaves `_gBottom` empty below
-// the stage section), so each is shown alone.
+// "Where the gift view, the progress view, the stage award items, the stage award panel and the stage marks are
+// placed" is left open: "the main view leaves the empty group `_gBottom` below the stage section" and "no tag ties a
+// row factory to either scroll view", so each is shown alone.
 FABS_PLACE(row, createGiftView, createProgressView, createAwardItemView, createAwardConfigView, createGetAwardView);
 }  // namespace assets::fabs::active::bulkShoppingView::allServerViewFabs

@@ -215,8 +215,12 @@ FABS_MODULE(createMainView, createAwardView, createRankViewItem, createBuildRewa
 // The build popup's 546-high frame stands 250 above the origin, reaching from 288 above it to 258 below; the result
 // popup is laid out about its origin in the damage result popup's manner, its glow centred just below it.
 FABS_PLACE(popup, createBuildReward, createRewardView);
-// A rank row for the award popup's list, and the marker of a player's figure, which the controller places.
-FABS_PLACE(row, createRankViewItem, createRoleItem);
+// The generic rank row, centred on its origin, with its "touch area (a black filled rectangle 630 by 65 ...)": "where
+// the rank rows of `createRankViewItem` are listed" is left open.
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
+// "Where the role marker of `createRoleItem` is placed" is left open ("the empty groups named for roles are the floor
+// row's `_gRoleInfo` ... and the main view's `_gRole`"), so it is shown alone.
+FABS_PLACE(row, createRoleItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(screen.larger("the upper cloud starts 146 above the top and the lower one reaches below the bottom edge"),
            createMainView);

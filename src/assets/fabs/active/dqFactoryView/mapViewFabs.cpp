@@ -232,7 +232,9 @@ Prefab createLeaveNpcView() {
 
 FABS_MODULE(createMapView, createTopRankView, createMainViewRankItem, createHouse, createPlayer, createRankPersonal,
             createPersonalItem, createBeGiveOrderView, createScoreItem, createLeaveNpcView);
-// The map's houses and figures and a score line, which the controller places: each is shown alone.
+// The controller "places the houses and figures on the map", and "which of the map's places take the houses and which
+// the figures" is left open ("ties no factory to them"); "where the controller shows `createScoreItem`" is left open
+// too: each is shown alone.
 FABS_PLACE(row, createHouse, createPlayer, createScoreItem);
 // The given-order popup stands on a panel of its own, as the leave-NPC popup does, hung from 230.5 above the origin;
 // the panel is at the art's own size, so all that surely shows lies above the origin.

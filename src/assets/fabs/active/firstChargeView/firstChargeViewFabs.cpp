@@ -195,13 +195,16 @@ Prefab createServiceView() {
 
 FABS_MODULE(createMainView, createItem, createFirstCharge, createUpgradeToHundred, createTitleConferred,
             createFiveStarSkin, createShowAward, createVipView, createServiceView);
-// A reward page goes into the main view's `_gView`, behind its top bar and tab strip; the award panel into a
-// page's `_gAward`, at its left edge 8 above the foot of the screen.
+// `_gView` is "an empty group at the origin: the holder of the current page. ... The four reward pages are built for
+// it."
 FABS_PLACE(in("createMainView", "_gView"), createFirstCharge, createUpgradeToHundred, createTitleConferred,
            createFiveStarSkin);
 // A tab of the strip, laid out right and down from its origin: nothing states its size, so it is taken as its wooden
 // plate's, centred at (150.5, 62), 301 by 124 from its top-left corner, the red dot at its upper right.
 FABS_PLACE(in("createMainView", "_gCusListView").box(301, 124), createItem);
+// "The award panel: all its children lie above its origin (negative y) and are centred on x 375, so that the panel
+// stands on a page's `_gAward` group", "at x 0 and `getRelativeOffsetY(1326)` (8 units above the foot of the
+// screen)".
 FABS_PLACE(in("createFirstCharge", "_gAward"), createShowAward);
 // The service page is laid out around its origin, its 750 x 1624 background centred there.
 FABS_PLACE(popup, createServiceView);

@@ -176,11 +176,13 @@ Prefab createAchieveItem() {
 FABS_MODULE(createMainView, createFeastItem, createJoinAni, createOpenFeastView, createOpenFeastItem,
             createRewardPreView, createAchieveView, createAchieveItem);
 FABS_PLACE(screen, createMainView, createJoinAni, createAchieveView);
-// An achievement card: "its origin lies on the card's centre line, 170 below the card's top", the card at the natural
-// width of its art, which leaves its box to what it draws.
-FABS_PLACE(in("createAchieveView", "_cl_cusListView"), createAchieveItem);
+// An achievement card: "its origin lies on the card's centre line, 170 below the card's top", and its award icons
+// stand "at the card's left end below the plate (327 left of the centre line)".
+FABS_PLACE(in("createAchieveView", "_cl_cusListView").origin(327, 170), createAchieveItem);
 // A feast row whose origin is its top left.
 FABS_PLACE(in("createMainView", "_cl_cusListView").origin(0, 0), createFeastItem);
+// "The open-feast rows (`createOpenFeastItem`)" of the reward list, each "open-feast row, centred on its origin": no
+// size is given for it.
 FABS_PLACE(in("createOpenFeastView", "_cl_cusListView"), createOpenFeastItem);
 // Popups in the 1166- and 546-high frames, which hang from their origin.
 FABS_PLACE(centred, createOpenFeastView, createRewardPreView);

@@ -62,7 +62,8 @@ Prefab createGuideView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem, createGuideView);
-// The label of one building, which the controller puts on the map.
+// The map item's title group lies "at the item's origin"; the controller "builds map items and places them on the
+// map", and where on the map is left open: shown alone.
 FABS_PLACE(row, createMapItem);
 FABS_PLACE(
     screen.larger(

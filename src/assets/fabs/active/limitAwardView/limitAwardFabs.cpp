@@ -78,8 +78,10 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "_cl_list").origin(0, 0), createMainItem);
 // One goal row 636.6849 wide, laid out from its top-left corner.
 FABS_PLACE(in("createAwardView", "_cl_list").box(636.6849, 0), createAwardItem);
-// The rank row in its three-column form, centred on its origin.
-FABS_PLACE(row, createRankViewItem);
+// "The generic rank row ... in a three-column form", centred on its origin with the same "touch area (a black filled
+// rectangle 630 by 65 ...)"; "which list takes the rank rows" is left open: "no factory of this module builds a list
+// for them".
+FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The award popup is laid out from the frame's origin, the centre of its top edge.
 FABS_PLACE(centred, createAwardView);
 }  // namespace assets::fabs::active::limitAwardView::limitAwardFabs

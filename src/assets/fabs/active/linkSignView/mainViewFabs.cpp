@@ -106,7 +106,8 @@ Prefab createTaskItem() { return families::activityTaskRow(); }
 
 FABS_MODULE(createMainView, createAchieveItem, createDayItem, createAchieveDetails, createTaskItem);
 FABS_PLACE(screen, createMainView);
-// "One milestone, built around its origin", for the activity-value bar's scroll view.
+// "One milestone, built around its origin": "the milestone items (`createAchieveItem`) are put into the same scroll
+// view by the controller and scroll with the bar", at no point given.
 FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement"), createAchieveItem);
 // "One day tab", its button "anchored at its top-left corner ... so that the tab lies from its origin to the right".
 FABS_PLACE(in("createMainView", "gDay/_scrollTab").origin(0, 0), createDayItem);

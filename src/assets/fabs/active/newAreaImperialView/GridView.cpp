@@ -173,13 +173,17 @@ FABS_MODULE(createGridMap, createGridItem, createGridLine, createNpcSelectItem, 
             createEnemyView, createMyEnemyItem);
 // The prop selection panel is centred on its origin; the enemy dialog's panel stands from 437 above it.
 FABS_PLACE(popup, createPropSelect, createEnemyView);
-// An NPC choice item centred on its origin and a grid line, which the controller places.
-FABS_PLACE(row, createNpcSelectItem, createGridLine);
+// "An NPC choice item, centred on its origin": no holder or place is given for it, so it is shown alone.
+FABS_PLACE(row, createNpcSelectItem);
+// "The map's grid group `_gGrid` is for grid rows", "687.96 below the top, at the picture's lower edge"; a row runs
+// "downward from y 0 about a vertical centre line at x 0".
+FABS_PLACE(in("createGridMap", "_gMap/_gGrid"), createGridLine);
 // A prop card laid out from its top-left corner, which the controller places.
 FABS_PLACE(row.origin(0, 0), createSelectItem);
 FABS_PLACE(at(375, 0).larger("the bottom band reaches 41 below the bottom edge"), createGridMap);
-// One grid cell, centred on its origin, that the controller lays into the grid area.
-FABS_PLACE(row, createGridItem);
+// "One grid cell, centred on its origin": "each row's six slots are for grid cells", the first slot `g1` "60 below
+// the row's top" and "271 left of the centre line".
+FABS_PLACE(in("createGridLine", "g1"), createGridItem);
 // The enemy dialog lists its enemy rows, each laid out from its top-left corner, in _cusList, on its panel.
 FABS_PLACE(in("createEnemyView", "_cusList").origin(0, 0), createMyEnemyItem);
 }  // namespace assets::fabs::active::newAreaImperialView::GridView

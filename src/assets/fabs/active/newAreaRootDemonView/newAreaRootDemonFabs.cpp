@@ -49,8 +49,11 @@ Prefab createBottomRankItem() { return bottomRankRow({.size = 22}); }
 }  // namespace
 
 FABS_MODULE(createCbClue, createSubstitute, createBottomRankItem);
-// A clue check-box strip and the substitute panel laid out downward from its origin, which the controller places.
-FABS_PLACE(row, createCbClue, createSubstitute);
+// "A clue check-box strip, centred on its origin": its strip "250 by 43"; no holder is named for it.
+FABS_PLACE(row.box(250, 43, 125, 21.5), createCbClue);
+// "The substitute panel, laid out downward from its origin, with no frame and no title of its own"; no holder or
+// width is given for it, so it is shown alone.
+FABS_PLACE(row, createSubstitute);
 // A bottom rank row of three columns, laid out from its top-left corner.
 FABS_PLACE(row.origin(0, 0), createBottomRankItem);
 }  // namespace assets::fabs::active::newAreaRootDemonView::newAreaRootDemonFabs

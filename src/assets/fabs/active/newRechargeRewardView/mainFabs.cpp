@@ -214,16 +214,24 @@ FABS_MODULE(createMainView, createCumulativeRecharge, createRechargeItem, create
 FABS_PLACE(screen, createMainView);
 // "One tier row 750 wide", its frame "centred on x 375": drawn from its left edge.
 FABS_PLACE(in("createCumulativeRecharge", "_gCusListView2").box(750, 0), createRechargeItem);
-// "The award panel, laid out around its origin", in the page's show box.
+// "The award panel, laid out around its origin", for `_gShowBox`, "an empty group at (375, 457.09), a holder for an
+// award panel of `createShowAward`".
 FABS_PLACE(in("createCumulativeRecharge", "_gShowBox"), createShowAward);
 // "One page dot, a cell 21 wide", its two images at (10.5, 10.5) of the cell.
 FABS_PLACE(in("createCumulativeRecharge", "_cusPageList").box(21, 0), createPageItem);
-// A caption block that the controller puts into one of the panel's groups, its choice.
+// "The caption block of the award panel on its own": "which group takes the caption blocks of `createShowItem`" is
+// the controller's choice, so it is shown alone.
 FABS_PLACE(row, createShowItem);
 FABS_PLACE(screen.larger("the backdrop grows with the screen but stays centred on y 667, so on a 1624 screen it "
                          "reaches 290 above the top"),
            createCumulativeRecharge);
-FABS_PLACE(in("createCumulativeRecharge", "_cusBigList")
-               .larger("a page of the pager, laid out from its left edge, whose 768-long panel begins 9 left of it"),
-           createBigAwardItem);
+// "The pager form of the award panel", "laid out from the item's top-left corner so that the item fills one 750-wide
+// page of `_cusBigList`", whose rows "are `createBigAwardItem` trees, one page each".
+FABS_PLACE(
+    in("createCumulativeRecharge", "_cusBigList")
+        .box(750, 0)
+        .origin(0, 0)
+        .larger("a page of the pager, laid out from the screen's left edge, whose 768-long panel, centred 384 in "
+                "from it, runs 18 past the right edge"),
+    createBigAwardItem);
 }  // namespace assets::fabs::active::newRechargeRewardView::mainFabs

@@ -108,9 +108,12 @@ Prefab createRankListView() {
 
 FABS_MODULE(createUserInfoView, createWarView, createGroupView, createBtnVisite, createWarEndView, createRankListView);
 FABS_PLACE(screen, createWarView, createGroupView);
-// The rank list panel, whose origin is its top centre, which the controller places.
+// "The rank list panel, whose origin is its top centre", its panel "at its natural width": "what the controller puts
+// into the slots ... `_gTopRank` ... of the group-stage page ... is not part of this module", so it is shown alone.
 FABS_PLACE(row, createRankListView);
 FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge"), createWarEndView);
+// "The visit button, a group meant for a `_gVisit` slot", "the place of the first design's visit group" on the
+// battle page.
 FABS_PLACE(in("createWarView", "_gVisit"), createBtnVisite);
 // The member detail popup sits in the shared 1166-high frame, which hangs from its origin.
 FABS_PLACE(centred, createUserInfoView);

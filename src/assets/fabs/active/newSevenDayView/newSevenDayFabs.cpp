@@ -141,7 +141,8 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createMainView, createTaskItem, createGiftItem, createDayItem, createAchieveItem);
 FABS_PLACE(screen, createMainView);
-// "One milestone on the bar, built around its origin".
+// "One milestone on the bar, built around its origin", in the activity-value bar's scroll view `_scrollAchievement`,
+// at no point given.
 FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement"), createAchieveItem);
 // "The task row" of the linked sign-in, drawn from its top-left corner.
 FABS_PLACE(in("createMainView", "gMission/_cusMission").origin(0, 0), createTaskItem);

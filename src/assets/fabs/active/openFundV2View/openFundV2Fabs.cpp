@@ -132,8 +132,11 @@ Prefab createOfficeItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPowerView, createPowerItem, createOfficeView, createOfficeItem);
-FABS_PLACE(screen.larger("the buy button's right edge stands 7 past the screen's, as laid out"), createMainView);
-// Either page hangs from its top centre in the main view's `_gContent`.
+FABS_PLACE(screen.larger("the buy button's right edge stands 7 past the screen's, as laid out, and the price's "
+                         "60-point placeholder, drawn from x 653, runs 40 past the right edge"),
+           createMainView);
+// The power page and the office page, each "750 wide, its top on the root's origin", for `_gContent`, "an empty
+// group on the centre line 136.2343 below the top, into which the controller puts the current page".
 FABS_PLACE(in("createMainView", "_gContent"), createPowerView, createOfficeView);
 // A power row 750 wide, placed from its top-left corner.
 FABS_PLACE(in("createPowerView", "_cusListView").box(750, 0), createPowerItem);

@@ -54,6 +54,7 @@ Prefab createMapItem() { return families::venueLabel({"_img_nameBg", "_g_name", 
 
 FABS_MODULE(createMainView, createMapItem);
 FABS_PLACE(screen, createMainView);
-// The label of one building, which the controller puts on the map.
+// "The item's origin is the middle of the name bar"; the controller "places the items on the map", and where on the
+// map is left open: shown alone.
 FABS_PLACE(row, createMapItem);
 }  // namespace assets::fabs::active::ovuPartyView::ovuPartyFabs

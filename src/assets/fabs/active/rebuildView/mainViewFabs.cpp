@@ -76,6 +76,7 @@ FABS_MODULE(createMainView, createGoldItem, createGiftItem, createGiftView);
 FABS_PLACE(screen, createMainView);
 // The gift popup is centred on its origin.
 FABS_PLACE(popup, createGiftView);
-// The screen holds no list for the reward rows: where the controller puts them is its own.
+// A gold reward row, "centred on its origin", and the gift row of its layout: "the screen holds no list for the rows
+// ...: where the controller puts the `createGoldItem` and `createGiftItem` rows ... is open".
 FABS_PLACE(row, createGoldItem, createGiftItem);
 }  // namespace assets::fabs::active::rebuildView::mainViewFabs

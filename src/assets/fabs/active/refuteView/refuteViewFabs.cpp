@@ -214,7 +214,8 @@ FABS_MODULE(createMainView, createMainListItem, createItemView, createFinalBattl
             createFightItemBgView, createFightItemView, createDamageView, createDamageItemView, createRankAwardView,
             createRankView, createRankItemView, createRoundView, createRoundItem);
 FABS_PLACE(screen, createMainView, createFightInfoView, createDamageView, createRankAwardView, createRankView);
-// The bracket is a group centred on its origin that the controller places on its page.
+// "The view is a group centred on its origin"; "where the controller places the view" is left open, so it is shown
+// alone.
 FABS_PLACE(row, createFinalBattleView);
 // The round schedule stands in the 736-high shared frame, at its origin.
 FABS_PLACE(centred, createRoundView);
@@ -226,7 +227,9 @@ FABS_PLACE(in("createDamageView", "gMid/_tableView").box(630, 65, 315, 32.5), cr
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankItemView);
 // 640 by 60, centred on its origin.
 FABS_PLACE(in("createRoundView", "_tableView").box(640, 60, 320, 30), createRoundItem);
-// The two pieces of a fight row and the bracket cells are centred on their origin; the module fixes no holder for
-// them.
-FABS_PLACE(row, createFightItemBgView, createFightItemView, createItemView);
+// The two pieces of a fight row, "the middle of a fight row" and "the pairing of a fight row", each "centred on its
+// origin": "the page has no list and no holder for the fight rows".
+FABS_PLACE(row, createFightItemBgView, createFightItemView);
+// "One bracket cell, centred on its origin: it spans x -325 to 325"; "the module fixes no holder for them".
+FABS_PLACE(row.box(650, 0, 325, 0), createItemView);
 }  // namespace assets::fabs::active::refuteView::refuteViewFabs

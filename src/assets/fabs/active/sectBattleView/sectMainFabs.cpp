@@ -406,13 +406,19 @@ FABS_PLACE(popup, createNoPlayerView);
 FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge"), createRankView);
 // A row of the button list, 146 by 58, its content within that box from the origin.
 FABS_PLACE(in("createMainView", "gBottom/_listBtn").box(146, 58), createRoundBtnItem);
-FABS_PLACE(in("createRankView", "_scrollTab"), createBtnItem);
+// "A tab button of `_scrollTab`, centred on y 0", its button "at x 83": the strip, "750 by 70", "the controller places
+// the tab buttons of `createBtnItem` in it", and gives no point: the first stands at its left end, on its middle line.
+FABS_PLACE(in("createRankView", "_scrollTab").at(0, 35), createBtnItem);
+// "A card of `_listTeam`, its content centred on x 131", in the card row whose cells the list spaces itself
+// (`itemWidth` 200, `columnGap` −17); no size is given for the card.
 FABS_PLACE(in("createChooseView", "gBottom/_listTeam"), createTeamItem);
 // "A cell of `_listBtn`, 185 by 100", its button at "(93, 50), the cell's centre".
 FABS_PLACE(in("createGoalView", "gBottom/_listBtn").box(185, 100), createGoalBtnItem);
 // "A goods cell 211 by 277 (its card image centred at (105.5, 138.5))".
 FABS_PLACE(in("createExchangeView", "_listProp").box(211, 277), createExchangeItem);
-FABS_PLACE(in("createNoPlayerView", "_list"), createNoPlayerItem);
+// "A row whose separator runs along y 150, its bottom", its head and texts right of and below its origin at the top
+// left.
+FABS_PLACE(in("createNoPlayerView", "_list").box(0, 150).origin(0, 0), createNoPlayerItem);
 // "A row 652 by 190", its background hanging from its top centre near x 325: drawn from its top-left corner.
 FABS_PLACE(in("createFightBuildView", "_list").box(652, 190), createFightBuildItem);
 // The fight-build popup's origin is the origin of its 1166-high shared frame, which hangs from it.

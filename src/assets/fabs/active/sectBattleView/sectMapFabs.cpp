@@ -71,12 +71,13 @@ FABS_MODULE(createMapBg, createMapItem, createMapThumbnail, createMapThumbFull);
 FABS_PLACE(screen.larger("the sect battle's map, 3500 by 5700 from the screen's corner, runs far past the right and "
                          "the bottom edges until the player moves it"),
            createMapBg);
-// A building's origin is its map position, where the controller places it over the map.
+// "A building, its origin at the building's map position": the controller "places one map item per building over
+// it at the building's map position", and "the positions of the buildings on the map" are the controller's.
 FABS_PLACE(row, createMapItem);
 FABS_PLACE(
     screen.larger("the map picture moves down with the bottom edge and reaches 146 below a 1624 screen's bottom"),
     createMapThumbFull);
-// The small thumbnail, its top-left corner near its origin (its frame reaching 10 past it), is a framed panel that
-// the controller places on the map screen.
-FABS_PLACE(row, createMapThumbnail);
+// "A window and a frame 256 by 166 around it, both centred near (118, 74.5), so that the thumbnail's top-left corner
+// lies near the root's origin"; "the small thumbnail is placed on the map screen", at no point given.
+FABS_PLACE(row.box(256, 166, 10, 8.5), createMapThumbnail);
 }  // namespace assets::fabs::active::sectBattleView::sectMapFabs

@@ -204,6 +204,9 @@ FABS_PLACE(screen, createMainView, createChooseBuy);
 // A notice row is one line of three rich texts, each anchored at its top left on the row's top line, at x 16.692,
 // 256.8286 and 384.2289: its origin is the row's top-left corner.
 FABS_PLACE(in("createMainView", "g_bottom/_cl_notice").origin(0, 0), createNoticeItem);
+// The skin strip's "cells are `createPropItem` trees", each laid out "around the cell's centre", in a row of
+// `itemWidth` 120; no size is given for a cell.
 FABS_PLACE(in("createMainView", "g_skin/_cl_skinlist"), createPropItem);
-FABS_PLACE(in("createChooseBuy", "_cusListView"), createChooseBuyItem);
+// The grid's "cells are `createChooseBuyItem` trees, three to a row": "the cell's origin is its top left".
+FABS_PLACE(in("createChooseBuy", "_cusListView").origin(0, 0), createChooseBuyItem);
 }  // namespace assets::fabs::active::skinFastBuyView::skinFastBuyFabs

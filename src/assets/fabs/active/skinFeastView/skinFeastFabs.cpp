@@ -105,6 +105,7 @@ Prefab createPropItem() {
 
 FABS_MODULE(createMainView, createPropItem);
 FABS_PLACE(screen, createMainView);
-// A skin cell of the strip, laid out "around the cell's centre".
+// The strip's "cells are the feast's `createPropItem` trees", "the flash sale's skin cell" laid out "around the cell's
+// centre"; no size is given for a cell.
 FABS_PLACE(in("createMainView", "g_Mid/_cl_skinlist"), createPropItem);
 }  // namespace assets::fabs::active::skinFeastView::skinFeastFabs

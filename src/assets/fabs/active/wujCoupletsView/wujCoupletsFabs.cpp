@@ -195,8 +195,13 @@ FABS_PLACE(screen.larger("the stage's bottom panel reaches 69 below the bottom e
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createRankAwardView);
 // The play guide is built around the centre of its frame's title plate, the content hanging below it.
 FABS_PLACE(centred, createPlayGuidePop);
+// "One floating score: the rich text `_txt_addScore` centred on the origin", which the controller "places in
+// `_g_addScore1`": "a floating score placed at the origin of `_g_addScore1` stands on the centre of the literary bar".
 FABS_PLACE(in("createMainView", "_g_addScore1"), createAddScoreItem);
+// "One idea card, centred on its origin": the idea area `_g_ideaView` "takes the idea cards", and no point is given
+// for the first of them.
 FABS_PLACE(in("createMainView", "_g_ideaView"), createIdeaItem);
+// "The guide holder takes the guide overlay", "full screen, placed at the root's origin".
 FABS_PLACE(in("createMainView", "_g_guideV"), createGuideView);
 // A page of the guide list, 654 by 810, its origin at its top-left corner.
 FABS_PLACE(in("createPlayGuidePop", "_cl_view").box(654, 810), createPlayGuidePopItem);

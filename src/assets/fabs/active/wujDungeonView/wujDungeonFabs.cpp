@@ -236,7 +236,8 @@ FABS_MODULE(createMapView, createAwardView, createFightResultView, createPreview
             createReviveView);
 FABS_PLACE(screen, createMapView);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-// An attribute cell, centred on its origin, goes into a side's attribute slot of the fight panel, the player's here.
+// "One attribute cell of the fight panel, centred on its origin", for `_g_myAttr`, "in `_g_my`, 3 below the feet:
+// empty slot for the player's attribute cells"; no point is given for the first cell.
 FABS_PLACE(in("createMapView", "_g_mainOther/_g_mainFight/_g_my/_g_myAttr"), createFightAttrItem);
 // The fail, revive and result popups have their origin at the top centre of their panel, which hangs below it.
 FABS_PLACE(centred, createFailView, createFightResultView, createReviveView);
@@ -248,5 +249,7 @@ FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 664.0471), createPreviewI
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
 // "One NPC card of `_cl_npcList`, its origin at the card's top left".
 FABS_PLACE(in("createMapView", "_g_mainOther/g_mainUp/g_npcs/_cl_npcList").origin(0, 0), createMapNpcItem);
+// "One attribute mark of an NPC card", for "the attribute slots, in the card's lower half: three plain groups
+// `g_attr1` (59 left, 17.3 higher), `g_attr2` (centre) and `g_attr3`".
 FABS_PLACE(in("createMapNpcItem", "_g_attr/g_attr1"), createNpcAttrItem);
 }  // namespace assets::fabs::active::wujDungeonView::wujDungeonFabs

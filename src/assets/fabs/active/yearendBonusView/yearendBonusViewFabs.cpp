@@ -108,8 +108,9 @@ FABS_MODULE(createMainView, createCalendar, createCalendarFinal, createGuide, cr
 FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
                          "light rises above the top of a 1334 screen"),
            createMainView);
-// As in the gift box: the red-packet display, the large skin and pet displays and the time claim popup are the
-// controller's to position.
+// As in the gift box, the red-packet display, the large skin and pet displays and the time claim popup: "None of these
+// factories uses the placement functions; the controller positions the returned groups", and no holder is named for
+// them.
 FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal, createTimeGet);
 // The award list popup's origin is that of its 1166-high shared frame, which hangs from it.
 FABS_PLACE(centred, createMoreAward);
@@ -118,7 +119,12 @@ FABS_PLACE(centred, createMoreAward);
 FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeNotice);
 // A row of the task list, drawn from its top-left corner.
 FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
+// As in the gift box, "the empty tab group `_gTap`", at the bottom panel's top left, "takes the tab items of
+// `createTabItem`", "one tab, drawn from its top-left corner"; the controller places them in `_gTap`, and no point is
+// given for the first.
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
+// As in the gift box, the controller "builds pages with `createCalendar`", "one calendar page, centred on its origin",
+// "and puts the front page into `_gCalendar`", an empty group at the popup's centre.
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
 // An award row, drawn from its top-left corner over its background, as the gift box's.
 FABS_PLACE(in("createMoreAward", "_cusListView").origin(0, 0), createAwardItem);

@@ -79,7 +79,8 @@ FABS_PLACE(screen.larger("the bottom panel's background reaches far below the sc
                          "light rises above the top of a 1334 screen"),
            createMainView);
 FABS_PLACE(screen, createHistory);
-// The red-packet display, the large skin and pet displays and the time claim popup: the controller positions them.
+// The red-packet display, the large skin and pet displays and the time claim popup: "None of these factories uses
+// the placement functions; the controller positions the returned groups", and no holder is named for them.
 FABS_PLACE(row, createUpgradeRedPackage, createBigSkin, createBigAnimal, createTimeGet);
 // The controller inserts the history entries, each drawn from its top-left corner, one under the other into the
 // scroll view.
@@ -93,7 +94,11 @@ FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTi
 FABS_PLACE(popup.larger("the prize light rises 23 above the top edge of a 1334 screen"), create_gFinal);
 // A row of the task list, drawn from its top-left corner.
 FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
+// "The empty tab group `_gTap`", at the bottom panel's top left, "takes the tab items of `createTabItem`", "one tab,
+// drawn from its top-left corner"; the controller places them in `_gTap`, and no point is given for the first.
 FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
+// The controller "builds pages with `createCalendar`", "one calendar page, centred on its origin", "and puts the front
+// page into `_gCalendar`", an empty group at the popup's centre.
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
 // An award row, drawn from its top-left corner over its background.
 FABS_PLACE(in("createMoreAward", "_cusListView").origin(0, 0), createAwardItem);

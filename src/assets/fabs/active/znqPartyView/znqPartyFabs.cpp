@@ -57,6 +57,7 @@ Prefab createMapItem() { return families::venueLabel(); }
 
 FABS_MODULE(createMainView, createMapItem);
 FABS_PLACE(screen, createMainView);
-// A building's label, its origin the middle of its name bar; the controller places the items on the map.
+// "The item's origin is the middle of the name bar"; the controller "places the items on the map", and where on the
+// map is left open: shown alone.
 FABS_PLACE(row, createMapItem);
 }  // namespace assets::fabs::active::znqPartyView::znqPartyFabs

@@ -118,12 +118,15 @@ Prefab createMemberItem1() {
 
 FABS_MODULE(createChoiceSer, createChoiceSerTabItem, createServantItem, createChoiceSerPlayer, createMemberItem1);
 FABS_PLACE(screen, createChoiceSer);
-// "One tab item, centred on its origin", in the choice section's tab group, and "one servant row, centred on its
-// origin", in the servant section's table view.
+// "The empty group `_g_tab`, 142 below the section's top", holder of the tab items, each "one tab item, centred on its
+// origin"; "the number of tab items and their arrangement inside `_g_tab`" are left open.
 FABS_PLACE(in("createChoiceSer", "gChoice/_g_tab"), createChoiceSerTabItem);
-FABS_PLACE(in("createChoiceSer", "gServant/_dTableView"), createServantItem);
+// "One servant row, centred on its origin", with "a touch area 667 wide and 214.0656 high over the whole row", for the
+// table that "the controller fills ... with one servant row (`createServantItem`) per servant".
+FABS_PLACE(in("createChoiceSer", "gServant/_dTableView").box(667, 214.0656, 333.5, 107.0328), createServantItem);
 // The player choice popup is laid out around its origin, where its 1166-high shared frame stands and hangs from.
 FABS_PLACE(centred, createChoiceSerPlayer);
-// A member row centred on its origin, which the controller lists.
-FABS_PLACE(row, createMemberItem1);
+// "One member row, centred on its origin": "which list of the game shows the member rows" is left open, "and a row is
+// 655.6946 wide and 210 high".
+FABS_PLACE(row.box(655.6946, 210, 327.8473, 105), createMemberItem1);
 }  // namespace assets::fabs::common::commonYamen

@@ -137,15 +137,27 @@ Prefab createOpSendShadow() {
 FABS_MODULE(createOptionalSend, createOptionalPreFive, createOptionalPreAll, createOptionalPreAllBtn,
             createOptionalServant1, createOptionalServant2, createOpServantList, createOpServantListItem,
             createOpSendShadow);
-// Either content goes into the dispatch popup's `_gContent`, on its centre line under the count line.
+// "The empty content group `_gContent` on the centre line 110 below the origin. The controller inserts into it the
+// tree of `createOptionalPreFive` or of `createOptionalPreAll`", each "laid out from its origin at the content's top
+// centre".
 FABS_PLACE(in("createOptionalSend", "_gContent"), createOptionalPreFive, createOptionalPreAll);
+// "The empty head group `_gTopHead` on the centre line 80 below the origin, into which the controller places the slots
+// of `createOptionalServant1`", each "centred on its origin"; "the number and spacing of the slots" are left open.
 FABS_PLACE(in("createOptionalPreFive", "_gTopHead"), createOptionalServant1);
-FABS_PLACE(in("createOptionalPreFive", "_cusListView").larger("the exile tag's placeholder runs 5 past the left edge"),
+// "One servant row, centred on its origin", its separator "at the bottom edge, 104 below the centre", for the list
+// whose "rows are the servant rows of `createOptionalServant2`".
+FABS_PLACE(in("createOptionalPreFive", "_cusListView")
+               .box(0, 208, 0, 104)
+               .larger("the exile tag's placeholder runs 5 past the left edge"),
            createOptionalServant2);
-FABS_PLACE(in("createOpServantList", "_cusListView"), createOpServantListItem);
-// The send overlay is laid out upwards from its origin, which the controller places.
+// "One row of two servants, centred on its origin", its separator "at the bottom edge, 98 below the centre", for the
+// list whose "rows are the two-servant rows of `createOpServantListItem`".
+FABS_PLACE(in("createOpServantList", "_cusListView").box(0, 196, 0, 98), createOpServantListItem);
+// "The send overlay, laid out upwards from its origin": "where the send overlay is placed" is left open.
 FABS_PLACE(row, createOpSendShadow);
-// The head block with the more-link alone stands at the head of the dispatch popup's content.
+// "Where the block of `createOptionalPreAllBtn` is shown" is left open: "it has the width and insets of the head
+// background of `createOptionalPreFive` and hangs from its own origin", so it stands where that content's head block
+// does, at the head of the dispatch popup's content.
 FABS_PLACE(in("createOptionalSend", "_gContent"), createOptionalPreAllBtn);
 // The dispatch and servant list popups are laid out around their origin, where their 1166-high shared frame stands
 // and hangs from.

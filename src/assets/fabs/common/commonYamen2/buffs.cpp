@@ -130,7 +130,9 @@ FABS_MODULE(createBuffListView, createBuffListItem, createBuffListView2, createB
             createWinAwardItem);
 // Both buff popups have their origin at their shared frame's, the centre of its title plate, 38 below its top.
 FABS_PLACE(centred, createBuffListView, createBuffListView2);
-FABS_PLACE(in("createBuffListView2", "_cusListView"), createBuffListItem2);
+// "A row centred on its origin", over "a touch area 660 by 155", for the buff list whose "rows are trees of
+// `createBuffListItem2`, 660 wide like the list".
+FABS_PLACE(in("createBuffListView2", "_cusListView").box(660, 155, 330, 77.5), createBuffListItem2);
 FABS_PLACE(screen, createWinAwardView);
 // The buff rows, 660 by 150 centred on their origin, are the content of the first buff popup's scroll view.
 FABS_PLACE(in("createBuffListView", "_scrollView").box(660, 150, 330, 75), createBuffListItem);

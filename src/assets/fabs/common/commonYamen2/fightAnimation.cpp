@@ -162,18 +162,26 @@ FABS_PLACE(screen, createWeiyaTipView);
 FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in, and, drawn at 1.6 "
                          "times about the top edge, reach 281 above it"),
            createFightAnimationView);
-// By their names: the detail panel goes to a fighter's detail group, its lines to that group's content, and the
-// bubble pairs to a fighter's chat group; the lower fighter's stand upright.
+// The view holds "places for the two fighters, for their detail panels and for their chat bubbles": a detail panel,
+// its backgrounds "at the origin", goes to "`_gDownDetail` ..., at the bottom right", the lower fighter's detail.
 FABS_PLACE(in("createFightAnimationView", "_gFContent/_gDownDetail"), createFightAniDetail);
+// "One line of fight detail text", "anchored at its left edge at the origin", for `_gContentDown`, the detail's
+// "lines".
 FABS_PLACE(in("createFightAnimationView", "_gFContent/_gDownDetail/_gContentDown"), createFightAniTxt);
+// The chat bubble pairs, "two groups at the origin" each, for "`_gDownChat1` ...: the lower fighter's chat"; the upper
+// fighter's chat group is mirrored both ways.
 FABS_PLACE(in("createFightAnimationView", "_gFContent/_gDownChat1"), createFightAniNormalChat,
            createFightAniInjuredChat);
 FABS_PLACE(
     in("createFightAnimationView", "_gFContent/_gDownChat1")
         .larger("the critical-hit burst, 596 in width about the chat group at x 470, reaches 18 past the right edge"),
     createFightAniCritChat);
-// The city strip and the player strip, 750 by 96, hang from their top centre; the controller puts them at the top.
-FABS_PLACE(row, createThreeWayTop, createUserInfoTop);
+// The city strip: "the root's origin is the top centre of the strip", "750 by 96 ... anchored at its top centre at the
+// origin", with the player's name plate under it; no holder is named for it.
+FABS_PLACE(row.box(750, 0).origin(375, 0), createThreeWayTop);
+// "A player strip 750 wide": "the strip, a nine-slice ..., 750 by 96, ... anchored at its top centre at the origin";
+// no holder is named for it.
+FABS_PLACE(row.box(750, 96, 375, 0), createUserInfoTop);
 // The fight's two-layer bar is centred on its origin.
 FABS_PLACE(popup, createFightAniPro);
 }  // namespace assets::fabs::common::commonYamen2

@@ -155,6 +155,7 @@ Prefab createPreFightItem() {
 
 FABS_MODULE(createPreFightView, createPreFightItem);
 FABS_PLACE(screen, createPreFightView);
-// A servant card centred on its origin; which group of the pre-fight view takes the cards is the controller's.
+// "Pre-fight card (`createPreFightItem`), centred on its origin": "which group takes the cards of
+// `createPreFightItem`" is left open ("the pre-fight view holds no list").
 FABS_PLACE(row, createPreFightItem);
 }  // namespace assets::fabs::common::commonYamen2

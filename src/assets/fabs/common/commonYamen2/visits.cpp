@@ -117,11 +117,15 @@ FABS_PLACE(in("createVisitMsgView", "_CusListView_9").box(660, 0), createVisitMs
 FABS_PLACE(in("createVisitMsgView", "_CusListView_9").box(660, 0), createVisitMsgItem2);
 // A query result row whose origin is its top-left corner.
 FABS_PLACE(in("createVisitMsgView", "_gContent/_gQueryList").origin(0, 0), createQueryItem);
-// The content block's two empty groups take the role panel and the find bar; the find bar's drop-down, the saved
-// players.
+// The queried role panel, "centred on x = 0, y growing downwards from the origin", for "`_gQuery` at y 56.7713: an
+// empty group" of the content block.
 FABS_PLACE(in("createVisitMsgView", "_gContent/_gQuery"), createQueryRoleView);
+// The find bar, "centred on its origin", for "`_gInput` at y 70: an empty group" of the content block.
 FABS_PLACE(in("createVisitMsgView", "_gContent/_gInput"), createMsgFind);
-FABS_PLACE(in("createMsgFind", "gTop/gSelectPlayer/_gPerpleScroll/gItem"), createSaveItem);
+// "A saved-player row of the find bar's drop-down", its plate "380 by 61 ... anchored at its left middle", for "a plain
+// group `gItem` ... for the saved-player rows" in the drop-down, "which is 123.2108 high: room for two rows of 61":
+// the first stands in its top half.
+FABS_PLACE(in("createMsgFind", "gTop/gSelectPlayer/_gPerpleScroll/gItem").at(0, 30.5), createSaveItem);
 // The visit message view's origin is that of its shared frame, the centre of the title plate, 38 below its top.
 FABS_PLACE(centred, createVisitMsgView);
 }  // namespace assets::fabs::common::commonYamen2

@@ -150,8 +150,9 @@ Prefab createGoRect() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGetText, createMapRect, createEventRect, createGoRect);
-// The gain label and the map's cells and markers, each about its origin; the controller lays them out on the
-// scrolling map, at points of its own, so each is shown alone.
+// "The four factories whose pieces lie on the dungeon map": a gain label, "one cell of the dungeon map, all of its
+// layers at the origin", an event marker and the go plate; "the screen controllers ... place the markers", and no
+// group or point of the map is named for them, so each is shown alone.
 FABS_PLACE(row, createGetText, createMapRect, createEventRect, createGoRect);
 FABS_PLACE(screen.larger("the bottom strip, centred 19 up from the bottom edge, reaches 43 below it"), createMainView);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

@@ -94,6 +94,7 @@ Prefab createComicView4() {
 
 FABS_MODULE(createGuideView1, createComicView1, createComicView2, createComicView3, createComicView4);
 FABS_PLACE(screen, createComicView1, createComicView2, createComicView3, createComicView4);
-// A guide strip, 727 x 80, hanging down from its origin; nothing says where the guide puts it, so it is shown alone.
+// "A guide strip hanging down from the origin", 726.987 by 80 and growing "downwards with its text"; no holder or
+// place is given for it, so it is shown alone.
 FABS_PLACE(row, createGuideView1);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

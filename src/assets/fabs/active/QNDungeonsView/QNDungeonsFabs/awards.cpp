@@ -79,8 +79,8 @@ FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createTopRan
             createAchieveItem);
 // The one-line top-rank row, 750 x 35 about its origin, for the main screen's top-rank strip.
 FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
-// The achievement page is laid out about its top centre with no frame: a background of natural width, as high as
-// the screen less the bars, hangs from the origin; shown with what it draws centred.
+// "The achievement page, laid out about its top centre (no frame and no close button)", its background "of natural
+// width" anchored at its top centre at the origin; no holder or place is given for it, so it is shown alone.
 FABS_PLACE(row, createAchieveView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // A tall NPC preview row, laid out from its top-left corner.

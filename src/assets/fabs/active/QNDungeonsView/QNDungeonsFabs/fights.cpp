@@ -157,8 +157,11 @@ FABS_PLACE(centred, createNextLevel);
 // Panel strips laid out about their top centre: the 750-wide background hangs from the origin.
 FABS_PLACE(centred, createFightResultView, createKilledView, createRepeatGetView);
 // The player's role panel for the bottom-edge place `_gRole` of the choice screen (and `_gMyRole` of the fight
-// screen); it rises from the origin, which lies 1.2 below the bottom edge.
+// screen): "the whole panel rises from the origin", and "the choice screen's `_gRole` lies 1.222 below the design
+// bottom, moved with the bottom edge".
 FABS_PLACE(in("createChooseView", "_gRole").larger("the strip's foot stands 1.2 below the bottom edge"),
            createBottomRole);
+// "One choice card, laid out about its centre", for the "left choice slot, for a `createChooseItem` card, in
+// `gChoose`", "188.997 left of the centre line".
 FABS_PLACE(in("createChooseView", "gChoose/_gChoose1"), createChooseItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

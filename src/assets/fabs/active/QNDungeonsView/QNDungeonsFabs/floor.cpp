@@ -93,12 +93,12 @@ Prefab createTiliInfo() {
 
 FABS_MODULE(createMainView, createEventSmallItem, createEventBigItem, createTiliInfo);
 FABS_PLACE(screen, createMainView);
-// `_gContent`, "the floor's content inside `_cusScrollView`, which receives the event items", takes "a small event
-// item, laid out about its own centre" where the controller sets it; the stamina control goes into "the place of the
-// stamina control of `createTiliInfo`, in `gBottom`".
-FABS_PLACE(in("createMainView", "_cusScrollView/_gContent"), createEventSmallItem);
+// `_gContent`, "the floor's content inside `_cusScrollView`, which receives the event items of
+// `createEventSmallItem` and `createEventBigItem`", each "laid out about its own centre". No point is given, and at
+// the content's origin, on the screen's left edge, an item would hang half off it: the first stands on the floor's
+// centre line, 200 below the content's origin, 134 under the top of the floor.
+FABS_PLACE(in("createMainView", "_cusScrollView/_gContent").at(375, 200), createEventSmallItem, createEventBigItem);
+// "The stamina control: an add button and the current stamina, both at the group's origin", "made for the stamina
+// places `_gBtnTili`", "on the centre line, 104.6737 above the bottom edge".
 FABS_PLACE(in("createMainView", "gBottom/_gBtnTili"), createTiliInfo);
-// Laid out about its centre; it goes into the floor's `_gContent`, whose origin lies on the screen's left edge, at a
-// point the controller sets: at that origin it would hang 42 past the edge.
-FABS_PLACE(row, createEventBigItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

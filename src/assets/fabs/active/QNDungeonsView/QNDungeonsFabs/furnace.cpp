@@ -177,8 +177,8 @@ Prefab createTranSortMineral() {
 
 FABS_MODULE(createGridItem1, createGridItem2, createGridItem3, createFurnaceView, createMinePkgEvent, createSortMineral,
             createTranSortMineral);
-// Grid cells, all of their parts at the cell's centre; no group of the furnace is named for them, so each is shown
-// alone.
+// "The cells of the mineral grids", whose "parts lie at the cell's centre"; the grid's layer groups are named, but
+// none of them for the cells, and no cell's point is given, so each is shown alone.
 FABS_PLACE(row, createGridItem1, createGridItem2, createGridItem3);
 FABS_PLACE(screen, createMinePkgEvent, createTranSortMineral);
 FABS_PLACE(screen.larger("the score tip's placeholder runs 6 past the right edge"), createFurnaceView);

@@ -270,5 +270,8 @@ FABS_PLACE(in("createZbListView", "_gDataView").box(655, 820, 327.5, 0), createZ
 // An alliance row's touch area reaches 95.62 above its origin, a deployed zombie's picture 158 above it.
 FABS_PLACE(in("createDeployListView", "_gDataView").at(0, 95.6195), createDeployListItem1);
 FABS_PLACE(in("createDeployListView", "_gDataView").at(0, 158), createDeployListItem2);
-FABS_PLACE(in("createLeaveMsgView", "_tbView"), createLeaveMsgItem);
+// `_tbView`, "542 wide and 227 high, ... anchored at its top centre" on the panel's centre line, "receives the message
+// rows of `createLeaveMsgItem`", whose "message begins 233 units left of the row's origin and about 3 below it": the
+// rows hang from the view's centre line, one under the other.
+FABS_PLACE(in("createLeaveMsgView", "_tbView").onCentreLine(), createLeaveMsgItem);
 }  // namespace assets::fabs::active::deadRisingView::defendMapViewFabs

@@ -221,6 +221,8 @@ FABS_PLACE(screen.larger("the map is a long strip standing on the canvas's lower
 // `createMainViewRankItem` into" `_gItem`, "one below the other", the first at the group's origin.
 FABS_PLACE(in("createDefendMapView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewRankItem);
+// "Both maps of the siege ... have an empty group `_gZombie` that receives the figures made by `createZombie`": "the
+// figure stands on its origin (the HP bar's centre)"; no point is given for the first.
 FABS_PLACE(in("createDefendMapView", "_gMapView/_gZombie"), createZombie);
 // The result banner is centred on its origin.
 FABS_PLACE(popup, createFinishView);

@@ -125,10 +125,17 @@ Prefab createUnlockItem() {
 
 FABS_MODULE(createCookingItem, createAddItem, createNotBurntItem, createEndCountdownItem, createEndCookingItem,
             createDishItem, createGuestItem, createMeiWeiItem, createUnlockItem);
-// Pieces of a cooking cell that the controller places on the desk.
+// "None of them is a list row: the controller places each cell itself"; for the cooking cell, the cooking-end mark
+// and the delicious label the layout gives "no content and no further places" and "no holder in the module bears
+// their names", so each is shown alone.
 FABS_PLACE(row, createCookingItem, createEndCookingItem, createMeiWeiItem);
+// "Guest cells go into the guest places and dish cells into the dish places of the kitchen scene", "the first place of
+// each row" being the middle one, each cell "built around its own origin".
 FABS_PLACE(in("createPartComp", "_g_guest/g_guest1"), createGuestItem);
 FABS_PLACE(in("createPartComp", "_g_dish/g_dish1"), createDishItem);
-// Badges, rings and the unlock button of a cooking cell, which the controller places on it.
+// The cooking cell's own holders: "an add item goes into `_g_add` of a cooking cell", "a ring goes into `_g_cirle` of
+// a cooking cell" ("the module's rings are `createNotBurntItem` and `createEndCountdownItem`") and "an unlock button
+// goes into the `_g_unlock` group of a cooking cell, dish cell, guest cell or not-burnt ring". The cooking cell draws
+// nothing and the layout gives it no place, so its groups stand at the screen's corner: each piece is shown alone.
 FABS_PLACE(row, createAddItem, createEndCountdownItem, createNotBurntItem, createUnlockItem);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs2

@@ -227,10 +227,13 @@ FABS_MODULE(createGameView, createPartComp, createSkillsUpView, createServer123V
 FABS_PLACE(screen, createGameView, createSkillsUpView);
 // A popup centred on its root's origin, in a frame of its own.
 FABS_PLACE(popup, createServer123View);
-// The guide tip, a wide title banner, which the controller shows over the guide.
+// The guide tip, "a wide title banner": the controller "sets and places the guide tip", and names no holder for it.
 FABS_PLACE(row, createGuideTipPopup);
+// "`_g_partNode`: an empty group at the root's origin; the controller puts the kitchen scene (`createPartComp`) into
+// it", whose desk image, 750 by 807, is centred at y 1075 from the bottom edge.
 FABS_PLACE(in("createGameView", "_g_partNode").larger("the desk, 807 in height, reaches 145 below the bottom edge"),
            createPartComp);
+// "The full-screen guide overlay that the controller puts into the `_g_guideNode` group of the game screen".
 FABS_PLACE(in("createGameView", "_g_guideNode"), createGuideView);
 // A popup in the 546-high frame, which hangs from its origin.
 FABS_PLACE(centred, createServer456View);

@@ -87,9 +87,10 @@ FABS_PLACE(in("createOutItem4", "gLeft/_gLeftLine/_gLeftLine1"), createLeftLoseL
 FABS_PLACE(in("createOutItem4", "gLeft/_gLeftLine/_gLeftLine2"), createLeftLoseLine4_2, createLeftWinLine4_2);
 FABS_PLACE(in("createOutItem4", "gRight/_gRightLine/_gRightLine1"), createRightLoseLine4_1, createRightWinLine4_1);
 FABS_PLACE(in("createOutItem4", "gRight/_gRightLine/_gRightLine2"), createRightLoseLine4_2, createRightWinLine4_2);
-// The left long pieces of createOutItem4's outer line groups `_gLeftLine4_1` and `_gLeftLine4_2`, shown alone: in the
-// bracket list, the guessed width of the name plates' stand-ins would set their stroke 10 past the left edge.
-FABS_PLACE(row, createLeftLoseLine4_1_1, createLeftLoseLine4_1_2);
+// "The long lose pieces serve the outer line groups of `createOutItem4`, which sit on the far side of the two name
+// slots of a pair", each drawing "a path from the origin 18 outward".
+FABS_PLACE(in("createOutItem4", "gLeft/_gLeftLine/_gLeftLine4_1"), createLeftLoseLine4_1_1);
+FABS_PLACE(in("createOutItem4", "gLeft/_gLeftLine/_gLeftLine4_2"), createLeftLoseLine4_1_2);
 FABS_PLACE(in("createOutItem4", "gRight/_gRightLine/_gRightLine4_1"), createRightLoseLine4_1_1);
 FABS_PLACE(in("createOutItem4", "gRight/_gRightLine/_gRightLine4_2"), createRightLoseLine4_1_2);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

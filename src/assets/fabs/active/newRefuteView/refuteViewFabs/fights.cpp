@@ -44,7 +44,8 @@ FABS_PLACE(in("createDamageView", "gMid/_tableView").box(630, 65, 315, 32.5), cr
 FABS_PLACE(in("createRoundView", "_tableView").box(640, 60, 320, 30), createRoundItem);
 // The pairing of the two alliances, laid out about its origin.
 FABS_PLACE(popup, createFightItemView);
-// The middle piece of a fight row, which the controller places.
+// "The middle of a fight row, centred on its origin", a copy of the first design's: "the page has no list and no
+// holder for the fight rows: the controller places them between the alliance information and the bottom strip".
 FABS_PLACE(row, createFightItemBgView);
 // The round schedule sits in the shared 736-high frame, which hangs from its origin.
 FABS_PLACE(centred, createRoundView);

@@ -140,10 +140,13 @@ Prefab createGroupRankItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGroupInfo, createGroupDraw, createDrawItem, createGroupRank, createGroupRankItem);
-// The stage views go into the main page's `_gMid`, which keeps the design canvas's bottom-left corner.
+// "`createGroupInfo`, `createGroupDraw` and `createGroupRank` ... are stage views: they are laid out from the
+// bottom-left corner of the design canvas as their origin", held in the main page's group `_gMid`.
 FABS_PLACE(in("createMainView", "_gMid"), createGroupInfo, createGroupDraw, createGroupRank);
 FABS_PLACE(screen.larger("the time line, centred on x 0, reaches 55 past the left edge"), createMainView);
 // "One cell of `_listDraw`: everything lies in the group `_gClick` at (75, 125) of the cell", from its top-left corner.
 FABS_PLACE(in("createGroupDraw", "_listDraw").origin(0, 0), createDrawItem);
-FABS_PLACE(in("createGroupRank", "_gMask/_listRank"), createGroupRankItem);
+// "One row of `_listRank`, 658 by 60 (its touch area)", its `_gTap` "at (329, 30), the centre of the row": the
+// origin is the row's top-left corner.
+FABS_PLACE(in("createGroupRank", "_gMask/_listRank").box(658, 60), createGroupRankItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

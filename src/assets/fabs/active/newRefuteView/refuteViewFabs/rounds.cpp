@@ -186,6 +186,7 @@ FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 115), createOut
 FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 140), createOutItem2);
 FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 220), createOutItem3);
 FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 0), createOutItem4);
-// The draw ticket, centred on its origin; where it shows is the controller's matter.
+// "The ticket of the knockout draw", its picture "centred on the origin"; "where it shows `createOutDrawItem`" is the
+// screen controller's matter, so it is shown alone.
 FABS_PLACE(row, createOutDrawItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

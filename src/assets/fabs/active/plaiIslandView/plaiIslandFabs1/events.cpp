@@ -114,7 +114,9 @@ Prefab createDebuffComp() {
 
 FABS_MODULE(createEventItem, createXiancEvent, createPlayerEvent, createBoxReaction, createDebuffComp);
 // `_g_event` is "the event layer, which takes the current event's piece", "at x 375 and
-// `layout.getRelativeOffsetMiddleY(574)`"; `_g_debuff` is the "holder of the wife's debuff labels, at the left".
+// `layout.getRelativeOffsetMiddleY(574)`": the event tile, the gathering panel, the player event panel and the box
+// reaction strip, each "centred on its origin"; `_g_debuff` is the "holder of the wife's debuff labels, at the left",
+// each "one debuff label: a group holding only `_txt_debuff`".
 FABS_PLACE(in("createExploreView", "_g_event"), createEventItem, createXiancEvent, createPlayerEvent,
            createBoxReaction);
 FABS_PLACE(in("createExploreView", "g_bottom/_g_debuff"), createDebuffComp);

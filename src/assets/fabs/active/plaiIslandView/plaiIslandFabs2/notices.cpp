@@ -144,8 +144,9 @@ Prefab createBoxHoldPop() {
 FABS_MODULE(createKilledView, createDebuffPop, createKillPop, createBoxPop, createBoxHoldPop);
 // The kill notice is laid out about its origin, the portraits on either side of its centre line.
 FABS_PLACE(popup, createKillPop);
-// The other notices hang from their origin on the panel's top edge (the ornament at most 24 above it): the controller
-// centres the panel.
+// The debuff notice's ornament is "anchored at its top centre 24 above the origin", the box-holding notice's "5 below
+// the origin", both "laid out about the vertical line through their origin"; the box popup's "origin lies on the
+// panel's top edge, 71.4 left of the panel's centre". No holder or place is given for them: each is shown alone.
 FABS_PLACE(row, createBoxHoldPop, createBoxPop, createDebuffPop);
 // The killed notice hangs from its origin, the top centre of its panel.
 FABS_PLACE(centred, createKilledView);

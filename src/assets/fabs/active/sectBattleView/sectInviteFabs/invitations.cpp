@@ -173,11 +173,15 @@ FABS_MODULE(createInviteView, createAllianceCamp, createInviteViewItem, createIn
 FABS_PLACE(screen, createInviteView);
 // Both popups' origin lies near the middle of their frame.
 FABS_PLACE(popup, createApplyView, createOtherApplyView);
+// `_gTop`, "the place of the camp element", takes the "camp element; origin on its centre line, 25 units below the
+// head group".
 FABS_PLACE(in("createInviteView", "_gTop"), createAllianceCamp);
 // An invitation row, 705 wide and 70 high, its origin at its top left.
 FABS_PLACE(in("createInviteView", "_list").box(705, 70), createInviteViewItem2);
 // An application row, its origin at its top left.
 FABS_PLACE(in("createApplyView", "_list").origin(0, 0), createApplyViewItem1);
-// The controller fills the camp element's strip with seat cells.
-FABS_PLACE(in("createAllianceCamp", "_cScroll"), createInviteViewItem);
+// The controller "fills the camp element's strip with seat cells", which "hang from a horizontal connector line" 16.89
+// below the strip's top, each "origin on the cell's centre line, 3 units below the top of its connector". No point
+// is given for the first: it hangs on the strip's centre line, 351 in from its left edge.
+FABS_PLACE(in("createAllianceCamp", "_cScroll").at(351, 19.89), createInviteViewItem);
 }  // namespace assets::fabs::active::sectBattleView::sectInviteFabs

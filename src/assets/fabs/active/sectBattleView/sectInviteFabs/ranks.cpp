@@ -374,7 +374,8 @@ FABS_MODULE(createCampInfoView, createCampInfoItem1, createCampInfoItem2, create
 FABS_PLACE(screen, createCampInfoView, createSingleRankView);
 // The frame is inserted so that the root's origin lies near its middle.
 FABS_PLACE(popup, createAllianceInfoView);
-// Which list each row fills and where the tab strip and the sect list go are the controller's.
+// "Where the strip of `createRankTab` is placed" is left to the controller, and no holder is named for "the sect
+// information list, a group holding one list `_list2` at its origin, anchored at its top centre": each is shown alone.
 FABS_PLACE(row, createRankTab, createSectInfoList);
 // A camp card, about 692 by 375, its origin at its top left.
 FABS_PLACE(row.box(692, 375), createMultiRankItem2);
@@ -386,7 +387,11 @@ FABS_PLACE(screen.larger("the plate under the own information reaches below the 
 FABS_PLACE(in("createCampInfoView", "_list").box(690, 158.128), createCampInfoItem1, createCampInfoItem2);
 // A row about 162 high, its origin at the top left corner.
 FABS_PLACE(in("createAllianceInfoView", "_list").box(0, 162), createAllianceItem);
-FABS_PLACE(in("createSingleAllianceView", "_list"), createSingleAllianceItem);
-FABS_PLACE(in("createSingleRankView", "_list"), createSingleRankItem);
+// "The rank row of that page, 690 by 140.4859" and "the rank row of that page, 690 by 180", each on its pressable
+// background "at the row's top left".
+FABS_PLACE(in("createSingleAllianceView", "_list").box(690, 140.4859), createSingleAllianceItem);
+FABS_PLACE(in("createSingleRankView", "_list").box(690, 180), createSingleRankItem);
+// "The role card for the figure slots", its "origin on the card's centre line"; the controller "puts role cards into
+// the figure slots", `g1` "middle, highest".
 FABS_PLACE(in("createSingleAllianceView", "_gMid/g1"), createSingleAllianceRoleItem);
 }  // namespace assets::fabs::active::sectBattleView::sectInviteFabs

@@ -77,9 +77,12 @@ Prefab createTreasureAchieveDetail() {
 FABS_MODULE(createAwardView, createHandBook, createSearchAward, createHandBookItem, createTreasureAchieveDetail);
 FABS_PLACE(screen, createTreasureAchieveDetail);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
-// The handbook and the search awards are pages of the award popup's content group; "one handbook cell, centred on the
-// group's origin", goes into the handbook's grid.
+// `_g_content` holds "the tab's content (`createHandBook`, `createSearchAward`)", "at (375, 164), at the content
+// panel's top": the handbook, "one list, anchored at its top centre on the group's origin", and the search-award
+// panel, "hanging from the group's origin".
 FABS_PLACE(in("createAwardView", "_g_content"), createHandBook, createSearchAward);
+// The handbook's list of "cells of `createHandBookItem`", each "one handbook cell, centred on the group's origin": no
+// size is given for a cell.
 FABS_PLACE(in("createHandBook", "_cl_cusListView").larger("the number's placeholder runs 52 past the left edge"),
            createHandBookItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -125,9 +125,14 @@ FABS_MODULE(createSendView, createSendTopServantItem, createSendServantItem, cre
             createSendSkillItem);
 FABS_PLACE(screen, createSendView);
 // The lower list takes "the choices (rows of `createSendServantItem`, `createSendSuitItem`, `createSendBagItem`,
-// `createSendSkillItem`)", and the upper "the chosen servants, slots of `createSendTopServantItem`", "centred on the
-// group's origin"; no size is given for either.
-FABS_PLACE(in("createSendView", "_cl_cusListBottom"), createSendServantItem, createSendSuitItem, createSendBagItem,
-           createSendSkillItem);
-FABS_PLACE(in("createSendView", "_cl_cusListServant"), createSendTopServantItem);
+// `createSendSkillItem`)": "each of the four row factories returns a group whose origin is the row's top-left corner;
+// over its top part lies a touch area 654 by 100", and each row is closed by its separator, "203 below its top" in
+// the servant row, 192 in the suit and bag rows and 150 in the skill row.
+FABS_PLACE(in("createSendView", "_cl_cusListBottom").box(654, 203), createSendServantItem);
+FABS_PLACE(in("createSendView", "_cl_cusListBottom").box(654, 192), createSendSuitItem, createSendBagItem);
+FABS_PLACE(in("createSendView", "_cl_cusListBottom").box(654, 150), createSendSkillItem);
+// The upper list takes "the chosen servants, slots of `createSendTopServantItem`", each "one slot of the chosen
+// servants, centred on the group's origin", behind which "lies the touch area `rt_59`, 130 by 150, centred on the
+// origin".
+FABS_PLACE(in("createSendView", "_cl_cusListServant").box(130, 150, 65, 75), createSendTopServantItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

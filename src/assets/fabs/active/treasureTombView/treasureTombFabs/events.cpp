@@ -168,11 +168,19 @@ FABS_MODULE(createEventView, createEventBtn, createEventSkillBtn, createVisitVie
             createFightHeadItem, createFightAniPro);
 FABS_PLACE(screen, createEventView, createVisitView);
 FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in"), createFightView);
-// The event screen's button group takes the event's choices, and the slots of its skill panel the skills, the first
-// of them left in the upper row.
+// `_g_btn` holds "the event's buttons", "empty; at (375, 876)", each "one event choice: the image "btn/btn2.png" at
+// the origin ... and a caption over it"; no point is given for the first.
 FABS_PLACE(in("createEventView", "_g_select/_g_btn"), createEventBtn);
+// "One skill: the plate "image/img9.png" at the origin", for the "five skill slots, plain groups tagged `g1` to `g5`",
+// `g1` at "(186.4201, 931.3456)" at the left of the upper row.
 FABS_PLACE(in("createEventView", "_g_prop/_g_skill/g1"), createEventSkillBtn);
-FABS_PLACE(in("createVisitView", "_cl_cusListView"), createVisitItem);
+// "One visit row, 655 wide: a touch area ... 655 by 150 with its top-left corner at the row's origin", for the list
+// of "the visit rows".
+FABS_PLACE(in("createVisitView", "_cl_cusListView").box(655, 0).origin(0, 0), createVisitItem);
+// "One head in a head list", for "the enemy's heads, on the top panel", "empty; y 179"; no point is given for the
+// first head.
 FABS_PLACE(in("createFightView", "_g_enemyHeadList"), createFightHeadItem);
+// "The fight's animated bar, 750 wide and centred on the origin", for "the enemy's bar, at the top edge of the top
+// panel", "at (375, 88)".
 FABS_PLACE(in("createFightView", "_g_enemyPro"), createFightAniPro);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -159,11 +159,15 @@ FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_bg")
                .larger("a tomb map's background, 2250 by 2436 from the canvas's corner, runs far past the right and "
                        "the bottom edges until the player moves it"),
            createMapBg1, createMapBg2, createMapBg3);
-// `_g_map` is "the place of the map of points (`createMap1` to `createMap3`)", "at the content's origin"; the servant's
-// head goes into its holder, and "one map in the choice list, centred on the group's origin", into the choice list.
+// `_g_map` is "the place of the map of points (`createMap1` to `createMap3`)", "at the content's origin".
 FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_map"), createMap1, createMap2, createMap3);
+// "One servant's head on the map screen, centred on the group's origin": "the servant heads belong in the map
+// screen's `_g_servantHead`", "bottom-left"; no point is given for the first head.
 FABS_PLACE(in("createMapView", "_g_servantHead"), createMapServantHeadItem);
+// "The choice screen's list takes `createChooseMapItem` rows", each "one map in the choice list, centred on the
+// group's origin"; no size is given for a row.
 FABS_PLACE(in("createChooseMapView", "_cl_cusListView"), createChooseMapItem);
-// A map point goes into each point group of a map; the nineteenth of map 1 lies on the screen as the map opens.
+// "One point of a map, centred on the group's origin; the controller puts one into each point group of a map": the
+// nineteenth of map 1 lies on the screen as the map opens.
 FABS_PLACE(in("createMap1", "g19"), createMapPoint);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

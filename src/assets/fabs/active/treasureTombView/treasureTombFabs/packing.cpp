@@ -177,6 +177,7 @@ FABS_MODULE(createSearchView, createGuideView, createSearchNumItem, createSearch
             createLeaveView, createTreasureDetail);
 FABS_PLACE(screen, createSearchView, createGuideView, createTreasureDetail);
 FABS_PLACE(screen.larger("the score strip, centred at x 195, runs past the left edge"), createLeaveView);
-// Two small badges and a lost treasure's cell, which the controller places.
+// "Two small badges `createSearchNumItem` (a score value) and `createSearchSkillNumItem` (a count), the cell
+// `createSearchLostItem` for a lost treasure": no holder or place is given for them, so each is shown alone.
 FABS_PLACE(row, createSearchNumItem, createSearchSkillNumItem, createSearchLostItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

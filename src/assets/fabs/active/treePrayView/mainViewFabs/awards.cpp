@@ -73,6 +73,8 @@ FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine(), createAwardIt
 FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine().box(0, 200), createAwardItem2);
 // The third kind of award row: a card 670 by 235 and the 140-high list strip under it.
 FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine().box(670, 375, 335, 0), createAwardItem3);
+// "The scrolling list that goes into the popup's content", its scroll view "anchored at its top centre on the group's
+// origin"; the content holder `_gContent` stands "at the top of the content panel on the centre line".
 FABS_PLACE(in("createAwardView", "_gContent"), createAwardList);
 // A rank row 630 by 65, centred on its origin; the module builds no list of its own for the rank rows.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

@@ -154,7 +154,7 @@ Prefab createGPerTag() {
 
 FABS_MODULE(createMainView, createResultItem, createGSerTag, createGPerTag);
 FABS_PLACE(screen, createMainView);
-// Tags that the controller places wherever it shows such a tag.
+// "A server tag and a personal tag that the controller places wherever it shows such a tag": no holder is named.
 FABS_PLACE(row, createGSerTag, createGPerTag);
 // 370 by 35, its origin at the top-left corner.
 FABS_PLACE(in("createMainView", "_gBigAwardResult/Group_333/_cusListResult").box(370, 35), createResultItem);

@@ -126,6 +126,7 @@ FABS_MODULE(createTreeView, createGoldView, createUpPop, createGDanmu);
 FABS_PLACE(screen, createTreeView, createGoldView);
 // The level-up popup is centred on its origin, which the controller places.
 FABS_PLACE(popup, createUpPop);
-// A scrolling-message row from the left end of its middle line, which the controller moves across the screen.
+// "One scrolling-message row, its origin at the left end of its middle line", which the controller "moves"; "which
+// rows the controller puts into the two clip-only bands" is left open, so no holder is named and it is shown alone.
 FABS_PLACE(row, createGDanmu);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

@@ -118,5 +118,7 @@ FABS_MODULE(createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanB
 FABS_PLACE(popup, createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanBackPop, createRemainRoundPop,
            createEffectPop2);
 FABS_PLACE(screen, createEffectPop1);
+// "The choices, empty, at y 39.4; the controller fills it with choice buttons made by `createTabBtn`", each "one
+// button `_btn_tab` at the origin"; no point is given for the first choice.
 FABS_PLACE(in("createIsCleanBackPop", "_g_cleanTab"), createTabBtn);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

@@ -90,11 +90,12 @@ Prefab createNoticeAItem() {
 
 FABS_MODULE(createResultView, createResultList, createResultItem, createHeadItem, createNoticeAItem);
 FABS_PLACE(screen, createResultList);
-// A notice strip on its background at the origin, which the controller places.
+// "A notice strip": its background "at the origin", and "where the controller shows the notice strip" is left open.
 FABS_PLACE(row, createNoticeAItem);
 // The result panel's origin is the top centre of its background, which hangs from it; the controller places it.
 FABS_PLACE(centred, createResultView);
 // "One row of the result list, 660 wide", its content "half the row's width to the right of the row's origin".
 FABS_PLACE(in("createResultList", "_cl_cusListView1").box(660, 0), createResultItem);
+// The controller "puts a `createHeadItem` tree into each row's `_g_head`", "a framed head", its frame "at the origin".
 FABS_PLACE(in("createResultItem", "_g_head"), createHeadItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

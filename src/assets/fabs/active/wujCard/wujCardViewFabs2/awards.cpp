@@ -77,6 +77,8 @@ FABS_PLACE(screen.larger("the content background runs past the bottom edge"), cr
 // The achievement panel hangs from its origin, the top centre of its content: a panel the controller places.
 // "The achievement panel, 700 wide, hanging from its origin (the top centre of its content); the controller places it."
 FABS_PLACE(row.box(700, 0, 350, 0), createAchieveView);
+// "A milestone chest, centred on its chest": the controller "places milestone chests (`createAchieveItem`) into
+// `_cs_cusScrollView` along the bar", and gives no point for the first.
 FABS_PLACE(in("createAchieveView", "_cs_cusScrollView"), createAchieveItem);
 // An NPC cell whose origin is its top-left corner, its parts centred 92.5 right of it.
 FABS_PLACE(in("createAchieveView", "_cl_cusListView").origin(0, 0), createNpcItem);

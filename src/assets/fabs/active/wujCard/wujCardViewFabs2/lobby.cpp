@@ -136,6 +136,8 @@ FABS_PLACE(screen.larger("the strip of the lower tip runs 20 past the right edge
 FABS_PLACE(popup, createCostView, createMatchView, createRecordView);
 // The controller fills the record popup's list with record rows, 600 wide, whose origin is their top-left corner.
 FABS_PLACE(in("createRecordView", "_cl_cusListView").box(600, 0), createRecordItem);
+// "One seat head, centred on the player's picture", which the controller "inserts into a seat group", the first seat
+// `g_head1` at "(−274, −190), upper left".
 FABS_PLACE(in("createMatchView", "_g_head/g_head1").larger("the first seat's name plate reaches 7 past the left edge"),
            createMatchHead);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2
