@@ -261,8 +261,16 @@ void List::retire(std::size_t first, std::size_t count) {
 bool List::makeAllRows() {
   if (!window_->isStale) return true;
   retire(0, children().size());
-  window_->isStale = false;
-  return addRows(0, window_->source.count);
+  // Should the maker or the filler throw, the rows made so far are dropped and the list stays stale, so that the next
+  // frame makes them all again.
+  std::shared_ptr<Window> window = window_;
+  window->isStale = false;
+  try {
+    return addRows(0, window->source.count);
+  } catch (...) {
+    window->isStale = true;
+    throw;
+  }
 }
 
 bool List::slideWindow() {
