@@ -61,7 +61,30 @@ double ScrollView::scrollRange(Axis axis) const {
 }
 
 void ScrollView::scrollTo(Axis axis, double offset) {
-  if (isFinite(offset, axis, "told to scroll to")) scrollAxis(axis) = {std::clamp(offset, 0.0, scrollRange(axis))};
+  // An offset kept until the content is measured stays short of where a float would no longer be finite.
+  constexpr double kFarthest = 1e18;
+  if (!isFinite(offset, axis, "told to scroll to")) return;
+  isAsked_[axis] = scrolls(axis) && !isContentMeasured();
+  scrollAxis(axis) = {std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis))};
+}
+
+bool ScrollView::takeAskedOffsets() {
+  bool moved = false;
+  for (Axis axis : {kX, kY}) {
+    if (!std::exchange(isAsked_[axis], false)) continue;
+    double& offset = scrollAxis(axis).offset;
+    const double within = std::clamp(offset, 0.0, scrollRange(axis));
+    moved = moved || within != offset;
+    offset = within;
+  }
+  return moved;
+}
+
+void ScrollView::scrollToStart() {
+  for (Axis axis : {kX, kY}) {
+    isAsked_[axis] = false;
+    if (motion_) scrollAxis(axis) = {};
+  }
 }
 
 bool ScrollView::isCoasting() const {
@@ -73,6 +96,7 @@ void ScrollView::drag(Vec by) {
   if (!isFinite(by.x, kX, "dragged by") || !isFinite(by.y, kY, "dragged by")) return;
   if (!motion().isHeld) *motion_ = {{{{scrollOffset(kX)}, {scrollOffset(kY)}}}, true};
   for (Axis axis : {kX, kY}) {
+    isAsked_[axis] = false;  // the finger takes over
     if (scrolls(axis)) scrollAxis(axis).drag(-by[axis], limits(axis));
   }
 }
@@ -90,8 +114,9 @@ void ScrollView::coast(float seconds) {
     }
     motion_->lastFrame = frame.now;
   }
+  // An offset asked for stands still till the content is measured, which would take it back within a range of 0.
   for (Axis axis : {kX, kY}) {
-    if (motion_) scrollAxis(axis).update(seconds, motion_->isHeld, Friction, limits(axis));
+    if (motion_ && !isAsked_[axis]) scrollAxis(axis).update(seconds, motion_->isHeld, Friction, limits(axis));
   }
 }
 

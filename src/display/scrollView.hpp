@@ -39,8 +39,9 @@ class ScrollView : public Group {
   /// How far the content has scrolled, from 0 to scrollRange.
   double scrollOffset(Axis axis) const { return motion_ ? motion_->axes[axis].offset : 0; }
   double scrollRange(Axis axis) const;
-  /// Goes there at once, as far as the range allows. An offset that is not finite is refused: the view stays where it
-  /// was, and says so once.
+  /// Goes there at once, as far as the range allows. A list whose rows are yet to be measured, as they are in the frame
+  /// after they are set, keeps the offset asked for until they are, and then takes it as far as its range allows. An
+  /// offset that is not finite is refused: the view stays where it was, and says so once.
   void scrollTo(Axis axis, double offset);
   bool isCoasting() const;
 
@@ -60,6 +61,13 @@ class ScrollView : public Group {
   void describeScrolling(Inspector& out) const;
   /// Brings the scrolling up to date, as `update` does before it lets time pass for the children.
   void coast(float seconds);
+  /// Whether the content's length is known now. A list's rows are measured in a frame: till then an offset asked for is
+  /// kept as it was asked.
+  virtual bool isContentMeasured() const { return true; }
+  /// Takes the offsets asked for before the content was measured as far as the range now allows; whether one moved.
+  bool takeAskedOffsets();
+  /// Stands still at the start along both axes, forgetting any offset asked for.
+  void scrollToStart();
 
  private:
   struct Motion {
@@ -74,6 +82,8 @@ class ScrollView : public Group {
   bool isFinite(double distance, Axis axis, std::string_view how);
 
   std::unique_ptr<Motion> motion_;  ///< made at the first scroll
+  /// Along which axes the offset was asked for before the content was measured, and is yet to be taken.
+  bool isAsked_[2] = {};
   bool saidRefusal_ = false;
 };
 

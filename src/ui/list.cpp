@@ -30,14 +30,16 @@ Vec List::childOrigin() const {
 
 void List::setRows(RowSource source) {
   window_ = source.make ? std::make_shared<Window>(Window{std::move(source)}) : nullptr;
-  for (Axis axis : {kX, kY}) scrollAxis(axis) = {};
+  scrollToStart();
   removeChildren();
+  isMeasured_ = false;
 }
 
 void List::setRowCount(std::size_t count) {
   if (!window_) return;
   window_->source.count = count;
   window_->isStale = true;
+  isMeasured_ = false;
 }
 
 void List::update(float seconds) {
@@ -50,7 +52,10 @@ void List::update(float seconds) {
   rowsChanged_ = true;
   WeakRef self(this);
   ScrollView::update(seconds);
-  if (self && (!window_ || slideWindow())) placeRows();
+  if (!self || (window_ && !slideWindow())) return;
+  placeRows();
+  // An offset asked for before the rows were measured, past their end, moves the rows in view.
+  if (takeAskedOffsets() && (!window_ || slideWindow())) placeRows();
 }
 
 void List::keepRows(float seconds) {
@@ -66,6 +71,8 @@ void List::keepRows(float seconds) {
     for (std::size_t row = 0; row < rows.size(); ++row) kept.measures[row] = layout.measure(*rows[row]);
     rowsChanged_ = false;
     layLines(layout);
+    isMeasured_ = true;
+    takeAskedOffsets();
     placeLines(layout);
   };
   if (rowsChanged_ || (window_ && window_->isStale) || !(layout == placedBy_)) {
@@ -362,6 +369,7 @@ void List::placeRows() {
     if (isWindowed) --linesAfter;
   });
   contentLength_[axis] = end + (isWindowed ? window_->pitch * linesAfter : 0) - layout.gap[axis];
+  isMeasured_ = true;
 
   // Rows are placed from the view's edge, not the content's, so that their positions stay small enough for floats.
   start += std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis] - scrollOffset(axis);

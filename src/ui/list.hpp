@@ -58,7 +58,8 @@ class List : public display::ScrollView {
   virtual bool isVirtual() const { return true; }
   double contentLength(display::Axis axis) const override { return contentLength_[axis]; }
   std::span<const display::Owned> drawnChildren() const override;
-  void childrenChanged() override { rowsChanged_ = true; }
+  void childrenChanged() override { rowsChanged_ = true, isMeasured_ = false; }
+  bool isContentMeasured() const override { return isMeasured_; }
 
  private:
   /// The run of lines that exist. Those before and after it count as `pitch` each.
@@ -144,6 +145,9 @@ class List : public display::ScrollView {
   std::unique_ptr<Kept> kept_;
   /// Whether rows were inserted or taken out since they were all measured.
   bool rowsChanged_ = true;
+  /// Whether the content's length is known: the rows have been measured since they were last set, asked for again,
+  /// inserted or taken out.
+  bool isMeasured_ = false;
 };
 
 }  // namespace ui

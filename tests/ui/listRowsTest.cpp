@@ -1,4 +1,4 @@
-// A list's rows as a controller sets them: makers and fillers that throw.
+// A list's rows as a controller sets them: makers and fillers that throw, and a scroll asked for as they are set.
 #include <cmath>
 #include <map>
 #include <memory>
@@ -118,6 +118,85 @@ TEST(ListRowsThatThrow, AreMadeAgainInTheNextFrame) {
       ASSERT_GE(last.size(), 4U);
       EXPECT_EQ(last.rbegin()->first, kRows - 1);
       EXPECT_EQ(tapOn(stage, *last.rbegin()->second, tapped), kRows - 1);
+    }
+  }
+}
+
+/// A catalog rank list on a stage, given rows that say their index.
+struct Ranks {
+  struct Screen {
+    const char* what;
+    std::string_view module, screen, list, row;
+    Vec at;
+    bool isVirtual;
+  };
+
+  explicit Ranks(const Screen& shown) : screen(shown) {
+    ui::Prefab made = catalog::create(screen.module, screen.screen);
+    made.at(screen.at.x, screen.at.y);
+    list = &made.field<ui::List>(screen.list);
+    if (auto* own = dynamic_cast<ui::CusList*>(list)) own->virtual_ = screen.isVirtual;
+    std::move(made).insertInto(stage.root(), "ranks");
+  }
+  void setRows() {
+    list->setRows({kRows, [this](std::size_t) { return catalog::create(screen.module, screen.row); },
+                   [this](ui::PrefabRoot& row, std::size_t index) { filled[&row] = static_cast<int>(index); }});
+  }
+  void frames(int count) {
+    for (int each = 0; each < count; ++each) stage.frame(1 / 60.0F);
+  }
+  std::vector<int> shown() const {
+    std::vector<int> indices;
+    for (const auto& [index, row] : rowsShown(*list, filled)) indices.push_back(index);
+    return indices;
+  }
+
+  static constexpr std::size_t kRows = 100;
+  Screen screen;
+  Stage stage{{750, 1334}};
+  ui::List* list = nullptr;
+  Filled filled;
+};
+
+// A rank list opened at the player's own row, with `setRows` and then `scrollTo`, stands after its first frame as one
+// scrolled there once its rows were measured: at the offset asked for, or at its end if that lies beyond, whether it is
+// virtual or not. It used to stay at the top, as the range was 0 until a frame measured the rows. A scroll asked for
+// before the rows are set is undone by setting them, which starts at the top.
+TEST(AScrollAskedForAsTheRowsAreSet, IsTakenOnceTheRowsAreMeasured) {
+  constexpr std::string_view kTrade = "assets.fabs.active.tradeView.tradeViewFabs",
+                             kSect = "assets.fabs.active.sectBattleView.sectInviteFabs";
+  const Ranks::Screen screens[] = {
+      {"the trade rank", kTrade, "createRankPersonal", "_tableView", "createPersonalItem", {375, 667}, true},
+      {"the sect rank", kSect, "createSingleRankView", "_list", "createSingleRankItem", {}, true},
+      {"the sect rank, all made", kSect, "createSingleRankView", "_list", "createSingleRankItem", {}, false},
+  };
+  enum When { kAfterSetRows, kPastTheEnd, kBeforeSetRows };
+  for (const Ranks::Screen& screen : screens) {
+    for (When when : {kAfterSetRows, kPastTheEnd, kBeforeSetRows}) {
+      SCOPED_TRACE(testing::Message() << screen.what << ", case " << when);
+      const double asked = when == kPastTheEnd ? 1e7 : 3000;
+      Ranks opened(screen);
+      if (when == kAfterSetRows) opened.frames(1);  // shown before its rows come, or with them
+      if (when == kBeforeSetRows) opened.list->scrollTo(kY, asked);
+      opened.setRows();
+      if (when != kBeforeSetRows) opened.list->scrollTo(kY, asked);
+      opened.frames(1);
+
+      Ranks measured(screen);  // scrolled once a frame has measured its rows
+      measured.setRows();
+      measured.frames(1);
+      if (when != kBeforeSetRows) measured.list->scrollTo(kY, asked);
+      measured.frames(1);
+      ASSERT_GT(measured.list->scrollRange(kY), 3000);
+      EXPECT_EQ(measured.list->scrollOffset(kY), when == kAfterSetRows ? 3000
+                                                 : when == kPastTheEnd ? measured.list->scrollRange(kY)
+                                                                       : 0);
+
+      EXPECT_EQ(opened.list->scrollOffset(kY), measured.list->scrollOffset(kY));
+      EXPECT_EQ(opened.shown(), measured.shown());
+      ASSERT_FALSE(opened.shown().empty());
+      opened.frames(30);
+      EXPECT_EQ(opened.list->scrollOffset(kY), measured.list->scrollOffset(kY)) << "it stays there";
     }
   }
 }
