@@ -1,6 +1,7 @@
 #include "display/scrollView.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -26,19 +27,64 @@ ScrollView::ScrollView(const ScrollViewOptions& options)
   place(options);
 }
 
+namespace {
+
+/// An article and the element's kind and place: `a cusList of "_list" in ...`.
+std::string named(const Object& element) {
+  std::string_view kind = element.kind();
+  return std::string(kind.find_first_of("aeiou") == 0 ? "an " : "a ") + std::string(kind) + placeOf(element);
+}
+
+/// Alike in every locale.
+std::string textOf(float number) {
+  char text[32];
+  return {text, std::to_chars(text, text + sizeof text, number).ptr};
+}
+std::string textOf(int number) { return std::to_string(number); }
+std::string textOf(Num number) { return number.isGiven() ? textOf(number.value()) : "left out"; }
+std::string textOf(Insets insets) {
+  if (!insets.isGiven) return "left out";
+  return "{" + textOf(insets.top) + ", " + textOf(insets.left) + ", " + textOf(insets.bottom) + ", " +
+         textOf(insets.right) + "}";
+}
+
+}  // namespace
+
+template <class Number>
+Number takenAs(const Object& element, std::string_view field, Number given, Number taken, bool& said) {
+  if (given == taken || std::exchange(said, true)) return taken;
+  log(named(element) + " takes its " + std::string(field) + " of " + textOf(given) + " as " + textOf(taken));
+  return taken;
+}
+
+template float takenAs(const Object&, std::string_view, float, float, bool&);
+template int takenAs(const Object&, std::string_view, int, int, bool&);
+template Num takenAs(const Object&, std::string_view, Num, Num, bool&);
+template Insets takenAs(const Object&, std::string_view, Insets, Insets, bool&);
+
 float ScrollView::within(float length) { return std::isnan(length) ? 0 : std::clamp(length, -kLongest, kLongest); }
+
+float ScrollView::frictionWithin(float friction) { return std::isnan(friction) ? 0 : std::clamp(friction, 0.0F, 1.0F); }
+
+ScrollView::Paddings ScrollView::paddings() const {
+  return {takenAs("topPadding", topPadding, within(topPadding)),
+          takenAs("bottomPadding", bottomPadding, within(bottomPadding)),
+          takenAs("leftPadding", leftPadding, within(leftPadding)),
+          takenAs("rightPadding", rightPadding, within(rightPadding))};
+}
 
 void ScrollView::describeOptions(Inspector& out) const {
   describeScrolling(out);
   out.flag("hideScrollBar", hideScrollBar);
-  out.number("Friction", Friction);
+  out.number("Friction", takenAs("Friction", Friction, frictionWithin(Friction)));
 }
 
 void ScrollView::describePaddings(Inspector& out) const {
-  out.number("topPadding", topPadding);
-  out.number("bottomPadding", bottomPadding);
-  out.number("leftPadding", leftPadding);
-  out.number("rightPadding", rightPadding);
+  Paddings by = paddings();
+  out.number("topPadding", by.top);
+  out.number("bottomPadding", by.bottom);
+  out.number("leftPadding", by.left);
+  out.number("rightPadding", by.right);
 }
 
 void ScrollView::describeScrolling(Inspector& out) const {
@@ -50,8 +96,9 @@ void ScrollView::describeScrolling(Inspector& out) const {
 }
 
 Vec ScrollView::childOrigin() const {
+  Paddings by = paddings();
   return box().corner() +
-         Vec{leftPadding - static_cast<float>(scrollOffset(kX)), topPadding - static_cast<float>(scrollOffset(kY))};
+         Vec{by.left - static_cast<float>(scrollOffset(kX)), by.top - static_cast<float>(scrollOffset(kY))};
 }
 
 double ScrollView::contentLength(Axis axis) const { return axis == kX ? childBounds().right : childBounds().bottom; }
@@ -115,8 +162,10 @@ void ScrollView::coast(float seconds) {
     motion_->lastFrame = frame.now;
   }
   // An offset asked for stands still till the content is measured, which would take it back within a range of 0.
+  if (!motion_) return;
+  const float friction = takenAs("Friction", Friction, frictionWithin(Friction));
   for (Axis axis : {kX, kY}) {
-    if (motion_ && !isAsked_[axis]) scrollAxis(axis).update(seconds, motion_->isHeld, Friction, limits(axis));
+    if (!isAsked_[axis]) scrollAxis(axis).update(seconds, motion_->isHeld, friction, limits(axis));
   }
 }
 
@@ -134,10 +183,8 @@ ScrollAxis::Limits ScrollView::limits(Axis axis) const {
 bool ScrollView::isFinite(double distance, Axis axis, std::string_view how) {
   if (std::isfinite(distance)) return true;
   if (!std::exchange(saidRefusal_, true)) {
-    std::string_view kind = this->kind();
     std::string_view number = std::isnan(distance) ? "nan" : distance > 0 ? "inf" : "-inf";
-    log(std::string(kind.find_first_of("aeiou") == 0 ? "an " : "a ") + std::string(kind) + placeOf(*this) +
-        " stays where it was: it was " + std::string(how) + " " + std::string(number) + " along " +
+    log(named(*this) + " stays where it was: it was " + std::string(how) + " " + std::string(number) + " along " +
         (axis == kX ? "x" : "y"));
   }
   return false;

@@ -10,6 +10,12 @@
 
 namespace display {
 
+/// What an element takes a number as that a controller set by hand to `given`: `taken`, by the rule of its option.
+/// Where they differ, the element says so once, while `said` is false (`a cusList of "_list" in ... takes its lineGap
+/// of nan as 0`). For float, int, Num and Insets.
+template <class Number>
+Number takenAs(const Object& element, std::string_view field, Number given, Number taken, bool& said);
+
 /// A window onto content that scrolls. Its children are placed from its top-left corner.
 class ScrollView : public Group {
  public:
@@ -21,7 +27,10 @@ class ScrollView : public Group {
   explicit ScrollView(const ScrollViewOptions& options);
   /// `length`, or the nearest within kLongest either way; 0 for a NaN.
   static float within(float length);
+  /// `friction`, or the nearest from 0 to 1; 0 for a NaN, which stops a fling at once.
+  static float frictionWithin(float friction);
 
+  /// Set by hand, each is taken as its option is: a padding `within`, `Friction` by `frictionWithin`.
   float topPadding, bottomPadding, leftPadding, rightPadding;
   bool hideBackground, hideScrollBar;
   bool horizontalScrollDisabled, verticalScrollDisabled;
@@ -52,8 +61,21 @@ class ScrollView : public Group {
  protected:
   /// Without the paddings.
   virtual double contentLength(Axis axis) const;
+  struct Paddings {
+    float top, bottom, left, right;
+  };
+  /// As the view takes them, said once where one was set to what it can't mean.
+  Paddings paddings() const;
   /// The size within the paddings.
-  Vec room() const { return extent() - Vec{leftPadding + rightPadding, topPadding + bottomPadding}; }
+  Vec room() const {
+    Paddings by = paddings();
+    return extent() - Vec{by.left + by.right, by.top + by.bottom};
+  }
+  /// What the view takes `given`, the number that its `field` was set to, as: `taken`, said once where they differ.
+  template <class Number>
+  Number takenAs(std::string_view field, Number given, Number taken) const {
+    return display::takenAs(*this, field, given, taken, saidTaken_);
+  }
   ScrollAxis& scrollAxis(Axis axis) { return motion().axes[axis]; }
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override;
@@ -85,6 +107,7 @@ class ScrollView : public Group {
   /// Along which axes the offset was asked for before the content was measured, and is yet to be taken.
   bool isAsked_[2] = {};
   bool saidRefusal_ = false;
+  mutable bool saidTaken_ = false;
 };
 
 }  // namespace display

@@ -20,7 +20,8 @@ double baseFor(double offset) {
 }  // namespace
 
 Vec List::childOrigin() const {
-  Vec origin = box().corner() + Vec{leftPadding, topPadding};
+  Paddings by = paddings();
+  Vec origin = box().corner() + Vec{by.left, by.top};
   // A virtual list's rows are placed from the offset; other rows from their base, and the origin scrolls the rest.
   if (kept_ && kept_->isPlacedFromBase) {
     for (Axis axis : {kX, kY}) origin[axis] -= static_cast<float>(scrollOffset(axis) - kept_->base[axis]);
@@ -104,7 +105,7 @@ void List::keepRows(float seconds) {
   if (changed) {
     // The first line that shows, before the lines move: a row before it that changed moves the offset as far as it
     // moves the line, so that what shows stays where it is.
-    const double viewStart = scrollOffset(axis) - (axis == kX ? leftPadding : topPadding) - kept.alignedBy;
+    const double viewStart = scrollOffset(axis) - leadingPadding(axis) - kept.alignedBy;
     auto shown =
         std::ranges::partition_point(kept.lines, [&](const Kept::Line& line) { return line.end <= viewStart; });
     const bool anchors = shown != kept.lines.end() && clipBox();
@@ -128,7 +129,7 @@ std::pair<double, double> List::reachAt(double offset) const {
   constexpr double kMargin = 60;
   const Kept& kept = *kept_;
   const Axis axis = placedBy_.axis;
-  const double top = offset - kept.alignedBy - (axis == kX ? leftPadding : topPadding);
+  const double top = offset - kept.alignedBy - leadingPadding(axis);
   const double overlap = std::max(0.0F, -placedBy_.gap[axis]);
   return {top - kMargin - overlap - kept.overhang, top + extent()[axis] + kMargin + kept.overhang};
 }
@@ -222,7 +223,8 @@ void List::placeNearView(const ListLayout& layout) {
     // Rows are placed again only near the view. Those that were placed from the old base near any view it served
     // would show from the new one where other rows belong: they are placed again too. Rows placed from an older base
     // lie far from every view that the new one serves, as they lay far from those of the base after theirs.
-    const double old = kept.base[axis], slack = std::abs(leftPadding) + std::abs(topPadding) + 60;
+    const Paddings by = paddings();
+    const double old = kept.base[axis], slack = std::abs(by.left) + std::abs(by.top) + 60;
     placeFromBase(layout);
     placeWithin({reachAt(old - kStep).first - slack, reachAt(old + kStep).second + slack});
   }
@@ -304,7 +306,7 @@ bool List::slideWindow() {
     offset = std::max(0.0, window.pitch * window.lineCount() - view);
     window.firstLine = window.start = 0;
   }
-  const double top = offset - (axis == kX ? leftPadding : topPadding);
+  const double top = offset - leadingPadding(axis);
   const double from = top - kMargin - overlap, to = top + view + kMargin;
 
   double end = window.start;

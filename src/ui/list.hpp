@@ -80,6 +80,8 @@ class List : public display::ScrollView {
   bool slideWindow();
   bool makeAllRows();
 
+  /// The padding before the rows along `axis`.
+  float leadingPadding(display::Axis axis) const { return axis == display::kX ? paddings().left : paddings().top; }
   void retire(std::size_t first, std::size_t count);
   void placeRows();
   /// A frame of a list that is not virtual.
