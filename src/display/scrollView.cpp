@@ -48,19 +48,26 @@ std::string textOf(Insets insets) {
          textOf(insets.right) + "}";
 }
 
-}  // namespace
-
 template <class Number>
-Number takenAs(const Object& element, std::string_view field, Number given, Number taken, bool& said) {
-  if (given == taken || std::exchange(said, true)) return taken;
+void say(const Object& element, std::string_view field, Number given, Number taken, bool& said) {
+  said = true;
   log(named(element) + " takes its " + std::string(field) + " of " + textOf(given) + " as " + textOf(taken));
-  return taken;
 }
 
-template float takenAs(const Object&, std::string_view, float, float, bool&);
-template int takenAs(const Object&, std::string_view, int, int, bool&);
-template Num takenAs(const Object&, std::string_view, Num, Num, bool&);
-template Insets takenAs(const Object&, std::string_view, Insets, Insets, bool&);
+}  // namespace
+
+void sayTaken(const Object& element, std::string_view field, float given, float taken, bool& said) {
+  say(element, field, given, taken, said);
+}
+void sayTaken(const Object& element, std::string_view field, int given, int taken, bool& said) {
+  say(element, field, given, taken, said);
+}
+void sayTaken(const Object& element, std::string_view field, Num given, Num taken, bool& said) {
+  say(element, field, given, taken, said);
+}
+void sayTaken(const Object& element, std::string_view field, Insets given, Insets taken, bool& said) {
+  say(element, field, given, taken, said);
+}
 
 float ScrollView::within(float length) { return std::isnan(length) ? 0 : std::clamp(length, -kLongest, kLongest); }
 

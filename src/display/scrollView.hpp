@@ -10,11 +10,20 @@
 
 namespace display {
 
+/// Says that `element` takes its `field` of `given` as `taken`, and sets `said`.
+void sayTaken(const Object& element, std::string_view field, float given, float taken, bool& said);
+void sayTaken(const Object& element, std::string_view field, int given, int taken, bool& said);
+void sayTaken(const Object& element, std::string_view field, Num given, Num taken, bool& said);
+void sayTaken(const Object& element, std::string_view field, Insets given, Insets taken, bool& said);
+
 /// What an element takes a number as that a controller set by hand to `given`: `taken`, by the rule of its option.
 /// Where they differ, the element says so once, while `said` is false (`a cusList of "_list" in ... takes its lineGap
 /// of nan as 0`). For float, int, Num and Insets.
 template <class Number>
-Number takenAs(const Object& element, std::string_view field, Number given, Number taken, bool& said);
+Number takenAs(const Object& element, std::string_view field, Number given, Number taken, bool& said) {
+  if (!(given == taken) && !said) sayTaken(element, field, given, taken, said);
+  return taken;
+}
 
 /// A window onto content that scrolls. Its children are placed from its top-left corner.
 class ScrollView : public Group {
