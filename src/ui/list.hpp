@@ -9,7 +9,8 @@
 
 namespace ui {
 
-/// Where a list gets its rows from.
+/// Where a list gets its rows from. What `make` or `fill` throws goes on to the game; the rows it left unmade are asked
+/// for again in the next frame.
 struct RowSource {
   std::size_t count = 0;
   std::function<Prefab(std::size_t index)> make;
