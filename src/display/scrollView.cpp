@@ -1,6 +1,7 @@
 #include "display/scrollView.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -26,19 +27,71 @@ ScrollView::ScrollView(const ScrollViewOptions& options)
   place(options);
 }
 
+namespace {
+
+/// An article and the element's kind and place: `a cusList of "_list" in ...`.
+std::string named(const Object& element) {
+  std::string_view kind = element.kind();
+  return std::string(kind.find_first_of("aeiou") == 0 ? "an " : "a ") + std::string(kind) + placeOf(element);
+}
+
+/// Alike in every locale.
+std::string textOf(float number) {
+  char text[32];
+  return {text, std::to_chars(text, text + sizeof text, number).ptr};
+}
+std::string textOf(int number) { return std::to_string(number); }
+std::string textOf(Num number) { return number.isGiven() ? textOf(number.value()) : "left out"; }
+std::string textOf(Insets insets) {
+  if (!insets.isGiven) return "left out";
+  return "{" + textOf(insets.top) + ", " + textOf(insets.left) + ", " + textOf(insets.bottom) + ", " +
+         textOf(insets.right) + "}";
+}
+
+template <class Number>
+void say(const Object& element, std::string_view field, Number given, Number taken, bool& said) {
+  said = true;
+  log(named(element) + " takes its " + std::string(field) + " of " + textOf(given) + " as " + textOf(taken));
+}
+
+}  // namespace
+
+void sayTaken(const Object& element, std::string_view field, float given, float taken, bool& said) {
+  say(element, field, given, taken, said);
+}
+void sayTaken(const Object& element, std::string_view field, int given, int taken, bool& said) {
+  say(element, field, given, taken, said);
+}
+void sayTaken(const Object& element, std::string_view field, Num given, Num taken, bool& said) {
+  say(element, field, given, taken, said);
+}
+void sayTaken(const Object& element, std::string_view field, Insets given, Insets taken, bool& said) {
+  say(element, field, given, taken, said);
+}
+
 float ScrollView::within(float length) { return std::isnan(length) ? 0 : std::clamp(length, -kLongest, kLongest); }
+
+float ScrollView::frictionWithin(float friction) { return std::isnan(friction) ? 0 : std::clamp(friction, 0.0F, 1.0F); }
+
+ScrollView::Paddings ScrollView::paddings() const {
+  return {takenAs("topPadding", topPadding, within(topPadding)),
+          takenAs("bottomPadding", bottomPadding, within(bottomPadding)),
+          takenAs("leftPadding", leftPadding, within(leftPadding)),
+          takenAs("rightPadding", rightPadding, within(rightPadding))};
+}
 
 void ScrollView::describeOptions(Inspector& out) const {
   describeScrolling(out);
   out.flag("hideScrollBar", hideScrollBar);
-  out.number("Friction", Friction);
+  out.number("Friction", takenAs("Friction", Friction, frictionWithin(Friction)));
 }
 
 void ScrollView::describePaddings(Inspector& out) const {
-  out.number("topPadding", topPadding);
-  out.number("bottomPadding", bottomPadding);
-  out.number("leftPadding", leftPadding);
-  out.number("rightPadding", rightPadding);
+  Paddings by = paddings();
+  out.number("topPadding", by.top);
+  out.number("bottomPadding", by.bottom);
+  out.number("leftPadding", by.left);
+  out.number("rightPadding", by.right);
 }
 
 void ScrollView::describeScrolling(Inspector& out) const {
@@ -50,8 +103,9 @@ void ScrollView::describeScrolling(Inspector& out) const {
 }
 
 Vec ScrollView::childOrigin() const {
+  Paddings by = paddings();
   return box().corner() +
-         Vec{leftPadding - static_cast<float>(scrollOffset(kX)), topPadding - static_cast<float>(scrollOffset(kY))};
+         Vec{by.left - static_cast<float>(scrollOffset(kX)), by.top - static_cast<float>(scrollOffset(kY))};
 }
 
 double ScrollView::contentLength(Axis axis) const { return axis == kX ? childBounds().right : childBounds().bottom; }
@@ -61,7 +115,30 @@ double ScrollView::scrollRange(Axis axis) const {
 }
 
 void ScrollView::scrollTo(Axis axis, double offset) {
-  if (isFinite(offset, axis, "told to scroll to")) scrollAxis(axis) = {std::clamp(offset, 0.0, scrollRange(axis))};
+  // An offset kept until the content is measured stays short of where a float would no longer be finite.
+  constexpr double kFarthest = 1e18;
+  if (!isFinite(offset, axis, "told to scroll to")) return;
+  isAsked_[axis] = scrolls(axis) && !isContentMeasured();
+  scrollAxis(axis) = {std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis))};
+}
+
+bool ScrollView::takeAskedOffsets() {
+  bool moved = false;
+  for (Axis axis : {kX, kY}) {
+    if (!std::exchange(isAsked_[axis], false)) continue;
+    double& offset = scrollAxis(axis).offset;
+    const double within = std::clamp(offset, 0.0, scrollRange(axis));
+    moved = moved || within != offset;
+    offset = within;
+  }
+  return moved;
+}
+
+void ScrollView::scrollToStart() {
+  for (Axis axis : {kX, kY}) {
+    isAsked_[axis] = false;
+    if (motion_) scrollAxis(axis) = {};
+  }
 }
 
 bool ScrollView::isCoasting() const {
@@ -73,6 +150,7 @@ void ScrollView::drag(Vec by) {
   if (!isFinite(by.x, kX, "dragged by") || !isFinite(by.y, kY, "dragged by")) return;
   if (!motion().isHeld) *motion_ = {{{{scrollOffset(kX)}, {scrollOffset(kY)}}}, true};
   for (Axis axis : {kX, kY}) {
+    isAsked_[axis] = false;  // the finger takes over
     if (scrolls(axis)) scrollAxis(axis).drag(-by[axis], limits(axis));
   }
 }
@@ -90,8 +168,11 @@ void ScrollView::coast(float seconds) {
     }
     motion_->lastFrame = frame.now;
   }
+  // An offset asked for stands still till the content is measured, which would take it back within a range of 0.
+  if (!motion_) return;
+  const float friction = takenAs("Friction", Friction, frictionWithin(Friction));
   for (Axis axis : {kX, kY}) {
-    if (motion_) scrollAxis(axis).update(seconds, motion_->isHeld, Friction, limits(axis));
+    if (!isAsked_[axis]) scrollAxis(axis).update(seconds, motion_->isHeld, friction, limits(axis));
   }
 }
 
@@ -109,10 +190,8 @@ ScrollAxis::Limits ScrollView::limits(Axis axis) const {
 bool ScrollView::isFinite(double distance, Axis axis, std::string_view how) {
   if (std::isfinite(distance)) return true;
   if (!std::exchange(saidRefusal_, true)) {
-    std::string_view kind = this->kind();
     std::string_view number = std::isnan(distance) ? "nan" : distance > 0 ? "inf" : "-inf";
-    log(std::string(kind.find_first_of("aeiou") == 0 ? "an " : "a ") + std::string(kind) + placeOf(*this) +
-        " stays where it was: it was " + std::string(how) + " " + std::string(number) + " along " +
+    log(named(*this) + " stays where it was: it was " + std::string(how) + " " + std::string(number) + " along " +
         (axis == kX ? "x" : "y"));
   }
   return false;

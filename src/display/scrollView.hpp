@@ -10,6 +10,21 @@
 
 namespace display {
 
+/// Says that `element` takes its `field` of `given` as `taken`, and sets `said`.
+void sayTaken(const Object& element, std::string_view field, float given, float taken, bool& said);
+void sayTaken(const Object& element, std::string_view field, int given, int taken, bool& said);
+void sayTaken(const Object& element, std::string_view field, Num given, Num taken, bool& said);
+void sayTaken(const Object& element, std::string_view field, Insets given, Insets taken, bool& said);
+
+/// What an element takes a number as that a controller set by hand to `given`: `taken`, by the rule of its option.
+/// Where they differ, the element says so once, while `said` is false (`a cusList of "_list" in ... takes its lineGap
+/// of nan as 0`). For float, int, Num and Insets.
+template <class Number>
+Number takenAs(const Object& element, std::string_view field, Number given, Number taken, bool& said) {
+  if (!(given == taken) && !said) sayTaken(element, field, given, taken, said);
+  return taken;
+}
+
 /// A window onto content that scrolls. Its children are placed from its top-left corner.
 class ScrollView : public Group {
  public:
@@ -21,7 +36,10 @@ class ScrollView : public Group {
   explicit ScrollView(const ScrollViewOptions& options);
   /// `length`, or the nearest within kLongest either way; 0 for a NaN.
   static float within(float length);
+  /// `friction`, or the nearest from 0 to 1; 0 for a NaN, which stops a fling at once.
+  static float frictionWithin(float friction);
 
+  /// Set by hand, each is taken as its option is: a padding `within`, `Friction` by `frictionWithin`.
   float topPadding, bottomPadding, leftPadding, rightPadding;
   bool hideBackground, hideScrollBar;
   bool horizontalScrollDisabled, verticalScrollDisabled;
@@ -39,8 +57,9 @@ class ScrollView : public Group {
   /// How far the content has scrolled, from 0 to scrollRange.
   double scrollOffset(Axis axis) const { return motion_ ? motion_->axes[axis].offset : 0; }
   double scrollRange(Axis axis) const;
-  /// Goes there at once, as far as the range allows. An offset that is not finite is refused: the view stays where it
-  /// was, and says so once.
+  /// Goes there at once, as far as the range allows. A list whose rows are yet to be measured, as they are in the frame
+  /// after they are set, keeps the offset asked for until they are, and then takes it as far as its range allows. An
+  /// offset that is not finite is refused: the view stays where it was, and says so once.
   void scrollTo(Axis axis, double offset);
   bool isCoasting() const;
 
@@ -51,8 +70,21 @@ class ScrollView : public Group {
  protected:
   /// Without the paddings.
   virtual double contentLength(Axis axis) const;
+  struct Paddings {
+    float top, bottom, left, right;
+  };
+  /// As the view takes them, said once where one was set to what it can't mean.
+  Paddings paddings() const;
   /// The size within the paddings.
-  Vec room() const { return extent() - Vec{leftPadding + rightPadding, topPadding + bottomPadding}; }
+  Vec room() const {
+    Paddings by = paddings();
+    return extent() - Vec{by.left + by.right, by.top + by.bottom};
+  }
+  /// What the view takes `given`, the number that its `field` was set to, as: `taken`, said once where they differ.
+  template <class Number>
+  Number takenAs(std::string_view field, Number given, Number taken) const {
+    return display::takenAs(*this, field, given, taken, saidTaken_);
+  }
   ScrollAxis& scrollAxis(Axis axis) { return motion().axes[axis]; }
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override;
@@ -60,6 +92,13 @@ class ScrollView : public Group {
   void describeScrolling(Inspector& out) const;
   /// Brings the scrolling up to date, as `update` does before it lets time pass for the children.
   void coast(float seconds);
+  /// Whether the content's length is known now. A list's rows are measured in a frame: till then an offset asked for is
+  /// kept as it was asked.
+  virtual bool isContentMeasured() const { return true; }
+  /// Takes the offsets asked for before the content was measured as far as the range now allows; whether one moved.
+  bool takeAskedOffsets();
+  /// Stands still at the start along both axes, forgetting any offset asked for.
+  void scrollToStart();
 
  private:
   struct Motion {
@@ -74,7 +113,10 @@ class ScrollView : public Group {
   bool isFinite(double distance, Axis axis, std::string_view how);
 
   std::unique_ptr<Motion> motion_;  ///< made at the first scroll
+  /// Along which axes the offset was asked for before the content was measured, and is yet to be taken.
+  bool isAsked_[2] = {};
   bool saidRefusal_ = false;
+  mutable bool saidTaken_ = false;
 };
 
 }  // namespace display

@@ -1,24 +1,10 @@
 #include "ui/cusList.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace ui {
 namespace {
-
-/// The whole number that `option` gives, from `least` to `most`: a number beyond them is taken as the nearest before it
-/// is cast, so that every processor takes it alike, and a NaN as if it were left out.
-int whole(Num option, int least, int most = std::numeric_limits<int>::max()) {
-  float number = std::isnan(option.value()) ? 0 : option.value();
-  return static_cast<int>(std::clamp<double>(number, least, most));
-}
-
-/// A row's side, from none to ScrollView::kLongest; a NaN as if it were left out.
-Num side(Num option) {
-  if (!option.isGiven() || std::isnan(option.value())) return {};
-  return std::max(0.0F, display::ScrollView::within(option.value()));
-}
 
 /// Any number but 0 scrolls up and down, NaN as well, as when it is left out.
 bool isVertical(const CusListOptions& list) { return list.scrollType.valueOr(1) != 0; }
@@ -39,14 +25,14 @@ ScrollViewOptions scrollingOf(const CusListOptions& list) {
 
 CusList::CusList(const CusListOptions& options)
     : List(scrollingOf(options)),
-      itemWidth(side(options.itemWidth)),
-      itemHeight(side(options.itemHeight)),
-      layout(whole(options.layout, 0, 3)),
+      itemWidth(sideWithin(options.itemWidth)),
+      itemHeight(sideWithin(options.itemHeight)),
+      layout(wholeWithin(options.layout, 0, 3)),
       scrollType(isVertical(options) ? 1 : 0),
-      hAlign(whole(options.hAlign, 0, 2)),
-      vAlign(whole(options.vAlign, 0, 2)),
-      lineCount(whole(options.lineCount, 0)),
-      columnCount(whole(options.columnCount, 0)),
+      hAlign(wholeWithin(options.hAlign, 0, 2)),
+      vAlign(wholeWithin(options.vAlign, 0, 2)),
+      lineCount(wholeWithin(options.lineCount, 0)),
+      columnCount(wholeWithin(options.columnCount, 0)),
       lineGap(within(options.lineGap.value())),
       columnGap(within(options.columnGap.value())),
       virtual_(options.virtual_),
@@ -56,16 +42,17 @@ CusList::CusList(const CusListOptions& options)
 }
 
 void CusList::describeOptions(display::Inspector& out) const {
-  out.optional("itemWidth", itemWidth);
-  out.optional("itemHeight", itemHeight);
-  out.optional("layout", layout);
-  out.optional("scrollType", scrollType);
-  out.optional("hAlign", hAlign);
-  out.optional("vAlign", vAlign);
-  out.optional("lineCount", lineCount);
-  out.optional("columnCount", columnCount);
-  out.number("lineGap", lineGap);
-  out.number("columnGap", columnGap);
+  const Numbers taken = numbers();
+  out.optional("itemWidth", taken.itemWidth);
+  out.optional("itemHeight", taken.itemHeight);
+  out.optional("layout", taken.layout);
+  out.optional("scrollType", taken.scrollType);
+  out.optional("hAlign", taken.hAlign);
+  out.optional("vAlign", taken.vAlign);
+  out.optional("lineCount", taken.lineCount);
+  out.optional("columnCount", taken.columnCount);
+  out.number("lineGap", taken.lineGap);
+  out.number("columnGap", taken.columnGap);
   describePaddings(out);
   out.flag("hideBackground", hideBackground);
   out.flag("virtual", virtual_);
@@ -74,10 +61,29 @@ void CusList::describeOptions(display::Inspector& out) const {
   out.optional("sortType", sortType);
 }
 
+CusList::Numbers CusList::numbers() const {
+  auto whole = [this](std::string_view field, int given, int least, int most) {
+    return takenAs(field, given, std::clamp(given, least, most));
+  };
+  constexpr int kMost = std::numeric_limits<int>::max();
+  return {.itemWidth = takenAs("itemWidth", itemWidth, sideWithin(itemWidth)),
+          .itemHeight = takenAs("itemHeight", itemHeight, sideWithin(itemHeight)),
+          .layout = whole("layout", layout, 0, 3),
+          .scrollType = takenAs("scrollType", scrollType, scrollType != 0 ? 1 : 0),
+          .hAlign = whole("hAlign", hAlign, 0, 2),
+          .vAlign = whole("vAlign", vAlign, 0, 2),
+          .lineCount = whole("lineCount", lineCount, 0, kMost),
+          .columnCount = whole("columnCount", columnCount, 0, kMost),
+          .lineGap = takenAs("lineGap", lineGap, within(lineGap)),
+          .columnGap = takenAs("columnGap", columnGap, within(columnGap))};
+}
+
 ListLayout CusList::arrangement() const {
+  const Numbers taken = numbers();
+  const int layout = taken.layout;
   display::Axis axis = layout % 2 == 0 ? display::kY : display::kX;
-  int perLine = layout < 2 ? 1 : std::max(0, layout == 2 ? columnCount : lineCount);
-  const display::Axis scrolled = scrollType != 0 ? display::kY : display::kX;
+  int perLine = layout < 2 ? 1 : layout == 2 ? taken.columnCount : taken.lineCount;
+  const display::Axis scrolled = taken.scrollType != 0 ? display::kY : display::kX;
   if (axis != scrolled && !maskDisabled) {
     // Lines laid one after another across the scrolling would run out of sight for good, so they go along it: those
     // of one row or one column take as many as fit, and a count given to rows or columns that wrap is kept.
@@ -86,10 +92,10 @@ ListLayout CusList::arrangement() const {
   }
   return {.axis = axis,
           .perLine = static_cast<std::size_t>(perLine),
-          .itemWidth = itemWidth,
-          .itemHeight = itemHeight,
-          .gap = {columnGap, lineGap},
-          .align = {hAlign / 2.0F, vAlign / 2.0F},
+          .itemWidth = taken.itemWidth,
+          .itemHeight = taken.itemHeight,
+          .gap = {taken.columnGap, taken.lineGap},
+          .align = {static_cast<float>(taken.hAlign) / 2, static_cast<float>(taken.vAlign) / 2},
           .room = room()};
 }
 

@@ -15,6 +15,8 @@ class CusList : public List {
 
   explicit CusList(const CusListOptions& options);
 
+  /// Set by hand, each number is taken as its option is (see the rules in ui/options.hpp), and said once where it is
+  /// not what it can mean. `sortType` is the game's own: the list doesn't read it.
   Num itemWidth, itemHeight;
   int layout, scrollType;
   int hAlign, vAlign;
@@ -30,6 +32,15 @@ class CusList : public List {
   ListLayout arrangement() const override;
   bool isVirtual() const override { return virtual_ && !maskDisabled; }
   void describeOptions(display::Inspector& out) const override;
+
+ private:
+  /// The numbers as the list takes them.
+  struct Numbers {
+    Num itemWidth, itemHeight;
+    int layout, scrollType, hAlign, vAlign, lineCount, columnCount;
+    float lineGap, columnGap;
+  };
+  Numbers numbers() const;
 };
 
 }  // namespace ui

@@ -11,8 +11,9 @@ DelayView::DelayView(const DelayViewOptions& options)
             .isBounceEnabled = true}) {}
 
 void DelayView::describeOptions(display::Inspector& out) const {
-  out.number("topPadding", topPadding);
-  out.number("bottomPadding", bottomPadding);
+  Paddings by = paddings();
+  out.number("topPadding", by.top);
+  out.number("bottomPadding", by.bottom);
 }
 
 }  // namespace ui

@@ -20,7 +20,8 @@ double baseFor(double offset) {
 }  // namespace
 
 Vec List::childOrigin() const {
-  Vec origin = box().corner() + Vec{leftPadding, topPadding};
+  Paddings by = paddings();
+  Vec origin = box().corner() + Vec{by.left, by.top};
   // A virtual list's rows are placed from the offset; other rows from their base, and the origin scrolls the rest.
   if (kept_ && kept_->isPlacedFromBase) {
     for (Axis axis : {kX, kY}) origin[axis] -= static_cast<float>(scrollOffset(axis) - kept_->base[axis]);
@@ -30,14 +31,16 @@ Vec List::childOrigin() const {
 
 void List::setRows(RowSource source) {
   window_ = source.make ? std::make_shared<Window>(Window{std::move(source)}) : nullptr;
-  for (Axis axis : {kX, kY}) scrollAxis(axis) = {};
+  scrollToStart();
   removeChildren();
+  isMeasured_ = false;
 }
 
 void List::setRowCount(std::size_t count) {
   if (!window_) return;
   window_->source.count = count;
   window_->isStale = true;
+  isMeasured_ = false;
 }
 
 void List::update(float seconds) {
@@ -50,7 +53,10 @@ void List::update(float seconds) {
   rowsChanged_ = true;
   WeakRef self(this);
   ScrollView::update(seconds);
-  if (self && (!window_ || slideWindow())) placeRows();
+  if (!self || (window_ && !slideWindow())) return;
+  placeRows();
+  // An offset asked for before the rows were measured, past their end, moves the rows in view.
+  if (takeAskedOffsets() && (!window_ || slideWindow())) placeRows();
 }
 
 void List::keepRows(float seconds) {
@@ -66,6 +72,8 @@ void List::keepRows(float seconds) {
     for (std::size_t row = 0; row < rows.size(); ++row) kept.measures[row] = layout.measure(*rows[row]);
     rowsChanged_ = false;
     layLines(layout);
+    isMeasured_ = true;
+    takeAskedOffsets();
     placeLines(layout);
   };
   if (rowsChanged_ || (window_ && window_->isStale) || !(layout == placedBy_)) {
@@ -97,7 +105,7 @@ void List::keepRows(float seconds) {
   if (changed) {
     // The first line that shows, before the lines move: a row before it that changed moves the offset as far as it
     // moves the line, so that what shows stays where it is.
-    const double viewStart = scrollOffset(axis) - (axis == kX ? leftPadding : topPadding) - kept.alignedBy;
+    const double viewStart = scrollOffset(axis) - leadingPadding(axis) - kept.alignedBy;
     auto shown =
         std::ranges::partition_point(kept.lines, [&](const Kept::Line& line) { return line.end <= viewStart; });
     const bool anchors = shown != kept.lines.end() && clipBox();
@@ -121,7 +129,7 @@ std::pair<double, double> List::reachAt(double offset) const {
   constexpr double kMargin = 60;
   const Kept& kept = *kept_;
   const Axis axis = placedBy_.axis;
-  const double top = offset - kept.alignedBy - (axis == kX ? leftPadding : topPadding);
+  const double top = offset - kept.alignedBy - leadingPadding(axis);
   const double overlap = std::max(0.0F, -placedBy_.gap[axis]);
   return {top - kMargin - overlap - kept.overhang, top + extent()[axis] + kMargin + kept.overhang};
 }
@@ -215,7 +223,8 @@ void List::placeNearView(const ListLayout& layout) {
     // Rows are placed again only near the view. Those that were placed from the old base near any view it served
     // would show from the new one where other rows belong: they are placed again too. Rows placed from an older base
     // lie far from every view that the new one serves, as they lay far from those of the base after theirs.
-    const double old = kept.base[axis], slack = std::abs(leftPadding) + std::abs(topPadding) + 60;
+    const Paddings by = paddings();
+    const double old = kept.base[axis], slack = std::abs(by.left) + std::abs(by.top) + 60;
     placeFromBase(layout);
     placeWithin({reachAt(old - kStep).first - slack, reachAt(old + kStep).second + slack});
   }
@@ -261,8 +270,16 @@ void List::retire(std::size_t first, std::size_t count) {
 bool List::makeAllRows() {
   if (!window_->isStale) return true;
   retire(0, children().size());
-  window_->isStale = false;
-  return addRows(0, window_->source.count);
+  // Should the maker or the filler throw, the rows made so far are dropped and the list stays stale, so that the next
+  // frame makes them all again.
+  std::shared_ptr<Window> window = window_;
+  window->isStale = false;
+  try {
+    return addRows(0, window->source.count);
+  } catch (...) {
+    window->isStale = true;
+    throw;
+  }
 }
 
 bool List::slideWindow() {
@@ -289,7 +306,7 @@ bool List::slideWindow() {
     offset = std::max(0.0, window.pitch * window.lineCount() - view);
     window.firstLine = window.start = 0;
   }
-  const double top = offset - (axis == kX ? leftPadding : topPadding);
+  const double top = offset - leadingPadding(axis);
   const double from = top - kMargin - overlap, to = top + view + kMargin;
 
   double end = window.start;
@@ -354,6 +371,7 @@ void List::placeRows() {
     if (isWindowed) --linesAfter;
   });
   contentLength_[axis] = end + (isWindowed ? window_->pitch * linesAfter : 0) - layout.gap[axis];
+  isMeasured_ = true;
 
   // Rows are placed from the view's edge, not the content's, so that their positions stay small enough for floats.
   start += std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis] - scrollOffset(axis);

@@ -9,7 +9,8 @@
 
 namespace ui {
 
-/// Where a list gets its rows from.
+/// Where a list gets its rows from. What `make` or `fill` throws goes on to the game; the rows it left unmade are asked
+/// for again in the next frame.
 struct RowSource {
   std::size_t count = 0;
   std::function<Prefab(std::size_t index)> make;
@@ -58,7 +59,8 @@ class List : public display::ScrollView {
   virtual bool isVirtual() const { return true; }
   double contentLength(display::Axis axis) const override { return contentLength_[axis]; }
   std::span<const display::Owned> drawnChildren() const override;
-  void childrenChanged() override { rowsChanged_ = true; }
+  void childrenChanged() override { rowsChanged_ = true, isMeasured_ = false; }
+  bool isContentMeasured() const override { return isMeasured_; }
 
  private:
   /// The run of lines that exist. Those before and after it count as `pitch` each.
@@ -79,6 +81,8 @@ class List : public display::ScrollView {
   bool slideWindow();
   bool makeAllRows();
 
+  /// The padding before the rows along `axis`.
+  float leadingPadding(display::Axis axis) const { return axis == display::kX ? paddings().left : paddings().top; }
   void retire(std::size_t first, std::size_t count);
   void placeRows();
   /// A frame of a list that is not virtual.
@@ -144,6 +148,9 @@ class List : public display::ScrollView {
   std::unique_ptr<Kept> kept_;
   /// Whether rows were inserted or taken out since they were all measured.
   bool rowsChanged_ = true;
+  /// Whether the content's length is known: the rows have been measured since they were last set, asked for again,
+  /// inserted or taken out.
+  bool isMeasured_ = false;
 };
 
 }  // namespace ui

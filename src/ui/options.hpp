@@ -191,4 +191,14 @@ struct DelayViewOptions {
   Num topPadding, bottomPadding;
 };
 
+// How an element takes a number, given as an option or set by hand afterwards: as the nearest that it can mean, before
+// any cast, so that every processor takes it alike. Lengths are display::ScrollView::within.
+
+/// A whole number from `least` to `most`; a NaN as if left out.
+int wholeWithin(Num number, int least, int most = 2'147'483'647);
+/// A side from none to display::ScrollView::kLongest; a NaN as if left out.
+Num sideWithin(Num side);
+/// Each inset from none to display::ScrollView::kLongest, a NaN as none.
+Insets insetsWithin(Insets insets);
+
 }  // namespace ui

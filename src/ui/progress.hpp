@@ -14,6 +14,8 @@ class Progress : public display::Object {
   explicit Progress(const ProgressOptions& options);
 
   display::Path sBgPath, sProgressPath, sDotPath;
+  /// Set by hand, each is taken as its option is, and said once where it is not what it can mean: the widths by
+  /// sideWithin (ui/options.hpp), the fill no wider than the background where that is given, the edge by insetsWithin.
   Num iBgWidth, iProgressWidth;
   Insets tBgEdge;
 
@@ -31,8 +33,16 @@ class Progress : public display::Object {
   void draw(const display::Canvas& canvas) const override;
 
  private:
+  /// The numbers as the bar takes them.
+  struct Numbers {
+    Num bgWidth, progressWidth;
+    Insets bgEdge;
+  };
+  Numbers numbers() const;
+
   float value_ = 0;
   Bar::Art art_;
+  mutable bool saidTaken_ = false;
 };
 
 }  // namespace ui

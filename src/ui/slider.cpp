@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/picture.hpp"
+#include "display/scrollView.hpp"
 #include "ui/bar.hpp"
 
 namespace ui {
@@ -12,7 +13,7 @@ Slider::Slider(const SliderOptions& options)
       progressPath(options.progressPath),
       circlePath(options.circlePath),
       isMove(options.isMove.valueOr(1) != 0),
-      shutSetAnchor(options.shutSetAnchor.value() >= 1 ? 1 : 0) {  // 0 or 1, NaN as 0
+      shutSetAnchor(options.shutSetAnchor.value() >= 1 ? 1 : 0) {
   place(options);
   setValue(options.value.value());
 }
@@ -25,7 +26,8 @@ void Slider::describeOptions(display::Inspector& out) const {
   out.optional("circlePath", circlePath);
   out.number("value", value_);
   out.number("isMove", isMove);
-  out.number("shutSetAnchor", static_cast<float>(shutSetAnchor));
+  const int taken = display::takenAs(*this, "shutSetAnchor", shutSetAnchor, shutSetAnchor >= 1 ? 1 : 0, saidTaken_);
+  out.number("shutSetAnchor", static_cast<float>(taken));
 }
 
 display::Vec Slider::naturalSize() const { return art_.of(progressBgPath, progressPath, circlePath).naturalSize(); }

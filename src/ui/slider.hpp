@@ -16,6 +16,8 @@ class Slider : public display::Object {
   display::Path progressBgPath, progressPath, circlePath;
   /// Whether the player may drag the knob.
   bool isMove;
+  /// 0 or 1: a number from 1 up is 1, any other 0 (NaN too), set by hand as given as an option, and said once where
+  /// it is neither. Only the slider's description reads it.
   int shutSetAnchor;
   /// The player has moved the knob.
   display::Handler<float> onChange;
@@ -41,6 +43,7 @@ class Slider : public display::Object {
  private:
   float value_ = 0;
   Bar::Art art_;
+  mutable bool saidTaken_ = false;
 };
 
 }  // namespace ui

@@ -1,11 +1,14 @@
 // Lists under numbers that a game gets wrong: a clock that reads infinity, NaN or a step back, offsets that are not
-// finite, and options beyond what they can mean.
+// finite, and options or fields set by hand beyond what they can mean.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
+#include "display/inspector.hpp"
 #include "display/stage.hpp"
 #include "support/trees.hpp"
 
@@ -225,6 +228,266 @@ TEST(ListOptions, NumbersBeyondTheirRangeAreTakenAsTheNearestThatTheyCanMean) {
   for (auto [given, same] : {std::pair{kHuge, 1}, {-kHuge, 0}, {NAN, 0}}) {
     SCOPED_TRACE(given);
     EXPECT_EQ(cUI::newSlider({.shutSetAnchor = given})->as<ui::Slider>().shutSetAnchor, same);
+  }
+}
+
+/// Writes down what an element says of itself.
+class Described : public Inspector {
+ public:
+  explicit Described(const Object& element) { element.describe(*this); }
+
+  void flag(std::string_view name, bool value) override { text(name, value ? "yes" : "no"); }
+  void number(std::string_view name, float value) override { text(name, std::to_string(value)); }
+  void text(std::string_view name, std::string_view value) override { words.append(name).append("=").append(value); }
+  void none(std::string_view name) override { words += name; }
+  void beginRecord(std::string_view name) override { words += name; }
+  void beginList(std::string_view name) override { words += name; }
+  void end() override {}
+
+  std::string words;
+};
+
+bool isFinite(const DrawList& frame) {
+  auto finite = [](const Transform& turn) {
+    return isFinite(turn.origin) && isFinite(turn.xAxis) && isFinite(turn.yAxis);
+  };
+  return std::ranges::all_of(frame, [&](const DrawCommand& command) {
+    if (const auto* quad = std::get_if<DrawQuad>(&command)) {
+      return finite(quad->transform) && isFinite(quad->area.corner()) && isFinite(quad->area.size());
+    }
+    if (const auto* glyph = std::get_if<DrawGlyph>(&command)) return finite(glyph->transform) && isFinite(glyph->pen);
+    return true;
+  });
+}
+
+/// An element of a catalog screen whose numbers a controller sets by hand, with the rows that it holds.
+struct Held {
+  enum Rows { kRowSource, kAllMade, kInserted, kNone };
+  const char* what;
+  std::string_view module, factory, field;
+  Vec at;
+  Rows rows;
+  std::string_view row;  ///< the factory of the rows that a row source makes
+};
+
+/// What the screen shows and says once the number is set, the rows are flung and a row that shows is tapped.
+struct Outcome {
+  DrawList frame;
+  std::string described;
+  int tapped = -1;
+  std::vector<std::string> said;  ///< of what it takes its numbers as
+};
+
+Outcome outcomeOf(const Held& held, const std::function<void(Object&)>& set) {
+  CapturedLog log;
+  Stage stage({750, 1334});
+  ui::Prefab made = catalog::create(held.module, held.factory);
+  made.at(held.at.x, held.at.y);
+  if (auto* panel = made.findField<Object>("_gPreCreate")) panel->isVisible = false;  // the servers take its place
+  Object& element = made.field<Object>(held.field);
+  std::move(made).insertInto(stage.root(), "screen");
+  Outcome outcome;
+  if (held.rows == Held::kRowSource || held.rows == Held::kAllMade) {
+    if (auto* list = dynamic_cast<ui::CusList*>(&element)) list->virtual_ = held.rows == Held::kRowSource;
+    element.as<ui::List>().setRows({40, [&](std::size_t) { return catalog::create(held.module, held.row); },
+                                    [&](ui::PrefabRoot& row, std::size_t index) {
+                                      Object* button = row.findField<Object>("_btn1");  // a server's
+                                      (button ? *button : row).onTap = [&outcome, index] {
+                                        outcome.tapped = static_cast<int>(index);
+                                      };
+                                    }});
+  } else if (held.rows == Held::kInserted) {
+    for (int index = 0; index < 12; ++index) {
+      auto& row = element.asGroup()->insertWithTag("row", cUI::newRect({600, 80}));
+      row.x = 315;
+      row.y = 40 + 90.0F * static_cast<float>(index);
+      row.onTap = [&outcome, index] { outcome.tapped = index; };
+    }
+  }
+  set(element);
+  for (int each = 0; each < 3; ++each) stage.frame(1 / 60.0F);
+  const Vec middle = toStage(element)(element.box().centre());
+  if (held.rows != Held::kNone) {  // a fling up, and a tap once it has come to rest
+    stage.touch(Touch::began, middle);
+    for (int step = 1; step <= 3; ++step) {
+      stage.touch(Touch::moved, middle - Vec{0, 40.0F * static_cast<float>(step)});
+      stage.frame(1 / 60.0F);
+    }
+    stage.touch(Touch::ended, middle - Vec{0, 120});
+    for (int each = 0; each < 240; ++each) stage.frame(1 / 60.0F);
+    const Box view = toStage(element)(element.box());
+    Vec at = middle;  // the middle of the first row that shows whole, or of its button
+    for (const Owned& row : element.asGroup()->children()) {
+      const Box place = toStage(*row)(row->bounds());
+      if (!view.contains(place.corner()) || !view.contains({place.right, place.bottom})) continue;
+      const auto* made = dynamic_cast<const ui::PrefabRoot*>(row.get());
+      const Object* button = made ? made->findField<Object>("_btn1") : nullptr;
+      at = button ? toStage(*button)(button->bounds()).centre() : place.centre();
+      break;
+    }
+    stage.touch(Touch::began, at);
+    stage.touch(Touch::ended, at);
+  }
+  outcome.described = Described(element).words;
+  outcome.frame = stage.frame(1 / 60.0F);
+  for (const std::string& line : log.lines) {
+    if (line.find(" takes its ") != std::string::npos) outcome.said.push_back(line);
+  }
+  return outcome;
+}
+
+ScrollView& view(Object& element) { return element.as<ScrollView>(); }
+ui::CusList& list(Object& element) { return element.as<ui::CusList>(); }
+ui::Progress& bar(Object& element) { return element.as<ui::Progress>(); }
+
+// Every number of a list, scroll view, progress bar or slider that a controller sets by hand is taken as its option
+// is, the nearest that it can mean, and the element says so once: the screen draws and describes it, scrolls and takes
+// taps as if it were set to that. They used to be read raw: a NaN `topPadding` left a list no rows, a NaN `leftPadding`
+// rows at no finite place, an infinite `bottomPadding` an infinite range, a NaN `lineGap` a range of 0, and a NaN,
+// infinite or negative `iProgressWidth` no fill, all without a word.
+TEST(FieldsSetByHand, AreTakenAsTheirOptionsAreAndSaidOnce) {
+  constexpr float kHuge = 1e30F;
+  const float longest = ScrollView::kLongest;
+  using Set = void (*)(Object&, ui::Num);
+  struct Number {
+    const char* field;
+    Set set;
+    float given;
+    std::optional<float> same;  ///< nothing for left out
+    bool isSaid = true;
+  };
+  const std::vector<Number> scrolling = {
+      {"topPadding", [](Object& on, ui::Num to) { view(on).topPadding = to.value(); }, NAN, 0},
+      {"topPadding", [](Object& on, ui::Num to) { view(on).topPadding = to.value(); }, kInfinity, longest},
+      {"topPadding", [](Object& on, ui::Num to) { view(on).topPadding = to.value(); }, -kHuge, -longest},
+      {"bottomPadding", [](Object& on, ui::Num to) { view(on).bottomPadding = to.value(); }, kInfinity, longest},
+      {"bottomPadding", [](Object& on, ui::Num to) { view(on).bottomPadding = to.value(); }, NAN, 0},
+      {"bottomPadding", [](Object& on, ui::Num to) { view(on).bottomPadding = to.value(); }, -kInfinity, -longest},
+      {"leftPadding", [](Object& on, ui::Num to) { view(on).leftPadding = to.value(); }, NAN, 0},
+      {"leftPadding", [](Object& on, ui::Num to) { view(on).leftPadding = to.value(); }, kHuge, longest},
+      {"rightPadding", [](Object& on, ui::Num to) { view(on).rightPadding = to.value(); }, NAN, 0},
+      {"rightPadding", [](Object& on, ui::Num to) { view(on).rightPadding = to.value(); }, -kInfinity, -longest},
+      {"Friction", [](Object& on, ui::Num to) { view(on).Friction = to.value(); }, NAN, 0},
+      {"Friction", [](Object& on, ui::Num to) { view(on).Friction = to.value(); }, kInfinity, 1},
+      {"Friction", [](Object& on, ui::Num to) { view(on).Friction = to.value(); }, -kHuge, 0},
+  };
+  std::vector<Number> listing = scrolling;
+  const std::vector<Number> ownToLists = {
+      {"itemWidth", [](Object& on, ui::Num to) { list(on).itemWidth = to; }, NAN, {}},
+      {"itemWidth", [](Object& on, ui::Num to) { list(on).itemWidth = to; }, -kHuge, 0},
+      {"itemWidth", [](Object& on, ui::Num to) { list(on).itemWidth = to; }, kInfinity, longest},
+      {"itemHeight", [](Object& on, ui::Num to) { list(on).itemHeight = to; }, NAN, {}},
+      {"itemHeight", [](Object& on, ui::Num to) { list(on).itemHeight = to; }, -5, 0},
+      {"itemHeight", [](Object& on, ui::Num to) { list(on).itemHeight = to; }, kHuge, longest},
+      {"layout", [](Object& on, ui::Num to) { list(on).layout = static_cast<int>(to.value()); }, 1e9F, 3},
+      {"layout", [](Object& on, ui::Num to) { list(on).layout = static_cast<int>(to.value()); }, -1e9F, 0},
+      {"scrollType", [](Object& on, ui::Num to) { list(on).scrollType = static_cast<int>(to.value()); }, 5, 1},
+      {"scrollType", [](Object& on, ui::Num to) { list(on).scrollType = static_cast<int>(to.value()); }, -1e9F, 1},
+      {"hAlign", [](Object& on, ui::Num to) { list(on).hAlign = static_cast<int>(to.value()); }, 1e9F, 2},
+      {"hAlign", [](Object& on, ui::Num to) { list(on).hAlign = static_cast<int>(to.value()); }, -1e9F, 0},
+      {"vAlign", [](Object& on, ui::Num to) { list(on).vAlign = static_cast<int>(to.value()); }, 1e9F, 2},
+      {"vAlign", [](Object& on, ui::Num to) { list(on).vAlign = static_cast<int>(to.value()); }, -5, 0},
+      {"lineCount", [](Object& on, ui::Num to) { list(on).lineCount = static_cast<int>(to.value()); }, -5, 0},
+      {"columnCount", [](Object& on, ui::Num to) { list(on).columnCount = static_cast<int>(to.value()); }, -1e9F, 0},
+      {"lineGap", [](Object& on, ui::Num to) { list(on).lineGap = to.value(); }, NAN, 0},
+      {"lineGap", [](Object& on, ui::Num to) { list(on).lineGap = to.value(); }, kInfinity, longest},
+      {"lineGap", [](Object& on, ui::Num to) { list(on).lineGap = to.value(); }, -kHuge, -longest},
+      {"columnGap", [](Object& on, ui::Num to) { list(on).columnGap = to.value(); }, NAN, 0},
+      {"columnGap", [](Object& on, ui::Num to) { list(on).columnGap = to.value(); }, -kInfinity, -longest},
+      {"columnGap", [](Object& on, ui::Num to) { list(on).columnGap = to.value(); }, kHuge, longest},
+      // The game's own, which the list doesn't read.
+      {"sortType", [](Object& on, ui::Num to) { list(on).sortType = to; }, NAN, NAN, false},
+  };
+  listing.insert(listing.end(), ownToLists.begin(), ownToLists.end());
+  const std::vector<Number> progressing = {
+      {"iBgWidth", [](Object& on, ui::Num to) { bar(on).iBgWidth = to; }, NAN, {}},
+      {"iBgWidth", [](Object& on, ui::Num to) { bar(on).iBgWidth = to; }, kInfinity, longest},
+      {"iBgWidth", [](Object& on, ui::Num to) { bar(on).iBgWidth = to; }, -5, 0},
+      {"iProgressWidth", [](Object& on, ui::Num to) { bar(on).iProgressWidth = to; }, NAN, {}},
+      {"iProgressWidth", [](Object& on, ui::Num to) { bar(on).iProgressWidth = to; }, kInfinity, 750},
+      {"iProgressWidth", [](Object& on, ui::Num to) { bar(on).iProgressWidth = to; }, kHuge, 750},
+      {"iProgressWidth", [](Object& on, ui::Num to) { bar(on).iProgressWidth = to; }, -300, 0},
+      {"tBgEdge",
+       [](Object& on, ui::Num to) {
+         bar(on).tBgEdge = {to, to, to, to};
+       },
+       NAN, 0},
+      {"tBgEdge",
+       [](Object& on, ui::Num to) {
+         bar(on).tBgEdge = {to, to, to, to};
+       },
+       -kHuge, 0},
+      {"tBgEdge",
+       [](Object& on, ui::Num to) {
+         bar(on).tBgEdge = {to, to, to, to};
+       },
+       kInfinity, longest},
+  };
+  const std::vector<Number> sliding = {
+      {"shutSetAnchor",
+       [](Object& on, ui::Num to) { on.as<ui::Slider>().shutSetAnchor = static_cast<int>(to.value()); }, 5, 1},
+      {"shutSetAnchor",
+       [](Object& on, ui::Num to) { on.as<ui::Slider>().shutSetAnchor = static_cast<int>(to.value()); }, -3, 0},
+  };
+  constexpr std::string_view kRoute = "assets.fabs.default.routeViewFabs";
+  const std::pair<Held, const std::vector<Number>*> elements[] = {
+      {{"the servers", kRoute, "createRoute", "_cusList2", {375, 667}, Held::kRowSource, "createRouteItem2"}, &listing},
+      {{"the servers, all made", kRoute, "createRoute", "_cusList2", {375, 667}, Held::kAllMade, "createRouteItem2"},
+       &listing},
+      {{"the trade rank",
+        "assets.fabs.active.tradeView.tradeViewFabs",
+        "createRankPersonal",
+        "_tableView",
+        {375, 667},
+        Held::kRowSource,
+        "createPersonalItem"},
+       &scrolling},
+      {{"the customers who left",
+        "assets.fabs.active.dqFactoryView.mapViewFabs",
+        "createLeaveNpcView",
+        "_csView",
+        {375, 667},
+        Held::kInserted,
+        ""},
+       &scrolling},
+      {{"the own blood",
+        "assets.fabs.active.groomSearchView.groomSearchFabs",
+        "createBattleView",
+        "_myProessBlood",
+        {},
+        Held::kNone,
+        ""},
+       &progressing},
+      {{"the amount to use",
+        "assets.fabs.gamelib.gNewUIFabs",
+        "createPropMultiUse",
+        "_slider",
+        {375, 667},
+        Held::kNone,
+        ""},
+       &sliding},
+  };
+  for (const auto& [held, numbers] : elements) {
+    const Outcome untouched = outcomeOf(held, [](Object&) {});
+    if (held.rows != Held::kNone) {
+      EXPECT_GE(untouched.tapped, 0) << held.what << " takes a tap on a row";
+    }
+    for (const Number& each : *numbers) {
+      SCOPED_TRACE(testing::Message() << held.what << ": " << each.field << " " << each.given);
+      const Outcome given = outcomeOf(held, [&](Object& on) { each.set(on, each.given); });
+      const Outcome same =
+          outcomeOf(held, [&](Object& on) { each.set(on, each.same ? ui::Num(*each.same) : ui::Num()); });
+      EXPECT_TRUE(isFinite(given.frame));
+      EXPECT_EQ(given.frame, same.frame);
+      EXPECT_EQ(given.described, same.described);
+      EXPECT_EQ(given.tapped, same.tapped);
+      EXPECT_THAT(same.said, testing::IsEmpty());
+      if (each.isSaid) {
+        EXPECT_THAT(given.said, testing::ElementsAre(testing::HasSubstr(std::string("takes its ") + each.field)));
+      } else {
+        EXPECT_THAT(given.said, testing::IsEmpty());
+      }
+    }
   }
 }
 

@@ -1,0 +1,204 @@
+// A list's rows as a controller sets them: makers and fillers that throw, and a scroll asked for as they are set.
+#include <cmath>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
+#include "display/stage.hpp"
+#include "support/trees.hpp"
+
+namespace {
+
+using namespace display;
+
+/// Which row a list was given, by the object that its filler filled.
+using Filled = std::map<const Object*, int>;
+
+/// Taps `row` near its start, where a row after it that overlaps it leaves it uncovered, and gives the index whose row
+/// took the tap, or -1.
+int tapOn(Stage& stage, const Object& row, const int& tapped) {
+  const Box box = toStage(row)(row.bounds());
+  const Vec at{box.left + 10, box.centre().y};
+  stage.touch(Touch::began, at);
+  stage.touch(Touch::ended, at);
+  return tapped;
+}
+
+/// The rows of `list` that show (within its box, if it clips), by their index.
+std::map<int, const Object*> rowsShown(const ui::List& list, const Filled& filled) {
+  const Box view = toStage(list)(list.box());
+  std::map<int, const Object*> shown;
+  for (const Owned& row : list.children()) {
+    const Box place = toStage(*row)(row->bounds());
+    const bool within =
+        place.right > view.left && place.left < view.right && place.bottom > view.top && place.top < view.bottom;
+    if (within || !list.clipBox()) shown[filled.at(row.get())] = row.get();
+  }
+  return shown;
+}
+
+// A row maker or filler that throws once, as one given a record it can't read does, throws to the game as before, and
+// the next frame makes the rows again, every one in a list that is not virtual, where they used to stay empty for good.
+// They stand where they belong, scroll to the last and take taps. A maker that frees its list or screen and then
+// throws leaves nothing behind to touch.
+TEST(ListRowsThatThrow, AreMadeAgainInTheNextFrame) {
+  struct List {
+    const char* what;
+    std::string_view module, screen, list, row;
+    Vec at;
+    bool isVirtual;
+  };
+  constexpr std::string_view kBattle = "assets.fabs.active.groomSearchView.groomSearchFabs",
+                             kRoute = "assets.fabs.default.routeViewFabs";
+  const List lists[] = {
+      {"the battle's skill cards", kBattle, "createBattleView", "_CusListViewUp", "createBattleSkillItem", {}, false},
+      {"the servers, all made", kRoute, "createRoute", "_cusList2", "createRouteItem2", {375, 667}, false},
+      {"the servers, as they come into view", kRoute, "createRoute", "_cusList2", "createRouteItem2", {375, 667}, true},
+  };
+  constexpr int kRows = 40;
+  enum Throws { kMakerFirst, kMakerOnRowFive, kFillerOnRowThree, kMakerFreesTheList, kMakerFreesTheScreen };
+  for (const List& each : lists) {
+    for (Throws how : {kMakerFirst, kMakerOnRowFive, kFillerOnRowThree, kMakerFreesTheList, kMakerFreesTheScreen}) {
+      SCOPED_TRACE(testing::Message() << each.what << ", case " << how);
+      Stage stage({750, 1334});
+      ui::Prefab made = catalog::create(each.module, each.screen);
+      made.at(each.at.x, each.at.y);
+      if (auto* panel = made.findField<Object>("_gPreCreate")) panel->isVisible = false;  // the servers take its place
+      ui::PrefabRoot& screen = std::move(made).insertInto(stage.root(), "screen");
+      auto& list = screen.field<ui::CusList>(each.list);
+      list.virtual_ = each.isVirtual;
+      const WeakRef alive = &list;
+      auto thrown = std::make_shared<bool>(false);
+      auto throwOnce = [thrown](bool now) {
+        if (now && !std::exchange(*thrown, true)) throw std::runtime_error("a record it can't read");
+      };
+      Filled filled;
+      int tapped = -1;
+      list.setRows({kRows,
+                    [&, throwOnce](std::size_t index) {
+                      ui::Prefab row = catalog::create(each.module, each.row);
+                      if (!*thrown && how == kMakerFreesTheList) list.removeSelf();
+                      if (!*thrown && how == kMakerFreesTheScreen) screen.removeSelf();
+                      throwOnce(how == kMakerFirst || how >= kMakerFreesTheList ||
+                                (how == kMakerOnRowFive && index == 5));
+                      return row;
+                    },
+                    [&, throwOnce](ui::PrefabRoot& row, std::size_t index) {
+                      throwOnce(how == kFillerOnRowThree && index == 3);
+                      filled[&row] = static_cast<int>(index);
+                      row.onTap = [&tapped, index] { tapped = static_cast<int>(index); };
+                    }});
+      EXPECT_THROW(stage.frame(), std::runtime_error);
+      if (how >= kMakerFreesTheList) {
+        EXPECT_FALSE(alive);
+        stage.frame();
+        EXPECT_EQ(stage.root().children().size(), how == kMakerFreesTheList ? 1U : 0U);
+        continue;
+      }
+      stage.frame();
+      if (!each.isVirtual) {
+        EXPECT_EQ(list.children().size(), static_cast<std::size_t>(kRows));
+      }
+      const auto first = rowsShown(list, filled);
+      ASSERT_GE(first.size(), 4U);
+      EXPECT_EQ(first.begin()->first, 0);
+      EXPECT_EQ(tapOn(stage, *first.at(1), tapped), 1);
+
+      if (list.clipBox()) {  // a finger or wheel scrolls it to the end
+        const Vec middle = toStage(list)(list.box().centre());
+        for (int turn = 0; turn < 20; ++turn) {
+          stage.wheel(middle, kY, 500);
+          stage.frame(1 / 60.0F);
+        }
+      }
+      const auto last = rowsShown(list, filled);
+      ASSERT_GE(last.size(), 4U);
+      EXPECT_EQ(last.rbegin()->first, kRows - 1);
+      EXPECT_EQ(tapOn(stage, *last.rbegin()->second, tapped), kRows - 1);
+    }
+  }
+}
+
+/// A catalog rank list on a stage, given rows that say their index.
+struct Ranks {
+  struct Screen {
+    const char* what;
+    std::string_view module, screen, list, row;
+    Vec at;
+    bool isVirtual;
+  };
+
+  explicit Ranks(const Screen& shown) : screen(shown) {
+    ui::Prefab made = catalog::create(screen.module, screen.screen);
+    made.at(screen.at.x, screen.at.y);
+    list = &made.field<ui::List>(screen.list);
+    if (auto* own = dynamic_cast<ui::CusList*>(list)) own->virtual_ = screen.isVirtual;
+    std::move(made).insertInto(stage.root(), "ranks");
+  }
+  void setRows() {
+    list->setRows({kRows, [this](std::size_t) { return catalog::create(screen.module, screen.row); },
+                   [this](ui::PrefabRoot& row, std::size_t index) { filled[&row] = static_cast<int>(index); }});
+  }
+  void frames(int count) {
+    for (int each = 0; each < count; ++each) stage.frame(1 / 60.0F);
+  }
+  std::vector<int> shown() const {
+    std::vector<int> indices;
+    for (const auto& [index, row] : rowsShown(*list, filled)) indices.push_back(index);
+    return indices;
+  }
+
+  static constexpr std::size_t kRows = 100;
+  Screen screen;
+  Stage stage{{750, 1334}};
+  ui::List* list = nullptr;
+  Filled filled;
+};
+
+// A rank list opened at the player's own row, with `setRows` and then `scrollTo`, stands after its first frame as one
+// scrolled there once its rows were measured: at the offset asked for, or at its end if that lies beyond, whether it is
+// virtual or not. It used to stay at the top, as the range was 0 until a frame measured the rows. A scroll asked for
+// before the rows are set is undone by setting them, which starts at the top.
+TEST(AScrollAskedForAsTheRowsAreSet, IsTakenOnceTheRowsAreMeasured) {
+  constexpr std::string_view kTrade = "assets.fabs.active.tradeView.tradeViewFabs",
+                             kSect = "assets.fabs.active.sectBattleView.sectInviteFabs";
+  const Ranks::Screen screens[] = {
+      {"the trade rank", kTrade, "createRankPersonal", "_tableView", "createPersonalItem", {375, 667}, true},
+      {"the sect rank", kSect, "createSingleRankView", "_list", "createSingleRankItem", {}, true},
+      {"the sect rank, all made", kSect, "createSingleRankView", "_list", "createSingleRankItem", {}, false},
+  };
+  enum When { kAfterSetRows, kPastTheEnd, kBeforeSetRows };
+  for (const Ranks::Screen& screen : screens) {
+    for (When when : {kAfterSetRows, kPastTheEnd, kBeforeSetRows}) {
+      SCOPED_TRACE(testing::Message() << screen.what << ", case " << when);
+      const double asked = when == kPastTheEnd ? 1e7 : 3000;
+      Ranks opened(screen);
+      if (when == kAfterSetRows) opened.frames(1);  // shown before its rows come, or with them
+      if (when == kBeforeSetRows) opened.list->scrollTo(kY, asked);
+      opened.setRows();
+      if (when != kBeforeSetRows) opened.list->scrollTo(kY, asked);
+      opened.frames(1);
+
+      Ranks measured(screen);  // scrolled once a frame has measured its rows
+      measured.setRows();
+      measured.frames(1);
+      if (when != kBeforeSetRows) measured.list->scrollTo(kY, asked);
+      measured.frames(1);
+      ASSERT_GT(measured.list->scrollRange(kY), 3000);
+      EXPECT_EQ(measured.list->scrollOffset(kY), when == kAfterSetRows ? 3000
+                                                 : when == kPastTheEnd ? measured.list->scrollRange(kY)
+                                                                       : 0);
+
+      EXPECT_EQ(opened.list->scrollOffset(kY), measured.list->scrollOffset(kY));
+      EXPECT_EQ(opened.shown(), measured.shown());
+      ASSERT_FALSE(opened.shown().empty());
+      opened.frames(30);
+      EXPECT_EQ(opened.list->scrollOffset(kY), measured.list->scrollOffset(kY)) << "it stays there";
+    }
+  }
+}
+
+}  // namespace
