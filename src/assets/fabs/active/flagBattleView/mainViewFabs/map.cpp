@@ -168,6 +168,9 @@ FABS_PLACE(screen, createMapView);
 // The city name plate is centred on the root's origin.
 FABS_PLACE(popup, createCityName);
 FABS_PLACE(screen.larger("the bottom plate reaches 100 below the bottom edge"), createMainView);
+// The controller fills "the eight camp slots `g101` to `g108` of `_gAllCamp` (the module's camp tree is
+// `createCampItem`, its info panel `createCampItemInfo`)": "one camp, centred on the root's origin", and its panel
+// "around the root's origin", stand on a slot, the first of them here.
 FABS_PLACE(in("createInSideCity", "gUp/city1/gOther/_gAllCamp/g101"), createCampItem, createCampItemInfo);
 // The join confirmation is centred on the root's origin: the texts right of the flag, the button below them.
 FABS_PLACE(popup, createJoinSuccessView);
