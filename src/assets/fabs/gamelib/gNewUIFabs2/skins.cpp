@@ -230,6 +230,8 @@ FABS_PLACE(row.origin(0, 0), createMyPifuItem);
 // The fetter skill preview and the star page have the 1166-high shared frame at their origin, hanging from it.
 FABS_PLACE(centred, createFetterSkillPreView, createSkinUpStar);
 // "The group `_gSortBtn` that receives the option buttons built by `createSkinUpBtn`", in the drop-down "just under the
-// header"; no point of the group is given.
-FABS_PLACE(in("createSkinUpStar", "gSort/_gSortView/_gSortBtn"), createSkinUpBtn);
+// header", at the top centre of its black rectangle "173.7824 by 118.1102 ... anchored at its top centre". An option
+// is a button with its text "centred on it": no point is given, so the first stands a quarter down the rectangle, in
+// its top half rather than over the header.
+FABS_PLACE(in("createSkinUpStar", "gSort/_gSortView/_gSortBtn").at(0, 30), createSkinUpBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2
