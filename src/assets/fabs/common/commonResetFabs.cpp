@@ -362,10 +362,18 @@ FABS_PLACE(in("createChooseView", "_gList/_cusRow").box(226.1012, 266.386), crea
 FABS_PLACE(in("createChooseView", "_gList/_cusLine").box(715, 181.9135), createServantItem2);
 // "A choice row of the choice popup, laid out from its top left, without background or touch area of its own".
 FABS_PLACE(in("createChooseList", "_cusList").origin(0, 0), createServantItem3);
+// "`_gRow` of the drop-down with buttons from `createSortItem`", the row group in the dark panel "which receives the
+// sort buttons", and "`_gResTxt` of the fold-out panel with lines from `createTxtItem`", whose lines "start at one left
+// edge": no point of either group is given.
 FABS_PLACE(in("createChooseView", "_gList/_gSort/_gDownbox/_gRow"), createSortItem);
 FABS_PLACE(in("createChooseView", "gRes/_gResTxt"), createTxtItem);
-// A tab view hangs from its top centre, which the detail screen's `_gContent` holds under the tab bar.
-FABS_PLACE(in("createServantDetail", "_gContent"), createBaseView, createHaloView, createWifeView, createDefaultBox);
+// "`_gContent` with the tab views (`createBaseView`, `createHaloView`, `createWifeView`) and, where it applies, the
+// default box", the holder "on the centre line just under the tab bar": each tab view is "laid out from its origin at
+// the top centre", so it hangs from the holder's origin.
+FABS_PLACE(in("createServantDetail", "_gContent"), createBaseView, createHaloView, createWifeView);
+// The default box is "a panel 750 by 368.9545 centred on its origin"; no point is given, so its centre stands half its
+// height below the holder's origin, its top under the tab bar rather than over it.
+FABS_PLACE(in("createServantDetail", "_gContent").at(0, 184.4773), createDefaultBox);
 // The tabs' rows go into their scroll areas, from the areas' top-left corners.
 // "A base row, laid out from its origin at the top centre", its line "750 by 4" along its top, placed from the scroll
 // area's top-left corner.

@@ -92,7 +92,7 @@ FABS_MODULE(createNoticeView, createRaiseArmyItem);
 // "One flow record, a row 750 x 180": "one container ... anchored at its top centre, so that the row's origin is the
 // middle of its top edge".
 FABS_PLACE(in("createNoticeView", "_gMultiplePanel/_gMsg/_scrollView").box(750, 180, 375, 0), createRaiseArmyItem);
-// The notice's bar lies above its origin and its panel below; where it stands is the controller's, so it is shown
-// with its box centred.
-FABS_PLACE(row, createNoticeView);
+// "The bar lies above the origin, the panel below it": the bar "750 x 122, anchored at its bottom centre at the
+// origin", the panel's strips and list 750 wide under it; no holder is named.
+FABS_PLACE(row.box(750, 0).origin(375, 122), createNoticeView);
 }  // namespace assets::fabs::common::noticeView

@@ -221,5 +221,7 @@ FABS_PLACE(screen, createUserView, createUserInfoAchi);
 FABS_PLACE(screen.larger("the bottom panel reaches below the bottom edge"), createClothView, createSkinView);
 // A cell of the choice popup, about 308 wide and 86 high, its origin at its top-left corner.
 FABS_PLACE(in("createUserInfoAchi", "_cl_list").box(308, 86), createUserAchi1Item);
-FABS_PLACE(in("createUserView", "gInfo/_gAchi/_cl_list"), createUserAchi2Item);
+// "An achievement cell of the information view, as `createUserAchi1Item` but about 331 wide and 81 high", so its origin
+// too is at its top-left corner; the page's list shows "the shown achievements".
+FABS_PLACE(in("createUserView", "gInfo/_gAchi/_cl_list").box(331, 81), createUserAchi2Item);
 }  // namespace assets::fabs::common::userInfoView

@@ -170,9 +170,14 @@ FABS_PLACE(screen.larger("the props drawer's backdrop, 630 in height, is centred
 // screen with the bag's top at the screen's top.
 FABS_PLACE(at(375, 490).larger("the bag art, 1362 down the screen, and the board run past a 1334 screen's bottom"),
            createCombineView);
-// The board is art with no slots: where its pieces, nodes and targets go is the controller's, so each is shown alone.
-FABS_PLACE(row, createFoundItem, createProgressItem, createSliderItem, createNodeItem, createCludItem,
-           createTargetItem);
+// The board is art with no slots, "placed by the controller", and no holder is named for its pieces: the circle mark
+// "at the origin", the numbered node, the empty clue item and the target box "under an arrow" have no stated size.
+FABS_PLACE(row, createFoundItem, createNodeItem, createCludItem, createTargetItem);
+// "Progress strip 750 x 89": its strip image "set to 750 x 89, centred at x -20, y 10.6".
+FABS_PLACE(row.box(750, 89, 395, 33.9), createProgressItem);
+// "Track 400 wide with a clipping strip 450 x 75", the strip "anchored at its bottom-left corner at x -225, y 11.7216
+// (so it spans x -225 to 225 and reaches 59 above and 16 below the track's centre line)".
+FABS_PLACE(row.box(450, 75, 225, 63.2784), createSliderItem);
 // The reward and cleared panels, 750 x 514, are centred on their origin.
 FABS_PLACE(popup, createrewardItem, createClearItem);
 }  // namespace assets::fabs::active::baoQingTianView::otherViewFabs

@@ -144,6 +144,8 @@ FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView
 // on its origin.
 FABS_PLACE(popup, createRankView, createRankAreaView, createChangePop, createCaseDetailView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+// `_gContent`, "the content panel's top centre", "takes the content of `createAwradContent`", "the award list, 680
+// wide", its list "anchored at its top centre at the origin".
 FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent);
 // An award row of the list, laid out from its top-left corner, as wide as the controller makes its background.
 FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem);

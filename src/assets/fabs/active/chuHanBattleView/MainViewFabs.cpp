@@ -288,9 +288,9 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
             createRankView, createServantRankView, createPersonalRankView, createPersonalItem, createOutLineView,
             createCampView, createMyDefView, createRankReportView, createRankReportItem, createReportManItem,
             createSuccessView);
-// The rank report is "centred on the screen's centre line (its origin is the top centre of the middle page)"; no holder
-// is named for it.
-FABS_PLACE(row, createRankReportView);
+// The rank report is "centred on the screen's centre line (its origin is the top centre of the middle page)", a page
+// "750 x 345" under a touch area "750 x 350 ... anchored at its top centre at the origin"; no holder is named for it.
+FABS_PLACE(row.box(750, 0).origin(375, 0), createRankReportView);
 // The elimination-line row and the general card, 700 wide with their origin at their top-left corner.
 FABS_PLACE(row.box(700, 0), createOutLineView, createServantItem);
 // The success view is centred on its origin.

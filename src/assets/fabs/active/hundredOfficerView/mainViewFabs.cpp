@@ -361,7 +361,8 @@ FABS_PLACE(in("createPlanFindView", "gSelectPlayer/_gPerpleScroll/gItem").at(0, 
 // `_txtPlayName` and `_txtTime` as `createVisitItem1`".
 FABS_PLACE(in("createVisitView", "_cusListView").origin(0, 0), createVisitItem2, createVisitItem3);
 FABS_PLACE(in("createVisitView", "_cusListView").origin(0, 0), createVisitItem1);
-// The top-rank row is "centred on the row's origin"; the title label is "a small label, 65 x 32 ... centred on its
-// origin". No holder is named for either.
-FABS_PLACE(row, createTopRankItem, createTitleLableItem);
+// The top-rank row is "centred on the row's origin", its touch area "750 x 35"; the title label is "a small label, 65 x
+// 32 ... centred on its origin". No holder is named for either.
+FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
+FABS_PLACE(row.box(65, 32, 32.5, 16), createTitleLableItem);
 }  // namespace assets::fabs::active::hundredOfficerView::mainViewFabs

@@ -67,5 +67,7 @@ FABS_MODULE(createAllDetailView, createMemberItem, createMyItem);
 FABS_PLACE(screen, createAllDetailView);
 // A member row, 716.83 wide and 166.88 high, centred on its origin.
 FABS_PLACE(in("createAllDetailView", "gInfo/_dTableView").box(716.83, 166.88, 358.415, 83.44), createMemberItem);
+// The controller "puts the player's own row from `createMyItem` into `_gMy`", the bottom-relative group, the row
+// "centred on its origin": the group's origin is the row's centre.
 FABS_PLACE(in("createAllDetailView", "_gMy"), createMyItem);
 }  // namespace assets::fabs::active::jueDiYaMenView::jueDiYaMenViewFabs

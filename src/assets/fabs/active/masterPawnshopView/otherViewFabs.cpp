@@ -39,9 +39,10 @@ FABS_PLACE(centred, createCustomerListView, createStockView);
 // strip is 750 wide and hangs from its top centre, so it spans the screen's top only drawn at x 375 of the holder.
 FABS_PLACE(in("createMainView", "_gRank").at(375, 0), createTopRankView);
 // The controller "shows rows of `createTopRankItem` with it", a row "placed under the strip at the strip's x"; the
-// strip has no row group. The result panel has "no background, frame or touch area of its own", and no holder is
-// named for it.
-FABS_PLACE(row, createTopRankItem, createResultView);
+// strip has no row group. The row's hit area is "a touch area `_rect`, 618 x 60 at (0, -1)", about the origin.
+FABS_PLACE(row.box(618, 60, 309, 31), createTopRankItem);
+// The result panel has "no background, frame or touch area of its own", and no holder is named for it.
+FABS_PLACE(row, createResultView);
 FABS_PLACE(screen.larger("the shop scene reaches 145 above and 143 below a 1334 screen, and the money's "
                          "placeholder runs 55 past the right edge"),
            createMainView);

@@ -54,7 +54,8 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 
 FABS_MODULE(createMainView, createRankViewItem, createTopRankItem);
 FABS_PLACE(screen, createMainView);
-// "The rich-text top-rank row, 750 wide and 35 high", goes into the board's top-rank holder at its origin.
+// "The rich-text top-rank row, 750 wide and 35 high", for `_gTopRank`, which "receives the top-rank rows" "on the
+// centre line `0.5 * _W`, under the bar": no point of the group is given, so the first row stands at its origin.
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
 // A rank row of six values, 630 by 65 and centred on its origin; the module builds no list of its own for it.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

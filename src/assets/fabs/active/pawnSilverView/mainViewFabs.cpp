@@ -17,8 +17,8 @@ Prefab createMainView() {
 FABS_MODULE(createMySilverView, createOtherSilverView, createTradeSilverView, createTradeEndView, createMainView);
 // The trade end banner is laid out about its origin on its 750 by 514 background.
 FABS_PLACE(popup, createTradeEndView);
-// The my silver view, whose "positions are relative to the root", and the other silver view, which the controller
-// fills; no design names a holder or a place for them, so they are shown by what they draw.
+// The my silver view, whose "positions are relative to the root", and the other silver view: "the controller ...
+// places each root: none of the four factories moves its root", and no holder or place is named for them.
 FABS_PLACE(row, createMySilverView, createOtherSilverView);
 FABS_PLACE(screen.larger("the backdrop, 1283 long from the title bar down, reaches 5 below the bottom edge"),
            createMainView);

@@ -397,6 +397,8 @@ FABS_PLACE(in("createSignUpView", "_gPop1/Group_2340/_cusListViewPop1").box(300,
 FABS_PLACE(in("createSignUpView", "_gPop2/Group_2340/_cusListViewPop2").box(500, 31, 250, 15.5), createPop2Item);
 // "`_cusListView` takes `createSendPlan1Item` rows", the dispatched-servant rows, whose size is not given.
 FABS_PLACE(in("createMySendPlan1", "_cusListView"), createSendPlan1Item);
+// "The names pair ... the top-rank row with that screen's top-rank slot `_gTopRank`", the rich-text top-rank row;
+// no point of the slot is given.
 FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankItem);
 // A row of the fourth popup's 400-wide list, centred on its origin: a touch area 300 by 31 and a separator 395 wide
 // in the row of the list's width.

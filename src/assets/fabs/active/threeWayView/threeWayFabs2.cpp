@@ -320,6 +320,9 @@ FABS_PLACE(row.origin(0, 0), createPlayerItem);
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createCityView);
 // A defend row laid out from its top-left corner, about 142 high, for the 655-wide list.
 FABS_PLACE(in("createVisitMsgView", "_cl_view").box(655, 142), createDefendItem);
+// Each drop-down holds its panel "anchored at its top-left corner on the group's origin; then the empty group `gItem`"
+// for its plates, each "one plate, anchored at its left middle on the row's origin", 105 x 45 for a camp and 270 x 61
+// for a player, as wide as its panel; no point of `gItem` is given.
 FABS_PLACE(in("createVisitMsgView", "_g_search/_g_campScroll/gItem"), createCampItem);
 FABS_PLACE(in("createVisitMsgView", "_g_search/_g_userScroll/gItem"), createUserIDItem);
 // A servant row laid out from its top-left corner, about 203 high.

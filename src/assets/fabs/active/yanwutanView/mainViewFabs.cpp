@@ -135,11 +135,14 @@ FABS_MODULE(createWarView, createLocalMapView, createCsMapView, createCityItem, 
             createServantItem, createRankView, createRankViewItem, createTopRankItem, createTopRankView2,
             createTopRankView, createAreaRankItem);
 FABS_PLACE(screen, createWarView, createCityDetailView);
-// An area rank row of three columns, which the controller lists.
+// "One area rank row of three columns"; "whether the area rows of `createAreaRankItem` also go into `_gItem` and where
+// they go otherwise ... are the controller's business", so no holder or place is given.
 FABS_PLACE(row, createAreaRankItem);
 // The rank list popup, laid out around its origin: its 1166-high shared frame is raised so that it reaches
 // about as far above the origin as below it.
 FABS_PLACE(popup, createRankView);
+// One of "the two maps that the war view ... takes into its map group": the local map's list of city rows, "750 by
+// 1334", stands in a group that "is raised a little", 20 above the group's origin, which is the screen's corner.
 FABS_PLACE(in("createWarView", "_gMap").larger("the page of city rows is raised 20 above the top edge"),
            createLocalMapView);
 // A top picture, a looping middle of two 1624-high tiles and a bottom picture, under a list as high as the screen.
@@ -147,8 +150,9 @@ FABS_PLACE(in("createWarView", "_gMap")
                .larger("the map's column of art, an upper picture over two tiles of 1624 each and a lower picture, "
                        "runs on below the bottom edge while its list moves"),
            createCsMapView);
-// The tabbed expandable top-rank panels go into the war view's `_gTopRank`, each laid out about its origin, the foot of
-// the short form "just below the origin"; the panel's rows into its row group.
+// "The war view ... offers the group `_gTopRank` for a top-rank panel": the tabbed expandable panel, the foot of its
+// short form "just below the origin", and the two-side score panel, "centred above the origin"; and "the controller
+// puts rows from `createTopRankItem` into `_gItem`", the group "above the origin". No point of either group is given.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView, createTopRankView2);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 // "Each city row (`createCityItem`) is a 750-wide band 232.47 high", drawn from its top-left corner.

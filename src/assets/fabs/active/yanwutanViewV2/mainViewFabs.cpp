@@ -146,13 +146,17 @@ Prefab createTopRankView() {
 FABS_MODULE(createWarView, createMapView, createCityDetailView, createPlayerItem, createServantItem, createRankView,
             createRankViewItem, createTopRankItem, createTopRankView2, createTopRankView);
 FABS_PLACE(screen, createWarView, createCityDetailView);
-// A servant figure under a mask with its name plate, which the controller places.
+// "One servant figure clipped by a mask, with a name plate above it"; "which rows fill the city detail's `_cusList`"
+// is left to the controller, and no size or holder is given.
 FABS_PLACE(row, createServantItem);
 // The rank list popup, laid out around its origin: its 1166-high shared frame is raised so that it reaches
 // about as far above the origin as below it.
 FABS_PLACE(popup, createRankView);
+// The war view's `_gMap`, "at the root's origin, at the back: the place for the map of `createMapView`", whose own
+// group holds the map image "at the screen's middle".
 FABS_PLACE(in("createWarView", "_gMap"), createMapView);
-// The rank panels go into the war view's rank holder, as in the first edition.
+// `_gTopRank` is "the place for the top-rank panel `createTopRankView`", and its rows go into `_gItem`, as in the
+// first edition; no point of either group is given.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView, createTopRankView2);
 FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
 // A rank row 630 by 65, centred on its origin.

@@ -50,6 +50,13 @@ Prefab createChatPop4() { return speakerBubble(1, 1, {34, 73, 34, 34}, -265); }
 FABS_MODULE(createChatItem1, createChatItem2, createChatPop1, createChatPop2, createChatPop3, createChatPop4);
 // The chat bubbles with their text are centred on their origin.
 FABS_PLACE(popup, createChatItem1, createChatItem2);
-// A bubble hangs from the speaker's point, its origin.
-FABS_PLACE(row, createChatPop1, createChatPop2, createChatPop3, createChatPop4);
+// "A bubble hung from the origin, the speaker's point", "its own bubble, 300 by 120": opening up and to the right it
+// "spans from 15 left of the origin to 285 right of it and from 5 to 125 above it"; up and to the left, from 285 left
+// of the origin to 15 right of it.
+FABS_PLACE(row.box(300, 120, 15, 125), createChatPop1);
+FABS_PLACE(row.box(300, 120, 285, 125), createChatPop2);
+// Opening down, the bubble's top stands 5 below the speaker's point, so only its width and the origin's place across
+// it are stated: 15 from its left edge opening to the right, 285 opening to the left.
+FABS_PLACE(row.box(300, 0, 15, 0), createChatPop3);
+FABS_PLACE(row.box(300, 0, 285, 0), createChatPop4);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -175,7 +175,7 @@ FABS_MODULE(createCommonBox, createCommonItemFrame, createCommonChangeName, crea
             createRankLimitFrame, createAwardPreview, createNetStatView, createCommonPRBox, createAddScoreBtnGroup);
 // The option box and the notice plate are centred on their origin.
 FABS_PLACE(popup, createShowCusOption, createRankLimitFrame);
-// Two buttons on their origin's line, which the controller places.
+// "Two caption buttons on the origin's line, 300 apart", with no frame or container; no holder or place is given.
 FABS_PLACE(row, createAddScoreBtnGroup);
 // Each box hangs from its origin in the manner of the shared frames: the 546-high frame at the origin, or a frame of
 // its own whose top edge lies 38 above the origin, or on it.

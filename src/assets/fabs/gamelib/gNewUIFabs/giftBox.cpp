@@ -126,6 +126,7 @@ FABS_PLACE(popup, createGiftEnd, createGiftView, createTreePrayGold);
 FABS_PLACE(screen, createGiftGet, createGiftEvent4);
 FABS_PLACE(screen.larger("the sugar-making background over the lower part runs below the bottom edge"),
            createGiftEvent6);
-// A gift cell goes into one of the gift box's seven places, the first of them here.
+// A gift cell, "centred on the origin", goes into one of "the seven gift places `gGift_1` to `gGift_7`, each to
+// receive a `createGiftItem` cell", the first of them here: the place is the cell's point.
 FABS_PLACE(in("createGiftView", "_gBigGift/gGift_1"), createGiftItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -137,6 +137,10 @@ FABS_MODULE(createPropRedeem, createPropGoldBuy, createPropMultiUse, createPropN
 FABS_PLACE(centred, createPropGoldBuy, createPropMultiUse, createPropRedeem);
 // The popup for a missing item is centred on its origin.
 FABS_PLACE(popup, createPropNotEnough);
+// Each section of the popup's scroll view has "a slot for its rows: `_gPropList` 60 below the section's top for
+// `createPropNotEnoughUseItem` rows, `_gGetWayList` 150 below it for `createPropNotEnoughGetWayItem` entries". A
+// usable-item row is "a row whose origin is its top centre", a way to get one has "a slot for the entry's button at
+// the origin"; no point of either slot is given, so each piece stands at its slot's origin.
 FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gProp/_gPropList"), createPropNotEnoughUseItem);
 FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gGetWay/_gGetWayList"), createPropNotEnoughGetWayItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -23,6 +23,8 @@ Prefab createMissionItem() { return families::missionTile(); }
 }  // namespace
 
 FABS_MODULE(createMissionBtn, createMissionItem);
-// A mission button and a mission row, which the controller places.
+// "A mission button with no art of its own", its texts' left ends "92 units left of the origin", and "a mission tile",
+// whose group `_gTap` is "placed at (85.6, 80) from the root's origin": both with no frame or container, and no
+// holder or size is given for either.
 FABS_PLACE(row, createMissionBtn, createMissionItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -140,9 +140,17 @@ FABS_PLACE(in("createRewardList", "_CusListView_1").box(0, 165), createRewardIte
 FABS_PLACE(in("createRewardList", "_CusListView_1").box(0, 376.1711), createRewardItem2);
 // A "choice card for the choose popup's list", "its own nine-slice card, 296 by 592", from its top-left corner.
 FABS_PLACE(in("createChooseView", "_cusList").box(296, 592), createChooseItem);
-// The change cells are laid out from their top-left corner, the name plate from its top centre and the reward list
-// from its list's top centre; the controller places them.
-FABS_PLACE(row, createChangeItem1, createChangeItem2, createNameItem, createRewardList);
+// "An exchange row 657 wide and 274 high whose origin is its top-left corner".
+FABS_PLACE(row.box(657, 274), createChangeItem1);
+// "An exchange cell whose origin is the top centre of its card", "its own card image", whose size is not given; no
+// holder is named.
+FABS_PLACE(row, createChangeItem2);
+// "A name plate whose origin is its top centre", its plate `_imgBg2` "310 by 70 ... anchored at its top centre 10 below
+// the origin".
+FABS_PLACE(row.box(310, 0).origin(155, 0), createNameItem);
+// "A group holding one list, anchored at its top centre on the group's origin", the list "690 wide" and as high as the
+// screen allows.
+FABS_PLACE(row.box(690, 0).origin(345, 0), createRewardList);
 // The choose popup has the 946-high shared frame at its origin, hanging from it.
 FABS_PLACE(centred, createChooseView);
 // The rare-treasure badge and the treasure card are centred on their origin.

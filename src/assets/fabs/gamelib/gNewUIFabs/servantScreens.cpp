@@ -157,10 +157,16 @@ FABS_PLACE(popup.larger("the servant's backdrop and the information band wait a 
 FABS_PLACE(popup, createMarryAni);
 // The assist popup has the 946-high shared frame at its origin, hanging from it.
 FABS_PLACE(centred, createAssistView);
-// The upgrade notes: a header band above the origin and the list below it, which the controller places.
-FABS_PLACE(row, createUpdateFhView);
-FABS_PLACE(in("createUpdateFhView", "_CusListView3"), createUpdateFhViewItem1, createUpdateFhViewItem2,
-           createUpdateFhViewItem3);
-FABS_PLACE(in("createAssistView", "_CusListView_9"), createAssistItem);
+// The upgrade notes: "the header band ... 750 by 230 ... anchored at its top centre 265 above the origin" and the
+// list, "which begins at the band's lower edge, 40 above the origin, and reaches 695 below it"; no holder is named.
+FABS_PLACE(row.box(750, 960, 375, 265), createUpdateFhView);
+// "An upgrade card whose top-left corner is the root's origin", its touch area "184.4 by 283.6, anchored at its
+// top-left corner on the origin ... covering the card".
+FABS_PLACE(in("createUpdateFhView", "_CusListView3").box(184.4, 283.6), createUpdateFhViewItem1);
+// "A note line: the plain title image `img_1` ... centred on the origin, and the rich text `_rtxtAdd` beginning 77.1
+// units right of the origin"; the list takes it, and no size is given.
+FABS_PLACE(in("createUpdateFhView", "_CusListView3"), createUpdateFhViewItem2, createUpdateFhViewItem3);
+// "An assist card whose top-left corner is the root's origin", its card image at natural size.
+FABS_PLACE(in("createAssistView", "_CusListView_9").origin(0, 0), createAssistItem);
 FABS_PLACE(screen, createRepeatView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -411,10 +411,16 @@ FABS_MODULE(createHyogoAnimationView, createHyogoAnimationItem1, createHyogoDeta
             createHyogoWearView, createHyogoWearItem1, createHyogoWearItem2, createHyogoUpdateView,
             createHyogoUpdateItem1, createHyogoList, createHyogoItem, createHyogoGemView, createHyogoGemItem1,
             createHyogoGemItem2, createHyogoGemCombine, createHyogoGemItem3, createHyogoGemItem4, createHyogoGemItem5);
-// A card's gems: the small gem slot goes into its gem group.
+// "The gem groups `_gemGroup` (card) and `_gGem` (piece panel and upgrade view) receive gem slots at run time", and
+// "`createGemItem1` builds a gem slot at a small scale": "a small gem slot centred on its origin", for the card's gems
+// "at the bottom centre". No point of the group is given.
 FABS_PLACE(in("createHyogoItem", "_gemGroup"), createGemItem1);
-// The list group and the animation banner, laid out from the top centre of their list, are the controller's to place.
-FABS_PLACE(row, createHyogoList, createHyogoAnimationView);
+// "A group holding one list", the list "750 by 561", which "keeps its default anchor and stands 1.0734 left of and
+// 16.5443 above the group's origin": its centre; no holder is named.
+FABS_PLACE(row.box(750, 561, 376.0734, 297.0443), createHyogoList);
+// "The root's origin is the top centre of the list, and the view is centred on it across", its banner "750 by 270 ...
+// anchored at its top centre 265 above the origin"; no holder is named.
+FABS_PLACE(row.box(750, 0).origin(375, 265), createHyogoAnimationView);
 // The detail, gem, combination, upgrade and wear popups have their shared frame (946 or 1166 high) at their origin.
 FABS_PLACE(centred, createHyogoDetail, createHyogoGemCombine, createHyogoGemView, createHyogoUpdateView,
            createHyogoWearView);
@@ -422,6 +428,8 @@ FABS_PLACE(centred, createHyogoDetail, createHyogoGemCombine, createHyogoGemView
 FABS_PLACE(in("createHyogoAnimationView", "_CusListView3").box(240, 200), createHyogoAnimationItem1);
 // "The gem seat of the detail's gem list, centred on its origin and 170 wide", the list's "items 170 by 170".
 FABS_PLACE(in("createHyogoDetail", "_cusListView").box(170, 170, 85, 85), createGemItem2);
+// "`_gIconL` ... the left piece: a panel from `createHyogoWearItem1`", "a piece panel whose origin is the centre of the
+// piece's icon", whose "texts (220 wide) fit one half of the upper panel": the group's origin is the icon's centre.
 FABS_PLACE(in("createHyogoWearView", "_gIconL"), createHyogoWearItem1);
 // "A cell of the wear grid, 112 by 130 (the grid's item size), its stack centred 58 from the left and 58 from the top".
 FABS_PLACE(in("createHyogoWearView", "_cusListView").box(112, 130), createHyogoWearItem2);

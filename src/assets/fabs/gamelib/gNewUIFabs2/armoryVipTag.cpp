@@ -15,6 +15,7 @@ Prefab createVipExpTag() {
 }  // namespace
 
 FABS_MODULE(createVipExpTag);
-// A tag with its amount under it, which the controller places.
+// "A small tag that shows a gain of VIP experience": "the tag image ... at the origin and, 8 under the origin, the
+// amount"; no holder or place is given.
 FABS_PLACE(row, createVipExpTag);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

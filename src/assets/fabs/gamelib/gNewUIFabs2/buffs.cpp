@@ -55,6 +55,7 @@ FABS_MODULE(createKrvBuffUnlock, createKrvBuffIcon, createKrvBuffGet);
 FABS_PLACE(screen, createKrvBuffUnlock);
 // A full-screen popup whose origin is its background's centre.
 FABS_PLACE(popup, createKrvBuffGet);
-// One buff icon centred on its origin, which the controller places.
+// "One buff icon centred on its origin", with no frame or container; what goes into the unlock scene's six buff
+// places is left to the controller, so no holder or place is given.
 FABS_PLACE(row, createKrvBuffIcon);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

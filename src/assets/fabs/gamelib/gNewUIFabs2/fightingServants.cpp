@@ -115,8 +115,12 @@ Prefab createPlaySkill() {
 }  // namespace
 
 FABS_MODULE(createFightServant, createServantList, createFightServantItem, createPlaySkill);
-// The servant display stands on a fighter's slot and the skill banner where the fight puts it.
-FABS_PLACE(row, createFightServant, createPlaySkill);
+// "One fighting-servant slot", its shadow "40 below the slot's origin" and its plate "160 below the origin", with no
+// frame or container; no holder or place is given.
+FABS_PLACE(row, createFightServant);
+// The active-skill banner: "the banner background `_img_bg`, anchored at its top-left corner", inside the masked
+// group on the origin; no holder is named.
+FABS_PLACE(row.origin(0, 0), createPlaySkill);
 // The servant list popup has the 1166-high shared frame at its origin, hanging from it.
 FABS_PLACE(centred, createServantList);
 // "One row of the servant list, its origin at the row's top-left corner".

@@ -133,6 +133,8 @@ FABS_MODULE(createQuestionPop, createQuestionPopItem, createComboboxNew, createC
             createInputInfoView, createExpressionPreView);
 // The input and question popups have their shared frame (546 and 1166 high) at their origin, hanging from it.
 FABS_PLACE(centred, createInputInfoView, createQuestionPop);
+// The scroll view `_cs_view`, "into which the controller inserts the question items": "two texts, both 610 wide and
+// anchored at their top-left corners 300 left of the origin"; no point of the view's content is given.
 FABS_PLACE(in("createQuestionPop", "_cs_view"), createQuestionPopItem);
 // An option button of the combobox, 200 wide and 64 high from its top-left corner.
 FABS_PLACE(row.box(200, 64), createComboboxNew);

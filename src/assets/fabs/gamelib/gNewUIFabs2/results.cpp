@@ -169,9 +169,10 @@ FABS_MODULE(createSkinUpResult1, createSkinUpResult2, createBatchUseAward, creat
 FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAward2);
 // The award rows "have their origin at their top-left corner".
 FABS_PLACE(in("createBatchUseAward", "_cl_award").origin(0, 0), createBatchUseAwardItem);
-// A figure card of the second award panel's `_g_content`, shown alone: the controller spaces the cards along that
-// group, whose origin lies on its scroll view's left edge, so the first card at it would hang half past the edge.
-FABS_PLACE(row, createBatchUseAwardItem2);
+// "The controller fills `_g_content` of `createBatchUseAward2` with cards from `createBatchUseAwardItem2`", the group
+// standing "at its top-left corner" of the scroll view; "the card of `createBatchUseAwardItem2` has it on its vertical
+// centre line". No point is given: the first card's line stands 90 in, so that it lies inside the view.
+FABS_PLACE(in("createBatchUseAward2", "_cs_award/_g_content").at(90, 0), createBatchUseAwardItem2);
 // A small tag centred on its origin.
 FABS_PLACE(popup, createAwardTag);
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's foot"), createGetHonorAnimation);

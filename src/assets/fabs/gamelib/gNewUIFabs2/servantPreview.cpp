@@ -87,8 +87,11 @@ Prefab createBtn3() {
 FABS_MODULE(createServantPreView, createServantSkillItem, createWifeFettersbookItem, createBtn1, createBtn2,
             createBtn3);
 FABS_PLACE(screen, createServantPreView);
-// A skill row and the preview's buttons, each about its origin, which the controller places.
-FABS_PLACE(row, createServantSkillItem, createBtn1, createBtn2, createBtn3);
+// "A row whose origin is its top centre, 643.0764 wide and 182.4774 high"; no holder is named.
+FABS_PLACE(row.box(643.0764, 182.4774, 321.5382, 0), createServantSkillItem);
+// The icon, tip and plate buttons, each with its image or slot "at the origin" and its red dot at the upper right,
+// with no frame or container; no holder or place is given.
+FABS_PLACE(row, createBtn1, createBtn2, createBtn3);
 // A wife fetter-book row, 375 wide and 130 high, centred on its origin.
 FABS_PLACE(row.box(375, 130, 187.5, 65), createWifeFettersbookItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -213,13 +213,25 @@ Prefab createMyPifuItem() {
 
 FABS_MODULE(createFetterSkillPreView, createSkinDetail, createSkinUpStar, createSkinUpBtn, createSkinUpItem1,
             createSkinUpItem2, createSkinStarTab, createMyPifuItem);
-// The fenghua row goes into the star page's gains, an information row into the first row of an upgrade result.
+// "Which rows go into `_gInfo`, `_gInfo1` and `_gInfo2` (the module offers `createSkinUpItem1` and
+// `createSkinUpItem2` rows)" is the controller's: the fenghua row, "the label image ... at the origin", into the star
+// page's gains, and the information row, "the icon slot at the origin", into the first row of an upgrade result. No
+// point of either group is given.
 FABS_PLACE(in("createSkinUpStar", "gGains/cusScrollView/_gInfo"), createSkinUpItem1);
 FABS_PLACE(in("createSkinUpResult1", "_gInfo1"), createSkinUpItem2);
-// The skin strip above its origin, the two tabs meeting at it and the skin card from its top-left corner are the
-// controller's to place.
-FABS_PLACE(row, createSkinDetail, createSkinStarTab, createMyPifuItem);
+// "The strip stands above the root's origin", on "the panel image ... sized 750 by 180.3637 and anchored at its bottom
+// centre 18 below the origin"; no holder is named.
+FABS_PLACE(row.box(750, 180.3637, 375, 162.3637), createSkinDetail);
+// "Two tab buttons that meet at the origin and their captions", with no frame or container; no holder or place is
+// given.
+FABS_PLACE(row, createSkinStarTab);
+// "One skin card, with its origin at its top-left corner", its background at natural size; no holder is named.
+FABS_PLACE(row.origin(0, 0), createMyPifuItem);
 // The fetter skill preview and the star page have the 1166-high shared frame at their origin, hanging from it.
 FABS_PLACE(centred, createFetterSkillPreView, createSkinUpStar);
-FABS_PLACE(in("createSkinUpStar", "gSort/_gSortView/_gSortBtn"), createSkinUpBtn);
+// "The group `_gSortBtn` that receives the option buttons built by `createSkinUpBtn`", in the drop-down "just under the
+// header", at the top centre of its black rectangle "173.7824 by 118.1102 ... anchored at its top centre". An option
+// is a button with its text "centred on it": no point is given, so the first stands a quarter down the rectangle, in
+// its top half rather than over the header.
+FABS_PLACE(in("createSkinUpStar", "gSort/_gSortView/_gSortBtn").at(0, 30), createSkinUpBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

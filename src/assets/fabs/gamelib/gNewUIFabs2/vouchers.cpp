@@ -93,5 +93,7 @@ FABS_PLACE(popup, createVoucher, createCompoundDetail);
 FABS_PLACE(in("createVoucher", "_cusListView").origin(0, 0), createVoucherItem2);
 // A voucher card whose origin is its top-left corner.
 FABS_PLACE(in("createVoucher", "_cusListView").origin(0, 0), createVoucherItem);
+// "The scroll view `_cusScrollView` for the material cells", into which "the controller inserts the material cells":
+// each is "the icon slot at the origin and the number 74 below it"; no point of the view's content is given.
 FABS_PLACE(in("createCompoundDetail", "_cusScrollView"), createCompoundDetailItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -127,5 +127,7 @@ FABS_PLACE(in("createQueryPlayerView", "_g_cl/_cl_view").box(230, 61), createQue
 FABS_PLACE(popup, createJiaDaoPop);
 // The query popup's 946-high shared frame has its title plate on the origin, the panel hanging from it.
 FABS_PLACE(centred, createQueryPlayerView);
+// "The tab strip `_tabCusScrollView` along the bottom ... its tabs are `createJiaDaoBtn` buttons", each "a group
+// holding one button, centred on the origin"; no point of the strip's content is given.
 FABS_PLACE(in("createJiaDaoPop", "_gOther/_tabCusScrollView"), createJiaDaoBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

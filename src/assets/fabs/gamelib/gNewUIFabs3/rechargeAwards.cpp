@@ -166,7 +166,8 @@ FABS_MODULE(createVipMissionAward, createFormatPreView14, createFormatPreViewIte
             createFormatPreViewItem33, createFormatPreViewItem34, createFormatPreViewItem35, createFormatPreView36,
             createchooseWhiteVoucherBtn);
 FABS_PLACE(screen, createVipMissionAward);
-// The icon slots over the lucky bag are the controller's to place.
+// "Five icon slots over a lucky-bag image and a glow", in "a plain group 50 above the root's origin", with no frame or
+// container; no holder or place is given.
 FABS_PLACE(row, createFormatPreView14);
 // The two cards stand 170 either side of the origin with the badge between them, centred on the origin, which the
 // controller puts where it shows them.

@@ -145,6 +145,7 @@ FABS_PLACE(screen, createMainView, createMainMission);
 FABS_PLACE(at(375, 1334), createDayMission);
 // A single list placed with no anchor call, so that it is centred on its position.
 FABS_PLACE(popup, createAchieveView);
-// "A row centred on its origin" over its background at its natural size.
+// The page's one list takes "rows from `createAchieveItem`", each "a row centred on its origin" over its background at
+// "natural size"; no size is given.
 FABS_PLACE(in("createAchieveView", "_CusListView"), createAchieveItem);
 }  // namespace assets::fabs::home::missionView::mainViewFabs

@@ -199,13 +199,18 @@ Prefab createChatGiftView() {
 
 FABS_MODULE(createBlessView, createVisitMsgView, createBlessWord, createUserItem, createAreaItem, createBlessNumItem,
             createBlessTypeItem, createChatGiftView);
-// The visit popup's two drop-downs take the server and player rows.
-FABS_PLACE(in("createVisitMsgView", "gSelectPlayer/_gPlayerScroll/gItem"), createUserItem);
-FABS_PLACE(in("createVisitMsgView", "gSelectArea/_gAreaScroll/gItem"), createAreaItem);
-// A small cell, which the controller places.
+// Each drop-down holds "at its top, an empty plain group `gItem`": "the player drop-down is 198.0 wide, room for the
+// 195.8-wide rows of `createUserItem`", "the server drop-down is 160.3 wide, room for the 157.4-wide rows of
+// `createAreaItem`". A row's "origin is its bottom left corner", its background 61 (or 30) high, so the first row's
+// origin stands that far down, its background centred across the drop-down.
+FABS_PLACE(in("createVisitMsgView", "gSelectPlayer/_gPlayerScroll/gItem").at(1.1, 61), createUserItem);
+FABS_PLACE(in("createVisitMsgView", "gSelectArea/_gAreaScroll/gItem").at(1.45, 30), createAreaItem);
+// "A small cell" of two icons and a count on a plate, with no frame or container; no holder or place is given.
 FABS_PLACE(row, createBlessNumItem);
 // The bless, word and visit popups have their shared frame (946 or 546 high) at their origin, hanging from it.
 FABS_PLACE(centred, createBlessView, createBlessWord, createVisitMsgView);
-FABS_PLACE(in("createBlessView", "_g_blessType/_cl_blessType"), createBlessTypeItem);
+// "A cell of the type grid whose origin is its top left corner", for the grid whose "cells are made by
+// `createBlessTypeItem`"; its size is not given.
+FABS_PLACE(in("createBlessView", "_g_blessType/_cl_blessType").origin(0, 0), createBlessTypeItem);
 FABS_PLACE(screen, createChatGiftView);
 }  // namespace assets::fabs::home::multiChat::multiChatFabs

@@ -290,7 +290,8 @@ FABS_PLACE(in("createMainView", "_g_has/_g_haslist/_cl_haslist").origin(0, 0), c
 FABS_PLACE(in("createMainView", "_g_none/_g_list/_cl_noinrole").origin(0, 0), createRoleItem2);
 // "A row of the award list `_cl_award`, 539.6 wide", its background anchored at its top-left corner on the origin.
 FABS_PLACE(in("createPreviewView", "_cl_award").box(539.6, 0), createAwardItem);
-// A chat bubble whose origin is its bottom centre, which the controller places over a figure.
+// "A chat bubble whose origin is its bottom centre; the bubble keeps its natural size", with no frame or container:
+// its size is not given, and no holder is named.
 FABS_PLACE(row, createChatItem);
 // The screen's caption button, centred on its origin.
 FABS_PLACE(popup, createCommBtn);

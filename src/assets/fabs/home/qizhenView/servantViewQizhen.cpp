@@ -245,6 +245,9 @@ FABS_PLACE(in("createQizhenEquipList", "_CusListView2").box(640, 368), createPet
 FABS_PLACE(in("createQizhenEquipList", "_CusListView2").box(640, 368), createQizhenEquipItem);
 // A carried-pet row 205 high, its origin at its top-left corner.
 FABS_PLACE(in("createQizhenReplaceList", "_CusListView1").box(0, 205), createPetRepleaceItem);
+// "`_CusListView` of the overview takes title rows from `createQizhenUserItemTitle` and cells from
+// `createQizhenUserItem`", a list that "gives no item size": a title row is "a group holding one empty group at its
+// origin", and a cell, "its origin at its top centre", hangs its plate of no stated width from it.
 FABS_PLACE(in("createQizhenUserView", "_CusListView"), createQizhenUserItemTitle, createQizhenUserItem);
 FABS_PLACE(screen, createQizhenUserView);
 }  // namespace assets::fabs::home::qizhenView::servantViewQizhen

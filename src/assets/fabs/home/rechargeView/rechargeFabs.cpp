@@ -302,13 +302,19 @@ FABS_PLACE(
     createPrivilegeCard);
 // "One privilege line, its origin at the line's top-left corner".
 FABS_PLACE(in("createPrivilegeCard", "_cusList").origin(0, 0), createCardTxtItem);
-// "One VIP level block, its origin at the centre of its heading", which the popup's content group takes.
+// The controller fills "`_g_content` with VIP level blocks from `createVipListItem`", the group "49 below the panel's
+// top edge", each "one VIP level block, its origin at the centre of its heading"; no point of the group is given.
 FABS_PLACE(in("createVipList", "_g_content"), createVipListItem);
 // The VIP list popup's origin is the centre of its 946-high shared frame's title plate.
 FABS_PLACE(centred, createVipList);
+// "`_scrollView` takes gold pack cells from `createRechargeGoldItem`, placed from the scroll view's top-left corner",
+// each "one gold pack cell, its origin at the cell's centre", of no stated size.
 FABS_PLACE(in("createRecharge", "_g_rechargeList/_scrollView"), createRechargeGoldItem);
-// The controller spaces the card items in their group itself, from its origin.
+// "`_g_cardList`, an empty group at the middle of the card section and no list, takes card items from
+// `createRechargeCardItem`, which the controller places itself", each "its origin at the card's centre"; how it spaces
+// them is not given.
 FABS_PLACE(in("createRecharge", "_g_card/_g_cardList"), createRechargeCardItem);
-// The controller places the card tabs in their strip itself, from its origin.
+// The controller fills "`_gCardTab` with card tabs from `createCardTabItem`, which it places itself (the strip is a
+// group, not a list)", each tab "its origin at the tab's centre"; no point is given.
 FABS_PLACE(in("createPrivilegeCard", "_gCardTab"), createCardTabItem);
 }  // namespace assets::fabs::home::rechargeView::rechargeFabs

@@ -153,7 +153,7 @@ FABS_MODULE(createJuXianDispatchView, createJuXianTopServantItem, createJuXianSe
             createJuXianItem);
 FABS_PLACE(screen, createJuXianDispatchView, createJuXianView);
 // "The controller puts seats from `createJuXianTopServantItem` into `_g_topServant`", each "a chosen-servant seat, its
-// origin at its centre".
+// origin at its centre"; no point of the group, "in the upper panel under the bar", is given.
 FABS_PLACE(in("createJuXianDispatchView", "_g_topServant"), createJuXianTopServantItem);
 // A servant row 652 wide and 208 high, its origin at its centre.
 FABS_PLACE(in("createJuXianDispatchView", "_cl_view").box(652, 208, 326, 104), createJuXianServantItem2);

@@ -148,11 +148,13 @@ Prefab createLockDetail() {
 
 FABS_MODULE(createMainView, createOfficeItem, createRoleItem_1, createRoleItem_2, createRoleItem_3, createLockDetail);
 FABS_PLACE(screen.larger("the lower background reaches 54 below the bottom edge"), createMainView);
-// An office row of `_scrollView`, shown alone: it is built about its centre line under a header button whose size only
-// its art gives, so what surely shows of it begins at that line, and set from the view's corner, half of it would lie
-// past the left edge.
-FABS_PLACE(row, createOfficeItem);
-// An office seat goes into the hall's `_gRole` or into that of an office row's detail group.
+// "The controller fills `_scrollView` of the office screen with office rows (`createOfficeItem`), one under the
+// other", the view "750 wide ... anchored at its top centre on the centre line", each row "built around its centre line
+// x 0": the rows hang from the view's centre line.
+FABS_PLACE(in("createMainView", "_scrollView").onCentreLine(), createOfficeItem);
+// The controller "puts office seats (`createRoleItem_1`, `createRoleItem_2`, `createRoleItem_3`) into the `_gRole`
+// groups: the hall's `_gRole` of the office screen and the `_gRole` of each office row's detail group", each seat
+// "built around its centre"; how it "lays out several seats in one `_gRole`" is the controller's, so no point is given.
 FABS_PLACE(in("createMainView", "container_1/_gRole"), createRoleItem_1, createRoleItem_2, createRoleItem_3);
 // The lock detail popup is built around its centre, its 426-high frame set 175 above it.
 FABS_PLACE(popup, createLockDetail);

@@ -21,6 +21,6 @@ Prefab createQiaoZTab() {
 }  // namespace
 
 FABS_MODULE(createQiaoZTab);
-// The disguise tab strip lies above its origin, where the controller puts it.
+// "The disguise tab strip, a strip that lies above its origin", of no stated size; no holder is named.
 FABS_PLACE(row, createQiaoZTab);
 }  // namespace assets::fabs::home::servantView::servantViewFabs2

@@ -242,6 +242,8 @@ FABS_PLACE(screen, createShopView, createOldShopView, createPreSceneView);
 FABS_PLACE(in("createShopView", "gMainGroup/_list").origin(0, 0), createOneGifItem);
 // A gold gift card whose origin is its top-left corner.
 FABS_PLACE(in("createShopView", "gMainGroup/_list").origin(0, 0), createGoldGifItem);
-// The gift boxes hang from their top centre and the scene card is built about its centre; the controller places them.
+// A gift box "whose origin is the box's top centre" and "a scene preview card whose origin is the card's centre", each
+// on art of its natural size; "where the controller places the skin gift boxes, the plain gift boxes and the scene
+// preview cards (which list or group of the shop)" is not given.
 FABS_PLACE(row, createSkinGiftItem, createNoSkinGiftItem, createPreSceneComp);
 }  // namespace assets::fabs::home::shopView::shopViewFabs

@@ -342,9 +342,15 @@ FABS_PLACE(popup.offCentre("its 546-high frame is placed 575 above the origin, i
 FABS_PLACE(in("createChooseActivatingView", "_cusScrollView").box(650, 0, 325, 0), createActivatingItem);
 // The honour chooser and the red-packet popup have the 546-high shared frame at their origin, hanging from it.
 FABS_PLACE(centred, createChoosePkHonor, createSendRedPacket);
+// The question lists show "a one-column list of question rows", each "a button `_btn` centred on the origin" at its
+// "natural size"; no size is given.
 FABS_PLACE(in("createFaqChooseView2_3", "_cusListView"), createFaqItem);
-// A strip whose origin is its bottom-right corner, and two arrows at their origin; the controller places them.
-FABS_PLACE(row, createBtnRedPacket, createQiZhenBtn);
+// "The origin is the bottom-right corner of the strip image ... (240 by 60, anchored at its bottom-right corner"; no
+// holder is named.
+FABS_PLACE(row.box(240, 60, 240, 60), createBtnRedPacket);
+// "Two images ... at the origin", the fold and the expand arrow, with no frame or container; no holder or place is
+// given.
+FABS_PLACE(row, createQiZhenBtn);
 FABS_PLACE(atBottom(375), createGbottom);
 FABS_PLACE(at(375, 0).larger("the home tab bar stands below a short screen's foot, within the background"),
            createFullScreenView);

@@ -128,6 +128,7 @@ Prefab createClueIcon() {
 
 FABS_MODULE(createClueAll, createGetNewClue, createClueDetail, createSuccessBox, createClueIcon);
 FABS_PLACE(screen, createClueAll, createGetNewClue, createClueDetail, createSuccessBox);
-// The clue's icon for the success banner, centred on its origin in the banner's icon holder.
+// "The success box's `_g_clueIcon` takes an icon of `createClueIcon`", the icon centred on its origin; no point of
+// the holder is given.
 FABS_PLACE(in("createSuccessBox", "_g_clueIcon"), createClueIcon);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -202,8 +202,11 @@ Prefab createGetSendItem() {
 FABS_MODULE(createSendOrAskView, createUserIDItem, createAreaItem, createRecordView, createRecordItem, createAskItem,
             createGetSendItem);
 FABS_PLACE(screen, createSendOrAskView, createRecordView);
-// "`_g_scroll` in `_g_userScroll` takes `createUserIDItem` rows (392 wide from x 6, inside the 404-wide panel)".
-FABS_PLACE(in("createSendOrAskView", "_g_scroll"), createUserIDItem);
+// "`_g_scroll` in `_g_userScroll` takes `createUserIDItem` rows (392 wide from x 6, inside the 404-wide panel)", the
+// group "empty, at the group's origin", the top-left corner of the "404 x 100 panel". A row's button is left-anchored
+// on its middle line, of its art's height: no point is given, so the first row's line stands a quarter down the panel,
+// the row in its top half.
+FABS_PLACE(in("createSendOrAskView", "_g_scroll").at(0, 25), createUserIDItem);
 // "A row of the server-type list: a touch area 164 × 20 centred on the origin".
 FABS_PLACE(in("createSendOrAskView", "_cl_cusListViewArea").box(164, 20, 82, 10), createAreaItem);
 // The request and gift rows: "a panel 660 × 440 ... centred on" the origin.

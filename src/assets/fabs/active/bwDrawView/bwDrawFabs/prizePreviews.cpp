@@ -29,10 +29,11 @@ Prefab createBigNotice() { return families::bigNotice(families::PrizeIcon::frame
 }  // namespace
 
 FABS_MODULE(createPreItem1, createPreItem2, createPreItem3, createPreBookItem, createChanceAwardIcon, createBigNotice);
-// The award, skin and role cards, 665 wide from their top-left corner, fit the draw page; the award icon is a cell of
-// their own lists.
+// The "award icon with a numbered corner ribbon", its icon group "at the origin" and the ribbon "at the icon's top-left
+// corner": no list or holder of the draw is named for it, and no size is given.
 FABS_PLACE(row, createChanceAwardIcon);
-// The prize preview cards, 665 wide with their origin at their top-left corner.
+// "The cards of `createPreItem1`, `createPreItem2` and `createPreItem3` are 665 wide with their origin at their
+// top-left corner ... and fit the 667-wide pages."
 FABS_PLACE(row.box(665, 0), createPreItem1, createPreItem2, createPreItem3);
 // The big prize notice is 750 wide and centred on its origin.
 FABS_PLACE(popup, createBigNotice);

@@ -120,5 +120,7 @@ FABS_PLACE(in("createClueView", "_cl_list").larger("the row's underline reaches 
            createClueItem);
 // A closed-case row, 689.9813 by 145.7011 (its panel), its origin at its top-left corner.
 FABS_PLACE(in("createEndCaseView", "_cl_list").box(689.9813, 145.7011), createEndCaseItem);
+// "`_g_keyword` of a clue row for the lines of `createKeyItem` (a 640-wide text on the 667-wide bar)", the group "2.71
+// below the bar's top"; no point of it is given.
 FABS_PLACE(in("createClueItem", "_g_keyword"), createKeyItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

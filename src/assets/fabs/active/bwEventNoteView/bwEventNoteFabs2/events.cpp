@@ -168,15 +168,17 @@ Prefab createGetBuffView() {
 
 FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent, createSolveItem, createKeyItem,
             createCaseSummary, createEndCase, createStoryView, createGetBuffView);
-// The box popup's content hangs down from the origin, from a background at its natural size, its panel from 222 to
-// 768 below it: about the screen's middle it would reach past the bottom edge, and with the background counting
-// only at its anchor the panel is no frame to centre, so it is shown with what it draws centred.
+// The box popup: "its content hangs down from the group's origin: a background ... at its natural size, anchored at
+// its top centre on the origin", its panel "750 x 643, scaled 0.85, centred 495 below the origin". The background's
+// size is not given and no holder is named, so it is shown by what it draws.
 FABS_PLACE(row, createBoxEventView);
 FABS_PLACE(screen, createNpcEvent, createObjEvent, createBuildEvent, createCaseSummary, createGetBuffView);
 // The case closing screen is centred on the origin, its 750 x 1624 background with it.
 FABS_PLACE(popup.larger("the case line's placeholder runs 61 past the left edge"), createEndCase);
 FABS_PLACE(screen.larger("the strip, 754 in width and centred at x 372.36, overhangs the left edge by 5"),
            createStoryView);
+// "The groups `_g_solve` are meant for the rows of `createSolveItem` and the groups `_g_keyword` for the keyword lines
+// of the module's `createKeyItem`, stacked by the controller": no point of either group is given.
 FABS_PLACE(in("createNpcEvent", "_g_solve"), createSolveItem);
 FABS_PLACE(in("createNpcEvent", "_g_keyword"), createKeyItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -258,6 +258,8 @@ FABS_PLACE(popup, createBossComp, createPlayerComp, createBelongComp, createNpcC
 // The map screen's layer `_g_map` takes the cells, but the grid's origin and step within it are the controller's,
 // not said: a cell, as large as its art and centred on its origin, is shown alone in the middle.
 FABS_PLACE(popup, createGridItem);
-// A request card and a text piece that grow rightward from a fixed point: shown with what they draw centred.
+// "A player's request card; its three texts form a left-aligned column whose left edge lies 62.46 right of the
+// origin", and a one-text piece "anchored at its left-middle point 75.58 right of the origin": no holder or size is
+// given for either.
 FABS_PLACE(row, createPopAskComp, createSpComp2);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -311,15 +311,23 @@ Prefab createStoryView() {
 FABS_MODULE(createGameView, createRcpItem, createScheduleItem, createSolveCaseView, createSolveCaseRewardView,
             createSolveRoleItem, createAddAttrItem, createBuyAttrItem, createAddTAItem, createStoryView);
 FABS_PLACE(screen, createSolveCaseRewardView, createStoryView);
-// Attribute lines and a label whose places are the controller's, not said: each is shown alone.
-FABS_PLACE(row, createAddAttrItem, createBuyAttrItem, createAddTAItem);
+// "Where the controller places the lines of `createAddAttrItem`, `createBuyAttrItem` and `createAddTAItem`" is not
+// said: each attribute line is "an icon group `_g_icon` at the origin" with its value to the right, of no stated size,
+// and the label's plate is "80 x 35", centred on its origin.
+FABS_PLACE(row, createAddAttrItem, createBuyAttrItem);
+FABS_PLACE(row.box(80, 35, 40, 17.5), createAddTAItem);
 FABS_PLACE(screen.larger("the bottom panel, centred at y 1229, reaches 8 below the bottom edge"), createGameView);
 FABS_PLACE(
     screen.larger("the refresh strip runs 220 right from x 630, and the bottom panel reaches 8 below the bottom edge"),
     createSolveCaseView);
+// "The controller puts the cards made by `createRcpItem` into `_g_rcp`", the card row "under the board background";
+// "how many the controller lays out in `_g_rcp` and at which step" is not given, so the first card, its image "at the
+// origin", stands at the group's origin.
 FABS_PLACE(in("createGameView", "_g_rcp"), createRcpItem);
 // A cell is centred on its origin; the schedule group's origin is the grid's top-left corner, and the grid's first
 // column is centred 70 right of it, its first row beside the first role slot, 32 below it.
 FABS_PLACE(in("createGameView", "_g_schedule").at(70, 32), createScheduleItem);
+// "The rows of `createSolveRoleItem` go into `_g_roleList`", each "one role of the role list; its size is that of its
+// background picture": no point of the group is given.
 FABS_PLACE(in("createSolveCaseView", "_g_roleList"), createSolveRoleItem);
 }  // namespace assets::fabs::active::bwShapeView::bwShapeViewFabs

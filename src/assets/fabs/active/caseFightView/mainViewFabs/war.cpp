@@ -202,7 +202,8 @@ FABS_PLACE(popup, createJoinSuccessView);
 // the middle case items, "750 wide", the first at the map's origin.
 FABS_PLACE(in("createWarView", "_gDesk"), createCaseItemTop, createCaseItemMid2, createCaseItemMid3, createCaseItemMid4,
            createCaseItemMid5);
-// A desk's information goes into a desk slot of a middle case item.
+// "A desk, placed by the controller in a slot of a middle case item", the four "desk slots" `g1` to `g4` of its
+// `_gInfo`: the first slot here, at whose origin the desk stands.
 FABS_PLACE(in("createCaseItemMid2", "_gDown/_gInfo/g1"), createDeskInfo);
 // `_gTopRank` "takes the top-rank panel", "placed by the controller in the war screen's `_gTopRank`", and its rows,
 // "618 wide and 30 high", go into its row group.

@@ -58,7 +58,8 @@ Prefab createUsePropView() {
 FABS_MODULE(createCityAwardView, createPreviewItem, createNpcDetailView, createNpcDetailViewItem, createUsePropView);
 // The award popup's 689-high background and the 546-high frame of the prop-use popup stand about their origin.
 FABS_PLACE(popup, createCityAwardView, createUsePropView);
-// The city NPC preview row, a card 664 high that hangs from just below its origin, which the controller places.
+// "The city NPC preview row, a card 664.05 high that hangs from just below the origin", of "natural width": its origin
+// lies above its box, which a stated box can't say, and no holder is named.
 FABS_PLACE(row, createPreviewItem);
 // The delayed table view takes "rows from `createNpcDetailViewItem`", "a table row 666.88 wide and 145 high", its touch
 // area centred on the origin.

@@ -74,9 +74,13 @@ Prefab createTeamItem() {
 FABS_MODULE(createTopRankView, createMainViewRankItem, createRankView, createTeamItem);
 // The rank list popup is placed around its origin: its 1166-high frame is raised to reach as far above as below.
 FABS_PLACE(popup, createRankView);
+// The controller fills "`_gRank` (the rank panel)", a group "on the centre line (`0.5 * _W`), below the top bar", with
+// the panel whose background "hangs from above the root's origin": no point of the group is given.
 FABS_PLACE(in("createMainView", "_gRank"), createTopRankView);
 // "One team rank row centred on the root's origin, about 630 wide and 65 high".
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createTeamItem);
-// A row of five texts on a line through its origin; where the controller shows it is its own affair.
+// "One row of five texts on one line through the root's origin, evenly spaced"; "where the controller shows the
+// five-text row of `createMainViewRankItem` (its columns do not line up with the header of the rank panel)" is left
+// open, so no holder or place is given.
 FABS_PLACE(row, createMainViewRankItem);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

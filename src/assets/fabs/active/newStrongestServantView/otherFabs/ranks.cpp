@@ -201,8 +201,9 @@ FABS_MODULE(createRankDetailView, createRankViewItem, createServantRankItem, cre
 FABS_PLACE(screen, createMainRankView);
 // The award popup is centred on the root's origin.
 FABS_PLACE(popup, createAwardView);
-// The servant place is laid out around its origin, but what is sure of it lies all below it: shown with its box
-// centred.
+// "A servant place laid out around its origin"; which items go "into the podium places `g1` to `g3` of
+// `createRankDetailView`" and the other place groups "is the controller's choice", so no holder is named, and no size
+// is given.
 FABS_PLACE(row, createServantRankItem);
 // One servant cell; the root's origin is the cell's top-left corner.
 FABS_PLACE(row.origin(0, 0), createservantItem1);

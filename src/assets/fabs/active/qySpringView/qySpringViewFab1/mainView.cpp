@@ -194,8 +194,11 @@ Prefab createMaidUpView() {
 
 FABS_MODULE(createMainView, createAvGuest, createUpCoinAni, createGuide1, createMaidUpView);
 FABS_PLACE(screen, createMainView, createMaidUpView);
-// As far as the tags show, a character guest goes into a business place's character holder, the first `g_av165`.
+// "As far as the tags show put into a business place's character holder (`g_av165` to `g_av169`)": the first of them
+// here, the figure's holder at the holder's origin.
 FABS_PLACE(in("createPlace7", "g_av165"), createAvGuest);
-// The controller places the coin gain mark; nothing says where the guide goes.
+// The coin gain mark, "with no position set": "the controller sets `_txt_add` and places the mark"; the guide
+// caption's number and coin "both stand at (0, 0) ... and the info text 95 units above them". No holder or place is
+// given for either.
 FABS_PLACE(row, createUpCoinAni, createGuide1);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

@@ -189,9 +189,10 @@ Prefab createUpgradeItem() {
 FABS_MODULE(createWifeHelpView, createWifeHelpItem, createChooseView, createChooseItem, createUpgradeView,
             createUpgradeItem);
 FABS_PLACE(screen, createWifeHelpView, createChooseView, createUpgradeView);
-// A wife help node of the bonus bar's `_g_buff`, shown alone: the controller spaces the nodes along that group, where
-// it chooses, and its origin lies on the scroll view's left edge, so a node at it would hang 21 past the edge.
-FABS_PLACE(row, createWifeHelpItem);
+// "The controller puts wife help nodes (`createWifeHelpItem`) along the bonus bar, in the holder `_g_buff` of the
+// scroll view", the holder "at (0, 0)" and the bar hanging from "(80, 0) of the scroll view's content": the first node
+// stands on the bar's line, x 80, its images and texts "on one point near (0, 42)" of it on the bar.
+FABS_PLACE(in("createWifeHelpView", "gMid/_cusScrollView/_g_buff").at(80, 0), createWifeHelpItem);
 // The choose row, 640 wide and 165 high, whose origin is its top-left corner.
 FABS_PLACE(in("createChooseView", "_cusListView").box(640, 165), createChooseItem);
 // An upgrade row is "measured from its top-left corner; its background reaches 9 units above that corner": the row

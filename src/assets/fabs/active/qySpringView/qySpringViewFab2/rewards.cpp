@@ -111,7 +111,8 @@ Prefab createRewardTipComp() {
 FABS_MODULE(createRewardView, createRewardItem, createRankAwardView, createAwradContent, createAchieveItem,
             createResultView, createResultItem, createRewardTipComp);
 FABS_PLACE(screen, createRewardView, createResultView);
-// The reward tip line, "three children on one line through y 0", names no holder: shown with its box centred.
+// The reward tip line, "three children on one line through y 0": "which screen shows the reward tip line ... the
+// factories fix none of it", so no holder or place is given.
 FABS_PLACE(row, createRewardTipComp);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 // 650 by 224, measured from its top-left corner.

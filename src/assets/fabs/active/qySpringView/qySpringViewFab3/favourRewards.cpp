@@ -177,9 +177,12 @@ Prefab createAvLoveReward() {
 FABS_MODULE(createAvGoodPop, createAvGoodItem, createGoodRewardView, createGoodToast, createChanceAwardIcon,
             createGoodRewardItem, createStoryRewardItem1, createStoryRewardItem2, createAvLoveReward);
 FABS_PLACE(screen, createAvGoodPop, createGoodRewardView);
-// The love reward panel hangs from its top centre, and a host places it on the centre line of its content area; the
-// chance icon is a cell the controller places.
-FABS_PLACE(row, createAvLoveReward, createChanceAwardIcon);
+// The love reward panel is "laid out around its origin, the top centre of the panel: the panel spans x -369 to 369, so
+// a host places it on the centre line of its content area"; no host is named.
+FABS_PLACE(row.box(738, 0).origin(369, 0), createAvLoveReward);
+// The chance award icon, "laid out around its origin: a ribbon image above and to the left of the origin", for which
+// "the controller sets the count": no holder or place is given.
+FABS_PLACE(row, createChanceAwardIcon);
 // A favour level row whose origin is its top-left corner.
 FABS_PLACE(in("createAvGoodPop", "_cl_list").origin(0, 0), createAvGoodItem);
 // The panel "fills `_cl_list` with the character reward rows", each drawn from its top-left corner, its background

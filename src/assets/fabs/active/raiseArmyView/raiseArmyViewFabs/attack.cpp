@@ -199,7 +199,7 @@ FABS_MODULE(createFightView, createFightResoult, createArmyFightShowView, create
             createArmyMulitFightRes, createSelectPaoView, createSelectPaoItem);
 // The cannon choice's own frame hangs from the origin, anchored at its top centre there.
 FABS_PLACE(centred, createSelectPaoView);
-// Nothing says where the hit-or-miss block goes: a block that the controller places, shown with its box centred.
+// "The hit-or-miss text block, everything centred on x 0", with no frame or container; no holder or place is given.
 FABS_PLACE(row, createFightResoult);
 // The attack screen is laid out around its origin as the centre of the screen.
 FABS_PLACE(popup.larger("the bottom panel, placed from the centre, reaches 145 below a 1624 screen's bottom edge"),
@@ -211,7 +211,8 @@ FABS_PLACE(popup.larger("the result list grows with the screen from a fixed plac
 // scroll view.
 FABS_PLACE(in("createSelectPaoView", "gMid/_scrollView").box(611.6372, 167.2141, 305.8186, 83.60705),
            createSelectPaoItem);
-// "`_scrollView` takes the result cards of `createArmyOneFightRes` or `createArmyMulitFightRes`", shown from its
-// corner.
+// "`_scrollView` takes the result cards of `createArmyOneFightRes` or `createArmyMulitFightRes`"; "how many
+// multi-attack cards the summary shows and how they are arranged in its scroll view" is the controller's, so no point
+// is given and a card shows from the view's corner.
 FABS_PLACE(in("createArmyFightShowView", "_scrollView"), createArmyMulitFightRes, createArmyOneFightRes);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

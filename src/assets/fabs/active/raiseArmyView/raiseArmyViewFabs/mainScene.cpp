@@ -212,12 +212,14 @@ FABS_MODULE(createItemView, createMainView, createDetailView, createArmyMsgItem,
 FABS_PLACE(screen, createMainView);
 // The opening story is centred on its origin, its 750 x 1624 background too.
 FABS_PLACE(popup, createPlotView);
-// The entry card hangs from its origin at its top centre; the activity list places it.
-FABS_PLACE(row, createItemView);
+// The entry card: "container `container_1`, 750 x 414.7296, anchored at its top centre on the root's origin; it clips
+// everything below"; no holder is named.
+FABS_PLACE(row.box(750, 414.7296, 375, 0), createItemView);
 FABS_PLACE(screen.larger("the army message panel waits off the left edge until it slides in, and the blank plate "
                          "reaches 42 above the top"),
            createDetailView);
-// A row of the army message panel's `_scrollViewMsg`, shown alone: the panel waits off the left edge until it slides
-// in, so the row would show nothing there.
+// "The army message panel's scroll view `_scrollViewMsg` receives the rows that `createArmyMsgItem` builds", each
+// "placed from its left end"; shown alone, as the panel waits off the left edge until it slides in, so the row would
+// show nothing in it.
 FABS_PLACE(row, createArmyMsgItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

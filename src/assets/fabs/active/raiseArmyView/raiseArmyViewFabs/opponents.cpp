@@ -167,6 +167,7 @@ FABS_PLACE(screen, createQueryView, createReportView);
 // The delayed table view "takes rows of `createPlayItem`", each on its background image at its natural size, and the
 // report screen's takes the defence report rows, "on the same background and badge": no size is given.
 FABS_PLACE(in("createQueryView", "_scrollView"), createPlayItem);
+FABS_PLACE(in("createReportView", "_scrollView"), createReportItem);
 // `_gAreaScroll` "takes entries of `createSelectAreaItem`", holding "137.7921 x 120 ... anchored at its top-left
 // corner: the server drop-down panel". An entry is a button at its natural size, centred on its origin: the first
 // stands in the middle of the panel's width, in the top half of its height.
@@ -175,5 +176,4 @@ FABS_PLACE(in("createQueryView", "gTop/gSelectArea/_gAreaScroll").at(68.896, 30)
 // player drop-down panel "211.9721 x 123.2108 ... anchored at its top-left corner": room for two, the first in the
 // panel's top half.
 FABS_PLACE(in("createQueryView", "gTop/gSelectPlayer/_gPerpleScroll").at(105.986, 30.5), createSaveItem);
-FABS_PLACE(in("createReportView", "_scrollView"), createReportItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -105,7 +105,10 @@ FABS_MODULE(createMissionItem, createMissionEffect, createOneKeyMissionAward, cr
 FABS_PLACE(screen, createShopView);
 // The total-pay panel and the offline summary stand on their origin, the screen's middle.
 FABS_PLACE(popup, createOneKeyMissionAward, createOverView);
-// The pay float rises where the controller puts it, by the mission claimed: shown with its box centred.
+// "Where and for how long the pay float and the total-pay panel show ... are the screen controller's": the float, a
+// plate at its natural size with its text "centred on it", is given no holder or place.
 FABS_PLACE(row, createMissionEffect);
+// "In the mission panel the list takes the mission rows (`createMissionItem`)", each on its background at "natural
+// size": no size is given.
 FABS_PLACE(in("createDownView_1", "_scrollView"), createMissionItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

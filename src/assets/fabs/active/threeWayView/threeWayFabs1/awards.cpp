@@ -136,9 +136,9 @@ FABS_PLACE(screen, createMissionView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "One mission row (750 x 128) ... positions from the row's centre".
 FABS_PLACE(in("createMissionView", "_cl_cusListView").box(750, 128, 375, 64), createMissionItem);
-// The top-rank rows, "the touch area `rect_2` (750 x 35 ...)" with texts "on the row's centre line": the module makes
-// no list for them and names none.
-FABS_PLACE(row, createTopCampRankItem, createTopRankItem);
+// The top-rank rows, "the touch area `rect_2` (750 x 35 ...)" about the origin, with texts "on the row's centre line":
+// "which lists take the rank rows ... this module makes no list for" them, and names none.
+FABS_PLACE(row.box(750, 35, 375, 17.5), createTopCampRankItem, createTopRankItem);
 // The six-column rank row, 630 by 65 and centred on its origin, which the controller places too.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The achievement page, "a 690-wide vertical scroll view anchored at its top centre", goes into the award popup's

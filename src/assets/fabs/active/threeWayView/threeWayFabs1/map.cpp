@@ -221,6 +221,10 @@ FABS_PLACE(screen, createMainView, createGetCampView, createChooseSkillView, cre
 FABS_PLACE(
     popup.larger("the servant picture and the information band wait a screen width right and left until they slide in"),
     createFightInterlude);
+// "The nine city slots `g1` to `g9` inside `_g_city` take one `createCityItem` each", a marker with "positions from the
+// marker's origin (the city's centre)": the first slot here, its origin the city's centre.
 FABS_PLACE(in("createMainView", "_g_city/g1"), createCityItem);
+// "`_g_list` takes the skills on offer, one `createChooseSkillItem` each", the skill's figure "at the origin"; this
+// module "settles only their places", and no point of `_g_list` is given.
 FABS_PLACE(in("createChooseSkillView", "g_mid/_g_list"), createChooseSkillItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

@@ -158,7 +158,7 @@ FABS_MODULE(createTalentView, createTalentItem, createTalentDetailPop, createTal
 FABS_PLACE(screen, createTalentView, createTalentDetailPop, createTalentActivePop);
 // "One detail row (660 x 170) ... positions from the row's centre", from the scroll view's corner.
 FABS_PLACE(in("createTalentDetailPop", "_g_pop/_cs_cusScrollView").box(660, 170, 330, 85), createTalentDetailItem);
-// The talent cells, each with "positions from the cell's centre", whose size is not given: shown from the view's
-// corner.
-FABS_PLACE(in("createTalentView", "_cs_cusScrollView"), createTalentItem);
+// "The scroll view `_cs_cusScrollView` takes the talent cells", each with "positions from the cell's centre" and its
+// "touch area `_rect`: 180 x 180 ... centred on the origin, inserted into the root over the whole cell".
+FABS_PLACE(in("createTalentView", "_cs_cusScrollView").box(180, 180, 90, 90), createTalentItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

@@ -225,15 +225,20 @@ FABS_MODULE(createPropNewDetailView, createPropSkinMidItem, createPropFashionMid
 // The new and normal detail popups set their frame (946 and 546 high) 435 and 235 above their origin, about which
 // they are laid out.
 FABS_PLACE(popup, createPropNewDetailView, createPropNormalDetailView);
-// A middle panel goes into the new detail popup's `_gMid`, a gift card into the gift box panel's list.
+// "The controller inserts one middle panel, chosen by the item's kind, into `_gMid` of the new detail popup", "the
+// empty group `_gMid` a little above the popup's centre"; each panel is as the skin panel, "about 651 by 574 and
+// centred on its origin", so it is centred on the group's origin.
 FABS_PLACE(in("createPropNewDetailView", "_gMid"), createPropSkinMidItem, createPropFashionMidItem,
            createPropHeadMidItem, createPropHeadFrameMidItem, createPropGiftBoxMidItem);
+// "The list `_cusListView`, 650 by 580 and centred, which the controller fills with cards of `createGiftBoxItem`",
+// "one card of the gift box list"; the card's size is not given.
 FABS_PLACE(in("createPropGiftBoxMidItem", "_cusListView"), createGiftBoxItem);
 // An item cell of about 114 by 113 whose origin is its top-left corner, for the controller's lists of items.
 FABS_PLACE(row.box(114, 113), createPropItem);
 // The expression preview and the second-style detail popup have the 946-high shared frame at their origin.
 FABS_PLACE(centred, createExpressionPreView, createPropNormalDetailViewV2);
-// The item detail panel hangs from `_gDetail` of the bag, which keeps its distance from the bottom edge.
+// The controller "puts the item detail panel into `_gDetail` of the bag's frame", "the item detail panel that the bag
+// keeps at its bottom edge", whose "origin is the top centre of its background", 750 by 378.
 FABS_PLACE(
     in("home.propView.propViewFabs2", "createMainView", "g_all/_gDetail")
         .larger("the panel's background, 378 in height, hangs 89 below the bottom edge, as the gem page's own does"),

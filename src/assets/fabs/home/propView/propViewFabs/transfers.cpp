@@ -172,5 +172,8 @@ FABS_PLACE(in("createPropExChangeView", "gTop/_list/_gExchange").at(118.58, 0), 
 // The exchange, send and warehouse popups have their shared frame (946 or 1166 high) at their origin; the exchange
 // confirmation's own frame, 704 by 426, hangs from its top centre at the origin.
 FABS_PLACE(centred, createPropExChangeTipView, createPropExChangeView, createSendView, createWarehouseView);
-FABS_PLACE(in("createSendView", "_gPerpleScroll/_gItemScro"), createSendSaveItem);
+// The controller puts "rows of `createSendSaveItem` into `_gItemScro`", "the row group ... at the background's top
+// left", each row "230 by 61, with its origin at its left middle": the first row's origin stands half a row down, so
+// that the row lies on the drop-down's background, which shares its width.
+FABS_PLACE(in("createSendView", "_gPerpleScroll/_gItemScro").at(0, 30.5), createSendSaveItem);
 }  // namespace assets::fabs::home::propView::propViewFabs

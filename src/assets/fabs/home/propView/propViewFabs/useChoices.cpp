@@ -101,5 +101,7 @@ FABS_MODULE(createDisguiseChoseView, createChooseUnlockView, createChooseUnlockV
 FABS_PLACE(screen, createDisguiseChoseView);
 // The unlock choice and the multi-use popup have their shared frame (736 and 546 high) at their origin.
 FABS_PLACE(centred, createChooseUnlockView, createPropMultiUse);
+// "The controller puts the choice tiles of `createChooseUnlockViewItem` into `_cusScrollView`", each "one choice tile,
+// centred on its origin" at its picture's natural size; no point of the view's content is given.
 FABS_PLACE(in("createChooseUnlockView", "_cusScrollView"), createChooseUnlockViewItem);
 }  // namespace assets::fabs::home::propView::propViewFabs

@@ -162,5 +162,7 @@ FABS_PLACE(popup, createChangeSuccess);
 FABS_PLACE(screen, createMainPosterView, createPetCome);
 FABS_PLACE(screen.larger("the foreground, placed from the middle, runs below a short screen's foot"),
            createBreedingPet);
-FABS_PLACE(in("createMainPosterView", "_CusListView_1"), createPosterItem);
+// "A poster whose centre lies at (337, 168.5) from the cell's origin, the middle of a 674-by-337 cell": the cell's
+// origin is its top-left corner.
+FABS_PLACE(in("createMainPosterView", "_CusListView_1").box(674, 337), createPosterItem);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

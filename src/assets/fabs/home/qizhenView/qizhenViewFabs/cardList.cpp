@@ -232,7 +232,8 @@ FABS_MODULE(createListView, createListRowTitle, createListItem1, createListItem2
 FABS_PLACE(screen.larger("on its design line the sliding panel's lists reach below the screen's bottom edge"),
            createListView);
 // "The card list takes row backdrops from `createListRowTitle` and cards from `createListItem1` to `createListItem4`",
-// the cards centred on their origin, of no stated size.
+// each "a card centred on x 0 whose content runs down from the origin", its glow reaching above it; no card's width is
+// given.
 FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListView_2"), createListItem1, createListItem2, createListItem3,
            createListItem4);
 // A row backdrop of the card list, whose rows are 366 high with their cells centred on x 0: a row of the list's width,

@@ -268,8 +268,12 @@ FABS_PLACE(in("createQizhenDetailView", "_gTab2/container/_gCenterGroup").at(109
 FABS_PLACE(centred, createPetDetailView, createPetDropDetail, createQizhenDetailView, createUpView);
 // A material cell from an origin at its top left.
 FABS_PLACE(in("createUpView", "_CusListView_6").origin(0, 0), createUpItem);
+// "The controller puts numbered condition lines from `createLockItem` into `_g_condi2`, one under the other", each line
+// with "the index badge ... at the origin"; the first stands at the group's origin, as no point is given.
 FABS_PLACE(in("createPetDetailView", "gBottom/_g_condition/scrollView/_g_condi2"), createLockItem);
-// Two holders, a background and an icon, which the controller places.
+// "Two empty groups: the background holder `_gBG` at the origin and the icon holder `_gIcon` 75 right of and 5.3349
+// above it"; the controller "places `createPetYamenItem` cells where its court-office screens need them", which are
+// not named.
 FABS_PLACE(row, createPetYamenItem);
 FABS_PLACE(screen, createPetUpView);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

@@ -88,7 +88,8 @@ Prefab createWifeFettersbookTab2() {
 FABS_MODULE(createWifeFettersbookItem, createWifeFettersbook, createWifeFettersbookTab1, createWifeFettersbookTab2);
 // The bond book popup hangs down from its origin, where its 946-high shared frame stands.
 FABS_PLACE(centred, createWifeFettersbook);
-// A page shares the popup's coordinates: it goes into `_gContent` at the popup's origin.
+// "The empty content holder `_gContent` at the origin" holds "the chosen tab's page", each page "in the popup's
+// coordinates (the origin on the title plate, the page beginning 110 units below it)".
 FABS_PLACE(in("createWifeFettersbook", "_gContent"), createWifeFettersbookTab1, createWifeFettersbookTab2);
 // The bond row, 375 by 120 (its touch area), is centred on its origin; the controller lists it.
 FABS_PLACE(row.box(375, 120, 187.5, 60), createWifeFettersbookItem);

@@ -130,7 +130,8 @@ Prefab createBelongingsBottom() {
 }  // namespace
 
 FABS_MODULE(createservantItem, createservantItem1, createBelongingsList, createBelongingsItem, createBelongingsBottom);
-// The bottom panel is built about its centre line; the controller places it.
+// "The belongings bottom panel, built around its horizontal centre", its arrow strip "at the group's origin at their
+// natural size"; no size or holder is given.
 FABS_PLACE(row, createBelongingsBottom);
 // The belongings list, 750 by 347, hangs from its top centre on the group's vertical centre line, 10 below the origin.
 FABS_PLACE(row.box(750, 357, 375, 0), createBelongingsList);

@@ -89,10 +89,14 @@ Prefab createUnlockToastItem2() {
 
 FABS_MODULE(createSkillItem, createBookUpItem, createBookView, createUnlockToastView, createUnlockToastItem1,
             createUnlockToastItem2);
-// The skill row, 750 wide, and the book panel are built around their top centre; the controller places them.
-FABS_PLACE(row, createBookView);
+// "The book panel, built around its top centre", its top plate "668 by 181 ... anchored at its top centre on the
+// panel's origin"; no holder is named.
+FABS_PLACE(row.box(668, 0).origin(334, 0), createBookView);
 // The skill row, 750 wide, built around the row's top centre.
 FABS_PLACE(row.box(750, 0, 375, 0), createSkillItem);
+// "The controller puts book upgrade rows (`createBookUpItem`, 664 wide, within the width of the book panel's 668-wide
+// top plate) into `_gBottom`", the group "under the plate", each row's plate "664 by 155 ... centred on the row's
+// origin"; no point of the group is given.
 FABS_PLACE(in("createBookView", "_gBottom"), createBookUpItem);
 // The unlock toast is built around its horizontal centre, its banner ending just below the origin.
 FABS_PLACE(popup, createUnlockToastView);
