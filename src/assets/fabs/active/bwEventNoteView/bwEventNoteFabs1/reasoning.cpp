@@ -115,9 +115,10 @@ FABS_PLACE(screen, createReasonCaseView);
 // The clue and closed-case panels, each "centred on its own x = 0" and growing "down from its own y = 0", fit "the page
 // anchor `_g_content`" of the case reasoning screen.
 FABS_PLACE(in("createReasonCaseView", "_g_content"), createClueView, createEndCaseView);
-// A clue row, 689 wide (its separator) and about 148 high, its origin at its top-left corner.
-FABS_PLACE(in("createClueView", "_cl_list").larger("the row's underline reaches 14 past the right edge").box(689, 148),
-           createClueItem);
+// "A clue row, 689 wide (its separator) and about 148 high (the separator's y); its origin is the row's top left
+// corner", for `_cl_list` of the clue panel: "689 wide, plus the list's left padding of 20, make the list's 709", so
+// its separator ends on the list's right edge.
+FABS_PLACE(in("createClueView", "_cl_list").box(689, 148), createClueItem);
 // A closed-case row, 689.9813 by 145.7011 (its panel), its origin at its top-left corner.
 FABS_PLACE(in("createEndCaseView", "_cl_list").box(689.9813, 145.7011), createEndCaseItem);
 // "`_g_keyword` of a clue row for the lines of `createKeyItem` (a 640-wide text on the 667-wide bar)", the group "2.71
