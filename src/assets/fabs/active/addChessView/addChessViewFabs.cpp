@@ -252,7 +252,7 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
 // `_gScoreTip` is "the place of the score tip `createScoreTipItem`", whose plate and text are "both centred on the
 // origin".
-FABS_PLACE(in("createMainView", "_gScoreTip"), createScoreTipItem);
+FABS_PLACE(in("createMainView", "_gScoreTip").at(0, 0), createScoreTipItem);
 // `_gGuideV`, "at the origin; empty; the layer of the guide overlay", which is "the guide overlay ... with the same
 // elements, art, texts and places" as the screen-wide one.
 FABS_PLACE(in("createMainView", "_gGuideV").at(0, 0), createGuideView);

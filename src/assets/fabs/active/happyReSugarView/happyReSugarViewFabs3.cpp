@@ -161,8 +161,11 @@ FABS_PLACE(popup, createMakeAward);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);
 FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);
-FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
-FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
+// The search panel "goes into `_gSearch`, so that its origin lies at the top centre of the visit popup's content area".
+FABS_PLACE(in("createVisitView", "_gSearch").at(0, 0), createSearchView);
+// `_gTask` "holds the task button (`createTaskBtn`)", "a group for `_gTask` of both screens", as the first version's
+// "task button's place".
+FABS_PLACE(in("createMainView", "_gTask").at(0, 0), createTaskBtn);
 // Popups in the 1166-, 546- and 426-high frames, which hang from their origin.
 FABS_PLACE(centred, createReedemView, createVisitView, createMakeView, createSkipGameView);
 // The end strip, a band centred on its origin, goes into the player's screen's _gEnd, which stands at the screen's
