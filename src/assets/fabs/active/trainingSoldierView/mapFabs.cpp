@@ -146,7 +146,7 @@ FABS_PLACE(row, createHeadInfoFab);
 FABS_PLACE(screen, createMainView);
 // The controller "puts a map view built by `createMapView` into `_gMyMap`", "the empty group ... on the origin", the
 // map view being "laid out on the design canvas from its top-left corner".
-FABS_PLACE(in("createMainView", "_gMyMap"), createMapView);
+FABS_PLACE(in("createMainView", "_gMyMap").at(0, 0), createMapView);
 // It puts "road pieces into a map view's `_gRoad` and a soldier formation into its `_gPeople`", and the gate slots
 // `_gDoor1` and `_gDoor2 ... receive gates built by `createDoor``: "each tree is laid out around its own origin",
 // which goes to the holder's, and no design gives another point.
