@@ -375,7 +375,9 @@ FABS_PLACE(popup, createMyLottery);
 FABS_PLACE(in("createMyLottery", "_cl_view1").box(142, 26), createLotteryItem);
 // "A button of the prize strip, centred on its origin", on "a plate ... stretched to 174 wide".
 FABS_PLACE(in("createPrizePool", "_cl_btnView").box(174, 0, 87, 0), createPrizeBtnItem);
-FABS_PLACE(in("createPrizePool", "_cl_nameView"), createNameItem);
+// A page of the winners' names: "The page is 620 wide and its origin is the top-left corner of the first name's
+// frame."
+FABS_PLACE(in("createPrizePool", "_cl_nameView").box(620, 0).origin(0, 0), createNameItem);
 // A row of the today page, 610 by 146 with its origin at its top-left corner.
 FABS_PLACE(in("createPrizePool", "_cl_todayView").box(610, 146), createTodayItem);
 // A prize of the list, its panel spanning 9 to 699 right of the origin and 448 below it.

@@ -188,8 +188,8 @@ Prefab createGuideComp() {
 
 FABS_MODULE(createAwardView, createAchieveItem, createRankViewItem, createGameView, createTiliInfo, createCostItem,
             createScoreAddView, createScoreAddItem, createGuideComp);
-// The guide pieces, hidden at first, all stand above the origin; nothing says where the guide puts them, so they
-// are shown alone.
+// "Guide pieces, every one hidden at creation, all placed above the root's origin"; "where the controller inserts the
+// guide pieces" is left open, so they are shown alone.
 FABS_PLACE(row, createGuideComp);
 // A popup in the 1166-high frame, whose origin is the root's, with the frame hanging from it.
 FABS_PLACE(centred, createScoreAddView);
@@ -198,7 +198,8 @@ FABS_PLACE(
     screen.larger("the feeding picture waits 133 beyond the right edge, and the table, laid out for a 1624 "
                   "screen, reaches past the bottom of every screen, 155 below a 1334 one and 10 below a 1624 one"),
     createGameView);
-// The stamina strip, "a strip centred on the root's origin", goes into the game view's stamina holder.
+// "The stamina strip (the piece that `createTiliInfo` builds) in `_g_tili`", "a strip centred on the root's origin";
+// no point in the group is given.
 FABS_PLACE(in("createGameView", "_g_tili"), createTiliInfo);
 // A copy of the rank row, 630 by 65 and centred on its origin, for the award popup's rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

@@ -92,9 +92,11 @@ Prefab createGuideView() {
 
 FABS_MODULE(createMainView, createElementItem, createScoreTipItem, createGuideView);
 FABS_PLACE(screen, createMainView);
-// A floating score tip that the controller lets rise where it likes: shown alone.
+// "A floating score tip": no holder or place is given for it.
 FABS_PLACE(row, createScoreTipItem);
-FABS_PLACE(in("createMainView", "_g_guideV"), createGuideView);
+// The overlay's item layer "coincides with the board's origin when the overlay is put into `_g_guideV`, which lies at
+// the game screen's origin".
+FABS_PLACE(in("createMainView", "_g_guideV").at(0, 0), createGuideView);
 // One element cell, centred on its origin; the controller lays the cells out on the board.
 FABS_PLACE(popup, createElementItem);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs2

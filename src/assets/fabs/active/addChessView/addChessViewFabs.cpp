@@ -247,13 +247,19 @@ FABS_PLACE(row.box(680, 0), createKillAwardItem);
 // The assist popups are laid out around their origin, which is the 1166-high frame's origin: the frame hangs below it.
 FABS_PLACE(centred, createIntoAssistView, createAssistView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-// "A copy of the rich-text top-rank row: a touch area `rect_2`, 750 x 35", texts "on the row's centre line", in the
-// main view's top-rank holder.
+// `_gTopRank` "holds the rows of `createTopRankItem`", "a copy of the rich-text top-rank row: a touch area `rect_2`,
+// 750 x 35", texts "on the row's centre line"; where the first row stands is not given.
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
-FABS_PLACE(in("createMainView", "_gScoreTip"), createScoreTipItem);
-FABS_PLACE(in("createMainView", "_gGuideV"), createGuideView);
-// A backpack piece goes into `_gBackpack`, at the screen's left edge, where the controller sets it off: shown alone.
-FABS_PLACE(row, createBackpackChess);
+// `_gScoreTip` is "the place of the score tip `createScoreTipItem`", whose plate and text are "both centred on the
+// origin".
+FABS_PLACE(in("createMainView", "_gScoreTip").at(0, 0), createScoreTipItem);
+// `_gGuideV`, "at the origin; empty; the layer of the guide overlay", which is "the guide overlay ... with the same
+// elements, art, texts and places" as the screen-wide one.
+FABS_PLACE(in("createMainView", "_gGuideV").at(0, 0), createGuideView);
+// `_gBackpack` "holds the backpack pieces of `createBackpackChess`, whose positions in it are design positions that
+// keep their distance from the screen's middle"; none is given, and the group lies at the screen's left edge: a piece
+// is shown mid-screen, level with the assist entry at design y 458.
+FABS_PLACE(in("createMainView", "_gBackpack").at(375, 458), createBackpackChess);
 // "A row of the assist list, 660 wide, centred on its origin".
 FABS_PLACE(in("createAssistView", "_cusListView").box(660, 0, 330, 0), createServantItem);
 // A cell is centred on its origin, its top right corner at (72, -71); the controller sets the cells in

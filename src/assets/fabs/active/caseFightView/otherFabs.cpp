@@ -144,9 +144,9 @@ FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView
 // on its origin.
 FABS_PLACE(popup, createRankView, createRankAreaView, createChangePop, createCaseDetailView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
-// `_gContent`, "the content panel's top centre", "takes the content of `createAwradContent`", "the award list, 680
-// wide", its list "anchored at its top centre at the origin".
-FABS_PLACE(in("createAwardView", "_gContent"), createAwradContent);
+// "The controller puts the group of `createAwradContent` into `_gContent`": "inserted into `_gContent` (y 164), the
+// list's lower edge lies 201 units above the screen's bottom edge".
+FABS_PLACE(in("createAwardView", "_gContent").at(0, 0), createAwradContent);
 // An award row of the list, laid out from its top-left corner, as wide as the controller makes its background.
 FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem);
 // The table views take "rows of `createRankViewItem`", a "rank row, 630 × 65 (its touch area)", and the server form's

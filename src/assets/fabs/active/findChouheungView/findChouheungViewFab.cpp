@@ -244,9 +244,13 @@ Prefab createOneView() {
 FABS_MODULE(createMainView, createFindView, createRoleItem, createMissionItem, createBeautyItem, createSkinItem,
             createNoticeItem, createTenView, createOneView);
 FABS_PLACE(screen, createMainView, createFindView);
-// A figure cell and the rows (mission, beauty, skin, notice), each about its centre; which list takes which is the
-// controller's, so each is shown alone.
-FABS_PLACE(row, createRoleItem, createMissionItem, createBeautyItem, createSkinItem, createNoticeItem);
+// "Which rows fill the ten-times result list and the find view's table" is left to the controller, so each row is
+// shown alone. The mission row's "positions are relative to the row's centre", its plate "138 high, natural width ...
+// centred on the row"; the beauty row's plate is "269 high, natural width ... centred on the row".
+FABS_PLACE(row.box(0, 138, 0, 69), createMissionItem);
+FABS_PLACE(row.box(0, 269, 0, 134.5), createBeautyItem);
+// "A figure cell", "a skin row" and "a notice line" state no size, nor where their origin stands in them.
+FABS_PLACE(row, createRoleItem, createSkinItem, createNoticeItem);
 FABS_PLACE(screen.larger("the bottom plate is placed for a 1624 screen, 145 below the bottom of a 1334 one"),
            createTenView, createOneView);
 }  // namespace assets::fabs::active::findChouheungView::findChouheungViewFab

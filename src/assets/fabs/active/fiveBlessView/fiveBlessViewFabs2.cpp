@@ -50,5 +50,7 @@ FABS_MODULE(createAwardPreview, createPlateAward, createAwardPreviewItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardPreview);
 // A preview row 680 by 359 whose origin is its top-left corner.
 FABS_PLACE(in("createPlateAward", "_cusListView").box(680, 359), createAwardPreviewItem);
+// `_gContent`, "at (375, 164), the top centre of the content panel: a tab's content goes into it"; the plate award
+// list is "the content of one tab", its list "at the origin, anchored at its top centre".
 FABS_PLACE(in("createAwardPreview", "_gContent"), createPlateAward);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs2

@@ -160,15 +160,12 @@ FABS_PLACE(row.box(622, 355, 311, 0), createShowItem);
 FABS_PLACE(popup, createMakeAward);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);
-// "One cup, centred on its origin, for a cup slot": the controller "inserts each cup into `cup1`, `cup2` or `cup3` of
-// `_gCup`", the first slot at the row's left.
 FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);
-// "The search panel, a group without a frame of its own that goes into `_gSearch`, so that its origin lies at the top
-// centre of the visit popup's content area."
-FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
-// "The task button, a group for `_gTask` of both screens", its button "at the group's origin"; `_gTask` lies "under
-// the left end of the top bar".
-FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
+// The search panel "goes into `_gSearch`, so that its origin lies at the top centre of the visit popup's content area".
+FABS_PLACE(in("createVisitView", "_gSearch").at(0, 0), createSearchView);
+// `_gTask` "holds the task button (`createTaskBtn`)", "a group for `_gTask` of both screens", as the first version's
+// "task button's place".
+FABS_PLACE(in("createMainView", "_gTask").at(0, 0), createTaskBtn);
 // Popups in the 1166-, 546- and 426-high frames, which hang from their origin.
 FABS_PLACE(centred, createReedemView, createVisitView, createMakeView, createSkipGameView);
 // The end strip, a band centred on its origin, goes into the player's screen's _gEnd, which stands at the screen's

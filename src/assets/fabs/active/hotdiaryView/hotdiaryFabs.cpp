@@ -308,10 +308,15 @@ FABS_PLACE(row.box(690, 305, 345, 187.5), createAchieveItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 // "One tab of the tab strip, centred on its origin", the strip's "items 164 x 70".
 FABS_PLACE(in("createRankAwardView", "_cl_view3").box(164, 70, 82, 35), createBtnItem);
+// The choice list's "rows of `createChoseItem`", "a choice row on the image ... centred on the origin", its figure
+// clipped to "a container 500 x 186 centred on the origin"; no size of the row is given.
 FABS_PLACE(in("createChoseView", "_cl_view"), createChoseItem);
 // One level of the pass, 625 by 128, whose origin is its top-left corner.
 FABS_PLACE(in("createPassView", "_cl_view").box(625, 128), createGiftItem);
+// `_g_board` holds "the board's objects"; their grid and pitch are left open: "the layout fixes the touch image (570 x
+// 528) and the layers' origin (92, 683), nothing more".
 FABS_PLACE(in("createGameView", "_g_board"), createObjectItem);
-// A score preview row on a plate centred on its origin.
+// "A score preview row", its plate "centred on the origin"; "which rows fill `_cl_view` and `_cl_view2` of the award
+// popup" is left open.
 FABS_PLACE(row, createScorePerviewItem);
 }  // namespace assets::fabs::active::hotdiaryView::hotdiaryFabs

@@ -76,6 +76,7 @@ Prefab createAwardView() {
 
 FABS_MODULE(createLotteryView, createLotteryItem, createAwardView);
 FABS_PLACE(screen, createLotteryView, createAwardView);
-// A lottery item: one icon group at the origin, which the controller places.
+// "A lottery item: an empty icon group shown at 70 per cent"; "which item each slot holds (lottery items or other
+// icons)" is the controller's, so it is shown alone.
 FABS_PLACE(row, createLotteryItem);
 }  // namespace assets::fabs::active::nanXiongDuckView::nanXiongDuckFabs3

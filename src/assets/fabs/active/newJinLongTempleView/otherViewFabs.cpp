@@ -30,7 +30,7 @@ FABS_PLACE(centred, createUserPropView, createSeekHelpView, createOffLineMsgView
 FABS_PLACE(screen, createMainView);
 // The stand-alone HP bar "fits the module's empty HP holders": the controller puts "an HP bar into `_progressHp`", the
 // bar at the holder's origin.
-FABS_PLACE(in("createNewPlayerEventView", "_gTouch/_gInfo/_progressHp"), createCommonProgressHp);
+FABS_PLACE(in("createNewPlayerEventView", "_gTouch/_gInfo/_progressHp").at(0, 0), createCommonProgressHp);
 // The offline message row, "a titled panel 568 × 200 ... of a size for the report's list (one column 600 wide)", its
 // panel hanging from its top centre 100 above the origin.
 FABS_PLACE(in("createOffLineMsgView", "_listViewReward").box(568, 200, 284, 100.0003), createMsgItemView);

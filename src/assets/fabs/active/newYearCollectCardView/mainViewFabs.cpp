@@ -265,10 +265,17 @@ FABS_MODULE(createMainView, createPoolItem, createExchangeView, createExchangeIt
             createGiveMid1, createQueryRoleView, createGiveMid2, createGiveItem1, createGiveItem2, createSendView,
             createSendItem, createSendRewardView);
 FABS_PLACE(screen, createMainView);
-// A card cell and the two exchange rows, which the controller lists.
-FABS_PLACE(row, createPoolItem, createExchangeItem, createExchangeItem2);
-FABS_PLACE(in("createGiveMid1", "_gQueryRole"), createQueryRoleView);
-FABS_PLACE(in("createGiveView", "_gContont"), createGiveMid1, createGiveMid2);
+// "A card cell": the main screen's three strips take "the content that the controllers put there", none named.
+FABS_PLACE(row, createPoolItem);
+// The exchange list `_cScroll` takes "the exchange rows of both kinds" as "children placed from their top-left
+// corner": the cards row is "as wide as its 679-wide background", which hangs from its top centre below the origin;
+// the character row "has no background of its own" and states no size.
+FABS_PLACE(in("createExchangeView", "_cScroll").box(679, 0).origin(339.5, 0), createExchangeItem);
+FABS_PLACE(in("createExchangeView", "_cScroll"), createExchangeItem2);
+// `_gQueryRole` is "the place of the queried player card `createQueryRoleView`", which is laid out about its origin.
+FABS_PLACE(in("createGiveMid1", "_gQueryRole").at(0, 0), createQueryRoleView);
+// `_gContont` is "the place of the tab content; both content factories below are laid out for it".
+FABS_PLACE(in("createGiveView", "_gContont").at(0, 0), createGiveMid1, createGiveMid2);
 // "The player row, 650 wide and 176 high, hanging from its origin".
 FABS_PLACE(in("createGiveMid1", "_gMid/_dTableView").box(650, 176, 325, 0), createGiveItem1);
 // The record rows hang from their origin on their centre line, one under the other on the view's.

@@ -121,10 +121,16 @@ Prefab createNameItem() { return families::rewardNamePlate(); }
 
 FABS_MODULE(createMainView, createMissionItem, createProgressView, createProItem, createNameItem);
 FABS_PLACE(screen, createMainView);
-// A name plate that the controller shows where it likes.
+// "A name plate": "where the name plates of `createNameItem` are shown" is the controller's.
 FABS_PLACE(row, createNameItem);
-FABS_PLACE(in("createMainView", "gMission/_cusListView"), createMissionItem);
-// The shading over the track's right end reaches 3.65 past the screen's right edge, within a rounding's slack.
+// "A mission tile of the mission list `_cusListView` (the list's items are 220 by 240)", as the tile that it copies,
+// "one cell (220 by 240) of the mission list".
+FABS_PLACE(in("createMainView", "gMission/_cusListView").box(220, 240), createMissionItem);
+// The progress track "by name ... goes into the main view's group `_gProgress`", "the place of the progress track";
+// no point in it is given. Its shading over the track's right end reaches 3.65 past the screen's right edge, within a
+// rounding's slack.
 FABS_PLACE(in("createMainView", "_gProgress"), createProgressView);
+// "A package node of the track", whose scroll view is "the scrolling track of the progress bar"; where a node stands
+// on it is not given.
 FABS_PLACE(in("createProgressView", "_scrollPro"), createProItem);
 }  // namespace assets::fabs::active::newYearCollectFuView::newYearCollectFuViewFabs

@@ -159,7 +159,9 @@ FABS_MODULE(createMainView, createMission1_551, createMission2_551, createMissio
 // The draw view's 750 by 1006 panel and the card award's are centred on their origin.
 FABS_PLACE(popup, createDrawView, createCardAward);
 FABS_PLACE(screen.larger("the big award's name plate reaches 8 past the right edge"), createMainView);
-FABS_PLACE(in("createMainView", "_gMission"), createMission1_551, createMission2_551, createMission1_484,
+// `_gMission` is "the place of the mission picture's centre", and a picture's "root group's origin is the picture's
+// centre".
+FABS_PLACE(in("createMainView", "_gMission").at(0, 0), createMission1_551, createMission2_551, createMission1_484,
            createMission2_484);
 // The award preview builds a 426-high frame of its own in the shared frames' manner, hanging from its origin.
 FABS_PLACE(centred, createAwardPreview);

@@ -199,7 +199,8 @@ Prefab createBuyGiftView() {
 FABS_MODULE(createActiveView, createAwardView, createRankViewItem, createAchieveItem, createGiftView, createGiftItem,
             createBuyGiftView);
 FABS_PLACE(screen, createActiveView);
-// The achievement row from its top centre, which the controller lists.
+// "One achievement row", the cake pusher's "achievement row whose origin is its top centre" but for its title; this
+// award popup "has no achievement list `_cl_achi`", and no other list is named for it.
 FABS_PLACE(row, createAchieveItem);
 // The rank row, 630 by 65 and centred on its origin, which the controller lists.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

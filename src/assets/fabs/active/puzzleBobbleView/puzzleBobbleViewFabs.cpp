@@ -318,13 +318,13 @@ FABS_PLACE(centred, createAwardBallPreview, createCollectPop, createGetAwardView
 FABS_PLACE(row.origin(0, 0), createSingleAwardItem);
 // The rank row, 630 by 65 and centred on its origin, of the rank award list too.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
-// Nothing says where the entry mark goes: its one caption image shows with its box centred.
+// "The entry mark: one caption image, no root fields": no holder or place is given for it.
 FABS_PLACE(row, createEnterBtn);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 FABS_PLACE(screen.larger("the mirrored light hangs 502 below the box row's line, past the bottom edge"),
            createEventView);
-// The stamina line, "a group centred on the stamina line", goes into the event view's stamina holder.
-FABS_PLACE(in("createEventView", "_g_tili"), createTiliInfo);
+// "`_g_tili` is its place; `createTiliInfo` builds it": the stamina line, "a group centred on the stamina line".
+FABS_PLACE(in("createEventView", "_g_tili").at(0, 0), createTiliInfo);
 // A row 650 wide whose origin is its top-left corner, over a touch area 650 by 154 from the origin.
 FABS_PLACE(in("createWifeListView", "_cusList").box(650, 154), createWifeItemView);
 }  // namespace assets::fabs::active::puzzleBobbleView::puzzleBobbleViewFabs

@@ -259,7 +259,8 @@ FABS_MODULE(createMainView, createWeapontem1, createBagtem, createGuideView, cre
 FABS_PLACE(screen, createGuideView);
 // The information popup's inner panel is centred on its origin.
 FABS_PLACE(popup, createInfoListView);
-// The weapon and bag items are cells that the controller places.
+// "The weapon item `createWeapontem1` (icon, level and light)" and "the bag item `createBagtem` (bag image, progress,
+// count, light, red dot and tap hint)", each laid out about its origin: no holder or place is given for either.
 FABS_PLACE(row, createWeapontem1, createBagtem);
 // The rank row, 630 by 65 and centred on its origin, in a list that nothing names.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

@@ -86,14 +86,14 @@ FABS_MODULE(createBronze_1, createBronze_2, createBronze_3, createBronze_4, crea
 FABS_PLACE(screen, createMainView);
 // "The left leader fits the label places left of the figure (`gPart_1`, `gPart_3`) and the right leader those right of
 // it (`gPart_2`, `gPart_4`), the line of each running from the name toward the figure": shown at the first of each.
-FABS_PLACE(in("createBronze_1", "_gTxtPart/gPart_1"), createPartLeft);
-FABS_PLACE(in("createBronze_1", "_gTxtPart/gPart_2"), createPartRight);
+FABS_PLACE(in("createBronze_1", "_gTxtPart/gPart_1").at(0, 0), createPartLeft);
+FABS_PLACE(in("createBronze_1", "_gTxtPart/gPart_2").at(0, 0), createPartRight);
 // "The controller puts the current bronze figure ... into `_gBronze`", "the figure place, on the centre line in the
 // upper half"; each figure is built "around its origin, with x 0 as the figure's centre line".
-FABS_PLACE(in("active.summerPalaceView.MainViewFabs", "createBronzeView", "gStand/_gBronze"), createBronze_1,
+FABS_PLACE(in("active.summerPalaceView.MainViewFabs", "createBronzeView", "gStand/_gBronze").at(0, 0), createBronze_1,
            createBronze_2, createBronze_3, createBronze_4, createBronze_5, createBronze_6, createBronze_7,
            createBronze_8, createBronze_9, createBronze_10, createBronze_11, createBronze_12);
 // "The label badge fits a leader's `_gName`", the badge "centred on its origin", "a badge put there is drawn over the
 // inner end of the line".
-FABS_PLACE(in("createPartLeft", "_gName"), createPartName);
+FABS_PLACE(in("createPartLeft", "_gName").at(0, 0), createPartName);
 }  // namespace assets::fabs::active::summerPalaceView::BronzeFabs

@@ -146,10 +146,10 @@ FABS_PLACE(row, createHeadInfoFab);
 FABS_PLACE(screen, createMainView);
 // The controller "puts a map view built by `createMapView` into `_gMyMap`", "the empty group ... on the origin", the
 // map view being "laid out on the design canvas from its top-left corner".
-FABS_PLACE(in("createMainView", "_gMyMap"), createMapView);
-// It puts "road pieces into a map view's `_gRoad` and a soldier formation into its `_gPeople`", and the gate slots
-// `_gDoor1` and `_gDoor2 ... receive gates built by `createDoor``: "each tree is laid out around its own origin",
-// which goes to the holder's, and no design gives another point.
+FABS_PLACE(in("createMainView", "_gMyMap").at(0, 0), createMapView);
+// "Each tree is laid out around its own origin; the battle map view offers the groups `_gRoad` and `_gPeople` for the
+// road and the formation", and the gate slots `_gDoor1` and `_gDoor2` "receive gates built by `createDoor`"; no point
+// in a holder is given.
 FABS_PLACE(in("createMapView", "_gRoad"), createRoad);
 FABS_PLACE(in("createRoad", "gDoor/_gDoor1"), createDoor);
 FABS_PLACE(in("createMapView", "_gPeople"), createPeople);

@@ -348,9 +348,10 @@ FABS_MODULE(createMainView, createActiveView, createNoticeItem, createContinueVi
 FABS_PLACE(screen, createChallengeView);
 FABS_PLACE(screen.larger("the button panel's frame reaches below the bottom edge"), createActiveView);
 FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top edge"), createMainView);
-// The challenge and defence message lists are tall panels, each returned with its "origin ... the panel's top
-// centre", which no screen names a place for.
-FABS_PLACE(row, createChallengeList, createDefendMsgList);
+// The challenge view has "an empty group under them for the tab's content", `_gDown` "just under the tabs", and the
+// module "gives a list panel and a row for each tab", each panel with its "origin ... the panel's top centre"; where
+// the panel stands in the group is not given.
+FABS_PLACE(in("createChallengeView", "_gDown"), createChallengeList, createDefendMsgList);
 // The hub's notice row goes into `_gNotice`, "an empty group at (0, 7), the notice area at the top edge". The row's
 // name is "anchored at its left edge's middle ... at the row's origin" and its notice "runs under the name": the
 // first stands a little in from the screen's left edge, its name whole below the top.
@@ -362,7 +363,7 @@ FABS_PLACE(popup, createPlayerRank);
 FABS_PLACE(centred, createContinueView, createBuildItem, createTrainingView);
 FABS_PLACE(at(375, 667), createArmsView);
 // `_gTopRank` is "an empty group at (375, 259), the place of the top-rank panel", which is laid out about its origin.
-FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createActiveView", "_gTopRank").at(0, 0), createTopRankView);
 // The rows go into "the row group `_gItem` at (0, -73)", just under the column heads; a row, 30 high on a touch area
 // 618.0585 x 30 centred on its origin, stands with its texts under the heads, the first with its top on the group's
 // origin.

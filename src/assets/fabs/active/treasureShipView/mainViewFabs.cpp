@@ -196,13 +196,13 @@ FABS_MODULE(createMainView, createGBottom, createBackPopView, createTreasureIcon
 FABS_PLACE(screen.larger("the dock picture reaches 200 below a 1334 screen, the backdrop 145 above a 1624 one's top, "
                          "and the times plate 14 past the right edge"),
            createMainView);
-// The treasure cell is centred on its icon, and the controller places it.
+// "The treasure cell", "a cell centred on its icon": no holder or place is given for it.
 FABS_PLACE(row, createTreasureIcon);
 // The reward banner is centred on its origin; the guide bubble stands at its origin.
 FABS_PLACE(popup, createAwardView, createGuidePop);
 // The back popup starts at the frame's top: its 546-high shared frame stands at the origin.
 FABS_PLACE(centred, createBackPopView);
-// The panel is laid out in canvas coordinates down to the canvas's bottom edge, for a `_gBottom` that follows the
-// screen's bottom edge.
-FABS_PLACE(in("createMainView", "_gBottom"), createGBottom);
+// `_gBottom`, "at `layout.getRelativeOffsetY(0)`", "receives the tabbed bottom panel of `createGBottom`, which is laid
+// out in canvas coordinates down to the canvas's bottom edge".
+FABS_PLACE(in("createMainView", "_gBottom").at(0, 0), createGBottom);
 }  // namespace assets::fabs::active::treasureShipView::mainViewFabs

@@ -153,13 +153,19 @@ FABS_PLACE(screen, createBaoMainView, createFindView);
 FABS_PLACE(
     screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createBaoActiveView);
-// A role figure with its plates and a two-line tip, which the controller places.
+// "A role figure with name and skin name (`createRole`) and a two-line award tip (`createAwardTip`)": no holder or
+// place is given for either.
 FABS_PLACE(row, createRole, createAwardTip);
 // The award detail stands in the 546-high shared frame at its origin.
 FABS_PLACE(centred, createAwardDetail);
 // The story opening is centred on its origin.
 FABS_PLACE(popup, createOpenStroy);
-// "A tab button of the bottom bar. Its origin is the bottom centre of its caption plate."
+// "The tab buttons `createBtnItem` go into `_gBtnTab`", the "empty group of the tab buttons, centred (x 375) 81.5 above
+// the bottom edge": "a tab button of the bottom bar. Its origin is the bottom centre of its caption plate." Where the
+// first tab stands in the group is not given.
 FABS_PLACE(in("createBaoMainView", "_gBtnTab"), createBtnItem);
-FABS_PLACE(in("createBaoActiveView", "_scrollPro"), createProItem);
+// "The milestone items `createProItem` go into `_scrollPro` along `_proAward`", each "centred on its origin"; the bar
+// is "anchored at its left middle (0, 0.5) at (7.5, 57.5) in the scroll view", "88 wide": the first item on its line at
+// its right end.
+FABS_PLACE(in("createBaoActiveView", "_scrollPro").at(95.5, 57.5), createProItem);
 }  // namespace assets::fabs::active::vtBaoHouseView::vtBaoHouseViewFabs

@@ -246,10 +246,15 @@ FABS_PLACE(centred, createChanceAwardView, createDrawListView, createGetAwardVie
 FABS_PLACE(in("createChanceAwardView", "_gIcon").at(32, 0), createChanceAwardIcon);
 // A number cell of the lower list, 153 by 30 from its top-left corner.
 FABS_PLACE(in("createDrawListView", "_cusListViewDown").box(153, 30), createDrawListNumItem);
-FABS_PLACE(in("createDrawListView", "_cusScrollView"), createDrawListTab);
+// The tab strip, "663 by 70": "the tab buttons `createDrawListTab` go here", each button with "its bottom-left corner
+// at the group's origin"; the first stands with that corner at the strip's bottom-left corner.
+FABS_PLACE(in("createDrawListView", "_cusScrollView").at(0, 70), createDrawListTab);
+// `_gProItem` lies "at y 64 of the strip, on the bar's line; the milestone items `createProgressItem` go here", each
+// "centred on its origin, which the controller places on the bar's line"; where along the line is not given.
 FABS_PLACE(in("createMainView", "_gProItem").larger("the number's placeholder runs 8 past the left edge"),
            createProgressItem);
-// "The slot of the top list, whose 750-wide rows are `createTopRankItem`", each "750 wide, centred on its origin".
+// "The slot of the top list, whose 750-wide rows are `createTopRankItem`", each "750 wide, centred on its origin";
+// where the first row stands in the slot is not given.
 FABS_PLACE(in("createMainView", "_gTopList"), createTopRankItem);
 // A number cell laid out from its top-left corner.
 FABS_PLACE(in("createMainView", "gBottom/_cusListView").origin(0, 0), createNumberItem);

@@ -205,6 +205,7 @@ FABS_PLACE(screen, createMainView, createActiveView, createAwardView);
 FABS_PLACE(in("createActiveView", "gTeam/_cusList").box(343, 154), createTeamItem);
 // An award row from its top-left corner.
 FABS_PLACE(in("createAwardView", "_cusList").origin(0, 0), createAwardItem);
-// A gift cell built around its box's centre, which the controller places.
-FABS_PLACE(row, createGiftItem);
+// "The gift cells are the content of the team panel's gift scroll view `_cusScrollGift`", each built "around the box's
+// centre"; where a cell stands in the view is not given.
+FABS_PLACE(in("createActiveView", "_gTab/_cusScrollGift"), createGiftItem);
 }  // namespace assets::fabs::active::vxTeamRechargeView::vxTeamRechargeFabs

@@ -109,7 +109,7 @@ Prefab createChioseItem() {
 FABS_MODULE(createMapView, createChioseItem);
 // "The controller reaches the eight choice groups as the children `gChiose_1` to `gChiose_8` of `_gLines` and puts the
 // camps' choice items into them", "the places of the camps' choice items": shown in the first.
-FABS_PLACE(in("createMapView", "_gLines/gChiose_1"), createChioseItem);
+FABS_PLACE(in("createMapView", "_gLines/gChiose_1").at(0, 0), createChioseItem);
 // The route map rises 1085 from its origin, which lies 249 above the foot of the picture, near its left edge: with
 // the foot on the screen's bottom edge the player sees the map's left part, its whole height on a 1334 screen.
 FABS_PLACE(atBottom(0, 249).larger("the route map, 1262 long, runs 514 past the right edge"), createMapView);

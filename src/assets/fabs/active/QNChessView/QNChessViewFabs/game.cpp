@@ -185,16 +185,24 @@ Prefab createGuideTipPopup() { return families::guideTipPopup("_bmTitle"); }
 FABS_MODULE(createMainView, createChessItem, createCursorItem, createAddScoreItem, createAddCrackNumItem,
             createLabelTipItem, createPopupItem, createGuideView, createGuideTipPopup);
 FABS_PLACE(screen, createGuideView);
-// The floating crack count goes into `_gAddCrack`, a holder at the screen's top-left corner, where the controller
-// sets it off by the cell; the label mark goes over a piece. Each is shown alone.
-FABS_PLACE(row, createAddCrackNumItem, createLabelTipItem);
-FABS_PLACE(in("createMainView", "_gGuideTipPopup"), createGuideTipPopup);
+// `_gAddCrack`, "empty; holder of the floating crack counts (`createAddCrackNumItem`)", lies at the root's origin, the
+// screen's top-left corner under the top bar, and no point in it is given: a count, built from its left end, is shown
+// from the middle of the board picture, which "spans x 0 to 750 and y 331 to 1248" of the design canvas.
+FABS_PLACE(in("createMainView", "_gAddCrack").at(375, 789.5), createAddCrackNumItem);
+// "A label mark: one image, no root fields": no holder or place is given for it.
+FABS_PLACE(row, createLabelTipItem);
+// `_gGuideTipPopup`, "at (375, 624); empty; holder of the guide tip popup", whose banner is "centred 15 units below the
+// root's origin ... so that it overhangs both edges when the popup stands on the centre line".
+FABS_PLACE(in("createMainView", "_gGuideTipPopup").at(0, 0), createGuideTipPopup);
 FABS_PLACE(screen.larger("the end-of-round text's box of 200 reaches 10 past the right edge"), createMainView);
-// The floating score gain is centred on its origin and goes into the holder `_gAdd`, over the board.
+// `_gAdd`, "at (375, 359); empty; holder of the floating score gains (`createAddScoreItem`)", each a plate "centred on
+// the origin"; no point in it is given.
 FABS_PLACE(in("createMainView", "_gAdd"), createAddScoreItem);
 // The floating reward notice is centred on its origin; its holder `_gPopup` stands at the screen's top-left corner,
 // where the controller sets it off.
 FABS_PLACE(popup, createPopupItem);
+// "The grid's cells are items that the controller places into `_gChessGrid`; the factory lays down no cell": no cell's
+// point is given.
 FABS_PLACE(in("createMainView", "_gChessGrid"), createChessItem);
 // The cursor is centred on its origin; it goes into `_gChessGrid` at the cell that the controller works out.
 FABS_PLACE(popup, createCursorItem);

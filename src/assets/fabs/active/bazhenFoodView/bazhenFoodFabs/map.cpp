@@ -216,10 +216,20 @@ FABS_PLACE(screen.larger("the map's background keeps its design place, from 139 
            createMainView);
 // The compass overlay is centred on the compass face, its first child, at the origin.
 FABS_PLACE(popup, createCompassView);
-FABS_PLACE(in("createMainView", "_gMapContent"), createMapView);
-FABS_PLACE(in("createMapView", "_gAll/g1"), createMapItem1, createMapItem2);
+// "The map of `createMapView` goes into `_gMapContent` of the main view": "placed in `_gMapContent`, that origin is the
+// top centre of the main view's map background".
+FABS_PLACE(in("createMainView", "_gMapContent").at(0, 0), createMapView);
+// The map's "72 places take the place items", "a named place item centred on its origin" and "a plain place item: two
+// images at its origin"; each is shown at the first place.
+FABS_PLACE(in("createMapView", "_gAll/g1").at(0, 0), createMapItem1, createMapItem2);
+// "The items of `createRMaterialItem` go into `_gRMaterial`", "the material slots", each "centred on its origin";
+// where the first slot stands in the group is not given.
 FABS_PLACE(in("createMainView", "_gRMaterial"), createRMaterialItem);
-FABS_PLACE(in("createMainView", "_gRank"), createTopRank);
+// "A strip 750 wide centred on its origin; in `_gRank` of the main view, which stands at x 375, its plates reach the
+// two screen edges."
+FABS_PLACE(in("createMainView", "_gRank").at(0, 0), createTopRank);
+// "The advance line of `createCompassNum` goes into `_gInfo` of the compass", "one line centred near its origin"; no
+// point in the group is given.
 FABS_PLACE(in("createCompassView", "_gInfo"), createCompassNum);
 // "A material cell measured from its top-left", "inside the 140 height of the material list".
 FABS_PLACE(in("createMainView", "_CusListView_24").origin(0, 0), createMaterialItem);

@@ -122,9 +122,12 @@ FABS_PLACE(at(375, 0), createTopRankView);
 // origin (its top centre)", and "the escort map ... has the group `_gTeamDetail` for it at the foot of the screen".
 FABS_PLACE(in("createMapView", "_gTeam"), createMyTeamView);
 FABS_PLACE(in("createMapView", "_gTeamDetail"), createTeamDetail);
-// A city marker goes at a city anchor of the museum map, a walking team's label in its role layer at the team's
-// position: both are set by the controller, so each is shown alone.
-FABS_PLACE(row, createCityItem, createWalkRoleView);
+// "One marker per city, placed at a city anchor of the museum map", the anchors `gMap1` to `gMap5` of its `_gMap`, and
+// the marker's "four parts all lie at its origin"; it is shown at the fifth, the one in sight when the map is at rest.
+FABS_PLACE(in("createMapDetail", "_gMap/gMap5").at(0, 0), createCityItem);
+// "One label per walking escort team, placed in a role layer of the museum map ... at the escort team's position":
+// the layers lie at the map's origin and no position is given, so the label is shown alone.
+FABS_PLACE(row, createWalkRoleView);
 FABS_PLACE(screen.larger("the tip bubble runs past the right edge"), createMapView);
 // The horizontal scroll view is "for the escort-team cards of `createTeamItem`", each "a card around its origin" at the
 // natural size of its art, shown from the view's corner.

@@ -88,9 +88,11 @@ FABS_MODULE(createNpcDetailView, createNpcDetailViewItem, createPreviewItem, cre
             createMyTeamView);
 // The rank popup's 1166-high frame and the NPC detail popup's 946-high one each hang from above the root's origin.
 FABS_PLACE(centred, createRankView, createNpcDetailView);
-// The NPC preview card hangs from just below its origin; the my-team sheet, 750 wide, from its upper edge at the
-// origin. Where the controller shows them is not said: each is shown alone.
-FABS_PLACE(row, createPreviewItem, createMyTeamView);
+// "The NPC preview card, a tall card of one NPC", and "the my-team panel of one escort team: a tall sheet": no holder
+// or place is given for either, so each is shown alone. The sheet is "750 wide and about 933 high ... top-anchored",
+// its "upper edge at the origin"; the card is at its art's natural width.
+FABS_PLACE(row, createPreviewItem);
+FABS_PLACE(row.box(750, 0).origin(375, 0), createMyTeamView);
 // The rank rows have "a black touch area 630 by 65 centred on the row"; an NPC detail row is "one row, 145 high", its
 // touch area over the whole row, about its origin: the kit's common form, "a table row 666.88 wide and 145 high".
 FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankViewItem);

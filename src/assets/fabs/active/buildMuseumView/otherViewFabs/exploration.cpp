@@ -177,11 +177,14 @@ Prefab createExploreView() {
 
 FABS_MODULE(createPalaceView, createMonsterItem, createPlayerEventView, createMonsterEventView, createRandomEventView,
             createAppraisalEventView, createLeaveEventView, createExploreView);
-// The palace's current event panel is put into its _gEvent, at (375, 560) of the palace.
-FABS_PLACE(in("createPalaceView", "_gEvent"), createPlayerEventView, createMonsterEventView, createRandomEventView,
-           createAppraisalEventView, createLeaveEventView);
+// `_gEvent`, the event area, lies "at a fixed point in the middle of the screen; the current event panel is placed
+// here".
+FABS_PLACE(in("createPalaceView", "_gEvent").at(0, 0), createPlayerEventView, createMonsterEventView,
+           createRandomEventView, createAppraisalEventView, createLeaveEventView);
 FABS_PLACE(screen, createPalaceView);
 // The exploration banner's panel, 638 x 273, lies about its origin.
 FABS_PLACE(popup, createExploreView);
+// `_npcScrollView` "holds the monster cards (`createMonsterItem`)", each a card at its art's natural size with "a touch
+// area 185 by 176 over it"; where its origin stands in it is not given.
 FABS_PLACE(in("createPalaceView", "_npcScrollView"), createMonsterItem);
 }  // namespace assets::fabs::active::buildMuseumView::otherViewFabs

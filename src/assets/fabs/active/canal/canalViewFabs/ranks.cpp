@@ -85,5 +85,7 @@ FABS_PLACE(popup, createPersonalRank);
 FABS_PLACE(row.box(750, 0, 375, 0), createTopRankView);
 // A top-rank row, 618.0585 by 60 around its origin.
 FABS_PLACE(row.box(618.0585, 60, 309.02925, 30), createTopRankItem);
-FABS_PLACE(in("createPersonalRank", "gMid/_tableView"), createPersonalItem);
+// A copy of the player rank row, "630 by 65 around its origin", that "keeps the reference row's order (touch area
+// first, at (0, 0))".
+FABS_PLACE(in("createPersonalRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPersonalItem);
 }  // namespace assets::fabs::active::canal::canalViewFabs

@@ -281,7 +281,8 @@ FABS_PLACE(
     screen.larger(
         "a spare label plate lies at y 2452, below any screen, and the front figure stands 9 past the left edge"),
     createMainView);
-// Gain labels, an icon beside an empty number group, that the controller floats where it likes.
+// "The two gain texts", "a clue icon with an empty number group beside it" and "one green gain text": the module
+// offers them for the screen's empty groups without naming which, so they are shown alone.
 FABS_PLACE(row, createGetText1, createGetText2);
 // An NPC card, a die and a treasure icon, each built around its origin.
 FABS_PLACE(popup, createCardView, createDiceIcon, createTreasureIcon);

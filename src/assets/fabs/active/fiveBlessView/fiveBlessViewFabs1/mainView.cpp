@@ -369,14 +369,17 @@ Prefab createJuanzhou() {
 FABS_MODULE(createMainView, createEnterEndView, createBagIcon, createAddScore, createPlateItem, createTeamFruitLeft,
             createTeamFruitRight, createGuideView, createDoneEffect, createJuanzhou);
 FABS_PLACE(screen, createEnterEndView, createGuideView, createDoneEffect);
-// One plate, the content of a plate slot of `_g_plate`, shown in the lower middle slot `g4`.
-FABS_PLACE(in("createMainView", "_g_plateParent/_g_plate/g4"), createPlateItem);
-// The score pop-up, both fields at its origin, which the controller floats where it likes.
+// "One plate, the content of a plate slot", the slots being "empty plain groups at (x, `getRelativeOffsetMiddleY(y)`)";
+// shown in the lower middle slot `g4`.
+FABS_PLACE(in("createMainView", "_g_plateParent/_g_plate/g4").at(0, 0), createPlateItem);
+// "The score pop-up", "both fields at the origin": no holder or place is given for it.
 FABS_PLACE(row, createAddScore);
 // A scroll banner about its origin.
 FABS_PLACE(popup, createJuanzhou);
 FABS_PLACE(screen.larger("the members' name plates overhang the side edges"), createMainView);
 FABS_PLACE(screen.larger("the member's name plate overhangs the left edge"), createTeamFruitLeft);
 FABS_PLACE(screen.larger("the member's name plate overhangs the right edge"), createTeamFruitRight);
+// "A bag icon, placed in the main view's `_g_bagIcon`", the group "at x −245, the middle of the strip: the bag icons
+// (`createBagIcon`) go into it"; where the first icon stands is not given.
 FABS_PLACE(in("createMainView", "_g_bagIcon"), createBagIcon);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs1

@@ -142,6 +142,8 @@ FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64 to be
 // A prop row, 660 x 170 about its centre; the prop rows go into the prop list popup's `_cl_cusListView`.
 FABS_PLACE(in("createUsePropList", "_g_pop/_cl_cusListView").box(660, 170, 330, 85), createUsePropItem);
 FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, createHintView);
+// "The items of `createChooseItem` go into" the choose popup's scroll view, each "one item, built around its centre",
+// with no size given.
 FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
 // A copy of the rank row with six columns, 630 by 65 and centred on its origin, for the award popup's rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

@@ -72,6 +72,6 @@ FABS_PLACE(screen, createTranScene);
 // The award banner of making and the end banner are centred on their origin.
 FABS_PLACE(popup, createMakeAward, createEndView);
 FABS_PLACE(screen.larger("the game's backdrop stands 8 left of the centre line"), createGameView);
-// A score cell centred on its origin, which the controller places where it likes.
+// "A score cell centred on its origin"; "where the score cells of `createGameItem` are placed" is left open.
 FABS_PLACE(row, createGameItem);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

@@ -91,10 +91,14 @@ FABS_MODULE(createMainView, createOtherView, createTaskBtn, createSearchView, cr
 FABS_PLACE(row.box(622, 355, 311, 0), createShowItem);
 FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);
-FABS_PLACE(in("createVisitView", "_gSearch"), createSearchView);
-FABS_PLACE(in("createMainView", "_gTask"), createTaskBtn);
+// "The search panel's layout fits `_gSearch`", "the place of the search panel", at "the top of the content area": the
+// panel is "a group without frame whose origin is the top centre of the area it fills".
+FABS_PLACE(in("createVisitView", "_gSearch").at(0, 0), createSearchView);
+// `_gTask` is "the task button's place", and "the task button, centred on the origin".
+FABS_PLACE(in("createMainView", "_gTask").at(0, 0), createTaskBtn);
 // A visitor row 643 by 206 whose origin is its top-left corner.
 FABS_PLACE(in("createComeView", "_cusListView").box(643.24, 206.05), createComeItem);
-// The visitor list is laid out to fit the visit popup's content group.
-FABS_PLACE(in("createVisitView", "_gContent"), createComeView);
+// "The visitor list's [layout] fits `_gContent`", "the content of the chosen tab" at "the top of the content area";
+// the list is "a group whose origin lies 5 units above the top centre of the list".
+FABS_PLACE(in("createVisitView", "_gContent").at(0, 0), createComeView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

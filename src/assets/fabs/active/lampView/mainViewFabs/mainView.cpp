@@ -183,14 +183,19 @@ Prefab createSendItem() {
 FABS_MODULE(createMainView, createLampPosition, createLampItem, createPopView, createRedPacket, createNoticeItem,
             createSendItem);
 FABS_PLACE(screen, createMainView);
-// A bubble beside two small lamps, which the controller shows where it likes.
+// "A bubble with an info text and a number beside two small lamp pictures": no holder or place is given for it.
 FABS_PLACE(row, createPopView);
 // A page of thirteen lamp places within 750 by 1624, one item of the lamp list, drawn from its top-left
 // corner.
 FABS_PLACE(in("createMainView", "_cusListView").box(750, 1624), createLampPosition);
+// "Red packets go into `_gRedPacket`", which lies "at (163, −1220), the left end of the bar"; where a packet stands
+// on the bar is not given.
 FABS_PLACE(in("createMainView", "_gRedPacket"), createRedPacket);
-FABS_PLACE(in("createMainView", "_gNoticeContent"), createNoticeItem);
+// "Notice rows into `_gNoticeContent`": "a row at its origin ends at the screen's right edge".
+FABS_PLACE(in("createMainView", "_gNoticeContent").at(0, 0), createNoticeItem);
+// "Send items into `_gSend`", which lies "at y −440" of the send bar; where an item stands in it is not given.
 FABS_PLACE(in("createMainView", "_gSend").larger("the sender's placeholder name runs 59 past the left edge"),
            createSendItem);
-FABS_PLACE(in("createLampPosition", "g1"), createLampItem);
+// "One lamp (`createLampItem`) to an anchor", the anchors being the empty groups `g1` to `g13` of a page.
+FABS_PLACE(in("createLampPosition", "g1").at(0, 0), createLampItem);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

@@ -129,9 +129,13 @@ Prefab createGetItem() {
 FABS_MODULE(createMyLampView, createMyLamp1, createNameList, createNameItem, createMyLamp2, createGetItem);
 // The my-lamps dialog is centred on the root's origin.
 FABS_PLACE(popup, createMyLampView);
-// The name list, a panel 626 wide, which the controller shows by the my-lamps dialog.
-FABS_PLACE(row, createNameList);
-FABS_PLACE(in("createMyLampView", "_gContent"), createMyLamp1, createMyLamp2);
+// "The name list, a panel 626 wide", its panel "anchored at its top centre at the origin"; "where the screen
+// controller shows the name list" is left open.
+FABS_PLACE(row.box(626, 0).origin(313, 0), createNameList);
+// "A page placed at the origin of `_gContent` fills the content panel."
+FABS_PLACE(in("createMyLampView", "_gContent").at(0, 0), createMyLamp1, createMyLamp2);
+// "Name rows (`createNameItem`) into `_gList` of the name list", "one row of the name list, centred on its origin";
+// where the first row stands in the group is not given.
 FABS_PLACE(in("createNameList", "_gList"), createNameItem);
 // "One get card, 185 high, laid out for the 644-wide list of `createMyLamp2`, its card centred on x 322", from the
 // card's top-left corner.

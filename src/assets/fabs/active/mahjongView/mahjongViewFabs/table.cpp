@@ -165,8 +165,9 @@ Prefab createNoJoinItem() {
 FABS_MODULE(createMainView, createMahjongItem, createHeadItem, createNoJoinItem);
 FABS_PLACE(screen, createMainView);
 // "Each seat group `_gHead_1` to `_gHead_4` of `createMainView` takes one seat item, from `createHeadItem` for a player
-// or `createNoJoinItem` for an empty seat", the head frame at the seat's origin.
-FABS_PLACE(in("createMainView", "_gJoin/_gDesk/_gHead_1"), createHeadItem, createNoJoinItem);
+// or `createNoJoinItem` for an empty seat; both seat items are built around their origin, the centre of the head frame,
+// which thus falls on the seat group's position".
+FABS_PLACE(in("createMainView", "_gJoin/_gDesk/_gHead_1").at(0, 0), createHeadItem, createNoJoinItem);
 // The desk's scroll view "takes `createMahjongItem` rows", each "a row 354.2 by 88 centred on its origin".
 FABS_PLACE(in("createMainView", "_gJoin/_gDesk/_scrollViewDesk").box(354.2, 88, 177.1, 44), createMahjongItem);
 }  // namespace assets::fabs::active::mahjongView::mahjongViewFabs

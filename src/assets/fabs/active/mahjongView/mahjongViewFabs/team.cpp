@@ -105,6 +105,8 @@ FABS_MODULE(createFoundTeam, createQueryTeam, createSelectAreaItem, createQueryR
             createMenberItem);
 // "A player row", its background "172.5 high ... centred at the origin", in a list that no screen of the module names.
 FABS_PLACE(row.box(0, 172.5, 0, 86.25), createMenberItem);
+// The server list "takes `createSelectAreaItem` rows", "a group holding one caption button `_btn` at its origin" at its
+// art's natural size: no size of the row is given.
 FABS_PLACE(in("createQueryTeam", "gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
 // The three small dialogs sit in the 426-high frame, which hangs from their origin.
 FABS_PLACE(centred, createQueryTeam, createQueryResult, createFoundTeam);

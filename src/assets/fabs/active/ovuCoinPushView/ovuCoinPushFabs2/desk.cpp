@@ -243,7 +243,9 @@ Prefab createDeskView() {
 }  // namespace
 
 FABS_MODULE(createGuideCoin, createDeskView);
-// The guide's coins lie above the root's origin, which the controller places on the desk.
-FABS_PLACE(row, createGuideCoin);
+// "Where the controller places the root of `createGuideCoin` is also its own: the coin arrangement fits the desk's
+// frame, since with the root on the desk's point the coins lie between the front edge of the pusher plate (y −270)
+// and the desk's point"; the desk's origin "is the desk's point".
+FABS_PLACE(in("createDeskView", "_g_desk").at(0, 0), createGuideCoin);
 FABS_PLACE(screen.larger("the coin plate's left end lies 43 past the left edge"), createDeskView);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

@@ -182,9 +182,14 @@ FABS_MODULE(createDancerItem, createDancerTran, createSlotItem, createBigRewardI
 FABS_PLACE(screen, createStartAnim, createNpcReward);
 // The NPC's arrival panel, 750 by 795, is centred on the root's origin.
 FABS_PLACE(popup, createNpcCome);
-// Pieces of the desk that the controller shows where it likes.
+// "Where the controller places each piece" is left open, and the desk screen names no place for a dancer's
+// transition, a big or small reward, a big coin or a notice line: each is shown alone.
 FABS_PLACE(row, createDancerTran, createBigRewardItem, createSmallRewardItem, createBigCoin, createNoticeItem);
-FABS_PLACE(in("createDeskView", "_g_npcComp"), createNpcComp);
-FABS_PLACE(in("createDeskView", "_g_slot/g_slot_1"), createSlotItem);
-FABS_PLACE(in("createDeskView", "_g_dancer/g_dan1"), createDancerItem);
+// The desk screen "has places whose names match several of them (`_g_npcComp` for `createNpcComp`, the slot places of
+// `_g_slot` for `createSlotItem`, the dancer places of `_g_dancer` for `createDancerItem`)": `_g_npcComp` is "the place
+// of the NPC's panel", whose strip "runs from the NPC's head at the origin", and a slot's light is "centred on the
+// origin". Each stands on the first of its places.
+FABS_PLACE(in("createDeskView", "_g_npcComp").at(0, 0), createNpcComp);
+FABS_PLACE(in("createDeskView", "_g_slot/g_slot_1").at(0, 0), createSlotItem);
+FABS_PLACE(in("createDeskView", "_g_dancer/g_dan1").at(0, 0), createDancerItem);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

@@ -80,8 +80,8 @@ FABS_PLACE(screen, createPlotView, createChoosePacketView);
 // "The server packet-choice panel, placed by the controller; positions are relative to its origin", shown at the middle
 // of the design canvas.
 FABS_PLACE(at(375, 667), createChoosePacketAreaView);
-// "The slot groups of `_gPacket` ... place two packets side by side and a third lower between them": a packet card
-// goes into a slot, shown in the first.
-FABS_PLACE(in("createChoosePacketView", "_gPacket/g1"), createChoosePacketItem);
-FABS_PLACE(in("createChoosePacketAreaView", "_gPacket/g1"), createPacketAreaItem);
+// "A packet card for that screen" and "a packet card for that panel": "the slot groups of `_gPacket` ... place two
+// packets side by side and a third lower between them", `g1` at (−250, −200); each is shown in the first slot.
+FABS_PLACE(in("createChoosePacketView", "_gPacket/g1").at(0, 0), createChoosePacketItem);
+FABS_PLACE(in("createChoosePacketAreaView", "_gPacket/g1").at(0, 0), createPacketAreaItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

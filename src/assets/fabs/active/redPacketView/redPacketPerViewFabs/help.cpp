@@ -169,11 +169,17 @@ FABS_MODULE(createMoreAwardView, createAwardItemView, createHelpView, createChec
 // The help popup and its two pages are centred on their origin, the success notice's backing too; the more-awards
 // frame stands about the origin, its top 540 above it.
 FABS_PLACE(popup, createMoreAwardView, createHelpView, createCheckHelpView, createHelpMsgView, createHelpSuccessView);
-FABS_PLACE(in("createCheckHelpView", "gInfo/_gPlayer"), createPlayerView);
+// `_gPlayer` lies "at its origin (the top centre of the player panel): the group of the player card", which is "laid
+// out downwards from its origin".
+FABS_PLACE(in("createCheckHelpView", "gInfo/_gPlayer").at(0, 0), createPlayerView);
+// The server list's "rows `createSelectAreaItem`", "a row of the server list": one button at its natural size, no
+// size of the row given.
 FABS_PLACE(in("createCheckHelpView", "gCheck/gSelectArea/_gAreaScroll/_dTableViewArea"), createSelectAreaItem);
 // "A row of the saved-player list, 210 by 61", its backing centred on the origin.
 FABS_PLACE(in("createCheckHelpView", "gCheck/_gPerpleScroll/_dTableViewPerple").box(210, 61, 105, 30.5),
            createSaveItem);
+// The help message view's "rows `createHelpMsgItem`", "one help message", its texts at x −115 and its separator
+// "625 wide" at y 95; no size of the row nor where its origin stands in it is given.
 FABS_PLACE(in("createHelpMsgView", "_delayScrollView"), createHelpMsgItem);
 // "Its content is a stack of award panels `createAwardItemView` (670 wide)", each "laid out downwards from its top
 // centre": one under the other on the scroll view's centre line.

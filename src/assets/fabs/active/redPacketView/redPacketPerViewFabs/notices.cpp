@@ -143,5 +143,7 @@ FABS_PLACE(popup, createLeaveMsgView, createUpdateView, createRewardAreaView, cr
 // screen's middle.
 FABS_PLACE(popup, createOpenPacketView, createUpdatePacketView);
 FABS_PLACE(at(375, 667), createLeaveUpdateView);
+// `_gText`, "empty, 25 below the origin: the message lines", each "one message line: `_rTxtTip1`, a 24-point rich
+// text, empty, anchored at its top edge"; where a line stands in the group is not given.
 FABS_PLACE(in("createLeaveMsgView", "_gText"), createLeaveMsgItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -172,6 +172,6 @@ FABS_MODULE(createOutFrameView, createMidPerView, createMidAreaView);
 FABS_PLACE(screen, createOutFrameView);
 // `_gMid` is "at y `layout.getRelativeOffsetY(0)`, so that a middle view laid out on the 750 by 1334 canvas keeps its
 // distance from the bottom edge; the group of the personal view", and `_gMidArea` that of the server view.
-FABS_PLACE(in("createOutFrameView", "_gMid"), createMidPerView);
-FABS_PLACE(in("createOutFrameView", "_gMidArea"), createMidAreaView);
+FABS_PLACE(in("createOutFrameView", "_gMid").at(0, 0), createMidPerView);
+FABS_PLACE(in("createOutFrameView", "_gMidArea").at(0, 0), createMidAreaView);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

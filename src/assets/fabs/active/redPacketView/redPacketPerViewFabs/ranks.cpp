@@ -150,12 +150,15 @@ FABS_MODULE(createTopRankView, createTopRankItem, createTopRankAreaView, createT
 FABS_PLACE(popup, createPlayerRank, createPlayerAreaRank);
 // Laid out downwards from the frame's top edge at the origin: its frame hangs from the origin.
 FABS_PLACE(centred, createOpenRuleView);
+// "The activity frame keeps the group `_gTopRank`", "83 above the bottom edge; the group of the top-rank panel",
+// whose "positions are relative to the panel's origin"; no point in the group is given.
 FABS_PLACE(
     in("createOutFrameView", "_gTopRank").larger("the panel's background, 295 long, reaches 55 below the bottom edge"),
     createTopRankView, createTopRankAreaView);
 // A player rank row, 630 by 65 around its origin.
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
-FABS_PLACE(in("createPlayerAreaRank", "gMid/_tableView"), createPlayerAreaItem);
+// "A row group centred on its origin" with, "as in `createPlayerItem`", "a front-most touch area 630 by 65".
+FABS_PLACE(in("createPlayerAreaRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerAreaItem);
 // "A row of the open-rule table, 60 high", its two texts on the line through its origin.
 FABS_PLACE(in("createOpenRuleView", "gMid/_cusScrollView").box(0, 60, 0, 30), createOpenRuleItem);
 // The rows, "which the controller adds" to `_gItem`, "empty, at y -73", just under the column heads; a row, on a touch

@@ -207,7 +207,9 @@ Prefab createMemberItem1() {
 FABS_MODULE(createGameView, createRectItem1, createObjtem1, createObjtem2, createPlateItem, createMapView,
             createMemberItem1);
 FABS_PLACE(screen, createMapView);
-// Pieces centred on their origin that the controller puts into the scene's layers, each where it chooses.
+// The plot tile, the two object cells and the name plate go into the scene's empty layers, but "how many plots, plate
+// slots and seeds a scene has, where they stand and which piece goes into which layer" is left open: "the scene fixes
+// only the layers and the pieces' own layouts". Each is shown alone.
 FABS_PLACE(row, createRectItem1, createObjtem1, createObjtem2, createPlateItem);
 // The controller fills the team map's member list with the team's seats, a row each, laid out around the seat's
 // centre: on the list's centre line.

@@ -128,6 +128,10 @@ FABS_PLACE(popup, createBackPop, createMView, createGuideConfirmPop);
 FABS_PLACE(centred, createRemoveView, createMultiUseTili, createPlaybackPop);
 // The controller fills the remove popup's list with remove cells, each laid out from its top-left corner.
 FABS_PLACE(in("createRemoveView", "_CusListView_13").origin(0, 0), createRemoveItem);
-FABS_PLACE(in("createMView", "_gTxt"), createGuideTxt);
+// "A guide text block, whose places are measured from the guide page's centre (it goes into `_gTxt` of
+// `createMView`)", the group "at the origin", where "the root stands at the page's centre".
+FABS_PLACE(in("createMView", "_gTxt").at(0, 0), createGuideTxt);
+// "The page dots of `createSmallBtn` into `_gSmallBtn`", "near the page panel's bottom: the row of page dots"; where
+// the first dot stands in the row is not given.
 FABS_PLACE(in("createPlaybackPop", "_gSmallBtn"), createSmallBtn);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

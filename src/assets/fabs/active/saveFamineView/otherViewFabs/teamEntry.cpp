@@ -55,7 +55,9 @@ FABS_PLACE(centred, createTeamInfo);
 FABS_PLACE(screen.larger(
                "the 1624-long backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top edge"),
            createMainView);
-FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
+// The team table is filled "with rows from `createTeamItem`", each built on "a touch area 630 by 65, black at `alpha`
+// 2/255, centred on the row's origin".
+FABS_PLACE(in("createTeamInfo", "_dTableView").box(630, 65, 315, 32.5), createTeamItem);
 // "The member score row, centred on its origin", over "a touch area `rect` of 255.6433 by 65", in a list that nothing
 // names.
 FABS_PLACE(row.box(255.6433, 65, 127.82165, 32.5), createPlayerItem2);

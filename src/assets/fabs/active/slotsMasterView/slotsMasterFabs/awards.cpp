@@ -120,13 +120,17 @@ Prefab createPreviewItem() {
 
 FABS_MODULE(createRewardItem, createLuckyView, createLuckyAwardView, createAwardPreview, createAwardPreItem,
             createPreviewItem);
-// The reward and lucky panels are each built "around the root's origin", and no holder is named for them.
-FABS_PLACE(row, createRewardItem, createLuckyView);
+// The reward and lucky panels are each built "around the root's origin", and no holder is named for them: "a 750-wide
+// backdrop" centred on x 0, and "a 700-wide panel", "x −350 to 350".
+FABS_PLACE(row.box(750, 0, 375, 0), createRewardItem);
+FABS_PLACE(row.box(700, 0, 350, 0), createLuckyView);
 // "The card is laid out from its top-left corner: its centre line is x 339.5 and its lower panel ends at y 458.43."
 FABS_PLACE(row.origin(0, 0), createPreviewItem);
 // The award preview stands in the 1166-high shared frame at its origin.
 FABS_PLACE(centred, createAwardPreview);
 // The lucky-award scene places everything around its origin, the centre of the view.
 FABS_PLACE(popup.larger("the foreground reaches 812 above the centre, past a 1334 screen's top"), createLuckyAwardView);
-FABS_PLACE(in("createAwardPreview", "_scrollProp"), createAwardPreItem);
+// "The rows (`createAwardPreItem`) go into `_scrollProp`, whose content is placed from its top-left corner", each built
+// "around its top centre" on its panel, "660 by 170.3169 ... anchored at its top centre".
+FABS_PLACE(in("createAwardPreview", "_scrollProp").box(660, 170.3169, 330, 0), createAwardPreItem);
 }  // namespace assets::fabs::active::slotsMasterView::slotsMasterFabs

@@ -95,6 +95,7 @@ FABS_PLACE(centred, createPropBoxView);
 // the list's centre line.
 FABS_PLACE(in("createPropBoxView", "_cusScrollView_1").onCentreLine(), createPropItem);
 FABS_PLACE(topLeft, createTeamInfoView);
-// Laid out below the top centre of its strip; the controller places it where it shows it.
-FABS_PLACE(row, createEnemyInfoView);
+// Laid out "from the top centre of its strip, so that x = 0 is the strip's centre line and every element lies below the
+// origin", the strip "750 by 112.15"; "the controller places them where it shows them".
+FABS_PLACE(row.box(750, 0).origin(375, 0), createEnemyInfoView);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

@@ -139,5 +139,7 @@ FABS_PLACE(in("createMainView", "_gJoin/_cusScrollView1").onCentreLine(), create
 FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.
 FABS_PLACE(centred, createTeamInfo);
-FABS_PLACE(in("createTeamInfo", "_dTableView"), createTeamItem);
+// The team table is filled "with rows from `createTeamItem`", each built on "a touch area 630 by 65, black at `alpha`
+// 2/255, centred on the row's origin".
+FABS_PLACE(in("createTeamInfo", "_dTableView").box(630, 65, 315, 32.5), createTeamItem);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

@@ -171,16 +171,21 @@ Prefab createQueryRoleView() {
 
 FABS_MODULE(createVisitMsgView, createSelectMsgView, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3,
             createMsgFind, createSelectAreaItem, createSaveItem, createQueryRoleView);
-// The search strip is a framed panel, its plate centred on its origin, that the controller places.
-FABS_PLACE(row, createMsgFind);
+// "The player search strip", its plate "632 by 122.37 ... centred on the origin"; no holder is given for it.
+FABS_PLACE(row.box(632, 122.37, 316, 61.185), createMsgFind);
 // The role panel is centred on its origin, the middle of its background.
 FABS_PLACE(popup, createQueryRoleView);
 // Both popups stand in the 1166-high shared frame at the origin, which reaches from 38 above it to 1128 below.
 FABS_PLACE(centred, createSelectMsgView, createVisitMsgView);
-FABS_PLACE(in("createMsgFind", "gTop/gSelectArea/_gAreaScroll"), createSelectAreaItem);
+// `_gAreaScroll` is "the server list ... the controller inserts the server entries", each "centred on the entry's
+// origin"; its backing, 137.79 by 120, hangs from the group's origin. No entry's point is given: the first stands on
+// the backing's centre line in its upper half, 30 below its top edge.
+FABS_PLACE(in("createMsgFind", "gTop/gSelectArea/_gAreaScroll").at(0, 30), createSelectAreaItem);
 // The first player entry inside the drop-down list from its top-left corner at (-105, 0): its plate, 210 by 61 from
 // (-129.66, -30.5) of the entry, fills the list's width and the top half of its height.
 FABS_PLACE(in("createMsgFind", "gTop/gSelectPlayer/_gPerpleScroll").at(24.66, 30.5), createSaveItem);
+// "The controller fills both tables with rows of these factories", each row ending with its separator at y 203.26 or
+// 275.26 of the row; no size of a row is given.
 FABS_PLACE(in("createVisitMsgView", "_gScro/_scrollView"), createVisitMsgItem1, createVisitMsgItem2,
            createVisitMsgItem3);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

@@ -137,8 +137,9 @@ Prefab createSignItem() {
 
 FABS_MODULE(createActiveView, createRankItem, createMemberItem, createSignItem);
 FABS_PLACE(screen, createActiveView);
-// A sign slot is "a small piece centred on its origin, put into a member card's `_gSign`".
-FABS_PLACE(in("createMemberItem", "_gPer/_gSign"), createSignItem);
+// A sign slot is "a small piece centred on its origin, put into a member card's `_gSign`", which lies "at the same
+// place as `_btnKick`; takes a sign slot".
+FABS_PLACE(in("createMemberItem", "_gPer/_gSign").at(0, 0), createSignItem);
 // The controller "puts one hub rank row per entry into `_gRankDetail` under the heads", the group standing "at the
 // height of the head rows"; a row is "centred on its origin" over "a touch area 700 by 30", its texts under the heads:
 // the first just under them.

@@ -136,6 +136,6 @@ FABS_MODULE(createMonsterEventView, createPlayerEventView, createBoxEventView, c
             createRandomEventView);
 // "The event area; the controller inserts the current event panel", the area "a fixed point in the middle of the
 // screen, (375, 634)".
-FABS_PLACE(in("createPalaceView", "_gEvent"), createMonsterEventView, createPlayerEventView, createBoxEventView,
-           createRmbEventView, createRandomEventView);
+FABS_PLACE(in("createPalaceView", "_gEvent").at(0, 0), createMonsterEventView, createPlayerEventView,
+           createBoxEventView, createRmbEventView, createRandomEventView);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

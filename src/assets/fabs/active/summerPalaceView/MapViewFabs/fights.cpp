@@ -131,8 +131,9 @@ FABS_PLACE(screen, createFightView);
 // The 946-high frame of the replace-mark popup stands about its origin, 435 above it; the defeat notice is centred on
 // its origin.
 FABS_PLACE(popup, createReplaceMarkView, createDefeatedView);
-// "Mark rows (`createReplaceMarkItem`) go into `_gItem` of the replace-mark popup", each "hung from its top centre".
-FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
+// "Mark rows (`createReplaceMarkItem`) go into `_gItem` of the replace-mark popup", "the place of the mark rows, under
+// the frame's title plate", each "hung from its top centre": the first hangs from the place.
+FABS_PLACE(in("createReplaceMarkView", "_gItem").at(0, 0), createReplaceMarkItem);
 // "Defeat rows (`createDefeatedItem`) fill `_dtView`", each "about 479 wide and 25 high around its origin" over "a
 // touch area of that size".
 FABS_PLACE(in("createDefeatedView", "_dtView").box(479, 25, 239.5, 12.5), createDefeatedItem);

@@ -114,10 +114,13 @@ Prefab createGuideView() {
 FABS_MODULE(createMissionView, createMissionItem1, createMissionList, createMissionItem2, createAwardPreview,
             createMissionItem3, createPreviewItem, createGuideView);
 FABS_PLACE(screen, createGuideView);
-// The preview row is laid out from its top edge, in a list the controller chooses.
-FABS_PLACE(row, createPreviewItem);
+// "The preview row", "centred on x 0 and laid out from its top edge at y 0" on its frame, "687.6031 by 277.7271,
+// anchored at its top centre"; no list is named for it.
+FABS_PLACE(row.box(687.6031, 277.7271, 343.80155, 0), createPreviewItem);
 // Both popups stand in the 1166-high shared frame at their origin.
 FABS_PLACE(centred, createAwardPreview, createMissionList);
+// "The empty `_gMission` groups of the voyage screen ... and of the treasure-ship team map ... take it", the strip
+// "which the controller positions"; no point is given.
 FABS_PLACE(in("active.treasureShipView.mainViewFabs", "createMainView", "_gMission")
                .larger("the expand button waits past the right edge until the strip is folded away"),
            createMissionView);

@@ -323,5 +323,5 @@ FABS_PLACE(popup, createFightResultView, createPassResult, createBossCome, creat
 FABS_PLACE(popup.larger("the speech bubble overhangs the right edge"), createDetailView);
 // The top strip's elements "lie between y -1334 and -1115 of its own group: placed at y 1334, where `createShowFirst`
 // puts its group `_gTop`, the strip covers the top 219 units of the canvas".
-FABS_PLACE(in("createShowFirst", "_gTop"), createManNumTop);
+FABS_PLACE(in("createShowFirst", "_gTop").at(0, 0), createManNumTop);
 }  // namespace assets::fabs::active::vtQiqinshiView::mainViewFabs

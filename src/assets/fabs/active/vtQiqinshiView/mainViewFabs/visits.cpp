@@ -71,7 +71,7 @@ FABS_MODULE(createVisitView, createDefendItem, createEnemyItem, createAskItem, c
             createOffLineMsgView, createMsgItemView, createPlotView);
 // The controller "puts head pictures and HP bars into the rows' holders": the enemy row's `_progress`, "the empty group
 // ... for the HP bar", the bar at its origin.
-FABS_PLACE(in("createEnemyItem", "_progress"), createCommonProgressHp);
+FABS_PLACE(in("createEnemyItem", "_progress").at(0, 0), createCommonProgressHp);
 // The visit view's root is left unplaced, every position measured from it, and nothing more is said of how it is
 // shown: a player sees its 1166-high shared frame, at y -667, in the middle of the screen.
 FABS_PLACE(centred, createVisitView);
