@@ -28,7 +28,7 @@ Handle Handle::insertWithTag(std::string_view tag, Owned&& child) const {
   if (!parent) [[unlikely]]
     refuseChildren(*element_);
   display::Object& inserted = parent->insertWithTag(tag, std::move(child));
-  if (tag.starts_with('_')) root_->expose(inserted);
+  if (tag.starts_with('_')) root_->expose(inserted, tag);
   return {&inserted, root_};
 }
 
