@@ -47,6 +47,10 @@ class PrefabRoot : public display::Group {
   void setOrigin(display::Origin origin) { origin_ = origin; }
   const display::Origin* origin() const override { return origin_.module.empty() ? nullptr : &origin_; }
 
+ protected:
+  /// A tree's root holds more than most groups: in most trees more than 4 children.
+  std::size_t firstRoom() const override { return 8; }
+
  private:
   friend class Handle;
 
