@@ -15,10 +15,7 @@ void Group::refuseToInsert(std::string_view tag, bool isThere) {
   throw std::invalid_argument("\"" + std::string(tag) + "\" can't be inserted into itself");
 }
 
-void Group::growChildren() {
-  constexpr std::size_t kUsualCount = 4;
-  children_.reserve(children_.empty() ? kUsualCount : 2 * children_.size());
-}
+void Group::growChildren() { children_.reserve(children_.empty() ? firstRoom() : 2 * children_.size()); }
 
 void Group::removeChildren() {
   children_.clear();

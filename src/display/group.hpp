@@ -73,6 +73,8 @@ class Group : public Object {
   virtual void childrenChanged() {}
   /// A picture that is stretched over the clip box and says how much shows.
   virtual const Picture* clipMask() const { return nullptr; }
+  /// How many children its table first has room for.
+  virtual std::size_t firstRoom() const { return 4; }
 
  private:
   friend class Object;

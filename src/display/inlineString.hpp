@@ -28,14 +28,18 @@ void copyWords(char* to, const char* from, std::size_t size) {
 
 /// Copies `size` bytes as memmove does. Most tags and paths are short: a few moves of overlapping words copy them
 /// without a call. Every word is read before any is written, so that `from` may overlap `to`.
+/// The sizes are split in halves rather than tried from the largest down: a tag of 8 to 15 bytes, the usual one, is
+/// reached after two tests, and a path of 33 to 64 after three.
 inline void copyBytes(char* to, const char* from, std::size_t size) {
   using copying::copyWords;
-  if (size > 64) {
-    std::memmove(to, from, size);
-  } else if (size > 32) {
-    copyWords<16, 4>(to, from, size);
-  } else if (size >= 16) {
-    copyWords<16, 2>(to, from, size);
+  if (size >= 16) {
+    if (size <= 32) {
+      copyWords<16, 2>(to, from, size);
+    } else if (size <= 64) {
+      copyWords<16, 4>(to, from, size);
+    } else {
+      std::memmove(to, from, size);
+    }
   } else if (size >= 8) {
     copyWords<8, 2>(to, from, size);
   } else if (size >= 4) {

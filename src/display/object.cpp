@@ -15,7 +15,7 @@ Owned& Owned::operator=(Owned&& other) noexcept {
   return *this;
 }
 
-Owned::~Owned() { delete object_; }
+void Owned::destroy(Object* object) noexcept { delete object; }
 
 Object::~Object() {
   for (WeakRef* ref = firstRef_; ref; ref = ref->next_) ref->object_ = nullptr;

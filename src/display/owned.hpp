@@ -11,7 +11,10 @@ class [[nodiscard]] Owned {
   explicit Owned(Object* object) : object_(object) {}
   Owned(Owned&& other) noexcept : object_(other.release()) {}
   Owned& operator=(Owned&& other) noexcept;
-  ~Owned();
+  /// A moved-from one, as a growing table of children leaves behind, makes no call.
+  ~Owned() {
+    if (object_) destroy(object_);
+  }
 
   Object* get() const { return object_; }
   Object& operator*() const { return *object_; }
@@ -19,6 +22,8 @@ class [[nodiscard]] Owned {
   explicit operator bool() const { return object_ != nullptr; }
 
  private:
+  static void destroy(Object* object) noexcept;
+
   Object* release() {
     Object* object = object_;
     object_ = nullptr;

@@ -24,11 +24,13 @@ namespace {
 }  // namespace
 
 Handle Handle::insertWithTag(std::string_view tag, Owned&& child) const {
-  display::Group* parent = target().asGroup();
+  display::Object& element = target();
+  // The root, which takes nearly half of all elements, is known for a group without asking it.
+  display::Group* parent = &element == root_ ? root_ : element.asGroup();
   if (!parent) [[unlikely]]
-    refuseChildren(*element_);
+    refuseChildren(element);
   display::Object& inserted = parent->insertWithTag(tag, std::move(child));
-  if (tag.starts_with('_')) root_->expose(inserted);
+  if (tag.starts_with('_')) root_->expose(inserted, tag);
   return {&inserted, root_};
 }
 

@@ -44,7 +44,9 @@ class Label : public display::Object {
         size(options.size.valueOr(defaultSize)),
         cache_(givenOr(options.text, kPlaceholder)) {
     place(options);
-    if constexpr (requires { options.color; }) color = options.color.orElse(display::kWhite);
+    // Copied from where it lies: through a temporary, its 14 bytes went as two overlapping words, the second read back
+    // from the first two before they had landed.
+    if constexpr (requires { options.color; }) color = options.color.isGiven ? options.color : display::kWhite;
     if constexpr (requires { options.align; }) align = options.align.fraction.value();
     if constexpr (requires { options.change_comp; }) {
       if (options.change_comp.element() || options.change_w.isGiven() || options.change_h.isGiven()) {

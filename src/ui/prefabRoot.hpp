@@ -18,6 +18,9 @@ class PrefabRoot : public display::Group {
   static constexpr std::string_view kKind = "prefab";
 
   PrefabRoot() = default;
+  PrefabRoot(const PrefabRoot&) = delete;
+  PrefabRoot& operator=(const PrefabRoot&) = delete;
+  ~PrefabRoot() override;
 
   /// The field `name` as a T. Throws display::LookupError if there is none or it is of another kind.
   template <class T = display::Object>
@@ -44,6 +47,10 @@ class PrefabRoot : public display::Group {
   void setOrigin(display::Origin origin) { origin_ = origin; }
   const display::Origin* origin() const override { return origin_.module.empty() ? nullptr : &origin_; }
 
+ protected:
+  /// A tree's root holds more than most groups: in most trees more than 4 children.
+  std::size_t firstRoom() const override { return 8; }
+
  private:
   friend class Handle;
 
@@ -58,10 +65,17 @@ class PrefabRoot : public display::Group {
   };
 
   static std::uint64_t digestOf(std::string_view name);
+  /// Makes `element`, just inserted under `tag`, a field. Here, as it comes with every `_` element.
+  void expose(display::Object& element, std::string_view tag) {
+    if (fields_.size() == fields_.capacity()) [[unlikely]]
+      growFields();
+    fields_.emplace_back(&element, digestOf(display::nameOfTag(tag)));
+  }
+  /// Makes room for at least one field more.
+  void growFields();
   /// The last field given `name`, if its element still has that tag and lies in the tree; else null.
   const Field* lastGiven(std::string_view name, std::uint64_t digest) const;
 
-  void expose(display::Object& element);
   display::Object* lastExposed(std::string_view name) const;
   display::Object& requireField(std::string_view name) const;
 

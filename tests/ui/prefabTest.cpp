@@ -1,3 +1,4 @@
+#include "support/freedMemory.hpp"
 #include "support/trees.hpp"
 
 namespace {
@@ -52,6 +53,21 @@ TEST(Prefab, AFieldIsGoneOnceItsElementHasLeft) {
   EXPECT_THAT(root.root().fieldNames(), testing::IsEmpty());
   EXPECT_EQ(root.findField("_txt"), nullptr);
   EXPECT_THROW(root.field("_img"), LookupError);
+}
+
+// A tree frees its children before its fields; a field's element that has left it, and is freed after it, touches
+// nothing of what the tree had.
+TEST(Prefab, AFormerFieldFreedAfterItsTreeTouchesNothingOfIt) {
+  support::FreedMemoryTrap trap("a former field freed after its tree");
+  Owned kept;
+  {
+    Prefab root;
+    root.insertWithTag("_img", newImage("a.png"));
+    kept = root.field("_img").detach();
+    root.insertWithTag("_txt", newText());
+  }
+  kept = {};
+  if (const char* why = support::FreedMemoryTrap::unchecked()) GTEST_SKIP() << "freed memory went unchecked: " << why;
 }
 
 // An element moved through the prefab is the field of its new tag. Given another tag otherwise, it is a field no
