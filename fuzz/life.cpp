@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
 #include "display/log.hpp"
 #include "display/resources.hpp"
 #include "display/stage.hpp"
@@ -486,8 +487,7 @@ class Life {
     const unsigned how = script.next();
     const unsigned finger = how & 7;  // its device, then its id
     const auto phase = static_cast<Touch>(how >> 3 & 3);
-    Vec point{static_cast<float>(script.next() * 3), static_cast<float>(script.next() * 6)};
-    if (how & 0x80) point = {static_cast<float>(script.number()), static_cast<float>(script.number())};
+    const Vec point = pointOf(how, script);
     if (!isRaw_) {
       if (followed_ >= 0 && static_cast<unsigned>(followed_) != finger) return;
       if (phase == Touch::began) followed_ = static_cast<int>(finger);
@@ -497,6 +497,19 @@ class Life {
     stage_->touch(phase, point);
   }
 
+  /// Where a finger touches: about the middle of an element kept, anywhere at all, or on a grid over a phone's screen.
+  Vec pointOf(unsigned how, Script& script) {
+    if (how & 0x80) {
+      const Object* element = pick<Object>(script.next());
+      const Vec by{static_cast<float>(script.next()) * 2 - 256, static_cast<float>(script.next()) * 2 - 256};
+      if (!element) return by;
+      const Box box = toStage(*element)(element->box());
+      return Vec{(box.left + box.right) / 2, (box.top + box.bottom) / 2} + by;
+    }
+    if (how & 0x20) return {static_cast<float>(script.number()), static_cast<float>(script.number())};
+    return {static_cast<float>(script.next() * 3), static_cast<float>(script.next() * 6)};
+  }
+
   void frame(Script& script) {
     const unsigned how = script.next();
     const float seconds = how < 128 ? static_cast<float>(script.number()) : 1 / 60.0F * static_cast<float>(how - 127);
@@ -504,6 +517,10 @@ class Life {
     if (stage_) {
       checkFrame(frame);
       (void)stage_->focusBox();
+      if (const TypingTarget* focus = stage_->focus()) {  // as a window asks, for the input method and the blink
+        (void)focus->caretBox();
+        (void)focus->untilBlink();
+      }
     }
   }
 

@@ -157,6 +157,8 @@ MISSION_ITEM = 1070      # active.krvCookStreetTastView.krvCookStreetTastFabs1 c
 CUMULATIVE = 671         # active.cumulativeView.CumulativeViewFabs createCumulative: a slider
 ROUTE = 2852             # default.routeViewFabs createRoute
 VISIT_ITEM = 2015        # active.southToNorthView.southToNorthViewFabs createVisitMsgItem3: an input field
+USE_POPUP = 170          # active.QNChessView.QNChessViewFabs createMultiUseTili: a slider, 12th kept, and its count
+SLIDER, SLIDER_COUNT = 12, 9
 # In the battle view, the kept elements: 2 its upper list, 3 a bar, 4 the bar's text, 10 the title, 15 the skip button.
 UPPER_LIST, BAR, BAR_TEXT, TITLE, SKIP = 2, 3, 4, 10, 15
 
@@ -206,6 +208,15 @@ def press(key):
     return bytes([12, 3 | key << 2])
 
 
+def touch_at(finger, phase, element, dx=0, dy=0):
+    """As `touch`, about the middle of a kept element, (dx, dy) from it in steps of 2 units."""
+    return bytes([13, 0x80 | finger | phase << 3, element, 128 + dx // 2, 128 + dy // 2])
+
+
+def on_change(element, script):
+    return bytes([11, element, 5, len(script)]) + script
+
+
 def frames(count=1):
     return bytes([14, 127 + count])
 
@@ -220,7 +231,10 @@ FREE_OWNER, FREE_PARENT, FREE_SCREEN, FREE_STAGE = bytes([16]), bytes([36]), byt
 # Everyday scripts for the fuzzer to start from.
 lives = {
     "tapSetsATitle": life_script(build(BATTLE_VIEW), on_tap(SKIP, set_text(TITLE, "第二回合")), frames(),
-                                 touch(0, 0, 234, 146), touch(0, 2, 234, 146), frames(2)),
+                                 touch_at(0, 0, SKIP), touch_at(0, 2, SKIP), frames(2)),
+    "sliderDragged": life_script(build(USE_POPUP), on_change(SLIDER, set_text(SLIDER_COUNT, "6/99")), frames(),
+                                 touch_at(0, 0, SLIDER), touch_at(0, 1, SLIDER, 30), touch_at(0, 1, SLIDER, 90),
+                                 touch_at(0, 2, SLIDER, 90), frames()),
     "rowsDraggedAndFlung": life_script(build(BATTLE_VIEW), set_rows(UPPER_LIST, 8, filler=b""), frames(),
                                        touch(0, 0, 200, 23), touch(0, 1, 150, 23), touch(0, 1, 100, 23),
                                        touch(0, 1, 40, 24), touch(0, 2, 33, 24), frames(5), frames(30)),
