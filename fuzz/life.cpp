@@ -129,7 +129,7 @@ class Life {
       } catch (const std::invalid_argument&) {
       } catch (const LookupError&) {
       }
-      checkFields();
+      if (depth_ == 0) checkFields();  // a hook runs thousands of times a frame, and a field that dangles stays so
     }
   }
 
