@@ -213,6 +213,10 @@ def touch_at(finger, phase, element, dx=0, dy=0):
     return bytes([13, 0x80 | finger | phase << 3, element, 128 + dx // 2, 128 + dy // 2])
 
 
+def on_drag(element, script):
+    return bytes([11, element, 2, len(script)]) + script
+
+
 def on_change(element, script):
     return bytes([11, element, 5, len(script)]) + script
 
@@ -238,6 +242,9 @@ lives = {
     "rowsDraggedAndFlung": life_script(build(BATTLE_VIEW), set_rows(UPPER_LIST, 8, filler=b""), frames(),
                                        touch(0, 0, 200, 23), touch(0, 1, 150, 23), touch(0, 1, 100, 23),
                                        touch(0, 1, 40, 24), touch(0, 2, 33, 24), frames(5), frames(30)),
+    "buttonDraggedAway": life_script(build(BATTLE_VIEW), on_drag(SKIP, by_hand(4, SKIP, 0, 22)), frames(),
+                                     touch_at(0, 0, SKIP), touch_at(0, 1, SKIP, -40), touch_at(0, 1, SKIP, -120, 60),
+                                     touch_at(0, 2, SKIP, -120, 60), frames()),
     "typedIntoAField": life_script(build(VISIT_ITEM), bytes([12, 0]), type_text("abc大人"), press(0), press(6),
                                    frames(), touch(0, 0, 125, 111), touch(0, 2, 125, 111), frames()),
 }
