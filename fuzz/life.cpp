@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/elementMemory.hpp"
 #include "display/hitTest.hpp"
 #include "display/log.hpp"
 #include "display/resources.hpp"
@@ -26,6 +27,10 @@
 namespace {
 
 using namespace display;
+
+/// Every element freed goes to `delete`, where the sanitizer sees it used after, and not to the blocks kept for the
+/// next.
+const bool elementsGoToDelete = (keepFreedElements(false), true);
 
 /// What a handler, maker or filler throws when its script says so: the game's own error, which reaches the game.
 struct Thrown {};
