@@ -248,7 +248,8 @@ lives = {
     "typedIntoAField": life_script(build(VISIT_ITEM), bytes([12, 0]), type_text("abc大人"), press(0), press(6),
                                    frames(), touch(0, 0, 125, 111), touch(0, 2, 125, 111), frames()),
 }
-# Scripts of what once broke a screen: texts too large, rows that throw, fields set by hand, two touch devices.
+# Scripts of what a game's own code and devices do that has left screens wrong: texts too large, rows that throw,
+# fields set by hand, two touch devices. Beside them, corpus/life keeps what the fuzzer itself found.
 hostile_lives = {
     "rowMakerThrowsOnce": life_script(build(BATTLE_VIEW), set_rows(UPPER_LIST, 6, THROW_ONCE), frames(), frames(3)),
     "fillerFreesItsList": life_script(build(BATTLE_VIEW), set_rows(UPPER_LIST, 7, filler=FREE_OWNER), frames(),
