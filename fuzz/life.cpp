@@ -6,7 +6,10 @@
 //
 // It holds that nothing crashes or trips a sanitizer, that every frame draws only finite numbers, that a screen's
 // fields lie in its tree, and that a placed screen stands at finite numbers. Memory stays bounded: an input builds at
-// most kMostBuilt catalog trees and makes at most kMostRows rows, whatever its lists ask for.
+// most kMostBuilt catalog trees and makes at most kMostRows rows, whatever its lists ask for, and what stays allocated
+// between inputs stays under kMostHeldBetween.
+#include <sanitizer/allocator_interface.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -36,6 +39,8 @@ const bool elementsGoToDelete = (keepFreedElements(false), true);
 struct Thrown {};
 
 constexpr std::size_t kMostBuilt = 48, kMostRows = 3000, kMostSteps = 20000, kMostKept = 256;
+/// What may stay allocated between scripts: the fuzzer's own tables, and what placing keeps of holders at its bound.
+constexpr std::size_t kMostHeldBetween = std::size_t{256} << 20;
 constexpr int kDeepest = 3;
 
 /// The bytes of a script, read one at a time; zeros once they run out.
@@ -550,9 +555,8 @@ class Life {
   int depth_ = 0;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+/// Plays one input: its first two bytes are the stage's shape and how the game feeds it fingers, the rest its script.
+void playLife(const std::uint8_t* data, std::size_t size) {
   static const LogSink quiet = setLogSink([](std::string_view /*line*/) {});
   // Resources of its own for each input, so that nothing measured for one is kept for the next.
   const Resources art;
@@ -560,5 +564,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Life life(Script{data, std::min<std::size_t>(size, 2)});
   script.at += std::min<std::size_t>(size, 2), script.left -= std::min<std::size_t>(size, 2);
   life.run(script);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  playLife(data, size);
+  // Memory stays bounded whatever the scripts before: what the sanitizer's allocator keeps of freed memory grows the
+  // process, so it is the live allocations that count.
+  if (__sanitizer_get_current_allocated_bytes() > kMostHeldBetween) __builtin_trap();
   return 0;
 }
