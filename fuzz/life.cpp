@@ -287,11 +287,14 @@ class Life {
     if (!isFinite(tree)) __builtin_trap();
   }
 
-  /// Moves an element into another group, as a controller moves a piece into its holder or a popup onto a layer.
+  /// Moves an element into another group on the stage, as a controller moves a piece into its holder or a popup onto
+  /// a layer. (Not into a row that a list keeps aside for its next, which would make the list own itself.)
   void reparent(Script& script) {
     Object* moved = pick<Object>(script.next());
     Group* into = pick<Group>(script.next());
-    if (!moved || !into || !moved->parent() || into->isWithin(*moved)) return;
+    if (!moved || !into || !stage_ || !moved->parent() || !into->isWithin(stage_->root()) || into->isWithin(*moved)) {
+      return;
+    }
     const std::string tag(moved->tag());
     into->insertWithTag(tag, moved->detach());
   }
