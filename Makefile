@@ -110,7 +110,7 @@ snapshot snapshot-check:
 	  exit $$status
 
 FUZZ_RUNS ?= 1000000
-FUZZERS = markup fnt fntText touch image ttf lineBreaks trees
+FUZZERS = markup fnt fntText touch image ttf lineBreaks trees life
 # Each begins from the files beside it in fuzz/, and adds what it finds to $(BUILD)/fuzz/found.
 FUZZ_FLAGS = -max_len=120
 FUZZ_FLAGS_fnt = $(FUZZ_FLAGS) fuzz/corpus/fnt
@@ -122,6 +122,11 @@ FUZZ_FLAGS_image = -max_len=4194304 -rss_limit_mb=300 fuzz/corpus/image fuzz/see
 FUZZ_FLAGS_ttf = -max_len=4096 -rss_limit_mb=300 -timeout=10 fuzz/corpus/ttf fuzz/seeds/ttf
 # A tree of a few dozen elements, with its parents, its holder and what touches it.
 FUZZ_FLAGS_trees = -max_len=400 fuzz/seeds/trees
+# A controller's script on the catalog's screens, which it builds, changes, touches and frees: a few dozen screens and
+# a few thousand rows at most. It checks itself that no more than 256 MB stay allocated between scripts, as what the
+# sanitizer's allocator keeps of freed memory takes the process past 300 MB within minutes; no one allocation may take
+# 300 MB. It runs some 150 scripts a second, so it stops after 15 minutes where the runs would take longer.
+FUZZ_FLAGS_life = -max_len=2048 -malloc_limit_mb=300 -timeout=20 -max_total_time=900 fuzz/corpus/life fuzz/seeds/life
 fuzz:
 	@scripts/install-packages test
 	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF \

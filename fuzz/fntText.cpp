@@ -1,12 +1,17 @@
 // Texts laid out and drawn in a bitmap font read from a .fnt file, whose pages are all 256 pixels square.
 #include <stdexcept>
 
+#include "display/elementMemory.hpp"
 #include "display/log.hpp"
 #include "display/resources.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
 
 namespace {
+
+/// Every element freed goes to `delete`, where the sanitizer sees it used after, and not to the blocks kept for the
+/// next.
+const bool elementsGoToDelete = (display::keepFreedElements(false), true);
 
 class OneFont : public display::Resources {
  public:

@@ -141,3 +141,140 @@ if shutil.which("convert"):
                       ("interlaced.png", ["-interlace", "PNG"])):
         subprocess.run(["convert", "-size", "8x8", "gradient:red-blue", *how, "-strip", here / "seeds/image" / name],
                        check=True)
+
+
+def life_script(*steps, shape=0, raw=False):
+    """A script for the life fuzzer, as fuzz/life.cpp reads it: the stage's shape, whether the game feeds it every
+    finger itself, and a controller's steps."""
+    return bytes([shape, 0 if raw else 1]) + b"".join(steps)
+
+
+# Numbers by their place in the fuzzer's table; any byte from 64 on is (byte - 64) * 8 - 300.
+NAN, INFINITY, HUGE, SIZE_10001, SIZE_12000, TEXT_SIZE, WIDE, TALL, FAR = 2, 3, 7, 14, 15, 20, 22, 23, 24
+# Factories by their place in the catalog, as `fabs list` orders it.
+BATTLE_VIEW = 889        # active.groomSearchView.groomSearchFabs createBattleView: two lists that are not virtual
+MISSION_ITEM = 1070      # active.krvCookStreetTastView.krvCookStreetTastFabs1 createMissionItem3: a self-sizing strip
+CUMULATIVE = 671         # active.cumulativeView.CumulativeViewFabs createCumulative: a slider
+ROUTE = 2852             # default.routeViewFabs createRoute
+VISIT_ITEM = 2015        # active.southToNorthView.southToNorthViewFabs createVisitMsgItem3: an input field
+USE_POPUP = 170          # active.QNChessView.QNChessViewFabs createMultiUseTili: a slider, 12th kept, and its count
+SLIDER, SLIDER_COUNT = 12, 9
+# In the battle view, the kept elements: 2 its upper list, 3 a bar, 4 the bar's text, 10 the title, 15 the skip button.
+UPPER_LIST, BAR, BAR_TEXT, TITLE, SKIP = 2, 3, 4, 10, 15
+
+
+def build(factory, placed=True):
+    return bytes([0]) + struct.pack("<H", factory) + bytes([2 if placed else 4])
+
+
+def set_text(label, words, repeats=0):
+    words = words.encode()
+    return bytes([4, 1 | label << 1, len(words)]) + words + bytes([240 + repeats if repeats else 0])
+
+
+def set_size(label, number):
+    return bytes([5, 1 | label << 1, number])
+
+
+def by_hand(kind, element, field, number):
+    """kind: 0 a list, 1 a scroll view, 2 a slider, 3 a bar, 4 any element; field as the fuzzer reads it."""
+    return bytes([6, kind | element << 3, field, number])
+
+
+def set_rows(list_, count, maker=b"", filler=None, catalog_rows=False, scroll_to=None):
+    """count: the place of the row count in the fuzzer's table (6 is 20, 9 is 100,000)."""
+    how = count | (0x10 if catalog_rows else 0) | (0x20 if filler is not None else 0) | (0x40 if scroll_to else 0)
+    filler = filler or b""
+    return (bytes([8, list_, how]) + struct.pack("<H", MISSION_ITEM) + bytes([len(maker)]) + maker +
+            bytes([len(filler)]) + filler + (bytes([scroll_to]) if scroll_to else b""))
+
+
+def on_tap(element, script):
+    return bytes([11, element, 0, len(script)]) + script
+
+
+def touch(finger, phase, x, y):
+    """finger: its device (4) and id (0 to 3); phase: 0 down, 1 moved, 2 up, 3 cancelled; x and y in 3 and 6 units."""
+    return bytes([13, finger | phase << 3, x, y])
+
+
+def type_text(words):
+    words = words.encode()
+    return bytes([12, 1, len(words)]) + words + bytes([0])
+
+
+def press(key):
+    """key: 0 Backspace, 1 Delete, 2 left, 3 right, 4 Home, 5 End, 6 Return, into the field that has the keyboard."""
+    return bytes([12, 3 | key << 2])
+
+
+def touch_at(finger, phase, element, dx=0, dy=0):
+    """As `touch`, about the middle of a kept element, (dx, dy) from it in steps of 2 units."""
+    return bytes([13, 0x80 | finger | phase << 3, element, 128 + dx // 2, 128 + dy // 2])
+
+
+def on_drag(element, script):
+    return bytes([11, element, 2, len(script)]) + script
+
+
+def on_change(element, script):
+    return bytes([11, element, 5, len(script)]) + script
+
+
+def frames(count=1):
+    return bytes([14, 127 + count])
+
+
+def frame_of(number):
+    return bytes([14, 0, number])
+
+
+THROW_ONCE, THROW = bytes([17]), bytes([37])
+FREE_OWNER, FREE_PARENT, FREE_SCREEN, FREE_STAGE = bytes([16]), bytes([36]), bytes([76]), bytes([116])
+
+# Everyday scripts for the fuzzer to start from.
+lives = {
+    "tapSetsATitle": life_script(build(BATTLE_VIEW), on_tap(SKIP, set_text(TITLE, "第二回合")), frames(),
+                                 touch_at(0, 0, SKIP), touch_at(0, 2, SKIP), frames(2)),
+    "sliderDragged": life_script(build(USE_POPUP), on_change(SLIDER, set_text(SLIDER_COUNT, "6/99")), frames(),
+                                 touch_at(0, 0, SLIDER), touch_at(0, 1, SLIDER, 30), touch_at(0, 1, SLIDER, 90),
+                                 touch_at(0, 2, SLIDER, 90), frames()),
+    "rowsDraggedAndFlung": life_script(build(BATTLE_VIEW), set_rows(UPPER_LIST, 8, filler=b""), frames(),
+                                       touch(0, 0, 200, 23), touch(0, 1, 150, 23), touch(0, 1, 100, 23),
+                                       touch(0, 1, 40, 24), touch(0, 2, 33, 24), frames(5), frames(30)),
+    "buttonDraggedAway": life_script(build(BATTLE_VIEW), on_drag(SKIP, by_hand(4, SKIP, 0, 22)), frames(),
+                                     touch_at(0, 0, SKIP), touch_at(0, 1, SKIP, -40), touch_at(0, 1, SKIP, -120, 60),
+                                     touch_at(0, 2, SKIP, -120, 60), frames()),
+    "typedIntoAField": life_script(build(VISIT_ITEM), bytes([12, 0]), type_text("abc大人"), press(0), press(6),
+                                   frames(), touch(0, 0, 125, 111), touch(0, 2, 125, 111), frames()),
+}
+# Scripts of what a game's own code and devices do that has left screens wrong: texts too large, rows that throw,
+# fields set by hand, two touch devices. Beside them, corpus/life keeps what the fuzzer itself found.
+hostile_lives = {
+    "rowMakerThrowsOnce": life_script(build(BATTLE_VIEW), set_rows(UPPER_LIST, 6, THROW_ONCE), frames(), frames(3)),
+    "fillerFreesItsList": life_script(build(BATTLE_VIEW), set_rows(UPPER_LIST, 7, filler=FREE_OWNER), frames(),
+                                      build(ROUTE), set_rows(0, 9, filler=FREE_SCREEN, catalog_rows=True), frames(2)),
+    "tapFreesItsScreen": life_script(build(BATTLE_VIEW), on_tap(SKIP, FREE_SCREEN + build(CUMULATIVE)), frames(),
+                                     touch(0, 0, 234, 146), touch(0, 2, 234, 146), frames()),
+    # A list's top padding NaN, its line gap NaN, a bar's fill infinitely wide; then its left padding NaN, its bottom
+    # padding infinite and the bar 1e30 wide.
+    "fieldsByHand": life_script(build(BATTLE_VIEW), set_rows(UPPER_LIST, 6), by_hand(1, UPPER_LIST, 0, NAN),
+                                by_hand(0, UPPER_LIST, 1, NAN), by_hand(3, BAR, 3, INFINITY), frames(2),
+                                by_hand(1, UPPER_LIST, 2, NAN), by_hand(1, UPPER_LIST, 1, INFINITY),
+                                by_hand(3, BAR, 0, HUGE), frames()),
+    "textsTooLarge": life_script(build(MISSION_ITEM), build(BATTLE_VIEW), set_size(BAR_TEXT, HUGE),
+                                 set_text(BAR_TEXT, "大人，您的门客 ", repeats=8), frame_of(NAN), frames(),
+                                 set_size(BAR_TEXT, SIZE_10001), frames(), set_size(1, SIZE_12000), frames(),
+                                 shape=1),
+    "scrollAsRowsAreSet": life_script(build(BATTLE_VIEW), set_rows(UPPER_LIST, 8, scroll_to=FAR), frames(2)),
+    "twoDevices": life_script(build(BATTLE_VIEW), on_tap(SKIP, FREE_OWNER), touch(0, 0, 234, 146),
+                              touch(4, 0, 100, 50), touch(4, 1, 120, 60), touch(0, 2, 234, 146),
+                              touch(4, 2, 120, 60), frames()),
+    "everyFingerFedRaw": life_script(build(CUMULATIVE), touch(0, 0, 125, 100), touch(1, 0, 130, 100),
+                                     touch(0, 1, 150, 100), touch(1, 2, 130, 100), touch(0, 2, 150, 100),
+                                     touch(0, 2, 10, 10), frames(), raw=True),
+}
+for folder, scripts in (("seeds/life", lives), ("corpus/life", hostile_lives)):
+    (here / folder).mkdir(parents=True, exist_ok=True)
+    for name, contents in scripts.items():
+        (here / folder / name).write_bytes(contents)

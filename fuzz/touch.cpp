@@ -1,6 +1,15 @@
 // Touches on a list whose handlers remove elements, rows and the whole screen.
+#include "display/elementMemory.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
+
+namespace {
+
+/// Every element freed goes to `delete`, where the sanitizer sees it used after, and not to the blocks kept for the
+/// next.
+const bool elementsGoToDelete = (display::keepFreedElements(false), true);
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
   using namespace display;

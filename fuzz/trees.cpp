@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "display/elementMemory.hpp"
 #include "display/log.hpp"
 #include "display/resources.hpp"
 #include "display/shownForSure.hpp"
@@ -14,6 +15,10 @@
 #include "ui/module.hpp"
 
 namespace {
+
+/// Every element freed goes to `delete`, where the sanitizer sees it used after, and not to the blocks kept for the
+/// next.
+const bool elementsGoToDelete = (display::keepFreedElements(false), true);
 
 /// The fuzzer's bytes, read one at a time; zeros once they run out.
 struct Bytes {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "display/characters.hpp"
 #include "display/resources.hpp"
@@ -67,8 +68,9 @@ void InputField::update(float seconds) {
   if (editing_) editing_->blink += seconds;
 }
 
-std::unique_ptr<InputField::Editing> InputField::editingAtTheEnd(std::string_view text) {
+std::unique_ptr<InputField::Editing> InputField::editingAtTheEnd(std::string& text) {
   std::u32string codes = display::decodeUtf8(text);
+  if (std::string valid = display::encodeUtf8(codes); valid != text) text = std::move(valid);
   const std::size_t caret = codes.size();
   return std::make_unique<Editing>(Editing{std::move(codes), caret, text.size()});
 }

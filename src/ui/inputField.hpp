@@ -60,8 +60,9 @@ class InputField : public display::Object, public display::TypingTarget {
     float blink = 0;                ///< seconds since the caret last moved
   };
 
-  /// Editing `text_`, with the caret at its end.
-  static std::unique_ptr<Editing> editingAtTheEnd(std::string_view text);
+  /// Editing `text`, with the caret at its end. Bytes of it that are no UTF-8 become U+FFFD, as they show, so that
+  /// each code point's bytes stand where the codes say.
+  static std::unique_ptr<Editing> editingAtTheEnd(std::string& text);
   /// Where the code point `at` begins among the text's bytes, counted from the caret.
   std::size_t byteOf(std::size_t at) const;
   /// Puts the caret before the code point `at`.

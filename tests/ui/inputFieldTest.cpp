@@ -122,6 +122,33 @@ TEST_F(AField, KeysStepOverAndDeleteWholeCharactersAsDrawn) {
   }
 }
 
+TEST_F(AField, BytesThatAreNoUtf8AreEditedAsTheCharacterTheyShowAs) {
+  using enum Key;
+  struct Case {
+    const char* what;
+    std::string_view text;
+    bool isSetWhileFocused;
+    std::vector<Key> keys;
+    std::string_view typed, left;
+  };
+  const Case cases[] = {
+      {"a lead byte alone, at the end", "a\xd5", false, {backspace}, "", "a"},
+      {"two stray bytes at the start", "\xff\xfexy", false, {home, erase}, "", "\uFFFDxy"},
+      {"a sequence cut short, set while the field has the keyboard", "x\xe5\xa4", true, {left}, "y", "x\uFFFDy\uFFFD"},
+  };
+  for (const auto& [what, text, isSetWhileFocused, keys, typed, left] : cases) {
+    SCOPED_TRACE(what);
+    if (isSetWhileFocused) focus();
+    field.setText(text);
+    focus();
+    for (Key key : keys) stage.focus()->press(key);
+    stage.focus()->type(typed);
+    EXPECT_EQ(field.text(), left);
+    EXPECT_EQ(frame(), left);
+    stage.unfocus();
+  }
+}
+
 TEST_F(AField, ALongCompositionShowsAsMuchBeforeTheCaretAsFits) {
   field.align = 0.5F;
   field.setText("大人");
