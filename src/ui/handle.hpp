@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "display/object.hpp"
 #include "display/owned.hpp"
 #include "display/values.hpp"
 
@@ -89,5 +90,53 @@ class Handle {
   display::Object* element_ = nullptr;
   PrefabRoot* root_ = nullptr;
 };
+
+// The setters that a factory calls for nearly every element it makes, here so that they cost it no call: placing a
+// whole catalog, whose code runs once, goes mostly on the calls that its code makes.
+[[gnu::always_inline]] inline Handle Handle::at(Num x, Num y) const {
+  display::Object& element = target();
+  element.x = x.value();
+  element.y = y.value();
+  return *this;
+}
+
+[[gnu::always_inline]] inline Handle Handle::at(Num x, Num y, Anchor point) const {
+  display::Object& element = target();
+  element.x = x.value();
+  element.y = y.value();
+  element.anchorX = static_cast<float>(point.x);
+  element.anchorY = static_cast<float>(point.y);
+  return *this;
+}
+
+[[gnu::always_inline]] inline Handle Handle::at(Point position) const { return at(position.x, position.y); }
+
+[[gnu::always_inline]] inline Handle Handle::at(Point position, Anchor point) const {
+  return at(position.x, position.y, point);
+}
+
+[[gnu::always_inline]] inline Handle Handle::anchor(Anchor point) const {
+  display::Object& element = target();
+  element.anchorX = static_cast<float>(point.x);
+  element.anchorY = static_cast<float>(point.y);
+  return *this;
+}
+
+[[gnu::always_inline]] inline Handle Handle::sized(Num newWidth, Num newHeight) const {
+  display::Object& element = target();
+  element.setWidth(newWidth);
+  element.setHeight(newHeight);
+  return *this;
+}
+
+[[gnu::always_inline]] inline Handle Handle::width(Num value) const {
+  target().setWidth(value);
+  return *this;
+}
+
+[[gnu::always_inline]] inline Handle Handle::height(Num value) const {
+  target().setHeight(value);
+  return *this;
+}
 
 }  // namespace ui
