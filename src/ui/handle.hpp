@@ -30,7 +30,8 @@ inline constexpr Anchor Left{0, 0.5}, Center{0.5, 0.5}, Right{1, 0.5};
 inline constexpr Anchor BottomLeft{0, 1}, Bottom{0.5, 1}, BottomRight{1, 1};
 
 /// A factory's grip on an element of the tree that it is building: the element and the root that gets the fields.
-/// It owns nothing and is not kept beyond the factory. The setters return the handle, so that calls chain.
+/// It owns nothing and is not kept beyond the factory. The setters return the handle, so that calls chain. It is two
+/// pointers and nothing else, so that a handle travels in registers and a chain of setters costs no copies.
 class Handle {
  public:
   Handle() = default;
@@ -84,8 +85,7 @@ class Handle {
       throwEmpty();
     return *element_;
   }
-  /// A prefab names where its tree came from.
-  [[noreturn]] virtual void throwEmpty() const;
+  [[noreturn]] void throwEmpty() const;
 
   display::Object* element_ = nullptr;
   PrefabRoot* root_ = nullptr;
