@@ -30,7 +30,7 @@ void copyWords(char* to, const char* from, std::size_t size) {
 /// without a call. Every word is read before any is written, so that `from` may overlap `to`.
 /// The sizes are split in halves rather than tried from the largest down: a tag of 8 to 15 bytes, the usual one, is
 /// reached after two tests, and a path of 33 to 64 after three.
-inline void copyBytes(char* to, const char* from, std::size_t size) {
+[[gnu::always_inline]] inline void copyBytes(char* to, const char* from, std::size_t size) {
   using copying::copyWords;
   if (size >= 16) {
     if (size <= 32) {

@@ -37,7 +37,7 @@ class [[nodiscard]] Owned {
 /// group before its constructor runs, which cost more than the rest of building it. Every member of an element has
 /// an initializer of its own.
 template <class T, class... Args>
-Owned makeOwned(Args&&... args) {
+[[gnu::always_inline]] inline Owned makeOwned(Args&&... args) {
   if constexpr (sizeof...(Args) == 0) {
     return Owned(new T);
   } else {

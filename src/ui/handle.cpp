@@ -38,43 +38,9 @@ Handle Handle::insertWithTag(std::string_view tag, Prefab&& child) const {
   return insertWithTag(tag, std::move(child).release());
 }
 
-Handle Handle::at(Num x, Num y) const {
-  target().x = x.value();
-  target().y = y.value();
-  return *this;
-}
-
-// In one step rather than through `at` and `anchor`: most elements are placed so.
-Handle Handle::at(Num x, Num y, Anchor point) const {
-  display::Object& element = target();
-  element.x = x.value();
-  element.y = y.value();
-  element.anchorX = static_cast<float>(point.x);
-  element.anchorY = static_cast<float>(point.y);
-  return *this;
-}
-
-Handle Handle::at(Point position) const { return at(position.x, position.y); }
-
-Handle Handle::at(Point position, Anchor point) const { return at(position).anchor(point); }
-
-Handle Handle::anchor(Anchor point) const { return anchor(point.x, point.y); }
-
 Handle Handle::anchor(Num x, Num y) const {
   target().anchorX = x.value();
   target().anchorY = y.value();
-  return *this;
-}
-
-Handle Handle::sized(Num newWidth, Num newHeight) const { return width(newWidth).height(newHeight); }
-
-Handle Handle::width(Num value) const {
-  target().setWidth(value);
-  return *this;
-}
-
-Handle Handle::height(Num value) const {
-  target().setHeight(value);
   return *this;
 }
 

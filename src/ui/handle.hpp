@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "display/object.hpp"
 #include "display/owned.hpp"
 #include "display/values.hpp"
 
@@ -29,7 +30,8 @@ inline constexpr Anchor Left{0, 0.5}, Center{0.5, 0.5}, Right{1, 0.5};
 inline constexpr Anchor BottomLeft{0, 1}, Bottom{0.5, 1}, BottomRight{1, 1};
 
 /// A factory's grip on an element of the tree that it is building: the element and the root that gets the fields.
-/// It owns nothing and is not kept beyond the factory. The setters return the handle, so that calls chain.
+/// It owns nothing and is not kept beyond the factory. The setters return the handle, so that calls chain. It is two
+/// pointers and nothing else, so that a handle travels in registers and a chain of setters costs no copies.
 class Handle {
  public:
   Handle() = default;
@@ -83,11 +85,58 @@ class Handle {
       throwEmpty();
     return *element_;
   }
-  /// A prefab names where its tree came from.
-  [[noreturn]] virtual void throwEmpty() const;
+  [[noreturn]] void throwEmpty() const;
 
   display::Object* element_ = nullptr;
   PrefabRoot* root_ = nullptr;
 };
+
+// The setters that a factory calls for nearly every element it makes, here so that they cost it no call: placing a
+// whole catalog, whose code runs once, goes mostly on the calls that its code makes.
+[[gnu::always_inline]] inline Handle Handle::at(Num x, Num y) const {
+  display::Object& element = target();
+  element.x = x.value();
+  element.y = y.value();
+  return *this;
+}
+
+[[gnu::always_inline]] inline Handle Handle::at(Num x, Num y, Anchor point) const {
+  display::Object& element = target();
+  element.x = x.value();
+  element.y = y.value();
+  element.anchorX = static_cast<float>(point.x);
+  element.anchorY = static_cast<float>(point.y);
+  return *this;
+}
+
+[[gnu::always_inline]] inline Handle Handle::at(Point position) const { return at(position.x, position.y); }
+
+[[gnu::always_inline]] inline Handle Handle::at(Point position, Anchor point) const {
+  return at(position.x, position.y, point);
+}
+
+[[gnu::always_inline]] inline Handle Handle::anchor(Anchor point) const {
+  display::Object& element = target();
+  element.anchorX = static_cast<float>(point.x);
+  element.anchorY = static_cast<float>(point.y);
+  return *this;
+}
+
+[[gnu::always_inline]] inline Handle Handle::sized(Num newWidth, Num newHeight) const {
+  display::Object& element = target();
+  element.setWidth(newWidth);
+  element.setHeight(newHeight);
+  return *this;
+}
+
+[[gnu::always_inline]] inline Handle Handle::width(Num value) const {
+  target().setWidth(value);
+  return *this;
+}
+
+[[gnu::always_inline]] inline Handle Handle::height(Num value) const {
+  target().setHeight(value);
+  return *this;
+}
 
 }  // namespace ui

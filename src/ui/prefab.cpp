@@ -33,12 +33,12 @@ Prefab& Prefab::operator=(Prefab&& other) noexcept {
 Prefab::~Prefab() = default;
 
 PrefabRoot& Prefab::root() {
-  if (!root_) throwEmpty();
+  if (!root_) throwHandedOn();
   return *root_;
 }
 
 const PrefabRoot& Prefab::root() const {
-  if (!root_) throwEmpty();
+  if (!root_) throwHandedOn();
   return *root_;
 }
 
@@ -60,7 +60,41 @@ void Prefab::forgetTree() noexcept {
   element_ = root_ = nullptr;
 }
 
-void Prefab::throwEmpty() const {
+const Handle& Prefab::live() const {
+  if (!root_) throwHandedOn();
+  return *this;
+}
+
+Handle Prefab::insertWithTag(std::string_view tag, Owned&& child) const {
+  return live().insertWithTag(tag, std::move(child));
+}
+Handle Prefab::insertWithTag(std::string_view tag, Prefab&& child) const {
+  return live().insertWithTag(tag, std::move(child));
+}
+Handle Prefab::at(Num x, Num y) const { return live().at(x, y); }
+Handle Prefab::at(Num x, Num y, Anchor point) const { return live().at(x, y, point); }
+Handle Prefab::at(Point position) const { return live().at(position); }
+Handle Prefab::at(Point position, Anchor point) const { return live().at(position, point); }
+Handle Prefab::anchor(Anchor point) const { return live().anchor(point); }
+Handle Prefab::anchor(Num x, Num y) const { return live().anchor(x, y); }
+Handle Prefab::sized(Num newWidth, Num newHeight) const { return live().sized(newWidth, newHeight); }
+Handle Prefab::width(Num value) const { return live().width(value); }
+Handle Prefab::height(Num value) const { return live().height(value); }
+Handle Prefab::scaled(Num both) const { return live().scaled(both); }
+Handle Prefab::scaled(Num xScale, Num yScale) const { return live().scaled(xScale, yScale); }
+Handle Prefab::mirrored() const { return live().mirrored(); }
+Handle Prefab::flipped() const { return live().flipped(); }
+Handle Prefab::rotated(Num degrees) const { return live().rotated(degrees); }
+Handle Prefab::alpha(Num fraction) const { return live().alpha(fraction); }
+Handle Prefab::alpha255(Num in255ths) const { return live().alpha255(in255ths); }
+Handle Prefab::hidden(bool isHidden) const { return live().hidden(isHidden); }
+Handle Prefab::fillColor(Color color) const { return live().fillColor(color); }
+Handle Prefab::mask(std::string_view path) const { return live().mask(path); }
+Handle Prefab::setValue(Num percent) const { return live().setValue(percent); }
+Handle Prefab::child(std::string_view tag) const { return live().child(tag); }
+Handle Prefab::exposed(std::string_view name) const { return live().exposed(name); }
+
+void Prefab::throwHandedOn() const {
   std::string message = "the prefab";
   if (!handedOn_.module.empty()) message.append(" ").append(handedOn_.module).append(" ").append(handedOn_.factory);
   throw std::logic_error(

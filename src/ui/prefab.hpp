@@ -37,10 +37,38 @@ class [[nodiscard]] Prefab final : public Handle {
   /// Hands the tree to the caller.
   Owned release() &&;
 
+  // Those of a handle, but that once the prefab has handed its tree on, they throw naming where the tree came from.
+  Handle insertWithTag(std::string_view tag, Owned&& child) const;
+  Handle insertWithTag(std::string_view tag, Prefab&& child) const;
+  Handle at(Num x, Num y) const;
+  Handle at(Num x, Num y, Anchor point) const;
+  Handle at(Point position) const;
+  Handle at(Point position, Anchor point) const;
+  Handle anchor(Anchor point) const;
+  Handle anchor(Num x, Num y) const;
+  Handle sized(Num newWidth, Num newHeight) const;
+  Handle width(Num value) const;
+  Handle height(Num value) const;
+  Handle scaled(Num both) const;
+  Handle scaled(Num xScale, Num yScale) const;
+  Handle mirrored() const;
+  Handle flipped() const;
+  Handle rotated(Num degrees) const;
+  Handle alpha(Num fraction) const;
+  Handle alpha255(Num in255ths) const;
+  Handle hidden(bool isHidden = true) const;
+  Handle fillColor(Color color) const;
+  Handle mask(std::string_view path) const;
+  Handle setValue(Num percent) const;
+  Handle child(std::string_view tag) const;
+  Handle exposed(std::string_view name) const;
+
  private:
   /// Once the tree has gone: keeps its origin for the error and forgets the rest.
   void forgetTree() noexcept;
-  [[noreturn]] void throwEmpty() const override;
+  /// The handle of the root, if the prefab still has its tree.
+  const Handle& live() const;
+  [[noreturn]] void throwHandedOn() const;
 
   Owned tree_;
   /// Where the tree came from, kept for the error once it has been handed on.
