@@ -287,16 +287,22 @@ class Life {
     if (!isFinite(tree)) __builtin_trap();
   }
 
-  /// Moves an element into another group on the stage, as a controller moves a piece into its holder or a popup onto
-  /// a layer. (Not into a row that a list keeps aside for its next, which would make the list own itself.)
+  /// Moves an element into another group, as a controller moves a piece into its holder or a popup onto a layer: a
+  /// group anywhere, in a row that a list keeps aside too, even below the element. Where the element would come to
+  /// hold itself, the insertion is refused, and the element stays with its owner, which puts it back.
   void reparent(Script& script) {
     Object* moved = pick<Object>(script.next());
     Group* into = pick<Group>(script.next());
-    if (!moved || !into || !stage_ || !moved->parent() || !into->isWithin(stage_->root()) || into->isWithin(*moved)) {
-      return;
-    }
+    if (!moved || !into || !moved->parent()) return;
+    Group& from = *moved->parent();
     const std::string tag(moved->tag());
-    into->insertWithTag(tag, moved->detach());
+    Owned taken = moved->detach();
+    try {
+      into->insertWithTag(tag, std::move(taken));
+    } catch (const std::invalid_argument&) {
+      if (!taken) __builtin_trap();
+      from.insertWithTag(tag, std::move(taken));
+    }
   }
 
   void setText(Script& script) {

@@ -10,9 +10,24 @@
 namespace display {
 
 // Apart from insertWithTag, which then keeps no room for the messages' strings.
-void Group::refuseToInsert(std::string_view tag, bool isThere) {
-  if (!isThere) throw std::invalid_argument("nothing to insert under \"" + std::string(tag) + "\"");
-  throw std::invalid_argument("\"" + std::string(tag) + "\" can't be inserted into itself");
+void Group::refuseToInsert(std::string_view tag, const Object* inserted) const {
+  if (!inserted) throw std::invalid_argument("nothing to insert under \"" + std::string(tag) + "\"");
+  bool isAside = false;
+  for (const Object* above = this; above != inserted; above = above->parent_) isAside |= above->isSetAside_;
+  throw std::invalid_argument("\"" + std::string(tag) + "\" can't be inserted into " +
+                              (isAside ? "what it keeps aside" : "itself"));
+}
+
+void Group::keepAside(Object& object) {
+  if (object.parent()) throw std::logic_error("an object in a tree is kept aside");
+  object.parent_ = this;
+  object.isSetAside_ = true;
+}
+
+void Group::letGoOf(Object& object) {
+  if (!object.isSetAside_) return;
+  object.parent_ = nullptr;
+  object.isSetAside_ = false;
 }
 
 void Group::growChildren() { children_.reserve(children_.empty() ? firstRoom() : 2 * children_.size()); }

@@ -21,7 +21,8 @@ class Group : public Object {
   Group* asGroup() final { return this; }
 
   /// Adds `child` in front of the others. A tag may be used twice: both children stay. Throws std::invalid_argument
-  /// for no child, or for one that is this group or holds it.
+  /// for no child, or for one that is this group or holds it, or holds a group that keeps this one aside, or what this
+  /// lies in (`keepAside`).
   Object& insertWithTag(std::string_view tag, Owned&& child);
   void removeChildren();
   std::span<const Owned> children() const { return children_; }
@@ -75,11 +76,19 @@ class Group : public Object {
   virtual const Picture* clipMask() const { return nullptr; }
   /// How many children its table first has room for.
   virtual std::size_t firstRoom() const { return 4; }
+  /// Keeps `object`, which has no parent, for later, as a list keeps the rows it may use again. Till it is inserted
+  /// again, or let go of, it has no parent, yet it counts as lying within this group: nothing that holds this group is
+  /// inserted into it or below it, which would make the group own itself. A group that is freed lets go first of what
+  /// it kept that may outlive it.
+  void keepAside(Object& object);
+  /// Makes an object kept aside a root of its own again.
+  static void letGoOf(Object& object);
 
  private:
   friend class Object;
 
-  [[noreturn, gnu::cold]] static void refuseToInsert(std::string_view tag, bool isThere);
+  /// Says why `inserted` can't be inserted: it is null, or it holds this group.
+  [[noreturn, gnu::cold]] void refuseToInsert(std::string_view tag, const Object* inserted) const;
   /// Makes room for at least one child more.
   void growChildren();
 
@@ -94,17 +103,19 @@ class Group : public Object {
 [[gnu::always_inline]] inline Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
   Object* inserted = child.get();
   if (!inserted) [[unlikely]]
-    refuseToInsert(tag, false);
-  // The child would hold this group only if it were this group or lay above it.
+    refuseToInsert(tag, inserted);
+  // The child would hold this group only if it were this group or lay above it. The walk passes from an object set
+  // aside to the group that keeps it, at no cost: it is where the object points as to a parent.
   for (const Object* above = this; above; above = above->parent_) {
     if (above == inserted) [[unlikely]]
-      refuseToInsert(tag, true);
+      refuseToInsert(tag, inserted);
   }
   if (children_.size() == children_.capacity()) [[unlikely]]
     growChildren();
   inserted->tag_ = tag;
   children_.push_back(std::move(child));
   inserted->parent_ = this;
+  inserted->isSetAside_ = false;
   ++inserted->timesInserted_;
   childrenChanged();
   return *inserted;

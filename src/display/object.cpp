@@ -48,13 +48,13 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
 }
 
 bool Object::isWithin(const Object& ancestor) const {
-  for (const Object* object = this; object; object = object->parent_) {
+  for (const Object* object = this; object; object = object->parent()) {
     if (object == &ancestor) return true;
   }
   return false;
 }
 
-Owned Object::detach() { return parent_ ? parent_->takeChild(*this) : Owned(); }
+Owned Object::detach() { return parent() ? parent_->takeChild(*this) : Owned(); }
 
 void Object::removeSelf() { Owned freedOnReturn = detach(); }
 

@@ -52,7 +52,9 @@ class Object {
  private:
   // Here rather than below, as they fill what would be padding before the pointers: every element pays for this
   // layout.
-  bool isWidthGiven_ = false, isHeightGiven_ = false;
+  bool isWidthGiven_ : 1 = false, isHeightGiven_ : 1 = false;
+  /// Whether `parent_` is the group that keeps it aside (Group::keepAside) rather than its parent.
+  bool isSetAside_ : 1 = false;
   float width_ = 0, height_ = 0;
   std::uint32_t timesInserted_ = 0;
 
@@ -118,8 +120,9 @@ class Object {
 
   /// The tag it was inserted under.
   std::string_view tag() const { return tag_; }
-  Group* parent() { return parent_; }
-  const Group* parent() const { return parent_; }
+  /// Null for a tree's root, and for a row that a list keeps aside for later.
+  Group* parent() { return isSetAside_ ? nullptr : parent_; }
+  const Group* parent() const { return isSetAside_ ? nullptr : parent_; }
   /// How many times it has been inserted into a parent. It changes whenever the object moves, even back to where it
   /// was, as a list's row does when the list uses it again for another index.
   std::uint32_t timesInserted() const { return timesInserted_; }
@@ -174,6 +177,7 @@ class Object {
 
   [[noreturn]] void throwWrongKind(std::string_view wanted) const;
 
+  /// The group it lies in; for an object set aside, the group that keeps it.
   Group* parent_ = nullptr;
   WeakRef* firstRef_ = nullptr;
   Tag tag_;

@@ -29,7 +29,20 @@ Vec List::childOrigin() const {
   return origin;
 }
 
+List::~List() {
+  if (window_) letGoOfRows(*window_);
+}
+
+void List::letGoOfRows(Window& window) {
+  for (const Owned& row : window.spare) letGoOf(*row);
+  for (const Owned& row : window.filling) {
+    if (row) letGoOf(*row);
+  }
+}
+
 void List::setRows(RowSource source) {
+  // A filler that is running may still hold the old window and its rows.
+  if (window_) letGoOfRows(*window_);
   window_ = source.make ? std::make_shared<Window>(Window{std::move(source)}) : nullptr;
   scrollToStart();
   removeChildren();
@@ -244,16 +257,29 @@ bool List::addRows(std::size_t first, std::size_t count) {
   auto isIntact = [&] {
     return self && window_ == window && !window->isStale && children().size() == window->rowsAlive;
   };
-  std::vector<Owned> rows;
+  // The rows stay aside while they are made and filled: the controller may hold them, but never makes the list or what
+  // holds it a part of one. Those that are not inserted are freed on the way out, a call within a filler taking its
+  // own.
+  std::vector<Owned>& filling = window->filling;
+  struct Dropped {
+    std::vector<Owned>& rows;
+    std::size_t from;
+    ~Dropped() { rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end()); }
+  } dropped{filling, filling.size()};
   for (std::size_t index = first; index < first + count; ++index) {
-    if (window->spare.empty()) window->spare.push_back(window->source.make(index).release());
-    Object& row = *rows.emplace_back(std::move(window->spare.back()));
+    if (window->spare.empty()) {
+      Owned made = window->source.make(index).release();
+      if (!isIntact()) return false;
+      keepAside(*made);
+      window->spare.push_back(std::move(made));
+    }
+    Object& row = *filling.emplace_back(std::move(window->spare.back()));
     window->spare.pop_back();
     if (isIntact() && window->source.fill) window->source.fill(row.as<PrefabRoot>(), index);
     if (isIntact()) row.update(0);
     if (!isIntact()) return false;
   }
-  for (Owned& row : rows) insertWithTag("row", std::move(row));
+  for (std::size_t row = dropped.from; row < filling.size(); ++row) insertWithTag("row", std::move(filling[row]));
   window->rowsAlive += count;
   return true;
 }
@@ -262,7 +288,9 @@ void List::retire(std::size_t first, std::size_t count) {
   // The last row goes to the spares first, so that the first is the next used again.
   std::vector<Owned> rows = takeChildren(first, count);
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    if (window_->source.fill && (*row)->tag() == "row") window_->spare.push_back(std::move(*row));
+    if (!window_->source.fill || (*row)->tag() != "row") continue;
+    keepAside(**row);
+    window_->spare.push_back(std::move(*row));
   }
   window_->rowsAlive = children().size();
 }

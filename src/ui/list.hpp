@@ -38,6 +38,9 @@ class List : public display::ScrollView {
   static constexpr std::string_view kKind = "list";
 
   using ScrollView::ScrollView;
+  ~List() override;
+  List(const List&) = delete;
+  List& operator=(const List&) = delete;
 
   /// Replaces all rows and scrolls back to the start.
   void setRows(RowSource source);
@@ -71,7 +74,9 @@ class List : public display::ScrollView {
     std::size_t firstLine = 0, rowsAlive = 0;
     double start = 0;  ///< of the first line
     bool isStale = true;
-    std::vector<Owned> spare;
+    /// Rows kept aside (Group::keepAside): those to use again, and those being made or filled, which the list lets go
+    /// of should it be freed meanwhile.
+    std::vector<Owned> spare, filling;
 
     std::size_t lineCount() const { return (source.count + perLine - 1) / perLine; }
   };
@@ -84,6 +89,8 @@ class List : public display::ScrollView {
   /// The padding before the rows along `axis`.
   float leadingPadding(display::Axis axis) const { return axis == display::kX ? paddings().left : paddings().top; }
   void retire(std::size_t first, std::size_t count);
+  /// Lets go of the rows that a window keeps aside, as it stops serving the list.
+  static void letGoOfRows(Window& window);
   void placeRows();
   /// A frame of a list that is not virtual.
   void keepRows(float seconds);

@@ -5,6 +5,7 @@
 #include "catalog/catalog.hpp"
 #include "display/hitTest.hpp"
 #include "display/stage.hpp"
+#include "support/freedMemory.hpp"
 #include "support/trees.hpp"
 
 namespace {
@@ -592,6 +593,175 @@ TEST(DelayView, CentresItsRows) {
   Object& row = view.insertWithTag("row", cUI::newRect({630, 65}));
   view.update(0);
   EXPECT_EQ(view.childOrigin().x + row.x, 0);
+}
+
+/// A virtual list of 100 rows in a box of 700x100, whose filler keeps every row it fills, as a controller keeps the
+/// rows it updates. Once the stage has drawn it and it is told of 2 rows, it keeps the others aside for later.
+ui::List& listWithRowsAside(Stage& stage, Group& into, std::vector<WeakRef>& filled) {
+  auto& list =
+      into.insertWithTag("list", cUI::newCusList({.width = 700, .height = 100, .virtual_ = true})).as<ui::List>();
+  list.setRows({100,
+                [](std::size_t) {
+                  ui::Prefab row;
+                  row.insertWithTag("plate", cUI::newRect({700, 40}));
+                  return row;
+                },
+                [&filled](ui::PrefabRoot& row, std::size_t) { filled.emplace_back(&row); }});
+  stage.frame();
+  list.setRowCount(2);
+  stage.frame();
+  return list;
+}
+
+/// A row that the filler was given and that now has no parent: one the list keeps aside.
+Group* rowAside(const std::vector<WeakRef>& filled) {
+  for (const WeakRef& row : filled) {
+    if (row && !row->parent()) return row->asGroup();
+  }
+  return nullptr;
+}
+
+// A list moved into a row that it keeps aside would own itself, and free itself when it lets its rows go. The insertion
+// is refused, wherever the list stands, and the list stays whole.
+TEST(ListRowsAside, AListIsNeverInsertedIntoARowThatItKeepsAside) {
+  for (bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "under a mirrored and turned parent" : "under a plain parent");
+    Stage stage({750, 1334});
+    Group& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    holder.x = 375, holder.y = 667;
+    if (turned) holder.xScale = -1, holder.rotation = 90;
+    std::vector<WeakRef> filled;
+    ui::List& list = listWithRowsAside(stage, holder, filled);
+    Group* aside = rowAside(filled);
+    ASSERT_NE(aside, nullptr);
+
+    Owned taken = list.detach();
+    std::string refusal;
+    try {
+      aside->insertWithTag("list", std::move(taken));
+    } catch (const std::logic_error& error) {
+      refusal = error.what();
+    }
+    EXPECT_EQ(refusal, "\"list\" can't be inserted into what it keeps aside");
+    ASSERT_TRUE(taken) << "the refused list stays with its owner";
+    EXPECT_EQ(aside->children().size(), 1U);
+    holder.insertWithTag("list", std::move(taken));
+    list.setRowCount(100);
+    stage.frame();
+    EXPECT_EQ(list.children().size(), 4U) << "the list makes its rows as before";
+    list.setRows({});
+    stage.frame();
+    EXPECT_TRUE(list.children().empty());
+  }
+}
+
+// Through its rows aside a list would own itself if what holds it went into one of them, or below one, or into a row
+// kept by a list that lies in one of its own. What holds none of it may go there.
+TEST(ListRowsAside, NothingThatHoldsTheListGoesIntoWhatItKeepsAside) {
+  struct Scene {
+    Stage stage{{750, 1334}};
+    Group& screen = stage.root().insertWithTag("screen", cUI::newGroup()).as<Group>();
+    Group& holder = screen.insertWithTag("holder", cUI::newGroup()).as<Group>();
+    std::vector<WeakRef> filled, otherFilled;
+    ui::List& list = listWithRowsAside(stage, holder, filled);
+    Group* aside = rowAside(filled);
+  };
+  auto groupIn = [](Group& row) -> Group& { return row.insertWithTag("g", cUI::newGroup()).as<Group>(); };
+  auto otherList = [](Scene& scene) -> ui::List& {
+    return listWithRowsAside(scene.stage, scene.stage.root(), scene.otherFilled);
+  };
+  struct Case {
+    const char* what;
+    std::function<Object&(Scene&)> moved;
+    std::function<Group&(Scene&)> into;
+    bool goes;
+  };
+  const Case cases[] = {
+      {"the list, into its row", [](Scene& s) -> Object& { return s.list; },
+       [](Scene& s) -> Group& { return *s.aside; }, false},
+      {"its parent, into its row", [](Scene& s) -> Object& { return s.holder; },
+       [](Scene& s) -> Group& { return *s.aside; }, false},
+      {"the screen, into a group in its row", [](Scene& s) -> Object& { return s.screen; },
+       [&](Scene& s) -> Group& { return groupIn(*s.aside); }, false},
+      {"the list, into a row of a list in its row",
+       [&](Scene& s) -> Object& {
+         ui::List& other = otherList(s);
+         s.aside->insertWithTag("other", other.detach());
+         return s.list;
+       },
+       [](Scene& s) -> Group& { return *rowAside(s.otherFilled); }, false},
+      {"a group of its own, into its row", [&](Scene& s) -> Object& { return groupIn(s.stage.root()); },
+       [](Scene& s) -> Group& { return *s.aside; }, true},
+      {"another list with rows aside, into its row", otherList, [](Scene& s) -> Group& { return *s.aside; }, true},
+      {"the list, into a row of another list", [](Scene& s) -> Object& { return s.list; },
+       [&](Scene& s) -> Group& {
+         otherList(s);
+         return *rowAside(s.otherFilled);
+       },
+       true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Scene scene;
+    ASSERT_NE(scene.aside, nullptr);
+    Object& moved = each.moved(scene);
+    Group& into = each.into(scene);
+    Group* from = moved.parent();
+    Owned taken = moved.detach();
+    bool isRefused = false;
+    try {
+      into.insertWithTag("moved", std::move(taken));
+    } catch (const std::invalid_argument&) {
+      isRefused = true;
+    }
+    EXPECT_EQ(isRefused, !each.goes);
+    if (isRefused) from->insertWithTag("moved", std::move(taken));
+    scene.stage.frame();
+    // The list still makes, keeps and frees its rows.
+    scene.list.setRowCount(100);
+    scene.stage.frame();
+    scene.list.setRowCount(1);
+    scene.stage.frame();
+    scene.list.setRows({});
+    scene.stage.frame();
+    EXPECT_TRUE(scene.list.children().empty());
+  }
+}
+
+// A filler that frees its list goes on with the rows it holds, the one it fills and one kept aside, which then belong
+// to no list.
+TEST(ListRowsAside, AFillerThatFreesItsListMayGoOnWithItsRows) {
+  support::FreedMemoryTrap trap("a filler that frees its list");
+  Stage stage({750, 1334});
+  auto& list = stage.root()
+                   .insertWithTag("list", cUI::newCusList({.width = 700, .height = 100, .virtual_ = true}))
+                   .as<ui::List>();
+  std::vector<WeakRef> filled;
+  bool frees = false;
+  list.setRows({100,
+                [](std::size_t) {
+                  ui::Prefab row;
+                  row.insertWithTag("plate", cUI::newRect({700, 40}));
+                  return row;
+                },
+                [&, self = WeakRef(&list)](ui::PrefabRoot& row, std::size_t) {
+                  filled.emplace_back(&row);
+                  if (!std::exchange(frees, false)) return;
+                  auto other = std::ranges::find_if(
+                      filled, [&](const WeakRef& each) { return each && each.get() != &row && !each->parent(); });
+                  ASSERT_NE(other, filled.end());
+                  WeakRef aside = *other;
+                  self->removeSelf();
+                  row.insertWithTag("late", cUI::newGroup());
+                  aside->asGroup()->insertWithTag("late", cUI::newGroup());
+                }});
+  stage.frame();
+  list.setRowCount(2);
+  stage.frame();
+  frees = true;
+  list.setRowCount(100);
+  stage.frame();
+  EXPECT_TRUE(stage.root().children().empty());
 }
 
 TEST(CusList, SetsRowsInEachLayout) {
