@@ -13,7 +13,7 @@ namespace display {
 void Group::refuseToInsert(std::string_view tag, const Object* inserted) const {
   if (!inserted) throw std::invalid_argument("nothing to insert under \"" + std::string(tag) + "\"");
   bool isAside = false;
-  for (const Object* above = this; above != inserted; above = above->parent_) isAside |= above->isSetAside_;
+  for (const Object* above = this; above != inserted; above = above->parent_) isAside |= above->isSetAside();
   throw std::invalid_argument("\"" + std::string(tag) + "\" can't be inserted into " +
                               (isAside ? "what it keeps aside" : "itself"));
 }
@@ -21,13 +21,13 @@ void Group::refuseToInsert(std::string_view tag, const Object* inserted) const {
 void Group::keepAside(Object& object) {
   if (object.parent()) throw std::logic_error("an object in a tree is kept aside");
   object.parent_ = this;
-  object.isSetAside_ = true;
+  object.timesInserted_ |= kSetAside;
 }
 
 void Group::letGoOf(Object& object) {
-  if (!object.isSetAside_) return;
+  if (!object.isSetAside()) return;
   object.parent_ = nullptr;
-  object.isSetAside_ = false;
+  object.timesInserted_ &= kInsertions;
 }
 
 void Group::growChildren() { children_.reserve(children_.empty() ? firstRoom() : 2 * children_.size()); }

@@ -115,8 +115,7 @@ class Group : public Object {
   inserted->tag_ = tag;
   children_.push_back(std::move(child));
   inserted->parent_ = this;
-  inserted->isSetAside_ = false;
-  ++inserted->timesInserted_;
+  inserted->timesInserted_ = (inserted->timesInserted_ + 1) & kInsertions;
   childrenChanged();
   return *inserted;
 }

@@ -52,11 +52,14 @@ class Object {
  private:
   // Here rather than below, as they fill what would be padding before the pointers: every element pays for this
   // layout.
-  bool isWidthGiven_ : 1 = false, isHeightGiven_ : 1 = false;
-  /// Whether `parent_` is the group that keeps it aside (Group::keepAside) rather than its parent.
-  bool isSetAside_ : 1 = false;
+  bool isWidthGiven_ = false, isHeightGiven_ = false;
   float width_ = 0, height_ = 0;
+  /// How many times it has been inserted, in the low 31 bits. The top bit says that `parent_` is the group that keeps
+  /// it aside (Group::keepAside) rather than its parent: an insertion counts and clears it in one step, with no store
+  /// of its own for every element.
   std::uint32_t timesInserted_ = 0;
+  static constexpr std::uint32_t kSetAside = std::uint32_t{1} << 31U, kInsertions = kSetAside - 1;
+  bool isSetAside() const { return (timesInserted_ & kSetAside) != 0; }
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
@@ -121,11 +124,11 @@ class Object {
   /// The tag it was inserted under.
   std::string_view tag() const { return tag_; }
   /// Null for a tree's root, and for a row that a list keeps aside for later.
-  Group* parent() { return isSetAside_ ? nullptr : parent_; }
-  const Group* parent() const { return isSetAside_ ? nullptr : parent_; }
+  Group* parent() { return isSetAside() ? nullptr : parent_; }
+  const Group* parent() const { return isSetAside() ? nullptr : parent_; }
   /// How many times it has been inserted into a parent. It changes whenever the object moves, even back to where it
   /// was, as a list's row does when the list uses it again for another index.
-  std::uint32_t timesInserted() const { return timesInserted_; }
+  std::uint32_t timesInserted() const { return timesInserted_ & kInsertions; }
   /// Whether this is `ancestor` or lies somewhere below it.
   bool isWithin(const Object& ancestor) const;
 
