@@ -99,7 +99,7 @@ Handle Handle::exposed(std::string_view name) const {
   return {&root_->field(name), root_};
 }
 
-void Handle::throwEmpty() const {
+void Handle::throwEmpty() {
   throw std::logic_error("a handle without an element: it was never set, or its prefab has handed the tree on");
 }
 

@@ -85,7 +85,7 @@ class Handle {
       throwEmpty();
     return *element_;
   }
-  [[noreturn]] void throwEmpty() const;
+  [[noreturn]] static void throwEmpty();
 
   display::Object* element_ = nullptr;
   PrefabRoot* root_ = nullptr;
