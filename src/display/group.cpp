@@ -22,12 +22,13 @@ void Group::keepAside(Object& object) {
   if (object.parent()) throw std::logic_error("an object in a tree is kept aside");
   object.parent_ = this;
   object.timesInserted_ |= kSetAside;
+  timesInserted_ |= kHasHeld;
 }
 
 void Group::letGoOf(Object& object) {
   if (!object.isSetAside()) return;
   object.parent_ = nullptr;
-  object.timesInserted_ &= kInsertions;
+  object.timesInserted_ &= ~kSetAside;
 }
 
 void Group::growChildren() { children_.reserve(children_.empty() ? firstRoom() : 2 * children_.size()); }

@@ -105,17 +105,24 @@ class Group : public Object {
   if (!inserted) [[unlikely]]
     refuseToInsert(tag, inserted);
   // The child would hold this group only if it were this group or lay above it. The walk passes from an object set
-  // aside to the group that keeps it, at no cost: it is where the object points as to a parent.
-  for (const Object* above = this; above; above = above->parent_) {
-    if (above == inserted) [[unlikely]]
-      refuseToInsert(tag, inserted);
+  // aside to the group that keeps it, at no cost: it is where the object points as to a parent. A child that has
+  // never held anything, as most are when a factory inserts them, lies above nothing.
+  if (inserted->hasHeld()) [[unlikely]] {
+    for (const Object* above = this; above; above = above->parent_) {
+      if (above == inserted) [[unlikely]]
+        refuseToInsert(tag, inserted);
+    }
+  } else if (inserted == this) [[unlikely]] {
+    refuseToInsert(tag, inserted);
   }
   if (children_.size() == children_.capacity()) [[unlikely]]
     growChildren();
   inserted->tag_ = tag;
   children_.push_back(std::move(child));
   inserted->parent_ = this;
-  inserted->timesInserted_ = (inserted->timesInserted_ + 1) & kInsertions;
+  const std::uint32_t times = inserted->timesInserted_;
+  inserted->timesInserted_ = ((times + 1) & kInsertions) | (times & kHasHeld);
+  timesInserted_ |= kHasHeld;
   childrenChanged();
   return *inserted;
 }

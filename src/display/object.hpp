@@ -54,12 +54,15 @@ class Object {
   // layout.
   bool isWidthGiven_ = false, isHeightGiven_ = false;
   float width_ = 0, height_ = 0;
-  /// How many times it has been inserted, in the low 31 bits. The top bit says that `parent_` is the group that keeps
+  /// How many times it has been inserted, in the low 30 bits. The top bit says that `parent_` is the group that keeps
   /// it aside (Group::keepAside) rather than its parent: an insertion counts and clears it in one step, with no store
-  /// of its own for every element.
+  /// of its own for every element. The next says that some object has once had this one as its parent or keeper;
+  /// until then nothing lies below it, and inserting it needs no walk to find whether it holds its new parent.
   std::uint32_t timesInserted_ = 0;
-  static constexpr std::uint32_t kSetAside = std::uint32_t{1} << 31U, kInsertions = kSetAside - 1;
+  static constexpr std::uint32_t kSetAside = std::uint32_t{1} << 31U, kHasHeld = std::uint32_t{1} << 30U,
+                                 kInsertions = kHasHeld - 1;
   bool isSetAside() const { return (timesInserted_ & kSetAside) != 0; }
+  bool hasHeld() const { return (timesInserted_ & kHasHeld) != 0; }
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -102,6 +103,27 @@ TEST(Group, RefusesToInsertAGroupIntoItselfOrBelowItself) {
   full->asGroup()->insertWithTag("inner", makeOwned<Group>());
   parent.insertWithTag("full", std::move(full));
   EXPECT_EQ(parent.children().size(), 3U);
+}
+
+// A group that has held children, even one that holds none now, is still looked for above its new parent; and its
+// insertions are counted one by one as before.
+TEST(Group, AGroupThatHasHeldChildrenIsCheckedAndCountedLikeAnyOther) {
+  Group tree;
+  Object& outer = tree.insertWithTag("outer", makeOwned<Group>());
+  Object& inner = outer.asGroup()->insertWithTag("inner", makeOwned<Group>());
+  Group& innermost = inner.asGroup()->insertWithTag("innermost", makeOwned<Group>()).as<Group>();
+  Owned moved = outer.detach();
+  EXPECT_THROW(innermost.insertWithTag("outer", std::move(moved)), std::invalid_argument);
+  ASSERT_TRUE(moved);  // NOLINT(bugprone-use-after-move)
+
+  Owned emptied = inner.detach();
+  emptied->asGroup()->removeChildren();
+  for (std::uint32_t times = 2; times <= 4; ++times) {
+    tree.insertWithTag("again", std::move(emptied));
+    EXPECT_EQ(inner.timesInserted(), times);
+    emptied = inner.detach();
+  }
+  EXPECT_EQ(tree.timesInserted(), 0U) << "a root is never inserted, however much it holds";
 }
 
 }  // namespace
