@@ -101,7 +101,8 @@ class InlineString {
   // `text` may lie in this string, so the old storage goes last, and a long string's pointer is read before the
   // buffer that holds it is written.
   void assign(std::string_view text) {
-    if (text.size() <= Capacity && !isLong()) {  // the usual case, short over short
+    // The usual case, short over short, laid out to take no branch.
+    if (text.size() <= Capacity && !isLong()) [[likely]] {
       copyBytes(buffer_, text.data(), text.size());
       size_ = static_cast<std::uint32_t>(text.size());
       return;

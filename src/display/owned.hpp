@@ -11,9 +11,12 @@ class [[nodiscard]] Owned {
   explicit Owned(Object* object) : object_(object) {}
   Owned(Owned&& other) noexcept : object_(other.release()) {}
   Owned& operator=(Owned&& other) noexcept;
-  /// A moved-from one, as a growing table of children leaves behind, makes no call.
+  /// A moved-from one, as a growing table of children leaves behind, makes no call. Nor does it take a branch: in a
+  /// factory, each element comes in a temporary that its insertion has emptied, and code that runs once, as most of
+  /// a factory's does, has each branch that it takes guessed wrong.
   ~Owned() {
-    if (object_) destroy(object_);
+    if (object_) [[unlikely]]
+      destroy(object_);
   }
 
   Object* get() const { return object_; }
