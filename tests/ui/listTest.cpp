@@ -764,6 +764,51 @@ TEST(ListRowsAside, AFillerThatFreesItsListMayGoOnWithItsRows) {
   EXPECT_TRUE(stage.root().children().empty());
 }
 
+// A filler that gives its list other rows goes on with the row it fills, which the list no longer keeps: the list
+// makes the new rows in the next frame. Should the filler take the list into that row, the list goes with the row.
+TEST(ListRowsAside, AFillerThatReplacesItsListsRowsMayGoOnWithItsRow) {
+  for (const bool isVirtual : {true, false}) {
+    for (const bool takesTheList : {false, true}) {
+      SCOPED_TRACE(std::string(isVirtual ? "virtual" : "not virtual") + (takesTheList ? ", takes the list" : ""));
+      support::FreedMemoryTrap trap("a filler that replaces its list's rows");
+      Stage stage({750, 1334});
+      WeakRef list(
+          &stage.root().insertWithTag("list", cUI::newCusList({.width = 700, .height = 100, .virtual_ = isVirtual})));
+      auto plate = [](std::size_t) {
+        ui::Prefab row;
+        row.insertWithTag("plate", cUI::newRect({700, 40}));
+        return row;
+      };
+      std::size_t newRowsFilled = 0;
+      bool replaces = false;
+      WeakRef replaced;
+      list->as<ui::List>().setRows(
+          {100, plate, [&](ui::PrefabRoot& row, std::size_t) {
+             if (!std::exchange(replaces, false)) return;
+             list->as<ui::List>().setRows({3, plate, [&](ui::PrefabRoot&, std::size_t) { ++newRowsFilled; }});
+             replaced = WeakRef(&row);
+             row.insertWithTag("late", cUI::newGroup());
+             if (takesTheList) row.insertWithTag("list", list->detach());
+           }});
+      stage.frame();
+      replaces = true;
+      list->as<ui::List>().setRowCount(50);
+      stage.frame();
+      stage.frame();
+      EXPECT_FALSE(replaces) << "a filler replaced the rows";
+      EXPECT_FALSE(replaced) << "the replaced row is freed";
+      if (takesTheList) {
+        EXPECT_FALSE(list);
+        EXPECT_TRUE(stage.root().children().empty());
+      } else {
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->as<ui::List>().children().size(), 3U);
+        EXPECT_GE(newRowsFilled, 3U);
+      }
+    }
+  }
+}
+
 TEST(CusList, SetsRowsInEachLayout) {
   const Vec thirdRow[] = {{20, 116}, {110, 20}, {20, 68}, {65, 20}};
   for (int layout = 0; layout < 4; ++layout) {
