@@ -130,7 +130,9 @@ void tree(const Selection& selection, bool asJson, std::ostream& out) {
     if (asJson) {
       out << toJson(entry, prefab.root()) << '\n';
     } else {
-      out << entry.module << ' ' << entry.factory << '\n' << toOutline(prefab.root());
+      out << entry.module << ' ' << entry.factory << '\n';
+      if (std::string declared = declarationOf(entry); !declared.empty()) out << declared << '\n';
+      out << toOutline(prefab.root(), piecesIn(entry, prefab.root()));
     }
   }
 }

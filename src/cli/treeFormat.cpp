@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "ui/placement.hpp"
 #include "ui/prefabRoot.hpp"
 
 namespace cli {
@@ -86,7 +87,7 @@ Json nodeOf(const display::Object& element) {
 
 std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-void appendOutline(const display::Object& element, std::size_t depth, std::string& out) {
+void appendOutline(const display::Object& element, std::size_t depth, const Pieces& pieces, std::string& out) {
   static const Json usual = {{"x", 0},         {"y", 0},        {"xScale", 1},       {"yScale", 1},
                              {"rotation", 0},  {"alpha", 1},    {"isVisible", true}, {"font", "assets/pglh.ttf"},
                              {"anchorX", 0.5}, {"anchorY", 0.5}};
@@ -97,10 +98,39 @@ void appendOutline(const display::Object& element, std::size_t depth, std::strin
     if (name == "tag" || name == "kind" || (usual.contains(name) && usual[name] == value)) continue;
     out.append(" ").append(name).append("=").append(dump(value));
   }
+  if (auto held = pieces.find(&element); held != pieces.end()) out.append(" holds=").append(dump(held->second));
   out += '\n';
   if (const display::Group* group = element.asGroup()) {
-    for (const display::Owned& child : group->children()) appendOutline(*child, depth + 1, out);
+    for (const display::Owned& child : group->children()) appendOutline(*child, depth + 1, pieces, out);
   }
+}
+
+std::string lineOf(const catalog::Entry& entry) { return std::string(entry.module).append(" ").append(entry.factory); }
+
+std::string fullModule(std::string_view module) {
+  constexpr std::string_view kPrefix = "assets.fabs.";
+  return module.starts_with(kPrefix) ? std::string(module) : std::string(kPrefix).append(module);
+}
+
+/// The element at a holder's path in `root`, as placing finds it: a root field named alone, or the tags from the root.
+const display::Object* holderAt(const ui::PrefabRoot& root, std::string_view path) {
+  if (path.find('/') == std::string_view::npos) {
+    if (const display::Object* field = root.findField(path)) return field;
+  }
+  const display::Object* found = &root;
+  for (std::string_view rest = path; found && !rest.empty();) {
+    std::string_view tag = rest.substr(0, rest.find('/'));
+    rest.remove_prefix(std::min(rest.size(), tag.size() + 1));
+    const display::Group* group = found->asGroup();
+    found = group ? group->findChild(tag) : nullptr;
+  }
+  return found;
+}
+
+/// A number as a module writes it: 315, 32.5.
+std::string written(double value) {
+  std::array<char, 32> digits{};
+  return {digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr};
 }
 
 }  // namespace
@@ -113,10 +143,86 @@ std::string toJson(const catalog::Entry& entry, const display::Object& root) {
   return dump(line);
 }
 
-std::string toOutline(const display::Object& root) {
+std::string toOutline(const display::Object& root, const Pieces& pieces) {
   std::string outline;
-  appendOutline(root, 0, outline);
+  appendOutline(root, 0, pieces, outline);
   return outline;
+}
+
+Pieces piecesIn(const catalog::Entry& entry, const ui::PrefabRoot& root) {
+  struct Piece {
+    std::string path, name;
+  };
+  // Read from every module's declarations once: the pieces of each holding factory, by its "module factory".
+  static const auto kPieces = [] {
+    std::map<std::string, std::vector<Piece>, std::less<>> byHolder;
+    for (const catalog::Entry& piece : catalog::all()) {
+      ui::Placement where = ui::placementOf(piece.module, piece.create);
+      if (where.kind != ui::Placement::kIn) continue;
+      std::string module = *where.holderModule ? fullModule(where.holderModule) : std::string(piece.module);
+      std::string name = module == piece.module ? std::string(piece.factory) : lineOf(piece);
+      byHolder[module + ' ' + where.holderFactory].push_back({where.holderPath, std::move(name)});
+    }
+    return byHolder;
+  }();
+  Pieces pieces;
+  auto found = kPieces.find(lineOf(entry));
+  if (found == kPieces.end()) return pieces;
+  for (const Piece& piece : found->second) {
+    if (const display::Object* holder = holderAt(root, piece.path)) pieces[holder].push_back(piece.name);
+  }
+  return pieces;
+}
+
+std::string declarationOf(const catalog::Entry& entry) {
+  using ui::Placement;
+  const Placement where = ui::placementOf(entry.module, entry.create);
+  std::string said;
+  auto quoted = [](std::string_view text) { return dump(Json(text)); };
+  switch (where.kind) {
+    case Placement::kUnsaid:
+      return "";
+    case Placement::kScreen:
+      said = "screen";
+      break;
+    case Placement::kPopup:
+      said = "popup";
+      break;
+    case Placement::kCentred:
+      said = "centred";
+      break;
+    case Placement::kRow:
+      said = "row";
+      break;
+    case Placement::kTopLeft:
+      said = "topLeft";
+      break;
+    case Placement::kBottomLeft:
+      said = "bottomLeft";
+      break;
+    case Placement::kAt:
+      said = where.fromBottom ? "atBottom(" + written(where.x) + (where.y != 0 ? ", " + written(where.y) : "") + ")"
+                              : "at(" + written(where.x) + ", " + written(where.y) + ")";
+      break;
+    case Placement::kIn:
+      said = "in(";
+      if (*where.holderModule) said.append(quoted(where.holderModule)).append(", ");
+      said.append(quoted(where.holderFactory)).append(", ").append(quoted(where.holderPath)).append(")");
+      if (where.inScrollView == Placement::kAtPoint) said += ".at(" + written(where.x) + ", " + written(where.y) + ")";
+      if (where.inScrollView == Placement::kOnCentreLine) said += ".onCentreLine()";
+      break;
+  }
+  if (where.isBoxed) {
+    said += ".box(" + written(where.boxWidth) + ", " + written(where.boxHeight);
+    if (!where.isOriginStated && (where.boxOriginX != 0 || where.boxOriginY != 0)) {
+      said += ", " + written(where.boxOriginX) + ", " + written(where.boxOriginY);
+    }
+    said += ")";
+  }
+  if (where.isOriginStated) said += ".origin(" + written(where.boxOriginX) + ", " + written(where.boxOriginY) + ")";
+  if (where.largerBecause) said += ".larger(" + quoted(where.largerBecause) + ")";
+  if (where.offCentreBecause) said += ".offCentre(" + quoted(where.offCentreBecause) + ")";
+  return "FABS_PLACE(" + said + ", " + std::string(entry.factory) + ")";
 }
 
 }  // namespace cli

@@ -52,6 +52,14 @@ class List : public display::ScrollView {
 
   /// How the list sets its rows now, for its room now.
   ListLayout rowLayout() const { return arrangement(); }
+  /// From the start of its first line of rows to the next's, along the way it scrolls: the rows' length and the line
+  /// gap, as the list measured them last. Scrolled to `n * rowPitch()`, a list of rows alike shows line `n` where
+  /// line 0 shows at the start. 0 until it has measured its rows, as the stage updates it before a frame, and in a
+  /// virtual list whose rows were inserted one by one rather than given by `setRows`.
+  double rowPitch() const {
+    if (kept_) return kept_->lines.empty() ? 0 : kept_->lines.front().end - kept_->lines.front().start;
+    return window_ && window_->perLine > 0 ? window_->pitch : 0;
+  }
 
  protected:
   virtual ListLayout arrangement() const {

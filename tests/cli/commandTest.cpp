@@ -62,7 +62,8 @@ TEST(Command, ListsTheLinesThatHoldEveryWordInAnyCase) {
 
 TEST(Command, PrintsEveryFactoryOfAModule) {
   std::string out = fabs({"tree", "common.visiteViewFabs"}).out;
-  EXPECT_THAT(out, testing::StartsWith("assets.fabs.common.visiteViewFabs createVisiteView\n(root): group\n"));
+  EXPECT_THAT(out, testing::StartsWith("assets.fabs.common.visiteViewFabs createVisiteView\n"
+                                       "FABS_PLACE(centred, createVisiteView)\n(root): group\n"));
 
   std::string module = "active.summerPalaceView.MapViewFabs";
   std::istringstream json(fabs({"tree", module, "--json"}).out);
@@ -192,6 +193,30 @@ TEST(Exhibit, WritesEachLabelAtItsElementThroughScrollViews) {
 TEST(Command, PrintsATreeAsOutlineOrJson) {
   EXPECT_THAT(fabs({"tree", "common.commonBox426", "createCommonBox426"}).out,
               HasSubstr("\n  gTop: group\n    imgTitleBg: image width=692 height=65"));
+  // Where the controller puts a tree, as its module declares it, and on a holder the pieces declared into it, with
+  // their module where it is another.
+  struct Said {
+    std::vector<std::string> tree;
+    std::string line;
+  };
+  const Said said[] = {
+      {{"active.slotsMasterView.slotsMasterFabs", "createPlayerItem"},
+       "\nFABS_PLACE(in(\"createPlayerRank\", \"gMid/_tableView\").box(630, 65, 315, 32.5), createPlayerItem)\n"},
+      {{"active.slotsMasterView.slotsMasterFabs", "createPlayerRank"},
+       " height=760 topPadding=0 bottomPadding=0 holds=[\"createPlayerItem\"]\n"},
+      {{"active.chuHanBattleView.OtherViewFabs", "createOutFrameView"},
+       "  _gView: group holds=[\"assets.fabs.active.chuHanBattleView.MainViewFabs "
+       "createMainView\",\"createMainView\"]\n"},
+      {{"active.deadRisingView.deadRisingFabs", "createRankView"},
+       "\nFABS_PLACE(at(375, 0).larger(\"the bottom plate reaches 20 below the bottom edge\"), createRankView)\n"},
+      {{"active.southToNorthView.southToNorthViewFabs", "createApplyItem"},
+       "\nFABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem)\n"},
+  };
+  for (const Said& each : said) {
+    std::vector<std::string> arguments{"tree"};
+    arguments.insert(arguments.end(), each.tree.begin(), each.tree.end());
+    EXPECT_THAT(fabs(arguments).out, HasSubstr(each.line)) << each.tree.back();
+  }
 
   json line = json::parse(fabs({"tree", "common.topView8", "createTopView", "--json"}).out);
   EXPECT_EQ(line["module"], "assets.fabs.common.topView8");

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
 #include "display/stage.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/window.hpp"
