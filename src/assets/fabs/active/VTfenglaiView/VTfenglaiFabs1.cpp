@@ -24,13 +24,13 @@ Prefab createAwardView() {
 /// Rank row of six columns, centred on its origin.
 Prefab createRankViewItem() { return families::rankRow({.columns = families::kSixRankColumns}); }
 
-/// Got-award popup; the origin is its top centre.
+/// Got-award popup; the origin is its top centre. The banner is as high as the got-award popup's.
 Prefab createGetAwardView() {
   auto newLine = [](Num width) {
     return newRichText({.width = width, .color = color::highlight, .align = 0.5, .yDis = "10"});
   };
   Prefab root;
-  families::addBanner(root, "_img_bg", 505.14);
+  families::addBanner(root, "_img_bg", 505.1423);
   root.insertWithTag("_bm_title", newBMText({.size = 50, .font = font::rewardTitle})).at(10, 185);
   root.insertWithTag("img_tip", newSprite9Image({"assets/newImage/common/bg/7.png", {15, 151, 15, 151}, 586.97}))
       .at(0, 231);

@@ -86,9 +86,14 @@ Prefab createPlayerRank() {
   return root;
 }
 
-/// A row of the rank popup, centred on its origin.
+/// A row of the rank popup, centred on its origin: the family's row with ten-digit scores at these columns.
 Prefab createPlayerItem() {
-  return families::playerRankRow({.columns = families::kWidePlayerColumns, .touch = families::RowTouch::over});
+  constexpr families::RankColumn kColumns[] = {
+      {"_txtName", "WWWWWWWW", -135},
+      {"_txtInfo", "10001", 80},
+      {"_txtScore", "9999999999", 257},
+  };
+  return families::playerRankRow({.columns = kColumns, .touch = families::RowTouch::over});
 }
 
 /// The banner for the time outside the event, centred on its origin.

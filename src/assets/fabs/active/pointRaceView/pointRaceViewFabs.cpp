@@ -162,9 +162,10 @@ FABS_MODULE(createMainView, createAreaRankItem, createPersonalRankItem, createPe
 // The end view is centred on its origin.
 FABS_PLACE(popup, createEndView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createMainView);
-// A server row is "centred on the row's line ... under the server heads", in the same rows' frame as the players': the
-// first 30 below its top edge.
-FABS_PLACE(in("createMainView", "gRank/_gRankDetail").at(0, 51.2), createAreaRankItem);
+// A server row is "centred on the row's line ... under the server heads": those of the two-tab board, `_gTop_2` on its
+// head strip over `imgRankBg`, at the height of `_gRankDetail`. That board is built like army raising's top-rank panel,
+// whose first row's texts stand 33.31 below its heads.
+FABS_PLACE(in("createMainView", "gRank/_gRankDetail").at(0, 33.31), createAreaRankItem);
 // The first player's row lies in the rows' frame `img_70`, 30 below its top edge, which is 21.2 below the heads.
 FABS_PLACE(in("createMainView", "gRank/_gRankDetail").at(0, 51.2), createPersonalRankItem, createPersonalRankItem_1);
 }  // namespace assets::fabs::active::pointRaceView::pointRaceViewFabs

@@ -166,11 +166,11 @@ Prefab createAwardBallPreview() {
   return root;
 }
 
-/// Got-award popup; the origin is its top centre.
+/// Got-award popup; the origin is its top centre. The banner is as high as the got-award popup's.
 Prefab createGetAwardView() {
   constexpr Sprite9Options kTipPlate{"assets/newImage/common/bg/7.png", {15, 151, 15, 151}, 586.97};
   Prefab root;
-  families::addBanner(root, "_img_bg", 505.14);
+  families::addBanner(root, "_img_bg", 505.1423);
   root.insertWithTag("_bm_title", newBMText({.size = 50, .font = font::rewardTitle})).at(10, 185);
   root.insertWithTag("img_tip", newSprite9Image(kTipPlate)).at(0, 207, Top).hidden();
   root.insertWithTag("_txt_tip1", newRichText({.width = 600, .color = color::highlight, .align = 0.5, .yDis = "10"}))

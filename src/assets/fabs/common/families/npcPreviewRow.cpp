@@ -23,18 +23,18 @@ Prefab npcPreviewRow(const NpcPreviewRow& look) {
   return root;
 }
 
-Prefab npcAwardRow(std::string_view scene, int tipCount) {
+Prefab npcAwardRow(const NpcAwardRow& look) {
   Prefab root;
   addNpcCard(root);
-  addNpcScene(root, scene);
-  addNpcWindow(root, {0, 29.95}).at(35.19, 20.99).sized(608, 317.258);
+  addNpcScene(root, look.scene);
+  addNpcWindow(root, look.figure).at(35.19, 20.99).sized(608, 317.258);
 
-  auto plate = addNpcPlate(root).at(339.28, 203.94);
-  plate.insertWithTag("_txtNpcName", newText({.size = 22, .color = color::orange})).at(0, 86.14);
+  auto plate = addNpcPlate(root).at(look.plate);
+  plate.insertWithTag("_txtNpcName", newText({.size = 22, .color = color::orange})).at(0, look.nameY);
   plate.insertWithTag("_txtHp", newValueText()).at(0, 114);
 
   auto awards = root.insertWithTag("_gAward", newGroup()).at(22.86, 383.18);
-  for (int number = 1; number <= tipCount; ++number) addNpcTip(awards, number);
+  for (int number = 1; number <= look.tipCount; ++number) addNpcTip(awards, number);
   return root;
 }
 

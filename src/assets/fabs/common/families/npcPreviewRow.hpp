@@ -23,8 +23,16 @@ struct NpcPreviewRow {
 /// With name, HP and score, and two tips.
 Prefab npcPreviewRow(const NpcPreviewRow& look = {});
 
+struct NpcAwardRow {
+  std::string_view scene;  ///< the picture behind the figure
+  int tipCount = 2;
+  Point figure = {-0.3634949, 13.134};  ///< from the window's centre
+  Point plate = {338, 211};             ///< the group `gInfo`
+  Num nameY = 87;                       ///< in that group
+};
+
 /// With an orange name over the HP alone, and its tips in a group `_gAward`.
-Prefab npcAwardRow(std::string_view scene, int tipCount = 2);
+Prefab npcAwardRow(const NpcAwardRow& look);
 
 // Regions, for a card that is put together otherwise.
 

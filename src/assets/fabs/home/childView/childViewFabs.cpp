@@ -184,8 +184,8 @@ FABS_MODULE(createPlacardView, createMarriageItem, createMarryRecord, createReco
 FABS_PLACE(screen, createPlacardView);
 // The child choice, partner choice and record popups have the 1166-high shared frame at their origin.
 FABS_PLACE(centred, createMarryChildSelect, createMarryChooseList, createMarryRecord);
-// The bonus badge's origin is its centre.
-FABS_PLACE(popup, createTreePrayAdd);
+// The controller places the bonus badge itself, its origin at the badge's centre.
+FABS_PLACE(row, createTreePrayAdd);
 // The marriage rows, 225.8691 high, have their origin at their centre; the controller places them.
 FABS_PLACE(row.box(0, 225.8691, 0, 112.93455), createMarriageItem2, createMarriageItem);
 // "A record row laid out from its top left", its background "675 wide".

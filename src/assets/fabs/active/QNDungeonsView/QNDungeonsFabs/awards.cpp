@@ -23,7 +23,13 @@ Prefab createAwardView() {
 Prefab createRankViewItem() { return families::rankRow(); }
 
 /// An opponent and what it yields; the origin is the card's top-left corner.
-Prefab createPreviewItem() { return families::npcAwardRow("assets/newImage/scene/QNDungeons/bg/bg6.png", 3); }
+Prefab createPreviewItem() {
+  return families::npcAwardRow({.scene = "assets/newImage/scene/QNDungeons/bg/bg6.png",
+                                .tipCount = 3,
+                                .figure = {0, 29.95},
+                                .plate = {339.28, 203.94},
+                                .nameY = 86.14});
+}
 
 /// A line of the leading ranks, centred on its origin.
 Prefab createTopRankItem() { return dungeon::topRankRow(); }

@@ -7,24 +7,27 @@
 namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1 {
 namespace {
 
-/// The award popup with four tabs, full screen.
+/// The award popup with four tabs, full screen; each red dot stands where the popup's form has it beside its tab.
 Prefab createRankAwardView() {
   return families::awardPopup({
       .tabs = {{"tab1", 125}, {"tab2", 290}, {"tab2", 455}, {"tab2", 620}},
-      .dots = {{1, 195, 109.1}, {2, 361, 109.1}, {3, 526.5, 109.1}},
+      .dots = {{1, 195, 109.7}, {2, 360, 109.7}, {3, 525, 109.7}},
       .titleY = -2,
       .backdrop = {.heightShare = 0.5007},
       .tags = families::snakeCaseAwardTags("_imgContentBg", "_imgButtomBg"),
   });
 }
 
-/// A rank row of three columns, centred on its origin.
+/// A rank row of three columns, centred on its origin: the generic rank row's first three, moved.
 Prefab createRankViewItem() {
+  constexpr families::RankColumn kColumns[] = {
+      {"txtRow1", "100", -270, -0.0002},
+      {"txtRow2", "10001", -20, -0.0002},
+      {"txtRow3", "10001", 200, -0.2442, families::kNearCenter},
+  };
   Prefab root;
   root.insertWithTag("_gRank", newGroup()).at(-270, 0);
-  auto columns = root.insertWithTag("_gItemRow", newGroup());
-  families::addRankTexts(columns, {{"txtRow1", "100", -270}, {"txtRow2", "10001", -20}, {"txtRow3", "10001", 200}},
-                         {.size = 22, .color = color::greyBlue});
+  families::addRankTexts(root.insertWithTag("_gItemRow", newGroup()), kColumns, {.size = 22, .color = color::greyBlue});
   families::addRankRowLine(root);
   families::addRankRowTouchArea(root);
   return root;
@@ -65,7 +68,7 @@ Prefab createRewardItem() {
 }
 
 /// An opponent and what it yields; the origin is the card's top-left corner.
-Prefab createPreviewItem() { return families::npcAwardRow("assets/newImage/scene/bwEventNote/bg/bg13.png"); }
+Prefab createPreviewItem() { return families::npcAwardRow({.scene = "assets/newImage/scene/bwEventNote/bg/bg13.png"}); }
 
 }  // namespace
 

@@ -71,7 +71,7 @@ Prefab createFightView() {
 /// Full screen, centred on the origin. The upper picture and the lower strip wait off screen to slide in.
 Prefab createFightInterlude() {
   Prefab root;
-  root.insertWithTag("imgBg", newImage("assets/image/bg/yamen/yamen_bg19.jpg")).sized(750, 1624);
+  root.insertWithTag("img_120", newImage("assets/image/bg/yamen/yamen_bg19.jpg")).sized(750, 1624);
   auto picture = root.insertWithTag("_gImgBg", newGroup()).at(752.34, -436.92);
   picture.insertWithTag("imgServantBg", newImage("assets/image/bg/yamen/yamen_bg14.png")).sized(750, 836);
   auto window = root.insertWithTag("_gRole", cui::newGroup()).at(53.38, -80).mask(kFigureMask);

@@ -1,33 +1,22 @@
 // What the player meets on the investigation's map, and the screens that tell the case's story.
 #include "assets/fabs/active/bwEventNoteView/investigationParts.hpp"
+#include "assets/fabs/common/families/boxEventPopup.hpp"
 
 namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2 {
 namespace {
 
 constexpr Color kOptionInk{89, 39, 15};
 
-/// A box, hanging from the origin. The name plate widens with the name.
+/// A box, hanging from the origin: the box event popup's panel, scaled, with its content below the origin. The name
+/// plate widens with the name.
 Prefab createBoxEventView() {
   Prefab root;
-  root.insertWithTag("imgBg", newImage("assets/newImage/scene/bwEventNote/bg/bg9.jpg")).anchor(Top);
-  root.insertWithTag("imgPanel", newImage("assets/newImage/scene/wujDungeon/bg/bg3.png"))
-      .at(0, 495)
-      .sized(750, 643)
-      .scaled(0.85);
+  root.insertWithTag("imgBackdrop", newImage("assets/newImage/scene/bwEventNote/bg/bg9.jpg")).anchor(Top);
+  root.insertWithTag("imgBg", newImage(families::kBoxEventPanel)).at(0, 495).sized(750, 643).scaled(0.85);
   root.insertWithTag("imgTitle", newImage("assets/newImage/scene/bwEventNote/language/cn_5.png")).at(0, 274);
-  const ScrollViewOptions content{.width = 463, .height = 140, .topPadding = 10, .horizontalScrollDisabled = true};
-  root.insertWithTag("_scrollView", newCusScrollView(content)).at(0, 410, Top);
-
-  auto info = root.insertWithTag("gInfo", newGroup()).at(0, 364);
-  info.insertWithTag("_g_effect", newGroup()).at(0, -60);
-  const Sprite9Options namePlate{"assets/newImage/scene/strongestServant/bg/bg_name.png", {15, 106, 15, 106}, 133.3405};
-  auto plate = info.insertWithTag("imgNameBg", newSprite9Image(namePlate)).at(0, 26.8771);
-  info.insertWithTag("_btn_open", common::newBtn_yellow::createBtn()).at(6.95, 275.75);
-  info.insertWithTag("_txt_tip1", newRichText({.color = {56, 40, 29}})).at(0, 230);
-  const TextOptions name{.size = 26, .color = color::name, .change_comp = plate, .change_w = 1, .change_ow = 110};
-  info.insertWithTag("_txt_tip2", newText(name)).at(0, 26.8771);
-  info.insertWithTag("imgNumBg", newImage(art::plate)).at(0, 345).width(414.338);
-  info.insertWithTag("_txt_num", newBodyText({.size = 26})).at(0, 345);
+  root.insertWithTag("_scrollView", families::newBoxContents(463, 140)).at(0, 410, Top);
+  auto info = families::addBoxEventInfo(root, {.buttonY = 275.75, .tipY = 230, .countY = 345}).at(0, 364);
+  info.child("_btn_open").at(6.95, 275.75);
   return root;
 }
 

@@ -7,13 +7,14 @@ namespace {
 constexpr tournament::GuessList kWideList{
     .title = tournament::kSmallTitle, .width = 668, .lineGap = 15, .topPadding = 10, .bottomPadding = 20};
 
-Owned newNoListTip() { return newText({.text = "no list", .size = 28}); }
+/// In the guess popup it stays centred, as in the popup it copies.
+Owned newNoListTip(Align align = {}) { return newText({.text = "no list", .size = 28, .align = align}); }
 
 /// Guessing; the origin is on the title plate.
 Prefab createGuessView() {
   Prefab root;
   tournament::addGuessList(root, kWideList);
-  root.insertWithTag("_txtNoTip", newNoListTip()).at(0, 557.4776);
+  root.insertWithTag("_txtNoTip", newNoListTip("center")).at(0, 557.4776);
   root.insertWithTag("_rtxtTimeTip", newBodyText({.size = 26})).at(0, 67);
   tournament::addGuessButtons(root);
   root.insertWithTag("_txtBTip", newText({.size = 22, .width = 680, .color = color::body})).at(0, 1136.53, Top);

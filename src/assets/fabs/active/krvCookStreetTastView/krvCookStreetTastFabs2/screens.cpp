@@ -211,7 +211,8 @@ Prefab createGuideView() {
   auto instruction = root.insertWithTag("_g_text", newGroup()).at(375, getRelativeOffsetMiddleY(634));
   instruction.insertWithTag("_g_imgInfo", newGroup());
   instruction.insertWithTag(
-      "_txt_info", newRichText({.size = 28, .width = 560, .color = color::highlight, .align = 0.5, .yDis = "5"}));
+      "_txt_info",
+      newRichText({.size = 28, .width = 560, .color = color::highlight, .align = 0.5, .valign = 0.5, .yDis = "5"}));
   families::addGuidePrompt(root, {.tag = "_txt_continue", .size = 28, .y = 1314}).hidden();
   return root;
 }

@@ -7,9 +7,9 @@
 namespace assets::fabs::active::wujCard::wujCardViewFabs2 {
 namespace {
 
-/// Award popup with three tabs, full screen.
+/// Award popup with three tabs, full screen; the red dots stand where the popup's form has them beside their tabs.
 Prefab createAwardView() {
-  return families::tippedAwardPopup({{"tab1", 125}, {"tab1", 289}, {"tab1", 453}}, {{1, 195}, {3, 523}});
+  return families::tippedAwardPopup({{"tab1", 125}, {"tab1", 289}, {"tab1", 453}}, {{1, 195, 109.7}, {3, 523, 109.7}});
 }
 
 /// Rank row of six columns, centred on the origin.
