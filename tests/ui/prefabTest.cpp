@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "support/freedMemory.hpp"
 #include "support/trees.hpp"
 
@@ -185,6 +189,45 @@ TEST(Prefab, ATreeCannotBeInsertedIntoItself) {
   Prefab root;
   auto inner = root.insertWithTag("g", newGroup());
   EXPECT_THROW(std::move(root).insertInto(inner.element()->as<Group>(), "loop"), std::invalid_argument);
+}
+
+// A prefab whose insertion is refused, into a text, which takes no children, or into a group of its own tree, keeps
+// its tree: it is still the prefab's, whole, and inserted rightly afterwards it brings its fields. The tree used to die
+// with the refused insertion, and the prefab to say that it had handed its tree on.
+TEST(Prefab, ARefusedInsertionLeavesThePrefabWhole) {
+  struct Refusal {
+    const char* what;
+    std::function<void(Prefab& bar, Handle text)> insert;
+  };
+  const Refusal refusals[] = {
+      {"into a text", [](Prefab& bar, Handle text) { text.insertWithTag("_gBar", std::move(bar)); }},
+      {"into a group of its own",
+       [](Prefab& bar, Handle) { bar.child("gInner").insertWithTag("_gBar", std::move(bar)); }},
+      {"into its own root", [](Prefab& bar, Handle) { bar.insertWithTag("_gBar", std::move(bar)); }},
+      {"into a group of its own, by insertInto",
+       [](Prefab& bar, Handle) { std::move(bar).insertInto(bar.root().child<Group>("gInner"), "bar"); }},
+      {"into its own root, by insertInto", [](Prefab& bar, Handle) { std::move(bar).insertInto(bar.root(), "bar"); }},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    Prefab screen;
+    Handle text = screen.insertWithTag("_txtTip", newText({"tip"}));
+    Prefab bar = build("common.activeTitle", "createTitle");
+    bar.insertWithTag("gInner", newGroup());
+    PrefabRoot& tree = bar.root();
+    const std::vector<std::string> tags = childTags(tree);
+    EXPECT_ANY_THROW(refusal.insert(bar, text));
+    ASSERT_NO_THROW(bar.root());
+    EXPECT_EQ(&bar.root(), &tree);
+    EXPECT_EQ(childTags(bar.root()), tags);
+    EXPECT_THAT(bar.root().fieldNames(), ElementsAre("_btnClose", "_btnRule", "_txtTitle"));
+    EXPECT_THAT(screen.root().fieldNames(), ElementsAre("_txtTip"));
+
+    Handle inserted = screen.insertWithTag("_gBar", std::move(bar));
+    EXPECT_EQ(inserted.element(), &tree);
+    EXPECT_EQ(&screen.field<PrefabRoot>("_gBar").field("_btnClose"), &tree.field("_btnClose"));
+    EXPECT_THROW(bar.root(), std::logic_error);
+  }
 }
 
 TEST(Prefab, AnEmptyFactorySaysSoInTheLog) {
