@@ -35,7 +35,16 @@ Handle Handle::insertWithTag(std::string_view tag, Owned&& child) const {
 }
 
 Handle Handle::insertWithTag(std::string_view tag, Prefab&& child) const {
-  return insertWithTag(tag, std::move(child).release());
+  child.live();
+  // The prefab hands its tree on only once the tree is in: refused, into a text or below itself, the tree stays whole
+  // with it, and the prefab can still be used.
+  struct HandedOn {
+    Prefab& prefab;
+    ~HandedOn() {
+      if (!prefab.tree_) prefab.forgetTree();
+    }
+  } handedOn{child};
+  return insertWithTag(tag, std::move(child.tree_));
 }
 
 Handle Handle::anchor(Num x, Num y) const {

@@ -42,8 +42,19 @@ const PrefabRoot& Prefab::root() const {
   return *root_;
 }
 
+display::Object& Prefab::requireField(std::string_view name) const {
+  live();
+  return root_->field(name);
+}
+
+display::Object* Prefab::lastExposed(std::string_view name) const {
+  live();
+  return root_->findField(name);
+}
+
 PrefabRoot& Prefab::insertInto(display::Group& parent, std::string_view tag) && {
   PrefabRoot& inserted = root();
+  // A refused insertion takes nothing from the tree, which then stays here.
   parent.insertWithTag(tag, std::move(tree_));
   forgetTree();
   return inserted;

@@ -22,15 +22,24 @@ class [[nodiscard]] Prefab final : public Handle {
   PrefabRoot& root();
   const PrefabRoot& root() const;
 
-  /// See PrefabRoot::field and PrefabRoot::findField; the element classes are in ui/elements.hpp.
+  /// See PrefabRoot::field and PrefabRoot::findField. Of a kind other than display::Object, they want its class:
+  /// ui/elements.hpp has them all.
   template <class T = display::Object>
-  T& field(std::string_view name);
+  T& field(std::string_view name) {
+    return requireField(name).as<T>();
+  }
   template <class T = display::Object>
-  const T& field(std::string_view name) const;
+  const T& field(std::string_view name) const {
+    return static_cast<const display::Object&>(requireField(name)).as<T>();
+  }
   template <class T = display::Object>
-  T* findField(std::string_view name);
+  T* findField(std::string_view name) {
+    return dynamic_cast<T*>(lastExposed(name));
+  }
   template <class T = display::Object>
-  const T* findField(std::string_view name) const;
+  const T* findField(std::string_view name) const {
+    return dynamic_cast<const T*>(lastExposed(name));
+  }
 
   /// Hands the tree to `parent`, which gains no field by it. The result is the way to the tree from then on.
   PrefabRoot& insertInto(display::Group& parent, std::string_view tag) &&;
@@ -64,6 +73,10 @@ class [[nodiscard]] Prefab final : public Handle {
   Handle exposed(std::string_view name) const;
 
  private:
+  friend class Handle;
+
+  display::Object& requireField(std::string_view name) const;
+  display::Object* lastExposed(std::string_view name) const;
   /// Once the tree has gone: keeps its origin for the error and forgets the rest.
   void forgetTree() noexcept;
   /// The handle of the root, if the prefab still has its tree.

@@ -84,24 +84,4 @@ class PrefabRoot : public display::Group {
   display::Origin origin_;
 };
 
-template <class T>
-T& Prefab::field(std::string_view name) {
-  return root().field<T>(name);
-}
-
-template <class T>
-const T& Prefab::field(std::string_view name) const {
-  return root().field<T>(name);
-}
-
-template <class T>
-T* Prefab::findField(std::string_view name) {
-  return root().findField<T>(name);
-}
-
-template <class T>
-const T* Prefab::findField(std::string_view name) const {
-  return root().findField<T>(name);
-}
-
 }  // namespace ui

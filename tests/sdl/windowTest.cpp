@@ -1,8 +1,13 @@
 // The window as a game hosts it: on SDL's offscreen driver, and on X11 under Xvfb, fed with events that the test
 // pushes.
+#include <dlfcn.h>
+
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <tuple>
 
 #include "catalog/catalog.hpp"
 #include "display/hitTest.hpp"
@@ -16,6 +21,18 @@
 
 // The GPU driver keeps memory until the process ends.
 extern "C" void __lsan_disable() __attribute__((weak));
+
+namespace {
+/// The box that a window last handed the input method for its candidates, read on its way to SDL.
+SDL_Rect handedInputArea{-1, -1, -1, -1};
+}  // namespace
+
+extern "C" void SDL_SetTextInputRect(const SDL_Rect* rect) {
+  using Set = void (*)(const SDL_Rect*);
+  static const auto sdlsOwn = reinterpret_cast<Set>(dlsym(RTLD_NEXT, "SDL_SetTextInputRect"));
+  handedInputArea = *rect;
+  sdlsOwn(rect);
+}
 
 namespace {
 
@@ -1245,17 +1262,24 @@ TEST_F(InAGame, ATapOnAFieldThatHasTheKeyboardPutsTheCaretBetweenTheCharactersNe
 
 /// A field that has the keyboard hands the input method a box beside its caret in whole points within the window,
 /// however far from the window its text or its parents put the caret: a text too large to lay out, one of no finite
-/// size, a parent scaled up a hundred million times, mirrored or not. It keeps the keyboard, and the player's typing
-/// reaches it. A window that cast the caret box to whole numbers as it stood did what the language leaves undefined.
+/// size, a parent scaled up a hundred million times, mirrored or not, gives the window's nearest edge. It keeps the
+/// keyboard, and the player's typing reaches it. A window that cast the caret box to whole numbers as it stood did what
+/// the language leaves undefined.
 TEST_F(InAGame, AFieldWhoseCaretLiesFarBeyondTheWindowStillTakesWhatIsTyped) {
   sdl::Window window(stage);
   Uint32 id = SDL_GetWindowID(window.sdlWindow());
-  const std::tuple<const char*, float, float> cases[] = {{"a text of size 1e30", 1e30F, 1},
-                                                         {"a text of size 10,001", 10001, 1},
-                                                         {"a text of size NaN", NAN, 1},
-                                                         {"a parent scaled 1e8 times", 24, 1e8F},
-                                                         {"a parent scaled -1e8 times", 24, -1e8F}};
-  for (auto [what, size, scale] : cases) {
+  struct Case {
+    const char* what;
+    float size, scale;
+    std::optional<SDL_Rect> handed;  ///< none for the caret's own box, in the window of 400 x 200
+  };
+  const Case cases[] = {{"a text of size 24", 24, 1, std::nullopt},
+                        {"a text of size 1e30", 1e30F, 1, SDL_Rect{0, 0, 0, 0}},
+                        {"a text of size 10,001", 10001, 1, SDL_Rect{0, 0, 0, 0}},
+                        {"a text of size NaN", NAN, 1, SDL_Rect{0, 0, 0, 0}},
+                        {"a parent scaled 1e8 times", 24, 1e8F, SDL_Rect{0, 0, 0, 200}},  // far to the left
+                        {"a parent scaled -1e8 times", 24, -1e8F, SDL_Rect{400, 0, 0, 200}}};
+  for (auto [what, size, scale, handed] : cases) {
     SCOPED_TRACE(what);
     support::CapturedLog quiet;
     display::Object& far = stage.root().insertWithTag("far", cUI::newGroup());
@@ -1267,6 +1291,15 @@ TEST_F(InAGame, AFieldWhoseCaretLiesFarBeyondTheWindowStillTakesWhatIsTyped) {
     typedInto.setText("ab");
     ASSERT_TRUE(stage.focusOn(typedInto));
     window.step();
+    if (!handed) {
+      const display::Box caret = display::toStage(typedInto)(typedInto.caretBox());
+      const int left = static_cast<int>(std::floor(caret.left)), top = static_cast<int>(std::floor(caret.top));
+      handed = {left, top, static_cast<int>(std::ceil(caret.right)) - left,
+                static_cast<int>(std::ceil(caret.bottom)) - top};
+      ASSERT_GT(handed->h, 0);
+    }
+    EXPECT_EQ(std::tuple(handedInputArea.x, handedInputArea.y, handedInputArea.w, handedInputArea.h),
+              std::tuple(handed->x, handed->y, handed->w, handed->h));
     SDL_Event event{.text = {.type = SDL_TEXTINPUT, .windowID = id}};
     std::strcpy(event.text.text, "c");
     push(event);

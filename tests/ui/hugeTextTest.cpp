@@ -6,8 +6,10 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
 
 #include "catalog/catalog.hpp"
+#include "display/log.hpp"
 #include "display/stage.hpp"
 #include "support/trees.hpp"
 #include "ui/elements.hpp"
@@ -66,7 +68,13 @@ TEST(TextsTooLargeToDraw, TakeNoTouchSoThatATapGoesToTheButtonBeneath) {
         if (!isDrawn) {
           EXPECT_EQ(text.naturalSize(), Vec());
         }
-        EXPECT_THAT(log.lines, testing::SizeIs(isDrawn ? 0 : 1));
+        if (isDrawn) {
+          EXPECT_THAT(log.lines, testing::IsEmpty());
+        } else {
+          EXPECT_THAT(log.lines, testing::ElementsAre(testing::AllOf(
+                                     testing::HasSubstr(std::string("\"") + each.text + "\" "),
+                                     testing::HasSubstr("draws nothing: its text's size is " + logNumber(size)))));
+        }
       }
     }
   }
@@ -91,6 +99,8 @@ TEST(TextsTooLargeToDraw, AFieldOfNoGivenBoxTakesNoTouchWhereItsTextLaysOutNothi
     const bool covers = isDrawn && size > 24;
     EXPECT_EQ(taps, covers ? 0 : 1);
     EXPECT_EQ(stage.focus() != nullptr, covers);
+    const Vec natural = isDrawn ? Vec{10 * size, 1.5F * size} : Vec();
+    EXPECT_EQ(field.naturalSize(), natural);
   }
 }
 
@@ -101,7 +111,7 @@ TEST(TextsTooLargeToDraw, MakeNoBoxGrowSoThatLaterRowsOfAListStandWhereTheyBelon
   constexpr std::string_view kModule = "assets.fabs.active.krvCookStreetTastView.krvCookStreetTastFabs1";
   struct Shown {
     std::map<std::size_t, float> rowTops;
-    float stripHeight = 0;
+    float stripHeight = 0, madeHeight = NAN;  ///< the strip's, after the frames and as its row was made
   };
   auto shown = [&](float size) {
     support::CapturedLog quiet;
@@ -111,12 +121,14 @@ TEST(TextsTooLargeToDraw, MakeNoBoxGrowSoThatLaterRowsOfAListStandWhereTheyBelon
     auto& list = preview.field<ui::CusList>("_CusListView_6");
     std::map<const Object*, std::size_t> made;
     Object* strip = nullptr;
+    float madeHeight = NAN;
     list.setRows({6, [&](std::size_t index) {
                     ui::Prefab row = catalog::create(kModule, "createMissionItem3");
                     made[&row.root()] = index;
                     if (index == 1) {
                       row.field<ui::RichText>("_rtxtNeed").size = size;
                       strip = &row.field("_img_needBg");
+                      madeHeight = strip->extent().y;
                     }
                     return row;
                   }});
@@ -128,6 +140,7 @@ TEST(TextsTooLargeToDraw, MakeNoBoxGrowSoThatLaterRowsOfAListStandWhereTheyBelon
       }
     }
     if (strip) seen.stripHeight = strip->extent().y;
+    seen.madeHeight = madeHeight;
     return seen;
   };
   const Shown oneLine = shown(24);
@@ -136,8 +149,8 @@ TEST(TextsTooLargeToDraw, MakeNoBoxGrowSoThatLaterRowsOfAListStandWhereTheyBelon
     if (isDrawn) continue;
     SCOPED_TRACE(size);
     const Shown seen = shown(size);
-    EXPECT_TRUE(std::isfinite(seen.stripHeight));
-    EXPECT_LE(seen.stripHeight, oneLine.stripHeight);
+    EXPECT_GT(seen.madeHeight, 0);
+    EXPECT_EQ(seen.stripHeight, seen.madeHeight) << "the strip as its row was made";
     EXPECT_THAT(seen.rowTops, testing::SizeIs(6));
     for (auto [index, top] : seen.rowTops) EXPECT_NEAR(top, oneLine.rowTops.at(index), 30) << "row " << index;
   }

@@ -129,6 +129,7 @@ struct Ranks {
     std::string_view module, screen, list, row;
     Vec at;
     bool isVirtual;
+    Axis axis = kY;
   };
 
   explicit Ranks(const Screen& shown) : screen(shown) {
@@ -145,6 +146,17 @@ struct Ranks {
   void frames(int count) {
     for (int each = 0; each < count; ++each) stage.frame(1 / 60.0F);
   }
+  /// A quick swipe over the list, towards its end, that leaves it coasting.
+  void fling() {
+    Vec at = toStage(*list)(list->box().centre());
+    stage.touch(Touch::began, at);
+    for (int step = 0; step < 4; ++step) {
+      at[screen.axis] -= 60;
+      stage.touch(Touch::moved, at);
+      frames(1);
+    }
+    stage.touch(Touch::ended, at);
+  }
   std::vector<int> shown() const {
     std::vector<int> indices;
     for (const auto& [index, row] : rowsShown(*list, filled)) indices.push_back(index);
@@ -160,43 +172,63 @@ struct Ranks {
 
 // A rank list opened at the player's own row, with `setRows` and then `scrollTo`, stands after its first frame as one
 // scrolled there once its rows were measured: at the offset asked for, or at its end if that lies beyond, whether it is
-// virtual or not. It used to stay at the top, as the range was 0 until a frame measured the rows. A scroll asked for
-// before the rows are set is undone by setting them, which starts at the top.
+// virtual or not, upright or sideways. It used to stay at the top, as the range was 0 until a frame measured the rows.
+// A scroll asked for before the rows are set is undone by setting them, which starts at the top; so is a fling, as when
+// a tab is switched while the list coasts: the new rows stand still at the start.
 TEST(AScrollAskedForAsTheRowsAreSet, IsTakenOnceTheRowsAreMeasured) {
   constexpr std::string_view kTrade = "assets.fabs.active.tradeView.tradeViewFabs",
-                             kSect = "assets.fabs.active.sectBattleView.sectInviteFabs";
+                             kSect = "assets.fabs.active.sectBattleView.sectInviteFabs",
+                             kUser = "assets.fabs.home.userView.userViewFabs";
   const Ranks::Screen screens[] = {
       {"the trade rank", kTrade, "createRankPersonal", "_tableView", "createPersonalItem", {375, 667}, true},
       {"the sect rank", kSect, "createSingleRankView", "_list", "createSingleRankItem", {}, true},
       {"the sect rank, all made", kSect, "createSingleRankView", "_list", "createSingleRankItem", {}, false},
+      {"the settings, sideways", kUser, "createGbottom", "_cusListView", "createBtnRedPacket", {375, 1334}, true, kX},
+      {"the settings, sideways, all made",
+       kUser,
+       "createGbottom",
+       "_cusListView",
+       "createBtnRedPacket",
+       {375, 1334},
+       false,
+       kX},
   };
-  enum When { kAfterSetRows, kPastTheEnd, kBeforeSetRows };
+  enum When { kAfterSetRows, kPastTheEnd, kBeforeSetRows, kWhileCoasting };
   for (const Ranks::Screen& screen : screens) {
-    for (When when : {kAfterSetRows, kPastTheEnd, kBeforeSetRows}) {
+    const Axis axis = screen.axis;
+    for (When when : {kAfterSetRows, kPastTheEnd, kBeforeSetRows, kWhileCoasting}) {
       SCOPED_TRACE(testing::Message() << screen.what << ", case " << when);
       const double asked = when == kPastTheEnd ? 1e7 : 3000;
+      const bool isAskedAfter = when == kAfterSetRows || when == kPastTheEnd;
       Ranks opened(screen);
       if (when == kAfterSetRows) opened.frames(1);  // shown before its rows come, or with them
-      if (when == kBeforeSetRows) opened.list->scrollTo(kY, asked);
+      if (when == kBeforeSetRows) opened.list->scrollTo(axis, asked);
+      if (when == kWhileCoasting) {
+        opened.setRows();
+        opened.frames(1);
+        opened.fling();
+        ASSERT_TRUE(opened.list->isCoasting());
+      }
       opened.setRows();
-      if (when != kBeforeSetRows) opened.list->scrollTo(kY, asked);
+      if (isAskedAfter) opened.list->scrollTo(axis, asked);
       opened.frames(1);
 
       Ranks measured(screen);  // scrolled once a frame has measured its rows
       measured.setRows();
       measured.frames(1);
-      if (when != kBeforeSetRows) measured.list->scrollTo(kY, asked);
+      if (isAskedAfter) measured.list->scrollTo(axis, asked);
       measured.frames(1);
-      ASSERT_GT(measured.list->scrollRange(kY), 3000);
-      EXPECT_EQ(measured.list->scrollOffset(kY), when == kAfterSetRows ? 3000
-                                                 : when == kPastTheEnd ? measured.list->scrollRange(kY)
-                                                                       : 0);
+      ASSERT_GT(measured.list->scrollRange(axis), 3000);
+      EXPECT_EQ(measured.list->scrollOffset(axis), when == kAfterSetRows ? 3000
+                                                   : when == kPastTheEnd ? measured.list->scrollRange(axis)
+                                                                         : 0);
 
-      EXPECT_EQ(opened.list->scrollOffset(kY), measured.list->scrollOffset(kY));
+      EXPECT_EQ(opened.list->scrollOffset(axis), measured.list->scrollOffset(axis));
       EXPECT_EQ(opened.shown(), measured.shown());
       ASSERT_FALSE(opened.shown().empty());
-      opened.frames(30);
-      EXPECT_EQ(opened.list->scrollOffset(kY), measured.list->scrollOffset(kY)) << "it stays there";
+      opened.frames(60);
+      EXPECT_EQ(opened.list->scrollOffset(axis), measured.list->scrollOffset(axis)) << "it stays there";
+      EXPECT_FALSE(opened.list->isCoasting());
     }
   }
 }

@@ -537,6 +537,46 @@ TEST(ListsThatAreNotVirtual, AfterAJumpRowsStandAndTakeTouchesAsIfAllWerePlacedA
   }
 }
 
+// A list that is not virtual draws only the rows near its view, which it finds along the axis that it scrolls: past a
+// padding of 300 before its first row, the 9 rows of 100 that lie in its view of 900 are all drawn, sideways as
+// upright.
+TEST(ListsThatAreNotVirtual, DrawEveryRowInViewPastAPaddingAlongTheirAxis) {
+  struct Case {
+    const char* what;
+    ui::CusListOptions options;
+    Axis axis;
+  };
+  const Case cases[] = {
+      {"sideways, from a left padding",
+       {.width = 900, .height = 100, .layout = 1, .scrollType = 0, .leftPadding = 300},
+       kX},
+      {"upright, from a top padding", {.width = 100, .height = 900, .topPadding = 300}, kY},
+  };
+  for (const auto& [what, options, axis] : cases) {
+    for (double offset : {0.0, 1000.0, 2000.0}) {
+      SCOPED_TRACE(testing::Message() << what << ", scrolled to " << offset);
+      Stage stage({1000, 1000});
+      auto& list = stage.root().insertWithTag("list", cUI::newCusList(options)).as<ui::CusList>();
+      list.x = list.y = 500;
+      Made made;
+      list.setRows(plates(40, {100, 100}, made));
+      stage.frame();
+      list.scrollTo(axis, offset);
+      const DrawList& drawn = stage.frame();
+      const Box view = toStage(list)(list.box());
+      std::size_t shown = 0;
+      for (const DrawCommand& command : drawn) {
+        const auto* quad = std::get_if<DrawQuad>(&command);
+        const Box place = quad ? quad->transform(quad->area) : Box();
+        shown += quad && place.left >= view.left - 0.5F && place.right <= view.right + 0.5F &&
+                 place.top >= view.top - 0.5F && place.bottom <= view.bottom + 0.5F;
+      }
+      const double inView = offset == 0 ? 6 : 9;  // the padding takes 3 rows' room at the start
+      EXPECT_EQ(shown, inView);
+    }
+  }
+}
+
 TEST(ListLayouts, RowsStandByTheBoxThatTheirOwnFactoryStatesWhenMadeAndWhenUsedAgain) {
   // Three lists side by side measured in turn at each frame: two of rows whose module states the whole box, by two
   // factories of one module, and one of rows that state none. The virtual ones use their rows again as they scroll.
@@ -725,6 +765,62 @@ TEST(ListRowsAside, NothingThatHoldsTheListGoesIntoWhatItKeepsAside) {
     scene.list.setRows({});
     scene.stage.frame();
     EXPECT_TRUE(scene.list.children().empty());
+  }
+}
+
+// A filler may take its list out of the screen, but never into the row that it is filling, which the list keeps aside
+// meanwhile: not in the list's first frame, when the row comes fresh from the maker into a list that has never held
+// one, nor once rows are set anew, nor when a row comes back from aside. The insertion is refused, and the list, put
+// back, makes its rows as before.
+TEST(ListRowsAside, AFillerNeverTakesItsListIntoTheRowThatItFills) {
+  enum When { kInTheFirstFrame, kInAFreshRowOfNewRows, kInARowUsedAgain };
+  for (const bool isVirtual : {true, false}) {
+    for (When when : {kInTheFirstFrame, kInAFreshRowOfNewRows, kInARowUsedAgain}) {
+      SCOPED_TRACE(testing::Message() << (isVirtual ? "virtual" : "not virtual") << ", case " << when);
+      Stage stage({750, 1334});
+      Group& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+      auto& list = holder.insertWithTag("list", cUI::newCusList({.width = 700, .height = 100, .virtual_ = isVirtual}))
+                       .as<ui::List>();
+      bool moves = when == kInTheFirstFrame;
+      std::vector<std::string> refusals;
+      int taken = 0;
+      auto plate = [](std::size_t) {
+        ui::Prefab row;
+        row.insertWithTag("plate", cUI::newRect({700, 40}));
+        return row;
+      };
+      ui::RowSource rows{100, plate, [&](ui::PrefabRoot& row, std::size_t) {
+                           if (!std::exchange(moves, false)) return;
+                           Owned moved = list.detach();
+                           try {
+                             row.insertWithTag("list", std::move(moved));
+                             ++taken;
+                             moved = row.child("list").detach();  // so that the list doesn't own itself
+                           } catch (const std::invalid_argument& error) {
+                             refusals.emplace_back(error.what());
+                           }
+                           holder.insertWithTag("list", std::move(moved));
+                         }};
+      list.setRows(rows);
+      if (when != kInTheFirstFrame) {
+        stage.frame();
+        list.setRowCount(2);
+        stage.frame();
+        moves = true;
+        if (when == kInAFreshRowOfNewRows) {
+          list.setRows(rows);
+        } else {
+          list.setRowCount(100);
+        }
+      }
+      stage.frame();
+      EXPECT_FALSE(moves) << "the filler was called";
+      EXPECT_EQ(taken, 0);
+      EXPECT_THAT(refusals, testing::ElementsAre("\"list\" can't be inserted into what it keeps aside"));
+      ASSERT_EQ(list.parent(), &holder);
+      stage.frame();
+      EXPECT_EQ(list.children().size(), isVirtual ? 4U : 100U) << "the list makes its rows as before";
+    }
   }
 }
 

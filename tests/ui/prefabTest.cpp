@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/treeFormat.hpp"
 #include "support/freedMemory.hpp"
 #include "support/trees.hpp"
 
@@ -10,6 +15,11 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+// What the setters of a prefab and of a handle are given.
+constexpr Anchor kOffCentre{0.25, 0.75};
+const Point kPlace{12.5, -7};
+constexpr Color kInk{10, 20, 30};
 
 TEST(Prefab, UnderscoreTagsAreFieldsAtAnyDepth) {
   Prefab root;
@@ -94,6 +104,27 @@ TEST(Prefab, AMovedFieldGoesByTheTagThatThePrefabGaveIt) {
   box.insertWithTag("mark", last.detach());
   EXPECT_EQ(root.findField("_mark"), nullptr);
   EXPECT_THAT(root.root().fieldNames(), ElementsAre("_icon"));
+}
+
+// Names that share their bytes, as "_a" and "_aa" do, or that begin and end alike, are fields apart.
+TEST(Prefab, NamesThatShareTheirBytesAreFieldsApart) {
+  const std::pair<const char*, const char*> names[] = {{"_a", "_aa"},
+                                                       {"_abab", "_ababab"},
+                                                       {"_abc_abc", "_abc_abc_abc"},
+                                                       {"_txtName_txtName_", "_txtName_txtName_txtName_"}};
+  for (auto [shorter, longer] : names) {
+    SCOPED_TRACE(shorter);
+    for (bool isShorterFirst : {true, false}) {
+      Prefab root;
+      const char* first = isShorterFirst ? shorter : longer;
+      const char* second = isShorterFirst ? longer : shorter;
+      Object& firstElement = *root.insertWithTag(first, newGroup()).element();
+      Object& secondElement = *root.insertWithTag(second, newGroup()).element();
+      EXPECT_EQ(root.findField(first), &firstElement);
+      EXPECT_EQ(root.findField(second), &secondElement);
+      EXPECT_THAT(root.root().fieldNames(), ElementsAre(first, second));
+    }
+  }
 }
 
 // Of several elements under one name the last is the field, even once it has gone: no earlier one comes back.
@@ -185,6 +216,115 @@ TEST(Prefab, ATreeCannotBeInsertedIntoItself) {
   Prefab root;
   auto inner = root.insertWithTag("g", newGroup());
   EXPECT_THROW(std::move(root).insertInto(inner.element()->as<Group>(), "loop"), std::invalid_argument);
+}
+
+// A prefab whose insertion is refused, into a text, which takes no children, or into a group of its own tree, keeps
+// its tree: it is still the prefab's, whole, and inserted rightly afterwards it brings its fields. The tree used to die
+// with the refused insertion, and the prefab to say that it had handed its tree on.
+TEST(Prefab, ARefusedInsertionLeavesThePrefabWhole) {
+  struct Refusal {
+    const char* what;
+    std::function<void(Prefab& bar, Handle text)> insert;
+  };
+  const Refusal refusals[] = {
+      {"into a text", [](Prefab& bar, Handle text) { text.insertWithTag("_gBar", std::move(bar)); }},
+      {"into a group of its own",
+       [](Prefab& bar, Handle) { bar.child("gInner").insertWithTag("_gBar", std::move(bar)); }},
+      {"into its own root", [](Prefab& bar, Handle) { bar.insertWithTag("_gBar", std::move(bar)); }},
+      {"into a group of its own, by insertInto",
+       [](Prefab& bar, Handle) { std::move(bar).insertInto(bar.root().child<Group>("gInner"), "bar"); }},
+      {"into its own root, by insertInto", [](Prefab& bar, Handle) { std::move(bar).insertInto(bar.root(), "bar"); }},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    Prefab screen;
+    Handle text = screen.insertWithTag("_txtTip", newText({"tip"}));
+    Prefab bar = build("common.activeTitle", "createTitle");
+    bar.insertWithTag("gInner", newGroup());
+    PrefabRoot& tree = bar.root();
+    const std::vector<std::string> tags = childTags(tree);
+    EXPECT_ANY_THROW(refusal.insert(bar, text));
+    ASSERT_NO_THROW(bar.root());
+    EXPECT_EQ(&bar.root(), &tree);
+    EXPECT_EQ(childTags(bar.root()), tags);
+    EXPECT_THAT(bar.root().fieldNames(), ElementsAre("_btnClose", "_btnRule", "_txtTitle"));
+    EXPECT_THAT(screen.root().fieldNames(), ElementsAre("_txtTip"));
+
+    Handle inserted = screen.insertWithTag("_gBar", std::move(bar));
+    EXPECT_EQ(inserted.element(), &tree);
+    EXPECT_EQ(&screen.field<PrefabRoot>("_gBar").field("_btnClose"), &tree.field("_btnClose"));
+    EXPECT_THROW(bar.root(), std::logic_error);
+  }
+}
+
+// Every forwarding setter of a prefab does to its root what the same setter of a handle does, gives back the handle of
+// the same element and throws the same.
+TEST(Prefab, ItsSettersDoAsAHandlesDo) {
+  struct Setter {
+    const char* what;
+    std::function<Handle(const Prefab&)> onPrefab;
+    std::function<Handle(const Handle&)> onHandle;
+  };
+  // The one call, made on a prefab through its own setters, and on a handle of its root through the handle's.
+  auto setter = [](const char* what, auto call) { return Setter{what, call, call}; };
+  const Setter setters[] = {
+      setter("insertWithTag of an element", [](const auto& on) { return on.insertWithTag("_img", newImage("a.png")); }),
+      setter("insertWithTag of a prefab",
+             [](const auto& on) { return on.insertWithTag("_gTop", build("common.activeTitle", "createTitle")); }),
+      setter("at(x, y)", [](const auto& on) { return on.at(12.5, -7); }),
+      setter("at(x, y, anchor)", [](const auto& on) { return on.at(12.5, -7, kOffCentre); }),
+      setter("at(point)", [](const auto& on) { return on.at(kPlace); }),
+      setter("at(point, anchor)", [](const auto& on) { return on.at(kPlace, kOffCentre); }),
+      setter("anchor(point)", [](const auto& on) { return on.anchor(kOffCentre); }),
+      setter("anchor(x, y)", [](const auto& on) { return on.anchor(0.25, 0.75); }),
+      setter("sized", [](const auto& on) { return on.sized(300, 40); }),
+      setter("sized, one side natural", [](const auto& on) { return on.sized(natural, 40); }),
+      setter("width", [](const auto& on) { return on.width(300); }),
+      setter("height", [](const auto& on) { return on.height(40); }),
+      setter("scaled(both)", [](const auto& on) { return on.scaled(0.5); }),
+      setter("scaled(x, y)", [](const auto& on) { return on.scaled(0.5, 4); }),
+      setter("mirrored", [](const auto& on) { return on.mirrored(); }),
+      setter("flipped", [](const auto& on) { return on.flipped(); }),
+      setter("rotated", [](const auto& on) { return on.rotated(30); }),
+      setter("alpha", [](const auto& on) { return on.alpha(0.25); }),
+      setter("alpha255", [](const auto& on) { return on.alpha255(51); }),
+      setter("hidden", [](const auto& on) { return on.hidden(); }),
+      setter("hidden(false)", [](const auto& on) { return on.hidden(false); }),
+      setter("fillColor", [](const auto& on) { return on.fillColor(kInk); }),
+      setter("mask", [](const auto& on) { return on.mask("mask.png"); }),
+      setter("setValue", [](const auto& on) { return on.setValue(40); }),
+      setter("child", [](const auto& on) { return on.child("img"); }),
+      setter("exposed", [](const auto& on) { return on.exposed("_txt"); }),
+  };
+  struct Outcome {
+    std::string tree, returned, thrown;
+  };
+  auto outcome = [](const Prefab& prefab, const std::function<Handle()>& call) {
+    Outcome result;
+    try {
+      const Object* element = call().element();
+      result.returned = element == &prefab.root() ? "the root" : std::string(element->tag());
+    } catch (const std::exception& error) {
+      result.thrown = error.what();
+    }
+    result.tree = cli::toJson(prefab.root());
+    return result;
+  };
+  for (const Setter& each : setters) {
+    SCOPED_TRACE(each.what);
+    Prefab viaPrefab, viaHandle;
+    for (Prefab* prefab : {&viaPrefab, &viaHandle}) {
+      prefab->insertWithTag("img", newImage("a.png"));
+      prefab->insertWithTag("_txt", newText({"tip"}));
+      prefab->at(3, 4).scaled(2, 3).rotated(10).alpha(0.5).hidden();
+    }
+    const Handle handle = viaHandle;
+    const Outcome prefabs = outcome(viaPrefab, [&] { return each.onPrefab(viaPrefab); });
+    const Outcome handles = outcome(viaHandle, [&] { return each.onHandle(handle); });
+    EXPECT_EQ(prefabs.tree, handles.tree);
+    EXPECT_EQ(prefabs.returned, handles.returned);
+    EXPECT_EQ(prefabs.thrown, handles.thrown);
+  }
 }
 
 TEST(Prefab, AnEmptyFactorySaysSoInTheLog) {
