@@ -118,7 +118,9 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.
 FABS_PLACE(centred, createTeamInfo);
-FABS_PLACE(screen.larger("the backdrop's lower edge stands 22 below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger("the 1624-long backdrop's lower edge stands 22 below the bottom edge, so that it rises 268 "
+                         "above a 1334 screen's top"),
+           createMainView);
 // The controller "puts the member seats ... into `_gTList`", "the holder of the member seats"; "how many seats
 // `_gTList` receives and how they are spaced" is left open.
 FABS_PLACE(in("createMapView", "gTeam/_gTList"), createMemberItem1, createMemberItem2);
