@@ -161,11 +161,11 @@ FABS_MODULE(createThreeChoseView, createEnemyCardItem, createBattleView, createS
             createInfluenceUpTipView, createSelect);
 // Their origin is the middle of the screen's top edge.
 FABS_PLACE(at(375, 0), createThreeChoseView);
-FABS_PLACE(
-    at(375, 0).larger("the background, laid out for a 1624 screen about a fixed design point, rises 154 past "
-                      "the top of a 1334 one, and the player's placeholder name, 19 letters of 26 points set 108 "
-                      "right of the centre line, runs past the right edge"),
-    createBattleView);
+FABS_PLACE(at(375, 0).larger("the background, laid out for a 1624 screen about a fixed design point, rises 154 past "
+                             "the top of a 1334 one and reaches 136 below its bottom, and the player's placeholder "
+                             "name, 19 letters of 26 points set 108 "
+                             "right of the centre line, runs past the right edge"),
+           createBattleView);
 // "One opponent card, measured from the cell's top-left corner".
 FABS_PLACE(in("createThreeChoseView", "_CusListCard").origin(0, 0), createEnemyCardItem);
 // The start dialog, the interlude, the result and the influence tip are laid out around their own origin.

@@ -81,13 +81,15 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
             createHisItem8, createHisItem9);
 // The task panel's backdrop runs on below the bottom edge under its handle.
 FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
-                         "light rises above the top of a 1334 screen"),
+                         "light, 862 across, runs some 55 past both sides and rises above the top of a 1334 screen"),
            createMainView);
 FABS_PLACE(screen, createHistory);
 // The level-up popup, the guide panel, the calendar popup and the final prize display are each centred on their
 // origin.
 FABS_PLACE(popup, createUpgradeLevel, createGuide, createCalendarFinal);
-FABS_PLACE(popup.larger("the final prize's light rises 23 above the top of a 1334 screen"), create_gFinal);
+FABS_PLACE(popup.larger("the final prize's light, 862 across, runs 56 past both sides and rises 23 above the top of a "
+                        "1334 screen"),
+           create_gFinal);
 // As in the gift box, the red-packet display, the large skin and pet displays and the time claim popup: "None of these
 // factories uses the placement functions; the controller positions the returned groups", and no holder is named for
 // them.

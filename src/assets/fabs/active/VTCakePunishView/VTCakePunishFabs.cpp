@@ -196,7 +196,8 @@ FABS_PLACE(centred, createScoreAddView);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(
     screen.larger("the feeding picture waits 133 beyond the right edge, and the table, laid out for a 1624 "
-                  "screen, reaches past the bottom of every screen, 155 below a 1334 one and 10 below a 1624 one"),
+                  "screen, reaches past the bottom of every screen, 155 below a 1334 one and 10 below a 1624 one; the "
+                  "backdrop, 1529 high about the screen's middle, runs 98 past the top of a 1334 one"),
     createGameView);
 // "The stamina strip (the piece that `createTiliInfo` builds) in `_g_tili`", "a strip centred on the root's origin";
 // no point in the group is given.

@@ -107,7 +107,8 @@ Prefab createStory5() {
 
 FABS_MODULE(createStory1, createStory2, createStory5);
 FABS_PLACE(screen, createStory1, createStory2);
-FABS_PLACE(screen.larger("its map backgrounds are 1500 wide, the second landscape is drawn at 1.25 times, and the "
-                         "third figure stands 145 below a 1334 screen's bottom"),
+FABS_PLACE(screen.larger("its map backgrounds are 1500 wide, the second landscape, drawn at 1.25 times, runs 348 "
+                         "past the top and bottom of a 1334 screen and 203 past a 1624 one's, and the third figure "
+                         "stands 145 below a 1334 screen's bottom"),
            createStory5);
 }  // namespace assets::fabs::active::bwWorldView::bwWorldViewFabs2

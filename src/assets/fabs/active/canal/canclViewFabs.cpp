@@ -38,5 +38,7 @@ Prefab createMainView() {
 FABS_MODULE(createPlotView, createMainView);
 // The opening story, its background centred on the origin.
 FABS_PLACE(popup, createPlotView);
-FABS_PLACE(screen.larger("its background, 770 by 2668, reaches from 666 above the top to 2002"), createMainView);
+FABS_PLACE(screen.larger("its background, 770 by 2668, runs 7 past the left edge and 13 past the right, and from 666 "
+                         "above the top to 668 below a 1334 screen's bottom and 378 below a 1624 one's"),
+           createMainView);
 }  // namespace assets::fabs::active::canal::canclViewFabs

@@ -326,7 +326,8 @@ FABS_PLACE(in("createActiveView", "_scrollWife").origin(0, 0), createWifeItem);
 FABS_PLACE(in("createSelectChildList", "_list").box(0, 160).origin(0, 0), createMyChildItem);
 // "One opponent row" of `_list`, "175 high (list slot)", with its "origin at the row's top-left corner".
 FABS_PLACE(in("createChildNpcView", "_list").box(0, 175).origin(0, 0), createChildNpcItem);
-// `_gItem` "receives the `createTopRankItem` rows, one under the other", each "618 by 28"; the first stands at the
-// group's origin, the rows' columns under the heads.
-FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+// `_gItem`, the "empty group at (1.39, −79.81)" on the line under the column heads, "receives the `createTopRankItem`
+// rows, one under the other", each "618 by 28" around its origin: the first stands with its top on the group's origin,
+// its columns under the heads, as in the family's other panels.
+FABS_PLACE(in("createTopRankView", "_gItem").at(0, 14), createTopRankItem);
 }  // namespace assets::fabs::active::childBattle::MainViewFabs

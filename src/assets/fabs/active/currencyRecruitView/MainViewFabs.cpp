@@ -298,7 +298,8 @@ Prefab createActiveSkill24() {
 FABS_MODULE(createMainView, createNewDetaView, createCreateRole, createTabList, createTabBtn, createAwardBox,
             createAwardItem, createSkillItem, createJiuLListRole, createDisguiseHaloItem, createDisguiseHaloDetail,
             createMoushiDetailTab1, createMoushiDetailTab2, createSkill2Item, createActiveSkill24);
-FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createNewDetaView);
+FABS_PLACE(screen.larger("the top bar's strip, 785 wide, reaches 7 above the top edge and runs 18 past both sides"),
+           createNewDetaView);
 // The panorama's origin is at its centre.
 FABS_PLACE(popup.larger("a panorama three screens wide, 2250 across, centred on its origin"), createJiuLListRole);
 // "Where the controller puts the figures of `createCreateRole`, the tab buttons of `createTabBtn` (the group

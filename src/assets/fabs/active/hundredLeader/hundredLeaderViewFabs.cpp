@@ -415,13 +415,15 @@ FABS_PLACE(screen, createMainView, createStartAnim, createDialog, createEventRes
 // "One row of an event result", "48 high", its strip "centred on the origin" at its natural width; "what the rows of
 // `createEventResultItem` show and where the controller puts them" is left open, so it is shown alone.
 FABS_PLACE(row.box(0, 48, 0, 24), createEventResultItem);
-FABS_PLACE(screen.larger("the guide's frame, 320 in height from y 1032, reaches 18 below the bottom edge"),
+FABS_PLACE(screen.larger("the guide's frame, 775 by 320 from y 1032, reaches 18 below the bottom edge and 24 past "
+                         "the right"),
            createGuide);
 // The not-started and running screens "are made for the controller to put into `_viewContainer` of the main view",
 // "empty holder at the root's origin for the screen of the current state".
 FABS_PLACE(in("createMainView", "_viewContainer"), createStart);
 FABS_PLACE(in("createMainView", "_viewContainer")
-               .larger("its upper picture starts above the top edge and its lower panel reaches below the bottom"),
+               .larger("its upper picture starts above the top edge, its lower panel reaches below the bottom, and "
+                       "the notice strip runs 8 past both sides"),
            createNoStart);
 // "The figure's speech bubble (`createStatusWord`), into the running screen's `_posWord`", "drawn up and right of its
 // origin".

@@ -111,7 +111,9 @@ FABS_PLACE(screen, createWarView, createGroupView);
 // "The rank list panel, whose origin is its top centre", its panel "at its natural width": "what the controller puts
 // into the slots ... `_gTopRank` ... of the group-stage page ... is not part of this module", so it is shown alone.
 FABS_PLACE(row, createRankListView);
-FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge"), createWarEndView);
+FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge, and the enemy's picture runs 47 past the "
+                         "left edge and 5 past the right"),
+           createWarEndView);
 // "The visit button, a group meant for a `_gVisit` slot", "the place of the first design's visit group" on the
 // battle page.
 FABS_PLACE(in("createWarView", "_gVisit"), createBtnVisite);

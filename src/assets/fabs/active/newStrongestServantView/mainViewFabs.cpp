@@ -112,7 +112,9 @@ FABS_PLACE(row.box(640, 160), createBattleDefendItem);
 // `_gTopRank` "receives a top-rank panel", "laid out as the factories of the same names in the yanwutan war's module",
 // and the panel's row group `_gItem` its rows.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
-FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+// The row is the yanwutan war's "with no difference", 30 high around its origin, and `_gItem` stands as there, just
+// under the column heads: the first row stands with its top on the group's origin, its texts under the heads.
+FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
 // A row of the list, its origin at its top-left corner, laid out for the list's width of 646.
 FABS_PLACE(in("createChoseView", "_list").box(646, 0), createChoseItem);
 }  // namespace assets::fabs::active::newStrongestServantView::mainViewFabs

@@ -33,7 +33,9 @@ FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBat
             createRankViewItem);
 // The two-tab battle report and the rank popup are placed around their origin, their frames raised.
 FABS_PLACE(popup, createBattleReportView, createRankView);
-FABS_PLACE(screen.larger("the backdrop stands 0.051 of the screen's height below its middle"), createMainView);
+FABS_PLACE(screen.larger("the 1624-long backdrop stands 0.051 of the screen's height below its middle, so that it "
+                         "reaches below the bottom of every screen and rises 77 above a 1334 one's top"),
+           createMainView);
 // One defend row, about 640 wide and 160 high, its origin at the row's top left.
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
 // One row of the top-rank list, about 252 wide, its origin at its top left corner.

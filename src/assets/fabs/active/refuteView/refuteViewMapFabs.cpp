@@ -123,6 +123,10 @@ Prefab createUserInfoView() {
 
 FABS_MODULE(createMainView, createWarView, createWarEndView, createBuffListView, createUserInfoView);
 FABS_PLACE(screen, createWarView, createBuffListView, createUserInfoView);
-FABS_PLACE(screen.larger("the bottom strip reaches 17 below the bottom edge"), createMainView);
-FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge"), createWarEndView);
+FABS_PLACE(screen.larger("the bottom strip reaches 17 below the bottom edge, and the enemy's picture runs 47 past the "
+                         "left edge and 5 past the right"),
+           createMainView);
+FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge, and the enemy's picture runs 47 past the "
+                         "left edge and 5 past the right"),
+           createWarEndView);
 }  // namespace assets::fabs::active::refuteView::refuteViewMapFabs

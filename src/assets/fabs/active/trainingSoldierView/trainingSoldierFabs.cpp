@@ -347,7 +347,9 @@ FABS_MODULE(createMainView, createActiveView, createNoticeItem, createContinueVi
             createTrainingItem);
 FABS_PLACE(screen, createChallengeView);
 FABS_PLACE(screen.larger("the button panel's frame reaches below the bottom edge"), createActiveView);
-FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top edge"), createMainView);
+FABS_PLACE(screen.larger("the top bar's strip, 785 wide, rises a few units above the top edge and runs 18 past "
+                         "both sides"),
+           createMainView);
 // The challenge view has "an empty group under them for the tab's content", `_gDown` "just under the tabs", and the
 // module "gives a list panel and a row for each tab", each panel with its "origin ... the panel's top centre"; where
 // the panel stands in the group is not given.

@@ -193,8 +193,8 @@ Prefab createGuidePop() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGBottom, createBackPopView, createTreasureIcon, createAwardView, createGuidePop);
-FABS_PLACE(screen.larger("the dock picture reaches 200 below a 1334 screen, the backdrop 145 above a 1624 one's top, "
-                         "and the times plate 14 past the right edge"),
+FABS_PLACE(screen.larger("the dock picture, 964 wide, runs 107 past both sides and 200 below a 1334 screen, the "
+                         "backdrop 145 above a 1624 one's top, and the times plate 14 past the right edge"),
            createMainView);
 // "The treasure cell", "a cell centred on its icon": no holder or place is given for it.
 FABS_PLACE(row, createTreasureIcon);

@@ -237,7 +237,9 @@ Prefab createChanceAwardIcon() { return families::chanceAwardIcon(); }
 FABS_MODULE(createMainView, createProgressItem, createTopRankItem, createNumberItem, createGetAwardView,
             createDrawListView, createDrawListTab, createDrawListItem, createDrawListNumItem, createChanceAwardView,
             createChanceAwardIcon);
-FABS_PLACE(screen.larger("the number panel hangs from near the bottom and runs on below the screen"), createMainView);
+FABS_PLACE(screen.larger("the number panel hangs from near the bottom and runs on below the screen, and the backdrop, "
+                         "1606 high about the screen's middle, rises 136 above a 1334 screen's top"),
+           createMainView);
 // The chance-award popup and the draw-list dialog stand in the 546 and 1166-high shared frames at their origin, and
 // the prize popup is laid out downwards from its origin, its banner hanging from it.
 FABS_PLACE(centred, createChanceAwardView, createDrawListView, createGetAwardView);

@@ -284,8 +284,10 @@ FABS_PLACE(popup, createDmgResultView, createMissSuccessPop);
 // The Miss box is built around its origin too, but in the 546-high shared frame standing at it, hung from it: shown
 // by that frame.
 FABS_PLACE(centred, createMissBox);
-// `_gItem` holds "the rows of the rank (top-rank rows)", each "618 by 30" with its touch area "centred on the row".
-FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+// `_gItem`, an "empty group at (0, −73)" just under the column heads, holds "the rows of the rank (top-rank rows)",
+// each "618 by 30" with its touch area "centred on the row": the first stands with its top on the group's origin, its
+// texts under the heads, as in the other top-rank panels of this family.
+FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
 // "The panel is built around its origin, which lies on the centre line (the main screen's `_gTopRank`)".
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
 // An enemy cell laid out from its top-left corner.

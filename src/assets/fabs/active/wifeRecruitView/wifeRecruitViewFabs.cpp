@@ -122,8 +122,9 @@ Prefab createFetterTab2() {
 
 FABS_MODULE(createMainView, createItemView, createDetailView, createHaloItem, createDetailFetterView, createFetterTab1,
             createFetterTab2);
-FABS_PLACE(screen.larger("the top bar's strip rises a few units above the top edge"), createMainView, createDetailView,
-           createDetailFetterView);
+FABS_PLACE(screen.larger("the top bar's strip, 785 wide, rises a few units above the top edge and runs 18 past "
+                         "both sides"),
+           createMainView, createDetailView, createDetailFetterView);
 // `_gContent` takes "the open page (`createFetterTab1` or `createFetterTab2`)"; "the page's origin is the centre of
 // the content area".
 FABS_PLACE(in("createDetailFetterView", "_gContent"), createFetterTab1, createFetterTab2);

@@ -298,7 +298,8 @@ FABS_PLACE(in("createAwardPreView", "_cl_view").box(164, 0).origin(0, 0), create
 // "The walking strip that the panel shows in `_g_moveGroup`": two 800-wide strips that "stand 750 apart, so the
 // second continues the first".
 FABS_PLACE(in("createMainView", "g_bottom/_g_moveGroup")
-               .larger("a walking strip of two roads one after the other, the second 776 past the right edge"),
+               .larger("a walking strip of two roads one after the other, the first from 24 past the left edge, "
+                       "the second 776 past the right"),
            createRoleMove);
 // "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub
 // map", one of "the seven building groups `map1` … `map7`"; which is not said, so it is shown at `map4`, on the screen

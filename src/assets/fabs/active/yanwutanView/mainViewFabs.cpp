@@ -154,7 +154,9 @@ FABS_PLACE(in("createWarView", "_gMap")
 // short form "just below the origin", and the two-side score panel, "centred above the origin"; and "the controller
 // puts rows from `createTopRankItem` into `_gItem`", the group "above the origin". No point of either group is given.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView, createTopRankView2);
-FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+// `_gItem` stands just under the column heads, and a row's touch area, 618.06 x 30, is "centred on the row's origin":
+// the first row stands with its top on the group's origin, its texts under the heads, as in the family's other panels.
+FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
 // "Each city row (`createCityItem`) is a 750-wide band 232.47 high", drawn from its top-left corner.
 FABS_PLACE(in("createLocalMapView", "_gCity/_cusList").box(750, 232.47), createCityItem);
 // "One player row: a card 170.4 high, centred 345.35 from the row's left edge, with the player's servant list under

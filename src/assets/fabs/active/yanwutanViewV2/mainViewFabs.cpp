@@ -158,7 +158,9 @@ FABS_PLACE(in("createWarView", "_gMap"), createMapView);
 // `_gTopRank` is "the place for the top-rank panel `createTopRankView`", and its rows go into `_gItem`, as in the
 // first edition; no point of either group is given.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView, createTopRankView2);
-FABS_PLACE(in("createTopRankView", "_gItem"), createTopRankItem);
+// As in the first edition, the first row, 30 high around its origin, stands with its top on the origin of `_gItem`,
+// just under the column heads, its texts under the heads.
+FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 // "One player row; the origin is the row's top left."

@@ -76,7 +76,7 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
             createHisItem2, createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7,
             createHisItem8, createHisItem9);
 FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
-                         "light rises above the top of a 1334 screen"),
+                         "light, 862 across, runs some 55 past both sides and rises above the top of a 1334 screen"),
            createMainView);
 FABS_PLACE(screen, createHistory);
 // The red-packet display, the large skin and pet displays and the time claim popup: "None of these factories uses
@@ -91,7 +91,10 @@ FABS_PLACE(centred, createMoreAward);
 // The calendar popup, the guide band, the level-up popup and the time strip are centred on their origin.
 FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeNotice);
 // So is the final prize display, whose light, 741 high at 1.15 times, rises above the top of a short screen.
-FABS_PLACE(popup.larger("the prize light rises 23 above the top edge of a 1334 screen"), create_gFinal);
+FABS_PLACE(
+    popup.larger("the prize light, 862 across, runs 56 past both sides and rises 23 above the top edge of a 1334 "
+                 "screen"),
+    create_gFinal);
 // A row of the task list, drawn from its top-left corner.
 FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
 // "The empty tab group `_gTap`", at the bottom panel's top left, "takes the tab items of `createTabItem`", "one tab,

@@ -206,7 +206,9 @@ Prefab createRankViewItem1out() {
 
 FABS_MODULE(createRankDetailView, createRankViewItem1, createRankViewItem2, createTopRankItem1, createTopRankItem2,
             createRankUpInfo1, createOtherBottom1, createOtherBottom2, createRankTab1, createRankViewItem1out);
-FABS_PLACE(screen.larger("the podium backdrop rises 54 above the top edge"), createRankDetailView);
+FABS_PLACE(screen.larger("the podium backdrop rises 54 above the top edge, and the 1624-long background, hung from "
+                         "the top edge, reaches 290 below a 1334 screen's bottom"),
+           createRankDetailView);
 // The "cut-off line marker, centred on its origin, with no size or touch area of its own", among the list's rows.
 FABS_PLACE(in("createRankDetailView", "_cl_list"), createRankViewItem1out);
 // A two-line list row 750 by 180 whose origin is its top-left corner.

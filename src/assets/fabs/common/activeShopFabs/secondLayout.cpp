@@ -145,9 +145,10 @@ Prefab createShopItem2() {
 FABS_MODULE(createShopView2, createShopTab2, createShopItem2);
 FABS_PLACE(screen, createShopView2);
 // "The screen controller fills the tab holder with tabs from `createShopTab2`", each "a tab at the natural size of its
-// art", centred on its origin; the holder stands "at x 15, y 361, above the lists", and how the tabs are spaced is
-// not given.
-FABS_PLACE(in("createShopView2", "_g_tab"), createShopTab2);
+// art", centred on its origin, its badge "at the tab's top right (53 right, 28 up)": about 106 across. The holder
+// stands "at x 15, y 361, above the lists", and how the tabs are spaced is not given: the first tab stands with its
+// left end on the holder's origin, 15 in from the left edge, rather than half off it.
+FABS_PLACE(in("createShopView2", "_g_tab").at(53, 0), createShopTab2);
 // A gift row, as large as its background and laid out from its top-left corner.
 FABS_PLACE(in("createShopView2", "_cl_shop").origin(0, 0), createShopItem2);
 }  // namespace assets::fabs::common::activeShopFabs

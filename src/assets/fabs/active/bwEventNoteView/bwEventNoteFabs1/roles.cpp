@@ -91,7 +91,9 @@ Prefab createRoleInfoView() {
 FABS_MODULE(createChooseView, createChooseItem, createRoleInfoView);
 // The information panel of one role is centred on its origin, reaching from y -480 to 330, with no frame.
 FABS_PLACE(popup, createRoleInfoView);
-FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge"), createChooseView);
+FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge, and the tip strip, 779 wide, 15 past the "
+                         "left edge and 14 past the right"),
+           createChooseView);
 // "Each slot takes one role card of `createChooseItem`", a "role card, centred on its origin", whose "glow frame
 // 240.3713 x 388" is centred on the first slot, 105 from the left edge.
 FABS_PLACE(in("createChooseView", "_g_roles/g1").larger("the first slot's light reaches 15 past the left edge"),

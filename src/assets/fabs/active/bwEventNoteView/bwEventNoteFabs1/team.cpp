@@ -102,7 +102,9 @@ Prefab createApplyItem() { return families::applicationRow(); }
 }  // namespace
 
 FABS_MODULE(createTeamView, createMemberItem1, createMemberItem2, createApplyItem);
-FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge"), createTeamView);
+FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge, and the team panel, 764 wide, 9 past the "
+                         "left edge and 5 past the right"),
+           createTeamView);
 // The seat rows, centred on their origins, go one under the other into the 750-wide column.
 FABS_PLACE(in("createTeamView", "_cusScrollView1").onCentreLine(), createMemberItem1, createMemberItem2);
 // "Row of one application to join the team, centred on its origin, 172.4582 high", for a list of applications that

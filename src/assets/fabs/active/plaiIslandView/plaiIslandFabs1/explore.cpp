@@ -135,6 +135,6 @@ Prefab createExploreView() {
 
 FABS_MODULE(createExploreView);
 FABS_PLACE(screen.larger("the lowest of the clouds that the controller parts reaches 40 below a 1334 screen's bottom, "
-                         "and the third tip's placeholder runs 21 past the left edge"),
+                         "the upper cloud 746 past the right edge, and the third tip's placeholder 21 past the left"),
            createExploreView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

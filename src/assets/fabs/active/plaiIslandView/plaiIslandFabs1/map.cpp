@@ -162,7 +162,9 @@ Prefab createUnlockItem() {
 }  // namespace
 
 FABS_MODULE(createMapView, createPlayerItem, createMapDetailView, createUnlockItem);
-FABS_PLACE(screen.larger("the lowest map button stands 148 below a 1334 screen's bottom"), createMapView);
+FABS_PLACE(screen.larger("the lowest map button stands 148 below a 1334 screen's bottom, and the clouds that the "
+                         "controller parts run 192 past the left edge and 746 past the right"),
+           createMapView);
 // The "holder of the unlock condition rows (`createUnlockItem`), under the heading", each row "630 wide and centred on
 // its origin"; "a player marker for a head slot ... centred on its origin", in the first region's first head slot.
 FABS_PLACE(in("createMapDetailView", "gCondition/_gConditionItem"), createUnlockItem);

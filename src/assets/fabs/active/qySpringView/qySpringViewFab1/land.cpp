@@ -241,10 +241,8 @@ FABS_PLACE(in("createMainView", "_g_land")
 FABS_PLACE(screen, createg_1);
 FABS_PLACE(at(375 - 853, 667 - 995), createLock2);
 FABS_PLACE(at(375 - 692, 667 - 477), createLock3);
-FABS_PLACE(at(375 - 1389, 667 - 1312).larger("the lock cover's plants reach 61 past the right edge"), createLock4);
-FABS_PLACE(
-    at(375 - 1532, 667 - 732).larger("the lock cover's plants reach 84 past the left edge and 150 past the right"),
-    createLock5);
+FABS_PLACE(at(375 - 1389, 667 - 1312).larger("the lock cover's plants reach 192 past both sides"), createLock4);
+FABS_PLACE(at(375 - 1532, 667 - 732).larger("the lock cover's plants reach 369 past both sides"), createLock5);
 FABS_PLACE(at(375 - 2006, 667 - 1064), createLock6);
-FABS_PLACE(at(375 - 1847, 667 - 454).larger("the lock cover's plants reach 20 past the right edge"), createLock7);
+FABS_PLACE(at(375 - 1847, 667 - 454).larger("the lock cover's plants reach 98 past both sides"), createLock7);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

@@ -118,10 +118,15 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.
 FABS_PLACE(centred, createTeamInfo);
-FABS_PLACE(screen.larger("the backdrop's lower edge stands 22 below the bottom edge"), createMainView);
-// The controller "puts the member seats ... into `_gTList`", "the holder of the member seats"; "how many seats
-// `_gTList` receives and how they are spaced" is left open.
-FABS_PLACE(in("createMapView", "gTeam/_gTList"), createMemberItem1, createMemberItem2);
+FABS_PLACE(screen.larger("the 1624-long backdrop's lower edge stands 22 below the bottom edge, so that it rises 268 "
+                         "above a 1334 screen's top"),
+           createMainView);
+// The controller "puts the member seats ... into `_gTList`", "the holder of the member seats", at (0, 84) just under
+// the team line; "how many seats `_gTList` receives and how they are spaced" is left open, and "the panel leaves 624
+// units below the holder". A seat is laid out around its centre on its 699 by 153 background: the first hangs from
+// the holder with its top on it, as the other team maps' seats begin at the top of their member lists, rather than
+// over the name plate and the team line.
+FABS_PLACE(in("createMapView", "gTeam/_gTList").at(0, 76.5), createMemberItem1, createMemberItem2);
 // The team table is filled "with rows from `createTeamItem`", each built on "a touch area 630 by 65, black at `alpha`
 // 2/255, centred on the row's origin".
 FABS_PLACE(in("createTeamInfo", "_dTableView").box(630, 65, 315, 32.5), createTeamItem);

@@ -124,7 +124,8 @@ FABS_MODULE(createMainView, createMapView, createMemberItem1, createMemberItem2,
             createApplyItem);
 FABS_PLACE(screen, createMapView);
 FABS_PLACE(
-    screen.larger("the 1624-long background stays at a fixed design point and reaches 22 below a 1624 screen's bottom"),
+    screen.larger("the 1624-long background stands on a point 22 below the bottom edge, so that it rises 268 above "
+                  "a 1334 screen's top"),
     createMainView);
 // "One row of a team's list of applications", which no tree here holds, on its plate "172.46 high ... centred on the
 // row's origin", 172.4582 exactly, as the case investigation's copy of the row says.

@@ -177,9 +177,11 @@ FABS_PLACE(in("createEventView", "_g_prop/_g_skill/g1"), createEventSkillBtn);
 // "One visit row, 655 wide: a touch area ... 655 by 150 with its top-left corner at the row's origin", for the list
 // of "the visit rows".
 FABS_PLACE(in("createVisitView", "_cl_cusListView").box(655, 0).origin(0, 0), createVisitItem);
-// "One head in a head list", for "the enemy's heads, on the top panel", "empty; y 179"; no point is given for the
-// first head.
-FABS_PLACE(in("createFightView", "_g_enemyHeadList"), createFightHeadItem);
+// "One head in a head list", for "the enemy's heads, on the top panel", "empty; y 179" at the panel's left end; no
+// point is given for the first head, which is built around its centre: it stands with its centre 75 in from the left
+// edge, so that a head at half scale lies wholly on the panel, clear of its border, as the first servant head of a
+// dispatch row stands 55 in.
+FABS_PLACE(in("createFightView", "_g_enemyHeadList").at(75, 0), createFightHeadItem);
 // "The fight's animated bar, 750 wide and centred on the origin", for "the enemy's bar, at the top edge of the top
 // panel", "at (375, 88)".
 FABS_PLACE(in("createFightView", "_g_enemyPro"), createFightAniPro);
