@@ -81,6 +81,9 @@ const Differing kDiffering[] = {
     {"assets.fabs.active.bwDrawView.bwDrawFabs createPreItem2", Differs::kInHolder,
      "the search line's preview cards are the rows of its reward list; the draw's design says only that its cards "
      "fit the 667-wide pages, and names no list"},
+    {"assets.fabs.active.newOolongYardView.oolongYardViewFabs createMapView", Differs::kWhole,
+     "the second yard's dimming layer keeps the screen's height but moves down with the bottom edge, so on a tall "
+     "screen it reaches below it; the first's stays centred on the screen"},
     {"assets.fabs.active.trialView.trialViewFabs createNoActiveTime", Differs::kInHolder,
      "the sea trade puts its closed-hours panel into `_gNotActiveTime`; the trial's panels are placed where the "
      "controller likes"},

@@ -16,8 +16,8 @@ TEST(Expeditions, TakeATallScreen) {
   } cases[] = {
       {kRun, "createMainView", "_btnVisit", 290, 0},
       {kRun, "createMainView", "_txtClue", 0, 0},
-      {kYard, "createMapView", "_BgMask", 145, 290},  // dims all of the screen, in both editions
-      {kNewYard, "createMapView", "_BgMask", 145, 290},
+      {kYard, "createMapView", "_BgMask", 145, 290},     // dims all of the screen
+      {kNewYard, "createMapView", "_BgMask", 290, 290},  // as high as the screen, but following its bottom edge
       {kYard, "createMainView", "_btnEnter", 415, 0},
       {kNewYard, "createMainView", "_btnEnter", 125, 0},
       {"active.vtQiqinshiView.mainViewFabs", "createMainView", "_txtMyHp", 290, 0},

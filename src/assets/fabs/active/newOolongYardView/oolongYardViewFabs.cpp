@@ -10,6 +10,9 @@ using namespace families::yardMap;
 /// Entry gate, full screen.
 Prefab createMainView() { return gate("assets/newImage/scene/newOolongYard/bg/bg1.jpg", 0.4415, 0); }
 
+/// The block map, full screen; its dimming layer keeps the screen's height but moves down with the bottom edge.
+Prefab createMapView() { return mapView(getRelativeOffsetY(667)); }
+
 /// The power control, centred on its origin.
 Prefab createPowerView() { return powerControl("assets/newImage/scene/newOolongYard/button/btn2.png", color::pressed); }
 
@@ -39,9 +42,11 @@ FABS_PLACE(popup, createNextMapTipView, createPlotView, createPowerSuccessView);
 FABS_PLACE(at(375, 0).larger("the backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top"),
            createPassPowerView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
-FABS_PLACE(
-    screen.larger("the layer and strength plates start beyond the side edges, the top bar's strip above the top"),
-    createMapView);
+// On a tall screen the dimming layer, which follows the bottom edge, reaches as far below it as it leaves undimmed at
+// the top.
+FABS_PLACE(screen.larger("the layer and strength plates start beyond the side edges, the top bar's strip above the top "
+                         "and, on a tall screen, the dimming layer below the bottom"),
+           createMapView);
 // `_gTopRank` is "an empty group at (375, 269), the place of the compact top-rank panel", which "is laid out about its
 // origin".
 FABS_PLACE(in("createMapView", "_gTopRank").at(0, 0), createTopRankView);

@@ -12,6 +12,9 @@ Prefab createMainView() {
   return gate("assets/newImage/scene/oolongYard/bg/bg1.jpg", 0.4415292, getRelativeOffsetY(0));
 }
 
+/// The block map, full screen, dimmed all over.
+Prefab createMapView() { return mapView(0.5 * H()); }
+
 /// The power control, centred on its origin.
 Prefab createPowerView() { return powerControl("assets/newImage/scene/oolongYard/button/btn2.png"); }
 

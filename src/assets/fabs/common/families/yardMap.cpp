@@ -60,10 +60,10 @@ Prefab gate(std::string_view background, double noticeY, Num enterY) {
   return root;
 }
 
-Prefab createMapView() {
+Prefab mapView(Num dimmerY) {
   Prefab root;
   root.insertWithTag("_gBg", newGroup());
-  root.insertWithTag("_BgMask", newDimmer(127));
+  root.insertWithTag("_BgMask", newDimmer(127)).at(375, dimmerY);
   auto map = root.insertWithTag("_cusScrollMap", newCusScrollView({750, getRelativeOffsetY(1334)})).anchor(TopLeft);
   map.insertWithTag("_gBlockLayer", newGroup()).at(0.0002, 0);
   root.insertWithTag("_gTopRank", newGroup()).at(375, 269);

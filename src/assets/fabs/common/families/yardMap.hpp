@@ -11,8 +11,9 @@ namespace assets::fabs::families::yardMap {
 /// The entry gate, full screen. `noticeY` is a share of the screen's height.
 Prefab gate(std::string_view background, double noticeY, Num enterY);
 
-/// Full screen: a map of blocks that scrolls both ways.
-Prefab createMapView();
+/// Full screen: a map of blocks that scrolls both ways, under a dimming layer as high as the screen whose middle stands
+/// at `dimmerY`.
+Prefab mapView(Num dimmerY);
 /// A block, centred on its origin, and the two looks of a road, which starts at its origin.
 Prefab createBlockView();
 Prefab createLineView1();
