@@ -110,7 +110,7 @@ snapshot snapshot-check:
 	  exit $$status
 
 FUZZ_RUNS ?= 1000000
-FUZZERS = markup fnt fntText touch image ttf lineBreaks trees life
+FUZZERS = markup fnt fntText touch image ttf lineBreaks trees life window
 # Each begins from the files beside it in fuzz/, and adds what it finds to $(BUILD)/fuzz/found.
 FUZZ_FLAGS = -max_len=120
 FUZZ_FLAGS_fnt = $(FUZZ_FLAGS) fuzz/corpus/fnt
@@ -127,6 +127,11 @@ FUZZ_FLAGS_trees = -max_len=400 fuzz/seeds/trees
 # sanitizer's allocator keeps of freed memory takes the process past 300 MB within minutes; no one allocation may take
 # 300 MB. It runs some 150 scripts a second, so it stops after 15 minutes where the runs would take longer.
 FUZZ_FLAGS_life = -max_len=2048 -malloc_limit_mb=300 -timeout=20 -max_total_time=900 fuzz/corpus/life fuzz/seeds/life
+# A phone's events to a real window on SDL's offscreen driver, around a few catalog screens: it checks itself that no
+# more than 512 MB stay allocated between inputs, the GPU driver's own included; no one allocation, a window's frame
+# past the GPU's largest texture included, may take 300 MB. It runs some tens of inputs a second, so it stops after 15
+# minutes too.
+FUZZ_FLAGS_window = -max_len=2048 -malloc_limit_mb=300 -timeout=20 -max_total_time=900 fuzz/seeds/window
 fuzz:
 	@scripts/install-packages test
 	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF \

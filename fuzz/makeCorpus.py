@@ -274,7 +274,84 @@ hostile_lives = {
                                      touch(0, 1, 150, 100), touch(1, 2, 130, 100), touch(0, 2, 150, 100),
                                      touch(0, 2, 10, 10), frames(), raw=True),
 }
-for folder, scripts in (("seeds/life", lives), ("corpus/life", hostile_lives)):
+
+# Screens whose masks the window fuzzer draws, by their place in the catalog.
+FIGHT_VIEW = 515         # active.bwEventNoteView.bwEventNoteFabs2 createFightView
+PAWN_SHOP = 1549         # active.pawnShopView.mainViewFabs createMainView: three masked groups
+
+
+def window_script(*steps):
+    """A phone's events for the window fuzzer, as fuzz/window.cpp reads them."""
+    return b"".join(steps)
+
+
+# A byte of the window's normalised coordinates: 8 is 0, 255 is 1.
+def share(fraction):
+    return 8 + round(fraction * 247)
+
+
+def screen(factory):
+    return bytes([11]) + struct.pack("<H", factory)
+
+
+def finger(phase, x, y, device=0, number=0, twin=False, made=False):
+    """phase: 0 down, 1 moved, 2 up; device: 0 the screen, 1 a pen, 2 a pad, 3 SDL's from the mouse."""
+    return bytes([0x80 if made else 0, device | number << 2 | phase << 4 | (0x80 if twin else 0), share(x), share(y),
+                  share(0.5), share(0.5)])
+
+
+def tap(x, y, **how):
+    return finger(0, x, y, **how) + finger(2, x, y, **how)
+
+
+def window_event(index, made=False):
+    """index: in the fuzzer's table, 1 hidden, 0 shown, 6 minimised, 8 restored, 11 focus gained, 12 focus lost."""
+    return bytes([5 | (0x80 if made else 0), index, 0, 0, 0, 0])
+
+
+def app_event(index, made=False):
+    """index: 0 and 1 to the background, 2 and 3 back, 4 low memory, 6 the targets reset, 7 the device reset."""
+    return bytes([6 | (0x80 if made else 0), index])
+
+
+def resized(index):
+    """index: 0 a phone's, 2 a tall phone's, 3 turned, 8 and 9 past the GPU's largest texture."""
+    return bytes([7, index])
+
+
+def typed(words, how=0, start=0):
+    """how: 0 typed text, 1 a short composition, 2 a long one, with the caret at `start`."""
+    words = words.encode()
+    caret = [start + 8, 0] if how == 1 else list(struct.pack("<H", start + 8)) if how == 2 else []
+    return bytes([4 | how << 4, 0, len(words)]) + words + bytes([0] + caret)
+
+
+def step():
+    return bytes([9])
+
+
+# A phone's everyday life, and what has locked or thrown out of a window.
+windows = {
+    "tapsOnAScreen": window_script(screen(BATTLE_VIEW), step(), tap(0.5, 0.9, twin=True), step(), tap(0.3, 0.2),
+                                   step()),
+    "shadeTakesTheTouch": window_script(screen(BATTLE_VIEW), step(), finger(0, 0.5, 0.9, twin=True), step(),
+                                        window_event(12), step(), window_event(11), tap(0.5, 0.9, number=1), step(),
+                                        tap(0.5, 0.9, device=1), step()),
+    "backgroundMidPress": window_script(screen(CUMULATIVE), step(), finger(0, 0.4, 0.5), finger(1, 0.45, 0.5),
+                                        app_event(0), app_event(1, made=True), step(), app_event(2), app_event(3),
+                                        step(), tap(0.4, 0.5), step()),
+    "resetsAndLowMemory": window_script(screen(ROUTE), step(), app_event(6), step(), app_event(7), step(),
+                                        app_event(4), step()),
+    "turnedAndPastTheLargest": window_script(screen(PAWN_SHOP), step(), resized(3), step(), resized(8), step(),
+                                             resized(9), step(), resized(0), step()),
+    "maskedAndTapped": window_script(screen(FIGHT_VIEW), step(), tap(0.5, 0.5, twin=True), resized(2), step(),
+                                     tap(0.5, 0.5), step()),
+    "typedAndComposed": window_script(screen(VISIT_ITEM), step(), bytes([14, 0]), step(), typed("abc"),
+                                      typed("大人", how=1), typed("ni hao " * 8, how=2, start=3), typed("你好"), step()),
+    "hiddenByTheGame": window_script(screen(BATTLE_VIEW), step(), window_event(1, made=True), step(), step(),
+                                     window_event(0, made=True), step()),
+}
+for folder, scripts in (("seeds/life", lives), ("corpus/life", hostile_lives), ("seeds/window", windows)):
     (here / folder).mkdir(parents=True, exist_ok=True)
     for name, contents in scripts.items():
         (here / folder / name).write_bytes(contents)

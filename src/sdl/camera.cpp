@@ -1,30 +1,17 @@
 #include "sdl/camera.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "display/log.hpp"
 #include "display/resources.hpp"
 
 namespace sdl {
-namespace {
-
-/// The longest side that a texture of `renderer` may have; where it doesn't say, that of the largest GPUs.
-int largestSide(SDL_Renderer* renderer) {
-  constexpr int kLargestKnown = 16384;
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0) return kLargestKnown;
-  int side = std::min(info.max_texture_width, info.max_texture_height);
-  return side > 0 ? side : kLargestKnown;
-}
-
-}  // namespace
 
 const display::Bitmap& Camera::shoot(display::Stage& stage) {
   display::GameCall call("sdl::Camera::shoot");
   const display::Vec size = stage.size();
   // A stage's sides are positive and finite, but may be of any size.
-  const auto largest = static_cast<float>(largestSide(gpu_.renderer()));
+  const auto largest = static_cast<float>(renderer_.largestTexture());
   if (!(size.x >= 1 && size.y >= 1 && size.x <= largest && size.y <= largest)) {
     using display::logNumber;
     throw std::invalid_argument("can't take a picture of a stage of " + logNumber(size.x) + " x " + logNumber(size.y) +

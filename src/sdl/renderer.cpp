@@ -1,8 +1,10 @@
 #include "sdl/renderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "display/canvas.hpp"
@@ -61,9 +63,48 @@ std::shared_ptr<Assets> artless() {
   return made;
 }
 
+/// A convex polygon, of at most eight corners: a quad cut to a box.
+struct Polygon {
+  std::array<Vec, 8> corners;
+  std::size_t count = 4;
+
+  /// Keeps the part within `box`. A polygon within it whole stays as it was.
+  void cutTo(Box box) {
+    // Each side of the box: the axis across it, where it lies, and whether what is within lies above that.
+    struct Side {
+      Axis axis;
+      float at;
+      bool isAbove;
+      bool holds(Vec point) const { return isAbove ? point[axis] >= at : point[axis] <= at; }
+    };
+    for (const Side side :
+         {Side{kX, box.left, true}, Side{kX, box.right, false}, Side{kY, box.top, true}, Side{kY, box.bottom, false}}) {
+      const std::array<Vec, 8> was = corners;
+      const std::size_t wasCount = std::exchange(count, 0);
+      for (std::size_t i = 0; i < wasCount; ++i) {
+        const Vec from = was[i], to = was[(i + 1) % wasCount];
+        if (side.holds(from)) corners[count++] = from;
+        if (side.holds(from) != side.holds(to) && count < corners.size()) {
+          const float share = (side.at - from[side.axis]) / (to[side.axis] - from[side.axis]);
+          corners[count++] = from + (to - from) * share;
+        }
+      }
+    }
+  }
+};
+
+int largestTextureOf(SDL_Renderer* renderer) {
+  constexpr int kLargestKnown = 16384;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return kLargestKnown;
+  int side = std::min(info.max_texture_width, info.max_texture_height);
+  return side > 0 ? side : kLargestKnown;
+}
+
 }  // namespace
 
-Renderer::Renderer(Gpu& gpu) : artless_(artless()), gpu_(gpu), textures_(gpu), glyphs_(gpu) {}
+Renderer::Renderer(Gpu& gpu)
+    : artless_(artless()), gpu_(gpu), textures_(gpu), glyphs_(gpu), largestTexture_(largestTextureOf(gpu.renderer())) {}
 
 void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
   if (std::exchange(resourcesId_, resources().id()) != resources().id()) {
@@ -77,7 +118,8 @@ void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
   targetSize_ = size;
   view_ = view;
 
-  clips_.assign(1, {SDL_GetRenderTarget(gpu_.renderer()), rounded(view(Box::at({}, screen)))});
+  const Box target{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+  clips_.assign(1, {SDL_GetRenderTarget(gpu_.renderer()), rounded(view(Box::at({}, screen))).cutTo(target)});
   SDL_SetRenderDrawColor(gpu_.renderer(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(gpu_.renderer());
   enter(clips_.back());
@@ -93,7 +135,7 @@ void Renderer::play(const DrawQuad& quad) {
   if (isOverBudget) return playStandIn(quad);
   if (quad.picture && !texture) return;
   Box uv = texture ? asShareOf(quad.source, quad.picture->size) : Box();
-  addQuad(gpu_, texture, view_ * quad.transform, quad.area, uv, quad.color, quad.color);
+  addQuad(gpu_, texture, clips_.back().fromFrame * view_ * quad.transform, quad.area, uv, quad.color, quad.color);
 }
 
 void Renderer::playStandIn(const DrawQuad& quad) {
@@ -108,7 +150,7 @@ void Renderer::playStandIn(const DrawQuad& quad) {
 
 void Renderer::play(const DrawGlyph& glyph) {
   // A glyph is rasterised at the size it has on the target, to a quarter pixel, and set on a whole pixel.
-  Transform toPixels = view_ * glyph.transform;
+  Transform toPixels = clips_.back().fromFrame * view_ * glyph.transform;
   float scale =
       std::max(std::hypot(toPixels.xAxis.x, toPixels.xAxis.y), std::hypot(toPixels.yAxis.x, toPixels.yAxis.y));
   float size = std::min(std::round(4 * glyph.size * scale) / 4, GlyphAtlas::kLargestSize);
@@ -126,10 +168,11 @@ void Renderer::play(const DrawGlyph& glyph) {
 
 void Renderer::play(const BeginClip& clip) {
   Transform toPixels = view_ * clip.transform;
-  Clip inner{clips_.back().target, clips_.back().scissor.cutTo(rounded(toPixels(clip.area)))};
+  const Clip& outer = clips_.back();
+  Clip inner{outer.target, outer.scissor.cutTo(rounded(toPixels(clip.area))), nullptr, outer.fromFrame};
   if ((clip.mask || !toPixels.isUpright()) && !inner.scissor.isEmpty()) {
-    inner.target = freeLayer();
     inner.layered = &clip;
+    layOn(inner);
   }
   clips_.push_back(inner);
   enter(inner);
@@ -141,37 +184,73 @@ void Renderer::play(const BeginClip& clip) {
 void Renderer::play(const EndClip& /*end*/) {
   Clip inner = clips_.back();
   clips_.pop_back();
-  if (!inner.layered) return enter(clips_.back());
+  const Clip& outer = clips_.back();
+  if (!inner.layered) return enter(outer);
 
   const auto& [transform, area, mask] = *inner.layered;
   Transform toPixels = view_ * transform;
   if (SDL_Texture* texture = mask ? textures_.get(*mask, TextureCache::kMask).texture : nullptr) {
-    addQuad(gpu_, texture, toPixels, area, {0, 0, 1, 1}, kOpaque, kOpaque);
+    addQuad(gpu_, texture, inner.fromFrame * toPixels, area, {0, 0, 1, 1}, kOpaque, kOpaque);
   }
-  enter(clips_.back());
-  auto corner = [&](float x, float y) {
-    Vec pixel = toPixels(Vec{x, y});
-    return Gpu::Corner{pixel, {pixel.x / targetSize_.x, pixel.y / targetSize_.y}};
+  enter(outer);
+  // The layer holds only what its scissor lets show, and SDL takes no point beyond a texture: the quad is cut to it.
+  Polygon shown{{toPixels(Vec{area.left, area.top}), toPixels(Vec{area.right, area.top}),
+                 toPixels(Vec{area.right, area.bottom}), toPixels(Vec{area.left, area.bottom})}};
+  shown.cutTo(inner.scissor);
+  auto corner = [&](Vec pixel) {
+    Vec onLayer = inner.fromFrame(pixel);
+    return Gpu::Corner{outer.fromFrame(pixel),
+                       {std::clamp(onLayer.x / static_cast<float>(inner.layerSize.x), 0.0F, 1.0F),
+                        std::clamp(onLayer.y / static_cast<float>(inner.layerSize.y), 0.0F, 1.0F)}};
   };
-  gpu_.quad(inner.target, {corner(area.left, area.top), corner(area.right, area.top), corner(area.right, area.bottom),
-                           corner(area.left, area.bottom)});
+  for (std::size_t i = 2; i < shown.count; ++i) {  // a fan of triangles, each a quad with a corner twice
+    const Gpu::Corner last = corner(shown.corners[i]);
+    gpu_.quad(inner.target, {corner(shown.corners[0]), corner(shown.corners[i - 1]), last, last});
+  }
 }
 
-SDL_Texture* Renderer::freeLayer() {
-  std::size_t inUse = std::ranges::count_if(clips_, [](const Clip& clip) { return clip.layered != nullptr; });
-  if (inUse == layers_.size()) {
-    auto layer = gpu_.newTexture(targetSize_.x, targetSize_.y, SDL_TEXTUREACCESS_TARGET);
-    if (!layer) fail("no texture for a mask");
-    layers_.push_back(std::move(layer));
+void Renderer::layOn(Clip& clip) {
+  const auto largest = static_cast<float>(largestTexture_);
+  const Vec shows = clip.scissor.size();
+  const float scale = std::min({1.0F, largest / shows.x, largest / shows.y});
+  const SDL_Point needed{std::min(static_cast<int>(std::ceil(shows.x * scale)), largestTexture_),
+                         std::min(static_cast<int>(std::ceil(shows.y * scale)), largestTexture_)};
+  if (scale < 1 && !std::exchange(saidCoarse_, true)) {
+    log("warning: what is masked or turned shows coarser in a frame of " + logNumber(targetSize_.x) + " x " +
+        logNumber(targetSize_.y) + " pixels: its layer is " + logNumber(needed.x) + " x " + logNumber(needed.y) +
+        " pixels for " + logNumber(shows.x) + " x " + logNumber(shows.y) + ", the GPU's largest texture being " +
+        logNumber(largestTexture_) + " on a side");
   }
-  return layers_[inUse].get();
+  const std::size_t depth = std::ranges::count_if(clips_, [](const Clip& each) { return each.layered != nullptr; });
+  if (depth == layers_.size()) layers_.emplace_back();
+  Layer& layer = layers_[depth];
+  if (layer.size.x < needed.x || layer.size.y < needed.y) {
+    gpu_.flush();  // the batch may hold the layer still, as its clip before at this depth left it
+    const SDL_Point size{std::max(layer.size.x, needed.x), std::max(layer.size.y, needed.y)};
+    layer.texture = gpu_.newTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+    layer.size = layer.texture ? size : SDL_Point{};
+  }
+  if (!layer.texture) {
+    if (!std::exchange(saidNoLayer_, true)) {
+      log(std::string("warning: no layer of ") + logNumber(needed.x) + " x " + logNumber(needed.y) +
+          " pixels for what is masked or turned, which shows unmasked: " + SDL_GetError());
+    }
+    clip.layered = nullptr;
+    return;
+  }
+  clip.target = layer.texture.get();
+  clip.layerSize = layer.size;
+  clip.fromFrame = Transform::zoom(scale, clip.scissor.corner() * -scale);
 }
 
 void Renderer::enter(const Clip& clip) {
   gpu_.flush();
   SDL_SetRenderTarget(gpu_.renderer(), clip.target);
-  SDL_Rect scissor{static_cast<int>(clip.scissor.left), static_cast<int>(clip.scissor.top),
-                   static_cast<int>(clip.scissor.width()), static_cast<int>(clip.scissor.height())};
+  // Whole pixels of the target, all that the scissor touches.
+  const Box on = clip.fromFrame(clip.scissor);
+  const int left = static_cast<int>(std::floor(on.left)), top = static_cast<int>(std::floor(on.top));
+  SDL_Rect scissor{left, top, static_cast<int>(std::ceil(on.right)) - left,
+                   static_cast<int>(std::ceil(on.bottom)) - top};
   SDL_RenderSetClipRect(gpu_.renderer(), &scissor);
 }
 

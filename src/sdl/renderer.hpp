@@ -25,6 +25,9 @@ class Renderer {
   void play(const display::DrawList& list, display::Vec screen, const display::Transform& view);
 
   const GlyphAtlas& glyphs() const { return glyphs_; }
+  /// The longest side that a texture of the GPU may have, and so a layer for what is masked or turned; where the
+  /// driver doesn't say, that of the largest GPUs.
+  int largestTexture() const { return largestTexture_; }
   /// Makes the next frame's pixels depend on its draw list alone, not on the frames before it.
   void forgetThePast() { glyphs_.restart(); }
 
@@ -32,8 +35,17 @@ class Renderer {
   /// An upright clip only narrows the scissor. What is masked or turned is drawn on a layer of its own first.
   struct Clip {
     SDL_Texture* target;
-    display::Box scissor;
+    display::Box scissor;  ///< in the frame's pixels
     const display::BeginClip* layered = nullptr;
+    /// From the frame's pixels to the target's. A layer holds only what its scissor lets show, from the scissor's
+    /// corner, and on a frame past the GPU's largest texture it holds that at fewer pixels.
+    display::Transform fromFrame;
+    SDL_Point layerSize{};
+  };
+  /// A layer, reused for each clip at its depth; it grows for the clips that need more, up to the largest texture.
+  struct Layer {
+    Owner<SDL_Texture> texture;
+    SDL_Point size{};
   };
 
   void play(const display::DrawQuad& quad);
@@ -42,7 +54,8 @@ class Renderer {
   void play(const display::DrawGlyph& glyph);
   void play(const display::BeginClip& clip);
   void play(const display::EndClip& end);
-  SDL_Texture* freeLayer();
+  /// Gives `clip` a layer of its own, if the GPU makes one; else it is drawn straight on its parent's target, unmasked.
+  void layOn(Clip& clip);
   void enter(const Clip& clip);
 
   std::shared_ptr<Assets> artless_;
@@ -53,7 +66,9 @@ class Renderer {
   display::Transform view_;
   SDL_Point targetSize_{};
   std::vector<Clip> clips_;
-  std::vector<Owner<SDL_Texture>> layers_;
+  std::vector<Layer> layers_;
+  int largestTexture_;
+  bool saidCoarse_ = false, saidNoLayer_ = false;
 };
 
 }  // namespace sdl

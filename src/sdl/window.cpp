@@ -120,38 +120,41 @@ Window::~Window() {
 }
 
 int Window::watch(void* data, SDL_Event* event) {
-  auto& window = *static_cast<Window*>(data);
-  auto set = [&window](std::atomic<bool>& isHiding, bool is) {
-    if (!isHiding.exchange(is) && is) ++window.timesHidden_;
+  static_cast<Window*>(data)->notice(*event);
+  return 0;
+}
+
+void Window::notice(const SDL_Event& event) {
+  auto set = [this](std::atomic<bool>& isHiding, bool is) {
+    if (!isHiding.exchange(is) && is) ++timesHidden_;
   };
-  switch (event->type) {
+  switch (event.type) {
     case SDL_APP_WILLENTERBACKGROUND:  // from now on a phone may kill an app that draws
     case SDL_APP_DIDENTERBACKGROUND:
-      set(window.isInBackground_, true);
+      set(isInBackground_, true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      set(window.isInBackground_, false);
+      set(isInBackground_, false);
       break;
     case SDL_WINDOWEVENT:
-      if (event->window.windowID != window.id_) break;
-      switch (event->window.event) {
+      if (event.window.windowID != id_) break;
+      switch (event.window.event) {
         case SDL_WINDOWEVENT_HIDDEN:
-          set(window.isHidden_, true);
+          set(isHidden_, true);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          set(window.isMinimised_, true);
+          set(isMinimised_, true);
           break;
         case SDL_WINDOWEVENT_SHOWN:  // a window that shows or is drawn on is neither hidden nor minimised
         case SDL_WINDOWEVENT_EXPOSED:
-          set(window.isHidden_, false);
+          set(isHidden_, false);
           [[fallthrough]];
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-          set(window.isMinimised_, false);
+          set(isMinimised_, false);
           break;
       }
   }
-  return 0;
 }
 
 bool Window::hasVideo() const {
@@ -243,6 +246,8 @@ bool Window::use(const SDL_Event& event) {
   constexpr float kWheelStep = 80;
   if (!staysOpen()) return false;  // a handler of the event before, or the game, may have freed the stage
   if (Uint32 id = windowOf(event); id != 0 && id != id_) return false;
+  // Already seen as SDL queued it, unless the game made the event itself: it acts the same either way.
+  notice(event);
   TypingTarget* focus = stage_.focus();
   switch (event.type) {
     case SDL_QUIT:
@@ -251,6 +256,7 @@ bool Window::use(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return useWindowEvent(event.window);
     case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
       isStale_ = true;  // what the window showed may be gone when it comes back
       touch(pointer_, Touch::cancelled, {});
       return false;
@@ -330,8 +336,11 @@ bool Window::useWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       refit();
       break;
+    // A finger whose lift will never come: the window is hidden, or a system dialog or the notification shade has
+    // taken the touch, and with it the focus.
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
       touch(pointer_, Touch::cancelled, {});
       break;
   }

@@ -112,6 +112,9 @@ class Window {
   display::Transform view(bool inPixels = false) const;
   /// Sees the events that tell whether the window shows as SDL queues them, on whatever thread that is.
   static int watch(void* window, SDL_Event* event);
+  /// Takes from an event whether the window shows: as SDL queues it, and again as the window is handed it, which a
+  /// game's own event, never queued, is only.
+  void notice(const SDL_Event& event);
 
   display::Stage& stage_;
   /// Turns null when the stage is freed.
