@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "display/canvas.hpp"
@@ -61,15 +62,57 @@ std::shared_ptr<Assets> artless() {
   return made;
 }
 
+/// "3.5 MiB"
+std::string inMebibytes(std::size_t bytes) {
+  std::string tenths = std::to_string((bytes * 10 + (1 << 19)) >> 20);
+  if (tenths.size() < 2) tenths.insert(0, "0");
+  return tenths.insert(tenths.size() - 1, ".") + " MiB";
+}
+
 }  // namespace
 
 Renderer::Renderer(Gpu& gpu) : artless_(artless()), gpu_(gpu), textures_(gpu), glyphs_(gpu) {}
+
+bool Renderer::letGoOfLostTextures() {
+  std::uint64_t resets = gpu_.resets();
+  if (resets == resetsSeen_) return false;
+  resetsSeen_ = resets;
+  // Every texture goes before any is made again: a new one may get the name of a lost one, which SDL would then free.
+  gpu_.flush();
+  textures_.clear();
+  layers_.clear();
+  glyphs_.letGoOfTexture();
+  return true;
+}
+
+void Renderer::giveBack(bool isLastFrameShown) {
+  gpu_.flush();
+  TextureCache::Freed pictures = textures_.giveBack(isLastFrameShown);
+  std::size_t layers = layers_.size();
+  std::size_t layerBytes =
+      layers * 4 * static_cast<std::size_t>(targetSize_.x) * static_cast<std::size_t>(targetSize_.y);
+  layers_.clear();
+  std::size_t glyphBytes = glyphs_.giveBack();
+  if (!isLastFrameShown && glyphs_.texture()) {
+    glyphs_.letGoOfTexture();
+    glyphBytes += std::size_t{4} * GlyphAtlas::kSide * GlyphAtlas::kSide;
+  }
+  auto counted = [](std::size_t count, const char* what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+  };
+  log("note: memory is low: gave back " + inMebibytes(pictures.bytes + layerBytes + glyphBytes) +
+      ", each made again as it is next drawn: the textures of " + counted(pictures.textures, "picture") + " (" +
+      inMebibytes(pictures.bytes) + "), " + counted(layers, "mask layer") + " (" + inMebibytes(layerBytes) +
+      "), glyphs (" + inMebibytes(glyphBytes) + ")");
+}
 
 void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
   if (std::exchange(resourcesId_, resources().id()) != resources().id()) {
     textures_.clear();
     glyphs_.clear();
   }
+  letGoOfLostTextures();
+  glyphs_.makeTexture();
   textures_.beginFrame();
   SDL_Point size;
   SDL_GetRendererOutputSize(gpu_.renderer(), &size.x, &size.y);
@@ -88,9 +131,8 @@ void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
 
 void Renderer::play(const DrawQuad& quad) {
   if (clips_.back().scissor.isEmpty()) return;
-  auto [texture, isOverBudget] =
-      quad.picture ? textures_.get(*quad.picture, TextureCache::kImage) : TextureCache::Found();
-  if (isOverBudget) return playStandIn(quad);
+  auto [texture, isStandIn] = quad.picture ? textures_.get(*quad.picture, TextureCache::kImage) : TextureCache::Found();
+  if (isStandIn) return playStandIn(quad);
   if (quad.picture && !texture) return;
   Box uv = texture ? asShareOf(quad.source, quad.picture->size) : Box();
   addQuad(gpu_, texture, view_ * quad.transform, quad.area, uv, quad.color, quad.color);
@@ -112,7 +154,7 @@ void Renderer::play(const DrawGlyph& glyph) {
   float scale =
       std::max(std::hypot(toPixels.xAxis.x, toPixels.xAxis.y), std::hypot(toPixels.yAxis.x, toPixels.yAxis.y));
   float size = std::min(std::round(4 * glyph.size * scale) / 4, GlyphAtlas::kLargestSize);
-  if (!(size >= 1) || clips_.back().scissor.isEmpty()) return;
+  if (!(size >= 1) || clips_.back().scissor.isEmpty() || !glyphs_.texture()) return;
   float unitsPerPixel = glyph.size / size;
   float outline = glyph.outline > 0 ? std::min(std::round(4 * glyph.outline / unitsPerPixel) / 4, size) : 0;
   toPixels = toPixels * Transform::zoom(unitsPerPixel, glyph.pen);
