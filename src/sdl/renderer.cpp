@@ -39,6 +39,12 @@ Rgba mixed(Rgba from, Rgba to, float share) {
   return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
+/// The layer's own, where the game has made none: every font is the system font, without a word.
+struct Artless : Assets {
+ protected:
+  bool namesFontsWithoutArt() const override { return false; }
+};
+
 /// Stand-ins for every picture and the system font for text, while any renderer of the calling thread needs them.
 /// Resources belong to the thread that made them, so each thread's renderers share Assets of their own. Each renderer
 /// made while there are none looks for the system font again, so that one made once it is back shows text.
@@ -50,7 +56,7 @@ std::shared_ptr<Assets> artless() {
   if (made && &resources() == made.get()) return made;
   if (hasOwnResources()) return nullptr;
   try {
-    made = std::make_shared<Assets>();
+    made = std::make_shared<Artless>();
   } catch (const std::exception& reason) {
     if (!hasSaid.exchange(true)) {
       log(std::string("warning: no art was given, and texts show as nothing: ") + reason.what());
