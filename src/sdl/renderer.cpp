@@ -1,5 +1,9 @@
 #include "sdl/renderer.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -103,6 +107,9 @@ void Renderer::giveBack(bool isLastFrameShown) {
     glyphs_.letGoOfTexture();
     glyphBytes += std::size_t{4} * GlyphAtlas::kSide * GlyphAtlas::kSide;
   }
+#ifdef __GLIBC__
+  malloc_trim(0);  // the C library would keep what the GPU's driver freed, for the process's next allocations
+#endif
   auto counted = [](std::size_t count, const char* what) {
     return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
   };
