@@ -418,7 +418,13 @@ const Resources::KeptFont& Resources::keptFont(std::string_view path) {
 }
 
 std::unique_ptr<Font> Resources::openFont(std::string_view path) {
-  if (path.empty() || !hasArt()) return nullptr;
+  if (path.empty()) return nullptr;
+  if (!hasArt()) {
+    if (namesFontsWithoutArt()) {  // once, as each path is opened once
+      log("note: " + std::string(path) + ": no art folder was given, so the stand-in font sets its texts");
+    }
+    return nullptr;
+  }
   try {
     if (!path.ends_with(".fnt")) return decodeTypeface(path, readFile(path));
 

@@ -84,7 +84,8 @@ class Resources {
   /// How many times a picture or a font has been looked up by its path: a still frame looks up none.
   std::uint64_t lookups() const { return lookups_; }
 
-  /// Whether there is art to look for at all. If not, its absence is not worth a warning.
+  /// Whether there is art to look for at all. If not, a picture's absence is not worth a warning: its stand-in shows
+  /// it.
   virtual bool hasArt() const { return false; }
   /// Sets `mayBreak[i]` to whether a line may end after `text[i]`.
   virtual void findLineBreaks(std::u32string_view text, std::span<char> mayBreak) const;
@@ -99,6 +100,9 @@ class Resources {
   virtual std::unique_ptr<Typeface> decodeTypeface(std::string_view path, std::string bytes);
 
   virtual const Typeface& systemTypeface();
+  /// Whether a font is named in the log where there is no art to find it in: its texts take the stand-in font's
+  /// widths, which shows nothing of why, as a picture's stand-in does. The stand-ins name none.
+  virtual bool namesFontsWithoutArt() const { return false; }
 
  private:
   struct PathHash : std::hash<std::string_view> {

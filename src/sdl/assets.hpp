@@ -44,6 +44,8 @@ class Assets : public display::Resources {
   display::Bitmap decodeImage(std::string_view path) override;
   std::unique_ptr<display::Typeface> decodeTypeface(std::string_view path, std::string bytes) override;
   const display::Typeface& systemTypeface() override { return *systemTypeface_; }
+  /// Assets without a folder name each font that a text asks for, once: all are missing.
+  bool namesFontsWithoutArt() const override { return true; }
 
  private:
   /// Throws std::runtime_error for a path that holds a control byte, leads outside the folder or through a link, a

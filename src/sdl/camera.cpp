@@ -19,6 +19,8 @@ const display::Bitmap& Camera::shoot(display::Stage& stage) {
                                 " pixels, a pixel to a design unit");
   }
   int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+  // A film lost with the GPU's textures goes only once the renderer's have gone, and before the new one is made.
+  if (renderer_.letGoOfLostTextures()) film_.reset();
   if (!film_ || width != picture_.width || height != picture_.height) {
     film_ = gpu_.newTexture(width, height, SDL_TEXTUREACCESS_TARGET);
     if (!film_) fail("no texture of the screen's size");

@@ -1,7 +1,10 @@
 #include "sdl/glyphAtlas.hpp"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+
+#include "display/log.hpp"
 
 namespace sdl {
 namespace {
@@ -27,6 +30,26 @@ display::Vec toVec(int x, int y) { return {static_cast<float>(x), static_cast<fl
 
 GlyphAtlas::GlyphAtlas(Gpu& gpu) : gpu_(gpu), texture_(gpu.newTexture(kSide, kSide, SDL_TEXTUREACCESS_STATIC)) {
   if (!texture_) fail("no texture for glyphs");
+}
+
+void GlyphAtlas::letGoOfTexture() {
+  restart();
+  texture_.reset();
+}
+
+bool GlyphAtlas::makeTexture() {
+  if (texture_) return true;
+  texture_ = gpu_.newTexture(kSide, kSide, SDL_TEXTUREACCESS_STATIC);
+  if (!texture_ && !std::exchange(hasSaidRefusal_, true)) {
+    display::log(std::string("warning: the GPU refused the texture of glyphs (") + SDL_GetError() +
+                 "): texts draw nothing until a later frame gets one");
+  }
+  return texture_ != nullptr;
+}
+
+std::size_t GlyphAtlas::giveBack() {
+  images_.clear();
+  return std::exchange(keptBytes_, 0);
 }
 
 GlyphAtlas::Glyph GlyphAtlas::get(const Key& key) {

@@ -30,11 +30,21 @@ class GlyphAtlas {
     display::Box source;  ///< in the texture's pixels
   };
 
+  /// Throws std::runtime_error if the GPU has no room for its texture.
   explicit GlyphAtlas(Gpu& gpu);
 
-  /// The glyph's place, which is good until the next call.
+  /// The glyph's place, which is good until the next call. Only while there is a texture.
   Glyph get(const Key& key);
+  /// Null once it has been let go of, until `makeTexture` makes one again.
   SDL_Texture* texture() const { return texture_.get(); }
+  /// Lets go of the texture, as one that the GPU lost or that memory wants, and of every glyph's place in it.
+  void letGoOfTexture();
+  /// Makes the texture again if it has none, to be filled afresh. Gives whether there is one; if the GPU refuses it,
+  /// it says so once.
+  bool makeTexture();
+  /// Lets go of the glyphs kept rasterised, which are rasterised again if the texture is filled afresh. Gives their
+  /// bytes.
+  std::size_t giveBack();
   /// Forgets everything, as for other typefaces.
   void clear();
   /// Fills the texture afresh from its first corner, in the order that glyphs are asked for from now on. What was
@@ -55,6 +65,7 @@ class GlyphAtlas {
   int x_ = 0, shelfTop_ = 0, shelfBottom_ = 0;
   std::size_t keptBytes_ = 0;
   std::size_t rasterised_ = 0, filled_ = 0;
+  bool hasSaidRefusal_ = false;
 };
 
 }  // namespace sdl

@@ -91,6 +91,14 @@ bool isLayers(const char* name, const char* value) {
   return now && std::string_view(now) == value && SDL_SetHintWithPriority(name, value, SDL_HINT_DEFAULT);
 }
 
+/// Sees SDL's resets as they are queued. SDL says nothing of which renderer was reset: every Gpu takes each as its own.
+int countResets(void* gpu, SDL_Event* event) {
+  if (event->type == SDL_RENDER_DEVICE_RESET || event->type == SDL_RENDER_TARGETS_RESET) {
+    static_cast<Gpu*>(gpu)->noteReset();
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::recursive_mutex& Gpu::videoLock() {
@@ -156,10 +164,12 @@ Gpu::Gpu(Surface surface, display::Vec size) : video_(surface), window_(openWind
   }
   if (!renderer_) renderer_ = own(newRenderer(window(), "opengles2", flags), "no GPU driver");
   if (!canBlendMasks(renderer())) fail("no GPU driver that can blend masks");
+  SDL_AddEventWatch(countResets, this);
   changing_.unlock();
 }
 
 Gpu::~Gpu() {
+  SDL_DelEventWatch(countResets, this);  // SDL calls no watch once this returns
   changing_.lock();
   renderer_.reset();
   window_.reset();

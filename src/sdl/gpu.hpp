@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -56,7 +58,7 @@ class Gpu {
   Gpu(Surface surface, display::Vec size);
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
-  ~Gpu();
+  virtual ~Gpu();
 
   /// Held while SDL's video, its windows, renderers and hints change: SDL guards none of them.
   static std::recursive_mutex& videoLock();
@@ -64,14 +66,22 @@ class Gpu {
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
 
-  /// Null if the GPU can't hold it.
-  Owner<SDL_Texture> newTexture(int width, int height, SDL_TextureAccess access, Blend blend = kOver);
+  /// Null if the GPU can't hold it, which may be for a moment only: memory short. Virtual for a GPU that refuses
+  /// textures at will, as a test makes.
+  virtual Owner<SDL_Texture> newTexture(int width, int height, SDL_TextureAccess access, Blend blend = kOver);
   void upload(SDL_Texture* texture, int x, int y, display::Bitmap bitmap);
 
   /// Adds a quad, clockwise from its top-left corner, to the batch. Without a texture it is a plain colour.
   void quad(SDL_Texture* texture, const Corner (&corners)[4]);
   /// Hands the batch to SDL; due before a texture in it changes, and before the target or the clip does.
   void flush();
+
+  /// How many times SDL has said that the GPU lost its textures (`SDL_RENDER_DEVICE_RESET`, as a context lost in the
+  /// background leaves them) or what its render targets held (`SDL_RENDER_TARGETS_RESET`), since the Gpu was made.
+  /// Counted as SDL queues the event, on whatever thread that is: each texture made before is to be made again.
+  std::uint64_t resets() const { return resets_; }
+  /// Counts a reset that SDL's queue never saw, as one that a game hands its window itself.
+  void noteReset() { ++resets_; }
 
  private:
   /// One user of SDL's video subsystem, which SDL counts.
@@ -86,6 +96,7 @@ class Gpu {
   Video video_;
   Owner<SDL_Window> window_;
   Owner<SDL_Renderer> renderer_;
+  std::atomic<std::uint64_t> resets_ = 0;
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> batch_;
 };

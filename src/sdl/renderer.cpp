@@ -1,9 +1,14 @@
 #include "sdl/renderer.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -40,6 +45,12 @@ Rgba mixed(Rgba from, Rgba to, float share) {
   return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
+/// The layer's own, where the game has made none: every font is the system font, without a word.
+struct Artless : Assets {
+ protected:
+  bool namesFontsWithoutArt() const override { return false; }
+};
+
 /// Stand-ins for every picture and the system font for text, while any renderer of the calling thread needs them.
 /// Resources belong to the thread that made them, so each thread's renderers share Assets of their own. Each renderer
 /// made while there are none looks for the system font again, so that one made once it is back shows text.
@@ -51,7 +62,7 @@ std::shared_ptr<Assets> artless() {
   if (made && &resources() == made.get()) return made;
   if (hasOwnResources()) return nullptr;
   try {
-    made = std::make_shared<Assets>();
+    made = std::make_shared<Artless>();
   } catch (const std::exception& reason) {
     if (!hasSaid.exchange(true)) {
       log(std::string("warning: no art was given, and texts show as nothing: ") + reason.what());
@@ -101,16 +112,63 @@ int largestTextureOf(SDL_Renderer* renderer) {
   return side > 0 ? side : kLargestKnown;
 }
 
+/// "3.5 MiB"
+std::string inMebibytes(std::size_t bytes) {
+  std::string tenths = std::to_string((bytes * 10 + (1 << 19)) >> 20);
+  if (tenths.size() < 2) tenths.insert(0, "0");
+  return tenths.insert(tenths.size() - 1, ".") + " MiB";
+}
+
 }  // namespace
 
 Renderer::Renderer(Gpu& gpu)
     : artless_(artless()), gpu_(gpu), textures_(gpu), glyphs_(gpu), largestTexture_(largestTextureOf(gpu.renderer())) {}
+
+bool Renderer::letGoOfLostTextures() {
+  std::uint64_t resets = gpu_.resets();
+  if (resets == resetsSeen_) return false;
+  resetsSeen_ = resets;
+  // Every texture goes before any is made again: a new one may get the name of a lost one, which SDL would then free.
+  gpu_.flush();
+  textures_.clear();
+  layers_.clear();
+  glyphs_.letGoOfTexture();
+  return true;
+}
+
+void Renderer::giveBack(bool isLastFrameShown) {
+  gpu_.flush();
+  TextureCache::Freed pictures = textures_.giveBack(isLastFrameShown);
+  std::size_t layers = layers_.size();
+  std::size_t layerBytes = 0;
+  for (const Layer& layer : layers_) {
+    layerBytes += std::size_t{4} * static_cast<std::size_t>(layer.size.x) * static_cast<std::size_t>(layer.size.y);
+  }
+  layers_.clear();
+  std::size_t glyphBytes = glyphs_.giveBack();
+  if (!isLastFrameShown && glyphs_.texture()) {
+    glyphs_.letGoOfTexture();
+    glyphBytes += std::size_t{4} * GlyphAtlas::kSide * GlyphAtlas::kSide;
+  }
+#ifdef __GLIBC__
+  malloc_trim(0);  // the C library would keep what the GPU's driver freed, for the process's next allocations
+#endif
+  auto counted = [](std::size_t count, const char* what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+  };
+  log("note: memory is low: gave back " + inMebibytes(pictures.bytes + layerBytes + glyphBytes) +
+      ", each made again as it is next drawn: the textures of " + counted(pictures.textures, "picture") + " (" +
+      inMebibytes(pictures.bytes) + "), " + counted(layers, "mask layer") + " (" + inMebibytes(layerBytes) +
+      "), glyphs (" + inMebibytes(glyphBytes) + ")");
+}
 
 void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
   if (std::exchange(resourcesId_, resources().id()) != resources().id()) {
     textures_.clear();
     glyphs_.clear();
   }
+  letGoOfLostTextures();
+  glyphs_.makeTexture();
   textures_.beginFrame();
   SDL_Point size;
   SDL_GetRendererOutputSize(gpu_.renderer(), &size.x, &size.y);
@@ -130,9 +188,8 @@ void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
 
 void Renderer::play(const DrawQuad& quad) {
   if (clips_.back().scissor.isEmpty()) return;
-  auto [texture, isOverBudget] =
-      quad.picture ? textures_.get(*quad.picture, TextureCache::kImage) : TextureCache::Found();
-  if (isOverBudget) return playStandIn(quad);
+  auto [texture, isStandIn] = quad.picture ? textures_.get(*quad.picture, TextureCache::kImage) : TextureCache::Found();
+  if (isStandIn) return playStandIn(quad);
   if (quad.picture && !texture) return;
   Box uv = texture ? asShareOf(quad.source, quad.picture->size) : Box();
   addQuad(gpu_, texture, clips_.back().fromFrame * view_ * quad.transform, quad.area, uv, quad.color, quad.color);
@@ -154,7 +211,7 @@ void Renderer::play(const DrawGlyph& glyph) {
   float scale =
       std::max(std::hypot(toPixels.xAxis.x, toPixels.xAxis.y), std::hypot(toPixels.yAxis.x, toPixels.yAxis.y));
   float size = std::min(std::round(4 * glyph.size * scale) / 4, GlyphAtlas::kLargestSize);
-  if (!(size >= 1) || clips_.back().scissor.isEmpty()) return;
+  if (!(size >= 1) || clips_.back().scissor.isEmpty() || !glyphs_.texture()) return;
   float unitsPerPixel = glyph.size / size;
   float outline = glyph.outline > 0 ? std::min(std::round(4 * glyph.outline / unitsPerPixel) / 4, size) : 0;
   toPixels = toPixels * Transform::zoom(unitsPerPixel, glyph.pen);

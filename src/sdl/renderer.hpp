@@ -30,6 +30,14 @@ class Renderer {
   int largestTexture() const { return largestTexture_; }
   /// Makes the next frame's pixels depend on its draw list alone, not on the frames before it.
   void forgetThePast() { glyphs_.restart(); }
+  /// Whether the GPU has been reset since the renderer last looked (Gpu::resets). If so it has let go of every texture,
+  /// each to be made again as it is next drawn. A texture of the caller's own is to be made again only after this,
+  /// since the GPU may give it the name of one that was lost.
+  bool letGoOfLostTextures();
+  /// For memory that runs low: lets go of what it can make again, and says in the log how much. That is the textures
+  /// of the pictures that the last frame didn't draw, the mask layers and the glyphs kept rasterised, and while nothing
+  /// shows (`isLastFrameShown` false) the textures of the last frame too, the glyphs' included.
+  void giveBack(bool isLastFrameShown);
 
  private:
   /// An upright clip only narrows the scissor. What is masked or turned is drawn on a layer of its own first.
@@ -49,7 +57,7 @@ class Renderer {
   };
 
   void play(const display::DrawQuad& quad);
-  /// For a picture over the frame's budget of pixels.
+  /// For a picture over the frame's budget of pixels, or whose texture the GPU refused.
   void playStandIn(const display::DrawQuad& quad);
   void play(const display::DrawGlyph& glyph);
   void play(const display::BeginClip& clip);
@@ -63,6 +71,7 @@ class Renderer {
   TextureCache textures_;
   GlyphAtlas glyphs_;
   int resourcesId_ = 0;
+  std::uint64_t resetsSeen_ = 0;
   display::Transform view_;
   SDL_Point targetSize_{};
   std::vector<Clip> clips_;

@@ -36,12 +36,16 @@ TextureCache::Found TextureCache::get(const display::Picture& picture, Use use) 
   // is what it costs, whatever its header said.
   std::size_t known = found != entries_.end() ? found->second.bytes : claimedSize(picture);
   if (isPastFrameBudget(picture, known)) return {nullptr, true};
-  if (found != entries_.end() && found->second.isPastFrameBudget) {
-    entries_.erase(found);  // decoded again, now that the frame has room for it
-    found = entries_.end();
+  if (found == entries_.end()) {
+    found = entries_.emplace(std::pair(&picture, use), load(picture, use)).first;
+  } else if (found->second.isPastFrameBudget) {
+    found->second = load(picture, use);  // decoded again, now that the frame has room for it
+  } else if (found->second.isRefused() && frame_ >= found->second.askAgainAt) {
+    found->second = load(picture, use, found->second.refusals);
   }
-  if (found == entries_.end()) found = entries_.emplace(std::pair(&picture, use), load(picture, use)).first;
   if (found->second.isPastFrameBudget) return {nullptr, true};
+  // A stand-in's own shape has none of its own: it draws nothing until it has its texture.
+  if (found->second.isRefused()) return {nullptr, !picture.path.empty()};
   if (!picture.path.empty()) frameBytes_ += found->second.bytes;
   found->second.lastUse = ++uses_;
   found->second.frame = frame_;
@@ -64,7 +68,23 @@ void TextureCache::clear() {
   bytes_ = 0;
 }
 
-TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use) {
+TextureCache::Freed TextureCache::giveBack(bool isLastFrameKept) {
+  gpu_.flush();
+  Freed freed;
+  std::erase_if(entries_, [&](const auto& each) {
+    const Entry& entry = each.second;
+    if (isLastFrameKept && entry.frame == frame_) return false;
+    if (entry.texture) {
+      ++freed.textures;
+      freed.bytes += entry.bytes;
+    }
+    return true;
+  });
+  bytes_ -= freed.bytes;
+  return freed;
+}
+
+TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use, int refusals) {
   display::Bitmap bitmap = display::resources().pixelsOf(picture, largestSide());
   // A picture that fails to decode costs nothing.
   if (bitmap.pixels.empty()) return {};
@@ -76,8 +96,12 @@ TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use)
   auto texture = gpu_.newTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC,
                                  use == kMask ? Gpu::kKeepByAlpha : Gpu::kOver);
   if (!texture) {
-    display::log("warning: " + picture.path + ": " + SDL_GetError());
-    return {};
+    if (refused_.insert(picture.path).second) {
+      display::log("warning: " + picture.path + ": the GPU refused its texture (" + SDL_GetError() +
+                   "): its stand-in draws until a later frame gets one");
+    }
+    std::uint64_t wait = std::min(std::uint64_t{1} << std::min(refusals, 16), kLongestWait);
+    return {.bytes = size, .refusals = refusals + 1, .askAgainAt = frame_ + wait};
   }
   gpu_.upload(texture.get(), 0, 0, std::move(bitmap));
   bytes_ += size;

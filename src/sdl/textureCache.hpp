@@ -19,14 +19,26 @@ namespace sdl {
 /// bound on scans, its time. A picture is charged what it holds once decoded, whatever its header said, and one that
 /// fails to decode costs nothing. One that would go past the budget by its header is not decoded, one that goes past
 /// it once decoded is let go at once, and the frame draws a stand-in in its place.
+///
+/// A texture that the GPU refuses (memory short for a moment) is asked for again on a later frame: the next, then
+/// after 2, 4 and so on up to every kLongestWait frames, while the frames draw the picture's stand-in. The first
+/// refusal of each picture is said in the log.
 class TextureCache {
  public:
   enum Use { kImage, kMask };
   static constexpr std::size_t kBudget = 128 << 20, kFrameBudget = 256 << 20;
+  /// In frames, between two asks for a texture that the GPU refused.
+  static constexpr std::uint64_t kLongestWait = 64;
 
   struct Found {
     SDL_Texture* texture = nullptr;  ///< null if the picture can't be had
-    bool isOverBudget = false;       ///< for the frame's budget, which has had its warning
+    /// The frame draws the picture's stand-in: it would take the frame past its budget, or the GPU refused its texture
+    /// for now. Either has had its warning.
+    bool isStandIn = false;
+  };
+  /// What was given back.
+  struct Freed {
+    std::size_t textures = 0, bytes = 0;
   };
 
   explicit TextureCache(Gpu& gpu, std::size_t budgetInBytes = kBudget, std::size_t frameBudget = kFrameBudget)
@@ -36,7 +48,10 @@ class TextureCache {
   void beginFrame();
   /// The texture is good until the next frame.
   Found get(const display::Picture& picture, Use use);
+  /// Forgets every texture, as for other Resources or a GPU that lost them.
   void clear();
+  /// Lets go of the textures that the last frame didn't draw, or of all of them.
+  Freed giveBack(bool isLastFrameKept);
   std::size_t bytes() const { return bytes_; }
 
  private:
@@ -45,9 +60,15 @@ class TextureCache {
     std::size_t bytes = 0;  ///< as decoded
     std::uint64_t lastUse = 0, frame = 0;
     bool isPastFrameBudget = false;  ///< decoded, and let go: it had no room
+    /// How many times in a row the GPU has refused its texture, and the frame from which it is asked for again.
+    int refusals = 0;
+    std::uint64_t askAgainAt = 0;
+
+    bool isRefused() const { return refusals > 0 && !texture; }
   };
 
-  Entry load(const display::Picture& picture, Use use);
+  /// `refusals` are those of the picture's texture so far.
+  Entry load(const display::Picture& picture, Use use, int refusals = 0);
   /// Whether `bytes` more would take the frame past its budget; if so, warns once of the picture.
   bool isPastFrameBudget(const display::Picture& picture, std::size_t bytes);
   void makeRoom(std::size_t wanted);
@@ -61,6 +82,7 @@ class TextureCache {
   bool hasSaidBudgetIsShort_ = false;
   std::map<std::pair<const display::Picture*, Use>, Entry> entries_;
   std::set<std::string> overFrameBudget_;  ///< the paths that have been warned of
+  std::set<std::string> refused_;          ///< the paths whose texture the GPU refused, said once
 };
 
 }  // namespace sdl

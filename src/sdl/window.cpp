@@ -182,6 +182,7 @@ bool Window::step() {
 
   Uint64 now = SDL_GetTicks64();
   if (!isShowing()) {  // time stands still
+    if (std::exchange(isMemoryLow_, false)) renderer_->giveBack(false);
     lastStep_ = now;
     return true;
   }
@@ -205,6 +206,7 @@ bool Window::step() {
     isStale_ = false;
     ++framesDrawn_;
   }
+  if (std::exchange(isMemoryLow_, false)) renderer_->giveBack(true);
   followFocus();
   return true;
 }
@@ -262,8 +264,13 @@ bool Window::use(const SDL_Event& event) {
       return false;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+      // The GPU counts those that SDL queues; one that the game hands on may never have been queued.
+      if (isFedByTheGame_) gpu_->noteReset();
       isStale_ = true;
       return false;  // the game's own renderers need to know too
+    case SDL_APP_LOWMEMORY:
+      isMemoryLow_ = true;  // the step gives back what its frame doesn't show
+      return false;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const SDL_MouseButtonEvent& button = event.button;

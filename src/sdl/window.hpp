@@ -135,6 +135,7 @@ class Window {
   bool isFedByTheGame_ = false;
   bool isStale_ = true;  ///< the window shows something else than the last frame drawn
   bool drewLast_ = false;
+  bool isMemoryLow_ = false;  ///< since the last step: it gives back what nothing shows
   std::atomic<bool> isHidden_ = false, isMinimised_ = false, isInBackground_ = false;
   /// Grows each time the window stops showing, so that a step after it knows that time stood still.
   std::atomic<std::uint32_t> timesHidden_ = 0;

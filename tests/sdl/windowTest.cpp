@@ -1025,7 +1025,8 @@ TEST_F(InAGame, AStepAfterSdlQuitSaysWhyTheWindowClosed) {
   EXPECT_FALSE(window->isOpen());
   EXPECT_FALSE(window->step());
   EXPECT_EQ(window->untilNextFrame(), 0);
-  EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("SDL_Quit")));
+  EXPECT_THAT(log.lines,
+              testing::ElementsAre(testing::HasSubstr("pglh.ttf: no art folder"), testing::HasSubstr("SDL_Quit")));
   window.reset();
 }
 
@@ -1082,7 +1083,8 @@ TEST_F(InAGame, TheGamesHintsStandAndWhatTheyTakeIsSaidOnce) {
   SDL_ResetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT);
   for (auto [name, value] : given) EXPECT_STREQ(SDL_GetHint(name), value) << name;
   EXPECT_THAT(log.lines, testing::UnorderedElementsAre(testing::HasSubstr(SDL_HINT_IME_SHOW_UI),
-                                                       testing::HasSubstr(SDL_HINT_RENDER_DRIVER)));
+                                                       testing::HasSubstr(SDL_HINT_RENDER_DRIVER),
+                                                       testing::HasSubstr("pglh.ttf: no art folder")));
   for (auto [name, value] : given) SDL_ResetHint(name);
 }
 

@@ -1,0 +1,294 @@
+// What a phone's GPU does to the textures of a window: loses them all with its context, refuses one for a moment, or
+// wants memory back. The window is a real one, on SDL's offscreen driver, and SDL's events are pushed as SDL sends
+// them.
+#include <cstdlib>
+#include <filesystem>
+
+#include "display/stage.hpp"
+#include "sdl/assets.hpp"
+#include "sdl/camera.hpp"
+#include "sdl/imageFile.hpp"
+#include "sdl/renderer.hpp"
+#include "sdl/window.hpp"
+#include "support/trees.hpp"
+
+// The GPU driver keeps memory until the process ends.
+extern "C" void __lsan_disable() __attribute__((weak));
+
+namespace {
+
+namespace fs = std::filesystem;
+using display::Bitmap;
+using display::Rgba;
+using testing::HasSubstr;
+
+/// The GL textures of the context current on this thread, found by their names, as SDL's GL renderers make them.
+struct GlTextures {
+  using IsTexture = unsigned char (*)(unsigned);
+  using DeleteTextures = void (*)(int, const unsigned*);
+  static constexpr unsigned kNames = 1 << 16;  // the drivers number them from 1 up
+
+  int count() const {
+    int found = 0;
+    for (unsigned name = 1; name < kNames; ++name) found += isTexture(name) != 0;
+    return found;
+  }
+  /// As a context lost in the background leaves them: SDL's textures then name textures that are no more.
+  int deleteAll() const {
+    int deleted = 0;
+    for (unsigned name = 1; name < kNames; ++name) {
+      if (isTexture(name)) deleteTextures(1, &name), ++deleted;
+    }
+    return deleted;
+  }
+
+  IsTexture isTexture = reinterpret_cast<IsTexture>(SDL_GL_GetProcAddress("glIsTexture"));
+  DeleteTextures deleteTextures = reinterpret_cast<DeleteTextures>(SDL_GL_GetProcAddress("glDeleteTextures"));
+};
+
+struct OnAPhone : testing::Test {
+  OnAPhone() {
+    if (__lsan_disable) __lsan_disable();
+    const char* driver = std::getenv("FABS_TEST_VIDEO_DRIVER");
+    setenv("SDL_VIDEODRIVER", driver ? driver : "offscreen", 1);
+    fs::create_directories(folder);
+  }
+  ~OnAPhone() override { fs::remove_all(folder); }
+
+  /// What the window's last frame drew. The window's GL context is current on this thread after.
+  static Bitmap pictureOf(const sdl::Window& window) {
+    SDL_Renderer* renderer = SDL_GetRenderer(window.sdlWindow());
+    int width, height;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    Bitmap picture(width, height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), 4 * width);
+    EXPECT_EQ(SDL_GL_GetCurrentWindow(), window.sdlWindow());
+    return picture;
+  }
+  static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+  static std::ptrdiff_t differing(const Bitmap& one, const Bitmap& other) {
+    if (one.pixels.size() != other.pixels.size()) return std::ssize(one.pixels);
+    std::ptrdiff_t count = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) count += one.pixels[i] != other.pixels[i];
+    return count;
+  }
+
+  /// A picture of two colours, so that one drawn black or as a stand-in shows.
+  void savePlate(const std::string& name, int side) const {
+    Bitmap plate(side, side, {230, 120, 20, 255});
+    for (int y = 0; y < side / 2; ++y) {
+      for (int x = 0; x < side; ++x) plate.at(x, y) = {20, 90, 230, 255};
+    }
+    sdl::writePng(plate, folder / name);
+  }
+
+  fs::path folder = testing::TempDir() + "fabs-phone-" + std::to_string(getpid());
+  support::CapturedLog log;
+};
+
+/// Art, text and a mask, each on textures of its own: the pictures', the glyph atlas, a mask layer.
+void addScreen(display::Group& root) {
+  ui::Prefab tree;
+  tree.insertWithTag("plate", cUI::newImage("plate.png")).at(100, 100).sized(120, 120);
+  tree.insertWithTag("text", cUI::newText({.text = "每日 Ab", .size = 40})).at(300, 60);
+  tree.insertWithTag("masked", cui::newGroup())
+      .mask("round.png")
+      .at(300, 200)
+      .insertWithTag("inside", cUI::newImage("plate.png"))
+      .sized(80, 80);
+  std::move(tree).insertInto(root, "screen");
+}
+
+TEST_F(OnAPhone, TheFrameAfterAResetDrawsAsTheFrameBeforeWithEveryTextureMadeAgain) {
+  savePlate("plate.png", 64);
+  Bitmap round(32, 32, {});
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      if ((x - 16) * (x - 16) + (y - 16) * (y - 16) < 200) round.at(x, y) = {0, 0, 0, 255};
+    }
+  }
+  sdl::writePng(round, folder / "round.png");
+  sdl::Assets art(folder);
+  display::Stage stage({400, 300});
+  addScreen(stage.root());
+
+  enum Comes { kQueued, kHanded, kInTheBackground };
+  const std::tuple<const char*, Uint32, Comes> resets[] = {
+      {"the device", SDL_RENDER_DEVICE_RESET, kQueued},
+      {"the render targets", SDL_RENDER_TARGETS_RESET, kQueued},
+      {"the device, handed on by the game's own poll", SDL_RENDER_DEVICE_RESET, kHanded},
+      {"the device, lost in the background", SDL_RENDER_DEVICE_RESET, kInTheBackground},
+  };
+  for (auto [what, reset, comes] : resets) {
+    SCOPED_TRACE(what);
+    sdl::Window window(stage);
+    ASSERT_TRUE(window.step());
+    Bitmap before = pictureOf(window);
+    for (int time = 0; time < 2; ++time) {  // and once more, after a frame drawn with the textures made again
+      if (comes == kInTheBackground) {
+        push({.type = SDL_APP_WILLENTERBACKGROUND});
+        ASSERT_TRUE(window.step());
+        pictureOf(window);
+      }
+      ASSERT_GE(GlTextures().deleteAll(), 4);  // a picture, a mask, the glyphs, a mask layer
+      if (comes == kHanded) {
+        EXPECT_FALSE(window.handle({.type = reset}));  // made by the game, never queued
+      } else {
+        push({.type = reset});
+      }
+      std::uint64_t frames = window.framesDrawn();
+      if (comes == kInTheBackground) {
+        ASSERT_TRUE(window.step());
+        EXPECT_EQ(window.framesDrawn(), frames);
+        push({.type = SDL_APP_DIDENTERFOREGROUND});
+      }
+      ASSERT_TRUE(window.step());
+      EXPECT_EQ(window.framesDrawn(), frames + 1);
+      EXPECT_EQ(differing(pictureOf(window), before), 0) << "of " << before.pixels.size();
+    }
+  }
+
+  // A camera beside no window, whose GL context is its own: its film is lost too.
+  sdl::Camera camera;
+  Bitmap before = camera.shoot(stage);
+  SDL_GL_BindTexture(camera.renderer().glyphs().texture(), nullptr, nullptr);  // the camera's context, current
+  SDL_GL_UnbindTexture(camera.renderer().glyphs().texture());
+  ASSERT_GE(GlTextures().deleteAll(), 5);
+  push({.type = SDL_RENDER_DEVICE_RESET});
+  EXPECT_EQ(differing(camera.shoot(stage), before), 0);
+  SDL_FlushEvent(SDL_RENDER_DEVICE_RESET);
+  EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("no assets/ folder")));  // for the text's font
+}
+
+/// A GPU short of memory for a picture's texture, those of its width, for as long as the test says.
+struct ShortOfMemory : sdl::Gpu {
+  ShortOfMemory() : Gpu(kOffscreen, {1, 1}) {}
+  sdl::Owner<SDL_Texture> newTexture(int width, int height, SDL_TextureAccess access, Blend blend) override {
+    if (width != kWidth) return Gpu::newTexture(width, height, access, blend);
+    ++asked;
+    if (isRefusing) {
+      SDL_SetError("out of video memory");
+      return nullptr;
+    }
+    return Gpu::newTexture(width, height, access, blend);
+  }
+  static constexpr int kWidth = 50;
+  int asked = 0;
+  bool isRefusing = false;
+};
+
+TEST_F(OnAPhone, ATextureRefusedIsAskedForAgainOnLaterFramesBackingOffWhileItsStandInDraws) {
+  savePlate("plate.png", ShortOfMemory::kWidth);
+  sdl::Assets art(folder);
+  display::Stage stage({200, 200}), empty({200, 200});
+  ui::Prefab tree;
+  tree.insertWithTag("plate", cUI::newImage("plate.png")).at(100, 100).sized(100, 100);
+  std::move(tree).insertInto(stage.root(), "tree");
+  ShortOfMemory gpu;
+  sdl::Renderer renderer(gpu);
+  sdl::Owner<SDL_Texture> target(gpu.Gpu::newTexture(200, 200, SDL_TEXTUREACCESS_TARGET, sdl::Gpu::kOver));
+  auto draw = [&](display::Stage& shown) {
+    SDL_SetRenderTarget(gpu.renderer(), target.get());
+    renderer.play(shown.frame(), shown.size(), {});
+    Bitmap picture(200, 200);
+    SDL_RenderReadPixels(gpu.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), 4 * 200);
+    return picture;
+  };
+  const Bitmap nothing = draw(empty);
+  gpu.isRefusing = true;
+  const Bitmap standIn = draw(stage);
+  EXPECT_EQ(gpu.asked, 1);
+  EXPECT_GT(differing(standIn, nothing), 5000) << "no stand-in drew";
+
+  // While the GPU refuses, a hundred frames ask a few times: after 1, 2, 4 ... frames, then every 64.
+  for (int frame = 0; frame < 100; ++frame) {
+    EXPECT_EQ(differing(draw(stage), standIn), 0) << "at frame " << frame;
+  }
+  EXPECT_EQ(gpu.asked, 1 + 6);  // at frames 1, 3, 7, 15, 31 and 63 after the first; next at 127
+  gpu.isRefusing = false;
+  int frames = 0;
+  for (; frames < 200 && differing(draw(stage), standIn) == 0; ++frames) {
+  }
+  EXPECT_LE(frames, 64) << "the picture never came";
+  const Bitmap shown = draw(stage);
+  EXPECT_EQ(shown.at(100, 70), (Rgba{20, 90, 230, 255}));
+  EXPECT_EQ(shown.at(100, 130), (Rgba{230, 120, 20, 255}));
+  EXPECT_THAT(log.lines,
+              testing::ElementsAre(HasSubstr("plate.png: the GPU refused its texture (out of video memory)")));
+}
+
+/// The case: eight pictures of the largest size shown, then taken off the stage, while the texture cache's
+/// budget would keep them all.
+TEST_F(OnAPhone, LowMemoryGivesBackWhatNothingShowsSaysHowMuchAndTheNextFrameDrawsAsBefore) {
+  constexpr int kPictures = 8, kSide = 2048;
+  savePlate("0.png", kSide);
+  for (int i = 1; i < kPictures; ++i) fs::copy(folder / "0.png", folder / (std::to_string(i) + ".png"));
+  savePlate("kept.png", 64);
+  sdl::Assets art(folder);
+  display::Stage stage({400, 300});
+  ui::Prefab tree;
+  tree.insertWithTag("kept", cUI::newImage("kept.png")).at(100, 100).sized(120, 120);
+  tree.insertWithTag("text", cUI::newText({.text = "每日 Ab", .size = 40})).at(300, 60);
+  std::move(tree).insertInto(stage.root(), "tree");
+  auto& screen = stage.root().child<display::Group>("tree");
+  auto addGallery = [&] {
+    auto& gallery = screen.insertWithTag("gallery", cui::newGroup()).as<display::Group>();
+    for (int i = 0; i < kPictures; ++i) {
+      auto& picture = gallery.insertWithTag("picture", cUI::newImage(std::to_string(i) + ".png"));
+      picture.x = 40.0F * i + 20;
+      picture.y = 250;
+      picture.xScale = picture.yScale = 40.0F / kSide;
+    }
+  };
+  addGallery();
+  sdl::Window window(stage);
+  ASSERT_TRUE(window.step());
+  const Bitmap withGallery = pictureOf(window);
+  EXPECT_EQ(GlTextures().count(), 1 + kPictures + 1);  // with the glyphs'
+  screen.child("gallery").removeSelf();
+  ASSERT_TRUE(window.step());
+  const Bitmap shown = pictureOf(window);
+  EXPECT_EQ(GlTextures().count(), 1 + kPictures + 1) << "the cache let go before memory was low";
+
+  push({.type = SDL_APP_LOWMEMORY});
+  ASSERT_TRUE(window.step());
+  pictureOf(window);
+  EXPECT_EQ(GlTextures().count(), 2);
+  // 128 MiB and the kept picture's 16 KiB are past the cache's budget, which a frame may go past.
+  ASSERT_THAT(log.lines, testing::ElementsAre(HasSubstr("no assets/ folder"), HasSubstr("a frame draws more than"),
+                                              HasSubstr("memory is low")));
+  EXPECT_THAT(log.lines[2], HasSubstr("gave back 128.0 MiB"));
+  EXPECT_THAT(log.lines[2], HasSubstr("the textures of 8 pictures (128.0 MiB)"));
+  Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  push({.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_EXPOSED}});
+  ASSERT_TRUE(window.step());
+  EXPECT_EQ(differing(pictureOf(window), shown), 0);
+
+  // Taken off in the step that memory runs low in: what its frame doesn't show goes.
+  addGallery();
+  ASSERT_TRUE(window.step());
+  EXPECT_EQ(differing(pictureOf(window), withGallery), 0);
+  screen.child("gallery").removeSelf();
+  push({.type = SDL_APP_LOWMEMORY});
+  ASSERT_TRUE(window.step());
+  EXPECT_EQ(differing(pictureOf(window), shown), 0);
+  EXPECT_EQ(GlTextures().count(), 2);
+  EXPECT_THAT(log.lines.back(), HasSubstr("the textures of 8 pictures (128.0 MiB)"));
+
+  // In the background nothing shows: what the screen shows goes too, and is made again as it comes back.
+  push({.type = SDL_APP_WILLENTERBACKGROUND});
+  push({.type = SDL_APP_LOWMEMORY});
+  ASSERT_TRUE(window.step());
+  pictureOf(window);
+  EXPECT_EQ(GlTextures().count(), 0);
+  EXPECT_THAT(log.lines.back(), HasSubstr("gave back 16.0 MiB"));  // the glyphs' texture, and 16 KiB of the picture's
+  EXPECT_THAT(log.lines.back(), HasSubstr("the textures of 1 picture (0.0 MiB)"));
+  push({.type = SDL_APP_DIDENTERFOREGROUND});
+  std::uint64_t frames = window.framesDrawn();
+  ASSERT_TRUE(window.step());
+  EXPECT_EQ(window.framesDrawn(), frames + 1);
+  EXPECT_EQ(differing(pictureOf(window), shown), 0);
+  EXPECT_EQ(log.lines.size(), 5U);
+}
+
+}  // namespace
