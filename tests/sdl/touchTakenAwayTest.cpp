@@ -18,8 +18,8 @@ namespace {
 
 constexpr SDL_TouchID kScreen = 3, kPen = 4;
 
-struct OnAPhone : testing::Test {
-  OnAPhone() {
+struct TouchTakenAway : testing::Test {
+  TouchTakenAway() {
     if (__lsan_disable) __lsan_disable();
     // On SDL's offscreen driver, unless the test is run on a display's.
     const char* driver = std::getenv("FABS_TEST_VIDEO_DRIVER");
@@ -34,7 +34,7 @@ struct OnAPhone : testing::Test {
 
 /// A press on the founding screen's button, with the mouse's events that SDL makes from the first finger; then the
 /// touch is taken away, and three taps come after. Each tap is the stage's, and the button isn't left pressed.
-TEST_F(OnAPhone, AFingerWhoseLiftNeverComesLeavesNoButtonPressedAndTheNextTapsReachTheStage) {
+TEST_F(TouchTakenAway, AFingerWhoseLiftNeverComesLeavesNoButtonPressedAndTheNextTapsReachTheStage) {
   ui::PrefabRoot& screen =
       catalog::create("common.commonTeamFabs", "createFoundTeam").insertInto(stage.root(), "screen");
   auto& control = screen.field<display::Group>("_btnCreate");
@@ -130,7 +130,7 @@ TEST_F(OnAPhone, AFingerWhoseLiftNeverComesLeavesNoButtonPressedAndTheNextTapsRe
 
 /// A game that hands the window events of its own, that never were in SDL's queue, has it act as on SDL's: hidden,
 /// minimised or in the background, it draws nothing until it is back.
-TEST_F(OnAPhone, WindowAndAppEventsThatTheGameMakesActAsThoseInSdlsQueue) {
+TEST_F(TouchTakenAway, WindowAndAppEventsThatTheGameMakesActAsThoseInSdlsQueue) {
   auto& text = stage.root().insertWithTag("text", cUI::newText({.text = "0", .size = 40}));
   text.x = text.y = 100;
   sdl::Window window(stage);
