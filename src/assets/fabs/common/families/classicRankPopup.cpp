@@ -33,7 +33,6 @@ Prefab classicPlayerRankRow(std::string_view thirdTag) {
                         .size = 26,
                         .badgeX = kClassicRankX,
                         .color = color::warning,
-                        .indexColor = color::white,
                         .line = kClassicRowLine,
                         .touch = RowTouch::over});
 }

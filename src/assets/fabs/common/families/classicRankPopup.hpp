@@ -22,7 +22,8 @@ struct ClassicPlayerRankPopup {
 
 /// Centred on its origin.
 Prefab classicPlayerRankPopup(const ClassicPlayerRankPopup& look);
-/// A row of its table, centred on its origin; `thirdTag` names the column between the name and the score.
+/// A row of its table, centred on its origin; `thirdTag` names the column between the name and the score. Its columns
+/// are in the warning colour, the rank number keeps the player rank row's grey blue.
 Prefab classicPlayerRankRow(std::string_view thirdTag);
 
 // Regions, in drawing order.

@@ -84,18 +84,20 @@ Prefab createChooseView() {
   return root;
 }
 
-/// One of them, from its top-left corner.
+/// One of them, from its top-left corner: the candidate row at its places and in its order, without the head's frame,
+/// its two lines higher and a second line and a warning added.
 Prefab createChooseItem() {
-  constexpr Point kAction{541, 80};
+  constexpr Point kAction{541.41, 80.19};
+  constexpr double kText = 176.95;
   Prefab root;
-  root.insertWithTag("img_20", newImage(art::line)).at(0, 162, Left).width(640);
-  root.insertWithTag("_gHead", newGroup()).at(95, 75);
-  root.insertWithTag("_txtName", newText({.color = color::amber})).at(177, 52, Left);
-  root.insertWithTag("_txtInfo", newText({.color = color::body})).at(177, 83, Left).scaled(1, 0.9128);
+  root.insertWithTag("_gHead", newGroup()).at(95.01, 74.68);
+  root.insertWithTag("_txtName", newText({.color = color::amber})).at(kText, 52, Left);
+  root.insertWithTag("_txtInfo", newText({.color = color::body})).at(kText, 83, Left).scaled(1, 0.9128);
   root.insertWithTag("_txtInfo2", newBodyText({.valign = 0.5})).at(177, 123, BottomLeft);
   root.insertWithTag("_btnChoose", common::newBtn_yellow::createBtn()).at(kAction);
   root.insertWithTag("_txtChoose", newText({.color = color::green})).at(kAction);
   root.insertWithTag("_txtTip", newText({.color = color::warning})).at(kAction);
+  root.insertWithTag("img_20", newImage(art::line)).at(0, 161.92, Left).width(640);
   return root;
 }
 

@@ -55,7 +55,7 @@ Prefab createAwradContent() {
 
 /// Score achievement row, around its origin.
 Prefab createAchieveItem() {
-  return families::scoreAchievementRow({.top = -188, .plate = families::NamePlate::grouped, .awardAt = {-375, -225}});
+  return families::scoreAchievementRow({.plate = families::NamePlate::grouped, .awardAt = {-375, -225}});
 }
 
 /// What the business has earned, on a card in screen coordinates.
@@ -117,9 +117,9 @@ FABS_PLACE(row, createRewardTipComp);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 // 650 by 224, measured from its top-left corner.
 FABS_PLACE(in("createRewardView", "gMid/_cusListView").box(650, 224), createRewardItem);
-// The controller "fills `_cusListView` with score achievement rows", each "690 wide and centred on x 0, its background
-// reaching from y -188 to 117".
-FABS_PLACE(in("createAwradContent", "_cusListView").box(690, 305, 345, 188), createAchieveItem);
+// The controller "fills `_cusListView` with score achievement rows", each "690 wide and centred on x 0", its background
+// reaching from y -187.5 to 117.5 as in the score achievement row it copies.
+FABS_PLACE(in("createAwradContent", "_cusListView").box(690, 305, 345, 187.5), createAchieveItem);
 // A result row 45 high, measured from its top-left corner.
 FABS_PLACE(in("createResultView", "gMid/_cusListView").box(0, 45), createResultItem);
 // "The controller puts a content page (the award content page, `createAwradContent`, as far as names show) into

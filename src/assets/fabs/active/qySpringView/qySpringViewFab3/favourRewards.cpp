@@ -2,6 +2,7 @@
 #include "assets/fabs/active/qySpringView/characterParts.hpp"
 #include "assets/fabs/common/controls.hpp"
 #include "assets/fabs/common/families/chanceAwardIcon.hpp"
+#include "assets/fabs/common/families/prizeCards.hpp"
 
 namespace assets::fabs::active::qySpringView::qySpringViewFab3 {
 namespace {
@@ -109,49 +110,38 @@ Prefab createStoryRewardItem2() {
 
 constexpr std::string_view kDetailMark = "assets/newImage/common/button/btn57.png";
 
-void addHalo(Handle info) {
-  auto halo = info.insertWithTag("_gHalo", newGroup()).at(0, 86);
-  halo.insertWithTag("_gHaloImg", newGroup()).at(-198, 131);
-  halo.insertWithTag("_gTag", newGroup())
-      .at(-255, 50)
-      .insertWithTag("img_88", newImage("assets/newImage/scene/currencyRecruit/13/img3.png"));
-  halo.insertWithTag("_txt1", newText({.size = 26, .color = color::orange})).at(-95, 25, Left);
-  halo.insertWithTag("_txt2", newText()).at(-95, 65, Left);
-  halo.insertWithTag("_txt3", newText({.color = color::green})).at(-95, 93, Left);
-  halo.insertWithTag("_txt4", newText()).at(-95, 146, Left);
-  halo.insertWithTag("_txt5", newText({.color = color::green})).at(-95, 174, Left);
-  halo.insertWithTag("_imgUse", newImage(kDetailMark)).at(74, 174);
-}
-
+/// The prize preview card with the halo, from its top-left corner, at the family's places: the activity's own picture
+/// in the window, no figure, name plate or prop bubble, and a detail mark beside the caption.
 void addServantCard(Handle root) {
   auto card = root.insertWithTag("_g_servant", newGroup()).at(-340, 70);
-  card.insertWithTag("_imgBg", newSprite9Image({art::card, {30, 30, 30, 30}, 665, 553})).anchor(TopLeft);
+  families::addPrizeCardBackground(card, 552.6043).at(0, -0.0144);
   auto window = card.insertWithTag("group2", newGroup())
-                    .at(333, 410)
-                    .insertWithTag("container_8_0", newContainer(611, 361))
-                    .at(0, -204);
+                    .at(332.5, 409.9999)
+                    .insertWithTag("container_8_0", newContainer(610.6742, 360.8184))
+                    .at(0.0007, -203.9828);
   auto picture = window.insertWithTag("Mask_3", cui::newGroup())
-                     .at(-1, 3)
+                     .at(-1.173309, 3.359802)
                      .mask("assets/newImage/scene/bazhenFood/image/mask1.jpg");
   picture.insertWithTag("img_73", newImage("assets/newImage/scene2/qySpringDLC/image/19.png"))
       .at(-302, 179, BottomLeft)
       .scaled(0.95);
 
-  auto info = card.insertWithTag("_gInfo", newGroup()).at(333, 465);
-  info.insertWithTag("_imgEBg",
-                     newSprite9Image({"assets/newImage/scene/lingyange/box/box1.png", {15, 146, 15, 146}, 622, 230}))
+  auto info = card.insertWithTag("_gInfo", newGroup()).at(332.5, 464.9999);
+  info.insertWithTag(
+          "_imgEBg",
+          newSprite9Image({"assets/newImage/scene/lingyange/box/box1.png", {15, 146, 15, 146}, 622.3157, 230.4448}))
       .at(0, -62, Top);
-  info.insertWithTag("_rtxtBtip", newBodyText()).at(0, -34);
+  info.insertWithTag("_rtxtBtip", newBodyText()).at(-0.6662, -34.3044);
   info.insertWithTag("_img_detail", newImage(kDetailMark)).at(90, -34);
   info.insertWithTag("imgLine2", newImage(kRule)).at(0, -10).width(610);
-  info.insertWithTag("_rtxtTip1", newRichText({.width = 573})).at(-289, 3, TopLeft).scaled(0.9961, 1);
-  info.insertWithTag("_rtxtTip2", newRichText({.width = 574, .color = color::grey}))
-      .at(-289, 49, TopLeft)
+  info.insertWithTag("_rtxtTip1", newRichText({.width = 572.6168})).at(-289.382, 3.4932, TopLeft).scaled(0.9961, 1);
+  info.insertWithTag("_rtxtTip2", newRichText({.width = 573.899, .color = color::grey}))
+      .at(-289.382, 49.2657, TopLeft)
       .scaled(0.9961, 1);
   info.insertWithTag("_imgLine", newImage(kRule)).width(610);
-  info.insertWithTag("_rtxtTip3", newRichText({.width = 575})).at(-289, 81, TopLeft);
-  addHalo(info);
-  card.insertWithTag("_txtTip", newText({.size = 22, .color = color::grey})).at(650, 566, Right);
+  info.insertWithTag("_rtxtTip3", newRichText({.width = 574.6417})).at(-289.382, 81.0383, TopLeft);
+  families::addPrizeHalo(info).insertWithTag("_imgUse", newImage(kDetailMark)).at(74.0071, 173.7794);
+  card.insertWithTag("_txtTip", newText({.size = 22, .color = color::grey})).at(650.2264, 566.2726, Right);
 }
 
 /// The panel for those three rows, with a servant's card over it; it hangs from its origin.

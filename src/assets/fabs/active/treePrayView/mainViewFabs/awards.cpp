@@ -9,7 +9,7 @@ namespace {
 
 /// Award popup with four tabs, full screen.
 Prefab createAwardView() {
-  Prefab root = families::awardFrame({.title = families::AwardTitle::picture, .panelX = 375, .stripY = 1358});
+  Prefab root = families::awardFrame({.title = families::AwardTitle::picture, .stripY = 1358});
   auto tabs = families::addAwardTabGroup(root);
   for (int i = 1; i <= 4; ++i) families::addGroupedAwardTab(tabs, i, Joined("btn", i));
   for (int i = 1; i <= 2; ++i) families::addGroupedAwardDot(tabs, i);
@@ -65,7 +65,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = families::kSi
 }  // namespace
 
 FABS_MODULE(createAwardView, createAwardList, createAwardItem1, createAwardItem2, createAwardItem3, createRankViewItem);
-FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger("the bottom strip reaches 24 below the screen's bottom edge"), createAwardView);
 // The award list's scroll view takes the award rows, which hang from their top centre and are placed on the list's
 // centre line, one under the other.
 FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine(), createAwardItem1);
