@@ -93,8 +93,11 @@ Prefab createVisitMsgItem3() {
 FABS_MODULE(createVisitMsgView, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3);
 FABS_PLACE(screen, createVisitMsgView);
 // The first and third row forms, "690 wide, 128 high" and "690 wide, 191 high", hang from their top centre on
-// backgrounds 127.96 and 191.37 high; the second form's background is a holder and its size is not given.
+// backgrounds 127.96 and 191.37 high; the second form's background is a holder and its size is not given. It goes
+// into the same scroll view laid out on the same frame (the index badge "at the left end" at (-302, 38), the time "in
+// the top right corner" at (328, 26), the button "at the right"), so it is as wide and hangs from its top centre too;
+// its height is what it draws.
 FABS_PLACE(in("createVisitMsgView", "_scrollView").box(690, 127.96, 345, 0), createVisitMsgItem1);
 FABS_PLACE(in("createVisitMsgView", "_scrollView").box(690, 191.37, 345, 0), createVisitMsgItem3);
-FABS_PLACE(in("createVisitMsgView", "_scrollView"), createVisitMsgItem2);
+FABS_PLACE(in("createVisitMsgView", "_scrollView").box(690, 0, 345, 0), createVisitMsgItem2);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs
