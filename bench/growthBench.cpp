@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "catalog/catalog.hpp"
@@ -55,6 +56,32 @@ void FrameOfAListAtRest(benchmark::State& state) {
   state.counters["commands"] = static_cast<double>(stage.frame().size());
 }
 BENCHMARK(FrameOfAListAtRest)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+/// A frame of a list that is not virtual, of 1,000, 10,000 and 100,000 rows, whose row maker throws on its row 500
+/// every time, as one given a record it can never read does; the game takes the error each frame.
+void FrameOfAListWhoseRowMakerThrows(benchmark::State& state) {
+  display::Stage stage({750, 1334});
+  auto& list = stage.root()
+                   .insertWithTag("list", cUI::newCusList({.width = 750, .height = 1334, .x = 375, .y = 667}))
+                   .as<ui::CusList>();
+  list.setRows({static_cast<std::size_t>(state.range()),
+                [](std::size_t index) {
+                  if (index == 500) throw std::runtime_error("a record it can't read");
+                  return makeRow(index);
+                },
+                [](ui::PrefabRoot&, std::size_t) {}});
+  std::size_t thrown = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    try {
+      benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+    } catch (const std::runtime_error&) {
+      ++thrown;
+    }
+  }
+  state.counters["thrown"] = benchmark::Counter(static_cast<double>(thrown), benchmark::Counter::kAvgIterations);
+  state.counters["rows"] = static_cast<double>(list.children().size());
+}
+BENCHMARK(FrameOfAListWhoseRowMakerThrows)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 /// Scrolled 7.25 a frame over the first 5,000, and from there back to the start.
 void FrameOfAScrollingListThatIsNotVirtual(benchmark::State& state) {

@@ -190,19 +190,90 @@ BENCHMARK_CAPTURE(KeepAMillionLettersWhole, Emoji,
                   U"🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F 🏰😀! ")
     ->Unit(benchmark::kMillisecond);
 
-/// Backspace held down over a run of flags: each step back finds where the last flag begins. Its time should grow with
-/// the run's length alone.
+/// Stepping back over every flag of a run, each step finding where the last flag begins: afresh each step (`/0`), which
+/// counts the run before it, and keeping the run counted from step to step (`/1`), as the field does, whose time should
+/// grow with the run's length alone.
 void StepBackOverFlags(benchmark::State& state) {
   std::u32string flags;
-  for (std::int64_t i = 0; i < state.range(); ++i) flags += U"\U0001F1E8\U0001F1F3";
+  for (std::int64_t i = 0; i < state.range(0); ++i) flags += U"\U0001F1E8\U0001F1F3";
+  const bool keepsTheRun = state.range(1) != 0;
   for ([[maybe_unused]] auto iteration : state) {
     std::size_t steps = 0;
-    for (std::size_t end = flags.size(); end > 0; end = display::characterStartBefore(flags, end)) ++steps;
+    display::RegionalRun run;
+    for (std::size_t end = flags.size(); end > 0;) {
+      end = keepsTheRun ? display::characterStartBefore(flags, end, run) : display::characterStartBefore(flags, end);
+      ++steps;
+    }
     benchmark::DoNotOptimize(steps);
   }
   state.counters["regional letters"] = static_cast<double>(flags.size());
 }
-BENCHMARK(StepBackOverFlags)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepBackOverFlags)->ArgsProduct({{2'000, 8'000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+/// A field of one line, 700 wide, on a stage, holding `text`.
+struct FieldOnAStage {
+  explicit FieldOnAStage(const std::u32string& text)
+      : field(stage.root()
+                  .insertWithTag("field", cUI::newInputField({.width = 700, .height = 60, .x = 375, .y = 667}))
+                  .as<ui::InputField>()) {
+    field.setText(display::encodeUtf8(text));
+    stage.frame();
+  }
+
+  sdl::Assets assets;
+  display::Stage stage{{750, 1334}};
+  ui::InputField& field;
+};
+
+/// Left held down from the end of a field that holds a run of flags, over every flag to its start, as a player looks
+/// for a place in a long name, and Backspace held down from its end until the field is empty. Each should grow with
+/// the run's length alone.
+void StepBackOverFlagsInAField(benchmark::State& state) {
+  std::u32string flags;
+  for (std::int64_t i = 0; i < state.range(0); ++i) flags += U"\U0001F1E8\U0001F1F3";
+  FieldOnAStage shown(flags);
+  const bool erases = state.range(1) != 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    if (erases) {
+      state.PauseTiming();
+      shown.field.setText(display::encodeUtf8(flags));
+      state.ResumeTiming();
+    }
+    shown.stage.focusOn(shown.field);
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+      shown.field.press(erases ? display::Key::backspace : display::Key::left);
+    }
+    benchmark::DoNotOptimize(shown.field.text().data());
+    shown.stage.unfocus();
+  }
+  state.counters["regional letters"] = static_cast<double>(flags.size());
+}
+BENCHMARK(StepBackOverFlagsInAField)->ArgsProduct({{2'000, 8'000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+/// Giving a field of one line that holds a long Chinese text the keyboard, and taking it back.
+void GiveAndTakeTheKeyboard(benchmark::State& state) {
+  FieldOnAStage shown(repeated(U"大人您的门客已到府邸请问是否立即召见", static_cast<std::size_t>(state.range())));
+  for ([[maybe_unused]] auto iteration : state) {
+    shown.stage.focusOn(shown.field);
+    shown.stage.unfocus();
+  }
+}
+BENCHMARK(GiveAndTakeTheKeyboard)->Arg(4'000)->Arg(16'000)->Arg(64'000)->Unit(benchmark::kMicrosecond);
+
+/// A key typed at the end of a field of one line that holds a long Chinese text, and one taken back, each with its
+/// frame.
+void AKeyAndItsFrameInALongField(benchmark::State& state) {
+  FieldOnAStage shown(repeated(U"大人您的门客已到府邸请问是否立即召见", static_cast<std::size_t>(state.range())));
+  shown.stage.focusOn(shown.field);
+  shown.stage.frame();
+  for ([[maybe_unused]] auto iteration : state) {
+    shown.field.type("a");
+    benchmark::DoNotOptimize(shown.stage.frame().data());
+    shown.field.press(display::Key::backspace);
+    benchmark::DoNotOptimize(shown.stage.frame().data());
+  }
+}
+BENCHMARK(AKeyAndItsFrameInALongField)->Arg(4'000)->Arg(16'000)->Arg(64'000)->Unit(benchmark::kMicrosecond);
 
 /// A key typed and taken back in a field of many lines that holds one run of joined emoji, with the frame after each.
 void AKeyInAFieldOfJoinedEmoji(benchmark::State& state) {

@@ -302,6 +302,11 @@ struct Step {
 }  // namespace
 
 std::size_t characterStartBefore(std::u32string_view text, std::size_t end) {
+  RegionalRun run;
+  return characterStartBefore(text, end, run);
+}
+
+std::size_t characterStartBefore(std::u32string_view text, std::size_t end, RegionalRun& run) {
   end = std::min(end, text.size());
   if (end == 0) return 0;
   std::size_t start = end - 1;
@@ -310,13 +315,20 @@ std::size_t characterStartBefore(std::u32string_view text, std::size_t end) {
     const Kind before = kindOf(text[start - 1]);
     const Between rule = betweenKinds(before, after);
     if (rule == Between::regionals) {
-      // Flags pair the regional letters from the left, so the run before tells, counted once, whether the letter
-      // before pairs with this one; if it does, the letter before that ends a flag, if it is regional.
-      std::size_t run = 1;
-      while (run < start && kindOf(text[start - 1 - run]) == Kind::regional) ++run;
-      if (run % 2 == 0) break;
+      // Flags pair the regional letters from the left, so the run before tells whether the letter before pairs with
+      // this one; if it does, the letter before that ends a flag, if it is regional. The run is counted once, and
+      // where it begins kept for the steps after.
+      std::size_t letters = 0;
+      if (run.start < start && start <= run.end) {
+        letters = start - run.start;
+      } else {
+        letters = 1;
+        while (letters < start && kindOf(text[start - 1 - letters]) == Kind::regional) ++letters;
+        run = {start - letters, start + 1};
+      }
+      if (letters % 2 == 0) break;
       --start;
-      if (run > 1) break;
+      if (letters > 1) break;
       after = before;
       continue;
     }

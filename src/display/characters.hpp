@@ -12,6 +12,19 @@ namespace display {
 
 /// Where the character that ends at `end` begins; 0 for 0.
 std::size_t characterStartBefore(std::u32string_view text, std::size_t end);
+
+/// A run of regional letters that a step back has counted: it begins at `start`, and the text holds regional letters
+/// from there up to `end` at least. Empty until a step counts one.
+struct RegionalRun {
+  std::size_t start = 0, end = 0;
+};
+/// The same, for a caller that steps back again and again: flags pair a run's letters from where it begins, so a step
+/// back inside a run counts the run once and keeps where it begins in `run`, and the steps after take it from there.
+/// `run` holds while the text before its `end` stays as it was: an edit from `at` on keeps it as far as `at`
+/// (`keptUpTo`).
+std::size_t characterStartBefore(std::u32string_view text, std::size_t end, RegionalRun& run);
+/// What of `run` holds once the text changes from `at` on.
+constexpr RegionalRun keptUpTo(RegionalRun run, std::size_t at) { return {run.start, run.end < at ? run.end : at}; }
 /// Where the character that begins at `start` ends; the text's size for its size.
 std::size_t characterEndAfter(std::u32string_view text, std::size_t start);
 

@@ -25,14 +25,17 @@ bool TextStyle::isFinite() const {
 
 TextLayout::TextLayout(const StyledText& text, const TextStyle& style) : style_(style), resourcesId_(resources().id()) {
   const std::u32string& codes = text.codes;
-  cells_.reserve(codes.size() + 1);
+  const bool isLaidOut = style.isLaidOut();
+  // Each cell written where it stands, the style tested once: a long field lays out its text after each key.
+  cells_.resize(codes.size() + 1);
   for (std::size_t i = 0; i < codes.size(); ++i) {
     char32_t code = codes[i] == '\t' ? ' ' : codes[i];
-    float advance = code < ' ' || !style.isLaidOut() ? 0 : style.font->advance(code, style.size);
-    cells_.push_back({code, {}, advance, i < text.colors.size() ? text.colors[i] : Color()});
+    Cell& cell = cells_[i];
+    cell.code = code;
+    cell.advance = code < ' ' || !isLaidOut ? 0 : style.font->advance(code, style.size);
+    if (i < text.colors.size()) cell.color = text.colors[i];
   }
-  cells_.push_back({});
-  if (!style.isLaidOut()) {
+  if (!isLaidOut) {
     placeNothing();
     return;
   }

@@ -38,8 +38,54 @@ char32_t takeCharacter(std::string_view& text) {
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
-  std::u32string codes;
-  while (!text.empty()) codes += takeCharacter(text);
+  bool isValid = true;
+  return decodeUtf8(text, isValid);
+}
+
+std::u32string decodeUtf8(std::string_view text, bool& isValid) {
+  // A code for each byte that begins one, as many as a valid text has; a stray byte past that adds its own.
+  std::size_t leads = 0;
+  for (char byte : text) leads += static_cast<std::size_t>((byte & 0xC0) != 0x80);
+  std::u32string codes(leads, U'\0');
+  std::size_t count = 0;
+  isValid = true;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  auto follows = [&](std::size_t at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
+  for (std::size_t at = 0; at < size;) {
+    const unsigned lead = bytes[at];
+    char32_t code = lead;
+    std::size_t length = 0;
+    // The valid sequences inline, as nearly every text is made of them; whatever else as takeCharacter reads it.
+    if (lead < 0x80) {
+      length = 1;
+    } else if (lead >= 0xC2 && lead < 0xE0 && follows(at + 1)) {
+      code = (lead & 0x1FU) << 6 | (bytes[at + 1] & 0x3FU);
+      length = 2;
+    } else if ((lead & 0xF0) == 0xE0 && follows(at + 1) && follows(at + 2)) {
+      code = (lead & 0x0FU) << 12 | (bytes[at + 1] & 0x3FU) << 6 | (bytes[at + 2] & 0x3FU);
+      length = code >= kLeastCode[1] && (code < 0xD800 || code >= 0xE000) ? 3 : 0;
+    } else if ((lead & 0xF8) == 0xF0 && follows(at + 1) && follows(at + 2) && follows(at + 3)) {
+      code =
+          (lead & 0x07U) << 18 | (bytes[at + 1] & 0x3FU) << 12 | (bytes[at + 2] & 0x3FU) << 6 | (bytes[at + 3] & 0x3FU);
+      length = code >= kLeastCode[2] && code <= 0x10FFFF ? 4 : 0;
+    }
+    if (length == 0) {
+      std::string_view rest = text.substr(at);
+      code = takeCharacter(rest);
+      length = size - at - rest.size();
+      // A byte that is no part of a sequence is passed alone; U+FFFD itself takes three.
+      if (code == kReplacement && length == 1) isValid = false;
+    }
+    at += length;
+    if (count < codes.size()) {
+      codes[count] = code;
+    } else {
+      codes.push_back(code);
+    }
+    ++count;
+  }
+  codes.resize(count);
   return codes;
 }
 

@@ -7,6 +7,8 @@ namespace display {
 
 /// Each byte that is not part of a valid sequence becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
+/// The same, and whether every byte was part of a valid sequence, so that `encodeUtf8` gives `text` back.
+std::u32string decodeUtf8(std::string_view text, bool& isValid);
 /// A surrogate or a number beyond U+10FFFF becomes U+FFFD.
 std::string encodeUtf8(std::u32string_view text);
 /// The bytes that `encodeUtf8` makes of `text`.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "display/characters.hpp"
+#include "display/markup.hpp"
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
 #include "display/utf8.hpp"
@@ -69,8 +70,9 @@ void InputField::update(float seconds) {
 }
 
 std::unique_ptr<InputField::Editing> InputField::editingAtTheEnd(std::string& text) {
-  std::u32string codes = display::decodeUtf8(text);
-  if (std::string valid = display::encodeUtf8(codes); valid != text) text = std::move(valid);
+  bool isValid = true;
+  std::u32string codes = display::decodeUtf8(text, isValid);
+  if (!isValid) text = display::encodeUtf8(codes);
   const std::size_t caret = codes.size();
   return std::make_unique<Editing>(Editing{std::move(codes), caret, text.size()});
 }
@@ -131,9 +133,12 @@ void InputField::press(display::Key key) {
   const std::u32string& codes = editing_->codes;
   const std::size_t caret = editing_->caret;
   if (key == Key::enter) return isMultiText ? type("\n") : onReturn();
-  if (key == Key::backspace && caret > 0) return replace(display::characterStartBefore(codes, caret), caret, {});
+  display::RegionalRun& flags = editing_->flags;
+  if (key == Key::backspace && caret > 0) {
+    return replace(display::characterStartBefore(codes, caret, flags), caret, {});
+  }
   if (key == Key::erase && caret < codes.size()) return replace(caret, display::characterEndAfter(codes, caret), {});
-  if (key == Key::left) moveCaret(display::characterStartBefore(codes, caret));
+  if (key == Key::left) moveCaret(display::characterStartBefore(codes, caret, flags));
   if (key == Key::right) moveCaret(display::characterEndAfter(codes, caret));
   if (key == Key::home) editing_->caret = editing_->caretByte = 0;
   if (key == Key::end) {
@@ -160,6 +165,7 @@ void InputField::replace(std::size_t first, std::size_t end, std::u32string_view
   const std::string bytes = display::encodeUtf8(with);
   text_.replace(firstByte, endByte - firstByte, bytes);
   editing_->codes.replace(first, end - first, with);
+  editing_->flags = display::keptUpTo(editing_->flags, first);
   editing_->caret = first + with.size();
   editing_->caretByte = firstByte + bytes.size();
   refresh();
@@ -169,6 +175,7 @@ void InputField::replace(std::size_t first, std::size_t end, std::u32string_view
 void InputField::refresh() {
   if (!editing_) return;
   editing_->blink = 0;
+  editing_->lines.reset();
   if (editing_->composition.empty()) {
     editing_->composed = {};
     return;
@@ -187,7 +194,8 @@ InputField::Placement InputField::placed() const {
   Box area = box();
   std::string_view words = shown();
   if (words.empty()) words = holder;
-  HeldLayout held = cache_.layout(words, textStyle(area));
+  const display::TextStyle style = textStyle(area);
+  HeldLayout held = editing_ && !shown().empty() ? editedLayout(style) : cache_.layout(words, style);
   const TextLayout& lines = *held;
   Vec room = area.size() - lines.size();
   Vec corner = area.corner() + Vec{room.x * align, isMultiText ? 0 : room.y / 2};
@@ -198,6 +206,28 @@ InputField::Placement InputField::placed() const {
     if (isMultiText) corner.y = std::min(corner.y, area.bottom - lines.lineHeight() - caret.y);
   }
   return {std::move(held), corner};
+}
+
+HeldLayout InputField::editedLayout(const display::TextStyle& style) const {
+  Editing& editing = *editing_;
+  if (editing.lines && editing.lines->suits(style)) return editing.lines;
+  display::StyledText text;
+  if (editing.composition.empty()) {
+    // Lent to the layout and taken back, with no copy.
+    text.codes = std::move(editing.codes);
+    struct Back {
+      std::u32string& from;
+      std::u32string& to;
+      ~Back() { to = std::move(from); }
+    } back{text.codes, editing.codes};
+    editing.lines = HeldLayout::of(text, style);
+  } else {
+    const std::u32string_view codes = editing.codes;
+    text.codes.reserve(codes.size() + editing.composition.size());
+    text.codes.append(codes.substr(0, editing.caret)).append(editing.composition).append(codes.substr(editing.caret));
+    editing.lines = HeldLayout::of(text, style);
+  }
+  return editing.lines;
 }
 
 display::TextStyle InputField::textStyle(display::Box area) const {

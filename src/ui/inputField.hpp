@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/characters.hpp"
 #include "display/object.hpp"
 #include "display/resources.hpp"
 #include "ui/options.hpp"
@@ -58,6 +59,8 @@ class InputField : public display::Object, public display::TypingTarget {
     std::size_t composedCaret = 0;  ///< within the composition
     std::string composed;           ///< while there is a composition: the text with the composition at the caret
     float blink = 0;                ///< seconds since the caret last moved
+    display::RegionalRun flags;     ///< the run of regional letters that steps back last counted
+    HeldLayout lines;               ///< of what shows, laid out from the codes, until it changes
   };
 
   /// Editing `text`, with the caret at its end. Bytes of it that are no UTF-8 become U+FFFD, as they show, so that
@@ -79,6 +82,8 @@ class InputField : public display::Object, public display::TypingTarget {
     display::Vec corner;
   };
   Placement placed() const;
+  /// While it has the keyboard, the layout of what shows, laid out from the codes it holds with no decoding.
+  HeldLayout editedLayout(const display::TextStyle& style) const;
   /// The style of what shows in `area`, its box.
   display::TextStyle textStyle(display::Box area) const;
 

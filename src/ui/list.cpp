@@ -53,6 +53,7 @@ void List::setRowCount(std::size_t count) {
   if (!window_) return;
   window_->source.count = count;
   window_->isStale = true;
+  window_->madeBeforeAThrow = 0;
   isMeasured_ = false;
 }
 
@@ -296,18 +297,26 @@ void List::retire(std::size_t first, std::size_t count) {
 }
 
 bool List::makeAllRows() {
-  if (!window_->isStale) return true;
-  retire(0, children().size());
-  // Should the maker or the filler throw, the rows made so far are dropped and the list stays stale, so that the next
-  // frame makes them all again.
   std::shared_ptr<Window> window = window_;
-  window->isStale = false;
-  try {
-    return addRows(0, window->source.count);
-  } catch (...) {
-    window->isStale = true;
-    throw;
+  if (!window->isStale) return true;
+  // Should the maker or the filler throw, the rows made before the one that failed stay and the list stays stale, so
+  // that the next frame goes on from that row, where the rows are as they were left.
+  std::size_t from = std::exchange(window->madeBeforeAThrow, 0);
+  if (from == 0 || from != children().size() || from != window->rowsAlive || from > window->source.count) {
+    retire(0, children().size());
+    from = 0;
   }
+  window->isStale = false;
+  for (std::size_t row = from; row < window->source.count; ++row) {
+    try {
+      if (!addRows(row, 1)) return false;
+    } catch (...) {
+      window->isStale = true;
+      window->madeBeforeAThrow = row;
+      throw;
+    }
+  }
+  return true;
 }
 
 bool List::slideWindow() {

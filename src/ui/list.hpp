@@ -82,6 +82,7 @@ class List : public display::ScrollView {
     std::size_t firstLine = 0, rowsAlive = 0;
     double start = 0;  ///< of the first line
     bool isStale = true;
+    std::size_t madeBeforeAThrow = 0;  ///< the rows that a list that is not virtual made before one failed
     /// Rows kept aside (Group::keepAside): those to use again, and those being made or filled, which the list lets go
     /// of should it be freed meanwhile.
     std::vector<Owned> spare, filling;

@@ -64,19 +64,34 @@ class Factories {
     return factories;
   }
 
-  /// Null if there is none.
-  Factory find(display::Origin tree) const {
-    auto [first, last] = modulesNamed(tree.module);
-    auto found = std::find_if(first, last, [&](const Entry& entry) { return entry.name == tree.factory; });
-    return found != last ? found->factory : nullptr;
+  struct Entry {
+    std::string_view module, name;
+    Factory factory;
+    std::string_view path = {};  ///< the module's, in full
+    std::uint32_t id = 0;        ///< its place among all, which keys what is kept of it
+    Placement placement = {};    ///< what its module declares of it
+    /// `tree` in full ("assets.fabs.default.routeViewFabs"), as its module's table spells it, in strings that live as
+    /// long as the program.
+    display::Origin origin() const { return {path, name}; }
+  };
+
+  /// The factory that `tree` names, however the caller spelt its module; null if there is none. Found by one hashed
+  /// look-up, as placing asks for every piece and holder.
+  const Entry* entryOf(display::Origin tree) const {
+    auto found = byName_.find(std::pair(withoutPrefix(tree.module), tree.factory));
+    return found != byName_.end() ? &entries_[found->second] : nullptr;
   }
 
-  /// `tree` in full ("assets.fabs.default.routeViewFabs"), as its module's table spells it, in strings that live as
-  /// long as the program, however the caller spelt it; as it is if there is no such factory.
+  /// Null if there is none.
+  Factory find(display::Origin tree) const {
+    const Entry* entry = entryOf(tree);
+    return entry ? entry->factory : nullptr;
+  }
+
+  /// `tree` in full (`Entry::origin`), however the caller spelt it; as it is if there is no such factory.
   display::Origin named(display::Origin tree) const {
-    auto [first, last] = modulesNamed(tree.module);
-    auto found = std::find_if(first, last, [&](const Entry& entry) { return entry.name == tree.factory; });
-    return found != last ? display::Origin{found->path, found->name} : tree;
+    const Entry* entry = entryOf(tree);
+    return entry ? entry->origin() : tree;
   }
 
   /// The names under which `module` (without "assets.fabs.") publishes `factory`.
@@ -104,12 +119,6 @@ class Factories {
   }
 
  private:
-  struct Entry {
-    std::string_view module, name;
-    Factory factory;
-    std::string_view path = {};  ///< the module's, in full
-  };
-
   Factories() {
     for (const ModuleTable* table = ModuleTable::first(); table; table = table->next) {
       std::string_view path = modules_.emplace_back(modulePathOf(table->signature)), module = withoutPrefix(path);
@@ -122,7 +131,22 @@ class Factories {
       }
     }
     std::ranges::sort(entries_, {}, [](const Entry& entry) { return std::pair(entry.module, entry.name); });
+    byName_.reserve(entries_.size());
+    for (std::size_t at = 0; at < entries_.size(); ++at) {
+      Entry& entry = entries_[at];
+      entry.id = static_cast<std::uint32_t>(at);
+      entry.placement = placementOf(entry.module, entry.factory);
+      // Of two of one name, the first in order, as a search of the sorted entries finds.
+      byName_.try_emplace(std::pair(entry.module, entry.name), at);
+    }
   }
+
+  struct NameHash {
+    std::size_t operator()(const std::pair<std::string_view, std::string_view>& name) const {
+      std::hash<std::string_view> hash;
+      return hash(name.first) * 31 + hash(name.second);
+    }
+  };
 
   std::pair<std::vector<Entry>::const_iterator, std::vector<Entry>::const_iterator> modulesNamed(
       std::string_view module) const {
@@ -132,6 +156,7 @@ class Factories {
 
   std::deque<std::string> modules_;
   std::vector<Entry> entries_;
+  std::unordered_map<std::pair<std::string_view, std::string_view>, std::size_t, NameHash> byName_;
 };
 
 /// What the FABS_PLACE tables declare, by factory and module (without "assets.fabs."), read once from the tables, so
@@ -455,22 +480,24 @@ std::string pieceInHolder(const Chain& chain, const Placement& where, display::O
 
 /// What the holders' groups give the pieces put into them, one holding for each group, screen and display::Resources
 /// that measured it: the transform from the group's children's coordinates to the screen's, and how a list sets its
-/// rows. A holding takes a number for its group, not the group's names, so that about 140 bytes keep it, and the
-/// holdings are kept by screen, so that placing the pieces of one screen finds them together.
+/// rows. A holding takes a number for its group, not the group's names, so that 44 bytes keep it, and a list's 56 more
+/// for its layout, the room of two; the holdings are kept by screen, in order of their groups' numbers, so that placing
+/// the pieces of one screen finds them together.
 ///
 /// They are kept up to kMostKept, whatever the number of screens, and a screen takes room for the holdings it has, no
-/// more: the catalog's holders give about 960 a screen, so 68 shapes are kept, in 9 MB at most, and a game whose
-/// screen changes shape (turned, split, unfolded), or a window resized through sixty sizes over and over, finds each
-/// as it left it. Where new holdings find no room, screens go until there is, drawn by lot from all but the few used
-/// most lately (`makeRoom`). So a round through more shapes than fit loses a share of them each time, not all, as it
-/// would were the screen used least lately always the one to go (the one that the round needs next); and a screen
-/// turned back and forth, even after such a round, keeps both its shapes. The lots follow from a fixed seed and the
-/// order in which screens are asked for, and what is kept or built again changes what placing costs, never where a
-/// tree goes.
+/// more: the catalog's holders take about 1,470 a screen (990 holdings, 480 of them lists'), so 119 shapes are kept, in
+/// under 9 MB, and a game whose screen changes shape (turned, split, unfolded), or a window resized through a hundred
+/// sizes over and over, finds each as it left it. Where new holdings find no room, screens go until there is, drawn by
+/// lot from all but the few used most lately (`makeRoom`). So a round through more shapes than fit loses a share of
+/// them each time, not all, as it would were the screen used least lately always the one to go (the one that the round
+/// needs next); and a screen turned back and forth, even after such a round, keeps both its shapes. The lots follow
+/// from a fixed seed and the order in which screens are asked for, and what is kept or built again changes what placing
+/// costs, never where a tree goes.
 class Holders {
  public:
   struct Probe {
-    std::string_view module, factory, path;
+    std::uint32_t holder;  ///< the id of the holder's factory (Factories::Entry)
+    std::string_view path;
     float width, height;
     int resources;
   };
@@ -490,7 +517,7 @@ class Holders {
     std::lock_guard lock(mutex_);
     std::uint32_t group = groupOf(probe, probe.path);
     if (Screen* onScreen = screenOf(probe)) {
-      if (auto found = onScreen->holdings.find(group); found != onScreen->holdings.end()) return found->second;
+      if (std::optional<Holding> found = onScreen->holdings.find(group)) return *found;
     }
     std::vector<std::pair<std::string_view, Holding>> holdings = workOut();
     ++built_;
@@ -514,17 +541,20 @@ class Holders {
 
     Sides sides = sidesOf(probe);
     if (Screen* onScreen = screenOf(probe); onScreen && onScreen->holdings.size() + holdings.size() > kMostOfAScreen) {
-      total_ -= onScreen->holdings.size();
+      total_ -= onScreen->holdings.room();
       onScreen->holdings.clear();
     }
-    makeRoom(holdings.size(), sides);
+    std::size_t room = 0;
+    for (const auto& [path, holding] : holdings) room += roomOf(holding);
+    makeRoom(room, sides);
     Screen* onScreen = screenOf(probe);
     if (!onScreen) {
       index_.emplace(sides, screens_.size());
       onScreen = &screens_.emplace_back(Screen{sides, ++clock_, {}});
     }
+    onScreen->holdings.reserve(holdings.size());
     for (std::size_t at = 0; at < holdings.size(); ++at) {
-      if (onScreen->holdings.try_emplace(groups[at], holdings[at].second).second) ++total_;
+      if (onScreen->holdings.add(groups[at], holdings[at].second)) total_ += roomOf(holdings[at].second);
     }
   }
 
@@ -538,6 +568,8 @@ class Holders {
   }
 
  private:
+  static std::size_t roomOf(const Holding& holding) { return holding.kind == Holding::kList ? 2 : 1; }
+
   /// Mixes `value` into `seed`, so that keys that differ in few bits land far apart.
   static std::size_t mixed(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15U + (seed << 6U) + (seed >> 2U));
@@ -556,8 +588,52 @@ class Holders {
       return mixed(hash, static_cast<std::size_t>(sides.resources));
     }
   };
-  /// By the number of the holder's group.
-  using Kept = std::unordered_map<std::uint32_t, Holding>;
+  /// A screen's holdings by the number of the holder's group, in order of it, each in 44 bytes: a list's layout, which
+  /// few holders need, stands apart.
+  class Kept {
+   public:
+    std::size_t size() const { return holdings_.size(); }
+    /// The room it takes, in holdings of a plain group: a list's, with its layout, takes two.
+    std::size_t room() const { return holdings_.size() + lists_.size(); }
+    void clear() {
+      holdings_ = {};
+      lists_ = {};
+    }
+    std::optional<Holding> find(std::uint32_t group) const {
+      auto found = std::ranges::lower_bound(holdings_, group, {}, &Compact::group);
+      if (found == holdings_.end() || found->group != group) return std::nullopt;
+      Holding holding{found->kind, found->children, {}, found->bottom, found->centre};
+      if (found->kind == Holding::kList) holding.rows = lists_[found->rows];
+      return holding;
+    }
+    /// Makes room for `more` exactly, so that a screen takes the room its holdings need.
+    void reserve(std::size_t more) { holdings_.reserve(holdings_.size() + more); }
+    /// Whether it was not kept before.
+    bool add(std::uint32_t group, const Holding& holding) {
+      auto at = std::ranges::lower_bound(holdings_, group, {}, &Compact::group);
+      if (at != holdings_.end() && at->group == group) return false;
+      Compact compact{group, holding.kind, holding.children, holding.bottom, holding.centre, 0};
+      if (holding.kind == Holding::kList) {
+        compact.rows = static_cast<std::uint32_t>(lists_.size());
+        lists_.reserve(lists_.size() + 1);  // exactly, as the holdings
+        lists_.push_back(holding.rows);
+      }
+      holdings_.insert(at, compact);
+      return true;
+    }
+
+   private:
+    struct Compact {
+      std::uint32_t group;
+      Holding::Kind kind;
+      Transform children;
+      float bottom, centre;
+      std::uint32_t rows;  ///< for a list, where its layout is among `lists_`
+    };
+    static_assert(sizeof(Compact) == 44);
+    std::vector<Compact> holdings_;
+    std::vector<ListLayout> lists_;
+  };
   struct Screen {
     Sides sides;
     std::uint64_t used;  ///< the clock when it was last the current screen
@@ -598,7 +674,7 @@ class Holders {
   }
 
   void forget(std::size_t at) {
-    total_ -= screens_[at].holdings.size();
+    total_ -= screens_[at].holdings.room();
     index_.erase(screens_[at].sides);
     if (at + 1 != screens_.size()) {
       screens_[at] = std::move(screens_.back());
@@ -615,13 +691,13 @@ class Holders {
     return z ^ (z >> 31U);
   }
 
-  using GroupName = std::tuple<std::string, std::string, std::string>;
-  using GroupNamed = std::tuple<std::string_view, std::string_view, std::string_view>;
+  /// A group by its holder's id and its path there.
+  using GroupName = std::pair<std::uint32_t, std::string>;
+  using GroupNamed = std::pair<std::uint32_t, std::string_view>;
   struct GroupHash {
     using is_transparent = void;
     std::size_t operator()(const GroupNamed& name) const {
-      std::hash<std::string_view> hash;
-      return mixed(mixed(hash(std::get<0>(name)), hash(std::get<1>(name))), hash(std::get<2>(name)));
+      return mixed(name.first, std::hash<std::string_view>()(name.second));
     }
     std::size_t operator()(const GroupName& name) const { return (*this)(GroupNamed(name)); }
   };
@@ -634,7 +710,7 @@ class Holders {
   /// the declared holders' and any that `standOf` is asked of; should there ever be kMostKept of them, all that is
   /// kept is forgotten and the numbering starts again.
   std::uint32_t groupOf(const Probe& probe, std::string_view path) {
-    GroupNamed named{probe.module, probe.factory, path};
+    GroupNamed named{probe.holder, path};
     auto found = groups_.find(named);
     if (found == groups_.end()) {
       if (groups_.size() >= kMostKept) {
@@ -655,7 +731,7 @@ class Holders {
   std::unordered_map<Sides, std::size_t, SidesHash> index_;  ///< where each is in screens_
   std::uint64_t clock_ = 0;                                  ///< counts the changes of the current screen
   std::uint64_t lot_ = 0;                                    ///< the lots' state
-  std::size_t total_ = 0;                                    ///< the holdings kept
+  std::size_t total_ = 0;                                    ///< the room that the holdings kept take
   std::size_t built_ = 0;                                    ///< holders' trees that `kept` has built
   std::size_t numberings_ = 0;                               ///< how often the groups' numbering has started again
 };
@@ -685,15 +761,14 @@ std::vector<std::pair<std::string_view, Holding>> holdingsIn(const PrefabRoot& t
 Holding holdingOnScreen(const Placement& where, Vec screen, Chain& chain) {
   display::Origin holder{*where.holderModule ? std::string_view(where.holderModule) : chain.back().module,
                          where.holderFactory};
-  Holders::Probe probe{withoutPrefix(holder.module), holder.factory, where.holderPath, screen.x, screen.y,
-                       display::resources().id()};
-
-  Factory holderFactory = Factories::all().find(holder);
-  if (!holderFactory) {
+  const Factories::Entry* holderEntry = Factories::all().entryOf(holder);
+  if (!holderEntry) {
     std::string missing = Factories::all().unknown(holder).what();
     throw display::LookupError("the holder of " + pieceInHolder(chain, where, holder) + ", is no factory: " + missing);
   }
-  holder = Factories::all().named(holder);
+  Factory holderFactory = holderEntry->factory;
+  holder = holderEntry->origin();
+  Holders::Probe probe{holderEntry->id, where.holderPath, screen.x, screen.y, display::resources().id()};
   if (std::ranges::any_of(chain, [&](display::Origin link) { return isSame(link, holder); })) {
     std::string circle;
     for (display::Origin link : chain) circle.append(circle.empty() ? "" : " in ").append(nameOf(link));
@@ -709,7 +784,7 @@ Holding holdingOnScreen(const Placement& where, Vec screen, Chain& chain) {
     PrefabRoot& holderTree = holderFactory().insertInto(scratch, holder.factory);
     holderTree.setOrigin(holder);
     holderTree.update(0);
-    Placement holderPlacement = placementOf(holder.module, holderFactory);
+    const Placement& holderPlacement = holderEntry->placement;
     Stand holderStand;
     chain.push_back(holder);
     try {
@@ -979,24 +1054,23 @@ std::size_t holdingsKept() { return holders().size(); }
 PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display::Vec screen) {
   display::GameCall call("ui::insertPlaced");
   checkedScreen(screen);
-  Factory factory = Factories::all().find(piece);
-  if (!factory) throw Factories::all().unknown(piece);
-  piece = Factories::all().named(piece);  // so that its tree, its errors and its log name it as catalog::create does
-  PrefabRoot& tree = factory().insertInto(parent, piece.factory);
+  const Factories::Entry* entry = Factories::all().entryOf(piece);
+  if (!entry) throw Factories::all().unknown(piece);
+  piece = entry->origin();  // so that its tree, its errors and its log name it as catalog::create does
+  PrefabRoot& tree = entry->factory().insertInto(parent, piece.factory);
   try {
     tree.setOrigin(piece);
     tree.update(0);
     place(tree, screen);
     // Built for the screen, updated once and placed by its own declaration, on a parent that stands as the screen:
     // the tree is what the rule would build for the pieces that it holds.
-    Placement where = placementOf(piece.module, factory);
+    const Placement& where = entry->placement;
     bool isAlone = where.kind != Placement::kIn || !holderAbove(tree, piece, where);
     bool isForScreen = layout::W() == static_cast<double>(screen.x) && layout::H() == static_cast<double>(screen.y);
     if (isAlone && isForScreen && childrenToScreen(parent) == Transform{}) {
       std::vector<std::pair<std::string_view, Holding>> holdings = holdingsIn(tree, piece);
       if (!holdings.empty()) {
-        holders().keep({withoutPrefix(piece.module), piece.factory, {}, screen.x, screen.y, display::resources().id()},
-                       holdings);
+        holders().keep({entry->id, {}, screen.x, screen.y, display::resources().id()}, holdings);
       }
     }
   } catch (...) {
@@ -1014,10 +1088,10 @@ void place(PrefabRoot& tree, display::Vec screen) {
     throw display::LookupError("a tree" + display::placeOf(tree) +
                                " knows no module and factory to be placed by: build it with catalog::create");
   }
-  Factory factory = Factories::all().find(*origin);
-  if (!factory) throw Factories::all().unknown(*origin);
-  display::Origin piece = Factories::all().named(*origin);
-  Placement where = placementOf(piece.module, factory);
+  const Factories::Entry* entry = Factories::all().entryOf(*origin);
+  if (!entry) throw Factories::all().unknown(*origin);
+  display::Origin piece = entry->origin();
+  const Placement& where = entry->placement;
 
   // Where it goes, in the coordinates of its holder's children or of the screen, and then of its parent.
   Transform wanted;

@@ -362,6 +362,52 @@ TEST(Characters, TapsArrowsAndBackspaceInAFieldStepOverFlagsAndIdeographsWithSel
   }
 }
 
+/// Random keys in a field of runs of regional letters, odd and even, among other characters, with the caret at either
+/// end and inside a run: Left and Backspace keep where the run they counted begins, and a letter typed or taken inside
+/// a run changes how the letters after it pair. After each key the field holds what a fresh count from the text's
+/// start gives.
+TEST(Characters, LeftAndBackspaceOverRunsOfFlagsInAFieldPairTheLettersAsAFreshCountDoes) {
+  const std::vector<std::u32string> typed = {U"\U0001F1E8", U"\U0001F1F3", U"a", U"\u00E9", U"\U0001F1FA\U0001F1F8"};
+  const std::vector<Key> keys = {Key::left, Key::left, Key::right, Key::backspace, Key::backspace, Key::home, Key::end};
+  std::mt19937 random(78);
+  auto below = [&](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
+  for (int round = 0; round < 200; ++round) {
+    std::u32string text;  // what the field should hold, and its caret
+    for (std::size_t length = below(12); text.size() < length;) text += typed[below(typed.size())];
+    std::size_t caret = text.size();
+    display::Stage stage({800, 200});
+    auto& field = stage.root()
+                      .insertWithTag("field", cUI::newInputField({.width = 760, .height = 40, .x = 400, .y = 100}))
+                      .as<ui::InputField>();
+    field.setText(encodeUtf8(text));
+    stage.focusOn(field);
+    std::string done;
+    for (int step = 0; step < 40; ++step) {
+      if (below(3) == 0) {
+        const std::u32string& each = typed[below(typed.size())];
+        field.type(encodeUtf8(each));
+        text.insert(caret, each);
+        caret += each.size();
+        done += " type " + encodeUtf8(each);
+      } else {
+        const Key key = keys[below(keys.size())];
+        field.press(key);
+        if (key == Key::left) caret = characterStartBefore(text, caret);
+        if (key == Key::right) caret = characterEndAfter(text, caret);
+        if (key == Key::home) caret = 0;
+        if (key == Key::end) caret = text.size();
+        if (key == Key::backspace && caret > 0) {
+          const std::size_t start = characterStartBefore(text, caret);
+          text.erase(start, caret - start);
+          caret = start;
+        }
+        done += " key " + std::to_string(static_cast<int>(key));
+      }
+      ASSERT_EQ(field.text(), encodeUtf8(text)) << "after" << done;
+    }
+  }
+}
+
 /// A label that wraps takes a flag of England or Scotland, or an ideograph with its variation selector, to the next
 /// line whole where the rest of the line can't hold it.
 TEST(Characters, AWrappedLabelBreaksNoLineInsideAFlagOrBetweenAnIdeographAndItsSelector) {
@@ -417,6 +463,12 @@ TEST(Characters, SteppingFromEitherSideAndKeepingWholeAgreeOnRandomTextsOfEveryS
     }
     for (std::size_t end = text.size(); end > 0; end = characterStartBefore(text, end)) endsFromTheRight[end - 1] = 1;
     ASSERT_EQ(endsFromTheRight, ends) << testing::PrintToString(text);
+    // The same with the run of regional letters last counted kept from step to step.
+    RegionalRun run;
+    std::ranges::fill(endsFromTheRight, 0);
+    for (std::size_t end = text.size(); end > 0; end = characterStartBefore(text, end, run))
+      endsFromTheRight[end - 1] = 1;
+    ASSERT_EQ(endsFromTheRight, ends) << "with the run kept, " << testing::PrintToString(text);
     for (char& each : mayBreak) each = static_cast<char>(below(4) != 0);
     kept = mayBreak;
     keepCharactersWhole(text, kept);

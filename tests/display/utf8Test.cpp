@@ -31,6 +31,48 @@ TEST(Utf8, EachCodePointAtTheBoundsOfALengthHasASequenceOfThatLength) {
     EXPECT_EQ(encodeUtf8(alone), bytes);
     EXPECT_EQ(encodedSize(alone), bytes.size());
     EXPECT_EQ(decodeUtf8(bytes), alone);
+    bool isValid = false;
+    EXPECT_EQ(decodeUtf8(bytes, isValid), alone);
+    EXPECT_TRUE(isValid);
+  }
+}
+
+/// Decoding says whether the bytes were all valid UTF-8, so that encoding the codes gives them back: a stray or missing
+/// byte, an overlong form, a surrogate or a number beyond Unicode each reads as U+FFFD and makes the text invalid; a
+/// U+FFFD that the text holds does not.
+TEST(Utf8, DecodingSaysWhetherEveryByteWasPartOfAValidSequence) {
+  const struct {
+    std::string_view bytes;
+    std::u32string codes;
+    bool isValid;
+  } cases[] = {
+      {"", U"", true},
+      {"plain ASCII", U"plain ASCII", true},
+      {"\xEF\xBF\xBD"
+       " and \xE5\xA4\xA7\xF0\x9F\x87\xA8",
+       U"\uFFFD and \u5927\U0001F1E8", true},
+      {"a\x80"
+       "b",
+       U"a\uFFFDb", false},
+      {"a\xE5\xA4", U"a\uFFFD\uFFFD", false},
+      {"\xE5\xA4"
+       "a",
+       U"\uFFFD\uFFFDa", false},
+      {"\xC0\x80", U"\uFFFD\uFFFD", false},
+      {"\xE0\x80\x80", U"\uFFFD\uFFFD\uFFFD", false},
+      {"\xF0\x8F\xBF\xBF", U"\uFFFD\uFFFD\uFFFD\uFFFD", false},
+      {"\xF0\x9F\x87", U"\uFFFD\uFFFD\uFFFD", false},
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD", false},
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD", false},
+      {"\xFF", U"\uFFFD", false},
+  };
+  for (const auto& [bytes, codes, isValid] : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    bool valid = !isValid;
+    EXPECT_EQ(decodeUtf8(bytes, valid), codes);
+    EXPECT_EQ(valid, isValid);
+    EXPECT_EQ(decodeUtf8(bytes), codes);
+    EXPECT_EQ(encodeUtf8(codes) == bytes, isValid);
   }
 }
 

@@ -122,6 +122,47 @@ TEST_F(AField, KeysStepOverAndDeleteWholeCharactersAsDrawn) {
   }
 }
 
+/// While it has the keyboard a field lays out the codes it holds, not its bytes: after each key, and while the input
+/// method composes, it draws every glyph where a field given its text afresh draws it.
+TEST_F(AField, AFieldWithTheKeyboardDrawsWhatAFreshFieldOfItsTextDraws) {
+  using enum Key;
+  auto glyphs = [](const DrawList& drawn) {
+    std::vector<std::pair<char32_t, Vec>> found;
+    for (const DrawCommand& command : drawn) {
+      if (auto* glyph = std::get_if<DrawGlyph>(&command)) found.emplace_back(glyph->code, glyph->transform(glyph->pen));
+    }
+    return found;
+  };
+  Stage fresh{{400, 200}};
+  auto& other = fresh.root().insertWithTag("field", cUI::newInputField({.width = 300})).as<ui::InputField>();
+  other.x = field.x, other.y = field.y;
+  field.setText("大人\t🇨🇳a");
+  focus();
+  const std::function<void()> steps[] = {
+      [] {},
+      [&] { stage.focus()->type("x"); },
+      [&] { stage.focus()->press(left); },
+      [&] { stage.focus()->press(backspace); },
+      [&] { stage.focus()->type("🇺🇸"); },
+      [&] { stage.focus()->press(home); },
+      [&] { stage.focus()->type("é"); },
+      [&] { stage.focus()->press(erase); },
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    steps[i]();
+    frame();
+    other.setText(field.text());
+    EXPECT_FALSE(glyphs(list).empty());
+    EXPECT_EQ(glyphs(list), glyphs(fresh.frame()));
+  }
+  stage.focus()->compose("ni");
+  frame();
+  ASSERT_TRUE(field.text().starts_with("é"));
+  other.setText(std::string(field.text()).insert(std::string_view("é").size(), "ni"));
+  EXPECT_EQ(glyphs(list), glyphs(fresh.frame()));
+}
+
 TEST_F(AField, BytesThatAreNoUtf8AreEditedAsTheCharacterTheyShowAs) {
   using enum Key;
   struct Case {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "catalog/catalog.hpp"
 #include "display/hitTest.hpp"
@@ -119,6 +120,65 @@ TEST(ListRowsThatThrow, AreMadeAgainInTheNextFrame) {
       EXPECT_EQ(last.rbegin()->first, kRows - 1);
       EXPECT_EQ(tapOn(stage, *last.rbegin()->second, tapped), kRows - 1);
     }
+  }
+}
+
+// A row maker or filler that throws on one row every time, as one given a record it can never read does, throws to the
+// game each frame; the rows made before that row stay, are made and filled no more, and each frame goes on from the
+// row that failed. Once it no longer throws, the list holds every row, in order, each made and filled once but the one
+// that failed.
+TEST(ListRowsThatThrow, EveryTimeOnOneRowKeepTheRowsMadeAndGoOnFromThatRow) {
+  constexpr std::string_view kRoute = "assets.fabs.default.routeViewFabs";
+  constexpr std::size_t kRows = 40;
+  enum Throws { kMaker, kFiller };
+  for (Throws how : {kMaker, kFiller}) {
+    SCOPED_TRACE(how == kMaker ? "the maker" : "the filler");
+    constexpr std::size_t kFailing = 7;
+    Stage stage({750, 1334});
+    ui::Prefab made = catalog::create(kRoute, "createRoute");
+    made.at(375, 667);
+    if (auto* panel = made.findField<Object>("_gPreCreate")) panel->isVisible = false;
+    ui::PrefabRoot& screen = std::move(made).insertInto(stage.root(), "screen");
+    auto& list = screen.field<ui::CusList>("_cusList2");
+    list.virtual_ = false;
+    std::vector<int> makes(kRows), fills(kRows);
+    bool fails = true;
+    Filled filled;
+    list.setRows({kRows,
+                  [&](std::size_t index) {
+                    ++makes[index];
+                    if (fails && how == kMaker && index == kFailing) throw std::runtime_error("a record it can't read");
+                    return catalog::create(kRoute, "createRouteItem2");
+                  },
+                  [&](ui::PrefabRoot& row, std::size_t index) {
+                    ++fills[index];
+                    if (fails && how == kFiller && index == kFailing)
+                      throw std::runtime_error("a record it can't read");
+                    filled[&row] = static_cast<int>(index);
+                  }});
+    for (int frame = 1; frame <= 3; ++frame) {
+      EXPECT_THROW(stage.frame(1 / 60.0F), std::runtime_error);
+      std::vector<int> expected(kRows);
+      std::fill_n(expected.begin(), kFailing, 1);
+      expected[kFailing] = frame;
+      EXPECT_EQ(makes, expected) << "after frame " << frame;
+      expected[kFailing] = how == kFiller ? frame : 0;
+      EXPECT_EQ(fills, expected) << "after frame " << frame;
+      EXPECT_EQ(list.children().size(), kFailing);
+    }
+    fails = false;
+    stage.frame(1 / 60.0F);
+    std::vector<int> expected(kRows, 1);
+    expected[kFailing] = 4;
+    EXPECT_EQ(makes, expected);
+    expected[kFailing] = how == kFiller ? 4 : 1;
+    EXPECT_EQ(fills, expected);
+    ASSERT_EQ(list.children().size(), kRows);
+    for (std::size_t row = 0; row < kRows; ++row)
+      EXPECT_EQ(filled.at(list.children()[row].get()), static_cast<int>(row));
+    const auto shown = rowsShown(list, filled);
+    ASSERT_GE(shown.size(), 4U);
+    EXPECT_EQ(shown.begin()->first, 0);
   }
 }
 

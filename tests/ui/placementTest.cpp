@@ -1603,7 +1603,7 @@ TEST(Placement, HeldPiecesPlacedOnThreadsAtRandomShapesStandAsTheyDidWithinTheBo
   }
   // Each thread goes through its shapes in an order drawn by lot, then again through the first third of another such
   // order: more screens than fit, some of them asked for again after others went.
-  constexpr int kThreads = 4, kShapesOfAThread = 18;
+  constexpr int kThreads = 4, kShapesOfAThread = 32;
   std::atomic<std::size_t> most = 0;
   std::atomic<int> moved = 0;
   std::vector<std::thread> threads;
