@@ -160,6 +160,7 @@ Prefab createGiftItem() {
   root.insertWithTag("img_212", newImage("assets/newImage/scene/nineSnakeWar/image/img12.png")).anchor(TopLeft);
   root.insertWithTag("_img_itemBg", newImage("assets/newImage/scene/nineSnakeWar/image/img11.png")).anchor(TopLeft);
   families::addPassAwardSlots(root, {62, 302, 440, 555});
+  root.child("_g_award2").child("g_icon").at(0.0001, 0);
   addLevelTrack(root);
   root.insertWithTag("_txt_index", newOutlined(35, kGold, {162, 82, 72}, 3)).at(172.677, 63.4443);
   return root;

@@ -98,15 +98,15 @@ Prefab createAwardPreview() {
   Prefab root = tallPopup();
   root.insertWithTag("img_556", newPanel(668, 945)).at(0, 105, Top);
   root.insertWithTag("_cusListView", newColumnList(kList)).at(0, 108, Top);
-  root.insertWithTag("_txtNum", newRichText({.color = color::grey})).at(318.6, 76.78, Right);
+  root.insertWithTag("_txtNum", newRichText({.color = color::grey})).at(318.6, 76.7798, Right);
   return root;
 }
 
 /// A row of that preview, from its top-left corner.
 Prefab createAwardPreviewItem() {
   Prefab root = families::awardStepRow();
-  root.child("img_2265").at(24.32, 73.5);
-  root.exposed("_txtTip").at(37.41, 73.5);
+  root.child("img_2265").at(24.3248, 73.5);
+  root.exposed("_txtTip").at(37.4072, 73.5);
   return root;
 }
 

@@ -11,7 +11,7 @@ namespace {
 /// Award popup with three tabs, full screen.
 Prefab createAwardView() {
   Prefab root = families::awardPopup({.tabs = families::kWidePanelTabs,
-                                      .dots = {{1, 176}, {2, 340.5, 110.41}},
+                                      .dots = {{1, 176}, {2, 340.5, 110.4135}},
                                       .panelWidth = families::kWideAwardPanel,
                                       .panelX = 375.5457,
                                       .backdrop = families::kOffCentreBackdrop});

@@ -13,10 +13,9 @@ namespace {
 
 /// Award popup with two tabs and a preview list, full screen.
 Prefab createAwardView() {
-  Prefab root = families::awardPopup({.tabs = {{"tab1", 125}, {"tab2", 289.5001}},
-                                      .titleSize = 42,
-                                      .titleY = -3,
-                                      .backdrop = families::kOffCentreBackdrop});
+  Prefab root = families::awardPopup(
+      {.tabs = {{"tab1", 125}, {"tab2", 289.5001}}, .titleSize = 42, .backdrop = families::kOffCentreBackdrop});
+  root.exposed("_bmTitle").at(0.0003, -3);
   root.insertWithTag("_CusListPre", newColumnList({.width = 690, .height = getRelativeOffsetY(1120), .hAlign = 1}))
       .at(375, 164, Top);
   return root;

@@ -86,8 +86,9 @@ Prefab createMyTeamView() {
 
 FABS_MODULE(createNpcDetailView, createNpcDetailViewItem, createPreviewItem, createRankView, createRankViewItem,
             createMyTeamView);
-// The rank popup's 1166-high frame and the NPC detail popup's 946-high one each hang from above the root's origin.
-FABS_PLACE(centred, createRankView, createNpcDetailView);
+// The rank popup's 1166-high frame and the NPC detail popup's 946-high one each hang from above the root's origin:
+// raised over it, as in the flag battle's rank and NPC detail popups, which these are.
+FABS_PLACE(popup, createRankView, createNpcDetailView);
 // "The NPC preview card, a tall card of one NPC", and "the my-team panel of one escort team: a tall sheet": no holder
 // or place is given for either, so each is shown alone. The sheet is "750 wide and about 933 high ... top-anchored",
 // its "upper edge at the origin"; the card is at its art's natural width.
