@@ -403,7 +403,9 @@ FABS_MODULE(createMainView, createRoundBtnItem, createRankView, createBtnItem, c
 FABS_PLACE(screen, createMainView, createChooseView, createGoalView, createExchangeView);
 // The no-player popup's frame is centred near its origin.
 FABS_PLACE(popup, createNoPlayerView);
-FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge"), createRankView);
+FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge, and the backdrop, grown with the "
+                         "screen, 145 above and below a tall screen"),
+           createRankView);
 // A row of the button list, 146 by 58, its content within that box from the origin.
 FABS_PLACE(in("createMainView", "gBottom/_listBtn").box(146, 58), createRoundBtnItem);
 // "A tab button of `_scrollTab`, centred on y 0", its button "at x 83": the strip, "750 by 70", "the controller places
