@@ -72,6 +72,8 @@ std::atomic<int> slotPopupsBuilt = 0;
 /// How far past an edge of the screen something may stand: a rounded coordinate, a glyph's side bearing.
 constexpr float kSlack = 4;
 constexpr float kHeights[] = {1334, 1624};
+/// The largest screen that the modules lay out for: a backdrop of its size stands for the screen on any phone.
+constexpr Vec kLargestScreen{750, 1624};
 
 std::string nameOf(const Placement& where) {
   std::ostringstream name;
@@ -163,6 +165,9 @@ struct Sight {
   /// Counts a text that still shows the placeholder at its anchor point, as a list measures its rows: the controller's
   /// words, whose length is unknown, take its place.
   bool placeholdersAtAnchor = false;
+  /// The largest backdrop that counts as the screen, however far it runs past the edges: for a tree larger than the
+  /// screen, one of the largest screen's size, so that its reason names the edges that anything larger passes.
+  Vec backdropsUpTo{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
   bool showsAnything = false, showsOnScreen = false;
 
   void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& path,
@@ -244,9 +249,9 @@ struct Sight {
       showsOnScreen = showsOnScreen || (within(box.left, box.right, screen.x) && within(box.top, box.bottom, screen.y));
       float surely[4] = {-box.left, -box.top, box.right - screen.x, box.bottom - screen.y};
       for (int edge = 0; edge < 4; ++edge) passes[edge] = std::max(passes[edge], surely[edge]);
-      // A backdrop wider or taller than the screen shows as the screen.
-      if (box.left <= 0 && box.right >= screen.x) box.left = 0, box.right = screen.x;
-      if (box.top <= 0 && box.bottom >= screen.y) box.top = 0, box.bottom = screen.y;
+      // A backdrop wider or taller than the screen shows as the screen, up to the size of `backdropsUpTo`.
+      if (box.left <= 0 && box.right >= screen.x && box.width() <= backdropsUpTo.x) box.left = 0, box.right = screen.x;
+      if (box.top <= 0 && box.bottom >= screen.y && box.height() <= backdropsUpTo.y) box.top = 0, box.bottom = screen.y;
     }
     float beyond[4] = {-box.left, -box.top, box.right - screen.x, box.bottom - screen.y};
     for (int edge = 0; edge < 4; ++edge) {
@@ -364,6 +369,7 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen) {
   }
 
   Sight sight{screen};
+  if (where.largerBecause) sight.backdropsUpTo = kLargestScreen + Vec{2 * kSlack, 2 * kSlack};
   sight.look(tree, tree.parent()->transform(), std::nullopt, "");
   if (sight.showsAnything && !sight.showsOnScreen) add("blank: nothing of it shows on the screen");
   if (!where.largerBecause) {

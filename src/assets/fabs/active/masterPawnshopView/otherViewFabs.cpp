@@ -49,9 +49,12 @@ FABS_PLACE(screen.larger("the shop scene reaches 145 above and 143 below a 1334 
 // The controller "puts rows of `createLeaveMsgItem` into `_dTableView`", each "laid out about the centre of its
 // background" at its natural size.
 FABS_PLACE(in("createLeaveMsgView", "_dTableView"), createLeaveMsgItem);
-// It "places goods cards of `createGoodsItem` in `_scrollView`", a card "laid out about the centre of its
-// background", and customer cards, "with no art of its own", in the customer list's: each shown from the view's
-// corner, as no size is given.
-FABS_PLACE(in("createStockView", "_scrollView"), createGoodsItem);
+// Its stock popup and goods cards are "used by the controller exactly as their first-version namesakes": it "places
+// goods cards of `createGoodsItem` in `_scrollView`", "646 x 921", a card "laid out about the centre of its
+// background", its quality mark's slot "at (−71, −97)": no place is given, so the first stands a quarter of a line in,
+// four cards to a 646-wide line, with that slot just under the view's top.
+FABS_PLACE(in("createStockView", "_scrollView").at(80.75, 100), createGoodsItem);
+// Customer cards, "with no art of its own", go into the customer list's: each shown from the view's corner, as no size
+// is given.
 FABS_PLACE(in("createCustomerListView", "_scrollView"), createCustomerItem);
 }  // namespace assets::fabs::active::masterPawnshopView::otherViewFabs

@@ -403,15 +403,18 @@ FABS_MODULE(createMainView, createRoundBtnItem, createRankView, createBtnItem, c
 FABS_PLACE(screen, createMainView, createChooseView, createGoalView, createExchangeView);
 // The no-player popup's frame is centred near its origin.
 FABS_PLACE(popup, createNoPlayerView);
-FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge"), createRankView);
+FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge, and the backdrop, grown with the "
+                         "screen, 145 above and below a tall screen"),
+           createRankView);
 // A row of the button list, 146 by 58, its content within that box from the origin.
 FABS_PLACE(in("createMainView", "gBottom/_listBtn").box(146, 58), createRoundBtnItem);
 // "A tab button of `_scrollTab`, centred on y 0", its button "at x 83": the strip, "750 by 70", "the controller places
 // the tab buttons of `createBtnItem` in it", and gives no point: the first stands at its left end, on its middle line.
 FABS_PLACE(in("createRankView", "_scrollTab").at(0, 35), createBtnItem);
 // "A card of `_listTeam`, its content centred on x 131", in the card row whose cells the list spaces itself
-// (`itemWidth` 200, `columnGap` −17); no size is given for the card.
-FABS_PLACE(in("createChooseView", "gBottom/_listTeam"), createTeamItem);
+// (`itemWidth` 200, `columnGap` −17); its parts stand at points such as "(131, 238)" and "(48, 162)" from its origin,
+// its top-left corner, so the card is 200 wide from there, as high as it draws.
+FABS_PLACE(in("createChooseView", "gBottom/_listTeam").box(200, 0).origin(0, 0), createTeamItem);
 // "A cell of `_listBtn`, 185 by 100", its button at "(93, 50), the cell's centre".
 FABS_PLACE(in("createGoalView", "gBottom/_listBtn").box(185, 100), createGoalBtnItem);
 // "A goods cell 211 by 277 (its card image centred at (105.5, 138.5))".

@@ -145,7 +145,7 @@ FABS_PLACE(screen, createMainView, createMainMission);
 FABS_PLACE(at(375, 1334), createDayMission);
 // A single list placed with no anchor call, so that it is centred on its position.
 FABS_PLACE(popup, createAchieveView);
-// The page's one list takes "rows from `createAchieveItem`", each "a row centred on its origin" over its background at
-// "natural size"; no size is given.
-FABS_PLACE(in("createAchieveView", "_CusListView"), createAchieveItem);
+// The page's one list, "width 730" with "`columnCount` 1", takes "rows from `createAchieveItem`", each "a row centred
+// on its origin" over its background at "natural size": no height is given, and each row takes the list's width.
+FABS_PLACE(in("createAchieveView", "_CusListView").box(730, 0, 365, 0), createAchieveItem);
 }  // namespace assets::fabs::home::missionView::mainViewFabs

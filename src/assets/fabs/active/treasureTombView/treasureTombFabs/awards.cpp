@@ -81,8 +81,8 @@ FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edg
 // panel's top": the handbook, "one list, anchored at its top centre on the group's origin", and the search-award
 // panel, "hanging from the group's origin".
 FABS_PLACE(in("createAwardView", "_g_content"), createHandBook, createSearchAward);
-// The handbook's list of "cells of `createHandBookItem`", each "one handbook cell, centred on the group's origin": no
-// size is given for a cell.
-FABS_PLACE(in("createHandBook", "_cl_cusListView").larger("the number's placeholder runs 52 past the left edge"),
-           createHandBookItem);
+// The handbook's list of "cells of `createHandBookItem`", each "one handbook cell, centred on the group's origin", is
+// "700 wide" with "`columnCount` 3, `lineGap` 12, `columnGap` 12, `topPadding` 18, `leftPadding` 5": no cell size is
+// given, so each cell takes a third of the width left, (700 - 5 - 2 * 12) / 3, with its origin across its middle.
+FABS_PLACE(in("createHandBook", "_cl_cusListView").box(223.6667, 0, 111.8333, 0), createHandBookItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs
