@@ -218,7 +218,8 @@ Prefab createSkinView() {
 FABS_MODULE(createUserView, createUserInfoAchi, createUserAchi1Item, createUserAchi2Item, createClothView,
             createSkinView);
 FABS_PLACE(screen, createUserView, createUserInfoAchi);
-FABS_PLACE(screen.larger("the bottom panel reaches below the bottom edge"), createClothView, createSkinView);
+FABS_PLACE(screen.larger("the bottom panel reaches 23 below the bottom edge"), createClothView);
+FABS_PLACE(screen.larger("the bottom panel reaches 81 below the bottom edge"), createSkinView);
 // A cell of the choice popup, about 308 wide and 86 high, its origin at its top-left corner.
 FABS_PLACE(in("createUserInfoAchi", "_cl_list").box(308, 86), createUserAchi1Item);
 // "An achievement cell of the information view, as `createUserAchi1Item` but about 331 wide and 81 high", so its origin

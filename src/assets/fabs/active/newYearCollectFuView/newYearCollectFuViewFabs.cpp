@@ -60,23 +60,23 @@ Prefab createMainView() {
   return root;
 }
 
-/// A mission's tile, from its top left corner.
+/// A mission's tile, from its top left corner. What it keeps of the mission tile stands at the tile's exact places.
 Prefab createMissionItem() {
   Prefab root;
-  auto tile = root.insertWithTag("_gTap", newGroup()).at(86, 80);
+  auto tile = root.insertWithTag("_gTap", newGroup()).at(85.6, 80);
   tile.insertWithTag("img_1", newImage("assets/newImage/scene/newYearCollectFu/box7.png")).at(34, 0);
   auto picture = tile.insertWithTag("_gGray", newGroup());
-  picture.insertWithTag("imgBg2", newImage("assets/newImage/scene/newYearCollectFu/box4.png")).at(32, 0);
+  picture.insertWithTag("imgBg2", newImage("assets/newImage/scene/newYearCollectFu/box4.png")).at(32.1, 0);
   picture.insertWithTag("_imgBg", newImage("assets/newImage/scene/newYearCollectFu/box8.png")).at(34, -1);
-  picture.insertWithTag("_gIcon", newGroup()).at(33, -1);
-  picture.insertWithTag("_gTag", newGroup()).at(-50, -31);
-  tile.insertWithTag("_imgTypeBg", newSprite9Image({"assets/newImage/common/box/58.png", {5, 20, 5, 20}, 116}))
-      .at(32, 70)
+  picture.insertWithTag("_gIcon", newGroup()).at(33.4, -1.5);
+  picture.insertWithTag("_gTag", newGroup()).at(-50.1, -31.1);
+  tile.insertWithTag("_imgTypeBg", newSprite9Image({"assets/newImage/common/box/58.png", {5, 20, 5, 20}, 116.1}))
+      .at(31.9, 69.6)
       .scaled(1, 1.4);
-  tile.insertWithTag("img_2", newSprite9Image({art::plate, {15, 88, 2, 88}, 229, 38})).at(32, 103);
-  tile.insertWithTag("_txtType", newText({.size = 22, .color = color::body})).at(32, 70);
-  tile.insertWithTag("_txtName", newText({.size = 22, .color = color::yellow})).at(32, 103);
-  tile.insertWithTag("_imgGet", newImage("assets/newImage/common/tip/cn_tip_yihuode.png")).at(32, 26).scaled(0.8);
+  tile.insertWithTag("img_33", newSprite9Image({art::plate, {15, 88, 2, 88}, 229.4, 38})).at(31.9, 102.8);
+  tile.insertWithTag("_txtType", newText({.size = 22, .color = color::body})).at(31.9, 69.6);
+  tile.insertWithTag("_txtName", newText({.size = 22, .color = color::yellow})).at(31.9, 102.8);
+  tile.insertWithTag("_imgGet", newImage("assets/newImage/common/tip/cn_tip_yihuode.png")).at(32.1, 26).scaled(0.8);
   return root;
 }
 

@@ -159,8 +159,10 @@ Prefab createGuideView() {
   return root;
 }
 
-/// Award popup, full screen.
-Prefab createAwardView() { return families::awardPopup({.tabs = {{"tab1", 125}, {"tab2", 289}}, .titleSize = 40}); }
+/// Award popup, full screen; its red dot stands 70 right of and 24.3 above the first tab's centre, as in the family.
+Prefab createAwardView() {
+  return families::awardPopup({.tabs = {{"tab1", 125}, {"tab2", 289}}, .dots = {{1, 195, 109.7}}, .titleSize = 40});
+}
 
 /// A rank row, centred on the origin.
 Prefab createRankViewItem() { return families::rankRow(); }

@@ -187,7 +187,9 @@ Prefab createMissionItem() {
 FABS_MODULE(createMainView, createMainRankView, createNoActiveTime, createNoPlayerView, createAnswerView,
             createAnswerItem, createRankPersonal, createPersonalItem, createActiveEndView, createPlotView,
             createMissionItem);
-FABS_PLACE(screen.larger("the rank panel's plate reaches below the bottom edge"), createMainView);
+FABS_PLACE(
+    screen.larger("the rank panel's 288-high plate, centred at design y 1225.401, reaches 35.4 below the bottom edge"),
+    createMainView);
 // "What goes into the empty holders `_gDesk`, `_gDaren`, `_gStory` and `_gNotActiveTime`; where the state panels, the
 // choice panel and its choices ... are placed" is left open: each is shown alone. The closed-hours and no-qualification
 // panels are a plate "600 by 200" with their texts "25 above the centre" and "25 below", shown by that plate as the

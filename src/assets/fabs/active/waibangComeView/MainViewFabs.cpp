@@ -183,7 +183,7 @@ FABS_MODULE(createAwardView, createNamePalaceView, createNamePalaceItem, createN
             createAllianceMsgView, createAllianceMsgViewItem1, createRankView, createRankViewItem, createPreviewItem,
             createNpcName);
 FABS_PLACE(screen, createNamePalaceView);
-FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger("the bottom strip reaches 24 below the screen's bottom edge"), createAwardView);
 // "Which screens place the envoy preview card and the envoy name plate, and into which groups" is left open: the card,
 // its background "544.4 high ... anchored at its top centre at (0, 5.5)", and the plate, whose name "runs to the right
 // from just left of the plate's middle", are each shown alone.

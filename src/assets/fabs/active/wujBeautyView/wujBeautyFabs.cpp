@@ -218,7 +218,7 @@ FABS_MODULE(createActiveView, createFightView, createFindView, createProItem, cr
             createFightResultView, createRankViewItem, createTranView);
 FABS_PLACE(screen, createFightView, createTranView);
 FABS_PLACE(screen.larger("the reset tab stands on the right edge and a little beyond it"), createActiveView);
-FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger("the bottom strip reaches 34 below the screen's bottom edge"), createAwardView);
 // The fight result has no background of its own, only slots for the controller's, and is laid out about its origin,
 // its title and texts below it.
 FABS_PLACE(popup, createFightResultView);

@@ -192,7 +192,7 @@ Prefab createRankAwardView() {
 FABS_MODULE(createMainView, createIdeaItem, createAddScoreItem, createPlayGuidePop, createPlayGuidePopItem,
             createPlayGuidePopBtnItem, createGuideView, createRankViewItem, createRankAwardView);
 FABS_PLACE(screen.larger("the stage's bottom panel reaches 69 below the bottom edge"), createMainView);
-FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(screen.larger("the bottom strip reaches 34 below the screen's bottom edge"), createRankAwardView);
 // The play guide is built around the centre of its frame's title plate, the content hanging below it.
 FABS_PLACE(centred, createPlayGuidePop);
 // "One floating score: the rich text `_txt_addScore` centred on the origin", which the controller "places in

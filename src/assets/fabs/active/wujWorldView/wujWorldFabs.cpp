@@ -280,7 +280,7 @@ FABS_PLACE(screen, createRankDetailView, createPlotView);
 FABS_PLACE(screen.larger("the guardrail, placed for a 1624 screen, runs 146 below a 1334 screen's bottom"),
            createStagePlayView);
 FABS_PLACE(screen.larger("the plot button's band runs a few units past the right edge"), createMainView);
-FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardPreView,
+FABS_PLACE(screen.larger("the bottom strip reaches 34 below the screen's bottom edge"), createAwardPreView,
            createRankAwardView);
 // "The guide speech box", "as `createGuideView1`" of the QN line, "the guide bubble, centred on its origin", its text
 // 600 wide.

@@ -175,5 +175,8 @@ FABS_PLACE(in("createBatchUseAward", "_cl_award").origin(0, 0), createBatchUseAw
 FABS_PLACE(in("createBatchUseAward2", "_cs_award/_g_content").at(90, 0), createBatchUseAwardItem2);
 // A small tag centred on its origin.
 FABS_PLACE(popup, createAwardTag);
-FABS_PLACE(screen.larger("the bottom strip reaches below the screen's foot"), createGetHonorAnimation);
+FABS_PLACE(
+    screen.larger(
+        "the bottom strip, kept to the middle, reaches 177 below a 1334 screen's foot and 32 below a 1624 one's"),
+    createGetHonorAnimation);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

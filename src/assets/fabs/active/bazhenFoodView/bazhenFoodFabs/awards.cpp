@@ -11,11 +11,12 @@
 namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs {
 namespace {
 
-/// Award popup with two tabs and a preview list, full screen.
+/// Award popup with two tabs and a preview list, full screen; its title and bottom plate a hair off the centre line.
 Prefab createAwardView() {
   Prefab root = families::awardPopup(
       {.tabs = {{"tab1", 125}, {"tab2", 289.5001}}, .titleSize = 42, .backdrop = families::kOffCentreBackdrop});
   root.exposed("_bmTitle").at(0.0003, -3);
+  root.exposed("_imgButtomBg").at(374.9998, getRelativeOffsetY(1368));
   root.insertWithTag("_CusListPre", newColumnList({.width = 690, .height = getRelativeOffsetY(1120), .hAlign = 1}))
       .at(375, 164, Top);
   return root;
