@@ -200,8 +200,9 @@ FABS_PLACE(
                   "backdrop, 1529 high about the screen's middle, runs 98 past the top of a 1334 one"),
     createGameView);
 // "The stamina strip (the piece that `createTiliInfo` builds) in `_g_tili`", "a strip centred on the root's origin";
-// no point in the group is given.
-FABS_PLACE(in("createGameView", "_g_tili"), createTiliInfo);
+// the group, "empty, at (629.8345, 104.7249), the top right under the top bar", is the strip's place, so the strip is
+// centred on it, as the bubble game's stamina line is on its place.
+FABS_PLACE(in("createGameView", "_g_tili").at(0, 0), createTiliInfo);
 // A copy of the rank row, 630 by 65 and centred on its origin, for the award popup's rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // An achievement row whose origin is its top centre, as wide as its 702-wide list.

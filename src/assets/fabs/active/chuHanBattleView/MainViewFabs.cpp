@@ -303,8 +303,8 @@ FABS_PLACE(in("active.chuHanBattleView.OtherViewFabs", "createOutFrameView", "_g
 // The top-rank panel is "centred on its origin", in the board's `_gTopRank`.
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
 // `_gItem` is "the rows' slot", at the first head and just under the heads; a row has "the row's origin at the first
-// column", "its columns ... spaced like the ... heads".
-FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewPelItem, createMainViewServantItem);
+// column", "its columns ... spaced like the ... heads": the first stands at the slot's origin, under the first head.
+FABS_PLACE(in("createTopRankView", "_gItem").at(0, 0), createMainViewPelItem, createMainViewServantItem);
 // "One page, 750 x 345, with its origin at its top centre", in the middle slot, which "stands at the origin".
 FABS_PLACE(in("createRankReportView", "_gReport/_gMid"), createRankReportItem);
 // "One general, centred on its slot", the middle one first.

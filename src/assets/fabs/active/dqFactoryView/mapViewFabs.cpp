@@ -246,9 +246,10 @@ FABS_PLACE(popup.offCentre("its panel, at the art's own size, hangs from 230.5 a
 FABS_PLACE(popup, createRankPersonal, createLeaveNpcView);
 FABS_PLACE(screen.larger("the top bar's strip reaches 6 above the top edge"), createMapView);
 // The top-rank panel, laid out around its origin, goes into the map's top-rank holder, and its rows into its row
-// group `_gItem`, one below the other from the group's origin.
+// group `_gItem`, one below the other from the group's origin: the panel it copies puts "a row placed at the group's
+// origin" under the column heads, and the copy moves only the group, to (0, -64.41), so the first stands there.
 FABS_PLACE(in("createMapView", "_gTopRank"), createTopRankView);
-FABS_PLACE(in("createTopRankView", "_gItem"), createMainViewRankItem);
+FABS_PLACE(in("createTopRankView", "_gItem").at(0, 0), createMainViewRankItem);
 // "A row 630 wide and 65 high (the size of its touch area)", centred on its origin.
 FABS_PLACE(in("createRankPersonal", "gMid/_tableView").box(630, 65, 315, 32.5), createPersonalItem);
 }  // namespace assets::fabs::active::dqFactoryView::mapViewFabs

@@ -26,8 +26,10 @@ FABS_MODULE(createExOrderView, createInputOrderView, createUpView, createUpItem,
             createSearchView, createVisitItem, createSelectAreaItem, createMainView);
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createMainView);
 // The controller "puts into `_gContent` the panel of the chosen tab, built by `createVisitList()` or
-// `createSearchView()`", each with "its origin at its top centre".
-FABS_PLACE(in("createVisitView", "_gContent"), createVisitList, createSearchView);
+// `createSearchView()`", each with "its origin at its top centre": `_gContent` is "an empty group at (0, 110)", and
+// "both panels ... are built with their top edge at their origin, so in the holder they run down from y 110 of the
+// popup", the panel's origin at the holder's, as the stall visit popup's panels stand in theirs.
+FABS_PLACE(in("createVisitView", "_gContent").at(0, 0), createVisitList, createSearchView);
 // "The area buttons built by `createSelectAreaItem()` belong to its area drop-down `_gAreaScroll`", whose panel, "138
 // x 120 ... anchor (0, 0)", stands at (-69, 0) of it. A button is centred on its origin: the first stands in the
 // middle of the panel's width, in the top half of its height.

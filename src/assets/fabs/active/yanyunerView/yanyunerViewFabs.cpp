@@ -215,7 +215,10 @@ FABS_PLACE(in("createChooseView", "_g_choose"), createChooseItem);
 // of the dialogue screen with the tree of `createChooseView`" is left open, so it is shown alone.
 FABS_PLACE(row, createChooseView);
 // "The milestones (`createAchieveItem`) go on this strip", each "drawn around its origin"; where along it is not given.
-FABS_PLACE(in("createMissionView", "_scrollAchievement"), createAchieveItem);
+// The bar, 537.5882 wide, is "anchored at its left middle at (0, 53)" of the 110-high view and "set to 50 per cent":
+// the first milestone stands where the fill ends, at the bar's middle, with its button group `_gBtn` "at (0, 44)" on
+// the bar and its value "at (0, 89)" within the view.
+FABS_PLACE(in("createMissionView", "_scrollAchievement").at(268.7941, 9), createAchieveItem);
 // A chat row 750 wide, around x 0.
 FABS_PLACE(in("createDialogView", "_cl_cusListView").box(750, 0, 375, 0), createChatItem);
 // "One mission row of `_listMission`": "the row is 750 wide", its plate "anchored at its top centre at (375, 5.5)".

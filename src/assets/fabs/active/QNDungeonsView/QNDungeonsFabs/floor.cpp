@@ -99,6 +99,7 @@ FABS_PLACE(screen, createMainView);
 // centre line, 200 below the content's origin, 134 under the top of the floor.
 FABS_PLACE(in("createMainView", "_cusScrollView/_gContent").at(375, 200), createEventSmallItem, createEventBigItem);
 // "The stamina control: an add button and the current stamina, both at the group's origin", "made for the stamina
-// places `_gBtnTili`", "on the centre line, 104.6737 above the bottom edge".
-FABS_PLACE(in("createMainView", "gBottom/_gBtnTili"), createTiliInfo);
+// places `_gBtnTili`", "on the centre line, 104.6737 above the bottom edge", each the "place of the stamina control":
+// the control stands on the place's origin, as the bubble game's stamina line stands on its place.
+FABS_PLACE(in("createMainView", "gBottom/_gBtnTili").at(0, 0), createTiliInfo);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -114,8 +114,9 @@ Prefab createReplaceMarkItem() {
 FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebuffItem, createAwardView,
             createReplaceMarkView, createReplaceMarkItem);
 // `_gItem` is the "holder of the mark card (`createReplaceMarkItem`), 72 below the origin"; the card is "667 wide, its
-// origin at the card's top centre".
-FABS_PLACE(in("createReplaceMarkView", "_gItem"), createReplaceMarkItem);
+// origin at the card's top centre": the card hangs from the holder's origin, as the palace's mark rows hang from
+// theirs.
+FABS_PLACE(in("createReplaceMarkView", "_gItem").at(0, 0), createReplaceMarkItem);
 // "One debuff row, its origin at the row's top-left corner; every part lies on one line 20.38 below the top."
 FABS_PLACE(in("createDebuffView", "_cl_debuff").origin(0, 0), createDebuffItem);
 // A wife row, 650 by 154, its origin at the row's top-left corner.
