@@ -92,10 +92,8 @@ bool Group::addDrawnState(DrawnState& state) const {
   const std::optional<Box> clip = clipBox();
   state.add(clip.value_or(Box()));
   state.add(clipMask());
-  // A child inserted, taken out or put elsewhere, among those drawn.
-  const std::span<const Owned> drawn = drawnChildren();
-  state.add(std::uint64_t{clip.has_value()} | std::uint64_t{children_.empty()} << 1U | drawn.size() << 2U);
-  for (const Owned& child : drawn) state.add(child.get());
+  // Which children it draws is added as they are compared (checkDrawn).
+  state.add(std::uint64_t{clip.has_value()} | std::uint64_t{children_.empty()} << 1U);
   return true;
 }
 

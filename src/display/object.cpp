@@ -75,14 +75,22 @@ bool Object::checkDrawn() {
   state.add(std::uint64_t{timesInserted()} << 8U | std::uint64_t{isVisible} << 2U | std::uint64_t{isWidthGiven_} << 1U |
             std::uint64_t{isHeightGiven_});
   // What is hidden or clear draws nothing, whatever its kind would draw from.
-  const bool isShown = isPresent();
-  const std::uint64_t now = !isShown || addDrawnState(state) ? state.value() : 0;
+  bool isKnown = true, below = false;
+  if (isPresent()) {
+    isKnown = addDrawnState(state);
+    if (const Group* group = asGroup()) {
+      // A child inserted, taken out or put elsewhere among those drawn, and what changed below.
+      const std::span<const Owned> drawn = group->drawnChildren();
+      state.add(std::uint64_t{drawn.size()});
+      for (const Owned& child : drawn) {
+        state.add(child.get());
+        below |= child->checkDrawn();
+      }
+    }
+  }
+  const std::uint64_t now = isKnown ? state.value() : 0;
   hasChanged_ = now == 0 || now != drawnState_ || state.isMarked();
   drawnState_ = now;
-  bool below = false;
-  if (const Group* group = asGroup(); group && isShown) {
-    for (const Owned& child : group->drawnChildren()) below |= child->checkDrawn();
-  }
   hasChangedBelow_ = below;
   return hasChanged_ || below;
 }

@@ -24,13 +24,14 @@ class Group;
 class WeakRef;
 
 /// What an element's own drawing depends on, folded into 64 bits, so that a frame can tell whether the element would
-/// draw anything else than before without drawing it. Each word is multiplied by a number of its own and added: a
+/// draw anything else than before without drawing it. Each word is multiplied by an odd number of its own and added: a
 /// change of any one word always changes the sum.
 class DrawnState {
  public:
   void add(std::uint64_t word) {
     sum_ += word * factor_;
-    factor_ += 0x9E3779B97F4A7C16U;  // stays odd
+    // Multiplied rather than added to, the two are not made one vector, whose load would wait for their stores.
+    factor_ *= 0x9E3779B97F4A7C15U;
   }
   void add(float one, float other) {
     add(std::uint64_t{std::bit_cast<std::uint32_t>(one)} << 32U | std::bit_cast<std::uint32_t>(other));
@@ -229,9 +230,9 @@ class Object {
   /// Draws in its own coordinates.
   virtual void draw(const Canvas& canvas) const = 0;
   /// Adds to `state` whatever its `draw` reads beyond its canvas, the fields of every object (place, scale, alpha,
-  /// visibility, anchor, given size) and, for a group, its children: its kind's own fields, its text, the pictures its
-  /// paths resolve to. Gives whether it knows: a kind that doesn't say, as this default, is drawn anew in every frame.
-  /// A kind that draws from more than its base class does adds that, and calls the base class's.
+  /// visibility, anchor, given size) and, for a group, which children it draws: its kind's own fields, its text, the
+  /// pictures its paths resolve to. Gives whether it knows: a kind that doesn't say, as this default, is drawn anew in
+  /// every frame. A kind that draws from more than its base class does adds that, and calls the base class's.
   virtual bool addDrawnState(DrawnState& /*state*/) const { return false; }
 
  private:
