@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "display/log.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
+#include "ui/label.hpp"
 
 static std::size_t allocations = 0, bytesInUse = 0;
 
@@ -126,6 +128,60 @@ void FrameOf500ChangedTexts(benchmark::State& state) {
   }
 }
 BENCHMARK(FrameOf500ChangedTexts)->Unit(benchmark::kMicrosecond);
+
+/// A frame of a screen of 120 elements against a bare allocation of 200 bytes, measured in one process in rounds that
+/// take turns, so that a machine's load falls on all alike: a still frame, and one where a text changes, as a countdown
+/// does. The least of 15 rounds of each counts. The bounds: 100 allocations for a still frame, 400 for one text.
+void FramesAgainstAnAllocation(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  display::Stage stage({750, 1334});
+  catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+      .create()
+      .insertInto(stage.root(), "screen");
+  display::setLogSink(previous);
+  // The first text that shows, from the front.
+  ui::Label* counted = nullptr;
+  auto findText = [&](auto& self, display::Object& object) -> void {
+    if (!object.isPresent()) return;
+    if (auto* label = dynamic_cast<ui::Label*>(&object); label && !counted) counted = label;
+    if (display::Group* group = object.asGroup()) {
+      for (const display::Owned& child : group->children()) self(self, *child);
+    }
+  };
+  findText(findText, stage.root());
+  stage.frame();
+  constexpr int kRounds = 15, kFrames = 20'000, kAllocations = 200'000;
+  auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+  double allocation = 1e9, still = 1e9, oneText = 1e9;
+  for ([[maybe_unused]] auto iteration : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      Clock::time_point start = Clock::now();
+      for (int i = 0; i < kAllocations; ++i) {
+        void* memory = std::malloc(200);
+        benchmark::DoNotOptimize(memory);
+        std::free(memory);
+      }
+      allocation = std::min(allocation, seconds(start) / kAllocations);
+      start = Clock::now();
+      for (int i = 0; i < kFrames; ++i) benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+      still = std::min(still, seconds(start) / kFrames);
+      start = Clock::now();
+      for (int i = 0; i < kFrames; ++i) {
+        counted->setText(i % 2 == 0 ? "12" : "13");
+        benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+      }
+      oneText = std::min(oneText, seconds(start) / kFrames);
+    }
+  }
+  state.counters["allocation ns"] = allocation * 1e9;
+  state.counters["still frame us"] = still * 1e6;
+  state.counters["one text us"] = oneText * 1e6;
+  state.counters["still frame in allocations"] = still / allocation;
+  state.counters["one text in allocations"] = oneText / allocation;
+  state.counters["commands"] = static_cast<double>(stage.frame().size());
+}
+BENCHMARK(FramesAgainstAnAllocation)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 /// The memory that the trees of the whole catalog keep, for each element, as built: each tree is built alone and
 /// nothing is drawn. The bound is 313 bytes.

@@ -66,7 +66,11 @@ void Canvas::picture(const Picture& picture, Box area, Color tint, Insets edge) 
 }
 
 void Canvas::part(const Picture& picture, Box source, Box area, Color tint) const {
-  if (!area.isEmpty()) list_->emplace_back(DrawQuad{transform_, area, faded(tint.orElse(kWhite)), &picture, source});
+  if (!area.isEmpty()) addPart(picture, source, area, faded(tint.orElse(kWhite)));
+}
+
+void Canvas::addPart(const Picture& picture, Box source, Box area, Rgba color) const {
+  list_->emplace_back(DrawQuad{transform_, area, color, &picture, source});
 }
 
 std::optional<Box> Canvas::visibleArea() const {
@@ -88,11 +92,13 @@ Rgba Canvas::faded(Color color) const {
 }
 
 void Canvas::nineSlice(const Picture& picture, Box area, Color tint, Insets edge) const {
+  const Rgba color = faded(tint.orElse(kWhite));  // once for the nine parts
   const auto columns = bandsOf(edge.left, edge.right, picture.size.x, area.left, area.right);
   for (const Band& row : bandsOf(edge.top, edge.bottom, picture.size.y, area.top, area.bottom)) {
     for (const Band& column : columns) {
-      part(picture, {column.sourceFrom, row.sourceFrom, column.sourceTo, row.sourceTo},
-           {column.from, row.from, column.to, row.to}, tint);
+      const Box part{column.from, row.from, column.to, row.to};
+      if (!part.isEmpty())
+        addPart(picture, {column.sourceFrom, row.sourceFrom, column.sourceTo, row.sourceTo}, part, color);
     }
   }
 }

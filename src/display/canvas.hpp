@@ -20,6 +20,14 @@ class Canvas {
   /// `visible` is in the list's own units, which `transform` leads to.
   Canvas(DrawList& list, Box visible, const Transform& transform = {})
       : list_(&list), visible_(visible), transform_(transform) {}
+  /// A stage's frame: each element keeps the run of commands that it adds (Object::drawInParent), and where `before`,
+  /// the frame before, is given, those that changed in nothing copy theirs from it.
+  static Canvas ofFrame(DrawList& list, Box visible, const DrawList* before) {
+    Canvas canvas(list, visible);
+    canvas.records_ = true;
+    canvas.before_ = before;
+    return canvas;
+  }
 
   Canvas through(const Transform& inner, float alpha = 1) const;
   bool shows(Box area) const { return alpha_ > 0 && transform_(area).overlaps(visible_); }
@@ -37,6 +45,22 @@ class Canvas {
   void glyph(const Typeface& typeface, char32_t code, Vec pen, float size, const Ink& ink) const;
 
   /// Calls `draw` with a canvas on which only `area` shows, through `mask` if there is one.
+  DrawList& list() const { return *list_; }
+  /// The frame before, where the element that draws on this canvas may copy from it what its children drew there: it
+  /// and its canvas are as they were then.
+  const DrawList* before() const { return before_; }
+  /// Where that element's commands start, in the frame before and in this one.
+  std::size_t beforeStart() const { return beforeStart_; }
+  std::size_t start() const { return start_; }
+  /// Whether the elements keep the runs of commands they add.
+  bool records() const { return records_; }
+  /// Makes this the canvas of an element whose commands start at `start`, and started at `beforeStart` in `before`.
+  void startElement(const DrawList* before, std::size_t beforeStart, std::size_t start) {
+    before_ = before;
+    beforeStart_ = beforeStart;
+    start_ = start;
+  }
+
   template <class Draw>
   void clipped(Box area, const Picture* mask, Draw draw) const {
     if (!shows(area)) return;
@@ -50,11 +74,15 @@ class Canvas {
  private:
   Rgba faded(Color color) const;
   void nineSlice(const Picture& picture, Box area, Color tint, Insets edge) const;
+  void addPart(const Picture& picture, Box source, Box area, Rgba color) const;
 
   DrawList* list_;
   Box visible_;
   Transform transform_;
   float alpha_ = 1;
+  bool records_ = false;
+  const DrawList* before_ = nullptr;
+  std::size_t beforeStart_ = 0, start_ = 0;
 };
 
 }  // namespace display

@@ -87,6 +87,16 @@ void Group::draw(const Canvas& canvas) const {
   clip ? canvas.clipped(*clip, clipMask(), drawChildren) : drawChildren(canvas);
 }
 
+bool Group::addDrawnState(DrawnState& state) const {
+  state.add(childOrigin());
+  const std::optional<Box> clip = clipBox();
+  state.add(clip.value_or(Box()));
+  state.add(clipMask());
+  // Which children it draws is added as they are compared (checkDrawn).
+  state.add(std::uint64_t{clip.has_value()} | std::uint64_t{children_.empty()} << 1U);
+  return true;
+}
+
 Object* Group::lastChildTagged(std::string_view tag) const {
   auto found = std::find_if(children_.rbegin(), children_.rend(),
                             [name = nameOfTag(tag)](const Owned& child) { return nameOfTag(child->tag()) == name; });

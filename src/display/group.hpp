@@ -68,6 +68,8 @@ class Group : public Object {
   /// Takes `count` children from `first` on out, in one step, and hands them to the caller in their order.
   std::vector<Owned> takeChildren(std::size_t first, std::size_t count);
   void draw(const Canvas& canvas) const override;
+  /// Where its children count from, its clip box and mask.
+  bool addDrawnState(DrawnState& state) const override;
   /// Those of its children that `draw` visits: all of them, unless it knows that some can't show.
   virtual std::span<const Owned> drawnChildren() const { return children_; }
   /// Called after a child is inserted or taken out, or the children are put in another order.

@@ -16,6 +16,12 @@ Vec Image::naturalSize() const {
 
 bool Image::guessesNatural(Axis /*side*/) const { return picture_.of(path).standIn.has_value(); }
 
+bool Image::addDrawnState(DrawnState& state) const {
+  state.add(&picture_.of(path));
+  state.add(fillColor);
+  return true;
+}
+
 void Image::drawSliced(const Canvas& canvas, Insets edge) const {
   const Picture& picture = picture_.of(path);
   if (picture.standIn) return canvas.standIn(standInFor(picture), box(), fillColor);

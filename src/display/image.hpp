@@ -30,6 +30,7 @@ class Image : public Object {
  protected:
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override { drawSliced(canvas, {}); }
+  bool addDrawnState(DrawnState& state) const override;
   void drawSliced(const Canvas& canvas, Insets edge) const;
 
  private:

@@ -44,7 +44,55 @@ Transform Object::transform() const {
 }
 
 void Object::drawInParent(const Canvas& parentCanvas) const {
-  if (isPresent()) draw(parentCanvas.through(transform(), alpha));
+  DrawList& list = parentCanvas.list();
+  const std::size_t start = list.size();
+  const DrawList* before = parentCanvas.before();
+  const std::size_t from = parentCanvas.beforeStart() + drawnFrom_;
+  // Its own state and its canvas are as they were in the frame before: it drew there what it would draw now, but for
+  // what changed below it.
+  const bool isAsBefore = before && !hasChanged_ && from + drawnCount_ <= before->size();
+  if (isAsBefore && !hasChangedBelow_) {
+    const auto first = before->begin() + static_cast<std::ptrdiff_t>(from);
+    list.insert(list.end(), first, first + drawnCount_);
+  } else if (isPresent()) {
+    Canvas own = parentCanvas.through(transform(), alpha);
+    own.startElement(isAsBefore ? before : nullptr, from, start);
+    draw(own);
+  }
+  if (parentCanvas.records()) {
+    drawnFrom_ = static_cast<std::uint32_t>(start - parentCanvas.start());
+    drawnCount_ = static_cast<std::uint32_t>(list.size() - start);
+  }
+}
+
+bool Object::checkDrawn() {
+  DrawnState state;
+  state.add(x, y);
+  state.add(xScale, yScale);
+  state.add(rotation, alpha);
+  state.add(anchorX, anchorY);
+  state.add(width_, height_);
+  state.add(std::uint64_t{timesInserted()} << 8U | std::uint64_t{isVisible} << 2U | std::uint64_t{isWidthGiven_} << 1U |
+            std::uint64_t{isHeightGiven_});
+  // What is hidden or clear draws nothing, whatever its kind would draw from.
+  bool isKnown = true, below = false;
+  if (isPresent()) {
+    isKnown = addDrawnState(state);
+    if (const Group* group = asGroup()) {
+      // A child inserted, taken out or put elsewhere among those drawn, and what changed below.
+      const std::span<const Owned> drawn = group->drawnChildren();
+      state.add(std::uint64_t{drawn.size()});
+      for (const Owned& child : drawn) {
+        state.add(child.get());
+        below |= child->checkDrawn();
+      }
+    }
+  }
+  const std::uint64_t now = isKnown ? state.value() : 0;
+  hasChanged_ = now == 0 || now != drawnState_ || state.isMarked();
+  drawnState_ = now;
+  hasChangedBelow_ = below;
+  return hasChanged_ || below;
 }
 
 bool Object::isWithin(const Object& ancestor) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,46 @@ namespace display {
 class Canvas;
 class Group;
 class WeakRef;
+
+/// What an element's own drawing depends on, folded into 64 bits, so that a frame can tell whether the element would
+/// draw anything else than before without drawing it. Each word is multiplied by an odd number of its own and added: a
+/// change of any one word always changes the sum.
+class DrawnState {
+ public:
+  void add(std::uint64_t word) {
+    sum_ += word * factor_;
+    // Multiplied rather than added to, the two are not made one vector, whose load would wait for their stores.
+    factor_ *= 0x9E3779B97F4A7C15U;
+  }
+  void add(float one, float other) {
+    add(std::uint64_t{std::bit_cast<std::uint32_t>(one)} << 32U | std::bit_cast<std::uint32_t>(other));
+  }
+  void add(Vec vec) { add(vec.x, vec.y); }
+  void add(Box box) {
+    add(box.left, box.top);
+    add(box.right, box.bottom);
+  }
+  void add(Color color) {
+    add(color.r, color.g);
+    add(std::uint64_t{std::bit_cast<std::uint32_t>(color.b)} << 16U | std::uint64_t{color.a} << 1U | color.isGiven);
+  }
+  void add(Num number) { add(number.value(), number.isGiven() ? 1.0F : 0.0F); }
+  void add(Insets insets) {
+    add(insets.top, insets.left);
+    add(insets.bottom, insets.right);
+    add(std::uint64_t{insets.isGiven});
+  }
+  void add(const void* pointer) { add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer))); }
+  /// Says that it has changed since the last frame whatever it folds, as a text that has been set has.
+  void markChanged(bool hasChanged) { isMarked_ = isMarked_ || hasChanged; }
+  bool isMarked() const { return isMarked_; }
+  /// Never 0, which stands for a state that nobody knows.
+  std::uint64_t value() const { return sum_ | 1U; }
+
+ private:
+  std::uint64_t sum_ = 0, factor_ = 0xD6E8FEB86659FD93U;
+  bool isMarked_ = false;
+};
 
 /// Anything that has a place in a tree. Its parent owns it.
 class Object {
@@ -63,6 +104,14 @@ class Object {
                                  kInsertions = kHasHeld - 1;
   bool isSetAside() const { return (timesInserted_ & kSetAside) != 0; }
   bool hasHeld() const { return (timesInserted_ & kHasHeld) != 0; }
+  /// What its last frame drew from, 0 if nothing is known (`DrawnState`); and the run of commands that it and the tree
+  /// below it added to that frame, from the first that its parent added. A stage's frame copies that run from the
+  /// frame before where neither the element, nor anything below it, nor its canvas has changed since.
+  std::uint64_t drawnState_ = 0;
+  mutable std::uint32_t drawnFrom_ = 0;
+  mutable std::uint32_t drawnCount_ : 30 = 0;
+  /// Whether its own state, and that of anything below it, differs from what the last frame drew from.
+  std::uint32_t hasChanged_ : 1 = 1, hasChangedBelow_ : 1 = 1;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
@@ -146,6 +195,10 @@ class Object {
   /// Lets time pass and brings up to date whatever follows from other things. The Stage calls it before each frame.
   virtual void update(float /*seconds*/) {}
   void drawInParent(const Canvas& parentCanvas) const;
+  /// Compares what it and the tree below it would draw from now with what they drew from in the last frame, and keeps
+  /// the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws again
+  /// only what changed.
+  bool checkDrawn();
 
   /// Whether it can be seen or touched at all.
   bool isPresent() const { return isVisible && alpha > 0; }
@@ -176,6 +229,11 @@ class Object {
   virtual void describeOptions(Inspector& /*out*/) const {}
   /// Draws in its own coordinates.
   virtual void draw(const Canvas& canvas) const = 0;
+  /// Adds to `state` whatever its `draw` reads beyond its canvas, the fields of every object (place, scale, alpha,
+  /// visibility, anchor, given size) and, for a group, which children it draws: its kind's own fields, its text, the
+  /// pictures its paths resolve to. Gives whether it knows: a kind that doesn't say, as this default, is drawn anew in
+  /// every frame. A kind that draws from more than its base class does adds that, and calls the base class's.
+  virtual bool addDrawnState(DrawnState& /*state*/) const { return false; }
 
  private:
   friend class Group;

@@ -22,4 +22,11 @@ void Rect::draw(const Canvas& canvas) const {
   if (strokeColor.isGiven) canvas.outline(box(), strokeColor, strokeWidth);
 }
 
+bool Rect::addDrawnState(DrawnState& state) const {
+  state.add(fillColor);
+  state.add(strokeColor);
+  state.add(strokeWidth, 0);
+  return true;
+}
+
 }  // namespace display

@@ -21,6 +21,7 @@ class Rect : public Object {
  protected:
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override;
+  bool addDrawnState(DrawnState& state) const override;
 };
 
 }  // namespace display

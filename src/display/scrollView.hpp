@@ -88,6 +88,10 @@ class ScrollView : public Group {
   ScrollAxis& scrollAxis(Axis axis) { return motion().axes[axis]; }
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override;
+  bool addDrawnState(DrawnState& state) const override {
+    state.add(std::uint64_t{hideBackground});
+    return Group::addDrawnState(state);
+  }
   void describePaddings(Inspector& out) const;
   void describeScrolling(Inspector& out) const;
   /// Brings the scrolling up to date, as `update` does before it lets time pass for the children.

@@ -56,8 +56,21 @@ const DrawList& Stage::frame(float seconds) {
     return nothing;
   }
   if (focus_ && !isFocusInPlace()) setFocus(nullptr);
-  drawList_.clear();
-  root_.drawInParent(Canvas(drawList_, Box::at({}, size_)));
+  // Art loaded or dropped, a picture that turned into a stand-in, or another size: everything draws anew.
+  const std::uint64_t generation = resourcesGeneration(), revision = resources().revision();
+  const bool isScreenAsBefore =
+      isDrawn_ && drawnSize_ == size_ && drawnGeneration_ == generation && drawnRevision_ == revision;
+  const bool hasChanged = root_.checkDrawn();
+  if (isScreenAsBefore && !hasChanged) return drawList_;
+  // Should drawing throw, the next frame draws everything anew.
+  isDrawn_ = false;
+  making_.clear();
+  root_.drawInParent(Canvas::ofFrame(making_, Box::at({}, size_), isScreenAsBefore ? &drawList_ : nullptr));
+  drawList_.swap(making_);
+  isDrawn_ = true;
+  drawnSize_ = size_;
+  drawnGeneration_ = generation;
+  drawnRevision_ = revision;
   return drawList_;
 }
 

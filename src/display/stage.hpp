@@ -36,6 +36,12 @@ class Stage final : public ScreenHolder {
   /// Lets `seconds` pass and gives the new frame, in design units. What it calls, such as a list's row maker and
   /// filler, may free the stage: the frame is then empty, and nothing of the stage is touched after it. A time that is
   /// not finite or is negative, as a game's own clock may read once, counts as none, and the stage says so once.
+  ///
+  /// A frame draws again only what changed since the one before, and gives the same list where nothing did; yet it is
+  /// always what a new stage would draw of the same tree. Each element keeps what it last drew from (its place, alpha,
+  /// visibility, colours, text, the pictures its paths resolve to, its children), compares that after `update`, and
+  /// the elements where nothing differs, at or below them or in their canvas, copy their commands from the frame
+  /// before. Nothing need be called for a field that a controller writes directly.
   const DrawList& frame(float seconds = 0);
 
   /// One finger at a time, in design units. Gives whether the stage used it: a touch that comes down on what it shows,
@@ -69,6 +75,12 @@ class Stage final : public ScreenHolder {
   /// How many times the focus and each of its ancestors had been inserted when it was tapped, from it upwards.
   std::vector<std::uint32_t> focusPlacings_;
   DrawList drawList_;
+  /// The frame being made, from the one before.
+  DrawList making_;
+  /// What the frame in `drawList_` was drawn for; `isDrawn_` is false until there is one, or while one is made.
+  bool isDrawn_ = false;
+  Vec drawnSize_;
+  std::uint64_t drawnGeneration_ = 0, drawnRevision_ = 0;
   std::uint64_t lastFrame_ = 0;
   bool saidNoTime_ = false;
 };

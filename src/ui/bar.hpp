@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "display/canvas.hpp"
+#include "display/object.hpp"
 #include "display/resources.hpp"
 
 namespace ui {
@@ -16,6 +17,14 @@ struct Bar {
     Bar of(std::string_view trackPath, std::string_view fillPath, std::string_view knobPath) const {
       return {track_.of(trackPath, display::Role::track), fill_.of(fillPath, display::Role::bar),
               knob_.of(knobPath, display::Role::knob)};
+    }
+    /// Adds the pictures that the paths resolve to to an element's state (display::Object::addDrawnState).
+    void addDrawnState(display::DrawnState& state, std::string_view trackPath, std::string_view fillPath,
+                       std::string_view knobPath) const {
+      Bar bar = of(trackPath, fillPath, knobPath);
+      state.add(&bar.track);
+      state.add(&bar.fill);
+      state.add(&bar.knob);
     }
     /// Keeps what the paths resolve to: its owner's `update` calls it.
     void refresh(std::string_view trackPath, std::string_view fillPath, std::string_view knobPath) {

@@ -45,4 +45,9 @@ void BMText::draw(const display::Canvas& canvas) const {
   }
 }
 
+bool BMText::addDrawnState(display::DrawnState& state) const {
+  state.add(charSpace, lineSpace);
+  return Label::addDrawnState(state);
+}
+
 }  // namespace ui

@@ -100,6 +100,22 @@ void Button::draw(const Canvas& canvas) const {
   drawCaption(centred, *lines);
 }
 
+bool Button::addDrawnState(display::DrawnState& state) const {
+  default_.addDrawnState(state, Role::button);
+  if (isPressed_ && !over.path.empty()) over.addDrawnState(state, overRole());
+  state.add(overFillColor);
+  state.add(overScale);
+  if (!text().empty()) state.add(&captionFont_.of(font));
+  state.add(size, strokeOffset);
+  state.add(defaultColor);
+  state.add(overColor);
+  state.add(strokeColor);
+  state.add(strokeOverColor);
+  state.markChanged(caption_.takeChange());
+  state.add(std::uint64_t{isStroke} | std::uint64_t{isPressed_} << 1U | std::uint64_t{over.path.empty()} << 2U);
+  return true;
+}
+
 void Button::drawFace(const Canvas& canvas, Vec whole) const {
   Color tint = isPressed_ ? overFillColor : Color();
   if (!isPressed_ || over.path.empty()) return default_.draw(canvas, Box::around({}, whole), Role::button, tint);

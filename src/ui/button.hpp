@@ -40,6 +40,7 @@ class Button : public display::Object {
  protected:
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
+  bool addDrawnState(display::DrawnState& state) const override;
 
  private:
   display::TextStyle captionStyle() const;

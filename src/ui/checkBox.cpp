@@ -26,6 +26,13 @@ void CheckBox::draw(const display::Canvas& canvas) const {
             : default_.draw(canvas, box(), display::Role::clearBox);
 }
 
+bool CheckBox::addDrawnState(display::DrawnState& state) const {
+  default_.addDrawnState(state, display::Role::clearBox);
+  if (isChecked) check.addDrawnState(state, display::Role::tickedBox);
+  state.add(std::uint64_t{isChecked});
+  return true;
+}
+
 void CheckBox::touched(display::Touch phase, display::Vec /*point*/) {
   if (phase != display::Touch::ended) return;
   isChecked = !isChecked;

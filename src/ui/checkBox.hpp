@@ -27,6 +27,7 @@ class CheckBox : public display::Object {
  protected:
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
+  bool addDrawnState(display::DrawnState& state) const override;
 };
 
 }  // namespace ui

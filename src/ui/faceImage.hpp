@@ -2,6 +2,7 @@
 
 #include "display/inlineString.hpp"
 #include "display/inspector.hpp"
+#include "display/object.hpp"
 #include "display/resources.hpp"
 #include "display/standIn.hpp"
 #include "ui/options.hpp"
@@ -22,6 +23,13 @@ struct FaceImage {
   void draw(const display::Canvas& canvas, display::Box area, display::Role role, Color tint = {}) const;
   /// What its path resolves to.
   const display::Picture& picture(display::Role role) const { return picture_.of(path, role); }
+  /// Adds what it draws from in that role to an element's state (display::Object::addDrawnState).
+  void addDrawnState(display::DrawnState& state, display::Role role) const {
+    state.add(&picture(role));
+    state.add(edge);
+    state.add(width);
+    state.add(height);
+  }
   /// Keeps what its path resolves to in that role: its owner's `update` calls it.
   void refresh(display::Role role) { picture_.refresh(path, role); }
 

@@ -36,6 +36,15 @@ void Label::update(float /*seconds*/) {
   resizeBox();
 }
 
+bool Label::addDrawnState(display::DrawnState& state) const {
+  state.add(&font_.of(font));
+  state.add(size, align);
+  state.add(color);
+  state.markChanged(cache_.takeChange());
+  state.add(std::uint64_t{reading() == TextReading::markup});
+  return true;
+}
+
 void Label::draw(const display::Canvas& canvas) const {
   const display::Box area = box();
   const display::TextLayout& lines = laidOut();

@@ -58,6 +58,8 @@ class Label : public display::Object {
 
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
+  /// Its text, whether set since the last frame, and its style.
+  bool addDrawnState(display::DrawnState& state) const override;
   virtual display::TextStyle style() const;
   virtual TextReading reading() const { return TextReading::plain; }
   /// Its layout, to be used before anything measures the text again, which may lay it out anew: so a draw takes its

@@ -51,6 +51,15 @@ display::Vec Progress::naturalSize() const {
   return {taken.bgWidth.orElse(taken.progressWidth).valueOr(art.x), art.y};
 }
 
+bool Progress::addDrawnState(display::DrawnState& state) const {
+  art_.addDrawnState(state, sBgPath, sProgressPath, sDotPath);
+  state.add(iBgWidth);
+  state.add(iProgressWidth);
+  state.add(tBgEdge);
+  state.add(value_, 0);
+  return true;
+}
+
 void Progress::draw(const display::Canvas& canvas) const {
   const Numbers taken = numbers();
   const float bgWidth = taken.bgWidth.value();

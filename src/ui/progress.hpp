@@ -31,6 +31,7 @@ class Progress : public display::Object {
  protected:
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
+  bool addDrawnState(display::DrawnState& state) const override;
 
  private:
   /// The numbers as the bar takes them.

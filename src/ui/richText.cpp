@@ -44,4 +44,10 @@ void RichText::draw(const display::Canvas& canvas) const {
   drawLegibly(lines, canvas, {area.left, area.top + valign * (area.height() - lines.size().y)}, {color, color});
 }
 
+bool RichText::addDrawnState(display::DrawnState& state) const {
+  state.add(valign, 0);
+  state.add(yDis);
+  return Label::addDrawnState(state);
+}
+
 }  // namespace ui

@@ -22,6 +22,7 @@ class RichText : public Label {
  protected:
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
+  bool addDrawnState(display::DrawnState& state) const override;
   display::TextStyle style() const override;
   TextReading reading() const override { return TextReading::markup; }
 };

@@ -27,4 +27,10 @@ void ShadowText::draw(const display::Canvas& canvas) const {
   drawLegibly(lines, canvas, area.corner(), {color, color});
 }
 
+bool ShadowText::addDrawnState(display::DrawnState& state) const {
+  state.add(shadowColor);
+  state.add(offsetX, offsetY);
+  return Label::addDrawnState(state);
+}
+
 }  // namespace ui

@@ -21,6 +21,7 @@ class ShadowText : public Label {
  protected:
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
+  bool addDrawnState(display::DrawnState& state) const override;
 };
 
 }  // namespace ui

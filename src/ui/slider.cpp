@@ -42,6 +42,12 @@ void Slider::draw(const display::Canvas& canvas) const {
   art_.of(progressBgPath, progressPath, circlePath).draw(canvas, box(), value_);
 }
 
+bool Slider::addDrawnState(display::DrawnState& state) const {
+  art_.addDrawnState(state, progressBgPath, progressPath, circlePath);
+  state.add(value_, 0);
+  return true;
+}
+
 void Slider::touched(display::Touch phase, display::Vec point) {
   if (!isMove || phase == display::Touch::cancelled) return;
   float before = value_;

@@ -39,6 +39,7 @@ class Slider : public display::Object {
  protected:
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
+  bool addDrawnState(display::DrawnState& state) const override;
 
  private:
   float value_ = 0;

@@ -19,6 +19,10 @@ class Sprite9Image : public display::Image {
  protected:
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
+  bool addDrawnState(display::DrawnState& state) const override {
+    state.add(edge);
+    return Image::addDrawnState(state);
+  }
 };
 
 }  // namespace ui

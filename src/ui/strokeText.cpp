@@ -22,4 +22,10 @@ void StrokeText::draw(const display::Canvas& canvas) const {
   if (isDrawable(lines, area)) drawOutlined(lines, canvas, area.corner(), color, strokeColor, offset);
 }
 
+bool StrokeText::addDrawnState(display::DrawnState& state) const {
+  state.add(strokeColor);
+  state.add(offset, 0);
+  return Label::addDrawnState(state);
+}
+
 }  // namespace ui

@@ -21,4 +21,10 @@ void Text::draw(const display::Canvas& canvas) const {
   if (isDrawable(lines, area)) drawLegibly(lines, canvas, area.corner(), {startColor, endColor});
 }
 
+bool Text::addDrawnState(display::DrawnState& state) const {
+  state.add(startColor);
+  state.add(endColor);
+  return Label::addDrawnState(state);
+}
+
 }  // namespace ui

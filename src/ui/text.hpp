@@ -20,6 +20,7 @@ class Text : public Label {
  protected:
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
+  bool addDrawnState(display::DrawnState& state) const override;
 };
 
 }  // namespace ui

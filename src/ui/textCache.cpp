@@ -55,6 +55,7 @@ template <std::size_t Capacity>
 void TextCache<Capacity>::setText(std::string_view text) {
   text_ = text;
   layout_.reset();
+  isChanged_ = true;
 }
 
 template <std::size_t Capacity>

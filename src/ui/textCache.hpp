@@ -83,6 +83,8 @@ class TextCache {
 
   std::string_view text() const { return text_; }
   void setText(std::string_view text);
+  /// Whether the text has been set since this was last asked: a frame draws it again.
+  bool takeChange() { return std::exchange(isChanged_, false); }
   /// The layout of its own text, to be used before anything asks the cache again, which may lay the text out anew.
   const display::TextLayout& laidOut(const display::TextStyle& style, TextReading reading = TextReading::plain);
   /// The layout of its own text, held.
@@ -102,6 +104,7 @@ class TextCache {
   display::InlineString<Capacity> text_;
   TextReading reading_ = TextReading::plain;
   bool saidUndrawn_ = false;  // here, where it takes no room of its own
+  bool isChanged_ = true;
   HeldLayout layout_;
 };
 

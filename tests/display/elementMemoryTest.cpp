@@ -105,20 +105,20 @@ TEST(KeptElements, AnElementMadeInAKeptBlockStartsFresh) {
 }
 
 // A group's table of children is a kept block, as a prefab's table of fields is: the table of twenty children, with
-// room for 32, is of the size of a nine-slice image, which takes its block next.
+// room for 32, is of the size of an image, which takes its block next.
 TEST(KeptElements, ATableOfChildrenIsAKeptBlockThatAnElementOfItsSizeMayTake) {
   Keeping keeping;
-  static_assert(sizeof(ui::Sprite9Image) > 240 && sizeof(ui::Sprite9Image) <= 32 * sizeof(Owned));
-  auto newNineSlice = [] { return cUI::newSprite9Image({"a.png", {8, 8, 8, 8}, 100, 50}); };
-  { Owned kept = newNineSlice(); }  // a block of that size that is kept, below the table's
+  static_assert(sizeof(display::Image) > 240 && sizeof(display::Image) <= 32 * sizeof(Owned));
+  auto newImage = [] { return cUI::newImage("b.png"); };
+  { Owned kept = newImage(); }  // a block of that size that is kept, below the table's
   const void* table = nullptr;
   {
     Group group;
-    for (int i = 0; i < 20; ++i) group.insertWithTag("img", cUI::newImage("a.png"));
+    for (int i = 0; i < 20; ++i) group.insertWithTag("rect", cUI::newRect({}));
     table = group.children().data();
   }
-  Owned nineSlice = newNineSlice();
-  EXPECT_EQ(nineSlice.get(), table);
+  Owned image = newImage();
+  EXPECT_EQ(image.get(), table);
 }
 
 /// What a thread keeps of its freed blocks once it has given them back as it ends: made before the thread first frees
@@ -150,7 +150,8 @@ TEST(KeptElements, TreesBuiltOnOneThreadAreFreedOnAnother) {
     keptAtTheEnd.blocks = &keptAfterTheWorker;
     for (int i = 0; i < 200; ++i) {
       ui::Prefab tree;
-      for (int element = 0; element < 20; ++element) tree.insertWithTag("img", cUI::newImage("a.png"));
+      // Fifteen and a text, so that the table of children, of room for 16, is not of an image's size.
+      for (int element = 0; element < 15; ++element) tree.insertWithTag("img", cUI::newImage("a.png"));
       tree.insertWithTag("txt", cUI::newText({.text = "worker"}));
       built.push_back(std::move(tree));
     }
@@ -163,7 +164,7 @@ TEST(KeptElements, TreesBuiltOnOneThreadAreFreedOnAnother) {
   worker.join();
   EXPECT_EQ(keptAfterTheWorker, 0U) << "the worker gave back all that it kept as it ended";
   ASSERT_EQ(built.size(), 100U);
-  EXPECT_EQ(built.front().root().children().size(), 21U);
+  EXPECT_EQ(built.front().root().children().size(), 16U);
   // The worker's images, freed here, give the main thread its next.
   std::vector<const Object*> workersImages;
   for (const ui::Prefab& tree : built) {
