@@ -139,9 +139,9 @@ bool Renderer::letGoOfLostTextures() {
 void Renderer::giveBack(bool isLastFrameShown) {
   gpu_.flush();
   TextureCache::Freed pictures = textures_.giveBack(isLastFrameShown);
-  std::size_t layers = layers_.size();
-  std::size_t layerBytes = 0;
-  for (const Layer& layer : layers_) {
+  std::size_t layers = 0, layerBytes = 0;
+  for (const Layer& layer : layers_) {  // one that the GPU refused holds nothing
+    layers += layer.texture != nullptr;
     layerBytes += std::size_t{4} * static_cast<std::size_t>(layer.size.x) * static_cast<std::size_t>(layer.size.y);
   }
   layers_.clear();

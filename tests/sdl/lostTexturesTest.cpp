@@ -177,6 +177,19 @@ struct ShortOfMemory : sdl::Gpu {
   bool isRefusing = false;
 };
 
+/// A GPU that has no room for a mask's layer, the only texture a frame draws on.
+struct NoRoomForLayers : sdl::Gpu {
+  NoRoomForLayers() : Gpu(kOffscreen, {1, 1}) {}
+  sdl::Owner<SDL_Texture> newTexture(int width, int height, SDL_TextureAccess access, Blend blend) override {
+    if (access == SDL_TEXTUREACCESS_TARGET && isRefusing) {
+      SDL_SetError("out of video memory");
+      return nullptr;
+    }
+    return Gpu::newTexture(width, height, access, blend);
+  }
+  bool isRefusing = false;
+};
+
 TEST_F(OnAPhone, ATextureRefusedIsAskedForAgainOnLaterFramesBackingOffWhileItsStandInDraws) {
   savePlate("plate.png", ShortOfMemory::kWidth);
   sdl::Assets art(folder);
@@ -215,6 +228,42 @@ TEST_F(OnAPhone, ATextureRefusedIsAskedForAgainOnLaterFramesBackingOffWhileItsSt
   EXPECT_EQ(shown.at(100, 130), (Rgba{230, 120, 20, 255}));
   EXPECT_THAT(log.lines,
               testing::ElementsAre(HasSubstr("plate.png: the GPU refused its texture (out of video memory)")));
+}
+
+/// Low memory says what it gave back of the mask layers: a layer that the GPU refused was none, and one as large as the
+/// part of its mask that shows, 512 x 512 pixels within a frame of 600 x 600, holds 1 MiB.
+TEST_F(OnAPhone, LowMemoryCountsTheMaskLayersThatItGaveBackAtTheirOwnSizes) {
+  Bitmap round(512, 512, {});
+  for (int y = 0; y < 512; ++y) {
+    for (int x = 0; x < 512; ++x) {
+      if ((x - 256) * (x - 256) + (y - 256) * (y - 256) < 200 * 200) round.at(x, y) = {0, 0, 0, 255};
+    }
+  }
+  sdl::writePng(round, folder / "round.png");
+  sdl::Assets art(folder);
+  display::Stage stage({600, 600});
+  ui::Prefab tree;
+  tree.insertWithTag("masked", cui::newGroup())
+      .mask("round.png")
+      .at(300, 300)
+      .insertWithTag("inside", cUI::newRect({600, 600, {255, 0, 0}}));
+  std::move(tree).insertInto(stage.root(), "tree");
+  NoRoomForLayers gpu;
+  sdl::Renderer renderer(gpu);
+  sdl::Owner<SDL_Texture> target(gpu.Gpu::newTexture(600, 600, SDL_TEXTUREACCESS_TARGET, sdl::Gpu::kOver));
+  const std::tuple<bool, const char*> cases[] = {
+      {true, "0 mask layers (0.0 MiB)"},
+      {false, "1 mask layer (1.0 MiB)"},
+  };
+  for (auto [isRefusing, said] : cases) {
+    SCOPED_TRACE(said);
+    gpu.isRefusing = isRefusing;
+    SDL_SetRenderTarget(gpu.renderer(), target.get());
+    renderer.play(stage.frame(), stage.size(), {});
+    renderer.giveBack(true);
+    ASSERT_THAT(log.lines, testing::Contains(HasSubstr("memory is low")));
+    EXPECT_THAT(log.lines.back(), HasSubstr(said));
+  }
 }
 
 /// The case: eight pictures of the largest size shown, then taken off the stage, while the texture cache's
