@@ -275,6 +275,21 @@ void AKeyAndItsFrameInALongField(benchmark::State& state) {
 }
 BENCHMARK(AKeyAndItsFrameInALongField)->Arg(4'000)->Arg(16'000)->Arg(64'000)->Unit(benchmark::kMicrosecond);
 
+/// The same at the start of the field, where every character after the key moves.
+void AKeyAndItsFrameAtTheStartOfALongField(benchmark::State& state) {
+  FieldOnAStage shown(repeated(U"大人您的门客已到府邸请问是否立即召见", static_cast<std::size_t>(state.range())));
+  shown.stage.focusOn(shown.field);
+  shown.field.press(display::Key::home);
+  shown.stage.frame();
+  for ([[maybe_unused]] auto iteration : state) {
+    shown.field.type("a");
+    benchmark::DoNotOptimize(shown.stage.frame().data());
+    shown.field.press(display::Key::backspace);
+    benchmark::DoNotOptimize(shown.stage.frame().data());
+  }
+}
+BENCHMARK(AKeyAndItsFrameAtTheStartOfALongField)->Arg(4'000)->Arg(16'000)->Arg(64'000)->Unit(benchmark::kMicrosecond);
+
 /// A key typed and taken back in a field of many lines that holds one run of joined emoji, with the frame after each.
 void AKeyInAFieldOfJoinedEmoji(benchmark::State& state) {
   const sdl::Assets assets;

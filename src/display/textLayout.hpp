@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,12 @@ class TextLayout {
   TextLayout() = default;
   TextLayout(const StyledText& text, const TextStyle& style);
 
+  /// Follows an edit of the plain text it was laid out from: the `removed` codes from `first` on are now the `added`
+  /// codes of `codes` from `first` on. Lays out again only the paragraph that the edit touches (between hard breaks; in
+  /// a text that does not wrap, from the edit on), moves the lines after it, and leaves the layout exactly as a fresh
+  /// one of `codes` in its style. False, with the layout to be made afresh, where it cannot be sure of that: a text
+  /// with colours or no places, lines out of order, the widest line of an aligned text that does not wrap changed.
+  bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added);
   /// Whether it was made for `style` and the Resources now in use. A NaN in the style is the same as a NaN here.
   bool suits(const TextStyle& style) const;
   /// Whether its characters have places (see above).
@@ -65,10 +72,18 @@ class TextLayout {
   struct Line {
     std::size_t first;  ///< of its cells
     float top;
+    float width;  ///< as widthOf gives it
   };
 
-  std::size_t fillLine(std::size_t first, const std::vector<char>& mayBreak, std::u32string_view codes);
+  /// Sets cells side by side from `first` on, the pen standing at `pen` at the cell `from`; `mayBreak` holds the
+  /// breaks of the cells from `breaksFrom` on, and is empty where the text does not wrap.
+  std::size_t fillLine(std::size_t first, std::size_t from, float pen, std::span<const char> mayBreak,
+                       std::size_t breaksFrom, std::u32string_view codes);
   float widthOf(std::size_t first, std::size_t end) const;
+  /// The cell after the last of the line.
+  std::size_t lineEnd(std::size_t line) const {
+    return line + 1 < lines_.size() ? lines_[line + 1].first : cells_.size();
+  }
   void draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const;
   /// Gives every cell the corner and no advance, and the text no size.
   void placeNothing();
@@ -82,6 +97,7 @@ class TextLayout {
   Vec size_;
   float widestLine_ = 0;
   bool hasPlaces_ = true;
+  bool hasColors_ = false;
 };
 
 }  // namespace display

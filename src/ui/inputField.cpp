@@ -111,7 +111,8 @@ void InputField::type(std::string_view text) {
   std::erase_if(typed, [this](char32_t code) {
     return inputType == "number" ? code < '0' || code > '9' : code < ' ' && !(code == '\n' && isMultiText);
   });
-  // What is typed ends the composition.
+  // What is typed ends the composition, and the layout of the text with it.
+  if (!editing_->composition.empty()) editing_->lines.reset();
   editing_->composition.clear();
   editing_->composedCaret = 0;
   if (typed.empty()) return refresh();
@@ -168,14 +169,16 @@ void InputField::replace(std::size_t first, std::size_t end, std::u32string_view
   editing_->flags = display::keptUpTo(editing_->flags, first);
   editing_->caret = first + with.size();
   editing_->caretByte = firstByte + bytes.size();
-  refresh();
+  // The layout of the text, if no other holds it, lays out again only what the edit changes.
+  display::TextLayout* lines = editing_->lines.alone();
+  refresh(lines && lines->follow(editing_->codes, first, end - first, with.size()));
   onChange();
 }
 
-void InputField::refresh() {
+void InputField::refresh(bool keepsLines) {
   if (!editing_) return;
   editing_->blink = 0;
-  editing_->lines.reset();
+  if (!keepsLines) editing_->lines.reset();
   if (editing_->composition.empty()) {
     editing_->composed = {};
     return;

@@ -72,8 +72,8 @@ class InputField : public display::Object, public display::TypingTarget {
   void moveCaret(std::size_t at);
   /// Replaces the code points from `first` up to `end` and leaves the caret after the new ones.
   void replace(std::size_t first, std::size_t end, std::u32string_view with);
-  /// Shows the text with the composition at the caret.
-  void refresh();
+  /// Shows the text with the composition at the caret; `keepsLines` where the layout has followed the edit already.
+  void refresh(bool keepsLines = false);
   /// What shows: the text, or while there is a composition, the text with the composition at the caret.
   std::string_view shown() const;
   /// The lines shown, and where they begin so that the caret is in view.

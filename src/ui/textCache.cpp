@@ -42,6 +42,13 @@ HeldLayout HeldLayout::of(const StyledText& text, const TextStyle& style) {
   return held;
 }
 
+TextLayout* HeldLayout::alone() const {
+  if (!lines_ || static_cast<const CountedLayout*>(lines_)->holders.load(std::memory_order_acquire) != 1)
+    return nullptr;
+  // Every layout held was made by `of`, not as a constant.
+  return const_cast<TextLayout*>(lines_);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
 void HeldLayout::hold(const TextLayout& lines) noexcept {
   static_cast<const CountedLayout&>(lines).holders.fetch_add(1, std::memory_order_relaxed);
 }

@@ -57,6 +57,8 @@ class HeldLayout {
   static HeldLayout of(const display::StyledText& text, const display::TextStyle& style);
 
   const display::TextLayout* get() const { return lines_; }
+  /// The layout, to be changed in place, while this is the only holder of it; null otherwise.
+  display::TextLayout* alone() const;
   const display::TextLayout& operator*() const { return *lines_; }
   const display::TextLayout* operator->() const { return lines_; }
   explicit operator bool() const { return lines_ != nullptr; }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -118,6 +120,79 @@ TEST(TextLayout, AFrameDrawsOnlyTheGlyphsNearTheView) {
       EXPECT_LT(drawn.size(), 3 * showing) << what;
     }
   }
+}
+
+/// Where a layout differs from another, or nothing where it is the same to the bit: its cells, its size and the
+/// glyphs that it draws in a view across its middle lines.
+std::string differenceOf(const TextLayout& kept, const TextLayout& fresh) {
+  auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  auto same = [&](Vec one, Vec other) { return bits(one.x) == bits(other.x) && bits(one.y) == bits(other.y); };
+  if (kept.cells().size() != fresh.cells().size()) return "the count of cells";
+  for (std::size_t i = 0; i < kept.cells().size(); ++i) {
+    const TextLayout::Cell &one = kept.cells()[i], &other = fresh.cells()[i];
+    if (one.code != other.code || !same(one.corner, other.corner) || bits(one.advance) != bits(other.advance) ||
+        one.color != other.color) {
+      return "cell " + std::to_string(i) + " at " + std::to_string(one.corner.x) + ", " + std::to_string(one.corner.y) +
+             " rather than " + std::to_string(other.corner.x) + ", " + std::to_string(other.corner.y);
+    }
+  }
+  if (!same(kept.size(), fresh.size()) || bits(kept.widestLine()) != bits(fresh.widestLine())) return "the size";
+  if (kept.hasPlaces() != fresh.hasPlaces()) return "whether it has places";
+  const Box view{-50, fresh.size().y / 3, 120, fresh.size().y / 2};
+  if (glyphsDrawn(kept, view, {}) != glyphsDrawn(fresh, view, {})) return "the glyphs drawn";
+  return {};
+}
+
+TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
+  sdl::Assets assets;
+  const Font& font = assets.font("");
+  const std::u32string pieces[] = {
+      U"a",      U"大人",          U"，",       U"。」", U"\n",
+      U"🇨🇳🇯🇵🇫",  U"e\u0301\u0302", U"👍🏽", U" ",    U"\t",
+      U"AVAWAY", U"To Ty. ",       U"「门客",   U"\n\n", U"wrapping words that run past the line ",
+      U"\uFFFF",
+  };
+  std::u32string start;
+  for (int i = 0; i < 30; ++i) start += U"大人您的门客已到府邸，请问 To AVAWAY words 🇨🇳 e\u0301 ";
+  start.insert(400, U"\n");
+  struct Case {
+    const char* what;
+    TextStyle style;
+  };
+  const Case cases[] = {
+      {"one line at the left", {&font, 24}},
+      {"one line at the left, spaced", {&font, 24, 0, 0, 1.5F, 3}},
+      {"one line, centred, spaced", {&font, 24, 0, 0.5F, 1.5F, 3}},
+      {"wrapped at the left", {&font, 24, 230}},
+      {"wrapped at the right, spaced", {&font, 20, 151, 1, 0.75F, 2}},
+  };
+  for (const auto& [what, style] : cases) {
+    std::mt19937 random(7);
+    std::u32string codes = start;
+    TextLayout kept({codes}, style);
+    int followed = 0;
+    for (int step = 0; step < 300; ++step) {
+      // Typing or a paste, Backspace or Delete, a word selected and typed over, here and there or at the end.
+      const std::size_t at = random() % 4 == 0 ? codes.size() : random() % (codes.size() + 1);
+      const std::size_t removed = random() % 3 == 0 ? std::min<std::size_t>(random() % 4, codes.size() - at) : 0;
+      const std::u32string with = removed > 0 && random() % 2 == 0 ? U"" : pieces[random() % std::size(pieces)];
+      codes.replace(at, removed, with);
+      if (kept.follow(codes, at, removed, with.size())) {
+        ++followed;
+      } else {
+        kept = TextLayout({codes}, style);
+      }
+      const std::string difference = differenceOf(kept, TextLayout({codes}, style));
+      ASSERT_EQ(difference, "") << what << ", after step " << step << ": " << with.size() << " codes for " << removed
+                                << " at " << at;
+    }
+    EXPECT_GT(followed, 150) << what;
+  }
+  // Nor does a layout follow where it cannot be sure: of a text with colours, or from codes of another length.
+  TextLayout colored(parseMarkup("大人<text color = '6CFF00'>好</text>"), {&font, 24});
+  EXPECT_FALSE(colored.follow(U"大人好a", 3, 0, 1));
+  TextLayout plain({U"大人好"}, {&font, 24});
+  EXPECT_FALSE(plain.follow(U"大人好ab", 3, 0, 1));
 }
 
 /// The backend's line breaks with the core's fixed pitch, so that only where lines break can differ from the core.

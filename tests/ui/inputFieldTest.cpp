@@ -163,6 +163,42 @@ TEST_F(AField, AFieldWithTheKeyboardDrawsWhatAFreshFieldOfItsTextDraws) {
   EXPECT_EQ(glyphs(list), glyphs(fresh.frame()));
 }
 
+TEST(AFieldOfManyLines, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
+  using enum Key;
+  auto glyphs = [](const DrawList& drawn) {
+    std::vector<std::pair<char32_t, Vec>> found;
+    for (const DrawCommand& command : drawn) {
+      if (auto* glyph = std::get_if<DrawGlyph>(&command)) found.emplace_back(glyph->code, glyph->transform(glyph->pen));
+    }
+    return found;
+  };
+  const ui::InputFieldOptions options{.width = 200, .height = 400, .x = 200, .y = 200, .isMultiText = true};
+  Stage stage{{400, 400}}, fresh{{400, 400}};
+  auto& field = stage.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
+  auto& other = fresh.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
+  field.setText("大人您的门客已到府邸，请问是否立即召见\nwords that wrap");
+  stage.focusOn(field);
+  const std::function<void()> steps[] = {
+      [&] { field.type(" again and again"); },
+      [&] { field.press(home); },
+      [&] { field.type("「门客」"); },
+      [&] { field.compose("ni hao"); },
+      [&] { field.type("你好"); },  // ends the composition: the layout of the text with it goes
+      [&] { field.press(backspace); },
+      [&] { field.press(enter); },
+      [&] { field.type("🇨🇳🇯🇵e\u0301"); },
+      [&] { field.press(erase); },
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    steps[i]();
+    DrawList drawn = stage.frame();
+    other.setText(field.text());
+    if (i == 3) other.setText(std::string(field.text()).insert(std::string_view("「门客」").size(), "ni hao"));
+    EXPECT_EQ(glyphs(drawn), glyphs(fresh.frame()));
+  }
+}
+
 TEST_F(AField, BytesThatAreNoUtf8AreEditedAsTheCharacterTheyShowAs) {
   using enum Key;
   struct Case {
