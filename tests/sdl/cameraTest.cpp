@@ -220,6 +220,36 @@ TEST(Pictures, AFactoryGivesTheSameBytesWhateverWasDrawnBefore) {
   for (const auto& [name, picture] : forwards) EXPECT_TRUE(picture == backwards[name]) << name;
 }
 
+// Each pixel of a picture is the stage's own at its place, rows top first, to the last row and column, whatever the
+// size of the picture taken before: a stage of a rect a pixel, each of its own colour, tall and then wide.
+TEST(Pictures, EachPixelIsTheStagesOwnInItsPlace) {
+  if (__lsan_disable) __lsan_disable();
+  support::CapturedLog log;
+  sdl::Camera camera;
+  auto colorAt = [](int x, int y) {
+    return Rgba{static_cast<std::uint8_t>(20 + 30 * x), static_cast<std::uint8_t>(20 + 30 * y), 90, 255};
+  };
+  for (auto [width, height] : {std::pair(5, 7), std::pair(7, 5)}) {
+    display::Stage stage({static_cast<float>(width), static_cast<float>(height)});
+    ui::Prefab tree;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        Rgba color = colorAt(x, y);
+        tree.insertWithTag("pixel", newRect({1, 1, {color.r, color.g, color.b}}))
+            .at(static_cast<float>(x), static_cast<float>(y), ui::TopLeft);
+      }
+    }
+    std::move(tree).insertInto(stage.root(), "tree");
+    const Bitmap& picture = camera.shoot(stage);
+    ASSERT_EQ(picture.width, width);
+    ASSERT_EQ(picture.height, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        EXPECT_EQ(picture.at(x, y), colorAt(x, y)) << width << " x " << height << " at " << x << ", " << y;
+    }
+  }
+}
+
 // A pixel of a picture is a design unit of the stage: a stage too large for a texture, or smaller than a pixel, is an
 // error that gives its sides, where its size once went into an int beyond that's range. The camera shoots on after.
 TEST(Pictures, AStageTooLargeOrTooSmallForAPictureIsAnErrorThatGivesItsSides) {
