@@ -266,7 +266,7 @@ TEST_F(OnAPhone, LowMemoryCountsTheMaskLayersThatItGaveBackAtTheirOwnSizes) {
   }
 }
 
-/// The case: eight pictures of the largest size shown, then taken off the stage, while the texture cache's
+/// Eight pictures of the largest size shown, then taken off the stage, while the texture cache's
 /// budget would keep them all.
 TEST_F(OnAPhone, LowMemoryGivesBackWhatNothingShowsSaysHowMuchAndTheNextFrameDrawsAsBefore) {
   constexpr int kPictures = 8, kSide = 2048;
