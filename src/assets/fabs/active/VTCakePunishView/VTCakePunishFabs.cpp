@@ -21,7 +21,7 @@ Prefab createAwardView() {
 }
 
 /// Achievement row; the origin is its top centre.
-Prefab createAchieveItem() { return families::pusherAchievementRow(27); }
+Prefab createAchieveItem() { return families::pusherAchievementRow({0.0001, 27}); }
 
 /// Rank row of four columns, centred on its origin.
 Prefab createRankViewItem() { return families::rankRow(); }

@@ -222,7 +222,8 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // row's `_gRoleInfo` ... and the main view's `_gRole`"), so it is shown alone.
 FABS_PLACE(row, createRoleItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-FABS_PLACE(screen.larger("the upper cloud starts 146 above the top and the lower one reaches below the bottom edge"),
+FABS_PLACE(screen.larger("the upper cloud starts 146 above the top, the lower one reaches 155 below the bottom edge, "
+                         "and `_imgCloud` waits wholly past the left edge"),
            createMainView);
 // One floor, 750 wide from its left edge, for the building's floor list `_cusList`, whose items are 1700 wide: shown
 // alone, as the list would not stand it from its left edge.

@@ -421,10 +421,11 @@ FABS_PLACE(screen.larger("the guide's frame, 775 by 320 from y 1032, reaches 18 
 // The not-started and running screens "are made for the controller to put into `_viewContainer` of the main view",
 // "empty holder at the root's origin for the screen of the current state".
 FABS_PLACE(in("createMainView", "_viewContainer"), createStart);
-FABS_PLACE(in("createMainView", "_viewContainer")
-               .larger("its upper picture starts above the top edge, its lower panel reaches below the bottom, and "
-                       "the notice strip runs 8 past both sides"),
-           createNoStart);
+FABS_PLACE(
+    in("createMainView", "_viewContainer")
+        .larger("its upper picture starts 181.4 above the top edge, its lower panel reaches 72 below the bottom, and "
+                "the notice strip runs 8 past both sides"),
+    createNoStart);
 // "The figure's speech bubble (`createStatusWord`), into the running screen's `_posWord`", "drawn up and right of its
 // origin".
 FABS_PLACE(in("createStart", "_posWord"), createStatusWord);

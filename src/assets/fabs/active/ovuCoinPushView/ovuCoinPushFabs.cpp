@@ -90,7 +90,7 @@ Prefab createAwardView() {
 Prefab createRankViewItem() { return families::rankRow(); }
 
 /// Achievement row; the origin is its top centre.
-Prefab createAchieveItem() { return families::pusherAchievementRow(25); }
+Prefab createAchieveItem() { return families::pusherAchievementRow({0, 25}); }
 
 void addGiftTier(Handle root, int number, Num x) {
   auto tier = root.insertWithTag(Joined("_g_gift", number), newGroup()).at(x, -216);

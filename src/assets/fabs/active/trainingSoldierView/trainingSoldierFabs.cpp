@@ -346,7 +346,9 @@ FABS_MODULE(createMainView, createActiveView, createNoticeItem, createContinueVi
             createChallengeList, createDefendMsgList, createChallengeItem, createDefendItem, createTrainingView,
             createTrainingItem);
 FABS_PLACE(screen, createChallengeView);
-FABS_PLACE(screen.larger("the button panel's frame reaches below the bottom edge"), createActiveView);
+FABS_PLACE(screen.larger("the button panel's frame, 750 by 315 and centred 107 up from the bottom edge, reaches 50.5 "
+                         "below it"),
+           createActiveView);
 FABS_PLACE(screen.larger("the top bar's strip, 785 wide, rises a few units above the top edge and runs 18 past "
                          "both sides"),
            createMainView);

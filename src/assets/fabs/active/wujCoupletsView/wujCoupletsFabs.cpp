@@ -202,7 +202,7 @@ FABS_PLACE(in("createMainView", "_g_addScore1"), createAddScoreItem);
 // for the first of them.
 FABS_PLACE(in("createMainView", "_g_ideaView"), createIdeaItem);
 // "The guide holder takes the guide overlay", "full screen, placed at the root's origin".
-FABS_PLACE(in("createMainView", "_g_guideV"), createGuideView);
+FABS_PLACE(in("createMainView", "_g_guideV").at(0, 0), createGuideView);
 // A page of the guide list, 654 by 810, its origin at its top-left corner.
 FABS_PLACE(in("createPlayGuidePop", "_cl_view").box(654, 810), createPlayGuidePopItem);
 // "One section button of `_cl_viewBtn`: the button `_btn`, centred 75 right of and 30 below the row's origin".

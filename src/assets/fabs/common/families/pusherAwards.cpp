@@ -14,12 +14,12 @@ Prefab pusherAwardFrame() {
   return root;
 }
 
-Prefab pusherAchievementRow(Num titleY) {
+Prefab pusherAchievementRow(Point title) {
   constexpr std::string_view kCard = "assets/newImage/scene/newMultiActive/image/image2.png";
   Prefab root;
   root.insertWithTag("_img_bg", newSprite9Image({kCard, {20, 20, 20, 20}})).anchor(Top);
   root.insertWithTag("img_128", newImage("assets/newImage/common/box/26.png")).anchor(Top);
-  root.insertWithTag("_txt_title", newText({.size = 26, .color = {255, 218, 171}})).at(0, titleY);
+  root.insertWithTag("_txt_title", newText({.size = 26, .color = {255, 218, 171}})).at(title);
   root.insertWithTag("_txt_tip", newRichText()).at(-300, 285, Left);
   root.insertWithTag("_g_list", newGroup()).at(-291.1497, 64.6814);
   root.insertWithTag("_img_get", newImage("assets/newImage/common/tip/tip2.png")).at(235, 275);

@@ -11,7 +11,7 @@ namespace assets::fabs::families {
 /// The popup as far as its two tabs, each followed by its red dot.
 Prefab pusherAwardFrame();
 
-/// The origin is the row's top centre.
-Prefab pusherAchievementRow(Num titleY);
+/// The origin is the row's top centre; `title` is where the title stands on its plate.
+Prefab pusherAchievementRow(Point title);
 
 }  // namespace assets::fabs::families

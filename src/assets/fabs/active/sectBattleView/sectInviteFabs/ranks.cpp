@@ -381,8 +381,11 @@ FABS_PLACE(row, createRankTab, createSectInfoList);
 FABS_PLACE(row.box(692, 375), createMultiRankItem2);
 // A rank row, 690 by 168.13, its pressable background at the row's top left.
 FABS_PLACE(row.box(690, 168.13), createMultiRankItem1);
-FABS_PLACE(screen.larger("the plate under the own information reaches below the bottom edge"), createMultiRankView,
-           createSingleAllianceView);
+// The plate under the own information, 750 wide, runs from 300 up to 10.7 below the bottom edge on the ranks of
+// many sects, and from 292.7 up to 8.1 below it on one alliance's page.
+FABS_PLACE(screen.larger("the plate under the own information reaches 10.7, or on one alliance's page 8.1, below the "
+                         "bottom edge"),
+           createMultiRankView, createSingleAllianceView);
 // 690 by 158.128, their origin at the top left corner.
 FABS_PLACE(in("createCampInfoView", "_list").box(690, 158.128), createCampInfoItem1, createCampInfoItem2);
 // A row about 162 high, its origin at the top left corner.
