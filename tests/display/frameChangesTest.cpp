@@ -15,10 +15,14 @@
 #include "display/scrollView.hpp"
 #include "display/stage.hpp"
 #include "support/trees.hpp"
+#include "ui/bmText.hpp"
 #include "ui/button.hpp"
+#include "ui/checkBox.hpp"
 #include "ui/cusList.hpp"
 #include "ui/inputField.hpp"
 #include "ui/progress.hpp"
+#include "ui/shadowText.hpp"
+#include "ui/slider.hpp"
 #include "ui/sprite9Image.hpp"
 #include "ui/strokeText.hpp"
 #include "ui/text.hpp"
@@ -27,14 +31,16 @@ namespace {
 
 using namespace display;
 
-/// Art whose every picture is 40 by 40, and a font of a fixed pitch: masks that clip, pictures that are no stand-ins.
+/// Art whose every picture is a square of one side, 40 unless said, and a font of a fixed pitch: masks that clip,
+/// pictures that are no stand-ins.
 class Art : public Resources {
  public:
+  explicit Art(float side = 40) : side_(side) {}
   bool hasArt() const override { return true; }
 
  protected:
   std::string readFile(std::string_view /*path*/) override { return {}; }
-  Vec measureImage(std::string_view /*path*/) override { return {40, 40}; }
+  Vec measureImage(std::string_view /*path*/) override { return {side_, side_}; }
   std::unique_ptr<Typeface> decodeTypeface(std::string_view /*path*/, std::string /*bytes*/) override {
     return std::make_unique<Pitched>();
   }
@@ -43,6 +49,7 @@ class Art : public Resources {
   struct Pitched : Typeface {
     float advance(char32_t /*code*/, float size) const override { return size / 2; }
   };
+  float side_;
 };
 
 /// What the stage's tree draws when every element draws anew, as the stage's first frame does.
@@ -83,6 +90,19 @@ struct Screen {
     plate = &group->insertWithTag("plate", cUI::newSprite9Image({"plate.png", {8, 8, 8, 8}, 160, 50}))
                  .as<ui::Sprite9Image>();
     plate->y = 120;
+    shadowed = &group->insertWithTag("shadowed", cUI::newShadowText({.text = "lv 3"})).as<ui::ShadowText>();
+    shadowed->y = 180;
+    title = &group->insertWithTag("title", cUI::newBMText({.text = "WIN"})).as<ui::BMText>();
+    title->y = -120;
+    box = &root.insertWithTag("box", cUI::newCheckBox({.default_ = "box.png", .check = "tick.png", .x = 100, .y = 200}))
+               .as<ui::CheckBox>();
+    slider = &root.insertWithTag("slider", cUI::newSlider({.progressBgPath = "track.png",
+                                                           .progressPath = "fill.png",
+                                                           .circlePath = "knob.png",
+                                                           .value = 0.2F,
+                                                           .width = 200}))
+                  .as<ui::Slider>();
+    slider->x = 375, slider->y = 1280;
     button = &root.insertWithTag(
                       "button",
                       cUI::newButton({.default_ = "btn.png", .over = "btn_over.png", .text = "Go", .x = 600, .y = 200}))
@@ -105,6 +125,8 @@ struct Screen {
     masked = &root.insertWithTag("masked", cui::newGroup()).as<MaskedGroup>();
     masked->x = 375, masked->y = 1000;
     masked->insertWithTag("under", cUI::newRect({.width = 100, .height = 100, .fillColor = {40, 200, 40}}));
+    // Among stand-ins, a view with nothing in it yet shows where it lies; with art it doesn't.
+    root.insertWithTag("unfilled", cUI::newScrollView({.width = 100, .height = 100, .x = 100, .y = 1250}));
     // Below the design screen, it shows on a taller one.
     root.insertWithTag("low", cUI::newRect({.width = 100, .height = 100})).y = 1500;
     field = &root.insertWithTag("field",
@@ -121,6 +143,10 @@ struct Screen {
   ui::Text* text;
   ui::StrokeText* outlined;
   ui::Sprite9Image* plate;
+  ui::ShadowText* shadowed;
+  ui::BMText* title;
+  ui::CheckBox* box;
+  ui::Slider* slider;
   ui::Button* button;
   ui::Progress* bar;
   ScrollView* scroll;
@@ -183,6 +209,25 @@ TEST(AFrameAfterAChange, IsWhatTheTreeDrawsAnew) {
        1, 0, true},
       {"a button's art", [](Screen& s) { s.button->default_.path = "btn2.png"; }, 1, 0, true},
       {"a bar's value", [](Screen& s) { s.bar->setValue(60); }},
+      {"a slider's value", [](Screen& s) { s.slider->setValue(0.7F); }},
+      {"a check box ticked by its field", [](Screen& s) { s.box->isChecked = true; }},
+      {"a check box ticked by a touch",
+       [](Screen& s) {
+         tap(s.stage, {100, 200});
+       }},
+      {"a ticked face's art",
+       [](Screen& s) {
+         s.box->isChecked = true;
+         s.stage.frame();
+         s.box->check.path = "tick2.png";
+       },
+       1, 0, true},
+      {"a shadow's colour",
+       [](Screen& s) {
+         s.shadowed->shadowColor = {255, 0, 255};
+       }},
+      {"a shadow's offset", [](Screen& s) { s.shadowed->offsetY = 4; }},
+      {"a title's letter spacing", [](Screen& s) { s.title->charSpace = 6; }},
       {"a child inserted",
        [](Screen& s) { s.group->insertWithTag("more", cUI::newRect({.width = 10, .height = 10})); }},
       {"a child removed", [](Screen& s) { s.image->removeSelf(); }},
@@ -231,6 +276,12 @@ TEST(AFrameAfterAChange, IsWhatTheTreeDrawsAnew) {
       {"a mask scaled", [](Screen& s) { s.masked->xScale = 2; }, 1, 0, true},
       {"art loaded", [](Screen& s) { s.art->emplace(); }},
       {"art dropped", [](Screen& s) { s.art->reset(); }, 1, 0, true},
+      {"art dropped and loaded again, its pictures of other sizes at the same paths",
+       [](Screen& s) {
+         s.art->reset();
+         s.art->emplace(60.0F);
+       },
+       1, 0, true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
