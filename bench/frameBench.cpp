@@ -207,3 +207,55 @@ void BytesOfTheCatalog(benchmark::State& state) {
 BENCHMARK(BytesOfTheCatalog)->Iterations(1);
 
 }  // namespace
+
+namespace {
+
+/// A still frame of a catalog screen whose scroll view a controller has filled with 50 rank rows, at rest: as built
+/// (0), after a finger scrolled it to the middle and let go (1), and scrolled to its end (2). The view measures
+/// nothing at rest that it would not measure unscrolled.
+void StillFrameOfAScrolledView(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& screen = catalog::entry("assets.fabs.common.activeMainViewFabs", "createMainView")
+                               .create()
+                               .insertInto(stage.root(), "screen");
+  auto& view = screen.field<display::ScrollView>("_cusScrollView");
+  const catalog::Entry& row = catalog::entry("assets.fabs.common.activeMainViewFabs", "createRankViewItem1");
+  for (int i = 0; i < 50; ++i) row.create().insertInto(view, "row").y = 150 + 108 * i;
+  display::setLogSink(previous);
+  stage.frame();
+  if (state.range() == 1) {
+    stage.touch(display::Touch::began, {375, 1240});
+    for (int step = 1; step <= 10; ++step) {
+      stage.touch(display::Touch::moved, {375, 1240 - 15.0F * step});
+      stage.frame(1 / 60.0F);
+    }
+    stage.touch(display::Touch::ended, {375, 1090});
+  } else if (state.range() == 2) {
+    view.scrollTo(display::kY, view.scrollRange(display::kY));
+  }
+  for (int i = 0; i < 600; ++i) stage.frame(1 / 60.0F);
+  state.counters["offset"] = view.scrollOffset(display::kY);
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+}
+BENCHMARK(StillFrameOfAScrolledView)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+/// A still frame of the building-map search of 120 elements, whose map is one group in its scroll view: as built (0),
+/// and scrolled sideways to the middle (1).
+void StillFrameOfTheSearchMap(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& screen = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+                               .create()
+                               .insertInto(stage.root(), "screen");
+  display::setLogSink(previous);
+  auto& view = screen.field<display::ScrollView>("_cusScrollView");
+  stage.frame();
+  if (state.range() == 1) view.scrollTo(display::kX, view.scrollRange(display::kX) / 2);
+  for (int i = 0; i < 10; ++i) stage.frame(1 / 60.0F);
+  state.counters["offset"] = view.scrollOffset(display::kX);
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+}
+BENCHMARK(StillFrameOfTheSearchMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -8,12 +8,23 @@ struct ScrollAxis {
   struct Limits {
     double range, give;
   };
+  /// What an update asks of the content, and only as far as it needs: whether the offset lies within its range, as it
+  /// nearly always does, and the limits only where it may not.
+  class Content {
+   public:
+    /// Whether `offset` lies from 0 to the range. It may say no where it can't tell without measuring everything.
+    virtual bool holds(double offset) const = 0;
+    virtual Limits limits() const = 0;
+
+   protected:
+    ~Content() = default;
+  };
 
   /// `distance` is finite.
   void drag(double distance, Limits limits);
   /// While it is held it learns the finger's speed; after that it coasts and springs back. `seconds` that are not
   /// finite or are negative count as none.
-  void update(double seconds, bool isHeld, double friction, Limits limits);
+  void update(double seconds, bool isHeld, double friction, const Content& content);
 
   double offset = 0;
   double speed = 0;    ///< a second

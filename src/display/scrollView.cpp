@@ -108,7 +108,48 @@ Vec ScrollView::childOrigin() const {
          Vec{by.left - static_cast<float>(scrollOffset(kX)), by.top - static_cast<float>(scrollOffset(kY))};
 }
 
-double ScrollView::contentLength(Axis axis) const { return axis == kX ? childBounds().right : childBounds().bottom; }
+namespace {
+
+/// Where a child shows in the view's content, as `childBounds` takes it.
+Box shownBox(const Object& child) { return child.transform()(child.bounds()); }
+
+float reachOf(Box box, Axis axis) { return axis == kX ? box.right : box.bottom; }
+
+}  // namespace
+
+double ScrollView::contentLength(Axis axis) const {
+  // As childBounds, noting on the way the child that reaches farthest.
+  Box all;
+  auto children = this->children();
+  for (std::size_t index = 0; index < children.size(); ++index) {
+    if (!children[index]->isVisible) continue;
+    const Box shown = shownBox(*children[index]);
+    if (shown.isEmpty()) continue;
+    for (Axis each : {kX, kY}) {
+      if (all.isEmpty() || reachOf(shown, each) > reachOf(all, each)) farthest_[each] = index;
+    }
+    all = all.joined(shown);
+  }
+  return reachOf(all, axis);
+}
+
+bool ScrollView::rangeReaches(Axis axis, double offset) const {
+  // The content is at least as long as any child reaches, whatever the others do: one that reaches past the offset
+  // settles it. An offset at the very end needs the child that reaches farthest, which is why it is asked.
+  const double room = this->room()[axis];
+  auto children = this->children();
+  if (const std::size_t farthest = farthest_[axis]; farthest < children.size() && children[farthest]->isVisible) {
+    const Box shown = shownBox(*children[farthest]);
+    if (!shown.isEmpty() && reachOf(shown, axis) - room >= offset) return true;
+  }
+  return contentLength(axis) - room >= offset;
+}
+
+bool ScrollView::holds(Axis axis, double offset) const {
+  // The range is never below 0, and is 0 along an axis that doesn't scroll.
+  if (offset == 0) return true;
+  return offset > 0 && scrolls(axis) && rangeReaches(axis, offset);
+}
 
 double ScrollView::scrollRange(Axis axis) const {
   return scrolls(axis) ? std::max(0.0, contentLength(axis) - room()[axis]) : 0;
@@ -155,6 +196,17 @@ void ScrollView::drag(Vec by) {
   }
 }
 
+class ScrollView::AxisContent final : public ScrollAxis::Content {
+ public:
+  AxisContent(const ScrollView& view, Axis axis) : view_(view), axis_(axis) {}
+  bool holds(double offset) const override { return view_.holds(axis_, offset); }
+  ScrollAxis::Limits limits() const override { return view_.limits(axis_); }
+
+ private:
+  const ScrollView& view_;
+  Axis axis_;
+};
+
 void ScrollView::update(float seconds) {
   coast(seconds);
   Group::update(seconds);
@@ -172,7 +224,7 @@ void ScrollView::coast(float seconds) {
   if (!motion_) return;
   const float friction = takenAs("Friction", Friction, frictionWithin(Friction));
   for (Axis axis : {kX, kY}) {
-    if (!isAsked_[axis]) scrollAxis(axis).update(seconds, motion_->isHeld, friction, limits(axis));
+    if (!isAsked_[axis]) scrollAxis(axis).update(seconds, motion_->isHeld, friction, AxisContent(*this, axis));
   }
 }
 

@@ -68,8 +68,16 @@ class ScrollView : public Group {
   void letGo() { motion().isHeld = false; }
 
  protected:
-  /// Without the paddings.
+  /// Without the paddings. The view's own measures all its children, and notes which reaches farthest along each axis.
   virtual double contentLength(Axis axis) const;
+  /// Whether the range along `axis`, which scrolls, reaches `offset`, which is past 0, as `scrollRange` would find. The
+  /// view's own asks first the child that reached farthest when the content was last measured: where that one still
+  /// reaches past the offset, so does the content, and nothing else is measured. A kind that finds its content's length
+  /// otherwise overrides this with `contentLength`.
+  virtual bool rangeReaches(Axis axis, double offset) const;
+  /// Whether `offset` lies from 0 to the range, as `scrollRange` would find, measuring no more than it must: 0 always
+  /// does, a positive offset if the range reaches it. Where it says no, the range is measured.
+  virtual bool holds(Axis axis, double offset) const;
   struct Paddings {
     float top, bottom, left, right;
   };
@@ -111,6 +119,8 @@ class ScrollView : public Group {
     std::uint64_t lastFrame = 0;  ///< that it was brought up to date for
   };
 
+  class AxisContent;
+
   Motion& motion();
   ScrollAxis::Limits limits(Axis axis) const;
   /// Whether `distance` is finite; if not, says once that the view stays where it was.
@@ -121,6 +131,8 @@ class ScrollView : public Group {
   bool isAsked_[2] = {};
   bool saidRefusal_ = false;
   mutable bool saidTaken_ = false;
+  /// The index of the child that reached farthest along each axis when the content was last measured.
+  mutable std::size_t farthest_[2] = {};
 };
 
 }  // namespace display

@@ -69,6 +69,9 @@ class List : public display::ScrollView {
   }
   virtual bool isVirtual() const { return true; }
   double contentLength(display::Axis axis) const override { return contentLength_[axis]; }
+  bool rangeReaches(display::Axis axis, double offset) const override {
+    return contentLength_[axis] - room()[axis] >= offset;
+  }
   std::span<const display::Owned> drawnChildren() const override;
   void childrenChanged() override { rowsChanged_ = true, isMeasured_ = false; }
   bool isContentMeasured() const override { return isMeasured_; }
