@@ -47,8 +47,9 @@ class TextLayout {
   TextLayout(const StyledText& text, const TextStyle& style);
 
   /// Follows an edit of the plain text it was laid out from: the `removed` codes from `first` on are now the `added`
-  /// codes of `codes` from `first` on. Lays out again only the paragraph that the edit touches (between hard breaks; in
-  /// a text that does not wrap, from the edit on), moves the lines after it, and leaves the layout exactly as a fresh
+  /// codes of `codes` from `first` on. Finds the breaks again only near the edit, lays out again only the lines that it
+  /// touches (from the line before it in a text that wraps, until a line begins where one began before; in a text that
+  /// does not wrap, its line, from the edit on), moves the lines after them, and leaves the layout exactly as a fresh
   /// one of `codes` in its style. False, with the layout to be made afresh, where it cannot be sure of that: a text
   /// with colours or no places, lines out of order, the widest line of an aligned text that does not wrap changed.
   bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added);
@@ -73,12 +74,23 @@ class TextLayout {
     std::size_t first;  ///< of its cells
     float top;
     float width;  ///< as widthOf gives it
+    /// The cell after the last that laying it out looked at: a change beyond it leaves the line as it is.
+    std::size_t reached;
+  };
+  struct Filled {
+    std::size_t end, reached;  ///< the cell after the line's last, and after the last it looked at
   };
 
-  /// Sets cells side by side from `first` on, the pen standing at `pen` at the cell `from`; `mayBreak` holds the
-  /// breaks of the cells from `breaksFrom` on, and is empty where the text does not wrap.
-  std::size_t fillLine(std::size_t first, std::size_t from, float pen, std::span<const char> mayBreak,
-                       std::size_t breaksFrom, std::u32string_view codes);
+  /// Sets cells side by side from `first` on, the pen standing at `pen` at the cell `from`.
+  Filled fillLine(std::size_t first, std::size_t from, float pen, std::u32string_view codes);
+  struct BreaksChanged {
+    std::size_t first, end;  ///< the first cell whose break changed, and the cell after the last
+  };
+  /// Finds the breaks of `codes` again after an edit of the `added` codes from `first` on, which `mayBreak_` already
+  /// makes room for.
+  BreaksChanged findBreaksAfterEdit(std::u32string_view codes, std::size_t first, std::size_t added);
+  /// Sets the cells of a line that was laid out before along it again, up to `end`, as fillLine set them.
+  void placeAgain(std::size_t line, std::size_t end);
   float widthOf(std::size_t first, std::size_t end) const;
   /// The cell after the last of the line.
   std::size_t lineEnd(std::size_t line) const {
@@ -92,6 +104,8 @@ class TextLayout {
   int resourcesId_ = 0;
   std::vector<Cell> cells_;
   std::vector<Line> lines_;
+  /// Where the text wraps, whether a line may end after each cell; empty where it does not.
+  std::vector<char> mayBreak_;
   /// Whether the lines run downwards and the cells of each rightwards, so that a search finds those in view.
   bool isInOrder_ = true;
   Vec size_;
