@@ -236,6 +236,13 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
     }
     EXPECT_GT(followed, 150) << what;
   }
+  // After a hard break, a line may end after a blank that begins a paragraph, as it may not at the start of the text: a
+  // key in that paragraph finds its breaks in the whole text, not in the paragraph alone.
+  std::u32string afterABlank = U"ab\n 12345678901234567890123 words";
+  TextLayout kept({afterABlank}, {&font, 24, 120});
+  afterABlank.insert(19, U"x");
+  ASSERT_TRUE(kept.follow(afterABlank, 19, 0, 1));
+  EXPECT_EQ(differenceOf(kept, TextLayout({afterABlank}, {&font, 24, 120})), "");
   // Nor does a layout follow where it cannot be sure: of a text with colours, or from codes of another length.
   TextLayout colored(parseMarkup("大人<text color = '6CFF00'>好</text>"), {&font, 24});
   EXPECT_FALSE(colored.follow(U"大人好a", 3, 0, 1));
