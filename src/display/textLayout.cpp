@@ -1,7 +1,10 @@
 #include "display/textLayout.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "display/characters.hpp"
 #include "display/resources.hpp"
@@ -43,6 +46,18 @@ bool beginsBreaksAfresh(std::u32string_view codes, std::size_t at) {
 
 }  // namespace
 
+/// The power of two that `value` is a whole multiple of, as its exponent: where every step that pens add up is such a
+/// multiple of 2^g, each sum smaller than 2^(24+g) is held exactly. Large for 0, and small for what is not finite.
+int TextLayout::grainOf(float value) {
+  constexpr int kNone = 1000, kNotFinite = -1000;
+  if (value == 0) return kNone;
+  if (!std::isfinite(value)) return kNotFinite;
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const auto exponent = static_cast<int>((bits >> 23) & 0xFF);
+  const std::uint32_t significand = (bits & 0x7FFFFF) | (exponent > 0 ? 0x800000 : 0);
+  return std::countr_zero(significand) + std::max(exponent, 1) - 150;
+}
+
 bool TextStyle::isFinite() const {
   return std::isfinite(size) && std::isfinite(width) && std::isfinite(align) && std::isfinite(charSpace) &&
          std::isfinite(lineSpace);
@@ -59,8 +74,10 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
     Cell& cell = cells_[i];
     cell.code = code;
     cell.advance = code < ' ' || !isLaidOut ? 0 : style.font->advance(code, style.size);
+    noteStep(cell.advance);
     if (i < text.colors.size()) cell.color = text.colors[i];
   }
+  noteStep(style.charSpace);
   if (!isLaidOut) {
     placeNothing();
     return;
@@ -76,10 +93,10 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
   }
   lines_.clear();
   for (std::size_t first = 0; first < cells_.size();) {
-    auto [end, reached] = fillLine(first, first, 0, codes);
-    lines_.push_back({first, 0, widthOf(first, end), reached});
+    const Filled filled = fillLine(first, first, 0, codes);
+    lines_.push_back({first, 0, widthOf(first, filled.end), filled.reached});
     widestLine_ = std::max(widestLine_, lines_.back().width);
-    first = end;
+    first = filled.end;
   }
 
   size_.x = style.width > 0 ? style.width : widestLine_;
@@ -110,6 +127,11 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   const bool wraps = style_.width > 0;
   const auto at = cells_.begin() + static_cast<std::ptrdiff_t>(first);
   const auto by = static_cast<std::ptrdiff_t>(added) - static_cast<std::ptrdiff_t>(removed);
+  // Where the line that holds the edit ends, once it is made.
+  const auto holderEnd =
+      static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lineEnd(static_cast<std::size_t>(
+                                   std::ranges::upper_bound(lines_, first, {}, &Line::first) - 1 - lines_.begin()))) +
+                               by);
   if (added > removed) {
     cells_.insert(at + static_cast<std::ptrdiff_t>(removed), added - removed, Cell{});
   } else {
@@ -118,6 +140,7 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   for (std::size_t i = first; i < first + added; ++i) {
     char32_t code = codes[i] == '\t' ? ' ' : codes[i];
     cells_[i] = {code, {}, code < ' ' ? 0 : style_.font->advance(code, style_.size), {}};
+    noteStep(cells_[i].advance);
   }
   BreaksChanged breaksChanged{first, first + added};
   if (wraps) {
@@ -143,19 +166,25 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   while (firstLine > 0 && beforeReadsTheEdit(firstLine)) --firstLine;
   const std::size_t start = lines_[firstLine].first;
 
-  // In a text that does not wrap and stands at the left, the edit's line goes on from the pen before it.
+  // In a text that does not wrap and stands at the left, the edit's line goes on from the pen before it, and the cells
+  // after the edit move along, where they can exactly.
   const bool goesOn = !wraps && style_.align == 0 && first > start;
   const std::size_t from = goesOn ? first : start;
   const float pen = goesOn ? cells_[first - 1].corner.x + (cells_[first - 1].advance + style_.charSpace) : 0;
+  const bool movesAlong = !wraps && style_.align == 0 && first + added + 1 < holderEnd &&
+                          codes.substr(first, added).find('\n') == std::u32string_view::npos;
   // Lines are laid out again until one begins, past the edit and the breaks it changed, where one began before: from
   // there on the cells, their breaks and so their lines are as they were, further along.
   std::vector<Line> laid;
-  std::size_t end = start, afterLine = lines_.size();
+  std::size_t end = start, afterLine = lines_.size(), movedFrom = 0;
   while (end < cells_.size()) {
     const std::size_t lineFirst = end;
     const Filled filled =
-        fillLine(lineFirst, lineFirst == start ? from : lineFirst, lineFirst == start ? pen : 0, codes);
+        lineFirst == start && movesAlong
+            ? moveAlong(lineFirst, from, pen, first + added, holderEnd, codes)
+            : fillLine(lineFirst, lineFirst == start ? from : lineFirst, lineFirst == start ? pen : 0, codes);
     laid.push_back({lineFirst, 0, widthOf(lineFirst, filled.end), filled.reached});
+    if (lineFirst == start) movedFrom = filled.movedFrom;
     end = filled.end;
     if (end < breaksChanged.end || end >= cells_.size()) continue;
     const auto before = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(end) - by);
@@ -181,12 +210,11 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   for (std::size_t line = 0; line < laid.size(); ++line) {
     const std::size_t lineFirst = laid[line].first, stop = line + 1 < laid.size() ? laid[line + 1].first : end;
     const Vec shift{(size_.x - laid[line].width) * style_.align, top};
-    for (std::size_t i = std::max(lineFirst, from); i < stop; ++i) {
-      Cell& cell = cells_[i];
-      cell.corner = Vec{cell.corner.x, 0} + shift;
-      if (i > lineFirst && cell.corner.x < cells_[i - 1].corner.x) isInOrder_ = false;
-      isEveryCellFinite = isEveryCellFinite && std::isfinite(cell.corner.x) && std::isfinite(cell.corner.y) &&
-                          std::isfinite(cell.advance);
+    // Cells that moved along stand on their line already, in order and within finite numbers.
+    const std::size_t placed = line == 0 ? movedFrom : stop;
+    isEveryCellFinite = setOnLine(lineFirst, std::max(lineFirst, from), placed, shift) && isEveryCellFinite;
+    if (placed < stop && cells_[placed].corner.x < cells_[placed - 1].corner.x) {
+      isInOrder_ = false;
     }
     laid[line].top = top;
     top += step;
@@ -279,6 +307,61 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(std::u32string_view co
   return changed;
 }
 
+TextLayout::Filled TextLayout::moveAlong(std::size_t first, std::size_t from, float pen, std::size_t seam,
+                                         std::size_t end, std::u32string_view codes) {
+  // The cells up to the one after the edit are set as fillLine sets them, the pen at each a float sum of the steps
+  // before it; those after it have the same steps after them as before, and stood where that one stood plus their sum.
+  // Where every step is a whole multiple of 2^g and every pen, before and after, below 2^(24+g), each of those sums is
+  // exact, and so is a cell's place moved along by as much as that one moved. A font that kerns is left to fillLine,
+  // whose pens take each kerning anew.
+  if (hasKerned_) return fillLine(first, from, pen, codes);
+  const float before = cells_[seam].corner.x;
+  for (std::size_t i = from; i <= seam; ++i) {
+    Cell& cell = cells_[i];
+    if (i > first) {
+      const float kerning = style_.font->kerning(cells_[i - 1].code, cell.code, style_.size);
+      hasKerned_ = hasKerned_ || kerning != 0;
+      pen += kerning;
+    }
+    cell.corner.x = pen;
+    pen += cell.advance + style_.charSpace;
+  }
+  if (hasKerned_) return fillLine(first, seam + 1, pen, codes);
+  const float by = cells_[seam].corner.x - before;
+  const double exactBelow = std::ldexp(1.0, std::min(grain_ + 24, 1000));
+  auto isExact = [&](float farthest) {
+    return static_cast<double>(farthest) + static_cast<double>(largestStep_) < exactBelow;
+  };
+  // The line's last cell, first: in a long line it is often where its sums are no longer exact.
+  const float last = cells_[end - 1].corner.x;
+  float farthest = std::max({std::abs(cells_[seam].corner.x), std::abs(by), std::abs(last), std::abs(last + by)});
+  if (!isExact(farthest)) return fillLine(first, seam + 1, pen, codes);
+  for (std::size_t i = seam + 1; i < end; ++i) {
+    float& x = cells_[i].corner.x;
+    farthest = std::max(farthest, std::max(std::abs(x), std::abs(x + by)));
+    x += by;
+  }
+  if (isExact(farthest)) return {end, end, seam + 1};
+  return fillLine(first, seam + 1, pen, codes);  // not exactly: each pen as a fresh layout adds it up
+}
+
+bool TextLayout::setOnLine(std::size_t lineFirst, std::size_t from, std::size_t end, Vec shift) {
+  // A number's exponent bits are all set only where it is infinite or not a number.
+  constexpr std::uint32_t kExponent = 0x7F800000;
+  auto isNotFinite = [](float value) { return (std::bit_cast<std::uint32_t>(value) & kExponent) == kExponent; };
+  float previous = from > lineFirst ? cells_[from - 1].corner.x : -std::numeric_limits<float>::infinity();
+  bool isInOrder = true, isNotAllFinite = false;
+  for (std::size_t i = from; i < end; ++i) {
+    Cell& cell = cells_[i];
+    cell.corner = Vec{cell.corner.x, 0} + shift;
+    isInOrder &= cell.corner.x >= previous || i == lineFirst;
+    previous = cell.corner.x;
+    isNotAllFinite |= isNotFinite(cell.corner.x) | isNotFinite(cell.corner.y) | isNotFinite(cell.advance);
+  }
+  isInOrder_ = isInOrder_ && isInOrder;
+  return !isNotAllFinite;
+}
+
 void TextLayout::placeAgain(std::size_t line, std::size_t end) {
   const std::size_t first = lines_[line].first;
   const float shift = (size_.x - lines_[line].width) * style_.align;
@@ -312,21 +395,30 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
   // Held here, as the cells are, so that the pen stays in a register across the font's calls.
   const std::span<const char> mayBreak = mayBreak_;
   const std::span<Cell> cells = cells_;
+  bool hasKerned = false;
+  auto done = [&](std::size_t end, std::size_t reached) {
+    hasKerned_ = hasKerned_ || hasKerned;
+    return Filled{end, reached};
+  };
   for (std::size_t i = from; i < cells.size(); ++i) {
     Cell& cell = cells[i];
-    if (i > first) pen += style_.font->kerning(cells[i - 1].code, cell.code, style_.size);
+    if (i > first) {
+      const float kerning = style_.font->kerning(cells[i - 1].code, cell.code, style_.size);
+      hasKerned |= kerning != 0;
+      pen += kerning;
+    }
     bool overflows = style_.width > 0 && hasShape(cell.code) && pen + cell.advance > style_.width + kRoundingSlack;
     if (overflows && i > first) {
-      if (lastBreak > first) return {lastBreak, i + 1};
+      if (lastBreak > first) return done(lastBreak, i + 1);
       while (characterEnd <= i) characterStart = characterEnd, characterEnd = characterEndAfter(codes, characterEnd);
-      if (characterStart > first) return {characterStart, i + 1};
+      if (characterStart > first) return done(characterStart, i + 1);
     }
     cell.corner.x = pen;
     pen += cell.advance + style_.charSpace;
-    if (cell.code == '\n') return {i + 1, i + 1};
+    if (cell.code == '\n') return done(i + 1, i + 1);
     if (!mayBreak.empty() && mayBreak[i]) lastBreak = i + 1;
   }
-  return {cells.size(), cells.size()};
+  return done(cells.size(), cells.size());
 }
 
 /// Blanks at the end of a line count only as far as they fit, and not at all where it wraps.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -79,6 +81,8 @@ class TextLayout {
   };
   struct Filled {
     std::size_t end, reached;  ///< the cell after the line's last, and after the last it looked at
+    /// The first cell that moved along the line as it was, in its place already; none where it is the end.
+    std::size_t movedFrom = end;
   };
 
   /// Sets cells side by side from `first` on, the pen standing at `pen` at the cell `from`.
@@ -89,6 +93,20 @@ class TextLayout {
   /// Finds the breaks of `codes` again after an edit of the `added` codes from `first` on, which `mayBreak_` already
   /// makes room for.
   BreaksChanged findBreaksAfterEdit(std::u32string_view codes, std::size_t first, std::size_t added);
+  /// Sets the cells of a line that does not wrap from `from` up to `seam`, the cell after an edit, as fillLine sets
+  /// them, and moves those after it up to the line's `end` along by as much as that one moved, where that is exact.
+  Filled moveAlong(std::size_t first, std::size_t from, float pen, std::size_t seam, std::size_t end,
+                   std::u32string_view codes);
+  /// Keeps the finest multiple of a power of two and the largest of the steps that pens add up.
+  void noteStep(float step) {
+    if (step == 0) return;
+    grain_ = std::min(grain_, grainOf(step));
+    largestStep_ = std::max(largestStep_, std::abs(step));
+  }
+  static int grainOf(float value);
+  /// Sets the cells of a line from `from` up to `end` on it, `shift` from where fillLine set them, and gives whether
+  /// they all stand within finite numbers.
+  bool setOnLine(std::size_t lineFirst, std::size_t from, std::size_t end, Vec shift);
   /// Sets the cells of a line that was laid out before along it again, up to `end`, as fillLine set them.
   void placeAgain(std::size_t line, std::size_t end);
   float widthOf(std::size_t first, std::size_t end) const;
@@ -106,6 +124,11 @@ class TextLayout {
   std::vector<Line> lines_;
   /// Where the text wraps, whether a line may end after each cell; empty where it does not.
   std::vector<char> mayBreak_;
+  /// Every advance and the letter spacing are whole multiples of 2^grain_, and none is larger than largestStep_.
+  int grain_ = 1000;
+  float largestStep_ = 0;
+  /// Whether a pen has taken a kerning: the cells of a line then only move along where they are placed again.
+  bool hasKerned_ = false;
   /// Whether the lines run downwards and the cells of each rightwards, so that a search finds those in view.
   bool isInOrder_ = true;
   Vec size_;

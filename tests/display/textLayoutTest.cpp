@@ -209,6 +209,8 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
       {"one line at the left", {&font, 24}},
       {"one line at the left, spaced", {&font, 24, 0, 0, 1.5F, 3}},
       {"one line, centred, spaced", {&font, 24, 0, 0.5F, 1.5F, 3}},
+      {"one line at the left, spaced by a tenth", {&font, 24, 0, 0, 0.1F}},
+      {"one line at the left, in a bitmap font that kerns", {&bitmap, 22}},
       {"wrapped at the left", {&font, 24, 230}},
       {"wrapped at the right, spaced", {&font, 20, 151, 1, 0.75F, 2}},
       {"wrapped and centred, narrower than a long word", {&font, 24, 120, 0.5F}},
