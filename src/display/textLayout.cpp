@@ -22,7 +22,8 @@ bool isSame(float one, float other) { return one == other || (std::isnan(one) &&
 /// How far past a code point a line breaker looks to decide whether a line may end after it, and the characters to
 /// decide where one ends, with room to spare: breaks further than this before an edit stay as they were.
 constexpr std::size_t kBreakReach = 16;
-/// How far from an edit a place where the breaks begin afresh is looked for, before going on to the paragraph's ends.
+/// How far from an edit a place where the breaks begin afresh is looked for, before going on to the start of the text,
+/// or after the edit to the end of its paragraph.
 constexpr std::size_t kFreshSearch = 256;
 
 /// Whether what follows a letter or an ideograph can take a break from anything before it: the breakers' rules look
@@ -127,11 +128,10 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   const bool wraps = style_.width > 0;
   const auto at = cells_.begin() + static_cast<std::ptrdiff_t>(first);
   const auto by = static_cast<std::ptrdiff_t>(added) - static_cast<std::ptrdiff_t>(removed);
-  // Where the line that holds the edit ends, once it is made.
-  const auto holderEnd =
-      static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lineEnd(static_cast<std::size_t>(
-                                   std::ranges::upper_bound(lines_, first, {}, &Line::first) - 1 - lines_.begin()))) +
-                               by);
+  // The line that holds the edit, and where it ends once the edit is made.
+  const auto holder =
+      static_cast<std::size_t>(std::ranges::upper_bound(lines_, first, {}, &Line::first) - 1 - lines_.begin());
+  const auto holderEnd = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lineEnd(holder)) + by);
   if (added > removed) {
     cells_.insert(at + static_cast<std::ptrdiff_t>(removed), added - removed, Cell{});
   } else {
@@ -154,10 +154,9 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
     breaksChanged = {std::min(first, found.first), std::max(first + added, found.end)};
   }
 
-  // The line that holds the edit, and those before it that looked at a break that changed, or in its paragraph at a
+  // From the line that holds the edit, or one before it that looked at a break that changed, or in its paragraph at a
   // cell near the edit: the cells before the edit are as they were.
-  auto holder = std::ranges::upper_bound(lines_, first, {}, &Line::first) - 1;
-  auto firstLine = static_cast<std::size_t>(holder - lines_.begin());
+  std::size_t firstLine = holder;
   auto beforeReadsTheEdit = [&](std::size_t line) {
     const std::size_t reached = lines_[line - 1].reached;
     return reached > breaksChanged.first ||
@@ -348,18 +347,21 @@ TextLayout::Filled TextLayout::moveAlong(std::size_t first, std::size_t from, fl
 bool TextLayout::setOnLine(std::size_t lineFirst, std::size_t from, std::size_t end, Vec shift) {
   // A number's exponent bits are all set only where it is infinite or not a number.
   constexpr std::uint32_t kExponent = 0x7F800000;
-  auto isNotFinite = [](float value) { return (std::bit_cast<std::uint32_t>(value) & kExponent) == kExponent; };
+  auto notFinite = [](float value) -> unsigned {
+    return (std::bit_cast<std::uint32_t>(value) & kExponent) == kExponent ? 1 : 0;
+  };
   float previous = from > lineFirst ? cells_[from - 1].corner.x : -std::numeric_limits<float>::infinity();
-  bool isInOrder = true, isNotAllFinite = false;
+  bool isInOrder = true;
+  unsigned notAllFinite = 0;
   for (std::size_t i = from; i < end; ++i) {
     Cell& cell = cells_[i];
     cell.corner = Vec{cell.corner.x, 0} + shift;
     isInOrder &= cell.corner.x >= previous || i == lineFirst;
     previous = cell.corner.x;
-    isNotAllFinite |= isNotFinite(cell.corner.x) | isNotFinite(cell.corner.y) | isNotFinite(cell.advance);
+    notAllFinite |= notFinite(cell.corner.x) | notFinite(cell.corner.y) | notFinite(cell.advance);
   }
   isInOrder_ = isInOrder_ && isInOrder;
-  return !isNotAllFinite;
+  return notAllFinite == 0;
 }
 
 void TextLayout::placeAgain(std::size_t line, std::size_t end) {

@@ -51,9 +51,10 @@ class TextLayout {
   /// Follows an edit of the plain text it was laid out from: the `removed` codes from `first` on are now the `added`
   /// codes of `codes` from `first` on. Finds the breaks again only near the edit, lays out again only the lines that it
   /// touches (from the line before it in a text that wraps, until a line begins where one began before; in a text that
-  /// does not wrap, its line, from the edit on), moves the lines after them, and leaves the layout exactly as a fresh
-  /// one of `codes` in its style. False, with the layout to be made afresh, where it cannot be sure of that: a text
-  /// with colours or no places, lines out of order, the widest line of an aligned text that does not wrap changed.
+  /// does not wrap, its line, from the edit on, the cells after the edit moved along where that is exact), moves the
+  /// lines after them, and leaves the layout exactly as a fresh one of `codes` in its style. False, with the layout to
+  /// be made afresh, where it cannot be sure of that: a text with colours or no places, lines out of order, the widest
+  /// line of an aligned text that does not wrap changed.
   bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added);
   /// Whether it was made for `style` and the Resources now in use. A NaN in the style is the same as a NaN here.
   bool suits(const TextStyle& style) const;
