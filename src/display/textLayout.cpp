@@ -47,18 +47,6 @@ bool beginsBreaksAfresh(std::u32string_view codes, std::size_t at) {
 
 }  // namespace
 
-/// The power of two that `value` is a whole multiple of, as its exponent: where every step that pens add up is such a
-/// multiple of 2^g, each sum smaller than 2^(24+g) is held exactly. Large for 0, and small for what is not finite.
-int TextLayout::grainOf(float value) {
-  constexpr int kNone = 1000, kNotFinite = -1000;
-  if (value == 0) return kNone;
-  if (!std::isfinite(value)) return kNotFinite;
-  const auto bits = std::bit_cast<std::uint32_t>(value);
-  const auto exponent = static_cast<int>((bits >> 23) & 0xFF);
-  const std::uint32_t significand = (bits & 0x7FFFFF) | (exponent > 0 ? 0x800000 : 0);
-  return std::countr_zero(significand) + std::max(exponent, 1) - 150;
-}
-
 bool TextStyle::isFinite() const {
   return std::isfinite(size) && std::isfinite(width) && std::isfinite(align) && std::isfinite(charSpace) &&
          std::isfinite(lineSpace);
@@ -75,10 +63,8 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
     Cell& cell = cells_[i];
     cell.code = code;
     cell.advance = code < ' ' || !isLaidOut ? 0 : style.font->advance(code, style.size);
-    noteStep(cell.advance);
     if (i < text.colors.size()) cell.color = text.colors[i];
   }
-  noteStep(style.charSpace);
   if (!isLaidOut) {
     placeNothing();
     return;
@@ -140,7 +126,7 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   for (std::size_t i = first; i < first + added; ++i) {
     char32_t code = codes[i] == '\t' ? ' ' : codes[i];
     cells_[i] = {code, {}, code < ' ' ? 0 : style_.font->advance(code, style_.size), {}};
-    noteStep(cells_[i].advance);
+    if (isGrainKnown_) noteStep(cells_[i].advance);
   }
   BreaksChanged breaksChanged{first, first + added};
   if (wraps) {
@@ -326,6 +312,11 @@ TextLayout::Filled TextLayout::moveAlong(std::size_t first, std::size_t from, fl
     pen += cell.advance + style_.charSpace;
   }
   if (hasKerned_) return fillLine(first, seam + 1, pen, codes);
+  if (!isGrainKnown_) {  // once, for a layout that a key meets first
+    for (const Cell& cell : cells_) noteStep(cell.advance);
+    noteStep(style_.charSpace);
+    isGrainKnown_ = true;
+  }
   const float by = cells_[seam].corner.x - before;
   const double exactBelow = std::ldexp(1.0, std::min(grain_ + 24, 1000));
   auto isExact = [&](float farthest) {

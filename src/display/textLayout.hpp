@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -104,7 +106,17 @@ class TextLayout {
     grain_ = std::min(grain_, grainOf(step));
     largestStep_ = std::max(largestStep_, std::abs(step));
   }
-  static int grainOf(float value);
+  /// The power of two that `value` is a whole multiple of, as its exponent: where every step that pens add up is such
+  /// a multiple of 2^g, each sum smaller than 2^(24+g) is held exactly. Large for 0, and small for what is not finite.
+  static int grainOf(float value) {
+    constexpr int kNone = 1000, kNotFinite = -1000;
+    if (value == 0) return kNone;
+    if (!std::isfinite(value)) return kNotFinite;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto exponent = static_cast<int>((bits >> 23) & 0xFF);
+    const std::uint32_t significand = (bits & 0x7FFFFF) | (exponent > 0 ? 0x800000 : 0);
+    return std::countr_zero(significand) + std::max(exponent, 1) - 150;
+  }
   /// Sets the cells of a line from `from` up to `end` on it, `shift` from where fillLine set them, and gives whether
   /// they all stand within finite numbers.
   bool setOnLine(std::size_t lineFirst, std::size_t from, std::size_t end, Vec shift);
@@ -125,9 +137,11 @@ class TextLayout {
   std::vector<Line> lines_;
   /// Where the text wraps, whether a line may end after each cell; empty where it does not.
   std::vector<char> mayBreak_;
-  /// Every advance and the letter spacing are whole multiples of 2^grain_, and none is larger than largestStep_.
+  /// Once known, every advance and the letter spacing are whole multiples of 2^grain_, and none is larger than
+  /// largestStep_.
   int grain_ = 1000;
   float largestStep_ = 0;
+  bool isGrainKnown_ = false;
   /// Whether a pen has taken a kerning: the cells of a line then only move along where they are placed again.
   bool hasKerned_ = false;
   /// Whether the lines run downwards and the cells of each rightwards, so that a search finds those in view.

@@ -154,15 +154,16 @@ std::string differenceOf(const TextLayout& kept, const TextLayout& fresh) {
 TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
   sdl::Assets assets;
   const Font& font = assets.font("");
-  // A bitmap font whose letters kern, drawn at a size that its pixels do not divide evenly, the rest from the typeface.
+  // Bitmap fonts, one whose letters kern, drawn at a size that their pixels do not divide evenly, the rest from the
+  // typeface.
   const Picture page{.path = "letters.png", .size = {256, 256}};
-  const BitmapFont bitmap(
-      FntFile::parse("info size=30\ncommon lineHeight=34\npage id=0 file=\"letters.png\"\n"
-                     "char id=65 x=0 y=0 width=20 height=30 xadvance=21\n"
-                     "char id=86 x=20 y=0 width=20 height=30 xadvance=19\n"
-                     "char id=97 x=40 y=0 width=15 height=30 xadvance=16\n"
-                     "char id=32 x=0 y=0 width=0 height=0 xadvance=9\n"
-                     "kerning first=65 second=86 amount=-3\nkerning first=86 second=65 amount=-2\n"),
+  const std::string letters =
+      "info size=30\ncommon lineHeight=34\npage id=0 file=\"letters.png\"\n"
+      "char id=65 x=0 y=0 width=20 height=30 xadvance=21\nchar id=86 x=20 y=0 width=20 height=30 xadvance=19\n"
+      "char id=97 x=40 y=0 width=15 height=30 xadvance=16\nchar id=32 x=0 y=0 width=0 height=0 xadvance=9\n";
+  const BitmapFont bitmap(FntFile::parse(letters), {{0, &page}}, font);
+  const BitmapFont kerning(
+      FntFile::parse(letters + "kerning first=65 second=86 amount=-3\nkerning first=86 second=65 amount=-2\n"),
       {{0, &page}}, font);
   const std::u32string pieces[] = {
       U"a",
@@ -210,11 +211,12 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
       {"one line at the left, spaced", {&font, 24, 0, 0, 1.5F, 3}},
       {"one line, centred, spaced", {&font, 24, 0, 0.5F, 1.5F, 3}},
       {"one line at the left, spaced by a tenth", {&font, 24, 0, 0, 0.1F}},
-      {"one line at the left, in a bitmap font that kerns", {&bitmap, 22}},
+      {"one line at the left, in a bitmap font", {&bitmap, 22}},
+      {"one line at the left, in a bitmap font that kerns", {&kerning, 22}},
       {"wrapped at the left", {&font, 24, 230}},
       {"wrapped at the right, spaced", {&font, 20, 151, 1, 0.75F, 2}},
       {"wrapped and centred, narrower than a long word", {&font, 24, 120, 0.5F}},
-      {"wrapped at the left, in a bitmap font that kerns", {&bitmap, 22, 200}},
+      {"wrapped at the left, in a bitmap font that kerns", {&kerning, 22, 200}},
   };
   for (const auto& [what, style] : cases) {
     std::mt19937 random(7);
