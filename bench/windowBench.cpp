@@ -290,6 +290,31 @@ void AKeyAndItsFrameAtTheStartOfALongField(benchmark::State& state) {
 }
 BENCHMARK(AKeyAndItsFrameAtTheStartOfALongField)->Arg(4'000)->Arg(16'000)->Arg(64'000)->Unit(benchmark::kMicrosecond);
 
+/// A key typed and one taken back, each with its frame, in the middle of a field of many lines that holds one long
+/// paragraph of Chinese, wrapped at its width, with no hard break in it.
+void AKeyAndItsFrameInALongParagraph(benchmark::State& state) {
+  const sdl::Assets assets;
+  display::Stage stage({750, 1334});
+  auto& field =
+      stage.root()
+          .insertWithTag("field",
+                         cUI::newInputField({.width = 700, .height = 400, .x = 375, .y = 667, .isMultiText = true}))
+          .as<ui::InputField>();
+  const std::u32string text = repeated(U"大人，您的门客已到府邸。请问是否立即召见？（每日限3次）「活动」将于今日开启！",
+                                       static_cast<std::size_t>(state.range()));
+  field.setText(display::encodeUtf8(text));
+  stage.focusOn(field);
+  for (std::size_t i = 0; i < text.size() / 2; ++i) field.press(display::Key::left);
+  stage.frame();
+  for ([[maybe_unused]] auto iteration : state) {
+    field.type("a");
+    benchmark::DoNotOptimize(stage.frame().data());
+    field.press(display::Key::backspace);
+    benchmark::DoNotOptimize(stage.frame().data());
+  }
+}
+BENCHMARK(AKeyAndItsFrameInALongParagraph)->Arg(4'000)->Arg(16'000)->Arg(64'000)->Unit(benchmark::kMicrosecond);
+
 /// A key typed and taken back in a field of many lines that holds one run of joined emoji, with the frame after each.
 void AKeyInAFieldOfJoinedEmoji(benchmark::State& state) {
   const sdl::Assets assets;

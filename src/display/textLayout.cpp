@@ -1,7 +1,10 @@
 #include "display/textLayout.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "display/characters.hpp"
 #include "display/resources.hpp"
@@ -15,6 +18,32 @@ bool hasShape(char32_t code) { return code > ' '; }
 
 /// Whether two numbers are the same, a NaN as another.
 bool isSame(float one, float other) { return one == other || (std::isnan(one) && std::isnan(other)); }
+
+/// How far past a code point a line breaker looks to decide whether a line may end after it, and the characters to
+/// decide where one ends, with room to spare: breaks further than this before an edit stay as they were.
+constexpr std::size_t kBreakReach = 16;
+/// How far from an edit a place where the breaks begin afresh is looked for, before going on to the start of the text,
+/// or after the edit to the end of its paragraph.
+constexpr std::size_t kFreshSearch = 256;
+
+/// Whether what follows a letter or an ideograph can take a break from anything before it: the breakers' rules look
+/// back past a blank, a mark, a joiner, a number or a quotation mark, never past a letter of a script without marks of
+/// its own.
+constexpr bool isLetterOrIdeograph(char32_t code) {
+  if (code < 0x80) return (code | 0x20) >= 'a' && (code | 0x20) <= 'z';
+  return (code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7) || (code >= 0x4E00 && code <= 0x9FFF) ||
+         (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x3041 && code <= 0x3096) ||
+         (code >= 0x30A1 && code <= 0x30FA) || (code >= 0xAC00 && code <= 0xD7A3);
+}
+
+/// Whether the breaks from `at` on are those of the text from `at` on, alone: a letter that begins a character (after a
+/// code point that nothing joins, or a hard break) begins the breaks afresh. The start of a paragraph alone does not: a
+/// line may end after a blank there, though not after one that begins the text.
+bool beginsBreaksAfresh(std::u32string_view codes, std::size_t at) {
+  if (at == 0) return true;
+  return at < codes.size() && isLetterOrIdeograph(codes[at]) &&
+         (isPlainCharacter(codes[at - 1]) || codes[at - 1] == '\n');
+}
 
 }  // namespace
 
@@ -41,20 +70,20 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
     return;
   }
 
-  std::vector<char> mayBreak(style.width > 0 ? cells_.size() : 0);
+  mayBreak_.assign(style.width > 0 ? cells_.size() : 0, 0);
   if (style.width > 0) {
     // U+FFFF is no character, and a line breaker may take it for the end of the text.
     std::u32string replaced;
     if (codes.find(kNoCharacter) != std::u32string::npos)
       std::ranges::replace(replaced = codes, kNoCharacter, U'\uFFFD');
-    resources().findLineBreaks(replaced.empty() ? codes : replaced, mayBreak);
+    resources().findLineBreaks(replaced.empty() ? codes : replaced, mayBreak_);
   }
   lines_.clear();
   for (std::size_t first = 0; first < cells_.size();) {
-    std::size_t end = fillLine(first, first, 0, mayBreak, 0, codes);
-    lines_.push_back({first, 0, widthOf(first, end)});
+    const Filled filled = fillLine(first, first, 0, codes);
+    lines_.push_back({first, 0, widthOf(first, filled.end), filled.reached});
     widestLine_ = std::max(widestLine_, lines_.back().width);
-    first = end;
+    first = filled.end;
   }
 
   size_.x = style.width > 0 ? style.width : widestLine_;
@@ -83,13 +112,12 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
     return false;
   }
   const bool wraps = style_.width > 0;
-  // The line that holds the edit, and the first of its paragraph: the cells before the edit are as they were.
-  auto holder = std::ranges::upper_bound(lines_, first, {}, &Line::first) - 1;
-  auto firstLine = static_cast<std::size_t>(holder - lines_.begin());
-  while (firstLine > 0 && cells_[lines_[firstLine].first - 1].code != '\n') --firstLine;
-  const std::size_t start = lines_[firstLine].first;
-
   const auto at = cells_.begin() + static_cast<std::ptrdiff_t>(first);
+  const auto by = static_cast<std::ptrdiff_t>(added) - static_cast<std::ptrdiff_t>(removed);
+  // The line that holds the edit, and where it ends once the edit is made.
+  const auto holder =
+      static_cast<std::size_t>(std::ranges::upper_bound(lines_, first, {}, &Line::first) - 1 - lines_.begin());
+  const auto holderEnd = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lineEnd(holder)) + by);
   if (added > removed) {
     cells_.insert(at + static_cast<std::ptrdiff_t>(removed), added - removed, Cell{});
   } else {
@@ -98,30 +126,59 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   for (std::size_t i = first; i < first + added; ++i) {
     char32_t code = codes[i] == '\t' ? ' ' : codes[i];
     cells_[i] = {code, {}, code < ' ' ? 0 : style_.font->advance(code, style_.size), {}};
+    if (isGrainKnown_) noteStep(cells_[i].advance);
   }
-  // The paragraph ends after the first hard break past the new codes; a line of the old layout began there.
-  const std::size_t hardBreak = codes.find('\n', first + added);
-  const std::size_t end = hardBreak == std::u32string_view::npos ? cells_.size() : hardBreak + 1;
-  const std::size_t oldEnd = end + removed - added;
-  std::size_t afterLine = firstLine;
-  while (afterLine < lines_.size() && lines_[afterLine].first < oldEnd) ++afterLine;
+  BreaksChanged breaksChanged{first, first + added};
+  if (wraps) {
+    const auto breakAt = mayBreak_.begin() + static_cast<std::ptrdiff_t>(first);
+    if (added > removed) {
+      mayBreak_.insert(breakAt + static_cast<std::ptrdiff_t>(removed), added - removed, 0);
+    } else {
+      mayBreak_.erase(breakAt + static_cast<std::ptrdiff_t>(added), breakAt + static_cast<std::ptrdiff_t>(removed));
+    }
+    const BreaksChanged found = findBreaksAfterEdit(codes, first, added);
+    breaksChanged = {std::min(first, found.first), std::max(first + added, found.end)};
+  }
 
-  // In a text that does not wrap and stands at the left, the edit's line goes on from the pen before it.
+  // From the line that holds the edit, or one before it that looked at a break that changed, or in its paragraph at a
+  // cell near the edit: the cells before the edit are as they were.
+  std::size_t firstLine = holder;
+  auto beforeReadsTheEdit = [&](std::size_t line) {
+    const std::size_t reached = lines_[line - 1].reached;
+    return reached > breaksChanged.first ||
+           (cells_[lines_[line].first - 1].code != '\n' && reached + kBreakReach > first);
+  };
+  while (firstLine > 0 && beforeReadsTheEdit(firstLine)) --firstLine;
+  const std::size_t start = lines_[firstLine].first;
+
+  // In a text that does not wrap and stands at the left, the edit's line goes on from the pen before it, and the cells
+  // after the edit move along, where they can exactly.
   const bool goesOn = !wraps && style_.align == 0 && first > start;
   const std::size_t from = goesOn ? first : start;
   const float pen = goesOn ? cells_[first - 1].corner.x + (cells_[first - 1].advance + style_.charSpace) : 0;
-  std::vector<char> mayBreak;
-  if (wraps) {
-    std::u32string paragraph(codes.substr(start, std::min(end, codes.size()) - start));
-    std::ranges::replace(paragraph, kNoCharacter, U'\uFFFD');
-    mayBreak.resize(end - start);
-    resources().findLineBreaks(paragraph, mayBreak);
-  }
+  const bool movesAlong = !wraps && style_.align == 0 && first + added + 1 < holderEnd &&
+                          codes.substr(first, added).find('\n') == std::u32string_view::npos;
+  // Lines are laid out again until one begins, past the edit and the breaks it changed, where one began before: from
+  // there on the cells, their breaks and so their lines are as they were, further along.
   std::vector<Line> laid;
-  for (std::size_t each = start; each < end;) {
-    std::size_t next = fillLine(each, each == start ? from : each, each == start ? pen : 0, mayBreak, start, codes);
-    laid.push_back({each, 0, widthOf(each, next)});
-    each = next;
+  std::size_t end = start, afterLine = lines_.size(), movedFrom = 0;
+  while (end < cells_.size()) {
+    const std::size_t lineFirst = end;
+    const Filled filled =
+        lineFirst == start && movesAlong
+            ? moveAlong(lineFirst, from, pen, first + added, holderEnd, codes)
+            : fillLine(lineFirst, lineFirst == start ? from : lineFirst, lineFirst == start ? pen : 0, codes);
+    laid.push_back({lineFirst, 0, widthOf(lineFirst, filled.end), filled.reached});
+    if (lineFirst == start) movedFrom = filled.movedFrom;
+    end = filled.end;
+    if (end < breaksChanged.end || end >= cells_.size()) continue;
+    const auto before = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(end) - by);
+    auto met = std::ranges::lower_bound(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine), lines_.end(), before,
+                                        {}, &Line::first);
+    if (met != lines_.end() && met->first == before) {
+      afterLine = static_cast<std::size_t>(met - lines_.begin());
+      break;
+    }
   }
 
   float widest = 0;
@@ -138,27 +195,33 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   for (std::size_t line = 0; line < laid.size(); ++line) {
     const std::size_t lineFirst = laid[line].first, stop = line + 1 < laid.size() ? laid[line + 1].first : end;
     const Vec shift{(size_.x - laid[line].width) * style_.align, top};
-    for (std::size_t i = std::max(lineFirst, from); i < stop; ++i) {
-      Cell& cell = cells_[i];
-      cell.corner = Vec{cell.corner.x, 0} + shift;
-      if (i > lineFirst && cell.corner.x < cells_[i - 1].corner.x) isInOrder_ = false;
-      isEveryCellFinite = isEveryCellFinite && std::isfinite(cell.corner.x) && std::isfinite(cell.corner.y) &&
-                          std::isfinite(cell.advance);
+    // Cells that moved along stand on their line already, in order and within finite numbers.
+    const std::size_t placed = line == 0 ? movedFrom : stop;
+    isEveryCellFinite = setOnLine(lineFirst, std::max(lineFirst, from), placed, shift) && isEveryCellFinite;
+    if (placed < stop && cells_[placed].corner.x < cells_[placed - 1].corner.x) {
+      isInOrder_ = false;
     }
     laid[line].top = top;
     top += step;
   }
-  const auto shift = static_cast<std::ptrdiff_t>(added) - static_cast<std::ptrdiff_t>(removed);
   const bool linesMove = laid.size() != afterLine - firstLine;
   for (std::size_t line = afterLine; line < lines_.size(); ++line) {
-    lines_[line].first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lines_[line].first) + shift);
+    Line& moved = lines_[line];
+    moved.first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(moved.first) + by);
+    moved.reached = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(moved.reached) + by);
     if (!linesMove) continue;
-    lines_[line].top = top;
+    moved.top = top;
     top += step;
   }
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine),
                lines_.begin() + static_cast<std::ptrdiff_t>(afterLine));
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine), laid.begin(), laid.end());
+  // Laying out the last line set the cells that did not fit on it as if they did: they are set again as their own lines
+  // begin.
+  const std::size_t overrun = laid.back().reached;
+  for (std::size_t line = firstLine + laid.size(); line < lines_.size() && lines_[line].first < overrun; ++line) {
+    placeAgain(line, std::min(overrun, lineEnd(line)));
+  }
   if (linesMove) {  // the lines below stand a line higher or lower, or more
     for (std::size_t line = firstLine + laid.size(); line < lines_.size(); ++line) {
       for (std::size_t i = lines_[line].first; i < lineEnd(line); ++i) cells_[i].corner.y = lines_[line].top;
@@ -169,10 +232,145 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   return isEveryCellFinite && std::isfinite(size_.x) && std::isfinite(size_.y) && (!linesMove || std::isfinite(top));
 }
 
+TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(std::u32string_view codes, std::size_t first,
+                                                          std::size_t added) {
+  // Breaks are found again from a place before the edit where they begin afresh, far enough before it that the breaks
+  // before that place are as they were, to one past it where they begin afresh again, in text the edit left as it was,
+  // and a little further, for the breaker to look ahead. That stretch is found again whole, and its breaks from there
+  // on must be those found before: if they are not, the breaker looked further than was thought, and the whole
+  // text is taken.
+  auto freshBefore = [&](std::size_t from, std::size_t least) {
+    while (from > least && !beginsBreaksAfresh(codes, from)) --from;
+    return from;
+  };
+  const std::size_t near = first > kBreakReach ? first - kBreakReach : 0;
+  std::size_t begin = freshBefore(near, near > kFreshSearch ? near - kFreshSearch : 0);
+  if (!beginsBreaksAfresh(codes, begin)) begin = freshBefore(begin, 0);
+  // Where the breaks begin afresh past the edit (or the paragraph ends, or the text), and how far the breaker reads.
+  const std::size_t last = std::min(codes.size(), first + added + 1 + kFreshSearch);
+  std::size_t again = first + added + 1;
+  while (again < last && codes[again - 1] != '\n' && !beginsBreaksAfresh(codes, again)) ++again;
+  if (again >= last && last < codes.size()) {  // nowhere near: to the paragraph's end
+    const std::size_t hardBreak = codes.find('\n', last);
+    again = hardBreak == std::u32string_view::npos ? codes.size() : hardBreak + 1;
+  }
+  again = std::min(again, codes.size());
+  std::size_t readTo = again;
+  while (readTo < codes.size() && readTo < again + 2 * kBreakReach && (readTo == 0 || codes[readTo - 1] != '\n')) {
+    ++readTo;
+  }
+  // Those from `trusted` on are as found, and the rest only to be compared.
+  const bool endsThere = readTo == codes.size() || codes[readTo - 1] == '\n';
+  const std::size_t trusted = endsThere ? readTo : readTo - kBreakReach;
+
+  auto findIn = [&](std::size_t from, std::size_t to) {
+    std::u32string stretch(codes.substr(from, to - from));
+    std::ranges::replace(stretch, kNoCharacter, U'\uFFFD');
+    std::vector<char> found(stretch.size());
+    resources().findLineBreaks(stretch, found);
+    return found;
+  };
+  std::vector<char> found = findIn(begin, readTo);
+  auto isAsBefore = [&](std::size_t from, std::size_t to) {
+    return std::equal(found.begin() + static_cast<std::ptrdiff_t>(from - begin),
+                      found.begin() + static_cast<std::ptrdiff_t>(to - begin),
+                      mayBreak_.begin() + static_cast<std::ptrdiff_t>(from));
+  };
+  std::size_t keepTo = near, changeTo = again;
+  if (!isAsBefore(begin, std::max(begin, near)) || !isAsBefore(std::min(again, trusted), trusted)) {
+    begin = 0, readTo = codes.size();
+    found = findIn(begin, readTo);
+    keepTo = begin, changeTo = readTo;
+  }
+  // The breaks found from `keepTo` up to `changeTo` take the place of those before.
+  BreaksChanged changed{codes.size(), 0};
+  for (std::size_t i = std::max(begin, keepTo); i < changeTo; ++i) {
+    if (mayBreak_[i] == found[i - begin]) continue;
+    mayBreak_[i] = found[i - begin];
+    changed = {std::min(changed.first, i), i + 1};
+  }
+  return changed;
+}
+
+TextLayout::Filled TextLayout::moveAlong(std::size_t first, std::size_t from, float pen, std::size_t seam,
+                                         std::size_t end, std::u32string_view codes) {
+  // The cells up to the one after the edit are set as fillLine sets them, the pen at each a float sum of the steps
+  // before it; those after it have the same steps after them as before, and stood where that one stood plus their sum.
+  // Where every step is a whole multiple of 2^g and every pen, before and after, below 2^(24+g), each of those sums is
+  // exact, and so is a cell's place moved along by as much as that one moved. A font that kerns is left to fillLine,
+  // whose pens take each kerning anew.
+  if (hasKerned_) return fillLine(first, from, pen, codes);
+  const float before = cells_[seam].corner.x;
+  for (std::size_t i = from; i <= seam; ++i) {
+    Cell& cell = cells_[i];
+    if (i > first) {
+      const float kerning = style_.font->kerning(cells_[i - 1].code, cell.code, style_.size);
+      hasKerned_ = hasKerned_ || kerning != 0;
+      pen += kerning;
+    }
+    cell.corner.x = pen;
+    pen += cell.advance + style_.charSpace;
+  }
+  if (hasKerned_) return fillLine(first, seam + 1, pen, codes);
+  if (!isGrainKnown_) {  // once, for a layout that a key meets first
+    for (const Cell& cell : cells_) noteStep(cell.advance);
+    noteStep(style_.charSpace);
+    isGrainKnown_ = true;
+  }
+  const float by = cells_[seam].corner.x - before;
+  const double exactBelow = std::ldexp(1.0, std::min(grain_ + 24, 1000));
+  auto isExact = [&](float farthest) {
+    return static_cast<double>(farthest) + static_cast<double>(largestStep_) < exactBelow;
+  };
+  // The line's last cell, first: in a long line it is often where its sums are no longer exact.
+  const float last = cells_[end - 1].corner.x;
+  float farthest = std::max({std::abs(cells_[seam].corner.x), std::abs(by), std::abs(last), std::abs(last + by)});
+  if (!isExact(farthest)) return fillLine(first, seam + 1, pen, codes);
+  for (std::size_t i = seam + 1; i < end; ++i) {
+    float& x = cells_[i].corner.x;
+    farthest = std::max(farthest, std::max(std::abs(x), std::abs(x + by)));
+    x += by;
+  }
+  if (isExact(farthest)) return {end, end, seam + 1};
+  return fillLine(first, seam + 1, pen, codes);  // not exactly: each pen as a fresh layout adds it up
+}
+
+bool TextLayout::setOnLine(std::size_t lineFirst, std::size_t from, std::size_t end, Vec shift) {
+  // A number's exponent bits are all set only where it is infinite or not a number.
+  constexpr std::uint32_t kExponent = 0x7F800000;
+  auto notFinite = [](float value) -> unsigned {
+    return (std::bit_cast<std::uint32_t>(value) & kExponent) == kExponent ? 1 : 0;
+  };
+  float previous = from > lineFirst ? cells_[from - 1].corner.x : -std::numeric_limits<float>::infinity();
+  bool isInOrder = true;
+  unsigned notAllFinite = 0;
+  for (std::size_t i = from; i < end; ++i) {
+    Cell& cell = cells_[i];
+    cell.corner = Vec{cell.corner.x, 0} + shift;
+    isInOrder &= cell.corner.x >= previous || i == lineFirst;
+    previous = cell.corner.x;
+    notAllFinite |= notFinite(cell.corner.x) | notFinite(cell.corner.y) | notFinite(cell.advance);
+  }
+  isInOrder_ = isInOrder_ && isInOrder;
+  return notAllFinite == 0;
+}
+
+void TextLayout::placeAgain(std::size_t line, std::size_t end) {
+  const std::size_t first = lines_[line].first;
+  const float shift = (size_.x - lines_[line].width) * style_.align;
+  float pen = 0;
+  for (std::size_t i = first; i < end; ++i) {
+    Cell& cell = cells_[i];
+    if (i > first) pen += style_.font->kerning(cells_[i - 1].code, cell.code, style_.size);
+    cell.corner.x = pen + shift;
+    pen += cell.advance + style_.charSpace;
+  }
+}
+
 void TextLayout::placeNothing() {
   hasPlaces_ = false;
   for (Cell& cell : cells_) cell.corner = {}, cell.advance = 0;
-  lines_.assign(1, {0, 0, 0});
+  lines_.assign(1, {0, 0, 0, 0});
   isInOrder_ = true;
   size_ = {};
   widestLine_ = 0;
@@ -182,27 +380,38 @@ void TextLayout::placeNothing() {
 /// cut between two characters as drawn, never inside one (a flag, a letter and its marks), and a character wider than
 /// the line takes a line of its own, whole. The characters of the line are found once each, from its start on, however
 /// many of its glyphs overflow: one long run of joined emoji is one character, and is read once.
-std::size_t TextLayout::fillLine(std::size_t first, std::size_t from, float pen, std::span<const char> mayBreak,
-                                 std::size_t breaksFrom, std::u32string_view codes) {
+TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, float pen, std::u32string_view codes) {
   constexpr float kRoundingSlack = 0.01F;
   std::size_t lastBreak = first;
   // The character that holds the last glyph that overflowed, once one has.
   std::size_t characterStart = first, characterEnd = first;
-  for (std::size_t i = from; i < cells_.size(); ++i) {
-    Cell& cell = cells_[i];
-    if (i > first) pen += style_.font->kerning(cells_[i - 1].code, cell.code, style_.size);
+  // Held here, as the cells are, so that the pen stays in a register across the font's calls.
+  const std::span<const char> mayBreak = mayBreak_;
+  const std::span<Cell> cells = cells_;
+  bool hasKerned = false;
+  auto done = [&](std::size_t end, std::size_t reached) {
+    hasKerned_ = hasKerned_ || hasKerned;
+    return Filled{end, reached};
+  };
+  for (std::size_t i = from; i < cells.size(); ++i) {
+    Cell& cell = cells[i];
+    if (i > first) {
+      const float kerning = style_.font->kerning(cells[i - 1].code, cell.code, style_.size);
+      hasKerned |= kerning != 0;
+      pen += kerning;
+    }
     bool overflows = style_.width > 0 && hasShape(cell.code) && pen + cell.advance > style_.width + kRoundingSlack;
     if (overflows && i > first) {
-      if (lastBreak > first) return lastBreak;
+      if (lastBreak > first) return done(lastBreak, i + 1);
       while (characterEnd <= i) characterStart = characterEnd, characterEnd = characterEndAfter(codes, characterEnd);
-      if (characterStart > first) return characterStart;
+      if (characterStart > first) return done(characterStart, i + 1);
     }
     cell.corner.x = pen;
     pen += cell.advance + style_.charSpace;
-    if (cell.code == '\n') return i + 1;
-    if (!mayBreak.empty() && mayBreak[i - breaksFrom]) lastBreak = i + 1;
+    if (cell.code == '\n') return done(i + 1, i + 1);
+    if (!mayBreak.empty() && mayBreak[i]) lastBreak = i + 1;
   }
-  return cells_.size();
+  return done(cells.size(), cells.size());
 }
 
 /// Blanks at the end of a line count only as far as they fit, and not at all where it wraps.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -47,10 +51,12 @@ class TextLayout {
   TextLayout(const StyledText& text, const TextStyle& style);
 
   /// Follows an edit of the plain text it was laid out from: the `removed` codes from `first` on are now the `added`
-  /// codes of `codes` from `first` on. Lays out again only the paragraph that the edit touches (between hard breaks; in
-  /// a text that does not wrap, from the edit on), moves the lines after it, and leaves the layout exactly as a fresh
-  /// one of `codes` in its style. False, with the layout to be made afresh, where it cannot be sure of that: a text
-  /// with colours or no places, lines out of order, the widest line of an aligned text that does not wrap changed.
+  /// codes of `codes` from `first` on. Finds the breaks again only near the edit, lays out again only the lines that it
+  /// touches (from the line before it in a text that wraps, until a line begins where one began before; in a text that
+  /// does not wrap, its line, from the edit on, the cells after the edit moved along where that is exact), moves the
+  /// lines after them, and leaves the layout exactly as a fresh one of `codes` in its style. False, with the layout to
+  /// be made afresh, where it cannot be sure of that: a text with colours or no places, lines out of order, the widest
+  /// line of an aligned text that does not wrap changed.
   bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added);
   /// Whether it was made for `style` and the Resources now in use. A NaN in the style is the same as a NaN here.
   bool suits(const TextStyle& style) const;
@@ -73,12 +79,49 @@ class TextLayout {
     std::size_t first;  ///< of its cells
     float top;
     float width;  ///< as widthOf gives it
+    /// The cell after the last that laying it out looked at: a change beyond it leaves the line as it is.
+    std::size_t reached;
+  };
+  struct Filled {
+    std::size_t end, reached;  ///< the cell after the line's last, and after the last it looked at
+    /// The first cell that moved along the line as it was, in its place already; none where it is the end.
+    std::size_t movedFrom = end;
   };
 
-  /// Sets cells side by side from `first` on, the pen standing at `pen` at the cell `from`; `mayBreak` holds the
-  /// breaks of the cells from `breaksFrom` on, and is empty where the text does not wrap.
-  std::size_t fillLine(std::size_t first, std::size_t from, float pen, std::span<const char> mayBreak,
-                       std::size_t breaksFrom, std::u32string_view codes);
+  /// Sets cells side by side from `first` on, the pen standing at `pen` at the cell `from`.
+  Filled fillLine(std::size_t first, std::size_t from, float pen, std::u32string_view codes);
+  struct BreaksChanged {
+    std::size_t first, end;  ///< the first cell whose break changed, and the cell after the last
+  };
+  /// Finds the breaks of `codes` again after an edit of the `added` codes from `first` on, which `mayBreak_` already
+  /// makes room for.
+  BreaksChanged findBreaksAfterEdit(std::u32string_view codes, std::size_t first, std::size_t added);
+  /// Sets the cells of a line that does not wrap from `from` up to `seam`, the cell after an edit, as fillLine sets
+  /// them, and moves those after it up to the line's `end` along by as much as that one moved, where that is exact.
+  Filled moveAlong(std::size_t first, std::size_t from, float pen, std::size_t seam, std::size_t end,
+                   std::u32string_view codes);
+  /// Keeps the finest multiple of a power of two and the largest of the steps that pens add up.
+  void noteStep(float step) {
+    if (step == 0) return;
+    grain_ = std::min(grain_, grainOf(step));
+    largestStep_ = std::max(largestStep_, std::abs(step));
+  }
+  /// The power of two that `value` is a whole multiple of, as its exponent: where every step that pens add up is such
+  /// a multiple of 2^g, each sum smaller than 2^(24+g) is held exactly. Large for 0, and small for what is not finite.
+  static int grainOf(float value) {
+    constexpr int kNone = 1000, kNotFinite = -1000;
+    if (value == 0) return kNone;
+    if (!std::isfinite(value)) return kNotFinite;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto exponent = static_cast<int>((bits >> 23) & 0xFF);
+    const std::uint32_t significand = (bits & 0x7FFFFF) | (exponent > 0 ? 0x800000 : 0);
+    return std::countr_zero(significand) + std::max(exponent, 1) - 150;
+  }
+  /// Sets the cells of a line from `from` up to `end` on it, `shift` from where fillLine set them, and gives whether
+  /// they all stand within finite numbers.
+  bool setOnLine(std::size_t lineFirst, std::size_t from, std::size_t end, Vec shift);
+  /// Sets the cells of a line that was laid out before along it again, up to `end`, as fillLine set them.
+  void placeAgain(std::size_t line, std::size_t end);
   float widthOf(std::size_t first, std::size_t end) const;
   /// The cell after the last of the line.
   std::size_t lineEnd(std::size_t line) const {
@@ -92,6 +135,15 @@ class TextLayout {
   int resourcesId_ = 0;
   std::vector<Cell> cells_;
   std::vector<Line> lines_;
+  /// Where the text wraps, whether a line may end after each cell; empty where it does not.
+  std::vector<char> mayBreak_;
+  /// Once known, every advance and the letter spacing are whole multiples of 2^grain_, and none is larger than
+  /// largestStep_.
+  int grain_ = 1000;
+  float largestStep_ = 0;
+  bool isGrainKnown_ = false;
+  /// Whether a pen has taken a kerning: the cells of a line then only move along where they are placed again.
+  bool hasKerned_ = false;
   /// Whether the lines run downwards and the cells of each rightwards, so that a search finds those in view.
   bool isInOrder_ = true;
   Vec size_;

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "catalog/catalog.hpp"
+#include "display/bitmapFont.hpp"
 #include "display/canvas.hpp"
 #include "display/fntFile.hpp"
 #include "display/font.hpp"
@@ -122,8 +123,15 @@ TEST(TextLayout, AFrameDrawsOnlyTheGlyphsNearTheView) {
   }
 }
 
-/// Where a layout differs from another, or nothing where it is the same to the bit: its cells, its size and the
-/// glyphs that it draws in a view across its middle lines.
+/// What a layout draws where only `view` shows: glyphs, or a bitmap font's quads.
+DrawList drawnIn(const TextLayout& text, Box view) {
+  DrawList list;
+  text.draw(Canvas(list, view, {}), {}, {});
+  return list;
+}
+
+/// Where a layout differs from another, or nothing where it is the same to the bit: its cells, its size and what it
+/// draws in a view across its middle lines.
 std::string differenceOf(const TextLayout& kept, const TextLayout& fresh) {
   auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
   auto same = [&](Vec one, Vec other) { return bits(one.x) == bits(other.x) && bits(one.y) == bits(other.y); };
@@ -139,18 +147,57 @@ std::string differenceOf(const TextLayout& kept, const TextLayout& fresh) {
   if (!same(kept.size(), fresh.size()) || bits(kept.widestLine()) != bits(fresh.widestLine())) return "the size";
   if (kept.hasPlaces() != fresh.hasPlaces()) return "whether it has places";
   const Box view{-50, fresh.size().y / 3, 120, fresh.size().y / 2};
-  if (glyphsDrawn(kept, view, {}) != glyphsDrawn(fresh, view, {})) return "the glyphs drawn";
+  if (drawnIn(kept, view) != drawnIn(fresh, view)) return "what it draws";
   return {};
 }
 
 TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
   sdl::Assets assets;
   const Font& font = assets.font("");
+  // Bitmap fonts, one whose letters kern, drawn at a size that their pixels do not divide evenly, the rest from the
+  // typeface.
+  const Picture page{.path = "letters.png", .size = {256, 256}};
+  const std::string letters =
+      "info size=30\ncommon lineHeight=34\npage id=0 file=\"letters.png\"\n"
+      "char id=65 x=0 y=0 width=20 height=30 xadvance=21\nchar id=86 x=20 y=0 width=20 height=30 xadvance=19\n"
+      "char id=97 x=40 y=0 width=15 height=30 xadvance=16\nchar id=32 x=0 y=0 width=0 height=0 xadvance=9\n";
+  const BitmapFont bitmap(FntFile::parse(letters), {{0, &page}}, font);
+  const BitmapFont kerning(
+      FntFile::parse(letters + "kerning first=65 second=86 amount=-3\nkerning first=86 second=65 amount=-2\n"),
+      {{0, &page}}, font);
   const std::u32string pieces[] = {
-      U"a",      U"大人",          U"，",       U"。」", U"\n",
-      U"🇨🇳🇯🇵🇫",  U"e\u0301\u0302", U"👍🏽", U" ",    U"\t",
-      U"AVAWAY", U"To Ty. ",       U"「门客",   U"\n\n", U"wrapping words that run past the line ",
+      U"a",
+      U"大人",
+      U"，",
+      U"。」",
+      U"\n",
+      U"🇨🇳🇯🇵🇫",
+      U"e\u0301\u0302",
+      U"👍🏽",
+      U" ",
+      U"\t",
+      U"AVAWAY",
+      U"To Ty. ",
+      U"「门客",
+      U"\n\n",
+      U"wrapping words that run past the line ",
       U"\uFFFF",
+      // What a breaker decides by looking past the next code point: blanks after an opening bracket or a quotation
+      // mark, numbers with their signs, a word too long for any line, joined and unjoined blanks, kana and Hangul.
+      U"（每日限3次）",
+      U"( ",
+      U"  ",
+      U"\"a\" ",
+      U"“引号” ",
+      U"$1,000.50 100% ",
+      U"e-mail 中-文 ",
+      U"Pneumonoultramicroscopicsilicovolcanoconiosis",
+      U"\u200B",
+      U"\u00A0",
+      U"カードー",
+      U"한국어 ",
+      U"\u05D0\u05D1-",
+      U"\U0001F468\u200D\U0001F469\u200D\U0001F467",
   };
   std::u32string start;
   for (int i = 0; i < 30; ++i) start += U"大人您的门客已到府邸，请问 To AVAWAY words 🇨🇳 e\u0301 ";
@@ -163,8 +210,13 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
       {"one line at the left", {&font, 24}},
       {"one line at the left, spaced", {&font, 24, 0, 0, 1.5F, 3}},
       {"one line, centred, spaced", {&font, 24, 0, 0.5F, 1.5F, 3}},
+      {"one line at the left, spaced by a tenth", {&font, 24, 0, 0, 0.1F}},
+      {"one line at the left, in a bitmap font", {&bitmap, 22}},
+      {"one line at the left, in a bitmap font that kerns", {&kerning, 22}},
       {"wrapped at the left", {&font, 24, 230}},
       {"wrapped at the right, spaced", {&font, 20, 151, 1, 0.75F, 2}},
+      {"wrapped and centred, narrower than a long word", {&font, 24, 120, 0.5F}},
+      {"wrapped at the left, in a bitmap font that kerns", {&kerning, 22, 200}},
   };
   for (const auto& [what, style] : cases) {
     std::mt19937 random(7);
@@ -188,6 +240,13 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
     }
     EXPECT_GT(followed, 150) << what;
   }
+  // After a hard break, a line may end after a blank that begins a paragraph, as it may not at the start of the text: a
+  // key in that paragraph finds its breaks in the whole text, not in the paragraph alone.
+  std::u32string afterABlank = U"ab\n 12345678901234567890123 words";
+  TextLayout kept({afterABlank}, {&font, 24, 120});
+  afterABlank.insert(19, U"x");
+  ASSERT_TRUE(kept.follow(afterABlank, 19, 0, 1));
+  EXPECT_EQ(differenceOf(kept, TextLayout({afterABlank}, {&font, 24, 120})), "");
   // Nor does a layout follow where it cannot be sure: of a text with colours, or from codes of another length.
   TextLayout colored(parseMarkup("大人<text color = '6CFF00'>好</text>"), {&font, 24});
   EXPECT_FALSE(colored.follow(U"大人好a", 3, 0, 1));
