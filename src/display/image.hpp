@@ -24,8 +24,6 @@ class Image : public Object {
   /// For a missing picture: its stand-in's size is a guess, often stretched evenly about the anchor point over what
   /// lies around it, whatever the art turns out to be.
   bool guessesNatural(Axis side) const override;
-  /// Keeps what its path resolves to.
-  void update(float /*seconds*/) override { picture_.refresh(path); }
 
  protected:
   void describeOptions(Inspector& out) const override;

@@ -20,7 +20,6 @@ class CheckBox : public display::Object {
 
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
-  void update(float seconds) override;
   bool listens() const override { return true; }
   void touched(display::Touch phase, display::Vec point) override;
 

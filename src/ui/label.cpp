@@ -31,10 +31,7 @@ bool Label::isLaidOut(const display::TextLayout& lines) const {
   return lines.hasPlaces() && size <= display::kLargestTextSize;
 }
 
-void Label::update(float /*seconds*/) {
-  font_.refresh(font);
-  resizeBox();
-}
+void Label::update(float /*seconds*/) { resizeBox(); }
 
 bool Label::addDrawnState(display::DrawnState& state) const {
   state.add(&font_.of(font));

@@ -35,6 +35,7 @@ class Label : public display::Object {
   bool covers(display::Vec point) const override;
   /// While it shows the placeholder, it waits for the controller's words, whose length is unknown.
   bool guessesNatural(display::Axis /*side*/) const override { return text() == kPlaceholder; }
+  /// Makes a self-sizing box follow the text.
   void update(float seconds) override;
 
  protected:

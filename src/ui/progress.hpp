@@ -26,7 +26,6 @@ class Progress : public display::Object {
 
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
-  void update(float /*seconds*/) override { art_.refresh(sBgPath, sProgressPath, sDotPath); }
 
  protected:
   void describeOptions(display::Inspector& out) const override;

@@ -29,7 +29,6 @@ class Slider : public display::Object {
 
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
-  void update(float /*seconds*/) override { art_.refresh(progressBgPath, progressPath, circlePath); }
   bool listens() const override { return isMove || Object::listens(); }
   bool holdsTouch() const override { return isMove; }
   void touched(display::Touch phase, display::Vec point) override;

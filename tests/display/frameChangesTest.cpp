@@ -202,6 +202,21 @@ TEST(AFrameAfterAChange, IsWhatTheTreeDrawsAnew) {
          s.image->fillColor = {128, 128, 255};
        }},
       {"a picture's path", [](Screen& s) { s.image->path = "b_long_name_of_another_picture.png"; }, 1, 0, true},
+      {"a picture's path set to what it was", [](Screen& s) { s.image->path = "a.png"; }, 1, 0, true},
+      {"a picture's path set by a handler",
+       [](Screen& s) {
+         s.button->onTap = [&s] { s.image->path = "b.png"; };
+         tap(s.stage, {600, 200});
+       },
+       1, 0, true},
+      {"a picture's path set by a list's row filler",
+       [](Screen& s) {
+         s.list->setRows({40, makeRow, [&s](ui::PrefabRoot& row, std::size_t index) {
+                            fillRow(row, index);
+                            s.image->path = "b.png";
+                          }});
+       },
+       2, 0, true},
       {"a nine-slice's edge",
        [](Screen& s) {
          s.plate->edge = {2, 2, 2, 2};
@@ -305,7 +320,8 @@ TEST(AFrameAfterAChange, IsWhatTheTreeDrawsAnew) {
       hasDiffered |= drawn != before;
       last = drawn;
     }
-    EXPECT_TRUE(hasDiffered || std::string_view(each.what) == "a text set to what it was") << "the change shows";
+    const std::string_view what = each.what;
+    EXPECT_TRUE(hasDiffered || what.ends_with("to what it was")) << "the change shows";
   }
 }
 
