@@ -73,7 +73,8 @@ void Group::update(float seconds) {
   // A list below may call its controller, which is free to change or free this group.
   WeakRef self(this);
   for (std::size_t i = 0; self && i < children_.size(); ++i) {
-    if (children_[i]->isVisible) children_[i]->update(seconds);
+    const Object& child = *children_[i];
+    if (child.isVisible && child.isUpdated_) children_[i]->update(seconds);
   }
 }
 

@@ -95,6 +95,11 @@ bool Object::checkDrawn() {
   return hasChanged_ || below;
 }
 
+void Object::needsUpdates() {
+  // Up to the first that is, above which all are.
+  for (Object* object = this; object && !object->isUpdated_; object = object->parent_) object->isUpdated_ = 1;
+}
+
 bool Object::isWithin(const Object& ancestor) const {
   for (const Object* object = this; object; object = object->parent()) {
     if (object == &ancestor) return true;

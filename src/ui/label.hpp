@@ -37,6 +37,9 @@ class Label : public display::Object {
   bool guessesNatural(display::Axis /*side*/) const override { return text() == kPlaceholder; }
   /// Makes a self-sizing box follow the text.
   void update(float seconds) override;
+  /// Its `update` does something only where its text sizes a box.
+  using UpdatedWhenAsked = Label;
+  bool asksForUpdates() const { return selfSizing_ != nullptr; }
 
  protected:
   template <class Options>

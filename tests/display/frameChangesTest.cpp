@@ -337,6 +337,36 @@ TEST(AFrameAfterAChange, FollowsAControllerThatChangesFieldsEveryFrame) {
   }
 }
 
+/// A picture that turns as time passes: a kind of the game's own, whose `update` is its own.
+struct Spinner : Image {
+  using Image::Image;
+  void update(float seconds) override { rotation += 90 * seconds; }
+};
+
+/// What does something in `update`, inserted deep below plain groups that are already drawn and update nothing, is
+/// updated before every frame: a text that sizes its box follows a size written directly, and a kind of the game's own
+/// that turns.
+TEST(AnElementThatUpdates, IsUpdatedDeepBelowGroupsThatDoNot) {
+  Stage stage({750, 1334});
+  Group& outer = stage.root().insertWithTag("outer", cUI::newGroup()).as<Group>();
+  Group& inner = outer.insertWithTag("inner", cUI::newGroup()).as<Group>();
+  inner.insertWithTag("plain", cUI::newImage("a.png"));
+  stage.frame();
+  ui::Prefab row;
+  auto plate = row.insertWithTag("_plate", cUI::newRect({100, 50}));
+  row.insertWithTag("_count", cUI::newText({.text = "12", .change_comp = plate, .change_h = 1, .change_oh = 28}));
+  auto& text = row.field<ui::Text>("_count");
+  const Object& box = *plate.element();
+  std::move(row).insertInto(inner, "row");
+  auto& spinner = inner.insertWithTag("spinner", makeOwned<Spinner>("b.png")).as<Spinner>();
+  stage.frame(0.5F);
+  text.size = 40;
+  const DrawList& drawn = stage.frame(0.5F);
+  EXPECT_EQ(box.extent().y, 50 + text.naturalSize().y - 28) << "the box follows the text's new size";
+  EXPECT_EQ(spinner.rotation, 90);
+  EXPECT_EQ(drawn, drawnAnew(stage));
+}
+
 /// A still frame gives the same commands, and a frame where one text changed keeps the rest as it was.
 TEST(AStillFrame, GivesTheFrameBefore) {
   Screen screen;
