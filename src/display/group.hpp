@@ -15,7 +15,7 @@ class Group : public Object {
  public:
   static constexpr std::string_view kKind = "group";
 
-  Group() = default;
+  Group() { isGroup_ = 1; }
 
   std::string_view kind() const override { return kKind; }
   Group* asGroup() final { return this; }

@@ -110,12 +110,14 @@ class Object {
   /// frame before where neither the element, nor anything below it, nor its canvas has changed since.
   std::uint64_t drawnState_ = 0;
   mutable std::uint32_t drawnFrom_ = 0;
-  mutable std::uint32_t drawnCount_ : 29 = 0;
+  mutable std::uint32_t drawnCount_ : 28 = 0;
   /// Whether its own state, and that of anything below it, differs from what the last frame drew from.
   std::uint32_t hasChanged_ : 1 = 1, hasChangedBelow_ : 1 = 1;
   /// Whether its `update`, or that of anything below it, may do anything (see isUpdated). Until its kind says
   /// otherwise, it may: a kind of the game's own is updated before every frame.
   std::uint32_t isUpdated_ : 1 = 1;
+  /// Whether it is a Group, as `asGroup` says, without a call.
+  std::uint32_t isGroup_ : 1 = 0;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
