@@ -201,13 +201,14 @@ class Object {
   /// Lets time pass and brings up to date whatever follows from other things. The Stage calls it before each frame
   /// on whatever is updated (isUpdated).
   virtual void update(float /*seconds*/) {}
-  /// Whether its `update` may do anything, or that of anything below it: a group's `update` passes only to the
-  /// children that are. An object is unless its kind's `update` is one that does something only where that kind asks
-  /// for it (`UpdatedWhenAsked`, `asksForUpdates`), as of a picture, a plain group or a text that sizes no box; a group
-  /// is, once such an object is inserted anywhere below it, and stays so.
+  /// Whether its `update` may do anything that a frame needs, or that of anything below it: in a frame, a group's
+  /// `update` passes only to the children that are (outside one, as a game calls it, to every child that shows). An
+  /// object is unless its kind's `update` is one that does so only where that kind asks for it (`UpdatedWhenAsked`,
+  /// `asksForUpdates`), as of a picture, a button, a plain group or a text that sizes no box; a group is once such an
+  /// object is inserted anywhere below it, and stays so.
   bool isUpdated() const { return isUpdated_ != 0; }
-  /// The kind whose `update` does something only where `asksForUpdates` says so. A kind that declares an `update` of
-  /// its own is updated unless it names itself here.
+  /// The kind whose `update` does something that a frame needs only where `asksForUpdates` says so. A kind that
+  /// declares an `update` of its own is updated unless it names itself here.
   using UpdatedWhenAsked = Object;
   /// Whether it asks to be updated, of a kind whose `update` is that of its UpdatedWhenAsked.
   bool asksForUpdates() const { return false; }

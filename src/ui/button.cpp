@@ -64,6 +64,13 @@ Vec Button::naturalSize() const {
   return {std::max(face.x, captionLines()->size().x + 2 * size), default_.height.valueOr(2.5F * size)};
 }
 
+void Button::update(float /*seconds*/) {
+  // The pressed face is looked for only once it shows, as before a frame kept it.
+  default_.refresh(Role::button);
+  if (isPressed_ && !over.path.empty()) over.refresh(overRole());
+  if (!text().empty()) captionFont_.refresh(font);
+}
+
 Role Button::overRole() const { return over.path == default_.path.view() ? Role::button : Role::pressedButton; }
 
 display::TextStyle Button::captionStyle() const {

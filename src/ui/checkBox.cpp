@@ -13,6 +13,12 @@ void CheckBox::describeOptions(display::Inspector& out) const {
   if (isChecked) out.text("status", "over");
 }
 
+void CheckBox::update(float /*seconds*/) {
+  // The clear face gives its size, so it is kept always; the ticked face only once it shows.
+  default_.refresh(display::Role::clearBox);
+  if (isChecked) check.refresh(display::Role::tickedBox);
+}
+
 display::Vec CheckBox::naturalSize() const { return default_.size(display::Role::clearBox); }
 
 void CheckBox::draw(const display::Canvas& canvas) const {

@@ -30,6 +30,8 @@ struct FaceImage {
     state.add(width);
     state.add(height);
   }
+  /// Keeps what its path resolves to in that role, as `picture` does: its owner's `update` calls it.
+  void refresh(display::Role role) { picture_.refresh(path, role); }
 
   display::Path path;
   Insets edge;

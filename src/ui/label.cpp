@@ -31,7 +31,10 @@ bool Label::isLaidOut(const display::TextLayout& lines) const {
   return lines.hasPlaces() && size <= display::kLargestTextSize;
 }
 
-void Label::update(float /*seconds*/) { resizeBox(); }
+void Label::update(float /*seconds*/) {
+  font_.refresh(font);
+  resizeBox();
+}
 
 bool Label::addDrawnState(display::DrawnState& state) const {
   state.add(&font_.of(font));
