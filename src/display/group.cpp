@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/canvas.hpp"
+#include "display/frames.hpp"
 #include "display/lookupError.hpp"
 
 namespace display {
@@ -72,8 +73,12 @@ void Group::sendToBack(std::size_t count) {
 void Group::update(float seconds) {
   // A list below may call its controller, which is free to change or free this group.
   WeakRef self(this);
+  // A frame passes time only to what does something in `update` that it needs; a game's own call, as a loader
+  // thread's that measures a screen ahead, to every child that shows.
+  const bool isFrame = frameInProgress().now != 0;
   for (std::size_t i = 0; self && i < children_.size(); ++i) {
-    if (children_[i]->isVisible) children_[i]->update(seconds);
+    const Object& child = *children_[i];
+    if (child.isVisible && (child.isUpdated_ || !isFrame)) children_[i]->update(seconds);
   }
 }
 

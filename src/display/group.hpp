@@ -15,10 +15,12 @@ class Group : public Object {
  public:
   static constexpr std::string_view kKind = "group";
 
-  Group() = default;
+  Group() { isGroup_ = 1; }
 
   std::string_view kind() const override { return kKind; }
   Group* asGroup() final { return this; }
+  /// A plain group's `update` passes time to its children that are updated, and does nothing of its own.
+  using UpdatedWhenAsked = Group;
 
   /// Adds `child` in front of the others. A tag may be used twice: both children stay. Throws std::invalid_argument
   /// for no child, or for one that is this group or holds it, or holds a group that keeps this one aside, or what this
@@ -125,6 +127,8 @@ class Group : public Object {
   const std::uint32_t times = inserted->timesInserted_;
   inserted->timesInserted_ = ((times + 1) & kInsertions) | (times & kHasHeld);
   timesInserted_ |= kHasHeld;
+  if (inserted->isUpdated_ > isUpdated_) [[unlikely]]
+    needsUpdates();
   childrenChanged();
   return *inserted;
 }

@@ -26,6 +26,9 @@ class Image : public Object {
   bool guessesNatural(Axis side) const override;
   /// Keeps what its path resolves to.
   void update(float /*seconds*/) override { picture_.refresh(path); }
+  /// What it does a frame does not need, as a frame looks its art up where it compares: it is for a game's own call,
+  /// as a loader thread's that measures a screen ahead.
+  using UpdatedWhenAsked = Image;
 
  protected:
   void describeOptions(Inspector& out) const override;

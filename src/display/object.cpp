@@ -78,7 +78,8 @@ bool Object::checkDrawn() {
   bool isKnown = true, below = false;
   if (isPresent()) {
     isKnown = addDrawnState(state);
-    if (const Group* group = asGroup()) {
+    if (isGroup_) {
+      const auto* group = static_cast<const Group*>(this);
       // A child inserted, taken out or put elsewhere among those drawn, and what changed below.
       const std::span<const Owned> drawn = group->drawnChildren();
       state.add(std::uint64_t{drawn.size()});
@@ -93,6 +94,11 @@ bool Object::checkDrawn() {
   drawnState_ = now;
   hasChangedBelow_ = below;
   return hasChanged_ || below;
+}
+
+void Object::needsUpdates() {
+  // Up to the first that is, above which all are.
+  for (Object* object = this; object && !object->isUpdated_; object = object->parent_) object->isUpdated_ = 1;
 }
 
 bool Object::isWithin(const Object& ancestor) const {

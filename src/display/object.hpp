@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "display/elementMemory.hpp"
 #include "display/geometry.hpp"
@@ -109,9 +110,14 @@ class Object {
   /// frame before where neither the element, nor anything below it, nor its canvas has changed since.
   std::uint64_t drawnState_ = 0;
   mutable std::uint32_t drawnFrom_ = 0;
-  mutable std::uint32_t drawnCount_ : 30 = 0;
+  mutable std::uint32_t drawnCount_ : 28 = 0;
   /// Whether its own state, and that of anything below it, differs from what the last frame drew from.
   std::uint32_t hasChanged_ : 1 = 1, hasChangedBelow_ : 1 = 1;
+  /// Whether its `update`, or that of anything below it, may do anything (see isUpdated). Until its kind says
+  /// otherwise, it may: a kind of the game's own is updated before every frame.
+  std::uint32_t isUpdated_ : 1 = 1;
+  /// Whether it is a Group, as `asGroup` says, without a call.
+  std::uint32_t isGroup_ : 1 = 0;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
@@ -192,8 +198,27 @@ class Object {
   /// Tells `out` every property and option in force.
   void describe(Inspector& out) const;
 
-  /// Lets time pass and brings up to date whatever follows from other things. The Stage calls it before each frame.
+  /// Lets time pass and brings up to date whatever follows from other things. The Stage calls it before each frame
+  /// on whatever is updated (isUpdated).
   virtual void update(float /*seconds*/) {}
+  /// Whether its `update` may do anything that a frame needs, or that of anything below it: in a frame, a group's
+  /// `update` passes only to the children that are (outside one, as a game calls it, to every child that shows). An
+  /// object is unless its kind's `update` is one that does so only where that kind asks for it (`UpdatedWhenAsked`,
+  /// `asksForUpdates`), as of a picture, a button, a plain group or a text that sizes no box; a group is once such an
+  /// object is inserted anywhere below it, and stays so.
+  bool isUpdated() const { return isUpdated_ != 0; }
+  /// The kind whose `update` does something that a frame needs only where `asksForUpdates` says so. A kind that
+  /// declares an `update` of its own is updated unless it names itself here.
+  using UpdatedWhenAsked = Object;
+  /// Whether it asks to be updated, of a kind whose `update` is that of its UpdatedWhenAsked.
+  bool asksForUpdates() const { return false; }
+  /// Called as `makeOwned` makes an object of kind T, the kind of this one.
+  template <class T>
+  void settleUpdates() {
+    if constexpr (std::is_same_v<decltype(&T::update), void (T::UpdatedWhenAsked::*)(float)>) {
+      isUpdated_ = static_cast<const T*>(this)->T::asksForUpdates();
+    }
+  }
   void drawInParent(const Canvas& parentCanvas) const;
   /// Compares what it and the tree below it would draw from now with what they drew from in the last frame, and keeps
   /// the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws again
@@ -212,6 +237,8 @@ class Object {
 
  protected:
   Object() = default;
+  /// Says that its `update` does something from now on: it and the groups above it are updated.
+  void needsUpdates();
   /// Takes the `width`, `height`, `x`, `y`, `anchorX` and `anchorY` of an option record, as far as it has them.
   template <class Options>
   void place(const Options& options) {

@@ -39,13 +39,18 @@ class [[nodiscard]] Owned {
 /// Without arguments the element is default-initialized, not value-initialized: `new T()` would zero the whole of a
 /// group before its constructor runs, which cost more than the rest of building it. Every member of an element has
 /// an initializer of its own.
+///
+/// It also settles whether the stage updates the element before each frame (Object::isUpdated), by its kind.
 template <class T, class... Args>
 [[gnu::always_inline]] inline Owned makeOwned(Args&&... args) {
+  T* made = nullptr;
   if constexpr (sizeof...(Args) == 0) {
-    return Owned(new T);
+    made = new T;
   } else {
-    return Owned(new T(static_cast<Args&&>(args)...));
+    made = new T(static_cast<Args&&>(args)...);
   }
+  made->template settleUpdates<T>();
+  return Owned(made);
 }
 
 }  // namespace display

@@ -38,6 +38,9 @@ namespace {
 
 }  // namespace
 
+constinit std::atomic<std::uint64_t> resourcesInUse::changes{0};
+constinit thread_local resourcesInUse::Generation resourcesInUse::generation;
+
 /// The Resources alive, which thread each belongs to, and which each thread uses.
 struct ResourcesOfThreads {
   using Thread = Resources::Thread;
@@ -56,7 +59,7 @@ struct ResourcesOfThreads {
   std::mutex lock;
   std::vector<Resources*> oldestFirst;  ///< those that belong to a thread, not the stand-ins
   /// Grows, under the lock, whenever the list or a thread that Resources belong to changes, or a thread ends.
-  std::atomic<std::uint64_t> changes = 0;
+  std::atomic<std::uint64_t>& changes = resourcesInUse::changes;
   std::atomic<int> lastId = 0;
   std::uint64_t lastGeneration = 0;
   /// Whether the thread that the stand-ins belong to is known for good: once the thread that ran static initialisation
@@ -186,6 +189,7 @@ struct ResourcesOfThreads {
     }
     kept.hold = hold;
     kept.seen = changes.load(std::memory_order_relaxed);
+    resourcesInUse::generation = {kept.seen, kept.generation};
   }
 
   /// Gives `resources` to the calling thread if the thread they belong to has ended, or if they are the stand-ins and
@@ -317,7 +321,19 @@ const char*& GameCall::named() {
   return outermost;
 }
 
-std::uint64_t resourcesGeneration() { return ResourcesOfThreads::all().current().generation; }
+std::uint64_t resourcesInUse::workOutGeneration() { return ResourcesOfThreads::all().current().generation; }
+
+const Picture& KnownPicture::lookUp(std::string_view path, Role role) const {
+  picture_ = &resources().picture(path, role);
+  generation_ = resourcesGeneration();
+  return *picture_;
+}
+
+const Font& KnownFont::lookUp(std::string_view path) const {
+  kept_ = &resources().keptFont(path);
+  generation_ = resourcesGeneration();
+  return *kept_->second.font;
+}
 
 bool hasOwnResources() {
   ResourcesOfThreads::InUse& inUse = ResourcesOfThreads::all().current();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -173,59 +174,112 @@ struct ToldFailure : std::runtime_error {
 /// those that a thread which has ended left it. Not those of another thread that still runs.
 bool hasOwnResources();
 
+namespace resourcesInUse {
+
+/// Grows, under the lock of the list of Resources alive, whenever that list or a thread that Resources belong to
+/// changes, or a thread ends: what each thread uses is then worked out anew.
+extern constinit std::atomic<std::uint64_t> changes;
+/// The generation of the Resources in use on a thread, as it was worked out while `changes` had the value `seen`.
+struct Generation {
+  std::uint64_t seen = ~std::uint64_t{0};
+  std::uint64_t generation = 0;
+};
+extern constinit thread_local Generation generation;
+/// Works out what the calling thread uses, and gives its generation.
+std::uint64_t workOutGeneration();
+
+}  // namespace resourcesInUse
+
 /// Grows whenever the Resources in use on the calling thread change: when one is made or goes, or the thread takes
 /// those of another. What a path resolved to before then may be another thing now, or gone. Two threads never have the
-/// same number, so a tree that comes from another thread looks its paths up anew.
-std::uint64_t resourcesGeneration();
+/// same number, so a tree that comes from another thread looks its paths up anew. Inline, as every picture and font
+/// that a frame folds asks it: a load of the thread's own number and of the count of changes.
+inline std::uint64_t resourcesGeneration() {
+  const resourcesInUse::Generation& known = resourcesInUse::generation;
+  if (known.seen == resourcesInUse::changes.load(std::memory_order_acquire)) [[likely]] {
+    return known.generation;
+  }
+  return resourcesInUse::workOutGeneration();
+}
+
+/// Whether two texts are the same. Inline, a word at a time, as a frame compares each picture's and font's path with
+/// the one that it was found by: the most are some tens of bytes, and alike but for their last.
+[[gnu::always_inline]] inline bool isSameText(std::string_view one, std::string_view other) {
+  const std::size_t size = one.size();
+  if (size != other.size()) return false;
+  const char *from = one.data(), *to = other.data();
+  auto word = [](const char* at) {
+    std::uint64_t read = 0;
+    std::memcpy(&read, at, sizeof read);
+    return read;
+  };
+  auto half = [](const char* at) {
+    std::uint32_t read = 0;
+    std::memcpy(&read, at, sizeof read);
+    return read;
+  };
+  if (size >= 8) {
+    // The last word may overlap the one before: every byte is compared, some twice.
+    std::uint64_t differs = word(from + size - 8) ^ word(to + size - 8);
+    for (std::size_t at = 0; at + 8 < size; at += 8) differs |= word(from + at) ^ word(to + at);
+    return differs == 0;
+  }
+  if (size >= 4) return ((half(from) ^ half(to)) | (half(from + size - 4) ^ half(to + size - 4))) == 0;
+  for (std::size_t at = 0; at < size; ++at) {
+    if (from[at] != to[at]) return false;
+  }
+  return true;
+}
 
 /// The picture that an element's path resolves to, kept while the path, the role and the Resources in use stay the
-/// same, so that a still frame looks nothing up by path. Its owner keeps it up to date in its `update`, which the Stage
-/// calls before every frame; reading it changes nothing, and what it doesn't hold is looked up each time it is asked
-/// for, as when a tree that has never been drawn is measured.
+/// same, so that a still frame looks nothing up by path. It is looked up, and kept, where it is first asked for after
+/// any of them changed: as a frame folds what its owner draws from, or as the owner is measured. Only the thread whose
+/// Resources are in use asks, as only it measures and draws.
 class KnownPicture {
  public:
-  /// Keeps what the path resolves to now, looking it up only if it differs from the one kept.
-  void refresh(std::string_view path, Role role = Role::image) {
-    if (!isFor(path, role)) [[unlikely]] {
-      picture_ = &resources().picture(path, role);
-      generation_ = resourcesGeneration();
-    }
-  }
-  /// The kept picture while it is still the one for the path and the role, or else the one looked up.
+  /// The picture that the path resolves to in that role now.
   const Picture& of(std::string_view path, Role role = Role::image) const {
-    return isFor(path, role) ? *picture_ : resources().picture(path, role);
+    if (isFor(path, role)) [[likely]] {
+      return *picture_;
+    }
+    return lookUp(path, role);
   }
+  /// Keeps what the path resolves to now, as `of` does.
+  void refresh(std::string_view path, Role role = Role::image) { of(path, role); }
 
  private:
   bool isFor(std::string_view path, Role role) const {
-    return picture_ && generation_ == resourcesGeneration() && picture_->role == role && picture_->path == path;
+    return picture_ && generation_ == resourcesGeneration() && picture_->role == role &&
+           isSameText(picture_->path, path);
   }
+  const Picture& lookUp(std::string_view path, Role role) const;
 
-  const Picture* picture_ = nullptr;
-  std::uint64_t generation_ = 0;
+  mutable const Picture* picture_ = nullptr;
+  mutable std::uint64_t generation_ = 0;
 };
 
 /// The font behind an element's path, kept as KnownPicture keeps a picture. The path it was found by is the one that
 /// the Resources keep, so a text holds no copy of it.
 class KnownFont {
  public:
-  /// Keeps the font that the path gives now, looking it up only if it differs from the one kept.
-  void refresh(std::string_view path) {
-    if (!isFor(path)) [[unlikely]] {
-      kept_ = &resources().keptFont(path);
-      generation_ = resourcesGeneration();
+  /// The font that the path gives now.
+  const Font& of(std::string_view path) const {
+    if (isFor(path)) [[likely]] {
+      return *kept_->second.font;
     }
+    return lookUp(path);
   }
-  /// The kept font while it is still the one for the path, or else the one looked up.
-  const Font& of(std::string_view path) const { return isFor(path) ? *kept_->second.font : resources().font(path); }
+  /// Keeps the font that the path gives now, as `of` does.
+  void refresh(std::string_view path) { of(path); }
 
  private:
   bool isFor(std::string_view path) const {
-    return kept_ && generation_ == resourcesGeneration() && kept_->first == path;
+    return kept_ && generation_ == resourcesGeneration() && isSameText(kept_->first, path);
   }
+  const Font& lookUp(std::string_view path) const;
 
-  const Resources::KeptFont* kept_ = nullptr;
-  std::uint64_t generation_ = 0;
+  mutable const Resources::KeptFont* kept_ = nullptr;
+  mutable std::uint64_t generation_ = 0;
 };
 
 }  // namespace display

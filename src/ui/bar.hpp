@@ -26,7 +26,7 @@ struct Bar {
       state.add(&bar.fill);
       state.add(&bar.knob);
     }
-    /// Keeps what the paths resolve to: its owner's `update` calls it.
+    /// Keeps what the paths resolve to, as `of` does: its owner's `update` calls it.
     void refresh(std::string_view trackPath, std::string_view fillPath, std::string_view knobPath) {
       track_.refresh(trackPath, display::Role::track);
       fill_.refresh(fillPath, display::Role::bar);

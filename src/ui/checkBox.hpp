@@ -20,7 +20,11 @@ class CheckBox : public display::Object {
 
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
+  /// Keeps what its faces' paths resolve to.
   void update(float seconds) override;
+  /// What it does a frame does not need, as a frame looks its art up where it compares: it is for a game's own call,
+  /// as a loader thread's that measures a screen ahead.
+  using UpdatedWhenAsked = CheckBox;
   bool listens() const override { return true; }
   void touched(display::Touch phase, display::Vec point) override;
 

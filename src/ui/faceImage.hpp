@@ -30,7 +30,7 @@ struct FaceImage {
     state.add(width);
     state.add(height);
   }
-  /// Keeps what its path resolves to in that role: its owner's `update` calls it.
+  /// Keeps what its path resolves to in that role, as `picture` does: its owner's `update` calls it.
   void refresh(display::Role role) { picture_.refresh(path, role); }
 
   display::Path path;

@@ -35,7 +35,11 @@ class Label : public display::Object {
   bool covers(display::Vec point) const override;
   /// While it shows the placeholder, it waits for the controller's words, whose length is unknown.
   bool guessesNatural(display::Axis /*side*/) const override { return text() == kPlaceholder; }
+  /// Keeps what its font resolves to, and makes a self-sizing box follow the text.
   void update(float seconds) override;
+  /// Its `update` does something that a frame needs only where its text sizes a box.
+  using UpdatedWhenAsked = Label;
+  bool asksForUpdates() const { return selfSizing_ != nullptr; }
 
  protected:
   template <class Options>

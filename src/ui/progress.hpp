@@ -27,6 +27,9 @@ class Progress : public display::Object {
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
   void update(float /*seconds*/) override { art_.refresh(sBgPath, sProgressPath, sDotPath); }
+  /// What it does a frame does not need, as a frame looks its art up where it compares: it is for a game's own call,
+  /// as a loader thread's that measures a screen ahead.
+  using UpdatedWhenAsked = Progress;
 
  protected:
   void describeOptions(display::Inspector& out) const override;

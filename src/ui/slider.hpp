@@ -30,6 +30,9 @@ class Slider : public display::Object {
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
   void update(float /*seconds*/) override { art_.refresh(progressBgPath, progressPath, circlePath); }
+  /// What it does a frame does not need, as a frame looks its art up where it compares: it is for a game's own call,
+  /// as a loader thread's that measures a screen ahead.
+  using UpdatedWhenAsked = Slider;
   bool listens() const override { return isMove || Object::listens(); }
   bool holdsTouch() const override { return isMove; }
   void touched(display::Touch phase, display::Vec point) override;

@@ -202,6 +202,21 @@ TEST(AFrameAfterAChange, IsWhatTheTreeDrawsAnew) {
          s.image->fillColor = {128, 128, 255};
        }},
       {"a picture's path", [](Screen& s) { s.image->path = "b_long_name_of_another_picture.png"; }, 1, 0, true},
+      {"a picture's path set to what it was", [](Screen& s) { s.image->path = "a.png"; }, 1, 0, true},
+      {"a picture's path set by a handler",
+       [](Screen& s) {
+         s.button->onTap = [&s] { s.image->path = "b.png"; };
+         tap(s.stage, {600, 200});
+       },
+       1, 0, true},
+      {"a picture's path set by a list's row filler",
+       [](Screen& s) {
+         s.list->setRows({40, makeRow, [&s](ui::PrefabRoot& row, std::size_t index) {
+                            fillRow(row, index);
+                            s.image->path = "b.png";
+                          }});
+       },
+       2, 0, true},
       {"a nine-slice's edge",
        [](Screen& s) {
          s.plate->edge = {2, 2, 2, 2};
@@ -305,7 +320,8 @@ TEST(AFrameAfterAChange, IsWhatTheTreeDrawsAnew) {
       hasDiffered |= drawn != before;
       last = drawn;
     }
-    EXPECT_TRUE(hasDiffered || std::string_view(each.what) == "a text set to what it was") << "the change shows";
+    const std::string_view what = each.what;
+    EXPECT_TRUE(hasDiffered || what.ends_with("to what it was")) << "the change shows";
   }
 }
 
@@ -319,6 +335,36 @@ TEST(AFrameAfterAChange, FollowsAControllerThatChangesFieldsEveryFrame) {
     if (frame % 10 == 0) screen.text->setText(std::to_string(frame));
     ASSERT_EQ(screen.stage.frame(1 / 60.0F), drawnAnew(screen.stage)) << "frame " << frame;
   }
+}
+
+/// A picture that turns as time passes: a kind of the game's own, whose `update` is its own.
+struct Spinner : Image {
+  using Image::Image;
+  void update(float seconds) override { rotation += 90 * seconds; }
+};
+
+/// What does something in `update`, inserted deep below plain groups that are already drawn and update nothing, is
+/// updated before every frame: a text that sizes its box follows a size written directly, and a kind of the game's own
+/// that turns.
+TEST(AnElementThatUpdates, IsUpdatedDeepBelowGroupsThatDoNot) {
+  Stage stage({750, 1334});
+  Group& outer = stage.root().insertWithTag("outer", cUI::newGroup()).as<Group>();
+  Group& inner = outer.insertWithTag("inner", cUI::newGroup()).as<Group>();
+  inner.insertWithTag("plain", cUI::newImage("a.png"));
+  stage.frame();
+  ui::Prefab row;
+  auto plate = row.insertWithTag("_plate", cUI::newRect({100, 50}));
+  row.insertWithTag("_count", cUI::newText({.text = "12", .change_comp = plate, .change_h = 1, .change_oh = 28}));
+  auto& text = row.field<ui::Text>("_count");
+  const Object& box = *plate.element();
+  std::move(row).insertInto(inner, "row");
+  auto& spinner = inner.insertWithTag("spinner", makeOwned<Spinner>("b.png")).as<Spinner>();
+  stage.frame(0.5F);
+  text.size = 40;
+  const DrawList& drawn = stage.frame(0.5F);
+  EXPECT_EQ(box.extent().y, 50 + text.naturalSize().y - 28) << "the box follows the text's new size";
+  EXPECT_EQ(spinner.rotation, 90);
+  EXPECT_EQ(drawn, drawnAnew(stage));
 }
 
 /// A still frame gives the same commands, and a frame where one text changed keeps the rest as it was.

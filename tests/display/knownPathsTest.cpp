@@ -45,6 +45,10 @@ class Sizes : public display::Resources {
 
 TEST(AnElement, ShowsWhatItsPathResolvesToAfterThePathOrTheResourcesChange) {
   using display::Role, display::standInFor;
+  // Alike but in one letter, in the middle or in the last word.
+  const std::string kLong = "assets/newImage/scene/rank/plate_of_the_first_row_1",
+                    kOtherInItsMiddle = "assets/newImage/scene/rank/plate_of_thE_first_row_1",
+                    kOtherAtItsEnd = "assets/newImage/scene/rank/plate_of_the_first_row_2";
   struct Case {
     const char* what;
     ui::Owned element;
@@ -81,13 +85,28 @@ TEST(AnElement, ShowsWhatItsPathResolvesToAfterThePathOrTheResourcesChange) {
     SCOPED_TRACE(what);
     // Before each change the element keeps what its paths resolve to, as it does before every frame.
     auto width = [&element = element] { return element->naturalSize().x; };
-    auto first = std::make_unique<Sizes>(std::map<std::string, Vec, std::less<>>{{"a", {10, 20}}, {"b", {30, 40}}});
+    auto first = std::make_unique<Sizes>(std::map<std::string, Vec, std::less<>>{{"a", {10, 20}},
+                                                                                 {"b", {30, 40}},
+                                                                                 {"c", {32, 40}},
+                                                                                 {kLong, {50, 20}},
+                                                                                 {kOtherInItsMiddle, {52, 20}},
+                                                                                 {kOtherAtItsEnd, {54, 20}}});
     EXPECT_EQ(width(), 10) << "never kept";
     element->update(0);
     EXPECT_EQ(width(), 10) << "kept";
-    setPath(*element, "b.png");
-    EXPECT_EQ(width(), 30) << "the path changed";
-    element->update(0);
+    // Paths of one length that differ only in a letter: at their start, in their middle, at their end.
+    for (const auto& [path, wanted] :
+         std::initializer_list<std::pair<std::string, float>>{{"c.png", 32},
+                                                              {"b.png", 30},
+                                                              {kLong + ".png", 50},
+                                                              {kOtherInItsMiddle + ".png", 52},
+                                                              {kLong + ".png", 50},
+                                                              {kOtherAtItsEnd + ".png", 54},
+                                                              {"b.png", 30}}) {
+      setPath(*element, path);
+      EXPECT_EQ(width(), wanted) << "the path changed to " << path;
+      element->update(0);
+    }
     {
       Sizes second({{"b", {50, 60}}});
       EXPECT_EQ(width(), 50) << "other Resources came";
