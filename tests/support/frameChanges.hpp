@@ -1,0 +1,811 @@
+// Random changes a controller makes between frames, in its handlers and in its list's row fillers, on catalog screens
+// and on a few elements of every kind, each frame compared with what the same tree draws when it is drawn anew. Read
+// from bytes: a seeded generator's in the suite, a fuzzer's input in the fuzzer. Header-only, so that the fuzzer takes
+// it without the suite's other support.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog.hpp"
+#include "display/canvas.hpp"
+#include "display/font.hpp"
+#include "display/hitTest.hpp"
+#include "display/image.hpp"
+#include "display/log.hpp"
+#include "display/lookupError.hpp"
+#include "display/maskedGroup.hpp"
+#include "display/rect.hpp"
+#include "display/resources.hpp"
+#include "display/scrollView.hpp"
+#include "display/stage.hpp"
+#include "ui/bmText.hpp"
+#include "ui/button.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/cusList.hpp"
+#include "ui/elements.hpp"
+#include "ui/inputField.hpp"
+#include "ui/progress.hpp"
+#include "ui/richText.hpp"
+#include "ui/shadowText.hpp"
+#include "ui/slider.hpp"
+#include "ui/sprite9Image.hpp"
+#include "ui/strokeText.hpp"
+#include "ui/text.hpp"
+
+namespace support::frameChanges {
+
+using namespace display;
+
+/// Where the changes come from: one byte at a time.
+class Bytes {
+ public:
+  virtual ~Bytes() = default;
+  virtual unsigned next() = 0;
+  /// Whether there are no more to come: a fuzzer's input that has run out.
+  virtual bool isDone() const { return false; }
+  unsigned word() { return next() | next() << 8U; }
+  template <class T, std::size_t N>
+  const T& pick(const T (&table)[N]) {
+    return table[next() % N];
+  }
+};
+
+/// Art whose every picture is a rectangle of a size that its path gives, the same for a path until the art is loaded
+/// again in another `variant`, and a font of a fixed pitch: masks that clip, pictures that are no stand-ins.
+class Art : public Resources {
+ public:
+  explicit Art(unsigned variant) : variant_(variant) {}
+  bool hasArt() const override { return true; }
+
+ protected:
+  std::string readFile(std::string_view /*path*/) override { return {}; }
+  Vec measureImage(std::string_view path) override {
+    const std::size_t hash = std::hash<std::string_view>()(path) + variant_ * 0x9E3779B9U;
+    return {static_cast<float>(8 + hash % 97), static_cast<float>(8 + hash / 97 % 89)};
+  }
+  std::unique_ptr<Typeface> decodeTypeface(std::string_view /*path*/, std::string /*bytes*/) override {
+    return std::make_unique<Pitched>();
+  }
+
+ private:
+  struct Pitched : Typeface {
+    float advance(char32_t /*code*/, float size) const override { return size / 2; }
+  };
+  unsigned variant_;
+};
+
+/// What the stage's tree draws when every element draws anew, as the stage's first frame does.
+inline DrawList drawnAnew(Stage& stage) {
+  DrawList frame;
+  stage.root().drawInParent(Canvas(frame, Box::at({}, stage.size())));
+  return frame;
+}
+
+inline std::string describe(const DrawCommand& command) {
+  std::ostringstream out;
+  auto transform = [&](const Transform& at) {
+    out << " at [" << at.xAxis.x << " " << at.xAxis.y << " " << at.yAxis.x << " " << at.yAxis.y << " " << at.origin.x
+        << " " << at.origin.y << "]";
+  };
+  auto box = [&](const char* name, Box area) {
+    out << " " << name << " [" << area.left << " " << area.top << " " << area.right << " " << area.bottom << "]";
+  };
+  auto rgba = [&](Rgba color) {
+    out << " rgba " << int{color.r} << " " << int{color.g} << " " << int{color.b} << " " << int{color.a};
+  };
+  if (const auto* quad = std::get_if<DrawQuad>(&command)) {
+    out << "quad";
+    transform(quad->transform);
+    box("area", quad->area);
+    box("source", quad->source);
+    rgba(quad->color);
+    out << " picture " << (quad->picture ? std::string(quad->picture->path) : "none");
+  } else if (const auto* glyph = std::get_if<DrawGlyph>(&command)) {
+    out << "glyph " << static_cast<std::uint32_t>(glyph->code) << " size " << glyph->size << " outline "
+        << glyph->outline;
+    transform(glyph->transform);
+    out << " pen " << glyph->pen.x << " " << glyph->pen.y;
+    rgba(glyph->topColor);
+    rgba(glyph->bottomColor);
+  } else if (const auto* clip = std::get_if<BeginClip>(&command)) {
+    out << "clip";
+    transform(clip->transform);
+    box("area", clip->area);
+    out << " mask " << (clip->mask ? std::string(clip->mask->path) : "none");
+  } else {
+    out << "end of clip";
+  }
+  return out.str();
+}
+
+/// Where two frames first differ, or nothing if they are the same.
+inline std::string difference(const DrawList& drawn, const DrawList& anew) {
+  if (drawn == anew) return {};
+  std::size_t at = 0;
+  while (at < drawn.size() && at < anew.size() && drawn[at] == anew[at]) ++at;
+  std::ostringstream out;
+  out << "the frame has " << drawn.size() << " commands, drawn anew " << anew.size() << "; the first that differs is #"
+      << at << ":\n  frame:    " << (at < drawn.size() ? describe(drawn[at]) : "none")
+      << "\n  drawn anew: " << (at < anew.size() ? describe(anew[at]) : "none");
+  return out.str();
+}
+
+/// The factories whose screens it changes: lists, scroll views, fields, buttons, masks, rich texts, sliders, check
+/// boxes and bars among them.
+inline constexpr std::pair<std::string_view, std::string_view> kScreens[] = {
+    {"active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView"},
+    {"gamelib.gNewUIFabs2", "createXXFLView"},
+    {"active.deadRisingView.defendMapViewFabs", "createDeployListItem2"},
+    {"active.tradeView.businessViewFabs", "createGoodScro"},
+    {"active.redPacketView.redPacketPerViewFabs", "createHelpMsgView"},
+    {"active.masterPawnshopView.otherViewFabs", "createLeaveMsgView"},
+    {"common.choseNumber", "createChoseNumber"},
+    {"active.raiseArmyView.raiseArmyViewFabs", "createMissionItem"},
+    {"active.qyBeautyBidView.qyBeautyBidViewFabs", "createMainView"},
+};
+
+/// A stage, the trees on it, and the changes made to them.
+class Attack {
+ public:
+  /// `seconds` bounds what it does: at most `mostSteps` steps, `mostBuilt` catalog trees.
+  explicit Attack(Bytes& bytes, std::size_t mostSteps = 400, std::size_t mostBuilt = 10)
+      : bytes_(bytes), mostSteps_(mostSteps), mostBuilt_(mostBuilt) {
+    if (bytes_.next() % 2 == 0) art_.emplace(artVariant_);
+    stage_ = std::make_unique<Stage>(bytes_.pick(kShapes));
+    buildOwn();
+    build(bytes_.next() % std::size(kScreens), true);
+    stage_->frame();
+  }
+  ~Attack() {
+    aside_.clear();
+    other_.reset();
+    stage_.reset();
+  }
+  Attack(const Attack&) = delete;
+  Attack& operator=(const Attack&) = delete;
+
+  /// Makes changes and frames until the bytes or the steps run out, or a frame differs from the tree drawn anew; gives
+  /// that difference, or nothing.
+  std::string run() {
+    while (!bytes_.isDone() && steps_ < mostSteps_) {
+      std::string found = step();
+      if (!found.empty()) return found;
+    }
+    return {};
+  }
+  /// What it did, a line a step, for a reproducer.
+  std::string history() const {
+    std::string all;
+    for (const std::string& line : log_) all += line + "\n";
+    return all;
+  }
+  std::size_t steps() const { return steps_; }
+  std::size_t frames() const { return frames_; }
+
+ private:
+  static constexpr Vec kShapes[] = {{750, 1334}, {750, 1624}, {750, 1000}, {375, 667}};
+
+  /// One change or one frame; the difference, should the frame differ.
+  std::string step() {
+    ++steps_;
+    const unsigned what = bytes_.next() % 24;
+    if (what < 6) return frame();
+    change(what, 0);
+    return {};
+  }
+
+  /// A frame of the stage, or now and then of the other one, where a game shows some of its trees.
+  std::string frame() {
+    constexpr float kSeconds[] = {0, 1 / 60.0F, 1 / 60.0F, 1 / 30.0F, 0.25F, 1.5F};
+    const float seconds = bytes_.pick(kSeconds);
+    Stage& stage = other_ && bytes_.next() % 3 == 0 ? *other_ : *stage_;
+    say(std::string(&stage == stage_.get() ? "frame" : "frame of the other stage") + " of " + std::to_string(seconds) +
+        " s");
+    ++frames_;
+    const DrawList& drawn = stage.frame(seconds);
+    return difference(drawn, drawnAnew(stage));
+  }
+
+  void say(const std::string& line) { log_.push_back(std::to_string(steps_) + ": " + line); }
+
+  /// Where an element lies: its tags from the stage's root down.
+  static std::string named(const Object* element) {
+    std::string path;
+    for (; element && element->parent(); element = element->parent()) {
+      path = "/" + std::string(element->tag()) + path;
+    }
+    return path.empty() ? "(root)" : path;
+  }
+
+  /// Every element on the stage, in drawing order.
+  std::vector<Object*> elements() {
+    std::vector<Object*> all;
+    std::vector<Object*> todo{&stage_->root()};
+    while (!todo.empty()) {
+      Object* each = todo.back();
+      todo.pop_back();
+      all.push_back(each);
+      if (Group* group = each->asGroup()) {
+        for (const Owned& child : group->children()) todo.push_back(child.get());
+      }
+    }
+    return all;
+  }
+  template <class T>
+  T* pick() {
+    std::vector<T*> found;
+    for (Object* each : elements()) {
+      if (auto* kind = dynamic_cast<T*>(each)) found.push_back(kind);
+    }
+    const unsigned which = bytes_.word();
+    return found.empty() ? nullptr : found[which % found.size()];
+  }
+
+  void build(std::size_t screen, bool isNamed) {
+    if (built_ >= mostBuilt_) return;
+    ++built_;
+    const auto all = catalog::all();
+    const auto [module, factory] = isNamed
+                                       ? kScreens[screen % std::size(kScreens)]
+                                       : std::pair{all[screen % all.size()].module, all[screen % all.size()].factory};
+    say("built " + std::string(module) + " " + std::string(factory));
+    catalog::create(module, factory).insertInto(stage_->root(), factory);
+  }
+
+  /// A few elements of every kind, in a group of their own.
+  void buildOwn() {
+    Group& own = stage_->root().insertWithTag("own", cUI::newGroup()).as<Group>();
+    own.x = 100, own.y = 150;
+    own.insertWithTag("rect", cUI::newRect({.width = 80, .height = 40, .fillColor = {200, 40, 40}}));
+    own.insertWithTag("image", cUI::newImage("a.png")).x = 60;
+    own.insertWithTag("text", cUI::newText({.text = "score 100"})).y = 60;
+    own.insertWithTag("rich", cUI::newRichText({.text = "a <text color='6CFF00'>green</text> word", .width = 200})).y =
+        240;
+    own.insertWithTag("outlined", cUI::newStrokeText({.text = "rank"})).y = -60;
+    own.insertWithTag("plate", cUI::newSprite9Image({"plate.png", {8, 8, 8, 8}, 160, 50})).y = 120;
+    own.insertWithTag("shadowed", cUI::newShadowText({.text = "lv 3"})).y = 180;
+    own.insertWithTag("title", cUI::newBMText({.text = "WIN"})).y = -120;
+    own.insertWithTag("box", cUI::newCheckBox({.default_ = "box.png", .check = "tick.png", .x = 300, .y = 0}));
+    own.insertWithTag("slider", cUI::newSlider({.progressBgPath = "track.png",
+                                                .progressPath = "fill.png",
+                                                .circlePath = "knob.png",
+                                                .value = 0.2F,
+                                                .width = 200}))
+        .y = 300;
+    own.insertWithTag("button",
+                      cUI::newButton({.default_ = "btn.png", .over = "btn_over.png", .text = "Go", .x = 400}));
+    own.insertWithTag("bar", cUI::newProgress({.sBgPath = "bg.png", .sProgressPath = "fill.png"})).y = 360;
+    auto& scroll = own.insertWithTag("scroll", cUI::newScrollView({.width = 300, .height = 200, .x = 150, .y = 500}))
+                       .as<ScrollView>();
+    for (int i = 0; i < 8; ++i) {
+      scroll.insertWithTag("line", cUI::newRect({.width = 280, .height = 60, .fillColor = {40, 40, 200}})).y =
+          static_cast<float>(70 * i);
+    }
+    own.insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .x = 450, .y = 650}))
+        .as<ui::CusList>()
+        .setRows(rows(40, false));
+    auto& masked = own.insertWithTag("masked", cui::newGroup()).as<MaskedGroup>();
+    masked.x = 300, masked.y = 850;
+    masked.mask = "hole.png";
+    masked.insertWithTag("under", cUI::newRect({.width = 100, .height = 100, .fillColor = {40, 200, 40}}));
+    own.insertWithTag("field", cUI::newInputField({.text = "name", .width = 300, .height = 50, .x = 275, .y = 950}));
+    own.insertWithTag("container", cUI::newContainer(120, 80)).y = 1050;
+  }
+
+  /// Rows of a plate, a name and a button, whose filler may change more, as a game's may.
+  ui::RowSource rows(std::size_t count, bool changesMore) {
+    auto make = [](std::size_t index) {
+      ui::Prefab row;
+      row.insertWithTag("plate", cUI::newImage("plate.png")).sized(280, 50 + static_cast<float>(index % 3) * 20);
+      row.insertWithTag("name", cUI::newText());
+      row.insertWithTag("_btn", cUI::newButton({.default_ = "row_btn.png", .text = "Get"})).at(100, 0);
+      return row;
+    };
+    auto fill = [this, changesMore](ui::PrefabRoot& row, std::size_t index) {
+      if (auto* name = row.findChild<ui::Text>("name")) name->setText("row " + std::to_string(index));
+      if (changesMore && depth_ == 0) inside("a row filler", 30);
+    };
+    return {count, make, fill};
+  }
+
+  /// A change made from inside the engine: a handler's or a filler's.
+  void inside(const char* what, unsigned chance) {
+    if (bytes_.next() % 100 >= chance) return;
+    ++depth_;
+    say(std::string("in ") + what + ":");
+    change(6 + bytes_.next() % 18, depth_);
+    --depth_;
+  }
+
+  /// Makes one change of kind `what`; inside a handler or a filler (`depth` > 0), no touch, frame or tree built.
+  void change(unsigned what, int depth) {
+    try {
+      switch (what) {
+        case 6:
+        case 7:
+          return placeByHand();
+        case 8:
+          return setText();
+        case 9:
+          return setLook();
+        case 10:
+          return setPicture();
+        case 11:
+          return setValue();
+        case 12:
+          return moveChildren();
+        case 13:
+          return insertOrRemove();
+        case 14:
+          return scroll();
+        case 15:
+        case 16:
+          if (depth == 0) return touch();
+          return placeByHand();
+        case 17:
+          return setHandler();
+        case 18:
+          return setRows();
+        case 19:
+          if (depth == 0) return typeOrFocus();
+          return setText();
+        case 20:
+          if (depth == 0) return resizeOrArt();
+          return setLook();
+        case 21:
+          if (depth == 0 && bytes_.next() % 2 == 0) return build(bytes_.word(), bytes_.next() % 2 == 0);
+          return setSize();
+        default:
+          return setSize();
+      }
+    } catch (const std::invalid_argument& error) {
+      say(std::string("refused: ") + error.what());
+    } catch (const LookupError& error) {
+      say(std::string("not found: ") + error.what());
+    }
+  }
+
+  static constexpr float kPlaces[] = {-40, 0, 7.5F, 60, 200, 375, 720, 1400, -1e6F};
+  static constexpr float kScales[] = {1, 0.5F, 2, -1, -0.5F, 0, 1.25F, 1e-3F};
+  static constexpr float kTurns[] = {0, 30, 90, 180, -45, 0.5F};
+  static constexpr float kAlphas[] = {1, 0.5F, 0, 0.02F, 1, 0.75F};
+  static constexpr float kAnchors[] = {0, 0.5F, 1, 0.25F, -1, 2};
+
+  void placeByHand() {
+    Object* element = pick<Object>();
+    if (!element) return;
+    const unsigned field = bytes_.next() % 11;
+    std::string name = named(element);
+    auto set = [&](const char* what, float& at, float value) {
+      at = value;
+      say(std::string(what) + " of " + name + " = " + std::to_string(value));
+    };
+    switch (field) {
+      case 0:
+        return set("x", element->x, bytes_.pick(kPlaces));
+      case 1:
+        return set("y", element->y, bytes_.pick(kPlaces));
+      case 2:
+        return set("x nudged", element->x, element->x + static_cast<float>(bytes_.next() % 7) - 3);
+      case 3:
+        return set("xScale", element->xScale, bytes_.pick(kScales));
+      case 4:
+        return set("yScale", element->yScale, bytes_.pick(kScales));
+      case 5:
+        return set("rotation", element->rotation, bytes_.pick(kTurns));
+      case 6:
+        return set("alpha", element->alpha, bytes_.pick(kAlphas));
+      case 7:
+        return set("anchorX", element->anchorX, bytes_.pick(kAnchors));
+      case 8:
+        return set("anchorY", element->anchorY, bytes_.pick(kAnchors));
+      default:
+        element->isVisible = !element->isVisible;
+        say("isVisible of " + name + " = " + (element->isVisible ? "true" : "false"));
+        return;
+    }
+  }
+
+  void setSize() {
+    Object* element = pick<Object>();
+    if (!element) return;
+    constexpr float kSides[] = {0, 10, 50, 120, 300, 1000};
+    const unsigned how = bytes_.next();
+    const Num side = how & 4 ? Num() : Num(bytes_.pick(kSides));
+    how & 1 ? element->setWidth(side) : element->setHeight(side);
+    say(std::string(how & 1 ? "width" : "height") + " of " + named(element) + " = " +
+        (side.isGiven() ? std::to_string(side.value()) : "natural"));
+  }
+
+  void setText() {
+    constexpr const char* kTexts[] = {"",
+                                      "score 200",
+                                      "Text Label",
+                                      "a longer text that wraps over more than one line of its box",
+                                      "two\nlines",
+                                      "<text color='FF0000'>red</text> and <text color='00FF00'>green</text>",
+                                      "战斗胜利，获得奖励",
+                                      "  ",
+                                      "9"};
+    const std::string words = bytes_.pick(kTexts);
+    const unsigned which = bytes_.next() % 3;
+    if (which == 0) {
+      if (auto* label = pick<ui::Label>()) label->setText(words), say("text of " + named(label) + " = " + words);
+    } else if (which == 1) {
+      if (auto* button = pick<ui::Button>()) button->setText(words), say("caption of " + named(button) + " = " + words);
+    } else if (auto* field = pick<ui::InputField>()) {
+      field->setText(words);
+      say("text of field " + named(field) + " = " + words);
+    }
+  }
+
+  /// Colours, fonts, sizes, alignment, spacing, offsets.
+  void setLook() {
+    constexpr Color kColors[] = {{255, 0, 0}, {0, 0, 0}, {10, 200, 30}, {}, {255, 255, 255}, {20, 30, 40, 128}};
+    const Color color = bytes_.pick(kColors);
+    const unsigned which = bytes_.next() % 12;
+    const unsigned how = bytes_.next();
+    auto colorSaid = [&](const char* what, Object* element) {
+      say(std::string(what) + " of " + named(element) + " = " + std::to_string(color.r) + " " +
+          std::to_string(color.g) + " " + std::to_string(color.b) + (color.isGiven ? "" : " (none)"));
+    };
+    if (which == 0) {
+      if (auto* rect = pick<Rect>()) (how & 1 ? rect->fillColor : rect->strokeColor) = color, colorSaid("colour", rect);
+    } else if (which == 1) {
+      if (auto* image = pick<Image>()) image->fillColor = color, colorSaid("tint", image);
+    } else if (which == 2) {
+      if (auto* label = pick<ui::Label>()) label->color = color, colorSaid("text colour", label);
+    } else if (which == 3) {
+      if (auto* text = pick<ui::Text>())
+        (how & 1 ? text->startColor : text->endColor) = color, colorSaid("gradient", text);
+    } else if (which == 4) {
+      if (auto* outlined = pick<ui::StrokeText>()) {
+        how & 1 ? (outlined->offset = static_cast<float>(how % 5)) : (outlined->strokeColor = color, 0.0F);
+        colorSaid("outline or its offset", outlined);
+      }
+    } else if (which == 5) {
+      if (auto* shadowed = pick<ui::ShadowText>()) {
+        how & 1 ? (shadowed->offsetX = static_cast<float>(how % 7) - 3) : (shadowed->shadowColor = color, 0.0F);
+        colorSaid("shadow or its offset", shadowed);
+      }
+    } else if (which == 6) {
+      if (auto* button = pick<ui::Button>()) {
+        Color* colors[] = {&button->defaultColor, &button->overColor, &button->strokeColor, &button->strokeOverColor,
+                           &button->overFillColor};
+        *colors[how % 5] = color;
+        if (how & 8) button->isStroke = !button->isStroke;
+        if (how & 16) button->overScale = how & 32 ? Num() : Num(1.2F);
+        colorSaid("a caption's colour, stroke or pressed scale", button);
+      }
+    } else if (which == 7) {
+      constexpr float kSizes[] = {24, 12, 40, 1, 80};
+      if (auto* label = pick<ui::Label>()) label->size = bytes_.pick(kSizes), say("size of " + named(label));
+    } else if (which == 8) {
+      constexpr float kAligns[] = {0, 0.5F, 1};
+      if (auto* label = pick<ui::Label>()) label->align = bytes_.pick(kAligns), say("align of " + named(label));
+    } else if (which == 9) {
+      constexpr const char* kFonts[] = {"fonts/other.ttf", "fonts/title.fnt", ""};
+      if (auto* label = pick<ui::Label>()) label->font = bytes_.pick(kFonts), say("font of " + named(label));
+    } else if (which == 10) {
+      if (auto* title = pick<ui::BMText>()) {
+        (how & 1 ? title->charSpace : title->lineSpace) = static_cast<float>(how % 9) - 4;
+        say("spacing of " + named(title));
+      } else if (auto* rich = pick<ui::RichText>()) {
+        how & 1 ? (rich->valign = static_cast<float>(how % 3) / 2)
+                : (rich->yDis = Num(static_cast<int>(how % 9)), 0.0F);
+        say("valign or yDis of " + named(rich));
+      }
+    } else if (auto* button = pick<ui::Button>()) {
+      button->size = static_cast<float>(12 + how % 30);
+      if (how & 1) button->font = "fonts/other.ttf";
+      say("caption size or font of " + named(button));
+    }
+  }
+
+  void setPicture() {
+    constexpr const char* kPaths[] = {"a.png",   "b_long_name_of_another_picture.png", "", "plate.png", "btn.png",
+                                      "hole.png"};
+    const char* path = bytes_.pick(kPaths);
+    const unsigned which = bytes_.next() % 6;
+    const unsigned how = bytes_.next();
+    if (which == 0) {
+      if (auto* image = pick<Image>()) image->path = path, say("path of " + named(image) + " = " + path);
+    } else if (which == 1) {
+      if (auto* plate = pick<ui::Sprite9Image>()) {
+        const float side = static_cast<float>(how % 12);
+        plate->edge = {side, side, side, side};
+        say("edge of " + named(plate));
+      }
+    } else if (which == 2) {
+      if (auto* button = pick<ui::Button>()) {
+        ui::FaceImage& face = how & 1 ? button->over : button->default_;
+        if (how & 2) {
+          face.path = path;
+        } else {
+          face.width = how & 4 ? Num() : Num(static_cast<float>(how % 200));
+        }
+        say(std::string(how & 1 ? "pressed" : "rest") + " face of " + named(button) + " = " + path);
+      }
+    } else if (which == 3) {
+      if (auto* box = pick<ui::CheckBox>())
+        (how & 1 ? box->check : box->default_).path = path, say("face of " + named(box));
+    } else if (which == 4) {
+      if (auto* masked = pick<MaskedGroup>()) masked->mask = path, say("mask of " + named(masked) + " = " + path);
+    } else if (auto* slider = pick<ui::Slider>()) {
+      (how & 1 ? slider->circlePath : slider->progressPath) = path;
+      say("slider's art of " + named(slider) + " = " + path);
+    } else if (auto* bar = pick<ui::Progress>()) {
+      bar->sDotPath = path;
+      say("bar's dot of " + named(bar) + " = " + path);
+    }
+  }
+
+  void setValue() {
+    const unsigned which = bytes_.next() % 4;
+    const float value = static_cast<float>(bytes_.next() % 120) / 100;
+    if (which == 0) {
+      if (auto* box = pick<ui::CheckBox>()) box->isChecked = !box->isChecked, say("ticked " + named(box));
+    } else if (which == 1) {
+      if (auto* slider = pick<ui::Slider>()) slider->setValue(value), say("value of " + named(slider));
+    } else if (which == 2) {
+      if (auto* bar = pick<ui::Progress>()) bar->setValue(value * 100), say("value of " + named(bar));
+    } else if (auto* bar = pick<ui::Progress>()) {
+      bar->iBgWidth = Num(value * 300);
+      say("background width of " + named(bar));
+    }
+  }
+
+  /// Reorders, moves elsewhere, keeps aside and puts back, swaps trees.
+  void moveChildren() {
+    const unsigned how = bytes_.next() % 8;
+    if (how == 6) return comeBack();
+    if (how == 7) return showElsewhereForAFrame();
+    Object* element = pick<Object>();
+    if (!element || !element->parent()) return;
+    if (how == 5) return moveAway(*element);
+    if (how == 0) {  // to the front of its parent
+      Group& parent = *element->parent();
+      const std::string tag(element->tag());
+      parent.insertWithTag(tag, element->detach());
+      say("put in front " + named(element));
+    } else if (how == 1) {  // into another group
+      Group* into = pick<Group>();
+      if (!into || into->isWithin(*element)) return;
+      const std::string tag(element->tag());
+      say("moved " + named(element) + " into " + named(into));
+      into->insertWithTag(tag, element->detach());
+    } else if (how == 2 && aside_.size() < 4) {
+      say("kept aside " + named(element));
+      aside_.push_back(element->detach());
+    } else if (how == 3 && !aside_.empty()) {
+      Group* into = pick<Group>();
+      if (!into) return;
+      const std::size_t which = bytes_.next() % aside_.size();
+      Owned back = std::move(aside_[which]);
+      aside_.erase(aside_.begin() + static_cast<std::ptrdiff_t>(which));
+      const std::string tag(back->tag());
+      Object& put = into->insertWithTag(tag, std::move(back));
+      say("put back " + named(&put));
+    } else {  // two layers swapped
+      auto layers = stage_->root().children();
+      if (layers.size() < 2) return;
+      Object& first = *layers[bytes_.next() % layers.size()];
+      const std::string tag(first.tag());
+      say("layer to the front " + named(&first));
+      stage_->root().insertWithTag(tag, first.detach());
+    }
+  }
+
+  /// Moves an element to the other stage, from which it may later come back to where it was.
+  void moveAway(Object& element) {
+    if (element.parent() == &stage_->root() && stage_->root().children().size() < 2) return;
+    if (!other_) other_ = std::make_unique<Stage>(stage_->size());
+    say("moved " + named(&element) + " to the other stage");
+    away_.push_back({element.parent(), &element});
+    const std::string tag(element.tag());
+    other_->root().insertWithTag(tag, element.detach());
+  }
+
+  /// The front child of a group is shown on the other stage for a frame, and comes back to its place, before this
+  /// stage's next frame.
+  void showElsewhereForAFrame() {
+    Group* group = pick<Group>();
+    if (!group || group->children().empty() || depth_ > 0) return;
+    Object& element = *group->children().back();
+    if (group == &stage_->root() && group->children().size() < 2) return;
+    if (!other_) other_ = std::make_unique<Stage>(stage_->size());
+    say("shown on the other stage for a frame: " + named(&element));
+    const std::string tag(element.tag());
+    other_->root().insertWithTag(tag, element.detach());
+    other_->frame();
+    group->insertWithTag(tag, element.detach());
+  }
+
+  /// The element last moved to the other stage goes back to its group, if that is still on this stage.
+  void comeBack() {
+    while (!away_.empty() && !(away_.back().element && away_.back().element->isWithin(other_->root()))) {
+      away_.pop_back();
+    }
+    if (away_.empty()) return;
+    const Away back = away_.back();
+    away_.pop_back();
+    Group* into =
+        back.from && back.from->isWithin(stage_->root()) ? static_cast<Group*>(back.from.get()) : &stage_->root();
+    const std::string tag(back.element->tag());
+    Object& put = into->insertWithTag(tag, back.element->detach());
+    say("came back from the other stage: " + named(&put));
+  }
+
+  void insertOrRemove() {
+    const unsigned how = bytes_.next() % 4;
+    if (how == 0) {
+      Object* element = pick<Object>();
+      if (!element || !element->parent() || element->parent() == &stage_->root()) return;
+      say("removed " + named(element));
+      element->removeSelf();
+      return;
+    }
+    if (how == 1) {
+      Group* group = pick<Group>();
+      if (!group || group == &stage_->root() || dynamic_cast<ui::List*>(group)) return;
+      say("removed the children of " + named(group));
+      group->removeChildren();
+      return;
+    }
+    Group* into = pick<Group>();
+    if (!into) return;
+    const unsigned kind = bytes_.next() % 5;
+    Owned made = kind == 0   ? cUI::newRect({.width = 30, .height = 20, .fillColor = {90, 90, 0}})
+                 : kind == 1 ? cUI::newImage("new.png")
+                 : kind == 2 ? cUI::newText({.text = "new"})
+                 : kind == 3 ? cUI::newButton({.default_ = "btn.png", .text = "new"})
+                             : cUI::newGroup();
+    Object& put = into->insertWithTag("new", std::move(made));
+    put.x = bytes_.pick(kPlaces) / 4;
+    say("inserted " + named(&put));
+  }
+
+  void scroll() {
+    auto* view = pick<ScrollView>();
+    if (!view) return;
+    const unsigned how = bytes_.next() % 3;
+    const Axis axis = bytes_.next() % 3 == 0 ? kX : kY;
+    const double offset = static_cast<double>(bytes_.next()) * 8;
+    if (how == 0) {
+      view->scrollTo(axis, offset);
+      say("scrolled " + named(view) + " to " + std::to_string(offset));
+    } else if (how == 1) {
+      view->drag({axis == kX ? -20.0F : 0.0F, axis == kY ? -20.0F : 0.0F});
+      if (bytes_.next() % 2) view->letGo();
+      say("dragged " + named(view));
+    } else if (depth_ == 0) {
+      const Vec point = toStage(*view)(view->box().centre());
+      stage_->wheel(point, axis, static_cast<float>(offset) - 1000);
+      say("wheel at " + named(view));
+    }
+  }
+
+  /// A finger comes down on an element, moves, lifts or is taken away.
+  void touch() {
+    const unsigned how = bytes_.next() % 4;
+    if (how == 0 || !isHeld_) {
+      Object* element = pick<Object>();
+      if (!element) return;
+      finger_ = toStage(*element)(element->box().centre());
+      if (!std::isfinite(finger_.x) || !std::isfinite(finger_.y)) finger_ = {375, 600};
+      say("finger down on " + named(element));
+      isHeld_ = true;
+      stage_->touch(Touch::began, finger_);
+    } else if (how == 1) {
+      finger_ = finger_ + Vec{static_cast<float>(bytes_.next() % 61) - 30, static_cast<float>(bytes_.next() % 81) - 40};
+      say("finger moved");
+      stage_->touch(Touch::moved, finger_);
+    } else {
+      isHeld_ = false;
+      say(how == 2 ? "finger lifted" : "finger taken away");
+      stage_->touch(how == 2 ? Touch::ended : Touch::cancelled, finger_);
+    }
+  }
+
+  /// A tap's handler that makes changes of its own.
+  void setHandler() {
+    Object* element = pick<Object>();
+    if (!element) return;
+    say("handler on " + named(element));
+    element->onTap = [this] { inside("a handler", 100); };
+  }
+
+  void setRows() {
+    auto* list = pick<ui::List>();
+    if (!list) return;
+    constexpr std::size_t kCounts[] = {0, 1, 3, 12, 40};
+    const unsigned how = bytes_.next();
+    const std::size_t count = bytes_.pick(kCounts);
+    if (how & 1) {
+      list->setRowCount(count);
+      say("rows asked again of " + named(list) + ": " + std::to_string(count));
+    } else {
+      list->setRows(rows(count, (how & 2) != 0));
+      say("rows set on " + named(list) + ": " + std::to_string(count) +
+          (how & 2 ? ", by a filler that changes more" : ""));
+    }
+  }
+
+  void typeOrFocus() {
+    auto* field = pick<ui::InputField>();
+    if (!field) return;
+    const unsigned how = bytes_.next() % 4;
+    if (how == 0) {
+      say("focus on " + named(field) + (stage_->focusOn(*field) ? "" : ", refused"));
+    } else if (how == 1) {
+      say("unfocused");
+      stage_->unfocus();
+    } else if (TypingTarget* typing = stage_->focus()) {
+      if (how == 2) {
+        typing->type("ab");
+        say("typed");
+      } else {
+        typing->press(Key::backspace);
+        say("backspace");
+      }
+    }
+  }
+
+  void resizeOrArt() {
+    const unsigned how = bytes_.next() % 4;
+    if (how == 0) {
+      const Vec size = bytes_.pick(kShapes);
+      stage_->resize(size);
+      say("stage resized to " + std::to_string(size.x) + "x" + std::to_string(size.y));
+    } else if (how == 1) {
+      art_.reset();
+      say("art dropped");
+    } else {
+      art_.reset();
+      art_.emplace(how == 3 ? ++artVariant_ : artVariant_);
+      say("art loaded, variant " + std::to_string(artVariant_));
+    }
+  }
+
+  /// Quiets the log while it lives: what the changes make the elements say is not the attack's.
+  class Quiet {
+   public:
+    Quiet() : before_(setLogSink([](std::string_view) {})) {}
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+    ~Quiet() { setLogSink(before_); }
+
+   private:
+    LogSink before_;
+  };
+
+  Quiet quiet_;
+  Bytes& bytes_;
+  std::size_t mostSteps_, mostBuilt_;
+  unsigned artVariant_ = 0;
+  std::optional<Art> art_;  // outlives the stage
+  std::unique_ptr<Stage> stage_;
+  /// Where trees go now and then, and come back from.
+  std::unique_ptr<Stage> other_;
+  struct Away {
+    WeakRef from, element;
+  };
+  std::vector<Away> away_;
+  std::vector<Owned> aside_;
+  std::vector<std::string> log_;
+  std::size_t steps_ = 0, frames_ = 0, built_ = 0;
+  int depth_ = 0;
+  Vec finger_;
+  bool isHeld_ = false;
+};
+
+}  // namespace support::frameChanges
