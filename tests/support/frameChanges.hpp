@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -59,8 +60,9 @@ class Bytes {
   }
 };
 
-/// Art whose every picture is a rectangle of a size that its path gives, the same for a path until the art is loaded
-/// again in another `variant`, and a font of a fixed pitch: masks that clip, pictures that are no stand-ins.
+/// Art whose pictures are no stand-ins and whose masks clip, and a font of a fixed pitch. In an even `variant` every
+/// picture is a square of 40, so that two pictures differ in nothing but which they are; in an odd one, a rectangle of
+/// a size that its path and the variant give.
 class Art : public Resources {
  public:
   explicit Art(unsigned variant) : variant_(variant) {}
@@ -69,6 +71,7 @@ class Art : public Resources {
  protected:
   std::string readFile(std::string_view /*path*/) override { return {}; }
   Vec measureImage(std::string_view path) override {
+    if (variant_ % 2 == 0) return {40, 40};
     const std::size_t hash = std::hash<std::string_view>()(path) + variant_ * 0x9E3779B9U;
     return {static_cast<float>(8 + hash % 97), static_cast<float>(8 + hash / 97 % 89)};
   }
@@ -159,7 +162,8 @@ class Attack {
   /// `seconds` bounds what it does: at most `mostSteps` steps, `mostBuilt` catalog trees.
   explicit Attack(Bytes& bytes, std::size_t mostSteps = 400, std::size_t mostBuilt = 10)
       : bytes_(bytes), mostSteps_(mostSteps), mostBuilt_(mostBuilt) {
-    if (bytes_.next() % 2 == 0) art_.emplace(artVariant_);
+    artVariant_ = bytes_.next() % 4;
+    if (artVariant_ < 2) art_.emplace(artVariant_);
     stage_ = std::make_unique<Stage>(bytes_.pick(kShapes));
     buildOwn();
     build(bytes_.next() % std::size(kScreens), true);
@@ -197,8 +201,15 @@ class Attack {
   /// One change or one frame; the difference, should the frame differ.
   std::string step() {
     ++steps_;
-    const unsigned what = bytes_.next() % 24;
+    const unsigned what = bytes_.next() % 25;
     if (what < 6) return frame();
+    if (what == 24) {
+      // What the changes have hidden, moved away or taken apart gives way to elements that show.
+      if (own_) own_->removeSelf();
+      say("the own elements built anew");
+      buildOwn();
+      return {};
+    }
     change(what, 0);
     return {};
   }
@@ -240,14 +251,24 @@ class Attack {
     }
     return all;
   }
+  /// An element of kind T on the stage; half the time one of the stage's own few elements of every kind, not a row of
+  /// its list, if it still has one: they are more often in view than a catalog screen's.
   template <class T>
   T* pick() {
-    std::vector<T*> found;
+    if constexpr (std::is_same_v<T, ui::Button>) {
+      if (held_ && held_->isWithin(stage_->root()) && bytes_.next() % 2 == 0)
+        return static_cast<ui::Button*>(held_.get());
+    }
+    std::vector<T*> found, own;
     for (Object* each : elements()) {
-      if (auto* kind = dynamic_cast<T*>(each)) found.push_back(kind);
+      auto* kind = dynamic_cast<T*>(each);
+      if (!kind) continue;
+      found.push_back(kind);
+      if (own_ && each->isWithin(*own_.get()) && !(ownList_ && each->isWithin(*ownList_.get()))) own.push_back(kind);
     }
     const unsigned which = bytes_.word();
-    return found.empty() ? nullptr : found[which % found.size()];
+    if (!own.empty() && which & 1U) return own[which / 2 % own.size()];
+    return found.empty() ? nullptr : found[which / 2 % found.size()];
   }
 
   void build(std::size_t screen, bool isNamed) {
@@ -264,12 +285,17 @@ class Attack {
   /// A few elements of every kind, in a group of their own.
   void buildOwn() {
     Group& own = stage_->root().insertWithTag("own", cUI::newGroup()).as<Group>();
+    own_ = &own;
     own.x = 100, own.y = 150;
     own.insertWithTag("rect", cUI::newRect({.width = 80, .height = 40, .fillColor = {200, 40, 40}}));
     own.insertWithTag("image", cUI::newImage("a.png")).x = 60;
     own.insertWithTag("text", cUI::newText({.text = "score 100"})).y = 60;
-    own.insertWithTag("rich", cUI::newRichText({.text = "a <text color='6CFF00'>green</text> word", .width = 200})).y =
-        240;
+    Object& rich =
+        own.insertWithTag("rich", cUI::newRichText({.text = "a <text color='6CFF00'>green</text> word", .width = 200}));
+    rich.y = 240;
+    rich.setHeight(120);  // taller than its lines, which stand where its valign says
+    own.insertWithTag("gradient", cUI::newText({.text = "gold", .startColor = {255, 220, 0}, .endColor = {200, 80, 0}}))
+        .y = 420;
     own.insertWithTag("outlined", cUI::newStrokeText({.text = "rank"})).y = -60;
     own.insertWithTag("plate", cUI::newSprite9Image({"plate.png", {8, 8, 8, 8}, 160, 50})).y = 120;
     own.insertWithTag("shadowed", cUI::newShadowText({.text = "lv 3"})).y = 180;
@@ -283,6 +309,12 @@ class Attack {
         .y = 300;
     own.insertWithTag("button",
                       cUI::newButton({.default_ = "btn.png", .over = "btn_over.png", .text = "Go", .x = 400}));
+    own.insertWithTag("held", cUI::newButton({.default_ = "btn.png",
+                                              .text = "Hold",
+                                              .y = -100,
+                                              .overColor = {255, 200, 0},
+                                              .overFillColor = {200, 200, 200},
+                                              .overScale = 1.1F}));
     own.insertWithTag("bar", cUI::newProgress({.sBgPath = "bg.png", .sProgressPath = "fill.png"})).y = 360;
     auto& scroll = own.insertWithTag("scroll", cUI::newScrollView({.width = 300, .height = 200, .x = 150, .y = 500}))
                        .as<ScrollView>();
@@ -290,9 +322,10 @@ class Attack {
       scroll.insertWithTag("line", cUI::newRect({.width = 280, .height = 60, .fillColor = {40, 40, 200}})).y =
           static_cast<float>(70 * i);
     }
-    own.insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .x = 450, .y = 650}))
-        .as<ui::CusList>()
-        .setRows(rows(40, false));
+    auto& list =
+        own.insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .x = 450, .y = 650})).as<ui::CusList>();
+    list.setRows(rows(40, false));
+    ownList_ = &list;
     auto& masked = own.insertWithTag("masked", cui::newGroup()).as<MaskedGroup>();
     masked.x = 300, masked.y = 850;
     masked.mask = "hole.png";
@@ -448,66 +481,103 @@ class Attack {
     }
   }
 
-  /// Colours, fonts, sizes, alignment, spacing, offsets.
+  /// Colours, fonts, sizes, alignment, spacing, offsets, backgrounds.
   void setLook() {
     constexpr Color kColors[] = {{255, 0, 0}, {0, 0, 0}, {10, 200, 30}, {}, {255, 255, 255}, {20, 30, 40, 128}};
     const Color color = bytes_.pick(kColors);
-    const unsigned which = bytes_.next() % 12;
+    const unsigned which = bytes_.next() % 14;
     const unsigned how = bytes_.next();
-    auto colorSaid = [&](const char* what, Object* element) {
-      say(std::string(what) + " of " + named(element) + " = " + std::to_string(color.r) + " " +
-          std::to_string(color.g) + " " + std::to_string(color.b) + (color.isGiven ? "" : " (none)"));
+    const auto number = static_cast<float>(how % 9) - 4;
+    auto said = [&](const char* what, Object* element) {
+      say(std::string(what) + " of " + named(element) + ": colour " + std::to_string(color.r) + " " +
+          std::to_string(color.g) + " " + std::to_string(color.b) + (color.isGiven ? "" : " (none)") + ", how " +
+          std::to_string(how));
     };
-    if (which == 0) {
-      if (auto* rect = pick<Rect>()) (how & 1 ? rect->fillColor : rect->strokeColor) = color, colorSaid("colour", rect);
-    } else if (which == 1) {
-      if (auto* image = pick<Image>()) image->fillColor = color, colorSaid("tint", image);
-    } else if (which == 2) {
-      if (auto* label = pick<ui::Label>()) label->color = color, colorSaid("text colour", label);
-    } else if (which == 3) {
-      if (auto* text = pick<ui::Text>())
-        (how & 1 ? text->startColor : text->endColor) = color, colorSaid("gradient", text);
-    } else if (which == 4) {
-      if (auto* outlined = pick<ui::StrokeText>()) {
-        how & 1 ? (outlined->offset = static_cast<float>(how % 5)) : (outlined->strokeColor = color, 0.0F);
-        colorSaid("outline or its offset", outlined);
-      }
-    } else if (which == 5) {
-      if (auto* shadowed = pick<ui::ShadowText>()) {
-        how & 1 ? (shadowed->offsetX = static_cast<float>(how % 7) - 3) : (shadowed->shadowColor = color, 0.0F);
-        colorSaid("shadow or its offset", shadowed);
-      }
-    } else if (which == 6) {
-      if (auto* button = pick<ui::Button>()) {
-        Color* colors[] = {&button->defaultColor, &button->overColor, &button->strokeColor, &button->strokeOverColor,
-                           &button->overFillColor};
-        *colors[how % 5] = color;
-        if (how & 8) button->isStroke = !button->isStroke;
-        if (how & 16) button->overScale = how & 32 ? Num() : Num(1.2F);
-        colorSaid("a caption's colour, stroke or pressed scale", button);
-      }
-    } else if (which == 7) {
-      constexpr float kSizes[] = {24, 12, 40, 1, 80};
-      if (auto* label = pick<ui::Label>()) label->size = bytes_.pick(kSizes), say("size of " + named(label));
-    } else if (which == 8) {
-      constexpr float kAligns[] = {0, 0.5F, 1};
-      if (auto* label = pick<ui::Label>()) label->align = bytes_.pick(kAligns), say("align of " + named(label));
-    } else if (which == 9) {
-      constexpr const char* kFonts[] = {"fonts/other.ttf", "fonts/title.fnt", ""};
-      if (auto* label = pick<ui::Label>()) label->font = bytes_.pick(kFonts), say("font of " + named(label));
-    } else if (which == 10) {
-      if (auto* title = pick<ui::BMText>()) {
-        (how & 1 ? title->charSpace : title->lineSpace) = static_cast<float>(how % 9) - 4;
-        say("spacing of " + named(title));
-      } else if (auto* rich = pick<ui::RichText>()) {
-        how & 1 ? (rich->valign = static_cast<float>(how % 3) / 2)
-                : (rich->yDis = Num(static_cast<int>(how % 9)), 0.0F);
-        say("valign or yDis of " + named(rich));
-      }
-    } else if (auto* button = pick<ui::Button>()) {
-      button->size = static_cast<float>(12 + how % 30);
-      if (how & 1) button->font = "fonts/other.ttf";
-      say("caption size or font of " + named(button));
+    switch (which) {
+      case 0:
+        if (auto* rect = pick<Rect>()) {
+          (how & 1 ? rect->fillColor : rect->strokeColor) = color;
+          if (how & 2) rect->strokeWidth = number;
+          said("a rectangle's fill or outline", rect);
+        }
+        return;
+      case 1:
+        if (auto* image = pick<Image>()) image->fillColor = color, said("tint", image);
+        return;
+      case 2:
+        if (auto* label = pick<ui::Label>()) label->color = color, said("text colour", label);
+        return;
+      case 3:
+        if (auto* text = pick<ui::Text>()) {
+          (how & 1 ? text->startColor : text->endColor) = color;
+          said("gradient", text);
+        }
+        return;
+      case 4:
+        if (auto* outlined = pick<ui::StrokeText>()) {
+          how& 1 ? outlined->offset = number : (outlined->strokeColor = color, 0.0F);
+          said("outline or its offset", outlined);
+        }
+        return;
+      case 5:
+        if (auto* shadowed = pick<ui::ShadowText>()) {
+          how& 1 ? shadowed->offsetX = number : (shadowed->shadowColor = color, 0.0F);
+          said("shadow or its offset", shadowed);
+        }
+        return;
+      case 6:
+        if (auto* button = pick<ui::Button>()) {
+          Color* colors[] = {&button->defaultColor, &button->overColor, &button->strokeColor, &button->strokeOverColor,
+                             &button->overFillColor};
+          *colors[how % 5] = color;
+          if (how & 8) button->isStroke = !button->isStroke;
+          if (how & 16) button->overScale = how & 32 ? Num() : Num(1.2F);
+          if (how & 64) button->strokeOffset = number;
+          said("a caption's colour, outline or pressed scale", button);
+        }
+        return;
+      case 7:
+        if (auto* label = pick<ui::Label>()) {
+          constexpr float kSizes[] = {24, 12, 40, 1, 80};
+          label->size = kSizes[how % std::size(kSizes)];
+          said("size", label);
+        }
+        return;
+      case 8:
+        if (auto* label = pick<ui::Label>()) label->align = static_cast<float>(how % 3) / 2, said("align", label);
+        return;
+      case 9:
+        if (auto* label = pick<ui::Label>()) {
+          constexpr const char* kFonts[] = {"fonts/other.ttf", "fonts/title.fnt", ""};
+          label->font = kFonts[how % std::size(kFonts)];
+          said("font", label);
+        }
+        return;
+      case 10:
+        if (auto* title = pick<ui::BMText>()) {
+          (how & 1 ? title->charSpace : title->lineSpace) = number;
+          said("spacing", title);
+        }
+        return;
+      case 11:
+        if (auto* rich = pick<ui::RichText>()) {
+          how& 1 ? rich->valign = static_cast<float>(how % 3) / 2 : (rich->yDis = Num(static_cast<int>(how % 9)), 0.0F);
+          said("valign or line space", rich);
+        }
+        return;
+      case 12:
+        if (auto* view = pick<ScrollView>()) {
+          how& 1 ? view->hideBackground = !view->hideBackground : view->hideScrollBar = !view->hideScrollBar;
+          said("background or scroll bar", view);
+        }
+        return;
+      default:
+        if (auto* button = pick<ui::Button>()) {
+          button->size = static_cast<float>(12 + how % 30);
+          if (how & 1) button->font = "fonts/other.ttf";
+          said("caption size or font", button);
+        }
+        return;
     }
   }
 
@@ -646,15 +716,15 @@ class Attack {
   }
 
   void insertOrRemove() {
-    const unsigned how = bytes_.next() % 4;
-    if (how == 0) {
+    const unsigned how = bytes_.next() % 6;
+    if (how < 2) {
       Object* element = pick<Object>();
       if (!element || !element->parent() || element->parent() == &stage_->root()) return;
       say("removed " + named(element));
       element->removeSelf();
       return;
     }
-    if (how == 1) {
+    if (how == 2) {
       Group* group = pick<Group>();
       if (!group || group == &stage_->root() || dynamic_cast<ui::List*>(group)) return;
       say("removed the children of " + named(group));
@@ -698,12 +768,20 @@ class Attack {
   void touch() {
     const unsigned how = bytes_.next() % 4;
     if (how == 0 || !isHeld_) {
-      Object* element = pick<Object>();
+      // Controls and masks more often than their share: a button held shows its pressed face, tint, scale and colours;
+      // a mask touched reads its pixels, which turns one that can't be read into a stand-in.
+      const unsigned kind = bytes_.next() % 6;
+      Object* element = kind == 0   ? static_cast<Object*>(pick<ui::Button>())
+                        : kind == 1 ? static_cast<Object*>(pick<ui::CheckBox>())
+                        : kind == 2 ? static_cast<Object*>(pick<ui::Slider>())
+                        : kind == 3 ? static_cast<Object*>(pick<MaskedGroup>())
+                                    : pick<Object>();
       if (!element) return;
       finger_ = toStage(*element)(element->box().centre());
       if (!std::isfinite(finger_.x) || !std::isfinite(finger_.y)) finger_ = {375, 600};
       say("finger down on " + named(element));
       isHeld_ = true;
+      held_ = dynamic_cast<ui::Button*>(element);
       stage_->touch(Touch::began, finger_);
     } else if (how == 1) {
       finger_ = finger_ + Vec{static_cast<float>(bytes_.next() % 61) - 30, static_cast<float>(bytes_.next() % 81) - 40};
@@ -801,6 +879,9 @@ class Attack {
   };
   std::vector<Away> away_;
   std::vector<Owned> aside_;
+  WeakRef own_, ownList_;
+  /// The button that the finger came down on last, which changes to buttons favour: one held shows its pressed look.
+  WeakRef held_;
   std::vector<std::string> log_;
   std::size_t steps_ = 0, frames_ = 0, built_ = 0;
   int depth_ = 0;
