@@ -203,6 +203,7 @@ class Attack {
     ++steps_;
     const unsigned what = bytes_.next() % 25;
     if (what < 6) return frame();
+    if (what == 23 && bytes_.next() % 4 == 0) return moveToANewStage();
     if (what == 24) {
       // What the changes have hidden, moved away or taken apart gives way to elements that show.
       if (own_) own_->removeSelf();
@@ -224,6 +225,38 @@ class Attack {
     ++frames_;
     const DrawList& drawn = stage.frame(seconds);
     return difference(drawn, drawnAnew(stage));
+  }
+
+  /// The trees go to a new stage of the same size, as a game's next scene takes them over: its first frame is the
+  /// frame that the stage would draw now. A field that has the keyboard keeps it only on its own stage, and shows a
+  /// caret there, so the trees stay while one has it.
+  std::string moveToANewStage() {
+    if (stage_->focus()) return {};
+    say("a frame, then the trees moved to a new stage");
+    // What a row filler changes within a frame shows from the next one on, on either stage.
+    const std::size_t changesBefore = changesInside_;
+    ++frames_;
+    const DrawList drawn = stage_->frame();
+    if (std::string found = difference(drawn, drawnAnew(*stage_)); !found.empty()) return found;
+    auto next = std::make_unique<Stage>(stage_->size());
+    // The root's own fields, which a controller may have set too.
+    Group &root = stage_->root(), &nextRoot = next->root();
+    nextRoot.x = root.x, nextRoot.y = root.y, nextRoot.xScale = root.xScale, nextRoot.yScale = root.yScale;
+    nextRoot.rotation = root.rotation, nextRoot.alpha = root.alpha, nextRoot.isVisible = root.isVisible;
+    nextRoot.anchorX = root.anchorX, nextRoot.anchorY = root.anchorY;
+    nextRoot.setWidth(root.givenWidth());
+    nextRoot.setHeight(root.givenHeight());
+    while (!stage_->root().children().empty()) {
+      Object& layer = *stage_->root().children().front();
+      const std::string tag(layer.tag());
+      next->root().insertWithTag(tag, layer.detach());
+    }
+    stage_ = std::move(next);
+    isHeld_ = false;
+    ++frames_;
+    const DrawList& first = stage_->frame();
+    std::string found = difference(first, changesInside_ == changesBefore ? drawn : drawnAnew(*stage_));
+    return found.empty() ? found : "the new stage's first frame: " + found;
   }
 
   void say(const std::string& line) { log_.push_back(std::to_string(steps_) + ": " + line); }
@@ -354,6 +387,7 @@ class Attack {
   void inside(const char* what, unsigned chance) {
     if (bytes_.next() % 100 >= chance) return;
     ++depth_;
+    ++changesInside_;
     say(std::string("in ") + what + ":");
     change(6 + bytes_.next() % 18, depth_);
     --depth_;
@@ -526,15 +560,7 @@ class Attack {
         }
         return;
       case 6:
-        if (auto* button = pick<ui::Button>()) {
-          Color* colors[] = {&button->defaultColor, &button->overColor, &button->strokeColor, &button->strokeOverColor,
-                             &button->overFillColor};
-          *colors[how % 5] = color;
-          if (how & 8) button->isStroke = !button->isStroke;
-          if (how & 16) button->overScale = how & 32 ? Num() : Num(1.2F);
-          if (how & 64) button->strokeOffset = number;
-          said("a caption's colour, outline or pressed scale", button);
-        }
+        if (auto* button = pick<ui::Button>()) changeButton(*button);
         return;
       case 7:
         if (auto* label = pick<ui::Label>()) {
@@ -572,13 +598,51 @@ class Attack {
         }
         return;
       default:
-        if (auto* button = pick<ui::Button>()) {
-          button->size = static_cast<float>(12 + how % 30);
-          if (how & 1) button->font = "fonts/other.ttf";
-          said("caption size or font", button);
-        }
+        if (auto* button = pick<ui::Button>()) changeButton(*button);
         return;
     }
+  }
+
+  /// One of a button's faces, its caption's look, or its pressed look.
+  void changeButton(ui::Button& button) {
+    constexpr const char* kPaths[] = {"btn.png", "btn_over.png", "", "b_long_name_of_another_picture.png"};
+    constexpr Color kColors[] = {{255, 0, 0}, {0, 0, 0}, {10, 200, 30}, {}};
+    const unsigned what = bytes_.next() % 12, how = bytes_.next();
+    Color* colors[] = {&button.defaultColor, &button.overColor, &button.strokeColor, &button.strokeOverColor,
+                       &button.overFillColor};
+    switch (what) {
+      case 0:
+      case 1:
+        (what == 0 ? button.default_ : button.over).path = kPaths[how % std::size(kPaths)];
+        break;
+      case 2:
+      case 3:
+        (what == 2 ? button.default_ : button.over).width = how & 4 ? Num() : Num(static_cast<float>(how % 200));
+        break;
+      case 4:
+        button.over.edge = {4, 4, 4, 4};
+        break;
+      case 5:
+        button.overScale = how & 1 ? Num() : Num(1.2F);
+        break;
+      case 6:
+        button.isStroke = !button.isStroke;
+        break;
+      case 7:
+        button.size = static_cast<float>(12 + how % 30);
+        break;
+      case 8:
+        button.font = how & 1 ? "fonts/other.ttf" : "";
+        break;
+      case 9:
+        button.strokeOffset = static_cast<float>(how % 5);
+        break;
+      default:
+        *colors[how % std::size(colors)] = kColors[how / 8 % std::size(kColors)];
+        break;
+    }
+    say("look " + std::to_string(what) + " (" + std::to_string(how) + ") of the button " + named(&button) +
+        (button.isPressed() ? ", held" : ""));
   }
 
   void setPicture() {
@@ -596,15 +660,7 @@ class Attack {
         say("edge of " + named(plate));
       }
     } else if (which == 2) {
-      if (auto* button = pick<ui::Button>()) {
-        ui::FaceImage& face = how & 1 ? button->over : button->default_;
-        if (how & 2) {
-          face.path = path;
-        } else {
-          face.width = how & 4 ? Num() : Num(static_cast<float>(how % 200));
-        }
-        say(std::string(how & 1 ? "pressed" : "rest") + " face of " + named(button) + " = " + path);
-      }
+      if (auto* button = pick<ui::Button>()) changeButton(*button);
     } else if (which == 3) {
       if (auto* box = pick<ui::CheckBox>())
         (how & 1 ? box->check : box->default_).path = path, say("face of " + named(box));
@@ -783,6 +839,8 @@ class Attack {
       isHeld_ = true;
       held_ = dynamic_cast<ui::Button*>(element);
       stage_->touch(Touch::began, finger_);
+      // As a controller's press handler may, the button held changes its look.
+      if (held_ && bytes_.next() % 2 == 0) changeButton(static_cast<ui::Button&>(*held_.get()));
     } else if (how == 1) {
       finger_ = finger_ + Vec{static_cast<float>(bytes_.next() % 61) - 30, static_cast<float>(bytes_.next() % 81) - 40};
       say("finger moved");
@@ -883,7 +941,7 @@ class Attack {
   /// The button that the finger came down on last, which changes to buttons favour: one held shows its pressed look.
   WeakRef held_;
   std::vector<std::string> log_;
-  std::size_t steps_ = 0, frames_ = 0, built_ = 0;
+  std::size_t steps_ = 0, frames_ = 0, built_ = 0, changesInside_ = 0;
   int depth_ = 0;
   Vec finger_;
   bool isHeld_ = false;
