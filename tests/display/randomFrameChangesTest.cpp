@@ -3,6 +3,7 @@
 // the stage resized, art loaded and dropped. The seeds are fixed, so every run makes the same changes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "support/frameChanges.hpp"
@@ -31,6 +32,68 @@ TEST(RandomFrameChanges, EveryFrameIsWhatTheTreeDrawsAnew) {
     EXPECT_EQ(found, "") << "seed " << seed << ", step " << attack.steps() << "; what was done:\n" << attack.history();
   }
   EXPECT_GT(frames, 1000U) << "frames compared";
+}
+
+/// A button's looks changed while it is held and while it rests, which random runs reach only now and then: every
+/// look is read from a field of its own, with art, where a face's picture shows which it is.
+TEST(AButtonsLook, IsDrawnAgainWhenAFieldOfItChangesWhileItIsHeldOrAtRest) {
+  using namespace display;
+  struct Case {
+    const char* what;
+    bool isHeld;
+    std::function<void(ui::Button&)> change;
+  };
+  const Case cases[] = {
+      {"the pressed face's picture", true, [](ui::Button& button) { button.over.path = "another_over.png"; }},
+      {"the pressed face's width", true, [](ui::Button& button) { button.over.width = 90; }},
+      {"the pressed face's edge", true,
+       [](ui::Button& button) {
+         button.over.edge = {4, 4, 4, 4};
+       }},
+      {"the pressed caption's colour", true,
+       [](ui::Button& button) {
+         button.overColor = {255, 0, 0};
+       }},
+      {"the pressed tint", true,
+       [](ui::Button& button) {
+         button.overFillColor = {90, 90, 90};
+       }},
+      {"the pressed scale", true, [](ui::Button& button) { button.overScale = 1.2F; }},
+      {"the caption's colour", false,
+       [](ui::Button& button) {
+         button.defaultColor = {255, 0, 0};
+       }},
+      {"the caption's outline", false,
+       [](ui::Button& button) {
+         button.strokeColor = {0, 0, 255};
+       }},
+      {"the pressed caption's outline", true,
+       [](ui::Button& button) {
+         button.strokeOverColor = {0, 0, 255};
+       }},
+      {"the rest face's picture", false, [](ui::Button& button) { button.default_.path = "another.png"; }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    support::frameChanges::Art art(0);
+    Stage stage({750, 1334});
+    auto& button = stage.root()
+                       .insertWithTag("button", cUI::newButton({.default_ = "btn.png",
+                                                                .over = "btn_over.png",
+                                                                .text = "Go",
+                                                                .x = 400,
+                                                                .y = 300,
+                                                                .isStroke = true}))
+                       .as<ui::Button>();
+    stage.frame();
+    if (each.isHeld) stage.touch(Touch::began, {400, 300});
+    ASSERT_EQ(button.isPressed(), each.isHeld);
+    const DrawList before = stage.frame(1 / 60.0F);
+    each.change(button);
+    const DrawList& drawn = stage.frame(1 / 60.0F);
+    EXPECT_EQ(support::frameChanges::difference(drawn, support::frameChanges::drawnAnew(stage)), "");
+    EXPECT_NE(drawn, before) << "the change shows";
+  }
 }
 
 }  // namespace

@@ -165,8 +165,9 @@ class Attack {
     artVariant_ = bytes_.next() % 4;
     if (artVariant_ < 2) art_.emplace(artVariant_);
     stage_ = std::make_unique<Stage>(bytes_.pick(kShapes));
-    buildOwn();
+    // A catalog screen, and above it the own elements, whose controls would take no touch beneath a full screen.
     build(bytes_.next() % std::size(kScreens), true);
+    buildOwn();
     stage_->frame();
   }
   ~Attack() {
@@ -841,12 +842,16 @@ class Attack {
       stage_->touch(Touch::began, finger_);
       // As a controller's press handler may, the button held changes its look.
       if (held_ && bytes_.next() % 2 == 0) changeButton(static_cast<ui::Button&>(*held_.get()));
+    } else if (how == 1 && held_ && bytes_.next() % 2 == 0) {
+      // A frame or more after the press, as a controller's animation of what is held may.
+      changeButton(static_cast<ui::Button&>(*held_.get()));
     } else if (how == 1) {
       finger_ = finger_ + Vec{static_cast<float>(bytes_.next() % 61) - 30, static_cast<float>(bytes_.next() % 81) - 40};
       say("finger moved");
       stage_->touch(Touch::moved, finger_);
     } else {
       isHeld_ = false;
+      held_ = nullptr;
       say(how == 2 ? "finger lifted" : "finger taken away");
       stage_->touch(how == 2 ? Touch::ended : Touch::cancelled, finger_);
     }
