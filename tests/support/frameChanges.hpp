@@ -271,19 +271,20 @@ class Attack {
     return path.empty() ? "(root)" : path;
   }
 
-  /// Every element on the stage, in drawing order.
-  std::vector<Object*> elements() {
-    std::vector<Object*> all;
-    std::vector<Object*> todo{&stage_->root()};
+  /// The elements of kind T at and below `top`, but for those below `left` out.
+  template <class T>
+  static std::vector<T*> elementsBelow(Object& top, const Object* leftOut = nullptr) {
+    std::vector<T*> found;
+    std::vector<Object*> todo{&top};
     while (!todo.empty()) {
       Object* each = todo.back();
       todo.pop_back();
-      all.push_back(each);
-      if (Group* group = each->asGroup()) {
+      if (auto* kind = dynamic_cast<T*>(each)) found.push_back(kind);
+      if (Group* group = each->asGroup(); group && each != leftOut) {
         for (const Owned& child : group->children()) todo.push_back(child.get());
       }
     }
-    return all;
+    return found;
   }
   /// An element of kind T on the stage; half the time one of the stage's own few elements of every kind, not a row of
   /// its list, if it still has one: they are more often in view than a catalog screen's.
@@ -293,15 +294,12 @@ class Attack {
       if (held_ && held_->isWithin(stage_->root()) && bytes_.next() % 2 == 0)
         return static_cast<ui::Button*>(held_.get());
     }
-    std::vector<T*> found, own;
-    for (Object* each : elements()) {
-      auto* kind = dynamic_cast<T*>(each);
-      if (!kind) continue;
-      found.push_back(kind);
-      if (own_ && each->isWithin(*own_.get()) && !(ownList_ && each->isWithin(*ownList_.get()))) own.push_back(kind);
-    }
     const unsigned which = bytes_.word();
-    if (!own.empty() && which & 1U) return own[which / 2 % own.size()];
+    if (own_ && own_->isWithin(stage_->root()) && which & 1U) {
+      const std::vector<T*> own = elementsBelow<T>(*own_.get(), ownList_.get());
+      if (!own.empty()) return own[which / 2 % own.size()];
+    }
+    const std::vector<T*> found = elementsBelow<T>(stage_->root());
     return found.empty() ? nullptr : found[which / 2 % found.size()];
   }
 
