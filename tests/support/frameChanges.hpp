@@ -159,7 +159,7 @@ inline constexpr std::pair<std::string_view, std::string_view> kScreens[] = {
 /// A stage, the trees on it, and the changes made to them.
 class Attack {
  public:
-  /// `seconds` bounds what it does: at most `mostSteps` steps, `mostBuilt` catalog trees.
+  /// It makes at most `mostSteps` steps and builds at most `mostBuilt` catalog trees.
   explicit Attack(Bytes& bytes, std::size_t mostSteps = 400, std::size_t mostBuilt = 10)
       : bytes_(bytes), mostSteps_(mostSteps), mostBuilt_(mostBuilt) {
     artVariant_ = bytes_.next() % 4;
