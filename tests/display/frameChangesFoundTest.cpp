@@ -10,6 +10,8 @@
 #include "display/rect.hpp"
 #include "display/stage.hpp"
 #include "support/frameChanges.hpp"
+#include "ui/cusList.hpp"
+#include "ui/elements.hpp"
 
 namespace {
 
@@ -69,6 +71,28 @@ TEST(AKindOfTheGamesOwnDerivedFromALibraryKind, DISABLED_IsDrawnAgainWhenAFieldO
     change();
     EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
   }
+}
+
+// FAULT: a list scrolled far down that is asked for fewer rows draws no rows in the next frame, and the rows only in
+// the frame after, with nothing changed in between; a new stage would have drawn them at once. Found by the frames
+// fuzzer: the first frame of a new stage that took the trees over differed from the stage's own.
+TEST(AListAskedForFewerRowsWhileScrolledFar, DISABLED_ShowsThemInTheNextFrame) {
+  Stage stage({750, 1334});
+  auto& list = stage.root()
+                   .insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .x = 450, .y = 650}))
+                   .as<ui::CusList>();
+  list.setRows({40, [](std::size_t /*index*/) {
+                  ui::Prefab row;
+                  row.insertWithTag("plate", cUI::newImage("plate.png")).sized(280, 60);
+                  return row;
+                }});
+  stage.frame();
+  stage.frame(1 / 60.0F);
+  list.scrollTo(kY, 840);
+  stage.frame(1 / 60.0F);
+  list.setRowCount(3);
+  const DrawList next = stage.frame(1 / 60.0F);
+  EXPECT_EQ(next, stage.frame(1 / 60.0F)) << "a frame where nothing changed";
 }
 
 }  // namespace
