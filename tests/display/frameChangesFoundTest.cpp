@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "display/canvas.hpp"
 #include "display/owned.hpp"
@@ -73,26 +74,39 @@ TEST(AKindOfTheGamesOwnDerivedFromALibraryKind, DISABLED_IsDrawnAgainWhenAFieldO
   }
 }
 
-// FAULT: a list scrolled far down that is asked for fewer rows draws no rows in the next frame, and the rows only in
-// the frame after, with nothing changed in between; a new stage would have drawn them at once. Found by the frames
-// fuzzer: the first frame of a new stage that took the trees over differed from the stage's own.
-TEST(AListAskedForFewerRowsWhileScrolledFar, DISABLED_ShowsThemInTheNextFrame) {
-  Stage stage({750, 1334});
-  auto& list = stage.root()
-                   .insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .x = 450, .y = 650}))
-                   .as<ui::CusList>();
-  list.setRows({40, [](std::size_t /*index*/) {
-                  ui::Prefab row;
-                  row.insertWithTag("plate", cUI::newImage("plate.png")).sized(280, 60);
-                  return row;
-                }});
-  stage.frame();
-  stage.frame(1 / 60.0F);
-  list.scrollTo(kY, 840);
-  stage.frame(1 / 60.0F);
-  list.setRowCount(3);
-  const DrawList next = stage.frame(1 / 60.0F);
-  EXPECT_EQ(next, stage.frame(1 / 60.0F)) << "a frame where nothing changed";
+// A list scrolled far down that was asked for fewer rows drew none of them in the next frame, and the rows only in the
+// frame after, with nothing changed in between, where a new stage would have drawn them at once. Found by the frames
+// fuzzer, as the first frame of a new stage that took the trees over differed from the stage's own.
+TEST(AListAskedForFewerRowsWhileScrolledFar, ShowsThemInTheNextFrame) {
+  for (const bool isVirtual : {false, true}) {
+    for (const bool bounces : {false, true}) {
+      SCOPED_TRACE(std::string(isVirtual ? "virtual" : "not virtual") + (bounces ? ", bouncing" : ""));
+      Stage stage({750, 1334});
+      auto& list = stage.root()
+                       .insertWithTag("list", cUI::newCusList({.width = 300,
+                                                               .height = 300,
+                                                               .x = 450,
+                                                               .y = 650,
+                                                               .virtual_ = isVirtual,
+                                                               .isBounceEnabled = bounces}))
+                       .as<ui::CusList>();
+      list.setRows({40, [](std::size_t /*index*/) {
+                      ui::Prefab row;
+                      row.insertWithTag("plate", cUI::newImage("plate.png")).sized(280, 60);
+                      return row;
+                    }});
+      stage.frame();
+      stage.frame(1 / 60.0F);
+      list.scrollTo(kY, 840);
+      stage.frame(1 / 60.0F);
+      list.setRowCount(3);
+      const DrawList next = stage.frame(1 / 60.0F);
+      EXPECT_GT(next.size(), 2U) << "rows show";
+      if (!bounces) {
+        EXPECT_EQ(next, stage.frame(1 / 60.0F)) << "a frame where nothing changed";
+      }
+    }
+  }
 }
 
 }  // namespace
