@@ -1,6 +1,6 @@
-// Frames that the random runs of changes (randomFrameChangesTest.cpp) found to differ from the tree drawn anew, each
-// cut down to the change that shows it. A fault that still stands is disabled here; run it with
-// --gtest_also_run_disabled_tests.
+// Frames found to differ from what a new stage draws of the same tree, by the random runs of changes
+// (randomFrameChangesTest.cpp, fuzz/frames.cpp) or by reading what each kind draws from, each cut down to the change
+// that shows it. A fault that still stands is disabled here; run it with --gtest_also_run_disabled_tests.
 #include <gtest/gtest.h>
 
 #include <functional>
