@@ -230,9 +230,9 @@ class Attack {
 
   /// The trees go to a new stage of the same size, as a game's next scene takes them over: its first frame is the
   /// frame that the stage would draw now. A field that has the keyboard keeps it only on its own stage, and shows a
-  /// caret there, so the trees stay while one has it.
+  /// caret there, and a finger held on the stage holds nothing on the new one, so the trees stay while either is so.
   std::string moveToANewStage() {
-    if (stage_->focus()) return {};
+    if (stage_->focus() || isHeld_) return {};
     say("a frame, then the trees moved to a new stage");
     // What a row filler changes within a frame shows from the next one on, on either stage.
     const std::size_t changesBefore = changesInside_;
