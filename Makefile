@@ -110,7 +110,7 @@ snapshot snapshot-check:
 	  exit $$status
 
 FUZZ_RUNS ?= 1000000
-FUZZERS = markup fnt fntText touch image ttf lineBreaks trees life window
+FUZZERS = markup fnt fntText touch image ttf lineBreaks trees life window frames
 # Each begins from the files beside it in fuzz/, and adds what it finds to $(BUILD)/fuzz/found.
 FUZZ_FLAGS = -max_len=120
 FUZZ_FLAGS_fnt = $(FUZZ_FLAGS) fuzz/corpus/fnt
@@ -132,6 +132,9 @@ FUZZ_FLAGS_life = -max_len=2048 -malloc_limit_mb=300 -timeout=20 -max_total_time
 # past the GPU's largest texture included, may take 300 MB. It runs some tens of inputs a second, so it stops after 15
 # minutes too.
 FUZZ_FLAGS_window = -max_len=2048 -malloc_limit_mb=300 -timeout=20 -max_total_time=900 fuzz/seeds/window
+# Changes and frames on catalog screens, each frame compared with the tree drawn anew. Long runs of changes find what
+# short ones don't, so inputs are as long as they may be from the start; it stops after 15 minutes too.
+FUZZ_FLAGS_frames = -max_len=512 -len_control=0 -malloc_limit_mb=300 -timeout=20 -max_total_time=900
 fuzz:
 	@scripts/install-packages test
 	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF \

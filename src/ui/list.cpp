@@ -88,6 +88,7 @@ void List::keepRows(float seconds) {
     layLines(layout);
     isMeasured_ = true;
     takeAskedOffsets();
+    keepWithinReach();
     placeLines(layout);
   };
   if (rowsChanged_ || (window_ && window_->isStale) || !(layout == placedBy_)) {

@@ -1,0 +1,953 @@
+// Random changes a controller makes between frames, in its handlers and in its list's row fillers, on catalog screens
+// and on a few elements of every kind, each frame compared with what the same tree draws when it is drawn anew. Read
+// from bytes: a seeded generator's in the suite, a fuzzer's input in the fuzzer. Header-only, so that the fuzzer takes
+// it without the suite's other support.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "catalog/catalog.hpp"
+#include "display/canvas.hpp"
+#include "display/font.hpp"
+#include "display/hitTest.hpp"
+#include "display/image.hpp"
+#include "display/log.hpp"
+#include "display/lookupError.hpp"
+#include "display/maskedGroup.hpp"
+#include "display/rect.hpp"
+#include "display/resources.hpp"
+#include "display/scrollView.hpp"
+#include "display/stage.hpp"
+#include "ui/bmText.hpp"
+#include "ui/button.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/cusList.hpp"
+#include "ui/elements.hpp"
+#include "ui/inputField.hpp"
+#include "ui/progress.hpp"
+#include "ui/richText.hpp"
+#include "ui/shadowText.hpp"
+#include "ui/slider.hpp"
+#include "ui/sprite9Image.hpp"
+#include "ui/strokeText.hpp"
+#include "ui/text.hpp"
+
+namespace support::frameChanges {
+
+using namespace display;
+
+/// Where the changes come from: one byte at a time.
+class Bytes {
+ public:
+  virtual ~Bytes() = default;
+  virtual unsigned next() = 0;
+  /// Whether there are no more to come: a fuzzer's input that has run out.
+  virtual bool isDone() const { return false; }
+  unsigned word() { return next() | next() << 8U; }
+  template <class T, std::size_t N>
+  const T& pick(const T (&table)[N]) {
+    return table[next() % N];
+  }
+};
+
+/// Art whose pictures are no stand-ins and whose masks clip, and a font of a fixed pitch. In an even `variant` every
+/// picture is a square of 40, so that two pictures differ in nothing but which they are; in an odd one, a rectangle of
+/// a size that its path and the variant give.
+class Art : public Resources {
+ public:
+  explicit Art(unsigned variant) : variant_(variant) {}
+  bool hasArt() const override { return true; }
+
+ protected:
+  std::string readFile(std::string_view /*path*/) override { return {}; }
+  Vec measureImage(std::string_view path) override {
+    if (variant_ % 2 == 0) return {40, 40};
+    const std::size_t hash = std::hash<std::string_view>()(path) + variant_ * 0x9E3779B9U;
+    return {static_cast<float>(8 + hash % 97), static_cast<float>(8 + hash / 97 % 89)};
+  }
+  std::unique_ptr<Typeface> decodeTypeface(std::string_view /*path*/, std::string /*bytes*/) override {
+    return std::make_unique<Pitched>();
+  }
+
+ private:
+  struct Pitched : Typeface {
+    float advance(char32_t /*code*/, float size) const override { return size / 2; }
+  };
+  unsigned variant_;
+};
+
+/// What the stage's tree draws when every element draws anew, as the stage's first frame does.
+inline DrawList drawnAnew(Stage& stage) {
+  DrawList frame;
+  stage.root().drawInParent(Canvas(frame, Box::at({}, stage.size())));
+  return frame;
+}
+
+inline std::string describe(const DrawCommand& command) {
+  std::ostringstream out;
+  auto transform = [&](const Transform& at) {
+    out << " at [" << at.xAxis.x << " " << at.xAxis.y << " " << at.yAxis.x << " " << at.yAxis.y << " " << at.origin.x
+        << " " << at.origin.y << "]";
+  };
+  auto box = [&](const char* name, Box area) {
+    out << " " << name << " [" << area.left << " " << area.top << " " << area.right << " " << area.bottom << "]";
+  };
+  auto rgba = [&](Rgba color) {
+    out << " rgba " << int{color.r} << " " << int{color.g} << " " << int{color.b} << " " << int{color.a};
+  };
+  if (const auto* quad = std::get_if<DrawQuad>(&command)) {
+    out << "quad";
+    transform(quad->transform);
+    box("area", quad->area);
+    box("source", quad->source);
+    rgba(quad->color);
+    out << " picture " << (quad->picture ? std::string(quad->picture->path) : "none");
+  } else if (const auto* glyph = std::get_if<DrawGlyph>(&command)) {
+    out << "glyph " << static_cast<std::uint32_t>(glyph->code) << " size " << glyph->size << " outline "
+        << glyph->outline;
+    transform(glyph->transform);
+    out << " pen " << glyph->pen.x << " " << glyph->pen.y;
+    rgba(glyph->topColor);
+    rgba(glyph->bottomColor);
+  } else if (const auto* clip = std::get_if<BeginClip>(&command)) {
+    out << "clip";
+    transform(clip->transform);
+    box("area", clip->area);
+    out << " mask " << (clip->mask ? std::string(clip->mask->path) : "none");
+  } else {
+    out << "end of clip";
+  }
+  return out.str();
+}
+
+/// Where two frames first differ, or nothing if they are the same.
+inline std::string difference(const DrawList& drawn, const DrawList& anew) {
+  if (drawn == anew) return {};
+  std::size_t at = 0;
+  while (at < drawn.size() && at < anew.size() && drawn[at] == anew[at]) ++at;
+  std::ostringstream out;
+  out << "the frame has " << drawn.size() << " commands, drawn anew " << anew.size() << "; the first that differs is #"
+      << at << ":\n  frame:    " << (at < drawn.size() ? describe(drawn[at]) : "none")
+      << "\n  drawn anew: " << (at < anew.size() ? describe(anew[at]) : "none");
+  return out.str();
+}
+
+/// The factories whose screens it changes: lists, scroll views, fields, buttons, masks, rich texts, sliders, check
+/// boxes and bars among them.
+inline constexpr std::pair<std::string_view, std::string_view> kScreens[] = {
+    {"active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView"},
+    {"gamelib.gNewUIFabs2", "createXXFLView"},
+    {"active.deadRisingView.defendMapViewFabs", "createDeployListItem2"},
+    {"active.tradeView.businessViewFabs", "createGoodScro"},
+    {"active.redPacketView.redPacketPerViewFabs", "createHelpMsgView"},
+    {"active.masterPawnshopView.otherViewFabs", "createLeaveMsgView"},
+    {"common.choseNumber", "createChoseNumber"},
+    {"active.raiseArmyView.raiseArmyViewFabs", "createMissionItem"},
+    {"active.qyBeautyBidView.qyBeautyBidViewFabs", "createMainView"},
+};
+
+/// A stage, the trees on it, and the changes made to them.
+class Attack {
+ public:
+  /// It makes at most `mostSteps` steps and builds at most `mostBuilt` catalog trees.
+  explicit Attack(Bytes& bytes, std::size_t mostSteps = 400, std::size_t mostBuilt = 10)
+      : bytes_(bytes), mostSteps_(mostSteps), mostBuilt_(mostBuilt) {
+    artVariant_ = bytes_.next() % 4;
+    if (artVariant_ < 2) art_.emplace(artVariant_);
+    stage_ = std::make_unique<Stage>(bytes_.pick(kShapes));
+    // A catalog screen, and above it the own elements, whose controls would take no touch beneath a full screen.
+    build(bytes_.next() % std::size(kScreens), true);
+    buildOwn();
+    stage_->frame();
+  }
+  ~Attack() {
+    aside_.clear();
+    other_.reset();
+    stage_.reset();
+  }
+  Attack(const Attack&) = delete;
+  Attack& operator=(const Attack&) = delete;
+
+  /// Makes changes and frames until the bytes or the steps run out, or a frame differs from the tree drawn anew; gives
+  /// that difference, or nothing.
+  std::string run() {
+    while (!bytes_.isDone() && steps_ < mostSteps_) {
+      std::string found = step();
+      if (!found.empty()) return found;
+    }
+    return {};
+  }
+  /// What it did, a line a step, for a reproducer.
+  std::string history() const {
+    std::string all;
+    for (const std::string& line : log_) all += line + "\n";
+    return all;
+  }
+  std::size_t steps() const { return steps_; }
+  std::size_t frames() const { return frames_; }
+
+ private:
+  static constexpr Vec kShapes[] = {{750, 1334}, {750, 1624}, {750, 1000}, {375, 667}};
+
+  /// One change or one frame; the difference, should the frame differ.
+  std::string step() {
+    ++steps_;
+    const unsigned what = bytes_.next() % 25;
+    if (what < 6) return frame();
+    if (what == 23 && bytes_.next() % 4 == 0) return moveToANewStage();
+    if (what == 24) {
+      // What the changes have hidden, moved away or taken apart gives way to elements that show.
+      if (own_) own_->removeSelf();
+      say("the own elements built anew");
+      buildOwn();
+      return {};
+    }
+    change(what, 0);
+    return {};
+  }
+
+  /// A frame of the stage, or now and then of the other one, where a game shows some of its trees.
+  std::string frame() {
+    constexpr float kSeconds[] = {0, 1 / 60.0F, 1 / 60.0F, 1 / 30.0F, 0.25F, 1.5F};
+    const float seconds = bytes_.pick(kSeconds);
+    Stage& stage = other_ && bytes_.next() % 3 == 0 ? *other_ : *stage_;
+    say(std::string(&stage == stage_.get() ? "frame" : "frame of the other stage") + " of " + std::to_string(seconds) +
+        " s");
+    ++frames_;
+    const DrawList& drawn = stage.frame(seconds);
+    return difference(drawn, drawnAnew(stage));
+  }
+
+  /// The trees go to a new stage of the same size, as a game's next scene takes them over: its first frame is the
+  /// frame that the stage would draw now. A field that has the keyboard keeps it only on its own stage, and shows a
+  /// caret there, and a finger held on the stage holds nothing on the new one, so the trees stay while either is so.
+  std::string moveToANewStage() {
+    if (stage_->focus() || isHeld_) return {};
+    say("a frame, then the trees moved to a new stage");
+    // What a row filler changes within a frame shows from the next one on, on either stage.
+    const std::size_t changesBefore = changesInside_;
+    ++frames_;
+    const DrawList drawn = stage_->frame();
+    if (std::string found = difference(drawn, drawnAnew(*stage_)); !found.empty()) return found;
+    auto next = std::make_unique<Stage>(stage_->size());
+    // The root's own fields, which a controller may have set too.
+    Group &root = stage_->root(), &nextRoot = next->root();
+    nextRoot.x = root.x, nextRoot.y = root.y, nextRoot.xScale = root.xScale, nextRoot.yScale = root.yScale;
+    nextRoot.rotation = root.rotation, nextRoot.alpha = root.alpha, nextRoot.isVisible = root.isVisible;
+    nextRoot.anchorX = root.anchorX, nextRoot.anchorY = root.anchorY;
+    nextRoot.setWidth(root.givenWidth());
+    nextRoot.setHeight(root.givenHeight());
+    while (!stage_->root().children().empty()) {
+      Object& layer = *stage_->root().children().front();
+      const std::string tag(layer.tag());
+      next->root().insertWithTag(tag, layer.detach());
+    }
+    stage_ = std::move(next);
+    isHeld_ = false;
+    ++frames_;
+    const DrawList& first = stage_->frame();
+    std::string found = difference(first, changesInside_ == changesBefore ? drawn : drawnAnew(*stage_));
+    return found.empty() ? found : "the new stage's first frame: " + found;
+  }
+
+  void say(const std::string& line) { log_.push_back(std::to_string(steps_) + ": " + line); }
+
+  /// Where an element lies: its tags from the stage's root down.
+  static std::string named(const Object* element) {
+    std::string path;
+    for (; element && element->parent(); element = element->parent()) {
+      path = "/" + std::string(element->tag()) + path;
+    }
+    return path.empty() ? "(root)" : path;
+  }
+
+  /// The elements of kind T at and below `top`, but for those below `left` out.
+  template <class T>
+  static std::vector<T*> elementsBelow(Object& top, const Object* leftOut = nullptr) {
+    std::vector<T*> found;
+    std::vector<Object*> todo{&top};
+    while (!todo.empty()) {
+      Object* each = todo.back();
+      todo.pop_back();
+      if (auto* kind = dynamic_cast<T*>(each)) found.push_back(kind);
+      if (Group* group = each->asGroup(); group && each != leftOut) {
+        for (const Owned& child : group->children()) todo.push_back(child.get());
+      }
+    }
+    return found;
+  }
+  /// An element of kind T on the stage; half the time one of the stage's own few elements of every kind, not a row of
+  /// its list, if it still has one: they are more often in view than a catalog screen's.
+  template <class T>
+  T* pick() {
+    if constexpr (std::is_same_v<T, ui::Button>) {
+      if (held_ && held_->isWithin(stage_->root()) && bytes_.next() % 2 == 0)
+        return static_cast<ui::Button*>(held_.get());
+    }
+    const unsigned which = bytes_.word();
+    if (own_ && own_->isWithin(stage_->root()) && which & 1U) {
+      const std::vector<T*> own = elementsBelow<T>(*own_.get(), ownList_.get());
+      if (!own.empty()) return own[which / 2 % own.size()];
+    }
+    const std::vector<T*> found = elementsBelow<T>(stage_->root());
+    return found.empty() ? nullptr : found[which / 2 % found.size()];
+  }
+
+  void build(std::size_t screen, bool isNamed) {
+    if (built_ >= mostBuilt_) return;
+    ++built_;
+    const auto all = catalog::all();
+    const auto [module, factory] = isNamed
+                                       ? kScreens[screen % std::size(kScreens)]
+                                       : std::pair{all[screen % all.size()].module, all[screen % all.size()].factory};
+    say("built " + std::string(module) + " " + std::string(factory));
+    catalog::create(module, factory).insertInto(stage_->root(), factory);
+  }
+
+  /// A few elements of every kind, in a group of their own.
+  void buildOwn() {
+    Group& own = stage_->root().insertWithTag("own", cUI::newGroup()).as<Group>();
+    own_ = &own;
+    own.x = 100, own.y = 150;
+    own.insertWithTag("rect", cUI::newRect({.width = 80, .height = 40, .fillColor = {200, 40, 40}}));
+    own.insertWithTag("image", cUI::newImage("a.png")).x = 60;
+    own.insertWithTag("text", cUI::newText({.text = "score 100"})).y = 60;
+    Object& rich =
+        own.insertWithTag("rich", cUI::newRichText({.text = "a <text color='6CFF00'>green</text> word", .width = 200}));
+    rich.y = 240;
+    rich.setHeight(120);  // taller than its lines, which stand where its valign says
+    own.insertWithTag("gradient", cUI::newText({.text = "gold", .startColor = {255, 220, 0}, .endColor = {200, 80, 0}}))
+        .y = 420;
+    own.insertWithTag("outlined", cUI::newStrokeText({.text = "rank"})).y = -60;
+    own.insertWithTag("plate", cUI::newSprite9Image({"plate.png", {8, 8, 8, 8}, 160, 50})).y = 120;
+    own.insertWithTag("shadowed", cUI::newShadowText({.text = "lv 3"})).y = 180;
+    own.insertWithTag("title", cUI::newBMText({.text = "WIN"})).y = -120;
+    own.insertWithTag("box", cUI::newCheckBox({.default_ = "box.png", .check = "tick.png", .x = 300, .y = 0}));
+    own.insertWithTag("slider", cUI::newSlider({.progressBgPath = "track.png",
+                                                .progressPath = "fill.png",
+                                                .circlePath = "knob.png",
+                                                .value = 0.2F,
+                                                .width = 200}))
+        .y = 300;
+    own.insertWithTag("button",
+                      cUI::newButton({.default_ = "btn.png", .over = "btn_over.png", .text = "Go", .x = 400}));
+    own.insertWithTag("held", cUI::newButton({.default_ = "btn.png",
+                                              .text = "Hold",
+                                              .y = -100,
+                                              .overColor = {255, 200, 0},
+                                              .overFillColor = {200, 200, 200},
+                                              .overScale = 1.1F}));
+    own.insertWithTag("bar", cUI::newProgress({.sBgPath = "bg.png", .sProgressPath = "fill.png"})).y = 360;
+    auto& scroll = own.insertWithTag("scroll", cUI::newScrollView({.width = 300, .height = 200, .x = 150, .y = 500}))
+                       .as<ScrollView>();
+    for (int i = 0; i < 8; ++i) {
+      scroll.insertWithTag("line", cUI::newRect({.width = 280, .height = 60, .fillColor = {40, 40, 200}})).y =
+          static_cast<float>(70 * i);
+    }
+    auto& list =
+        own.insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .x = 450, .y = 650})).as<ui::CusList>();
+    list.setRows(rows(40, false));
+    ownList_ = &list;
+    auto& masked = own.insertWithTag("masked", cui::newGroup()).as<MaskedGroup>();
+    masked.x = 300, masked.y = 850;
+    masked.mask = "hole.png";
+    masked.insertWithTag("under", cUI::newRect({.width = 100, .height = 100, .fillColor = {40, 200, 40}}));
+    own.insertWithTag("field", cUI::newInputField({.text = "name", .width = 300, .height = 50, .x = 275, .y = 950}));
+    own.insertWithTag("container", cUI::newContainer(120, 80)).y = 1050;
+  }
+
+  /// Rows of a plate, a name and a button, whose filler may change more, as a game's may.
+  ui::RowSource rows(std::size_t count, bool changesMore) {
+    auto make = [](std::size_t index) {
+      ui::Prefab row;
+      row.insertWithTag("plate", cUI::newImage("plate.png")).sized(280, 50 + static_cast<float>(index % 3) * 20);
+      row.insertWithTag("name", cUI::newText());
+      row.insertWithTag("_btn", cUI::newButton({.default_ = "row_btn.png", .text = "Get"})).at(100, 0);
+      return row;
+    };
+    auto fill = [this, changesMore](ui::PrefabRoot& row, std::size_t index) {
+      if (auto* name = row.findChild<ui::Text>("name")) name->setText("row " + std::to_string(index));
+      if (changesMore && depth_ == 0) inside("a row filler", 30);
+    };
+    return {count, make, fill};
+  }
+
+  /// A change made from inside the engine: a handler's or a filler's.
+  void inside(const char* what, unsigned chance) {
+    if (bytes_.next() % 100 >= chance) return;
+    ++depth_;
+    ++changesInside_;
+    say(std::string("in ") + what + ":");
+    change(6 + bytes_.next() % 18, depth_);
+    --depth_;
+  }
+
+  /// Makes one change of kind `what`; inside a handler or a filler (`depth` > 0), no touch, frame or tree built.
+  void change(unsigned what, int depth) {
+    try {
+      switch (what) {
+        case 6:
+        case 7:
+          return placeByHand();
+        case 8:
+          return setText();
+        case 9:
+          return setLook();
+        case 10:
+          return setPicture();
+        case 11:
+          return setValue();
+        case 12:
+          return moveChildren();
+        case 13:
+          return insertOrRemove();
+        case 14:
+          return scroll();
+        case 15:
+        case 16:
+          if (depth == 0) return touch();
+          return placeByHand();
+        case 17:
+          return setHandler();
+        case 18:
+          return setRows();
+        case 19:
+          if (depth == 0) return typeOrFocus();
+          return setText();
+        case 20:
+          if (depth == 0) return resizeOrArt();
+          return setLook();
+        case 21:
+          if (depth == 0 && bytes_.next() % 2 == 0) return build(bytes_.word(), bytes_.next() % 2 == 0);
+          return setSize();
+        default:
+          return setSize();
+      }
+    } catch (const std::invalid_argument& error) {
+      say(std::string("refused: ") + error.what());
+    } catch (const LookupError& error) {
+      say(std::string("not found: ") + error.what());
+    }
+  }
+
+  static constexpr float kPlaces[] = {-40, 0, 7.5F, 60, 200, 375, 720, 1400, -1e6F};
+  static constexpr float kScales[] = {1, 0.5F, 2, -1, -0.5F, 0, 1.25F, 1e-3F};
+  static constexpr float kTurns[] = {0, 30, 90, 180, -45, 0.5F};
+  static constexpr float kAlphas[] = {1, 0.5F, 0, 0.02F, 1, 0.75F};
+  static constexpr float kAnchors[] = {0, 0.5F, 1, 0.25F, -1, 2};
+
+  void placeByHand() {
+    Object* element = pick<Object>();
+    if (!element) return;
+    const unsigned field = bytes_.next() % 11;
+    std::string name = named(element);
+    auto set = [&](const char* what, float& at, float value) {
+      at = value;
+      say(std::string(what) + " of " + name + " = " + std::to_string(value));
+    };
+    switch (field) {
+      case 0:
+        return set("x", element->x, bytes_.pick(kPlaces));
+      case 1:
+        return set("y", element->y, bytes_.pick(kPlaces));
+      case 2:
+        return set("x nudged", element->x, element->x + static_cast<float>(bytes_.next() % 7) - 3);
+      case 3:
+        return set("xScale", element->xScale, bytes_.pick(kScales));
+      case 4:
+        return set("yScale", element->yScale, bytes_.pick(kScales));
+      case 5:
+        return set("rotation", element->rotation, bytes_.pick(kTurns));
+      case 6:
+        return set("alpha", element->alpha, bytes_.pick(kAlphas));
+      case 7:
+        return set("anchorX", element->anchorX, bytes_.pick(kAnchors));
+      case 8:
+        return set("anchorY", element->anchorY, bytes_.pick(kAnchors));
+      default:
+        element->isVisible = !element->isVisible;
+        say("isVisible of " + name + " = " + (element->isVisible ? "true" : "false"));
+        return;
+    }
+  }
+
+  void setSize() {
+    Object* element = pick<Object>();
+    if (!element) return;
+    constexpr float kSides[] = {0, 10, 50, 120, 300, 1000};
+    const unsigned how = bytes_.next();
+    const Num side = how & 4 ? Num() : Num(bytes_.pick(kSides));
+    how & 1 ? element->setWidth(side) : element->setHeight(side);
+    say(std::string(how & 1 ? "width" : "height") + " of " + named(element) + " = " +
+        (side.isGiven() ? std::to_string(side.value()) : "natural"));
+  }
+
+  void setText() {
+    constexpr const char* kTexts[] = {"",
+                                      "score 200",
+                                      "Text Label",
+                                      "a longer text that wraps over more than one line of its box",
+                                      "two\nlines",
+                                      "<text color='FF0000'>red</text> and <text color='00FF00'>green</text>",
+                                      "战斗胜利，获得奖励",
+                                      "  ",
+                                      "9"};
+    const std::string words = bytes_.pick(kTexts);
+    const unsigned which = bytes_.next() % 3;
+    if (which == 0) {
+      if (auto* label = pick<ui::Label>()) label->setText(words), say("text of " + named(label) + " = " + words);
+    } else if (which == 1) {
+      if (auto* button = pick<ui::Button>()) button->setText(words), say("caption of " + named(button) + " = " + words);
+    } else if (auto* field = pick<ui::InputField>()) {
+      field->setText(words);
+      say("text of field " + named(field) + " = " + words);
+    }
+  }
+
+  /// Colours, fonts, sizes, alignment, spacing, offsets, backgrounds.
+  void setLook() {
+    constexpr Color kColors[] = {{255, 0, 0}, {0, 0, 0}, {10, 200, 30}, {}, {255, 255, 255}, {20, 30, 40, 128}};
+    const Color color = bytes_.pick(kColors);
+    const unsigned which = bytes_.next() % 14;
+    const unsigned how = bytes_.next();
+    const auto number = static_cast<float>(how % 9) - 4;
+    auto said = [&](const char* what, Object* element) {
+      say(std::string(what) + " of " + named(element) + ": colour " + std::to_string(color.r) + " " +
+          std::to_string(color.g) + " " + std::to_string(color.b) + (color.isGiven ? "" : " (none)") + ", how " +
+          std::to_string(how));
+    };
+    switch (which) {
+      case 0:
+        if (auto* rect = pick<Rect>()) {
+          (how & 1 ? rect->fillColor : rect->strokeColor) = color;
+          if (how & 2) rect->strokeWidth = number;
+          said("a rectangle's fill or outline", rect);
+        }
+        return;
+      case 1:
+        if (auto* image = pick<Image>()) image->fillColor = color, said("tint", image);
+        return;
+      case 2:
+        if (auto* label = pick<ui::Label>()) label->color = color, said("text colour", label);
+        return;
+      case 3:
+        if (auto* text = pick<ui::Text>()) {
+          (how & 1 ? text->startColor : text->endColor) = color;
+          said("gradient", text);
+        }
+        return;
+      case 4:
+        if (auto* outlined = pick<ui::StrokeText>()) {
+          how& 1 ? outlined->offset = number : (outlined->strokeColor = color, 0.0F);
+          said("outline or its offset", outlined);
+        }
+        return;
+      case 5:
+        if (auto* shadowed = pick<ui::ShadowText>()) {
+          how& 1 ? shadowed->offsetX = number : (shadowed->shadowColor = color, 0.0F);
+          said("shadow or its offset", shadowed);
+        }
+        return;
+      case 6:
+        if (auto* button = pick<ui::Button>()) changeButton(*button);
+        return;
+      case 7:
+        if (auto* label = pick<ui::Label>()) {
+          constexpr float kSizes[] = {24, 12, 40, 1, 80};
+          label->size = kSizes[how % std::size(kSizes)];
+          said("size", label);
+        }
+        return;
+      case 8:
+        if (auto* label = pick<ui::Label>()) label->align = static_cast<float>(how % 3) / 2, said("align", label);
+        return;
+      case 9:
+        if (auto* label = pick<ui::Label>()) {
+          constexpr const char* kFonts[] = {"fonts/other.ttf", "fonts/title.fnt", ""};
+          label->font = kFonts[how % std::size(kFonts)];
+          said("font", label);
+        }
+        return;
+      case 10:
+        if (auto* title = pick<ui::BMText>()) {
+          (how & 1 ? title->charSpace : title->lineSpace) = number;
+          said("spacing", title);
+        }
+        return;
+      case 11:
+        if (auto* rich = pick<ui::RichText>()) {
+          how& 1 ? rich->valign = static_cast<float>(how % 3) / 2 : (rich->yDis = Num(static_cast<int>(how % 9)), 0.0F);
+          said("valign or line space", rich);
+        }
+        return;
+      case 12:
+        if (auto* view = pick<ScrollView>()) {
+          how& 1 ? view->hideBackground = !view->hideBackground : view->hideScrollBar = !view->hideScrollBar;
+          said("background or scroll bar", view);
+        }
+        return;
+      default:
+        if (auto* button = pick<ui::Button>()) changeButton(*button);
+        return;
+    }
+  }
+
+  /// One of a button's faces, its caption's look, or its pressed look.
+  void changeButton(ui::Button& button) {
+    constexpr const char* kPaths[] = {"btn.png", "btn_over.png", "", "b_long_name_of_another_picture.png"};
+    constexpr Color kColors[] = {{255, 0, 0}, {0, 0, 0}, {10, 200, 30}, {}};
+    const unsigned what = bytes_.next() % 12, how = bytes_.next();
+    Color* colors[] = {&button.defaultColor, &button.overColor, &button.strokeColor, &button.strokeOverColor,
+                       &button.overFillColor};
+    switch (what) {
+      case 0:
+      case 1:
+        (what == 0 ? button.default_ : button.over).path = kPaths[how % std::size(kPaths)];
+        break;
+      case 2:
+      case 3:
+        (what == 2 ? button.default_ : button.over).width = how & 4 ? Num() : Num(static_cast<float>(how % 200));
+        break;
+      case 4:
+        button.over.edge = {4, 4, 4, 4};
+        break;
+      case 5:
+        button.overScale = how & 1 ? Num() : Num(1.2F);
+        break;
+      case 6:
+        button.isStroke = !button.isStroke;
+        break;
+      case 7:
+        button.size = static_cast<float>(12 + how % 30);
+        break;
+      case 8:
+        button.font = how & 1 ? "fonts/other.ttf" : "";
+        break;
+      case 9:
+        button.strokeOffset = static_cast<float>(how % 5);
+        break;
+      default:
+        *colors[how % std::size(colors)] = kColors[how / 8 % std::size(kColors)];
+        break;
+    }
+    say("look " + std::to_string(what) + " (" + std::to_string(how) + ") of the button " + named(&button) +
+        (button.isPressed() ? ", held" : ""));
+  }
+
+  void setPicture() {
+    constexpr const char* kPaths[] = {"a.png",   "b_long_name_of_another_picture.png", "", "plate.png", "btn.png",
+                                      "hole.png"};
+    const char* path = bytes_.pick(kPaths);
+    const unsigned which = bytes_.next() % 6;
+    const unsigned how = bytes_.next();
+    if (which == 0) {
+      if (auto* image = pick<Image>()) image->path = path, say("path of " + named(image) + " = " + path);
+    } else if (which == 1) {
+      if (auto* plate = pick<ui::Sprite9Image>()) {
+        const float side = static_cast<float>(how % 12);
+        plate->edge = {side, side, side, side};
+        say("edge of " + named(plate));
+      }
+    } else if (which == 2) {
+      if (auto* button = pick<ui::Button>()) changeButton(*button);
+    } else if (which == 3) {
+      if (auto* box = pick<ui::CheckBox>())
+        (how & 1 ? box->check : box->default_).path = path, say("face of " + named(box));
+    } else if (which == 4) {
+      if (auto* masked = pick<MaskedGroup>()) masked->mask = path, say("mask of " + named(masked) + " = " + path);
+    } else if (auto* slider = pick<ui::Slider>()) {
+      (how & 1 ? slider->circlePath : slider->progressPath) = path;
+      say("slider's art of " + named(slider) + " = " + path);
+    } else if (auto* bar = pick<ui::Progress>()) {
+      bar->sDotPath = path;
+      say("bar's dot of " + named(bar) + " = " + path);
+    }
+  }
+
+  void setValue() {
+    const unsigned which = bytes_.next() % 4;
+    const float value = static_cast<float>(bytes_.next() % 120) / 100;
+    if (which == 0) {
+      if (auto* box = pick<ui::CheckBox>()) box->isChecked = !box->isChecked, say("ticked " + named(box));
+    } else if (which == 1) {
+      if (auto* slider = pick<ui::Slider>()) slider->setValue(value), say("value of " + named(slider));
+    } else if (which == 2) {
+      if (auto* bar = pick<ui::Progress>()) bar->setValue(value * 100), say("value of " + named(bar));
+    } else if (auto* bar = pick<ui::Progress>()) {
+      bar->iBgWidth = Num(value * 300);
+      say("background width of " + named(bar));
+    }
+  }
+
+  /// Reorders, moves elsewhere, keeps aside and puts back, swaps trees.
+  void moveChildren() {
+    const unsigned how = bytes_.next() % 8;
+    if (how == 6) return comeBack();
+    if (how == 7) return showElsewhereForAFrame();
+    Object* element = pick<Object>();
+    if (!element || !element->parent()) return;
+    if (how == 5) return moveAway(*element);
+    if (how == 0) {  // to the front of its parent
+      Group& parent = *element->parent();
+      const std::string tag(element->tag());
+      parent.insertWithTag(tag, element->detach());
+      say("put in front " + named(element));
+    } else if (how == 1) {  // into another group
+      Group* into = pick<Group>();
+      if (!into || into->isWithin(*element)) return;
+      const std::string tag(element->tag());
+      say("moved " + named(element) + " into " + named(into));
+      into->insertWithTag(tag, element->detach());
+    } else if (how == 2 && aside_.size() < 4) {
+      say("kept aside " + named(element));
+      aside_.push_back(element->detach());
+    } else if (how == 3 && !aside_.empty()) {
+      Group* into = pick<Group>();
+      if (!into) return;
+      const std::size_t which = bytes_.next() % aside_.size();
+      Owned back = std::move(aside_[which]);
+      aside_.erase(aside_.begin() + static_cast<std::ptrdiff_t>(which));
+      const std::string tag(back->tag());
+      Object& put = into->insertWithTag(tag, std::move(back));
+      say("put back " + named(&put));
+    } else {  // two layers swapped
+      auto layers = stage_->root().children();
+      if (layers.size() < 2) return;
+      Object& first = *layers[bytes_.next() % layers.size()];
+      const std::string tag(first.tag());
+      say("layer to the front " + named(&first));
+      stage_->root().insertWithTag(tag, first.detach());
+    }
+  }
+
+  /// Moves an element to the other stage, from which it may later come back to where it was.
+  void moveAway(Object& element) {
+    if (element.parent() == &stage_->root() && stage_->root().children().size() < 2) return;
+    if (!other_) other_ = std::make_unique<Stage>(stage_->size());
+    say("moved " + named(&element) + " to the other stage");
+    away_.push_back({element.parent(), &element});
+    const std::string tag(element.tag());
+    other_->root().insertWithTag(tag, element.detach());
+  }
+
+  /// The front child of a group is shown on the other stage for a frame, and comes back to its place, before this
+  /// stage's next frame.
+  void showElsewhereForAFrame() {
+    Group* group = pick<Group>();
+    if (!group || group->children().empty() || depth_ > 0) return;
+    Object& element = *group->children().back();
+    if (group == &stage_->root() && group->children().size() < 2) return;
+    if (!other_) other_ = std::make_unique<Stage>(stage_->size());
+    say("shown on the other stage for a frame: " + named(&element));
+    const std::string tag(element.tag());
+    other_->root().insertWithTag(tag, element.detach());
+    other_->frame();
+    group->insertWithTag(tag, element.detach());
+  }
+
+  /// The element last moved to the other stage goes back to its group, if that is still on this stage.
+  void comeBack() {
+    while (!away_.empty() && !(away_.back().element && away_.back().element->isWithin(other_->root()))) {
+      away_.pop_back();
+    }
+    if (away_.empty()) return;
+    const Away back = away_.back();
+    away_.pop_back();
+    Group* into =
+        back.from && back.from->isWithin(stage_->root()) ? static_cast<Group*>(back.from.get()) : &stage_->root();
+    const std::string tag(back.element->tag());
+    Object& put = into->insertWithTag(tag, back.element->detach());
+    say("came back from the other stage: " + named(&put));
+  }
+
+  void insertOrRemove() {
+    const unsigned how = bytes_.next() % 6;
+    if (how < 2) {
+      Object* element = pick<Object>();
+      if (!element || !element->parent() || element->parent() == &stage_->root()) return;
+      say("removed " + named(element));
+      element->removeSelf();
+      return;
+    }
+    if (how == 2) {
+      Group* group = pick<Group>();
+      if (!group || group == &stage_->root() || dynamic_cast<ui::List*>(group)) return;
+      say("removed the children of " + named(group));
+      group->removeChildren();
+      return;
+    }
+    Group* into = pick<Group>();
+    if (!into) return;
+    const unsigned kind = bytes_.next() % 5;
+    Owned made = kind == 0   ? cUI::newRect({.width = 30, .height = 20, .fillColor = {90, 90, 0}})
+                 : kind == 1 ? cUI::newImage("new.png")
+                 : kind == 2 ? cUI::newText({.text = "new"})
+                 : kind == 3 ? cUI::newButton({.default_ = "btn.png", .text = "new"})
+                             : cUI::newGroup();
+    Object& put = into->insertWithTag("new", std::move(made));
+    put.x = bytes_.pick(kPlaces) / 4;
+    say("inserted " + named(&put));
+  }
+
+  void scroll() {
+    auto* view = pick<ScrollView>();
+    if (!view) return;
+    const unsigned how = bytes_.next() % 3;
+    const Axis axis = bytes_.next() % 3 == 0 ? kX : kY;
+    const double offset = static_cast<double>(bytes_.next()) * 8;
+    if (how == 0) {
+      view->scrollTo(axis, offset);
+      say("scrolled " + named(view) + " to " + std::to_string(offset));
+    } else if (how == 1) {
+      view->drag({axis == kX ? -20.0F : 0.0F, axis == kY ? -20.0F : 0.0F});
+      if (bytes_.next() % 2) view->letGo();
+      say("dragged " + named(view));
+    } else if (depth_ == 0) {
+      const Vec point = toStage(*view)(view->box().centre());
+      stage_->wheel(point, axis, static_cast<float>(offset) - 1000);
+      say("wheel at " + named(view));
+    }
+  }
+
+  /// A finger comes down on an element, moves, lifts or is taken away.
+  void touch() {
+    const unsigned how = bytes_.next() % 4;
+    if (how == 0 || !isHeld_) {
+      // Controls and masks more often than their share: a button held shows its pressed face, tint, scale and colours;
+      // a mask touched reads its pixels, which turns one that can't be read into a stand-in.
+      const unsigned kind = bytes_.next() % 6;
+      Object* element = kind == 0   ? static_cast<Object*>(pick<ui::Button>())
+                        : kind == 1 ? static_cast<Object*>(pick<ui::CheckBox>())
+                        : kind == 2 ? static_cast<Object*>(pick<ui::Slider>())
+                        : kind == 3 ? static_cast<Object*>(pick<MaskedGroup>())
+                                    : pick<Object>();
+      if (!element) return;
+      finger_ = toStage(*element)(element->box().centre());
+      if (!std::isfinite(finger_.x) || !std::isfinite(finger_.y)) finger_ = {375, 600};
+      say("finger down on " + named(element));
+      isHeld_ = true;
+      held_ = dynamic_cast<ui::Button*>(element);
+      stage_->touch(Touch::began, finger_);
+      // As a controller's press handler may, the button held changes its look.
+      if (held_ && bytes_.next() % 2 == 0) changeButton(static_cast<ui::Button&>(*held_.get()));
+    } else if (how == 1 && held_ && bytes_.next() % 2 == 0) {
+      // A frame or more after the press, as a controller's animation of what is held may.
+      changeButton(static_cast<ui::Button&>(*held_.get()));
+    } else if (how == 1) {
+      finger_ = finger_ + Vec{static_cast<float>(bytes_.next() % 61) - 30, static_cast<float>(bytes_.next() % 81) - 40};
+      say("finger moved");
+      stage_->touch(Touch::moved, finger_);
+    } else {
+      isHeld_ = false;
+      held_ = nullptr;
+      say(how == 2 ? "finger lifted" : "finger taken away");
+      stage_->touch(how == 2 ? Touch::ended : Touch::cancelled, finger_);
+    }
+  }
+
+  /// A tap's handler that makes changes of its own.
+  void setHandler() {
+    Object* element = pick<Object>();
+    if (!element) return;
+    say("handler on " + named(element));
+    element->onTap = [this] { inside("a handler", 100); };
+  }
+
+  void setRows() {
+    auto* list = pick<ui::List>();
+    if (!list) return;
+    constexpr std::size_t kCounts[] = {0, 1, 3, 12, 40};
+    const unsigned how = bytes_.next();
+    const std::size_t count = bytes_.pick(kCounts);
+    if (how & 1) {
+      list->setRowCount(count);
+      say("rows asked again of " + named(list) + ": " + std::to_string(count));
+    } else {
+      list->setRows(rows(count, (how & 2) != 0));
+      say("rows set on " + named(list) + ": " + std::to_string(count) +
+          (how & 2 ? ", by a filler that changes more" : ""));
+    }
+  }
+
+  void typeOrFocus() {
+    auto* field = pick<ui::InputField>();
+    if (!field) return;
+    const unsigned how = bytes_.next() % 4;
+    if (how == 0) {
+      say("focus on " + named(field) + (stage_->focusOn(*field) ? "" : ", refused"));
+    } else if (how == 1) {
+      say("unfocused");
+      stage_->unfocus();
+    } else if (TypingTarget* typing = stage_->focus()) {
+      if (how == 2) {
+        typing->type("ab");
+        say("typed");
+      } else {
+        typing->press(Key::backspace);
+        say("backspace");
+      }
+    }
+  }
+
+  void resizeOrArt() {
+    const unsigned how = bytes_.next() % 4;
+    if (how == 0) {
+      const Vec size = bytes_.pick(kShapes);
+      stage_->resize(size);
+      say("stage resized to " + std::to_string(size.x) + "x" + std::to_string(size.y));
+    } else if (how == 1) {
+      art_.reset();
+      say("art dropped");
+    } else {
+      art_.reset();
+      art_.emplace(how == 3 ? ++artVariant_ : artVariant_);
+      say("art loaded, variant " + std::to_string(artVariant_));
+    }
+  }
+
+  /// Quiets the log while it lives: what the changes make the elements say is not the attack's.
+  class Quiet {
+   public:
+    Quiet() : before_(setLogSink([](std::string_view) {})) {}
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+    ~Quiet() { setLogSink(before_); }
+
+   private:
+    LogSink before_;
+  };
+
+  Quiet quiet_;
+  Bytes& bytes_;
+  std::size_t mostSteps_, mostBuilt_;
+  unsigned artVariant_ = 0;
+  std::optional<Art> art_;  // outlives the stage
+  std::unique_ptr<Stage> stage_;
+  /// Where trees go now and then, and come back from.
+  std::unique_ptr<Stage> other_;
+  struct Away {
+    WeakRef from, element;
+  };
+  std::vector<Away> away_;
+  std::vector<Owned> aside_;
+  WeakRef own_, ownList_;
+  /// The button that the finger came down on last, which changes to buttons favour: one held shows its pressed look.
+  WeakRef held_;
+  std::vector<std::string> log_;
+  std::size_t steps_ = 0, frames_ = 0, built_ = 0, changesInside_ = 0;
+  int depth_ = 0;
+  Vec finger_;
+  bool isHeld_ = false;
+};
+
+}  // namespace support::frameChanges
