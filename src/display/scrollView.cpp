@@ -182,14 +182,6 @@ void ScrollView::scrollToStart() {
   }
 }
 
-void ScrollView::keepWithinReach() {
-  if (!motion_) return;
-  const float friction = takenAs("Friction", Friction, frictionWithin(Friction));
-  for (Axis axis : {kX, kY}) {
-    if (!isAsked_[axis]) scrollAxis(axis).update(0, motion_->isHeld, friction, limits(axis));
-  }
-}
-
 bool ScrollView::isCoasting() const {
   constexpr double kNoticeableSpeed = 60;
   return motion_ && std::hypot(motion_->axes[kX].speed, motion_->axes[kY].speed) > kNoticeableSpeed;
@@ -214,6 +206,14 @@ class ScrollView::AxisContent final : public ScrollAxis::Content {
   const ScrollView& view_;
   Axis axis_;
 };
+
+void ScrollView::keepWithinReach() {
+  if (!motion_) return;
+  const float friction = takenAs("Friction", Friction, frictionWithin(Friction));
+  for (Axis axis : {kX, kY}) {
+    if (!isAsked_[axis]) scrollAxis(axis).update(0, motion_->isHeld, friction, AxisContent(*this, axis));
+  }
+}
 
 void ScrollView::update(float seconds) {
   coast(seconds);
