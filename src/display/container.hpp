@@ -17,6 +17,9 @@ class Container : public Group {
   std::string_view kind() const override { return kKind; }
   Vec childOrigin() const override { return box().centre(); }
   std::optional<Box> clipBox() const override { return box(); }
+
+ protected:
+  const std::type_info& drawnKind() const override { return typeid(Container); }
 };
 
 }  // namespace display

@@ -65,6 +65,7 @@ class Group : public Object {
   void update(float seconds) override;
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(Group); }
   /// Makes the last `count` children the first.
   void sendToBack(std::size_t count);
   /// Takes `count` children from `first` on out, in one step, and hands them to the caller in their order.

@@ -31,6 +31,7 @@ class Image : public Object {
   using UpdatedWhenAsked = Image;
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(Image); }
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override { drawSliced(canvas, {}); }
   bool addDrawnState(DrawnState& state) const override;

@@ -25,6 +25,7 @@ class MaskedGroup : public Group {
   void update(float seconds) override;
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(MaskedGroup); }
   void describeOptions(Inspector& out) const override { out.optional("mask", mask); }
   const Picture* clipMask() const override;
 

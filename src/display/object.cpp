@@ -77,7 +77,11 @@ bool Object::checkDrawn() {
   // What is hidden or clear draws nothing, whatever its kind would draw from.
   bool isKnown = true, below = false;
   if (isPresent()) {
-    isKnown = addDrawnState(state);
+    if (!isKindSeen_) [[unlikely]] {
+      isKindDrawnAsKnown_ = typeid(*this) == drawnKind();
+      isKindSeen_ = 1;
+    }
+    isKnown = addDrawnState(state) && isKindDrawnAsKnown_;
     if (isGroup_) {
       const auto* group = static_cast<const Group*>(this);
       // A child inserted, taken out or put elsewhere among those drawn, and what changed below.

@@ -7,6 +7,7 @@
 #include <new>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "display/elementMemory.hpp"
 #include "display/geometry.hpp"
@@ -110,7 +111,7 @@ class Object {
   /// frame before where neither the element, nor anything below it, nor its canvas has changed since.
   std::uint64_t drawnState_ = 0;
   mutable std::uint32_t drawnFrom_ = 0;
-  mutable std::uint32_t drawnCount_ : 28 = 0;
+  mutable std::uint32_t drawnCount_ : 26 = 0;
   /// Whether its own state, and that of anything below it, differs from what the last frame drew from.
   std::uint32_t hasChanged_ : 1 = 1, hasChangedBelow_ : 1 = 1;
   /// Whether its `update`, or that of anything below it, may do anything (see isUpdated). Until its kind says
@@ -118,6 +119,9 @@ class Object {
   std::uint32_t isUpdated_ : 1 = 1;
   /// Whether it is a Group, as `asGroup` says, without a call.
   std::uint32_t isGroup_ : 1 = 0;
+  /// Whether its kind has been compared with the one whose drawn state it adds (`drawnKind`), and whether they were
+  /// the same.
+  std::uint32_t isKindSeen_ : 1 = 0, isKindDrawnAsKnown_ : 1 = 0;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
@@ -261,6 +265,10 @@ class Object {
   /// pictures its paths resolve to. Gives whether it knows: a kind that doesn't say, as this default, is drawn anew in
   /// every frame. A kind that draws from more than its base class does adds that, and calls the base class's.
   virtual bool addDrawnState(DrawnState& /*state*/) const { return false; }
+  /// The kind whose `addDrawnState` adds all that its `draw` reads: an object of any other kind, as one of the game's
+  /// own that derives from a kind of the library and draws from fields of its own, is drawn anew in every frame. A kind
+  /// that adds its own state, or that draws just as the kind it derives from, gives itself.
+  virtual const std::type_info& drawnKind() const { return typeid(Object); }
 
  private:
   friend class Group;

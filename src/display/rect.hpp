@@ -19,6 +19,7 @@ class Rect : public Object {
   std::string_view kind() const override { return kKind; }
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(Rect); }
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override;
   bool addDrawnState(DrawnState& state) const override;

@@ -68,6 +68,7 @@ class ScrollView : public Group {
   void letGo() { motion().isHeld = false; }
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(ScrollView); }
   /// Without the paddings. The view's own measures all its children, and notes which reaches farthest along each axis.
   virtual double contentLength(Axis axis) const;
   /// Whether the range along `axis`, which scrolls, reaches `offset`, which is past 0, as `scrollRange` would find. The

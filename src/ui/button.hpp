@@ -42,6 +42,7 @@ class Button : public display::Object {
   void touched(display::Touch phase, display::Vec point) override;
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(Button); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

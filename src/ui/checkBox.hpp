@@ -29,6 +29,7 @@ class CheckBox : public display::Object {
   void touched(display::Touch phase, display::Vec point) override;
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(CheckBox); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

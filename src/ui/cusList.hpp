@@ -29,6 +29,7 @@ class CusList : public List {
   std::optional<display::Box> clipBox() const override { return maskDisabled ? std::nullopt : List::clipBox(); }
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(CusList); }
   ListLayout arrangement() const override;
   bool isVirtual() const override { return virtual_ && !maskDisabled; }
   void describeOptions(display::Inspector& out) const override;

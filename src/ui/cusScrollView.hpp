@@ -14,6 +14,7 @@ class CusScrollView : public display::ScrollView {
   std::string_view kind() const override { return kKind; }
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(CusScrollView); }
   void describeOptions(display::Inspector& out) const override { describeScrolling(out); }
 };
 

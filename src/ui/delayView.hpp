@@ -29,6 +29,9 @@ class DelayTableView : public DelayView {
   using DelayView::DelayView;
 
   std::string_view kind() const override { return kKind; }
+
+ protected:
+  const std::type_info& drawnKind() const override { return typeid(DelayTableView); }
 };
 
 class DelayScrollView : public DelayView {
@@ -38,6 +41,9 @@ class DelayScrollView : public DelayView {
   using DelayView::DelayView;
 
   std::string_view kind() const override { return kKind; }
+
+ protected:
+  const std::type_info& drawnKind() const override { return typeid(DelayScrollView); }
 };
 
 }  // namespace ui

@@ -48,6 +48,7 @@ class PrefabRoot : public display::Group {
   const display::Origin* origin() const override { return origin_.module.empty() ? nullptr : &origin_; }
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(PrefabRoot); }
   /// A tree's root holds more than most groups: in most trees more than 4 children.
   std::size_t firstRoom() const override { return 8; }
 

@@ -32,6 +32,7 @@ class Progress : public display::Object {
   using UpdatedWhenAsked = Progress;
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(Progress); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -20,6 +20,7 @@ class RichText : public Label {
   std::string_view kind() const override { return kKind; }
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(RichText); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

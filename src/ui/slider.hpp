@@ -40,6 +40,7 @@ class Slider : public display::Object {
   display::Box bounds() const override;
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(Slider); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

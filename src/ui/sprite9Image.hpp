@@ -17,6 +17,7 @@ class Sprite9Image : public display::Image {
   std::string_view kind() const override { return kKind; }
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(Sprite9Image); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override {

@@ -19,6 +19,7 @@ class StrokeText : public Label {
   std::string_view kind() const override { return kKind; }
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(StrokeText); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "display/canvas.hpp"
 #include "display/owned.hpp"
@@ -13,6 +14,7 @@
 #include "support/frameChanges.hpp"
 #include "ui/cusList.hpp"
 #include "ui/elements.hpp"
+#include "ui/prefab.hpp"
 
 namespace {
 
@@ -41,11 +43,9 @@ class Glow : public Rect {
   void draw(const Canvas& canvas) const override { canvas.fill(box(), {255 * strength, 0, 0}); }
 };
 
-// FAULT: a kind of the game's own that derives from one of the library's kinds and draws from a field of its own is
-// copied from the frame before, as its base kind says that it knows what it draws from; the stage's promise (a kind of
-// the game's own draws again in every frame unless it overrides addDrawnState) holds only for one that derives from
-// Object itself.
-TEST(AKindOfTheGamesOwnDerivedFromALibraryKind, DISABLED_IsDrawnAgainWhenAFieldOfItsOwnChanges) {
+// A kind of the game's own that derives from one of the library's kinds and draws from a field of its own was copied
+// from the frame before, as its base kind said that it knew what it draws from.
+TEST(AKindOfTheGamesOwnDerivedFromALibraryKind, IsDrawnAgainWhenAFieldOfItsOwnChanges) {
   struct Case {
     const char* what;
     std::function<std::function<void()>(Group& root)> made;
@@ -71,6 +71,56 @@ TEST(AKindOfTheGamesOwnDerivedFromALibraryKind, DISABLED_IsDrawnAgainWhenAFieldO
     stage.frame();
     change();
     EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+  }
+}
+
+// The other side of it: every kind of the library says what it draws from, so that a still frame of any of them, as a
+// factory makes it, copies the frame before rather than drawing it again.
+TEST(EveryKindOfTheLibrary, IsCopiedInAStillFrame) {
+  const std::pair<const char*, std::function<Owned()>> kinds[] = {
+      {"group", [] { return cUI::newGroup(); }},
+      {"masked group", [] { return cui::newGroup(); }},
+      {"prefab", [] { return ui::Prefab().release(); }},
+      {"container", [] { return cUI::newContainer(100, 100); }},
+      {"rect", [] { return cUI::newRect({.width = 80, .height = 40}); }},
+      {"image", [] { return cUI::newImage("a.png"); }},
+      {"sprite9Image",
+       [] {
+         return cUI::newSprite9Image({.path = "a.png", .edge = {4, 4, 4, 4}, .width = 90});
+       }},
+      {"text", [] { return cUI::newText({.text = "score 100"}); }},
+      {"richText", [] { return cUI::newRichText({.text = "a <text color='6CFF00'>green</text> word"}); }},
+      {"strokeText", [] { return cUI::newStrokeText({.text = "outlined"}); }},
+      {"bmText", [] { return cUI::newBMText({.text = "123"}); }},
+      {"shadowText", [] { return cUI::newShadowText({.text = "shadowed"}); }},
+      {"button", [] { return cUI::newButton({.default_ = "b.png", .text = "go"}); }},
+      {"checkBox", [] { return cUI::newCheckBox({.default_ = "c.png", .check = "d.png", .status = "over"}); }},
+      {"slider",
+       [] {
+         return cUI::newSlider(
+             {.progressBgPath = "s.png", .progressPath = "t.png", .circlePath = "u.png", .value = 0.5F, .width = 200});
+       }},
+      {"progress",
+       [] {
+         return cUI::newProgress({.sBgPath = "p.png", .sProgressPath = "q.png", .sDotPath = "r.png", .iBgWidth = 200});
+       }},
+      {"scrollView", [] { return cUI::newScrollView({.width = 200, .height = 200, .hideBackground = false}); }},
+      {"cusScrollView", [] { return cUI::newCusScrollView({.width = 200, .height = 200, .hideBackground = false}); }},
+      {"cusList", [] { return cUI::newCusList({.width = 200, .height = 200, .itemWidth = 200, .itemHeight = 40}); }},
+      {"delayTableView", [] { return cUI::newDelayTableView({.width = 200, .height = 200}); }},
+      {"delayScrollView", [] { return cUI::newDelayScrollView({.width = 200, .height = 200}); }},
+  };
+  for (const auto& [what, made] : kinds) {
+    SCOPED_TRACE(what);
+    Stage stage({750, 1334});
+    // Beside it something that draws, so that a frame drawn again is never an empty list.
+    stage.root().insertWithTag("plate", cUI::newRect({.width = 50, .height = 50, .fillColor = {90, 90, 90}}));
+    Object& element = stage.root().insertWithTag("element", made());
+    element.x = 300, element.y = 400;
+    if (Group* group = element.asGroup()) group->insertWithTag("inside", cUI::newRect({.width = 20, .height = 20}));
+    stage.frame();
+    const DrawCommand* data = stage.frame(1 / 60.0F).data();
+    EXPECT_EQ(stage.frame(1 / 60.0F).data(), data) << "drawn again, though nothing changed";
   }
 }
 
