@@ -323,14 +323,14 @@ const char*& GameCall::named() {
 
 std::uint64_t resourcesInUse::workOutGeneration() { return ResourcesOfThreads::all().current().generation; }
 
-const Picture& KnownPicture::lookUp(std::string_view path, Role role) const {
-  picture_ = &resources().picture(path, role);
+const Picture& KnownPicture::lookUp(std::string_view path, Role role, CallSite asker) const {
+  picture_ = &resources(asker).picture(path, role);
   generation_ = resourcesGeneration();
   return *picture_;
 }
 
-const Font& KnownFont::lookUp(std::string_view path) const {
-  kept_ = &resources().keptFont(path);
+const Font& KnownFont::lookUp(std::string_view path, CallSite asker) const {
+  kept_ = &resources(asker).keptFont(path);
   generation_ = resourcesGeneration();
   return *kept_->second.font;
 }

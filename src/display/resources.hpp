@@ -242,17 +242,20 @@ class KnownPicture {
     if (isFor(path, role)) [[likely]] {
       return *picture_;
     }
-    return lookUp(path, role);
+    return lookUp(path, role, CallSite());
   }
   /// Keeps what the path resolves to now, as `of` does.
-  void refresh(std::string_view path, Role role = Role::image) { of(path, role); }
+  void refresh(std::string_view path, Role role = Role::image) {
+    if (!isFor(path, role)) lookUp(path, role, CallSite());
+  }
 
  private:
   bool isFor(std::string_view path, Role role) const {
     return picture_ && generation_ == resourcesGeneration() && picture_->role == role &&
            isSameText(picture_->path, path);
   }
-  const Picture& lookUp(std::string_view path, Role role) const;
+  /// Looks the picture up and keeps it; `asker` is named where the Resources may not be asked.
+  const Picture& lookUp(std::string_view path, Role role, CallSite asker) const;
 
   mutable const Picture* picture_ = nullptr;
   mutable std::uint64_t generation_ = 0;
@@ -267,16 +270,18 @@ class KnownFont {
     if (isFor(path)) [[likely]] {
       return *kept_->second.font;
     }
-    return lookUp(path);
+    return lookUp(path, CallSite());
   }
   /// Keeps the font that the path gives now, as `of` does.
-  void refresh(std::string_view path) { of(path); }
+  void refresh(std::string_view path) {
+    if (!isFor(path)) lookUp(path, CallSite());
+  }
 
  private:
   bool isFor(std::string_view path) const {
     return kept_ && generation_ == resourcesGeneration() && isSameText(kept_->first, path);
   }
-  const Font& lookUp(std::string_view path) const;
+  const Font& lookUp(std::string_view path, CallSite asker) const;
 
   mutable const Resources::KeptFont* kept_ = nullptr;
   mutable std::uint64_t generation_ = 0;
