@@ -124,6 +124,35 @@ TEST(EveryKindOfTheLibrary, IsCopiedInAStillFrame) {
   }
 }
 
+/// A meter that says what it draws from, as docs/stage-and-touch.md shows.
+class KnownMeter : public Group {
+ public:
+  float level = 0.25F;
+
+ protected:
+  void draw(const Canvas& canvas) const override {
+    canvas.fill(Box::at({}, {200 * level, 20}), {40, 200, 40});
+    Group::draw(canvas);
+  }
+  bool addDrawnState(DrawnState& state) const override {
+    state.add(level, 0.0F);
+    return Group::addDrawnState(state);
+  }
+  const std::type_info& drawnKind() const override { return typeid(KnownMeter); }
+};
+
+// A kind of the game's own that says what it draws from is copied while that stays, and drawn again once it changes.
+TEST(AKindOfTheGamesOwnThatSaysWhatItDrawsFrom, IsCopiedTillThatChanges) {
+  Stage stage({750, 1334});
+  auto& meter = static_cast<KnownMeter&>(stage.root().insertWithTag("meter", makeOwned<KnownMeter>()));
+  meter.x = 100, meter.y = 100;
+  stage.frame();
+  const DrawCommand* data = stage.frame(1 / 60.0F).data();
+  EXPECT_EQ(stage.frame(1 / 60.0F).data(), data) << "drawn again, though nothing changed";
+  meter.level = 0.75F;
+  EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+}
+
 // A list scrolled far down that was asked for fewer rows drew none of them in the next frame, and the rows only in the
 // frame after, with nothing changed in between, where a new stage would have drawn them at once. Found by the frames
 // fuzzer, as the first frame of a new stage that took the trees over differed from the stage's own.
