@@ -451,7 +451,7 @@ class Attack {
     if (!element) return;
     const unsigned field = bytes_.next() % 11;
     std::string name = named(element);
-    auto set = [&](const char* what, float& at, float value) {
+    auto set = [&](const char* what, display::Field<float>& at, float value) {
       at = value;
       say(std::string(what) + " of " + name + " = " + std::to_string(value));
     };
@@ -548,13 +548,13 @@ class Attack {
         return;
       case 4:
         if (auto* outlined = pick<ui::StrokeText>()) {
-          how& 1 ? outlined->offset = number : (outlined->strokeColor = color, 0.0F);
+          how & 1 ? void(outlined->offset = number) : void(outlined->strokeColor = color);
           said("outline or its offset", outlined);
         }
         return;
       case 5:
         if (auto* shadowed = pick<ui::ShadowText>()) {
-          how& 1 ? shadowed->offsetX = number : (shadowed->shadowColor = color, 0.0F);
+          how & 1 ? void(shadowed->offsetX = number) : void(shadowed->shadowColor = color);
           said("shadow or its offset", shadowed);
         }
         return;
@@ -586,7 +586,8 @@ class Attack {
         return;
       case 11:
         if (auto* rich = pick<ui::RichText>()) {
-          how& 1 ? rich->valign = static_cast<float>(how % 3) / 2 : (rich->yDis = Num(static_cast<int>(how % 9)), 0.0F);
+          how & 1 ? void(rich->valign = static_cast<float>(how % 3) / 2)
+                  : void(rich->yDis = Num(static_cast<int>(how % 9)));
           said("valign or line space", rich);
         }
         return;
@@ -607,8 +608,8 @@ class Attack {
     constexpr const char* kPaths[] = {"btn.png", "btn_over.png", "", "b_long_name_of_another_picture.png"};
     constexpr Color kColors[] = {{255, 0, 0}, {0, 0, 0}, {10, 200, 30}, {}};
     const unsigned what = bytes_.next() % 12, how = bytes_.next();
-    Color* colors[] = {&button.defaultColor, &button.overColor, &button.strokeColor, &button.strokeOverColor,
-                       &button.overFillColor};
+    display::Field<Color>* colors[] = {&button.defaultColor, &button.overColor, &button.strokeColor,
+                                       &button.strokeOverColor, &button.overFillColor};
     switch (what) {
       case 0:
       case 1:
