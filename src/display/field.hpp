@@ -26,8 +26,8 @@ inline std::uint64_t writesNoted() {
 }
 
 /// A field of an element that a game reads and writes as it would a `T`: `image.x = 10`, `label.alpha *= 0.5F`,
-/// `float left = image.x`. Writing it notes the write, so that the next frame compares what it draws from. A member of a compound value is read through `->` (`label.color->a`) and
-/// written as a whole value (`label.color = Color{...}`).
+/// `float left = image.x`. Writing it notes the write, so that the next frame compares what it draws from. A member of
+/// a compound value is read through `->` (`label.color->a`) and written as a whole value (`label.color = Color{...}`).
 template <class T>
 class Field {
  public:

@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "display/elementMemory.hpp"
+#include "display/field.hpp"
 #include "display/geometry.hpp"
 #include "display/gesture.hpp"
 #include "display/handler.hpp"
@@ -17,7 +18,6 @@
 #include "display/input.hpp"
 #include "display/inspector.hpp"
 #include "display/owned.hpp"
-#include "display/field.hpp"
 #include "display/values.hpp"
 
 namespace display {
