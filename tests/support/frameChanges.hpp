@@ -362,7 +362,11 @@ class Attack {
     masked.x = 300, masked.y = 850;
     masked.mask = "hole.png";
     masked.insertWithTag("under", cUI::newRect({.width = 100, .height = 100, .fillColor = {40, 200, 40}}));
-    own.insertWithTag("field", cUI::newInputField({.text = "name", .width = 300, .height = 50, .x = 275, .y = 950}));
+    // Without the field, whose look the stage compares in every frame, every element notes what is written to it,
+    // and a frame in which nothing was written compares nothing.
+    if (bytes_.next() % 2 == 0) {
+      own.insertWithTag("field", cUI::newInputField({.text = "name", .width = 300, .height = 50, .x = 275, .y = 950}));
+    }
     own.insertWithTag("container", cUI::newContainer(120, 80)).y = 1050;
   }
 
