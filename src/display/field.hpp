@@ -7,7 +7,7 @@ namespace display {
 namespace writes {
 /// Whether anything was written since the count was last read, and the count: see `noteWrite`. A write only sets the
 /// flag, a store that waits for nothing however many writes follow; whoever reads the count advances it past any write.
-extern constinit thread_local bool isWritten;
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local bool isWritten;
 extern constinit thread_local std::uint64_t count;
 }  // namespace writes
 

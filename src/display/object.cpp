@@ -12,7 +12,7 @@
 namespace display {
 
 namespace writes {
-constinit thread_local bool isWritten = false;
+[[gnu::tls_model("initial-exec")]] constinit thread_local bool isWritten = false;
 constinit thread_local std::uint64_t count = 0;
 }  // namespace writes
 
