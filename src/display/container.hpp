@@ -20,6 +20,7 @@ class Container : public Group {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(Container); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Container); }
 };
 
 }  // namespace display

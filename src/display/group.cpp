@@ -36,6 +36,7 @@ void Group::growChildren() { children_.reserve(children_.empty() ? firstRoom() :
 
 void Group::removeChildren() {
   children_.clear();
+  noteWrite();
   childrenChanged();
 }
 
@@ -67,6 +68,7 @@ bool Group::covers(Vec point) const {
 
 void Group::sendToBack(std::size_t count) {
   std::rotate(children_.begin(), children_.end() - count, children_.end());
+  noteWrite();
   childrenChanged();
 }
 
@@ -118,6 +120,7 @@ std::vector<Owned> Group::takeChildren(std::size_t first, std::size_t count) {
   std::vector<Owned> taken(std::make_move_iterator(from), std::make_move_iterator(to));
   children_.erase(from, to);
   for (Owned& child : taken) child->parent_ = nullptr;
+  noteWrite();
   childrenChanged();
   return taken;
 }
@@ -128,6 +131,7 @@ Owned Group::takeChild(const Object& child) {
   Owned taken = std::move(*place);
   children_.erase(std::next(place).base());
   taken->parent_ = nullptr;
+  noteWrite();
   childrenChanged();
   return taken;
 }

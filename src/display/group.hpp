@@ -66,6 +66,7 @@ class Group : public Object {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(Group); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Group); }
   /// Makes the last `count` children the first.
   void sendToBack(std::size_t count);
   /// Takes `count` children from `first` on out, in one step, and hands them to the caller in their order.
@@ -130,6 +131,7 @@ class Group : public Object {
   timesInserted_ |= kHasHeld;
   if (inserted->isUpdated_ > isUpdated_) [[unlikely]]
     needsUpdates();
+  noteWrite();
   childrenChanged();
   return *inserted;
 }

@@ -17,7 +17,7 @@ class Image : public Object {
 
   Path path;
   /// A tint that multiplies the picture's colours.
-  Color fillColor;
+  Field<Color> fillColor;
 
   std::string_view kind() const override { return kKind; }
   Vec naturalSize() const override;
@@ -32,6 +32,7 @@ class Image : public Object {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(Image); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Image); }
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override { drawSliced(canvas, {}); }
   bool addDrawnState(DrawnState& state) const override;

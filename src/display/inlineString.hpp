@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "display/field.hpp"
+
 namespace display {
 
 namespace copying {
@@ -69,8 +71,10 @@ class InlineString {
     if (isLong()) delete[] heap();
   }
 
+  // Assigning one notes a write (display/field.hpp): an element's path or font is one.
   InlineString& operator=(const InlineString& other) {
     if (this != &other) assign(other);
+    noteWrite();
     return *this;
   }
   InlineString& operator=(InlineString&& other) noexcept {
@@ -78,10 +82,12 @@ class InlineString {
       if (isLong()) delete[] heap();
       take(other);
     }
+    noteWrite();
     return *this;
   }
   InlineString& operator=(std::string_view text) {
     assign(text);
+    noteWrite();
     return *this;
   }
 

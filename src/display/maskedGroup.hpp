@@ -26,6 +26,7 @@ class MaskedGroup : public Group {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(MaskedGroup); }
+  const std::type_info& kindNotingWrites() const override { return typeid(MaskedGroup); }
   void describeOptions(Inspector& out) const override { out.optional("mask", mask); }
   const Picture* clipMask() const override;
 

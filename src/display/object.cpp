@@ -1,5 +1,6 @@
 #include "display/object.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -9,6 +10,11 @@
 #include "display/lookupError.hpp"
 
 namespace display {
+
+namespace writes {
+[[gnu::tls_model("initial-exec")]] constinit thread_local bool isWritten = false;
+constinit thread_local std::uint64_t count = 0;
+}  // namespace writes
 
 Owned& Owned::operator=(Owned&& other) noexcept {
   delete std::exchange(object_, other.release());
@@ -50,7 +56,7 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
   const std::size_t from = parentCanvas.beforeStart() + drawnFrom_;
   // Its own state and its canvas are as they were in the frame before: it drew there what it would draw now, but for
   // what changed below it.
-  const bool isAsBefore = before && !hasChanged_ && from + drawnCount_ <= before->size();
+  const bool isAsBefore = before && !hasChanged_ && drawnCount_ != kRunTooLong && from + drawnCount_ <= before->size();
   if (isAsBefore && !hasChangedBelow_) {
     const auto first = before->begin() + static_cast<std::ptrdiff_t>(from);
     list.insert(list.end(), first, first + drawnCount_);
@@ -61,11 +67,11 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
   }
   if (parentCanvas.records()) {
     drawnFrom_ = static_cast<std::uint32_t>(start - parentCanvas.start());
-    drawnCount_ = static_cast<std::uint32_t>(list.size() - start);
+    drawnCount_ = static_cast<std::uint32_t>(std::min<std::size_t>(list.size() - start, kRunTooLong));
   }
 }
 
-bool Object::checkDrawn() {
+bool Object::checkDrawn(bool& isEveryWriteNoted) {
   DrawnState state;
   state.add(x, y);
   state.add(xScale, yScale);
@@ -79,9 +85,11 @@ bool Object::checkDrawn() {
   if (isPresent()) {
     if (!isKindSeen_) [[unlikely]] {
       isKindDrawnAsKnown_ = typeid(*this) == drawnKind();
+      isKindNotingWrites_ = typeid(*this) == kindNotingWrites();
       isKindSeen_ = 1;
     }
     isKnown = addDrawnState(state) && isKindDrawnAsKnown_;
+    isEveryWriteNoted = isEveryWriteNoted && isKnown && isKindNotingWrites_;
     if (isGroup_) {
       const auto* group = static_cast<const Group*>(this);
       // A child inserted, taken out or put elsewhere among those drawn, and what changed below.
@@ -89,7 +97,7 @@ bool Object::checkDrawn() {
       state.add(std::uint64_t{drawn.size()});
       for (const Owned& child : drawn) {
         state.add(child.get());
-        below |= child->checkDrawn();
+        below |= child->checkDrawn(isEveryWriteNoted);
       }
     }
   }

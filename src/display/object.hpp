@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "display/elementMemory.hpp"
+#include "display/field.hpp"
 #include "display/geometry.hpp"
 #include "display/gesture.hpp"
 #include "display/handler.hpp"
@@ -80,14 +81,14 @@ class Object {
   static void operator delete(void* memory, std::size_t bytes) noexcept;
 
   /// The position of the anchor point in the parent; for a group, of its origin.
-  float x = 0, y = 0;
+  Field<float> x = 0, y = 0;
   /// A negative scale mirrors about the anchor point.
-  float xScale = 1, yScale = 1;
+  Field<float> xScale = 1, yScale = 1;
   /// Degrees, clockwise.
-  float rotation = 0;
-  float alpha = 1;
-  float anchorX = 0.5F, anchorY = 0.5F;
-  bool isVisible = true;
+  Field<float> rotation = 0;
+  Field<float> alpha = 1;
+  Field<float> anchorX = 0.5F, anchorY = 0.5F;
+  Field<bool> isVisible = true;
   /// Lets touches through wherever it and the tree below it show, to what lies beneath, even in the layers beneath
   /// it: for a guide's pointing hand, a toast, a tip. It takes no touch itself; what listens within it still does.
   bool passesTouch = false;
@@ -111,7 +112,9 @@ class Object {
   /// frame before where neither the element, nor anything below it, nor its canvas has changed since.
   std::uint64_t drawnState_ = 0;
   mutable std::uint32_t drawnFrom_ = 0;
-  mutable std::uint32_t drawnCount_ : 26 = 0;
+  mutable std::uint32_t drawnCount_ : 25 = 0;
+  /// A run too long for `drawnCount_`, which the next frame draws anew rather than copies.
+  static constexpr std::uint32_t kRunTooLong = (std::uint32_t{1} << 25U) - 1;
   /// Whether its own state, and that of anything below it, differs from what the last frame drew from.
   std::uint32_t hasChanged_ : 1 = 1, hasChangedBelow_ : 1 = 1;
   /// Whether its `update`, or that of anything below it, may do anything (see isUpdated). Until its kind says
@@ -122,6 +125,8 @@ class Object {
   /// Whether its kind has been compared with the one whose drawn state it adds (`drawnKind`), and whether they were
   /// the same.
   std::uint32_t isKindSeen_ : 1 = 0, isKindDrawnAsKnown_ : 1 = 0;
+  /// Whether its kind notes every write that changes what it draws (`kindNotingWrites`).
+  std::uint32_t isKindNotingWrites_ : 1 = 0;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
@@ -147,10 +152,12 @@ class Object {
   void setWidth(Num width) {
     width_ = width.value();
     isWidthGiven_ = width.isGiven();
+    noteWrite();
   }
   void setHeight(Num height) {
     height_ = height.value();
     isHeightGiven_ = height.isGiven();
+    noteWrite();
   }
 
   /// The size in force, before scaling. A natural side is looked up in the Resources.
@@ -226,8 +233,9 @@ class Object {
   void drawInParent(const Canvas& parentCanvas) const;
   /// Compares what it and the tree below it would draw from now with what they drew from in the last frame, and keeps
   /// the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws again
-  /// only what changed.
-  bool checkDrawn();
+  /// only what changed. Clears `isEveryWriteNoted` where it or anything shown below it is of a kind that doesn't note
+  /// every write that changes its look (`kindNotingWrites`).
+  bool checkDrawn(bool& isEveryWriteNoted);
 
   /// Whether it can be seen or touched at all.
   bool isPresent() const { return isVisible && alpha > 0; }
@@ -253,8 +261,8 @@ class Object {
       y = options.y.value();
     }
     if constexpr (requires { options.anchorX; }) {
-      anchorX = options.anchorX.valueOr(anchorX);
-      anchorY = options.anchorY.valueOr(anchorY);
+      anchorX = options.anchorX.valueOr(anchorX.get());
+      anchorY = options.anchorY.valueOr(anchorY.get());
     }
   }
   virtual void describeOptions(Inspector& /*out*/) const {}
@@ -269,6 +277,11 @@ class Object {
   /// own that derives from a kind of the library and draws from fields of its own, is drawn anew in every frame. A kind
   /// that adds its own state, or that draws just as the kind it derives from, gives itself.
   virtual const std::type_info& drawnKind() const { return typeid(Object); }
+  /// The kind that notes every write that may change what it draws (display/field.hpp): its fields that `draw` reads
+  /// are Fields or paths, and every call that changes its look otherwise calls `noteWrite`, as does every `update` of
+  /// it that does. A stage whose every shown object is of its kind so skips a frame in which nothing was written. Any
+  /// other kind, as one of the game's own, is compared in every frame.
+  virtual const std::type_info& kindNotingWrites() const { return typeid(Object); }
 
  private:
   friend class Group;

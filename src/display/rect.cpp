@@ -14,12 +14,12 @@ Rect::Rect(const RectOptions& options)
 void Rect::describeOptions(Inspector& out) const {
   out.optional("fillColor", fillColor);
   out.optional("strokeColor", strokeColor);
-  if (strokeColor.isGiven) out.number("strokeWidth", strokeWidth);
+  if (strokeColor->isGiven) out.number("strokeWidth", strokeWidth);
 }
 
 void Rect::draw(const Canvas& canvas) const {
   canvas.fill(box(), fillColor);
-  if (strokeColor.isGiven) canvas.outline(box(), strokeColor, strokeWidth);
+  if (strokeColor->isGiven) canvas.outline(box(), strokeColor, strokeWidth);
 }
 
 bool Rect::addDrawnState(DrawnState& state) const {

@@ -12,14 +12,15 @@ class Rect : public Object {
 
   explicit Rect(const RectOptions& options);
 
-  Color fillColor;
-  Color strokeColor;
-  float strokeWidth;
+  Field<Color> fillColor;
+  Field<Color> strokeColor;
+  Field<float> strokeWidth;
 
   std::string_view kind() const override { return kKind; }
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(Rect); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Rect); }
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override;
   bool addDrawnState(DrawnState& state) const override;

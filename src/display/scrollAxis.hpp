@@ -23,8 +23,9 @@ struct ScrollAxis {
   /// `distance` is finite.
   void drag(double distance, Limits limits);
   /// While it is held it learns the finger's speed; after that it coasts and springs back. `seconds` that are not
-  /// finite or are negative count as none.
-  void update(double seconds, bool isHeld, double friction, const Content& content);
+  /// finite or are negative count as none. Gives whether it is at rest now: let go, still, and within the range, so
+  /// that until the content or the offset changes, no update would move it.
+  bool update(double seconds, bool isHeld, double friction, const Content& content);
 
   double offset = 0;
   double speed = 0;    ///< a second

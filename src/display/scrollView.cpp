@@ -1,6 +1,7 @@
 #include "display/scrollView.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -161,6 +162,7 @@ void ScrollView::scrollTo(Axis axis, double offset) {
   if (!isFinite(offset, axis, "told to scroll to")) return;
   isAsked_[axis] = scrolls(axis) && !isContentMeasured();
   scrollAxis(axis) = {std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis))};
+  noteWrite();
 }
 
 bool ScrollView::takeAskedOffsets() {
@@ -172,6 +174,7 @@ bool ScrollView::takeAskedOffsets() {
     moved = moved || within != offset;
     offset = within;
   }
+  if (moved) noteWrite();
   return moved;
 }
 
@@ -180,6 +183,7 @@ void ScrollView::scrollToStart() {
     isAsked_[axis] = false;
     if (motion_) scrollAxis(axis) = {};
   }
+  noteWrite();
 }
 
 bool ScrollView::isCoasting() const {
@@ -194,7 +198,24 @@ void ScrollView::drag(Vec by) {
     isAsked_[axis] = false;  // the finger takes over
     if (scrolls(axis)) scrollAxis(axis).drag(-by[axis], limits(axis));
   }
+  noteWrite();
 }
+
+/// The offsets before time passes, or a range is kept: a frame draws a view that moved.
+class ScrollView::OffsetsNow {
+ public:
+  explicit OffsetsNow(const ScrollView& view) : x_(view.scrollOffset(kX)), y_(view.scrollOffset(kY)) {}
+  void noteIfMoved(const ScrollView& view) const {
+    // Compared as bits, as a frame draws them.
+    if (std::bit_cast<std::uint64_t>(x_) != std::bit_cast<std::uint64_t>(view.scrollOffset(kX)) ||
+        std::bit_cast<std::uint64_t>(y_) != std::bit_cast<std::uint64_t>(view.scrollOffset(kY))) {
+      noteWrite();
+    }
+  }
+
+ private:
+  double x_, y_;
+};
 
 class ScrollView::AxisContent final : public ScrollAxis::Content {
  public:
@@ -210,9 +231,11 @@ class ScrollView::AxisContent final : public ScrollAxis::Content {
 void ScrollView::keepWithinReach() {
   if (!motion_) return;
   const float friction = takenAs("Friction", Friction, frictionWithin(Friction));
+  const OffsetsNow before(*this);
   for (Axis axis : {kX, kY}) {
     if (!isAsked_[axis]) scrollAxis(axis).update(0, motion_->isHeld, friction, AxisContent(*this, axis));
   }
+  before.noteIfMoved(*this);
 }
 
 void ScrollView::update(float seconds) {
@@ -222,7 +245,8 @@ void ScrollView::update(float seconds) {
 
 void ScrollView::coast(float seconds) {
   // A view that missed frames, hidden or out of the tree, comes back at rest: a fling doesn't wait for it.
-  if (const FrameCount& frame = frameInProgress(); motion_ && frame.now != 0) {
+  const FrameCount& frame = frameInProgress();
+  if (motion_ && frame.now != 0) {
     if (motion_->lastFrame != 0 && motion_->lastFrame != frame.before) {
       for (ScrollAxis& axis : motion_->axes) axis.speed = 0;
     }
@@ -230,10 +254,20 @@ void ScrollView::coast(float seconds) {
   }
   // An offset asked for stands still till the content is measured, which would take it back within a range of 0.
   if (!motion_) return;
+  // At rest with nothing written since, where its content is all of kinds that note their writes, it would find its
+  // content and offsets as they were: nothing to measure.
+  if (motion_->isAtRest && motion_->restsSince == writesNoted() && frame.isEveryWriteNoted) return;
   const float friction = takenAs("Friction", Friction, frictionWithin(Friction));
+  const OffsetsNow before(*this);
+  bool isAtRest = !motion_->isHeld;
   for (Axis axis : {kX, kY}) {
-    if (!isAsked_[axis]) scrollAxis(axis).update(seconds, motion_->isHeld, friction, AxisContent(*this, axis));
+    const bool rests =
+        !isAsked_[axis] && scrollAxis(axis).update(seconds, motion_->isHeld, friction, AxisContent(*this, axis));
+    isAtRest = isAtRest && rests;
   }
+  before.noteIfMoved(*this);
+  motion_->isAtRest = isAtRest;
+  motion_->restsSince = writesNoted();
 }
 
 ScrollView::Motion& ScrollView::motion() {

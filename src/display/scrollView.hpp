@@ -20,7 +20,8 @@ void sayTaken(const Object& element, std::string_view field, Insets given, Inset
 /// Where they differ, the element says so once, while `said` is false (`a cusList of "_list" in ... takes its lineGap
 /// of nan as 0`). For float, int, Num and Insets.
 template <class Number>
-Number takenAs(const Object& element, std::string_view field, Number given, Number taken, bool& said) {
+Number takenAs(const Object& element, std::string_view field, std::type_identity_t<Number> given, Number taken,
+               bool& said) {
   if (!(given == taken) && !said) sayTaken(element, field, given, taken, said);
   return taken;
 }
@@ -40,11 +41,11 @@ class ScrollView : public Group {
   static float frictionWithin(float friction);
 
   /// Set by hand, each is taken as its option is: a padding `within`, `Friction` by `frictionWithin`.
-  float topPadding, bottomPadding, leftPadding, rightPadding;
-  bool hideBackground, hideScrollBar;
-  bool horizontalScrollDisabled, verticalScrollDisabled;
-  bool isBounceEnabled;
-  float Friction;
+  Field<float> topPadding, bottomPadding, leftPadding, rightPadding;
+  Field<bool> hideBackground, hideScrollBar;
+  Field<bool> horizontalScrollDisabled, verticalScrollDisabled;
+  Field<bool> isBounceEnabled;
+  Field<float> Friction;
 
   std::string_view kind() const override { return kKind; }
   Vec childOrigin() const override;
@@ -65,10 +66,14 @@ class ScrollView : public Group {
 
   /// The finger pulls the content along, until `letGo`. A distance that is not finite is refused, as by `scrollTo`.
   void drag(Vec by);
-  void letGo() { motion().isHeld = false; }
+  void letGo() {
+    motion().isHeld = false;
+    noteWrite();
+  }
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(ScrollView); }
+  const std::type_info& kindNotingWrites() const override { return typeid(ScrollView); }
   /// Without the paddings. The view's own measures all its children, and notes which reaches farthest along each axis.
   virtual double contentLength(Axis axis) const;
   /// Whether the range along `axis`, which scrolls, reaches `offset`, which is past 0, as `scrollRange` would find. The
@@ -91,7 +96,7 @@ class ScrollView : public Group {
   }
   /// What the view takes `given`, the number that its `field` was set to, as: `taken`, said once where they differ.
   template <class Number>
-  Number takenAs(std::string_view field, Number given, Number taken) const {
+  Number takenAs(std::string_view field, std::type_identity_t<Number> given, Number taken) const {
     return display::takenAs(*this, field, given, taken, saidTaken_);
   }
   ScrollAxis& scrollAxis(Axis axis) { return motion().axes[axis]; }
@@ -122,9 +127,14 @@ class ScrollView : public Group {
     std::array<ScrollAxis, 2> axes;
     bool isHeld = false;
     std::uint64_t lastFrame = 0;  ///< that it was brought up to date for
+    /// Whether it came to rest when it was last brought up to date, and the writes noted then (display/field.hpp):
+    /// until another is noted, its content and offsets are as they were, and time moves nothing.
+    bool isAtRest = false;
+    std::uint64_t restsSince = 0;
   };
 
   class AxisContent;
+  class OffsetsNow;
 
   Motion& motion();
   ScrollAxis::Limits limits(Axis axis) const;

@@ -45,7 +45,7 @@ const DrawList& Stage::frame(float seconds) {
     }
     seconds = 0;
   }
-  const FrameCount outer = std::exchange(inProgress, {++framesMade, lastFrame_});
+  const FrameCount outer = std::exchange(inProgress, {++framesMade, lastFrame_, isEveryWriteNoted_});
   lastFrame_ = inProgress.now;
   // A list's row maker or filler may free the stage: once its root is gone, nothing of it is touched.
   const WeakRef stage = &root_;
@@ -60,7 +60,14 @@ const DrawList& Stage::frame(float seconds) {
   const std::uint64_t generation = resourcesGeneration(), revision = resources().revision();
   const bool isScreenAsBefore =
       isDrawn_ && drawnSize_ == size_ && drawnGeneration_ == generation && drawnRevision_ == revision;
-  const bool hasChanged = root_.checkDrawn();
+  // Nothing written since a frame that found only kinds that note their writes: nothing to compare. What is written
+  // from here on, as a text laid out while it is drawn, the next frame compares.
+  const std::uint64_t writes = writesNoted();
+  if (isScreenAsBefore && isEveryWriteNoted_ && writes == comparedWrites_) return drawList_;
+  bool isEveryWriteNoted = true;
+  const bool hasChanged = root_.checkDrawn(isEveryWriteNoted);
+  comparedWrites_ = writes;
+  isEveryWriteNoted_ = isEveryWriteNoted;
   if (isScreenAsBefore && !hasChanged) return drawList_;
   // Should drawing throw, the next frame draws everything anew.
   isDrawn_ = false;
@@ -76,6 +83,8 @@ const DrawList& Stage::frame(float seconds) {
 
 bool Stage::touch(Touch phase, Vec point) {
   GameCall call("display::Stage::touch");
+  // A control held or let go shows otherwise.
+  noteWrite();
   const bool wasHeld = finger_.isHeld();
   // Any handler may free the stage: once its root is gone, nothing of it is touched.
   const WeakRef stage = &root_;
@@ -99,6 +108,7 @@ bool Stage::touch(Touch phase, Vec point) {
 
 void Stage::wheel(Vec point, Axis axis, float distance) {
   GameCall call("display::Stage::wheel");
+  noteWrite();
   const WeakRef stage = &root_;
   finger_.cancel();
   if (!stage) return;
@@ -123,6 +133,7 @@ bool Stage::focusOn(Object& field) {
 
 void Stage::setFocus(Object* object) {
   if (object == focus_.get() && isFocusInPlace()) return;
+  noteWrite();
   if (auto* before = dynamic_cast<TypingTarget*>(focus_.get())) before->setFocused(false);
   focus_ = dynamic_cast<TypingTarget*>(object) ? object : nullptr;
   focusPlacings_.clear();

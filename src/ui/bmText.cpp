@@ -24,8 +24,8 @@ display::TextStyle BMText::style() const {
   if (display::resources().isStandIn(*spaced.font)) {
     // A title font's characters fill only a part of their cells, and tightening takes up the rest.
     spaced.size *= 0.75F;
-    spaced.charSpace = std::max(charSpace, 0.0F);
-    spaced.lineSpace = std::max(lineSpace, 0.0F);
+    spaced.charSpace = std::max(charSpace.get(), 0.0F);
+    spaced.lineSpace = std::max(lineSpace.get(), 0.0F);
   }
   return spaced;
 }
@@ -40,7 +40,7 @@ void BMText::draw(const display::Canvas& canvas) const {
     lines->draw(canvas, corner, {kOutline, kOutline, 2});
     lines->draw(canvas, corner, {kPaleGold, kGold});
   } else {
-    Color tint = color.orElse(display::kWhite);
+    Color tint = color->orElse(display::kWhite);
     lines->draw(canvas, corner, {tint, tint});
   }
 }

@@ -13,12 +13,13 @@ class BMText : public Label {
   explicit BMText(const BMTextOptions& options);
 
   /// Extra space between letters and between lines; negative values tighten.
-  float charSpace, lineSpace;
+  display::Field<float> charSpace, lineSpace;
 
   std::string_view kind() const override { return kKind; }
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(BMText); }
+  const std::type_info& kindNotingWrites() const override { return typeid(BMText); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -57,11 +57,11 @@ void Button::setText(std::string_view text) { caption_.setText(text); }
 Vec Button::naturalSize() const {
   Vec face = default_.size(Role::button);
   // A caption that can't be drawn makes none.
-  if (text().empty() || default_.width.isGiven() || !(size <= display::kLargestTextSize)) return face;
+  if (text().empty() || default_.width->isGiven() || !(size <= display::kLargestTextSize)) return face;
   // A stand-in for unknown art makes room for the caption.
   const auto& standIn = default_.picture(Role::button).standIn;
   if (!standIn || standIn->fit == display::StandIn::kFixed) return face;
-  return {std::max(face.x, captionLines()->size().x + 2 * size), default_.height.valueOr(2.5F * size)};
+  return {std::max(face.x, captionLines()->size().x + 2 * size), default_.height->valueOr(2.5F * size)};
 }
 
 void Button::update(float /*seconds*/) {
@@ -84,7 +84,7 @@ void Button::draw(const Canvas& canvas) const {
   if (std::string why = whyUndrawable(*this, area, {}, nullptr); !why.empty()) {
     return sayUndrawn(*this, "nothing", why, saidUndrawn_);
   }
-  float scale = isPressed_ ? overScale.valueOr(1) : 1;
+  float scale = isPressed_ ? overScale->valueOr(1) : 1;
   if (!std::isfinite(scale)) {
     std::string_view number = std::isnan(scale) ? "nan" : scale > 0 ? "inf" : "-inf";
     sayUndrawn(*this, "its pressed face unscaled", "its overScale is " + std::string(number), saidUndrawn_);
@@ -117,13 +117,13 @@ bool Button::addDrawnState(display::DrawnState& state) const {
 }
 
 void Button::drawFace(const Canvas& canvas, Vec whole) const {
-  Color tint = isPressed_ ? overFillColor : Color();
+  Color tint = isPressed_ ? overFillColor.get() : Color();
   if (!isPressed_ || over.path.empty()) return default_.draw(canvas, Box::around({}, whole), Role::button, tint);
 
   // The pressed face keeps a size of its own unless the button has been given another than its rest face's.
   Vec rest = naturalSize();
-  Vec pressed{whole.x == rest.x ? over.width.valueOr(whole.x) : whole.x,
-              whole.y == rest.y ? over.height.valueOr(whole.y) : whole.y};
+  Vec pressed{whole.x == rest.x ? over.width->valueOr(whole.x) : whole.x,
+              whole.y == rest.y ? over.height->valueOr(whole.y) : whole.y};
   over.draw(canvas, Box::around({}, pressed), overRole(), tint);
 }
 

@@ -16,16 +16,16 @@ class Button : public display::Object {
   explicit Button(const ButtonOptions& options);
 
   FaceImage default_, over;
-  Color overFillColor;
-  Num overScale;
+  display::Field<Color> overFillColor;
+  display::Field<Num> overScale;
 
   // The caption's look.
   display::InlineString<16> font;
-  float size;
-  Color defaultColor, overColor;
-  bool isStroke;
-  Color strokeColor, strokeOverColor;
-  float strokeOffset;
+  display::Field<float> size;
+  display::Field<Color> defaultColor, overColor;
+  display::Field<bool> isStroke;
+  display::Field<Color> strokeColor, strokeOverColor;
+  display::Field<float> strokeOffset;
 
   std::string_view text() const { return caption_.text(); }
   void setText(std::string_view text);
@@ -43,6 +43,7 @@ class Button : public display::Object {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(Button); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Button); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -14,7 +14,7 @@ class CheckBox : public display::Object {
   explicit CheckBox(const CheckBoxOptions& options);
 
   FaceImage default_, check;
-  bool isChecked;
+  display::Field<bool> isChecked;
   /// The player has ticked or cleared it.
   display::Handler<bool> onChange;
 
@@ -30,6 +30,7 @@ class CheckBox : public display::Object {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(CheckBox); }
+  const std::type_info& kindNotingWrites() const override { return typeid(CheckBox); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -30,6 +30,7 @@ class CusList : public List {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(CusList); }
+  const std::type_info& kindNotingWrites() const override { return typeid(CusList); }
   ListLayout arrangement() const override;
   bool isVirtual() const override { return virtual_ && !maskDisabled; }
   void describeOptions(display::Inspector& out) const override;

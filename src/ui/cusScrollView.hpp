@@ -15,6 +15,7 @@ class CusScrollView : public display::ScrollView {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(CusScrollView); }
+  const std::type_info& kindNotingWrites() const override { return typeid(CusScrollView); }
   void describeOptions(display::Inspector& out) const override { describeScrolling(out); }
 };
 

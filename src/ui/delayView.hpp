@@ -32,6 +32,7 @@ class DelayTableView : public DelayView {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(DelayTableView); }
+  const std::type_info& kindNotingWrites() const override { return typeid(DelayTableView); }
 };
 
 class DelayScrollView : public DelayView {
@@ -44,6 +45,7 @@ class DelayScrollView : public DelayView {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(DelayScrollView); }
+  const std::type_info& kindNotingWrites() const override { return typeid(DelayScrollView); }
 };
 
 }  // namespace ui

@@ -16,7 +16,7 @@ void FaceImage::describe(display::Inspector& out, std::string_view name) const {
 
 display::Vec FaceImage::size(display::Role role) const {
   display::Vec natural = picture(role).size;
-  return {width.valueOr(natural.x), height.valueOr(natural.y)};
+  return {width->valueOr(natural.x), height->valueOr(natural.y)};
 }
 
 void FaceImage::draw(const display::Canvas& canvas, display::Box area, display::Role role, Color tint) const {

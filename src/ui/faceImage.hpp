@@ -34,8 +34,8 @@ struct FaceImage {
   void refresh(display::Role role) { picture_.refresh(path, role); }
 
   display::Path path;
-  Insets edge;
-  Num width, height;
+  display::Field<Insets> edge;
+  display::Field<Num> width, height;
 
  private:
   display::KnownPicture picture_;

@@ -61,9 +61,9 @@ Handle Handle::scaled(Num xScale, Num yScale) const {
   return *this;
 }
 
-Handle Handle::mirrored() const { return scaled(-target().xScale, target().yScale); }
+Handle Handle::mirrored() const { return scaled(-target().xScale, target().yScale.get()); }
 
-Handle Handle::flipped() const { return scaled(target().xScale, -target().yScale); }
+Handle Handle::flipped() const { return scaled(target().xScale.get(), -target().yScale); }
 
 Handle Handle::rotated(Num degrees) const {
   target().rotation = degrees.value();

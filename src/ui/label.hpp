@@ -16,10 +16,10 @@ class Label : public display::Object {
   static constexpr std::string_view kKind = "text of any style";
 
   display::InlineString<40> font;
-  float size;
-  Color color;
+  display::Field<float> size;
+  display::Field<Color> color;
   /// 0 left, 0.5 centre, 1 right.
-  float align = 0;
+  display::Field<float> align = 0;
 
   std::string_view text() const { return cache_.text(); }
   /// May be called on any thread, as the tree is filled on a worker. On the thread of the Resources in use a

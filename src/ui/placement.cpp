@@ -839,7 +839,7 @@ void lookAtDrawn(const display::Object& element, const Transform& toTree, float 
     return;
   }
   const auto* rect = dynamic_cast<const display::Rect*>(&element);
-  if (rect && !rect->strokeColor.isGiven) opacity *= rect->fillColor.a / 255.0F;
+  if (rect && !rect->strokeColor->isGiven) opacity *= rect->fillColor->a / 255.0F;
   constexpr float kFaint = 8.0F / 255;  // a touch plate
   if (opacity < kFaint) return;
   display::Box box = own(element.bounds());

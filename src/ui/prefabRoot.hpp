@@ -49,6 +49,7 @@ class PrefabRoot : public display::Group {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(PrefabRoot); }
+  const std::type_info& kindNotingWrites() const override { return typeid(PrefabRoot); }
   /// A tree's root holds more than most groups: in most trees more than 4 children.
   std::size_t firstRoom() const override { return 8; }
 

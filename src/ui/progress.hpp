@@ -16,8 +16,8 @@ class Progress : public display::Object {
   display::Path sBgPath, sProgressPath, sDotPath;
   /// Set by hand, each is taken as its option is, and said once where it is not what it can mean: the widths by
   /// sideWithin (ui/options.hpp), the fill no wider than the background where that is given, the edge by insetsWithin.
-  Num iBgWidth, iProgressWidth;
-  Insets tBgEdge;
+  display::Field<Num> iBgWidth, iProgressWidth;
+  display::Field<Insets> tBgEdge;
 
   /// The filled share in per cent.
   float value() const { return value_; }
@@ -33,6 +33,7 @@ class Progress : public display::Object {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(Progress); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Progress); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;
@@ -45,7 +46,7 @@ class Progress : public display::Object {
   };
   Numbers numbers() const;
 
-  float value_ = 0;
+  display::Field<float> value_ = 0;
   Bar::Art art_;
   mutable bool saidTaken_ = false;
 };

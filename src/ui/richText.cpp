@@ -28,12 +28,12 @@ void RichText::describeOptions(display::Inspector& out) const {
   Label::describeOptions(out);
   out.number("align", align);
   out.number("valign", valign);
-  if (yDis.isGiven()) out.text("yDis", std::to_string(static_cast<long long>(yDis.value())));
+  if (yDis->isGiven()) out.text("yDis", std::to_string(static_cast<long long>(yDis->value())));
 }
 
 display::TextStyle RichText::style() const {
   display::TextStyle spaced = Label::style();
-  spaced.lineSpace = yDis.value();
+  spaced.lineSpace = yDis->value();
   return spaced;
 }
 

@@ -13,14 +13,15 @@ class RichText : public Label {
   explicit RichText(const RichTextOptions& options);
 
   /// 0 top, 0.5 centre, 1 bottom.
-  float valign;
+  display::Field<float> valign;
   /// Extra space between lines.
-  Num yDis;
+  display::Field<Num> yDis;
 
   std::string_view kind() const override { return kKind; }
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(RichText); }
+  const std::type_info& kindNotingWrites() const override { return typeid(RichText); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -12,14 +12,15 @@ class ShadowText : public Label {
 
   explicit ShadowText(const ShadowTextOptions& options);
 
-  Color shadowColor;
+  display::Field<Color> shadowColor;
   /// How far the shadow lies from the text.
-  float offsetX, offsetY;
+  display::Field<float> offsetX, offsetY;
 
   std::string_view kind() const override { return kKind; }
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(ShadowText); }
+  const std::type_info& kindNotingWrites() const override { return typeid(ShadowText); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

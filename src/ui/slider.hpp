@@ -18,7 +18,7 @@ class Slider : public display::Object {
   bool isMove;
   /// 0 or 1: a number from 1 up is 1, any other 0 (NaN too), set by hand as given as an option, and said once where
   /// it is neither. Only the slider's description reads it.
-  int shutSetAnchor;
+  display::Field<int> shutSetAnchor;
   /// The player has moved the knob.
   display::Handler<float> onChange;
 
@@ -41,12 +41,13 @@ class Slider : public display::Object {
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(Slider); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Slider); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;
 
  private:
-  float value_ = 0;
+  display::Field<float> value_ = 0;
   Bar::Art art_;
   mutable bool saidTaken_ = false;
 };

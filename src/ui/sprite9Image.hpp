@@ -12,12 +12,13 @@ class Sprite9Image : public display::Image {
 
   explicit Sprite9Image(const Sprite9Options& options);
 
-  Insets edge;
+  display::Field<Insets> edge;
 
   std::string_view kind() const override { return kKind; }
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(Sprite9Image); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Sprite9Image); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override {

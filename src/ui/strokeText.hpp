@@ -12,14 +12,15 @@ class StrokeText : public Label {
 
   explicit StrokeText(const StrokeTextOptions& options);
 
-  Color strokeColor;
+  display::Field<Color> strokeColor;
   /// The outline's thickness.
-  float offset;
+  display::Field<float> offset;
 
   std::string_view kind() const override { return kKind; }
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(StrokeText); }
+  const std::type_info& kindNotingWrites() const override { return typeid(StrokeText); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -15,7 +15,7 @@ void Text::describeOptions(display::Inspector& out) const {
 }
 
 void Text::draw(const display::Canvas& canvas) const {
-  if (!startColor.isGiven || !endColor.isGiven) return Label::draw(canvas);
+  if (!startColor->isGiven || !endColor->isGiven) return Label::draw(canvas);
   const display::Box area = box();
   const display::TextLayout& lines = laidOut();
   if (isDrawable(lines, area)) drawLegibly(lines, canvas, area.corner(), {startColor, endColor});

@@ -13,12 +13,13 @@ class Text : public Label {
   explicit Text(const TextOptions& options);
 
   /// When both are given they fill each line from top to bottom, in place of `color`.
-  Color startColor, endColor;
+  display::Field<Color> startColor, endColor;
 
   std::string_view kind() const override { return kKind; }
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(Text); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Text); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

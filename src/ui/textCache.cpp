@@ -63,6 +63,7 @@ void TextCache<Capacity>::setText(std::string_view text) {
   text_ = text;
   layout_.reset();
   isChanged_ = true;
+  display::noteWrite();
 }
 
 template <std::size_t Capacity>

@@ -70,9 +70,11 @@ void fillRow(ui::PrefabRoot& row, std::size_t index) {
   row.child<ui::Text>("name").setText("row " + std::to_string(index));
 }
 
-/// A catalog screen under a few elements of every kind, each of which a case changes.
+/// A catalog screen under a few elements of every kind, each of which a case changes. Without the text field, whose
+/// look the stage compares in every frame, every element is of a kind that notes what is written to it, and a frame
+/// in which nothing was written compares nothing.
 struct Screen {
-  Screen() {
+  explicit Screen(bool withField = true) {
     support::CapturedLog quiet;
     catalog::create("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
         .insertInto(stage.root(), "screen");
@@ -129,6 +131,7 @@ struct Screen {
     root.insertWithTag("unfilled", cUI::newScrollView({.width = 100, .height = 100, .x = 100, .y = 1250}));
     // Below the design screen, it shows on a taller one.
     root.insertWithTag("low", cUI::newRect({.width = 100, .height = 100})).y = 1500;
+    if (!withField) return;
     field = &root.insertWithTag("field",
                                 cUI::newInputField({.text = "name", .width = 300, .height = 50, .x = 375, .y = 1100}))
                  .as<ui::InputField>();
@@ -152,7 +155,7 @@ struct Screen {
   ScrollView* scroll;
   ui::CusList* list;
   MaskedGroup* masked;
-  ui::InputField* field;
+  ui::InputField* field = nullptr;
 };
 
 struct Case {
@@ -298,30 +301,33 @@ TEST(AFrameAfterAChange, IsWhatTheTreeDrawsAnew) {
        },
        1, 0, true},
   };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.what);
-    std::optional<Art> art;  // outlives the screen
-    if (each.withArt) art.emplace();
-    Screen screen;
-    screen.art = &art;
-    if (each.withArt) screen.masked->mask = "hole.png";
-    screen.stage.frame();
-    screen.stage.frame(1 / 60.0F);  // the list's rows are measured and placed
-    const DrawList before = screen.stage.frame(1 / 60.0F);
-    each.change(screen);
-    DrawList last = before;
-    bool hasDiffered = false;
-    for (int frame = 0; frame < each.frames + 1; ++frame) {
-      // A time-driven case's frames each after a change; then one more, where nothing changed unless time did.
-      const DrawList drawn = screen.stage.frame(each.seconds);
-      const DrawList anew = drawnAnew(screen.stage);
-      EXPECT_EQ(drawn, anew) << "frame " << frame;
-      if (drawn != anew) break;
-      hasDiffered |= drawn != before;
-      last = drawn;
+  for (const bool withField : {true, false}) {
+    for (const Case& each : cases) {
+      const std::string_view what = each.what;
+      if (!withField && what.starts_with("the caret")) continue;
+      SCOPED_TRACE(std::string(each.what) + (withField ? "" : ", on a screen without a text field"));
+      std::optional<Art> art;  // outlives the screen
+      if (each.withArt) art.emplace();
+      Screen screen(withField);
+      screen.art = &art;
+      if (each.withArt) screen.masked->mask = "hole.png";
+      screen.stage.frame();
+      screen.stage.frame(1 / 60.0F);  // the list's rows are measured and placed
+      const DrawList before = screen.stage.frame(1 / 60.0F);
+      each.change(screen);
+      DrawList last = before;
+      bool hasDiffered = false;
+      for (int frame = 0; frame < each.frames + 1; ++frame) {
+        // A time-driven case's frames each after a change; then one more, where nothing changed unless time did.
+        const DrawList drawn = screen.stage.frame(each.seconds);
+        const DrawList anew = drawnAnew(screen.stage);
+        EXPECT_EQ(drawn, anew) << "frame " << frame;
+        if (drawn != anew) break;
+        hasDiffered |= drawn != before;
+        last = drawn;
+      }
+      EXPECT_TRUE(hasDiffered || what.ends_with("to what it was")) << "the change shows";
     }
-    const std::string_view what = each.what;
-    EXPECT_TRUE(hasDiffered || what.ends_with("to what it was")) << "the change shows";
   }
 }
 

@@ -260,7 +260,8 @@ TEST(ScrollAtRest, AListScrollsAsOneThatAsksItsRangeInEveryFrame) {
   }
 }
 
-/// A rect that counts how often its bounds are taken.
+/// A rect that counts how often its bounds are taken. It draws nothing, from nothing: it says so, and that nothing
+/// written to it goes unnoted, as a kind of the library does.
 class Counted : public Object {
  public:
   static inline int taken = 0;
@@ -277,11 +278,14 @@ class Counted : public Object {
 
  protected:
   void draw(const Canvas& /*canvas*/) const override {}
+  bool addDrawnState(DrawnState& /*state*/) const override { return true; }
+  const std::type_info& drawnKind() const override { return typeid(Counted); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Counted); }
 };
 
 TEST(ScrollAtRest, AViewAtRestMeasuresNoneOfItsContent) {
-  // 50 rows of 300 by 40 in a view of 200: at most the one that reached farthest is asked along each axis that has
-  // scrolled past its start.
+  // 50 rows of 300 by 40 in a view of 200: with nothing written since it came to rest, none is asked; after a write,
+  // at most the one that reached farthest along each axis that has scrolled past its start.
   struct Case {
     std::string what;
     Vec offset;
@@ -313,9 +317,75 @@ TEST(ScrollAtRest, AViewAtRestMeasuresNoneOfItsContent) {
       }
       for (int frame = 0; frame < 3; ++frame) stage.frame(1 / 60.0F);
       Counted::taken = 0;
-      view.update(1 / 60.0F);
+      stage.frame(1 / 60.0F);
+      EXPECT_EQ(Counted::taken, 0) << "with nothing written since it came to rest";
+      // Any write, as one that may have changed its content, has it ask again.
+      noteWrite();
+      stage.frame(1 / 60.0F);
       EXPECT_EQ(Counted::taken, each.taken);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+/// A row of the game's own, whose height is a field of its own that it notes nowhere.
+class Grown : public Object {
+ public:
+  float height = 60;
+
+  std::string_view kind() const override { return "grown"; }
+  Vec naturalSize() const override { return {200, height}; }
+
+ protected:
+  void draw(const Canvas& /*canvas*/) const override {}
+};
+
+/// A view at rest, scrolled to its end, whose content then shrinks by a write of whatever kind: the next frame takes
+/// its offset back within the range, as it would had it measured its content in every frame.
+TEST(ScrollAtRest, AViewAtRestFollowsItsContentWhenItShrinks) {
+  struct Case {
+    std::string what;
+    std::function<void(ScrollView&)> shrink;
+    bool isLastOfTheGamesOwn = false;
+  };
+  const Case cases[] = {
+      {"rows removed",
+       [](ScrollView& view) {
+         for (int row = 6; row < 12; ++row) view.child<Object>(rowTag(row)).removeSelf();
+       }},
+      {"the last row moved up by its field", [](ScrollView& view) { view.children().back()->y = 100; }},
+      {"the last row hidden", [](ScrollView& view) { view.children().back()->isVisible = false; }},
+      {"the last row made shorter", [](ScrollView& view) { view.children().back()->setHeight(10); }},
+      {"a padding taken away", [](ScrollView& view) { view.bottomPadding = 0; }},
+      {"the last row, of the game's own, made shorter by a field of its own",
+       [](ScrollView& view) { view.children().back()->as<Grown>().height = 10; }, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Stage stage({300, 300});
+    auto& view =
+        stage.root()
+            .insertWithTag(
+                "view", cUI::newScrollView({.width = 200, .height = 200, .x = 150, .y = 150, .isBounceEnabled = false}))
+            .as<ScrollView>();
+    view.bottomPadding = 100;
+    for (int row = 0; row < 12; ++row) {
+      Owned made =
+          row == 11 && each.isLastOfTheGamesOwn ? makeOwned<Grown>() : cUI::newRect({.width = 200, .height = 60});
+      view.insertWithTag(rowTag(row), std::move(made)).y = 30 + 60.0F * row;
+    }
+    stage.frame();
+    view.scrollTo(kY, 1e9);
+    const double end = view.scrollOffset(kY);
+    ASSERT_GT(end, 600);
+    for (int frame = 0; frame < 3; ++frame) stage.frame(1 / 60.0F);
+    each.shrink(view);
+    stage.frame(1 / 60.0F);
+    EXPECT_LT(view.scrollRange(kY), end);
+    EXPECT_EQ(view.scrollOffset(kY), view.scrollRange(kY));
   }
 }
 

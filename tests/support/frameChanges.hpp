@@ -362,7 +362,11 @@ class Attack {
     masked.x = 300, masked.y = 850;
     masked.mask = "hole.png";
     masked.insertWithTag("under", cUI::newRect({.width = 100, .height = 100, .fillColor = {40, 200, 40}}));
-    own.insertWithTag("field", cUI::newInputField({.text = "name", .width = 300, .height = 50, .x = 275, .y = 950}));
+    // Without the field, whose look the stage compares in every frame, every element notes what is written to it,
+    // and a frame in which nothing was written compares nothing.
+    if (bytes_.next() % 2 == 0) {
+      own.insertWithTag("field", cUI::newInputField({.text = "name", .width = 300, .height = 50, .x = 275, .y = 950}));
+    }
     own.insertWithTag("container", cUI::newContainer(120, 80)).y = 1050;
   }
 
@@ -451,7 +455,7 @@ class Attack {
     if (!element) return;
     const unsigned field = bytes_.next() % 11;
     std::string name = named(element);
-    auto set = [&](const char* what, float& at, float value) {
+    auto set = [&](const char* what, display::Field<float>& at, float value) {
       at = value;
       say(std::string(what) + " of " + name + " = " + std::to_string(value));
     };
@@ -548,13 +552,13 @@ class Attack {
         return;
       case 4:
         if (auto* outlined = pick<ui::StrokeText>()) {
-          how& 1 ? outlined->offset = number : (outlined->strokeColor = color, 0.0F);
+          how & 1 ? void(outlined->offset = number) : void(outlined->strokeColor = color);
           said("outline or its offset", outlined);
         }
         return;
       case 5:
         if (auto* shadowed = pick<ui::ShadowText>()) {
-          how& 1 ? shadowed->offsetX = number : (shadowed->shadowColor = color, 0.0F);
+          how & 1 ? void(shadowed->offsetX = number) : void(shadowed->shadowColor = color);
           said("shadow or its offset", shadowed);
         }
         return;
@@ -586,7 +590,8 @@ class Attack {
         return;
       case 11:
         if (auto* rich = pick<ui::RichText>()) {
-          how& 1 ? rich->valign = static_cast<float>(how % 3) / 2 : (rich->yDis = Num(static_cast<int>(how % 9)), 0.0F);
+          how & 1 ? void(rich->valign = static_cast<float>(how % 3) / 2)
+                  : void(rich->yDis = Num(static_cast<int>(how % 9)));
           said("valign or line space", rich);
         }
         return;
@@ -607,8 +612,8 @@ class Attack {
     constexpr const char* kPaths[] = {"btn.png", "btn_over.png", "", "b_long_name_of_another_picture.png"};
     constexpr Color kColors[] = {{255, 0, 0}, {0, 0, 0}, {10, 200, 30}, {}};
     const unsigned what = bytes_.next() % 12, how = bytes_.next();
-    Color* colors[] = {&button.defaultColor, &button.overColor, &button.strokeColor, &button.strokeOverColor,
-                       &button.overFillColor};
+    display::Field<Color>* colors[] = {&button.defaultColor, &button.overColor, &button.strokeColor,
+                                       &button.strokeOverColor, &button.overFillColor};
     switch (what) {
       case 0:
       case 1:

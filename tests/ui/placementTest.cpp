@@ -195,8 +195,8 @@ struct Sight {
       }
       return;
     }
-    if (const auto* rect = dynamic_cast<const display::Rect*>(&element); rect && !rect->strokeColor.isGiven) {
-      opacity *= rect->fillColor.a / 255.0F;
+    if (const auto* rect = dynamic_cast<const display::Rect*>(&element); rect && !rect->strokeColor->isGiven) {
+      opacity *= rect->fillColor->a / 255.0F;
     }
     // A touch plate, all but clear, shows nothing.
     constexpr float kFaint = 8.0F / 255;

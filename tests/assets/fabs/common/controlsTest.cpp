@@ -23,7 +23,7 @@ TEST(CaptionButtons, ShowAPressByTheirOverArtOrByATint) {
   ui::Prefab box = build("common.commonBtn.btn_yellowBox", "createBtn");
   auto& tinted = box.root().child<ui::Button>("btn");
   EXPECT_EQ(tinted.over.path.view(), tinted.default_.path.view());
-  EXPECT_FLOAT_EQ(tinted.overFillColor.r / 255, 0.7F);
+  EXPECT_FLOAT_EQ(tinted.overFillColor->r / 255, 0.7F);
 }
 
 TEST(PopupFrames, TakeTheirHeightFromTheModule) {
