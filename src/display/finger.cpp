@@ -88,7 +88,25 @@ bool Finger::begin(Vec point) {
   return isHeld;
 }
 
+Finger::~Finger() {
+  // The stage is going: the elements it leaves behind, as another stage takes them, show no press and no view stays
+  // held, but no handler runs, as none could count on the stage.
+  tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
+  if (dragged_) dragged_->as<ScrollView>().letGo();
+}
+
+void Finger::letGoOfWhatLeft() {
+  auto hasLeft = [this](const WeakRef& element) { return element && !element->isWithin(root_); };
+  if (hasLeft(touched_)) touched_ = nullptr;  // a drag that begins later takes no view above it
+  if (hasLeft(pressed_)) tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
+  if (hasLeft(dragged_)) std::exchange(dragged_, nullptr)->as<ScrollView>().letGo();
+  if (hasLeft(held_)) endDrag(false);  // it may free the stage
+}
+
 void Finger::move(Vec point) {
+  const WeakRef stage = &root_;
+  letGoOfWhatLeft();
+  if (!stage) return;
   Vec step = point - std::exchange(last_, point), way = point - start_;
   if (pressed_ && pressed_->holdsTouch()) return tell(pressed_.get(), Touch::moved);
   const bool startsDragging = !isDragging_ && std::hypot(way.x, way.y) > kSlop;

@@ -13,12 +13,20 @@ namespace display {
 /// drag or swipe handler, from the element touched upwards: a view keeps the drags of what lies in it unless that has
 /// handlers of its own. Failing both, a view that scrolls the other way or only bounces takes it, as a thumb drags at
 /// a slant.
+///
+/// What it follows lies on its stage. Should an element it pressed, dragged or took the touch on leave the stage, as a
+/// tree does that the next scene's stage takes over while the finger is down, the next move or lift lets go of it: it
+/// is told that its touch was cancelled, a view stops following the finger, and a drag handler's drag ends with
+/// `onDragEnd`. Freed while it is held, as its stage is, the finger lets go of them too, but runs no handler.
 class Finger {
  public:
   /// How far a finger may wander from where it came down and still tap.
   static constexpr float kSlop = 10;
 
   explicit Finger(Group& root) : root_(root) {}
+  Finger(const Finger&) = delete;
+  Finger& operator=(const Finger&) = delete;
+  ~Finger();
 
   /// Gives whether the touch came down on something.
   bool begin(Vec point);
@@ -39,6 +47,8 @@ class Finger {
   Drag dragOf(const Object& object) const;
   /// Ends the drag of the element that takes it, if there is one.
   void endDrag(bool hasLifted);
+  /// Lets go of what it follows that no longer lies on the stage.
+  void letGoOfWhatLeft();
 
   Group& root_;
   WeakRef touched_, pressed_, dragged_, held_;

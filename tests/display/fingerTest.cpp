@@ -1,3 +1,6 @@
+#include <functional>
+#include <memory>
+
 #include "catalog/catalog.hpp"
 #include "display/hitTest.hpp"
 #include "display/stage.hpp"
@@ -146,6 +149,129 @@ TEST_F(RoutePopup, AStripInARowKeepsItsSidewaysSwipesAndPassesOnTheRest) {
   listAt = servers.scrollOffset(kY);
   drag(toStage(strip)(strip.box()).centre(), {-120, -60});
   EXPECT_NEAR(servers.scrollOffset(kY), listAt + 60, 0.01);
+}
+
+/// A scene's popups, the server list and a quantity picker above it, that the next scene's stage takes over while the
+/// player's finger is down on them.
+struct Scene {
+  Scene() {
+    ui::Prefab popup = catalog::create(kRoute, "createRoute");
+    popup.at(375, 667);
+    popup.field("_gPreCreate").isVisible = false;
+    servers = &popup.field<ui::List>("_cusList2");
+    servers->setRows({40, [](std::size_t) { return catalog::create(kRoute, "createRouteItem2"); }});
+    title = &popup.field("_txtTitle");
+    route = &std::move(popup).insertInto(before->root(), "route");
+    ui::Prefab picker = catalog::create("common.choseNumber", "createChoseNumber");
+    picker.at(375, 150);
+    slider = &support::find(picker, "proess").as<ui::Slider>();
+    add = &support::find(picker, "btn_add").as<ui::Button>();
+    std::move(picker).insertInto(before->root(), "picker");
+    before->frame();
+  }
+  /// The trees go to the next stage, in their order.
+  void takeOver() {
+    while (!before->root().children().empty()) {
+      Object& layer = *before->root().children().front();
+      const std::string tag(layer.tag());
+      next.root().insertWithTag(tag, layer.detach());
+    }
+  }
+  static Vec centreOf(const Object& element) { return toStage(element)(element.bounds()).centre(); }
+
+  std::unique_ptr<Stage> before = std::make_unique<Stage>(Vec{750, 1334});
+  Stage next{{750, 1334}};
+  Object* route = nullptr;
+  Object* title = nullptr;
+  ui::List* servers = nullptr;
+  ui::Slider* slider = nullptr;
+  ui::Button* add = nullptr;
+};
+
+TEST(TreesTakenOver, ShowNothingPressedOrHeldOnceTheStageTheyLeftIsFreed) {
+  for (bool isOnAButton : {true, false}) {
+    SCOPED_TRACE(isOnAButton ? "a button pressed" : "the server list pulled past its start");
+    Scene scene;
+    const Vec from = isOnAButton ? Scene::centreOf(*scene.add) : Vec{460, 800};
+    scene.before->touch(Touch::began, from);
+    for (int step = 1; !isOnAButton && step <= 10; ++step) {
+      scene.before->touch(Touch::moved, from + Vec{0, 12.0F * static_cast<float>(step)});
+    }
+    ASSERT_EQ(scene.add->isPressed(), isOnAButton);
+    const double pulled = scene.servers->scrollOffset(kY);
+    ASSERT_LT(pulled, isOnAButton ? 0.01 : -10);
+    scene.takeOver();
+    scene.before.reset();
+    for (int frame = 0; frame < 60; ++frame) scene.next.frame(1 / 60.0F);
+    EXPECT_FALSE(scene.add->isPressed());
+    EXPECT_NEAR(scene.servers->scrollOffset(kY), 0, 0.01) << "sprung back from " << pulled;
+  }
+}
+
+TEST(TreesTakenOver, AreNeitherMovedNorTappedByTheFingerOfTheStageTheyLeft) {
+  struct Case {
+    const char* what;
+    std::function<Vec(Scene&)> from;
+    /// How far the finger moved before the trees were taken over, and after.
+    Vec first, then;
+    int dragEnds;
+  };
+  const Case cases[] = {
+      {"the slider's knob", [](Scene& scene) { return Scene::centreOf(*scene.slider); }, {0, -20}, {120, 0}, 0},
+      {"the server list",
+       [](Scene&) {
+         return Vec{460, 800};
+       },
+       {0, -20},
+       {0, -200},
+       0},
+      {"the server list, only touched",
+       [](Scene&) {
+         return Vec{460, 800};
+       },
+       {},
+       {0, -200},
+       0},
+      {"the popup's title, the popup dragged",
+       [](Scene& scene) { return Scene::centreOf(*scene.title); },
+       {0, 20},
+       {0, 200},
+       1},
+      {"the add button", [](Scene& scene) { return Scene::centreOf(*scene.add); }, {}, {}, 0},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Scene scene;
+    int taps = 0, changes = 0, drags = 0, dragEnds = 0, swipes = 0;
+    scene.route->gestures().onDrag = [&](const Drag&) { ++drags; };
+    scene.route->gestures().onDragEnd = [&](const Drag&) { ++dragEnds; };
+    scene.route->gestures().onSwipe = [&](Swipe) { ++swipes; };
+    scene.slider->onChange = [&](float) { ++changes; };
+    for (Object* each :
+         {scene.route, scene.title, static_cast<Object*>(scene.slider), static_cast<Object*>(scene.add)}) {
+      each->onTap = [&] { ++taps; };
+    }
+    const Vec from = each.from(scene), held = from + each.first;
+    scene.before->touch(Touch::began, from);
+    if (each.first != Vec()) scene.before->touch(Touch::moved, held);  // past the slop: a list or a popup is dragged
+    scene.takeOver();
+    const float value = scene.slider->value();
+    const double offset = scene.servers->scrollOffset(kY);
+    changes = drags = 0;
+    for (int step = 1; step <= 10; ++step) {
+      scene.before->touch(Touch::moved, held + each.then * (static_cast<float>(step) / 10));
+      scene.next.frame(1 / 60.0F);
+    }
+    scene.before->touch(Touch::ended, held + each.then);
+    EXPECT_EQ(scene.slider->value(), value);
+    EXPECT_EQ(changes, 0);
+    EXPECT_NEAR(scene.servers->scrollOffset(kY), offset, 0.01);
+    EXPECT_EQ(drags, 0);
+    EXPECT_EQ(dragEnds, each.dragEnds) << "the drag taken away ends";
+    EXPECT_EQ(swipes, 0);
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(scene.add->isPressed());
+  }
 }
 
 /// The card game's rule pager in a group that is plain, mirrored or turned, swiped across its surface four ways on the

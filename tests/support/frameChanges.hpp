@@ -228,12 +228,18 @@ class Attack {
     return difference(drawn, drawnAnew(stage));
   }
 
-  /// The trees go to a new stage of the same size, as a game's next scene takes them over: its first frame is the
-  /// frame that the stage would draw now. A field that has the keyboard keeps it only on its own stage, and shows a
-  /// caret there, and a finger held on the stage holds nothing on the new one, so the trees stay while either is so.
+  /// The trees go to a new stage of the same size, as a game's next scene takes them over, and the stage they leave is
+  /// freed: the first frame of the new one is the frame that the stage would draw now. A field that has the keyboard
+  /// keeps it only on its own stage, and shows a caret there, so the trees stay while one has it.
+  ///
+  /// A finger held on the stage holds nothing on the new one. As the stage it came down on is freed, it lets go of what
+  /// it held: the button it pressed shows its rest look, and a view it dragged is no longer pulled. So the new stage's
+  /// first frame may differ from the last of the old by just that, and is compared with what the new stage's tree draws
+  /// anew, where the button must show no press.
   std::string moveToANewStage() {
-    if (stage_->focus() || isHeld_) return {};
-    say("a frame, then the trees moved to a new stage");
+    if (stage_->focus()) return {};
+    const bool wasHeld = isHeld_;
+    say(std::string("a frame, then the trees moved to a new stage") + (wasHeld ? ", a finger held" : ""));
     // What a row filler changes within a frame shows from the next one on, on either stage.
     const std::size_t changesBefore = changesInside_;
     ++frames_;
@@ -254,9 +260,13 @@ class Attack {
     }
     stage_ = std::move(next);
     isHeld_ = false;
+    if (held_ && static_cast<ui::Button*>(held_.get())->isPressed()) {
+      return "the button " + named(held_.get()) + " still shows the press of a finger on the stage it left";
+    }
+    held_ = nullptr;
     ++frames_;
     const DrawList& first = stage_->frame();
-    std::string found = difference(first, changesInside_ == changesBefore ? drawn : drawnAnew(*stage_));
+    std::string found = difference(first, changesInside_ == changesBefore && !wasHeld ? drawn : drawnAnew(*stage_));
     return found.empty() ? found : "the new stage's first frame: " + found;
   }
 
