@@ -28,7 +28,8 @@ using support::frameChanges::difference;
 using support::frameChanges::drawnAnew;
 
 /// Art in which every picture and font is found. A picture's size follows from its path, and so does a font's pitch,
-/// so that another path draws otherwise; a bitmap font lists the capitals, the digits and a blank on one page.
+/// so that another path draws otherwise, but for masks, which differ in nothing but which they are; a bitmap font
+/// lists the capitals, the digits and a blank on one page.
 class Art : public Resources {
  public:
   bool hasArt() const override { return true; }
@@ -46,6 +47,7 @@ class Art : public Resources {
   }
   Vec measureImage(std::string_view path) override {
     if (path.ends_with("page.png")) return {1024, 64};
+    if (path.starts_with("mask")) return {100, 80};
     const std::size_t hash = std::hash<std::string_view>()(path);
     return {static_cast<float>(24 + hash % 40), static_cast<float>(24 + hash / 40 % 30)};
   }
@@ -91,6 +93,23 @@ class Glow : public Rect {
   }
 };
 
+/// A kind of the game's own whose `update` writes to a text, as a countdown that the game ticks does.
+class Ticker : public Group {
+ public:
+  WeakRef text;
+  /// Frames till it writes; none while 0.
+  int frames = 0;
+
+  void update(float seconds) override {
+    Group::update(seconds);
+    if (frames > 0 && --frames == 0 && text) {
+      auto& label = text->as<ui::Text>();
+      label.setText("go");
+      label.color = Color{250, 60, 60};
+    }
+  }
+};
+
 // The trees that the rows write to: each is inserted into the layer and gives the element written.
 
 ui::Prefab makeRow(std::size_t /*index*/) {
@@ -130,7 +149,7 @@ Object& aContainer(Group& layer) {
 }
 Object& aMaskedGroup(Group& layer) {
   auto& masked = layer.insertWithTag("masked", cui::newGroup()).as<MaskedGroup>();
-  masked.mask = Path("hole.png");
+  masked.mask = Path("mask1.png");
   masked.insertWithTag("under", cUI::newRect({.width = 100, .height = 100, .fillColor = {40, 200, 40}}));
   masked.insertWithTag("picture", cUI::newImage("a.png")).x = 10;
   return masked;
@@ -232,11 +251,20 @@ Object& aCheckBox(Group& layer) {
 Object& aTickedBox(Group& layer) {
   return layer.insertWithTag("box", cUI::newCheckBox({.default_ = "box.png", .check = "tick.png", .status = "over"}));
 }
+/// Larger than its art, which it stretches.
+template <Object& (*build)(Group&)>
+Object& aLarge(Group& layer) {
+  Object& made = build(layer);
+  made.setWidth(120);
+  made.setHeight(120);
+  return made;
+}
 Object& aBar(Group& layer) {
   auto& bar =
       layer
-          .insertWithTag("bar",
-                         cUI::newProgress({.sBgPath = "bg.png", .sProgressPath = "fill.png", .sDotPath = "dot.png"}))
+          .insertWithTag(
+              "bar", cUI::newProgress(
+                         {.sBgPath = "bg.png", .sProgressPath = "fill.png", .sDotPath = "dot.png", .iBgWidth = 260}))
           .as<ui::Progress>();
   bar.setValue(40);
   return bar;
@@ -261,6 +289,19 @@ Object& aMeter(Group& layer) {
   return meter;
 }
 Object& aGlow(Group& layer) { return layer.insertWithTag("glow", makeOwned<Glow>()); }
+Object& aTicker(Group& layer) {
+  Object& text = layer.insertWithTag("count", cUI::newText({.text = "3"}));
+  auto& ticker = layer.insertWithTag("ticker", makeOwned<Ticker>()).as<Ticker>();
+  ticker.text = &text;
+  return ticker;
+}
+/// A text whose plate grows with it.
+Object& aTextThatSizesItsPlate(Group& layer) {
+  ui::Prefab badge;
+  auto plate = badge.insertWithTag("_plate", cUI::newRect({.width = 60, .height = 40, .fillColor = {200, 0, 0}}));
+  badge.insertWithTag("_count", cUI::newText({.text = "12", .change_comp = plate, .change_w = 1, .change_ow = 24}));
+  return std::move(badge).insertInto(layer, "badge").field("_count");
+}
 /// A popup, laid out about its middle.
 Object& aCatalogPopup(Group& layer) {
   support::CapturedLog quiet;
@@ -419,8 +460,11 @@ TEST(ADirectWrite, OfAnyFieldOfAnElementIsDrawnInTheNextFrameForEveryKind) {
     // Every field written as it stands, and one changed and changed back before the frame.
     rows.push_back({std::string(kind.name) + ": every field written as it stands", kind.build,
                     [](Object& e, Stage&) {
-                      e.x = e.x, e.y = e.y, e.xScale = e.xScale, e.yScale = e.yScale, e.rotation = e.rotation;
-                      e.alpha = e.alpha, e.anchorX = e.anchorX, e.anchorY = e.anchorY, e.isVisible = e.isVisible;
+                      const float x = e.x, y = e.y, xScale = e.xScale, yScale = e.yScale, rotation = e.rotation;
+                      const float alpha = e.alpha, anchorX = e.anchorX, anchorY = e.anchorY;
+                      const bool isVisible = e.isVisible;
+                      e.x = x, e.y = y, e.xScale = xScale, e.yScale = yScale, e.rotation = rotation;
+                      e.alpha = alpha, e.anchorX = anchorX, e.anchorY = anchorY, e.isVisible = isVisible;
                       e.setWidth(e.givenWidth());
                       e.setHeight(e.givenHeight());
                     },
@@ -444,6 +488,7 @@ TEST(ADirectWrite, OfAFieldOfAKindOrACallThatChangesItsLookIsDrawnInTheNextFrame
       {"image: path", anImage,
        on<Image>([](Image& image) { image.path = Path("b_long_name_of_another_picture.png"); })},
       {"image: path as it was", anImage, on<Image>([](Image& image) { image.path = Path("a.png"); }), Shows::theSame},
+      {"image: path emptied", anImage, on<Image>([](Image& image) { image.path = Path(""); })},
       {"image: fillColor", anImage, on<Image>([&](Image& image) { image.fillColor = kInk; })},
       {"sprite9Image: edge", aNineSlice, on<ui::Sprite9Image>([&](ui::Sprite9Image& plate) { plate.edge = kEdge; })},
       {"sprite9Image: path", aNineSlice,
@@ -478,7 +523,10 @@ TEST(ADirectWrite, OfAFieldOfAKindOrACallThatChangesItsLookIsDrawnInTheNextFrame
        on<Group>([&](Group& group) { group.child<Rect>("middle").fillColor = kInk; })},
       {"container: a child written", aContainer,
        on<Group>([](Group& container) { container.child("inside").x = container.child("inside").x + 20; })},
-      {"maskedGroup: mask", aMaskedGroup, on<MaskedGroup>([](MaskedGroup& masked) { masked.mask = Path("star.png"); })},
+      {"maskedGroup: mask of another size", aMaskedGroup,
+       on<MaskedGroup>([](MaskedGroup& masked) { masked.mask = Path("star.png"); })},
+      {"maskedGroup: mask of the same size", aMaskedGroup,
+       on<MaskedGroup>([](MaskedGroup& masked) { masked.mask = Path("mask2.png"); })},
       {"maskedGroup: mask taken away", aMaskedGroup,
        on<MaskedGroup>([](MaskedGroup& masked) { masked.mask = Path(""); })},
       {"maskedGroup: a child written", aMaskedGroup,
@@ -500,6 +548,16 @@ TEST(ADirectWrite, OfAFieldOfAKindOrACallThatChangesItsLookIsDrawnInTheNextFrame
          view.drag({0, -40});
          view.letGo();
        }),
+       Shows::changing},
+      {"scrollView: a fling stopped by its Friction", aScrollView<cUI::newScrollView>,
+       [](Object& view, Stage& stage) {
+         auto& scroll = view.as<ScrollView>();
+         scroll.drag({0, -40});
+         scroll.drag({0, -40});
+         scroll.letGo();
+         stage.frame(1 / 60.0F);
+         scroll.Friction = 0.0F;
+       },
        Shows::changing},
       {"scrollView: the wheel", aScrollView<cUI::newScrollView>,
        [](Object& view, Stage& stage) { stage.wheel(centreOf(view), kY, 120); }},
@@ -591,6 +649,7 @@ TEST(ADirectWrite, OfATextsFieldOrItsTextIsDrawnInTheNextFrame) {
     row("font", on<ui::Label>([](ui::Label& text) { text.font = display::InlineString<40>("fonts/other.ttf"); }));
     row("size", on<ui::Label>([](ui::Label& text) { text.size = text.size + 6; }));
     row("align", on<ui::Label>([](ui::Label& text) { text.align = 1.0F; }));
+    row("its given width taken away", on<ui::Label>([](ui::Label& text) { text.setWidth(Num()); }));
     // A gradient's colours and the bitmap font's own take the place of the colour.
     if (std::string_view(kind) != "text in a gradient") {
       row("color", on<ui::Label>([&](ui::Label& text) { text.color = kInk; }));
@@ -605,6 +664,10 @@ TEST(ADirectWrite, OfATextsFieldOrItsTextIsDrawnInTheNextFrame) {
          text.startColor = kInk;
          text.endColor = Color{250, 0, 0};
        })},
+      {"a text that sizes its plate: setText", aTextThatSizesItsPlate,
+       on<ui::Text>([](ui::Text& text) { text.setText("12345"); })},
+      {"a text that sizes its plate: size", aTextThatSizesItsPlate,
+       on<ui::Text>([](ui::Text& text) { text.size = 40.0F; })},
       {"richText: valign", aRichText, on<ui::RichText>([](ui::RichText& text) { text.valign = 1.0F; })},
       {"richText: yDis", aRichText, on<ui::RichText>([](ui::RichText& text) { text.yDis = Num(12); })},
       {"richText: a colour of its markup", aRichText,
@@ -679,22 +742,16 @@ TEST(ADirectWrite, OfAControlsFieldOrItsValueIsDrawnInTheNextFrame) {
       {"checkBox: ticked by a tap", aCheckBox, [](Object& box, Stage& stage) { tap(stage, box); }},
       {"checkBox: default_.path", aCheckBox,
        on<ui::CheckBox>([](ui::CheckBox& box) { box.default_.path = Path("box2.png"); })},
-      {"checkBox: default_.edge", aCheckBox,
-       on<ui::CheckBox>([&](ui::CheckBox& box) {
-         box.setWidth(120);  // larger than its art, which then stretches
-         box.default_.edge = kEdge;
-       })},
+      {"checkBox: default_.edge", aLarge<aCheckBox>,
+       on<ui::CheckBox>([&](ui::CheckBox& box) { box.default_.edge = kEdge; })},
       {"checkBox: default_.width, its natural size", aCheckBox,
        on<ui::CheckBox>([](ui::CheckBox& box) { box.default_.width = Num(90); })},
       {"checkBox: default_.height, its natural size", aCheckBox,
        on<ui::CheckBox>([](ui::CheckBox& box) { box.default_.height = Num(90); })},
       {"ticked checkBox: check.path", aTickedBox,
        on<ui::CheckBox>([](ui::CheckBox& box) { box.check.path = Path("tick2.png"); })},
-      {"ticked checkBox: check.edge", aTickedBox,
-       on<ui::CheckBox>([&](ui::CheckBox& box) {
-         box.setWidth(120);
-         box.check.edge = kEdge;
-       })},
+      {"ticked checkBox: check.edge", aLarge<aTickedBox>,
+       on<ui::CheckBox>([&](ui::CheckBox& box) { box.check.edge = kEdge; })},
       {"ticked checkBox: isChecked", aTickedBox, on<ui::CheckBox>([](ui::CheckBox& box) { box.isChecked = false; })},
 
       // a bar and a slider
@@ -705,17 +762,9 @@ TEST(ADirectWrite, OfAControlsFieldOrItsValueIsDrawnInTheNextFrame) {
       {"progress: sProgressPath", aBar,
        on<ui::Progress>([](ui::Progress& bar) { bar.sProgressPath = Path("fill2.png"); })},
       {"progress: sDotPath", aBar, on<ui::Progress>([](ui::Progress& bar) { bar.sDotPath = Path("dot2.png"); })},
-      {"progress: iBgWidth", aBar, on<ui::Progress>([](ui::Progress& bar) { bar.iBgWidth = Num(260); })},
-      {"progress: iProgressWidth", aBar,
-       on<ui::Progress>([](ui::Progress& bar) {
-         bar.iBgWidth = Num(260);
-         bar.iProgressWidth = Num(200);
-       })},
-      {"progress: tBgEdge", aBar,
-       on<ui::Progress>([&](ui::Progress& bar) {
-         bar.iBgWidth = Num(260);
-         bar.tBgEdge = kEdge;
-       })},
+      {"progress: iBgWidth", aBar, on<ui::Progress>([](ui::Progress& bar) { bar.iBgWidth = Num(300); })},
+      {"progress: iProgressWidth", aBar, on<ui::Progress>([](ui::Progress& bar) { bar.iProgressWidth = Num(200); })},
+      {"progress: tBgEdge", aBar, on<ui::Progress>([&](ui::Progress& bar) { bar.tBgEdge = kEdge; })},
       {"slider: setValue", aSlider, on<ui::Slider>([](ui::Slider& slider) { slider.setValue(0.7F); })},
       {"slider: dragged by a finger", aSlider,
        [](Object& slider, Stage& stage) {
@@ -893,6 +942,8 @@ TEST(ADirectWrite, InAHandlerAViewsContentAListsRowsOrAHiddenTreeIsDrawnInTheNex
          back->as<Rect>().fillColor = kInk;
          group.as<Group>().insertWithTag("back", std::move(back));
        }},
+      {"a kind of the game's own whose update writes a text", aTicker,
+       on<Ticker>([](Ticker& ticker) { ticker.frames = 1; })},
       {"a child written within a scroll view scrolled by the wheel", aScrollView<cUI::newScrollView>,
        [&](Object& view, Stage& stage) {
          stage.wheel(centreOf(view), kY, 90);
