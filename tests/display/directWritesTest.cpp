@@ -650,7 +650,7 @@ TEST(ADirectWrite, OfATextsFieldOrItsTextIsDrawnInTheNextFrame) {
     row("size", on<ui::Label>([](ui::Label& text) { text.size = text.size + 6; }));
     row("align", on<ui::Label>([](ui::Label& text) { text.align = 1.0F; }));
     row("its given width taken away", on<ui::Label>([](ui::Label& text) { text.setWidth(Num()); }));
-    // A gradient's colours and the bitmap font's own take the place of the colour.
+    // A gradient's colours take the place of the colour.
     if (std::string_view(kind) != "text in a gradient") {
       row("color", on<ui::Label>([&](ui::Label& text) { text.color = kInk; }));
     }
@@ -846,6 +846,28 @@ Object& aHiddenRect(Group& layer) {
   return rect;
 }
 
+/// A list whose rows each have a button: one that renames its row, or one that takes the last row away.
+template <bool isRemoving>
+Object& aListOfRowsWithButtons(Group& layer) {
+  auto& list =
+      layer.insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .itemWidth = 280, .itemHeight = 60}))
+          .as<ui::CusList>();
+  auto make = [](std::size_t index) {
+    ui::Prefab row = makeRow(index);
+    row.insertWithTag("button", cUI::newButton({.default_ = "x.png", .text = "x"})).at(100, 0);
+    return row;
+  };
+  auto fill = [&list](ui::PrefabRoot& row, std::size_t index) {
+    fillRow(row, index);
+    auto& name = row.child<ui::Text>("name");
+    row.child<ui::Button>("button").onTap = [&list, &name] {
+      isRemoving ? list.setRowCount(4) : name.setText("chosen");
+    };
+  };
+  list.setRows({5, make, fill});
+  return list;
+}
+
 /// The rows of a list as its view shows them, the first in the list's order.
 ui::PrefabRoot& rowOf(Object& list, std::size_t index) {
   return list.as<ui::List>().children()[index]->as<ui::PrefabRoot>();
@@ -878,6 +900,10 @@ TEST(ADirectWrite, InAHandlerAViewsContentAListsRowsOrAHiddenTreeIsDrawnInTheNex
          tap(stage, button);
        },
        Shows::theSame},
+      {"a row's button that renames its row", aListOfRowsWithButtons<false>,
+       [](Object& list, Stage& stage) { tap(stage, rowOf(list, 1).child("button")); }},
+      {"a row's button that takes a row away", aListOfRowsWithButtons<true>,
+       [](Object& list, Stage& stage) { tap(stage, rowOf(list, 4).child("button")); }},
       {"a row of a list: its text's colour", aList<false>,
        [&](Object& list, Stage&) { rowOf(list, 1).child<ui::Text>("name").color = kInk; }},
       {"a row of a list: its text", aList<false>,
