@@ -328,6 +328,9 @@ void tap(Stage& stage, const Object& element) {
 /// A finger comes down on a button and stays, so that it shows its pressed look.
 void hold(Object& button, Stage& stage) { stage.touch(Touch::began, centreOf(button)); }
 
+/// A field takes the keyboard and shows its caret.
+void focus(Object& field, Stage& stage) { stage.focusOn(field); }
+
 /// What the frame after the write shows, compared with the frame before it.
 enum class Shows {
   another,   ///< another picture, which the still frames after it keep
@@ -340,7 +343,7 @@ struct Row {
   Build build;
   Write write;
   Shows shows = Shows::another;
-  /// Done before the still frames: a finger that holds a button.
+  /// Done before the still frames: a finger that holds a button, a field given the keyboard.
   Write before = nullptr;
 };
 
@@ -807,6 +810,12 @@ TEST(ADirectWrite, OfAControlsFieldOrItsValueIsDrawnInTheNextFrame) {
          stage.focus()->type("s");
        },
        Shows::changing},
+      {"inputField with the keyboard: backspace", aField,
+       [](Object& /*field*/, Stage& stage) { stage.focus()->press(Key::backspace); }, Shows::changing, focus},
+      {"inputField with the keyboard: a composition", aField,
+       [](Object& /*field*/, Stage& stage) { stage.focus()->compose("ni"); }, Shows::changing, focus},
+      {"inputField with the keyboard: the keyboard taken away", aField,
+       [](Object& /*field*/, Stage& stage) { stage.unfocus(); }, Shows::another, focus},
   };
   expectDrawnRight(rows);
 }
