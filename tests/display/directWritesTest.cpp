@@ -633,7 +633,7 @@ TEST(ADirectWrite, OfAFieldOfAKindOrACallThatChangesItsLookIsDrawnInTheNextFrame
 
 TEST(ADirectWrite, OfATextsFieldOrItsTextIsDrawnInTheNextFrame) {
   constexpr Color kInk{10, 20, 30};
-  const std::pair<const char*, Build> texts[] = {
+  const Kind texts[] = {
       {"text", aText},
       {"text in a gradient", aGradientText},
       {"richText", aRichText},
@@ -642,9 +642,9 @@ TEST(ADirectWrite, OfATextsFieldOrItsTextIsDrawnInTheNextFrame) {
       {"bmText", aTitle},
   };
   std::vector<Row> rows;
-  for (const auto& [kind, build] : texts) {
+  for (const Kind& kind : texts) {
     auto row = [&](const char* what, Write write, Shows shows = Shows::another) {
-      rows.push_back({std::string(kind) + ": " + what, build, std::move(write), shows});
+      rows.push_back({std::string(kind.name) + ": " + what, kind.build, std::move(write), shows});
     };
     row("setText", on<ui::Label>([](ui::Label& text) { text.setText(std::string(text.text()) + " 2"); }));
     row("setText as it was", on<ui::Label>([](ui::Label& text) { text.setText(std::string(text.text())); }),
@@ -654,7 +654,7 @@ TEST(ADirectWrite, OfATextsFieldOrItsTextIsDrawnInTheNextFrame) {
     row("align", on<ui::Label>([](ui::Label& text) { text.align = 1.0F; }));
     row("its given width taken away", on<ui::Label>([](ui::Label& text) { text.setWidth(Num()); }));
     // A gradient's colours take the place of the colour.
-    if (std::string_view(kind) != "text in a gradient") {
+    if (std::string_view(kind.name) != "text in a gradient") {
       row("color", on<ui::Label>([&](ui::Label& text) { text.color = kInk; }));
     }
   }
