@@ -977,6 +977,15 @@ TEST(ADirectWrite, InAHandlerAViewsContentAListsRowsOrAHiddenTreeIsDrawnInTheNex
          back->as<Rect>().fillColor = kInk;
          group.as<Group>().insertWithTag("back", std::move(back));
        }},
+      // The first draws more than before, so that the second's commands move where it is copied.
+      {"two children written in turn, the second copied in the frame between", aGroup,
+       [&](Object& group, Stage& stage) {
+         group.as<Group>().child<Rect>("back").strokeColor = kInk;
+         stage.frame(1 / 60.0F);
+         group.as<Group>().child<Rect>("middle").fillColor = kInk;
+       }},
+      {"the stage's root moved", aGroup, [](Object& /*group*/, Stage& stage) { stage.root().x = stage.root().x + 20; }},
+      {"the stage's root faded", aGroup, [](Object& /*group*/, Stage& stage) { stage.root().alpha = 0.5F; }},
       {"a kind of the game's own whose update writes a text", aTicker,
        on<Ticker>([](Ticker& ticker) { ticker.frames = 1; })},
       {"a child written within a scroll view scrolled by the wheel", aScrollView<cUI::newScrollView>,
