@@ -17,12 +17,12 @@ class CusList : public List {
 
   /// Set by hand, each number is taken as its option is (see the rules in ui/options.hpp), and said once where it is
   /// not what it can mean. `sortType` is the game's own: the list doesn't read it.
-  Num itemWidth, itemHeight;
-  int layout, scrollType;
-  int hAlign, vAlign;
-  int lineCount, columnCount;
-  float lineGap, columnGap;
-  bool virtual_, maskDisabled;
+  display::Field<Num> itemWidth, itemHeight;
+  display::Field<int> layout, scrollType;
+  display::Field<int> hAlign, vAlign;
+  display::Field<int> lineCount, columnCount;
+  display::Field<float> lineGap, columnGap;
+  display::Field<bool> virtual_, maskDisabled;
   Num sortType;
 
   std::string_view kind() const override { return kKind; }

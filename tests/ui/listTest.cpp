@@ -287,10 +287,12 @@ TEST(ListLayouts, EveryListOfTheCatalogScrollsItsLastRowIntoView) {
       Vec plate{std::clamp(room.x, 1.0F, 120.0F), std::clamp(room.y, 1.0F, 80.0F)};
       if (auto* cusList = dynamic_cast<ui::CusList*>(list)) {
         Axis across = cusList->scrollType != 0 ? kX : kY;
-        int count = cusList->layout == 2 ? cusList->columnCount : cusList->layout == 3 ? cusList->lineCount : 0;
+        int count = cusList->layout == 2   ? cusList->columnCount.get()
+                    : cusList->layout == 3 ? cusList->lineCount.get()
+                                           : 0;
         float gap = across == kX ? cusList->columnGap : cusList->lineGap;
         if (count > 0) plate[across] = std::clamp((room[across] - gap * (count - 1)) / count, 1.0F, plate[across]);
-        plate = {cusList->itemWidth.valueOr(plate.x), cusList->itemHeight.valueOr(plate.y)};
+        plate = {cusList->itemWidth->valueOr(plate.x), cusList->itemHeight->valueOr(plate.y)};
       }
       auto fits = [&](Axis axis) { return std::ceil(std::max(room[axis], 1.0F) / plate[axis]); };
       const auto rows = static_cast<std::size_t>(2 * fits(kX) * fits(kY) + 3);
