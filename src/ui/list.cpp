@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "ui/prefabRoot.hpp"
 
@@ -69,8 +70,13 @@ void List::update(float seconds) {
   ScrollView::update(seconds);
   if (!self || (window_ && !slideWindow())) return;
   placeRows();
-  // An offset asked for before the rows were measured, past their end, moves the rows in view.
-  if (takeAskedOffsets() && (!window_ || slideWindow())) placeRows();
+  // An offset asked for before the rows were measured, past their end, moves the rows in view; so does one that fewer
+  // or shorter rows leave past where they now end, taken as far as a frame that lets no time pass takes it.
+  const double wasAt[] = {scrollOffset(kX), scrollOffset(kY)};
+  takeAskedOffsets();
+  keepWithinReach();
+  const bool moved = scrollOffset(kX) != wasAt[kX] || scrollOffset(kY) != wasAt[kY];
+  if (moved && (!window_ || slideWindow())) placeRows();
 }
 
 void List::keepRows(float seconds) {
@@ -104,20 +110,34 @@ void List::keepRows(float seconds) {
   // The rows near the view stand where they belong before time passes for them.
   placeNearView(layout);
   auto [first, last] = rowsNearView();
-  for (std::size_t row = first; self && !rowsChanged_ && row < last; ++row) {
-    if (children()[row]->isVisible) children()[row]->update(seconds);
-  }
-  if (!self) return;
-  if (rowsChanged_) return measureAll();
+  // Rows that changed may move the view, by the rows before it or to where they now end, onto rows that time has not
+  // passed for and that were not measured in this frame: those are, in turn, so that the next frame, with no time
+  // passing, shows what this one does. The rows from `from` to `to` are those taken so far; each turn takes in those
+  // that the view has come near since.
+  std::size_t from = first, to = first;
   bool changed = false;
-  for (std::size_t row = first; row < last; ++row) {
-    const Object& each = *children()[row];
-    ListLayout::Measure measure = layout.measure(each);
-    if (measure == kept.measures[row] && Vec{each.x, each.y} == kept.places[row]) continue;
-    kept.measures[row] = measure;
+  while (first < from || last > to) {
+    const std::size_t taken[][2] = {{std::min(first, from), from}, {to, std::max(last, to)}};
+    for (auto [begin, end] : taken) {
+      for (std::size_t row = begin; self && !rowsChanged_ && row < end; ++row) {
+        if (children()[row]->isVisible) children()[row]->update(seconds);
+      }
+    }
+    if (!self) return;
+    if (rowsChanged_) return measureAll();
+    from = taken[0][0], to = taken[1][1];
+    bool measuresOtherwise = false;
+    for (auto [begin, end] : taken) {
+      for (std::size_t row = begin; row < end; ++row) {
+        const Object& each = *children()[row];
+        ListLayout::Measure measure = layout.measure(each);
+        if (measure == kept.measures[row] && Vec{each.x, each.y} == kept.places[row]) continue;
+        kept.measures[row] = measure;
+        measuresOtherwise = true;
+      }
+    }
+    if (!measuresOtherwise) break;
     changed = true;
-  }
-  if (changed) {
     // The first line that shows, before the lines move: a row before it that changed moves the offset as far as it
     // moves the line, so that what shows stays where it is.
     const double viewStart = scrollOffset(axis) - leadingPadding(axis) - kept.alignedBy;
@@ -132,6 +152,9 @@ void List::keepRows(float seconds) {
       --now;
       if (double drift = now->start - anchorStart; drift != 0) scrollAxis(axis).offset += drift;
     }
+    keepWithinReach();
+    placeNearView(layout);
+    std::tie(first, last) = rowsNearView();
   }
   if (changed) {
     placeLines(layout);

@@ -30,9 +30,11 @@ struct RowSource {
 /// it. Till then a row far from the view keeps the place it had from the older offsets, which lies far from the view
 /// from the new ones, so that it neither shows nor takes a touch where another row belongs. A row that measures
 /// otherwise than before moves those after it; if it lies before the view's start, the offset moves with them, so that
-/// what shows stays put. A row is measured again when it comes into the margin, so a change to a row out of view shows
-/// when it is scrolled to. For the rows out of view no time passes, as for a hidden screen: an animation there doesn't
-/// move meanwhile, and a view within one that was flung comes back at rest. Without a clip box every row shows.
+/// what shows stays put. Where that moves the view, or leaves it past where the rows now end, the offset is taken
+/// within reach and the rows that come near the view are measured in the same frame. A row is measured again when it
+/// comes into the margin, so a change to a row out of view shows when it is scrolled to. For the rows out of view no
+/// time passes, as for a hidden screen: an animation there doesn't move meanwhile, and a view within one that was flung
+/// comes back at rest. Without a clip box every row shows.
 class List : public display::ScrollView {
  public:
   static constexpr std::string_view kKind = "list";

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <string>
 
 #include "catalog/catalog.hpp"
 #include "display/hitTest.hpp"
@@ -575,6 +577,88 @@ TEST(ListsThatAreNotVirtual, DrawEveryRowInViewPastAPaddingAlongTheirAxis) {
       }
       const double inView = offset == 0 ? 6 : 9;  // the padding takes 3 rows' room at the start
       EXPECT_EQ(shown, inView);
+    }
+  }
+}
+
+// Rows that change where their list's content ends, as it stands scrolled to its end, show in the frame that measures
+// them as every frame after it shows them: the offset within reach, and the rows that show in view. So a frame with no
+// time passing after it draws the same and reads the same offset.
+TEST(ListsMeasuredAnew, ShowInTheirFirstFrameWhatTheNextShows) {
+  struct Case {
+    const char* what;
+    Axis axis;
+    std::function<ui::List&(Group& root, Made& made)> made;
+    std::function<void(ui::List& list)> change;
+  };
+  // Twelve rows of 70 in a view of 300 that is not virtual, each then half as long.
+  auto rowsOf70 = [](Axis axis) {
+    return [axis](Group& root, Made& made) -> ui::List& {
+      ui::CusListOptions options{.width = 300, .height = 300, .x = 375, .y = 667};
+      if (axis == kX) options.layout = 1, options.scrollType = 0;
+      auto& list = root.insertWithTag("list", cUI::newCusList(options)).as<ui::CusList>();
+      list.setRows(plates(12, axis == kX ? Vec{70, 280} : Vec{280, 70}, made));
+      return list;
+    };
+  };
+  auto halved = [](Axis axis) {
+    return [axis](ui::List& list) {
+      for (const Owned& row : list.children()) {
+        Object& plate = *row->asGroup()->children().front();
+        (axis == kX ? plate.xScale : plate.yScale) = 0.5F;
+      }
+    };
+  };
+  auto oneRowLeft = [](ui::List& list) { list.setRowCount(1); };
+  const Case cases[] = {
+      {"rows shrunk under a list at its end", kY, rowsOf70(kY), halved(kY)},
+      {"rows shrunk under a list at its end, sideways", kX, rowsOf70(kX), halved(kX)},
+      {"a virtual list far along, asked for one row of three", kX,
+       [](Group& root, Made& made) -> ui::List& {
+         ui::Prefab popup = catalog::create("assets.fabs.gamelib.gNewUIFabs2", "createXXFLView");
+         popup.at(375, 667);
+         auto& list = popup.field<ui::CusList>("_cl_view");
+         list.setRows(plates(3, {721, 656}, made));
+         std::move(popup).insertInto(root, "popup");
+         return list;
+       },
+       oneRowLeft},
+      {"a virtual list far down, asked for one row of three", kY,
+       [](Group& root, Made& made) -> ui::List& {
+         auto& list =
+             root.insertWithTag("list",
+                                cUI::newCusList({.width = 300, .height = 300, .x = 375, .y = 667, .virtual_ = true}))
+                 .as<ui::CusList>();
+         list.setRows(plates(3, {280, 200}, made));
+         return list;
+       },
+       oneRowLeft},
+  };
+  for (const auto& [what, axis, made, change] : cases) {
+    for (const bool bounces : {false, true}) {
+      for (const bool framedBetween : {true, false}) {
+        SCOPED_TRACE(std::string(what) + (bounces ? ", bouncing" : "") +
+                     (framedBetween ? ", a frame after the scroll" : ", in the frame of the scroll"));
+        Stage stage({750, 1334});
+        Made rows;
+        ui::List& list = made(stage.root(), rows);
+        list.isBounceEnabled = bounces;
+        stage.frame();
+        list.scrollTo(axis, 2000);
+        if (framedBetween) stage.frame(1 / 60.0F);
+        ASSERT_GT(list.scrollOffset(axis), 0) << "scrolled to its end";
+        change(list);
+        const DrawList measured = stage.frame(1 / 60.0F);
+        const double offset = list.scrollOffset(axis);
+        EXPECT_GE(offset, 0);
+        EXPECT_LE(offset, list.scrollRange(axis) + (bounces ? list.extent()[axis] / 3 : 0)) << "past its reach";
+        EXPECT_TRUE(std::ranges::any_of(list.children(), [&list, along = axis](const Owned& row) {
+          return shownShare(list, *row, along) > 0;
+        })) << "no row shows";
+        // Draw lists are long: only whether they differ is told.
+        EXPECT_TRUE(measured == stage.frame(0)) << "a frame with no time passing draws otherwise";
+        EXPECT_EQ(list.scrollOffset(axis), offset) << "a frame with no time passing moves the list";
+      }
     }
   }
 }
