@@ -798,6 +798,8 @@ TEST(ADirectWrite, OfAControlsFieldOrItsValueIsDrawnInTheNextFrame) {
          field.setHeight(120);
          field.isMultiText = true;
        })},
+      {"inputField: isMultiText alone, its line going to the top", aField,
+       on<ui::InputField>([](ui::InputField& field) { field.isMultiText = true; })},
       {"empty inputField: holder", anEmptyField,
        on<ui::InputField>([](ui::InputField& field) { field.holder = std::string("a name"); })},
       {"empty inputField: holderColor", anEmptyField,
@@ -838,6 +840,13 @@ TEST(ADirectWrite, OfAControlsFieldOrItsValueIsDrawnInTheNextFrame) {
        [](Object& field, Stage& stage) {
          stage.focusOn(field);
          stage.focus()->compose("nihao");
+       }},
+      {"number inputField with the keyboard: a composition ended by letters it refuses", aField,
+       [](Object& /*field*/, Stage& stage) { stage.focus()->type("ni"); }, Shows::changing,
+       [](Object& field, Stage& stage) {
+         field.as<ui::InputField>().inputType = "number";
+         stage.focusOn(field);
+         stage.focus()->compose("ni", 0);
        }},
       {"inputField with the keyboard: setText", aField,
        on<ui::InputField>([](ui::InputField& field) { field.setText("another name"); }), Shows::changing, focus},
