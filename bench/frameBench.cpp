@@ -258,4 +258,21 @@ void StillFrameOfTheSearchMap(benchmark::State& state) {
 }
 BENCHMARK(StillFrameOfTheSearchMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+/// A still frame of the feedback form, whose message box is a text field: the field without the keyboard (0), and
+/// with it (1), its caret blinking twice a second.
+void StillFrameOfTheFeedbackForm(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& screen =
+      catalog::entry("active.gameQAView.gameQAFabs", "createFeedBack").create().insertInto(stage.root(), "screen");
+  display::setLogSink(previous);
+  screen.x = 375;
+  auto& field = screen.field<ui::InputField>("_inputFeedBack");
+  field.setText("The reward of the third stage never came, though the mail said it was sent.");
+  if (state.range() == 1) stage.focusOn(field);
+  for (int i = 0; i < 10; ++i) stage.frame(1 / 60.0F);
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+}
+BENCHMARK(StillFrameOfTheFeedbackForm)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

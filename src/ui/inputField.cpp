@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "display/characters.hpp"
@@ -20,8 +22,8 @@ constexpr float kBlink = 0.5F;  ///< seconds shown, then as long hidden
 }  // namespace
 
 InputField::InputField(const InputFieldOptions& options)
-    : holder(options.holder),
-      font(givenOr(options.font, kTextFont)),
+    : holder(std::string(options.holder)),
+      font(std::string(givenOr(options.font, kTextFont))),
       size(options.size.valueOr(24)),
       textColor(options.textColor.orElse(display::kWhite)),
       holderColor(options.holderColor.orElse({127, 127, 127})),
@@ -38,11 +40,11 @@ InputField::InputField(const InputFieldOptions& options)
 
 void InputField::describeOptions(display::Inspector& out) const {
   out.text("text", text_);
-  out.text("holder", holder);
-  out.text("font", font);
+  out.text("holder", holder.get());
+  out.text("font", font.get());
   out.number("size", size);
-  out.optional("textColor", textColor);
-  out.optional("holderColor", holderColor);
+  out.optional("textColor", textColor.get());
+  out.optional("holderColor", holderColor.get());
   out.text("align", alignWord(align));
   out.flag("hasBackground", hasBackground);
   out.flag("isMultiText", isMultiText);
@@ -61,12 +63,43 @@ display::Vec InputField::naturalSize() const {
 void InputField::setText(std::string_view text) {
   text_ = text;
   if (editing_) editing_ = editingAtTheEnd(text_);
+  noteShownChanged();
   refresh();
 }
 
 void InputField::update(float seconds) {
-  font_.refresh(font);
-  if (editing_) editing_->blink += seconds;
+  font_.refresh(font.get());
+  if (!editing_) return;
+  // Time changes only whether the caret shows, twice a second: a frame in between writes nothing.
+  const bool wasCaretShown = isCaretShown();
+  editing_->blink += seconds;
+  if (isCaretShown() != wasCaretShown) display::noteWrite();
+}
+
+bool InputField::isCaretShown() const { return editing_ && std::fmod(editing_->blink, 2 * kBlink) < kBlink; }
+
+void InputField::noteShownChanged() {
+  isShownChanged_ = true;
+  display::noteWrite();
+}
+
+bool InputField::addDrawnState(display::DrawnState& state) const {
+  state.add(&font_.of(font.get()));
+  state.add(size, align);
+  state.add(textColor);
+  state.add(holderColor);
+  // The text and the composition may be long: they say when they change rather than being folded whole. The
+  // placeholder, which shows only while they are empty, is folded.
+  state.markChanged(std::exchange(isShownChanged_, false));
+  const bool isHolderShown = shown().empty();
+  if (isHolderShown) state.add(std::uint64_t{std::hash<std::string_view>()(holder.get())});
+  state.add(std::uint64_t{hasBackground} | std::uint64_t{isMultiText} << 1U | std::uint64_t{isHolderShown} << 2U |
+            std::uint64_t{editing_ != nullptr} << 3U | std::uint64_t{isCaretShown()} << 4U);
+  if (editing_) {
+    state.add(std::uint64_t{editing_->caret});
+    state.add(std::uint64_t{editing_->composedCaret});
+  }
+  return true;
 }
 
 std::unique_ptr<InputField::Editing> InputField::editingAtTheEnd(std::string& text) {
@@ -102,14 +135,16 @@ void InputField::touched(display::Touch phase, display::Vec point) {
 
 void InputField::setFocused(bool isFocused) {
   editing_ = isFocused ? editingAtTheEnd(text_) : nullptr;
+  noteShownChanged();  // a text that was no UTF-8 shows as it is read
   refresh();
 }
 
 void InputField::type(std::string_view text) {
   if (!editing_) return;
+  noteShownChanged();
   std::u32string typed = display::decodeUtf8(text);
   std::erase_if(typed, [this](char32_t code) {
-    return inputType == "number" ? code < '0' || code > '9' : code < ' ' && !(code == '\n' && isMultiText);
+    return inputType == "number" ? code < '0' || code > '9' : code < ' ' && !(code == '\n' && isMultiText.get());
   });
   // What is typed ends the composition, and the layout of the text with it.
   if (!editing_->composition.empty()) editing_->lines.reset();
@@ -121,6 +156,7 @@ void InputField::type(std::string_view text) {
 
 void InputField::compose(std::string_view text, std::size_t caret) {
   if (!editing_) return;
+  noteShownChanged();
   editing_->composition = display::decodeUtf8(text);
   editing_->composedCaret = std::min(caret, editing_->composition.size());
   refresh();
@@ -129,6 +165,8 @@ void InputField::compose(std::string_view text, std::size_t caret) {
 void InputField::press(display::Key key) {
   using display::Key;
   if (!editing_ || !editing_->composition.empty()) return;  // the input method has the keys
+  // The caret shows again, and may move.
+  display::noteWrite();
   editing_->blink = 0;
   // The keys step over whole characters as drawn: an emoji with its skin tone, a letter with its accents.
   const std::u32string& codes = editing_->codes;
@@ -159,6 +197,7 @@ void InputField::moveCaret(std::size_t at) {
   editing_->caretByte = byteOf(at);
   editing_->caret = at;
   editing_->blink = 0;
+  display::noteWrite();
 }
 
 void InputField::replace(std::size_t first, std::size_t end, std::u32string_view with) {
@@ -172,6 +211,7 @@ void InputField::replace(std::size_t first, std::size_t end, std::u32string_view
   // The layout of the text, if no other holds it, lays out again only what the edit changes.
   display::TextLayout* lines = editing_->lines.alone();
   refresh(lines && lines->follow(editing_->codes, first, end - first, with.size()));
+  noteShownChanged();
   onChange();
 }
 
@@ -196,7 +236,7 @@ InputField::Placement InputField::placed() const {
   using namespace display;
   Box area = box();
   std::string_view words = shown();
-  if (words.empty()) words = holder;
+  if (words.empty()) words = holder.get();
   const display::TextStyle style = textStyle(area);
   HeldLayout held = editing_ && !shown().empty() ? editedLayout(style) : cache_.layout(words, style);
   const TextLayout& lines = *held;
@@ -234,7 +274,7 @@ HeldLayout InputField::editedLayout(const display::TextStyle& style) const {
 }
 
 display::TextStyle InputField::textStyle(display::Box area) const {
-  return {&font_.of(font), size, isMultiText ? area.width() : 0, align};
+  return {&font_.of(font.get()), size, isMultiText ? area.width() : 0, align};
 }
 
 display::Box InputField::caretBox() const {
@@ -269,7 +309,7 @@ void InputField::draw(const display::Canvas& canvas) const {
          std::span(lines.cells()).subspan(editing_->caret, editing_->composition.size())) {
       inside.fill(Box::at(corner + cell.corner + Vec{0, lines.lineHeight() - 2}, {cell.advance, 2}), textColor);
     }
-    if (std::fmod(editing_->blink, 2 * kBlink) < kBlink) inside.fill(caretBox(), textColor);
+    if (isCaretShown()) inside.fill(caretBox(), textColor);
   });
 }
 

@@ -17,12 +17,15 @@ class InputField : public display::Object, public display::TypingTarget {
 
   explicit InputField(const InputFieldOptions& options);
 
-  std::string holder;
-  std::string font;
-  float size;
-  Color textColor, holderColor;
-  float align;
-  bool hasBackground, isMultiText;
+  // What it draws from: writing one of them notes the write (display/field.hpp), so that the next frame compares it.
+  // A text is read through `get()` or `->` (`field.holder->size()`) and written whole (`field.holder = "Your name"`).
+  display::Field<std::string> holder;
+  display::Field<std::string> font;
+  display::Field<float> size;
+  display::Field<Color> textColor, holderColor;
+  display::Field<float> align;
+  display::Field<bool> hasBackground, isMultiText;
+  // What the keyboard is asked for, which changes nothing that shows.
   std::string inputType, returnKey, autocorrectionType, spellCheckingType;
 
   std::string_view text() const { return text_; }
@@ -45,8 +48,13 @@ class InputField : public display::Object, public display::TypingTarget {
   float untilBlink() const override;
 
  protected:
+  const std::type_info& drawnKind() const override { return typeid(InputField); }
+  const std::type_info& kindNotingWrites() const override { return typeid(InputField); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
+  /// Its style and colours, whether it has the keyboard, where the caret stands and whether it shows; a text or a
+  /// composition set since the last frame, however long.
+  bool addDrawnState(display::DrawnState& state) const override;
 
  private:
   /// While it has the keyboard. A key changes the text where the caret is, in both forms, so that it costs what it
@@ -86,11 +94,16 @@ class InputField : public display::Object, public display::TypingTarget {
   HeldLayout editedLayout(const display::TextStyle& style) const;
   /// The style of what shows in `area`, its box.
   display::TextStyle textStyle(display::Box area) const;
+  /// Whether it has the keyboard and the caret shows at this moment of its blink.
+  bool isCaretShown() const;
+  /// What shows has changed otherwise than any field of it says: its text, or the composition.
+  void noteShownChanged();
 
   std::unique_ptr<Editing> editing_;
   std::string text_;
   mutable TextCache<40> cache_;  ///< holds what shows
   display::KnownFont font_;
+  mutable bool isShownChanged_ = true;  ///< since the last frame compared it
 };
 
 }  // namespace ui

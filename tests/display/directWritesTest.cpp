@@ -798,6 +798,8 @@ TEST(ADirectWrite, OfAControlsFieldOrItsValueIsDrawnInTheNextFrame) {
          field.setHeight(120);
          field.isMultiText = true;
        })},
+      {"inputField: isMultiText alone, its line going to the top", aField,
+       on<ui::InputField>([](ui::InputField& field) { field.isMultiText = true; })},
       {"empty inputField: holder", anEmptyField,
        on<ui::InputField>([](ui::InputField& field) { field.holder = std::string("a name"); })},
       {"empty inputField: holderColor", anEmptyField,
@@ -816,6 +818,42 @@ TEST(ADirectWrite, OfAControlsFieldOrItsValueIsDrawnInTheNextFrame) {
        [](Object& /*field*/, Stage& stage) { stage.focus()->compose("ni"); }, Shows::changing, focus},
       {"inputField with the keyboard: the keyboard taken away", aField,
        [](Object& /*field*/, Stage& stage) { stage.unfocus(); }, Shows::another, focus},
+      {"inputField with the keyboard: the caret moved left", aField,
+       [](Object& /*field*/, Stage& stage) { stage.focus()->press(Key::left); }, Shows::changing, focus},
+      {"inputField with the keyboard: the caret sent home", aField,
+       [](Object& /*field*/, Stage& stage) { stage.focus()->press(Key::home); }, Shows::changing, focus},
+      {"inputField with the keyboard: the caret put before the first letter by a tap", aField,
+       [](Object& field, Stage& stage) {
+         const Vec start = toStage(field)(field.box().corner() + Vec{2, 25});
+         stage.touch(Touch::began, start);
+         stage.touch(Touch::ended, start);
+       },
+       Shows::changing, focus},
+      {"inputField with the keyboard, its caret blinked off: a key that leaves it in place shows it", aField,
+       [](Object& /*field*/, Stage& stage) { stage.focus()->press(Key::end); }, Shows::changing,
+       [](Object& field, Stage& stage) {
+         stage.focusOn(field);
+         for (int frame = 0; frame < 36; ++frame) stage.frame(1 / 60.0F);
+       }},
+      {"inputField with the keyboard: the composition's caret moved", aField,
+       [](Object& /*field*/, Stage& stage) { stage.focus()->compose("nihao", 2); }, Shows::changing,
+       [](Object& field, Stage& stage) {
+         stage.focusOn(field);
+         stage.focus()->compose("nihao");
+       }},
+      {"number inputField with the keyboard: a composition ended by letters it refuses", aField,
+       [](Object& /*field*/, Stage& stage) { stage.focus()->type("ni"); }, Shows::changing,
+       [](Object& field, Stage& stage) {
+         field.as<ui::InputField>().inputType = "number";
+         stage.focusOn(field);
+         stage.focus()->compose("ni", 0);
+       }},
+      {"inputField with the keyboard: setText", aField,
+       on<ui::InputField>([](ui::InputField& field) { field.setText("another name"); }), Shows::changing, focus},
+      {"empty inputField with the keyboard: holder", anEmptyField,
+       on<ui::InputField>([](ui::InputField& field) { field.holder = "a name"; }), Shows::changing, focus},
+      {"empty inputField with the keyboard: textColor, the caret's", anEmptyField,
+       on<ui::InputField>([&](ui::InputField& field) { field.textColor = kInk; }), Shows::changing, focus},
   };
   expectDrawnRight(rows);
 }

@@ -1,5 +1,6 @@
 // A screen at rest writes nothing in a frame, however it was left: built, scrolled and let go, its list filled and
-// scrolled, a button pressed and let go. So the stage knows in the next frame that nothing changed.
+// scrolled, a button pressed and let go. So the stage knows in the next frame that nothing changed. A text field
+// that has the keyboard writes only as its caret blinks.
 #include <functional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "display/stage.hpp"
 #include "support/trees.hpp"
 #include "ui/cusList.hpp"
+#include "ui/inputField.hpp"
 
 namespace {
 
@@ -90,6 +92,54 @@ TEST(AScreenAtRest, WritesNothingInAFrameHoweverItWasLeft) {
     const DrawList settled = stage.frame(1 / 60.0F);
     EXPECT_EQ(writesNoted(), before);
     EXPECT_EQ(stage.frame(1 / 60.0F), settled);
+  }
+}
+
+/// A mark that counts the frames that compare it.
+class Compared : public Object {
+ public:
+  int times = 0;
+
+  std::string_view kind() const override { return "compared"; }
+
+ protected:
+  void draw(const Canvas& /*canvas*/) const override {}
+  bool addDrawnState(DrawnState& /*state*/) const override {
+    ++const_cast<Compared*>(this)->times;
+    return true;
+  }
+  const std::type_info& drawnKind() const override { return typeid(Compared); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Compared); }
+};
+
+TEST(AScreenAtRest, WithATextFieldComparesOnlyAsTheCaretBlinks) {
+  support::CapturedLog quiet;
+  Stage stage({750, 1334});
+  ui::PrefabRoot& screen =
+      catalog::create("active.gameQAView.gameQAFabs", "createFeedBack").insertInto(stage.root(), "screen");
+  screen.x = 375;
+  auto& compared = stage.root().insertWithTag("mark", makeOwned<Compared>()).as<Compared>();
+  auto& field = screen.field<ui::InputField>("_inputFeedBack");
+  field.setText("The reward never came.");
+  settle(stage);
+  // Two seconds without the keyboard, then two with it, whose caret turns on or off four times.
+  for (const bool hasKeyboard : {false, true}) {
+    SCOPED_TRACE(hasKeyboard ? "with the keyboard" : "without the keyboard");
+    if (hasKeyboard) stage.focusOn(field);
+    DrawList last = stage.frame(1 / 60.0F);
+    int changes = 0;
+    compared.times = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      const std::uint64_t before = writesNoted();
+      const int timesBefore = compared.times;
+      const DrawList& drawn = stage.frame(1 / 60.0F);
+      const bool hasChanged = drawn != last;
+      changes += hasChanged ? 1 : 0;
+      EXPECT_EQ(writesNoted() != before, hasChanged) << "frame " << frame;
+      EXPECT_EQ(compared.times != timesBefore, hasChanged) << "frame " << frame;
+      last = drawn;
+    }
+    EXPECT_EQ(changes, hasKeyboard ? 4 : 0);
   }
 }
 
