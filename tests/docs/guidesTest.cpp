@@ -2,15 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "catalog/catalog.hpp"
 #include "display/hitTest.hpp"
+#include "display/owned.hpp"
 #include "display/stage.hpp"
+#include "docs/meter.hpp"
+#include "sdl/camera.hpp"
+#include "support/trees.hpp"
 #include "ui/elements.hpp"
 #include "ui/placement.hpp"
+
+// The GPU driver keeps memory until the process ends.
+extern "C" void __lsan_disable() __attribute__((weak));
 
 namespace {
 
@@ -146,6 +156,93 @@ TEST(AnsweredInTheGuides, TextIsPastedAtTheCaretOfTheFieldThatHasTheKeyboard) {
   name.type("一号\n");  // as a paste: at the caret, and a field of one line drops the line break
   EXPECT_EQ(name.text(), "玩家一号");
   EXPECT_EQ(changes, 1);
+}
+
+// A kind of the game's own, made with makeOwned and inserted as any element is, draws where it stands and as its level
+// says, and draws anew once the level is written: the camera's pictures are the stage's frames, a pixel a design unit.
+TEST(AnsweredInTheGuides, AKindOfTheGamesOwnDrawsWhereItStandsAndAsItIsWritten) {
+  if (__lsan_disable) __lsan_disable();
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& ranking = ui::insertPlaced(stage.root(), {kModule, "createPlayerRank"}, stage.size());
+  auto& meter = ranking.field<ui::Group>("_gBox").insertWithTag("meter", display::makeOwned<Meter>()).as<Meter>();
+  meter.x = -200, meter.y = 10;
+  meter.level = 0.5F;  // a bar of 100 x 20 from the meter's origin
+
+  sdl::Camera camera;  // no window: SDL's offscreen driver
+  const display::Bitmap& picture = camera.shoot(stage);
+  const display::Vec origin = display::toStage(meter)(display::Vec{});
+  auto pixel = [&picture](display::Vec at) { return picture.at(static_cast<int>(at.x), static_cast<int>(at.y)); };
+  const display::Rgba green{40, 200, 40, 255};
+  EXPECT_EQ(pixel(origin + display::Vec{90, 10}), green);
+  EXPECT_NE(pixel(origin + display::Vec{110, 10}), green);
+
+  meter.level = 1;
+  camera.shoot(stage);  // the next frame, which draws the meter anew
+  EXPECT_EQ(pixel(origin + display::Vec{190, 10}), green);
+}
+
+/// Whether an element is a T.
+template <class T>
+bool is(const display::Object& element) {
+  return dynamic_cast<const T*>(&element) != nullptr;
+}
+
+// Each kind that `fabs tree` prints is of the class that the guides' table of kinds gives it, and of the classes that
+// the table says it also is; the table names every kind that the catalog's trees hold.
+TEST(AnsweredInTheGuides, EachKindThatATreePrintsIsOfTheClassThatTheGuidesName) {
+  struct Kind {
+    const std::type_info& exactly;
+    std::function<bool(const display::Object&)> alsoIs;
+  };
+  auto all = [](auto... checks) { return [=](const display::Object& element) { return (checks(element) && ...); }; };
+  auto group = is<ui::Group>, label = is<ui::Label>, list = is<ui::List>, view = is<ui::ScrollView>;
+  const std::map<std::string, Kind> table = {
+      {"group", {typeid(ui::Group), group}},
+      {"container", {typeid(ui::Container), group}},
+      {"maskedGroup", {typeid(ui::MaskedGroup), group}},
+      {"image", {typeid(ui::Image), all()}},
+      {"sprite9Image", {typeid(ui::Sprite9Image), is<ui::Image>}},
+      {"rect", {typeid(ui::Rect), all()}},
+      {"text", {typeid(ui::Text), label}},
+      {"richText", {typeid(ui::RichText), label}},
+      {"strokeText", {typeid(ui::StrokeText), label}},
+      {"bmText", {typeid(ui::BMText), label}},
+      {"shadowText", {typeid(ui::ShadowText), label}},
+      {"button", {typeid(ui::Button), all()}},
+      {"checkBox", {typeid(ui::CheckBox), all()}},
+      {"inputField", {typeid(ui::InputField), all()}},
+      {"slider", {typeid(ui::Slider), all()}},
+      {"progress", {typeid(ui::Progress), all()}},
+      {"scrollView", {typeid(ui::ScrollView), group}},
+      {"cusScrollView", {typeid(ui::CusScrollView), all(view, group)}},
+      {"cusList", {typeid(ui::CusList), all(list, view, group)}},
+      {"delayTableView", {typeid(ui::DelayTableView), all(list, view, group)}},
+      {"delayScrollView", {typeid(ui::DelayScrollView), all(list, view, group)}},
+  };
+  support::CapturedLog log;  // what the factories say as they build
+  std::set<std::string> seen;
+  std::function<void(const display::Object&)> check = [&](const display::Object& element) {
+    const std::string kind(element.kind());
+    seen.insert(kind);
+    auto found = table.find(kind);
+    if (found == table.end()) {
+      ADD_FAILURE() << "the table has no kind " << kind;
+      return;
+    }
+    // A tree's root, and that of a prefab put into it, print as groups.
+    const bool isRoot = kind == "group" && typeid(element) == typeid(ui::PrefabRoot);
+    EXPECT_TRUE(typeid(element) == found->second.exactly || isRoot) << kind << " " << element.tag();
+    EXPECT_TRUE(found->second.alsoIs(element)) << kind << " " << element.tag();
+    if (const display::Group* holder = element.asGroup()) {
+      for (const display::Owned& child : holder->children()) check(*child);
+    }
+  };
+  for (const catalog::Entry& entry : catalog::all()) {
+    SCOPED_TRACE(std::string(entry.module) + " " + std::string(entry.factory));
+    ui::Prefab tree = entry.create();
+    check(tree.root());
+  }
+  EXPECT_EQ(seen.size(), table.size());
 }
 
 }  // namespace
