@@ -50,8 +50,9 @@ FABS_PLACE(screen.larger("the shop scene reaches 145 above and 143 below a 1334 
 // background" at its natural size.
 FABS_PLACE(in("createLeaveMsgView", "_dTableView"), createLeaveMsgItem);
 // It "places goods cards of `createGoodsItem` in `_scrollView`", "646 x 921", a card "laid out about the centre of its
-// background", its quality mark's slot "at (−71, −97)": no place is given, so the first stands a quarter of a line in,
-// four cards to a 646-wide line, with that slot just under the view's top.
+// background", its quality mark's slot "at (−71, −97)". No place is given: the first card is put in the middle of the
+// first of four places of 161.5 across the view's 646 (80.75 in), and 100 down, so that its mark's slot lies 3 under
+// the view's top.
 FABS_PLACE(in("createStockView", "_scrollView").at(80.75, 100), createGoodsItem);
 // Customer cards, "with no art of its own", go into the customer list's: each shown from the view's corner, as no size
 // is given.
