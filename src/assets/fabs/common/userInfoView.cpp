@@ -69,10 +69,12 @@ Owned newOperationButton(std::string_view caption) {
 }
 
 /// An achievement's level badge at `badgeX` and its two lines.
-void addAchievement(Handle cell, int badgeX, Num titleWidth, Num stateWidth) {
-  cell.insertWithTag("_g_lv", newGroup()).at(badgeX, 0);
-  cell.insertWithTag("_txt_tip", newText({.width = titleWidth})).at(badgeX + 45, -32, TopLeft);
-  cell.insertWithTag("_txt_cur", newRichText({.width = stateWidth})).at(badgeX + 45, 2, TopLeft);
+constexpr int kBadgeX = -110;  ///< an achievement cell's level badge, left of its middle
+
+void addAchievement(Handle cell, Num titleWidth, Num stateWidth) {
+  cell.insertWithTag("_g_lv", newGroup()).at(kBadgeX, 0);
+  cell.insertWithTag("_txt_tip", newText({.width = titleWidth})).at(kBadgeX + 45, -32, TopLeft);
+  cell.insertWithTag("_txt_cur", newRichText({.width = stateWidth})).at(kBadgeX + 45, 2, TopLeft);
 }
 
 void addWardrobePanel(Handle root, double bottom) {
@@ -146,20 +148,22 @@ Prefab createUserAchi1Item() {
   cell.insertWithTag("imgPlate", newImage(kCellPlate)).sized(303.2729, 81.5177);
   cell.insertWithTag("_img_choose",
                      newSprite9Image({"assets/newImage/common/box/box53.png", {31, 37, 31, 37}, 313.0264, 93.6623}));
-  addAchievement(cell, -110, 211.0919, 212.5842);
+  addAchievement(cell, 211.0919, 212.5842);
   cell.insertWithTag("_img_tick", newImage("assets/newImage/common/other/tick.png")).at(122, 0);
   return root;
 }
 
-/// An achievement on show, or the place for one; the origin is the top-left corner.
+/// An achievement on show, or the place for one; the origin is the top-left corner. It is the choice popup's cell
+/// with a wider plate, an add mark "at the place of `_g_lv`" and wider lines; its badge and lines keep that cell's
+/// places, which its design doesn't change.
 Prefab createUserAchi2Item() {
   Prefab root;
   auto cell = root.insertWithTag("_g_tap", newGroup()).at(165.5, 40.5);
   cell.insertWithTag("imgPlate", newImage(kCellPlate)).sized(329.9182, 82);
   cell.insertWithTag("_img_add", newImage("assets/newImage/scene/servantQizhens/image/image7.png"))
-      .at(-118, 0)
+      .at(kBadgeX, 0)
       .scaled(0.78);
-  addAchievement(cell, -118, 226.5511, 226.0913);
+  addAchievement(cell, 226.5511, 226.0913);
   return root;
 }
 

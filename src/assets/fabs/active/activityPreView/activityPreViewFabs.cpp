@@ -25,10 +25,13 @@ void addStrips(Handle root) {
       .at(0, 178);
   root.insertWithTag("imgCaption", newImage("assets/newImage/scene/activityPre/tip/cn_rl.png")).at(0, 178);
 
-  auto left = root.insertWithTag("_gArrowL", newGroup()).at(-352, 385);
+  // The paging arrows stand "beside the left end" and "beside the right end of the name strip" (x -345 to 278), on its
+  // middle: 15 outside each end, so that an arrow up to 30 wide lies clear of the strip, the left one within the
+  // 30 between the strip and the screen's edge.
+  auto left = root.insertWithTag("_gArrowL", newGroup()).at(-360, 385);
   left.insertWithTag("_imgLeft", newImage(art::arrowRight)).rotated(180);
   left.insertWithTag("_arrowRedL", newImage(art::redDot)).at(-8, -28);
-  auto right = root.insertWithTag("_gArrowR", newGroup()).at(286, 385);
+  auto right = root.insertWithTag("_gArrowR", newGroup()).at(293, 385);
   right.insertWithTag("_imgRigth", newImage(art::arrowRight));
   right.insertWithTag("_arrowRedR", newImage(art::redDot)).at(8, -28);
 

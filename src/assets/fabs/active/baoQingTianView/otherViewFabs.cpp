@@ -178,6 +178,8 @@ FABS_PLACE(row.box(750, 89, 395, 33.9), createProgressItem);
 // "Track 400 wide with a clipping strip 450 x 75", the strip "anchored at its bottom-left corner at x -225, y 11.7216
 // (so it spans x -225 to 225 and reaches 59 above and 16 below the track's centre line)".
 FABS_PLACE(row.box(450, 75, 225, 63.2784), createSliderItem);
-// The reward and cleared panels, 750 x 514, are centred on their origin.
-FABS_PLACE(popup, createrewardItem, createClearItem);
+// The "reward panel 750 × 514, centred on its origin" and the "cleared panel 750 × 514, centred on its origin" are
+// items of the clue screens, like the strip, the track and the board's pieces: "which groups take the items of ...
+// `createrewardItem`, `createClearItem` ...: the module fixes no count, step or slot for them".
+FABS_PLACE(row.box(750, 514, 375, 257), createrewardItem, createClearItem);
 }  // namespace assets::fabs::active::baoQingTianView::otherViewFabs

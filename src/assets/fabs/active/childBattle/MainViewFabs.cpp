@@ -322,8 +322,9 @@ FABS_PLACE(in("createActiveView", "_gTopRank").larger("the panel's name strip re
 FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankItem);
 // The wife strip takes the items side by side, each from its origin at its top-left corner.
 FABS_PLACE(in("createActiveView", "_scrollWife").origin(0, 0), createWifeItem);
-// "One own-child row" of `_list`, "row 160 high", with its "origin at the row's top-left corner".
-FABS_PLACE(in("createSelectChildList", "_list").box(0, 160).origin(0, 0), createMyChildItem);
+// "One own-child row" of `_list`, "row 160 high", with its "origin at the row's top-left corner" and its separator
+// "anchored at its left middle at (0, 155)": a row of the 652-wide list's width, drawn from its left edge.
+FABS_PLACE(in("createSelectChildList", "_list").box(652, 160), createMyChildItem);
 // "One opponent row" of `_list`, "175 high (list slot)", with its "origin at the row's top-left corner".
 FABS_PLACE(in("createChildNpcView", "_list").box(0, 175).origin(0, 0), createChildNpcItem);
 // `_gItem`, the "empty group at (1.39, −79.81)" on the line under the column heads, "receives the `createTopRankItem`

@@ -23,10 +23,13 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
 // The kill result card is centred on its origin; the injured notice and the NPC award backdrop lie across the
 // screen's width about theirs.
 FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
-// The interlude's origin is the centre of its full-screen backdrop, which stands at the screen's centre.
-FABS_PLACE(
-    popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
-    createFightInterlude);
+// "Its root's origin is the centre of its full-screen backdrop; with the root at the screen's centre, the servant
+// backdrop group lies one screen width to the right and the information block one screen width to the left, both
+// outside the screen when built". The backdrop group stands 436.92 above the origin, so that its 836-high picture
+// rises above the top edge of either screen.
+FABS_PLACE(popup.larger("the servant picture waits a screen width right and rises above the top edge, the information "
+                        "block a screen width left, until they slide in"),
+           createFightInterlude);
 FABS_PLACE(screen, createCampView, createCityView);
 // A member row, 716.83 wide and 166.88 high, centred on its origin.
 FABS_PLACE(in("createCampView", "gMem/_dTableView").box(716.83, 166.88, 358.415, 83.44), createMemberItem);

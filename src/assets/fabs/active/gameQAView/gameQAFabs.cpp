@@ -282,7 +282,7 @@ FABS_MODULE(createMainView, createQAView, createFeedBack, createDianzanView, cre
 // questionnaire panels fit it, their backgrounds starting just under the tab bar".
 FABS_PLACE(in("createMainView", "_gContent"), createQAView, createFeedBack, createQuestionnaireView);
 // A "list row about 617 wide", laid out right of and down from its top-left corner.
-FABS_PLACE(in("createHistroyFbView", "_cusListView").origin(0, 0), createHistroyItem);
+FABS_PLACE(in("createHistroyFbView", "_cusListView").box(617, 0).origin(0, 0), createHistroyItem);
 // The questionnaire's rows: "the questionnaire's header row, about 654 wide, whose centre line lies at x 327", from
 // the top; the commit row, its button "331 right of the row's left edge and 62.9 below its top"; the "question row
 // 658 wide", from its top-left corner; the "choice answer row, laid out around the centre of its box at the origin",

@@ -410,8 +410,13 @@ Prefab createGuide() {
 FABS_MODULE(createMainView, createNoStart, createStart, createStartAnim, createEntryItem, createDialog,
             createStatusWord, createEventResult, createEventResultItem, createRoundResult, createEventLog,
             createEventLogItem, createIDChange, createGuide);
-// The frame's `_viewContainer` stands at the screen's origin, so its two screens are in screen coordinates.
-FABS_PLACE(screen, createMainView, createStartAnim, createDialog, createEventResult, createRoundResult, createIDChange);
+// The frame: "a holder for the full-screen background, a holder for the screen of the current state and the top bar",
+// the background's holder "at x 375 and y = 0.5 × `_H` (the screen's middle)".
+FABS_PLACE(screen, createMainView);
+// "The start animation, the event result, the term result and the identity change use design-canvas positions only,
+// around the canvas middle (375, 667)"; "the dialog strip places every element through `layout.getRelativeOffsetY`
+// and so keeps its distance from the bottom edge".
+FABS_PLACE(screen, createStartAnim, createDialog, createEventResult, createRoundResult, createIDChange);
 // "One row of an event result", "48 high", its strip "centred on the origin" at its natural width; "what the rows of
 // `createEventResultItem` show and where the controller puts them" is left open, so it is shown alone.
 FABS_PLACE(row.box(0, 48, 0, 24), createEventResultItem);
@@ -419,7 +424,8 @@ FABS_PLACE(screen.larger("the guide's frame, 775 by 320 from y 1032, reaches 18 
                          "the right"),
            createGuide);
 // The not-started and running screens "are made for the controller to put into `_viewContainer` of the main view",
-// "empty holder at the root's origin for the screen of the current state".
+// "empty holder at the root's origin for the screen of the current state", so they are laid out in the screen's
+// coordinates.
 FABS_PLACE(in("createMainView", "_viewContainer"), createStart);
 FABS_PLACE(
     in("createMainView", "_viewContainer")

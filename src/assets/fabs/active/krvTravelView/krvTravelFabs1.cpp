@@ -267,9 +267,11 @@ FABS_PLACE(
 // The achievement rows, 594 by 162 around a point 304.6 right of their origin, stand with their origin on the
 // vertical track at x 90.54 of the list, the first row's top at the list's top.
 FABS_PLACE(in("createAchieveView", "_cs_list").at(90.5372, 81), createAchieveItem);
-// "The controller adds the dish-type tab items to the strip", each drawn about its origin; no tab's place along the
-// track line is given.
-FABS_PLACE(in("createDishTypeAward", "_cs_tab"), createDishTypeTabItem1, createDishTypeTabItem2);
+// "The controller adds the dish-type tab items to the strip", each drawn about its origin, over the strip's "track
+// line ..., a filled rectangle 690 by 9 anchored at its left middle (0, 0.5) at (19.002, 52.4288)": the tabs sit on
+// that line. Where along it the first stands is not given: it is put 50 along from the line's left end, so that its
+// halo lies whole on the strip.
+FABS_PLACE(in("createDishTypeAward", "_cs_tab").at(69.002, 52.4288), createDishTypeTabItem1, createDishTypeTabItem2);
 // "The dish-type award row, laid out from its top-left corner; its separator at y 182.6599 closes it", the separator
 // "615.536 wide".
 FABS_PLACE(in("createDishTypeAward", "_cl_curList").box(615.536, 182.6599), createDishTypeAwardItem);

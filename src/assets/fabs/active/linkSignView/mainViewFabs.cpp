@@ -114,9 +114,9 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement").at(268.7941, 9), createAchieveItem);
 // "One day tab", its button "anchored at its top-left corner ... so that the tab lies from its origin to the right".
 FABS_PLACE(in("createMainView", "gDay/_scrollTab").origin(0, 0), createDayItem);
-// "One task row of the 750-wide task list", its background "hanging from its top centre at (375, 5.5)": drawn from
-// its top-left corner.
-FABS_PLACE(in("createMainView", "gMission/_listMission").origin(0, 0), createTaskItem);
+// "One task row of the 750-wide task list", its background "hanging from its top centre at (375, 5.5)": a row of the
+// list's width, drawn from its top-left corner.
+FABS_PLACE(in("createMainView", "gMission/_listMission").box(750, 0).origin(0, 0), createTaskItem);
 // The milestone popup sits in the 546-high frame, which hangs from its origin.
 FABS_PLACE(centred, createAchieveDetails);
 }  // namespace assets::fabs::active::linkSignView::mainViewFabs

@@ -46,13 +46,15 @@ FABS_PLACE(row, createResultView);
 FABS_PLACE(screen.larger("the shop scene reaches 145 above and 143 below a 1334 screen, and the money's "
                          "placeholder runs 55 past the right edge"),
            createMainView);
-// The controller "puts rows of `createLeaveMsgItem` into `_dTableView`", each "laid out about the centre of its
-// background" at its natural size.
-FABS_PLACE(in("createLeaveMsgView", "_dTableView"), createLeaveMsgItem);
+// The controller "puts rows of `createLeaveMsgItem` into `_dTableView`", a table "647 x 820", each row "laid out about
+// the centre of its background" at its natural size, its texts beginning at x −81 "whatever their length": a row of
+// the table's width, centred on its origin.
+FABS_PLACE(in("createLeaveMsgView", "_dTableView").box(647, 0, 323.5, 0), createLeaveMsgItem);
 // Its stock popup and goods cards are "used by the controller exactly as their first-version namesakes": it "places
 // goods cards of `createGoodsItem` in `_scrollView`", "646 x 921", a card "laid out about the centre of its
-// background", its quality mark's slot "at (−71, −97)": no place is given, so the first stands a quarter of a line in,
-// four cards to a 646-wide line, with that slot just under the view's top.
+// background", its quality mark's slot "at (−71, −97)". No place is given: the first card is put in the middle of the
+// first of four places of 161.5 across the view's 646 (80.75 in), and 100 down, so that its mark's slot lies 3 under
+// the view's top.
 FABS_PLACE(in("createStockView", "_scrollView").at(80.75, 100), createGoodsItem);
 // Customer cards, "with no art of its own", go into the customer list's: each shown from the view's corner, as no size
 // is given.

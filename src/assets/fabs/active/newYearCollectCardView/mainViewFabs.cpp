@@ -280,8 +280,10 @@ FABS_PLACE(in("createGiveView", "_gContont").at(0, 0), createGiveMid1, createGiv
 FABS_PLACE(in("createGiveMid1", "_gMid/_dTableView").box(650, 176, 325, 0), createGiveItem1);
 // The record rows hang from their origin on their centre line, one under the other on the view's.
 FABS_PLACE(in("createGiveMid2", "_cScrollView").onCentreLine(), createGiveItem2);
-// "The send row, hanging from its origin", its background "174 high ... anchored at its top centre 2 below the origin".
-FABS_PLACE(in("createSendView", "_dTableView").box(0, 176), createSendItem);
+// "The send row, hanging from its origin", its background "174 high ... anchored at its top centre 2 below the origin",
+// its parts measured from "the centre line", in the send list "647 by 784": as the player row of the give list, a row
+// of its table's width hanging from its top centre.
+FABS_PLACE(in("createSendView", "_dTableView").box(647, 176, 323.5, 0), createSendItem);
 // Laid out about their origin: the exchange background from 665 above it, the give popup's tabs 393 above it, the
 // send popup's panel from 249 above it, and the send result panel on the centre line.
 FABS_PLACE(popup, createExchangeView, createGiveView, createSendView, createSendRewardView);

@@ -419,9 +419,9 @@ FABS_PLACE(in("createChooseView", "gBottom/_listTeam").box(200, 0).origin(0, 0),
 FABS_PLACE(in("createGoalView", "gBottom/_listBtn").box(185, 100), createGoalBtnItem);
 // "A goods cell 211 by 277 (its card image centred at (105.5, 138.5))".
 FABS_PLACE(in("createExchangeView", "_listProp").box(211, 277), createExchangeItem);
-// "A row whose separator runs along y 150, its bottom", its head and texts right of and below its origin at the top
-// left.
-FABS_PLACE(in("createNoPlayerView", "_list").box(0, 150).origin(0, 0), createNoPlayerItem);
+// "A row whose separator runs along y 150, its bottom", "anchored at its left-middle at (0, 150)", its head and texts
+// right of and below its origin at the top left: a row of the 652-wide player list's width, from its left edge.
+FABS_PLACE(in("createNoPlayerView", "_list").box(652, 150), createNoPlayerItem);
 // "A row 652 by 190", its background hanging from its top centre near x 325: drawn from its top-left corner.
 FABS_PLACE(in("createFightBuildView", "_list").box(652, 190), createFightBuildItem);
 // The fight-build popup's origin is the origin of its 1166-high shared frame, which hangs from it.

@@ -370,14 +370,16 @@ Prefab createAwardView() {
 /// A rank row of six columns, centred on its origin.
 Prefab createRankViewItem() { return rankRow({.columns = kSixRankColumns}); }
 
-/// A top-rank row with the player's plan, centred on its origin.
+/// A top-rank row with the player's plan, centred on its origin: the rich-text row "and a fifth column", so its four
+/// columns keep the row's places and the plan stands midway between the server and the score.
 Prefab createTopRankItem() {
+  constexpr families::RankPlaces x = families::kRichTopRankPlaces;
   return richTopRankRowOf({
-      {"_txtIndex", "1", -300},
-      {"_txtName", "2", -150},
-      {"_txtArea", "3", 10},
-      {"_txtPlan", "4", 140},
-      {"_txtScore", "4", 280},
+      {"_txtIndex", "1", x.rank},
+      {"_txtName", "2", x.name},
+      {"_txtArea", "3", x.area},
+      {"_txtPlan", "4", 180},
+      {"_txtScore", "4", x.score},
   });
 }
 

@@ -100,8 +100,9 @@ Prefab createSingleGift() {
 
 FABS_MODULE(createMainView, createGiftItem, createSingleGift);
 FABS_PLACE(screen, createMainView);
-// A pack row laid out around the centre line x = 355, its origin at its top left.
-FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createGiftItem);
+// A pack row "laid out around the centre line x = 355, the row's origin at its top left": 710 wide, its two halves
+// meeting on that line, so the list centres the row on its box whatever its art measures.
+FABS_PLACE(in("createMainView", "_cusListView").box(710, 0).origin(0, 0), createGiftItem);
 // The single pack popup is laid out around its origin.
 FABS_PLACE(popup, createSingleGift);
 }  // namespace assets::fabs::active::valuePackView::valuePackFabs

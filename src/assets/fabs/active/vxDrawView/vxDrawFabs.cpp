@@ -252,8 +252,9 @@ FABS_PLACE(in("createDrawListView", "_cusListViewDown").box(153, 30), createDraw
 // at the group's origin"; the first stands with that corner at the strip's bottom-left corner.
 FABS_PLACE(in("createDrawListView", "_cusScrollView").at(0, 70), createDrawListTab);
 // `_gProItem` lies "at y 64 of the strip, on the bar's line; the milestone items `createProgressItem` go here", each
-// "centred on its origin, which the controller places on the bar's line"; where along the line is not given, so the
-// first stands 70 along it, its texts centred on it lying on the strip rather than half off the strip's left end.
+// "centred on its origin, which the controller places on the bar's line". Where along the line is not given: the first
+// is put 70 along it, a place chosen so that its texts, centred on it, lie on the strip rather than half off its left
+// end.
 FABS_PLACE(in("createMainView", "_gProItem").at(70, 0), createProgressItem);
 // "The slot of the top list, whose 750-wide rows are `createTopRankItem`", each "750 wide, centred on its origin";
 // where the first row stands in the slot is not given.

@@ -205,8 +205,9 @@ FABS_PLACE(in("createMainView", "_g_ideaView"), createIdeaItem);
 FABS_PLACE(in("createMainView", "_g_guideV").at(0, 0), createGuideView);
 // A page of the guide list, 654 by 810, its origin at its top-left corner.
 FABS_PLACE(in("createPlayGuidePop", "_cl_view").box(654, 810), createPlayGuidePopItem);
-// "One section button of `_cl_viewBtn`: the button `_btn`, centred 75 right of and 30 below the row's origin".
-FABS_PLACE(in("createPlayGuidePop", "_cl_viewBtn").origin(0, 0), createPlayGuidePopBtnItem);
+// "One section button of `_cl_viewBtn`: the button `_btn`, centred 75 right of and 30 below the row's origin": a cell
+// of twice that, 150 by 60, from its top-left corner.
+FABS_PLACE(in("createPlayGuidePop", "_cl_viewBtn").box(150, 60), createPlayGuidePopBtnItem);
 // A rank row of four columns, 630 by 65, centred on its origin, which the controller lists.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::wujCoupletsView::wujCoupletsFabs

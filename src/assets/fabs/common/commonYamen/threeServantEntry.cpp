@@ -112,8 +112,9 @@ Prefab createThreeAwardTxt() {
 
 FABS_MODULE(createThreeSendList, createThreeSendListItem, createThreeSendListHead, createThreeEnterAni,
             createThreeAwardTxt);
-// A row of the send list, 220 high, measured from its top-left corner.
-FABS_PLACE(in("createThreeSendList", "_cusListView").box(0, 220), createThreeSendListItem);
+// "Coordinates are measured from the row's top-left corner; the row is 220 high and drawn from x 10 to 650, centred in
+// the list's 660 width."
+FABS_PLACE(in("createThreeSendList", "_cusListView").box(660, 220), createThreeSendListItem);
 // `_gHead` is "an empty group at the row's left edge, 132 below its top, the holder in the row's lower half for the
 // servant heads"; no point is given for them. A head is "laid out around the head's centre" with its corner ribbon at
 // its top left: the first stands with that ribbon on the row background's left edge.

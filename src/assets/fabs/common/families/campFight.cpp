@@ -201,26 +201,27 @@ Prefab createNpcAwardView() {
 Prefab createFightInterlude() { return fightInterlude({}); }
 
 Prefab fightInterlude(const Interlude& look) {
+  constexpr double kNameY = 176.05;  // the name strip, below the information block's origin
   Prefab root;
   root.insertWithTag("img_120", newImage("assets/image/bg/yamen/yamen_bg19.jpg")).sized(750, 1624);
-  auto backdrop = root.insertWithTag("_gImgBg", newGroup()).at(look.backdropX, -60);
+  auto backdrop = root.insertWithTag("_gImgBg", newGroup()).at(752.3439, -436.92);
   backdrop.insertWithTag(look.backdropTag, newImage("assets/image/bg/yamen/yamen_bg14.png")).sized(750, 836);
   auto figure =
       root.insertWithTag("_gRole", cui::newGroup()).at(look.figureX, -100).mask("assets/image/other/mask2.jpg");
-  figure.insertWithTag("_gImgRole", newGroup());
+  figure.insertWithTag("_gImgRole", newGroup()).at(25.06, -244.91);
 
-  auto info = root.insertWithTag("_gInfo", newGroup()).at(look.infoX, 0);
+  auto info = root.insertWithTag("_gInfo", newGroup()).at(-758.42, 4.41);
   info.insertWithTag("_gTitle", newGroup()).at(0, -440);
   info.insertWithTag("img_124_0", newSprite9Image({art::plate, {17, 124, 17, 124}}))
-      .at(0, look.nameY + 35, Top)
-      .sized(look.plateWidth, look.plateHeight);
-  info.insertWithTag("_gDownBg", newGroup()).at(0, look.nameY);
-  info.insertWithTag("_txtName", newText({.size = 36, .color = color::highlight})).at(0, look.nameY);
-  info.insertWithTag("_txtServantNum", newText({.size = 26, .color = color::name})).at(-130, look.nameY + 59);
-  info.insertWithTag("_txtAvgQua", newText({.size = 26, .color = color::name})).at(130, look.nameY + 59);
-  addHpBar(info, "assets/newImage/common/progress/2_bg.png", "assets/newImage/common/progress/2.png", look.barWidth)
-      .at(0, look.nameY + 100);
-  info.insertWithTag("_txtHp", newText({.size = 22, .color = color::name})).at(0, look.nameY + 100);
+      .at(0, kNameY + 35, Top)
+      .sized(552.546, 89.9843);
+  info.insertWithTag("_gDownBg", newGroup()).at(0, kNameY);
+  info.insertWithTag("_txtName", newText({.size = 36, .color = color::highlight})).at(0, kNameY);
+  info.insertWithTag("_txtServantNum", newText({.size = 26, .color = color::name})).at(-130, kNameY + 59);
+  info.insertWithTag("_txtAvgQua", newText({.size = 26, .color = color::name})).at(130, kNameY + 59);
+  addHpBar(info, "assets/newImage/common/progress/2_bg.png", "assets/newImage/common/progress/2.png", 509.9127)
+      .at(0, kNameY + 100);
+  info.insertWithTag("_txtHp", newText({.size = 22, .color = color::name})).at(0, kNameY + 100);
   return root;
 }
 

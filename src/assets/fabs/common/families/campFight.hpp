@@ -31,15 +31,14 @@ Prefab createKillResult();
 Prefab createInjuredView();
 Prefab createNpcAwardView();
 
-/// Full screen, centred on its origin. The servant's backdrop and the figures wait off screen to slide in.
+/// Full screen, centred on its origin. The servant's picture waits a screen width right, 752.34 right of and 436.92
+/// above the origin, and the information block a screen width left, 758.42 left of and 4.41 below it, to slide in;
+/// the figure hangs 25.06 right of and 244.91 above its mask's origin, and the name strip 176.05 below the block's.
 Prefab createFightInterlude();
 
 struct Interlude {
   std::string_view backdropTag = "_imgServantBg";
-  Num backdropX = 750, infoX = -750;  ///< where the two halves wait
-  Num figureX = -25;
-  double nameY = 255;
-  Num plateWidth = 552.55, plateHeight = 89.98, barWidth = 509.91;
+  Num figureX = -25;  ///< the masked figure's window, left of the centre line
 };
 /// The interlude with another war's measures.
 Prefab fightInterlude(const Interlude& look);

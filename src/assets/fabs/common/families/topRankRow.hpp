@@ -17,8 +17,10 @@ Prefab slimTopRankRowOf(RankColumns columns);
 /// A slim row over a separator, with the six columns of the rank row in `_gItemRow`.
 Prefab sixColumnTopRankRow();
 
+/// Where the rich-text row centres its four columns.
+inline constexpr RankPlaces kRichTopRankPlaces{-290, -100, 100, 260};
 /// 750 wide, of rich texts; its touch area is no root field.
-Prefab richTopRankRow(const RankPlaces& x = {-290, -100, 100, 260}, Num height = 35);
+Prefab richTopRankRow(const RankPlaces& x = kRichTopRankPlaces, Num height = 35);
 Prefab richTopRankRowOf(RankColumns columns, Num height = 35);
 
 /// Fills `row` with a line 28 high over a separator; its touch area is no root field.

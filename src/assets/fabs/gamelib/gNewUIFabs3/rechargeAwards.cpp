@@ -166,13 +166,11 @@ FABS_MODULE(createVipMissionAward, createFormatPreView14, createFormatPreViewIte
             createFormatPreViewItem33, createFormatPreViewItem34, createFormatPreViewItem35, createFormatPreView36,
             createchooseWhiteVoucherBtn);
 FABS_PLACE(screen, createVipMissionAward);
-// "Five icon slots over a lucky-bag image and a glow", in "a plain group 50 above the root's origin", with no frame or
-// container; no holder or place is given.
-FABS_PLACE(row, createFormatPreView14);
-// The two cards stand 170 either side of the origin with the badge between them, centred on the origin, which the
-// controller puts where it shows them.
-FABS_PLACE(popup, createFormatPreView36);
-// The preview cards stand on their backgrounds, centred on the origin, and so does the voucher chooser.
-FABS_PLACE(popup, createFormatPreViewItem31, createFormatPreViewItem32, createFormatPreViewItem33,
-           createFormatPreViewItem34, createFormatPreViewItem35, createchooseWhiteVoucherBtn);
+// Beside the award popup, "every other factory here centres its tree on the root's origin and leaves the root's
+// position to the controller": the lucky bag's "five icon slots over a lucky-bag image and a glow", in "a plain group
+// 50 above the root's origin"; the two cards that stand 170 either side of the origin with the badge between them;
+// the preview cards on their backgrounds; and the voucher chooser.
+FABS_PLACE(popup, createFormatPreView14, createFormatPreView36, createFormatPreViewItem31, createFormatPreViewItem32,
+           createFormatPreViewItem33, createFormatPreViewItem34, createFormatPreViewItem35,
+           createchooseWhiteVoucherBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

@@ -282,12 +282,13 @@ FABS_MODULE(createMainView, createSceneItem, createRoleItem1, createRoleItem2, c
             createPreviewView, createAwardItem, createUpgradeView, createGetAwardView);
 FABS_PLACE(screen, createMainView, createPreviewView, createUpgradeView, createGetAwardView);
 // "A cell of the scene row `_cl_scene` (304 high), its content centred 110.6 right of and 149.1 below its top-left
-// origin", and "a figure cell ... its content centred 59.2 right of and 62.5 below its top-left origin".
-FABS_PLACE(in("createMainView", "g_bottom/_cl_scene").origin(0, 0), createSceneItem);
-FABS_PLACE(in("createMainView", "_g_has/_g_haslist/_cl_haslist").origin(0, 0), createRoleItem1);
+// origin", and "a figure cell ... its content centred 59.2 right of and 62.5 below its top-left origin": cells of
+// twice those, 221.2 by 298.2 and 118.4 by 125, drawn from their top-left corner.
+FABS_PLACE(in("createMainView", "g_bottom/_cl_scene").box(221.2, 298.2), createSceneItem);
+FABS_PLACE(in("createMainView", "_g_has/_g_haslist/_cl_haslist").box(118.4, 125), createRoleItem1);
 // "A figure cell with a name band, about 185 wide and 127.3 high, for the purchase page's figure row", drawn from its
 // top-left corner.
-FABS_PLACE(in("createMainView", "_g_none/_g_list/_cl_noinrole").origin(0, 0), createRoleItem2);
+FABS_PLACE(in("createMainView", "_g_none/_g_list/_cl_noinrole").box(185, 127.3), createRoleItem2);
 // "A row of the award list `_cl_award`, 539.6 wide", its background anchored at its top-left corner on the origin.
 FABS_PLACE(in("createPreviewView", "_cl_award").box(539.6, 0), createAwardItem);
 // "A chat bubble whose origin is its bottom centre; the bubble keeps its natural size", with no frame or container:

@@ -82,14 +82,16 @@ Prefab createJuXianTopServantItem() {
   return root;
 }
 
-/// A servant who can be sent, centred on the origin.
+/// A servant who can be sent, centred on the origin. The dispatch button, "at the right", is the yellow caption
+/// button, whose art is 207 by 98: it stands so that it ends 4.5 inside the 652-wide row, which its list clips.
 Prefab createJuXianServantItem2() {
   constexpr Color kLightGrey{239, 239, 239};
+  constexpr Point kDispatch{218, 0};
   Prefab root;
   root.insertWithTag("imgLine", newImage(art::line)).at(0, 103).width(652);
-  root.insertWithTag("_img_1", newImage("assets/image/scene/cabinet/other/go1.png")).at(228, 0);
-  root.insertWithTag("_img_2", newImage("assets/image/scene/cabinet/other/go2.png")).at(228, 0);
-  root.insertWithTag("_btn_dispatch", common::newBtn_yellow::createBtn()).at(228, 0);
+  root.insertWithTag("_img_1", newImage("assets/image/scene/cabinet/other/go1.png")).at(kDispatch);
+  root.insertWithTag("_img_2", newImage("assets/image/scene/cabinet/other/go2.png")).at(kDispatch);
+  root.insertWithTag("_btn_dispatch", common::newBtn_yellow::createBtn()).at(kDispatch);
   root.insertWithTag("_txt_1", newRichText({.size = 26, .color = color::orange})).at(-120, -50, Left);
   root.insertWithTag("_txt_2", newRichText({.size = 26, .color = kLightGrey})).at(-120, 0, Left);
   root.insertWithTag("_txt_3", newRichText({.size = 26, .color = kLightGrey})).at(-120, 50, Left);

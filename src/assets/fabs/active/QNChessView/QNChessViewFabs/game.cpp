@@ -35,7 +35,9 @@ void addWaitingDesk(Handle root) {
       .at(-20, 0)
       .sized(29, 37);
   countdown.insertWithTag("_txtCountdown", newText({.text = "0", .size = 26})).at(20, 0);
-  desk.insertWithTag("_gChess", newGroup());
+  // The waiting piece's place, "in `_gWait`, above the desk": on the desk's centre line, 38 above its middle, clear
+  // of the countdown that stands on the desk.
+  desk.insertWithTag("_gChess", newGroup()).at(375, 300);
 }
 
 void addButtonRow(Handle root) {

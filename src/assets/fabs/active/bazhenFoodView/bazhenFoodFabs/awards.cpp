@@ -145,8 +145,9 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 FABS_PLACE(screen, createBuildAwardView);
 // The got-award popups are measured from their top centre, their backdrop hanging from it as a frame of its own.
 FABS_PLACE(centred, createTranAwardView, createMoveAwardView);
-// "A row measured from its top-left".
-FABS_PLACE(in("createBuildAwardView", "_CusListView_15").origin(0, 0), createBuildAwardItem);
+// "A row measured from its top-left", its band's "left end is at (13.8423, 27.6974)" and the award slot at
+// (309.1965, 51.0678): a band from the left edge of the 750-wide award list, so the row is the list's width.
+FABS_PLACE(in("createBuildAwardView", "_CusListView_15").box(750, 0).origin(0, 0), createBuildAwardItem);
 // A book preview item "measured from its top-left: a touch area 280 x 110 ... anchored at its top-left".
 FABS_PLACE(in("createPreItem2", "_CusListBook").box(280, 110), createPreBookItem);
 // "A preview row measured from its top-left", its background "165 high at its natural width".

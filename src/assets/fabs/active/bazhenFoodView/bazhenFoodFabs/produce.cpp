@@ -167,6 +167,7 @@ FABS_PLACE(screen.larger("the background starts 132 above the top, the panel rea
 FABS_PLACE(in("createChooseView", "_CusListView_13").box(198, 230), createChooseItem);
 // A dish row is "a row measured from its top-left".
 FABS_PLACE(in("createProduceView", "_CusListView_3").origin(0, 0), createProduceItem);
-// "A cell measured from its top-left and centred at x 40".
-FABS_PLACE(in("createProduceView", "_CusListView_15").origin(0, 0), createCollectItem);
+// "A cell measured from its top-left and centred at x 40": 80 wide, so that the collection strip, which centres its
+// cells, puts each about its centre whatever its count measures.
+FABS_PLACE(in("createProduceView", "_CusListView_15").box(80, 0).origin(0, 0), createCollectItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

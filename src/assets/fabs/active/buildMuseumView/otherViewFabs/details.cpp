@@ -55,7 +55,9 @@ void addSheet(Handle root) {
   sheet.insertWithTag("_btnClose", newImage("assets/image/button/btn175.png")).at(335, 26);
 }
 
-/// One team's servants, buffs and relics, hanging from the origin.
+/// One team's servants, buffs and relics, hanging from the origin. The buff panel lies "under the servant box" and the
+/// relic panel "under the buff panel" on a sheet "about 933 high": they share its height, 126 between each box and
+/// the next heading and below the last line, rather than leaving its lower third empty.
 Prefab createMyTeamView() {
   Prefab root;
   addSheet(root);
@@ -64,14 +66,14 @@ Prefab createMyTeamView() {
       .insertWithTag("_imgDown", newImage("assets/image/other/angle.png"))
       .scaled(0.73);
 
-  auto buffs = root.insertWithTag("_gDetail", newGroup()).at(0, 295);
+  auto buffs = root.insertWithTag("_gDetail", newGroup()).at(0, 398);
   buffs.insertWithTag("_imgBg2", newBox(88)).anchor(Top);
   addHeading(buffs, "_txtBuffTip");
   buffs.insertWithTag("_rtxtBuffAtk", newRichText(kValue)).at(-230, 44);
   buffs.insertWithTag("_rtxtBuffCritical", newRichText(kValue)).at(0, 44);
   buffs.insertWithTag("_rtxtBuffHp", newRichText(kValue)).at(230, 44);
 
-  auto relics = root.insertWithTag("_gRelic", newGroup()).at(0, 455);
+  auto relics = root.insertWithTag("_gRelic", newGroup()).at(0, 660);
   relics.insertWithTag("_imgBg3", newBox(121, {50, 50, 50, 50})).anchor(Top);
   addHeading(relics, "_txtRelicTip");
   relics.insertWithTag("_txtNoRelic", newText({.size = 22})).at(0, 60);

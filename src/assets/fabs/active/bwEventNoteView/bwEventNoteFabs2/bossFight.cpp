@@ -68,11 +68,12 @@ Prefab createFightView() {
   return root;
 }
 
-/// Full screen, centred on the origin. The upper picture and the lower strip wait off screen to slide in.
+/// Full screen, centred on the origin. The upper picture and the lower strip wait off screen to slide in. The camp
+/// wars' interlude card, whose positions it keeps, the picture's group at its exact 752.3439 right of the origin.
 Prefab createFightInterlude() {
   Prefab root;
   root.insertWithTag("img_120", newImage("assets/image/bg/yamen/yamen_bg19.jpg")).sized(750, 1624);
-  auto picture = root.insertWithTag("_gImgBg", newGroup()).at(752.34, -436.92);
+  auto picture = root.insertWithTag("_gImgBg", newGroup()).at(752.3439, -436.92);
   picture.insertWithTag("imgServantBg", newImage("assets/image/bg/yamen/yamen_bg14.png")).sized(750, 836);
   auto window = root.insertWithTag("_gRole", cui::newGroup()).at(53.38, -80).mask(kFigureMask);
   window.insertWithTag("_gImgRole", newGroup()).at(25.06, -244.91);

@@ -144,7 +144,7 @@ FABS_PLACE(in("createVisitView", "_cl_list").box(648, 145), createVisitItem);
 // A row of the visit popup's list too: a help row about 648 wide and 179 high, down to its separator, from its
 // top-left corner.
 FABS_PLACE(in("createVisitView", "_cl_list").box(648, 179), createHelpItem);
-// "An event cell, about 215 wide (its content is centred on x 107.5), from its name at the top", drawn from its
-// top-left corner.
-FABS_PLACE(in("createMultiEventBox", "_cl_list").box(215, 0), createMultiEventItem);
+// "An event cell, about 215 wide (its content is centred on x 107.5), from its name at the top (y 28.5) to its button
+// at y 236": drawn from its top-left corner, so that its top, not the middle of its name, is the cell's top.
+FABS_PLACE(in("createMultiEventBox", "_cl_list").box(215, 0).origin(0, 0), createMultiEventItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -163,7 +163,9 @@ Prefab createDeskInfo() {
   return root;
 }
 
-/// Top-rank panel of the war screen, laid out about its origin.
+/// Top-rank panel of the war screen, laid out about its origin. Its design lists the panel's tip "at the origin", where
+/// the yanwutan war's panel centres it above: the war screen's own table holds over its words that all else is as
+/// there, so the tip stands on the origin, between the heads and the rows.
 Prefab createTopRankView() {
   return families::expandableTopRankPanel({
       .tabs = {.leftTitle = families::kPersonalTabTitle, .rightTitle = families::kAllianceTabTitle},

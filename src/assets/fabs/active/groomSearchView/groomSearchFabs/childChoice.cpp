@@ -59,6 +59,7 @@ Prefab createMyChildItem() {
 FABS_MODULE(createSelectChildList, createMyChildItem);
 // The child selection popup's 1166-high frame is raised about its origin.
 FABS_PLACE(popup, createSelectChildList);
-// A child row 160 high, its origin at its top-left corner.
-FABS_PLACE(in("createSelectChildList", "_list").box(0, 160), createMyChildItem);
+// "Its origin is the row's top-left corner; the row is 160 high", its separator "anchored at the middle of its left
+// edge at (0, 155)": a row of the 652-wide list's width, drawn from its left edge.
+FABS_PLACE(in("createSelectChildList", "_list").box(652, 160), createMyChildItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -37,10 +37,13 @@ FABS_PLACE(popup, createKillResult, createInjuredView, createNpcAwardView);
 // "A choice row 667 wide and 204.05 high, centred on its origin", and the second form, "658 wide and 181.49 high".
 FABS_PLACE(in("createChoiceView", "_scrollView").box(667, 204.05, 333.5, 102.025), createChoiceItem_1);
 FABS_PLACE(in("createChoiceView", "_scrollView").box(658, 181.49, 329, 90.745), createChoiceItem_2);
-// The interlude's origin is the centre of its full-screen backdrop, which stands at the screen's centre.
-FABS_PLACE(
-    popup.larger("the backdrop and the information band wait a screen width off either side until they slide in"),
-    createFightInterlude);
+// "Its root's origin is the centre of its full-screen backdrop; with the root at the screen's centre, the servant
+// backdrop group lies one screen width to the right and the information block one screen width to the left, both
+// outside the screen when built". The backdrop group stands 436.92 above the origin, so that its 836-high picture
+// rises above the top edge of either screen.
+FABS_PLACE(popup.larger("the servant picture waits a screen width right and rises above the top edge, the information "
+                        "block a screen width left, until they slide in"),
+           createFightInterlude);
 // A member row, 716.83 wide and 166.88 high, centred on its origin.
 FABS_PLACE(in("createCampView", "gMem/_dTableView").box(716.83, 166.88, 358.415, 83.44), createMemberItem);
 // The own row, "centred on its origin, in the member row's arrangement", goes into `_gMy`; the NPC rows, each "centred

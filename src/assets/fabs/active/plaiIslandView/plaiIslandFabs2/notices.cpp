@@ -145,9 +145,13 @@ FABS_MODULE(createKilledView, createDebuffPop, createKillPop, createBoxPop, crea
 // The kill notice is laid out about its origin, the portraits on either side of its centre line.
 FABS_PLACE(popup, createKillPop);
 // The debuff notice's ornament is "anchored at its top centre 24 above the origin", the box-holding notice's "5 below
-// the origin", both "laid out about the vertical line through their origin"; the box popup's "origin lies on the
-// panel's top edge, 71.4 left of the panel's centre". No holder or place is given for them: each is shown alone.
-FABS_PLACE(row, createBoxHoldPop, createBoxPop, createDebuffPop);
+// the origin", both "laid out about the vertical line through their origin". No holder or place is given for them:
+// each is shown alone.
+FABS_PLACE(row, createBoxHoldPop, createDebuffPop);
+// "The box popup": its "origin lies on the panel's top edge, 71.4 left of the panel's centre", and the wife portrait,
+// 378 by 375 at scale 0.85, stands "228 left of the centre line", so that on the screen's middle it reaches past the
+// left edge.
+FABS_PLACE(popup.larger("the wife portrait reaches 14 past the left edge"), createBoxPop);
 // The killed notice hangs from its origin, the top centre of its panel.
 FABS_PLACE(centred, createKilledView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

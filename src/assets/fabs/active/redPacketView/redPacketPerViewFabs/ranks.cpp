@@ -146,7 +146,9 @@ Prefab createOpenRuleItem() {
 
 FABS_MODULE(createTopRankView, createTopRankItem, createTopRankAreaView, createTopRankAreaItem, createPlayerRank,
             createPlayerItem, createPlayerAreaRank, createPlayerAreaItem, createOpenRuleView, createOpenRuleItem);
-// The rank popups are laid out about their origin, 540 below the frame's top edge and 43 above its middle.
+// The rank popups' "root's origin lies 540 below the frame's top edge": the shared frame's group stands 540.3 above
+// it, and the frame, which hangs 38 above its group, has its middle 4.7 below the origin, so that the popups are laid
+// out about their origin.
 FABS_PLACE(popup, createPlayerRank, createPlayerAreaRank);
 // Laid out downwards from the frame's top edge at the origin: its frame hangs from the origin.
 FABS_PLACE(centred, createOpenRuleView);

@@ -388,8 +388,9 @@ FABS_PLACE(screen.larger("the plate under the own information reaches 10.7, or o
            createMultiRankView, createSingleAllianceView);
 // 690 by 158.128, their origin at the top left corner.
 FABS_PLACE(in("createCampInfoView", "_list").box(690, 158.128), createCampInfoItem1, createCampInfoItem2);
-// A row about 162 high, its origin at the top left corner.
-FABS_PLACE(in("createAllianceInfoView", "_list").box(0, 162), createAllianceItem);
+// "The alliance information row, about 162 high, its origin at the top left corner", its separator "anchored at its
+// left middle at (0, 162.3)": a row of the 652-wide list's width, drawn from its left edge.
+FABS_PLACE(in("createAllianceInfoView", "_list").box(652, 162), createAllianceItem);
 // "The rank row of that page, 690 by 140.4859" and "the rank row of that page, 690 by 180", each on its pressable
 // background "at the row's top left".
 FABS_PLACE(in("createSingleAllianceView", "_list").box(690, 140.4859), createSingleAllianceItem);

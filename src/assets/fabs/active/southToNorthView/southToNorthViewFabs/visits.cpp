@@ -184,8 +184,11 @@ FABS_PLACE(in("createMsgFind", "gTop/gSelectArea/_gAreaScroll").at(0, 30), creat
 // The first player entry inside the drop-down list from its top-left corner at (-105, 0): its plate, 210 by 61 from
 // (-129.66, -30.5) of the entry, fills the list's width and the top half of its height.
 FABS_PLACE(in("createMsgFind", "gTop/gSelectPlayer/_gPerpleScroll").at(24.66, 30.5), createSaveItem);
-// "The controller fills both tables with rows of these factories", each row ending with its separator at y 203.26 or
-// 275.26 of the row; no size of a row is given.
-FABS_PLACE(in("createVisitMsgView", "_gScro/_scrollView"), createVisitMsgItem1, createVisitMsgItem2,
+// "The controller fills both tables with rows of these factories", the message table "629 by 927": each row hangs from
+// its top on its centre line, where its separator lies, and ends with it, "at (0, 203.26)" or "at (0, 275.26); the
+// row's lower edge". So a row is the table's width. The third row's go-to button, "at (231.2, 110.2), at the right end
+// of the row", reaches 20 past it, for the table to clip, as its design places it.
+FABS_PLACE(in("createVisitMsgView", "_gScro/_scrollView").box(629, 203.26, 314.5, 0), createVisitMsgItem1,
            createVisitMsgItem3);
+FABS_PLACE(in("createVisitMsgView", "_gScro/_scrollView").box(629, 275.26, 314.5, 0), createVisitMsgItem2);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthViewFabs

@@ -177,16 +177,10 @@ Prefab createChooseSkillItem() {
   return root;
 }
 
-/// The card before a fight, centred on its origin. Its two halves wait off screen.
+/// The card before a fight, centred on its origin. Its two halves wait off screen. The camp wars' card but that its
+/// picture makes no field and the masked figure stands on the centre line.
 Prefab createFightInterlude() {
-  return families::campFight::fightInterlude({.backdropTag = "imgServantBg",
-                                              .backdropX = 752.3439,
-                                              .infoX = -758.42,
-                                              .figureX = 0,
-                                              .nameY = 176.05,
-                                              .plateWidth = 552.546,
-                                              .plateHeight = 89.9843,
-                                              .barWidth = 509.9127});
+  return families::campFight::fightInterlude({.backdropTag = "imgServantBg", .figureX = 0});
 }
 
 /// A city won or lost, about the screen's middle.
@@ -217,10 +211,13 @@ Prefab createOccupyView() {
 FABS_MODULE(createMainView, createCityItem, createGetCampView, createChooseSkillView, createChooseSkillItem,
             createFightInterlude, createOccupyView);
 FABS_PLACE(screen, createMainView, createGetCampView, createChooseSkillView, createOccupyView);
-// The fight interlude is a full-screen card about its origin, its two halves waiting a screen width outside.
-FABS_PLACE(
-    popup.larger("the servant picture and the information band wait a screen width right and left until they slide in"),
-    createFightInterlude);
+// The fight interlude is "a full-screen card whose two halves, a servant picture and an information plate ..., start a
+// screen width outside the screen on either side": "`_gImgBg` starts 752.3439 units right of the root's origin and its
+// plate group `_gInfo` 758.42 units left of it", the picture group, as the camp wars' card has it, 436.92 above the
+// origin, so that the 836-high picture rises above the top edge of either screen.
+FABS_PLACE(popup.larger("the servant picture waits a screen width right and rises above the top edge, the information "
+                        "block a screen width left, until they slide in"),
+           createFightInterlude);
 // "The nine city slots `g1` to `g9` inside `_g_city` take one `createCityItem` each", a marker with "positions from the
 // marker's origin (the city's centre)": the first slot here, its origin the city's centre.
 FABS_PLACE(in("createMainView", "_g_city/g1"), createCityItem);

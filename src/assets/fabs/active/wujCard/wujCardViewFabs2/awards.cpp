@@ -78,9 +78,10 @@ FABS_PLACE(screen.larger("the content background runs past the bottom edge"), cr
 // "The achievement panel, 700 wide, hanging from its origin (the top centre of its content); the controller places it."
 FABS_PLACE(row.box(700, 0, 350, 0), createAchieveView);
 // "A milestone chest, centred on its chest": the controller "places milestone chests (`createAchieveItem`) into
-// `_cs_cusScrollView` along the bar", and gives no point for the first. The view is "145" high with the bar at 90, and
-// the count's plate lies "75 below the origin": the first chest stands above the bar, its plate under it within the
-// view, 70 in from the view's left edge rather than half off it.
+// `_cs_cusScrollView` along the bar", a view "690 by 145", with the count's plate "75 below the origin". No point is
+// given for the first chest, nor the bar's height in the view, which is drawn at 90: the first is put 70 in from the
+// view's left edge, rather than half off it, and 45 down, so that it stands over the bar and its plate under the bar
+// within the view.
 FABS_PLACE(in("createAchieveView", "_cs_cusScrollView").at(70, 45), createAchieveItem);
 // An NPC cell whose origin is its top-left corner, its parts centred 92.5 right of it.
 FABS_PLACE(in("createAchieveView", "_cl_cusListView").origin(0, 0), createNpcItem);
