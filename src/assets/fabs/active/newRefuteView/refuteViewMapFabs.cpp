@@ -107,6 +107,7 @@ Prefab createRankListView() {
 }  // namespace
 
 FABS_MODULE(createUserInfoView, createWarView, createGroupView, createBtnVisite, createWarEndView, createRankListView);
+// The battle page of a fight between two alliances, and the group-stage page over a full-screen backdrop.
 FABS_PLACE(screen, createWarView, createGroupView);
 // "The rank list panel, whose origin is its top centre", its panel "at its natural width": "what the controller puts
 // into the slots ... `_gTopRank` ... of the group-stage page ... is not part of this module", so it is shown alone.
