@@ -77,6 +77,7 @@ Prefab createBossListItem() {
 FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, createRankViewItem, createAwardView,
             createBossAward, createBossAwardItem, createAwardItem, createAchieveView, createFightResultView,
             createBossFightView, createFightBossAniPro, createBossResult, createBossListView, createBossListItem);
+// The morale wheel round the screen's middle and the boss fight on a full screen.
 FABS_PLACE(screen, createShiqiNum, createBossFightView);
 FABS_PLACE(
     screen.larger("the header picture rises above a short screen and the one-key plate runs past the right edge"),
