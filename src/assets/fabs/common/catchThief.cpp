@@ -97,5 +97,6 @@ Prefab createResultView() {
 FABS_MODULE(createStoryView, createMainView, createRoleTalk, createResultView);
 // The story card, the result popup (which has no frame) and the talk bubble are centred on their origin.
 FABS_PLACE(popup, createStoryView, createResultView, createRoleTalk);
+// The catch-the-thief game screen, in screen coordinates.
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::common::catchThief
