@@ -237,7 +237,7 @@ Prefab createServantItem() {
 FABS_MODULE(createMainView, createBackpackChess, createChessItem, createScoreTipItem, createGuideView, createAwardView,
             createRankViewItem, createTopRankItem, createKillAwardItem, createFightView, createDmgResultView,
             createAssistView, createIntoAssistView, createServantItem);
-// The game screen and the boss fight screen, in screen coordinates.
+// The game screen, and the boss fight screen, its fight scene in a group at the bottom edge of the design canvas.
 FABS_PLACE(screen, createMainView, createFightView);
 // The damage result panel is laid out around its own origin.
 FABS_PLACE(popup, createDmgResultView);

@@ -351,7 +351,7 @@ FABS_PLACE(screen, createChallengeView);
 FABS_PLACE(screen.larger("the button panel's frame, 750 by 315 and centred 107 up from the bottom edge, reaches 50.5 "
                          "below it"),
            createActiveView);
-// The troop training's entry screen, in screen coordinates.
+// The troop training's entry screen, over the activity's background.
 FABS_PLACE(screen.larger("the top bar's strip, 785 wide, rises a few units above the top edge and runs 18 past "
                          "both sides"),
            createMainView);

@@ -216,7 +216,7 @@ FABS_PLACE(popup, createPlotView);
 // The entry card: "container `container_1`, 750 x 414.7296, anchored at its top centre on the root's origin; it clips
 // everything below"; no holder is named.
 FABS_PLACE(row.box(750, 414.7296, 375, 0), createItemView);
-// The main scene of the army raising, in screen coordinates.
+// The army raising's main scene, its background group filled by the controller.
 FABS_PLACE(screen.larger("the army message panel waits off the left edge until it slides in, and the blank plate "
                          "reaches 42 above the top"),
            createDetailView);
