@@ -98,5 +98,6 @@ FABS_MODULE(createBtnYellow1, createCommonActivityInformation1, createCommonPana
 // Pieces laid out from their top-left corner; the top bar's corner is the screen's.
 FABS_PLACE(topLeft, createBtnYellow1, createCommonActivityInformation1, createCommonPanal1, createCommonPanal2,
            createCommonProgressBar1, createNewFile);
+// A top bar 750 by 78 across the top of the screen, its top-left corner at the root's origin.
 FABS_PLACE(screen, createCommonTopBar1);
 }  // namespace assets::fabs::common::TesselCommonFabs

@@ -97,5 +97,7 @@ Prefab createResultView() {
 FABS_MODULE(createStoryView, createMainView, createRoleTalk, createResultView);
 // The story card, the result popup (which has no frame) and the talk bubble are centred on their origin.
 FABS_PLACE(popup, createStoryView, createResultView, createRoleTalk);
+// The game screen, its map kept relative to the screen's vertical middle, its tip banner and skip button to the
+// bottom edge.
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::common::catchThief

@@ -21,5 +21,6 @@ Prefab createGuideView() {
 }  // namespace
 
 FABS_MODULE(createGuideView);
+// A full-screen overlay; the root's origin is the screen's top-left corner.
 FABS_PLACE(screen, createGuideView);
 }  // namespace assets::fabs::common::commonGuide1

@@ -353,6 +353,7 @@ Prefab createInputBox() {
 FABS_MODULE(createMainView, createChooseView, createChooseList, createServantItem1, createServantItem2,
             createServantItem3, createServantDetail, createSortItem, createTxtItem, createBaseView, createBaseItem,
             createHaloView, createHaloItem, createWifeView, createWifeSkillItem, createDefaultBox, createInputBox);
+// The entry page, a full-screen page, and the choice and detail screens, each under a top bar.
 FABS_PLACE(screen, createMainView, createChooseView, createServantDetail);
 // The choice popup and the input popup have their shared frame (1166 and 426 high) at their origin, hanging from it.
 FABS_PLACE(centred, createChooseList, createInputBox);

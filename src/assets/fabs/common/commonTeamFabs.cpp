@@ -197,6 +197,7 @@ Prefab createPlayerDetail() {
 FABS_MODULE(createFoundTeam, createSearchTeam, createSearchTeam2, createSelectAreaItem, createItemInfo,
             createSearchResult, createApplyList, createApplyListNoRondom, createCheckApplyList, createApplyItem,
             createApplyItem2, createPlayerDetail);
+// The create-team popup in the 426-high frame, laid out for a root placed at the screen's top-left corner.
 FABS_PLACE(screen, createFoundTeam);
 // A team row of 668 by 163.0105, built around its centre.
 FABS_PLACE(in("createSearchTeam", "_dTableView").box(668, 163.0105, 334, 81.50525), createItemInfo);

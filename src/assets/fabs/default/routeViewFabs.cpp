@@ -247,6 +247,7 @@ FABS_PLACE(in("createRoute", "_cusList2").origin(0, 0), createRouteItem2, create
 FABS_PLACE(in("createRoute", "_cusList2").box(425, 137.2), createRouteItem3);
 // A list row 670 by 158 whose origin is its top-left corner.
 FABS_PLACE(in("createPreCreateAward", "_list").box(670, 158), createPreCreateAwardItem);
+// The role-creation screen, full screen: the root's origin is the screen's top-left corner.
 FABS_PLACE(screen, createMainBg);
 // "The pair of sex tab buttons; its coordinates are measured from the bottom-left corner of the screen, the origin of
 // `_gSexTab` in `createMainBg`".

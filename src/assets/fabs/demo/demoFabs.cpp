@@ -164,6 +164,7 @@ Prefab createBMFontItem() {
 
 FABS_MODULE(createMainView, createMainViewItem, createCusListView, createItem1, createCusTextView, createBMFontView,
             createBMFontItem);
+// The menu and the list, text and bitmap-font showcases, each full screen.
 FABS_PLACE(screen, createMainView, createCusListView, createCusTextView, createBMFontView);
 // The list's "menu rows (`createMainViewItem`)", each a "menu row" of no stated size: its button at (81.35, 34.63)
 // and its plate "anchored at its top-left corner at (0, 57.3988)".

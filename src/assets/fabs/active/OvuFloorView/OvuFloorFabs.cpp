@@ -239,6 +239,7 @@ Prefab createFenceView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createBoxDetailView, createAwardView, createFloorView, createFenceView);
+// The main screen, its full-screen background held at the screen's middle.
 FABS_PLACE(screen, createMainView);
 // The box detail panel is centred on its origin, with no frame.
 FABS_PLACE(popup, createBoxDetailView);

@@ -365,6 +365,7 @@ Prefab createLotteryItem() {
 
 FABS_MODULE(createMainView, createPrizePool, createPrizeBtnItem, createNameItem, createTodayItem, createWinPrize,
             createWinPrizePlayer, createAllPrizeReward, createAllPrizeRewardItem, createMyLottery, createLotteryItem);
+// The prize choice and prize pool screens, and the list of all prizes, a full-screen page under a top bar.
 FABS_PLACE(screen, createMainView, createPrizePool, createAllPrizeReward);
 // The winning notice hangs from the top centre of its 750 x 680 background, a frame of its own; the winners list is a
 // popup in the 1166-high frame at the origin.

@@ -83,6 +83,7 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
 FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
                          "light, 862 across, runs some 55 past both sides and rises above the top of a 1334 screen"),
            createMainView);
+// Full screen: every part is placed from the screen's top-left corner.
 FABS_PLACE(screen, createHistory);
 // The level-up popup, the guide panel, the calendar popup and the final prize display are each centred on their
 // origin.

@@ -273,14 +273,18 @@ Prefab createGuideView1() { return families::worldGuideBubble(550); }
 FABS_MODULE(createMainView, createRoleSkill, createRoleSkillItem, createMapItem, createChooseRoleView,
             createChooseRoleItem, createSkillView, createSkillItem, createRuleView, createAwardPreView, createBuffView,
             createBuffItem, createRankDetailView, createStoryTitle, createAwardView, createGuideView1);
+// The rank detail panel is laid out in screen coordinates from the root's origin; the story title card is full screen.
 FABS_PLACE(screen, createRankDetailView, createStoryTitle);
 // The rule popup, the buff popup and the guide bubble are each centred on their origin.
 FABS_PLACE(popup, createRuleView, createBuffView, createGuideView1);
 // The skill popup hangs below the origin, the middle of its 946-high frame's title plate.
 FABS_PLACE(centred, createSkillView);
+// The award preview page is full screen, as is the one-tab award popup under its top bar.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
            createAwardView);
+// A full-screen page.
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createChooseRoleView);
+// The hub map fills the screen; the root has no background of its own.
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge, and the score plate 9 past the left"),
            createMainView);
 // "Four empty plain-tagged slot groups for the skill items (`createSkillItem`)", each item "centred on its origin":

@@ -193,6 +193,7 @@ FABS_MODULE(createAwardView, createAchieveItem, createRankViewItem, createGameVi
 FABS_PLACE(row, createGuideComp);
 // A popup in the 1166-high frame, whose origin is the root's, with the frame hanging from it.
 FABS_PLACE(centred, createScoreAddView);
+// A full-screen page: a copy of the tabbed award popup, its background centred on the screen.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(
     screen.larger("the feeding picture waits 133 beyond the right edge, and the table, laid out for a 1624 "

@@ -91,6 +91,7 @@ Prefab createGuideView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createElementItem, createScoreTipItem, createGuideView);
+// The game screen, its background centred on the screen's middle.
 FABS_PLACE(screen, createMainView);
 // "A floating score tip": no holder or place is given for it.
 FABS_PLACE(row, createScoreTipItem);

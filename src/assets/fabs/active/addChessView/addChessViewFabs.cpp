@@ -237,6 +237,7 @@ Prefab createServantItem() {
 FABS_MODULE(createMainView, createBackpackChess, createChessItem, createScoreTipItem, createGuideView, createAwardView,
             createRankViewItem, createTopRankItem, createKillAwardItem, createFightView, createDmgResultView,
             createAssistView, createIntoAssistView, createServantItem);
+// The game screen, and the boss fight screen, its fight scene in a group at the bottom edge of the design canvas.
 FABS_PLACE(screen, createMainView, createFightView);
 // The damage result panel is laid out around its own origin.
 FABS_PLACE(popup, createDmgResultView);
@@ -246,6 +247,7 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(row.box(680, 0), createKillAwardItem);
 // The assist popups are laid out around their origin, which is the 1166-high frame's origin: the frame hangs below it.
 FABS_PLACE(centred, createIntoAssistView, createAssistView);
+// A copy of the tabbed award popup, its full-screen background centred on the screen.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // `_gTopRank` "holds the rows of `createTopRankItem`", "a copy of the rich-text top-rank row: a touch area `rect_2`,
 // 750 x 35", texts "on the row's centre line"; where the first row stands is not given.

@@ -73,5 +73,6 @@ FABS_MODULE(createVoteView, createItemVote, createItemNotice);
 FABS_PLACE(in("createVoteView", "_delayScrollView").box(667.4519, 190.4806, 333.72595, 95.2403), createItemVote);
 // The "vote record" rows, each a "vote record row, one line centred on its origin", of no stated size.
 FABS_PLACE(in("createVoteView", "_scrollViewNotice"), createItemNotice);
+// The vote screen, full screen in screen coordinates (x 0 to 750).
 FABS_PLACE(screen.larger("the close button overhangs the right edge by 6"), createVoteView);
 }  // namespace assets::fabs::active::allianceMvpVote::allianceMvpVoteViewFabs

@@ -141,6 +141,7 @@ Prefab createAwardConfigView() {
 
 FABS_MODULE(createMainView, createGiftView, createProgressView, createAwardItemView, createGetAwardView,
             createAwardConfigView);
+// The group buy's main view, a full-screen tree.
 FABS_PLACE(screen, createMainView);
 // "Where the gift view, the progress view, the stage award items, the stage award panel and the stage marks are
 // placed" is left open: "the main view leaves the empty group `_gBottom` below the stage section" and "no tag ties a

@@ -122,9 +122,12 @@ Prefab createAwardPreView() { return families::worldAwardPreview(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem, createRuleView, createRankDetailView, createAwardPreView);
+// The hub map, its map scroll view under a fixed overlay; the rank detail panel, laid out in screen coordinates from
+// the root's origin.
 FABS_PLACE(screen, createMainView, createRankDetailView);
 // The rule popup, 750 wide, is centred on the root's origin.
 FABS_PLACE(popup, createRuleView);
+// The award preview, a full-screen page.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
 // "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub
 // map", one of "the building points `map1` to `map5`"; which is not said, so it is shown at `map3`, on the screen as

@@ -112,6 +112,7 @@ Prefab createRebuildView() { return rebuildDialog(); }
 
 FABS_MODULE(createMainView, createBlockView, createTuzhiView, createCityView, createDrawView, createDrawItem,
             createPlayer, createCityDetailsView, createCutSceneAnimation, createRebuildView);
+// The canal's channel map, scrolling inside a full-screen scroll view, with the player panel along the bottom edge.
 FABS_PLACE(screen, createMainView);
 // "Where the pieces go, as the layer and field names pair them: block cells on `_gBlockLayer`, city cells on `_gCity`,
 // player figures on `_gPeople`, drawing cards with their count badges in the drawing strip `_cusScrollProp`." The

@@ -221,7 +221,9 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // "Where the role marker of `createRoleItem` is placed" is left open ("the empty groups named for roles are the floor
 // row's `_gRoleInfo` ... and the main view's `_gRole`"), so it is shown alone.
 FABS_PLACE(row, createRoleItem);
+// The one-tab form of the tabbed award popup, full screen.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+// The recharge building's main view, a full-screen tree.
 FABS_PLACE(screen.larger("the upper cloud starts 146 above the top, the lower one reaches 155 below the bottom edge, "
                          "and `_imgCloud` waits wholly past the left edge"),
            createMainView);

@@ -14,5 +14,6 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+// A screen that holds only its top bar, at (375, 39).
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::chargeBuildingView::chargeBuildingViewFavs

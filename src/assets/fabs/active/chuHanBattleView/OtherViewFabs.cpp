@@ -261,6 +261,7 @@ Prefab createPersonalItem() {
 
 FABS_MODULE(createOutFrameView, createMainView, createVsItem, createMainItem, createSortVipView, createSortItem,
             createReportView, createReportItem, createRankPersonal, createPersonalItem);
+// The outer frame, laid out from the screen's top-left corner; its pages go into `_gView`.
 FABS_PLACE(screen, createOutFrameView);
 // The personal rank popup is centred on its origin.
 FABS_PLACE(popup, createRankPersonal);

@@ -23,5 +23,7 @@ Prefab createMoreBox() {
 }  // namespace
 
 FABS_MODULE(createMoreBox);
+// The details pop-up is laid out in screen coordinates, centred on x 375, so its root belongs at the screen's top-left
+// corner.
 FABS_PLACE(screen, createMoreBox);
 }  // namespace assets::fabs::active::countryView::MoreView

@@ -298,6 +298,7 @@ Prefab createActiveSkill24() {
 FABS_MODULE(createMainView, createNewDetaView, createCreateRole, createTabList, createTabBtn, createAwardBox,
             createAwardItem, createSkillItem, createJiuLListRole, createDisguiseHaloItem, createDisguiseHaloDetail,
             createMoushiDetailTab1, createMoushiDetailTab2, createSkill2Item, createActiveSkill24);
+// The detail screen of one featured servant, full screen.
 FABS_PLACE(screen.larger("the top bar's strip, 785 wide, reaches 7 above the top edge and runs 18 past both sides"),
            createNewDetaView);
 // The panorama's origin is at its centre.
@@ -317,6 +318,7 @@ FABS_PLACE(in("createAwardBox", "_cusList").box(637.79, 192.09), createAwardItem
 FABS_PLACE(in("createNewDetaView", "_gNewServantRec/_gDisguise/_l2CusListView").box(180, 224), createDisguiseHaloItem);
 // The award popup hangs from its origin, the centre of its 946-high frame's title plate.
 FABS_PLACE(centred, createAwardBox);
+// The entry screen, full screen: a vertically scrolling page under its top bar.
 FABS_PLACE(screen.larger("the top bar, 785 by 78, overhangs both sides and reaches 7 above the top edge"),
            createMainView);
 // The halo detail panel has its origin at its centre.

@@ -155,5 +155,6 @@ FABS_PLACE(
     screen.larger("the rank board's plate reaches 18.27 below the bottom edge; the backdrop keeps the design canvas's "
                   "middle, above a taller screen's top"),
     createFightView);
+// The entry page, full screen: the root is the top-left corner of the design canvas and x 375 is the centre line.
 FABS_PLACE(screen.larger("the top bar's strip reaches 5 above the top edge"), createMainView);
 }  // namespace assets::fabs::active::deadRisingView::deadRisingFabs

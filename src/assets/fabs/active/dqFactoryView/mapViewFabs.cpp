@@ -244,6 +244,7 @@ FABS_PLACE(popup.offCentre("its panel, at the art's own size, hangs from 230.5 a
 // The rank popup's 1166-high frame runs from 596 above the origin to 570 below it, and the leave-NPC popup's own
 // panel from 230.5 above it to 353 below: each is laid out about its origin.
 FABS_PLACE(popup, createRankPersonal, createLeaveNpcView);
+// The factory-order map, a full-screen page whose map scrolls sideways under the screen.
 FABS_PLACE(screen.larger("the top bar's strip reaches 6 above the top edge"), createMapView);
 // The top-rank panel, laid out around its origin, goes into the map's top-rank holder, and its rows into its row
 // group `_gItem`, one below the other from the group's origin: the panel it copies puts "a row placed at the group's

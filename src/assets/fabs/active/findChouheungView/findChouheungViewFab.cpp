@@ -243,6 +243,7 @@ Prefab createOneView() {
 
 FABS_MODULE(createMainView, createFindView, createRoleItem, createMissionItem, createBeautyItem, createSkinItem,
             createNoticeItem, createTenView, createOneView);
+// The main screen, its background centred on the screen, and the find view, its background the screen's height.
 FABS_PLACE(screen, createMainView, createFindView);
 // "Which rows fill the ten-times result list and the find view's table" is left to the controller, so each row is
 // shown alone. The mission row's "positions are relative to the row's centre", its plate "138 high, natural width ...
@@ -251,6 +252,7 @@ FABS_PLACE(row.box(0, 138, 0, 69), createMissionItem);
 FABS_PLACE(row.box(0, 269, 0, 134.5), createBeautyItem);
 // "A figure cell", "a skin row" and "a notice line" state no size, nor where their origin stands in them.
 FABS_PLACE(row, createRoleItem, createSkinItem, createNoticeItem);
+// The result screens after ten veils and after one.
 FABS_PLACE(screen.larger("the bottom plate is placed for a 1624 screen, 145 below the bottom of a 1334 one"),
            createTenView, createOneView);
 }  // namespace assets::fabs::active::findChouheungView::findChouheungViewFab

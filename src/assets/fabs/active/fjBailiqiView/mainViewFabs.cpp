@@ -109,6 +109,8 @@ Prefab createDetailView() { return emptyPrefab("DetailView"); }
 FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, createRankViewItem, createAwardView,
             createBossAward, createBossAwardItem, createAwardItem, createAchieveView, createFightResultView,
             createBossFightView, createFightBossAniPro, createBossView, createBossResult, createDetailView);
+// The morale wheel round the screen's middle, the boss fight on a full screen, and the boss card laid out on the design
+// canvas with its root at the screen's origin.
 FABS_PLACE(screen, createShiqiNum, createBossFightView, createBossView);
 // "The HP bar of the fight screen, 240 wide; its tree is centred on the root's origin", and "the HP bar of the boss
 // fight, 740 wide, centred on the root's origin"; no holder is named for them, so each is shown alone.
@@ -119,7 +121,9 @@ FABS_PLACE(row.box(740, 0, 370, 0), createFightBossAniPro);
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossResult, createDetailView);
 // A rank row 630 by 65, centred on its origin, for the award popup's rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
+// A copy of the tabbed award popup: a full screen under its top bar with two tabs over a content panel.
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+// The duel's one fight screen, the two sides facing each other across the screen.
 FABS_PLACE(screen.larger("the backgrounds are laid out for a 1624 screen and rise past the top of a 1334 one, and the "
                          "one-key plate runs past the right edge"),
            createMainView);

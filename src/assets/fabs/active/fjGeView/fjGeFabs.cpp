@@ -38,6 +38,7 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 
 FABS_MODULE(createMainView, createProItem19, createProItem29, createNameItem, createMissionItem, createChooseView,
             createChooseItem);
+// The event's main screen, a full screen in five regions on the 750 by 1334 design canvas.
 FABS_PLACE(screen, createMainView);
 // "The controller adds the reward packs to it", the track's scroll view, "along the progress bar `_proAward`", whose
 // "left middle" is "at (12.5285, 153.5111) from its top-left corner", 286.8662 wide; how it spaces them is left open.

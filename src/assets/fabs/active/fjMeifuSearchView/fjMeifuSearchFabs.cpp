@@ -298,6 +298,7 @@ FABS_MODULE(createMainView, createMapBuild, createRegionView, createBoxItem, cre
             createChangeView, createRewardView, createOtherView, createRewardItem, createPreItem1, createPreItem2,
             createPreItem3, createPreBookItem, createGetAwardView, createGuideView, createBigNotice, createTipView,
             createPreItem4, createOpenStroy);
+// The search map screen and the region view, each a full screen.
 FABS_PLACE(screen, createMainView, createRegionView);
 // "The building layer", whose buildings are "measured from the building layer's origin, which ... is the top-left
 // corner of the 1864 by 1103 map image"; "into which building layer it puts the layer of `createMapBuild`" is left

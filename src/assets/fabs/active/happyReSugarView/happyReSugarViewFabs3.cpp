@@ -153,11 +153,13 @@ Prefab createTaskBtn() { return taskButton(); }
 FABS_MODULE(createMainView, createOtherView, createMakeView, createVisitView, createSearchView, createShowItem,
             createGameView, createCupItem, createSkipGameView, createMakeAward, createEndView, createTranScene,
             createReedemView, createTaskBtn);
+// The water game screen, and the full-screen transition screen centred on the screen.
 FABS_PLACE(screen, createGameView, createTranScene);
 // The show card, 622 by 355, whose origin is its top centre.
 FABS_PLACE(row.box(622, 355, 311, 0), createShowItem);
 // The making award banner is centred on its origin.
 FABS_PLACE(popup, createMakeAward);
+// Full screen, the player's own sugar making screen and the host's screen as the visiting player sees it.
 FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);
 FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);

@@ -345,6 +345,7 @@ Prefab createVisitItem3() {
 FABS_MODULE(createMainView, createIntroView, createRankViewItem, createTopRankItem, createPlanView, createPlanItem,
             createPlanUserItem, createPlanFindView, createHeadItem, createSaveItem, createTitleView,
             createTitleLableItem, createVisitView, createVisitItem1, createVisitItem2, createVisitItem3);
+// The city map over a full-screen background, and the introduction, both groups following the screen's middle.
 FABS_PLACE(screen, createMainView, createIntroView);
 // Popups in the 1166-high frame, raised about their origin.
 FABS_PLACE(popup, createPlanView, createPlanFindView, createTitleView, createVisitView);

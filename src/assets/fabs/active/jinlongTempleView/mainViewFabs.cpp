@@ -31,6 +31,7 @@ FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem);
 FABS_PLACE(popup, createPlayerRank);
 // The story's talk box ends 669 below the origin: it rests on the screen's bottom edge whatever the height.
 FABS_PLACE(atBottom(375, 669), createPlotView);
+// The entry gate and the temple map, full-screen pages under the same top bar and title image.
 FABS_PLACE(screen, createMainView, createMapView);
 // The controller puts "rows into the panel's `_gItem`", the row group at (0, -73) just under the column heads; a row,
 // "centred on its origin" on a touch area 618.0585 x 30, stands with its texts under the heads, the first with its

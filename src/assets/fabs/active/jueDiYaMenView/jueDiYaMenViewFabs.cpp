@@ -64,6 +64,7 @@ Prefab createMyItem() {
 }  // namespace
 
 FABS_MODULE(createAllDetailView, createMemberItem, createMyItem);
+// The member detail view, built on the 750-wide design canvas.
 FABS_PLACE(screen, createAllDetailView);
 // A member row, 716.83 wide and 166.88 high, centred on its origin.
 FABS_PLACE(in("createAllDetailView", "gInfo/_dTableView").box(716.83, 166.88, 358.415, 83.44), createMemberItem);

@@ -358,6 +358,7 @@ Prefab createBossListItem() {
 FABS_MODULE(createMainView, createBmNum, createRankViewItem, createAwardView, createBossAward, createBossAwardItem,
             createAwardItem, createAchieveView, createFightResultView, createBossFightView, createBossResult,
             createShiqiNum, createBossListView, createBossListItem);
+// The morale dial, laid over the screen's middle, its elements in a group at the screen's centre.
 FABS_PLACE(screen, createShiqiNum);
 // "A single bitmap-font number": "the controller sets the number and places the group", and "which of the screens'
 // number spots receive a `createBmNum` number" is left open, so it is shown alone.
@@ -368,6 +369,7 @@ FABS_PLACE(popup, createBossResult);
 FABS_PLACE(popup, createAchieveView, createFightResultView, createBossListView);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
+// A copy of the tabbed award popup: a full screen under its top bar with two tab buttons over a content panel.
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(
     screen.larger(

@@ -175,6 +175,8 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createMainView, createFeastItem, createJoinAni, createOpenFeastView, createOpenFeastItem,
             createRewardPreView, createAchieveView, createAchieveItem);
+// The feast screen and the achievement screen are full screen, and the join animation a full-screen overlay whose
+// layers are centred on the screen's middle.
 FABS_PLACE(screen, createMainView, createJoinAni, createAchieveView);
 // An achievement card: "its origin lies on the card's centre line, 170 below the card's top", and its award icons
 // stand "at the card's left end below the plate (327 left of the centre line)".

@@ -186,9 +186,12 @@ Prefab createAchieveAddItem() {
 FABS_MODULE(createMainView, createMapItem, createRuleView, createAwardPreView, createBuffView, createBuffItem,
             createRankDetailView, createAwardView, createSkillView, createSkillItem, createStory3, createStory5,
             createStory3_1, createAchieveAdd, createAchieveAddItem);
+// The hub map screen and the rank detail panel, laid out in screen coordinates from the root's origin, and the story
+// scenes' speech bubbles, placed relative to the screen's vertical middle.
 FABS_PLACE(screen, createMainView, createRankDetailView, createStory3, createStory5, createStory3_1);
 // The rule popup and the buff list popup are centred on their origin.
 FABS_PLACE(popup, createRuleView, createBuffView);
+// The award preview page and the one-tab award popup, each full screen under its top bar.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
            createAwardView);
 // "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub

@@ -130,6 +130,7 @@ Prefab createReViewItem() {
 
 FABS_MODULE(createMainView, createMapItem, createGuideView, createGameView, createGameFail, createReViewBox,
             createAwardItem, createReViewItem);
+// The hub screen, and the challenge screen, a full-screen page whose play the controller adds.
 FABS_PLACE(screen, createMainView, createGameView);
 // The fail panel, a 750-wide strip centred on the root's origin.
 FABS_PLACE(popup, createGameFail);

@@ -73,6 +73,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = {families::kF
 }  // namespace
 
 FABS_MODULE(createMainView, createMainItem, createAwardView, createAwardItem, createRankViewItem);
+// The screen, in screen coordinates.
 FABS_PLACE(screen, createMainView);
 // One event card, laid out from its top-left corner.
 FABS_PLACE(in("createMainView", "_cl_list").origin(0, 0), createMainItem);

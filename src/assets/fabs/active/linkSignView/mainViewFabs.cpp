@@ -105,6 +105,7 @@ Prefab createTaskItem() { return families::activityTaskRow(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createAchieveItem, createDayItem, createAchieveDetails, createTaskItem);
+// The activity screen, laid out on the design canvas from the top down, with no full-screen background of its own.
 FABS_PLACE(screen, createMainView);
 // "One milestone, built around its origin": "the milestone items (`createAchieveItem`) are put into the same scroll
 // view by the controller and scroll with the bar", at no point given. The bar, 537.5882 wide, runs from the view's left

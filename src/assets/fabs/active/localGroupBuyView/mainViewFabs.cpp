@@ -10,5 +10,6 @@ Prefab createMainView() { return emptyPrefab("MainView"); }
 }  // namespace
 
 FABS_MODULE(createMainView);
+// The local group buy's main view, a full-screen tree.
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::localGroupBuyView::mainViewFabs

@@ -98,6 +98,7 @@ FABS_MODULE(createMainView, createRankViewItem, createGuideComp, createPerRankIt
 // "The guide figure" with "the holder for its speech bubble"; "where the guide figure is placed" is left open, so it
 // is shown alone.
 FABS_PLACE(row, createGuideComp);
+// The main screen, full screen in screen coordinates.
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 223 below the bottom edge, the show strip 101 past the "
                          "right, and the backdrops above the top"),
            createMainView);

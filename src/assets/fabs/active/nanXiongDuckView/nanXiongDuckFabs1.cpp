@@ -72,5 +72,6 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+// The duck event's main screen, a figure amid a full-screen background, kept relative to the screen's middle.
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::nanXiongDuckView::nanXiongDuckFabs1

@@ -75,6 +75,8 @@ Prefab createAwardView() {
 }  // namespace
 
 FABS_MODULE(createLotteryView, createLotteryItem, createAwardView);
+// The lottery wheel and the award view keep their places relative to the screen's middle, x measured from the left edge
+// with 375 the centre line.
 FABS_PLACE(screen, createLotteryView, createAwardView);
 // "A lottery item: an empty icon group shown at 70 per cent"; "which item each slot holds (lottery items or other
 // icons)" is the controller's, so it is shown alone.

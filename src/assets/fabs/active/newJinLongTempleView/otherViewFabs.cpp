@@ -27,6 +27,7 @@ FABS_PLACE(popup, createRetreatView, createBoxDetailedView, createRmbDetailedVie
 // The prop-use and help popups hang from their origin in the 546-high frame; nothing says where the offline report
 // stands, so its 714-high background (from 257 above its origin to 457 below) is shown whole in the middle.
 FABS_PLACE(centred, createUserPropView, createSeekHelpView, createOffLineMsgView);
+// The run view, the full screen of the expedition while the player is on a run inside the temple.
 FABS_PLACE(screen, createMainView);
 // The stand-alone HP bar "fits the module's empty HP holders": the controller puts "an HP bar into `_progressHp`", the
 // bar at the holder's origin.

@@ -81,6 +81,7 @@ Prefab createItem2View() {
 }  // namespace
 
 FABS_MODULE(createMainView, createItemView, createItem2View);
+// The list screen, full screen in screen coordinates (x 0 to 750).
 FABS_PLACE(screen, createMainView);
 // Each an "activity row of `_scrollView`, laid out about its centre line x = 0, y growing down from the row's top",
 // across the table's 678 width: its origin at the top centre.

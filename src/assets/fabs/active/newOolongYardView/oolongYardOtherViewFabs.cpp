@@ -51,6 +51,7 @@ Prefab createPlayerItem() {
 
 FABS_MODULE(createBoxEventView, createRandomEventView, createRmbEventView, createFightView, createPlayerRank,
             createPlayerItem);
+// The boss fight view, a full screen laid out on the design canvas from its top-left corner.
 FABS_PLACE(screen, createFightView);
 // Each event "returns the root group of a full screen whose x origin is the screen's centre line ... and whose y
 // origin is the top edge of the design canvas".

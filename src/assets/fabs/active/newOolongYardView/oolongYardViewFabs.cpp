@@ -41,6 +41,7 @@ FABS_PLACE(popup, createNextMapTipView, createPlotView, createPowerSuccessView);
 // The pass-power screen "is laid out about its centre line x 0, with y 0 at the top of the screen".
 FABS_PLACE(at(375, 0).larger("the backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top"),
            createPassPowerView);
+// The yard's entry gate, a page over the yard's full-screen art.
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
 // On a tall screen the dimming layer, which follows the bottom edge, reaches as far below it as it leaves undimmed at
 // the top.

@@ -211,6 +211,7 @@ Prefab createShowItem() {
 
 FABS_MODULE(createMainView, createCumulativeRecharge, createRechargeItem, createShowAward, createBigAwardItem,
             createPageItem, createShowItem);
+// The main view, laid out in screen coordinates (x 375 is the centre line).
 FABS_PLACE(screen, createMainView);
 // "One tier row 750 wide", its frame "centred on x 375": drawn from its left edge.
 FABS_PLACE(in("createCumulativeRecharge", "_gCusListView2").box(750, 0), createRechargeItem);
@@ -222,6 +223,7 @@ FABS_PLACE(in("createCumulativeRecharge", "_cusPageList").box(21, 0), createPage
 // "The caption block of the award panel on its own": "which group takes the caption blocks of `createShowItem`" is
 // the controller's choice, so it is shown alone.
 FABS_PLACE(row, createShowItem);
+// The activity's page, in screen coordinates, with a full-screen background of its own.
 FABS_PLACE(screen.larger("the backdrop grows with the screen but stays centred on y 667, so on a 1624 screen it "
                          "reaches 290 above the top"),
            createCumulativeRecharge);

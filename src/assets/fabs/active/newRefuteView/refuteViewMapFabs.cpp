@@ -107,10 +107,12 @@ Prefab createRankListView() {
 }  // namespace
 
 FABS_MODULE(createUserInfoView, createWarView, createGroupView, createBtnVisite, createWarEndView, createRankListView);
+// The battle page of a fight between two alliances, and the group-stage page over a full-screen backdrop.
 FABS_PLACE(screen, createWarView, createGroupView);
 // "The rank list panel, whose origin is its top centre", its panel "at its natural width": "what the controller puts
 // into the slots ... `_gTopRank` ... of the group-stage page ... is not part of this module", so it is shown alone.
 FABS_PLACE(row, createRankListView);
+// The scene page after the battle, the same battlefield with the two alliances' pictures.
 FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge, and the enemy's picture runs 47 past the "
                          "left edge and 5 past the right"),
            createWarEndView);

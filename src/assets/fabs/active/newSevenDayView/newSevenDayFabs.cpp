@@ -140,6 +140,7 @@ Prefab createAchieveItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createTaskItem, createGiftItem, createDayItem, createAchieveItem);
+// The event screen, laid out on the design canvas from the top down, without a full-screen background.
 FABS_PLACE(screen, createMainView);
 // "One milestone on the bar, built around its origin", in the activity-value bar's scroll view `_scrollAchievement`,
 // at no point given.

@@ -264,6 +264,7 @@ Prefab createSendRewardView() {
 FABS_MODULE(createMainView, createPoolItem, createExchangeView, createExchangeItem, createExchangeItem2, createGiveView,
             createGiveMid1, createQueryRoleView, createGiveMid2, createGiveItem1, createGiveItem2, createSendView,
             createSendItem, createSendRewardView);
+// The full-screen main screen.
 FABS_PLACE(screen, createMainView);
 // "A card cell": the main screen's three strips take "the content that the controllers put there", none named.
 FABS_PLACE(row, createPoolItem);

@@ -120,6 +120,7 @@ Prefab createNameItem() { return families::rewardNamePlate(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createMissionItem, createProgressView, createProItem, createNameItem);
+// The activity screen, its positions on the 750 by 1334 design canvas.
 FABS_PLACE(screen, createMainView);
 // "A name plate": "where the name plates of `createNameItem` are shown" is the controller's.
 FABS_PLACE(row, createNameItem);

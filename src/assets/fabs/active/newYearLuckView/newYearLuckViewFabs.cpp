@@ -78,6 +78,7 @@ Prefab createMapItem() { return families::venueLabel(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem);
+// The New Year luck venue map, full screen.
 FABS_PLACE(screen, createMainView);
 // "The item's origin is the middle of the name bar"; the controller "places the items on the map", and where on the
 // map is left open: shown alone.

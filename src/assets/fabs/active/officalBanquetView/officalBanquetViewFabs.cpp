@@ -195,6 +195,8 @@ Prefab createPassView() {
 
 FABS_MODULE(createMainView, createItemView, createBanquetOutView, createBanquetInView, createBanquetBottomView,
             createBanquetTopView, createDeskItem, createTopView, createChatPop, createPlayerView, createPassView);
+// The banquet list screen, full screen; the hall outside, its background centred on the screen's middle; and the
+// activity's top bar, a panel laid over those screens from the top edge.
 FABS_PLACE(screen, createMainView, createBanquetOutView, createTopView);
 // The "hall banner; origin at its centre", "738.37 wide", a panel "laid over those screens" at a place that is not
 // given, so it is shown alone.
@@ -202,9 +204,11 @@ FABS_PLACE(row.box(738.37, 0, 369.185, 0), createBanquetTopView);
 // The "speech bubble with one text", "the bubble ... at the origin, at its natural width and stretched to 142 high",
 // for which no holder is named.
 FABS_PLACE(row.box(0, 142, 0, 71), createChatPop);
+// The bottom panel, laid over the banquet screens and standing on the screen's bottom edge.
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 // A banquet row of no fixed size whose origin is its top-left corner.
 FABS_PLACE(in("createMainView", "_scrollView").origin(0, 0), createItemView);
+// The hall inside, 750 wide, its height following the screen.
 FABS_PLACE(screen, createBanquetInView);
 // The hall's `_scrollView` "is created empty; the controller fills it with the hall's desks (`createDeskItem`)", each
 // with its "origin at the desk's centre"; no desk's place is given, so the first stands at the view's corner.

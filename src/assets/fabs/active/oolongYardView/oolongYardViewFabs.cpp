@@ -42,6 +42,7 @@ FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, cr
 FABS_PLACE(at(375, 0), createPassPowerView);
 // The next-map tip, the story holder and the power-up result are laid out about their origin.
 FABS_PLACE(popup, createNextMapTipView, createPlotView, createPowerSuccessView);
+// The yard's entry gate, a page over the yard's full-screen art.
 FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
 FABS_PLACE(
     screen.larger("the layer and strength plates start beyond the side edges, the top bar's strip above the top"),

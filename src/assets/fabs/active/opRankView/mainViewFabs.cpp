@@ -53,6 +53,7 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createRankViewItem, createTopRankItem);
+// The op rank board, a full-screen page in screen coordinates: the root's origin is the screen's top-left corner.
 FABS_PLACE(screen, createMainView);
 // "The rich-text top-rank row, 750 wide and 35 high", for `_gTopRank`, which "receives the top-rank rows" "on the
 // centre line `0.5 * _W`, under the bar": no point of the group is given, so the first row stands at its origin.

@@ -153,6 +153,8 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 
 FABS_MODULE(createWarView, createCsMapView, createCityDetailView, createBattleReportView, createBattleDefendItem,
             createPlayerItem, createServantItem, createRankViewItem, createTopRankItem);
+// The war view, the activity's full-screen main screen, its root's origin the top-left corner of the design canvas; and
+// the city detail screen over a full-screen backdrop.
 FABS_PLACE(screen, createWarView, createCityDetailView);
 // One defend row, about 640 wide and 160 high, its origin at the row's top left.
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);

@@ -199,12 +199,14 @@ Prefab createBuyGiftView() {
 
 FABS_MODULE(createActiveView, createAwardView, createRankViewItem, createAchieveItem, createGiftView, createGiftItem,
             createBuyGiftView);
+// A full-screen page.
 FABS_PLACE(screen, createActiveView);
 // "One achievement row", the cake pusher's "achievement row whose origin is its top centre" but for its title; this
 // award popup "has no achievement list `_cl_achi`", and no other list is named for it.
 FABS_PLACE(row, createAchieveItem);
 // The rank row, 630 by 65 and centred on its origin, which the controller lists.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
+// The award popup of the cake pusher: a full-screen page.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The gift pass page is centred on the root's origin, with no frame.
 FABS_PLACE(popup.larger("the gift pass panel, 1393 long, reaches 63 above a 1334 screen's top"), createGiftView);

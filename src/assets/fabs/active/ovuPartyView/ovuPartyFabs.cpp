@@ -53,6 +53,7 @@ Prefab createMapItem() { return families::venueLabel({"_img_nameBg", "_g_name", 
 }  // namespace
 
 FABS_MODULE(createMainView, createMapItem);
+// The ovu party map, full screen.
 FABS_PLACE(screen, createMainView);
 // "The item's origin is the middle of the name bar"; the controller "places the items on the map", and where on the
 // map is left open: shown alone.

@@ -24,6 +24,7 @@ Prefab createMainView() {
 
 FABS_MODULE(createExOrderView, createInputOrderView, createUpView, createUpItem, createVisitView, createVisitList,
             createSearchView, createVisitItem, createSelectAreaItem, createMainView);
+// The silver exchange's entry page over a full-screen background.
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createMainView);
 // The controller "puts into `_gContent` the panel of the chosen tab, built by `createVisitList()` or
 // `createSearchView()`", each with "its origin at its top centre": `_gContent` is "an empty group at (0, 110)", and

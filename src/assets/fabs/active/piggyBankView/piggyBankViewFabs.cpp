@@ -84,6 +84,7 @@ Prefab createGiftItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGiftItem);
+// The panel group stands at the fixed point (375, 657) of the design canvas, the bottom note outside it.
 FABS_PLACE(screen, createMainView);
 // A gift cell, "three children around the cell's origin": "the cells go into `_gItemList` of the panel", "an empty
 // group 505 below the origin", and "how it spaces them" is the controller's.

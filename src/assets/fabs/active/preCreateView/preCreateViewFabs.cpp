@@ -46,6 +46,7 @@ Prefab createPreCreateAwardItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPreCreateAwardItem);
+// The pre-creation reward's main view, a full-screen tree.
 FABS_PLACE(screen, createMainView);
 // An award tier, placed from its top-left corner.
 FABS_PLACE(in("createMainView", "_list").origin(0, 0), createPreCreateAwardItem);

@@ -308,6 +308,7 @@ Prefab createSingleAwardItem() {
 FABS_MODULE(createEnterView, createEnterBtn, createEventView, createTiliInfo, createAwardBallPreview,
             createGetAwardView, createCollectPop, createWifeListView, createWifeItemView, createNoItemFrame,
             createUseItemFrame, createReedemView, createRankAwardView, createRankViewItem, createSingleAwardItem);
+// The entry screen over its full-screen background, three groups keeping their distance from the bottom edge.
 FABS_PLACE(screen, createEnterView);
 // The two item dialogs are centred on their origin, the second of the same making as the first.
 FABS_PLACE(popup, createNoItemFrame, createUseItemFrame);
@@ -320,7 +321,9 @@ FABS_PLACE(row.origin(0, 0), createSingleAwardItem);
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // "The entry mark: one caption image, no root fields": no holder or place is given for it.
 FABS_PLACE(row, createEnterBtn);
+// The rank award screen, a full screen under its top bar.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+// The event screen, its top bar at the top of the screen.
 FABS_PLACE(screen.larger("the mirrored light hangs 502 below the box row's line, past the bottom edge"),
            createEventView);
 // "`_g_tili` is its place; `createTiliInfo` builds it": the stamina line, "a group centred on the stamina line".

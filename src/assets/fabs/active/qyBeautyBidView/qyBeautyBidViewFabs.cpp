@@ -322,9 +322,13 @@ FABS_MODULE(createRankAwardView, createMainView, createTopRankItem, createCalimR
             createDispatchView, createDispatchItem, createPKListView, createPKListItem1, createPKListItem2,
             createPKListItem3, createPKListItem4, createAutoDispatchPop, createResultView, createPlayBackView,
             createPlayBackItem1);
-FABS_PLACE(screen, createCalimRewardView, createDispatchView, createPKListView, createAutoDispatchPop, createResultView,
-           createPlayBackView);
+// The replay screen, in screen coordinates.
+FABS_PLACE(screen, createPlayBackView);
+FABS_PLACE(screen, createCalimRewardView, createDispatchView, createPKListView, createAutoDispatchPop,
+           createResultView);
+// The rank award popup with one tab, full screen.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+// The main screen, full screen.
 FABS_PLACE(screen.larger("the main picture reaches 143 below the design bottom edge"), createMainView);
 // The dispatch and contest rows have their origin at their top-left corner.
 FABS_PLACE(in("createDispatchView", "_cl_view").origin(0, 0), createDispatchItem);

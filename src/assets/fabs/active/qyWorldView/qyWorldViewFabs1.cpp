@@ -171,9 +171,12 @@ Prefab createAddFavorView() {
 
 FABS_MODULE(createAwardPreView, createRankDetailView, createRuleView, createMapItem, createMainView, createAvListView,
             createAvListItem, createAddFavorView);
-FABS_PLACE(screen, createRankDetailView, createMainView, createAvListView, createAddFavorView);
+// The rank detail panel, laid out in screen coordinates from the root's origin, and the hub screen.
+FABS_PLACE(screen, createRankDetailView, createMainView);
+FABS_PLACE(screen, createAvListView, createAddFavorView);
 // The rule popup is centred on its origin; the controller positions the root.
 FABS_PLACE(popup, createRuleView);
+// The award preview, a full-screen page.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
 // "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub
 // map", one of "the four building points"; which is not said, so it is shown at `map1`.

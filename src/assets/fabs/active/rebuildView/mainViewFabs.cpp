@@ -73,6 +73,7 @@ Prefab createGiftView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGoldItem, createGiftItem, createGiftView);
+// A full screen laid out from the top-left corner of the design canvas.
 FABS_PLACE(screen, createMainView);
 // The gift popup is centred on its origin.
 FABS_PLACE(popup, createGiftView);

@@ -213,7 +213,9 @@ Prefab createRoundItem() { return roundRow(); }
 FABS_MODULE(createMainView, createMainListItem, createItemView, createFinalBattleView, createFightInfoView,
             createFightItemBgView, createFightItemView, createDamageView, createDamageItemView, createRankAwardView,
             createRankView, createRankItemView, createRoundView, createRoundItem);
-FABS_PLACE(screen, createMainView, createFightInfoView, createDamageView, createRankAwardView, createRankView);
+// The main page, the fight information page and the rank award page, each a full-screen page.
+FABS_PLACE(screen, createMainView, createFightInfoView, createRankAwardView);
+FABS_PLACE(screen, createDamageView, createRankView);
 // "The view is a group centred on its origin"; "where the controller places the view" is left open, so it is shown
 // alone.
 FABS_PLACE(row, createFinalBattleView);

@@ -122,10 +122,14 @@ Prefab createUserInfoView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createWarView, createWarEndView, createBuffListView, createUserInfoView);
-FABS_PLACE(screen, createWarView, createBuffListView, createUserInfoView);
+// The battle page: a top banner with both alliances over a vertically scrolling battle list.
+FABS_PLACE(screen, createWarView);
+FABS_PLACE(screen, createBuffListView, createUserInfoView);
+// The war map's scene page: both alliances' pictures on a battlefield, with a bottom panel.
 FABS_PLACE(screen.larger("the bottom strip reaches 17 below the bottom edge, and the enemy's picture runs 47 past the "
                          "left edge and 5 past the right"),
            createMainView);
+// The scene page after the battle, the same battlefield with the two alliances' pictures.
 FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge, and the enemy's picture runs 47 past the "
                          "left edge and 5 past the right"),
            createWarEndView);

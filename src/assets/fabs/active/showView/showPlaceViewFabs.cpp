@@ -87,6 +87,7 @@ Prefab createInfoView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createInfoView);
+// The venue view, full screen with its own title strip and close button.
 FABS_PLACE(screen, createMainView);
 // "A marker with a five-line bubble, placed by the controller over a screen", with its "origin at the marker"; no
 // screen or point is named, so it is shown alone.

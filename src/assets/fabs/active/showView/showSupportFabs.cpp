@@ -23,5 +23,6 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+// The support view, full screen with its title strip, title picture and close button.
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::showView::showSupportFabs

@@ -101,5 +101,6 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+// The pageant's main screen, full screen under its top bar.
 FABS_PLACE(screen.larger("the bottom panel reaches 5 below the bottom edge"), createMainView);
 }  // namespace assets::fabs::active::showView::showViewFabs

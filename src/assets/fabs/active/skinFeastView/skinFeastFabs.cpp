@@ -104,6 +104,7 @@ Prefab createPropItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPropItem);
+// The feast page, a screen with a theme area at the top and a panel that the controller moves.
 FABS_PLACE(screen, createMainView);
 // The strip's "cells are the feast's `createPropItem` trees", "the flash sale's skin cell" laid out "around the cell's
 // centre"; no size is given for a cell.

@@ -107,6 +107,7 @@ Prefab createAwardItem2() {
 
 FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBattleDefendItem, createRankView,
             createRankViewItem, createDetailView, createAwardItem1, createAwardItem2);
+// The contest's main screen, over its full-screen background.
 FABS_PLACE(screen, createMainView);
 // The battle report is placed around its origin, the rank list popup's frame raised so that it reaches as far above the
 // origin as below, and the detail view's origin lies near the middle of its panel.

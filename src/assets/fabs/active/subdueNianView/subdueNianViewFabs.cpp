@@ -258,6 +258,7 @@ Prefab createChooseAwardItem() {
 FABS_MODULE(createMainView, createWeapontem1, createBagtem, createGuideView, createAwardView, createRankViewItem,
             createInfoListView, createWeapontem3, createBagItem, createGetAwardView, createBagAwardView,
             createChooseAwardView, createChooseAwardItem);
+// The guide overlay of the main screen.
 FABS_PLACE(screen, createGuideView);
 // The information popup's inner panel is centred on its origin.
 FABS_PLACE(popup, createInfoListView);
@@ -269,6 +270,7 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The bag award and got-award panels hang from their origin, and the choice popup's own frame does, 38 above it, in
 // the manner of the shared frames.
 FABS_PLACE(centred, createBagAwardView, createChooseAwardView, createGetAwardView);
+// The award popup, a full-screen page under the award top bar.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 FABS_PLACE(
     screen.larger("the content panel reaches 40 below the design bottom edge, and the progress plate 15 past the left"),

@@ -91,6 +91,8 @@ Prefab createItem2View() {
 }  // namespace
 
 FABS_MODULE(createMainView, createItemView, createMain2View, createItem2View);
+// The first-style and second-style banner screens, full screen in screen coordinates, every position a fixed design
+// position.
 FABS_PLACE(screen, createMainView, createMain2View);
 // A banner row of the first style, "750 x 308": its container, 750 x 308, is anchored at its top centre at (375, 0),
 // so the origin is the row's top-left corner.

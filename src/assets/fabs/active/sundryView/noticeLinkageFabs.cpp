@@ -27,5 +27,6 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+// The paged notice, full screen in screen coordinates.
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::sundryView::noticeLinkageFabs

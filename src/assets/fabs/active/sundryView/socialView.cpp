@@ -35,6 +35,7 @@ Prefab createSocialItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createSocialItem);
+// The social list, full screen in screen coordinates under its top bar.
 FABS_PLACE(screen, createMainView);
 // The list's "social entries"; an entry's "only element is the group `_gImgBg`, the slot for the entry's picture, at
 // (333.7064, 140.0907) from the entry's origin", and no size is given.

@@ -286,6 +286,7 @@ Prefab createRzItem() {
 
 FABS_MODULE(createMainView, createGoodScro, createGoodItem, createGoodItem2, createCityBoxView, createBuyView,
             createSellView, createRecordView, createCityRecordView, createRecordItem, createRzItem);
+// The market screen, 750 wide and the screen's full height, over a full-screen background.
 FABS_PLACE(screen, createMainView);
 // A popup's origin is its frame's centre; the record popups' shared frame stands about it, its title plate 529 or 541
 // above.

@@ -143,6 +143,7 @@ Prefab createMainView() {
 FABS_MODULE(createDoor, createRoad, createPeople, createHeadInfoFab, createMapView, createMainView);
 // "The head information card, laid out around its origin"; no holder is named for it.
 FABS_PLACE(row, createHeadInfoFab);
+// The battle screen, laid out on the design canvas from its top-left corner.
 FABS_PLACE(screen, createMainView);
 // The controller "puts a map view built by `createMapView` into `_gMyMap`", "the empty group ... on the origin", the
 // map view being "laid out on the design canvas from its top-left corner".

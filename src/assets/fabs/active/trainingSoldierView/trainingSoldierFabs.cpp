@@ -345,10 +345,13 @@ FABS_MODULE(createMainView, createActiveView, createNoticeItem, createContinueVi
             createTopRankItem, createPlayerRank, createPlayerItem, createArmsView, createBuildItem, createChallengeView,
             createChallengeList, createDefendMsgList, createChallengeItem, createDefendItem, createTrainingView,
             createTrainingItem);
+// The challenge view, its background hanging from the top edge under its top bar.
 FABS_PLACE(screen, createChallengeView);
+// The troop training hub, full screen and without a frame.
 FABS_PLACE(screen.larger("the button panel's frame, 750 by 315 and centred 107 up from the bottom edge, reaches 50.5 "
                          "below it"),
            createActiveView);
+// The troop training's entry screen, over the activity's background.
 FABS_PLACE(screen.larger("the top bar's strip, 785 wide, rises a few units above the top edge and runs 18 past "
                          "both sides"),
            createMainView);

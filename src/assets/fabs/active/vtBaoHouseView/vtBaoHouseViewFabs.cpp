@@ -149,6 +149,7 @@ Prefab createAwardTip() {
 
 FABS_MODULE(createBaoMainView, createBaoActiveView, createProItem, createAwardDetail, createOpenStroy, createBtnItem,
             createFindView, createRole, createAwardTip);
+// The treasure-house draw's tabbed frame under its top bar, and the find view, its frame centred at (375, 591).
 FABS_PLACE(screen, createBaoMainView, createFindView);
 FABS_PLACE(
     screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),

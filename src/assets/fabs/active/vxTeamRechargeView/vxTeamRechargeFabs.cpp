@@ -200,6 +200,8 @@ Prefab createGiftItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createActiveView, createTeamItem, createAwardView, createAwardItem, createGiftItem);
+// The entry page, the team panel, the event's main screen for a player in a team, and the award popup, a full-screen
+// page under its top bar.
 FABS_PLACE(screen, createMainView, createActiveView, createAwardView);
 // A cell 343 by 154 from its top-left corner.
 FABS_PLACE(in("createActiveView", "gTeam/_cusList").box(343, 154), createTeamItem);

@@ -275,6 +275,7 @@ Prefab createNpcItem80() { return smallCard(0.8, {113, 16}); }
 
 FABS_MODULE(createMainView, createTopRankView, createTopRankItem, createFightView, createDmgResultView, createMissBox,
             createMissSuccessPop, createNpcItem100, createNpcItem75, createNpcItem80);
+// The envoy main screen and the fight screen, each full screen over a background centred on the screen's middle.
 FABS_PLACE(screen, createMainView, createFightView);
 // "The same card in a smaller size", each part "centred on the card's middle at (72.54, 92.9)", so laid out from its
 // top-left corner as the full card is; "which screens place the envoy cards of scale 0.75 and 0.8" is left open.

@@ -182,7 +182,9 @@ Prefab createNpcName() {
 FABS_MODULE(createAwardView, createNamePalaceView, createNamePalaceItem, createNamePalaceRoleItem,
             createAllianceMsgView, createAllianceMsgViewItem1, createRankView, createRankViewItem, createPreviewItem,
             createNpcName);
+// The name palace, a full-screen hall.
 FABS_PLACE(screen, createNamePalaceView);
+// A copy of the tabbed award popup with three tabs, full screen.
 FABS_PLACE(screen.larger("the bottom strip reaches 24 below the screen's bottom edge"), createAwardView);
 // "Which screens place the envoy preview card and the envoy name plate, and into which groups" is left open: the card,
 // its background "544.4 high ... anchored at its top centre at (0, 5.5)", and the plate, whose name "runs to the right

@@ -212,6 +212,7 @@ Prefab createLeaveMsgView() {
 
 FABS_MODULE(createMainView, createRewardItem, createMenberItem, createMemberView, createMessageView, createAwardView,
             createLeaveMsgView);
+// The alliance nickname event's main screen, under its top bar.
 FABS_PLACE(screen, createMainView);
 // The "message card; origin on its centre line", its background "at its natural size ... anchored at its top centre
 // at (0, −256.60)"; no holder is named for it, so it is shown alone.

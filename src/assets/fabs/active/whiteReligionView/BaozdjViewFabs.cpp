@@ -73,6 +73,7 @@ Prefab createItem() {
 }  // namespace
 
 FABS_MODULE(createBaozdjView, createWabaoView, createItem);
+// The treasure cellar, a full screen, its background group at the screen's centre.
 FABS_PLACE(screen, createBaozdjView);
 FABS_PLACE(
     screen.larger("the background stands at a fixed height below the middle and reaches past a short screen's bottom"),

@@ -143,6 +143,7 @@ Prefab createRMBShopView() {
 }  // namespace
 
 FABS_MODULE(createMysteryShopView, createMysteryEffetView, createRMBShopView);
+// The mystery shop and the paid offer popup, each a full screen.
 FABS_PLACE(screen, createMysteryShopView, createRMBShopView);
 // A popup without frame; the controller places its root, and it is drawn around the root's origin.
 FABS_PLACE(popup, createMysteryEffetView);

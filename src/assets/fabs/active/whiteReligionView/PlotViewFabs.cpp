@@ -85,5 +85,7 @@ Prefab createGainView() {
 }  // namespace
 
 FABS_MODULE(createPlotView, createGainView);
+// The village chief's request popup and the gain popup, both screens with their backdrop group at the screen's centre
+// and a picture standing on the bottom edge.
 FABS_PLACE(screen, createPlotView, createGainView);
 }  // namespace assets::fabs::active::whiteReligionView::PlotViewFabs

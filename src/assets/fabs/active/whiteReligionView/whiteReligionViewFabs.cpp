@@ -309,8 +309,11 @@ Prefab createPropUpView() {
 
 FABS_MODULE(createMainView, createRouteView, createPointItem, createChestView, createRewardView, createReadyFightView,
             createFightView, createFightResultView, createFightSuccessView, createPropUpView);
-FABS_PLACE(screen, createMainView, createChestView, createRewardView, createReadyFightView, createFightResultView,
-           createFightSuccessView, createPropUpView);
+// The campaign's full-screen page, shown at the screen's origin, the chest screen on a full-screen background, and the
+// pre-fight screen, its background's place at the screen's design middle.
+FABS_PLACE(screen, createMainView, createChestView, createReadyFightView);
+FABS_PLACE(screen, createRewardView, createFightResultView, createFightSuccessView, createPropUpView);
+// The route screen, on which the player advances along one route of the campaign.
 FABS_PLACE(screen.larger("the first clouds, 912 long, rise 36 past the top edge"), createRouteView);
 FABS_PLACE(
     screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),

@@ -77,10 +77,12 @@ Prefab createBossListItem() {
 FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, createRankViewItem, createAwardView,
             createBossAward, createBossAwardItem, createAwardItem, createAchieveView, createFightResultView,
             createBossFightView, createFightBossAniPro, createBossResult, createBossListView, createBossListItem);
+// The morale wheel round the screen's middle and the boss fight on a full screen.
 FABS_PLACE(screen, createShiqiNum, createBossFightView);
 FABS_PLACE(
     screen.larger("the header picture rises above a short screen and the one-key plate runs past the right edge"),
     createMainView);
+// A copy of the tabbed award popup: a full screen under its top bar with two tab buttons over a content panel.
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "The HP bar of the fight screen, 240 wide; its tree is centred on the root's origin", and "the HP bar of the boss
 // fight, 740 wide, centred on the root's origin"; no holder is named for them, so each is shown alone.

@@ -234,7 +234,10 @@ Prefab createReviveView() {
 FABS_MODULE(createMapView, createAwardView, createFightResultView, createPreviewItem, createMapNpcItem,
             createNpcAttrItem, createBoxEventView, createFailView, createFightAttrItem, createRankViewItem,
             createReviveView);
+// The map screen, in three layers: its backgrounds at the screen's centre and the rest in a group at the canvas's
+// bottom centre.
 FABS_PLACE(screen, createMapView);
+// The award popup, full screen.
 FABS_PLACE(screen.larger("the bottom strip reaches 34 below the screen's bottom edge"), createAwardView);
 // "One attribute cell of the fight panel, centred on its origin", for `_g_myAttr`, "in `_g_my`, 3 below the feet:
 // empty slot for the player's attribute cells"; no point is given for the first cell.

@@ -17,5 +17,6 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+// The search map screen with its buildings.
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::active::wujHuafuSearchView::wujHuafuSearchFabs

@@ -38,6 +38,7 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createProItem, createNameItem, createMissionItem, createChooseView, createChooseItem);
+// The event's main screen, a full screen in five regions on the 750 by 1334 design canvas.
 FABS_PLACE(screen, createMainView);
 // "The controller adds the reward packs to it", the track's scroll view, "along the progress bar `_proAward`": here the
 // view is "572 by 175 at (−207.3355, −80.0483)" and the bar "at (11.5287, 158.5114)", 286.8662 wide as in the FJ

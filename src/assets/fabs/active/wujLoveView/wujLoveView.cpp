@@ -34,6 +34,7 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createProItem, createNameItem, createMissionItem, createChooseView, createChooseItem);
+// The event's main screen, a full screen in five regions on the 750 by 1334 design canvas.
 FABS_PLACE(screen, createMainView);
 // "The controller adds the reward packs to it", the track's scroll view, "along the progress bar `_proAward`", whose
 // track is as in the FJ layout: its "left middle" "at (12.5285, 153.5111)" from the view's top-left corner, 286.8662

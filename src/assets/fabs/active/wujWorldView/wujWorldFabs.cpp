@@ -276,10 +276,15 @@ Prefab createGuideView1() { return families::worldGuideBubble(600); }
 FABS_MODULE(createAwardPreView, createAwardPreBtnItem, createRankDetailView, createRankAwardView, createRuleView,
             createSkillView, createSkillItem, createMainView, createRoleMove, createMapItem, createPlotView,
             createEggshellView, createStagePlayView, createPlotUnlockView, createArmsFightView, createGuideView1);
+// The rank detail panel, laid out in screen coordinates from the root's origin, and the plot chapters view reached
+// from the hub's plot button.
 FABS_PLACE(screen, createRankDetailView, createPlotView);
+// The full-screen stage play scene.
 FABS_PLACE(screen.larger("the guardrail, placed for a 1624 screen, runs 146 below a 1334 screen's bottom"),
            createStagePlayView);
+// The hub map screen, its bottom panel pinned to the screen's bottom edge.
 FABS_PLACE(screen.larger("the plot button's band runs a few units past the right edge"), createMainView);
+// The award preview screen and the one-tab rank award popup, each in the award page frame.
 FABS_PLACE(screen.larger("the bottom strip reaches 34 below the screen's bottom edge"), createAwardPreView,
            createRankAwardView);
 // "The guide speech box", "as `createGuideView1`" of the QN line, "the guide bubble, centred on its origin", its text

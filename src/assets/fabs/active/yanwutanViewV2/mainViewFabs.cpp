@@ -145,6 +145,7 @@ Prefab createTopRankView() {
 
 FABS_MODULE(createWarView, createMapView, createCityDetailView, createPlayerItem, createServantItem, createRankView,
             createRankViewItem, createTopRankItem, createTopRankView2, createTopRankView);
+// The war screen, and the city detail screen over a full-screen background.
 FABS_PLACE(screen, createWarView, createCityDetailView);
 // "One servant figure clipped by a mask, with a name plate above it"; "which rows fill the city detail's `_cusList`"
 // is left to the controller, and no size or holder is given.

@@ -228,6 +228,7 @@ Prefab createUnlockView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createItemSeat, createUnlockView);
+// The mill screen, full screen, its building 750 wide and 6585 high.
 FABS_PLACE(screen, createMainView);
 // "The unlock popup": "all its elements stand on one vertical centre line 731 to 739 units to the right of the group's
 // origin", its panel "750 × 750, centred at (731, 249)"; no place for it is given, so it is shown by what it draws.

@@ -75,9 +75,11 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
             createTimeNotice, createBigSkin, createBigAnimal, createTimeGet, createHistory, createHisItem1,
             createHisItem2, createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7,
             createHisItem8, createHisItem9);
+// The gift box's main screen, a full-screen page.
 FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
                          "light, 862 across, runs some 55 past both sides and rises above the top of a 1334 screen"),
            createMainView);
+// Full screen: every part is placed from the screen's top-left corner.
 FABS_PLACE(screen, createHistory);
 // The red-packet display, the large skin and pet displays and the time claim popup: "None of these factories uses
 // the placement functions; the controller positions the returned groups", and no holder is named for them.

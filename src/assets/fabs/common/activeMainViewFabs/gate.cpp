@@ -96,6 +96,7 @@ Prefab createActiveMultiUse() { return families::multiUsePopup(); }
 }  // namespace
 
 FABS_MODULE(createMainView, createTopThreeRank, createPlayerItem2, createActiveMultiUse);
+// The activity entry gate, full screen on the 750-wide design canvas.
 FABS_PLACE(screen, createMainView);
 // A "panel 270 wide that hangs down from its origin; the caller inserts it into the gate's `_gTopThreeRank` and places
 // it": that slot stands "at the root's origin", and no place is given, so the panel is shown alone.

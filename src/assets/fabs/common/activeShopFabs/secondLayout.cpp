@@ -143,6 +143,7 @@ Prefab createShopItem2() {
 }  // namespace
 
 FABS_MODULE(createShopView2, createShopTab2, createShopItem2);
+// The second shop view, full screen, laid out on the design canvas with the root at the screen's top-left corner.
 FABS_PLACE(screen, createShopView2);
 // "The screen controller fills the tab holder with tabs from `createShopTab2`", each "a tab at the natural size of its
 // art", centred on its origin, its badge "at the tab's top right (53 right, 28 up)": about 106 across. The holder

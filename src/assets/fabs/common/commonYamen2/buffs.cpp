@@ -133,6 +133,7 @@ FABS_PLACE(centred, createBuffListView, createBuffListView2);
 // "A row centred on its origin", over "a touch area 660 by 155", for the buff list whose "rows are trees of
 // `createBuffListItem2`, 660 wide like the list".
 FABS_PLACE(in("createBuffListView2", "_cusListView").box(660, 155, 330, 77.5), createBuffListItem2);
+// The win award screen, its group on the canvas's centre line.
 FABS_PLACE(screen, createWinAwardView);
 // The buff rows, 660 by 150 centred on their origin, are the content of the first buff popup's scroll view.
 FABS_PLACE(in("createBuffListView", "_scrollView").box(660, 150, 330, 75), createBuffListItem);

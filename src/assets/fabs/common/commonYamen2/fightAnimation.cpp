@@ -158,7 +158,9 @@ Prefab createThreeWayTop() {
 FABS_MODULE(createFightAnimationView, createFightAniTxt, createFightAniPro, createFightAniDetail,
             createFightAniNormalChat, createFightAniCritChat, createFightAniInjuredChat, createWeiyaTipView,
             createUserInfoTop, createThreeWayTop);
+// A tip banner across the screen's middle, kept relative to it.
 FABS_PLACE(screen, createWeiyaTipView);
+// The full-screen fight animation.
 FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in, and, drawn at 1.6 "
                          "times about the top edge, reach 281 above it"),
            createFightAnimationView);

@@ -76,5 +76,6 @@ Prefab createMultiMainView() {
 }  // namespace
 
 FABS_MODULE(createMultiMainView);
+// The main screen of the court office in its multi-server form.
 FABS_PLACE(screen, createMultiMainView);
 }  // namespace assets::fabs::common::commonYamen2

@@ -154,6 +154,7 @@ Prefab createPreFightItem() {
 }  // namespace
 
 FABS_MODULE(createPreFightView, createPreFightItem);
+// The full-screen pre-fight view.
 FABS_PLACE(screen, createPreFightView);
 // "Pre-fight card (`createPreFightItem`), centred on its origin": "which group takes the cards of
 // `createPreFightItem`" is left open ("the pre-fight view holds no list").

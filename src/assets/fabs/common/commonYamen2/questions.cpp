@@ -156,6 +156,7 @@ FABS_MODULE(createSelectView, createOldSelectView, createSelectPlan2, createPlan
 // The one-key view and the second plan popup have their shared frame (546 and 946 high) at their origin; the two
 // select views hang from the top centre of their own frame, y growing downwards from its top edge.
 FABS_PLACE(centred, createNoBuyOneKeyView, createOldSelectView, createSelectPlan2, createSelectView);
+// The option box, a popup in the 1166-high frame: the root's origin is the top left of the screen.
 FABS_PLACE(screen, createOpBoxView);
 // A servant row laid out from its top-left corner.
 FABS_PLACE(in("createOpBoxView", "_cl_servant").origin(0, 0), createOpServantItem);

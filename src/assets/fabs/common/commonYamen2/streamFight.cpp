@@ -158,7 +158,9 @@ Prefab createAwardTip() {
 }  // namespace
 
 FABS_MODULE(createAutoFight2, createStreamItem, createAutoFight2PlayerAni, createAwardTip);
-FABS_PLACE(screen, createAutoFight2, createAutoFight2PlayerAni);
+// The full-screen view of an automatic fight.
+FABS_PLACE(screen, createAutoFight2);
+FABS_PLACE(screen, createAutoFight2PlayerAni);
 // "One row of the result stream, centred on its origin", for the list whose "rows are trees of `createStreamItem`,
 // 660 wide like the list".
 FABS_PLACE(in("createAutoFight2", "_gStream/_gStreamContent/_cusListView").box(660, 0, 330, 0), createStreamItem);

@@ -111,6 +111,8 @@ Prefab createGuideChoose() {
 
 FABS_MODULE(createGuideBegin, createGuideCG, createGuideFolderDetail, createGuideStoryRole, createGuideTip,
             createGuideChat, createGuideChoose);
+// The guide's opening overlay, its illustrated card and its choice, each full screen with the root's origin at the
+// screen's top-left corner.
 FABS_PLACE(screen, createGuideBegin, createGuideCG, createGuideChoose);
 // The tip plate and the folder card are laid out around their origin, on which their backgrounds are centred.
 FABS_PLACE(popup, createGuideTip, createGuideFolderDetail);

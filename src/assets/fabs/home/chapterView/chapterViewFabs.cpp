@@ -237,6 +237,7 @@ Prefab createGetAwardView() {
 
 FABS_MODULE(createMainView, createAwardItem, createAwardView, createBuyMiwenView, createChangeView, createChangeItem,
             createGetAwardView);
+// The chapter screen, full screen.
 FABS_PLACE(screen, createMainView);
 // A "list row 181 high; its content is centred on (358, 91)": 716 by 181 from its top-left corner.
 FABS_PLACE(in("createAwardView", "_cusList").box(716, 181), createAwardItem);

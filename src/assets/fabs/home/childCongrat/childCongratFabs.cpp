@@ -67,5 +67,6 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+// The congratulation scene over a full-screen background.
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::home::childCongrat::childCongratFabs

@@ -181,6 +181,7 @@ Prefab createTreePrayAdd() {
 FABS_MODULE(createPlacardView, createMarriageItem, createMarryRecord, createRecordItem, createMarryChooseList,
             createMarryChooseItem, createMarriageItem2, createMarryChildSelect, createMarryChildSelectItem,
             createTreePrayAdd);
+// The child's placard, across the canvas.
 FABS_PLACE(screen, createPlacardView);
 // The child choice, partner choice and record popups have the 1166-high shared frame at their origin.
 FABS_PLACE(centred, createMarryChildSelect, createMarryChooseList, createMarryRecord);

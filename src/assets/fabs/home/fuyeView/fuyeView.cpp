@@ -45,6 +45,7 @@ Prefab createFuyeItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createFuyeItem);
+// Full screen, laid out from the screen's top-left corner.
 FABS_PLACE(screen.larger("the background reaches down beyond the bottom of the design canvas"), createMainView);
 // A list row, one tile laid out from the row's top-left corner.
 FABS_PLACE(in("createMainView", "_CusListView").origin(0, 0), createFuyeItem);

@@ -143,6 +143,8 @@ FABS_MODULE(createActiveIcon, createNoticeItem, createMainUI, createRenewCard, c
 // controller places each icon itself; at the layer's origin it would hang off the corner, so it is shown alone,
 // about its centre.
 FABS_PLACE(popup, createActiveIcon, createNoticeItem);
+// The home overlay, in the coordinates of the design canvas, its origin at the screen's top-left corner; and the
+// honour red-packet card, full screen, kept relative to the screen's vertical middle.
 FABS_PLACE(screen, createMainUI, createHonorRedPacket);
 // The banners and the first gift popup are centred on their origin.
 FABS_PLACE(popup, createRenewCard, createChapterEndPop, createSendPropPop1);

@@ -24,5 +24,6 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
+// The home VIP popup, its panel centred on the design point (375, 667).
 FABS_PLACE(screen, createMainView);
 }  // namespace assets::fabs::home::homeVipView::homeVipViewFabs

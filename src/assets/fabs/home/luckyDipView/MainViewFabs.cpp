@@ -120,6 +120,7 @@ Prefab createAwardView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPageView, createPassView, createInfoView, createAwardView);
+// The lucky-bag screen, laid out in the coordinates of the design canvas.
 FABS_PLACE(screen, createMainView);
 // "One bag page, measured from its centre", in "a scrolling list of bag pages 620 high" (`itemHeight` 620); its width
 // is not given.

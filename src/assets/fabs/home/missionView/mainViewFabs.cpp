@@ -140,6 +140,7 @@ Prefab createAchieveItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMainMission, createDayMission, createAchieveView, createAchieveItem);
+// The quest screen's shell and the main quest page, laid out in the coordinates of the design canvas.
 FABS_PLACE(screen, createMainView, createMainMission);
 // The daily quest page is "laid out upward from the root's origin (every y negative)", on the canvas's bottom middle.
 FABS_PLACE(at(375, 1334), createDayMission);

@@ -212,5 +212,6 @@ FABS_PLACE(centred, createBlessView, createBlessWord, createVisitMsgView);
 // "A cell of the type grid whose origin is its top left corner", for the grid whose "cells are made by
 // `createBlessTypeItem`"; its size is not given.
 FABS_PLACE(in("createBlessView", "_g_blessType/_cl_blessType").origin(0, 0), createBlessTypeItem);
+// The full-screen gift overlay, laid out on the design canvas.
 FABS_PLACE(screen, createChatGiftView);
 }  // namespace assets::fabs::home::multiChat::multiChatFabs

@@ -27,5 +27,6 @@ Prefab createmainView() {
 }  // namespace
 
 FABS_MODULE(createmainView);
+// The battlefield entry panel, the overlay of the battlefield screen.
 FABS_PLACE(screen, createmainView);
 }  // namespace assets::fabs::home::newBattleFieldView::mainViewFabs

@@ -280,6 +280,8 @@ Prefab createGetAwardView() {
 
 FABS_MODULE(createMainView, createSceneItem, createRoleItem1, createRoleItem2, createChatItem, createCommBtn,
             createPreviewView, createAwardItem, createUpgradeView, createGetAwardView);
+// The scene play screen, the award preview board on the design canvas, and the level-up and got-award overlays on the
+// centre line.
 FABS_PLACE(screen, createMainView, createPreviewView, createUpgradeView, createGetAwardView);
 // "A cell of the scene row `_cl_scene` (304 high), its content centred 110.6 right of and 149.1 below its top-left
 // origin", and "a figure cell ... its content centred 59.2 right of and 62.5 below its top-left origin": cells of

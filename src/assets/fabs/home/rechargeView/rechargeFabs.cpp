@@ -296,6 +296,7 @@ Prefab createRechargeGoldItem() {
 
 FABS_MODULE(createPrivilegeCard, createCardTabItem, createCardTxtItem, createVipList, createVipListItem, createRecharge,
             createRechargeCardItem, createRechargeGoldItem);
+// The recharge screen, on the design canvas.
 FABS_PLACE(screen, createRecharge);
 FABS_PLACE(
     screen.larger("the first title line's plate, 700 in width, is set left of the centre and runs past the left edge"),

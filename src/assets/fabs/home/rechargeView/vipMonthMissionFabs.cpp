@@ -99,6 +99,8 @@ Prefab createRmbTab() {
 }  // namespace
 
 FABS_MODULE(createUnlockView, createVipMissionView, createRmbTab);
+// The unlock notice at the centre line and the screen's middle, and the month mission view, kept relative to the
+// screen's middle.
 FABS_PLACE(screen, createUnlockView, createVipMissionView);
 // The amount tabs stand side by side along the progress bar, which begins 40 in from the tab strip's left: the first
 // stands at its start, its marker on the bar, and not half outside the strip.

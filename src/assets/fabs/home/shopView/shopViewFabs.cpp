@@ -237,6 +237,8 @@ Prefab createPreSceneView() {
 
 FABS_MODULE(createShopView, createOneGifItem, createGoldGifItem, createOldShopView, createSkinGiftItem,
             createNoSkinGiftItem, createPreSceneComp, createPreSceneView);
+// The shop screen, a full-screen page, the older shop frame at the fixed design bottom, and the full-screen scene
+// preview popup at fixed design places.
 FABS_PLACE(screen, createShopView, createOldShopView, createPreSceneView);
 // A gift row whose origin is its top-left corner.
 FABS_PLACE(in("createShopView", "gMainGroup/_list").origin(0, 0), createOneGifItem);

@@ -138,6 +138,7 @@ Prefab createLogFightView() {
 }  // namespace
 
 FABS_MODULE(createPreFightView, createNpcItem1, createFightView, createLogFightView);
+// The pre-fight, fight and log views each build a full screen.
 FABS_PLACE(screen.larger("the dark strip behind the lower blood bar reaches 7 below the bottom edge"),
            createPreFightView, createFightView, createLogFightView);
 // The NPC cards "go into the pre-fight view's `_gServant`", below the band, each covering about 217 by 275 around

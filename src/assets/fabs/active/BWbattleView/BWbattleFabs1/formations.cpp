@@ -201,6 +201,7 @@ Prefab createFormationRoleItem() {
 
 FABS_MODULE(createDebateDefenseView, createDebateDefenseAttrItem, createSelectRoleView, createSelectRoleItem,
             createFormationView, createFormationHeadItem, createSerListItem, createFormationRoleItem);
+// The formation view builds a full screen.
 FABS_PLACE(screen, createFormationView);
 // A cell of the line-up strips, 120 by 120 in the list, drawn from its top-left corner.
 FABS_PLACE(in("createLogFightView", "g_serList1/_cl_cusListView1").box(120, 120), createSerListItem);

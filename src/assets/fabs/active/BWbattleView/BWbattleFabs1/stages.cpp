@@ -149,6 +149,7 @@ FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createM
 // "One standing role", its figure 200 above the origin and its information plate 19 below; no list or group of the
 // module is named to take it, so it is shown alone.
 FABS_PLACE(row, createNpcItem2);
+// The main view is the tournament's full screen; its stage pages go into `_gContent`.
 FABS_PLACE(screen.larger("the chat strip is centred 15 below the bottom edge, so only its upper part shows"),
            createMainView);
 // "The main view's `_gMainTab` takes the stage tab buttons", each centred on its button image; the group stands

@@ -46,6 +46,7 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow({.columns = kColum
 
 FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeView,
             createRoundTimeItem);
+// The bracket screen, under its top bar, its background centred on the screen.
 FABS_PLACE(screen, createPkView);
 // Each is centred on its origin. The bracket's plate, headings and pairs go into the bracket screen's `_gContent`,
 // where the controller lays them out at points of its own.

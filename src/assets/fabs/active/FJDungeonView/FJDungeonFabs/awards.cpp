@@ -39,6 +39,7 @@ Prefab createTopRankItem() { return dungeon::topRankRow(); }
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
 // The one-line top-rank row, 750 x 35 about its origin; the main screen's top-rank strip takes it.
 FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
+// A full-screen award popup, its background centred on the screen and its bottom backdrop kept at the bottom edge.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // A tall NPC preview row, laid out from its top-left corner.
 FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);

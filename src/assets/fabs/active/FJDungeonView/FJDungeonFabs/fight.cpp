@@ -73,6 +73,7 @@ Prefab createFightResultView() {
 }  // namespace
 
 FABS_MODULE(createFightView, createFightResultView);
+// A full-screen fight screen in three regions.
 FABS_PLACE(screen.larger("the bottom strip is anchored 10 below the bottom edge"), createFightView);
 // The fight result panel hangs down from the origin, a frame of its own.
 FABS_PLACE(centred, createFightResultView);

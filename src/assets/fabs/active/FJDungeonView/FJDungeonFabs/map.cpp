@@ -154,5 +154,6 @@ FABS_MODULE(createMainView, createGetText, createMapRect, createEventRect, creat
 // layers at the origin", an event marker and the go plate; "the screen controllers ... place the markers", and no
 // group or point of the map is named for them, so each is shown alone.
 FABS_PLACE(row, createGetText, createMapRect, createEventRect, createGoRect);
+// The activity's full-screen main view, built from the top of the screen downwards.
 FABS_PLACE(screen.larger("the bottom strip, centred 19 up from the bottom edge, reaches 43 below it"), createMainView);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

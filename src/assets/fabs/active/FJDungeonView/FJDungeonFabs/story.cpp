@@ -93,6 +93,7 @@ Prefab createComicView4() {
 }  // namespace
 
 FABS_MODULE(createGuideView1, createComicView1, createComicView2, createComicView3, createComicView4);
+// The four comic pages keep their pictures in `_gImg`, placed relative to the screen's middle.
 FABS_PLACE(screen, createComicView1, createComicView2, createComicView3, createComicView4);
 // "A guide strip hanging down from the origin", 726.987 by 80 and growing "downwards with its text"; no holder or
 // place is given for it, so it is shown alone.

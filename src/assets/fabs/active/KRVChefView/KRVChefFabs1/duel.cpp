@@ -126,6 +126,7 @@ FABS_MODULE(createFightView, createDishFight, createKtchenwareItem1, createResul
 FABS_PLACE(centred, createResultView);
 // The dish card is centred on its origin.
 FABS_PLACE(popup, createDishFight);
+// The duel screen is a full screen under its top bar, the opponent's kitchen above and the player's below.
 FABS_PLACE(screen.larger("the player's kitchen, centred 1109 down, reaches below the bottom of a 1334 screen"),
            createFightView);
 // The kitchenware strip, 750 wide and centred on its origin, goes into the player's kitchenware group, whose origin

@@ -135,6 +135,7 @@ Prefab createChooseSeasoningItem() { return choice(65, -10, "img_874_0_0"); }
 
 FABS_MODULE(createMakeCookView, createTopDishItem, createSeasoningItem, createCookTypeItem, createChooseCookItem,
             createChooseSeasoningItem);
+// The make-cook view is a full screen in which the player sets up the dish.
 FABS_PLACE(screen, createMakeCookView);
 // The dish description for the make-cook view's top area, 750 wide from its top-left corner; the controller fills
 // that area's group as it likes, so it is shown alone.

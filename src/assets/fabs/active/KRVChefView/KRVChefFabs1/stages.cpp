@@ -174,6 +174,7 @@ Prefab createSupremeFightView() {
 
 FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createMainView, createChaoticFight,
             createChallengeItem, createPropertyItem, createSupremeFightView);
+// The tournament's main view, its full-screen background centred on the screen's middle.
 FABS_PLACE(screen, createMainView);
 // "The main view's `_gMainTab` takes the stage tab buttons", each centred on its button image; the group stands
 // "below the top bar near the left edge", where the first goes.

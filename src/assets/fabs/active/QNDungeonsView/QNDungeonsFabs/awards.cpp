@@ -88,6 +88,7 @@ FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
 // "The achievement page, laid out about its top centre (no frame and no close button)", its background "of natural
 // width" anchored at its top centre at the origin; no holder or place is given for it, so it is shown alone.
 FABS_PLACE(row, createAchieveView);
+// A full-screen award popup, its background centred on the screen and its bottom backdrop kept at the bottom edge.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // A tall NPC preview row, laid out from its top-left corner.
 FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);

@@ -149,6 +149,7 @@ Prefab createBottomRole() {
 
 FABS_MODULE(createChooseView, createChooseItem, createFightView, createRoleEvent, createBuffView, createRepeatGetView,
             createNextLevel, createFightResultView, createKilledView, createBottomRole);
+// The choice, boss fight and role event screens, on the design canvas with the root's origin at its top-left corner.
 FABS_PLACE(screen, createChooseView, createFightView, createRoleEvent);
 // The buff announcement is laid out about the screen's centre, its 750 x 1624 background at the origin.
 FABS_PLACE(popup, createBuffView);

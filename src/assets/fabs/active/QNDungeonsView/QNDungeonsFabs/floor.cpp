@@ -92,6 +92,7 @@ Prefab createTiliInfo() {
 }  // namespace
 
 FABS_MODULE(createMainView, createEventSmallItem, createEventBigItem, createTiliInfo);
+// The main screen, laid out on the design canvas with the root's origin at its top-left corner.
 FABS_PLACE(screen, createMainView);
 // `_gContent`, "the floor's content inside `_cusScrollView`, which receives the event items of
 // `createEventSmallItem` and `createEventBigItem`", each "laid out about its own centre". No point is given, and at

@@ -180,8 +180,11 @@ FABS_MODULE(createGridItem1, createGridItem2, createGridItem3, createFurnaceView
 // "The cells of the mineral grids", whose "parts lie at the cell's centre"; the grid's layer groups are named, but
 // none of them for the cells, and no cell's point is given, so each is shown alone.
 FABS_PLACE(row, createGridItem1, createGridItem2, createGridItem3);
+// The mineral-pack event and the transition to the sorting screen, on the design canvas.
 FABS_PLACE(screen, createMinePkgEvent, createTranSortMineral);
+// The furnace screen, on the design canvas.
 FABS_PLACE(screen.larger("the score tip's placeholder runs 6 past the right edge"), createFurnaceView);
+// The sorting screen, on the design canvas, kept at its distance from the bottom edge.
 FABS_PLACE(screen.larger("the forge backdrop stands on the lower edge and rises past the top of every screen, 299 "
                          "above a 1334 one and 9 above a 1624 one"),
            createSortMineral);

@@ -67,6 +67,7 @@ Prefab createHeadItem2() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMainTabBtn1, createMainTabBtn2, createSupremeFightView, createHeadItem2);
+// The main view is the tournament's full screen; its stage pages go into `_gContent`.
 FABS_PLACE(screen, createMainView);
 // "The main view's `_gMainTab` takes the stage tab buttons", each centred on its button image; the group stands
 // "below the top bar near the left edge", where the first goes.

@@ -30,6 +30,7 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow(); }
 
 FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, createRankViewItem1, createRoundTimeView,
             createRoundTimeItem);
+// The bracket screen, under its top bar, its background centred on the screen.
 FABS_PLACE(screen, createPkView);
 // Each is centred on its origin. The bracket's plate, headings and pairs go into the bracket screen's `_gContent`,
 // where the controller lays them out at points of its own.

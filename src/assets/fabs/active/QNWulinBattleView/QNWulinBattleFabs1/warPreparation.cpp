@@ -173,6 +173,7 @@ Prefab createPrepareWarItem6() {
 
 FABS_MODULE(createPrepareWarView, createPrepareWarItem1, createPrepareWarItem2, createPrepareWarItem3,
             createPrepareWarItem4, createPrepareWarItem5, createPrepareBuffView, createPrepareWarItem6);
+// The war preparation screen, a full-screen view under its top bar.
 FABS_PLACE(screen, createPrepareWarView);
 // "The section row, 680 by 225", "placed 22 in from the list's left edge by `leftPadding`, so the row's background
 // stands 10 in from both edges": its origin at the box's left edge, the background 12 left of it.

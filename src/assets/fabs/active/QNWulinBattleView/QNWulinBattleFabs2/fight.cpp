@@ -143,6 +143,7 @@ Prefab createMapScoreItem() {
 
 FABS_MODULE(createFightView, createFightTxtItem, createDamageItem, createFightRoleItem, createGongFaBuffItem,
             createGongFaNameItem, createMapScoreItem);
+// The fight view, a full screen.
 FABS_PLACE(screen.larger("the fight text list, 655 long, starts 185 up from the bottom edge, folded under its handle; "
                          "the left name touches the left edge"),
            createFightView);

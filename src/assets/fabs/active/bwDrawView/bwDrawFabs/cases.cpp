@@ -95,7 +95,9 @@ Prefab createChooseItem() {
 }  // namespace
 
 FABS_MODULE(createCaseDetail, createCardItem, createCaseDetailItem, createChooseView, createChooseItem);
-FABS_PLACE(screen, createCaseDetail, createChooseView);
+// The case detail screen, full screen.
+FABS_PLACE(screen, createCaseDetail);
+FABS_PLACE(screen, createChooseView);
 // "The nine slots `g1` to `g9` of the case detail's `_g_card` take the cards of `createCardItem`, one per slot", each
 // card centred on its slot.
 FABS_PLACE(in("createCaseDetail", "_g_card/g1"), createCardItem);

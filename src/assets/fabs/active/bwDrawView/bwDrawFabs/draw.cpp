@@ -113,6 +113,7 @@ Prefab createRandomDrawAni() {
 }  // namespace
 
 FABS_MODULE(createMainView, createClueItem, createRandomDrawAni);
+// The main screen, full screen on the design canvas, and the full-screen layer of the draw animation.
 FABS_PLACE(screen, createMainView, createRandomDrawAni);
 // "The eight slots `g1` to `g8` of the main screen's `_g_clue` take the items of `createClueItem`, one per slot", each
 // "one clue item for a slot of the main screen", its parts "placed about its origin": shown in the first slot.

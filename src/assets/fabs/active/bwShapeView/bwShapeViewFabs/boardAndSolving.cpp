@@ -310,12 +310,15 @@ Prefab createStoryView() {
 
 FABS_MODULE(createGameView, createRcpItem, createScheduleItem, createSolveCaseView, createSolveCaseRewardView,
             createSolveRoleItem, createAddAttrItem, createBuyAttrItem, createAddTAItem, createStoryView);
-FABS_PLACE(screen, createSolveCaseRewardView, createStoryView);
+// The story dialogue, full screen.
+FABS_PLACE(screen, createStoryView);
+FABS_PLACE(screen, createSolveCaseRewardView);
 // "Where the controller places the lines of `createAddAttrItem`, `createBuyAttrItem` and `createAddTAItem`" is not
 // said: each attribute line is "an icon group `_g_icon` at the origin" with its value to the right, of no stated size,
 // and the label's plate is "80 x 35", centred on its origin.
 FABS_PLACE(row, createAddAttrItem, createBuyAttrItem);
 FABS_PLACE(row.box(80, 35, 40, 17.5), createAddTAItem);
+// Full screen, 750 wide, with its top bar.
 FABS_PLACE(screen.larger("the bottom panel, centred at y 1229, reaches 8 below the bottom edge"), createGameView);
 FABS_PLACE(
     screen.larger("the refresh strip runs 220 right from x 630, and the bottom panel reaches 8 below the bottom edge"),

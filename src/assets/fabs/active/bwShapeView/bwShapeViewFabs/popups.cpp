@@ -235,6 +235,7 @@ Prefab createAdventureItem() {
 FABS_MODULE(createOneKeyArrangeView, createOneKeyArrangeItem, createRankAwardView, createAchieveItem, createBookView,
             createBookItem1, createBookItem2, createChoseRwardItem, createAdventureView, createAdventureItem);
 FABS_PLACE(screen, createOneKeyArrangeView, createBookView, createAdventureView);
+// A full-screen award popup under its top bar, with two tabs and a list.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 // "The items of `createChoseRwardItem` into `_g_rewardList` of `createSolveCaseView`".
 FABS_PLACE(in("createSolveCaseView", "_g_rewardList"), createChoseRwardItem);

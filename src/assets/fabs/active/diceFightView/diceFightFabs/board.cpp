@@ -276,6 +276,7 @@ Prefab createGetText2() {
 
 FABS_MODULE(createMainView, createCardView, createDiceIcon, createShakePos, createTreasureIcon, createGetText1,
             createGetText2);
+// The dice's shake positions, placed on the canvas and kept relative to the screen's vertical middle.
 FABS_PLACE(screen, createShakePos);
 FABS_PLACE(
     screen.larger(

@@ -191,6 +191,8 @@ Prefab createGuideClose() {
 
 FABS_MODULE(createChooseRoleView, createChooseTreasureView, createChooseTreasureItem, createSkillView, createSkillItem,
             createStoryTitle, createGuideView, createGuideClose);
+// The role choice and the story title are full screen, the treasure choice is centred on the screen, and the guide's
+// three empty groups stand at the root's origin.
 FABS_PLACE(screen, createChooseRoleView, createChooseTreasureView, createStoryTitle, createGuideView);
 // A skill row, from its top-left corner, for the skill popup's list.
 FABS_PLACE(in("createSkillView", "_cusList").origin(0, 0), createSkillItem);

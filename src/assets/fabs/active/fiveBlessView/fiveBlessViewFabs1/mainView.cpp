@@ -368,6 +368,8 @@ Prefab createJuanzhou() {
 
 FABS_MODULE(createMainView, createEnterEndView, createBagIcon, createAddScore, createPlateItem, createTeamFruitLeft,
             createTeamFruitRight, createGuideView, createDoneEffect, createJuanzhou);
+// The entry-ended notice stands 168 below the screen's middle; the guide layer's and the done effect's roots belong at
+// the screen origin.
 FABS_PLACE(screen, createEnterEndView, createGuideView, createDoneEffect);
 // "One plate, the content of a plate slot", the slots being "empty plain groups at (x, `getRelativeOffsetMiddleY(y)`)";
 // shown in the lower middle slot `g4`.
@@ -376,8 +378,13 @@ FABS_PLACE(in("createMainView", "_g_plateParent/_g_plate/g4").at(0, 0), createPl
 FABS_PLACE(row, createAddScore);
 // A scroll banner about its origin.
 FABS_PLACE(popup, createJuanzhou);
+// The main view, a full screen with its top bar.
 FABS_PLACE(screen.larger("the members' name plates overhang the side edges"), createMainView);
+// A team member's opened market panel for the left seat: the root belongs at the screen origin, its parts at x of the
+// screen.
 FABS_PLACE(screen.larger("the member's name plate overhangs the left edge"), createTeamFruitLeft);
+// A team member's opened market panel for the right seat: the root belongs at the screen origin, its parts at x of the
+// screen.
 FABS_PLACE(screen.larger("the member's name plate overhangs the right edge"), createTeamFruitRight);
 // "A bag icon, placed in the main view's `_g_bagIcon`", the group "at x −245, the middle of the strip: the bag icons
 // (`createBagIcon`) go into it"; where the first icon stands is not given.

@@ -138,9 +138,12 @@ Prefab createHintView() {
 
 FABS_MODULE(createTeamList, createTeamListItem, createTopRankItem, createRankViewItem, createAwardPreview,
             createUsePropList, createUsePropItem, createChooseView, createChooseItem, createHintView);
+// The team list's panel keeps its design positions from the top, its background running from y 64 down.
 FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64 to below the bottom edge"), createTeamList);
 // A prop row, 660 x 170 about its centre; the prop rows go into the prop list popup's `_cl_cusListView`.
 FABS_PLACE(in("createUsePropList", "_g_pop/_cl_cusListView").box(660, 170, 330, 85), createUsePropItem);
+// Popups whose roots belong at the screen origin: the small award preview at a fixed place from the top, the prop list
+// centred on the screen's middle, the choose popup in screen coordinates and the hint popup without a frame.
 FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, createHintView);
 // "The items of `createChooseItem` go into" the choose popup's scroll view, each "one item, built around its centre",
 // with no size given.

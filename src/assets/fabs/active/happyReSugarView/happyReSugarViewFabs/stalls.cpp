@@ -89,6 +89,7 @@ FABS_MODULE(createMainView, createOtherView, createTaskBtn, createSearchView, cr
             createShowItem);
 // A show card 622 by 355 whose origin is its top centre.
 FABS_PLACE(row.box(622, 355, 311, 0), createShowItem);
+// The player's own sugar screen and another player's, as a visitor sees it.
 FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
            createOtherView);
 // "The search panel's layout fits `_gSearch`", "the place of the search panel", at "the top of the content area": the

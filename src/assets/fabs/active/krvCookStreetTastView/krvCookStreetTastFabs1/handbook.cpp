@@ -154,6 +154,7 @@ Prefab createGetCoin() {
 }  // namespace
 
 FABS_MODULE(createMainView, createHandbookView, createHandbookItem, createUpgradeLevelView, createGetCoin);
+// The empty main view and the handbook screen, full screen.
 FABS_PLACE(screen, createMainView, createHandbookView);
 // A list row, 688 wide, its origin at its top left corner.
 FABS_PLACE(in("createHandbookView", "_cusListView").box(688, 0), createHandbookItem);

@@ -268,7 +268,9 @@ Prefab createSendView3() {
 
 FABS_MODULE(createFlyAwardView, createDetailView1, createDetailView2, createDetailView3, createSendView1,
             createSendView2, createSendView3);
+// Full-screen views of a lamp: the flying award view, the detail view of each kind and the send views.
 FABS_PLACE(screen, createFlyAwardView, createDetailView1, createDetailView2, createDetailView3, createSendView1,
            createSendView2);
+// A full-screen send view of a lamp of the third kind, the lamp split into the player's and the receiver's halves.
 FABS_PLACE(screen.larger("the hand of the third lamp stands with its centre beyond the right edge"), createSendView3);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

@@ -182,6 +182,7 @@ Prefab createSendItem() {
 
 FABS_MODULE(createMainView, createLampPosition, createLampItem, createPopView, createRedPacket, createNoticeItem,
             createSendItem);
+// The main screen, a full screen.
 FABS_PLACE(screen, createMainView);
 // "A bubble with an info text and a number beside two small lamp pictures": no holder or place is given for it.
 FABS_PLACE(row, createPopView);

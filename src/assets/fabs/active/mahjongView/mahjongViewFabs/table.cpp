@@ -163,6 +163,7 @@ Prefab createNoJoinItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMahjongItem, createHeadItem, createNoJoinItem);
+// The whole screen, in two pages, each a group at the canvas's bottom edge that places its children upward from there.
 FABS_PLACE(screen, createMainView);
 // "Each seat group `_gHead_1` to `_gHead_4` of `createMainView` takes one seat item, from `createHeadItem` for a player
 // or `createNoJoinItem` for an empty seat; both seat items are built around their origin, the centre of the head frame,

@@ -37,7 +37,9 @@ Prefab createRoundItem() { return roundRow(); }
 
 FABS_MODULE(createFightInfoView, createFightItemBgView, createFightItemView, createDamageView, createDamageItemView,
             createRoundView, createRoundItem);
-FABS_PLACE(screen, createFightInfoView, createDamageView);
+// The fight information page, under its top bar.
+FABS_PLACE(screen, createFightInfoView);
+FABS_PLACE(screen, createDamageView);
 // A row of the damage rank, 630 by 65, centred on its origin, as in the first design.
 FABS_PLACE(in("createDamageView", "gMid/_tableView").box(630, 65, 315, 32.5), createDamageItemView);
 // A row of the round schedule, 640 by 60, centred on its origin, as in the first design.

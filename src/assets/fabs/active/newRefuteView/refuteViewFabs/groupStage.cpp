@@ -143,6 +143,7 @@ FABS_MODULE(createMainView, createGroupInfo, createGroupDraw, createDrawItem, cr
 // "`createGroupInfo`, `createGroupDraw` and `createGroupRank` ... are stage views: they are laid out from the
 // bottom-left corner of the design canvas as their origin", held in the main page's group `_gMid`.
 FABS_PLACE(in("createMainView", "_gMid"), createGroupInfo, createGroupDraw, createGroupRank);
+// The full-screen main page, under its top bar.
 FABS_PLACE(screen.larger("the time line, centred on x 0, reaches 55 past the left edge"), createMainView);
 // "One cell of `_listDraw`: everything lies in the group `_gClick` at (75, 125) of the cell", from its top-left corner.
 FABS_PLACE(in("createGroupDraw", "_listDraw").origin(0, 0), createDrawItem);

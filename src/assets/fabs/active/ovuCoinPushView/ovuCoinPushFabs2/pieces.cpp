@@ -179,6 +179,7 @@ Prefab createNpcComp() {
 
 FABS_MODULE(createDancerItem, createDancerTran, createSlotItem, createBigRewardItem, createSmallRewardItem,
             createBigCoin, createNoticeItem, createStartAnim, createNpcCome, createNpcReward, createNpcComp);
+// The start animation's two images and the NPC's reward scene, in screen coordinates.
 FABS_PLACE(screen, createStartAnim, createNpcReward);
 // The NPC's arrival panel, 750 by 795, is centred on the root's origin.
 FABS_PLACE(popup, createNpcCome);

@@ -193,7 +193,9 @@ Prefab createMaidUpView() {
 }  // namespace
 
 FABS_MODULE(createMainView, createAvGuest, createUpCoinAni, createGuide1, createMaidUpView);
-FABS_PLACE(screen, createMainView, createMaidUpView);
+// The spring main view, the main screen of the spring business activity.
+FABS_PLACE(screen, createMainView);
+FABS_PLACE(screen, createMaidUpView);
 // "As far as the tags show put into a business place's character holder (`g_av165` to `g_av169`)": the first of them
 // here, the figure's holder at the holder's origin.
 FABS_PLACE(in("createPlace7", "g_av165"), createAvGuest);

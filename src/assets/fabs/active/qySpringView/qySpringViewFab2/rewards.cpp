@@ -114,6 +114,7 @@ FABS_PLACE(screen, createRewardView, createResultView);
 // The reward tip line, "three children on one line through y 0": "which screen shows the reward tip line ... the
 // factories fix none of it", so no holder or place is given.
 FABS_PLACE(row, createRewardTipComp);
+// The award popup under its top bar, of the tabbed award popup's family, full screen.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 // 650 by 224, measured from its top-left corner.
 FABS_PLACE(in("createRewardView", "gMid/_cusListView").box(650, 224), createRewardItem);

@@ -150,6 +150,8 @@ Prefab createAvUnlockView() {
 }  // namespace
 
 FABS_MODULE(createAvEnterView, createAvItem, createAvDetailView, createGoodComp, createAvUnlockView);
+// The character list, a full-screen list under the top bar; the detail page of one character, its figure on a scenic
+// background; and the unlock screen, a full-screen presentation of a character.
 FABS_PLACE(screen, createAvEnterView, createAvDetailView, createAvUnlockView);
 // The controller "fills `_cl_list` with `createAvItem` rows, one per character"; "every element of the row lies in the
 // touch group `_g_touch` at (375, 130)", measured from the row's top-left corner.

@@ -109,7 +109,10 @@ Prefab createAvStoryView() {
 }  // namespace
 
 FABS_MODULE(createAvInfoView, createAvMemoirsPop, createMemoirsItem, createAvStoryView);
-FABS_PLACE(screen, createAvInfoView, createAvMemoirsPop, createAvStoryView);
+// The character information view, its full-width picture kept from the screen's middle, and the story scene, a
+// full-screen scene whose groups stand at (375, 667 from the middle).
+FABS_PLACE(screen, createAvInfoView, createAvStoryView);
+FABS_PLACE(screen, createAvMemoirsPop);
 // The controller "puts memoir nodes (`createMemoirsItem`) into `_g_memoirs`", each "a node laid out around its origin";
 // where it sets each is not given.
 FABS_PLACE(in("createAvMemoirsPop", "_g_memoirs"), createMemoirsItem);

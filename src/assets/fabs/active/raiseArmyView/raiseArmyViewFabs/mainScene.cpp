@@ -209,12 +209,14 @@ Prefab createPlotView() {
 }  // namespace
 
 FABS_MODULE(createItemView, createMainView, createDetailView, createArmyMsgItem, createPlotView);
+// The main page, over its full-screen background centred on the screen.
 FABS_PLACE(screen, createMainView);
 // The opening story is centred on its origin, its 750 x 1624 background too.
 FABS_PLACE(popup, createPlotView);
 // The entry card: "container `container_1`, 750 x 414.7296, anchored at its top centre on the root's origin; it clips
 // everything below"; no holder is named.
 FABS_PLACE(row.box(750, 414.7296, 375, 0), createItemView);
+// The army raising's main scene, its background group filled by the controller.
 FABS_PLACE(screen.larger("the army message panel waits off the left edge until it slides in, and the blank plate "
                          "reaches 42 above the top"),
            createDetailView);

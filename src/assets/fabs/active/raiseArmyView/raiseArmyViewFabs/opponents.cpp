@@ -163,6 +163,7 @@ Prefab createReportItem() {
 }  // namespace
 
 FABS_MODULE(createQueryView, createPlayItem, createSelectAreaItem, createSaveItem, createReportView, createReportItem);
+// The opponent query screen and the defence report screen, each a full-screen page.
 FABS_PLACE(screen, createQueryView, createReportView);
 // The delayed table view "takes rows of `createPlayItem`", each on its background image at its natural size, and the
 // report screen's takes the defence report rows, "on the same background and badge": no size is given.

@@ -102,6 +102,7 @@ Prefab createShopView() {
 }  // namespace
 
 FABS_MODULE(createMissionItem, createMissionEffect, createOneKeyMissionAward, createOverView, createShopView);
+// The pack shop page, its root at the top-left corner of the screen.
 FABS_PLACE(screen, createShopView);
 // The total-pay panel and the offline summary stand on their origin, the screen's middle.
 FABS_PLACE(popup, createOneKeyMissionAward, createOverView);

@@ -201,6 +201,7 @@ Prefab createArmyAwardAll() {
 
 FABS_MODULE(createCommanderView, createDownView_1, createDownView_2, createArmyItem, createPaoItem, createArmyAward,
             createArmyAwardAll);
+// The commander screen: a top frame with the commander, and under it a slot for the lower panel.
 FABS_PLACE(screen, createCommanderView);
 // Both recruit results are built around their centre, the screen's middle.
 FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, 140 below a 1624 screen's bottom"),

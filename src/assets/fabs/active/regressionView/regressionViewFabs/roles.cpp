@@ -141,6 +141,7 @@ Prefab createTransferSuccess() {
 }  // namespace
 
 FABS_MODULE(createNewRoleView, createTransferRole, createPhoneCode, createTransferSuccess);
+// A full screen of its own, laid out from the top-left corner of the design canvas.
 FABS_PLACE(screen, createTransferRole);
 // "A page for the event frame's page group `_gView`, laid out around an origin at the screen's centre".
 FABS_PLACE(in("createMainView", "_gView"), createNewRoleView);

@@ -139,6 +139,8 @@ Prefab createGiftView() {
 
 FABS_MODULE(createMainView, createSignView, createBoxView, createAwardItem, createTaskItem, createTaskView,
             createGiftView);
+// The main view, its page holder `_gView` at the centre of the design canvas and its bottom group kept from the bottom
+// edge.
 FABS_PLACE(screen, createMainView);
 // "A group `_gView` at (375, 667), the centre of the design canvas ..., empty, the place for the page trees".
 FABS_PLACE(in("createMainView", "_gView"), createSignView, createTaskView, createGiftView);

@@ -206,6 +206,7 @@ Prefab createMemberItem1() {
 
 FABS_MODULE(createGameView, createRectItem1, createObjtem1, createObjtem2, createPlateItem, createMapView,
             createMemberItem1);
+// The farming scene, a full-screen farm.
 FABS_PLACE(screen, createMapView);
 // The plot tile, the two object cells and the name plate go into the scene's empty layers, but "how many plots, plate
 // slots and seeds a scene has, where they stand and which piece goes into which layer" is left open: "the scene fixes

@@ -52,6 +52,7 @@ FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
 FABS_PLACE(in("createMapView", "_gTeam/_cusScrollView1").onCentreLine(), createMemberItem2);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.
 FABS_PLACE(centred, createTeamInfo);
+// The team entry page, a full screen.
 FABS_PLACE(screen.larger(
                "the 1624-long backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top edge"),
            createMainView);

@@ -112,12 +112,14 @@ Prefab createApplyItem() { return families::applicationRow(); }
 
 FABS_MODULE(createMainView, createMapView, createMemberItem1, createMemberItem2, createTeamInfo, createTeamItem,
             createApplyItem);
+// The team map, the screen of a player in a team, over a full-screen picture.
 FABS_PLACE(screen, createMapView);
 // "One row of a team's list of applications", which no tree here holds, on its plate "172.46 high ... centred on the
 // row's origin", 172.4582 exactly, as the case investigation's copy of the row says.
 FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.
 FABS_PLACE(centred, createTeamInfo);
+// The team entry page, a full screen.
 FABS_PLACE(screen.larger("the 1624-long backdrop's lower edge stands 22 below the bottom edge, so that it rises 268 "
                          "above a 1334 screen's top"),
            createMainView);

@@ -121,6 +121,7 @@ Prefab createShipItem() {
 
 FABS_MODULE(createMainView, createMainRankView, createMyShipItem, createRefreshTime, createPropRefresh,
             createNoActiveTime, createShipItem);
+// The sea-trade main screen, a map viewport over the whole screen.
 FABS_PLACE(screen, createMainView);
 // Small trees that the controller places on the screen: the refresh notice and the ship picture are centred on their
 // origin.

@@ -76,6 +76,7 @@ Prefab createTreasureAchieveDetail() {
 
 FABS_MODULE(createAwardView, createHandBook, createSearchAward, createHandBookItem, createTreasureAchieveDetail);
 FABS_PLACE(screen, createTreasureAchieveDetail);
+// The award popup over its full-screen background, its bottom panel kept at the bottom edge.
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
 // `_g_content` holds "the tab's content (`createHandBook`, `createSearchAward`)", "at (375, 164), at the content
 // panel's top": the handbook, "one list, anchored at its top centre on the group's origin", and the search-award

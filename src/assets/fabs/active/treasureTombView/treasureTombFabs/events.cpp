@@ -166,7 +166,10 @@ Prefab createFightAniPro() {
 
 FABS_MODULE(createEventView, createEventBtn, createEventSkillBtn, createVisitView, createVisitItem, createFightView,
             createFightHeadItem, createFightAniPro);
-FABS_PLACE(screen, createEventView, createVisitView);
+// The event screen, under its top bar.
+FABS_PLACE(screen, createEventView);
+FABS_PLACE(screen, createVisitView);
+// The fight screen over its full-screen background, the player's side kept at the bottom edge.
 FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in"), createFightView);
 // `_g_btn` holds "the event's buttons", "empty; at (375, 876)", each "one event choice: the image "btn/btn2.png" at
 // the origin ... and a caption over it"; no point is given for the first.

@@ -152,6 +152,7 @@ Prefab createChooseMapItem() {
 
 FABS_MODULE(createMapBg1, createMapBg2, createMapBg3, createMap1, createMap2, createMap3, createMapView,
             createMapServantHeadItem, createMapPoint, createChooseMapView, createChooseMapItem);
+// The tomb map screen, a scroll view over the whole screen, and the map choice screen over its full-screen background.
 FABS_PLACE(screen, createMapView, createChooseMapView);
 // A tomb map's background and its points share a canvas larger than the screen both ways, which the map screen scrolls.
 // The points are empty groups until map points go into them, so they draw nothing past an edge of their own.

@@ -175,7 +175,10 @@ Prefab createTreasureDetail() {
 
 FABS_MODULE(createSearchView, createGuideView, createSearchNumItem, createSearchSkillNumItem, createSearchLostItem,
             createLeaveView, createTreasureDetail);
-FABS_PLACE(screen, createSearchView, createGuideView, createTreasureDetail);
+// The packing screen over its full-screen background, and its guide overlay, a guide text near the top of the screen.
+FABS_PLACE(screen, createSearchView, createGuideView);
+FABS_PLACE(screen, createTreasureDetail);
+// The leave summary over its full-screen background, its middle group kept at the screen's middle.
 FABS_PLACE(screen.larger("the score strip, centred at x 195, runs past the left edge"), createLeaveView);
 // "Two small badges `createSearchNumItem` (a score value) and `createSearchSkillNumItem` (a count), the cell
 // `createSearchLostItem` for a lost treasure": no holder or place is given for them, so each is shown alone.

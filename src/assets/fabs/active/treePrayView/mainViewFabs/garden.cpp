@@ -153,6 +153,7 @@ Prefab createGPerTag() {
 }  // namespace
 
 FABS_MODULE(createMainView, createResultItem, createGSerTag, createGPerTag);
+// The full screen, its top bar at the top centre.
 FABS_PLACE(screen, createMainView);
 // "A server tag and a personal tag that the controller places wherever it shows such a tag": no holder is named.
 FABS_PLACE(row, createGSerTag, createGPerTag);

@@ -123,6 +123,8 @@ Prefab createGDanmu() {
 }  // namespace
 
 FABS_MODULE(createTreeView, createGoldView, createUpPop, createGDanmu);
+// The tree view, a full-screen view without a background of its own, and the gold panel, centred on the screen's
+// middle.
 FABS_PLACE(screen, createTreeView, createGoldView);
 // The level-up popup is centred on its origin, which the controller places.
 FABS_PLACE(popup, createUpPop);

@@ -61,6 +61,7 @@ Prefab createRankViewItem() { return families::badgeBackedRankRow(); }
 
 FABS_MODULE(createAwardView, createAwradContent, createAwradContent2, createAwardItem, createAchieveItem,
             createPreviewItem, createRankView, createRankViewItem);
+// The award popup, in design-canvas coordinates, laid out for a root at the canvas's top-left corner.
 FABS_PLACE(screen, createAwardView);
 // The NPC preview row names no list; "the row's origin is its top-left corner".
 FABS_PLACE(row.origin(0, 0), createPreviewItem);

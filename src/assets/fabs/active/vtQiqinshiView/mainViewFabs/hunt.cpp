@@ -311,6 +311,8 @@ Prefab createResultView() {
 FABS_MODULE(createMainView, createCardView, createDetailView, createFightView, createFightResultView, createPassResult,
             createIcon1, createIcon2, createBossCome, createShowFirst, createManNumTop, createRetreatView,
             createResultView);
+// The main view, the fight screen, a full screen under its top bar, and the full-screen notice, all in design-canvas
+// coordinates.
 FABS_PLACE(screen, createMainView, createFightView, createShowFirst);
 // A boss card is built "around its centre"; "the cards of the card area are separate calls of `createCardView`", the
 // card area being "an empty group at the origin" in which the controller lays them out where no design says. The

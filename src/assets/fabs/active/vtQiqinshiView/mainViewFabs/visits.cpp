@@ -78,6 +78,7 @@ FABS_PLACE(centred, createVisitView);
 // Nothing says how the offline report is shown: its own 750 x 714 backing reaches from 257 above its origin to 457
 // below, and shows with that backing in the middle.
 FABS_PLACE(centred, createOffLineMsgView);
+// The story dialogue, in design-canvas coordinates, laid out for a root at the canvas's top-left corner.
 FABS_PLACE(screen, createPlotView);
 // The visit rows are laid out "around its origin, the centre of its touch area", 660 wide: 180 high for the defence
 // row, 220 for the enemy row, and 230 for the help-request row, whose "touch area is 230 high, not 220".

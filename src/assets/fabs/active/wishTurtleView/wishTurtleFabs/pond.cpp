@@ -171,6 +171,8 @@ Prefab createTipItem() {
 }  // namespace
 
 FABS_MODULE(createActiveView, createAchiView, createAchiView_552, createTipItem);
+// The wish turtle main screen, full screen with no background image of its own, and the achievement view, a full
+// screen, in both art sets.
 FABS_PLACE(screen, createActiveView, createAchiView, createAchiView_552);
 // `_gTip` is "an empty group on the centre line at the fixed design height 243.792, for tip lines", each "centred on
 // its origin".

@@ -98,6 +98,7 @@ Prefab createPropMultiUse() {
 }  // namespace
 
 FABS_MODULE(createDisguiseChoseView, createChooseUnlockView, createChooseUnlockViewItem, createPropMultiUse);
+// The disguise item choice, 750 wide, without a popup frame.
 FABS_PLACE(screen, createDisguiseChoseView);
 // The unlock choice and the multi-use popup have their shared frame (736 and 546 high) at their origin.
 FABS_PLACE(centred, createChooseUnlockView, createPropMultiUse);
