@@ -37,6 +37,8 @@ Box mapped(const Transform& transform, Box box) {
   return Box::around(transform(box.centre()), size);
 }
 
+Box shifted(Box box, Vec by) { return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y}; }
+
 float lengthOf(const Box& box, Axis side) { return side == kX ? box.width() : box.height(); }
 
 /// A box that a text of the row sizes (`change_comp`), and the side along which it does.
@@ -45,32 +47,42 @@ struct SizedByText {
   Axis side;
 };
 
-void findBoxesSizedByText(const Object& element, std::vector<SizedByText>& found) {
-  if (const Group* group = element.asGroup()) {
-    for (const Owned& child : group->children()) findBoxesSizedByText(*child, found);
-  } else if (const auto* label = dynamic_cast<const Label*>(&element)) {
-    for (Axis side : {kX, kY}) {
-      if (const Object* box = label->boxSizedAlong(side)) found.push_back({box, side});
-    }
-  }
-}
-
-/// Whether a leaf's length along `side` is its own, whatever a controller writes into it: a given side, a face or a
+/// Whether a leaf's length along each side is its own, whatever a controller writes into it: a given side, a face or a
 /// bar of a stated size, a plate, a field. The length of a text, or of a picture or control sized by its art, follows
 /// the words and the art, and so does that of a box that a text sizes.
-bool isLengthOwn(const Object& leaf, Axis side, std::span<const SizedByText> sizedByText) {
+struct Lengths {
+  bool isOwn[2] = {true, true};
+  bool isText = false;
+};
+
+Lengths lengthsOf(const Object& leaf, std::span<const SizedByText> sizedByText) {
+  Lengths lengths;
+  const bool isGiven[2] = {leaf.givenWidth().isGiven(), leaf.givenHeight().isGiven()};
+  auto follow = [&](bool ownWidth, bool ownHeight) {
+    lengths.isOwn[kX] = isGiven[kX] || ownWidth;
+    lengths.isOwn[kY] = isGiven[kY] || ownHeight;
+  };
+  auto isFaceSized = [](const FaceImage& face, Axis side) {
+    return (side == kX ? face.width : face.height)->isGiven();
+  };
+  if (dynamic_cast<const Label*>(&leaf)) {
+    lengths.isText = true;
+    follow(false, false);
+  } else if (isGiven[kX] && isGiven[kY]) {
+    // Its own size, whatever its kind.
+  } else if (dynamic_cast<const Image*>(&leaf) || dynamic_cast<const Slider*>(&leaf)) {
+    follow(false, false);
+  } else if (const auto* button = dynamic_cast<const Button*>(&leaf)) {
+    follow(isFaceSized(button->default_, kX), isFaceSized(button->default_, kY));
+  } else if (const auto* box = dynamic_cast<const CheckBox*>(&leaf)) {
+    follow(isFaceSized(box->default_, kX), isFaceSized(box->default_, kY));
+  } else if (const auto* bar = dynamic_cast<const Progress*>(&leaf)) {
+    follow(bar->iBgWidth->isGiven() || bar->iProgressWidth->isGiven(), false);
+  }
   for (const SizedByText& sized : sizedByText) {
-    if (sized.box == &leaf && sized.side == side) return false;
+    if (sized.box == &leaf) lengths.isOwn[sized.side] = false;
   }
-  if ((side == kX ? leaf.givenWidth() : leaf.givenHeight()).isGiven()) return true;
-  if (dynamic_cast<const Label*>(&leaf) || dynamic_cast<const Image*>(&leaf)) return false;
-  auto isFaceSized = [side](const FaceImage& face) { return (side == kX ? face.width : face.height)->isGiven(); };
-  if (const auto* button = dynamic_cast<const Button*>(&leaf)) return isFaceSized(button->default_);
-  if (const auto* box = dynamic_cast<const CheckBox*>(&leaf)) return isFaceSized(box->default_);
-  if (const auto* bar = dynamic_cast<const Progress*>(&leaf)) {
-    return side == kX && (bar->iBgWidth->isGiven() || bar->iProgressWidth->isGiven());
-  }
-  return dynamic_cast<const Slider*>(&leaf) == nullptr;
+  return lengths;
 }
 
 /// The size of the picture that a picture or a control's face names: its art's, or, where that is missing, the size
@@ -83,38 +95,48 @@ std::optional<Vec> artSizeOf(const Object& leaf) {
   return std::nullopt;
 }
 
-/// What lays a row out across its list, in an element's own coordinates: each leaf by its own length (isLengthOwn),
+/// What lays a row out across its list, in an element's own coordinates: each leaf by its own length (lengthsOf),
 /// or else at its anchor point; with `picturesByArt`, a picture or a control that its art sizes by its art's size
 /// (artSizeOf), and another that its art sizes as it draws. Hidden elements count too, so that showing or hiding one
-/// moves nothing across.
-std::optional<Box> acrossOwn(const Object& element, std::span<const SizedByText> sizedByText, bool picturesByArt) {
+/// moves nothing across. Where `found` is given, the boxes that the texts size are added to it.
+std::optional<Box> acrossOwn(const Object& element, std::span<const SizedByText> sizedByText, bool picturesByArt,
+                             std::vector<SizedByText>* found) {
   if (const Group* group = element.asGroup()) {
     if (std::optional<Box> clip = group->clipBox()) return clip->isEmpty() ? std::nullopt : clip;
     std::optional<Box> all;
     for (const Owned& child : group->children()) {
-      if (std::optional<Box> own = acrossOwn(*child, sizedByText, picturesByArt)) {
-        all = joined(all, mapped(child->transform(), *own));
-      }
+      std::optional<Box> own = acrossOwn(*child, sizedByText, picturesByArt, found);
+      if (!own) continue;
+      // Most children are only moved.
+      const bool isMoved = child->rotation == 0 && child->xScale == 1 && child->yScale == 1;
+      all = joined(all, isMoved ? shifted(*own, {child->x, child->y}) : mapped(child->transform(), *own));
     }
     if (!all) return std::nullopt;
-    return mapped(Transform::shift(group->childOrigin()), *all);
+    return shifted(*all, group->childOrigin());
   }
+  const Lengths lengths = lengthsOf(element, sizedByText);
+  if (found && lengths.isText) {
+    for (Axis side : {kX, kY}) {
+      if (const Object* box = static_cast<const Label&>(element).boxSizedAlong(side)) found->push_back({box, side});
+    }
+  }
+  // The anchor point is the origin of the element's own coordinates: a text, which no side of its own holds, is there
+  // whatever its words, and needs no laying out.
+  if (!lengths.isOwn[kX] && !lengths.isOwn[kY] && (lengths.isText || !picturesByArt)) return Box{};
   Box box = element.bounds();
-  const bool isText = dynamic_cast<const Label*>(&element) != nullptr;
   for (Axis side : {kX, kY}) {
-    if (isLengthOwn(element, side, sizedByText)) continue;
+    if (lengths.isOwn[side]) continue;
     float& from = side == kX ? box.left : box.top;
     float& to = side == kX ? box.right : box.bottom;
     const bool isSizedByText =
         std::ranges::any_of(sizedByText, [&](const SizedByText& sized) { return sized.box == &element; });
-    if (picturesByArt && !isText && !isSizedByText) {
+    if (picturesByArt && !lengths.isText && !isSizedByText) {
       if (std::optional<Vec> art = artSizeOf(element)) {
         from = -(side == kX ? element.anchorX : element.anchorY) * (*art)[side];
         to = from + (*art)[side];
       }
       continue;
     }
-    // The anchor point is the origin of the element's own coordinates.
     from = to = 0;
   }
   return box;
@@ -125,13 +147,14 @@ std::optional<Box> acrossOwn(const Object& element, std::span<const SizedByText>
 /// controller writes changes (acrossOwn), or, where that is only a line or a point, its pictures by their art too.
 Box laidOutRow(const Object& row, const Transform& through, Axis along) {
   Box box = laidOutBox(row, through);
+  // Most rows have no text that sizes a box: they are walked once.
   std::vector<SizedByText> sizedByText;
-  findBoxesSizedByText(row, sizedByText);
+  std::optional<Box> own = acrossOwn(row, {}, false, &sizedByText);
+  if (!sizedByText.empty()) own = acrossOwn(row, sizedByText, false, nullptr);
   const Axis side = across(along);
-  std::optional<Box> own = acrossOwn(row, sizedByText, false);
   if (own) own = mapped(through, *own);
   if (!own || !(lengthOf(*own, side) > 0)) {
-    if (std::optional<Box> drawn = acrossOwn(row, sizedByText, true)) {
+    if (std::optional<Box> drawn = acrossOwn(row, sizedByText, true, nullptr)) {
       Box drawnThrough = mapped(through, *drawn);
       if (!own || lengthOf(drawnThrough, side) > 0) own = drawnThrough;
     }
