@@ -84,6 +84,12 @@ void Label::resizeBox() {
   if (follows(height)) box->setHeight(length(height, natural.y, now.y, yScale, box->yScale));
 }
 
+const display::Object* Label::boxSizedAlong(display::Axis side) const {
+  if (!selfSizing_ || !selfSizing_->box) return nullptr;
+  const FollowedSide& followed = side == display::kX ? selfSizing_->width : selfSizing_->height;
+  return followed.change.value() != 0 && followed.textSize.isGiven() ? selfSizing_->box.get() : nullptr;
+}
+
 void Label::follow(display::Object* box, FollowedSide width, FollowedSide height) {
   if (box) {
     width.boxSize = box->givenWidth();

@@ -40,6 +40,8 @@ class Label : public display::Object {
   /// Its `update` does something that a frame needs only where its text sizes a box.
   using UpdatedWhenAsked = Label;
   bool asksForUpdates() const { return selfSizing_ != nullptr; }
+  /// The box that its text sizes along `side` (`change_comp` with `change_w` or `change_h`), or null.
+  const display::Object* boxSizedAlong(display::Axis side) const;
 
  protected:
   template <class Options>

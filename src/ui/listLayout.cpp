@@ -4,8 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include "display/group.hpp"
+#include "display/image.hpp"
 #include "display/shownForSure.hpp"
+#include "ui/button.hpp"
+#include "ui/checkBox.hpp"
+#include "ui/label.hpp"
 #include "ui/placement.hpp"
+#include "ui/progress.hpp"
+#include "ui/slider.hpp"
 
 namespace ui {
 
@@ -15,6 +22,151 @@ namespace {
 
 /// As many as `many`, up to far more than any list holds, cast alike on every processor.
 std::size_t countOf(float many) { return static_cast<std::size_t>(std::min(many, 1e9F)); }
+
+/// The smallest box around both, where a line or a point counts.
+std::optional<Box> joined(std::optional<Box> a, std::optional<Box> b) {
+  if (!a || !b) return a ? a : b;
+  return Box{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
+             std::max(a->bottom, b->bottom)};
+}
+
+/// The upright box around the image of `box` under `transform`, which may be a line or a point.
+Box mapped(const Transform& transform, Box box) {
+  Vec size{std::abs(transform.xAxis.x) * box.width() + std::abs(transform.yAxis.x) * box.height(),
+           std::abs(transform.xAxis.y) * box.width() + std::abs(transform.yAxis.y) * box.height()};
+  return Box::around(transform(box.centre()), size);
+}
+
+Box shifted(Box box, Vec by) { return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y}; }
+
+float lengthOf(const Box& box, Axis side) { return side == kX ? box.width() : box.height(); }
+
+/// A box that a text of the row sizes (`change_comp`), and the side along which it does.
+struct SizedByText {
+  const Object* box;
+  Axis side;
+};
+
+/// Whether a leaf's length along each side is its own, whatever a controller writes into it: a given side, a face or a
+/// bar of a stated size, a plate, a field. The length of a text, or of a picture or control sized by its art, follows
+/// the words and the art, and so does that of a box that a text sizes.
+struct Lengths {
+  bool isOwn[2] = {true, true};
+  bool isText = false;
+};
+
+Lengths lengthsOf(const Object& leaf, std::span<const SizedByText> sizedByText) {
+  Lengths lengths;
+  const bool isGiven[2] = {leaf.givenWidth().isGiven(), leaf.givenHeight().isGiven()};
+  auto follow = [&](bool ownWidth, bool ownHeight) {
+    lengths.isOwn[kX] = isGiven[kX] || ownWidth;
+    lengths.isOwn[kY] = isGiven[kY] || ownHeight;
+  };
+  auto isFaceSized = [](const FaceImage& face, Axis side) {
+    return (side == kX ? face.width : face.height)->isGiven();
+  };
+  if (dynamic_cast<const Label*>(&leaf)) {
+    lengths.isText = true;
+    follow(false, false);
+  } else if (isGiven[kX] && isGiven[kY]) {
+    // Its own size, whatever its kind.
+  } else if (dynamic_cast<const Image*>(&leaf) || dynamic_cast<const Slider*>(&leaf)) {
+    follow(false, false);
+  } else if (const auto* button = dynamic_cast<const Button*>(&leaf)) {
+    follow(isFaceSized(button->default_, kX), isFaceSized(button->default_, kY));
+  } else if (const auto* box = dynamic_cast<const CheckBox*>(&leaf)) {
+    follow(isFaceSized(box->default_, kX), isFaceSized(box->default_, kY));
+  } else if (const auto* bar = dynamic_cast<const Progress*>(&leaf)) {
+    follow(bar->iBgWidth->isGiven() || bar->iProgressWidth->isGiven(), false);
+  }
+  for (const SizedByText& sized : sizedByText) {
+    if (sized.box == &leaf) lengths.isOwn[sized.side] = false;
+  }
+  return lengths;
+}
+
+/// The size of the picture that a picture or a control's face names: its art's, or, where that is missing, the size
+/// that its path and role suggest, before the stand-in is fitted to what lies around it (which a text may be).
+std::optional<Vec> artSizeOf(const Object& leaf) {
+  auto sizeOf = [](const Picture& picture) { return picture.standIn ? picture.standIn->size : picture.size; };
+  if (const auto* image = dynamic_cast<const Image*>(&leaf)) return sizeOf(KnownPicture().of(image->path));
+  if (const auto* button = dynamic_cast<const Button*>(&leaf)) return sizeOf(button->default_.picture(Role::button));
+  if (const auto* box = dynamic_cast<const CheckBox*>(&leaf)) return sizeOf(box->default_.picture(Role::clearBox));
+  return std::nullopt;
+}
+
+/// What lays a row out across its list, in an element's own coordinates: each leaf by its own length (lengthsOf),
+/// or else at its anchor point; with `picturesByArt`, a picture or a control that its art sizes by its art's size
+/// (artSizeOf), and another that its art sizes as it draws. Hidden elements count too, so that showing or hiding one
+/// moves nothing across. Where `found` is given, the boxes that the texts size are added to it.
+std::optional<Box> acrossOwn(const Object& element, std::span<const SizedByText> sizedByText, bool picturesByArt,
+                             std::vector<SizedByText>* found) {
+  if (const Group* group = element.asGroup()) {
+    if (std::optional<Box> clip = group->clipBox()) return clip->isEmpty() ? std::nullopt : clip;
+    std::optional<Box> all;
+    for (const Owned& child : group->children()) {
+      std::optional<Box> own = acrossOwn(*child, sizedByText, picturesByArt, found);
+      if (!own) continue;
+      // Most children are only moved.
+      const bool isMoved = child->rotation == 0 && child->xScale == 1 && child->yScale == 1;
+      all = joined(all, isMoved ? shifted(*own, {child->x, child->y}) : mapped(child->transform(), *own));
+    }
+    if (!all) return std::nullopt;
+    return shifted(*all, group->childOrigin());
+  }
+  const Lengths lengths = lengthsOf(element, sizedByText);
+  if (found && lengths.isText) {
+    for (Axis side : {kX, kY}) {
+      if (const Object* box = static_cast<const Label&>(element).boxSizedAlong(side)) found->push_back({box, side});
+    }
+  }
+  // The anchor point is the origin of the element's own coordinates: a text, which no side of its own holds, is there
+  // whatever its words, and needs no laying out.
+  if (!lengths.isOwn[kX] && !lengths.isOwn[kY] && (lengths.isText || !picturesByArt)) return Box{};
+  Box box = element.bounds();
+  for (Axis side : {kX, kY}) {
+    if (lengths.isOwn[side]) continue;
+    float& from = side == kX ? box.left : box.top;
+    float& to = side == kX ? box.right : box.bottom;
+    const bool isSizedByText =
+        std::ranges::any_of(sizedByText, [&](const SizedByText& sized) { return sized.box == &element; });
+    if (picturesByArt && !lengths.isText && !isSizedByText) {
+      if (std::optional<Vec> art = artSizeOf(element)) {
+        from = -(side == kX ? element.anchorX : element.anchorY) * (*art)[side];
+        to = from + (*art)[side];
+      }
+      continue;
+    }
+    from = to = 0;
+  }
+  return box;
+}
+
+/// The box that a list lays a row out by, through `through`: along `along`, what it surely shows (laidOutBox), so
+/// that a row takes the room that its content needs; across, what no text, number, art or visibility that a
+/// controller writes changes (acrossOwn), or, where that is only a line or a point, its pictures by their art too.
+Box laidOutRow(const Object& row, const Transform& through, Axis along) {
+  Box box = laidOutBox(row, through);
+  // Most rows have no text that sizes a box: they are walked once.
+  std::vector<SizedByText> sizedByText;
+  std::optional<Box> own = acrossOwn(row, {}, false, &sizedByText);
+  if (!sizedByText.empty()) own = acrossOwn(row, sizedByText, false, nullptr);
+  const Axis side = across(along);
+  if (own) own = mapped(through, *own);
+  if (!own || !(lengthOf(*own, side) > 0)) {
+    if (std::optional<Box> drawn = acrossOwn(row, sizedByText, true, nullptr)) {
+      Box drawnThrough = mapped(through, *drawn);
+      if (!own || lengthOf(drawnThrough, side) > 0) own = drawnThrough;
+    }
+  }
+  if (!own) return box;
+  if (side == kX) {
+    box.left = own->left, box.right = own->right;
+  } else {
+    box.top = own->top, box.bottom = own->bottom;
+  }
+  return box;
+}
 
 }  // namespace
 
@@ -43,7 +195,7 @@ ListLayout::Measure ListLayout::measure(const Object& row) const {
 
 ListLayout::Measure ListLayout::measure(const Object& row, const Transform& turn, const StatedBox& stated) const {
   if (!stated.isStated()) {
-    Box shown = laidOutBox(row, turn);
+    Box shown = laidOutRow(row, turn, axis);
     return {{itemWidth.orElse(row.givenWidth()).valueOr(shown.width()),
              itemHeight.orElse(row.givenHeight()).valueOr(shown.height())},
             shown.centre(),
@@ -53,7 +205,9 @@ ListLayout::Measure ListLayout::measure(const Object& row, const Transform& turn
   // upright box around that, turned (which may be a line).
   // A box stated whole leaves nothing to what the row draws.
   const bool isWhole = stated.width > 0 && stated.height > 0;
-  Box own = stated.around(isWhole ? Box() : laidOutBox(row));
+  // The row's own axis that runs along the list's, as it is turned.
+  const Axis ownAlong = std::abs(turn.xAxis[axis]) >= std::abs(turn.yAxis[axis]) ? kX : kY;
+  Box own = stated.around(isWhole ? Box() : laidOutRow(row, {}, ownAlong));
   Vec size{std::abs(turn.xAxis.x) * own.width() + std::abs(turn.yAxis.x) * own.height(),
            std::abs(turn.xAxis.y) * own.width() + std::abs(turn.yAxis.y) * own.height()};
   Box shown = Box::around(turn(own.centre()), size);

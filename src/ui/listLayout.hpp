@@ -32,8 +32,9 @@ struct ListLayout {
   /// What placing a row needs to know of it.
   struct Measure {
     display::Vec cell;
-    /// The middle of what it shows as a list lays it out (display::laidOutBox: what it surely shows), were it placed
-    /// at the origin, and the size of that.
+    /// The middle of the box that the list lays it out by, were it placed at the origin, and the size of that: along
+    /// the list what it surely shows (display::laidOutBox), across it what no text, number, art or visibility that a
+    /// controller writes changes.
     display::Vec middle, shown;
     bool operator==(const Measure&) const = default;
   };
@@ -53,11 +54,15 @@ struct ListLayout {
   /// By the box that the module of the row's factory states for it (`statedBoxOf`), where the row knows its factory
   /// (catalog::create) and its module states one.
   Measure measure(const display::Object& row) const;
-  /// As it measures with `turn` for its scale and turn, by the sides of `stated` that are stated.
+  /// As it measures with `turn` for its scale and turn, by the sides of `stated` that are stated. Across the list a
+  /// row counts what has a size of its own (a given side, a face or bar of a stated size, a text of a given width, a
+  /// view's box), hidden or not, and its texts, its pictures and controls that their art sizes, and the plates that its
+  /// texts size, at their anchor points; where that gives it no width, its pictures count by their art's size (or, for
+  /// missing art, the size that the path suggests).
   Measure measure(const display::Object& row, const display::Transform& turn,
                   const StatedBox& stated = StatedBox()) const;
-  /// The item size, or else the row's stated size, or else the size that the row was given, or else that of what it
-  /// surely shows.
+  /// The item size, or else the row's stated size, or else the size that the row was given, or else that of the box
+  /// that it is laid out by.
   display::Vec cellOf(const display::Object& row) const { return measure(row).cell; }
 
   bool operator==(const ListLayout&) const = default;

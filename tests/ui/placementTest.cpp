@@ -165,6 +165,8 @@ struct Sight {
   /// Counts a text that still shows the placeholder at its anchor point, as a list measures its rows: the controller's
   /// words, whose length is unknown, take its place.
   bool placeholdersAtAnchor = false;
+  /// Counts every text at its anchor point, as a list measures its rows across: words that a controller writes.
+  bool textsAtAnchor = false;
   /// The largest backdrop that counts as the screen, however far it runs past the edges: for a tree larger than the
   /// screen, one of the largest screen's size, so that its reason names the edges that anything larger passes.
   Vec backdropsUpTo{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
@@ -203,7 +205,7 @@ struct Sight {
     if (opacity < kFaint) return;
     Box box = own(inkedPartOf(element));
     const auto* label = dynamic_cast<const ui::Label*>(&element);
-    bool isPlaceholder = placeholdersAtAnchor && label && label->text() == ui::kPlaceholder;
+    bool isPlaceholder = label && ((placeholdersAtAnchor && label->text() == ui::kPlaceholder) || textsAtAnchor);
     if ((sizeIsAGuess(element) || isPlaceholder) &&
         !(element.givenWidth().isGiven() && element.givenHeight().isGiven())) {
       Vec anchor = own(Vec{});
@@ -331,7 +333,7 @@ TEST(Placement, EveryFactoryDeclaresOne) {
 /// and lies within the screen, or past the edges only that the reason of a larger tree names; and where that reason
 /// holds, each edge it names is passed, by what surely shows, or could be, by a stand-in that its art may make large
 /// enough.
-std::string faultsOf(const Object& tree, const Placement& where, Vec screen) {
+std::string faultsOf(const Object& tree, const Placement& where, Vec screen, bool isListRow = false) {
   std::string faults;
   auto add = [&](const std::string& fault) { faults.append(faults.empty() ? "" : "; ").append(fault); };
 
@@ -370,6 +372,8 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen) {
 
   Sight sight{screen};
   if (where.largerBecause) sight.backdropsUpTo = kLargestScreen + Vec{2 * kSlack, 2 * kSlack};
+  // A list stands a row by what its words don't change: a placeholder, which words replace, counts at its anchor.
+  sight.placeholdersAtAnchor = isListRow;
   sight.look(tree, tree.parent()->transform(), std::nullopt, "");
   if (sight.showsAnything && !sight.showsOnScreen) add("blank: nothing of it shows on the screen");
   if (!where.largerBecause) {
@@ -388,19 +392,32 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen) {
   return faults;
 }
 
+display::Group* groupAt(ui::PrefabRoot& root, std::string_view path);
+
+/// Whether a piece's holder, on its screen shown on `holding`, is a list.
+bool goesIntoAList(const catalog::Entry& entry, const Placement& where, display::Stage& holding) {
+  if (where.kind != Placement::kIn) return false;
+  std::string_view holderModule = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
+  cli::exhibit(catalog::entry(holderModule, where.holderFactory), holding);
+  return dynamic_cast<ui::List*>(groupAt(holding.root().children().front()->as<ui::PrefabRoot>(), where.holderPath)) !=
+         nullptr;
+}
+
 TEST(Placement, EveryPictureLiesAsItsKindSays) {
   sdl::Assets art;  // the stand-in font, as the pictures use it
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   std::string faults;
   std::size_t count = 0, swept = 0;
   for (float height : kHeights) {
-    display::Stage stage({750, height});
+    display::Stage stage({750, height}), holding({750, height});
     for (const catalog::Entry& entry : catalog::all()) {
       Placement where = ui::placementOf(entry.module, entry.create);
       if (where.kind == Placement::kUnsaid || isFiltered(entry)) continue;
       ++swept;
+      const bool isListRow = goesIntoAList(entry, where, holding);
       cli::exhibit(entry, stage);
-      if (std::string fault = faultsOf(*stage.root().children().front(), where, stage.size()); !fault.empty()) {
+      if (std::string fault = faultsOf(*stage.root().children().front(), where, stage.size(), isListRow);
+          !fault.empty()) {
         ++count;
         std::ostringstream line;
         line << "  " << entry.module << " " << entry.factory << " at 750x" << height << ", placed " << nameOf(where)
@@ -897,7 +914,7 @@ TEST(Placement, APieceIntoAListStandsWhereTheListPutsItsFirstRow) {
 }
 
 // Measured by what it surely shows, a list's first row shows within the list's box, across its lines: a stand-in's
-// guess or a placeholder sets it off no more.
+// guess or a text's words, which the list counts at their anchor across, set it off no more.
 TEST(Placement, APieceIntoAListShowsWithinTheList) {
   constexpr std::size_t kRows = 60;
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
@@ -919,7 +936,7 @@ TEST(Placement, APieceIntoAListShowsWithinTheList) {
       ui::ListLayout::Measure measure = list->rowLayout().measure(row);
       if (measure.shown[side] > std::min(measure.cell[side], room.size()[side]) + kSlack) continue;
       Sight sight{room.size()};
-      sight.placeholdersAtAnchor = true;
+      sight.textsAtAnchor = true;
       sight.look(row, Transform::shift(Vec{} - room.corner()) * listOnStage * Transform::shift(list->childOrigin()),
                  std::nullopt, "");
       unsigned allowed = side == display::kX ? ui::kTop | ui::kBottom : ui::kLeft | ui::kRight;
@@ -943,8 +960,9 @@ display::Owned newTouchPlate(float width, float height) {
 }
 
 // A list measures a row by what surely shows of it: a 200 x 80 plate from (0, 0), beside which a stand-in or a
-// placeholder counts at its anchor point, and a touch plate, the row's stated hit area, by its size. Only along an axis
-// where nothing else shows does a guess set the size.
+// placeholder counts at its anchor point, and a touch plate, the row's stated hit area, by its size. Across the list
+// (here left and right) words count at their anchor point too and a hidden plate counts, since a controller writes
+// both. Only along an axis where nothing else shows does a guess set the size.
 TEST(Placement, AListMeasuresARowByWhatSurelyShowsOfIt) {
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   struct Case {
@@ -971,7 +989,7 @@ TEST(Placement, AListMeasuresARowByWhatSurelyShowsOfIt) {
        [&](display::Group& row) {
          at(row.insertWithTag("t", cUI::newRect({.width = 900, .height = 10})), 0, 0)->isVisible = false;
        },
-       {0, 0, 200, 80}},
+       {-450, 0, 450, 80}},
       {"a stand-in",
        [&](display::Group& row) { at(row.insertWithTag("imgBg", cUI::newImage("assets/missing/bg.png")), 300, 100); },
        {0, 0, 300, 100}},
@@ -998,7 +1016,7 @@ TEST(Placement, AListMeasuresARowByWhatSurelyShowsOfIt) {
     row.update(0);
     ui::ListLayout::Measure measure = layout.measure(row);
     Box wanted = with.measured;
-    if (wanted == Box{}) wanted = row.bounds();  // words surely show
+    if (wanted == Box{}) wanted = {-50, row.bounds().top, 200, row.bounds().bottom};  // words show along
     EXPECT_NEAR(measure.middle.x, wanted.centre().x, 0.01) << with.what;
     EXPECT_NEAR(measure.middle.y, wanted.centre().y, 0.01) << with.what;
     EXPECT_NEAR(measure.cell.x, wanted.width(), 0.01) << with.what;
@@ -1065,19 +1083,45 @@ void forEachBelow(display::Group& group, Visit visit) {
   }
 }
 
-// With its art there and its words filled in, a list measures each of the catalog's rows as before it went by what
-// rows surely show, by all that they show: a row's place changes only without art.
-TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
+/// Calls `visit` on each element below `group`.
+template <class Visit>
+void forEachBelow(display::Group& group, Visit visit);
+
+// With its art there and its words filled in, a list measures each of the catalog's rows along its lines by all that
+// they show, as before it went by what rows surely show, and across as it does without art and words: a row's place
+// across follows neither, but for a row of which nothing but its art has a length across, which counts by its art.
+TEST(Placement, WithItsArtAListMeasuresARowAlongByAllThatItShowsAndAcrossAsWithout) {
   namespace fs = std::filesystem;
   const fs::path folder = testing::TempDir() + "fabs-row-art-" + std::to_string(getpid());
   std::vector<const catalog::Entry*> rows;
   std::set<std::string> written;
   display::Stage stage({750, 1334});
+  const ui::ListLayout layouts[] = {{}, {.axis = display::kX, .perLine = 0, .itemHeight = 90}};
+  // Without art or words, and whether the row's place across follows its pictures: a row of which nothing else has a
+  // length across measures otherwise once they name no art.
+  std::vector<std::vector<ui::ListLayout::Measure>> without;
+  std::vector<bool> byArt;
   for (const catalog::Entry& entry : catalog::all()) {
     Placement where = ui::placementOf(entry.module, entry.create);
     if (where.kind != Placement::kIn || isFiltered(entry)) continue;
     rows.push_back(&entry);
-    ui::PrefabRoot& row = entry.create().insertInto(stage.root(), "row");
+    ui::PrefabRoot& row = catalog::create(entry.module, entry.factory).insertInto(stage.root(), "row");
+    row.update(0);
+    without.emplace_back();
+    for (const ui::ListLayout& layout : layouts) without.back().push_back(layout.measure(row));
+    ui::PrefabRoot& bare = catalog::create(entry.module, entry.factory).insertInto(stage.root(), "bare");
+    forEachBelow(bare, [](Object& element) {
+      if (auto* image = dynamic_cast<display::Image*>(&element)) image->path = "";
+      if (auto* button = dynamic_cast<ui::Button*>(&element)) button->default_.path = "";
+    });
+    bare.update(0);
+    bool followsArt = false;
+    for (std::size_t index = 0; index < std::size(layouts); ++index) {
+      const display::Axis side = across(layouts[index].axis);
+      ui::ListLayout::Measure of = layouts[index].measure(bare), was = without.back()[index];
+      followsArt |= of.middle[side] != was.middle[side] || of.shown[side] != was.shown[side];
+    }
+    byArt.push_back(followsArt);
     // Each picture gets a file of a size of its own.
     forEachBelow(row, [&](Object& element) {
       auto* image = dynamic_cast<display::Image*>(&element);
@@ -1089,13 +1133,14 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
     });
     stage.root().removeChildren();
   }
-  std::size_t differ = 0;
+  std::size_t differ = 0, countedByArt = 0;
   std::string faults;
   {
     sdl::Assets art(folder);
     display::LogSink quiet = display::setLogSink([](std::string_view) {});
-    const ui::ListLayout layouts[] = {{}, {.axis = display::kX, .perLine = 0, .itemHeight = 90}};
-    for (const catalog::Entry* entry : rows) {
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+      const catalog::Entry* entry = rows[at];
+      countedByArt += byArt[at] ? 1 : 0;
       ui::PrefabRoot& row = catalog::create(entry->module, entry->factory).insertInto(stage.root(), "row");
       forEachBelow(row, [](Object& element) {
         if (auto* label = dynamic_cast<ui::Label*>(&element)) label->setText("12 words");
@@ -1121,10 +1166,14 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
              layout.itemHeight.orElse(where.boxHeight > 0 ? all.height() : row.givenHeight()).valueOr(all.height())},
             all.centre(),
             all.size()};
-        auto near = [](Vec a, Vec b) { return std::abs(a.x - b.x) < 1e-3F && std::abs(a.y - b.y) < 1e-3F; };
+        const display::Axis along = layout.axis, side = across(along);
+        const ui::ListLayout::Measure& bare = without[at][index];
+        auto near = [](float a, float b) { return std::abs(a - b) < 1e-3F; };
         const ui::ListLayout::Measure& measure = measured[index];
-        if (near(measure.cell, before.cell) && near(measure.middle, before.middle) &&
-            near(measure.shown, before.shown)) {
+        if (near(measure.cell[along], before.cell[along]) && near(measure.middle[along], before.middle[along]) &&
+            near(measure.shown[along], before.shown[along]) &&
+            (byArt[at] || (near(measure.cell[side], bare.cell[side]) && near(measure.middle[side], bare.middle[side]) &&
+                           near(measure.shown[side], bare.shown[side])))) {
           continue;
         }
         ++differ;
@@ -1132,7 +1181,8 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
         line << "  " << entry->module << " " << entry->factory << ": measures " << measured[index].cell.x << " x "
              << measured[index].cell.y << " about (" << measured[index].middle.x << ", " << measured[index].middle.y
              << "), all that it shows " << before.cell.x << " x " << before.cell.y << " about (" << before.middle.x
-             << ", " << before.middle.y << ")\n";
+             << ", " << before.middle.y << "), without art or words " << bare.cell.x << " x " << bare.cell.y
+             << " about (" << bare.middle.x << ", " << bare.middle.y << ")\n";
         faults += line.str();
       }
       stage.root().removeChildren();
@@ -1166,6 +1216,7 @@ TEST(Placement, WithItsArtAListMeasuresARowByAllThatItShows) {
   }
   fs::remove_all(folder);
   EXPECT_GT(rows.size(), 500U);
+  EXPECT_LT(countedByArt, rows.size() / 10);
   EXPECT_EQ(differ, 0U) << faults;
 }
 
