@@ -488,7 +488,7 @@ std::string pieceInHolder(const Chain& chain, const Placement& where, display::O
 ///
 /// They are kept up to kMostKept, whatever the number of screens, and a screen takes room for the holdings it has, no
 /// more: the catalog's holders take about 990 a screen (480 of them lists'), and about 280 more for the layouts of
-/// lists that set their rows otherwise than on any screen before, so that 330 shapes are kept, in under 19 MB, and a
+/// lists that set their rows otherwise than on any screen before, so that 330 shapes are kept, in some 18.5 MB, and a
 /// game whose screen changes shape (turned, split, unfolded), or a window resized through three hundred sizes over and
 /// over, finds each as it left it. Where new holdings find no room, screens go until there is, drawn by
 /// lot from all but the few used most lately (`makeRoom`). So a round through more shapes than fit loses a share of

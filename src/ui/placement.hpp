@@ -285,8 +285,8 @@ DrawnPart drawnPartOf(const display::Object& tree, display::Vec screen);
 std::size_t holderTreesBuilt();
 /// The most holdings that placing keeps (what a holder's group gives the pieces put into it, on one screen, measured
 /// by one set of display::Resources, in 44 bytes; how a list sets its rows, kept once for all the screens on which it
-/// sets them alike, in some 150 with its index, counts as three more: 18.4 MB at most, and 22 MB were all of it the
-/// lists' layouts), and how many it keeps now, so counted: a statistic.
+/// sets them alike, in some 130 with its index, counts as three more: about 18.5 MB at most), and how many it keeps
+/// now, so counted: a statistic.
 inline constexpr std::size_t kMostHoldingsKept = std::size_t{102} * 4096;
 std::size_t holdingsKept();
 
