@@ -644,6 +644,7 @@ class Holders {
     /// that compares equal (0 and -0).
     using Key = std::array<std::uint32_t, 11>;
     static Key keyOf(const ListLayout& rows) {
+      static_assert(sizeof(ListLayout) == 2 * sizeof(std::size_t) + 40, "every field of a list's layout is in its key");
       auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
       const auto perLine = static_cast<std::uint64_t>(rows.perLine);
       return {static_cast<std::uint32_t>(rows.axis) | (rows.itemWidth.isGiven() ? 2U : 0U) |
