@@ -221,6 +221,7 @@ BENCHMARK(PlaceEveryHeldPieceAtShapes)
     ->Arg(65)
     ->Arg(66)
     ->Arg(100)
+    ->Arg(300)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

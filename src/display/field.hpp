@@ -31,7 +31,7 @@ inline std::uint64_t writesNoted() {
 template <class T>
 class Field {
  public:
-  constexpr Field(T value = T()) : value_(value) {}  // NOLINT(google-explicit-constructor): it stands for a T
+  constexpr Field(const T& value = T()) : value_(value) {}  // NOLINT(google-explicit-constructor): it stands for a T
   constexpr Field(const Field&) = default;
   Field& operator=(const Field& other) { return *this = other.value_; }
   Field& operator=(T value) {

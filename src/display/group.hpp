@@ -123,7 +123,9 @@ class Group : public Object {
   }
   if (children_.size() == children_.capacity()) [[unlikely]]
     growChildren();
+  // The tag's assignment notes the write of the insertion too, in the same store.
   inserted->tag_ = tag;
+  noteWrite();
   children_.push_back(std::move(child));
   inserted->parent_ = this;
   const std::uint32_t times = inserted->timesInserted_;
@@ -131,7 +133,6 @@ class Group : public Object {
   timesInserted_ |= kHasHeld;
   if (inserted->isUpdated_ > isUpdated_) [[unlikely]]
     needsUpdates();
-  noteWrite();
   childrenChanged();
   return *inserted;
 }

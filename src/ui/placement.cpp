@@ -1,6 +1,7 @@
 #include "ui/placement.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -480,14 +481,16 @@ std::string pieceInHolder(const Chain& chain, const Placement& where, display::O
 
 /// What the holders' groups give the pieces put into them, one holding for each group, screen and display::Resources
 /// that measured it: the transform from the group's children's coordinates to the screen's, and how a list sets its
-/// rows. A holding takes a number for its group, not the group's names, so that 44 bytes keep it, and a list's 56 more
-/// for its layout, the room of two; the holdings are kept by screen, in order of their groups' numbers, so that placing
-/// the pieces of one screen finds them together.
+/// rows. A holding takes a number for its group, not the group's names, so that 44 bytes keep it; the holdings are
+/// kept by screen, in order of their groups' numbers, so that placing the pieces of one screen finds them together. A
+/// list's layout (56 bytes) is kept once for every screen on which its list sets its rows alike, as most lists do
+/// whatever the screen's height, and takes the room of three holdings, with its index, while a screen keeps it.
 ///
 /// They are kept up to kMostKept, whatever the number of screens, and a screen takes room for the holdings it has, no
-/// more: the catalog's holders take about 1,470 a screen (990 holdings, 480 of them lists'), so 119 shapes are kept, in
-/// under 9 MB, and a game whose screen changes shape (turned, split, unfolded), or a window resized through a hundred
-/// sizes over and over, finds each as it left it. Where new holdings find no room, screens go until there is, drawn by
+/// more: the catalog's holders take about 990 a screen (480 of them lists'), and about 280 more for the layouts of
+/// lists that set their rows otherwise than on any screen before, so that 330 shapes are kept, in some 18.5 MB, and a
+/// game whose screen changes shape (turned, split, unfolded), or a window resized through three hundred sizes over and
+/// over, finds each as it left it. Where new holdings find no room, screens go until there is, drawn by
 /// lot from all but the few used most lately (`makeRoom`). So a round through more shapes than fit loses a share of
 /// them each time, not all, as it would were the screen used least lately always the one to go (the one that the round
 /// needs next); and a screen turned back and forth, even after such a round, keeps both its shapes. The lots follow
@@ -517,7 +520,7 @@ class Holders {
     std::lock_guard lock(mutex_);
     std::uint32_t group = groupOf(probe, probe.path);
     if (Screen* onScreen = screenOf(probe)) {
-      if (std::optional<Holding> found = onScreen->holdings.find(group)) return *found;
+      if (std::optional<Holding> found = onScreen->holdings.find(group, layouts_)) return *found;
     }
     std::vector<std::pair<std::string_view, Holding>> holdings = workOut();
     ++built_;
@@ -541,12 +544,18 @@ class Holders {
 
     Sides sides = sidesOf(probe);
     if (Screen* onScreen = screenOf(probe); onScreen && onScreen->holdings.size() + holdings.size() > kMostOfAScreen) {
-      total_ -= onScreen->holdings.room();
-      onScreen->holdings.clear();
+      forgetHoldingsOf(*onScreen);
     }
-    std::size_t room = 0;
-    for (const auto& [path, holding] : holdings) room += roomOf(holding);
-    makeRoom(room, sides);
+    // The lists' layouts are shared first, each with the room it takes if it is new, so that making room for the
+    // holdings lets none of them go.
+    std::vector<std::uint32_t> rows(holdings.size());
+    for (std::size_t at = 0; at < holdings.size(); ++at) {
+      if (holdings[at].second.kind != Holding::kList) continue;
+      auto [shared, isNew] = layouts_.share(holdings[at].second.rows);
+      rows[at] = shared;
+      if (isNew) total_ += Layouts::kRoom;
+    }
+    makeRoom(holdings.size(), sides);
     Screen* onScreen = screenOf(probe);
     if (!onScreen) {
       index_.emplace(sides, screens_.size());
@@ -554,7 +563,13 @@ class Holders {
     }
     onScreen->holdings.reserve(holdings.size());
     for (std::size_t at = 0; at < holdings.size(); ++at) {
-      if (onScreen->holdings.add(groups[at], holdings[at].second)) total_ += roomOf(holdings[at].second);
+      const Holding& holding = holdings[at].second;
+      if (onScreen->holdings.has(groups[at])) {
+        if (holding.kind == Holding::kList && layouts_.letGo(rows[at])) total_ -= Layouts::kRoom;
+        continue;
+      }
+      onScreen->holdings.add(groups[at], holding, rows[at]);
+      ++total_;
     }
   }
 
@@ -568,8 +583,6 @@ class Holders {
   }
 
  private:
-  static std::size_t roomOf(const Holding& holding) { return holding.kind == Holding::kList ? 2 : 1; }
-
   /// Mixes `value` into `seed`, so that keys that differ in few bits land far apart.
   static std::size_t mixed(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15U + (seed << 6U) + (seed >> 2U));
@@ -588,38 +601,114 @@ class Holders {
       return mixed(hash, static_cast<std::size_t>(sides.resources));
     }
   };
+  /// The layouts of lists, each kept once for all the screens whose holdings share it, with the number of holdings
+  /// that do: one that none shares any more goes.
+  class Layouts {
+   public:
+    /// The room that a layout takes while it is kept, in holdings of a plain group: its 60 bytes and those of its
+    /// place in the index.
+    static constexpr std::size_t kRoom = 3;
+
+    const ListLayout& operator[](std::uint32_t at) const { return kept_[at].rows; }
+    /// The number of `rows` among those kept, which one more holding now shares, and whether it was not kept before.
+    std::pair<std::uint32_t, bool> share(const ListLayout& rows) {
+      auto [found, isNew] = index_.try_emplace(keyOf(rows), 0);
+      if (!isNew) {
+        ++kept_[found->second].holdings;
+        return {found->second, false};
+      }
+      if (free_.empty()) {
+        free_.push_back(static_cast<std::uint32_t>(kept_.size()));
+        kept_.emplace_back();
+      }
+      found->second = free_.back();
+      free_.pop_back();
+      kept_[found->second] = {rows, 1};
+      return {found->second, true};
+    }
+    /// One holding fewer shares the layout: whether it went.
+    bool letGo(std::uint32_t at) {
+      if (--kept_[at].holdings != 0) return false;
+      index_.erase(keyOf(kept_[at].rows));
+      free_.push_back(at);
+      return true;
+    }
+    void clear() {
+      kept_ = {};
+      free_ = {};
+      index_ = {};
+    }
+
+   private:
+    /// A layout's numbers as their bits, so that layouts alike to the bit share one, and none is taken for another
+    /// that compares equal (0 and -0).
+    using Key = std::array<std::uint32_t, 11>;
+    static Key keyOf(const ListLayout& rows) {
+      static_assert(sizeof(ListLayout) == 2 * sizeof(std::size_t) + 40, "every field of a list's layout is in its key");
+      auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+      const auto perLine = static_cast<std::uint64_t>(rows.perLine);
+      return {static_cast<std::uint32_t>(rows.axis) | (rows.itemWidth.isGiven() ? 2U : 0U) |
+                  (rows.itemHeight.isGiven() ? 4U : 0U),
+              static_cast<std::uint32_t>(perLine),
+              static_cast<std::uint32_t>(perLine >> 32U),
+              bits(rows.itemWidth.value()),
+              bits(rows.itemHeight.value()),
+              bits(rows.gap.x),
+              bits(rows.gap.y),
+              bits(rows.align.x),
+              bits(rows.align.y),
+              bits(rows.room.x),
+              bits(rows.room.y)};
+    }
+    struct KeyHash {
+      std::size_t operator()(const Key& key) const {
+        std::size_t hash = 0;
+        for (std::uint32_t word : key) hash = mixed(hash, word);
+        return hash;
+      }
+    };
+    struct Kept {
+      ListLayout rows;
+      std::uint32_t holdings = 0;
+    };
+    std::vector<Kept> kept_;
+    std::vector<std::uint32_t> free_;  ///< places among kept_ that no layout takes
+    std::unordered_map<Key, std::uint32_t, KeyHash> index_;
+  };
+
   /// A screen's holdings by the number of the holder's group, in order of it, each in 44 bytes: a list's layout, which
-  /// few holders need, stands apart.
+  /// few holders need, stands apart, among the Layouts.
   class Kept {
    public:
     std::size_t size() const { return holdings_.size(); }
-    /// The room it takes, in holdings of a plain group: a list's, with its layout, takes two.
-    std::size_t room() const { return holdings_.size() + lists_.size(); }
-    void clear() {
+    /// The room its holdings take, in holdings of a plain group, without the layouts of its lists.
+    std::size_t room() const { return holdings_.size(); }
+    /// Lets go of its holdings and gives the room of the layouts that went with them.
+    std::size_t clear(Layouts& layouts) {
+      std::size_t freed = 0;
+      for (const Compact& holding : holdings_) {
+        if (holding.kind == Holding::kList && layouts.letGo(holding.rows)) freed += Layouts::kRoom;
+      }
       holdings_ = {};
-      lists_ = {};
+      return freed;
     }
-    std::optional<Holding> find(std::uint32_t group) const {
+    std::optional<Holding> find(std::uint32_t group, const Layouts& layouts) const {
       auto found = std::ranges::lower_bound(holdings_, group, {}, &Compact::group);
       if (found == holdings_.end() || found->group != group) return std::nullopt;
       Holding holding{found->kind, found->children, {}, found->bottom, found->centre};
-      if (found->kind == Holding::kList) holding.rows = lists_[found->rows];
+      if (found->kind == Holding::kList) holding.rows = layouts[found->rows];
       return holding;
+    }
+    bool has(std::uint32_t group) const {
+      auto found = std::ranges::lower_bound(holdings_, group, {}, &Compact::group);
+      return found != holdings_.end() && found->group == group;
     }
     /// Makes room for `more` exactly, so that a screen takes the room its holdings need.
     void reserve(std::size_t more) { holdings_.reserve(holdings_.size() + more); }
-    /// Whether it was not kept before.
-    bool add(std::uint32_t group, const Holding& holding) {
+    /// Adds a holding that is not kept yet, a list's with the number of its layout among the Layouts.
+    void add(std::uint32_t group, const Holding& holding, std::uint32_t rows) {
       auto at = std::ranges::lower_bound(holdings_, group, {}, &Compact::group);
-      if (at != holdings_.end() && at->group == group) return false;
-      Compact compact{group, holding.kind, holding.children, holding.bottom, holding.centre, 0};
-      if (holding.kind == Holding::kList) {
-        compact.rows = static_cast<std::uint32_t>(lists_.size());
-        lists_.reserve(lists_.size() + 1);  // exactly, as the holdings
-        lists_.push_back(holding.rows);
-      }
-      holdings_.insert(at, compact);
-      return true;
+      holdings_.insert(at, Compact{group, holding.kind, holding.children, holding.bottom, holding.centre, rows});
     }
 
    private:
@@ -628,11 +717,10 @@ class Holders {
       Holding::Kind kind;
       Transform children;
       float bottom, centre;
-      std::uint32_t rows;  ///< for a list, where its layout is among `lists_`
+      std::uint32_t rows;  ///< for a list, the number of its layout among the Layouts
     };
     static_assert(sizeof(Compact) == 44);
     std::vector<Compact> holdings_;
-    std::vector<ListLayout> lists_;
   };
   struct Screen {
     Sides sides;
@@ -673,8 +761,14 @@ class Holders {
     }
   }
 
+  /// Lets go of what a screen keeps, and of the layouts that no other screen shares.
+  void forgetHoldingsOf(Screen& screen) {
+    total_ -= screen.holdings.room();
+    total_ -= screen.holdings.clear(layouts_);
+  }
+
   void forget(std::size_t at) {
-    total_ -= screens_[at].holdings.room();
+    forgetHoldingsOf(screens_[at]);
     index_.erase(screens_[at].sides);
     if (at + 1 != screens_.size()) {
       screens_[at] = std::move(screens_.back());
@@ -716,6 +810,7 @@ class Holders {
       if (groups_.size() >= kMostKept) {
         screens_.clear();
         index_.clear();
+        layouts_.clear();
         total_ = 0;
         groups_.clear();
         ++numberings_;
@@ -729,6 +824,7 @@ class Holders {
   std::unordered_map<GroupName, std::uint32_t, GroupHash, GroupEqual> groups_;
   std::vector<Screen> screens_;                              ///< each with a holding at least
   std::unordered_map<Sides, std::size_t, SidesHash> index_;  ///< where each is in screens_
+  Layouts layouts_;                                          ///< of the lists among the holdings
   std::uint64_t clock_ = 0;                                  ///< counts the changes of the current screen
   std::uint64_t lot_ = 0;                                    ///< the lots' state
   std::size_t total_ = 0;                                    ///< the room that the holdings kept take

@@ -240,11 +240,11 @@ struct Stand {
 /// actually stands; else the holder's tree is built for the screen and placed by its own declaration, once for each
 /// holder, screen and set of display::Resources in a process: what each of its groups gives the pieces put into it
 /// (the transform to the screen, and how a list sets its rows) is kept, whatever the number of screens, up to
-/// kMostHoldingsKept holdings in all, 119 screens of the catalog's holders, so that a game whose screen changes shape
-/// among a few, or a window resized through a hundred sizes in turn, finds each as it left it; past that, screens drawn
-/// by lot from all but the few used most lately are let go of, so that a round through more shapes than fit keeps a
-/// share of them, and a holder of theirs is built again when a piece needs it. Placing
-/// measures trees, so it runs on the thread of the Resources in use, as drawing does (display/resources.hpp).
+/// kMostHoldingsKept holdings in all, 330 screens of the catalog's holders, so that a game whose screen changes shape
+/// among a few, or a window resized through three hundred sizes in turn, finds each as it left it; past that, screens
+/// drawn by lot from all but the few used most lately are let go of, so that a round through more shapes than fit keeps
+/// a share of them, and a holder of theirs is built again when a piece needs it. Placing measures trees, so it runs on
+/// the thread of the Resources in use, as drawing does (display/resources.hpp).
 ///
 /// Whatever it throws, it leaves the tree as it was. It throws std::invalid_argument for a screen whose sides are not
 /// positive and finite, as a stage does, and for a parent that stands scaled to nothing on the screen (or in the
@@ -284,9 +284,10 @@ DrawnPart drawnPartOf(const display::Object& tree, display::Vec screen);
 /// How many trees this process has built to find where holders stand, as pieces were placed: a statistic.
 std::size_t holderTreesBuilt();
 /// The most holdings that placing keeps (what a holder's group gives the pieces put into it, on one screen, measured
-/// by one set of display::Resources, in 44 bytes; a list's, with how it sets its rows, in 100, counts as two: 8.8 MB at
-/// most), and how many it keeps now, so counted: a statistic.
-inline constexpr std::size_t kMostHoldingsKept = std::size_t{43} * 4096;
+/// by one set of display::Resources, in 44 bytes; how a list sets its rows, kept once for all the screens on which it
+/// sets them alike, in some 130 with its index, counts as three more: about 18.5 MB at most), and how many it keeps
+/// now, so counted: a statistic.
+inline constexpr std::size_t kMostHoldingsKept = std::size_t{102} * 4096;
 std::size_t holdingsKept();
 
 /// Where the controller puts `tree`, which `piece` (its module, spelt as `fabs list` prints it, and factory) built for

@@ -1660,7 +1660,7 @@ TEST(Placement, HeldPiecesPlacedOnThreadsAtRandomShapesStandAsTheyDidWithinTheBo
   }
   // Each thread goes through its shapes in an order drawn by lot, then again through the first third of another such
   // order: more screens than fit, some of them asked for again after others went.
-  constexpr int kThreads = 4, kShapesOfAThread = 32;
+  constexpr int kThreads = 4, kShapesOfAThread = 96;
   std::atomic<std::size_t> most = 0;
   std::atomic<int> moved = 0;
   std::vector<std::thread> threads;
@@ -1698,6 +1698,41 @@ TEST(Placement, HeldPiecesPlacedOnThreadsAtRandomShapesStandAsTheyDidWithinTheBo
   EXPECT_EQ(moved, 0) << "pieces that stood elsewhere on a screen placed for again";
   EXPECT_LE(most, ui::kMostHoldingsKept);
   EXPECT_GT(most, ui::kMostHoldingsKept * 9 / 10) << "the threads asked for fewer screens than fit";
+}
+
+// Lists whose layout follows the screen, one with its width and one with its height: the layout is kept once for the
+// screens on which it is alike, and a piece placed again on each screen, in turn and over and over, and after the
+// screen went to make room, stands as it did there first, where the list centres it in what that screen gives it, never
+// by another screen's layout.
+TEST(Placement, AListsLayoutKeptForScreensAlikeIsNeverTakenForAnothers) {
+  display::Group parent;
+  ui::PrefabRoot& down = catalog::create("demo.placementTrial", "createRowDown").insertInto(parent, "down");
+  ui::PrefabRoot& across = catalog::create("demo.placementTrial", "createRowAcross").insertInto(parent, "across");
+  // Widths and heights that no other test draws, some of them twice.
+  const Vec shapes[] = {{753, 1401}, {753, 1503}, {853, 1401}, {853, 1503}, {653, 1603}};
+  std::vector<std::pair<ui::Stand, ui::Stand>> first;
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t shape = 0; shape < std::size(shapes); ++shape) {
+      ui::place(down, shapes[shape]);
+      ui::place(across, shapes[shape]);
+      if (round == 0) {
+        first.emplace_back(standOf(down), standOf(across));
+        // Centred across what is left of the width once 100 is taken, and up and down in what is left of the height
+        // once 200 is.
+        EXPECT_EQ(first.back().first.x, 50 + (shapes[shape].x - 100 - 200) / 2) << shape;
+        EXPECT_EQ(first.back().second.y, 100 + (shapes[shape].y - 200 - 80) / 2) << shape;
+      }
+      EXPECT_EQ(standOf(down), first[shape].first) << "round " << round << ", shape " << shape;
+      EXPECT_EQ(standOf(across), first[shape].second) << "round " << round << ", shape " << shape;
+    }
+    // Between the rounds, so many screens of other widths that all those above go, and their layouts with them: the
+    // room that they took is taken by layouts of others, and the screens above, placed for again, keep their own.
+    if (round == 1) {
+      for (int width = 0; width < static_cast<int>(ui::kMostHoldingsKept / 4); ++width) {
+        ui::place(down, {static_cast<float>(2000 + width), 1401});
+      }
+    }
+  }
 }
 
 // The list that a controller fills lays out each row from the catalog by the box that the row's module states, as the
@@ -1916,6 +1951,8 @@ ui::Prefab createListScreen() {
 
 /// A row 200 by 80 from its origin.
 ui::Prefab createRowPiece() { return treeOver({0, 0, 200, 80}); }
+ui::Prefab createRowDown() { return treeOver({0, 0, 200, 80}); }
+ui::Prefab createRowAcross() { return treeOver({0, 0, 200, 80}); }
 
 /// A row whose module states its box, 260 by 60 with its origin 40 right of and 20 below its corner: it draws only a
 /// strip 100 by 20 right of its origin.
@@ -1931,6 +1968,19 @@ ui::Prefab createScrollScreen() {
   return root;
 }
 
+/// A screen with two lists that take what the screen has: one down the screen, 100 narrower than it, whose rows are
+/// centred across it, and one across it, 200 lower than the screen, whose rows are centred up and down in it.
+ui::Prefab createGrowingListsScreen() {
+  ui::Prefab root;
+  root.insertWithTag("_listDown", cUI::newCusList({.width = layout::W() - 100, .height = 400, .hAlign = 1}))
+      .at(50, 100, ui::TopLeft);
+  root.insertWithTag(
+          "_listAcross",
+          cUI::newCusList({.width = 600, .height = layout::H() - 200, .layout = 1, .scrollType = 0, .vAlign = 1}))
+      .at(50, 100, ui::TopLeft);
+  return root;
+}
+
 /// A map 400 wide and 600 high that hangs from its top centre.
 ui::Prefab createScrolledMap() { return treeOver({-200, 0, 200, 600}); }
 
@@ -1940,7 +1990,8 @@ ui::Prefab createStandingTab() { return treeOver({0, -40, 120, 0}); }
 }  // namespace
 
 FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createPointPiece, createListScreen, createRowPiece,
-            createScrollScreen, createScrolledMap, createStandingTab, createStatedRow);
+            createScrollScreen, createScrolledMap, createStandingTab, createStatedRow, createGrowingListsScreen,
+            createRowDown, createRowAcross);
 FABS_PLACE(popup, createSlotPopup);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
 FABS_PLACE(in("createSlotPopup", "_gCorner"), createCornerPiece);
@@ -1948,6 +1999,9 @@ FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot").at(10, 5), createPointPiece);
 FABS_PLACE(screen, createListScreen);
 FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
 FABS_PLACE(in("createListScreen", "_list").box(260, 60, 40, 20), createStatedRow);
+FABS_PLACE(screen, createGrowingListsScreen);
+FABS_PLACE(in("createGrowingListsScreen", "_listDown"), createRowDown);
+FABS_PLACE(in("createGrowingListsScreen", "_listAcross"), createRowAcross);
 FABS_PLACE(screen, createScrollScreen);
 FABS_PLACE(in("createScrollScreen", "gView/_scroll"), createScrolledMap);
 FABS_PLACE(in("createScrollScreen", "gView/_scroll"), createStandingTab);
