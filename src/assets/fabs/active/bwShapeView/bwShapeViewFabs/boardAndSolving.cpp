@@ -312,6 +312,7 @@ FABS_MODULE(createGameView, createRcpItem, createScheduleItem, createSolveCaseVi
             createSolveRoleItem, createAddAttrItem, createBuyAttrItem, createAddTAItem, createStoryView);
 // The story dialogue, full screen.
 FABS_PLACE(screen, createStoryView);
+// The "reward banner across the screen", with no frame, laid out in screen coordinates, its banner from y 387.
 FABS_PLACE(screen, createSolveCaseRewardView);
 // "Where the controller places the lines of `createAddAttrItem`, `createBuyAttrItem` and `createAddTAItem`" is not
 // said: each attribute line is "an icon group `_g_icon` at the origin" with its value to the right, of no stated size,
