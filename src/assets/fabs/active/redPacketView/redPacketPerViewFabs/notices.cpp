@@ -135,6 +135,7 @@ Prefab createEnterEffectView() {
 FABS_MODULE(createLeaveMsgView, createLeaveMsgItem, createLeaveUpdateView, createUpdateView, createRewardAreaView,
             createHistoryRedPacketView, createChatView, createOpenPacketView, createUpdatePacketView,
             createEnterEffectView);
+// The entering stage, "laid out on the 750 by 1334 canvas".
 FABS_PLACE(screen, createEnterEffectView);
 // The notices are full-width banners or panels laid out around their origin, the screen's middle.
 FABS_PLACE(popup, createLeaveMsgView, createUpdateView, createRewardAreaView, createHistoryRedPacketView,
