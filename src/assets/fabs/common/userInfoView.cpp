@@ -221,8 +221,12 @@ Prefab createSkinView() {
 
 FABS_MODULE(createUserView, createUserInfoAchi, createUserAchi1Item, createUserAchi2Item, createClothView,
             createSkinView);
+// The player information view and the achievement choice, "laid out in design-canvas coordinates", the root's origin at
+// the screen's top-left corner.
 FABS_PLACE(screen, createUserView, createUserInfoAchi);
+// The outfit screen, "laid out in design-canvas coordinates".
 FABS_PLACE(screen.larger("the bottom panel reaches 23 below the bottom edge"), createClothView);
+// The skin screen, "laid out in design-canvas coordinates".
 FABS_PLACE(screen.larger("the bottom panel reaches 81 below the bottom edge"), createSkinView);
 // A cell of the choice popup, about 308 wide and 86 high, its origin at its top-left corner.
 FABS_PLACE(in("createUserInfoAchi", "_cl_list").box(308, 86), createUserAchi1Item);

@@ -195,6 +195,8 @@ FABS_PLACE(row, createGuideComp);
 FABS_PLACE(centred, createScoreAddView);
 // A full-screen page: a copy of the tabbed award popup, its background centred on the screen.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+// The game screen, its background "centred at (375, `0.5 * _H`)" and its foreground kept to the middle, in screen
+// coordinates.
 FABS_PLACE(
     screen.larger("the feeding picture waits 133 beyond the right edge, and the table, laid out for a 1624 "
                   "screen, reaches past the bottom of every screen, 155 below a 1334 one and 10 below a 1624 one; the "

@@ -119,6 +119,7 @@ Prefab createNoJoin() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPlotItem, createPlayerRank, createPlayerItem, createNoActiveTime, createNoJoin);
+// The case chapters screen, "full screen, 750 wide, over the whole screen height".
 FABS_PLACE(screen, createMainView);
 // The rank popup's 1166-high frame stands 540.3 above the origin, which lies near its middle; the two banners are
 // centred on their origin.

@@ -164,6 +164,7 @@ Prefab createTargetItem() {
 
 FABS_MODULE(createSearchView, createCombineView, createFoundItem, createrewardItem, createClearItem, createProgressItem,
             createSliderItem, createNodeItem, createCludItem, createTargetItem);
+// The clue search scene, "full screen, 750 wide, over the whole screen height".
 FABS_PLACE(screen.larger("the props drawer's backdrop, 630 in height, is centred 105 below the bottom edge"),
            createSearchView);
 // The clue board is laid out about its centre line, its bag art from 490 above its origin: shown centred across the

@@ -143,6 +143,7 @@ FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView
 // y -578.3 to 367.7: the origin lies inside each frame, near its middle. The confirmation panel, 700 x 380, is centred
 // on its origin.
 FABS_PLACE(popup, createRankView, createRankAreaView, createChangePop, createCaseDetailView);
+// The "full-screen award popup, 750 wide, over the whole screen height".
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "The controller puts the group of `createAwradContent` into `_gContent`": "inserted into `_gContent` (y 164), the
 // list's lower edge lies 201 units above the screen's bottom edge".

@@ -228,6 +228,8 @@ FABS_PLACE(in("createChangeAreaMainView", "_cusListView").box(705, 0).origin(0, 
 // A panel of its own, 700 x 417.7, from 272.5 above the origin to 145 below it: the origin lies inside, near its
 // middle.
 FABS_PLACE(popup, createChangeView);
+// The transfer screen, "full screen", "laid out around the root's origin on the screen's centre line (x from −375 to
+// 375)" from the top.
 FABS_PLACE(at(375, 0).larger("the background keeps the design canvas's middle, past the top of a 1624 screen"),
            createChangeAreaMainView);
 }  // namespace assets::fabs::active::changeArea::changeAreaViewFabs

@@ -309,9 +309,12 @@ Prefab createAwardView() {
 FABS_MODULE(createDisPatchView, createSelectChildList, createMyChildItem, createActiveView, createTopRankView,
             createTopRankItem, createRankView, createRankItem, createChildNpcView, createChildNpcItem, createWifeItem,
             createAwardView);
+// The dispatch, main and opponents' screens, each filling the screen, their positions "design-canvas units" from the
+// root's origin.
 FABS_PLACE(screen, createDisPatchView, createActiveView, createChildNpcView);
 // The child choice popup and the rank popup each have their origin at the popup's centre.
 FABS_PLACE(popup, createSelectChildList, createRankView);
+// A member of the tabbed award popup family, full screen: its top bar "at (375, 32)", its panel "at (375, 162)".
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "The tabbed rank panel that the controller puts into the main screen's empty group `_gTopRank`", its "origin at the
 // panel's centre line, the tabs 132 above it".

@@ -10,5 +10,6 @@ Prefab createGroup_1() { return emptyPrefab("Group_1"); }
 }  // namespace
 
 FABS_MODULE(createGroup_1);
+// It has "no elements": an empty group, at the screen's origin.
 FABS_PLACE(screen, createGroup_1);
 }  // namespace assets::fabs::active::childBattle::battleViewFabs

@@ -151,6 +151,7 @@ FABS_MODULE(createMainView, createRankView, createFightView, createKillView);
 FABS_PLACE(bottomLeft, createKillView);
 // The rank page frame: "the root is the top centre of the page: every element is placed from the centre line x 0".
 FABS_PLACE(at(375, 0).larger("the bottom plate reaches 20 below the bottom edge"), createRankView);
+// The fight against a zombie: "full screen; the root is the top-left corner of the design canvas".
 FABS_PLACE(
     screen.larger("the rank board's plate reaches 18.27 below the bottom edge; the backdrop keeps the design canvas's "
                   "middle, above a taller screen's top"),

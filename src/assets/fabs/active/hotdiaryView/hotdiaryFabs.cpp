@@ -301,10 +301,20 @@ Prefab createGiftItem() {
 FABS_MODULE(createGameView, createObjectItem, createRankAwardView, createBtnItem, createAchieveItem,
             createScorePerviewItem, createEndGameView, createDeadlockView, createChoseView, createChoseItem,
             createBuyPassView, createPassView, createGiftItem);
-FABS_PLACE(screen, createGameView, createEndGameView, createDeadlockView, createChoseView, createBuyPassView,
-           createPassView);
+// The game, on its full-screen background "at (375, `getRelativeOffsetMiddleY(667)`)", its panels at their design
+// places.
+FABS_PLACE(screen, createGameView);
+// The end banner, "a banner across the screen, with no frame, dimming layer or close button", in screen coordinates.
+FABS_PLACE(screen, createEndGameView);
+// The no-move popup, "drawn without the shared frame", its panel "anchored at its top centre at (375, 474)".
+FABS_PLACE(screen, createDeadlockView);
+// The role choice popup, "the 1166-high frame at (375, 134)", in screen coordinates.
+FABS_PLACE(screen, createChoseView);
+// The pass offer and the pass panel, each on its own art, "laid out in screen coordinates, with no dimming layer".
+FABS_PLACE(screen, createBuyPassView, createPassView);
 // The score achievement row, "on a plate 690 x 305 whose top edge lies at y -187.5", names no list.
 FABS_PLACE(row.box(690, 305, 345, 187.5), createAchieveItem);
+// "A full-screen popup": its background "at (374.61, 0.4985 × `_H`)", its content panel under the top bar.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 // "One tab of the tab strip, centred on its origin", the strip's "items 164 x 70".
 FABS_PLACE(in("createRankAwardView", "_cl_view3").box(164, 70, 82, 35), createBtnItem);

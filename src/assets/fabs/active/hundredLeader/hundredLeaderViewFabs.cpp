@@ -420,6 +420,8 @@ FABS_PLACE(screen, createStartAnim, createDialog, createEventResult, createRound
 // "One row of an event result", "48 high", its strip "centred on the origin" at its natural width; "what the rows of
 // `createEventResultItem` show and where the controller puts them" is left open, so it is shown alone.
 FABS_PLACE(row.box(0, 48, 0, 24), createEventResultItem);
+// The guide, in screen coordinates: its figure, bubble and frame kept from the bottom edge, `_top` "at the design
+// position".
 FABS_PLACE(screen.larger("the guide's frame, 775 by 320 from y 1032, reaches 18 below the bottom edge and 24 past "
                          "the right"),
            createGuide);

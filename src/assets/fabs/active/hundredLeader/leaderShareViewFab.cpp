@@ -105,6 +105,8 @@ FABS_MODULE(createLeaderShareView, createLeaderSharePanel, createLeaderSeeShareV
 // "One entry of the card's entries row", the card's list `_cusList`, with its "art holder and name at about (52, 16)
 // from its origin", its top-left corner.
 FABS_PLACE(in("createLeaderSharePanel", "_cusList").origin(0, 0), createItemEntry);
+// The share viewer, a card holder with its "close button at the corner of a 603 by 1132 card" about its origin, at the
+// canvas's middle.
 FABS_PLACE(at(375, 667), createLeaderSeeShareView);
 // The share card's 603 by 1132 frame is centred on its origin.
 FABS_PLACE(popup, createLeaderSharePanel);

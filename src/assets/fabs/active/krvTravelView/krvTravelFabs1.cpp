@@ -275,6 +275,8 @@ FABS_PLACE(in("createDishTypeAward", "_cs_tab").at(69.002, 52.4288), createDishT
 // "The dish-type award row, laid out from its top-left corner; its separator at y 182.6599 closes it", the separator
 // "615.536 wide".
 FABS_PLACE(in("createDishTypeAward", "_cl_curList").box(615.536, 182.6599), createDishTypeAwardItem);
+// The tabbed award popup with four tabs, full screen: its background "at (374.606, `0.4994 * _H`)", the top bar "at
+// (375, 32)".
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The log's rows: "the revenge row, 660 wide and laid out from its top-left corner; its separator at y 170.9996 closes
 // it", and "the message row, 660 wide ...; its separator at y 145.001 closes it".

@@ -65,6 +65,8 @@ FABS_MODULE(createMainView, createMapItem, createGuideView);
 // The map item's title group lies "at the item's origin"; the controller "builds map items and places them on the
 // map", and where on the map is left open: shown alone.
 FABS_PLACE(row, createMapItem);
+// The venue map, "full screen": the map "keeps its distance from the top edge while the rule panel follows the bottom
+// edge".
 FABS_PLACE(
     screen.larger(
         "the backdrop, 1624 in height, stays centred on y 667, so on a 1624 screen its top lies above the top edge"),

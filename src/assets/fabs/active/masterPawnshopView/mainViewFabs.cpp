@@ -60,7 +60,12 @@ FABS_MODULE(createExchangeView, createChangeView, createPlayerRank, createPlayer
 // The exchange view's bottom panel, 1334 high from y 747, reaches below the bottom edge until its handle pulls it up.
 FABS_PLACE(screen.larger("a bottom panel that reaches below the bottom edge until its handle pulls it up"),
            createExchangeView);
-FABS_PLACE(screen, createChangeView, createMainView);
+// The change view, as in the first version: its picture "at (375, 0)", hanging from the top, its scroll view "at (375,
+// 181)".
+FABS_PLACE(screen, createChangeView);
+// The hall, as in the first version: its picture "stands on the screen's bottom edge", the label groups placed "from
+// bottom".
+FABS_PLACE(screen, createMainView);
 // The rank popup raises its frame 540 above its origin, and the level result band, 750 by 514, lies about it.
 FABS_PLACE(popup, createPlayerRank, createResultItem);
 // The opening story is laid out about its origin, the screen's middle.
@@ -71,6 +76,7 @@ FABS_PLACE(popup, createUpView);
 FABS_PLACE(centred, createLedgerView);
 // An exchange card, its "positions relative to the card's centre"; no holder of the exchange view is named for it.
 FABS_PLACE(row, createExchangeItem);
+// The shop view: `_gBg` "at (375, 0.4989 × `_H`)", "so that the picture is centred on the screen's vertical middle".
 FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createShopView);
 // A player rank row, 630 by 65 around its origin.
 FABS_PLACE(in("createPlayerRank", "_tableView").box(630, 65, 315, 32.5), createPlayerItem);

@@ -103,6 +103,7 @@ Prefab createBattleDefendItem() { return families::warDefendRow(); }
 
 FABS_MODULE(createWarView, createTopRankItem, createTopRankView, createChoseView, createChoseItem, createTipView,
             createBattleDefendItem);
+// The war view: "the root's origin is the top-left corner of the design canvas".
 FABS_PLACE(screen, createWarView);
 // The choice popup's 946-high frame and the tip panel stand about their origin.
 FABS_PLACE(popup, createChoseView, createTipView);

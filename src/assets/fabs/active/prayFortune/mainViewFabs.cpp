@@ -196,6 +196,8 @@ FABS_PLACE(row, createEventSignItem1);
 FABS_PLACE(popup, createAwardPreview1);
 // The odds list and the redeem shop stand in the 1166-high shared frame at their origin.
 FABS_PLACE(centred, createChanceView, createReedemView);
+// The event screen: `_gBig`, "a group at y 1334 (the bottom edge of the design canvas) that holds the whole screen
+// below the top bar".
 FABS_PLACE(
     screen.larger(
         "the scene hangs from the design line y 1334, so on a 1624 screen its backdrop reaches 145 above the top"),

@@ -324,8 +324,14 @@ FABS_MODULE(createRankAwardView, createMainView, createTopRankItem, createCalimR
             createPlayBackItem1);
 // The replay screen, in screen coordinates.
 FABS_PLACE(screen, createPlayBackView);
-FABS_PLACE(screen, createCalimRewardView, createDispatchView, createPKListView, createAutoDispatchPop,
-           createResultView);
+// The claim banner, "750 by 514 ... anchored at its top centre at (375, 387.0735)", in screen coordinates.
+FABS_PLACE(screen, createCalimRewardView);
+// The dispatch and match list popups, their 1166-high frame "inserted whole at (375, 124)", in screen coordinates.
+FABS_PLACE(screen, createDispatchView, createPKListView);
+// The auto-dispatch popup, its 546-high frame at (375, 431.6395), in screen coordinates.
+FABS_PLACE(screen, createAutoDispatchPop);
+// The result banners, their groups "at (375, 374.0071)", in screen coordinates.
+FABS_PLACE(screen, createResultView);
 // The rank award popup with one tab, full screen.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 // The main screen, full screen.

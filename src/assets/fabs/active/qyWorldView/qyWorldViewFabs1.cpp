@@ -173,7 +173,10 @@ FABS_MODULE(createAwardPreView, createRankDetailView, createRuleView, createMapI
             createAvListItem, createAddFavorView);
 // The rank detail panel, laid out in screen coordinates from the root's origin, and the hub screen.
 FABS_PLACE(screen, createRankDetailView, createMainView);
-FABS_PLACE(screen, createAvListView, createAddFavorView);
+// The character favour list, "a popup in the 1166-high frame" at (375.8593, 180.4811), in screen coordinates.
+FABS_PLACE(screen, createAvListView);
+// The add-favour popup "in the 946-high frame" at (375, 184), in screen coordinates.
+FABS_PLACE(screen, createAddFavorView);
 // The rule popup is centred on its origin; the controller positions the root.
 FABS_PLACE(popup, createRuleView);
 // The award preview, a full-screen page.

@@ -215,6 +215,8 @@ FABS_MODULE(createMainView, createMainListItem, createItemView, createFinalBattl
             createRankView, createRankItemView, createRoundView, createRoundItem);
 // The main page, the fight information page and the rank award page, each a full-screen page.
 FABS_PLACE(screen, createMainView, createFightInfoView, createRankAwardView);
+// The damage and alliance rank popups, each with "its own panel" 700 by 1100 "centred at (0.5 × `_W`, 667)", in
+// screen coordinates.
 FABS_PLACE(screen, createDamageView, createRankView);
 // "The view is a group centred on its origin"; "where the controller places the view" is left open, so it is shown
 // alone.

@@ -124,6 +124,7 @@ Prefab createUserInfoView() {
 FABS_MODULE(createMainView, createWarView, createWarEndView, createBuffListView, createUserInfoView);
 // The battle page: a top banner with both alliances over a vertically scrolling battle list.
 FABS_PLACE(screen, createWarView);
+// The morale popup and the member's detail popup, each "a panel centred on (375, 667)", in screen coordinates.
 FABS_PLACE(screen, createBuffListView, createUserInfoView);
 // The war map's scene page: both alliances' pictures on a battlefield, with a bottom panel.
 FABS_PLACE(screen.larger("the bottom strip reaches 17 below the bottom edge, and the enemy's picture runs 47 past the "

@@ -400,9 +400,11 @@ Prefab createFightBuildItem() {
 FABS_MODULE(createMainView, createRoundBtnItem, createRankView, createBtnItem, createAwardItem, createChooseView,
             createTeamItem, createGoalView, createGoalBtnItem, createExchangeView, createExchangeItem,
             createNoPlayerView, createNoPlayerItem, createFightBuildView, createFightBuildItem);
+// The main page, the sect choice, the goals and the exchange shop, each "a full-screen page".
 FABS_PLACE(screen, createMainView, createChooseView, createGoalView, createExchangeView);
 // The no-player popup's frame is centred near its origin.
 FABS_PLACE(popup, createNoPlayerView);
+// The rank awards, "a full-screen page".
 FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge, and the backdrop, grown with the "
                          "screen, 145 above and below a tall screen"),
            createRankView);

@@ -74,6 +74,7 @@ FABS_PLACE(screen.larger("the sect battle's map, 3500 by 5700 from the screen's 
 // "A building, its origin at the building's map position": the controller "places one map item per building over
 // it at the building's map position", and "the positions of the buildings on the map" are the controller's.
 FABS_PLACE(row, createMapItem);
+// The whole map, "a full-screen page".
 FABS_PLACE(
     screen.larger("the map picture moves down with the bottom edge and reaches 146 below a 1624 screen's bottom"),
     createMapThumbFull);

@@ -200,7 +200,10 @@ Prefab createChooseBuyItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createNoticeItem, createPropItem, createChooseBuy, createChooseBuyItem);
-FABS_PLACE(screen, createMainView, createChooseBuy);
+// The page, over a background "centred on the screen's middle", its showcase kept "relative to the screen's middle".
+FABS_PLACE(screen, createMainView);
+// The payment choice popup, its 736-high frame "with its origin at (375, 369.2871)", in screen coordinates.
+FABS_PLACE(screen, createChooseBuy);
 // A notice row is one line of three rich texts, each anchored at its top left on the row's top line, at x 16.692,
 // 256.8286 and 384.2289: its origin is the row's top-left corner.
 FABS_PLACE(in("createMainView", "g_bottom/_cl_notice").origin(0, 0), createNoticeItem);

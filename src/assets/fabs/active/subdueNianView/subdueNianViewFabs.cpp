@@ -272,6 +272,7 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(centred, createBagAwardView, createChooseAwardView, createGetAwardView);
 // The award popup, a full-screen page under the award top bar.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+// "The full-screen main screen", its background "centred at x 375 and `layout.getRelativeOffsetMiddleY(667)`".
 FABS_PLACE(
     screen.larger("the content panel reaches 40 below the design bottom edge, and the progress plate 15 past the left"),
     createMainView);

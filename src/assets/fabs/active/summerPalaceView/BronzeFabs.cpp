@@ -83,6 +83,7 @@ Prefab createMainView() { return emptyPrefab("MainView"); }
 FABS_MODULE(createBronze_1, createBronze_2, createBronze_3, createBronze_4, createBronze_5, createBronze_6,
             createBronze_7, createBronze_8, createBronze_9, createBronze_10, createBronze_11, createBronze_12,
             createPartName, createPartLeft, createPartRight, createMainView);
+// "An empty `createMainView`": nothing to place, an empty group at the screen's origin.
 FABS_PLACE(screen, createMainView);
 // "The left leader fits the label places left of the figure (`gPart_1`, `gPart_3`) and the right leader those right of
 // it (`gPart_2`, `gPart_4`), the line of each running from the name toward the figure": shown at the first of each.

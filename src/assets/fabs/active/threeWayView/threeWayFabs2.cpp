@@ -314,9 +314,13 @@ Prefab createUserIDItem() { return savedPlayerEntry(270, "_img_name", "_txt_name
 
 FABS_MODULE(createCityView, createPlayerItem, createJZServantChooseView, createJZServantChooseItem, createDefenseView,
             createVisitMsgView, createDefendItem, createEnemyItem, createCampItem, createUserIDItem);
-FABS_PLACE(screen, createJZServantChooseView, createDefenseView, createVisitMsgView);
+// The servant choice, "the 1166-high frame, whose panel runs from y 101 to y 1267" of the screen.
+FABS_PLACE(screen, createJZServantChooseView);
+// The defence and visit message popups, whose "frame's panel runs from y 211 to y 1157" of the screen.
+FABS_PLACE(screen, createDefenseView, createVisitMsgView);
 // A player row, laid out from its top-left corner.
 FABS_PLACE(row.origin(0, 0), createPlayerItem);
+// The city screen, "full screen, root at the design canvas's origin".
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createCityView);
 // A defend row laid out from its top-left corner, about 142 high, for the 655-wide list.
 FABS_PLACE(in("createVisitMsgView", "_cl_view").box(655, 142), createDefendItem);

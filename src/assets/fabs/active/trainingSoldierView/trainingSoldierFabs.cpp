@@ -368,6 +368,8 @@ FABS_PLACE(popup, createPlayerRank);
 // The continue dialog, the building upgrade and the training levels popups stand in the shared frames (426, 946 and
 // 1166 high) at their origin, hung from it.
 FABS_PLACE(centred, createContinueView, createBuildItem, createTrainingView);
+// The arms view, "a full-screen page" whose background "reaches from 667 above the root's origin downwards": its origin
+// at the canvas's middle.
 FABS_PLACE(at(375, 667), createArmsView);
 // `_gTopRank` is "an empty group at (375, 259), the place of the top-rank panel", which is laid out about its origin.
 FABS_PLACE(in("createActiveView", "_gTopRank").at(0, 0), createTopRankView);

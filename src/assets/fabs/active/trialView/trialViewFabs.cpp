@@ -187,6 +187,8 @@ Prefab createMissionItem() {
 FABS_MODULE(createMainView, createMainRankView, createNoActiveTime, createNoPlayerView, createAnswerView,
             createAnswerItem, createRankPersonal, createPersonalItem, createActiveEndView, createPlotView,
             createMissionItem);
+// The court hall, its background group "at (375, `0.5 * _H`)" and its figures at their design places, in screen
+// coordinates.
 FABS_PLACE(
     screen.larger("the rank panel's 288-high plate, centred at design y 1225.401, reaches 35.4 below the bottom edge"),
     createMainView);

@@ -66,5 +66,7 @@ Prefab createTalkView() {
 FABS_MODULE(createMainView, createTalkView);
 // The offer panel's top edge stands 326.4 above its origin and its 596 height reaches below it: about its origin.
 FABS_PLACE(popup, createMainView);
+// The talk view, "a servant speaking from a talk box", laid out about its origin on the centre line, at the canvas's
+// middle.
 FABS_PLACE(at(375, 667), createTalkView);
 }  // namespace assets::fabs::active::triggerGiftView::MainViewFabs

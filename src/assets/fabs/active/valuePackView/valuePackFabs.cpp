@@ -99,6 +99,7 @@ Prefab createSingleGift() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGiftItem, createSingleGift);
+// The value pack list, "full screen": its list of packs, whose height follows the screen.
 FABS_PLACE(screen, createMainView);
 // A pack row "laid out around the centre line x = 355, the row's origin at its top left": 710 wide, its two halves
 // meeting on that line, so the list centres the row on its box whatever its art measures.

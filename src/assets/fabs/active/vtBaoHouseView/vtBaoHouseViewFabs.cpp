@@ -151,6 +151,7 @@ FABS_MODULE(createBaoMainView, createBaoActiveView, createProItem, createAwardDe
             createFindView, createRole, createAwardTip);
 // The treasure-house draw's tabbed frame under its top bar, and the find view, its frame centred at (375, 591).
 FABS_PLACE(screen, createBaoMainView, createFindView);
+// The draw page, its background "centred at (375, 667), a fixed point of the design canvas (not the screen's middle)".
 FABS_PLACE(
     screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createBaoActiveView);

@@ -237,6 +237,7 @@ Prefab createChanceAwardIcon() { return families::chanceAwardIcon(); }
 FABS_MODULE(createMainView, createProgressItem, createTopRankItem, createNumberItem, createGetAwardView,
             createDrawListView, createDrawListTab, createDrawListItem, createDrawListNumItem, createChanceAwardView,
             createChanceAwardIcon);
+// The main screen, "a full-screen tree".
 FABS_PLACE(screen.larger("the number panel hangs from near the bottom and runs on below the screen, and the backdrop, "
                          "1606 high about the screen's middle, rises 136 above a 1334 screen's top"),
            createMainView);

@@ -219,6 +219,8 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createMessageView);
 // The member list and the leave-message popup have their origin at their centre.
 FABS_PLACE(popup, createMemberView, createLeaveMsgView);
+// The claimed-reward popup: "all its parts lie above the root's origin on the line x 375", upward from the screen's
+// bottom-left corner.
 FABS_PLACE(bottomLeft, createAwardView);
 // "The controller fills it with member rows (`createMenberItem`)", each with its "origin at the plate's centre", the
 // plate "645.07 wide".

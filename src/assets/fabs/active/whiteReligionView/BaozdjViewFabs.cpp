@@ -75,6 +75,8 @@ Prefab createItem() {
 FABS_MODULE(createBaozdjView, createWabaoView, createItem);
 // The treasure cellar, a full screen, its background group at the screen's centre.
 FABS_PLACE(screen, createBaozdjView);
+// The digging screen: its background "at a fixed design height", the digging area "at the root's origin (the screen's
+// top-left corner)".
 FABS_PLACE(
     screen.larger("the background stands at a fixed height below the middle and reaches past a short screen's bottom"),
     createWabaoView);

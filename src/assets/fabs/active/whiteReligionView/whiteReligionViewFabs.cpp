@@ -312,9 +312,17 @@ FABS_MODULE(createMainView, createRouteView, createPointItem, createChestView, c
 // The campaign's full-screen page, shown at the screen's origin, the chest screen on a full-screen background, and the
 // pre-fight screen, its background's place at the screen's design middle.
 FABS_PLACE(screen, createMainView, createChestView, createReadyFightView);
-FABS_PLACE(screen, createRewardView, createFightResultView, createFightSuccessView, createPropUpView);
+// The reward popup, its frame "at the design middle of the screen", in screen coordinates.
+FABS_PLACE(screen, createRewardView);
+// The fight result panel: "a plain result group at the screen's design middle" holds it.
+FABS_PLACE(screen, createFightResultView);
+// The victory panel, "on the centre line, a little below the screen's upper third", in screen coordinates.
+FABS_PLACE(screen, createFightSuccessView);
+// The attribute-raise popup: "the whole popup is the group `_gPop` at the screen's middle".
+FABS_PLACE(screen, createPropUpView);
 // The route screen, on which the player advances along one route of the campaign.
 FABS_PLACE(screen.larger("the first clouds, 912 long, rise 36 past the top edge"), createRouteView);
+// The fight screen: "the main group at the design middle", the HP bar "on the centre line at the top edge".
 FABS_PLACE(
     screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createFightView);

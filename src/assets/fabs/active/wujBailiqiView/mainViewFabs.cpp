@@ -79,6 +79,7 @@ FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, 
             createBossFightView, createFightBossAniPro, createBossResult, createBossListView, createBossListItem);
 // The morale wheel round the screen's middle and the boss fight on a full screen.
 FABS_PLACE(screen, createShiqiNum, createBossFightView);
+// The duel, a full screen laid out in design positions from the screen's top-left corner.
 FABS_PLACE(
     screen.larger("the header picture rises above a short screen and the one-key plate runs past the right edge"),
     createMainView);

@@ -134,7 +134,11 @@ Prefab createAreaRankItem() {
 FABS_MODULE(createWarView, createLocalMapView, createCsMapView, createCityItem, createCityDetailView, createPlayerItem,
             createServantItem, createRankView, createRankViewItem, createTopRankItem, createTopRankView2,
             createTopRankView, createAreaRankItem);
-FABS_PLACE(screen, createWarView, createCityDetailView);
+// The war view over an empty map group: "positions are in the design canvas; the root's origin is the screen's top-left
+// corner".
+FABS_PLACE(screen, createWarView);
+// The city detail screen, over a "full-screen backdrop" whose top centre stands "on the centre line".
+FABS_PLACE(screen, createCityDetailView);
 // "One area rank row of three columns"; "whether the area rows of `createAreaRankItem` also go into `_gItem` and where
 // they go otherwise ... are the controller's business", so no holder or place is given.
 FABS_PLACE(row, createAreaRankItem);

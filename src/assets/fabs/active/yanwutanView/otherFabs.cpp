@@ -45,6 +45,7 @@ FABS_PLACE(in("createChoiceView", "_scrollView").box(658, 181.49, 329, 90.745), 
 FABS_PLACE(popup.larger("the servant picture waits a screen width right and rises above the top edge, the information "
                         "block a screen width left, until they slide in"),
            createFightInterlude);
+// The camp and city views, each built "on the 750-wide design canvas".
 FABS_PLACE(screen, createCampView, createCityView);
 // A member row, 716.83 wide and 166.88 high, centred on its origin.
 FABS_PLACE(in("createCampView", "gMem/_dTableView").box(716.83, 166.88, 358.415, 83.44), createMemberItem);

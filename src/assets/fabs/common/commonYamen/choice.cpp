@@ -117,6 +117,7 @@ Prefab createMemberItem1() {
 }  // namespace
 
 FABS_MODULE(createChoiceSer, createChoiceSerTabItem, createServantItem, createChoiceSerPlayer, createMemberItem1);
+// The servant choice popup, built "on the design canvas (the root stays at the canvas origin)".
 FABS_PLACE(screen, createChoiceSer);
 // "The empty group `_g_tab`, 142 below the section's top", holder of the tab items, each "one tab item, centred on its
 // origin"; "the number of tab items and their arrangement inside `_g_tab`" are left open.

@@ -121,6 +121,7 @@ FABS_PLACE(in("createThreeSendList", "_cusListView").box(660, 220), createThreeS
 FABS_PLACE(in("createThreeSendListItem", "_gHead").at(55, 0), createThreeSendListHead);
 // The send list popup's origin is that of its 1166-high shared frame, whose panel hangs from 38 above it.
 FABS_PLACE(centred, createThreeSendList);
+// The entry scene: "coordinates are those of the design canvas: the root stands at the screen's top-left corner".
 FABS_PLACE(screen, createThreeEnterAni);
 // The award lines are laid out around their origin.
 FABS_PLACE(popup, createThreeAwardTxt);

@@ -160,6 +160,8 @@ Prefab createAwardTip() {
 FABS_MODULE(createAutoFight2, createStreamItem, createAutoFight2PlayerAni, createAwardTip);
 // The full-screen view of an automatic fight.
 FABS_PLACE(screen, createAutoFight2);
+// The player's appearance, "a full-screen panel laid out in design-canvas positions, for a parent at the canvas
+// origin".
 FABS_PLACE(screen, createAutoFight2PlayerAni);
 // "One row of the result stream, centred on its origin", for the list whose "rows are trees of `createStreamItem`,
 // 660 wide like the list".

@@ -59,5 +59,6 @@ Prefab createYanyunerEnter() {
 FABS_MODULE(createBindView, createYanyunerEnter);
 // The binding screen is laid out around the screen's middle, its origin.
 FABS_PLACE(popup, createBindView);
+// "A panel laid out on the design canvas (x 375 the centre line)" in a group "placed middle-relative at design y 1334".
 FABS_PLACE(screen, createYanyunerEnter);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

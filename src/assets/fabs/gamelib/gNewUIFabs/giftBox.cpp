@@ -123,7 +123,11 @@ FABS_MODULE(createGiftEnd, createGiftGet, createGiftView, createGiftItem, create
             createTreePrayGold);
 // The box's end view, the gift view and the prayer's text image are centred on their origin.
 FABS_PLACE(popup, createGiftEnd, createGiftView, createTreePrayGold);
-FABS_PLACE(screen, createGiftGet, createGiftEvent4);
+// The big box, "laid out on the screen, its two main parts at the screen's centre (x 375, y `0.5 * _H`)".
+FABS_PLACE(screen, createGiftGet);
+// The flag group "20 left of the centre line at half the screen height (x 355, y `0.5 * _H`)", its tip near the bottom.
+FABS_PLACE(screen, createGiftEvent4);
+// "Laid out on the screen, every part placed middle-relative".
 FABS_PLACE(screen.larger("the sugar-making background over the lower part runs below the bottom edge"),
            createGiftEvent6);
 // A gift cell, "centred on the origin", goes into one of "the seven gift places `gGift_1` to `gGift_7`, each to

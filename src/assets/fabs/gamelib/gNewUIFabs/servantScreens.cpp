@@ -168,5 +168,6 @@ FABS_PLACE(in("createUpdateFhView", "_CusListView3").box(184.4, 283.6), createUp
 FABS_PLACE(in("createUpdateFhView", "_CusListView3"), createUpdateFhViewItem2, createUpdateFhViewItem3);
 // "An assist card whose top-left corner is the root's origin", its card image at natural size.
 FABS_PLACE(in("createAssistView", "_CusListView_9").origin(0, 0), createAssistItem);
+// "A full-width display laid out on the design canvas, x 375 being the centre line".
 FABS_PLACE(screen, createRepeatView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -52,6 +52,8 @@ Prefab createKrvBuffGet() {
 }  // namespace
 
 FABS_MODULE(createKrvBuffUnlock, createKrvBuffIcon, createKrvBuffGet);
+// "The root's origin is the screen's top-left corner"; one group "keeps its place relative to the screen's vertical
+// middle".
 FABS_PLACE(screen, createKrvBuffUnlock);
 // A full-screen popup whose origin is its background's centre.
 FABS_PLACE(popup, createKrvBuffGet);

@@ -177,7 +177,10 @@ Prefab createJDKView() {
 }  // namespace
 
 FABS_MODULE(createGiftLottery, createGiftLotteryItem, createXXFLView, createJDKView);
+// "The root's origin is the screen's top-left corner"; one group "keeps its place relative to the screen's vertical
+// middle".
 FABS_PLACE(screen, createJDKView);
+// "A full-screen page in design-canvas coordinates (x 375 is the centre line)".
 FABS_PLACE(screen.larger("the bottom decoration, placed from the middle, runs below a short screen's foot"),
            createGiftLottery);
 // A row of the player list, 665 by 169 from its top-left corner.

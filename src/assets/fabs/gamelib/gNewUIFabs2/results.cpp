@@ -175,6 +175,8 @@ FABS_PLACE(in("createBatchUseAward", "_cl_award").origin(0, 0), createBatchUseAw
 FABS_PLACE(in("createBatchUseAward2", "_cs_award/_g_content").at(90, 0), createBatchUseAwardItem2);
 // A small tag centred on its origin.
 FABS_PLACE(popup, createAwardTag);
+// "The root's origin is the screen's top-left corner"; its background "centred at `0.5 * _H`", the rest kept to the
+// middle.
 FABS_PLACE(
     screen.larger(
         "the bottom strip, kept to the middle, reaches 177 below a 1334 screen's foot and 32 below a 1624 one's"),

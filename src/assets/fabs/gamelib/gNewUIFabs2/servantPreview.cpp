@@ -86,6 +86,8 @@ Prefab createBtn3() {
 
 FABS_MODULE(createServantPreView, createServantSkillItem, createWifeFettersbookItem, createBtn1, createBtn2,
             createBtn3);
+// "A full-screen layout placed in design-canvas coordinates (x 375 is the centre line), without frame or dimming
+// layer".
 FABS_PLACE(screen, createServantPreView);
 // "A row whose origin is its top centre, 643.0764 wide and 182.4774 high"; no holder is named.
 FABS_PLACE(row.box(643.0764, 182.4774, 321.5382, 0), createServantSkillItem);

@@ -133,6 +133,8 @@ Prefab createRuleView() {
 }  // namespace
 
 FABS_MODULE(createSttAttrView, createSttAttrItem, createSttAttrPop, createSttAttrIcon, createRuleView);
+// Laid out "in the design canvas's own coordinates (the root's origin is the canvas's top left corner and x 375 the
+// centre line)".
 FABS_PLACE(screen, createSttAttrView, createSttAttrPop, createRuleView);
 // A row of the attribute list, 652 wide, centred on its origin.
 FABS_PLACE(in("createSttAttrView", "_cl_view").box(652, 0, 326, 0), createSttAttrItem);

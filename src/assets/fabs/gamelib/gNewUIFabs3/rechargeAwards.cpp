@@ -165,6 +165,8 @@ Prefab createchooseWhiteVoucherBtn() {
 FABS_MODULE(createVipMissionAward, createFormatPreView14, createFormatPreViewItem31, createFormatPreViewItem32,
             createFormatPreViewItem33, createFormatPreViewItem34, createFormatPreViewItem35, createFormatPreView36,
             createchooseWhiteVoucherBtn);
+// "The root's origin is the canvas's top left corner, and its two top groups stand on the centre line (x 375) at the
+// screen's vertical middle".
 FABS_PLACE(screen, createVipMissionAward);
 // Beside the award popup, "every other factory here centres its tree on the root's origin and leaves the root's
 // position to the controller": the lucky bag's "five icon slots over a lucky-bag image and a glow", in "a plain group

@@ -128,5 +128,7 @@ FABS_PLACE(in("createMainView", "_gMiddle/_cusList").box(0, 620, 0, 310), create
 // The pass popup is centred near its origin, its 426-high frame set 201 above it; the info panel is measured from its
 // centre.
 FABS_PLACE(popup, createPassView, createInfoView);
+// The award page about its origin, its text box "on the centre line, 528.3912 below the centre", at the canvas's
+// middle.
 FABS_PLACE(at(375, 667), createAwardView);
 }  // namespace assets::fabs::home::luckyDipView::MainViewFabs

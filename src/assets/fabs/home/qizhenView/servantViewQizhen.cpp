@@ -249,5 +249,6 @@ FABS_PLACE(in("createQizhenReplaceList", "_CusListView1").box(0, 205), createPet
 // `createQizhenUserItem`", a list that "gives no item size": a title row is "a group holding one empty group at its
 // origin", and a cell, "its origin at its top centre", hangs its plate of no stated width from it.
 FABS_PLACE(in("createQizhenUserView", "_CusListView"), createQizhenUserItemTitle, createQizhenUserItem);
+// "The full-screen treasure overview".
 FABS_PLACE(screen, createQizhenUserView);
 }  // namespace assets::fabs::home::qizhenView::servantViewQizhen

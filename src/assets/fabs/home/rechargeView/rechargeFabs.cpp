@@ -298,6 +298,7 @@ FABS_MODULE(createPrivilegeCard, createCardTabItem, createCardTxtItem, createVip
             createRechargeCardItem, createRechargeGoldItem);
 // The recharge screen, on the design canvas.
 FABS_PLACE(screen, createRecharge);
+// The privilege card page, built "on the design canvas".
 FABS_PLACE(
     screen.larger("the first title line's plate, 700 in width, is set left of the centre and runs past the left edge"),
     createPrivilegeCard);

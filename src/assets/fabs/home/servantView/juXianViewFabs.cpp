@@ -153,7 +153,11 @@ Prefab createJuXianItem() {
 
 FABS_MODULE(createJuXianDispatchView, createJuXianTopServantItem, createJuXianServantItem2, createJuXianView,
             createJuXianItem);
-FABS_PLACE(screen, createJuXianDispatchView, createJuXianView);
+// The servant choice popup, "laid out in design-canvas coordinates: the root's origin stands for the screen's top-left
+// corner".
+FABS_PLACE(screen, createJuXianDispatchView);
+// "A group holding one list, the task cards", with "no background and no top bar of its own", in screen coordinates.
+FABS_PLACE(screen, createJuXianView);
 // "The controller puts seats from `createJuXianTopServantItem` into `_g_topServant`", each "a chosen-servant seat, its
 // origin at its centre"; no point of the group, "in the upper panel under the bar", is given.
 FABS_PLACE(in("createJuXianDispatchView", "_g_topServant"), createJuXianTopServantItem);

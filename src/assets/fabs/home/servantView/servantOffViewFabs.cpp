@@ -147,6 +147,7 @@ Prefab createLockDetail() {
 }  // namespace
 
 FABS_MODULE(createMainView, createOfficeItem, createRoleItem_1, createRoleItem_2, createRoleItem_3, createLockDetail);
+// "The office screen, a full screen": its hall background "133.53 units below the screen's top".
 FABS_PLACE(screen.larger("the lower background reaches 54 below the bottom edge"), createMainView);
 // "The controller fills `_scrollView` of the office screen with office rows (`createOfficeItem`), one under the
 // other", the view "750 wide ... anchored at its top centre on the centre line", each row "built around its centre line

@@ -351,7 +351,11 @@ FABS_PLACE(row.box(240, 60, 240, 60), createBtnRedPacket);
 // "Two images ... at the origin", the fold and the expand arrow, with no frame or container; no holder or place is
 // given.
 FABS_PLACE(row, createQiZhenBtn);
+// The profile panel "is built to stand at the foot of a screen: all its parts lie above its origin, which is the
+// panel's bottom centre".
 FABS_PLACE(atBottom(375), createGbottom);
+// The settings page: "the root's origin is the page's top centre", its background's "top edge" "2 above the origin
+// line".
 FABS_PLACE(at(375, 0).larger("the home tab bar stands below a short screen's foot, within the background"),
            createFullScreenView);
 }  // namespace assets::fabs::home::userView::userViewFabs

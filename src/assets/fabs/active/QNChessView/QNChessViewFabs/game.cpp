@@ -186,6 +186,8 @@ Prefab createGuideTipPopup() { return families::guideTipPopup("_bmTitle"); }
 
 FABS_MODULE(createMainView, createChessItem, createCursorItem, createAddScoreItem, createAddCrackNumItem,
             createLabelTipItem, createPopupItem, createGuideView, createGuideTipPopup);
+// The guide overlay: "the root's children lie in screen coordinates (x 375 is the centre line)", with no background,
+// dimming layer or touch area of its own.
 FABS_PLACE(screen, createGuideView);
 // `_gAddCrack`, "empty; holder of the floating crack counts (`createAddCrackNumItem`)", lies at the root's origin, the
 // screen's top-left corner under the top bar, and no point in it is given: a count, built from its left end, is shown
@@ -196,6 +198,7 @@ FABS_PLACE(row, createLabelTipItem);
 // `_gGuideTipPopup`, "at (375, 624); empty; holder of the guide tip popup", whose banner is "centred 15 units below the
 // root's origin ... so that it overhangs both edges when the popup stands on the centre line".
 FABS_PLACE(in("createMainView", "_gGuideTipPopup").at(0, 0), createGuideTipPopup);
+// The game, full screen, laid out in screen coordinates over its background "centred at (375, `0.5 * _H`)".
 FABS_PLACE(screen.larger("the end-of-round text's box of 200 reaches 10 past the right edge"), createMainView);
 // `_gAdd`, "at (375, 359); empty; holder of the floating score gains (`createAddScoreItem`)", each a plate "centred on
 // the origin"; no point in it is given.

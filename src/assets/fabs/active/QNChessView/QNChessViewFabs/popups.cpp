@@ -156,6 +156,7 @@ FABS_PLACE(centred, createMultiUseTili, createGetAwardView, createDefeatedView, 
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // An achievement row 675 x 260, with its top-left corner at the root's origin.
 FABS_PLACE(row.box(675, 260), createAchieveItem);
+// A full-screen copy of the tabbed award popup: its background "centred at (375, `0.5 * _H`)", the top bar over it.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // An award preview row 650 wide, its top-left corner at the root's origin.
 FABS_PLACE(in("createAwardPreview", "_cusListView").box(650, 0), createAwardPreviewItem);

@@ -141,7 +141,9 @@ Prefab createMoveAwardView() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreItem1, createPreItem2, createPreBookItem,
             createBuildAwardView, createBuildAwardItem, createTranAwardView, createMoveAwardView);
+// A full-screen copy of the tabbed award popup, under its top bar.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+// A building and its awards, "a full-screen view placed through the placement functions".
 FABS_PLACE(screen, createBuildAwardView);
 // The got-award popups are measured from their top centre, their backdrop hanging from it as a frame of its own.
 FABS_PLACE(centred, createTranAwardView, createMoveAwardView);

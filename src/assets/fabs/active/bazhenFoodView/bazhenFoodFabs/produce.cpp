@@ -157,9 +157,11 @@ Prefab createAwardAniView() {
 
 FABS_MODULE(createProduceView, createProduceItem, createCollectItem, createChooseView, createChooseItem,
             createAwardAniView);
+// The banquet, "a full-screen animation scene".
 FABS_PLACE(screen, createAwardAniView);
 // A popup in the 736-high frame, measured from the frame's title plate at the origin.
 FABS_PLACE(centred, createChooseView);
+// The produce screen, "a full-screen view" under its top bar.
 FABS_PLACE(screen.larger("the background starts 132 above the top, the panel reaches 43 below the bottom edge and the "
                          "big award overhangs the left"),
            createProduceView);

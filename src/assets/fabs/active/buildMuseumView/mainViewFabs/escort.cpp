@@ -128,6 +128,7 @@ FABS_PLACE(in("createMapDetail", "_gMap/gMap5").at(0, 0), createCityItem);
 // "One label per walking escort team, placed in a role layer of the museum map ... at the escort team's position":
 // the layers lie at the map's origin and no position is given, so the label is shown alone.
 FABS_PLACE(row, createWalkRoleView);
+// The escort map, "a full-screen page without frame or dimming layer, shown at the screen's origin".
 FABS_PLACE(screen.larger("the tip bubble runs past the right edge"), createMapView);
 // The horizontal scroll view is "for the escort-team cards of `createTeamItem`", each "a card around its origin" at the
 // natural size of its art, shown from the view's corner.

@@ -163,6 +163,7 @@ Prefab createMapRoad() {
 }  // namespace
 
 FABS_MODULE(createMainView, createPlotView, createNoActiveTime, createSpeakView, createMapDetail, createMapRoad);
+// The museum's entry gate, the plain form of the activity entry gate: a full screen, laid out from the top bar down.
 FABS_PLACE(screen, createMainView);
 // The opening story's background, the closed-day banner and the dialogue box are each centred on the origin.
 FABS_PLACE(popup, createPlotView, createNoActiveTime, createSpeakView);

@@ -181,6 +181,8 @@ FABS_MODULE(createPalaceView, createMonsterItem, createPlayerEventView, createMo
 // here".
 FABS_PLACE(in("createPalaceView", "_gEvent").at(0, 0), createPlayerEventView, createMonsterEventView,
            createRandomEventView, createAppraisalEventView, createLeaveEventView);
+// The palace exploration view, "a full-screen page without a background image of its own, shown at the screen's
+// origin".
 FABS_PLACE(screen, createPalaceView);
 // The exploration banner's panel, 638 x 273, lies about its origin.
 FABS_PLACE(popup, createExploreView);

@@ -229,7 +229,15 @@ Prefab createTreasureMsgItem() {
 
 FABS_MODULE(createTreasureView, createTreasureNoQizhenView, createTreasureItem, createTreasureNotice,
             createTreasureDetailView, createQizhenDetailView, createTreasureMsgView, createTreasureMsgItem);
-FABS_PLACE(screen, createTreasureView, createTreasureNoQizhenView, createTreasureDetailView);
+// The treasure hall: "a scroll view as high as the screen", its hall "on the screen's vertical middle", and the arrows,
+// the bar and the panel that "stay put while the hall scrolls".
+FABS_PLACE(screen, createTreasureView);
+// The hall without rare treasures, whose hall and places "keep their distance from the screen's top".
+FABS_PLACE(screen, createTreasureNoQizhenView);
+// The relic detail screen, its group `_gTops` "at the design y 1334 (it does not follow the screen's bottom edge)".
+FABS_PLACE(screen, createTreasureDetailView);
+// The rare-treasure detail screen: "a full-screen background ... centred on the screen", then its groups and, last, the
+// top bar.
 FABS_PLACE(
     screen.larger(
         "the middle panel's backdrop, the screen's height in size, starts at y 594 and so runs past the bottom edge"),

@@ -97,6 +97,7 @@ Prefab createChooseItem() {
 FABS_MODULE(createCaseDetail, createCardItem, createCaseDetailItem, createChooseView, createChooseItem);
 // The case detail screen, full screen.
 FABS_PLACE(screen, createCaseDetail);
+// The choice popup, laid out in screen coordinates: its 1166-high frame "placed at (375, 114)", its list below.
 FABS_PLACE(screen, createChooseView);
 // "The nine slots `g1` to `g9` of the case detail's `_g_card` take the cards of `createCardItem`, one per slot", each
 // card centred on its slot.

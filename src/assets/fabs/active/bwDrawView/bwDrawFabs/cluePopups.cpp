@@ -127,7 +127,14 @@ Prefab createClueIcon() {
 }  // namespace
 
 FABS_MODULE(createClueAll, createGetNewClue, createClueDetail, createSuccessBox, createClueIcon);
-FABS_PLACE(screen, createClueAll, createGetNewClue, createClueDetail, createSuccessBox);
+// The all-clues and new-clue popups, one layout with no frame: "everything sits in one plain group" at the screen's
+// middle height, "so that the popup keeps its place relative to the screen's middle", laid out in screen coordinates.
+FABS_PLACE(screen, createClueAll, createGetNewClue);
+// The clue detail popup, with no frame: its one plain group kept "relative to the screen's middle", in screen
+// coordinates.
+FABS_PLACE(screen, createClueDetail);
+// The success box, "a banner popup 750 × 514 at the screen's centre": its group stands at the middle of the screen.
+FABS_PLACE(screen, createSuccessBox);
 // "The success box's `_g_clueIcon` takes an icon of `createClueIcon`", the icon centred on its origin; no point of
 // the holder is given.
 FABS_PLACE(in("createSuccessBox", "_g_clueIcon"), createClueIcon);

@@ -201,7 +201,10 @@ Prefab createGetSendItem() {
 
 FABS_MODULE(createSendOrAskView, createUserIDItem, createAreaItem, createRecordView, createRecordItem, createAskItem,
             createGetSendItem);
-FABS_PLACE(screen, createSendOrAskView, createRecordView);
+// The send-or-ask popup "in the 1166-high frame", laid out in screen coordinates from its frame at (375, 122).
+FABS_PLACE(screen, createSendOrAskView);
+// The record popup "in the 1166-high frame", laid out in screen coordinates from its frame at (375, 134).
+FABS_PLACE(screen, createRecordView);
 // "`_g_scroll` in `_g_userScroll` takes `createUserIDItem` rows (392 wide from x 6, inside the 404-wide panel)", the
 // group "empty, at the group's origin", the top-left corner of the "404 x 100 panel". A row's button is left-anchored
 // on its middle line, of its art's height: no point is given, so the first row's line stands a quarter down the panel,

@@ -87,6 +87,8 @@ Prefab createAchieveView() {
 }  // namespace
 
 FABS_MODULE(createRewardPreView, createDrawPreView, createCasePreView, createCasePreItem, createAchieveView);
+// The preview popup "in the 1166-high frame with four tabs": "a plain group `g_pop` at x 375, y 134 holds all of
+// it", in screen coordinates.
 FABS_PLACE(screen, createRewardPreView);
 // "`_g_content` takes one page at a time, `createDrawPreView` (667 × 950), `createCasePreView` (702 × 950) or
 // `createAchieveView` (667 × 950), each anchored at its top centre" on the group's origin.

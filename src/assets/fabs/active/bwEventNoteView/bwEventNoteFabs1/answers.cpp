@@ -262,7 +262,13 @@ Prefab createHisAnswerItem3() {
 FABS_MODULE(createCaseView, createQuestionItem, createQuestionItem2, createAnswerItem1, createAnswerItem2,
             createAnswerItem3, createGetCorrAnsBox, createCorrAnsView, createAnsHistory, createHistoryItem,
             createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
-FABS_PLACE(screen, createGetCorrAnsBox, createCorrAnsView, createAnsHistory);
+// The popup that asks for a correct answer, "popup in the 736-high frame" "at x 375, y 239.3267", in screen
+// coordinates.
+FABS_PLACE(screen, createGetCorrAnsBox);
+// The correct-answer view, "laid out on the design canvas around the centre line x = 375".
+FABS_PLACE(screen, createCorrAnsView);
+// The answer history, "popup in the 1166-high frame" "at x 375, y 86.75623", in screen coordinates.
+FABS_PLACE(screen, createAnsHistory);
 // The case panel is "centred on its own x = 0, grows down from its own y = 0" and fits "the page anchor `_g_content`
 // of the module's three-tab case reasoning screen", which "lies on the centre line, 149 below the top of the screen".
 FABS_PLACE(in("createReasonCaseView", "_g_content"), createCaseView);

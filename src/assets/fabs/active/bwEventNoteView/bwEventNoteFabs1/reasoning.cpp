@@ -111,6 +111,7 @@ Prefab createEndCaseItem() {
 }  // namespace
 
 FABS_MODULE(createReasonCaseView, createClueView, createClueItem, createKeyItem, createEndCaseView, createEndCaseItem);
+// The case reasoning screen, "full screen, 750 wide, over the whole screen height".
 FABS_PLACE(screen, createReasonCaseView);
 // The clue and closed-case panels, each "centred on its own x = 0" and growing "down from its own y = 0", fit "the page
 // anchor `_g_content`" of the case reasoning screen.

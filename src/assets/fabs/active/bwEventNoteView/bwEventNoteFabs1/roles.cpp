@@ -91,6 +91,7 @@ Prefab createRoleInfoView() {
 FABS_MODULE(createChooseView, createChooseItem, createRoleInfoView);
 // The information panel of one role is centred on its origin, reaching from y -480 to 330, with no frame.
 FABS_PLACE(popup, createRoleInfoView);
+// The role choice screen, "full screen, 750 wide, over the whole screen height".
 FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge, and the tip strip, 779 wide, 15 past the "
                          "left edge and 14 past the right"),
            createChooseView);

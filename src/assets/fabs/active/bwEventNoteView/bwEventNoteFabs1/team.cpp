@@ -102,6 +102,7 @@ Prefab createApplyItem() { return families::applicationRow(); }
 }  // namespace
 
 FABS_MODULE(createTeamView, createMemberItem1, createMemberItem2, createApplyItem);
+// The team screen, "full screen, 750 wide, over the whole screen height".
 FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge, and the team panel, 764 wide, 9 past the "
                          "left edge and 5 past the right"),
            createTeamView);

@@ -64,6 +64,7 @@ Prefab createAchiBuffItem() {
 }  // namespace
 
 FABS_MODULE(createAchiView, createAchiBuffView, createAchiBuffItem);
+// The achievement popup, "popup in the 1166-high frame" at (375.8593, 180.4811), in screen coordinates.
 FABS_PLACE(screen, createAchiView);
 // The buff page goes into the achievement popup's page group `_g_content`, from its top centre.
 FABS_PLACE(in("createAchiView", "_g_content"), createAchiBuffView);

@@ -111,7 +111,10 @@ Prefab createWinPopView() {
 }  // namespace
 
 FABS_MODULE(createFightView, createFightInterlude, createFailPopView, createWinPopView);
-FABS_PLACE(screen, createFightView, createFailPopView, createWinPopView);
+// The boss fight screen, "full screen", its top bar inserted last.
+FABS_PLACE(screen, createFightView);
+// The fail and win popups, each "laid out on the design canvas; no dimming layer, no button".
+FABS_PLACE(screen, createFailPopView, createWinPopView);
 // The interlude card's 750 x 1624 background is centred on the group's origin.
 FABS_PLACE(
     popup.larger(

@@ -161,9 +161,19 @@ FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent
 // its top centre on the origin", its panel "750 x 643, scaled 0.85, centred 495 below the origin". The background's
 // size is not given and no holder is named, so it is shown by what it draws.
 FABS_PLACE(row, createBoxEventView);
-FABS_PLACE(screen, createNpcEvent, createObjEvent, createBuildEvent, createCaseSummary, createGetBuffView);
+// A person's event, "laid out on the design canvas (x 375 is the centre line)".
+FABS_PLACE(screen, createNpcEvent);
+// An object's and a building's event, their panels "at x 375, y 223" and "centred at x 375, y 667" of the design
+// canvas.
+FABS_PLACE(screen, createObjEvent, createBuildEvent);
+// The case summary popup, "laid out on the design canvas".
+FABS_PLACE(screen, createCaseSummary);
+// The buff gain screen: "everything keeps its place relative to the screen's middle", over a full-screen background.
+FABS_PLACE(screen, createGetBuffView);
 // The case closing screen is centred on the origin, its 750 x 1624 background with it.
 FABS_PLACE(popup.larger("the case line's placeholder runs 61 past the left edge"), createEndCase);
+// A story strip in screen coordinates: its frame "at x 372.32, y 576.98", its strip's top centre "at x 372.36, y
+// 724.24".
 FABS_PLACE(screen.larger("the strip, 754 in width and centred at x 372.36, overhangs the left edge by 5"),
            createStoryView);
 // "The groups `_g_solve` are meant for the rows of `createSolveItem` and the groups `_g_keyword` for the keyword lines

@@ -135,7 +135,12 @@ Prefab createLeaveView() {
 
 FABS_MODULE(createVisitView, createVisitItem, createAskHelpItem, createHelpItem, createMultiEventBox,
             createMultiEventItem, createLeaveView);
-FABS_PLACE(screen, createVisitView, createMultiEventBox, createLeaveView);
+// The visit popup, "popup in the 1166-high frame" "at (375.8593, 180.4811)", in screen coordinates.
+FABS_PLACE(screen, createVisitView);
+// The events of one spot, "popup in the 946-high frame" "at (375, 239.3267)", in screen coordinates.
+FABS_PLACE(screen, createMultiEventBox);
+// The leave view, "750 wide": its panel "anchored at its top centre at (375, 63.15442)" of the screen.
+FABS_PLACE(screen, createLeaveView);
 // "A help-request row, about 648 wide and 162 high (its separator's y)", its badge at (35, 28) from its top-left
 // corner.
 FABS_PLACE(in("createVisitView", "_cl_list").box(648, 162), createAskHelpItem);

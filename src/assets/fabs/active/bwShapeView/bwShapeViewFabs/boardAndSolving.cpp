@@ -312,6 +312,7 @@ FABS_MODULE(createGameView, createRcpItem, createScheduleItem, createSolveCaseVi
             createSolveRoleItem, createAddAttrItem, createBuyAttrItem, createAddTAItem, createStoryView);
 // The story dialogue, full screen.
 FABS_PLACE(screen, createStoryView);
+// The "reward banner across the screen", with no frame, laid out in screen coordinates, its banner from y 387.
 FABS_PLACE(screen, createSolveCaseRewardView);
 // "Where the controller places the lines of `createAddAttrItem`, `createBuyAttrItem` and `createAddTAItem`" is not
 // said: each attribute line is "an icon group `_g_icon` at the origin" with its value to the right, of no stated size,
@@ -320,6 +321,7 @@ FABS_PLACE(row, createAddAttrItem, createBuyAttrItem);
 FABS_PLACE(row.box(80, 35, 40, 17.5), createAddTAItem);
 // Full screen, 750 wide, with its top bar.
 FABS_PLACE(screen.larger("the bottom panel, centred at y 1229, reaches 8 below the bottom edge"), createGameView);
+// The case-solving screen, "full screen, 750 wide, with the top bar `topView6`".
 FABS_PLACE(
     screen.larger("the refresh strip runs 220 right from x 630, and the bottom panel reaches 8 below the bottom edge"),
     createSolveCaseView);

@@ -234,7 +234,11 @@ Prefab createAdventureItem() {
 
 FABS_MODULE(createOneKeyArrangeView, createOneKeyArrangeItem, createRankAwardView, createAchieveItem, createBookView,
             createBookItem1, createBookItem2, createChoseRwardItem, createAdventureView, createAdventureItem);
-FABS_PLACE(screen, createOneKeyArrangeView, createBookView, createAdventureView);
+// The one-key popup "in the 946-high frame", laid out in screen coordinates from its frame at (374.9988, 230).
+FABS_PLACE(screen, createOneKeyArrangeView);
+// The book of roles and buffs and the adventure shop, popups "in the 1166-high frame", laid out in screen coordinates
+// from their frame at (375, 124).
+FABS_PLACE(screen, createBookView, createAdventureView);
 // A full-screen award popup under its top bar, with two tabs and a list.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
 // "The items of `createChoseRwardItem` into `_g_rewardList` of `createSolveCaseView`".

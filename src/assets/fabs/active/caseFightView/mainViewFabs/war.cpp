@@ -197,6 +197,8 @@ Prefab createJoinSuccessView() {
 
 FABS_MODULE(createWarView, createCaseItemTop, createCaseItemMid2, createCaseItemMid5, createCaseItemMid3,
             createCaseItemMid4, createDeskInfo, createTopRankView, createTopRankItem, createJoinSuccessView);
+// The war, "full screen on the design canvas, with the top bar `topView7`"; the case items in `_gDesk` make its
+// picture.
 FABS_PLACE(screen, createWarView);
 // The joined popup's 750-wide panel runs from 247 above the origin to 174 below it; the figure rises above.
 FABS_PLACE(popup, createJoinSuccessView);

@@ -278,6 +278,8 @@ FABS_MODULE(createMainView, createCardView, createDiceIcon, createShakePos, crea
             createGetText2);
 // The dice's shake positions, placed on the canvas and kept relative to the screen's vertical middle.
 FABS_PLACE(screen, createShakePos);
+// The board over "a full-screen background", "laid out in five zones, each with the placement that decides how it
+// moves".
 FABS_PLACE(
     screen.larger(
         "a spare label plate lies at y 2452, below any screen, and the front figure stands 9 past the left edge"),

@@ -164,6 +164,7 @@ Prefab createCampItemInfo() {
 }  // namespace
 
 FABS_MODULE(createMainView, createJoinSuccessView, createCityName, createMapView, createCampItem, createCampItemInfo);
+// The battle map overlay, "in screen coordinates".
 FABS_PLACE(screen, createMapView);
 // The city name plate is centred on the root's origin.
 FABS_PLACE(popup, createCityName);

@@ -91,6 +91,8 @@ Prefab createVisitMsgItem3() {
 }  // namespace
 
 FABS_MODULE(createVisitMsgView, createVisitMsgItem1, createVisitMsgItem2, createVisitMsgItem3);
+// The visit message popup, "a full-screen page placed in screen coordinates (the root's origin is the screen's top-left
+// corner)".
 FABS_PLACE(screen, createVisitMsgView);
 // The first and third row forms, "690 wide, 128 high" and "690 wide, 191 high", hang from their top centre on
 // backgrounds 127.96 and 191.37 high; the second form's background is a holder and its size is not given. It goes

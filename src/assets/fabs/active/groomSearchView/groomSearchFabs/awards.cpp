@@ -37,6 +37,7 @@ Prefab createRewardItem1() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createRewardItem1);
+// The tabbed award popup in the martial tournament's form, its "full-screen background ... centred on the screen".
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The award card, 200 high whose origin is its top-left corner, laid out for a width of 679.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(679, 200), createRewardItem1);

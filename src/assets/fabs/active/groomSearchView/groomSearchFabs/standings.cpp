@@ -101,6 +101,7 @@ Prefab createRoundTimeItem() { return tournament::scheduleRow({.size = 22, .colo
 
 FABS_MODULE(createPkView, createPkTopItem, createPkTitleItem, createPkItem, createPkItem2, createPkTitleItem2,
             createRankView, createRankViewItem1, createRankViewItem2, createRoundTimeView, createRoundTimeItem);
+// The bracket screen of the tournaments' bracket shell, on its full-screen background under `topView7`.
 FABS_PLACE(screen, createPkView);
 // The rank popup's 1166-high frame is raised about its origin.
 FABS_PLACE(popup, createRankView);

@@ -214,6 +214,8 @@ FABS_MODULE(createBottomComp2, createFailView, createFightResultView, createCook
 FABS_PLACE(popup, createBoxEventView);
 // The fight-result and fail banners are laid out downwards from their top centre, the origin.
 FABS_PLACE(centred, createFightResultView, createFailView);
+// The cooking scene and the cook-off, each "a full screen" whose scene group "keeps its place relative to the screen's
+// vertical middle".
 FABS_PLACE(
     screen.larger("the scene's two backgrounds, 1624 high together, keep to the middle and overhang a 1334 screen"),
     createCookingView, createFightView);

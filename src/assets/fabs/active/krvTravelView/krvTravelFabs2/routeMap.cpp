@@ -324,6 +324,7 @@ Prefab createBoxComp() {
 FABS_MODULE(createMapView, createMapComp, createLocationItem, createMapDishItem1, createMapDishItem2,
             createMapEventItem, createProItem, createNextLevel, createBottomComp, createJingcView, createBuildItem,
             createUnlockInfoComp, createBoxComp);
+// "A full-screen frame without a background image of its own; the route map fills it", its viewport from (0, 76).
 FABS_PLACE(screen, createMapView);
 // "Which items the controller puts into which slots of the route map ..., what it draws in the line layers and where
 // it places the progress item" is left open, "the module offers the location item, the two dish points and the event
@@ -335,6 +336,7 @@ FABS_PLACE(row, createLocationItem, createMapDishItem1, createMapDishItem2, crea
 FABS_PLACE(in("createJingcView", "_cs_map/_g_build/g_build1_5")
                .larger("a building 1023 wide that runs past both sides of the screen on the street"),
            createBuildItem);
+// The capital view, "a street of buildings that scrolls sideways", its viewport's top-left corner "at (0, 72.01001)".
 FABS_PLACE(screen.larger("the weak-state band is centred on the left edge"), createJingcView);
 // The map viewport "is created empty; the route map of `createMapComp` goes into it", shown from its top-left corner.
 FABS_PLACE(in("createMapView", "_cs_map")

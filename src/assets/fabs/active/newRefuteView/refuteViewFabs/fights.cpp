@@ -39,6 +39,8 @@ FABS_MODULE(createFightInfoView, createFightItemBgView, createFightItemView, cre
             createRoundView, createRoundItem);
 // The fight information page, under its top bar.
 FABS_PLACE(screen, createFightInfoView);
+// The damage rank popup, as in the first design: its own panel, 700 by 1100, "centred at (0.5 × `_W`, 667)", in
+// screen coordinates.
 FABS_PLACE(screen, createDamageView);
 // A row of the damage rank, 630 by 65, centred on its origin, as in the first design.
 FABS_PLACE(in("createDamageView", "gMid/_tableView").box(630, 65, 315, 32.5), createDamageItemView);

@@ -30,6 +30,7 @@ FABS_MODULE(createMemberItem, createMyItem, createNpcItem, createDamageRankView,
             createCanFightListView, createChoiceItem_1, createChoiceItem_2, createChoiceDis, createHpView,
             createKillResult, createInjuredView, createNpcAwardView, createFightInterlude, createCampView,
             createCityView, createBattleReportView, createBattleDefendItem, createBattleReportItem);
+// The camp and city views, each built "on the 750-wide design canvas".
 FABS_PLACE(screen, createCampView, createCityView);
 // The kill result card is centred on its origin; the injured notice and the NPC award backdrop lie across the
 // screen's width about theirs.

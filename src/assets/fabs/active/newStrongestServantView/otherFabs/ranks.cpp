@@ -198,6 +198,7 @@ Prefab createservantItem1() {
 
 FABS_MODULE(createRankDetailView, createRankViewItem, createServantRankItem, createAwardView, createAwardItem,
             createMainRankView, createservantItem1);
+// "A full-screen rank screen; the root's origin is the top-left corner of the design canvas".
 FABS_PLACE(screen, createMainRankView);
 // The award popup is centred on the root's origin.
 FABS_PLACE(popup, createAwardView);
@@ -207,6 +208,7 @@ FABS_PLACE(popup, createAwardView);
 FABS_PLACE(row, createServantRankItem);
 // One servant cell; the root's origin is the cell's top-left corner.
 FABS_PLACE(row.origin(0, 0), createservantItem1);
+// "A full-screen rank detail; the root's origin is the top-left corner of the design canvas".
 FABS_PLACE(screen.larger("the upper backdrop reaches 56 above the top edge"), createRankDetailView);
 // One row of the rank detail's list; the root's origin is the row's top-left corner.
 FABS_PLACE(in("createRankDetailView", "_list").origin(0, 0), createRankViewItem);

@@ -106,6 +106,7 @@ Prefab createRankItem() {
 }  // namespace
 
 FABS_MODULE(createFightView, createRankItem);
+// The boss fight screen, "full screen, over a dimming layer", its background group "at (375, `0.5 * _H`)".
 FABS_PLACE(screen.larger("the rank drawer waits right of the right edge, the boss light reaches above the top"),
            createFightView);
 // A row of the damage rank list `_cl_rank`, shown alone: that list lies in the rank drawer, which waits right of the

@@ -68,6 +68,7 @@ FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createPrevie
 // corner", for the award popup's one list, `_CusListPre`, which this module supplies with "rank rows ... and preview
 // cards"; "its background `_imgBg` is 664.0471 high".
 FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 664.0471).origin(0, 0), createPreviewBossItem);
+// The island's award popup, "the tabbed award popup" "with four tabs", full screen.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // A reward-preview card whose origin is its top-left corner.
 FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);

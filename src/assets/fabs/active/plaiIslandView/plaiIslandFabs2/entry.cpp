@@ -90,6 +90,8 @@ Prefab createVisitItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createVisitView, createVisitItem);
+// The entry and information page, "full screen", over its background "centred at x 375 and
+// `layout.getRelativeOffsetMiddleY(667)`".
 FABS_PLACE(screen, createMainView);
 // A visit message row 660 wide whose origin is its top-left corner.
 FABS_PLACE(in("createVisitView", "_cl_cusListView7").box(660, 0), createVisitItem);

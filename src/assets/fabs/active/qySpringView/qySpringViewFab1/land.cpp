@@ -239,6 +239,8 @@ FABS_PLACE(in("createMainView", "_g_land")
            createLand);
 // An empty group, which shows nothing wherever it stands.
 FABS_PLACE(screen, createg_1);
+// The lock covers, each "centred on a land point" of its number, shown as the land stands when the player has dragged
+// that lock to the middle, its cover's centre at (375, 667).
 FABS_PLACE(at(375 - 853, 667 - 995), createLock2);
 FABS_PLACE(at(375 - 692, 667 - 477), createLock3);
 FABS_PLACE(at(375 - 1389, 667 - 1312).larger("the lock cover's plants reach 192 past both sides"), createLock4);

@@ -195,6 +195,7 @@ Prefab createMaidUpView() {
 FABS_MODULE(createMainView, createAvGuest, createUpCoinAni, createGuide1, createMaidUpView);
 // The spring main view, the main screen of the spring business activity.
 FABS_PLACE(screen, createMainView);
+// The maid upgrade popup, laid out in screen coordinates: its 546-high frame "at (375, 434)", its panel below.
 FABS_PLACE(screen, createMaidUpView);
 // "As far as the tags show put into a business place's character holder (`g_av165` to `g_av169`)": the first of them
 // here, the figure's holder at the holder's origin.

@@ -190,7 +190,11 @@ Prefab createUpgradeItem() {
 
 FABS_MODULE(createWifeHelpView, createWifeHelpItem, createChooseView, createChooseItem, createUpgradeView,
             createUpgradeItem);
-FABS_PLACE(screen, createWifeHelpView, createChooseView, createUpgradeView);
+// The wife help popup, its 946-high frame "at (375, 144)" and everything else in "`gMid` at (375, 627)", in screen
+// coordinates.
+FABS_PLACE(screen, createWifeHelpView);
+// The wife choice and star upgrade popups, their 1166-high frame "at (375, 144)", laid out in screen coordinates.
+FABS_PLACE(screen, createChooseView, createUpgradeView);
 // "The controller puts wife help nodes (`createWifeHelpItem`) along the bonus bar, in the holder `_g_buff` of the
 // scroll view", the holder "at (0, 0)" and the bar hanging from "(80, 0) of the scroll view's content": the first node
 // stands on the bar's line, x 80, its images and texts "on one point near (0, 42)" of it on the bar.

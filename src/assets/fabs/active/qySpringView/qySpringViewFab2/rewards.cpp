@@ -110,7 +110,11 @@ Prefab createRewardTipComp() {
 
 FABS_MODULE(createRewardView, createRewardItem, createRankAwardView, createAwradContent, createAchieveItem,
             createResultView, createResultItem, createRewardTipComp);
-FABS_PLACE(screen, createRewardView, createResultView);
+// The spring reward popup, its 946-high frame "at (375, 144)" and its panel in "`gMid` at (375, 627)", in screen
+// coordinates.
+FABS_PLACE(screen, createRewardView);
+// The business result card: "everything lies in a plain group `gMid` at (350, 634)" of the screen.
+FABS_PLACE(screen, createResultView);
 // The reward tip line, "three children on one line through y 0": "which screen shows the reward tip line ... the
 // factories fix none of it", so no holder or place is given.
 FABS_PLACE(row, createRewardTipComp);

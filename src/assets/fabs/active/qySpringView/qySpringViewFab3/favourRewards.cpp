@@ -166,7 +166,10 @@ Prefab createAvLoveReward() {
 
 FABS_MODULE(createAvGoodPop, createAvGoodItem, createGoodRewardView, createGoodToast, createChanceAwardIcon,
             createGoodRewardItem, createStoryRewardItem1, createStoryRewardItem2, createAvLoveReward);
-FABS_PLACE(screen, createAvGoodPop, createGoodRewardView);
+// The favour popup, its 1166-high frame "at (375, 144)", laid out in screen coordinates.
+FABS_PLACE(screen, createAvGoodPop);
+// The favour reward banner, "at (375, 387), so that it spans y 387 to 901", in screen coordinates.
+FABS_PLACE(screen, createGoodRewardView);
 // The love reward panel is "laid out around its origin, the top centre of the panel: the panel spans x -369 to 369, so
 // a host places it on the centre line of its content area"; no host is named.
 FABS_PLACE(row.box(738, 0).origin(369, 0), createAvLoveReward);

@@ -112,6 +112,7 @@ FABS_MODULE(createAvInfoView, createAvMemoirsPop, createMemoirsItem, createAvSto
 // The character information view, its full-width picture kept from the screen's middle, and the story scene, a
 // full-screen scene whose groups stand at (375, 667 from the middle).
 FABS_PLACE(screen, createAvInfoView, createAvStoryView);
+// The memoir popup, "without frame or dimming layer, laid out around the screen's middle" in screen coordinates.
 FABS_PLACE(screen, createAvMemoirsPop);
 // The controller "puts memoir nodes (`createMemoirsItem`) into `_g_memoirs`", each "a node laid out around its origin";
 // where it sets each is not given.

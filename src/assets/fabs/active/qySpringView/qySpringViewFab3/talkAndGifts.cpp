@@ -187,7 +187,10 @@ FABS_MODULE(createAvChatView, createAnswerItem1, createAnswerItem2, createChatHi
             createChatHis2Item, createAvGiftView, createAvGiftGiveItem, createGiftShopView, createGiftShopItem);
 // The talk screen and the gift screen, each behind a button of the character detail page.
 FABS_PLACE(screen, createAvChatView, createAvGiftView);
-FABS_PLACE(screen, createChatHisView, createGiftShopView);
+// The chat history popup, its 1166-high frame "at (375, 144)", laid out in screen coordinates.
+FABS_PLACE(screen, createChatHisView);
+// The gift shop, its 1166-high frame "at (375, 114)", laid out in screen coordinates.
+FABS_PLACE(screen, createGiftShopView);
 // The gift cells of `_cl_gift`, each with its background centred at (90, 120) of the cell, and the gift shop cells,
 // their background "at (0, 0) with anchor (0, 0)": both drawn from their top-left corner.
 FABS_PLACE(in("createAvGiftView", "_cl_gift").origin(0, 0), createAvGiftGiveItem);

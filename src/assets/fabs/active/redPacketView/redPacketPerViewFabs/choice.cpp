@@ -76,6 +76,8 @@ Prefab createPacketAreaItem() {
 
 FABS_MODULE(createPlotView, createChoosePacketView, createChoosePacketItem, createChoosePacketAreaView,
             createPacketAreaItem);
+// The story and packet-choice screens, on full-screen backgrounds "centred at (375, 0.5 × `_H`)", in screen
+// coordinates.
 FABS_PLACE(screen, createPlotView, createChoosePacketView);
 // "The server packet-choice panel, placed by the controller; positions are relative to its origin", shown at the middle
 // of the design canvas.

@@ -169,6 +169,8 @@ Prefab createMidAreaView() {
 }  // namespace
 
 FABS_MODULE(createOutFrameView, createMidPerView, createMidAreaView);
+// The frame around the packet views, whose middle groups stand "at y `layout.getRelativeOffsetY(0)`", in screen
+// coordinates.
 FABS_PLACE(screen, createOutFrameView);
 // `_gMid` is "at y `layout.getRelativeOffsetY(0)`, so that a middle view laid out on the 750 by 1334 canvas keeps its
 // distance from the bottom edge; the group of the personal view", and `_gMidArea` that of the server view.

@@ -215,6 +215,8 @@ FABS_PLACE(row, createRectItem1, createObjtem1, createObjtem2, createPlateItem);
 // The controller fills the team map's member list with the team's seats, a row each, laid out around the seat's
 // centre: on the list's centre line.
 FABS_PLACE(in("createMapView", "_gTeam/_cusScrollView1").onCentreLine(), createMemberItem1);
+// The farm, its background "centred at (375, `layout.getRelativeOffsetMiddleY(667)`)", its buttons at "fixed design"
+// positions.
 FABS_PLACE(
     screen.larger(
         "the farmland strip runs 5 past the left edge and below the bottom: 150 on a 1334 screen, 5 on a 1624 one"),

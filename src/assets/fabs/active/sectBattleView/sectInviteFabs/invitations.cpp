@@ -170,6 +170,7 @@ Prefab createOtherApplyView() {
 
 FABS_MODULE(createInviteView, createAllianceCamp, createInviteViewItem, createInviteViewItem2, createApplyView,
             createApplyViewItem1, createOtherApplyView);
+// A camp's invitations, a "full-screen page".
 FABS_PLACE(screen, createInviteView);
 // Both popups' origin lies near the middle of their frame.
 FABS_PLACE(popup, createApplyView, createOtherApplyView);

@@ -371,6 +371,7 @@ FABS_MODULE(createCampInfoView, createCampInfoItem1, createCampInfoItem2, create
             createSectInfoList, createMultiRankView, createRankTab, createMultiRankItem1, createMultiRankItem2,
             createSingleAllianceView, createSingleAllianceItem, createSingleAllianceRoleItem, createSingleRankView,
             createSingleRankItem);
+// The camp information page and the one-tab rank page, each "a full-screen page".
 FABS_PLACE(screen, createCampInfoView, createSingleRankView);
 // The frame is inserted so that the root's origin lies near its middle.
 FABS_PLACE(popup, createAllianceInfoView);

@@ -190,6 +190,7 @@ Prefab createPlayer() { return canal::playerFigure(); }
 
 FABS_MODULE(createMainView, createTeamTabView, createBlockView, createSpaceView, createTuzhiView, createCityView,
             createCityMark, createMarkView, createDrawView, createDrawItem, createPlayer);
+// The channel map: its scroll view, `_gOtherMap` "on the bottom edge" and the player panel "at the fixed y 1334".
 FABS_PLACE(screen, createMainView);
 // The mark panel, which the controller sets on the map by its city: shown about its origin.
 FABS_PLACE(popup, createMarkView);

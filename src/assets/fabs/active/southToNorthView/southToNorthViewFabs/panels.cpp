@@ -94,6 +94,8 @@ FABS_PLACE(centred, createPropBoxView);
 // The controller fills the prop box's list with its prop rows, centred on their origin, the icon 245 left of it: on
 // the list's centre line.
 FABS_PLACE(in("createPropBoxView", "_cusScrollView_1").onCentreLine(), createPropItem);
+// The team info panel "is laid out from its top-left corner (the root's origin)", its background hanging "right and
+// down".
 FABS_PLACE(topLeft, createTeamInfoView);
 // Laid out "from the top centre of its strip, so that x = 0 is the strip's centre line and every element lies below the
 // origin", the strip "750 by 112.15"; "the controller places them where it shows them".

@@ -129,6 +129,7 @@ Prefab createApplyItem() { return families::applicationRow(); }
 
 FABS_MODULE(createMainView, createMemberItem1, createMemberItem2, createMemberItem3, createTeamInfo, createTeamItem,
             createApplyItem);
+// The entry page, with the team entry page's bottom panel and team buttons: "the page is a full screen".
 FABS_PLACE(screen, createMainView);
 // The controller puts one seat per place of the team into the entry page's member list, a row each, laid out around
 // the seat's centre: on the list's centre line.

@@ -107,6 +107,7 @@ Prefab createPreAwardView() {
 }  // namespace
 
 FABS_MODULE(createBronzeView, createMaterialItem, createBronzeAtlas, createPreAwardView);
+// The bronze casting view, "a full-screen page with no frame, shown at the screen's origin".
 FABS_PLACE(screen, createBronzeView);
 // The atlas is a full-screen page laid out around its origin, the screen's centre.
 FABS_PLACE(popup, createBronzeAtlas);

@@ -136,6 +136,7 @@ Prefab createSignItem() {
 }  // namespace
 
 FABS_MODULE(createActiveView, createRankItem, createMemberItem, createSignItem);
+// The activity hub, "a full-screen page with no frame", its picture "centred on the screen's middle".
 FABS_PLACE(screen, createActiveView);
 // A sign slot is "a small piece centred on its origin, put into a member card's `_gSign`", which lies "at the same
 // place as `_btnKick`; takes a sign slot".

@@ -161,6 +161,7 @@ Prefab createExploreView() {
 
 FABS_MODULE(createBoxView, createBoxViewItem, createRmbGiftItem, createReportView, createReportItem, createRetreatView,
             createNextPalaceView, createGetBoxView, createExploreView);
+// The boxes and packs, "a full-screen layout with no dimming layer", on a background "centred on the screen".
 FABS_PLACE(screen, createBoxView);
 // The 946-high frame of the report stands about its origin, 435 above to 511 below; the retreat notice and the three
 // banners are centred on their origin.

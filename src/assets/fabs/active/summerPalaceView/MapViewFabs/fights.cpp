@@ -127,6 +127,7 @@ Prefab createDefeatedItem() {
 
 FABS_MODULE(createFightView, createMyRoleFabs, createReplaceMarkView, createReplaceMarkItem, createDefeatedView,
             createDefeatedItem);
+// The fight, "a full-screen page with no frame and no dimming layer, shown at the screen's origin".
 FABS_PLACE(screen, createFightView);
 // The 946-high frame of the replace-mark popup stands about its origin, 435 above it; the defeat notice is centred on
 // its origin.

@@ -150,7 +150,10 @@ Prefab createPalaceView() {
 
 FABS_MODULE(createMapView, createHeadItem, createPalaceDetailView, createUnlockItem, createMonsterItem,
             createPalaceView);
-FABS_PLACE(screen, createMapView, createPalaceView);
+// The palace map, "a full-screen map": `_gMap` "centred on the screen (`0.5 * _H`)", the top bar "at the top".
+FABS_PLACE(screen, createMapView);
+// The palace exploration, "a full-screen page with no frame and no dimming layer, shown at the screen's origin".
+FABS_PLACE(screen, createPalaceView);
 // The palace detail's frame is inserted so that the popup is roughly centred on its origin.
 FABS_PLACE(popup, createPalaceDetailView);
 // `_gMonsterItem` "holds the monster cards", each "a card centred on its origin", and `_gConditionItem`, "under the

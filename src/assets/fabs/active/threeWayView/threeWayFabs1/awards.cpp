@@ -132,7 +132,9 @@ Prefab createMissionItem() {
 
 FABS_MODULE(createAwardView, createTopRankItem, createTopCampRankItem, createRankViewItem, createAchieveList,
             createAchieveItemRole, createAchieveItem, createMissionView, createMissionItem);
+// The mission screen over "the full-screen background", "centred on the screen (`0.5 * _W`, `0.5 * _H`)".
 FABS_PLACE(screen, createMissionView);
+// The award popup, "a copy of the tabbed award popup family", full screen under its top bar.
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "One mission row (750 x 128) ... positions from the row's centre".
 FABS_PLACE(in("createMissionView", "_cl_cusListView").box(750, 128, 375, 64), createMissionItem);

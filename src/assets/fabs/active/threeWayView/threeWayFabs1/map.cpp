@@ -210,7 +210,13 @@ Prefab createOccupyView() {
 
 FABS_MODULE(createMainView, createCityItem, createGetCampView, createChooseSkillView, createChooseSkillItem,
             createFightInterlude, createOccupyView);
-FABS_PLACE(screen, createMainView, createGetCampView, createChooseSkillView, createOccupyView);
+// The war map, its ground "centred on the screen (at `0.5 * _W`, `0.5 * _H`)" and its lands placed from the centre.
+FABS_PLACE(screen, createMainView);
+// The camp assignment and the skill choice, over a backdrop "centred on the screen" that hangs from the top and stands
+// on the bottom edge.
+FABS_PLACE(screen, createGetCampView, createChooseSkillView);
+// The occupation result: "one plain group `gCenter` at (375, `layout.getRelativeOffsetMiddleY(300)`) holds everything".
+FABS_PLACE(screen, createOccupyView);
 // The fight interlude is "a full-screen card whose two halves, a servant picture and an information plate ..., start a
 // screen width outside the screen on either side": "`_gImgBg` starts 752.3439 units right of the root's origin and its
 // plate group `_gInfo` 758.42 units left of it", the picture group, as the camp wars' card has it, 436.92 above the

@@ -155,7 +155,11 @@ Prefab createTalentActivePop() {
 }  // namespace
 
 FABS_MODULE(createTalentView, createTalentItem, createTalentDetailPop, createTalentDetailItem, createTalentActivePop);
-FABS_PLACE(screen, createTalentView, createTalentDetailPop, createTalentActivePop);
+// The talent screen, over its background "centred on the screen", its scene container standing "on the bottom edge".
+FABS_PLACE(screen, createTalentView);
+// The talent detail and activation popups, each in "a group `_g_pop` at (375, `layout.getRelativeOffsetMiddleY(667)`)",
+// the screen's middle.
+FABS_PLACE(screen, createTalentDetailPop, createTalentActivePop);
 // "One detail row (660 x 170) ... positions from the row's centre", from the scroll view's corner.
 FABS_PLACE(in("createTalentDetailPop", "_g_pop/_cs_cusScrollView").box(660, 170, 330, 85), createTalentDetailItem);
 // "The scroll view `_cs_cusScrollView` takes the talent cells", each with "positions from the cell's centre" and its

@@ -113,6 +113,7 @@ Prefab createGuideView() {
 
 FABS_MODULE(createMissionView, createMissionItem1, createMissionList, createMissionItem2, createAwardPreview,
             createMissionItem3, createPreviewItem, createGuideView);
+// The guide overlay: "five images at canvas positions, with no dimming layer and no text".
 FABS_PLACE(screen, createGuideView);
 // "The preview row", "centred on x 0 and laid out from its top edge at y 0" on its frame, "687.6031 by 277.7271,
 // anchored at its top centre"; no list is named for it.

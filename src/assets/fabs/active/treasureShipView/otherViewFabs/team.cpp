@@ -122,7 +122,10 @@ Prefab createApplyItem() { return families::applicationRow(); }
 
 FABS_MODULE(createMainView, createMapView, createMemberItem1, createMemberItem2, createTeamInfo, createTeamItem,
             createApplyItem);
+// A team's own page: its background standing on the bottom edge, its bottom group keeping "its distance from the bottom
+// edge".
 FABS_PLACE(screen, createMapView);
+// The entry page, the team events' entry page "with other art and a few positions moved": "the page is a full screen".
 FABS_PLACE(
     screen.larger("the 1624-long background stands on a point 22 below the bottom edge, so that it rises 268 above "
                   "a 1334 screen's top"),

@@ -75,6 +75,8 @@ Prefab createTreasureAchieveDetail() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createHandBook, createSearchAward, createHandBookItem, createTreasureAchieveDetail);
+// The treasure achievement popup "in the frame of `commonBox736`", its top centre "at (375, 349)", in screen
+// coordinates.
 FABS_PLACE(screen, createTreasureAchieveDetail);
 // The award popup over its full-screen background, its bottom panel kept at the bottom edge.
 FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);

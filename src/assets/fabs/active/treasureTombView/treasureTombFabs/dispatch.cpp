@@ -123,6 +123,7 @@ Prefab createSendSkillItem() {
 
 FABS_MODULE(createSendView, createSendTopServantItem, createSendServantItem, createSendSuitItem, createSendBagItem,
             createSendSkillItem);
+// The dispatch popup "in the frame of `commonBox1166`", its "origin at (375, 102)", laid out in screen coordinates.
 FABS_PLACE(screen, createSendView);
 // The lower list takes "the choices (rows of `createSendServantItem`, `createSendSuitItem`, `createSendBagItem`,
 // `createSendSkillItem`)": "each of the four row factories returns a group whose origin is the row's top-left corner;

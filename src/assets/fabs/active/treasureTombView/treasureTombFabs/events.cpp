@@ -168,6 +168,7 @@ FABS_MODULE(createEventView, createEventBtn, createEventSkillBtn, createVisitVie
             createFightHeadItem, createFightAniPro);
 // The event screen, under its top bar.
 FABS_PLACE(screen, createEventView);
+// The visit log popup, its 946-high frame "at (375, 249)", laid out in screen coordinates.
 FABS_PLACE(screen, createVisitView);
 // The fight screen over its full-screen background, the player's side kept at the bottom edge.
 FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in"), createFightView);

@@ -177,6 +177,7 @@ FABS_MODULE(createSearchView, createGuideView, createSearchNumItem, createSearch
             createLeaveView, createTreasureDetail);
 // The packing screen over its full-screen background, and its guide overlay, a guide text near the top of the screen.
 FABS_PLACE(screen, createSearchView, createGuideView);
+// The detail popup of one treasure, "in a 546-high frame" "at (375, 362)", laid out in screen coordinates.
 FABS_PLACE(screen, createTreasureDetail);
 // The leave summary over its full-screen background, its middle group kept at the screen's middle.
 FABS_PLACE(screen.larger("the score strip, centred at x 195, runs past the left edge"), createLeaveView);

@@ -56,5 +56,9 @@ Prefab createGuideVew2() {
 }  // namespace
 
 FABS_MODULE(createGuideVew1, createGuideVew2);
-FABS_PLACE(screen, createGuideVew1, createGuideVew2);
+// The first guide, "a full-screen overlay".
+FABS_PLACE(screen, createGuideVew1);
+// The second guide, "an overlay for the end of a round": its cards in `_g_endRound` "at (375,
+// `layout.getRelativeOffsetMiddleY(667)`)".
+FABS_PLACE(screen, createGuideVew2);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1

@@ -117,6 +117,7 @@ FABS_MODULE(createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanB
 // stack 600 above it; the badge and the short effect note stand on their origin.
 FABS_PLACE(popup, createIsRejectPop, createIsGivePop, createIsCleanPop, createIsCleanBackPop, createRemainRoundPop,
            createEffectPop2);
+// A card's effect, shown large, in `g_all`, "that keeps the content in place relative to the screen's middle".
 FABS_PLACE(screen, createEffectPop1);
 // "The choices, empty, at y 39.4; the controller fills it with choice buttons made by `createTabBtn`", each "one
 // button `_btn_tab` at the origin"; no point is given for the first choice.

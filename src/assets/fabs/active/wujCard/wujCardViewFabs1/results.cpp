@@ -89,6 +89,7 @@ Prefab createNoticeAItem() {
 }  // namespace
 
 FABS_MODULE(createResultView, createResultList, createResultItem, createHeadItem, createNoticeAItem);
+// The result list, "a full screen": `g_all` "keeps its place relative to the screen's middle", the top bar after it.
 FABS_PLACE(screen, createResultList);
 // "A notice strip": its background "at the origin", and "where the controller shows the notice strip" is left open.
 FABS_PLACE(row, createNoticeAItem);

@@ -188,6 +188,7 @@ Prefab createCardItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createRoleItem, createCardItem);
+// The card table, "a full screen"; "positions are design-canvas positions".
 FABS_PLACE(screen, createMainView);
 // "One card, the cell that the card groups of the table and of the prompts hold", shown in the player's hand; "a seat
 // figure, the cell that goes into `_g_role1`, `_g_role2`, `_g_role3` and `_g_roleMy`", whose "origin is the seat's

@@ -73,6 +73,7 @@ Prefab createNpcItem() {
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveView, createAchieveItem, createNpcItem);
+// The tabbed award popup's copy, "a full-screen view laid out for a root at the screen's top-left corner".
 FABS_PLACE(screen.larger("the content background runs past the bottom edge"), createAwardView);
 // The achievement panel hangs from its origin, the top centre of its content: a panel the controller places.
 // "The achievement panel, 700 wide, hanging from its origin (the top centre of its content); the controller places it."

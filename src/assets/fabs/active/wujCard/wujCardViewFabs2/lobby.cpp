@@ -130,6 +130,7 @@ Prefab createRecordItem() {
 }  // namespace
 
 FABS_MODULE(createEnterView, createCostView, createMatchView, createMatchHead, createRecordView, createRecordItem);
+// "An overlay without background, laid out for a root placed at the screen's top-left corner", over the entry page.
 FABS_PLACE(screen.larger("the strip of the lower tip runs 20 past the right edge"), createEnterView);
 // The cost popup's 546-high frame is raised 250 so that it stands about its origin; the match view and the record
 // popup are centred on their root's origin, the record panel 57 below it.

@@ -159,7 +159,12 @@ Prefab createPosterItem() {
 FABS_MODULE(createChangeSuccess, createMainPosterView, createBreedingPet, createPetCome, createPosterItem);
 // The content is centred on x 0 around the origin, the banner 223 above it.
 FABS_PLACE(popup, createChangeSuccess);
-FABS_PLACE(screen, createMainPosterView, createPetCome);
+// The poster screen, its background "hanging from its top centre at the top edge", the poster list under it.
+FABS_PLACE(screen, createMainPosterView);
+// "A full-screen scene": a group "on the centre line at `layout.getRelativeOffsetMiddleY(667)` (the screen's middle)"
+// holds it.
+FABS_PLACE(screen, createPetCome);
+// "A full-screen scene"; its groups "keep their place relative to the screen's middle".
 FABS_PLACE(screen.larger("the foreground, placed from the middle, runs below a short screen's foot"),
            createBreedingPet);
 // "A poster whose centre lies at (337, 168.5) from the cell's origin, the middle of a 674-by-337 cell": the cell's

@@ -229,6 +229,7 @@ Prefab createListItemChange() {
 
 FABS_MODULE(createListView, createListRowTitle, createListItem1, createListItem2, createListItem3, createListItem4,
             createListItemChange);
+// "A full-screen view": the top bar, the first-place strip "at the top left" and the list panel.
 FABS_PLACE(screen.larger("on its design line the sliding panel's lists reach below the screen's bottom edge"),
            createListView);
 // "The card list takes row backdrops from `createListRowTitle` and cards from `createListItem1` to `createListItem4`",

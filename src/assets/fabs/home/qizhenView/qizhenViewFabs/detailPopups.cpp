@@ -275,5 +275,6 @@ FABS_PLACE(in("createPetDetailView", "gBottom/_g_condition/scrollView/_g_condi2"
 // above it"; the controller "places `createPetYamenItem` cells where its court-office screens need them", which are
 // not named.
 FABS_PLACE(row, createPetYamenItem);
+// "Laid out on the screen's own coordinates (centre line x 375)", its frame "at (375, 338.4937)".
 FABS_PLACE(screen, createPetUpView);
 }  // namespace assets::fabs::home::qizhenView::qizhenViewFabs

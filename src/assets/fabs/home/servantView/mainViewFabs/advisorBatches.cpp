@@ -140,6 +140,7 @@ Prefab createMoushiHaloItem() {
 
 FABS_MODULE(createMoushiDetail, createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21,
             createMoushi23, createTabBtn, createMoushiHaloItem);
+// "The advisor detail screen, full screen", its background group "at the screen's centre".
 FABS_PLACE(screen.larger("the rank top bar, 785 wide, overhangs both sides and the top edge"), createMoushiDetail);
 // "The controller inserts one batch portrait into `_gMan`", whose figures stand at "design-canvas positions ... made
 // for a parent that keeps design y in its place relative to the screen's middle, as `_gMan` of the advisor detail

@@ -195,6 +195,7 @@ Prefab createMoushiGuidePop() {
 
 FABS_MODULE(createMoushiView, createMoushiItem1, createMoushiItem2, createMoushiEquip, createMoushiEquipItem,
             createMoushiReplace, createMoushiReplaceItem, createMoushiUp, createMoushiUpItem, createMoushiGuidePop);
+// "The advisor screen, laid out on the design canvas": "the page begins 162 units below the top edge".
 FABS_PLACE(screen, createMoushiView);
 // The advisor row, drawn from its top-left corner.
 FABS_PLACE(in("createMoushiView", "_gTabContent1/_cusListView1").origin(0, 0), createMoushiItem1);

@@ -145,5 +145,6 @@ FABS_PLACE(in("createDisguiseChose", "_CusListView").box(632, 138), createDisgui
 FABS_PLACE(in("createCompoundDialog", "_cusListView").origin(0, 0), createCompoundItem);
 // Its origin is the middle of the screen's top edge.
 FABS_PLACE(at(375, 0), createDisguiseAction);
+// "The hundred-stamp screen, a full screen", its background "anchored at its top centre at the screen's top".
 FABS_PLACE(screen, createHundredStamp);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
