@@ -45,12 +45,21 @@ const DrawList& Stage::frame(float seconds) {
     }
     seconds = 0;
   }
-  const FrameCount outer = std::exchange(inProgress, {++framesMade, lastFrame_, isEveryWriteNoted_});
-  lastFrame_ = inProgress.now;
   // A list's row maker or filler may free the stage: once its root is gone, nothing of it is touched.
   const WeakRef stage = &root_;
-  root_.update(seconds);
-  inProgress = outer;
+  {
+    // However `update` ends, the frame in progress is put back: a row maker's error that a list passes on to the game
+    // leaves no frame open on the thread, in which a game's own `update` would be taken for a frame's.
+    struct Closes {
+      FrameCount outer;
+      explicit Closes(FrameCount now) : outer(std::exchange(inProgress, now)) {}
+      Closes(const Closes&) = delete;
+      Closes& operator=(const Closes&) = delete;
+      ~Closes() { inProgress = outer; }
+    } const open(FrameCount{++framesMade, lastFrame_, isEveryWriteNoted_});
+    lastFrame_ = inProgress.now;
+    root_.update(seconds);
+  }
   if (!stage) {
     static const DrawList nothing;
     return nothing;

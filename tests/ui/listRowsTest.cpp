@@ -1,5 +1,6 @@
 // A list's rows as a controller sets them: makers and fillers that throw, and a scroll asked for as they are set.
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/frames.hpp"
 #include "display/hitTest.hpp"
 #include "display/stage.hpp"
 #include "support/trees.hpp"
@@ -121,6 +123,57 @@ TEST(ListRowsThatThrow, AreMadeAgainInTheNextFrame) {
       EXPECT_EQ(tapOn(stage, *last.rbegin()->second, tapped), kRows - 1);
     }
   }
+}
+
+// A row maker that throws as a flung list brings a new row into view ends the frame as one that returns does: outside
+// frames none is in progress, and a game's own `update` after it, as a loader's that measures the screen ahead, is
+// taken as the game's, not as a frame that missed the one before: the list coasts on, as it does through the next good
+// frame. The frame used to stay open on the thread, and the game's update stopped the fling.
+TEST(ListRowsThatThrow, LeaveNoFrameOpen) {
+  constexpr std::string_view kRoute = "assets.fabs.default.routeViewFabs";
+  Stage stage({750, 1334});
+  ui::Prefab made = catalog::create(kRoute, "createRoute");
+  made.at(375, 667);
+  made.field("_gPreCreate").isVisible = false;
+  ui::PrefabRoot& screen = std::move(made).insertInto(stage.root(), "screen");
+  auto& servers = screen.field<ui::List>("_cusList2");
+  std::size_t failing = SIZE_MAX, last = 0;
+  servers.setRows({200, [&](std::size_t index) {
+                     if (index == failing) throw std::runtime_error("a record it can't read");
+                     last = std::max(last, index);
+                     return catalog::create(kRoute, "createRouteItem2");
+                   }});
+  stage.frame();
+  const Vec from{460, 900};
+  stage.touch(Touch::began, from);
+  for (int step = 1; step <= 5; ++step) {
+    stage.touch(Touch::moved, from - Vec{0, 60.0F * static_cast<float>(step)});
+    stage.frame(1 / 60.0F);
+  }
+  stage.touch(Touch::ended, from - Vec{0, 300});
+  failing = last + 3;  // a row that the fling brings into view
+  bool hasThrown = false;
+  for (int frame = 0; frame < 60 && !hasThrown; ++frame) {
+    try {
+      stage.frame(1 / 60.0F);
+    } catch (const std::runtime_error&) {
+      hasThrown = true;
+    }
+  }
+  ASSERT_TRUE(hasThrown);
+  failing = SIZE_MAX;
+  EXPECT_EQ(frameInProgress().now, 0U) << "the frame that threw is still open";
+  ASSERT_TRUE(servers.isCoasting());
+  double before = servers.scrollOffset(kY);
+  screen.update(1 / 60.0F);  // the game's own
+  EXPECT_GT(servers.scrollOffset(kY), before + 1) << "the game's update stopped the fling";
+  EXPECT_TRUE(servers.isCoasting());
+  before = servers.scrollOffset(kY);
+  stage.frame(1 / 60.0F);
+  EXPECT_EQ(frameInProgress().now, 0U);
+  EXPECT_GT(servers.scrollOffset(kY), before + 1);
+  screen.update(1 / 60.0F);
+  EXPECT_TRUE(servers.isCoasting());
 }
 
 // A row maker or filler that throws on one row every time, as one given a record it can never read does, throws to the
