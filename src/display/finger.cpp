@@ -150,7 +150,7 @@ WeakRef Finger::end(Vec point) {
   WeakRef tapped = std::exchange(pressed_, nullptr);
   endDrag(true);
   if (!stage) return nullptr;
-  cancel();
+  release(true);
   tell(tapped.get(), Touch::ended);  // a check box's handler may free the stage
   return tapped;
 }
@@ -167,12 +167,12 @@ void Finger::endDrag(bool hasLifted) {
   if (hasLifted && held && held->findGestures()->onSwipe) held->findGestures()->onSwipe(way);
 }
 
-void Finger::cancel() {
+void Finger::release(bool hasLifted) {
   const WeakRef stage = &root_;
   isHeld_ = false;
   endDrag(false);
   if (!stage) return;
-  if (dragged_) dragged_->as<ScrollView>().letGo();
+  if (auto* view = dragged_ ? &dragged_->as<ScrollView>() : nullptr) hasLifted ? view->letGo() : view->letGoWhereItIs();
   touched_ = dragged_ = nullptr;
   isDragging_ = false;
   tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);

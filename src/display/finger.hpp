@@ -33,7 +33,10 @@ class Finger {
   void move(Vec point);
   /// Gives the object that was tapped, if any; nothing if a handler freed the root.
   WeakRef end(Vec point);
-  void cancel();
+  /// The touch is taken away, as the system takes it: nothing is tapped, a drag ends with no swipe, and a view that it
+  /// dragged stops where it is rather than flinging on. A view that was coasting before it came down, and that it
+  /// didn't catch, keeps its course.
+  void cancel() { release(false); }
   /// Whether it follows a touch that came down on something: from `begin` to `end` or `cancel`.
   bool isHeld() const { return isHeld_; }
 
@@ -49,6 +52,9 @@ class Finger {
   void endDrag(bool hasLifted);
   /// Lets go of what it follows that no longer lies on the stage.
   void letGoOfWhatLeft();
+  /// Lets go of everything, after a lift or as the touch is taken away: a view that it dragged flings on only after a
+  /// lift.
+  void release(bool hasLifted);
 
   Group& root_;
   WeakRef touched_, pressed_, dragged_, held_;

@@ -116,6 +116,31 @@ TEST_F(RoutePopup, AFlingStopsWhileItsScreenIsAwayAndTheFirstTapAfterItComesBack
   }
 }
 
+// A fast drag that the system or the wheel takes leaves the list where the finger had it, or where the wheel then puts
+// it, with no fling; one that pulled the list past its start springs back to it.
+TEST_F(RoutePopup, ADragTakenAwayStopsWhereItIsAndOnePastAnEndSpringsBack) {
+  const struct {
+    const char* what;
+    Vec way;
+    float wheel;
+    double rest;
+  } cases[] = {
+      {"taken", {0, -300}, 0, 300},
+      {"pulled past the start and taken", {0, 150}, 0, 0},
+      {"taken by the wheel", {0, -300}, 100, 400},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    stage.root().removeChildren();
+    ui::List& servers = open();
+    drag({460, 800}, each.way);
+    each.wheel != 0 ? stage.wheel({460, 800}, kY, each.wheel) : void(stage.touch(Touch::cancelled, {}));
+    for (int frame = 0; frame < 120; ++frame) stage.frame(1 / 60.0F);
+    EXPECT_NEAR(servers.scrollOffset(kY), each.rest, 0.01);
+    EXPECT_FALSE(servers.isCoasting());
+  }
+}
+
 TEST_F(RoutePopup, AStripInARowKeepsItsSidewaysSwipesAndPassesOnTheRest) {
   ui::List& servers = open();
   servers.scrollTo(kY, 200);
