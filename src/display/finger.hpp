@@ -19,8 +19,8 @@ namespace display {
 /// What it follows lies on its stage. Should an element it pressed, dragged or took the touch on leave the stage, as a
 /// tree does that the next scene's stage takes over while the finger is down, the next move or lift lets go of it: it
 /// is told that its touch was cancelled, a view stops following the finger, and a drag handler's drag ends with
-/// `onDragEnd`. Freed while it is held, as its stage is, the finger lets go of them too, but runs no handler. A stage
-/// that is kept, its tree drawn on another, lets go of it as soon as that one draws or is touched (`letGoOfWhatIsOn`).
+/// `onDragEnd`. Freed while it is held, as its stage is, the finger lets go of them too, but runs no handler. Kept
+/// while another stage shows the tree, it lets go as soon as that stage draws or is touched (`letGoOfWhatIsOn`).
 class Finger {
  public:
   /// How far a finger may wander from where it came down and still tap.
