@@ -388,7 +388,9 @@ TEST(AListOpenedAtARow, ShowsItFromItsFirstFrameAndStaysThereTillDragged) {
         false},
        true},
   };
-  for (const auto& [screen, isUneven] : lists) {
+  for (const auto& each : lists) {
+    const Ranks::Screen& screen = each.screen;
+    const bool isUneven = each.isUneven;
     for (const std::size_t row : {std::size_t{37}, std::size_t{0}, std::size_t{1}, Ranks::kRows - 1}) {
       for (const bool isMeasured : {false, true}) {
         SCOPED_TRACE(testing::Message() << screen.what << ", row " << row << (isMeasured ? ", once measured" : ""));
