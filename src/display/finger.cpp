@@ -1,6 +1,8 @@
 #include "display/finger.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "display/hitTest.hpp"
@@ -58,7 +60,45 @@ Vec inParent(const Object& object, Vec point) {
   return (toStage(*parent) * Transform::shift(parent->childOrigin())).undo(point).value_or(Vec());
 }
 
+/// The fingers of this thread that are held.
+std::vector<Finger*>& heldFingers() {
+  thread_local std::vector<Finger*> fingers;
+  return fingers;
+}
+
 }  // namespace
+
+void Finger::joinHeld() {
+  if (heldIn_) return;
+  heldIn_ = &heldFingers();
+  heldIn_->push_back(this);
+}
+
+void Finger::leaveHeld() {
+  if (std::vector<Finger*>* fingers = std::exchange(heldIn_, nullptr)) std::erase(*fingers, this);
+}
+
+bool Finger::followsWhatIsOn(const Group& onto) const {
+  return std::ranges::any_of(
+      std::initializer_list<const WeakRef*>{&touched_, &pressed_, &dragged_, &held_},
+      [&](const WeakRef* each) { return *each && !(*each)->isWithin(root_) && (*each)->isWithin(onto); });
+}
+
+void Finger::letGoOfWhatIsOn(Group& root) {
+  std::vector<Finger*>& fingers = heldFingers();
+  auto follows = [&](const Finger* finger) { return &finger->root_ != &root && finger->followsWhatIsOn(root); };
+  if (std::ranges::none_of(fingers, follows)) return;
+  // A drag handler that ends may free fingers, their stages or this one: each is asked only while it is still held,
+  // and none once this stage is gone.
+  const WeakRef stage = &root;
+  const std::vector<Finger*> following = fingers;
+  for (Finger* finger : following) {
+    if (!stage) return;
+    if (std::ranges::find(fingers, finger) == fingers.end() || !follows(finger)) continue;
+    noteWrite();  // what it pressed shows at rest
+    finger->letGoOfWhatLeft(&root);
+  }
+}
 
 ScrollView* Finger::scrollerOf(Object* object, Axis axis) {
   ScrollView* view = viewAlong(object, axis, true);
@@ -72,6 +112,7 @@ bool Finger::begin(Vec point) {
   start_ = last_ = point;
   pressed_ = touched_ = touchedAt(root_, point);
   isHeld_ = touched_.get() != nullptr;
+  if (isHeld_) joinHeld();
   const bool isHeld = isHeld_;
   for (Object* above = touched_.get(); above; above = above->parent()) {
     auto* view = dynamic_cast<ScrollView*>(above);
@@ -89,14 +130,17 @@ bool Finger::begin(Vec point) {
 }
 
 Finger::~Finger() {
+  leaveHeld();
   // The stage is going: the elements it leaves behind, as another stage takes them, show no press and no view stays
   // held, but no handler runs, as none could count on the stage.
   tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
   if (dragged_) dragged_->as<ScrollView>().letGo();
 }
 
-void Finger::letGoOfWhatLeft() {
-  auto hasLeft = [this](const WeakRef& element) { return element && !element->isWithin(root_); };
+void Finger::letGoOfWhatLeft(const Group* onto) {
+  auto hasLeft = [this, onto](const WeakRef& element) {
+    return element && !element->isWithin(root_) && (!onto || element->isWithin(*onto));
+  };
   if (hasLeft(touched_)) touched_ = nullptr;  // a drag that begins later takes no view above it
   if (hasLeft(pressed_)) tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
   if (hasLeft(dragged_)) std::exchange(dragged_, nullptr)->as<ScrollView>().letGo();
@@ -150,7 +194,7 @@ WeakRef Finger::end(Vec point) {
   WeakRef tapped = std::exchange(pressed_, nullptr);
   endDrag(true);
   if (!stage) return nullptr;
-  cancel();
+  release(true);
   tell(tapped.get(), Touch::ended);  // a check box's handler may free the stage
   return tapped;
 }
@@ -167,12 +211,13 @@ void Finger::endDrag(bool hasLifted) {
   if (hasLifted && held && held->findGestures()->onSwipe) held->findGestures()->onSwipe(way);
 }
 
-void Finger::cancel() {
+void Finger::release(bool hasLifted) {
   const WeakRef stage = &root_;
   isHeld_ = false;
+  leaveHeld();
   endDrag(false);
   if (!stage) return;
-  if (dragged_) dragged_->as<ScrollView>().letGo();
+  if (auto* view = dragged_ ? &dragged_->as<ScrollView>() : nullptr) hasLifted ? view->letGo() : view->letGoWhereItIs();
   touched_ = dragged_ = nullptr;
   isDragging_ = false;
   tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);

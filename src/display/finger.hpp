@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "display/scrollView.hpp"
 
 namespace display {
@@ -17,7 +19,8 @@ namespace display {
 /// What it follows lies on its stage. Should an element it pressed, dragged or took the touch on leave the stage, as a
 /// tree does that the next scene's stage takes over while the finger is down, the next move or lift lets go of it: it
 /// is told that its touch was cancelled, a view stops following the finger, and a drag handler's drag ends with
-/// `onDragEnd`. Freed while it is held, as its stage is, the finger lets go of them too, but runs no handler.
+/// `onDragEnd`. Freed while it is held, as its stage is, the finger lets go of them too, but runs no handler. Kept
+/// while another stage shows the tree, it lets go as soon as that stage draws or is touched (`letGoOfWhatIsOn`).
 class Finger {
  public:
   /// How far a finger may wander from where it came down and still tap.
@@ -33,12 +36,19 @@ class Finger {
   void move(Vec point);
   /// Gives the object that was tapped, if any; nothing if a handler freed the root.
   WeakRef end(Vec point);
-  void cancel();
+  /// The touch is taken away, as the system takes it: nothing is tapped, a drag ends with no swipe, and a view that it
+  /// dragged stops where it is rather than flinging on. A view that was coasting before it came down, and that it
+  /// didn't catch, keeps its course.
+  void cancel() { release(false); }
   /// Whether it follows a touch that came down on something: from `begin` to `end` or `cancel`.
   bool isHeld() const { return isHeld_; }
 
   /// The innermost view from `object` upwards that has something to scroll along an axis of the stage.
   static ScrollView* scrollerOf(Object* object, Axis axis);
+  /// Has every other finger of this thread that is held let go of what it follows that has left its stage and now
+  /// lies on the stage of `root`, as when a tree that a finger of a kept stage pressed or drags is drawn on the next.
+  /// A drag handler that this ends may free anything, `root` too.
+  static void letGoOfWhatIsOn(Group& root);
 
  private:
   void tell(Object* object, Touch phase) const;
@@ -47,14 +57,24 @@ class Finger {
   Drag dragOf(const Object& object) const;
   /// Ends the drag of the element that takes it, if there is one.
   void endDrag(bool hasLifted);
-  /// Lets go of what it follows that no longer lies on the stage.
-  void letGoOfWhatLeft();
+  /// Lets go of what it follows that no longer lies on the stage and, given `onto`, lies there.
+  void letGoOfWhatLeft(const Group* onto = nullptr);
+  /// Whether it follows anything that no longer lies on the stage but on that of `onto`.
+  bool followsWhatIsOn(const Group& onto) const;
+  /// The held fingers of a thread, which it joins as it takes a touch and leaves as it lets go.
+  void joinHeld();
+  void leaveHeld();
+  /// Lets go of everything, after a lift or as the touch is taken away: a view that it dragged flings on only after a
+  /// lift.
+  void release(bool hasLifted);
 
   Group& root_;
   WeakRef touched_, pressed_, dragged_, held_;
   Vec start_, last_;
   bool isHeld_ = false;
   bool isDragging_ = false;
+  /// Those that it joined, while it is held.
+  std::vector<Finger*>* heldIn_ = nullptr;
 };
 
 }  // namespace display

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "display/utf8.hpp"
 
@@ -64,19 +65,49 @@ std::vector<Tag> pairedTags(std::string_view text) {
   return tags;
 }
 
+constexpr std::pair<std::string_view, char32_t> kEntities[] = {{"&lt;", U'<'}, {"&amp;", U'&'}};
+
+/// The characters of a run between tags, its entities read.
+void addRun(std::u32string& codes, std::string_view run) {
+  for (std::size_t at = run.find('&'); at != run.npos; at = run.find('&')) {
+    auto entity = std::ranges::find_if(
+        kEntities, [rest = run.substr(at)](const auto& each) { return rest.starts_with(each.first); });
+    const std::size_t length = entity == std::end(kEntities) ? 1 : entity->first.size();
+    codes += decodeUtf8(run.substr(0, at));
+    codes += entity == std::end(kEntities) ? U'&' : entity->second;
+    run.remove_prefix(at + length);
+  }
+  codes += decodeUtf8(run);
+}
+
 }  // namespace
+
+std::string escapeMarkup(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char each : text) {
+    if (each == '<') {
+      escaped += kEntities[0].first;
+    } else if (each == '&') {
+      escaped += kEntities[1].first;
+    } else {
+      escaped += each;
+    }
+  }
+  return escaped;
+}
 
 StyledText parseMarkup(std::string_view text) {
   StyledText styled;
   std::vector<Color> nesting(1);
   std::size_t done = 0;
   for (const Tag& tag : pairedTags(text)) {
-    styled.codes += decodeUtf8(text.substr(done, tag.start - done));
+    addRun(styled.codes, text.substr(done, tag.start - done));
     styled.colors.resize(styled.codes.size(), nesting.back());
     tag.color.isGiven ? nesting.push_back(tag.color) : nesting.pop_back();
     done = tag.end;
   }
-  styled.codes += decodeUtf8(text.substr(done));
+  addRun(styled.codes, text.substr(done));
   return styled;
 }
 

@@ -201,6 +201,11 @@ void ScrollView::drag(Vec by) {
   noteWrite();
 }
 
+void ScrollView::letGoWhereItIs() {
+  for (ScrollAxis& axis : motion().axes) axis.speed = axis.dragged = 0;
+  letGo();
+}
+
 /// The offsets before time passes, or a range is kept: a frame draws a view that moved.
 class ScrollView::OffsetsNow {
  public:

@@ -70,6 +70,9 @@ class ScrollView : public Group {
     motion().isHeld = false;
     noteWrite();
   }
+  /// Lets go as a finger that the system takes away does: the content stops where it is, as far as its range allows,
+  /// and flings on at no speed the finger gave it.
+  void letGoWhereItIs();
 
  protected:
   const std::type_info& drawnKind() const override { return typeid(ScrollView); }

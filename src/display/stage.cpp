@@ -45,16 +45,26 @@ const DrawList& Stage::frame(float seconds) {
     }
     seconds = 0;
   }
-  const FrameCount outer = std::exchange(inProgress, {++framesMade, lastFrame_, isEveryWriteNoted_});
-  lastFrame_ = inProgress.now;
   // A list's row maker or filler may free the stage: once its root is gone, nothing of it is touched.
   const WeakRef stage = &root_;
-  root_.update(seconds);
-  inProgress = outer;
-  if (!stage) {
-    static const DrawList nothing;
-    return nothing;
+  // A tree taken over from a stage that is kept shows no press of that stage's finger, nor follows it.
+  Finger::letGoOfWhatIsOn(root_);  // a drag handler that it ends may free the stage
+  static const DrawList nothing;
+  if (!stage) return nothing;
+  {
+    // However `update` ends, the frame in progress is put back: a row maker's error that a list passes on to the game
+    // leaves no frame open on the thread, in which a game's own `update` would be taken for a frame's.
+    struct Closes {
+      FrameCount outer;
+      explicit Closes(FrameCount now) : outer(std::exchange(inProgress, now)) {}
+      Closes(const Closes&) = delete;
+      Closes& operator=(const Closes&) = delete;
+      ~Closes() { inProgress = outer; }
+    } const open(FrameCount{++framesMade, lastFrame_, isEveryWriteNoted_});
+    lastFrame_ = inProgress.now;
+    root_.update(seconds);
   }
+  if (!stage) return nothing;
   if (focus_ && !isFocusInPlace()) setFocus(nullptr);
   // Art loaded or dropped, a picture that turned into a stand-in, or another size: everything draws anew.
   const std::uint64_t generation = resourcesGeneration(), revision = resources().revision();
@@ -88,7 +98,10 @@ bool Stage::touch(Touch phase, Vec point) {
   const bool wasHeld = finger_.isHeld();
   // Any handler may free the stage: once its root is gone, nothing of it is touched.
   const WeakRef stage = &root_;
-  if (phase == Touch::began) return finger_.begin(point);
+  if (phase == Touch::began) {
+    Finger::letGoOfWhatIsOn(root_);  // what another stage's finger still follows here
+    return stage && finger_.begin(point);
+  }
   if (phase == Touch::moved) {
     finger_.move(point);
     return wasHeld;

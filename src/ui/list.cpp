@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 #include "ui/prefabRoot.hpp"
@@ -44,6 +45,7 @@ void List::letGoOfRows(Window& window) {
 void List::setRows(RowSource source) {
   // A filler that is running may still hold the old window and its rows.
   if (window_) letGoOfRows(*window_);
+  keptToRow_.reset();
   window_ = source.make ? std::make_shared<Window>(Window{std::move(source)}) : nullptr;
   scrollToStart();
   removeChildren();
@@ -58,11 +60,55 @@ void List::setRowCount(std::size_t count) {
   isMeasured_ = false;
 }
 
-void List::update(float seconds) {
-  if (!isVirtual()) {
-    keepRows(seconds);
-    return;
+void List::scrollToRow(std::size_t index) {
+  scrollToStart();  // an offset asked for before, or a fling, gives way
+  keptToRow_ = index;
+  if (isMeasured_) keepToRow();
+  keptToRowAt_ = scrollOffset(arrangement().axis);
+}
+
+double List::lineStartOf(std::size_t row) const {
+  if (kept_) {
+    const std::vector<Kept::Line>& lines = kept_->lines;
+    auto after = std::ranges::partition_point(lines, [row](const Kept::Line& line) { return line.first <= row; });
+    return after == lines.begin() ? 0 : std::prev(after)->start;
   }
+  if (!window_ || window_->perLine == 0 || window_->source.count == 0) return 0;
+  const Window& window = *window_;
+  const std::size_t line = std::min(row, window.source.count - 1) / window.perLine;
+  const std::size_t linesAlive = (children().size() + window.perLine - 1) / window.perLine;
+  if (line < window.firstLine || line >= window.firstLine + linesAlive) return window.pitch * static_cast<double>(line);
+  ListLayout layout = arrangement();
+  layout.perLine = window.perLine;
+  double start = window.start;
+  for (std::size_t first = 0; first < (line - window.firstLine) * window.perLine; first += window.perLine) {
+    start += layout.pitch(layout.firstLine(children().subspan(first)));
+  }
+  return start;
+}
+
+bool List::keepToRow() {
+  if (!keptToRow_) return false;
+  const Axis axis = arrangement().axis;
+  double& offset = scrollAxis(axis).offset;
+  const double wanted = std::clamp(lineStartOf(*keptToRow_), 0.0, scrollRange(axis));
+  if (wanted == offset) return false;
+  offset = wanted;
+  noteWrite();
+  return true;
+}
+
+void List::update(float seconds) {
+  // Kept to a row till something else scrolls it: a drag, the wheel, `scrollTo`. What the list itself moves, as rows
+  // before the view measure otherwise, it moves along.
+  const Axis axis = keptToRow_ ? arrangement().axis : kY;
+  if (keptToRow_ && scrollOffset(axis) != keptToRowAt_) keptToRow_.reset();
+  WeakRef self(this);
+  isVirtual() ? slideRows(seconds) : keepRows(seconds);
+  if (self && keptToRow_) keptToRowAt_ = scrollOffset(axis);
+}
+
+void List::slideRows(float seconds) {
   // Should it stop being virtual, it measures its rows afresh.
   kept_.reset();
   rowsChanged_ = true;
@@ -77,6 +123,12 @@ void List::update(float seconds) {
   keepWithinReach();
   const bool moved = scrollOffset(kX) != wasAt[kX] || scrollOffset(kY) != wasAt[kY];
   if (moved && (!window_ || slideWindow())) placeRows();
+  // A row asked for: where its line starts is known once the rows about it are made, which the first turn may only
+  // estimate from the window's pitch.
+  for (int turn = 0; self && turn < 3 && keepToRow(); ++turn) {
+    if (!window_ || !slideWindow()) return;
+    placeRows();
+  }
 }
 
 void List::keepRows(float seconds) {
@@ -94,6 +146,7 @@ void List::keepRows(float seconds) {
     layLines(layout);
     isMeasured_ = true;
     takeAskedOffsets();
+    keepToRow();
     keepWithinReach();
     placeLines(layout);
   };
@@ -107,7 +160,8 @@ void List::keepRows(float seconds) {
     return measureAll();
   }
 
-  // The rows near the view stand where they belong before time passes for them.
+  // The rows near the view stand where they belong before time passes for them, at the row asked for if it is kept to.
+  keepToRow();
   placeNearView(layout);
   auto [first, last] = rowsNearView();
   // Rows that changed may move the view, by the rows before it or to where they now end, onto rows that time has not

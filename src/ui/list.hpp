@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "display/scrollView.hpp"
 #include "ui/listLayout.hpp"
@@ -48,6 +49,12 @@ class List : public display::ScrollView {
   void setRows(RowSource source);
   /// Asks the source afresh, staying where it has scrolled to.
   void setRowCount(std::size_t count);
+  /// Scrolls so that the line of row `index` shows where the first line shows at the start, or to the end if that
+  /// lies beyond, whatever the rows measure: at once where they are measured, else in the frame that measures them, as
+  /// a list opened at a row as it is given its rows is. It stays there as rows are measured again, until something else
+  /// scrolls the list (a drag, the wheel, `scrollTo`, `setRows`). For a list given its rows by `setRows`, or one that
+  /// is not virtual.
+  void scrollToRow(std::size_t index);
 
   display::Vec childOrigin() const override;
   void update(float seconds) override;
@@ -100,6 +107,12 @@ class List : public display::ScrollView {
   bool slideWindow();
   bool makeAllRows();
 
+  /// Where the line of `row` starts, from the content's start along `axis`: as measured where it is known, else as
+  /// far as lines of the window's pitch put it.
+  double lineStartOf(std::size_t row) const;
+  /// Scrolls to the row asked for by `scrollToRow`; whether the offset moved.
+  bool keepToRow();
+
   /// The padding before the rows along `axis`.
   float leadingPadding(display::Axis axis) const { return axis == display::kX ? paddings().left : paddings().top; }
   void retire(std::size_t first, std::size_t count);
@@ -108,6 +121,8 @@ class List : public display::ScrollView {
   void placeRows();
   /// A frame of a list that is not virtual.
   void keepRows(float seconds);
+  /// A frame of a virtual list.
+  void slideRows(float seconds);
   /// The run of rows that lie within the margin around the view, by where they were placed: all of them without a clip
   /// box.
   std::pair<std::size_t, std::size_t> rowsNearView() const;
@@ -167,6 +182,9 @@ class List : public display::ScrollView {
     std::uint32_t placing = 0;
   };
   std::unique_ptr<Kept> kept_;
+  /// The row asked for by `scrollToRow`, and the offset that the list last stood at for it.
+  std::optional<std::size_t> keptToRow_;
+  double keptToRowAt_ = 0;
   /// Whether rows were inserted or taken out since they were all measured.
   bool rowsChanged_ = true;
   /// Whether the content's length is known: the rows have been measured since they were last set, asked for again,

@@ -1,9 +1,11 @@
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "catalog/catalog.hpp"
 #include "display/hitTest.hpp"
 #include "display/stage.hpp"
+#include "support/freedMemory.hpp"
 #include "support/trees.hpp"
 
 namespace {
@@ -113,6 +115,31 @@ TEST_F(RoutePopup, AFlingStopsWhileItsScreenIsAwayAndTheFirstTapAfterItComesBack
     stage.touch(Touch::began, onAServer);
     stage.touch(Touch::ended, onAServer);
     EXPECT_EQ(taps, 1);
+  }
+}
+
+// A fast drag that the system or the wheel takes leaves the list where the finger had it, or where the wheel then puts
+// it, with no fling; one that pulled the list past its start springs back to it.
+TEST_F(RoutePopup, ADragTakenAwayStopsWhereItIsAndOnePastAnEndSpringsBack) {
+  const struct {
+    const char* what;
+    Vec way;
+    float wheel;
+    double rest;
+  } cases[] = {
+      {"taken", {0, -300}, 0, 300},
+      {"pulled past the start and taken", {0, 150}, 0, 0},
+      {"taken by the wheel", {0, -300}, 100, 400},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    stage.root().removeChildren();
+    ui::List& servers = open();
+    drag({460, 800}, each.way);
+    each.wheel != 0 ? stage.wheel({460, 800}, kY, each.wheel) : void(stage.touch(Touch::cancelled, {}));
+    for (int frame = 0; frame < 120; ++frame) stage.frame(1 / 60.0F);
+    EXPECT_NEAR(servers.scrollOffset(kY), each.rest, 0.01);
+    EXPECT_FALSE(servers.isCoasting());
   }
 }
 
@@ -272,6 +299,95 @@ TEST(TreesTakenOver, AreNeitherMovedNorTappedByTheFingerOfTheStageTheyLeft) {
     EXPECT_EQ(taps, 0);
     EXPECT_FALSE(scene.add->isPressed());
   }
+}
+
+/// A scene's stage kept as the next takes its trees over while a finger is down on them: as soon as the next stage
+/// draws, the button that the finger pressed shows at rest, the list that it pulled past its start springs back, and
+/// the drag of the popup ends, whether the kept stage is touched again or not, and though the drag's end frees its
+/// popup, the kept stage or the next one. The button used to show pressed on the next stage until the kept one was
+/// touched or freed.
+TEST(TreesTakenOver, LetGoOfAKeptStagesFingerAsSoonAsTheNextStageDrawsThem) {
+  enum Frees { kNothing, kItsPopup, kTheKeptStage, kTheNextStage };
+  const struct {
+    const char* what;
+    std::function<Vec(Scene&)> from;
+    Vec moved;
+    Frees frees;
+  } cases[] = {
+      {"the add button pressed", [](Scene& scene) { return Scene::centreOf(*scene.add); }, {}, kNothing},
+      {"the server list pulled past its start",
+       [](Scene&) {
+         return Vec{460, 800};
+       },
+       {0, 120},
+       kNothing},
+      {"the popup dragged by its title", [](Scene& scene) { return Scene::centreOf(*scene.title); }, {0, 40}, kNothing},
+      {"the popup dragged, its drag's end freeing it",
+       [](Scene& scene) { return Scene::centreOf(*scene.title); },
+       {0, 40},
+       kItsPopup},
+      {"the popup dragged, its drag's end freeing the kept stage",
+       [](Scene& scene) { return Scene::centreOf(*scene.title); },
+       {0, 40},
+       kTheKeptStage},
+      {"the popup dragged, its drag's end freeing the next stage",
+       [](Scene& scene) { return Scene::centreOf(*scene.title); },
+       {0, 40},
+       kTheNextStage},
+  };
+  for (const auto& each : cases) {
+    for (bool isTouchedAgain : {false, true}) {
+      const std::string what = std::string(each.what) + (isTouchedAgain ? ", the kept stage touched again" : "");
+      SCOPED_TRACE(what);
+      support::FreedMemoryTrap trap(what);
+      Scene scene;
+      auto next = std::make_unique<Stage>(Vec{750, 1334});
+      int taps = 0, dragEnds = 0, swipes = 0;
+      const WeakRef route = scene.route, nextRoot = &next->root();
+      scene.route->gestures().onDragEnd = [&](const Drag&) {
+        ++dragEnds;
+        if (each.frees == kItsPopup) route->removeSelf();
+        if (each.frees == kTheKeptStage) scene.before.reset();
+        if (each.frees == kTheNextStage) next.reset();
+      };
+      scene.route->gestures().onSwipe = [&](Swipe) { ++swipes; };
+      scene.add->onTap = [&] { ++taps; };
+      const Vec from = each.from(scene);
+      const bool dragsThePopup = from == Scene::centreOf(*scene.title);
+      scene.before->touch(Touch::began, from);
+      for (int step = 1; step <= 10 && each.moved != Vec(); ++step) {
+        scene.before->touch(Touch::moved, from + each.moved * (static_cast<float>(step) / 10));
+      }
+      ASSERT_TRUE(scene.add->isPressed() || each.moved != Vec());
+      const double pulled = scene.servers->scrollOffset(kY);
+      ASSERT_TRUE(dragsThePopup || each.moved == Vec() || pulled < -10) << pulled;
+      while (!scene.before->root().children().empty()) {
+        Object& layer = *scene.before->root().children().front();
+        const std::string tag(layer.tag());
+        next->root().insertWithTag(tag, layer.detach());
+      }
+      const DrawList drawn = next->frame();
+      EXPECT_EQ(dragEnds, dragsThePopup ? 1 : 0) << "the popup's drag ends as the next stage draws";
+      if (each.frees == kTheNextStage) {
+        EXPECT_FALSE(nextRoot);
+        EXPECT_TRUE(drawn.empty());
+        continue;
+      }
+      EXPECT_FALSE(scene.add->isPressed()) << "shows pressed on the next stage";
+      EXPECT_TRUE(next->frame() == drawn) << "the first frame drew what the finger held";
+      EXPECT_EQ(bool(route), each.frees != kItsPopup);
+      if (isTouchedAgain && scene.before) {
+        scene.before->touch(Touch::moved, from + Vec{0, 60});
+        if (scene.before) scene.before->touch(Touch::ended, from + Vec{0, 60});
+      }
+      for (int frame = 0; frame < 60; ++frame) next->frame(1 / 60.0F);
+      EXPECT_NEAR(route ? scene.servers->scrollOffset(kY) : 0, 0, 0.01) << "held past its start";
+      EXPECT_EQ(taps, 0);
+      EXPECT_EQ(swipes, 0);
+      EXPECT_EQ(dragEnds, dragsThePopup ? 1 : 0);
+    }
+  }
+  if (const char* why = support::FreedMemoryTrap::unchecked()) GTEST_SKIP() << "freed memory went unchecked: " << why;
 }
 
 /// The card game's rule pager in a group that is plain, mirrored or turned, swiped across its surface four ways on the

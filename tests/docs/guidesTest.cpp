@@ -90,7 +90,7 @@ TEST(AnsweredInTheGuides, TheSameRowCountAskedAgainFillsTheRowsInViewAnew) {
   };
   players.setRows({names.size(), makeRow, fillRow});
   stage.frame();
-  players.scrollTo(display::kY, 100 * players.rowPitch());
+  players.scrollToRow(100);
   stage.frame();
   names.assign(500, "改名");  // the game's data changes
   auto shownNames = [&] {
@@ -109,18 +109,19 @@ TEST(AnsweredInTheGuides, TheSameRowCountAskedAgainFillsTheRowsInViewAnew) {
   EXPECT_EQ(players.scrollOffset(display::kY), 100 * players.rowPitch());
 }
 
-// A list opens at a row by its pitch, a row's height and the line gap, which it knows once it has measured its rows.
-TEST(AnsweredInTheGuides, AListOpensAtARowByItsPitch) {
+// A list opens at a row with `scrollToRow`, as it is given its rows or later: the row stands where the first stood.
+TEST(AnsweredInTheGuides, AListOpensAtARow) {
   display::Stage stage({750, 1334});
   ui::PrefabRoot& ranking = ui::insertPlaced(stage.root(), {kModule, "createPlayerRank"}, stage.size());
   std::map<const display::Object*, std::size_t> indexOf;
   auto& players = ranking.field<ui::List>("_tableView");
-  players.setRows({500, [](std::size_t) { return catalog::create(kModule, "createPlayerItem"); },
-                   [&indexOf](ui::PrefabRoot& row, std::size_t index) { indexOf[&row] = index; }});
-  EXPECT_EQ(players.rowPitch(), 0);  // not measured yet
+  auto makeRow = [](std::size_t) { return catalog::create(kModule, "createPlayerItem"); };
+  auto fillRow = [&indexOf](ui::PrefabRoot& row, std::size_t index) { indexOf[&row] = index; };
+  players.setRows({500, makeRow, fillRow});
   stage.frame();
-  EXPECT_EQ(players.rowPitch(), 65);  // the row's stated height, and no line gap
-
+  const display::Owned& first = players.children().front();
+  ASSERT_EQ(indexOf.at(first.get()), 0U);
+  const float start = display::toStage(*first)(first->bounds()).top;
   // The index of the row whose top stands at `top` on the stage.
   auto rowAt = [&](float top) {
     for (const display::Owned& row : players.children()) {
@@ -130,15 +131,19 @@ TEST(AnsweredInTheGuides, AListOpensAtARowByItsPitch) {
     }
     return -1;
   };
-  const display::Owned& first = players.children().front();
-  ASSERT_EQ(indexOf.at(first.get()), 0U);
-  const float start = display::toStage(*first)(first->bounds()).top;
-  for (int row : {250, 1, 400}) {
+
+  players.setRows({500, makeRow, fillRow});
+  players.scrollToRow(250);  // the player's own row, as the list is given its rows
+  stage.frame();
+  EXPECT_EQ(rowAt(start), 250);
+  for (int row : {1, 400}) {
     SCOPED_TRACE(row);
-    players.scrollTo(display::kY, row * players.rowPitch());  // the row where the first stood
+    players.scrollToRow(row);  // at once, once the rows are measured
     stage.frame();
     EXPECT_EQ(rowAt(start), row);
   }
+  EXPECT_EQ(players.rowPitch(), 65);  // the row's stated height, and no line gap
+  EXPECT_EQ(players.scrollOffset(display::kY) / players.rowPitch(), 400);
 }
 
 // Text is pasted as the player types it: at the caret of the field that has the keyboard.

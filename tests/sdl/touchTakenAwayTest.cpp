@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/window.hpp"
 #include "support/trees.hpp"
@@ -126,6 +127,157 @@ TEST_F(TouchTakenAway, AFingerWhoseLiftNeverComesLeavesNoButtonPressedAndTheNext
       }
     }
   }
+}
+
+/// What a finger drags when the system takes it stops where the finger left it: the server list, upright, mirrored and
+/// turned, a scroll view's content and a slider's knob, dragged fast or slowly, as the notification shade takes the
+/// focus or the app goes to the background and comes back. The list used to fling on with no finger on it. A list
+/// flung before the finger came down on the slider coasts on, as it would have.
+TEST_F(TouchTakenAway, WhatAFingerDragsStopsWhereItIsAndAFlingFromBeforeCoastsOn) {
+  using display::Vec;
+  sdl::Window window(stage);
+  const Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  SDL_Point size;
+  SDL_GetWindowSize(window.sdlWindow(), &size.x, &size.y);
+  const float scale = std::min(static_cast<float>(size.x) / 750, static_cast<float>(size.y) / 1334);
+  const Vec corner = (Vec{static_cast<float>(size.x), static_cast<float>(size.y)} - Vec{750, 1334} * scale) * 0.5F;
+  SDL_FingerID number = 0;
+  auto finger = [&](Uint32 type, Vec at) {
+    const Vec pixel = corner + at * scale;
+    SDL_Event event{};
+    event.tfinger = {
+        type, 0, kScreen, number, pixel.x / static_cast<float>(size.x), pixel.y / static_cast<float>(size.y),
+        0,    0, 1,       id};
+    push(event);
+  };
+  auto steps = [&window](int count) {
+    for (int step = 0; step < count; ++step) {
+      window.step();
+      SDL_Delay(10);
+    }
+  };
+  auto centreOf = [](const display::Object& element) { return toStage(element)(element.bounds()).centre(); };
+  /// A way on the stage that scrolls `view`'s content on, or moves a knob to the right.
+  auto onwards = [](const display::Object& view, Vec way) {
+    const display::Transform onStage = toStage(view);
+    return onStage(way) - onStage(Vec{});
+  };
+
+  ui::List* servers = nullptr;
+  display::ScrollView* content = nullptr;
+  ui::Slider* slider = nullptr;
+  auto openServers = [&](display::Group& holder) {
+    ui::Prefab popup = catalog::create("default.routeViewFabs", "createRoute");
+    popup.field("_gPreCreate").isVisible = false;
+    servers = &popup.field<ui::List>("_cusList2");
+    servers->setRows({40, [](std::size_t) { return catalog::create("default.routeViewFabs", "createRouteItem2"); }});
+    std::move(popup).insertInto(holder, "route");
+  };
+  auto holder = [&](float xScale, float rotation) -> display::Group& {
+    auto& group = stage.root().insertWithTag("holder", cUI::newGroup()).as<display::Group>();
+    group.x = 375, group.y = 667, group.xScale = xScale, group.rotation = rotation;
+    return group;
+  };
+  auto openPicker = [&] {
+    ui::Prefab picker = catalog::create("common.choseNumber", "createChoseNumber");
+    picker.at(375, 150);
+    slider = &support::find(picker, "proess").as<ui::Slider>();
+    std::move(picker).insertInto(stage.root(), "picker");
+  };
+  const struct {
+    const char* what;
+    std::function<display::Object&()> open;
+  } trees[] = {
+      {"the server list", [&]() -> display::Object& { return openServers(holder(1, 0)), *servers; }},
+      {"the server list, mirrored", [&]() -> display::Object& { return openServers(holder(-1, 0)), *servers; }},
+      {"the server list, turned", [&]() -> display::Object& { return openServers(holder(1, 180)), *servers; }},
+      {"a scroll view's content",
+       [&]() -> display::Object& {
+         ui::Prefab box = catalog::create("active.countryView.MoreViewFabs", "createMoreBox");
+         box.at(375, 667);
+         content = &box.field<display::ScrollView>("_scrollView2");
+         auto& page = content->insertWithTag("page", cUI::newRect({640, 3000, {90, 60, 30}}));
+         page.x = 320, page.y = 1500;
+         std::move(box).insertInto(stage.root(), "box");
+         return *content;
+       }},
+      {"the slider's knob", [&]() -> display::Object& { return openPicker(), *slider; }},
+  };
+  const struct {
+    const char* what;
+    std::vector<SDL_Event> takes;
+  } ways[] = {
+      {"the focus taken", {{.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_FOCUS_LOST}}}},
+      {"to the background and back",
+       {{.type = SDL_APP_WILLENTERBACKGROUND},
+        {.type = SDL_APP_DIDENTERBACKGROUND},
+        {.type = SDL_APP_WILLENTERFOREGROUND},
+        {.type = SDL_APP_DIDENTERFOREGROUND}}},
+  };
+  for (const auto& tree : trees) {
+    for (const float speed : {40.0F, 4.0F}) {
+      for (const auto& way : ways) {
+        SCOPED_TRACE(testing::Message() << tree.what << ", " << speed << " units a frame, " << way.what);
+        stage.root().removeChildren();
+        servers = nullptr, content = nullptr, slider = nullptr;
+        display::Object& dragged = tree.open();
+        auto* view = dynamic_cast<display::ScrollView*>(&dragged);
+        steps(1);
+        int changes = 0;
+        if (slider) slider->onChange = [&changes](float) { ++changes; };
+        const Vec from = centreOf(dragged), step = onwards(dragged, {0, -speed});
+        ++number;
+        finger(SDL_FINGERDOWN, from);
+        for (int move = 1; move <= 10; ++move) {
+          steps(1);
+          finger(SDL_FINGERMOTION, from + (slider ? Vec{speed, 0} : step) * static_cast<float>(move));
+        }
+        steps(1);
+        for (SDL_Event event : way.takes) push(event);
+        steps(1);
+        const double held = view ? view->scrollOffset(display::kY) : slider->value();
+        if (view) {
+          EXPECT_NEAR(held, 10 * speed, 1) << "the content followed the finger";
+        } else {
+          EXPECT_GT(held, 0.5);
+        }
+        changes = 0;
+        steps(6);
+        finger(SDL_FINGERMOTION, from);  // the lift that comes after, once the system lets go
+        finger(SDL_FINGERUP, from);
+        steps(6);
+        EXPECT_EQ(view ? view->scrollOffset(display::kY) : slider->value(), held) << "moved on with no finger";
+        EXPECT_EQ(changes, 0);
+        EXPECT_FALSE(view && view->isCoasting());
+      }
+    }
+  }
+
+  // The list flung, and then the slider's knob dragged as the focus is taken: the list coasts on.
+  stage.root().removeChildren();
+  openServers(holder(1, 0));
+  openPicker();
+  steps(1);
+  const Vec from = centreOf(*servers), knob = centreOf(*slider);
+  ++number;
+  finger(SDL_FINGERDOWN, from);
+  for (int move = 1; move <= 6; ++move) {
+    steps(1);
+    finger(SDL_FINGERMOTION, from - Vec{0, 40.0F * static_cast<float>(move)});
+  }
+  finger(SDL_FINGERUP, from - Vec{0, 240});
+  steps(1);
+  ++number;
+  finger(SDL_FINGERDOWN, knob);
+  steps(1);
+  finger(SDL_FINGERMOTION, knob + Vec{30, 0});
+  steps(1);
+  push({.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_FOCUS_LOST}});
+  steps(1);
+  ASSERT_TRUE(servers->isCoasting()) << "caught by a finger elsewhere";
+  const double flung = servers->scrollOffset(display::kY);
+  steps(10);
+  EXPECT_GT(servers->scrollOffset(display::kY), flung + 50) << "the fling stopped";
 }
 
 /// A game that hands the window events of its own, that never were in SDL's queue, has it act as on SDL's: hidden,

@@ -1,5 +1,6 @@
 // A list's rows as a controller sets them: makers and fillers that throw, and a scroll asked for as they are set.
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/frames.hpp"
 #include "display/hitTest.hpp"
 #include "display/stage.hpp"
 #include "support/trees.hpp"
@@ -121,6 +123,57 @@ TEST(ListRowsThatThrow, AreMadeAgainInTheNextFrame) {
       EXPECT_EQ(tapOn(stage, *last.rbegin()->second, tapped), kRows - 1);
     }
   }
+}
+
+// A row maker that throws as a flung list brings a new row into view ends the frame as one that returns does: outside
+// frames none is in progress, and a game's own `update` after it, as a loader's that measures the screen ahead, is
+// taken as the game's, not as a frame that missed the one before: the list coasts on, as it does through the next good
+// frame. The frame used to stay open on the thread, and the game's update stopped the fling.
+TEST(ListRowsThatThrow, LeaveNoFrameOpen) {
+  constexpr std::string_view kRoute = "assets.fabs.default.routeViewFabs";
+  Stage stage({750, 1334});
+  ui::Prefab made = catalog::create(kRoute, "createRoute");
+  made.at(375, 667);
+  made.field("_gPreCreate").isVisible = false;
+  ui::PrefabRoot& screen = std::move(made).insertInto(stage.root(), "screen");
+  auto& servers = screen.field<ui::List>("_cusList2");
+  std::size_t failing = SIZE_MAX, last = 0;
+  servers.setRows({200, [&](std::size_t index) {
+                     if (index == failing) throw std::runtime_error("a record it can't read");
+                     last = std::max(last, index);
+                     return catalog::create(kRoute, "createRouteItem2");
+                   }});
+  stage.frame();
+  const Vec from{460, 900};
+  stage.touch(Touch::began, from);
+  for (int step = 1; step <= 5; ++step) {
+    stage.touch(Touch::moved, from - Vec{0, 60.0F * static_cast<float>(step)});
+    stage.frame(1 / 60.0F);
+  }
+  stage.touch(Touch::ended, from - Vec{0, 300});
+  failing = last + 3;  // a row that the fling brings into view
+  bool hasThrown = false;
+  for (int frame = 0; frame < 60 && !hasThrown; ++frame) {
+    try {
+      stage.frame(1 / 60.0F);
+    } catch (const std::runtime_error&) {
+      hasThrown = true;
+    }
+  }
+  ASSERT_TRUE(hasThrown);
+  failing = SIZE_MAX;
+  EXPECT_EQ(frameInProgress().now, 0U) << "the frame that threw is still open";
+  ASSERT_TRUE(servers.isCoasting());
+  double before = servers.scrollOffset(kY);
+  screen.update(1 / 60.0F);  // the game's own
+  EXPECT_GT(servers.scrollOffset(kY), before + 1) << "the game's update stopped the fling";
+  EXPECT_TRUE(servers.isCoasting());
+  before = servers.scrollOffset(kY);
+  stage.frame(1 / 60.0F);
+  EXPECT_EQ(frameInProgress().now, 0U);
+  EXPECT_GT(servers.scrollOffset(kY), before + 1);
+  screen.update(1 / 60.0F);
+  EXPECT_TRUE(servers.isCoasting());
 }
 
 // A row maker or filler that throws on one row every time, as one given a record it can never read does, throws to the
@@ -289,6 +342,118 @@ TEST(AScrollAskedForAsTheRowsAreSet, IsTakenOnceTheRowsAreMeasured) {
       opened.frames(60);
       EXPECT_EQ(opened.list->scrollOffset(axis), measured.list->scrollOffset(axis)) << "it stays there";
       EXPECT_FALSE(opened.list->isCoasting());
+    }
+  }
+}
+
+// A list opened at a row with `scrollToRow`, as it is given its rows or once it has measured them, shows that row's
+// line where its first line shows at the start from its first frame on, or its end where that lies beyond: whether its
+// row states a box or not, virtual or not, upright or sideways, its rows alike or of three heights. It stays there
+// through the frames after, as the rows about it are measured and as they are filled again, until a finger drags it.
+// With `scrollTo(row * rowPitch())` a row that states no box opened at the top, as the pitch is 0 until a frame
+// measures it.
+TEST(AListOpenedAtARow, ShowsItFromItsFirstFrameAndStaysThereTillDragged) {
+  constexpr std::string_view kTrade = "assets.fabs.active.tradeView.tradeViewFabs",
+                             kSect = "assets.fabs.active.sectBattleView.sectInviteFabs",
+                             kUser = "assets.fabs.home.userView.userViewFabs",
+                             kRoute = "assets.fabs.default.routeViewFabs";
+  const struct {
+    Ranks::Screen screen;
+    bool isUneven;
+  } lists[] = {
+      {{"the trade rank", kTrade, "createRankPersonal", "_tableView", "createPersonalItem", {375, 667}, true}, false},
+      {{"the sect rank, all made", kSect, "createSingleRankView", "_list", "createSingleRankItem", {}, false}, false},
+      {{"the settings, sideways", kUser, "createGbottom", "_cusListView", "createBtnRedPacket", {375, 1334}, true, kX},
+       false},
+      {{"the settings, sideways, all made",
+        kUser,
+        "createGbottom",
+        "_cusListView",
+        "createBtnRedPacket",
+        {375, 1334},
+        false,
+        kX},
+       false},
+      {{"the servers, no box", kRoute, "createRoute", "_cusList2", "createRouteItem2", {375, 667}, true}, false},
+      {{"the servers, no box, all made", kRoute, "createRoute", "_cusList2", "createRouteItem2", {375, 667}, false},
+       false},
+      {{"the servers of three heights", kRoute, "createRoute", "_cusList2", "createRouteItem2", {375, 667}, true},
+       true},
+      {{"the servers of three heights, all made",
+        kRoute,
+        "createRoute",
+        "_cusList2",
+        "createRouteItem2",
+        {375, 667},
+        false},
+       true},
+  };
+  for (const auto& each : lists) {
+    const Ranks::Screen& screen = each.screen;
+    const bool isUneven = each.isUneven;
+    for (const std::size_t row : {std::size_t{37}, std::size_t{0}, std::size_t{1}, Ranks::kRows - 1}) {
+      for (const bool isMeasured : {false, true}) {
+        SCOPED_TRACE(testing::Message() << screen.what << ", row " << row << (isMeasured ? ", once measured" : ""));
+        const Axis axis = screen.axis;
+        Ranks opened(screen);
+        auto& tree = opened.stage.root().children().front()->as<ui::PrefabRoot>();
+        if (auto* panel = tree.findField<Object>("_gPreCreate")) panel->isVisible = false;  // the servers show instead
+        ui::List& list = *opened.list;
+        const std::string_view module = screen.module, factory = screen.row;
+        Filled& filled = opened.filled;
+        std::size_t shift = 0;  // which rows are tall
+        auto fill = [&filled, &shift, isUneven](ui::PrefabRoot& made, std::size_t index) {
+          filled[&made] = static_cast<int>(index);
+          if (isUneven) made.field("_btn1").yScale = 1 + static_cast<float>((index + shift) % 3) / 2;
+        };
+        list.setRows({Ranks::kRows, [=](std::size_t) { return catalog::create(module, factory); }, fill});
+        opened.frames(1);
+        const Object& first = *list.children().front();
+        const float start = toStage(first)(first.bounds()).corner()[axis];
+        if (!isMeasured) {  // given its rows anew, then opened at the row
+          list.setRows({Ranks::kRows, [=](std::size_t) { return catalog::create(module, factory); }, fill});
+        }
+        list.scrollToRow(row);
+        // Where the row's line starts, and whether the list is at its end.
+        auto standing = [&] {
+          for (const Owned& each : list.children()) {
+            if (filled.at(each.get()) != static_cast<int>(row)) continue;
+            return std::pair{toStage(*each)(each->bounds()).corner()[axis] - start,
+                             list.scrollOffset(axis) == list.scrollRange(axis)};
+          }
+          return std::pair{1e9F, false};
+        };
+        auto isThere = [&] {
+          const auto [from, isAtTheEnd] = standing();
+          return std::abs(from) < 0.5F || (isAtTheEnd && from > 0 && row > 0);
+        };
+        opened.frames(1);
+        EXPECT_TRUE(isThere()) << standing().first << " from where the first line stood, at "
+                               << list.scrollOffset(axis);
+        const double at = list.scrollOffset(axis);
+        opened.frames(30);
+        EXPECT_TRUE(isThere()) << "moved off it by " << standing().first;
+        EXPECT_EQ(list.scrollOffset(axis), at);
+        shift = 1;
+        list.setRowCount(Ranks::kRows);  // the data changed: the rows are filled and measured again, of other heights
+        opened.frames(2);
+        EXPECT_TRUE(isThere()) << "measured again, moved off it by " << standing().first;
+
+        Vec touched = toStage(list)(list.box().centre());
+        const float way = list.scrollOffset(axis) < list.scrollRange(axis) ? -20 : 20;  // towards the end, if it can
+        opened.stage.touch(Touch::began, touched);
+        for (int step = 1; step <= 5; ++step) {
+          touched[axis] += way;
+          opened.stage.touch(Touch::moved, touched);
+          opened.frames(1);
+        }
+        opened.stage.touch(Touch::cancelled, touched);  // no fling
+        const double dragged = list.scrollOffset(axis);
+        EXPECT_GT(std::abs(dragged - at), 20) << "the finger moved nothing";
+        opened.frames(30);
+        EXPECT_NEAR(list.scrollOffset(axis), std::clamp(dragged, 0.0, list.scrollRange(axis)), 1)
+            << "taken back to the row after a drag";
+      }
     }
   }
 }
