@@ -333,7 +333,7 @@ TEST(Placement, EveryFactoryDeclaresOne) {
 /// and lies within the screen, or past the edges only that the reason of a larger tree names; and where that reason
 /// holds, each edge it names is passed, by what surely shows, or could be, by a stand-in that its art may make large
 /// enough.
-std::string faultsOf(const Object& tree, const Placement& where, Vec screen, bool isListRow = false) {
+std::string faultsOf(const Object& tree, const Placement& where, Vec screen, bool placeholdersAtAnchor = false) {
   std::string faults;
   auto add = [&](const std::string& fault) { faults.append(faults.empty() ? "" : "; ").append(fault); };
 
@@ -372,8 +372,7 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen, boo
 
   Sight sight{screen};
   if (where.largerBecause) sight.backdropsUpTo = kLargestScreen + Vec{2 * kSlack, 2 * kSlack};
-  // A list stands a row by what its words don't change: a placeholder, which words replace, counts at its anchor.
-  sight.placeholdersAtAnchor = isListRow;
+  sight.placeholdersAtAnchor = placeholdersAtAnchor;
   sight.look(tree, tree.parent()->transform(), std::nullopt, "");
   if (sight.showsAnything && !sight.showsOnScreen) add("blank: nothing of it shows on the screen");
   if (!where.largerBecause) {
@@ -392,15 +391,29 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen, boo
   return faults;
 }
 
-display::Group* groupAt(ui::PrefabRoot& root, std::string_view path);
+/// Where a row is seen: placed as its module declares (Placement.EveryPictureLiesAsItsKindSays), or as the first row of
+/// its list filled with its like (Placement.APieceIntoAListShowsWithinTheList).
+enum class Seen { placed, inItsList };
 
-/// Whether a piece's holder, on its screen shown on `holding`, is a list.
-bool goesIntoAList(const catalog::Entry& entry, const Placement& where, display::Stage& holding) {
-  if (where.kind != Placement::kIn) return false;
-  std::string_view holderModule = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
-  cli::exhibit(catalog::entry(holderModule, where.holderFactory), holding);
-  return dynamic_cast<ui::List*>(groupAt(holding.root().children().front()->as<ui::PrefabRoot>(), where.holderPath)) !=
-         nullptr;
+/// Rows whose words still show past their list, until their modules state the boxes that their designs imply, and
+/// what shows past. Meanwhile each is held, where it is seen so, with its words at their anchor points, as the list
+/// counts them across; a row that shows within its list as drawn there is named, so that it leaves the table.
+struct AwaitingItsBox {
+  std::string_view row;
+  Seen seen;
+  std::string_view past;
+};
+constexpr AwaitingItsBox kRowsAwaitingTheirBox[] = {
+    {"assets.fabs.home.qizhenView.servantViewQizhen createQizhenUserItem", Seen::placed, "its name, 13 past the left"},
+    {"assets.fabs.active.allianceMvpVote.allianceMvpVoteViewFabs createItemNotice", Seen::inItsList,
+     "its time, 4 past the right"},
+};
+
+bool isAwaitingItsBox(const catalog::Entry& entry, Seen seen) {
+  const std::string name = std::string(entry.module) + " " + std::string(entry.factory);
+  return std::ranges::any_of(kRowsAwaitingTheirBox, [&](const AwaitingItsBox& awaiting) {
+    return awaiting.row == name && awaiting.seen == seen;
+  });
 }
 
 TEST(Placement, EveryPictureLiesAsItsKindSays) {
@@ -409,15 +422,20 @@ TEST(Placement, EveryPictureLiesAsItsKindSays) {
   std::string faults;
   std::size_t count = 0, swept = 0;
   for (float height : kHeights) {
-    display::Stage stage({750, height}), holding({750, height});
+    display::Stage stage({750, height});
     for (const catalog::Entry& entry : catalog::all()) {
       Placement where = ui::placementOf(entry.module, entry.create);
       if (where.kind == Placement::kUnsaid || isFiltered(entry)) continue;
       ++swept;
-      const bool isListRow = goesIntoAList(entry, where, holding);
       cli::exhibit(entry, stage);
-      if (std::string fault = faultsOf(*stage.root().children().front(), where, stage.size(), isListRow);
-          !fault.empty()) {
+      const Object& tree = *stage.root().children().front();
+      const bool isAwaiting = isAwaitingItsBox(entry, Seen::placed);
+      if (isAwaiting && faultsOf(tree, where, stage.size()).empty()) {
+        ++count;
+        faults += "  " + std::string(entry.module) + " " + std::string(entry.factory) +
+                  " lies as its kind says: take it from kRowsAwaitingTheirBox\n";
+      }
+      if (std::string fault = faultsOf(tree, where, stage.size(), isAwaiting); !fault.empty()) {
         ++count;
         std::ostringstream line;
         line << "  " << entry.module << " " << entry.factory << " at 750x" << height << ", placed " << nameOf(where)
@@ -913,8 +931,9 @@ TEST(Placement, APieceIntoAListStandsWhereTheListPutsItsFirstRow) {
                        << faults;
 }
 
-// Measured by what it surely shows, a list's first row shows within the list's box, across its lines: a stand-in's
-// guess or a text's words, which the list counts at their anchor across, set it off no more.
+// Measured by what it surely shows, a list's first row shows within the list's box, across its lines, by its pictures
+// and its texts as drawn: a stand-in's guess, which the list counts at its anchor across, sets it off no more, and a
+// row whose words reach past the list's edge fails, since the list counts them at their anchor across.
 TEST(Placement, APieceIntoAListShowsWithinTheList) {
   constexpr std::size_t kRows = 60;
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
@@ -935,12 +954,23 @@ TEST(Placement, APieceIntoAListShowsWithinTheList) {
       display::Axis side = across(list->rowLayout().axis);
       ui::ListLayout::Measure measure = list->rowLayout().measure(row);
       if (measure.shown[side] > std::min(measure.cell[side], room.size()[side]) + kSlack) continue;
-      Sight sight{room.size()};
-      sight.textsAtAnchor = true;
-      sight.look(row, Transform::shift(Vec{} - room.corner()) * listOnStage * Transform::shift(list->childOrigin()),
-                 std::nullopt, "");
-      unsigned allowed = side == display::kX ? ui::kTop | ui::kBottom : ui::kLeft | ui::kRight;
-      if (std::string past = sight.faults(allowed); !past.empty()) {
+      // The row's texts as drawn here, sample words and all; a placeholder, which a controller's words replace,
+      // counts at its anchor, and so, for a row that awaits its box, does every text.
+      auto pastTheSides = [&](bool textsAtAnchor) {
+        Sight sight{room.size()};
+        sight.placeholdersAtAnchor = true;
+        sight.textsAtAnchor = textsAtAnchor;
+        sight.look(row, Transform::shift(Vec{} - room.corner()) * listOnStage * Transform::shift(list->childOrigin()),
+                   std::nullopt, "");
+        return sight.faults(side == display::kX ? ui::kTop | ui::kBottom : ui::kLeft | ui::kRight);
+      };
+      const bool isAwaiting = isAwaitingItsBox(entry, Seen::inItsList);
+      if (isAwaiting && pastTheSides(false).empty()) {
+        ++count;
+        faults.append("  ").append(entry.module).append(" ").append(entry.factory);
+        faults.append(" shows within its list: take it from kRowsAwaitingTheirBox\n");
+      }
+      if (std::string past = pastTheSides(isAwaiting); !past.empty()) {
         ++count;
         faults.append("  ").append(entry.module).append(" ").append(entry.factory);
         faults.append(" at 750x").append(std::to_string(static_cast<int>(height))).append(": ").append(past);

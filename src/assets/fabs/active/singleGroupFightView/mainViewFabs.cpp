@@ -399,8 +399,10 @@ FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom 
 // The pop-up rows, each around its "touch area `rect_37`, 300 x 32" or "500 x 31", centred on the origin.
 FABS_PLACE(in("createSignUpView", "_gPop1/Group_2340/_cusListViewPop1").box(300, 32, 150, 16), createPop1Item);
 FABS_PLACE(in("createSignUpView", "_gPop2/Group_2340/_cusListViewPop2").box(500, 31, 250, 15.5), createPop2Item);
-// "`_cusListView` takes `createSendPlan1Item` rows", the dispatched-servant rows, whose size is not given.
-FABS_PLACE(in("createMySendPlan1", "_cusListView"), createSendPlan1Item);
+// "`_cusListView` takes `createSendPlan1Item` rows", the dispatched-servant rows, whose size is not given, in a list
+// "660 x 940" that sets its rows from its left edge. The row is laid out about its origin, from the index badge at its
+// upper left to "the state text at the row's right": it is the list's width, its origin on the list's centre line.
+FABS_PLACE(in("createMySendPlan1", "_cusListView").box(660, 0, 330, 0), createSendPlan1Item);
 // "The names pair ... the top-rank row with that screen's top-rank slot `_gTopRank`", the rich-text top-rank row;
 // no point of the slot is given.
 FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankItem);

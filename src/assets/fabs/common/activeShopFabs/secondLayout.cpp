@@ -150,6 +150,9 @@ FABS_PLACE(screen, createShopView2);
 // stands "at x 15, y 361, above the lists", and how the tabs are spaced is not given: the first tab stands with its
 // left end on the holder's origin, 15 in from the left edge, rather than half off it.
 FABS_PLACE(in("createShopView2", "_g_tab").at(53, 0), createShopTab2);
-// A gift row, as large as its background and laid out from its top-left corner.
-FABS_PLACE(in("createShopView2", "_cl_shop").origin(0, 0), createShopItem2);
+// "A gift row, as large as its background and laid out from its top-left corner; the action area lies at its right
+// (x 615)", the VIP ribbon "at the row's top right" at x 660. The background is drawn at the size of its art, which is
+// not given: the row is 720 wide, so that the ribbon ends at its right and the list, 750 wide and centring its rows,
+// leaves 15 on either side.
+FABS_PLACE(in("createShopView2", "_cl_shop").box(720, 0).origin(0, 0), createShopItem2);
 }  // namespace assets::fabs::common::activeShopFabs

@@ -231,8 +231,10 @@ FABS_PLACE(popup, createPropNewDetailView, createPropNormalDetailView);
 FABS_PLACE(in("createPropNewDetailView", "_gMid"), createPropSkinMidItem, createPropFashionMidItem,
            createPropHeadMidItem, createPropHeadFrameMidItem, createPropGiftBoxMidItem);
 // "The list `_cusListView`, 650 by 580 and centred, which the controller fills with cards of `createGiftBoxItem`",
-// "one card of the gift box list"; the card's size is not given.
-FABS_PLACE(in("createPropGiftBoxMidItem", "_cusListView"), createGiftBoxItem);
+// "one card of the gift box list"; the card's size is not given. Drawn from its top-left corner, its figure at
+// (160, 330) and its name strip low in the card, 536 down: it takes the list's height, 580, from its top, so that the
+// list lines cards up by their tops, figures and all, rather than by the plates low in them.
+FABS_PLACE(in("createPropGiftBoxMidItem", "_cusListView").box(0, 580).origin(0, 0), createGiftBoxItem);
 // An item cell of about 114 by 113 whose origin is its top-left corner, for the controller's lists of items.
 FABS_PLACE(row.box(114, 113), createPropItem);
 // The expression preview and the second-style detail popup have the 946-high shared frame at their origin.
