@@ -1,9 +1,16 @@
 // What a phone's GPU does to the textures of a window: loses them all with its context, refuses one for a moment, or
 // wants memory back. The window is a real one, on SDL's offscreen driver, and SDL's events are pushed as SDL sends
 // them.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "catalog/catalog.hpp"
+#include "display/scrollView.hpp"
 #include "display/stage.hpp"
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
@@ -181,14 +188,117 @@ struct ShortOfMemory : sdl::Gpu {
 struct NoRoomForLayers : sdl::Gpu {
   NoRoomForLayers() : Gpu(kOffscreen, {1, 1}) {}
   sdl::Owner<SDL_Texture> newTexture(int width, int height, SDL_TextureAccess access, Blend blend) override {
+    if (access == SDL_TEXTUREACCESS_TARGET) ++asked;
     if (access == SDL_TEXTUREACCESS_TARGET && isRefusing) {
       SDL_SetError("out of video memory");
       return nullptr;
     }
     return Gpu::newTexture(width, height, access, blend);
   }
+  int asked = 0;
   bool isRefusing = false;
 };
+
+/// The frames, counted from 0, in which a renderer that is refused layers asks for one: as a refused picture does.
+const std::vector<int> kAskedAt = {0, 1, 3, 7, 15, 31, 63};
+
+/// Three heads of a catalog row, each masked, and a list turned: four clips a frame that each want a layer. A GPU that
+/// refuses layers is asked at most once a frame, on the frames that a refused picture would be asked for again, while
+/// the frames draw what is masked unmasked; once it gives one, the frames draw masked. Low memory, a reset and a
+/// resize each make the next frame ask at once.
+TEST_F(OnAPhone, ALayerRefusedIsAskedForAgainAtMostOnceAFrameBackingOffWhileWhatItMasksDrawsUnmasked) {
+  Bitmap disk(120, 120, {});
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      if ((x - 60) * (x - 60) + (y - 60) * (y - 60) < 55 * 55) disk.at(x, y) = {255, 255, 255, 255};
+    }
+  }
+  fs::create_directories(folder / "assets/image/other");
+  sdl::writePng(disk, folder / "assets/image/other/mask4.jpg");  // the heads' mask
+  sdl::Assets art(folder);
+  display::Stage stage({600, 300});
+  for (int i = 0; i < 3; ++i) {
+    ui::PrefabRoot& head = catalog::create("active.bwEventNoteView.bwEventNoteFabs2", "createNpcComp")
+                               .insertInto(stage.root(), "head" + std::to_string(i));
+    head.x = 100.0F + 200.0F * static_cast<float>(i), head.y = 120;
+    head.field<ui::Group>("_g_npc").insertWithTag("figure", cUI::newRect({400, 400, {230, 40, 40}}));
+  }
+  auto& turned = stage.root()
+                     .insertWithTag("turned", cUI::newScrollView({.width = 100, .height = 60, .x = 300, .y = 250}))
+                     .as<display::ScrollView>();
+  turned.rotation = 20;
+  turned.insertWithTag("plate", cUI::newRect({300, 300, {40, 200, 40}}));
+
+  NoRoomForLayers gpu;
+  sdl::Renderer renderer(gpu);
+  sdl::Owner<SDL_Texture> target(gpu.Gpu::newTexture(600, 300, SDL_TEXTUREACCESS_TARGET, sdl::Gpu::kOver)),
+      wider(gpu.Gpu::newTexture(700, 300, SDL_TEXTUREACCESS_TARGET, sdl::Gpu::kOver));
+  SDL_Texture* on = target.get();
+  /// Draws a frame, and gives whether it asked for a layer, at most once.
+  auto draw = [&](Bitmap* picture = nullptr) {
+    const int asked = gpu.asked;
+    SDL_SetRenderTarget(gpu.renderer(), on);
+    renderer.play(stage.frame(), stage.size(), {});
+    EXPECT_LE(gpu.asked - asked, 1) << "asked more than once in a frame";
+    if (picture) {
+      *picture = Bitmap(600, 300);
+      SDL_RenderReadPixels(gpu.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels.data(), 4 * 600);
+    }
+    return gpu.asked != asked;
+  };
+  /// The frames of the next `count` in which a layer was asked for.
+  auto askedIn = [&](int count) {
+    std::vector<int> frames;
+    for (int frame = 0; frame < count; ++frame) {
+      if (draw()) frames.push_back(frame);
+    }
+    return frames;
+  };
+
+  gpu.isRefusing = true;
+  Bitmap unmasked, each;
+  ASSERT_TRUE(draw(&unmasked));
+  std::vector<int> asked = {0};
+  for (int frame = 1; frame < 100; ++frame) {
+    if (draw(&each)) asked.push_back(frame);
+    ASSERT_EQ(differing(each, unmasked), 0) << "at frame " << frame;
+  }
+  EXPECT_EQ(asked, kAskedAt);
+  // Given room, the GPU is asked when the wait of 64 frames has passed, at frame 127; then the layers stay.
+  gpu.isRefusing = false;
+  EXPECT_EQ(askedIn(27), std::vector<int>{});
+  Bitmap masked;
+  EXPECT_TRUE(draw(&masked));
+  EXPECT_GT(differing(masked, unmasked), 1000) << "what is masked shows as before";
+  for (int frame = 0; frame < 10; ++frame) {
+    EXPECT_FALSE(draw(&each));
+    EXPECT_EQ(differing(each, masked), 0);
+  }
+
+  const std::tuple<const char*, std::function<void()>> forgetting[] = {
+      {"low memory", [&] { renderer.giveBack(true); }},
+      {"the render targets reset", [&] { push({.type = SDL_RENDER_TARGETS_RESET}); }},
+      {"the device reset", [&] { push({.type = SDL_RENDER_DEVICE_RESET}); }},
+      {"a resize", [&] { on = on == target.get() ? wider.get() : target.get(); }},
+  };
+  for (const auto& [what, event] : forgetting) {
+    SCOPED_TRACE(what);
+    gpu.isRefusing = true;
+    renderer.giveBack(true);  // the layers go, and are refused again
+    ASSERT_EQ(askedIn(40), (std::vector<int>{0, 1, 3, 7, 15, 31}));
+    event();
+    EXPECT_EQ(askedIn(4), (std::vector<int>{0, 1, 3})) << "the backing off is not forgotten";
+    event();
+    gpu.isRefusing = false;
+    EXPECT_TRUE(draw());
+    EXPECT_FALSE(draw());
+  }
+  SDL_FlushEvents(SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET);
+  EXPECT_EQ(
+      std::ranges::count_if(log.lines, [](const std::string& line) { return line.find("no layer") != line.npos; }), 1);
+  EXPECT_THAT(log.lines, testing::Contains(HasSubstr("for what is masked or turned, which shows unmasked until a later "
+                                                     "frame gets one: out of video memory")));
+}
 
 TEST_F(OnAPhone, ATextureRefusedIsAskedForAgainOnLaterFramesBackingOffWhileItsStandInDraws) {
   savePlate("plate.png", ShortOfMemory::kWidth);
