@@ -323,17 +323,22 @@ TEST_F(OnAPhone, ATextureRefusedIsAskedForAgainOnLaterFramesBackingOffWhileItsSt
   EXPECT_EQ(gpu.asked, 1);
   EXPECT_GT(differing(standIn, nothing), 5000) << "no stand-in drew";
 
-  // While the GPU refuses, a hundred frames ask a few times: after 1, 2, 4 ... frames, then every 64.
-  for (int frame = 0; frame < 100; ++frame) {
+  // While the GPU refuses, the frames ask after 1, 2, 4 ... frames, then every 64, each frame of it on time.
+  std::vector<int> asked = {0};
+  int frame = 1;
+  for (; frame < 300; ++frame) {
+    const int before = gpu.asked;
     EXPECT_EQ(differing(draw(stage), standIn), 0) << "at frame " << frame;
+    if (gpu.asked != before) asked.push_back(frame);
   }
-  EXPECT_EQ(gpu.asked, 1 + 6);  // at frames 1, 3, 7, 15, 31 and 63 after the first; next at 127
+  EXPECT_EQ(asked, (std::vector<int>{0, 1, 3, 7, 15, 31, 63, 127, 191, 255}));
+  // Given room, the GPU gives the texture at the next ask, 64 frames after the last, and not before.
   gpu.isRefusing = false;
-  int frames = 0;
-  for (; frames < 200 && differing(draw(stage), standIn) == 0; ++frames) {
-  }
-  EXPECT_LE(frames, 64) << "the picture never came";
+  for (; frame < 319; ++frame) ASSERT_EQ(differing(draw(stage), standIn), 0) << "at frame " << frame;
+  EXPECT_GT(differing(draw(stage), standIn), 5000) << "the picture didn't come at frame 319";
+  const int asks = gpu.asked;
   const Bitmap shown = draw(stage);
+  EXPECT_EQ(gpu.asked, asks) << "asked again once it was given";
   EXPECT_EQ(shown.at(100, 70), (Rgba{20, 90, 230, 255}));
   EXPECT_EQ(shown.at(100, 130), (Rgba{230, 120, 20, 255}));
   EXPECT_THAT(log.lines,
