@@ -455,4 +455,65 @@ TEST_F(OnAPhone, LowMemoryGivesBackWhatNothingShowsSaysHowMuchAndTheNextFrameDra
   EXPECT_EQ(log.lines.size(), 5U);
 }
 
+/// Two screens of four pictures of the largest size, 64 MiB of textures each, which together fill the texture cache's
+/// budget: shown in turn, each keeps its textures while the other shows. Whatever gives textures back, low memory in
+/// front or in the background or a reset, the cache counts only what it still holds: the screens shown in turn after
+/// upload each picture once, and a picture more lets go of one, the stalest.
+TEST_F(OnAPhone, TexturesGivenBackLeaveTheBudgetToThoseKeptSoThatScreensShownInTurnUploadNothingAgain) {
+  constexpr int kSide = 2048, kPictures = 4;
+  savePlate("a0.png", kSide);
+  for (const char* name : {"a1.png", "a2.png", "a3.png", "b0.png", "b1.png", "b2.png", "b3.png", "c.png"}) {
+    fs::copy(folder / "a0.png", folder / name);
+  }
+  sdl::Assets art(folder);
+  display::Stage stage({400, 300});
+  auto addGallery = [&](const std::string& name, int pictures) -> display::Group& {
+    auto& gallery = stage.root().insertWithTag(name, cui::newGroup()).as<display::Group>();
+    for (int i = 0; i < pictures; ++i) {
+      auto& picture =
+          gallery.insertWithTag("picture", cUI::newImage(name + (pictures > 1 ? std::to_string(i) : "") + ".png"));
+      picture.x = 50.0F * static_cast<float>(i) + 50, picture.y = name == "c" ? 200 : 100;
+      picture.xScale = picture.yScale = 40.0F / kSide;
+    }
+    return gallery;
+  };
+  display::Group &a = addGallery("a", kPictures), &b = addGallery("b", kPictures), &c = addGallery("c", 1);
+  c.isVisible = false;
+  sdl::Window window(stage);
+  /// Shows one screen and gives the textures that the GPU then holds, the glyphs' among them.
+  auto show = [&](display::Group* shown, bool withC = false) {
+    a.isVisible = shown == &a, b.isVisible = shown == &b, c.isVisible = withC;
+    EXPECT_TRUE(window.step());
+    pictureOf(window);
+    return GlTextures().count();
+  };
+  ASSERT_EQ(show(&a), kPictures + 1);
+  ASSERT_EQ(show(&b), 2 * kPictures + 1);
+  EXPECT_EQ(show(&a), 2 * kPictures + 1);
+
+  const std::tuple<const char*, std::vector<Uint32>> givingBack[] = {
+      {"low memory", {SDL_APP_LOWMEMORY}},
+      {"low memory in the background", {SDL_APP_WILLENTERBACKGROUND, SDL_APP_LOWMEMORY, SDL_APP_DIDENTERFOREGROUND}},
+      {"the device reset", {SDL_RENDER_DEVICE_RESET}},
+      {"the render targets reset", {SDL_RENDER_TARGETS_RESET}},
+  };
+  for (const auto& [what, events] : givingBack) {
+    SCOPED_TRACE(what);
+    for (int time = 0; time < 3; ++time) {  // again and again, as warnings come on a phone
+      for (Uint32 event : events) {
+        push({.type = event});
+        ASSERT_TRUE(window.step());
+      }
+      EXPECT_EQ(show(&a), kPictures + 1) << "what the screen shows, made again where it was lost";
+      EXPECT_EQ(show(&b), 2 * kPictures + 1) << "the cache let go of what the other screen showed";
+      EXPECT_EQ(show(&a), 2 * kPictures + 1);
+    }
+  }
+  // Past the budget by one picture, the cache lets go of the stalest one, and of no more.
+  EXPECT_EQ(show(&a, true), 2 * kPictures + 1);
+  EXPECT_EQ(show(&b), 2 * kPictures + 1);
+  EXPECT_THAT(log.lines, testing::Not(testing::Contains(HasSubstr("a frame draws more than"))));
+  EXPECT_THAT(log.lines, testing::Contains(HasSubstr("the textures of 4 pictures (64.0 MiB)")));
+}
+
 }  // namespace
