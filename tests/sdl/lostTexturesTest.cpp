@@ -1,6 +1,8 @@
 // What a phone's GPU does to the textures of a window: loses them all with its context, refuses one for a moment, or
 // wants memory back. The window is a real one, on SDL's offscreen driver, and SDL's events are pushed as SDL sends
 // them.
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -18,9 +20,11 @@
 #include "sdl/renderer.hpp"
 #include "sdl/window.hpp"
 #include "support/trees.hpp"
+#include "ui/placement.hpp"
 
 // The GPU driver keeps memory until the process ends.
 extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace {
 
@@ -514,6 +518,51 @@ TEST_F(OnAPhone, TexturesGivenBackLeaveTheBudgetToThoseKeptSoThatScreensShownInT
   EXPECT_EQ(show(&b), 2 * kPictures + 1);
   EXPECT_THAT(log.lines, testing::Not(testing::Contains(HasSubstr("a frame draws more than"))));
   EXPECT_THAT(log.lines, testing::Contains(HasSubstr("the textures of 4 pictures (64.0 MiB)")));
+}
+
+/// What the process holds allocated, the GPU driver's memory included: through the sanitizer's count where it has one.
+std::size_t heldBytes() {
+  if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+/// A catalog card drawn in its holder, the window made 30 x 17,000, then the render targets and the device reset, as
+/// the window fuzzer found it (fuzz/seeds/window/rowDrawnThenResetsOnATallWindow): over and over, the process holds no
+/// more than after the first time. SDL's offscreen driver draws on a surface whose swap hands the GPU nothing, and the
+/// GL driver held every glyph texture that a reset let go of, 17 MiB each time, for as long as the window lived.
+TEST_F(OnAPhone, AWindowThatResetsOverAndOverHoldsNoMoreMemoryThanAfterTheFirstTime) {
+  sdl::Assets art(folder);
+  display::Stage stage({750, 1334});
+  sdl::Window window(stage);
+  const Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  auto frame = [&] {
+    for (SDL_Event event; SDL_PollEvent(&event);) (void)window.handle(event);
+    ASSERT_TRUE(window.step());
+  };
+  std::vector<std::size_t> held;
+  for (int time = 0; time < 12; ++time) {
+    SDL_SetWindowSize(window.sdlWindow(), 375, 667);
+    push({.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_EXPOSED}});
+    frame();
+    display::Object& row =
+        ui::insertPlaced(stage.root(), {"assets.fabs.common.activeMainViewFabs", "createTopRankItem1"}, stage.size());
+    SDL_SetWindowSize(window.sdlWindow(), 30, 17000);
+    frame();
+    for (Uint32 reset : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+      push({.type = reset});
+      frame();
+    }
+    row.removeSelf();
+    frame();
+    held.push_back(heldBytes());
+  }
+  for (int time = 1; time < 12; ++time) {
+    // A few kB may come and go, as the log's and the caches' own do.
+    EXPECT_LE(held[time], held[1] + (64 << 10))
+        << "after " << time + 1 << " times, " << held[time] - held[1] << " bytes more than after the second";
+  }
+  EXPECT_LE(held[1], held[0] + (1 << 20)) << "after the second time";
 }
 
 }  // namespace
