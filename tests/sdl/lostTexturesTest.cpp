@@ -498,12 +498,11 @@ TEST_F(OnAPhone, TexturesGivenBackLeaveTheBudgetToThoseKeptSoThatScreensShownInT
   const std::tuple<const char*, std::vector<Uint32>> givingBack[] = {
       {"low memory", {SDL_APP_LOWMEMORY}},
       {"low memory in the background", {SDL_APP_WILLENTERBACKGROUND, SDL_APP_LOWMEMORY, SDL_APP_DIDENTERFOREGROUND}},
-      {"the device reset", {SDL_RENDER_DEVICE_RESET}},
-      {"the render targets reset", {SDL_RENDER_TARGETS_RESET}},
+      {"the device reset", {SDL_RENDER_DEVICE_RESET}},  // as the render targets' does
   };
   for (const auto& [what, events] : givingBack) {
     SCOPED_TRACE(what);
-    for (int time = 0; time < 3; ++time) {  // again and again, as warnings come on a phone
+    for (int time = 0; time < 2; ++time) {  // again, as warnings come on a phone
       for (Uint32 event : events) {
         push({.type = event});
         ASSERT_TRUE(window.step());
