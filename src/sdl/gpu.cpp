@@ -164,6 +164,14 @@ Gpu::Gpu(Surface surface, display::Vec size) : video_(surface), window_(openWind
   }
   if (!renderer_) renderer_ = own(newRenderer(window(), "opengles2", flags), "no GPU driver");
   if (!canBlendMasks(renderer())) fail("no GPU driver that can blend masks");
+  // SDL's offscreen driver draws a window's frames on a surface that nobody sees, whose swap hands the GPU nothing:
+  // the GL driver would keep the commands of frame after frame, and every texture that they drew with, those freed
+  // since included, 17 MiB more at each reset that makes the glyphs' texture again.
+  SDL_RendererInfo info{};
+  if (surface == kWindow && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" &&
+      SDL_GetRendererInfo(renderer(), &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+    finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  }
   SDL_AddEventWatch(countResets, this);
   changing_.unlock();
 }
@@ -199,6 +207,11 @@ void Gpu::quad(SDL_Texture* texture, const Corner (&corners)[4]) {
     auto [r, g, b, a] = premultiplied(color);
     batch_.push_back({{position.x, position.y}, {r, g, b, a}, {uv.x, uv.y}});
   }
+}
+
+void Gpu::present() {
+  SDL_RenderPresent(renderer());  // which makes the window's GL context current, where it is of GL
+  if (finish_) finish_();
 }
 
 void Gpu::flush() {

@@ -75,6 +75,8 @@ class Gpu {
   void quad(SDL_Texture* texture, const Corner (&corners)[4]);
   /// Hands the batch to SDL; due before a texture in it changes, and before the target or the clip does.
   void flush();
+  /// Shows the frame drawn on the window, and hands it to the GPU whole.
+  void present();
 
   /// How many times SDL has said that the GPU lost its textures (`SDL_RENDER_DEVICE_RESET`, as a context lost in the
   /// background leaves them) or what its render targets held (`SDL_RENDER_TARGETS_RESET`), since the Gpu was made.
@@ -97,6 +99,8 @@ class Gpu {
   Owner<SDL_Window> window_;
   Owner<SDL_Renderer> renderer_;
   std::atomic<std::uint64_t> resets_ = 0;
+  /// The GL's glFinish, for a window that nobody sees, whose frames are finished as they are presented (present).
+  void (*finish_)() = nullptr;
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> batch_;
 };

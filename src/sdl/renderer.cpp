@@ -132,6 +132,7 @@ bool Renderer::letGoOfLostTextures() {
   gpu_.flush();
   textures_.clear();
   layers_.clear();
+  forgetRefusedLayers();
   glyphs_.letGoOfTexture();
   return true;
 }
@@ -145,6 +146,7 @@ void Renderer::giveBack(bool isLastFrameShown) {
     layerBytes += std::size_t{4} * static_cast<std::size_t>(layer.size.x) * static_cast<std::size_t>(layer.size.y);
   }
   layers_.clear();
+  forgetRefusedLayers();
   std::size_t glyphBytes = glyphs_.giveBack();
   if (!isLastFrameShown && glyphs_.texture()) {
     glyphs_.letGoOfTexture();
@@ -170,9 +172,13 @@ void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
   letGoOfLostTextures();
   glyphs_.makeTexture();
   textures_.beginFrame();
+  ++frame_;
   SDL_Point size;
   SDL_GetRendererOutputSize(gpu_.renderer(), &size.x, &size.y);
-  if (size.x != targetSize_.x || size.y != targetSize_.y) layers_.clear();
+  if (size.x != targetSize_.x || size.y != targetSize_.y) {
+    layers_.clear();
+    forgetRefusedLayers();  // the layers that a new size needs are others
+  }
   targetSize_ = size;
   view_ = view;
 
@@ -281,17 +287,24 @@ void Renderer::layOn(Clip& clip) {
   const std::size_t depth = std::ranges::count_if(clips_, [](const Clip& each) { return each.layered != nullptr; });
   if (depth == layers_.size()) layers_.emplace_back();
   Layer& layer = layers_[depth];
-  if (layer.size.x < needed.x || layer.size.y < needed.y) {
+  // While the GPU refuses layers, a layer is asked for again only on the frames that a refused picture would be.
+  if ((layer.size.x < needed.x || layer.size.y < needed.y) && frame_ >= askForLayerAt_) {
     gpu_.flush();  // the batch may hold the layer still, as its clip before at this depth left it
     const SDL_Point size{std::max(layer.size.x, needed.x), std::max(layer.size.y, needed.y)};
     layer.texture = gpu_.newTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
     layer.size = layer.texture ? size : SDL_Point{};
-  }
-  if (!layer.texture) {
-    if (!std::exchange(saidNoLayer_, true)) {
-      log(std::string("warning: no layer of ") + logNumber(needed.x) + " x " + logNumber(needed.y) +
-          " pixels for what is masked or turned, which shows unmasked: " + SDL_GetError());
+    if (layer.texture) {
+      layerRefusals_ = 0;
+    } else {
+      if (!std::exchange(saidNoLayer_, true)) {
+        log(std::string("warning: no layer of ") + logNumber(needed.x) + " x " + logNumber(needed.y) +
+            " pixels for what is masked or turned, which shows unmasked until a later frame gets one: " +
+            SDL_GetError());
+      }
+      askForLayerAt_ = frame_ + TextureCache::waitAfter(layerRefusals_++);
     }
+  }
+  if (layer.size.x < needed.x || layer.size.y < needed.y) {
     clip.layered = nullptr;
     return;
   }

@@ -31,12 +31,13 @@ class Renderer {
   /// Makes the next frame's pixels depend on its draw list alone, not on the frames before it.
   void forgetThePast() { glyphs_.restart(); }
   /// Whether the GPU has been reset since the renderer last looked (Gpu::resets). If so it has let go of every texture,
-  /// each to be made again as it is next drawn. A texture of the caller's own is to be made again only after this,
-  /// since the GPU may give it the name of one that was lost.
+  /// each to be made again as it is next drawn, and asks for a layer at the next frame that needs one. A texture of
+  /// the caller's own is to be made again only after this, since the GPU may give it the name of one that was lost.
   bool letGoOfLostTextures();
   /// For memory that runs low: lets go of what it can make again, and says in the log how much. That is the textures
   /// of the pictures that the last frame didn't draw, the mask layers and the glyphs kept rasterised, and while nothing
-  /// shows (`isLastFrameShown` false) the textures of the last frame too, the glyphs' included.
+  /// shows (`isLastFrameShown` false) the textures of the last frame too, the glyphs' included. The next frame that
+  /// needs a layer asks for it, however long the GPU had refused one.
   void giveBack(bool isLastFrameShown);
 
  private:
@@ -63,7 +64,10 @@ class Renderer {
   void play(const display::BeginClip& clip);
   void play(const display::EndClip& end);
   /// Gives `clip` a layer of its own, if the GPU makes one; else it is drawn straight on its parent's target, unmasked.
+  /// A layer that the GPU refused is asked for again as a refused picture is (TextureCache), at most once a frame.
   void layOn(Clip& clip);
+  /// Asks for a layer at the next frame that needs one.
+  void forgetRefusedLayers() { layerRefusals_ = 0, askForLayerAt_ = 0; }
   void enter(const Clip& clip);
 
   std::shared_ptr<Assets> artless_;
@@ -77,6 +81,10 @@ class Renderer {
   std::vector<Clip> clips_;
   std::vector<Layer> layers_;
   int largestTexture_;
+  std::uint64_t frame_ = 0;
+  /// How many times in a row the GPU has refused a layer, and the frame from which one is asked for again.
+  int layerRefusals_ = 0;
+  std::uint64_t askForLayerAt_ = 0;
   bool saidCoarse_ = false, saidNoLayer_ = false;
 };
 

@@ -100,8 +100,7 @@ TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use,
       display::log("warning: " + picture.path + ": the GPU refused its texture (" + SDL_GetError() +
                    "): its stand-in draws until a later frame gets one");
     }
-    std::uint64_t wait = std::min(std::uint64_t{1} << std::min(refusals, 16), kLongestWait);
-    return {.bytes = size, .refusals = refusals + 1, .askAgainAt = frame_ + wait};
+    return {.bytes = size, .refusals = refusals + 1, .askAgainAt = frame_ + waitAfter(refusals)};
   }
   gpu_.upload(texture.get(), 0, 0, std::move(bitmap));
   bytes_ += size;

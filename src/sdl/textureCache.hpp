@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +31,11 @@ class TextureCache {
   static constexpr std::size_t kBudget = 128 << 20, kFrameBudget = 256 << 20;
   /// In frames, between two asks for a texture that the GPU refused.
   static constexpr std::uint64_t kLongestWait = 64;
+  /// In frames, from a texture's refusal to the next ask for it, after `refusals` in a row before this one: 1, 2, 4
+  /// and so on up to kLongestWait.
+  static std::uint64_t waitAfter(int refusals) {
+    return std::min(std::uint64_t{1} << std::min(refusals, 16), kLongestWait);
+  }
 
   struct Found {
     SDL_Texture* texture = nullptr;  ///< null if the picture can't be had

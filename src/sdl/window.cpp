@@ -201,7 +201,7 @@ bool Window::step() {
   drewLast_ = isStale_ || list != shown_;
   if (drewLast_) {
     renderer_->play(list, stage_.size(), view(true));
-    SDL_RenderPresent(gpu_->renderer());
+    gpu_->present();
     shown_ = list;
     isStale_ = false;
     ++framesDrawn_;

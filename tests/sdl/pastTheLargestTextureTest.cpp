@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
@@ -48,17 +49,32 @@ void settle(sdl::Window& window) {
   window.step();
 }
 
-/// A strip of a stage, 1,000 x 40 design units, whose red plate shows through a mask that lets through only its left
-/// half.
-void addStrip(display::Stage& stage) {
-  ui::Prefab strip;
-  auto masked = strip.insertWithTag("masked", cui::newGroup()).mask("half.png").at(500, 20);
-  masked.insertWithTag("plate", cUI::newRect({1000, 40, {255, 0, 0}}));
-  std::move(strip).insertInto(stage.root(), "strip");
+/// A window opened on a stage of 800 x 690 design units, a pixel to a unit: SDL's offscreen driver draws on a surface
+/// of the size that the window opens at, which holds from then on what the window draws at its bottom-left corner.
+constexpr SDL_Point kOpening{800, 690};
+
+/// A shape past the largest texture, and what is masked on it: a plate of the stage's size, red, through a mask that
+/// hides only a square of 20 design units near the bottom-left corner.
+struct Shape {
+  const char* what;
+  display::Vec stage;
+  bool isTall;
+  /// The window's size, `side` pixels long.
+  SDL_Point window(int side) const { return isTall ? SDL_Point{side / 25, side} : SDL_Point{side, side / 25}; }
+};
+constexpr Shape kShapes[] = {{"wide", {1000, 40}, false}, {"tall", {40, 1000}, true}};
+
+void addMasked(display::Stage& stage, const Shape& shape) {
+  ui::Prefab tree;
+  auto masked = tree.insertWithTag("masked", cui::newGroup()).mask(shape.isTall ? "column.png" : "strip.png");
+  masked.at(shape.stage.x / 2, shape.stage.y / 2);
+  masked.insertWithTag("plate", cUI::newRect({shape.stage.x, shape.stage.y, {255, 0, 0}}));
+  std::move(tree).insertInto(stage.root(), "tree");
 }
 
-/// A window 20,000 pixels wide, 20 pixels to a unit, draws the strip's mask on a layer wider than the GPU's largest
-/// texture: it draws it coarser, says so once, and at its old size draws as a fresh window does.
+/// A window 20,480 pixels wide or high, 20 pixels to a unit, draws the mask on a layer longer than the GPU's largest
+/// texture: it draws it coarser, but where it should, says so once, and at its old size draws as a fresh window does.
+/// At the largest texture's length, it draws the layer whole and says nothing.
 TEST(PastTheLargestTexture, AWindowDrawsWhatIsMaskedCoarserSaysSoOnceAndAtItsOldSizeDrawsAsBefore) {
   if (__lsan_disable) __lsan_disable();
   // On SDL's offscreen driver, unless the test is run on a display's (tests/CMakeLists.txt does so under Xvfb).
@@ -66,49 +82,74 @@ TEST(PastTheLargestTexture, AWindowDrawsWhatIsMaskedCoarserSaysSoOnceAndAtItsOld
   setenv("SDL_VIDEODRIVER", driver ? driver : "offscreen", 1);
   const fs::path folder = testing::TempDir() + "fabs-largest-texture-" + std::to_string(getpid());
   fs::create_directories(folder);
-  display::Bitmap mask(1000, 40, {0, 0, 0, 0});
-  for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 500; ++x) mask.pixels[y * 1000 + x] = {255, 255, 255, 255};
+  for (const Shape& shape : kShapes) {
+    const int width = static_cast<int>(shape.stage.x), height = static_cast<int>(shape.stage.y);
+    display::Bitmap mask(width, height, {255, 255, 255, 255});
+    for (int y = height - 30; y < height - 10; ++y) {
+      for (int x = 10; x < 30; ++x) mask.pixels[y * width + x] = {0, 0, 0, 0};
+    }
+    sdl::writePng(mask, folder / (shape.isTall ? "column.png" : "strip.png"));
   }
-  sdl::writePng(mask, folder / "half.png");
-  {
-    sdl::Assets assets(folder);
+  sdl::Assets assets(folder);
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.what);
     display::Bitmap fresh;
     {
-      display::Stage stage{{1000, 40}};
-      addStrip(stage);
+      display::Stage stage{{kOpening.x, kOpening.y}};
       sdl::Window window(stage);
+      stage.resize(shape.stage);
+      addMasked(stage, shape);
       ASSERT_TRUE(window.step());
       fresh = pictureOf(window);
     }
 
-    display::Stage stage{{1000, 40}};
-    addStrip(stage);
+    display::Stage stage{{kOpening.x, kOpening.y}};
     support::CapturedLog log;
     sdl::Window window(stage);
+    stage.resize(shape.stage);
+    addMasked(stage, shape);
     ASSERT_TRUE(window.step());
+    SDL_Point opened;
+    SDL_GetWindowSize(window.sdlWindow(), &opened.x, &opened.y);
+    ASSERT_EQ(opened.x, kOpening.x);
+    ASSERT_EQ(opened.y, kOpening.y);
     SDL_Renderer* renderer = SDL_GetRenderer(window.sdlWindow());
     SDL_RendererInfo info;
     ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0);
-    const int wide = std::max(20000, info.max_texture_width * 5 / 4);
-    for (int width : {wide, wide - 1000}) {  // drawn again, a little narrower, it says nothing more
-      SCOPED_TRACE(width);
-      SDL_SetWindowSize(window.sdlWindow(), width, 800);
+    const int largest = shape.isTall ? info.max_texture_height : info.max_texture_width;
+    const int past = std::max(20000, largest * 5 / 4);
+    // At the largest texture, then past it, then a little less past it: said once.
+    for (int side : {largest, past, past - 1000}) {
+      SCOPED_TRACE(side);
+      const SDL_Point wanted = shape.window(side);
+      SDL_SetWindowSize(window.sdlWindow(), wanted.x, wanted.y);
       ASSERT_NO_THROW(settle(window));
       SDL_Point size;
       SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
-      ASSERT_EQ(size.x, width) << "the window wasn't made so wide";
-      // The offscreen driver draws on a surface of the size that the window had as it opened, and a display keeps
-      // only what lies on its screen.
+      ASSERT_EQ(size.x, wanted.x) << "the window wasn't made so large";
+      ASSERT_EQ(size.y, wanted.y) << "the window wasn't made so large";
+      EXPECT_EQ(log.lines.size(), side == largest ? 0U : 1U) << "said once, and only past the largest texture";
+      // The offscreen driver keeps what lies within the size it opened at, from the bottom-left corner; a display
+      // keeps only what lies on its screen.
       SDL_Rect screen;
-      if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" || SDL_GetDisplayBounds(0, &screen) != 0 ||
-          screen.w < size.x) {
+      if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen" &&
+          (SDL_GetDisplayBounds(0, &screen) != 0 || screen.w < size.x || screen.h < size.y)) {
         continue;
       }
-      const float scale = std::min(size.x / 1000.0F, size.y / 40.0F), left = (size.x - 1000 * scale) / 2;
-      auto at = [&](float x) { return pixelAt(window, static_cast<int>(left + x * scale), size.y / 2); };
-      EXPECT_EQ(at(250), (display::Rgba{255, 0, 0, 255})) << "what the mask lets through";
-      EXPECT_EQ(at(750), sdl::Renderer::kBackground) << "what it hides";
+      const float scale = std::min(size.x / shape.stage.x, size.y / shape.stage.y);
+      const display::Vec margin{(size.x - shape.stage.x * scale) / 2, (size.y - shape.stage.y * scale) / 2};
+      const float bottom = shape.stage.y;
+      auto at = [&](float x, float y) {
+        const int px = static_cast<int>(margin.x + x * scale), py = static_cast<int>(margin.y + y * scale);
+        EXPECT_LT(px, opened.x) << "beyond what the offscreen driver keeps";
+        EXPECT_GE(py, size.y - opened.y) << "beyond what the offscreen driver keeps";
+        return pixelAt(window, px, py);
+      };
+      EXPECT_EQ(at(20, bottom - 20), sdl::Renderer::kBackground) << "what the mask hides";
+      for (auto [x, y] :
+           {std::pair{5.0F, bottom - 20}, {35.0F, bottom - 20}, {20.0F, bottom - 32}, {20.0F, bottom - 5}}) {
+        EXPECT_EQ(at(x, y), (display::Rgba{255, 0, 0, 255})) << "what the mask lets through, at " << x << ", " << y;
+      }
     }
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("shows coarser")));
 
