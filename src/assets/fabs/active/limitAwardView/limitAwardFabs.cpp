@@ -75,6 +75,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = {families::kF
 FABS_MODULE(createMainView, createMainItem, createAwardView, createAwardItem, createRankViewItem);
 FABS_PLACE(screen, createMainView);
 // One event card, laid out from its top-left corner.
+// Its card keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createMainView", "_cl_list").origin(0, 0), createMainItem);
 // One goal row 636.6849 wide, laid out from its top-left corner.
 FABS_PLACE(in("createAwardView", "_cl_list").box(636.6849, 0), createAwardItem);
