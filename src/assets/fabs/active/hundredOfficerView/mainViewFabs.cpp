@@ -362,8 +362,10 @@ FABS_PLACE(in("createPlanFindView", "_cusListView").box(660, 180), createHeadIte
 FABS_PLACE(in("createPlanFindView", "gSelectPlayer/_gPerpleScroll/gItem").at(0, 30.5), createSaveItem);
 // "A record row whose origin is its top-left corner"; the second and third "build the same badge, `_txtIndex`,
 // `_txtPlayName` and `_txtTime` as `createVisitItem1`".
-FABS_PLACE(in("createVisitView", "_cusListView").origin(0, 0), createVisitItem2, createVisitItem3);
-FABS_PLACE(in("createVisitView", "_cusListView").origin(0, 0), createVisitItem1);
+// Record rows whose "origin is its top-left corner", their separator centred at x 330, the middle of the 660-wide list:
+// rows of the list's width.
+FABS_PLACE(in("createVisitView", "_cusListView").box(660, 0).origin(0, 0), createVisitItem2, createVisitItem3);
+FABS_PLACE(in("createVisitView", "_cusListView").box(660, 0).origin(0, 0), createVisitItem1);
 // The top-rank row is "centred on the row's origin", its touch area "750 x 35"; the title label is "a small label, 65 x
 // 32 ... centred on its origin". No holder is named for either.
 FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);

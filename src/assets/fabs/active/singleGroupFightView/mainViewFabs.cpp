@@ -398,6 +398,7 @@ FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom 
 FABS_PLACE(in("createSignUpView", "_gPop1/Group_2340/_cusListViewPop1").box(300, 32, 150, 16), createPop1Item);
 FABS_PLACE(in("createSignUpView", "_gPop2/Group_2340/_cusListViewPop2").box(500, 31, 250, 15.5), createPop2Item);
 // "`_cusListView` takes `createSendPlan1Item` rows", the dispatched-servant rows, whose size is not given.
+// Its design gives it no width.
 FABS_PLACE(in("createMySendPlan1", "_cusListView"), createSendPlan1Item);
 // "The names pair ... the top-rank row with that screen's top-rank slot `_gTopRank`", the rich-text top-rank row;
 // no point of the slot is given.

@@ -70,6 +70,7 @@ FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createPrevie
 FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 664.0471).origin(0, 0), createPreviewBossItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // A reward-preview card whose origin is its top-left corner.
+// Its backdrop has no width given: its design gives the row no width.
 FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);

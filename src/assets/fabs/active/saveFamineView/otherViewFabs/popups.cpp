@@ -127,6 +127,7 @@ FABS_PLACE(popup, createBackPop, createMView, createGuideConfirmPop);
 // frames hang from it.
 FABS_PLACE(centred, createRemoveView, createMultiUseTili, createPlaybackPop);
 // The controller fills the remove popup's list with remove cells, each laid out from its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createRemoveView", "_CusListView_13").origin(0, 0), createRemoveItem);
 // "A guide text block, whose places are measured from the guide page's centre (it goes into `_gTxt` of
 // `createMView`)", the group "at the origin", where "the root stands at the page's centre".
