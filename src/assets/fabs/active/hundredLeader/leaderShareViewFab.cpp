@@ -104,6 +104,7 @@ Prefab createItemEntry() {
 FABS_MODULE(createLeaderShareView, createLeaderSharePanel, createLeaderSeeShareView, createItemEntry);
 // "One entry of the card's entries row", the card's list `_cusList`, with its "art holder and name at about (52, 16)
 // from its origin", its top-left corner.
+// "Art holder and name at about (52, 16) from its origin": its design gives it no width.
 FABS_PLACE(in("createLeaderSharePanel", "_cusList").origin(0, 0), createItemEntry);
 FABS_PLACE(at(375, 667), createLeaderSeeShareView);
 // The share card's 603 by 1132 frame is centred on its origin.

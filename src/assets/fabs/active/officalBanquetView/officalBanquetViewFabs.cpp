@@ -204,6 +204,7 @@ FABS_PLACE(row.box(738.37, 0, 369.185, 0), createBanquetTopView);
 FABS_PLACE(row.box(0, 142, 0, 71), createChatPop);
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 // A banquet row of no fixed size whose origin is its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createMainView", "_scrollView").origin(0, 0), createItemView);
 FABS_PLACE(screen, createBanquetInView);
 // The hall's `_scrollView` "is created empty; the controller fills it with the hall's desks (`createDeskItem`)", each

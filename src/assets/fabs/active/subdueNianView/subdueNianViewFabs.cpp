@@ -275,8 +275,11 @@ FABS_PLACE(
     createMainView);
 // The bag and weapon rows, each on a background "anchored at its top-left corner at the origin", "170 high" and "353
 // high".
+// Its design gives it no width.
 FABS_PLACE(in("createInfoListView", "_CusListView_8").box(0, 170), createBagItem);
+// Its design gives it no width.
 FABS_PLACE(in("createInfoListView", "_CusListView_8").box(0, 353), createWeapontem3);
 // A choosable award, laid out from its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createChooseAwardView", "_CusListView_13").origin(0, 0), createChooseAwardItem);
 }  // namespace assets::fabs::active::subdueNianView::subdueNianViewFabs

@@ -244,6 +244,7 @@ FABS_PLACE(centred, createFailView, createFightResultView, createReviveView);
 // The box event popup has its origin at its centre.
 FABS_PLACE(popup, createBoxEventView);
 // The NPC preview row, "laid out from its top-left corner", its backdrop "664.0471 high".
+// Its panel is "664.0471 high, with no width given": its design gives the row no width.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 664.0471), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
