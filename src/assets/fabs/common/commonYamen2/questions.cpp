@@ -158,6 +158,7 @@ FABS_MODULE(createSelectView, createOldSelectView, createSelectPlan2, createPlan
 FABS_PLACE(centred, createNoBuyOneKeyView, createOldSelectView, createSelectPlan2, createSelectView);
 FABS_PLACE(screen, createOpBoxView);
 // A servant row laid out from its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createOpBoxView", "_cl_servant").origin(0, 0), createOpServantItem);
 // The lose notice is centred on its origin.
 FABS_PLACE(popup, createPlan2LoseText);
