@@ -150,5 +150,6 @@ FABS_PLACE(screen, createShopView2);
 // left end on the holder's origin, 15 in from the left edge, rather than half off it.
 FABS_PLACE(in("createShopView2", "_g_tab").at(53, 0), createShopTab2);
 // A gift row, as large as its background and laid out from its top-left corner.
+// Its background keeps its natural size, so its design gives it no width.
 FABS_PLACE(in("createShopView2", "_cl_shop").origin(0, 0), createShopItem2);
 }  // namespace assets::fabs::common::activeShopFabs

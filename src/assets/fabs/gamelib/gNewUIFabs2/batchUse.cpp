@@ -109,5 +109,6 @@ FABS_PLACE(in("createPropBatchUse", "gItems/_cl_prop").box(647.2296, 253.7425), 
 // The servant choice popup sets its 1166-high frame 540 above its origin, around which it is laid out.
 FABS_PLACE(popup, createChooseServant);
 // Its rows "have their origin at their top-left corner".
+// Its design gives it no width.
 FABS_PLACE(in("createChooseServant", "_cl_servant").origin(0, 0), createChooseServantItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2
