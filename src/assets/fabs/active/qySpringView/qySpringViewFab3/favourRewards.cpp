@@ -174,9 +174,9 @@ FABS_PLACE(row.box(738, 0).origin(369, 0), createAvLoveReward);
 // "the controller sets the count": no holder or place is given.
 FABS_PLACE(row, createChanceAwardIcon);
 // A favour level row whose origin is its top-left corner.
-// "A row whose origin is its top-left corner: a background 640 by 160 from x 10", the title "on the row's centre line":
-// a row of the list's width, 660.
-FABS_PLACE(in("createAvGoodPop", "_cl_list").box(660, 0).origin(0, 0), createAvGoodItem);
+// "A row whose origin is its top-left corner: a background 640 by 160 from x 10", the title "on the row's centre line",
+// x 325: a row 650 wide, its background reaching its right end.
+FABS_PLACE(in("createAvGoodPop", "_cl_list").box(650, 0).origin(0, 0), createAvGoodItem);
 // The panel "fills `_cl_list` with the character reward rows", each drawn from its top-left corner, its background
 // anchored at (0, 0) on the origin: "a row 220 high", "a row 200 high" and "a row 380 high in two bands".
 // Its design gives it no width.
