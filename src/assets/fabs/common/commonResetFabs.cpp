@@ -362,6 +362,7 @@ FABS_PLACE(in("createChooseView", "_gList/_cusRow").box(226.1012, 266.386), crea
 // A line row 715 by 181.9135, laid out from its top-left corner.
 FABS_PLACE(in("createChooseView", "_gList/_cusLine").box(715, 181.9135), createServantItem2);
 // "A choice row of the choice popup, laid out from its top left, without background or touch area of its own".
+// Its design gives it no width.
 FABS_PLACE(in("createChooseList", "_cusList").origin(0, 0), createServantItem3);
 // "`_gRow` of the drop-down with buttons from `createSortItem`", the row group in the dark panel "which receives the
 // sort buttons", and "`_gResTxt` of the fold-out panel with lines from `createTxtItem`", whose lines "start at one left

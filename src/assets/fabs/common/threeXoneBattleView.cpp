@@ -166,8 +166,9 @@ FABS_PLACE(at(375, 0).larger("the background, laid out for a 1624 screen about a
                              "name, 19 letters of 26 points set 108 "
                              "right of the centre line, runs past the right edge"),
            createBattleView);
-// "One opponent card, measured from the cell's top-left corner".
-FABS_PLACE(in("createThreeChoseView", "_CusListCard").origin(0, 0), createEnemyCardItem);
+// "One opponent card, measured from the cell's top-left corner", its clipping container centred at x 112.6374: a card
+// 225.2748 wide.
+FABS_PLACE(in("createThreeChoseView", "_CusListCard").box(225.2748, 0).origin(0, 0), createEnemyCardItem);
 // The start dialog, the interlude, the result and the influence tip are laid out around their own origin.
 FABS_PLACE(popup, createSelect, createTransitionView, createSettlementView, createInfluenceUpTipView);
 }  // namespace assets::fabs::common::threeXoneBattleView

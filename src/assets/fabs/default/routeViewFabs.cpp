@@ -239,9 +239,11 @@ FABS_MODULE(createNotice, createRoute, createRouteItem1, createRouteItem2, creat
 FABS_PLACE(popup, createNotice, createRoute, createPreCreateAward);
 // A "row of the left list, as large as its button", which hangs from its top-left corner a little left of the origin
 // (at -12.7, 1.8): the list measures it by that button.
+// Its button keeps its natural size, so its design gives it no width.
 FABS_PLACE(in("createRoute", "_cusList1"), createRouteItem1);
 // Rows of the right area: one whose "button fills the row and hangs from the row's top-left corner", and two "on the
 // button art of `createRouteItem2`", their buttons at the origin from the top-left corner.
+// Their button keeps its natural size, so their designs give them no width.
 FABS_PLACE(in("createRoute", "_cusList2").origin(0, 0), createRouteItem2, createRouteItem4, createRouteItem5);
 // A "row of the right area on a background button centred at (212.5, 68.6)": 425 by 137.2 from its top-left corner.
 FABS_PLACE(in("createRoute", "_cusList2").box(425, 137.2), createRouteItem3);

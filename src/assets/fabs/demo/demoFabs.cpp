@@ -166,9 +166,10 @@ FABS_MODULE(createMainView, createMainViewItem, createCusListView, createItem1, 
             createBMFontItem);
 // The menu and the list, text and bitmap-font showcases, each full screen.
 FABS_PLACE(screen, createMainView, createCusListView, createCusTextView, createBMFontView);
-// The list's "menu rows (`createMainViewItem`)", each a "menu row" of no stated size: its button at (81.35, 34.63)
-// and its plate "anchored at its top-left corner at (0, 57.3988)".
-FABS_PLACE(in("createMainView", "_List"), createMainViewItem);
+// The list's "menu rows (`createMainViewItem`)", each a "menu row": its button at (81.35, 34.63) over its plate,
+// "161.2338 wide ... anchored at its top-left corner at (0, 57.3988)". The plate sets the row's width, from its left
+// edge; no height is given.
+FABS_PLACE(in("createMainView", "_List").box(161.2338, 0).origin(0, 0), createMainViewItem);
 // The "sample item for the lists", of no stated size: one group "at (63.66, 19.72)".
 FABS_PLACE(in("createCusListView", "group1/_List1"), createItem1);
 // The list's "font rows (`createBMFontItem`)", of no stated size: the name "anchored at its top-left corner at

@@ -382,5 +382,7 @@ FABS_PLACE(in("createPrizePool", "_cl_nameView").box(620, 0).origin(0, 0), creat
 // A row of the today page, 610 by 146 with its origin at its top-left corner.
 FABS_PLACE(in("createPrizePool", "_cl_todayView").box(610, 146), createTodayItem);
 // A prize of the list, its panel spanning 9 to 699 right of the origin and 448 below it.
-FABS_PLACE(in("createAllPrizeReward", "_cl_view").origin(0, 0), createAllPrizeRewardItem);
+// A prize row from its top-left corner, its background centred at x 354, the middle of the 708-wide list: a row of the
+// list's width.
+FABS_PLACE(in("createAllPrizeReward", "_cl_view").box(708, 0).origin(0, 0), createAllPrizeRewardItem);
 }  // namespace assets::fabs::active::OvuLotteryView::OvuLotteryFabs

@@ -102,6 +102,7 @@ FABS_PLACE(in("createHistory", "_cusScrollMapView").origin(0, 0), createHisItem1
 // The award list popup's origin is that of its 1166-high frame, from which it hangs.
 FABS_PLACE(centred, createMoreAward);
 // A row of the task list, drawn from its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
 // As in the gift box, "the empty tab group `_gTap`", at the bottom panel's top left, "takes the tab items of
 // `createTabItem`", "one tab, drawn from its top-left corner"; the controller places them in `_gTap`, and no point is
@@ -111,7 +112,8 @@ FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 // "and puts the front page into `_gCalendar`", an empty group at the popup's centre.
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
 // An award row, drawn from its top-left corner over its background, as in the first edition.
-FABS_PLACE(in("createMoreAward", "_cusListView").origin(0, 0), createAwardItem);
+// Its background, 634.5 wide from the row's top-left corner, is the row's width.
+FABS_PLACE(in("createMoreAward", "_cusListView").box(634.5, 0).origin(0, 0), createAwardItem);
 // The time notice strip is centred on its origin.
 FABS_PLACE(popup, createTimeNotice);
 }  // namespace assets::fabs::active::OvuZnqGiftBoxView::OvuZnqGiftBoxFabs

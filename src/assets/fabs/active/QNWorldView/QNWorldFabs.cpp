@@ -292,6 +292,7 @@ FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge, and 
 FABS_PLACE(in("createSkillView", "_gSkill/g1"), createSkillItem);
 // "One row of the buff list, with its origin at the row's top-left corner"; "the size of a buff row ... follows its
 // picture's natural size".
+// Its design gives it no width.
 FABS_PLACE(in("createBuffView", "_cusListView").origin(0, 0), createBuffItem);
 // `_gBotRoles`, "the holder of the row of role cards (`createChooseRoleItem`)", each card "centred on its origin".
 FABS_PLACE(in("createChooseRoleView", "gBottom/_gBotRoles"), createChooseRoleItem);

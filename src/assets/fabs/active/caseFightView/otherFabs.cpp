@@ -149,6 +149,7 @@ FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom 
 // list's lower edge lies 201 units above the screen's bottom edge".
 FABS_PLACE(in("createAwardView", "_gContent").at(0, 0), createAwradContent);
 // An award row of the list, laid out from its top-left corner, as wide as the controller makes its background.
+// "Its size is the size the controller gives `_imgBg`": its design gives it no width.
 FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem);
 // The table views take "rows of `createRankViewItem`", a "rank row, 630 × 65 (its touch area)", and the server form's
 // rows, which end "like `createRankViewItem`, with the separator line and the touch area": each centred on its origin.

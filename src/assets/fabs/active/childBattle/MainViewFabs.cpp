@@ -329,7 +329,8 @@ FABS_PLACE(in("createActiveView", "_scrollWife").origin(0, 0), createWifeItem);
 // "anchored at its left middle at (0, 155)": a row of the 652-wide list's width, drawn from its left edge.
 FABS_PLACE(in("createSelectChildList", "_list").box(652, 160), createMyChildItem);
 // "One opponent row" of `_list`, "175 high (list slot)", with its "origin at the row's top-left corner".
-FABS_PLACE(in("createChildNpcView", "_list").box(0, 175).origin(0, 0), createChildNpcItem);
+// Its background is "centred at (329.10, 84.84)": a row 658.2 wide.
+FABS_PLACE(in("createChildNpcView", "_list").box(658.2, 175), createChildNpcItem);
 // `_gItem`, the "empty group at (1.39, −79.81)" on the line under the column heads, "receives the `createTopRankItem`
 // rows, one under the other", each "618 by 28" around its origin: the first stands with its top on the group's origin,
 // its columns under the heads, as in the family's other panels.

@@ -278,7 +278,8 @@ FABS_PLACE(in("createSortVipView", "_gSortScroll/_listSort").box(96, 39), create
 // A rank row 718 wide with its origin at its top-left corner.
 FABS_PLACE(in("createMainView", "gMiddle/_listRank").box(718, 0), createMainItem);
 // A row of the message list, with its origin at its top-left corner.
-FABS_PLACE(in("createReportView", "_gList/_listMsg").origin(0, 0), createReportItem);
+// Its background, 656 wide, is centred at x 329.5, the middle of the list's 659: a row of the list's width.
+FABS_PLACE(in("createReportView", "_gList/_listMsg").box(659, 0).origin(0, 0), createReportItem);
 // A row of the table, 630 wide and centred on its origin.
 FABS_PLACE(in("createRankPersonal", "gMid/_tableView").box(630, 0, 315, 0), createPersonalItem);
 }  // namespace assets::fabs::active::chuHanBattleView::OtherViewFabs

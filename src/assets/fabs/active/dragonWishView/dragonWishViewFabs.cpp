@@ -151,5 +151,6 @@ FABS_PLACE(popup, createDrumAward);
 FABS_PLACE(screen.larger("the background stays centred at y 667, and the shade starts 53 above the top edge"),
            createMainView);
 // A skin card, laid out from its top-left corner.
-FABS_PLACE(in("createWishAward", "_cusListView").origin(0, 0), createSkinItem);
+// "A skin card (300 by 380)", from its top-left corner.
+FABS_PLACE(in("createWishAward", "_cusListView").box(300, 380), createSkinItem);
 }  // namespace assets::fabs::active::dragonWishView::dragonWishViewFabs

@@ -128,6 +128,7 @@ FABS_PLACE(screen.larger("the backgrounds are laid out for a 1624 screen and ris
                          "one-key plate runs past the right edge"),
            createMainView);
 // Award rows drawn from their top-left corner, their icon groups at negative offsets from it.
+// Their backgrounds keep their natural size, and their designs give them no width.
 FABS_PLACE(in("createBossAward", "_cusListView").origin(0, 0), createBossAwardItem, createAwardItem);
 // "The boss award list of `createBossAward` (680 wide, anchored at its top centre ...) fits the content panel when it
 // stands at `_gContent`'s origin".

@@ -38,7 +38,9 @@ FABS_PLACE(in("createCampView", "gMem/_dTableView").box(716.83, 166.88, 358.415,
 // on its origin, with no touch area" and of no stated size, into the city's table; the HP gauge, "centred on its
 // origin", is "the content for the `_gHp` groups of the camp city fight screens".
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
-FABS_PLACE(in("createCityView", "gNpc/_dTableView"), createNpcItem);
+// "One NPC row, centred on its origin", in its table 681 wide: its origin stands on the table's centre line. No height
+// is given.
+FABS_PLACE(in("createCityView", "gNpc/_dTableView").box(681, 0, 340.5, 0), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
 // "A choice row 667 wide and 204.05 high, centred on its origin", and the second form, "658 wide and 181.49 high".
 FABS_PLACE(in("createChoiceView", "_scrollView").box(667, 204.05, 333.5, 102.025), createChoiceItem_1);

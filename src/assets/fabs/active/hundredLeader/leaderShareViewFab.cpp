@@ -104,6 +104,7 @@ Prefab createItemEntry() {
 FABS_MODULE(createLeaderShareView, createLeaderSharePanel, createLeaderSeeShareView, createItemEntry);
 // "One entry of the card's entries row", the card's list `_cusList`, with its "art holder and name at about (52, 16)
 // from its origin", its top-left corner.
+// "Art holder and name at about (52, 16) from its origin": its design gives it no width.
 FABS_PLACE(in("createLeaderSharePanel", "_cusList").origin(0, 0), createItemEntry);
 // The share viewer, a card holder with its "close button at the corner of a 603 by 1132 card" about its origin, at the
 // canvas's middle.

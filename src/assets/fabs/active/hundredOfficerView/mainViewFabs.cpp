@@ -352,16 +352,21 @@ FABS_PLACE(popup, createPlanView, createPlanFindView, createTitleView, createVis
 // The six-column rank row, 630 by 65 and centred on its origin, that the controller lists.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // Rows whose origin is their top-left corner.
-FABS_PLACE(in("createPlanView", "_cusListTop").origin(0, 0), createPlanItem);
-FABS_PLACE(in("createPlanView", "_cusListBottom").origin(0, 0), createPlanUserItem);
-FABS_PLACE(in("createPlanFindView", "_cusListView").origin(0, 0), createHeadItem);
+// A plan row from its top-left corner, as large as its touch area, 660 by 158.
+FABS_PLACE(in("createPlanView", "_cusListTop").box(660, 158), createPlanItem);
+// A member line from its top-left corner, as large as its touch area, 520 by 30.
+FABS_PLACE(in("createPlanView", "_cusListBottom").box(520, 30), createPlanUserItem);
+// A row from its top-left corner, as large as its touch area, 660 by 180.
+FABS_PLACE(in("createPlanFindView", "_cusListView").box(660, 180), createHeadItem);
 // The drop-down's panel hangs from the entries' group by its top-left corner, with room for two 61-high entries; an
 // entry's origin is the middle of its left edge, so the first stands in the panel's top half.
 FABS_PLACE(in("createPlanFindView", "gSelectPlayer/_gPerpleScroll/gItem").at(0, 30.5), createSaveItem);
 // "A record row whose origin is its top-left corner"; the second and third "build the same badge, `_txtIndex`,
 // `_txtPlayName` and `_txtTime` as `createVisitItem1`".
-FABS_PLACE(in("createVisitView", "_cusListView").origin(0, 0), createVisitItem2, createVisitItem3);
-FABS_PLACE(in("createVisitView", "_cusListView").origin(0, 0), createVisitItem1);
+// Record rows whose "origin is its top-left corner", their separator centred at x 330, the middle of the 660-wide list:
+// rows of the list's width.
+FABS_PLACE(in("createVisitView", "_cusListView").box(660, 0).origin(0, 0), createVisitItem2, createVisitItem3);
+FABS_PLACE(in("createVisitView", "_cusListView").box(660, 0).origin(0, 0), createVisitItem1);
 // The top-rank row is "centred on the row's origin", its touch area "750 x 35"; the title label is "a small label, 65 x
 // 32 ... centred on its origin". No holder is named for either.
 FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);

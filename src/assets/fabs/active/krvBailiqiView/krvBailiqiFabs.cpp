@@ -386,6 +386,7 @@ FABS_PLACE(
 // A row of the boss list, 640 by 350, laid out from its top-left corner.
 FABS_PLACE(in("createBossListView", "_cl_cusListView").box(640, 350), createBossListItem);
 // Award rows drawn from their top-left corner, their icon groups at negative offsets from it.
+// Their backgrounds keep their natural size, and their designs give them no width.
 FABS_PLACE(in("createBossAward", "_cusListView").origin(0, 0), createBossAwardItem, createAwardItem);
 // "The boss award list of `createBossAward` (680 wide, anchored at its top centre ...) fits the content panel when it
 // stands at `_gContent`'s origin".

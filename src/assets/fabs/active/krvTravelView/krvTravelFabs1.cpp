@@ -284,6 +284,7 @@ FABS_PLACE(in("createVisitList", "_CusListView").box(660, 145.001), createVisitI
 FABS_PLACE(in("createVisitList", "_CusListView").box(660, 170.9996), createVisitItem3);
 // "The cook award card, laid out from its top-left corner", "664.0471 high at natural width" ("the natural widths of
 // the cook award card ... the factories leave unset").
+// Its design gives it no width.
 FABS_PLACE(in("createCookAward", "_cl_curList").box(0, 664.0471).origin(0, 0), createCookAwardItem);
 // The repeat-get banner is laid out downwards from its top centre, the origin.
 FABS_PLACE(centred, createRepeatGetView);

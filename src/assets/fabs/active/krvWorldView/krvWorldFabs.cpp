@@ -201,9 +201,11 @@ FABS_PLACE(in("createMainView", "_gAllMap/map1"), createMapItem);
 // "centred on its origin": shown in `g1`.
 FABS_PLACE(in("createSkillView", "_g_skill/g1"), createSkillItem);
 // The buff rows, as the QN line's, their picture "anchored at its top-left corner at (0, 0)", the row's origin.
+// Its row picture keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createBuffView", "_cusListView").origin(0, 0), createBuffItem);
-// "One achievement row, centred on its origin", its background "240 high" ("its width is not set").
-FABS_PLACE(in("createAchieveAdd", "_cl_cusListView").box(0, 240, 0, 120), createAchieveAddItem);
+// "One achievement row, centred on its origin", its background "240 high ... its width is not set": its origin stands
+// on the 660-wide list's centre line.
+FABS_PLACE(in("createAchieveAdd", "_cl_cusListView").box(660, 240, 330, 120), createAchieveAddItem);
 // Popups in the 946-high frame, which hangs from their origin.
 FABS_PLACE(centred, createAchieveAdd, createSkillView);
 }  // namespace assets::fabs::active::krvWorldView::krvWorldFabs

@@ -76,6 +76,7 @@ FABS_MODULE(createMainView, createMainItem, createAwardView, createAwardItem, cr
 // The screen, in screen coordinates.
 FABS_PLACE(screen, createMainView);
 // One event card, laid out from its top-left corner.
+// Its card keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createMainView", "_cl_list").origin(0, 0), createMainItem);
 // One goal row 636.6849 wide, laid out from its top-left corner.
 FABS_PLACE(in("createAwardView", "_cl_list").box(636.6849, 0), createAwardItem);

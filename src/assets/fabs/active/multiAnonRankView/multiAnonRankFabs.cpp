@@ -103,7 +103,8 @@ FABS_PLACE(screen.larger("the bottom panel's picture reaches 223 below the botto
                          "right, and the backdrops above the top"),
            createMainView);
 // A row of the personal rank list, with its origin at its top-left corner.
-FABS_PLACE(in("createMainView", "_cl_perRank").origin(0, 0), createPerRankItem);
+// Its columns' group stands "at (314.3169, 27.0917)", the middle of its touch area: a row 628.6338 wide.
+FABS_PLACE(in("createMainView", "_cl_perRank").box(628.6338, 0).origin(0, 0), createPerRankItem);
 // `_g_topRank`, the "holder for the top ranks", takes "the top-rank row, centred on its origin".
 FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
 // `_g_show1`, the "holder for the show or hide mark", takes the mark at its origin.

@@ -186,5 +186,7 @@ FABS_PLACE(at(375, 0).larger("the bottom band reaches 41 below the bottom edge")
 // the row's top" and "271 left of the centre line".
 FABS_PLACE(in("createGridLine", "g1"), createGridItem);
 // The enemy dialog lists its enemy rows, each laid out from its top-left corner, in _cusList, on its panel.
-FABS_PLACE(in("createEnemyView", "_cusList").origin(0, 0), createMyEnemyItem);
+// "One enemy row, laid out from its top-left corner", its separator "630 wide centred 320 from the left edge": a row
+// 640 wide, the list's width.
+FABS_PLACE(in("createEnemyView", "_cusList").box(640, 0).origin(0, 0), createMyEnemyItem);
 }  // namespace assets::fabs::active::newAreaImperialView::GridView

@@ -145,10 +145,12 @@ FABS_PLACE(screen, createMainView);
 // "One milestone on the bar, built around its origin", in the activity-value bar's scroll view `_scrollAchievement`,
 // at no point given.
 FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement"), createAchieveItem);
-// "The task row" of the linked sign-in, drawn from its top-left corner.
-FABS_PLACE(in("createMainView", "gMission/_cusMission").origin(0, 0), createTaskItem);
-// A gift-pack row, laid out from its top-left corner.
-FABS_PLACE(in("createMainView", "gMission/_cusMission").origin(0, 0), createGiftItem);
+// The linked sign-in's task row, "the 185-high background" from its top-left corner, its award group here at x 341, the
+// middle of the list "682 wide": a row of the list's width.
+FABS_PLACE(in("createMainView", "gMission/_cusMission").box(682, 185), createTaskItem);
+// A gift-pack row "laid out from its top-left corner", its icon slot at x 341, the middle of the list "682 wide": a row
+// of the list's width.
+FABS_PLACE(in("createMainView", "gMission/_cusMission").box(682, 0).origin(0, 0), createGiftItem);
 // "One day tab", its button "anchored at its top-left corner".
 FABS_PLACE(in("createMainView", "gDay/_scrollTab").origin(0, 0), createDayItem);
 }  // namespace assets::fabs::active::newSevenDayView::newSevenDayFabs

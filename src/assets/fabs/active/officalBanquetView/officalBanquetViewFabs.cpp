@@ -207,6 +207,7 @@ FABS_PLACE(row.box(0, 142, 0, 71), createChatPop);
 // The bottom panel, laid over the banquet screens and standing on the screen's bottom edge.
 FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
 // A banquet row of no fixed size whose origin is its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createMainView", "_scrollView").origin(0, 0), createItemView);
 // The hall inside, 750 wide, its height following the screen.
 FABS_PLACE(screen, createBanquetInView);

@@ -161,7 +161,9 @@ FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBat
 // "The rich-text top-rank row ... an invisible 750 x 35 touch area", which the war view's `_gTopRank` takes.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankItem);
 // "The player row and the servant row of the same layout as the yanwutan war's", each drawn from its top-left corner.
-FABS_PLACE(in("createCityDetailView", "_cusList").origin(0, 0), createPlayerItem);
+// The player row is the yanwutan war's, "a card 170.4 high, centred 345.35 from the row's left edge": a row 690.7 wide.
+FABS_PLACE(in("createCityDetailView", "_cusList").box(690.7, 0).origin(0, 0), createPlayerItem);
+// The servant row's separator keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createPlayerItem", "_cusList2").origin(0, 0), createServantItem);
 // "One city of the op yanwutan war's map, its group standing on the design canvas's centre line, below the root's
 // origin", in the map's city holder.

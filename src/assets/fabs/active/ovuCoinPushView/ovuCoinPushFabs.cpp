@@ -211,6 +211,7 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 // The gift pass page is centred on the root's origin, with no frame.
 FABS_PLACE(popup.larger("the gift pass panel, 1393 long, reaches 63 above a 1334 screen's top"), createGiftView);
 // One level row, its origin at its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createGiftView", "_cl_list").origin(0, 0), createGiftItem);
 // The gift popup is centred on the root's origin, with no frame.
 FABS_PLACE(popup, createBuyGiftView);

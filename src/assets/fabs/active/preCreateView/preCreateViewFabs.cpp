@@ -49,5 +49,7 @@ FABS_MODULE(createMainView, createPreCreateAwardItem);
 // The pre-creation reward's main view, a full-screen tree.
 FABS_PLACE(screen, createMainView);
 // An award tier, placed from its top-left corner.
-FABS_PLACE(in("createMainView", "_list").origin(0, 0), createPreCreateAwardItem);
+// An award tier "placed from its top-left corner", its award band 662.74 wide hanging from its top centre at x
+// 352.4999: a tier 705 wide, which the centring list puts on its centre line.
+FABS_PLACE(in("createMainView", "_list").box(705, 0).origin(0, 0), createPreCreateAwardItem);
 }  // namespace assets::fabs::active::preCreateView::preCreateViewFabs

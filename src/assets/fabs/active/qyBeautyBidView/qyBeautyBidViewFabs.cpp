@@ -337,14 +337,19 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 // The main screen, full screen.
 FABS_PLACE(screen.larger("the main picture reaches 143 below the design bottom edge"), createMainView);
 // The dispatch and contest rows have their origin at their top-left corner.
-FABS_PLACE(in("createDispatchView", "_cl_view").origin(0, 0), createDispatchItem);
-FABS_PLACE(in("createPKListItem1", "_cl_list2").origin(0, 0), createPKListItem3);
+// A dispatch row with "its origin at their top-left corner", in a list whose items are 670 by 165, its highlight across
+// that width.
+FABS_PLACE(in("createDispatchView", "_cl_view").box(670, 165), createDispatchItem);
+// A row with its origin at its top-left corner, its background and separator 600 wide from x 0: a row 600 wide.
+FABS_PLACE(in("createPKListItem1", "_cl_list2").box(600, 0).origin(0, 0), createPKListItem3);
 // One of the leading ranks, centred on its touch area of 750 by 35.
 FABS_PLACE(in("createMainView", "_g_topRank").box(750, 35, 375, 17.5), createTopRankItem);
 // `_g_five`, the "holder for the five building cards (`createFiveWarItem`)"; "the five cards' positions inside
 // `_g_five`" are left open, so the first stands at the holder's origin.
 FABS_PLACE(in("createMainView", "_g_five"), createFiveWarItem);
-FABS_PLACE(in("createPKListView", "_cl_view").origin(0, 0), createPKListItem1);
+// An entry with its origin at its top-left corner, its background and its columns centred at x 317.5: an entry 635
+// wide.
+FABS_PLACE(in("createPKListView", "_cl_view").box(635, 0).origin(0, 0), createPKListItem1);
 // Cells centred on their origin; nothing says which holder takes a round's sides and head cells.
 FABS_PLACE(popup, createPKListItem2, createPKListItem4);
 // "The role card of the replay", "centred on" its origin at "the card's natural size"; "what goes into the empty

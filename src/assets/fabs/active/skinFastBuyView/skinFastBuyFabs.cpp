@@ -206,10 +206,11 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(screen, createChooseBuy);
 // A notice row is one line of three rich texts, each anchored at its top left on the row's top line, at x 16.692,
 // 256.8286 and 384.2289: its origin is the row's top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createMainView", "g_bottom/_cl_notice").origin(0, 0), createNoticeItem);
 // The skin strip's "cells are `createPropItem` trees", each laid out "around the cell's centre", in a row of
 // `itemWidth` 120: a cell 120 wide about its origin. No height is given.
 FABS_PLACE(in("createMainView", "g_skin/_cl_skinlist").box(120, 0, 60, 0), createPropItem);
-// The grid's "cells are `createChooseBuyItem` trees, three to a row": "the cell's origin is its top left".
-FABS_PLACE(in("createChooseBuy", "_cusListView").origin(0, 0), createChooseBuyItem);
+// "The cell's origin is its top left", its name and icon on its centre line x 99: a cell 198 wide, three to a row.
+FABS_PLACE(in("createChooseBuy", "_cusListView").box(198, 0).origin(0, 0), createChooseBuyItem);
 }  // namespace assets::fabs::active::skinFastBuyView::skinFastBuyFabs

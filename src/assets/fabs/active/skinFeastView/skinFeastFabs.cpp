@@ -108,5 +108,7 @@ FABS_MODULE(createMainView, createPropItem);
 FABS_PLACE(screen, createMainView);
 // The strip's "cells are the feast's `createPropItem` trees", "the flash sale's skin cell" laid out "around the cell's
 // centre"; no size is given for a cell.
-FABS_PLACE(in("createMainView", "g_Mid/_cl_skinlist"), createPropItem);
+// The feast's skin cell is the flash sale's, "laid out around its centre", in a strip with "no `itemWidth`": its frame,
+// 129 wide around the origin, is the cell's width.
+FABS_PLACE(in("createMainView", "g_Mid/_cl_skinlist").box(129, 0, 64.5, 0), createPropItem);
 }  // namespace assets::fabs::active::skinFeastView::skinFeastFabs

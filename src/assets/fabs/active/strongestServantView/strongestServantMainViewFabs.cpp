@@ -119,6 +119,7 @@ FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0), createMai
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 // The rank award row, its origin at its top left corner.
+// Its background keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createDetailView", "_cusList").origin(0, 0), createAwardItem1);
 // The claimable award row, 557 wide and 279 high, its origin at its top left corner.
 FABS_PLACE(in("createDetailView", "_cusList").box(557, 279), createAwardItem2);

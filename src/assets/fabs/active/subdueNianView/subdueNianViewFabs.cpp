@@ -278,8 +278,11 @@ FABS_PLACE(
     createMainView);
 // The bag and weapon rows, each on a background "anchored at its top-left corner at the origin", "170 high" and "353
 // high".
+// Its design gives it no width.
 FABS_PLACE(in("createInfoListView", "_CusListView_8").box(0, 170), createBagItem);
+// Its design gives it no width.
 FABS_PLACE(in("createInfoListView", "_CusListView_8").box(0, 353), createWeapontem3);
-// A choosable award, laid out from its top-left corner.
-FABS_PLACE(in("createChooseAwardView", "_CusListView_13").origin(0, 0), createChooseAwardItem);
+// "The award cell, laid out from its top-left corner", its icon in "the plain group `gCenter`, which stands at (99,
+// 115)" and its name "centred at (99, 31)": a cell 198 wide, three to a row.
+FABS_PLACE(in("createChooseAwardView", "_CusListView_13").box(198, 0).origin(0, 0), createChooseAwardItem);
 }  // namespace assets::fabs::active::subdueNianView::subdueNianViewFabs

@@ -330,6 +330,7 @@ FABS_PLACE(in("createVisitMsgView", "_cl_view").box(655, 142), createDefendItem)
 FABS_PLACE(in("createVisitMsgView", "_g_search/_g_campScroll/gItem"), createCampItem);
 FABS_PLACE(in("createVisitMsgView", "_g_search/_g_userScroll/gItem"), createUserIDItem);
 // A servant row laid out from its top-left corner, about 203 high.
+// Its design gives it no width.
 FABS_PLACE(in("createJZServantChooseView", "_cl_servant").box(0, 203), createJZServantChooseItem);
 // An enemy row laid out from its top-left corner, about 135 high, for the same 655-wide list.
 FABS_PLACE(in("createVisitMsgView", "_cl_view").box(655, 135), createEnemyItem);

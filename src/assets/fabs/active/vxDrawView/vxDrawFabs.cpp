@@ -261,7 +261,8 @@ FABS_PLACE(in("createMainView", "_gProItem").at(70, 0), createProgressItem);
 // where the first row stands in the slot is not given.
 FABS_PLACE(in("createMainView", "_gTopList"), createTopRankItem);
 // A number cell laid out from its top-left corner.
-FABS_PLACE(in("createMainView", "gBottom/_cusListView").origin(0, 0), createNumberItem);
+// "The 168 by 35 number cells", each "laid out from its top-left corner" over its touch area.
+FABS_PLACE(in("createMainView", "gBottom/_cusListView").box(168, 35), createNumberItem);
 // 660 by 68, laid out from its top-left corner.
 FABS_PLACE(in("createDrawListView", "_cusListView").box(660, 68), createDrawListItem);
 }  // namespace assets::fabs::active::vxDrawView::vxDrawFabs

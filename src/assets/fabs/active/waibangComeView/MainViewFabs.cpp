@@ -198,6 +198,7 @@ FABS_PLACE(in("createNamePalaceView", "_gMid"), createNamePalaceItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 // A message row laid out from its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createAllianceMsgView", "_list").origin(0, 0), createAllianceMsgViewItem1);
 // A page's `_gRole` holds "the row of role cards (`createNamePalaceRoleItem`)", the first at its origin.
 FABS_PLACE(in("createNamePalaceItem", "_gRole"), createNamePalaceRoleItem);

@@ -81,5 +81,7 @@ FABS_PLACE(
     screen.larger("the background stands at a fixed height below the middle and reaches past a short screen's bottom"),
     createWabaoView);
 // A line of the digging log hangs down and to the right from its origin, which stands at the log's top-left corner.
-FABS_PLACE(in("createWabaoView", "_gDown/_scrollView_notice").origin(0, 0), createItem);
+// "One line of the digging log, hanging down from the row's origin", its stripe "about 749 by 30, hanging from the
+// row's origin to the right": a line 749 wide.
+FABS_PLACE(in("createWabaoView", "_gDown/_scrollView_notice").box(749, 0).origin(0, 0), createItem);
 }  // namespace assets::fabs::active::whiteReligionView::BaozdjViewFabs

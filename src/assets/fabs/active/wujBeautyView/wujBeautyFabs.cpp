@@ -228,6 +228,7 @@ FABS_PLACE(popup, createFightResultView);
 // The find popup's origin is its top centre, from which its own 750 x 701.9 panel hangs.
 FABS_PLACE(centred, createFindView);
 // The preview row, from its top-left corner, its backdrop 353.6663 high.
+// Its design gives it no width.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 353.6663), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);

@@ -247,11 +247,15 @@ FABS_PLACE(centred, createFailView, createFightResultView, createReviveView);
 // The box event popup has its origin at its centre.
 FABS_PLACE(popup, createBoxEventView);
 // The NPC preview row, "laid out from its top-left corner", its backdrop "664.0471 high".
+// Its panel is "664.0471 high, with no width given": its design gives the row no width.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 664.0471), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
 // "One NPC card of `_cl_npcList`, its origin at the card's top left".
-FABS_PLACE(in("createMapView", "_g_mainOther/g_mainUp/g_npcs/_cl_npcList").origin(0, 0), createMapNpcItem);
+// "One NPC card, its origin at the card's top left", its card image and touch area centred at x 91.9: a card 183.8
+// wide.
+FABS_PLACE(in("createMapView", "_g_mainOther/g_mainUp/g_npcs/_cl_npcList").box(183.8, 0).origin(0, 0),
+           createMapNpcItem);
 // "One attribute mark of an NPC card", for "the attribute slots, in the card's lower half: three plain groups
 // `g_attr1` (59 left, 17.3 higher), `g_attr2` (centre) and `g_attr3`".
 FABS_PLACE(in("createMapNpcItem", "_g_attr/g_attr1"), createNpcAttrItem);

@@ -164,8 +164,10 @@ FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
 // "Each city row (`createCityItem`) is a 750-wide band 232.47 high", drawn from its top-left corner.
 FABS_PLACE(in("createLocalMapView", "_gCity/_cusList").box(750, 232.47), createCityItem);
 // "One player row: a card 170.4 high, centred 345.35 from the row's left edge, with the player's servant list under
-// it", drawn from the row's top-left corner; the servant rows go into that list, each from its top-left corner.
-FABS_PLACE(in("createCityDetailView", "_cusList").origin(0, 0), createPlayerItem);
+// it", drawn from the row's top-left corner: a row 690.7 wide.
+FABS_PLACE(in("createCityDetailView", "_cusList").box(690.7, 0).origin(0, 0), createPlayerItem);
+// The servant rows go into that list, each from its top-left corner; the servant row's separator keeps its natural
+// size, and its design gives it no width.
 FABS_PLACE(in("createPlayerItem", "_cusList2").origin(0, 0), createServantItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);

@@ -168,5 +168,6 @@ FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 // "One player row; the origin is the row's top left."
+// Its card keeps the natural width of its art, and its design gives the row no width.
 FABS_PLACE(in("createCityDetailView", "_cusList").origin(0, 0), createPlayerItem);
 }  // namespace assets::fabs::active::yanwutanViewV2::mainViewFabs

@@ -118,6 +118,7 @@ FABS_PLACE(centred, createMoreAward);
 // origin.
 FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeNotice);
 // A row of the task list, drawn from its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
 // As in the gift box, "the empty tab group `_gTap`", at the bottom panel's top left, "takes the tab items of
 // `createTabItem`", "one tab, drawn from its top-left corner"; the controller places them in `_gTap`, and no point is
@@ -127,5 +128,6 @@ FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 // "and puts the front page into `_gCalendar`", an empty group at the popup's centre.
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
 // An award row, drawn from its top-left corner over its background, as the gift box's.
-FABS_PLACE(in("createMoreAward", "_cusListView").origin(0, 0), createAwardItem);
+// Its background, 634.5 wide from the row's top-left corner, is the row's width.
+FABS_PLACE(in("createMoreAward", "_cusListView").box(634.5, 0).origin(0, 0), createAwardItem);
 }  // namespace assets::fabs::active::yearendBonusView::yearendBonusViewFabs

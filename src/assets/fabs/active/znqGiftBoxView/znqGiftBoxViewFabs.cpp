@@ -98,6 +98,7 @@ FABS_PLACE(
                  "screen"),
     create_gFinal);
 // A row of the task list, drawn from its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
 // "The empty tab group `_gTap`", at the bottom panel's top left, "takes the tab items of `createTabItem`", "one tab,
 // drawn from its top-left corner"; the controller places them in `_gTap`, and no point is given for the first.
@@ -106,5 +107,6 @@ FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
 // page into `_gCalendar`", an empty group at the popup's centre.
 FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
 // An award row, drawn from its top-left corner over its background.
-FABS_PLACE(in("createMoreAward", "_cusListView").origin(0, 0), createAwardItem);
+// Its background, 634.5 wide from the row's top-left corner, is the row's width.
+FABS_PLACE(in("createMoreAward", "_cusListView").box(634.5, 0).origin(0, 0), createAwardItem);
 }  // namespace assets::fabs::active::znqGiftBoxView::znqGiftBoxViewFabs

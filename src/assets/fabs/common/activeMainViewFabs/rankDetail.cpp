@@ -210,8 +210,10 @@ FABS_MODULE(createRankDetailView, createRankViewItem1, createRankViewItem2, crea
 FABS_PLACE(screen.larger("the podium backdrop rises 54 above the top edge, and the 1624-long background, hung from "
                          "the top edge, reaches 290 below a 1334 screen's bottom"),
            createRankDetailView);
-// The "cut-off line marker, centred on its origin, with no size or touch area of its own", among the list's rows.
-FABS_PLACE(in("createRankDetailView", "_cl_list"), createRankViewItem1out);
+// The "cut-off line marker, centred on its origin, with no size or touch area of its own", among the list's rank rows
+// "750 x 108": its origin stands on the list's centre line, where the rank rows' middle stands, so it takes the rows'
+// width around it.
+FABS_PLACE(in("createRankDetailView", "_cl_list").box(750, 0, 375, 0), createRankViewItem1out);
 // A two-line list row 750 by 180 whose origin is its top-left corner.
 FABS_PLACE(in("createRankDetailView", "_cl_list").box(750, 180), createRankViewItem2);
 // A list row 750 by 108 whose origin is its top-left corner.

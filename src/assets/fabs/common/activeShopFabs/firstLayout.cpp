@@ -217,6 +217,7 @@ FABS_PLACE(in("createShopView", "gMiddle/_cs_cusScrollViewTab").box(136, 56, 68,
 FABS_PLACE(in("createShopView", "gMiddle/_gList"), createShopList);
 // "A shop row. The factory draws no background of its own: the caller puts it into `_gImgBg`, and the row's size is
 // the caller's."
+// So its design gives it no width.
 FABS_PLACE(in("createShopList", "_cusListView"), createShopItem);
 // An exchange cell, 222 by 262, laid out from its top-left corner.
 FABS_PLACE(in("createShopList", "_cusListViewChange").box(222, 262), createChangeItem);
@@ -225,5 +226,6 @@ FABS_PLACE(row.box(723.7111, 300.0753), createRechargeItem);
 // The ware popup is built around its origin, the popup's centre.
 FABS_PLACE(popup, createWareView);
 // A row of the ware popup, as large as its background and laid out from its top-left corner.
+// Its background keeps its natural size, so its design gives it no width.
 FABS_PLACE(in("createWareView", "_cl_cusListView").origin(0, 0), createWareItem);
 }  // namespace assets::fabs::common::activeShopFabs

@@ -145,14 +145,15 @@ FABS_PLACE(in("createOptionalSend", "_gContent"), createOptionalPreFive, createO
 // of `createOptionalServant1`", each "centred on its origin"; "the number and spacing of the slots" are left open.
 FABS_PLACE(in("createOptionalPreFive", "_gTopHead"), createOptionalServant1);
 // "One servant row, centred on its origin", its separator "at the bottom edge, 104 below the centre", for the list
-// whose "rows are the servant rows of `createOptionalServant2`".
+// whose "rows are the servant rows of `createOptionalServant2`", "670 by 665": its origin stands on the list's centre
+// line.
 FABS_PLACE(in("createOptionalPreFive", "_cusListView")
-               .box(0, 208, 0, 104)
+               .box(670, 208, 335, 104)
                .larger("the exile tag's placeholder runs 5 past the left edge"),
            createOptionalServant2);
-// "One row of two servants, centred on its origin", its separator "at the bottom edge, 98 below the centre", for the
-// list whose "rows are the two-servant rows of `createOpServantListItem`".
-FABS_PLACE(in("createOpServantList", "_cusListView").box(0, 196, 0, 98), createOpServantListItem);
+// "One row of two servants, centred on its origin", 196 high, in the list "660 by 940": its origin stands on the list's
+// centre line.
+FABS_PLACE(in("createOpServantList", "_cusListView").box(660, 196, 330, 98), createOpServantListItem);
 // "The send overlay, laid out upwards from its origin": "where the send overlay is placed" is left open.
 FABS_PLACE(row, createOpSendShadow);
 // "Where the block of `createOptionalPreAllBtn` is shown" is left open: "it has the width and insets of the head

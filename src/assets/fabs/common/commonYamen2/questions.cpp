@@ -159,6 +159,7 @@ FABS_PLACE(centred, createNoBuyOneKeyView, createOldSelectView, createSelectPlan
 // The option box, a popup in the 1166-high frame: the root's origin is the top left of the screen.
 FABS_PLACE(screen, createOpBoxView);
 // A servant row laid out from its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createOpBoxView", "_cl_servant").origin(0, 0), createOpServantItem);
 // The lose notice is centred on its origin.
 FABS_PLACE(popup, createPlan2LoseText);

@@ -134,10 +134,11 @@ Prefab createBelongQizhen() {
 FABS_MODULE(createRewardList, createRewardItem1, createRewardItem2, createRewardItem3, createChangeItem1,
             createChangeItem2, createChooseView, createChooseItem, createNameItem, createQizhenTipView,
             createBelongQizhen);
-// "The rows come from `createRewardItem1`, `createRewardItem2` or `createRewardItem3`", each on "its own row
-// background" anchored at its top-left corner on the origin: "165 high", "376.1711 high" and "165 high".
-FABS_PLACE(in("createRewardList", "_CusListView_1").box(0, 165), createRewardItem1, createRewardItem3);
-FABS_PLACE(in("createRewardList", "_CusListView_1").box(0, 376.1711), createRewardItem2);
+// "The rows come from `createRewardItem1`, `createRewardItem2` or `createRewardItem3`", each "a row whose origin is its
+// top-left corner" on its own background, "height 165", its slots "on the row's centre line x 339.5": rows 679 wide.
+FABS_PLACE(in("createRewardList", "_CusListView_1").box(679, 165), createRewardItem1, createRewardItem3);
+// The same, its background "376.1711 high", its sections "all on the centre line x 339.5".
+FABS_PLACE(in("createRewardList", "_CusListView_1").box(679, 376.1711), createRewardItem2);
 // A "choice card for the choose popup's list", "its own nine-slice card, 296 by 592", from its top-left corner.
 FABS_PLACE(in("createChooseView", "_cusList").box(296, 592), createChooseItem);
 // "An exchange row 657 wide and 274 high whose origin is its top-left corner".

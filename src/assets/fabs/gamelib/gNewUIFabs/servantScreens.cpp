@@ -166,8 +166,9 @@ FABS_PLACE(in("createUpdateFhView", "_CusListView3").box(184.4, 283.6), createUp
 // "A note line: the plain title image `img_1` ... centred on the origin, and the rich text `_rtxtAdd` beginning 77.1
 // units right of the origin"; the list takes it, and no size is given.
 FABS_PLACE(in("createUpdateFhView", "_CusListView3"), createUpdateFhViewItem2, createUpdateFhViewItem3);
-// "An assist card whose top-left corner is the root's origin", its card image at natural size.
-FABS_PLACE(in("createAssistView", "_CusListView_9").origin(0, 0), createAssistItem);
+// "An assist card whose top-left corner is the root's origin", its card image at natural size, the container and the
+// attribute plate over it 203 wide from its left edge: a card 203 wide, three to a line.
+FABS_PLACE(in("createAssistView", "_CusListView_9").box(203, 0).origin(0, 0), createAssistItem);
 // "A full-width display laid out on the design canvas, x 375 being the centre line".
 FABS_PLACE(screen, createRepeatView);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -124,5 +124,6 @@ FABS_PLACE(row.origin(0, 0), createPlaySkill);
 // The servant list popup has the 1166-high shared frame at its origin, hanging from it.
 FABS_PLACE(centred, createServantList);
 // "One row of the servant list, its origin at the row's top-left corner".
+// Its design gives it no width.
 FABS_PLACE(in("createServantList", "_cusList").origin(0, 0), createFightServantItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -167,8 +167,9 @@ FABS_MODULE(createSkinUpResult1, createSkinUpResult2, createBatchUseAward, creat
 // The banners are laid out around their origin; the award results have no frame, their backdrop band reaching from
 // 257 above the origin on the popup's centre line.
 FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward, createBatchUseAward2);
-// The award rows "have their origin at their top-left corner".
-FABS_PLACE(in("createBatchUseAward", "_cl_award").origin(0, 0), createBatchUseAwardItem);
+// The award rows "have their origin at their top-left corner", their foot line 694 wide from x 0, the width of the list
+// "694 by 142": rows of the list's width.
+FABS_PLACE(in("createBatchUseAward", "_cl_award").box(694, 0).origin(0, 0), createBatchUseAwardItem);
 // "The controller fills `_g_content` of `createBatchUseAward2` with cards from `createBatchUseAwardItem2`", the group
 // standing "at its top-left corner" of the scroll view; "the card of `createBatchUseAwardItem2` has it on its vertical
 // centre line". No point is given: the first card's line stands 90 in, so that it lies inside the view.

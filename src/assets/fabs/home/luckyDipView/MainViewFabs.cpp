@@ -122,9 +122,9 @@ Prefab createAwardView() {
 FABS_MODULE(createMainView, createPageView, createPassView, createInfoView, createAwardView);
 // The lucky-bag screen, laid out in the coordinates of the design canvas.
 FABS_PLACE(screen, createMainView);
-// "One bag page, measured from its centre", in "a scrolling list of bag pages 620 high" (`itemHeight` 620); its width
-// is not given.
-FABS_PLACE(in("createMainView", "_gMiddle/_cusList").box(0, 620, 0, 310), createPageView);
+// "One bag page, measured from its centre", in "a scrolling list of bag pages 620 high" (`itemHeight` 620), "width
+// 750": its centre stands on the list's centre line, so a page is stated the list's width around it.
+FABS_PLACE(in("createMainView", "_gMiddle/_cusList").box(750, 620, 375, 310), createPageView);
 // The pass popup is centred near its origin, its 426-high frame set 201 above it; the info panel is measured from its
 // centre.
 FABS_PLACE(popup, createPassView, createInfoView);

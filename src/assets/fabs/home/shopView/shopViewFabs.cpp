@@ -241,8 +241,10 @@ FABS_MODULE(createShopView, createOneGifItem, createGoldGifItem, createOldShopVi
 // preview popup at fixed design places.
 FABS_PLACE(screen, createShopView, createOldShopView, createPreSceneView);
 // A gift row whose origin is its top-left corner.
+// Its background keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createShopView", "gMainGroup/_list").origin(0, 0), createOneGifItem);
 // A gold gift card whose origin is its top-left corner.
+// Its background keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createShopView", "gMainGroup/_list").origin(0, 0), createGoldGifItem);
 // A gift box "whose origin is the box's top centre" and "a scene preview card whose origin is the card's centre", each
 // on art of its natural size; "where the controller places the skin gift boxes, the plain gift boxes and the scene

@@ -342,9 +342,10 @@ FABS_PLACE(popup.offCentre("its 546-high frame is placed 575 above the origin, i
 FABS_PLACE(in("createChooseActivatingView", "_cusScrollView").box(650, 0, 325, 0), createActivatingItem);
 // The honour chooser and the red-packet popup have the 546-high shared frame at their origin, hanging from it.
 FABS_PLACE(centred, createChoosePkHonor, createSendRedPacket);
-// The question lists show "a one-column list of question rows", each "a button `_btn` centred on the origin" at its
-// "natural size"; no size is given.
-FABS_PLACE(in("createFaqChooseView2_3", "_cusListView"), createFaqItem);
+// The question lists show "a one-column list of question rows", "660 by 340", each "a button `_btn` centred on the
+// origin" at its "natural size": its origin stands on the list's centre line, so a row is stated the list's width
+// around it. No height is given.
+FABS_PLACE(in("createFaqChooseView2_3", "_cusListView").box(660, 0, 330, 0), createFaqItem);
 // "The origin is the bottom-right corner of the strip image ... (240 by 60, anchored at its bottom-right corner"; no
 // holder is named.
 FABS_PLACE(row.box(240, 60, 240, 60), createBtnRedPacket);

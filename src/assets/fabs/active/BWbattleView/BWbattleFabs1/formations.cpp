@@ -207,12 +207,14 @@ FABS_PLACE(screen, createFormationView);
 FABS_PLACE(in("createLogFightView", "g_serList1/_cl_cusListView1").box(120, 120), createSerListItem);
 // An attribute row about 651 by 183, drawn from its top-left corner.
 FABS_PLACE(in("createDebateDefenseView", "_cl_list").box(651, 183), createDebateDefenseAttrItem);
-// A role card, drawn from its top-left corner.
-FABS_PLACE(in("createSelectRoleView", "_cl_list").origin(0, 0), createSelectRoleItem);
+// "One role card, drawn from its top-left corner", its figure's container "anchored at its top centre at x 136.39 on
+// the card's top edge": a card 272.78 wide.
+FABS_PLACE(in("createSelectRoleView", "_cl_list").box(272.78, 0).origin(0, 0), createSelectRoleItem);
 // A head cell of the line-ups, 120 by 120 in the list, drawn from its top-left corner.
 FABS_PLACE(in("createFormationView", "_cl_defense").box(120, 120), createFormationHeadItem);
-// A role card of the formation view, drawn from its top-left corner.
-FABS_PLACE(in("createFormationView", "_cl_role").origin(0, 0), createFormationRoleItem);
+// "One role card of the formation view, drawn from its top-left corner", its attribute plate centred at x 106.86 and
+// its mask over the card from x 0 to 213.7: a card 213.72 wide.
+FABS_PLACE(in("createFormationView", "_cl_role").box(213.72, 0).origin(0, 0), createFormationRoleItem);
 // Both are popups in the 1166-high frame, which hangs from the origin, the centre of its title plate.
 FABS_PLACE(centred, createDebateDefenseView, createSelectRoleView);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

@@ -144,6 +144,7 @@ FABS_PLACE(row.box(750, 0), createTopDishItem);
 FABS_PLACE(in("createMakeCookView", "g_mid/_list_cookType").box(250, 160), createCookTypeItem);
 // "A seasoning slot for `_list_seasoning` in the same form", its parts measured from the cell's top-left corner: so
 // its name stands whole inside the list's left edge.
+// Its design gives it no width.
 FABS_PLACE(in("createMakeCookView", "g_mid/_list_seasoning").origin(0, 0), createSeasoningItem);
 // The choices of the two choosers, "cells 180 wide" and "cells 130 wide", their parts measured "from the cell's
 // top-left corner".

@@ -91,6 +91,7 @@ FABS_PLACE(row, createAchieveView);
 // A full-screen award popup, its background centred on the screen and its bottom backdrop kept at the bottom edge.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // A tall NPC preview row, laid out from its top-left corner.
+// Its backdrop is 664.0471 high, with no width given: its design gives the row no width.
 FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);

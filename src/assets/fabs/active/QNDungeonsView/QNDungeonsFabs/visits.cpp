@@ -40,7 +40,9 @@ FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 127), createVisitIte
 // A message row 660 wide, laid out from its top-left corner.
 FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 0), createVisitItem2);
 // The box row, laid out from its top-left corner.
-FABS_PLACE(in("createVisitList", "_CusListView_5").origin(0, 0), createVisitItem1);
+// The box row of the first dungeon, "about a centre line 316.5 units to the right" of its top-left corner: a row 633
+// wide.
+FABS_PLACE(in("createVisitList", "_CusListView_5").box(633, 0).origin(0, 0), createVisitItem1);
 // The visit message popup in the 1166-high frame, whose top centre is the origin.
 FABS_PLACE(centred, createVisitList);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -207,13 +207,16 @@ FABS_MODULE(createSubscribeTip, createCopyBookView, createCopyBookItem, createZh
 FABS_PLACE(popup, createZhizaoView, createZombieView, createChooseBuffView, createPetUpPop);
 // Popups in the 946-high frame, which stands at the origin and hangs below it.
 FABS_PLACE(centred, createCopyBookView, createSubscribeTip);
-// A wife row with its origin at its top-left corner.
-FABS_PLACE(in("createZhizaoView", "_cusWives").origin(0, 0), createZhizaoItem);
-// A dispatch row with its origin at its top-left corner.
-FABS_PLACE(in("createZombieView", "_cusWives").origin(0, 0), createZombieItem);
-// "The rows (`createChooseBuffItem1` or `createChooseBuffItem2`) go into `_list`": a "buff row with its origin at the
-// top-left corner, 135 high in its list", and "the same row without the effect line".
-FABS_PLACE(in("createChooseBuffView", "_list").box(0, 135).origin(0, 0), createChooseBuffItem1, createChooseBuffItem2);
+// A "wife row with its origin at the top-left corner, ending at its separator (y 156.7)", the check box "at the right",
+// in a list "659 by 915" whose separator is centred at x 329: a row of the list's width.
+FABS_PLACE(in("createZhizaoView", "_cusWives").box(659, 156.7), createZhizaoItem);
+// A "dispatch row with its origin at the top-left corner, 154 high in its list", "657 by 696", the check box "at the
+// top right" and the separator across it from x 1.8 to 655.2: a row of the list's width.
+FABS_PLACE(in("createZombieView", "_cusWives").box(657, 154), createZombieItem);
+// "The rows (`createChooseBuffItem1` or `createChooseBuffItem2`) go into `_list`", "664 by 410": a "buff row with its
+// origin at the top-left corner, 135 high in its list", and "the same row without the effect line", the separator 650
+// wide across it at x 334 and the check box at its right: a row of the list's width, drawn from its left edge.
+FABS_PLACE(in("createChooseBuffView", "_list").box(664, 135), createChooseBuffItem1, createChooseBuffItem2);
 // "Its rows are built by `createCopyBookItem`", each a "pairing row centred on x 0", in the 668-wide scroll view:
 // they hang from its centre line, one under the other.
 FABS_PLACE(in("createCopyBookView", "_scrollView1").onCentreLine(), createCopyBookItem);

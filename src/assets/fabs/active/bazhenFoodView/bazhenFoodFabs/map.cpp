@@ -234,5 +234,6 @@ FABS_PLACE(in("createMainView", "_gRank").at(0, 0), createTopRank);
 // point in the group is given.
 FABS_PLACE(in("createCompassView", "_gInfo"), createCompassNum);
 // "A material cell measured from its top-left", "inside the 140 height of the material list".
+// Its design gives it no width.
 FABS_PLACE(in("createMainView", "_CusListView_24").origin(0, 0), createMaterialItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

@@ -168,7 +168,8 @@ FABS_PLACE(screen.larger("the background starts 132 above the top, the panel rea
 // A copy of the chooseable award item, "a cell 198 x 230", its container "anchored at its top-left".
 FABS_PLACE(in("createChooseView", "_CusListView_13").box(198, 230), createChooseItem);
 // A dish row is "a row measured from its top-left".
-FABS_PLACE(in("createProduceView", "_CusListView_3").origin(0, 0), createProduceItem);
+// "A row measured from its top-left", its frame `_imgBox`, "692 x 180, is drawn last, over all": a row 692 wide.
+FABS_PLACE(in("createProduceView", "_CusListView_3").box(692, 0).origin(0, 0), createProduceItem);
 // "A cell measured from its top-left and centred at x 40": 80 wide, so that the collection strip, which centres its
 // cells, puts each about its centre whatever its count measures.
 FABS_PLACE(in("createProduceView", "_CusListView_15").box(80, 0).origin(0, 0), createCollectItem);

@@ -78,9 +78,11 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 // "`createRewardList` makes a page for `_g_content` of `createRankAwardView`: hung from its top centre".
 FABS_PLACE(in("createRankAwardView", "_g_content"), createRewardList);
 // An award row, hung from its top-left corner.
-FABS_PLACE(in("createRewardList", "_cl_list").origin(0, 0), createRewardItem);
+// "Award row, hung from its top-left corner, 165 high, its centre line at x 339.5": a row 679 wide.
+FABS_PLACE(in("createRewardList", "_cl_list").box(679, 165), createRewardItem);
 // A preview row, hung from its top-left corner.
-FABS_PLACE(in("createRewardList", "_cl_list").origin(0, 0), createPreviewItem);
+// The preview row hangs from its top-left corner with its centre line at x 339: a row 678 wide.
+FABS_PLACE(in("createRewardList", "_cl_list").box(678, 0).origin(0, 0), createPreviewItem);
 // "Rank row, centred on its origin, its touch area 630 × 65", for a list that this module does not name.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -195,6 +195,7 @@ FABS_MODULE(createChooseRoleView, createChooseTreasureView, createChooseTreasure
 // three empty groups stand at the root's origin.
 FABS_PLACE(screen, createChooseRoleView, createChooseTreasureView, createStoryTitle, createGuideView);
 // A skill row, from its top-left corner, for the skill popup's list.
+// Its row picture keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createSkillView", "_cusList").origin(0, 0), createSkillItem);
 // The skill popup and a treasure card are each centred on the root's origin.
 FABS_PLACE(popup, createSkillView, createChooseTreasureItem);

@@ -186,9 +186,13 @@ FABS_PLACE(screen.larger("the top panel reaches 25 above the top edge and the lo
                          "overlay is centred at y 846, below a 1334-high screen"),
            createBattleView);
 // The skill card, placed from its top-left corner.
-FABS_PLACE(in("createFightPrepareView", "gEnemy/_CusListViewEnemy").origin(0, 0), createEnemySkillItem);
+// The skill card, "placed from its top-left corner": "a plain group `gCenter` at x 68.5 is the card's centre line", so
+// a card is 137 wide.
+FABS_PLACE(in("createFightPrepareView", "gEnemy/_CusListViewEnemy").box(137, 0).origin(0, 0), createEnemySkillItem);
 // "The tree of `createEnemySkillItem`" with a result group added: the skill card "placed from its top-left corner".
-FABS_PLACE(in("createBattleView", "gContent/_CusListViewUp").origin(0, 0), createBattleSkillItem);
+// The battle skill card is the skill card "placed from its top-left corner", whose "plain group `gCenter` at x 68.5 is
+// the card's centre line": a card 137 wide.
+FABS_PLACE(in("createBattleView", "gContent/_CusListViewUp").box(137, 0).origin(0, 0), createBattleSkillItem);
 // The skill animation, built "around its origin"; "`_gAniEnemy` and `_gAniMy` take trees of `createBattleSkillAni`".
 FABS_PLACE(in("createBattleView", "gSkill/_gAniEnemy"), createBattleSkillAni);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -66,6 +66,7 @@ FABS_MODULE(createLastWinView, createNoticeListView, createNoticeListItem, creat
 // The notice list's frame is raised as in the round schedule, so its origin lies near the frame's middle.
 FABS_PLACE(popup, createNoticeListView);
 // A notice row, placed from its top-left corner.
+// Its separator keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createNoticeListView", "gMid/_CusListView_1").origin(0, 0), createNoticeListItem);
 // The last-fight banner and the leave-message popup hang from their origin, the banner's top centre.
 FABS_PLACE(centred, createLastWinView, createLeaveMsgView);

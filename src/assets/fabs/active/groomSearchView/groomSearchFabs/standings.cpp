@@ -107,12 +107,16 @@ FABS_PLACE(screen, createPkView);
 FABS_PLACE(popup, createRankView);
 // The round heading row of the list form, its name plate "anchored at its top-left corner" in a group 26 down: drawn
 // from its top-left corner.
+// Its name plate keeps its natural size, and its design gives the row no width.
 FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10").origin(0, 0), createPkTitleItem2);
 // A pairing laid out from its top-left corner, both sides right of and below it.
+// Its design gives it no width.
 FABS_PLACE(in("createPkView", "_gTopOther/_CusListView_10").origin(0, 0), createPkItem2);
 // "The row of `createRoundTimeItem`" of the shell, laid out right of and down from its origin: its three columns line
 // up under the header's when its origin stands on the list's left edge.
-FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1").origin(0, 0), createRoundTimeItem);
+// A schedule row from its top-left corner, its columns' group at x 327.3777, the middle of the list's 654: a row of the
+// list's width.
+FABS_PLACE(in("createRoundTimeView", "gMid/_CusListView_1").box(654, 0).origin(0, 0), createRoundTimeItem);
 // The four-column rank row, "the tree of `createRankViewItem1`" of the shell, 630 by 65 around its origin.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem1);
 // A three-column rank row 630 by 65, its origin at the row's centre.

@@ -40,6 +40,7 @@ FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom 
 // "Placed at the origin of `_gContent`, the list runs on the design canvas from y 164 to y 1133".
 FABS_PLACE(in("createAwardView", "_gContent").at(0, 0), createAwradContent);
 // An award row of the list, its background drawn from the origin at its top-left corner.
+// Its design gives it no width.
 FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem);
 // The table view's "rows are rank rows (`createRankViewItem`)", each "centred on its origin", a copy of the
 // badge-background rank row with its touch area of 630 × 65.

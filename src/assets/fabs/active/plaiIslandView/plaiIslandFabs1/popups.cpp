@@ -118,6 +118,7 @@ FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebu
 // theirs.
 FABS_PLACE(in("createReplaceMarkView", "_gItem").at(0, 0), createReplaceMarkItem);
 // "One debuff row, its origin at the row's top-left corner; every part lies on one line 20.38 below the top."
+// Its design gives it no width.
 FABS_PLACE(in("createDebuffView", "_cl_debuff").origin(0, 0), createDebuffItem);
 // A wife row, 650 by 154, its origin at the row's top-left corner.
 FABS_PLACE(in("createWifeListView", "_cusList").box(650, 154), createWifeItemView);

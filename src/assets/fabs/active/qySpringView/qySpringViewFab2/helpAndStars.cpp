@@ -203,5 +203,6 @@ FABS_PLACE(in("createWifeHelpView", "gMid/_cusScrollView/_g_buff").at(80, 0), cr
 FABS_PLACE(in("createChooseView", "_cusListView").box(640, 165), createChooseItem);
 // An upgrade row is "measured from its top-left corner; its background reaches 9 units above that corner": the row
 // runs from the top of that background, 642 by 92 as high as the list's cells (`itemHeight` 92), its origin 9 below.
-FABS_PLACE(in("createUpgradeView", "_g_bottom/_cusListView").origin(0, 9), createUpgradeItem);
+// Its claimed stamp's band is centred at x 325, the middle of the 650-wide list: a row of the list's width.
+FABS_PLACE(in("createUpgradeView", "_g_bottom/_cusListView").box(650, 0).origin(0, 9), createUpgradeItem);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab2

@@ -126,7 +126,8 @@ FABS_PLACE(in("createRewardView", "gMid/_cusListView").box(650, 224), createRewa
 // reaching from y -187.5 to 117.5 as in the score achievement row it copies.
 FABS_PLACE(in("createAwradContent", "_cusListView").box(690, 305, 345, 187.5), createAchieveItem);
 // A result row 45 high, measured from its top-left corner.
-FABS_PLACE(in("createResultView", "gMid/_cusListView").box(0, 45), createResultItem);
+// "45 high, measured from its top-left corner; its two backgrounds are centred at (224, 28)": a row 448 wide.
+FABS_PLACE(in("createResultView", "gMid/_cusListView").box(448, 45), createResultItem);
 // "The controller puts a content page (the award content page, `createAwradContent`, as far as names show) into
 // `_g_content`", the page's list hanging from its top centre.
 FABS_PLACE(in("createRankAwardView", "_g_content"), createAwradContent);

@@ -155,7 +155,9 @@ FABS_MODULE(createAvEnterView, createAvItem, createAvDetailView, createGoodComp,
 FABS_PLACE(screen, createAvEnterView, createAvDetailView, createAvUnlockView);
 // The controller "fills `_cl_list` with `createAvItem` rows, one per character"; "every element of the row lies in the
 // touch group `_g_touch` at (375, 130)", measured from the row's top-left corner.
-FABS_PLACE(in("createAvEnterView", "_cl_list").origin(0, 0), createAvItem);
+// A character row from its top-left corner, its figure's container centred at x 375, the middle of the 750-wide list: a
+// row of the list's width.
+FABS_PLACE(in("createAvEnterView", "_cl_list").box(750, 0).origin(0, 0), createAvItem);
 // "The bar's origin is the point of the holder that takes it, the bottom centre of the screen on all three host
 // screens; everything in it lies above that point."
 FABS_PLACE(in("createAvDetailView", "_g_goodComp"), createGoodComp);

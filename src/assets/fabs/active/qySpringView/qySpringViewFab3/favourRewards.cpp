@@ -177,12 +177,18 @@ FABS_PLACE(row.box(738, 0).origin(369, 0), createAvLoveReward);
 // "the controller sets the count": no holder or place is given.
 FABS_PLACE(row, createChanceAwardIcon);
 // A favour level row whose origin is its top-left corner.
-FABS_PLACE(in("createAvGoodPop", "_cl_list").origin(0, 0), createAvGoodItem);
+// "A row whose origin is its top-left corner: a background 640 by 160 from x 10", the title "on the row's centre line",
+// x 325: a row 650 wide, its background reaching its right end.
+FABS_PLACE(in("createAvGoodPop", "_cl_list").box(650, 0).origin(0, 0), createAvGoodItem);
 // The panel "fills `_cl_list` with the character reward rows", each drawn from its top-left corner, its background
 // anchored at (0, 0) on the origin: "a row 220 high", "a row 200 high" and "a row 380 high in two bands".
+// Its design gives it no width.
 FABS_PLACE(in("createAvLoveReward", "_cl_list").box(0, 220), createGoodRewardItem);
+// Its design gives it no width.
 FABS_PLACE(in("createAvLoveReward", "_cl_list").box(0, 200), createStoryRewardItem1);
-FABS_PLACE(in("createAvLoveReward", "_cl_list").box(0, 380), createStoryRewardItem2);
+// "A row 380 high in two bands split by a separator", its title plate "at the top centre", x 339, and the separator
+// from x 9 to 669: a row 678 wide.
+FABS_PLACE(in("createAvLoveReward", "_cl_list").box(678, 380), createStoryRewardItem2);
 // The favour toast is a message strip centred on its origin.
 FABS_PLACE(popup, createGoodToast);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

@@ -192,12 +192,14 @@ FABS_PLACE(screen, createChatHisView);
 // The gift shop, its 1166-high frame "at (375, 114)", laid out in screen coordinates.
 FABS_PLACE(screen, createGiftShopView);
 // The gift cells of `_cl_gift`, each with its background centred at (90, 120) of the cell, and the gift shop cells,
-// their background "at (0, 0) with anchor (0, 0)": both drawn from their top-left corner.
-FABS_PLACE(in("createAvGiftView", "_cl_gift").origin(0, 0), createAvGiftGiveItem);
-FABS_PLACE(in("createGiftShopView", "_cl_cusListView").origin(0, 0), createGiftShopItem);
+// their background "at (0, 0) with anchor (0, 0)": both drawn from their top-left corner. A gift cell is so 180 by 240;
+// a shop cell has its name and icon on its centre line x 105.5, so it is 211 wide, three to a line.
+FABS_PLACE(in("createAvGiftView", "_cl_gift").box(180, 240), createAvGiftGiveItem);
+FABS_PLACE(in("createGiftShopView", "_cl_cusListView").box(211, 0).origin(0, 0), createGiftShopItem);
 // The answer rows "go into the answer holders `_g_answer` of the talk screen", each at the holder's origin.
 FABS_PLACE(in("createAvChatView", "_g_answer"), createAnswerItem1, createAnswerItem2);
 // The controller "fills `_cl_list` with chat history rows", the bubble "anchor (0.5, 0), at y 16" of a row drawn from
-// its top-left corner.
-FABS_PLACE(in("createChatHisView", "_cl_list").origin(0, 0), createChatHis1Item, createChatHis2Item);
+// its top-left corner. The two rows mirror each other, their bubbles from x 130 to 620 and from 35 to 525: rows 655
+// wide.
+FABS_PLACE(in("createChatHisView", "_cl_list").box(655, 0).origin(0, 0), createChatHis1Item, createChatHis2Item);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

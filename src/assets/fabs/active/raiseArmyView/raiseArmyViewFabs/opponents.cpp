@@ -167,8 +167,12 @@ FABS_MODULE(createQueryView, createPlayItem, createSelectAreaItem, createSaveIte
 FABS_PLACE(screen, createQueryView, createReportView);
 // The delayed table view "takes rows of `createPlayItem`", each on its background image at its natural size, and the
 // report screen's takes the defence report rows, "on the same background and badge": no size is given.
-FABS_PLACE(in("createQueryView", "_scrollView"), createPlayItem);
-FABS_PLACE(in("createReportView", "_scrollView"), createReportItem);
+// A recommended-player row stands on its background, centred on the origin: the origin stands on the 714-wide table's
+// centre line.
+FABS_PLACE(in("createQueryView", "_scrollView").box(714, 0, 357, 0), createPlayItem);
+// A defence report row, "on the same background and badge as the recommended-player row", centred on the origin: the
+// origin stands on the 737-wide table's centre line.
+FABS_PLACE(in("createReportView", "_scrollView").box(737, 0, 368.5, 0), createReportItem);
 // `_gAreaScroll` "takes entries of `createSelectAreaItem`", holding "137.7921 x 120 ... anchored at its top-left
 // corner: the server drop-down panel". An entry is a button at its natural size, centred on its origin: the first
 // stands in the middle of the panel's width, in the top half of its height.

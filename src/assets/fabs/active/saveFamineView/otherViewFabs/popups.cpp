@@ -126,8 +126,9 @@ FABS_PLACE(popup, createBackPop, createMView, createGuideConfirmPop);
 // The remove, multi-use and playback popups are laid out from their origin at the frame's title plate: their shared
 // frames hang from it.
 FABS_PLACE(centred, createRemoveView, createMultiUseTili, createPlaybackPop);
-// The controller fills the remove popup's list with remove cells, each laid out from its top-left corner.
-FABS_PLACE(in("createRemoveView", "_CusListView_13").origin(0, 0), createRemoveItem);
+// The chooseable cell, "laid from its top-left corner", its box's art at natural size and its icon, name and count in
+// the plain group `gCenter` at x 99: a cell 198 wide.
+FABS_PLACE(in("createRemoveView", "_CusListView_13").box(198, 0).origin(0, 0), createRemoveItem);
 // "A guide text block, whose places are measured from the guide page's centre (it goes into `_gTxt` of
 // `createMView`)", the group "at the origin", where "the root stands at the page's centre".
 FABS_PLACE(in("createMView", "_gTxt").at(0, 0), createGuideTxt);

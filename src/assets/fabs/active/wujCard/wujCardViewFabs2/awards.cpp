@@ -85,7 +85,9 @@ FABS_PLACE(row.box(700, 0, 350, 0), createAchieveView);
 // within the view.
 FABS_PLACE(in("createAchieveView", "_cs_cusScrollView").at(70, 45), createAchieveItem);
 // An NPC cell whose origin is its top-left corner, its parts centred 92.5 right of it.
-FABS_PLACE(in("createAchieveView", "_cl_cusListView").origin(0, 0), createNpcItem);
+// "An NPC cell whose origin is its top-left corner and whose parts are centred on the vertical line 92.5 right of it":
+// a cell 185 wide.
+FABS_PLACE(in("createAchieveView", "_cl_cusListView").box(185, 0).origin(0, 0), createNpcItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

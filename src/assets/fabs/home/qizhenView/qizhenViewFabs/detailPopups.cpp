@@ -266,8 +266,8 @@ FABS_MODULE(createQizhenDetailView, createSkinItem, createUpView, createUpItem, 
 FABS_PLACE(in("createQizhenDetailView", "_gTab2/container/_gCenterGroup").at(109.45, 25.72), createSkinItem);
 // The detail, drop and upgrade popups run down from their origin, the centre of their shared frame's title plate.
 FABS_PLACE(centred, createPetDetailView, createPetDropDetail, createQizhenDetailView, createUpView);
-// A material cell from an origin at its top left.
-FABS_PLACE(in("createUpView", "_CusListView_6").origin(0, 0), createUpItem);
+// "A material cell whose content is centred on x 122 from an origin at its top left", "three a row": a cell 244 wide.
+FABS_PLACE(in("createUpView", "_CusListView_6").box(244, 0).origin(0, 0), createUpItem);
 // "The controller puts numbered condition lines from `createLockItem` into `_g_condi2`, one under the other", each line
 // with "the index badge ... at the origin"; the first stands at the group's origin, as no point is given.
 FABS_PLACE(in("createPetDetailView", "gBottom/_g_condition/scrollView/_g_condi2"), createLockItem);

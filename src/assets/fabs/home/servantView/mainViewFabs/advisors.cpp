@@ -198,6 +198,7 @@ FABS_MODULE(createMoushiView, createMoushiItem1, createMoushiItem2, createMoushi
 // "The advisor screen, laid out on the design canvas": "the page begins 162 units below the top edge".
 FABS_PLACE(screen, createMoushiView);
 // The advisor row, drawn from its top-left corner.
+// Its row art keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createMoushiView", "_gTabContent1/_cusListView1").origin(0, 0), createMoushiItem1);
 // The servant seat card, 148 by 208, drawn from its top-left corner.
 FABS_PLACE(in("createMoushiView", "_gTabContent2/_cusListView2").box(148, 208), createMoushiItem2);

@@ -141,8 +141,9 @@ FABS_MODULE(createDisguiseChose, createDisguiseChoseItem, createDisguiseAction, 
 FABS_PLACE(popup, createDisguiseChose, createCompoundDialog, createCompoundDetail);
 // The disguise row, 632 by 138, built from its top-left corner.
 FABS_PLACE(in("createDisguiseChose", "_CusListView").box(632, 138), createDisguiseChoseItem);
-// The compose cell, built from its top-left corner.
-FABS_PLACE(in("createCompoundDialog", "_cusListView").origin(0, 0), createCompoundItem);
+// The compose cell, "built from its top-left corner, its parts centred on one vertical line", which stands at x 103: a
+// cell 206 wide.
+FABS_PLACE(in("createCompoundDialog", "_cusListView").box(206, 0).origin(0, 0), createCompoundItem);
 // Its origin is the middle of the screen's top edge.
 FABS_PLACE(at(375, 0), createDisguiseAction);
 // "The hundred-stamp screen, a full screen", its background "anchored at its top centre at the screen's top".
