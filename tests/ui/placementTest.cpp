@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -403,11 +404,7 @@ struct AwaitingItsBox {
   Seen seen;
   std::string_view past;
 };
-constexpr AwaitingItsBox kRowsAwaitingTheirBox[] = {
-    {"assets.fabs.home.qizhenView.servantViewQizhen createQizhenUserItem", Seen::placed, "its name, 13 past the left"},
-    {"assets.fabs.active.allianceMvpVote.allianceMvpVoteViewFabs createItemNotice", Seen::inItsList,
-     "its time, 4 past the right"},
-};
+constexpr std::array<AwaitingItsBox, 0> kRowsAwaitingTheirBox{};
 
 bool isAwaitingItsBox(const catalog::Entry& entry, Seen seen) {
   const std::string name = std::string(entry.module) + " " + std::string(entry.factory);

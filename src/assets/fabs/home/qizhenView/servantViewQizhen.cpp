@@ -249,7 +249,10 @@ FABS_PLACE(in("createQizhenReplaceList", "_CusListView1").box(0, 205), createPet
 // "`_CusListView` of the overview takes title rows from `createQizhenUserItemTitle` and cells from
 // `createQizhenUserItem`", a list that "gives no item size": a title row is "a group holding one empty group at its
 // origin", and a cell, "its origin at its top centre", hangs its plate of no stated width from it.
-FABS_PLACE(in("createQizhenUserView", "_CusListView"), createQizhenUserItemTitle, createQizhenUserItem);
+FABS_PLACE(in("createQizhenUserView", "_CusListView"), createQizhenUserItemTitle);
+// The list sets one cell a line from its left edge; a cell's width is not given, so its top centre is put on the
+// list's centre line, a chosen box of the list's width.
+FABS_PLACE(in("createQizhenUserView", "_CusListView").box(750, 0, 375, 0), createQizhenUserItem);
 // "The full-screen treasure overview".
 FABS_PLACE(screen, createQizhenUserView);
 }  // namespace assets::fabs::home::qizhenView::servantViewQizhen
