@@ -282,10 +282,9 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 // it", and "the message row, 660 wide ...; its separator at y 145.001 closes it".
 FABS_PLACE(in("createVisitList", "_CusListView").box(660, 145.001), createVisitItem2);
 FABS_PLACE(in("createVisitList", "_CusListView").box(660, 170.9996), createVisitItem3);
-// "The cook award card, laid out from its top-left corner", "664.0471 high at natural width" ("the natural widths of
-// the cook award card ... the factories leave unset").
-// Its design gives it no width.
-FABS_PLACE(in("createCookAward", "_cl_curList").box(0, 664.0471).origin(0, 0), createCookAwardItem);
+// "The cook award card, laid out from its top-left corner, its centre line at x 339.5", "664.0471 high at natural
+// width": a card 679 wide about that line.
+FABS_PLACE(in("createCookAward", "_cl_curList").box(679, 664.0471).origin(0, 0), createCookAwardItem);
 // The repeat-get banner is laid out downwards from its top centre, the origin.
 FABS_PLACE(centred, createRepeatGetView);
 // The event's rank row, 630 by 65 and centred on its origin.
