@@ -4,6 +4,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "display/frames.hpp"
+#include "display/resources.hpp"
 #include "ui/prefabRoot.hpp"
 
 namespace ui {
@@ -59,16 +61,20 @@ void List::setRowCount(std::size_t count) {
 }
 
 void List::update(float seconds) {
+  WeakRef self(this);
   if (!isVirtual()) {
+    coast(seconds);
+    if (restsAsLeft()) return;
     keepRows(seconds);
+    if (self) noteRest();
     return;
   }
   // Should it stop being virtual, it measures its rows afresh.
   kept_.reset();
   rowsChanged_ = true;
-  WeakRef self(this);
   ScrollView::update(seconds);
-  if (!self || (window_ && !slideWindow())) return;
+  if (!self || restsAsLeft()) return;
+  if (window_ && !slideWindow()) return;
   placeRows();
   // An offset asked for before the rows were measured, past their end, moves the rows in view; so does one that fewer
   // or shorter rows leave past where they now end, taken as far as a frame that lets no time pass takes it.
@@ -77,11 +83,31 @@ void List::update(float seconds) {
   keepWithinReach();
   const bool moved = scrollOffset(kX) != wasAt[kX] || scrollOffset(kY) != wasAt[kY];
   if (moved && (!window_ || slideWindow())) placeRows();
+  if (self) noteRest();
 }
+
+bool List::restsAsLeft() {
+  // Outside a frame, as on a loader thread that measures a screen ahead, or where a kind that doesn't note its writes
+  // shows, it can't tell.
+  if (!frameInProgress().isEveryWriteNoted || rest_.writes == 0 || !isMeasured_) return false;
+  if (window_ && (window_->isStale || children().size() != window_->rowsAlive)) return false;
+  if (rest_.writes != writesNoted() || rest_.generation != resourcesGeneration() ||
+      rest_.revision != resources().revision()) {
+    return false;
+  }
+  if (isVirtual()) return true;  // time has passed for its rows in ScrollView::update
+  if (rowsChanged_ || !kept_ || kept_->measures.size() != children().size()) return false;
+  auto [first, last] = rowsNearView();
+  auto rows = children();
+  return std::none_of(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                      rows.begin() + static_cast<std::ptrdiff_t>(last),
+                      [](const Owned& row) { return row->isVisible && row->isUpdated(); });
+}
+
+void List::noteRest() { rest_ = {writesNoted(), resourcesGeneration(), resources().revision()}; }
 
 void List::keepRows(float seconds) {
   WeakRef self(this);
-  coast(seconds);
   if (!kept_) kept_ = std::make_unique<Kept>();
   Kept& kept = *kept_;
   ListLayout layout = arrangement();
