@@ -26,6 +26,8 @@ ScrollView::ScrollView(const ScrollViewOptions& options)
       isBounceEnabled(options.isBounceEnabled),
       Friction(options.Friction.valueOr(0.97)) {
   place(options);
+  // Its offsets, and a list's rows near its view, are not held in its fields.
+  isComparedEachFrame();
 }
 
 namespace {
@@ -162,7 +164,7 @@ void ScrollView::scrollTo(Axis axis, double offset) {
   if (!isFinite(offset, axis, "told to scroll to")) return;
   isAsked_[axis] = scrolls(axis) && !isContentMeasured();
   scrollAxis(axis) = {std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis))};
-  noteWrite();
+  noteWrite(this);
 }
 
 bool ScrollView::takeAskedOffsets() {
@@ -174,7 +176,7 @@ bool ScrollView::takeAskedOffsets() {
     moved = moved || within != offset;
     offset = within;
   }
-  if (moved) noteWrite();
+  if (moved) noteWrite(this);
   return moved;
 }
 
@@ -183,7 +185,7 @@ void ScrollView::scrollToStart() {
     isAsked_[axis] = false;
     if (motion_) scrollAxis(axis) = {};
   }
-  noteWrite();
+  noteWrite(this);
 }
 
 bool ScrollView::isCoasting() const {
@@ -198,7 +200,7 @@ void ScrollView::drag(Vec by) {
     isAsked_[axis] = false;  // the finger takes over
     if (scrolls(axis)) scrollAxis(axis).drag(-by[axis], limits(axis));
   }
-  noteWrite();
+  noteWrite(this);
 }
 
 /// The offsets before time passes, or a range is kept: a frame draws a view that moved.
@@ -209,7 +211,7 @@ class ScrollView::OffsetsNow {
     // Compared as bits, as a frame draws them.
     if (std::bit_cast<std::uint64_t>(x_) != std::bit_cast<std::uint64_t>(view.scrollOffset(kX)) ||
         std::bit_cast<std::uint64_t>(y_) != std::bit_cast<std::uint64_t>(view.scrollOffset(kY))) {
-      noteWrite();
+      noteWrite(&view);
     }
   }
 

@@ -68,7 +68,7 @@ class ScrollView : public Group {
   void drag(Vec by);
   void letGo() {
     motion().isHeld = false;
-    noteWrite();
+    noteWrite(this);
   }
 
  protected:
