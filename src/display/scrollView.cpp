@@ -120,8 +120,14 @@ float reachOf(Box box, Axis axis) { return axis == kX ? box.right : box.bottom; 
 
 }  // namespace
 
-double ScrollView::contentLength(Axis axis) const {
+Box ScrollView::contentBounds() const {
+  if (isContentKept()) return content_.bounds;
   // As childBounds, noting on the way the child that reaches farthest.
+  content_.writes = writesNoted();
+  // Where a kind that doesn't note its writes shows, or outside a frame, it can't tell whether its content changed.
+  content_.isNoted = frameInProgress().isEveryWriteNoted;
+  content_.generation = resourcesGeneration();
+  content_.revision = resources().revision();
   Box all;
   auto children = this->children();
   for (std::size_t index = 0; index < children.size(); ++index) {
@@ -133,13 +139,29 @@ double ScrollView::contentLength(Axis axis) const {
     }
     all = all.joined(shown);
   }
-  return reachOf(all, axis);
+  content_.bounds = all;
+  content_.isKept = true;
+  return all;
 }
+
+bool ScrollView::isContentKept() const {
+  if (!content_.isKept || !content_.isNoted || content_.generation != resourcesGeneration() ||
+      content_.revision != resources().revision()) {
+    return false;
+  }
+  // Every write since was to the view itself, as a scroll is: its content is as it was.
+  const void* places[2 * writes::kKnown];
+  const int written = placesWritten(content_.writes, places);
+  return written >= 0 && std::all_of(places, places + written, [this](const void* place) { return place == this; });
+}
+
+double ScrollView::contentLength(Axis axis) const { return reachOf(contentBounds(), axis); }
 
 bool ScrollView::rangeReaches(Axis axis, double offset) const {
   // The content is at least as long as any child reaches, whatever the others do: one that reaches past the offset
   // settles it. An offset at the very end needs the child that reaches farthest, which is why it is asked.
   const double room = this->room()[axis];
+  if (isContentKept()) return reachOf(content_.bounds, axis) - room >= offset;
   auto children = this->children();
   if (const std::size_t farthest = farthest_[axis]; farthest < children.size() && children[farthest]->isVisible) {
     const Box shown = shownBox(*children[farthest]);

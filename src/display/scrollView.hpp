@@ -148,6 +148,17 @@ class ScrollView : public Group {
   mutable bool saidTaken_ = false;
   /// The index of the child that reached farthest along each axis when the content was last measured.
   mutable std::size_t farthest_[2] = {};
+  /// The box around its visible children as last measured, and the writes noted (display/field.hpp) and the art then:
+  /// while nothing but the view itself is written, as a scroll writes it, and the art is the same, the box is too, if
+  /// it was measured in a frame that found only kinds that note their writes.
+  struct Content {
+    Box bounds;
+    std::uint64_t writes = 0, generation = 0, revision = 0;
+    bool isKept = false, isNoted = false;
+  };
+  mutable Content content_;
+  Box contentBounds() const;
+  bool isContentKept() const;
 };
 
 }  // namespace display
