@@ -30,7 +30,11 @@ constinit thread_local Taken taken[kTakenKept];
 
 }  // namespace
 
+/// How many counts took a write whose place was not known: an element may have been freed or moved since.
+constinit thread_local std::uint64_t unknownTaken = 0;
+
 void takeNoted() {
+  if (noted == kUnknown) ++unknownTaken;
   Taken& kept = taken[++count % kTakenKept];
   kept.count = count;
   kept.noted = noted;
@@ -143,6 +147,27 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
   }
 }
 
+namespace {
+
+/// Which object each of the places last written was found in, under which root, and the objects compared in every
+/// frame found on the way; good while no write of an unknown place was taken and nothing began or stopped being
+/// compared, so that the objects compared, and so the one that begins nearest before each place, are the same.
+struct Found {
+  static constexpr std::size_t kKept = 8;
+  const Object* root = nullptr;
+  std::uint64_t unknownTaken = 0, comparedChanges = 0;
+  std::size_t places = 0, eachFrame = 0;
+  const void* place[kKept] = {};
+  Object* in[kKept] = {};
+  Object* comparedEachFrame[kKept] = {};
+  bool isWhole = true;  ///< whether every object compared in every frame is among those
+};
+constinit thread_local Found found;
+/// Counts the objects that began or stopped showing, or whose group draws others of its children.
+constinit thread_local std::uint64_t comparedChanges = 0;
+
+}  // namespace
+
 bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
   const bool compares = !isMarkedOnly || isWritten_;
   isWritten_ = isWrittenBelow_ = 0;
@@ -182,6 +207,7 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
     // among which another may draw now.
     const bool isAllDrawn = isGroup_ && drawn.size() == static_cast<const Group*>(this)->children().size();
     if (hasChanged_ && (!wasShown_ || !isAllDrawn)) childrenMarkedOnly = false;
+    if (wasShown_ != isShown || (hasChanged_ && isGroup_ && !isAllDrawn)) ++comparedChanges;
     wasShown_ = isShown;
   } else {
     hasChanged_ = 0;
@@ -213,7 +239,14 @@ void Object::findWritten(std::span<const void* const> places, std::span<Object*>
   if (!isGroup_) return;
   // A list draws only the rows near its view; a plain group all its children.
   const auto* group = static_cast<const Group*>(this);
-  if (isComparedEachFrame_) markWritten();
+  if (isComparedEachFrame_) {
+    markWritten();
+    if (found.eachFrame < Found::kKept) {
+      found.comparedEachFrame[found.eachFrame++] = this;
+    } else {
+      found.isWhole = false;
+    }
+  }
   if (!isPresent()) return;
   for (const Owned& child : isComparedEachFrame_ ? group->drawnChildren() : std::span<const Owned>(group->children_)) {
     child->findWritten(places, nearest);
@@ -226,13 +259,33 @@ void Object::markWritten() {
 }
 
 void Object::markWritten(std::span<const void* const> places) {
+  // The places of a countdown's text, written again in each frame, were found before.
+  const bool isFoundBefore =
+      found.root == this && found.isWhole && found.unknownTaken == writes::unknownTaken &&
+      found.comparedChanges == comparedChanges && std::ranges::all_of(places, [](const void* place) {
+        return std::find(found.place, found.place + found.places, place) != found.place + found.places;
+      });
+  if (isFoundBefore) {
+    for (const void* place : places) {
+      const std::size_t at =
+          static_cast<std::size_t>(std::find(found.place, found.place + found.places, place) - found.place);
+      if (found.in[at]) found.in[at]->markWritten();
+    }
+    for (Object* each : std::span(found.comparedEachFrame, found.eachFrame)) each->markWritten();
+    return;
+  }
+  found = {this, writes::unknownTaken, comparedChanges};
   constexpr std::size_t kAtOnce = 16;
   do {
     const std::span<const void* const> some = places.first(std::min(places.size(), kAtOnce));
     Object* nearest[kAtOnce] = {};
     findWritten(some, std::span(nearest, some.size()));
-    for (Object* written : std::span(nearest, some.size())) {
-      if (written) written->markWritten();
+    for (std::size_t each = 0; each < some.size(); ++each) {
+      if (nearest[each]) nearest[each]->markWritten();
+      if (found.places < Found::kKept) {
+        found.place[found.places] = some[each];
+        found.in[found.places++] = nearest[each];
+      }
     }
     places = places.subspan(some.size());
   } while (!places.empty());
