@@ -124,8 +124,10 @@ Box ScrollView::contentBounds() const {
   if (isContentKept()) return content_.bounds;
   // As childBounds, noting on the way the child that reaches farthest.
   content_.writes = writesNoted();
-  // Where a kind that doesn't note its writes shows, or outside a frame, it can't tell whether its content changed.
-  content_.isNoted = frameInProgress().isEveryWriteNoted;
+  // Where a kind that doesn't note its writes shows, it can't tell whether its content changed. Outside a frame, as
+  // a controller scrolls it, what showed is what its last frame found.
+  const FrameCount& frame = frameInProgress();
+  content_.isNoted = frame.now != 0 ? frame.isEveryWriteNoted : content_.wasEveryWriteNoted;
   content_.generation = resourcesGeneration();
   content_.revision = resources().revision();
   Box all;
@@ -276,6 +278,7 @@ void ScrollView::coast(float seconds) {
     }
     motion_->lastFrame = frame.now;
   }
+  if (frame.now != 0) content_.wasEveryWriteNoted = frame.isEveryWriteNoted;
   // An offset asked for stands still till the content is measured, which would take it back within a range of 0.
   if (!motion_) return;
   // At rest with nothing written since, where its content is all of kinds that note their writes, it would find its

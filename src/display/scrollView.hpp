@@ -155,6 +155,8 @@ class ScrollView : public Group {
     Box bounds;
     std::uint64_t writes = 0, generation = 0, revision = 0;
     bool isKept = false, isNoted = false;
+    /// Whether the last frame that brought the view up to date found only kinds that note their writes.
+    bool wasEveryWriteNoted = false;
   };
   mutable Content content_;
   Box contentBounds() const;
