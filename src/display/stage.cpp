@@ -78,8 +78,9 @@ const DrawList& Stage::frame(float seconds) {
   isDrawn_ = false;
   const Box screen = Box::at({}, size_);
   bool isPatched = false;
-  if (isScreenAsBefore) {
-    // What changed draws aside, and takes the place of what it drew before: in place where it is as long.
+  if (isScreenAsBefore && written >= 0) {
+    // What the few writes changed draws aside, and takes the place of what it drew before: in place where it is as
+    // long. Where more may have changed, the frame is made anew from the one before, which copies the rest once.
     patch_.before = &drawList_;
     patch_.at = 0;
     patch_.shift = 0;
@@ -91,8 +92,10 @@ const DrawList& Stage::frame(float seconds) {
     if (isPatched && &patch_.apply(drawList_, making_) == &making_) drawList_.swap(making_);
   }
   if (!isPatched) {
+    // A patch that went wrong has left no run of the frame before that can be told: everything draws anew.
+    const bool isCopied = isScreenAsBefore && written < 0;
     making_.clear();
-    root_.drawInParent(Canvas::ofFrame(making_, screen, nullptr));
+    root_.drawInParent(Canvas::ofFrame(making_, screen, isCopied ? &drawList_ : nullptr));
     drawList_.swap(making_);
   }
   isDrawn_ = true;
