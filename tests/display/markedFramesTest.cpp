@@ -92,12 +92,12 @@ TEST(AFrameAfterWrites, IsWhatTheTreeDrawsAnew) {
         [](Screen& s) { s.texts[0]->setText(""); }}},
       {"an element hidden and shown again",
        {[](Screen& s) { s.rect->isVisible = false; }, [](Screen& s) { s.rect->isVisible = true; }}},
-      {"a child moved while its group is hidden, then the group shown",
+      {"a child moved while its group is hidden, the group shown, and the child moved back",
        {[](Screen& s) { s.group->isVisible = false; }, [](Screen& s) { s.texts[5]->x = 90; },
-        [](Screen& s) { s.group->isVisible = true; }}},
-      {"a child moved while its group is clear, then the group shown",
+        [](Screen& s) { s.group->isVisible = true; }, [](Screen& s) { s.texts[5]->x = 0; }}},
+      {"a child moved while its group is clear, the group shown, and the child moved back",
        {[](Screen& s) { s.group->alpha = 0; }, [](Screen& s) { s.rect->x = -40; },
-        [](Screen& s) { s.group->alpha = 1; }}},
+        [](Screen& s) { s.group->alpha = 1; }, [](Screen& s) { s.rect->x = 0; }}},
       {"a text in the scrolled map set, and the map scrolled",
        {[](Screen& s) {
           s.map->child<Group>("Group_6").child<Group>("_gBuild").child<Group>("g1").child<ui::Text>("txtName").setText(
