@@ -98,6 +98,20 @@ TEST(AFrameAfterWrites, IsWhatTheTreeDrawsAnew) {
       {"a child moved while its group is clear, the group shown, and the child moved back",
        {[](Screen& s) { s.group->alpha = 0; }, [](Screen& s) { s.rect->x = -40; },
         [](Screen& s) { s.group->alpha = 1; }, [](Screen& s) { s.rect->x = 0; }}},
+      {"the same fields written in every frame while a group is hidden, as it is shown, and after",
+       {[](Screen& s) { s.group->isVisible = false; },
+        [](Screen& s) {
+          s.texts[5]->x = 90;
+          s.group->isVisible = false;
+        },
+        [](Screen& s) {
+          s.group->isVisible = true;
+          s.texts[5]->x = 95;
+        },
+        [](Screen& s) {
+          s.group->isVisible = true;
+          s.texts[5]->x = 0;
+        }}},
       {"a text in the scrolled map set, and the map scrolled",
        {[](Screen& s) {
           s.map->child<Group>("Group_6").child<Group>("_gBuild").child<Group>("g1").child<ui::Text>("txtName").setText(
