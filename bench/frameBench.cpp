@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,31 +130,110 @@ void FrameOf500ChangedTexts(benchmark::State& state) {
 }
 BENCHMARK(FrameOf500ChangedTexts)->Unit(benchmark::kMicrosecond);
 
-/// A frame of a screen of 120 elements against a bare allocation of 200 bytes, measured in one process in rounds that
-/// take turns, so that a machine's load falls on all alike: a still frame, and one where a text changes, as a countdown
-/// does. The least of 15 rounds of each counts. The bounds: 100 allocations for a still frame, 400 for one text.
+/// The building-map search of 120 elements on a stage of its own, its map scrolled sideways to `offset`, and the first
+/// text that shows, from the front, which a frame may write as a countdown does.
+struct SearchMap {
+  explicit SearchMap(double offset) {
+    display::LogSink previous = display::setLogSink([](std::string_view) {});
+    ui::PrefabRoot& screen = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+                                 .create()
+                                 .insertInto(stage.root(), "screen");
+    display::setLogSink(previous);
+    view = &screen.field<display::ScrollView>("_cusScrollView");
+    auto findText = [&](auto& self, display::Object& object) -> void {
+      if (!object.isPresent()) return;
+      if (auto* label = dynamic_cast<ui::Label*>(&object); label && !counted) counted = label;
+      if (display::Group* group = object.asGroup()) {
+        for (const display::Owned& child : group->children()) self(self, *child);
+      }
+    };
+    findText(findText, stage.root());
+    stage.frame();
+    if (offset != 0) view->scrollTo(display::kX, offset);
+    stage.frame();
+  }
+
+  display::Stage stage{{750, 1334}};
+  display::ScrollView* view = nullptr;
+  ui::Label* counted = nullptr;
+};
+
+/// A rank list of 1,000 rows of the sect battle's damage, in the view that holds them, each row filled as its
+/// controller fills it: the module's own list, which makes only the rows in view (`virtual_`), or, when `isVirtual` is
+/// false, one that holds all 1,000.
+struct RankList {
+  explicit RankList(bool isVirtual) {
+    display::LogSink previous = display::setLogSink([](std::string_view) {});
+    constexpr std::string_view kModule = "active.sectBattleView.sectBattleFabs";
+    auto make = [kModule](std::size_t) { return catalog::entry(kModule, "createDemageItem").create(); };
+    auto fill = [](ui::PrefabRoot& row, std::size_t index) {
+      row.field<ui::Text>("_txt1").setText(std::to_string(index + 1));
+      row.field<ui::Text>("_txt2").setText("Player " + std::to_string(1000 + index * 7919 % 9000));
+      row.field<ui::Text>("_txt3").setText(std::to_string(1 + index * 7 % 40));
+      row.field<ui::Text>("_txt4").setText(std::to_string(3 * (1000 - index)));
+    };
+    if (isVirtual) {
+      ui::PrefabRoot& view = catalog::entry(kModule, "createDamageView").create().insertInto(stage.root(), "damage");
+      view.x = 375, view.y = 400;
+      view.field<ui::List>("_cusListView").setRows({1000, make, fill});
+    } else {
+      stage.root()
+          .insertWithTag("list", cUI::newCusList({.width = 750, .height = 1334, .x = 375, .y = 667}))
+          .as<ui::CusList>()
+          .setRows({1000, make, fill});
+    }
+    display::setLogSink(previous);
+    for (int i = 0; i < 3; ++i) stage.frame(1 / 60.0F);
+  }
+
+  display::Stage stage{{750, 1334}};
+};
+
+/// Frames of the building-map search (120 elements) and of a rank list against a bare allocation and free of 200
+/// bytes, measured in one process in rounds that take turns, so that a machine's load falls on all alike: a still
+/// frame and one where a text changes, as a countdown does, with the map as built and scrolled to its middle; the map
+/// scrolled by 3 px a frame, from its middle; the rank list of 1,000 rows at rest, of each kind. The least of 15 rounds
+/// of each counts. The bounds: 10 allocations for a still frame, 100 for one text, 400 for the map scrolled by 3 px, 20
+/// for a list at rest. Each kind of frame is compared, at the end, with a fresh stage's drawing of the same tree
+/// (`differs`, which must be 0).
 void FramesAgainstAnAllocation(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  display::LogSink previous = display::setLogSink([](std::string_view) {});
-  display::Stage stage({750, 1334});
-  catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
-      .create()
-      .insertInto(stage.root(), "screen");
-  display::setLogSink(previous);
-  // The first text that shows, from the front.
-  ui::Label* counted = nullptr;
-  auto findText = [&](auto& self, display::Object& object) -> void {
-    if (!object.isPresent()) return;
-    if (auto* label = dynamic_cast<ui::Label*>(&object); label && !counted) counted = label;
-    if (display::Group* group = object.asGroup()) {
-      for (const display::Owned& child : group->children()) self(self, *child);
-    }
-  };
-  findText(findText, stage.root());
-  stage.frame();
+  SearchMap built(0), scrolled(0), panned(0);
+  const double middle = built.view->scrollRange(display::kX) / 2;
+  scrolled.view->scrollTo(display::kX, middle);
+  scrolled.stage.frame();
+  RankList rows(true), allRows(false);
   constexpr int kRounds = 15, kFrames = 20'000, kAllocations = 200'000;
   auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
-  double allocation = 1e9, still = 1e9, oneText = 1e9;
+  struct Measure {
+    const char* name;
+    std::function<void(int)> frame;
+    double least = 1e9;
+  };
+  // 3 px a frame, to and fro across 300 px from the middle.
+  auto panTo = [middle](int i) { return middle - 150 + 3 * std::abs(i % 200 - 100); };
+  std::vector<Measure> measures = {
+      {"stillFrame", [&](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
+      {"oneText",
+       [&](int i) {
+         built.counted->setText(i % 2 == 0 ? "12" : "13");
+         benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data());
+       }},
+      {"stillFrameScrolled", [&](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
+      {"oneTextScrolled",
+       [&](int i) {
+         scrolled.counted->setText(i % 2 == 0 ? "12" : "13");
+         benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data());
+       }},
+      {"scrolledBy3Px",
+       [&](int i) {
+         panned.view->scrollTo(display::kX, panTo(i));
+         benchmark::DoNotOptimize(panned.stage.frame(1 / 60.0F).data());
+       }},
+      {"rankListAtRest", [&](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
+      {"allRowsAtRest", [&](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
+  };
+  double allocation = 1e9;
   for ([[maybe_unused]] auto iteration : state) {
     for (int round = 0; round < kRounds; ++round) {
       Clock::time_point start = Clock::now();
@@ -163,25 +243,61 @@ void FramesAgainstAnAllocation(benchmark::State& state) {
         std::free(memory);
       }
       allocation = std::min(allocation, seconds(start) / kAllocations);
-      start = Clock::now();
-      for (int i = 0; i < kFrames; ++i) benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
-      still = std::min(still, seconds(start) / kFrames);
-      start = Clock::now();
-      for (int i = 0; i < kFrames; ++i) {
-        counted->setText(i % 2 == 0 ? "12" : "13");
-        benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+      for (Measure& measure : measures) {
+        start = Clock::now();
+        for (int i = 0; i < kFrames; ++i) measure.frame(i);
+        measure.least = std::min(measure.least, seconds(start) / kFrames);
       }
-      oneText = std::min(oneText, seconds(start) / kFrames);
     }
   }
-  state.counters["allocation ns"] = allocation * 1e9;
-  state.counters["still frame us"] = still * 1e6;
-  state.counters["one text us"] = oneText * 1e6;
-  state.counters["still frame in allocations"] = still / allocation;
-  state.counters["one text in allocations"] = oneText / allocation;
-  state.counters["commands"] = static_cast<double>(stage.frame().size());
+  state.counters["allocationNs"] = allocation * 1e9;
+  for (const Measure& measure : measures) {
+    state.counters[std::string(measure.name) + "Us"] = measure.least * 1e6;
+    state.counters[std::string(measure.name) + "InAllocations"] = measure.least / allocation;
+  }
+  state.counters["commands"] = static_cast<double>(built.stage.frame().size());
+
+  // What a fresh stage draws of the same trees, written as the last frames left them.
+  int differs = 0;
+  auto compare = [&](SearchMap& measured, double offset, bool isWritten) {
+    SearchMap fresh(offset);
+    if (isWritten) fresh.counted->setText(measured.counted->text());
+    differs += measured.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+  };
+  compare(built, 0, true);
+  compare(scrolled, middle, true);
+  compare(panned, panned.view->scrollOffset(display::kX), false);
+  differs += rows.stage.frame(1 / 60.0F) != RankList(true).stage.frame(1 / 60.0F);
+  differs += allRows.stage.frame(1 / 60.0F) != RankList(false).stage.frame(1 / 60.0F);
+  state.counters["differs"] = differs;
 }
 BENCHMARK(FramesAgainstAnAllocation)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+/// The frames above alone, for a profile: a text of the map written each frame, the map as built (0) and scrolled to
+/// its middle (1); the map scrolled by 3 px a frame (2).
+void FrameOfTheSearchMap(benchmark::State& state) {
+  SearchMap map(0);
+  const double middle = map.view->scrollRange(display::kX) / 2;
+  if (state.range() == 1) map.view->scrollTo(display::kX, middle);
+  int frame = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    ++frame;
+    if (state.range() == 2) {
+      map.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(frame % 200 - 100));
+    } else {
+      map.counted->setText(frame % 2 == 0 ? "12" : "13");
+    }
+    benchmark::DoNotOptimize(map.stage.frame(1 / 60.0F).data());
+  }
+}
+BENCHMARK(FrameOfTheSearchMap)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+/// A rank list of 1,000 rows at rest: the module's virtual list (1), and one that holds all its rows (0).
+void FrameOfARankListAtRest(benchmark::State& state) {
+  RankList list(state.range() == 1);
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(list.stage.frame(1 / 60.0F).data());
+}
+BENCHMARK(FrameOfARankListAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 /// The memory that the trees of the whole catalog keep, for each element, as built: each tree is built alone and
 /// nothing is drawn. The bound is 313 bytes.

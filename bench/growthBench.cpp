@@ -131,7 +131,8 @@ void StatedRowsAskedForAgain(benchmark::State& state) {
 }
 BENCHMARK(StatedRowsAskedForAgain)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-/// A text of `bytes`, wrapped at the screen's width or all on one line, at the middle of the screen.
+/// A text of `bytes`, wrapped at the screen's width or all on one line, at the middle of the screen, its colour written
+/// in every frame, so that each draws the lines that show anew from the layout it keeps.
 void frameOfText(benchmark::State& state, bool wraps) {
   display::Stage stage({750, 1334});
   std::string words;
@@ -142,7 +143,11 @@ void frameOfText(benchmark::State& state, bool wraps) {
                    .as<ui::Text>();
   text.setText(words);
   stage.frame();
-  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  int frame = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    text.color = ++frame % 2 == 0 ? display::Color{255, 255, 255} : display::Color{255, 240, 200};
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
   state.counters["commands"] = static_cast<double>(stage.frame().size());
 }
 void FrameOfAWrappedText(benchmark::State& state) { frameOfText(state, true); }

@@ -42,7 +42,7 @@ Canvas Canvas::through(const Transform& inner, float alpha) const {
 }
 
 void Canvas::fill(Box area, Color color) const {
-  if (shows(area)) list_->emplace_back(DrawQuad{transform_, area, faded(color)});
+  if (shows(area)) add(DrawQuad{transform_, area, faded(color)});
 }
 
 void Canvas::outline(Box area, Color color, float thickness) const {
@@ -70,7 +70,7 @@ void Canvas::part(const Picture& picture, Box source, Box area, Color tint) cons
 }
 
 void Canvas::addPart(const Picture& picture, Box source, Box area, Rgba color) const {
-  list_->emplace_back(DrawQuad{transform_, area, color, &picture, source});
+  add(DrawQuad{transform_, area, color, &picture, source});
 }
 
 std::optional<Box> Canvas::visibleArea() const {
@@ -83,8 +83,7 @@ std::optional<Box> Canvas::visibleArea() const {
 }
 
 void Canvas::glyph(const Typeface& typeface, char32_t code, Vec pen, float size, const Ink& ink) const {
-  list_->emplace_back(
-      DrawGlyph{transform_, pen, &typeface, code, size, ink.outline, faded(ink.top), faded(ink.bottom)});
+  add(DrawGlyph{transform_, pen, &typeface, code, size, ink.outline, faded(ink.top), faded(ink.bottom)});
 }
 
 Rgba Canvas::faded(Color color) const {
@@ -114,6 +113,33 @@ void Canvas::standIn(const StandIn& standIn, Box area, Color tint) const {
   const Picture& white = pictureOf(shape);
   if (shape == StandIn::kPlate) return nineSlice(white, area, color, kPlateInsets);
   part(white, Box::at({}, white.size), area, color);
+}
+
+DrawList& Patch::apply(DrawList& before, DrawList& into) {
+  const bool isInPlace = std::ranges::all_of(runs, [](const Run& run) { return run.count == run.drawnCount; });
+  auto drawnRun = [this](const Run& run) {
+    const auto first = drawn.begin() + static_cast<std::ptrdiff_t>(run.drawnFrom);
+    return std::pair(first, first + static_cast<std::ptrdiff_t>(run.drawnCount));
+  };
+  if (isInPlace) {
+    for (const Run& run : runs) {
+      auto [first, last] = drawnRun(run);
+      std::copy(first, last, before.begin() + static_cast<std::ptrdiff_t>(run.from));
+    }
+    return before;
+  }
+  into.clear();
+  into.reserve(now());
+  std::size_t copied = 0;
+  for (const Run& run : runs) {
+    into.insert(into.end(), before.begin() + static_cast<std::ptrdiff_t>(copied),
+                before.begin() + static_cast<std::ptrdiff_t>(run.from));
+    auto [first, last] = drawnRun(run);
+    into.insert(into.end(), first, last);
+    copied = run.from + run.count;
+  }
+  into.insert(into.end(), before.begin() + static_cast<std::ptrdiff_t>(copied), before.end());
+  return into;
 }
 
 }  // namespace display

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "display/drawList.hpp"
 #include "display/values.hpp"
 
@@ -11,6 +15,28 @@ struct StandIn;
 struct Ink {
   Color top, bottom;
   float outline = 0;
+};
+
+/// A frame drawn into the list of the frame before, where only some elements changed: those that did draw anew aside,
+/// and the runs of the frame before that they replace are noted, to be put in their places at the end; the rest adds
+/// nothing. `at` walks the frame before, and `shift` is how far the frame being made runs ahead of it.
+struct Patch {
+  struct Run {
+    std::size_t from, count;            ///< in the frame before
+    std::size_t drawnFrom, drawnCount;  ///< in `drawn`
+  };
+  const DrawList* before = nullptr;
+  std::size_t at = 0;
+  std::ptrdiff_t shift = 0;
+  DrawList drawn;
+  std::vector<Run> runs;
+  /// Whether every element could tell which run of the frame before was its own; if not, the frame draws anew.
+  bool isSound = true;
+
+  std::size_t now() const { return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + shift); }
+  /// Puts the runs drawn in their places, into `before` where each is as long as the one it replaces, else into `into`.
+  /// Gives the frame made.
+  DrawList& apply(DrawList& before, DrawList& into);
 };
 
 /// What an object draws on: a draw list seen through the transform and alpha that the object inherits. Whatever is out
@@ -26,6 +52,13 @@ class Canvas {
     Canvas canvas(list, visible);
     canvas.records_ = true;
     canvas.before_ = before;
+    return canvas;
+  }
+  /// A stage's frame drawn into the frame before (Patch).
+  static Canvas ofPatch(Patch& patch, Box visible) {
+    Canvas canvas(patch.drawn, visible);
+    canvas.records_ = true;
+    canvas.patch_ = &patch;
     return canvas;
   }
 
@@ -60,18 +93,38 @@ class Canvas {
     beforeStart_ = beforeStart;
     start_ = start;
   }
+  /// The frame that this canvas patches, where its element drew as before and only some below it changed: what it
+  /// adds itself is in that frame already.
+  Patch* patch() const { return patch_; }
+  /// Makes this the canvas of an element that draws anew, aside, for a patch: its commands start at `start` of the
+  /// patch's own list.
+  void drawAside(std::size_t start) {
+    patch_ = nullptr;
+    before_ = nullptr;
+    start_ = start;
+  }
+  /// Makes this the canvas of an element whose commands start at `start` of the frame that `patch` makes.
+  void startPatched(std::size_t start) { start_ = start; }
 
   template <class Draw>
   void clipped(Box area, const Picture* mask, Draw draw) const {
     if (!shows(area)) return;
     Canvas inside = *this;
     inside.visible_ = visible_.cutTo(transform_(area));
-    list_->emplace_back(BeginClip{transform_, area, mask});
+    add(BeginClip{transform_, area, mask});
     draw(inside);
-    list_->emplace_back(EndClip{});
+    add(EndClip{});
   }
 
  private:
+  template <class Command>
+  void add(Command&& command) const {
+    if (patch_) [[unlikely]] {
+      ++patch_->at;  // as in the frame before
+    } else {
+      list_->emplace_back(std::forward<Command>(command));
+    }
+  }
   Rgba faded(Color color) const;
   void nineSlice(const Picture& picture, Box area, Color tint, Insets edge) const;
   void addPart(const Picture& picture, Box source, Box area, Rgba color) const;
@@ -83,6 +136,7 @@ class Canvas {
   bool records_ = false;
   const DrawList* before_ = nullptr;
   std::size_t beforeStart_ = 0, start_ = 0;
+  Patch* patch_ = nullptr;
 };
 
 }  // namespace display

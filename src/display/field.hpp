@@ -1,29 +1,42 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace display {
 
 namespace writes {
-/// Whether anything was written since the count was last read, and the count: see `noteWrite`. A write only sets the
-/// flag, a store that waits for nothing however many writes follow; whoever reads the count advances it past any write.
-[[gnu::tls_model("initial-exec")]] extern constinit thread_local bool isWritten;
+/// How many writes there were whose place is known, up to kKnown, since the count was last read (`writesNoted`), and
+/// their places; kUnknown once more were, or one whose place is not known. A write past kKnown stores nothing.
+inline constexpr std::uint8_t kKnown = 8, kUnknown = kKnown + 1;
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local std::uint8_t noted;
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local const void* places[kKnown];
 extern constinit thread_local std::uint64_t count;
+/// Advances the count past the writes noted, and keeps their places for `placesWritten`.
+void takeNoted();
 }  // namespace writes
 
-/// Says that something that a frame draws from may have changed: a field of an element written, a text set, a child
-/// inserted, taken out or moved, a scroll, a touch. A stage whose last frame saw the same count, on a screen of
-/// kinds that note every such write, knows that nothing changed and checks nothing (Stage::frame). Inline, as
-/// building a tree writes many fields.
-inline void noteWrite() { writes::isWritten = true; }
+/// Says that something that a frame draws from may have changed: a child inserted, taken out or moved, a touch, the
+/// focus. A stage whose last frame saw the same count, on a screen of kinds that note every such write, knows that
+/// nothing changed and checks nothing (Stage::frame). Inline, as building a tree writes many fields.
+inline void noteWrite() { writes::noted = writes::kUnknown; }
+/// The same of a write to the element whose memory holds `place`, such as one of its fields, and to nothing else: a
+/// frame that follows only such writes compares only the elements written and what lies above them.
+inline void noteWrite(const void* place) {
+  const std::uint8_t noted = writes::noted;
+  if (noted < writes::kUnknown) {
+    if (noted < writes::kKnown) writes::places[noted] = place;
+    writes::noted = static_cast<std::uint8_t>(noted + 1);
+  }
+}
 /// A count that has grown since any earlier call on this thread if, and only if, a write was noted in between.
 inline std::uint64_t writesNoted() {
-  if (writes::isWritten) {
-    writes::isWritten = false;
-    ++writes::count;
-  }
+  if (writes::noted != 0) writes::takeNoted();
   return writes::count;
 }
+/// Gives the places of every write noted since `writesNoted` gave `since`, those not yet counted included, as far as
+/// they are all known and no more than `into` holds: how many there are, or -1.
+int placesWritten(std::uint64_t since, std::span<const void*> into);
 
 /// A field of an element that a game reads and writes as it would a `T`: `image.x = 10`, `label.alpha *= 0.5F`,
 /// `float left = image.x`. Writing it notes the write, so that the next frame compares what it draws from. A member of
@@ -36,7 +49,7 @@ class Field {
   Field& operator=(const Field& other) { return *this = other.value_; }
   Field& operator=(T value) {
     value_ = value;
-    noteWrite();
+    noteWrite(this);
     return *this;
   }
 

@@ -74,7 +74,7 @@ class InlineString {
   // Assigning one notes a write (display/field.hpp): an element's path or font is one.
   InlineString& operator=(const InlineString& other) {
     if (this != &other) assign(other);
-    noteWrite();
+    noteWrite(this);
     return *this;
   }
   InlineString& operator=(InlineString&& other) noexcept {
@@ -82,12 +82,12 @@ class InlineString {
       if (isLong()) delete[] heap();
       take(other);
     }
-    noteWrite();
+    noteWrite(this);
     return *this;
   }
   InlineString& operator=(std::string_view text) {
     assign(text);
-    noteWrite();
+    noteWrite(this);
     return *this;
   }
 

@@ -12,9 +12,53 @@
 namespace display {
 
 namespace writes {
-[[gnu::tls_model("initial-exec")]] constinit thread_local bool isWritten = false;
+[[gnu::tls_model("initial-exec")]] constinit thread_local std::uint8_t noted = 0;
+[[gnu::tls_model("initial-exec")]] constinit thread_local const void* places[kKnown] = {};
 constinit thread_local std::uint64_t count = 0;
+
+namespace {
+
+/// The places of the last few counts' writes, each under its count: a stage that missed none of them compares only
+/// what they wrote.
+struct Taken {
+  std::uint64_t count = 0;
+  std::uint8_t noted = kUnknown;
+  const void* places[kKnown] = {};
+};
+constexpr std::size_t kTakenKept = 4;
+constinit thread_local Taken taken[kTakenKept];
+
+}  // namespace
+
+/// How many counts took a write whose place was not known: an element may have been freed or moved since.
+constinit thread_local std::uint64_t unknownTaken = 0;
+
+void takeNoted() {
+  if (noted == kUnknown) ++unknownTaken;
+  Taken& kept = taken[++count % kTakenKept];
+  kept.count = count;
+  kept.noted = noted;
+  if (noted < kUnknown) std::copy(places, places + noted, kept.places);
+  noted = 0;
+}
+
 }  // namespace writes
+
+int placesWritten(std::uint64_t since, std::span<const void*> into) {
+  using namespace writes;
+  if (noted == kUnknown || count - since > kTakenKept) return -1;
+  std::size_t found = 0;
+  for (std::uint64_t each = since + 1; each <= count; ++each) {
+    const Taken& kept = taken[each % kTakenKept];
+    if (kept.count != each || kept.noted == kUnknown || found + kept.noted > into.size()) return -1;
+    std::copy(kept.places, kept.places + kept.noted, into.begin() + static_cast<std::ptrdiff_t>(found));
+    found += kept.noted;
+  }
+  // And those noted since the count was last read.
+  if (found + noted > into.size()) return -1;
+  std::copy(places, places + noted, into.begin() + static_cast<std::ptrdiff_t>(found));
+  return static_cast<int>(found + noted);
+}
 
 Owned& Owned::operator=(Owned&& other) noexcept {
   delete std::exchange(object_, other.release());
@@ -50,6 +94,38 @@ Transform Object::transform() const {
 }
 
 void Object::drawInParent(const Canvas& parentCanvas) const {
+  if (Patch* patch = parentCanvas.patch()) [[unlikely]] {
+    // Drawn into the frame before, whose commands it walks, adding only what changed.
+    const std::size_t start = patch->now(), from = patch->at;
+    if (drawnCount_ == kRunTooLong || from + drawnCount_ > patch->before->size()) {
+      patch->isSound = false;
+    } else if (hasChanged_ && isPresent()) {
+      Canvas own = parentCanvas.through(transform(), alpha);
+      const std::size_t aside = patch->drawn.size();
+      own.drawAside(aside);
+      draw(own);
+      const std::size_t count = patch->drawn.size() - aside;
+      patch->runs.push_back({from, drawnCount_, aside, count});
+      patch->at += drawnCount_;
+      patch->shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(drawnCount_);
+    } else if (hasChanged_) {
+      // Hidden or clear now: its run goes.
+      patch->runs.push_back({from, drawnCount_, patch->drawn.size(), 0});
+      patch->at += drawnCount_;
+      patch->shift -= static_cast<std::ptrdiff_t>(drawnCount_);
+    } else if (hasChangedBelow_ && isPresent()) {
+      Canvas own = parentCanvas.through(transform(), alpha);
+      own.startPatched(start);
+      draw(own);
+      // What it drew of its own, and its children's runs, must have ended where its run did.
+      if (patch->at != from + drawnCount_) patch->isSound = false;
+    } else {
+      patch->at += drawnCount_;
+    }
+    drawnFrom_ = static_cast<std::uint32_t>(start - parentCanvas.start());
+    drawnCount_ = static_cast<std::uint32_t>(std::min<std::size_t>(patch->now() - start, kRunTooLong));
+    return;
+  }
   DrawList& list = parentCanvas.list();
   const std::size_t start = list.size();
   const DrawList* before = parentCanvas.before();
@@ -71,41 +147,148 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
   }
 }
 
-bool Object::checkDrawn(bool& isEveryWriteNoted) {
-  DrawnState state;
-  state.add(x, y);
-  state.add(xScale, yScale);
-  state.add(rotation, alpha);
-  state.add(anchorX, anchorY);
-  state.add(width_, height_);
-  state.add(std::uint64_t{timesInserted()} << 8U | std::uint64_t{isVisible} << 2U | std::uint64_t{isWidthGiven_} << 1U |
-            std::uint64_t{isHeightGiven_});
-  // What is hidden or clear draws nothing, whatever its kind would draw from.
-  bool isKnown = true, below = false;
-  if (isPresent()) {
-    if (!isKindSeen_) [[unlikely]] {
-      isKindDrawnAsKnown_ = typeid(*this) == drawnKind();
-      isKindNotingWrites_ = typeid(*this) == kindNotingWrites();
-      isKindSeen_ = 1;
-    }
-    isKnown = addDrawnState(state) && isKindDrawnAsKnown_;
-    isEveryWriteNoted = isEveryWriteNoted && isKnown && isKindNotingWrites_;
-    if (isGroup_) {
-      const auto* group = static_cast<const Group*>(this);
-      // A child inserted, taken out or put elsewhere among those drawn, and what changed below.
-      const std::span<const Owned> drawn = group->drawnChildren();
-      state.add(std::uint64_t{drawn.size()});
-      for (const Owned& child : drawn) {
-        state.add(child.get());
-        below |= child->checkDrawn(isEveryWriteNoted);
+namespace {
+
+/// Which object each of the places last written was found in, under which root, and the objects compared in every
+/// frame found on the way; good while no write of an unknown place was taken and nothing began or stopped being
+/// compared, so that the objects compared, and so the one that begins nearest before each place, are the same.
+struct Found {
+  static constexpr std::size_t kKept = 8;
+  const Object* root = nullptr;
+  std::uint64_t unknownTaken = 0, comparedChanges = 0;
+  std::size_t places = 0, eachFrame = 0;
+  const void* place[kKept] = {};
+  Object* in[kKept] = {};
+  Object* comparedEachFrame[kKept] = {};
+  bool isWhole = true;  ///< whether every object compared in every frame is among those
+};
+constinit thread_local Found found;
+/// Counts the objects that began or stopped showing, or whose group draws others of its children.
+constinit thread_local std::uint64_t comparedChanges = 0;
+
+}  // namespace
+
+bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
+  const bool compares = !isMarkedOnly || isWritten_;
+  isWritten_ = isWrittenBelow_ = 0;
+  // What is hidden or clear draws nothing, whatever its kind would draw from; nor is anything below it compared.
+  const bool isShown = isPresent();
+  std::span<const Owned> drawn;
+  if (isShown && isGroup_) drawn = static_cast<const Group*>(this)->drawnChildren();
+  bool childrenMarkedOnly = isMarkedOnly;
+  if (compares) {
+    DrawnState state;
+    state.add(x, y);
+    state.add(xScale, yScale);
+    state.add(rotation, alpha);
+    state.add(anchorX, anchorY);
+    state.add(width_, height_);
+    state.add(std::uint64_t{timesInserted()} << 8U | std::uint64_t{isVisible} << 2U |
+              std::uint64_t{isWidthGiven_} << 1U | std::uint64_t{isHeightGiven_});
+    bool isKnown = true;
+    if (isShown) {
+      if (!isKindSeen_) [[unlikely]] {
+        isKindDrawnAsKnown_ = typeid(*this) == drawnKind();
+        isKindNotingWrites_ = typeid(*this) == kindNotingWrites();
+        isKindSeen_ = 1;
+      }
+      isKnown = addDrawnState(state) && isKindDrawnAsKnown_;
+      isEveryWriteNoted = isEveryWriteNoted && isKnown && isKindNotingWrites_;
+      if (isGroup_) {
+        // A child inserted, taken out or put elsewhere among those drawn.
+        state.add(std::uint64_t{drawn.size()});
+        for (const Owned& child : drawn) state.add(child.get());
       }
     }
+    const std::uint64_t now = isKnown ? state.value() : 0;
+    hasChanged_ = now == 0 || now != drawnState_ || state.isMarked();
+    drawnState_ = now;
+    // Below what had not shown, writes were not looked for; nor below a group that draws only some of its children,
+    // among which another may draw now.
+    const bool isAllDrawn = isGroup_ && drawn.size() == static_cast<const Group*>(this)->children().size();
+    if (hasChanged_ && (!wasShown_ || !isAllDrawn)) childrenMarkedOnly = false;
+    if (wasShown_ != isShown || (hasChanged_ && isGroup_ && !isAllDrawn)) ++comparedChanges;
+    wasShown_ = isShown;
+  } else {
+    hasChanged_ = 0;
   }
-  const std::uint64_t now = isKnown ? state.value() : 0;
-  hasChanged_ = now == 0 || now != drawnState_ || state.isMarked();
-  drawnState_ = now;
+  bool below = false;
+  for (const Owned& child : drawn) {
+    if (!childrenMarkedOnly || child->isWritten_ || child->isWrittenBelow_) {
+      below |= child->checkDrawn(isEveryWriteNoted, childrenMarkedOnly);
+    } else {
+      child->hasChanged_ = child->hasChangedBelow_ = 0;
+    }
+  }
   hasChangedBelow_ = below;
   return hasChanged_ || below;
+}
+
+bool Object::checkWritten(bool& isEveryWriteNoted) {
+  if (isWritten_ || isWrittenBelow_) return checkDrawn(isEveryWriteNoted, true);
+  hasChanged_ = hasChangedBelow_ = 0;
+  return false;
+}
+
+void Object::findWritten(std::span<const void* const> places, std::span<Object*> nearest) {
+  const auto begins = reinterpret_cast<std::uintptr_t>(this);
+  for (std::size_t each = 0; each < places.size(); ++each) {
+    const auto place = reinterpret_cast<std::uintptr_t>(places[each]);
+    if (begins <= place && begins > reinterpret_cast<std::uintptr_t>(nearest[each])) nearest[each] = this;
+  }
+  if (!isGroup_) return;
+  // A list draws only the rows near its view; a plain group all its children.
+  const auto* group = static_cast<const Group*>(this);
+  if (isComparedEachFrame_) {
+    markWritten();
+    if (found.eachFrame < Found::kKept) {
+      found.comparedEachFrame[found.eachFrame++] = this;
+    } else {
+      found.isWhole = false;
+    }
+  }
+  if (!isPresent()) return;
+  for (const Owned& child : isComparedEachFrame_ ? group->drawnChildren() : std::span<const Owned>(group->children_)) {
+    child->findWritten(places, nearest);
+  }
+}
+
+void Object::markWritten() {
+  isWritten_ = 1;
+  for (Object* above = parent(); above && !above->isWrittenBelow_; above = above->parent()) above->isWrittenBelow_ = 1;
+}
+
+void Object::markWritten(std::span<const void* const> places) {
+  // The places of a countdown's text, written again in each frame, were found before.
+  const bool isFoundBefore =
+      found.root == this && found.isWhole && found.unknownTaken == writes::unknownTaken &&
+      found.comparedChanges == comparedChanges && std::ranges::all_of(places, [](const void* place) {
+        return std::find(found.place, found.place + found.places, place) != found.place + found.places;
+      });
+  if (isFoundBefore) {
+    for (const void* place : places) {
+      const std::size_t at =
+          static_cast<std::size_t>(std::find(found.place, found.place + found.places, place) - found.place);
+      if (found.in[at]) found.in[at]->markWritten();
+    }
+    for (Object* each : std::span(found.comparedEachFrame, found.eachFrame)) each->markWritten();
+    return;
+  }
+  found = {this, writes::unknownTaken, comparedChanges};
+  constexpr std::size_t kAtOnce = 16;
+  do {
+    const std::span<const void* const> some = places.first(std::min(places.size(), kAtOnce));
+    Object* nearest[kAtOnce] = {};
+    findWritten(some, std::span(nearest, some.size()));
+    for (std::size_t each = 0; each < some.size(); ++each) {
+      if (nearest[each]) nearest[each]->markWritten();
+      if (found.places < Found::kKept) {
+        found.place[found.places] = some[each];
+        found.in[found.places++] = nearest[each];
+      }
+    }
+    places = places.subspan(some.size());
+  } while (!places.empty());
 }
 
 void Object::needsUpdates() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -112,9 +113,9 @@ class Object {
   /// frame before where neither the element, nor anything below it, nor its canvas has changed since.
   std::uint64_t drawnState_ = 0;
   mutable std::uint32_t drawnFrom_ = 0;
-  mutable std::uint32_t drawnCount_ : 25 = 0;
+  mutable std::uint32_t drawnCount_ : 21 = 0;
   /// A run too long for `drawnCount_`, which the next frame draws anew rather than copies.
-  static constexpr std::uint32_t kRunTooLong = (std::uint32_t{1} << 25U) - 1;
+  static constexpr std::uint32_t kRunTooLong = (std::uint32_t{1} << 21U) - 1;
   /// Whether its own state, and that of anything below it, differs from what the last frame drew from.
   std::uint32_t hasChanged_ : 1 = 1, hasChangedBelow_ : 1 = 1;
   /// Whether its `update`, or that of anything below it, may do anything (see isUpdated). Until its kind says
@@ -127,6 +128,10 @@ class Object {
   std::uint32_t isKindSeen_ : 1 = 0, isKindDrawnAsKnown_ : 1 = 0;
   /// Whether its kind notes every write that changes what it draws (`kindNotingWrites`).
   std::uint32_t isKindNotingWrites_ : 1 = 0;
+  /// Whether a write noted since the last frame lay in it, or in something below it (`markWritten`); whether it showed
+  /// when it was last compared, so that what lies below it was compared too; and whether what it draws from is not all
+  /// in its own fields, as a scroll view's offsets are, so that every frame compares it.
+  std::uint32_t isWritten_ : 1 = 0, isWrittenBelow_ : 1 = 0, wasShown_ : 1 = 0, isComparedEachFrame_ : 1 = 0;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
@@ -152,12 +157,12 @@ class Object {
   void setWidth(Num width) {
     width_ = width.value();
     isWidthGiven_ = width.isGiven();
-    noteWrite();
+    noteWrite(this);
   }
   void setHeight(Num height) {
     height_ = height.value();
     isHeightGiven_ = height.isGiven();
-    noteWrite();
+    noteWrite(this);
   }
 
   /// The size in force, before scaling. A natural side is looked up in the Resources.
@@ -235,7 +240,16 @@ class Object {
   /// the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws again
   /// only what changed. Clears `isEveryWriteNoted` where it or anything shown below it is of a kind that doesn't note
   /// every write that changes its look (`kindNotingWrites`).
-  bool checkDrawn(bool& isEveryWriteNoted);
+  bool checkDrawn(bool& isEveryWriteNoted) { return checkDrawn(isEveryWriteNoted, false); }
+  /// Marks, as a stage's frame finds them among the objects that it compares, the objects whose memory holds each of
+  /// `places`, the places of the writes noted since the last frame (display/field.hpp), and the ways from them to this
+  /// one, the root. Each place is taken to lie in the object that begins nearest before it: one that lies in none of
+  /// them marks an object for nothing, which is then compared in vain.
+  void markWritten(std::span<const void* const> places);
+  /// As checkDrawn, where only the writes that `markWritten` marked were noted since the last frame: it compares only
+  /// what they marked, what lies below an object that changed and had not shown, or whose group draws only some of
+  /// its children, and what is compared in every frame.
+  bool checkWritten(bool& isEveryWriteNoted);
 
   /// Whether it can be seen or touched at all.
   bool isPresent() const { return isVisible && alpha > 0; }
@@ -251,6 +265,9 @@ class Object {
   Object() = default;
   /// Says that its `update` does something from now on: it and the groups above it are updated.
   void needsUpdates();
+  /// Says that what it draws from is not all in its own memory, which a write would note: a frame that compares only
+  /// what was written compares it too.
+  void isComparedEachFrame() { isComparedEachFrame_ = 1; }
   /// Takes the `width`, `height`, `x`, `y`, `anchorX` and `anchorY` of an option record, as far as it has them.
   template <class Options>
   void place(const Options& options) {
@@ -288,6 +305,11 @@ class Object {
   friend class WeakRef;
 
   [[noreturn]] void throwWrongKind(std::string_view wanted) const;
+  bool checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly);
+  /// Finds, for each place, the object that begins nearest before it among those that this one and what shows below
+  /// it.
+  void findWritten(std::span<const void* const> places, std::span<Object*> nearest);
+  void markWritten();
 
   /// The group it lies in; for an object set aside, the group that keeps it.
   Group* parent_ = nullptr;

@@ -26,6 +26,8 @@ ScrollView::ScrollView(const ScrollViewOptions& options)
       isBounceEnabled(options.isBounceEnabled),
       Friction(options.Friction.valueOr(0.97)) {
   place(options);
+  // Its offsets, and a list's rows near its view, are not held in its fields.
+  isComparedEachFrame();
 }
 
 namespace {
@@ -118,8 +120,16 @@ float reachOf(Box box, Axis axis) { return axis == kX ? box.right : box.bottom; 
 
 }  // namespace
 
-double ScrollView::contentLength(Axis axis) const {
+Box ScrollView::contentBounds() const {
+  if (isContentKept()) return content_.bounds;
   // As childBounds, noting on the way the child that reaches farthest.
+  content_.writes = writesNoted();
+  // Where a kind that doesn't note its writes shows, it can't tell whether its content changed. Outside a frame, as
+  // a controller scrolls it, what showed is what its last frame found.
+  const FrameCount& frame = frameInProgress();
+  content_.isNoted = frame.now != 0 ? frame.isEveryWriteNoted : content_.wasEveryWriteNoted;
+  content_.generation = resourcesGeneration();
+  content_.revision = resources().revision();
   Box all;
   auto children = this->children();
   for (std::size_t index = 0; index < children.size(); ++index) {
@@ -131,13 +141,29 @@ double ScrollView::contentLength(Axis axis) const {
     }
     all = all.joined(shown);
   }
-  return reachOf(all, axis);
+  content_.bounds = all;
+  content_.isKept = true;
+  return all;
 }
+
+bool ScrollView::isContentKept() const {
+  if (!content_.isKept || !content_.isNoted || content_.generation != resourcesGeneration() ||
+      content_.revision != resources().revision()) {
+    return false;
+  }
+  // Every write since was to the view itself, as a scroll is: its content is as it was.
+  const void* places[2 * writes::kKnown];
+  const int written = placesWritten(content_.writes, places);
+  return written >= 0 && std::all_of(places, places + written, [this](const void* place) { return place == this; });
+}
+
+double ScrollView::contentLength(Axis axis) const { return reachOf(contentBounds(), axis); }
 
 bool ScrollView::rangeReaches(Axis axis, double offset) const {
   // The content is at least as long as any child reaches, whatever the others do: one that reaches past the offset
   // settles it. An offset at the very end needs the child that reaches farthest, which is why it is asked.
   const double room = this->room()[axis];
+  if (isContentKept()) return reachOf(content_.bounds, axis) - room >= offset;
   auto children = this->children();
   if (const std::size_t farthest = farthest_[axis]; farthest < children.size() && children[farthest]->isVisible) {
     const Box shown = shownBox(*children[farthest]);
@@ -162,7 +188,7 @@ void ScrollView::scrollTo(Axis axis, double offset) {
   if (!isFinite(offset, axis, "told to scroll to")) return;
   isAsked_[axis] = scrolls(axis) && !isContentMeasured();
   scrollAxis(axis) = {std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis))};
-  noteWrite();
+  noteWrite(this);
 }
 
 bool ScrollView::takeAskedOffsets() {
@@ -174,7 +200,7 @@ bool ScrollView::takeAskedOffsets() {
     moved = moved || within != offset;
     offset = within;
   }
-  if (moved) noteWrite();
+  if (moved) noteWrite(this);
   return moved;
 }
 
@@ -183,7 +209,7 @@ void ScrollView::scrollToStart() {
     isAsked_[axis] = false;
     if (motion_) scrollAxis(axis) = {};
   }
-  noteWrite();
+  noteWrite(this);
 }
 
 bool ScrollView::isCoasting() const {
@@ -198,7 +224,7 @@ void ScrollView::drag(Vec by) {
     isAsked_[axis] = false;  // the finger takes over
     if (scrolls(axis)) scrollAxis(axis).drag(-by[axis], limits(axis));
   }
-  noteWrite();
+  noteWrite(this);
 }
 
 void ScrollView::letGoWhereItIs() {
@@ -214,7 +240,7 @@ class ScrollView::OffsetsNow {
     // Compared as bits, as a frame draws them.
     if (std::bit_cast<std::uint64_t>(x_) != std::bit_cast<std::uint64_t>(view.scrollOffset(kX)) ||
         std::bit_cast<std::uint64_t>(y_) != std::bit_cast<std::uint64_t>(view.scrollOffset(kY))) {
-      noteWrite();
+      noteWrite(&view);
     }
   }
 
@@ -257,6 +283,7 @@ void ScrollView::coast(float seconds) {
     }
     motion_->lastFrame = frame.now;
   }
+  if (frame.now != 0) content_.wasEveryWriteNoted = frame.isEveryWriteNoted;
   // An offset asked for stands still till the content is measured, which would take it back within a range of 0.
   if (!motion_) return;
   // At rest with nothing written since, where its content is all of kinds that note their writes, it would find its

@@ -68,7 +68,7 @@ class ScrollView : public Group {
   void drag(Vec by);
   void letGo() {
     motion().isHeld = false;
-    noteWrite();
+    noteWrite(this);
   }
   /// Lets go as a finger that the system takes away does: the content stops where it is, as far as its range allows,
   /// and flings on at no speed the finger gave it.
@@ -151,6 +151,19 @@ class ScrollView : public Group {
   mutable bool saidTaken_ = false;
   /// The index of the child that reached farthest along each axis when the content was last measured.
   mutable std::size_t farthest_[2] = {};
+  /// The box around its visible children as last measured, and the writes noted (display/field.hpp) and the art then:
+  /// while nothing but the view itself is written, as a scroll writes it, and the art is the same, the box is too, if
+  /// it was measured in a frame that found only kinds that note their writes.
+  struct Content {
+    Box bounds;
+    std::uint64_t writes = 0, generation = 0, revision = 0;
+    bool isKept = false, isNoted = false;
+    /// Whether the last frame that brought the view up to date found only kinds that note their writes.
+    bool wasEveryWriteNoted = false;
+  };
+  mutable Content content_;
+  Box contentBounds() const;
+  bool isContentKept() const;
 };
 
 }  // namespace display

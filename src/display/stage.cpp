@@ -75,15 +75,39 @@ const DrawList& Stage::frame(float seconds) {
   const std::uint64_t writes = writesNoted();
   if (isScreenAsBefore && isEveryWriteNoted_ && writes == comparedWrites_) return drawList_;
   bool isEveryWriteNoted = true;
-  const bool hasChanged = root_.checkDrawn(isEveryWriteNoted);
+  // Where every write since is known to have been to a field of one element, only those written, and what lies above
+  // them, need comparing.
+  const void* places[2 * writes::kKnown];
+  const int written = isScreenAsBefore && isEveryWriteNoted_ ? placesWritten(comparedWrites_, places) : -1;
+  if (written >= 0) root_.markWritten(std::span(places, static_cast<std::size_t>(written)));
+  const bool hasChanged = written >= 0 ? root_.checkWritten(isEveryWriteNoted) : root_.checkDrawn(isEveryWriteNoted);
   comparedWrites_ = writes;
   isEveryWriteNoted_ = isEveryWriteNoted;
   if (isScreenAsBefore && !hasChanged) return drawList_;
   // Should drawing throw, the next frame draws everything anew.
   isDrawn_ = false;
-  making_.clear();
-  root_.drawInParent(Canvas::ofFrame(making_, Box::at({}, size_), isScreenAsBefore ? &drawList_ : nullptr));
-  drawList_.swap(making_);
+  const Box screen = Box::at({}, size_);
+  bool isPatched = false;
+  if (isScreenAsBefore && written >= 0) {
+    // What the few writes changed draws aside, and takes the place of what it drew before: in place where it is as
+    // long. Where more may have changed, the frame is made anew from the one before, which copies the rest once.
+    patch_.before = &drawList_;
+    patch_.at = 0;
+    patch_.shift = 0;
+    patch_.drawn.clear();
+    patch_.runs.clear();
+    patch_.isSound = true;
+    root_.drawInParent(Canvas::ofPatch(patch_, screen));
+    isPatched = patch_.isSound && patch_.at == drawList_.size();
+    if (isPatched && &patch_.apply(drawList_, making_) == &making_) drawList_.swap(making_);
+  }
+  if (!isPatched) {
+    // A patch that went wrong has left no run of the frame before that can be told: everything draws anew.
+    const bool isCopied = isScreenAsBefore && written < 0;
+    making_.clear();
+    root_.drawInParent(Canvas::ofFrame(making_, screen, isCopied ? &drawList_ : nullptr));
+    drawList_.swap(making_);
+  }
   isDrawn_ = true;
   drawnSize_ = size_;
   drawnGeneration_ = generation;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "display/canvas.hpp"
 #include "display/drawList.hpp"
 #include "display/finger.hpp"
 #include "display/group.hpp"
@@ -77,6 +78,8 @@ class Stage final : public ScreenHolder {
   DrawList drawList_;
   /// The frame being made, from the one before.
   DrawList making_;
+  /// What changed since the frame before, drawn aside (display/canvas.hpp).
+  Patch patch_;
   /// What the frame in `drawList_` was drawn for; `isDrawn_` is false until there is one, or while one is made.
   bool isDrawn_ = false;
   Vec drawnSize_;

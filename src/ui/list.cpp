@@ -5,6 +5,8 @@
 #include <iterator>
 #include <tuple>
 
+#include "display/frames.hpp"
+#include "display/resources.hpp"
 #include "ui/prefabRoot.hpp"
 
 namespace ui {
@@ -104,7 +106,15 @@ void List::update(float seconds) {
   const Axis axis = keptToRow_ ? arrangement().axis : kY;
   if (keptToRow_ && scrollOffset(axis) != keptToRowAt_) keptToRow_.reset();
   WeakRef self(this);
-  isVirtual() ? slideRows(seconds) : keepRows(seconds);
+  if (isVirtual()) {
+    slideRows(seconds);
+  } else {
+    coast(seconds);
+    if (self && !restsAsLeft()) {
+      keepRows(seconds);
+      if (self) noteRest();
+    }
+  }
   if (self && keptToRow_) keptToRowAt_ = scrollOffset(axis);
 }
 
@@ -114,7 +124,8 @@ void List::slideRows(float seconds) {
   rowsChanged_ = true;
   WeakRef self(this);
   ScrollView::update(seconds);
-  if (!self || (window_ && !slideWindow())) return;
+  if (!self || restsAsLeft()) return;
+  if (window_ && !slideWindow()) return;
   placeRows();
   // An offset asked for before the rows were measured, past their end, moves the rows in view; so does one that fewer
   // or shorter rows leave past where they now end, taken as far as a frame that lets no time pass takes it.
@@ -129,11 +140,31 @@ void List::slideRows(float seconds) {
     if (!window_ || !slideWindow()) return;
     placeRows();
   }
+  if (self) noteRest();
 }
+
+bool List::restsAsLeft() {
+  // Outside a frame, as on a loader thread that measures a screen ahead, or where a kind that doesn't note its writes
+  // shows, it can't tell.
+  if (!frameInProgress().isEveryWriteNoted || rest_.writes == 0 || !isMeasured_) return false;
+  if (window_ && (window_->isStale || children().size() != window_->rowsAlive)) return false;
+  if (rest_.writes != writesNoted() || rest_.generation != resourcesGeneration() ||
+      rest_.revision != resources().revision()) {
+    return false;
+  }
+  if (isVirtual()) return true;  // time has passed for its rows in ScrollView::update
+  if (rowsChanged_ || !kept_ || kept_->measures.size() != children().size()) return false;
+  auto [first, last] = rowsNearView();
+  auto rows = children();
+  return std::none_of(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                      rows.begin() + static_cast<std::ptrdiff_t>(last),
+                      [](const Owned& row) { return row->isVisible && row->isUpdated(); });
+}
+
+void List::noteRest() { rest_ = {writesNoted(), resourcesGeneration(), resources().revision()}; }
 
 void List::keepRows(float seconds) {
   WeakRef self(this);
-  coast(seconds);
   if (!kept_) kept_ = std::make_unique<Kept>();
   Kept& kept = *kept_;
   ListLayout layout = arrangement();

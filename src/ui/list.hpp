@@ -119,10 +119,16 @@ class List : public display::ScrollView {
   /// Lets go of the rows that a window keeps aside, as it stops serving the list.
   static void letGoOfRows(Window& window);
   void placeRows();
-  /// A frame of a list that is not virtual.
+  /// A frame of a list that is not virtual, after `coast`.
   void keepRows(float seconds);
   /// A frame of a virtual list.
   void slideRows(float seconds);
+  /// Whether it lies as its last frame left it: nothing written since (display/field.hpp), on a screen of kinds that
+  /// note their writes, the same art, its rows as measured, and none near its view that time moves. Measuring and
+  /// placing its rows again would then move none of them.
+  bool restsAsLeft();
+  /// Keeps what `restsAsLeft` compares with, as a frame leaves the list.
+  void noteRest();
   /// The run of rows that lie within the margin around the view, by where they were placed: all of them without a clip
   /// box.
   std::pair<std::size_t, std::size_t> rowsNearView() const;
@@ -190,6 +196,10 @@ class List : public display::ScrollView {
   /// Whether the content's length is known: the rows have been measured since they were last set, asked for again,
   /// inserted or taken out.
   bool isMeasured_ = false;
+  /// What its last frame left it at (`restsAsLeft`): the writes noted, the art's generation and revision.
+  struct Rest {
+    std::uint64_t writes = 0, generation = 0, revision = 0;
+  } rest_;
 };
 
 }  // namespace ui

@@ -63,7 +63,7 @@ void TextCache<Capacity>::setText(std::string_view text) {
   text_ = text;
   layout_.reset();
   isChanged_ = true;
-  display::noteWrite();
+  display::noteWrite(this);
 }
 
 template <std::size_t Capacity>

@@ -1,0 +1,176 @@
+// A frame after writes to fields only compares the elements written and the ways above them, and draws what changed
+// into the frame before: yet every frame is what the tree draws anew, where writes land in what a frame skips (below a
+// hidden or clear group, in a row out of a list's view), in more elements than it keeps, on two stages in turn, and
+// where a changed element draws more commands, fewer or none.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog.hpp"
+#include "display/canvas.hpp"
+#include "display/rect.hpp"
+#include "display/scrollView.hpp"
+#include "display/stage.hpp"
+#include "support/trees.hpp"
+#include "ui/cusList.hpp"
+#include "ui/text.hpp"
+
+namespace {
+
+using namespace display;
+
+DrawList drawnAnew(Stage& stage) {
+  DrawList frame;
+  stage.root().drawInParent(Canvas(frame, Box::at({}, stage.size())));
+  return frame;
+}
+
+ui::Prefab makeRow(std::size_t /*index*/) {
+  ui::Prefab row;
+  row.insertWithTag("plate", cUI::newRect({.width = 300, .height = 60}));
+  row.insertWithTag("name", cUI::newText());
+  return row;
+}
+
+/// The building-map search, scrolled sideways, beside a group of texts, a scroll view of lines and a list that is
+/// not virtual, of 40 rows.
+struct Screen {
+  Screen() {
+    support::CapturedLog quiet;
+    ui::PrefabRoot& screen = catalog::create("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+                                 .insertInto(stage.root(), "screen");
+    map = &screen.field<ScrollView>("_cusScrollView");
+    group = &stage.root().insertWithTag("group", cUI::newGroup()).as<Group>();
+    group->x = 200, group->y = 300;
+    for (int i = 0; i < 12; ++i) {
+      texts.push_back(&group->insertWithTag("text", cUI::newText({.text = "score 100"})).as<ui::Text>());
+      texts.back()->y = 30 * i;
+    }
+    rect = &group->insertWithTag("rect", cUI::newRect({.width = 80, .height = 40})).as<Rect>();
+    view = &stage.root()
+                .insertWithTag("view", cUI::newScrollView({.width = 300, .height = 200, .x = 200, .y = 800}))
+                .as<ScrollView>();
+    for (int i = 0; i < 8; ++i) {
+      lines.push_back(&view->insertWithTag("line", cUI::newRect({.width = 280, .height = 60})).as<Rect>());
+      lines.back()->y = 70 * i;
+    }
+    list = &stage.root()
+                .insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .x = 550, .y = 800}))
+                .as<ui::CusList>();
+    list->setRows({40, makeRow, [](ui::PrefabRoot& row, std::size_t index) {
+                     row.child<ui::Text>("name").setText("row " + std::to_string(index));
+                   }});
+    stage.frame();
+    map->scrollTo(kX, 200);
+    stage.frame();
+  }
+
+  Stage stage{{750, 1334}};
+  ScrollView* map;
+  Group* group;
+  std::vector<ui::Text*> texts;
+  Rect* rect;
+  ScrollView* view;
+  std::vector<Rect*> lines;
+  ui::CusList* list;
+};
+
+using Step = std::function<void(Screen&)>;
+
+struct Case {
+  const char* what;
+  std::vector<Step> steps;  ///< each followed by a frame
+};
+
+TEST(AFrameAfterWrites, IsWhatTheTreeDrawsAnew) {
+  const Case cases[] = {
+      {"one text set, as a countdown's", {[](Screen& s) { s.texts[3]->setText("score 99"); }}},
+      {"a text set to more characters, fewer, and none",
+       {[](Screen& s) { s.texts[0]->setText("score 100000"); }, [](Screen& s) { s.texts[0]->setText("1"); },
+        [](Screen& s) { s.texts[0]->setText(""); }}},
+      {"an element hidden and shown again",
+       {[](Screen& s) { s.rect->isVisible = false; }, [](Screen& s) { s.rect->isVisible = true; }}},
+      {"a child moved while its group is hidden, the group shown, and the child moved back",
+       {[](Screen& s) { s.group->isVisible = false; }, [](Screen& s) { s.texts[5]->x = 90; },
+        [](Screen& s) { s.group->isVisible = true; }, [](Screen& s) { s.texts[5]->x = 0; }}},
+      {"a child moved while its group is clear, the group shown, and the child moved back",
+       {[](Screen& s) { s.group->alpha = 0; }, [](Screen& s) { s.rect->x = -40; },
+        [](Screen& s) { s.group->alpha = 1; }, [](Screen& s) { s.rect->x = 0; }}},
+      {"the same fields written in every frame while a group is hidden, as it is shown, and after",
+       {[](Screen& s) { s.group->isVisible = false; },
+        [](Screen& s) {
+          s.texts[5]->x = 90;
+          s.group->isVisible = false;
+        },
+        [](Screen& s) {
+          s.group->isVisible = true;
+          s.texts[5]->x = 95;
+        },
+        [](Screen& s) {
+          s.group->isVisible = true;
+          s.texts[5]->x = 0;
+        }}},
+      {"a text in the scrolled map set, and the map scrolled",
+       {[](Screen& s) {
+          s.map->child<Group>("Group_6").child<Group>("_gBuild").child<Group>("g1").child<ui::Text>("txtName").setText(
+              "home");
+        },
+        [](Screen& s) { s.map->scrollTo(kX, 203); }}},
+      {"a row out of the list's view set, then scrolled to",
+       {[](Screen& s) { s.list->children()[30]->as<ui::PrefabRoot>().child<ui::Text>("name").setText("far"); },
+        [](Screen& s) { s.list->scrollTo(kY, s.list->scrollRange(kY)); }}},
+      {"more texts set than a frame keeps the places of", {[](Screen& s) {
+         for (ui::Text* text : s.texts) text->setText("score 7");
+       }}},
+      {"a text set and moved, its group moved", {[](Screen& s) {
+         s.texts[1]->setText("score 1");
+         s.texts[1]->y = 400;
+         s.group->x = 210;
+       }}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Screen screen;
+    int frame = 0;
+    for (const Step& step : each.steps) {
+      step(screen);
+      SCOPED_TRACE(++frame);
+      EXPECT_EQ(screen.stage.frame(), drawnAnew(screen.stage));
+      // And once more with nothing written.
+      EXPECT_EQ(screen.stage.frame(), drawnAnew(screen.stage));
+    }
+  }
+}
+
+TEST(AFrameAfterWrites, OnTwoStagesInTurnIsWhatEachDrawsAnew) {
+  Screen one, other;
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    one.texts[round % 12]->setText("round " + std::to_string(round));
+    EXPECT_EQ(other.stage.frame(), drawnAnew(other.stage));
+    other.rect->x = 10.0F * static_cast<float>(round);
+    EXPECT_EQ(one.stage.frame(), drawnAnew(one.stage));
+    EXPECT_EQ(other.stage.frame(), drawnAnew(other.stage));
+  }
+}
+
+TEST(AScrolledView, KeepsItsContentsBoxOnlyTillTheContentIsWritten) {
+  Screen s;
+  const double range = s.view->scrollRange(kY);
+  s.view->scrollTo(kY, range);
+  s.stage.frame();
+  // The content grows: the view reaches its new end.
+  s.lines.back()->y = s.lines.back()->y + 300;
+  s.view->scrollTo(kY, 1e6);
+  EXPECT_EQ(s.view->scrollOffset(kY), range + 300);
+  EXPECT_EQ(s.stage.frame(), drawnAnew(s.stage));
+  // It shrinks again, with nothing else written: the view at rest comes back within it.
+  s.lines.back()->y = s.lines.back()->y - 300;
+  for (int i = 0; i < 60; ++i) s.stage.frame(1 / 60.0F);
+  EXPECT_EQ(s.view->scrollOffset(kY), range);
+  EXPECT_EQ(s.stage.frame(), drawnAnew(s.stage));
+}
+
+}  // namespace
