@@ -56,6 +56,8 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
     : style_(style), resourcesId_(resources().id()), hasColors_(!text.colors.empty()) {
   const std::u32string& codes = text.codes;
   const bool isLaidOut = style.isLaidOut();
+  colors_.assign(text.colors.begin(),
+                 text.colors.begin() + static_cast<std::ptrdiff_t>(std::min(text.colors.size(), codes.size())));
   // Each cell written where it stands, the style tested once: a long field lays out its text after each key.
   cells_.resize(codes.size() + 1);
   for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -63,7 +65,6 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
     Cell& cell = cells_[i];
     cell.code = code;
     cell.advance = code < ' ' || !isLaidOut ? 0 : style.font->advance(code, style.size);
-    if (i < text.colors.size()) cell.color = text.colors[i];
     noteAdvance(codes[i], cell.advance);
   }
   laidTo_ = cells_.size();
@@ -142,7 +143,7 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   }
   for (std::size_t i = first; i < first + added; ++i) {
     char32_t code = codes[i] == '\t' ? ' ' : codes[i];
-    cells_[i] = {code, {}, code < ' ' ? 0 : style_.font->advance(code, style_.size), {}};
+    cells_[i] = {code, {}, code < ' ' ? 0 : style_.font->advance(code, style_.size)};
     if (isGrainKnown_) noteStep(cells_[i].advance);
   }
   BreaksChanged breaksChanged{first, first + added};
@@ -577,9 +578,8 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
     }
     for (; cell != end; ++cell) {
       if (!hasShape(cell->code)) continue;
-      bool isColored = inOwnColors && cell->color.isGiven;
-      style_.font->draw(canvas, cell->code, corner + cell->corner, style_.size,
-                        isColored ? Ink{cell->color, cell->color} : ink);
+      const Color own = inOwnColors ? colorOf(static_cast<std::size_t>(cell - cells_.begin())) : Color();
+      style_.font->draw(canvas, cell->code, corner + cell->corner, style_.size, own.isGiven ? Ink{own, own} : ink);
     }
   }
 }

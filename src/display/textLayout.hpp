@@ -44,7 +44,6 @@ class TextLayout {
     char32_t code;
     Vec corner;
     float advance;
-    Color color;
   };
 
   TextLayout() = default;
@@ -87,6 +86,8 @@ class TextLayout {
     layOutRest();
     return cells_;
   }
+  /// The colour of its own that the character `at` has, if any.
+  Color colorOf(std::size_t at) const { return at < colors_.size() ? colors_[at] : Color(); }
   /// The cell `at`, as cells() gives it, with no more laid out than up to it.
   const Cell& cell(std::size_t at) const {
     if (at >= laidTo_) layOutUpTo(at + 1);
@@ -183,7 +184,10 @@ class TextLayout {
 
   TextStyle style_;
   int resourcesId_ = 0;
+  /// Small, as a key in a long text moves those after it.
   std::vector<Cell> cells_;
+  /// Of the characters from the first on, where the text has colours.
+  std::vector<Color> colors_;
   std::vector<Line> lines_;
   /// Where the text wraps, whether a line may end after each cell; empty where it does not.
   std::vector<char> mayBreak_;

@@ -139,7 +139,7 @@ std::string differenceOf(const TextLayout& kept, const TextLayout& fresh) {
   for (std::size_t i = 0; i < kept.cells().size(); ++i) {
     const TextLayout::Cell &one = kept.cells()[i], &other = fresh.cells()[i];
     if (one.code != other.code || !same(one.corner, other.corner) || bits(one.advance) != bits(other.advance) ||
-        one.color != other.color) {
+        kept.colorOf(i) != fresh.colorOf(i)) {
       return "cell " + std::to_string(i) + " at " + std::to_string(one.corner.x) + ", " + std::to_string(one.corner.y) +
              " rather than " + std::to_string(other.corner.x) + ", " + std::to_string(other.corner.y);
     }
