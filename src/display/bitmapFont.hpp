@@ -15,6 +15,7 @@ class BitmapFont : public Font {
   float lineHeight(float size) const override { return file_.lineHeight * size / file_.size; }
   float advance(char32_t code, float size) const override;
   float kerning(char32_t first, char32_t second, float size) const override;
+  bool kerns() const override { return !file_.kernings.empty(); }
   void draw(const Canvas& canvas, char32_t code, Vec corner, float size, const Ink& ink) const override;
 
  private:

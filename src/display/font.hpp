@@ -13,6 +13,8 @@ class Font {
   virtual float advance(char32_t code, float size) const = 0;
   /// What is added to the advance of `first` when `second` follows it.
   virtual float kerning(char32_t /*first*/, char32_t /*second*/, float /*size*/) const { return 0; }
+  /// Whether `kerning` may give anything but 0: a layout then asks it of every pair of characters it sets.
+  virtual bool kerns() const { return true; }
   /// `corner` is where the character's cell meets the top of its line.
   virtual void draw(const Canvas& canvas, char32_t code, Vec corner, float size, const Ink& ink) const = 0;
 };
@@ -32,6 +34,8 @@ class Typeface : public Font {
 
   float lineHeight(float size) const final { return size + size * kLeading; }
   float advance(char32_t code, float size) const override { return code < 0x80 ? size / 2 : size; }
+  float kerning(char32_t /*first*/, char32_t /*second*/, float /*size*/) const final { return 0; }
+  bool kerns() const final { return false; }
   void draw(const Canvas& canvas, char32_t code, Vec corner, float size, const Ink& ink) const final {
     canvas.glyph(*this, code, corner + Vec{0, size * (kLeading / 2 + kAscent)}, size, ink);
   }

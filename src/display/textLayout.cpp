@@ -56,6 +56,8 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
     : style_(style), resourcesId_(resources().id()), hasColors_(!text.colors.empty()) {
   const std::u32string& codes = text.codes;
   const bool isLaidOut = style.isLaidOut();
+  colors_.assign(text.colors.begin(),
+                 text.colors.begin() + static_cast<std::ptrdiff_t>(std::min(text.colors.size(), codes.size())));
   // Each cell written where it stands, the style tested once: a long field lays out its text after each key.
   cells_.resize(codes.size() + 1);
   for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -63,8 +65,9 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
     Cell& cell = cells_[i];
     cell.code = code;
     cell.advance = code < ' ' || !isLaidOut ? 0 : style.font->advance(code, style.size);
-    if (i < text.colors.size()) cell.color = text.colors[i];
+    noteAdvance(codes[i], cell.advance);
   }
+  laidTo_ = cells_.size();
   if (!isLaidOut) {
     placeNothing();
     return;
@@ -112,6 +115,15 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
     return false;
   }
   const bool wraps = style_.width > 0;
+  const std::u32string_view typed = codes.substr(first, added);
+  for (const char32_t code : typed) noteAdvance(code, code < ' ' ? 0 : style_.font->advance(code, style_.size));
+  // The cells past the edit wait until they are read, where they may: in a text that wraps, from the first line that
+  // the edit changes; in one line that does not wrap, from the edit on, a line break neither typed nor taken away.
+  const bool mayWaitHere = mayWait(cells_.size() + added - removed);
+  const bool waits = mayWaitHere && (wraps ? first + removed < laidTo_
+                                           : lines_.size() == 1 && typed.find('\n') == std::u32string_view::npos);
+  if (!isLaid() && !waits) layOutRest();
+  const std::size_t laidBefore = laidTo_;
   const auto at = cells_.begin() + static_cast<std::ptrdiff_t>(first);
   const auto by = static_cast<std::ptrdiff_t>(added) - static_cast<std::ptrdiff_t>(removed);
   // The line that holds the edit, and where it ends once the edit is made.
@@ -123,9 +135,15 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   } else {
     cells_.erase(at + static_cast<std::ptrdiff_t>(added), at + static_cast<std::ptrdiff_t>(removed));
   }
+  const bool wasLaid = laidBefore + added == cells_.size() + removed;
+  if (wasLaid) {
+    laidTo_ = cells_.size();
+  } else if (laidTo_ > first) {
+    laidTo_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(laidTo_) + by);
+  }
   for (std::size_t i = first; i < first + added; ++i) {
     char32_t code = codes[i] == '\t' ? ' ' : codes[i];
-    cells_[i] = {code, {}, code < ' ' ? 0 : style_.font->advance(code, style_.size), {}};
+    cells_[i] = {code, {}, code < ' ' ? 0 : style_.font->advance(code, style_.size)};
     if (isGrainKnown_) noteStep(cells_[i].advance);
   }
   BreaksChanged breaksChanged{first, first + added};
@@ -150,12 +168,22 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   };
   while (firstLine > 0 && beforeReadsTheEdit(firstLine)) --firstLine;
   const std::size_t start = lines_[firstLine].first;
+  if (waits && wraps) {  // the lines from the first that the edit changes wait
+    lines_.resize(firstLine);
+    laidTo_ = start;
+    return true;
+  }
 
   // In a text that does not wrap and stands at the left, the edit's line goes on from the pen before it, and the cells
   // after the edit move along, where they can exactly.
   const bool goesOn = !wraps && style_.align == 0 && first > start;
   const std::size_t from = goesOn ? first : start;
   const float pen = goesOn ? cells_[first - 1].corner.x + (cells_[first - 1].advance + style_.charSpace) : 0;
+  if (waits) {  // one line that does not wrap, which waits from the edit or from where it waited before
+    lines_[0].reached = cells_.size();
+    if (wasLaid || first < laidBefore) laidTo_ = from, pendingPen_ = pen;
+    return true;
+  }
   const bool movesAlong = !wraps && style_.align == 0 && first + added + 1 < holderEnd &&
                           codes.substr(first, added).find('\n') == std::u32string_view::npos;
   // Lines are laid out again until one begins, past the edit and the breaks it changed, where one began before: from
@@ -367,8 +395,79 @@ void TextLayout::placeAgain(std::size_t line, std::size_t end) {
   }
 }
 
+bool TextLayout::mayWait(std::size_t cellCount) const {
+  // A font that kerns could take a pen anywhere, and a letter spacing below 0 or an advance could take it leftwards;
+  // a tab's cell stands for a blank where a line is cut between characters, which are found in the codes.
+  const bool wraps = style_.width > 0;
+  if (style_.font->kerns() || !(style_.charSpace >= 0) || !(leastAdvance_ >= 0) || (wraps && hasTab_) ||
+      (!wraps && style_.align != 0) || cellCount > (std::size_t{1} << 24U)) {
+    return false;
+  }
+  // No pen goes past the sum of every step, nor a line's top past a step for each cell, and each of the fewer than
+  // 2^24 sums rounds upwards by less than a factor of e: a third of the largest float is out of reach.
+  const double count = static_cast<double>(cellCount) + 2;
+  const double reach = count * (static_cast<double>(largestAdvance_) + style_.charSpace);
+  const double across = reach + (std::abs(static_cast<double>(style_.width)) + reach) * std::abs(style_.align);
+  const double down = std::abs(static_cast<double>(lines_.empty() ? 0 : lines_.back().top)) +
+                      count * std::abs(static_cast<double>(lineHeight()) + style_.lineSpace);
+  constexpr double kOutOfReach = std::numeric_limits<float>::max() / 3.0;
+  return across < kOutOfReach && down < kOutOfReach;
+}
+
+void TextLayout::layOutUpTo(std::size_t end) const {
+  // Only follow() leaves cells waiting, and only a layout that it may change can: setting them changes nothing that
+  // a reader could tell from a fresh layout.
+  auto& laying = const_cast<TextLayout&>(*this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  end = std::min(end, cells_.size());
+  if (style_.width > 0) {
+    while (laidTo_ < end) laying.layNextLine();
+  } else if (laidTo_ < end) {
+    laying.layAlong(end, std::numeric_limits<float>::infinity());
+  }
+}
+
+void TextLayout::layNextLine() {
+  const std::size_t first = laidTo_;
+  const Filled filled = fillLine(first, first, 0, {});
+  const float top = lines_.empty() ? 0 : lines_.back().top + (lineHeight() + style_.lineSpace);
+  const float width = widthOf(first, filled.end);
+  lines_.push_back({first, top, width, filled.reached});
+  setOnLine(first, first, filled.end, {(size_.x - width) * style_.align, top});
+  laidTo_ = filled.end;
+  if (isLaid()) finishLaying();
+}
+
+void TextLayout::layAlong(std::size_t end, float right) {
+  // As fillLine sets them, with no kerning, standing on the line's top at the left.
+  const float top = lines_[0].top;
+  float pen = pendingPen_;
+  std::size_t i = laidTo_;
+  while (i < end) {
+    Cell& cell = cells_[i++];
+    cell.corner = Vec{pen, 0} + Vec{0, top};
+    pen += cell.advance + style_.charSpace;
+    if (cell.corner.x > right) break;
+  }
+  laidTo_ = i, pendingPen_ = pen;
+  if (isLaid()) {
+    lines_[0].width = widthOf(0, cells_.size());
+    finishLaying();
+  }
+}
+
+void TextLayout::finishLaying() {
+  widestLine_ = 0;
+  size_.y = 0;
+  for (const Line& line : lines_) {
+    widestLine_ = std::max(widestLine_, line.width);
+    size_.y = std::max(size_.y, line.top + lineHeight());
+  }
+  size_.x = style_.width > 0 ? style_.width : widestLine_;
+}
+
 void TextLayout::placeNothing() {
   hasPlaces_ = false;
+  laidTo_ = cells_.size();
   for (Cell& cell : cells_) cell.corner = {}, cell.advance = 0;
   lines_.assign(1, {0, 0, 0, 0});
   isInOrder_ = true;
@@ -389,6 +488,7 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
   const std::span<const char> mayBreak = mayBreak_;
   const std::span<Cell> cells = cells_;
   bool hasKerned = false;
+  std::u32string ownCodes;  // where none are given, and a line is cut between characters
   auto done = [&](std::size_t end, std::size_t reached) {
     hasKerned_ = hasKerned_ || hasKerned;
     return Filled{end, reached};
@@ -403,6 +503,11 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
     bool overflows = style_.width > 0 && hasShape(cell.code) && pen + cell.advance > style_.width + kRoundingSlack;
     if (overflows && i > first) {
       if (lastBreak > first) return done(lastBreak, i + 1);
+      if (codes.size() + 1 != cells.size() && ownCodes.empty()) {
+        ownCodes.reserve(cells.size() - 1);
+        for (const Cell& each : cells.first(cells.size() - 1)) ownCodes += each.code;
+        codes = ownCodes;
+      }
       while (characterEnd <= i) characterStart = characterEnd, characterEnd = characterEndAfter(codes, characterEnd);
       if (characterStart > first) return done(characterStart, i + 1);
     }
@@ -436,16 +541,36 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   const float reach = 5 * style_.size + ink.outline;
   std::optional<Box> inView = isInOrder_ ? canvas.visibleArea() : std::nullopt;
   Box seen = inView ? inView->grown(reach) : Box{};
+  // Cells that wait are set as far as the view reaches: lines further down, or glyphs further along, show nothing.
+  auto& laying = const_cast<TextLayout&>(*this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  if (!isLaid() && !inView) layOutRest();
+  while (!isLaid() && style_.width > 0 && (lines_.empty() || lines_.back().top <= seen.bottom - corner.y)) {
+    laying.layNextLine();
+  }
+  if (!isLaid() && style_.width == 0) laying.layAlong(cells_.size(), seen.right - corner.x);
+  // The width of a line that waits is at least that of the part of it laid out, which is enough to show; else it is
+  // laid out whole.
+  const bool waitsAlong = !isLaid() && style_.width == 0;
+  float lineWidth = waitsAlong ? widthOf(0, laidTo_) : size_.x;
   auto line = lines_.begin(), lastLine = lines_.end();
   if (inView) {  // only the lines near the view are tested as a whole
     line = std::ranges::lower_bound(lines_, seen.top - corner.y - lineHeight(), {}, &Line::top);
     lastLine = std::ranges::upper_bound(line, lastLine, seen.bottom - corner.y, {}, &Line::top);
   }
   for (; line != lastLine; ++line) {
-    if (!canvas.shows(Box::at(corner + Vec{0, line->top}, {size_.x, lineHeight()}).grown(style_.size))) continue;
+    auto shows = [&] {
+      return canvas.shows(Box::at(corner + Vec{0, line->top}, {lineWidth, lineHeight()}).grown(style_.size));
+    };
+    if (!shows()) {
+      if (!waitsAlong || isLaid()) continue;
+      layOutRest();
+      lineWidth = size_.x;
+      if (!shows()) continue;
+    }
     auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(line->first);
-    auto end = std::next(line) == lines_.end() ? cells_.end()
-                                               : cells_.begin() + static_cast<std::ptrdiff_t>(std::next(line)->first);
+    const std::size_t lineStop =
+        isLaid() || style_.width > 0 ? lineEnd(static_cast<std::size_t>(line - lines_.begin())) : laidTo_;
+    auto end = cells_.begin() + static_cast<std::ptrdiff_t>(lineStop);
     if (inView) {  // and of a long line only the glyphs that can show
       auto x = [](const Cell& each) { return each.corner.x; };
       cell = std::ranges::lower_bound(cell, end, seen.left - corner.x, {}, x);
@@ -453,9 +578,8 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
     }
     for (; cell != end; ++cell) {
       if (!hasShape(cell->code)) continue;
-      bool isColored = inOwnColors && cell->color.isGiven;
-      style_.font->draw(canvas, cell->code, corner + cell->corner, style_.size,
-                        isColored ? Ink{cell->color, cell->color} : ink);
+      const Color own = inOwnColors ? colorOf(static_cast<std::size_t>(cell - cells_.begin())) : Color();
+      style_.font->draw(canvas, cell->code, corner + cell->corner, style_.size, own.isGiven ? Ink{own, own} : ink);
     }
   }
 }

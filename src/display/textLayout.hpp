@@ -44,7 +44,6 @@ class TextLayout {
     char32_t code;
     Vec corner;
     float advance;
-    Color color;
   };
 
   TextLayout() = default;
@@ -57,17 +56,43 @@ class TextLayout {
   /// lines after them, and leaves the layout exactly as a fresh one of `codes` in its style. False, with the layout to
   /// be made afresh, where it cannot be sure of that: a text with colours or no places, lines out of order, the widest
   /// line of an aligned text that does not wrap changed.
+  ///
+  /// In a font that does not kern, with no advance or letter spacing below 0, it lays out nothing past the edit's
+  /// first changed line, or in one line that does not wrap nothing past the edit: those cells are set as they are
+  /// read, by `cells()`, `cell`, the size or `draw`, which sets only as far as the view reaches. So a key costs what
+  /// shows, however long the text; a layout that follows edits is read on one thread.
   bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added);
   /// Whether it was made for `style` and the Resources now in use. A NaN in the style is the same as a NaN here.
   bool suits(const TextStyle& style) const;
   /// Whether its characters have places (see above).
   bool hasPlaces() const { return hasPlaces_; }
   /// The width is the style's, if that has one. An empty text is one line high.
-  Vec size() const { return size_; }
-  float widestLine() const { return widestLine_; }
+  Vec size() const { return {width(), height()}; }
+  float width() const {
+    if (!isLaid() && style_.width == 0) layOutRest();
+    return size_.x;
+  }
+  float height() const {
+    if (!isLaid() && style_.width > 0) layOutRest();
+    return size_.y;
+  }
+  float widestLine() const {
+    layOutRest();
+    return widestLine_;
+  }
   float lineHeight() const { return hasPlaces_ ? style_.font->lineHeight(style_.size) : 0; }
   /// One for each character, and a last one with the code 0 for the end of the text.
-  const std::vector<Cell>& cells() const { return cells_; }
+  const std::vector<Cell>& cells() const {
+    layOutRest();
+    return cells_;
+  }
+  /// The colour of its own that the character `at` has, if any.
+  Color colorOf(std::size_t at) const { return at < colors_.size() ? colors_[at] : Color(); }
+  /// The cell `at`, as cells() gives it, with no more laid out than up to it.
+  const Cell& cell(std::size_t at) const {
+    if (at >= laidTo_) layOutUpTo(at + 1);
+    return cells_[at];
+  }
 
   /// Draws every character in `ink`.
   void draw(const Canvas& canvas, Vec corner, const Ink& ink) const { draw(canvas, corner, ink, false); }
@@ -88,7 +113,32 @@ class TextLayout {
     std::size_t movedFrom = end;
   };
 
-  /// Sets cells side by side from `first` on, the pen standing at `pen` at the cell `from`.
+  /// Whether every cell has its place. After an edit, a layout may leave the cells past it to be set as they are read,
+  /// as much of it as a frame shows: `cells()`, `cell`, the size and `draw` set them as a fresh layout would.
+  bool isLaid() const { return laidTo_ == cells_.size(); }
+  /// Sets the cells, and in a text that wraps the lines, that wait, up to `end`; all of them.
+  void layOutUpTo(std::size_t end) const;
+  void layOutRest() const {
+    if (!isLaid()) layOutUpTo(cells_.size());
+  }
+  /// Sets the next line of a text that wraps, from laidTo_.
+  void layNextLine();
+  /// Sets the cells of the one line of a text that does not wrap from laidTo_ up to `end`, or until one past `right`.
+  void layAlong(std::size_t end, float right);
+  /// What is known once the last cell has its place: the widest line and the size.
+  void finishLaying();
+  /// Whether the cells past an edit that leaves `cellCount` cells may wait until they are read: where they need no
+  /// kerning, step rightwards and stay within finite numbers, each set alone as a fresh layout sets it.
+  bool mayWait(std::size_t cellCount) const;
+  /// Notes the advance of a cell for mayWait.
+  void noteAdvance(char32_t code, float advance) {
+    hasTab_ = hasTab_ || code == '\t';
+    leastAdvance_ = std::min(leastAdvance_, advance);
+    largestAdvance_ = std::max(largestAdvance_, std::abs(advance));
+  }
+
+  /// Sets cells side by side from `first` on, the pen standing at `pen` at the cell `from`. Where `codes` are not
+  /// given, the cells' own codes stand for them.
   Filled fillLine(std::size_t first, std::size_t from, float pen, std::u32string_view codes);
   struct BreaksChanged {
     std::size_t first, end;  ///< the first cell whose break changed, and the cell after the last
@@ -125,7 +175,8 @@ class TextLayout {
   float widthOf(std::size_t first, std::size_t end) const;
   /// The cell after the last of the line.
   std::size_t lineEnd(std::size_t line) const {
-    return line + 1 < lines_.size() ? lines_[line + 1].first : cells_.size();
+    if (line + 1 < lines_.size()) return lines_[line + 1].first;
+    return style_.width > 0 ? laidTo_ : cells_.size();  // where lines wait, the last laid out ends where they begin
   }
   void draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const;
   /// Gives every cell the corner and no advance, and the text no size.
@@ -133,7 +184,10 @@ class TextLayout {
 
   TextStyle style_;
   int resourcesId_ = 0;
+  /// Small, as a key in a long text moves those after it.
   std::vector<Cell> cells_;
+  /// Of the characters from the first on, where the text has colours.
+  std::vector<Color> colors_;
   std::vector<Line> lines_;
   /// Where the text wraps, whether a line may end after each cell; empty where it does not.
   std::vector<char> mayBreak_;
@@ -146,6 +200,14 @@ class TextLayout {
   bool hasKerned_ = false;
   /// Whether the lines run downwards and the cells of each rightwards, so that a search finds those in view.
   bool isInOrder_ = true;
+  /// The cells before it have their places. In a text that wraps, it begins a line and lines_ ends there; in one that
+  /// does not, it lies in its only line, and the pen stands at `pendingPen_` there.
+  std::size_t laidTo_ = 0;
+  float pendingPen_ = 0;
+  /// Of every cell it has held since it was laid out afresh: whether one was a tab, which stands for a blank, and the
+  /// least advance and the largest in size.
+  bool hasTab_ = false;
+  float leastAdvance_ = 0, largestAdvance_ = 0;
   Vec size_;
   float widestLine_ = 0;
   bool hasPlaces_ = true;

@@ -120,7 +120,7 @@ void InputField::touched(display::Touch phase, display::Vec point) {
   const display::Vec at = point - corner;
   // The nearest line, then the nearest place between two characters on it.
   auto distance = [&](std::size_t place) {
-    const display::Vec cell = lines.cells()[place].corner;
+    const display::Vec cell = lines.cell(place).corner;
     const float above = cell.y - at.y, below = at.y - (cell.y + lines.lineHeight());
     return std::pair(std::max({above, below, 0.0F}), std::abs(cell.x - at.x));
   };
@@ -240,10 +240,13 @@ InputField::Placement InputField::placed() const {
   const display::TextStyle style = textStyle(area);
   HeldLayout held = editing_ && !shown().empty() ? editedLayout(style) : cache_.layout(words, style);
   const TextLayout& lines = *held;
-  Vec room = area.size() - lines.size();
+  // What stands at the left, in a box of finite width, begins at its left whatever its width: a long text's is then
+  // not measured, nor the height of many lines, which begin at the top.
+  const bool atTheLeft = align == 0 && std::isfinite(area.width());
+  Vec room{atTheLeft ? 0 : area.width() - lines.width(), isMultiText ? 0 : area.height() - lines.height()};
   Vec corner = area.corner() + Vec{room.x * align, isMultiText ? 0 : room.y / 2};
   if (editing_) {  // the text gives way to keep the caret in view, with as much of what stands before it as fits
-    Vec caret = lines.cells()[editing_->caret + editing_->composedCaret].corner;
+    Vec caret = lines.cell(editing_->caret + editing_->composedCaret).corner;
     if (room.x < 0) corner.x = area.left;
     corner.x = std::min(std::max(corner.x, area.left - caret.x), area.right - kCaretWidth - caret.x);
     if (isMultiText) corner.y = std::min(corner.y, area.bottom - lines.lineHeight() - caret.y);
@@ -280,7 +283,7 @@ display::TextStyle InputField::textStyle(display::Box area) const {
 display::Box InputField::caretBox() const {
   if (!editing_) return {};
   auto [lines, corner] = placed();
-  display::Vec caret = corner + lines->cells()[editing_->caret + editing_->composedCaret].corner;
+  display::Vec caret = corner + lines->cell(editing_->caret + editing_->composedCaret).corner;
   display::Box shown = display::Box::at(caret, {kCaretWidth, lines->lineHeight()});
   // A caret at no finite place is none: the input method puts its candidates beside it.
   return whyUndrawable(*this, shown, {}, nullptr).empty() ? shown : display::Box{};
@@ -305,8 +308,8 @@ void InputField::draw(const display::Canvas& canvas) const {
     Color color = shown().empty() ? holderColor : textColor;
     drawLegibly(lines, inside, corner, {color, color});
     if (!editing_) return;
-    for (const TextLayout::Cell& cell :
-         std::span(lines.cells()).subspan(editing_->caret, editing_->composition.size())) {
+    for (std::size_t i = editing_->caret; i < editing_->caret + editing_->composition.size(); ++i) {
+      const TextLayout::Cell& cell = lines.cell(i);
       inside.fill(Box::at(corner + cell.corner + Vec{0, lines.lineHeight() - 2}, {cell.advance, 2}), textColor);
     }
     if (isCaretShown()) inside.fill(caretBox(), textColor);

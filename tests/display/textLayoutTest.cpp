@@ -139,7 +139,7 @@ std::string differenceOf(const TextLayout& kept, const TextLayout& fresh) {
   for (std::size_t i = 0; i < kept.cells().size(); ++i) {
     const TextLayout::Cell &one = kept.cells()[i], &other = fresh.cells()[i];
     if (one.code != other.code || !same(one.corner, other.corner) || bits(one.advance) != bits(other.advance) ||
-        one.color != other.color) {
+        kept.colorOf(i) != fresh.colorOf(i)) {
       return "cell " + std::to_string(i) + " at " + std::to_string(one.corner.x) + ", " + std::to_string(one.corner.y) +
              " rather than " + std::to_string(other.corner.x) + ", " + std::to_string(other.corner.y);
     }
@@ -205,12 +205,17 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
   struct Case {
     const char* what;
     TextStyle style;
+    bool hasNoHardBreak = false;  ///< of one paragraph, which no key breaks: one line where it does not wrap
   };
   const Case cases[] = {
       {"one line at the left", {&font, 24}},
       {"one line at the left, spaced", {&font, 24, 0, 0, 1.5F, 3}},
       {"one line, centred, spaced", {&font, 24, 0, 0.5F, 1.5F, 3}},
       {"one line at the left, spaced by a tenth", {&font, 24, 0, 0, 0.1F}},
+      {"one line with no hard break", {&font, 24}, true},
+      {"one line with no hard break, spaced", {&font, 24, 0, 0, 1.5F, 3}, true},
+      {"one line with no hard break, in a bitmap font", {&bitmap, 22}, true},
+      {"one paragraph, wrapped at the left", {&font, 24, 230}, true},
       {"one line at the left, in a bitmap font", {&bitmap, 22}},
       {"one line at the left, in a bitmap font that kerns", {&kerning, 22}},
       {"wrapped at the left", {&font, 24, 230}},
@@ -218,26 +223,51 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
       {"wrapped and centred, narrower than a long word", {&font, 24, 120, 0.5F}},
       {"wrapped at the left, in a bitmap font that kerns", {&kerning, 22, 200}},
   };
-  for (const auto& [what, style] : cases) {
+  for (const auto& [what, style, hasNoHardBreak] : cases) {
     std::mt19937 random(7);
     std::u32string codes = start;
+    if (hasNoHardBreak) std::erase(codes, U'\n');
     TextLayout kept({codes}, style);
     int followed = 0;
     for (int step = 0; step < 300; ++step) {
       // Typing or a paste, Backspace or Delete, a word selected and typed over, here and there or at the end.
       const std::size_t at = random() % 4 == 0 ? codes.size() : random() % (codes.size() + 1);
       const std::size_t removed = random() % 3 == 0 ? std::min<std::size_t>(random() % 4, codes.size() - at) : 0;
-      const std::u32string with = removed > 0 && random() % 2 == 0 ? U"" : pieces[random() % std::size(pieces)];
+      std::u32string with = removed > 0 && random() % 2 == 0 ? U"" : pieces[random() % std::size(pieces)];
+      if (hasNoHardBreak) std::erase(with, U'\n');
       codes.replace(at, removed, with);
       if (kept.follow(codes, at, removed, with.size())) {
         ++followed;
       } else {
         kept = TextLayout({codes}, style);
       }
-      const std::string difference = differenceOf(kept, TextLayout({codes}, style));
+      // What a frame reads of it, as a field reads it after a key: the cell at the caret, what a view about it shows,
+      // the far end, or the whole. Read in part, it may leave the rest to the next edit.
+      const TextLayout fresh({codes}, style);
+      const auto caret = std::min(at + with.size(), codes.size());
+      const Vec near = fresh.cells()[caret].corner;
+      const Box view{near.x - 100, near.y - 30, near.x + 100, near.y + 30};
+      std::string difference;
+      auto bits = [](Vec place) {
+        return std::pair(std::bit_cast<std::uint32_t>(place.x), std::bit_cast<std::uint32_t>(place.y));
+      };
+      switch (random() % 4) {
+        case 0:
+          if (bits(kept.cell(caret).corner) != bits(near)) difference = "the cell at the caret";
+          break;
+        case 1:
+          if (drawnIn(kept, view) != drawnIn(fresh, view)) difference = "what it draws about the caret";
+          break;
+        case 2:
+          if (bits(kept.cell(codes.size()).corner) != bits(fresh.cells().back().corner)) difference = "the end";
+          break;
+        default:
+          difference = differenceOf(kept, fresh);
+      }
       ASSERT_EQ(difference, "") << what << ", after step " << step << ": " << with.size() << " codes for " << removed
                                 << " at " << at;
     }
+    EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "") << what;
     EXPECT_GT(followed, 150) << what;
   }
   // After a hard break, a line may end after a blank that begins a paragraph, as it may not at the start of the text: a

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "display/stage.hpp"
 #include "display/utf8.hpp"
 #include "support/trees.hpp"
@@ -196,6 +198,75 @@ TEST(AFieldOfManyLines, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
     other.setText(field.text());
     if (i == 3) other.setText(std::string(field.text()).insert(std::string_view("「门客」").size(), "ni hao"));
     EXPECT_EQ(glyphs(drawn), glyphs(fresh.frame()));
+  }
+}
+
+/// A key anywhere in a long text, with the caret far from either end: each frame draws what a field given that text
+/// afresh, the caret where the keys left it, draws; so does its caret, and the text's far end once the caret goes
+/// there.
+TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
+  using enum Key;
+  auto drawn = [](const DrawList& list) {
+    std::vector<std::pair<char32_t, Vec>> found;
+    for (const DrawCommand& command : list) {
+      if (auto* glyph = std::get_if<DrawGlyph>(&command)) found.emplace_back(glyph->code, glyph->transform(glyph->pen));
+      if (auto* quad = std::get_if<DrawQuad>(&command)) found.emplace_back(0, quad->transform(quad->area.corner()));
+    }
+    return found;
+  };
+  std::u32string start;
+  while (start.size() < 3'000) start += U"大人您的门客已到府邸，请问 words 是否立即召见？ ";
+  const ui::InputFieldOptions cases[] = {
+      {.width = 300, .height = 40, .x = 200, .y = 200},
+      {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+  };
+  for (const ui::InputFieldOptions& options : cases) {
+    SCOPED_TRACE(options.isMultiText ? "a paragraph" : "a line");
+    Stage stage{{400, 400}};
+    auto& field = stage.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
+    field.setText(encodeUtf8(start));
+    stage.focusOn(field);
+    std::u32string text = start;
+    std::size_t caret = text.size();
+    std::mt19937 random(11);
+    for (int step = 0; step < 80; ++step) {
+      const char32_t typed[] = {U'a', U'门', U' ', U'，'};
+      switch (random() % 6) {
+        case 0:
+          for (std::size_t i = random() % 700; i > 0 && caret > 0; --i, --caret) field.press(left);
+          break;
+        case 1:
+          for (std::size_t i = random() % 300; i > 0 && caret < text.size(); --i, ++caret) field.press(right);
+          break;
+        case 2:
+          if (caret > 0) field.press(backspace), text.erase(--caret, 1);
+          break;
+        case 3:
+          if (caret < text.size()) field.press(erase), text.erase(caret, 1);
+          break;
+        case 4: {
+          const bool toTheStart = random() % 2 == 0;
+          field.press(toTheStart ? home : end);
+          caret = toTheStart ? 0 : text.size();
+          break;
+        }
+        default: {
+          const char32_t code = typed[random() % std::size(typed)];
+          field.type(encodeUtf8(std::u32string(1, code)));
+          text.insert(caret++, 1, code);
+        }
+      }
+      if (random() % 4 == 0) continue;  // two keys before a frame
+      const DrawList list = stage.frame();
+      Stage fresh{{400, 400}};
+      auto& other = fresh.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
+      other.setText(encodeUtf8(text));
+      fresh.focusOn(other);
+      for (std::size_t i = caret; i < text.size(); ++i) other.press(left);
+      ASSERT_TRUE(field.text() == other.text()) << step;
+      ASSERT_EQ(drawn(list), drawn(fresh.frame())) << step;
+      ASSERT_EQ(field.caretBox(), other.caretBox()) << step;
+    }
   }
 }
 
