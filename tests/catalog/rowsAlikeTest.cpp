@@ -13,6 +13,7 @@
 #include "catalog/catalog.hpp"
 #include "cli/exhibit.hpp"
 #include "display/log.hpp"
+#include "display/scrollView.hpp"
 #include "display/stage.hpp"
 #include "support/trees.hpp"
 #include "ui/list.hpp"
@@ -60,6 +61,12 @@ const std::vector<Apart> kApart{
      "one of the three detail rows, but measured by all it draws (its 700-wide separator from 22 left of its origin) "
      "it stands 22 right of the other two: in their 656 box its corner tag, \"in the row's top-right corner\", would "
      "show 5.6 past the 654-wide list, which no row may"},
+    {"assets.fabs.active.prayFortune.mainViewFabs createReedemView _scrollView1",
+     {"createChangeItem2"},
+     "the small redeem card, hung from its top centre, beside the large card"},
+    {"assets.fabs.active.raiseArmyView.raiseArmyViewFabs createArmyFightShowView _scrollView",
+     {"createArmyOneFightRes"},
+     "the large card of one attack, which the view takes in place of the small cards of a multi attack"},
     {"assets.fabs.active.bazhenFoodView.bazhenFoodFabs createAwardView _CusListPre",
      {"createPreItem2"},
      "a skin card with its picture beside the award cards"},
@@ -78,6 +85,9 @@ const std::vector<Apart> kApart{
     {"assets.fabs.demo.placementTrial createListScreen _list",
      {"createStatedRow"},
      "a row with a stated box beside one measured, to show both"},
+    {"assets.fabs.demo.placementTrial createScrollScreen gView/_scroll",
+     {"createStandingTab"},
+     "the trial's tab and map, placed apart to show two kinds of piece in one view"},
     {"assets.fabs.gamelib.gNewUIFabs createUpdateFhView _CusListView3",
      {"createUpdateFhViewItem1"},
      "the upgrade cards beside the note lines under them"},
@@ -121,8 +131,10 @@ bool isAlike(const Across& a, const Across& b) {
 
 std::string said(const Across& where) {
   std::ostringstream line;
-  line << "its origin at " << where.origin << ", its box from " << where.from << " to " << where.to
-       << ", its own parts from " << where.drawnFrom << " to " << where.drawnTo;
+  line << "its origin at " << where.origin;
+  if (where.from == where.origin && where.to == where.origin) return line.str();
+  line << ", its box from " << where.from << " to " << where.to << ", its own parts from " << where.drawnFrom << " to "
+       << where.drawnTo;
   return line.str();
 }
 
@@ -150,8 +162,9 @@ std::map<std::string, Held> holdersOfSeveralRows() {
 }
 
 // Every list of the catalog that takes rows of several factories, filled by its controller with rows of each, stands
-// their first rows alike across it, at both heights: their origins at one place across, or their boxes' edges. The
-// rows that rightly stand apart are named in kApart, each with why, and an entry that no longer stands apart fails.
+// their first rows alike across it, at both heights: their origins at one place across, or their boxes' edges and own
+// parts; and every scroll view that takes pieces of several factories shows them with their origins at one place
+// across. The rows that stand apart are named in kApart, each with why, and an entry that no longer stands apart fails.
 TEST(RowsAlike, RowsOfSeveralFactoriesThatAreOneRowStandAlikeAcrossTheirList) {
   LogSink quiet = setLogSink([](std::string_view) {});
   std::string faults;
@@ -176,7 +189,17 @@ TEST(RowsAlike, RowsOfSeveralFactoriesThatAreOneRowStandAlikeAcrossTheirList) {
       for (const catalog::Entry* row : held.rows) {
         cli::exhibit(*held.holder, holding);
         auto& holder = holding.root().children().front()->as<ui::PrefabRoot>();
-        auto* list = dynamic_cast<ui::List*>(groupAt(holder, held.path));
+        Group* group = groupAt(holder, held.path);
+        auto* list = dynamic_cast<ui::List*>(group);
+        if (auto* view = dynamic_cast<ScrollView*>(group); view && !list) {
+          // A scroll view shows each piece where its module declares it: it stands by its origin.
+          isList = true;
+          const Axis side = view->scrolls(kY) ? kX : kY;
+          cli::exhibit(*row, holding);
+          const float origin = holding.root().children().front()->transform().origin[side];
+          firsts.push_back({row, {origin, origin, origin, origin, origin}});
+          continue;
+        }
         if (!list) break;
         isList = true;
         list->setRows({3, [&](std::size_t) { return catalog::create(row->module, row->factory); }});
