@@ -42,9 +42,11 @@ FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 // is given.
 FABS_PLACE(in("createCityView", "gNpc/_dTableView").box(681, 0, 340.5, 0), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
-// "A choice row 667 wide and 204.05 high, centred on its origin", and the second form, "658 wide and 181.49 high".
-FABS_PLACE(in("createChoiceView", "_scrollView").box(667, 204.05, 333.5, 102.025), createChoiceItem_1);
-FABS_PLACE(in("createChoiceView", "_scrollView").box(658, 181.49, 329, 90.745), createChoiceItem_2);
+// "A choice row 667 wide and 204.05 high, centred on its origin", and the second form, "658 wide and 181.49 high",
+// also "centred on its origin", whose "name and first two info lines stand as in `createChoiceItem_1`": both hang on
+// the scroll view's centre line, so that their texts stand alike.
+FABS_PLACE(in("createChoiceView", "_scrollView").onCentreLine().box(667, 204.05, 333.5, 102.025), createChoiceItem_1);
+FABS_PLACE(in("createChoiceView", "_scrollView").onCentreLine().box(658, 181.49, 329, 90.745), createChoiceItem_2);
 // A divider strip that hangs from its origin, its backdrop anchored at its top centre, between the choice rows, which
 // fill the scroll view's width: on its centre line.
 FABS_PLACE(in("createChoiceView", "_scrollView").onCentreLine(), createChoiceDis);

@@ -270,9 +270,9 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createPoolItem);
 // The exchange list `_cScroll` takes "the exchange rows of both kinds" as "children placed from their top-left
 // corner": the cards row is "as wide as its 679-wide background", which hangs from its top centre below the origin;
-// the character row "has no background of its own" and states no size.
-FABS_PLACE(in("createExchangeView", "_cScroll").box(679, 0).origin(339.5, 0), createExchangeItem);
-FABS_PLACE(in("createExchangeView", "_cScroll"), createExchangeItem2);
+// the character row "has no background of its own", its parts placed about its centre line through the origin ("207
+// left of the centre line", "71 left of the centre line"): both kinds stand on one centre line, in one box.
+FABS_PLACE(in("createExchangeView", "_cScroll").box(679, 0).origin(339.5, 0), createExchangeItem, createExchangeItem2);
 // `_gQueryRole` is "the place of the queried player card `createQueryRoleView`", which is laid out about its origin.
 FABS_PLACE(in("createGiveMid1", "_gQueryRole").at(0, 0), createQueryRoleView);
 // `_gContont` is "the place of the tab content; both content factories below are laid out for it".

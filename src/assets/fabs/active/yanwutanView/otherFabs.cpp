@@ -35,9 +35,11 @@ FABS_PLACE(popup, createKillResult, createNpcAwardView);
 // The injured notice's panel, across the screen's width and 694 high, hangs from 347 above its origin, so it is
 // centred on it, with the title above the origin and the picture and tip below it.
 FABS_PLACE(popup, createInjuredView);
-// "A choice row 667 wide and 204.05 high, centred on its origin", and the second form, "658 wide and 181.49 high".
-FABS_PLACE(in("createChoiceView", "_scrollView").box(667, 204.05, 333.5, 102.025), createChoiceItem_1);
-FABS_PLACE(in("createChoiceView", "_scrollView").box(658, 181.49, 329, 90.745), createChoiceItem_2);
+// "A choice row 667 wide and 204.05 high, centred on its origin", and the second form, "658 wide and 181.49 high",
+// also "centred on its origin", whose "name and first two info lines stand as in `createChoiceItem_1`": both hang on
+// the scroll view's centre line, so that their texts stand alike.
+FABS_PLACE(in("createChoiceView", "_scrollView").onCentreLine().box(667, 204.05, 333.5, 102.025), createChoiceItem_1);
+FABS_PLACE(in("createChoiceView", "_scrollView").onCentreLine().box(658, 181.49, 329, 90.745), createChoiceItem_2);
 // "Its root's origin is the centre of its full-screen backdrop; with the root at the screen's centre, the servant
 // backdrop group lies one screen width to the right and the information block one screen width to the left, both
 // outside the screen when built". The backdrop group stands 436.92 above the origin, so that its 836-high picture

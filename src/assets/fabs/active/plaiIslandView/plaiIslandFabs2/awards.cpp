@@ -67,13 +67,13 @@ FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createPrevie
 // "The reward-preview card of the island's boss: the card of `createPreviewItem`", whose "origin is its top-left
 // corner", for the award popup's one list, `_CusListPre`, which this module supplies with "rank rows ... and preview
 // cards"; "its background `_imgBg` is 664.0471 high".
-// Its backdrop has no width given: its design gives the card no width.
-FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 664.0471).origin(0, 0), createPreviewBossItem);
+// As wide as that card, 678 about its picture window's centre line at x 339.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 664.0471), createPreviewBossItem);
 // The island's award popup, "the tabbed award popup" "with four tabs", full screen.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-// A reward-preview card whose origin is its top-left corner.
-// Its backdrop has no width given: its design gives the row no width.
-FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);
+// A reward-preview card whose "origin is its top-left corner", its picture window "centred at (339, 180)": a card 678
+// wide about that centre line.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 0).origin(0, 0), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

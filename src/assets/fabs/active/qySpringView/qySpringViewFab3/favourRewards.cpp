@@ -181,11 +181,10 @@ FABS_PLACE(row, createChanceAwardIcon);
 // x 325: a row 650 wide, its background reaching its right end.
 FABS_PLACE(in("createAvGoodPop", "_cl_list").box(650, 0).origin(0, 0), createAvGoodItem);
 // The panel "fills `_cl_list` with the character reward rows", each drawn from its top-left corner, its background
-// anchored at (0, 0) on the origin: "a row 220 high", "a row 200 high" and "a row 380 high in two bands".
-// Its design gives it no width.
-FABS_PLACE(in("createAvLoveReward", "_cl_list").box(0, 220), createGoodRewardItem);
-// Its design gives it no width.
-FABS_PLACE(in("createAvLoveReward", "_cl_list").box(0, 200), createStoryRewardItem1);
+// anchored at (0, 0) on the origin: "a row 220 high", "a row 200 high" and "a row 380 high in two bands". The three
+// share that background at its natural width, so the first two are as wide as the story row below.
+FABS_PLACE(in("createAvLoveReward", "_cl_list").box(678, 220), createGoodRewardItem);
+FABS_PLACE(in("createAvLoveReward", "_cl_list").box(678, 200), createStoryRewardItem1);
 // "A row 380 high in two bands split by a separator", its title plate "at the top centre", x 339, and the separator
 // from x 9 to 669: a row 678 wide.
 FABS_PLACE(in("createAvLoveReward", "_cl_list").box(678, 380), createStoryRewardItem2);
