@@ -1,6 +1,6 @@
 // The frames' fuzzer's own driver (fuzz/frames.cpp) run for a while on a seeded generator's bytes, as long runs of up
-// to 1,000 steps on one to three catalog screens: every frame is what the trees draw anew. A run that finds a
-// difference is cut down to its fewest steps, which the failure lists.
+// to 1,000 steps on one to three catalog screens, some 30 s: every frame is what the trees draw anew. A run that finds
+// a difference is cut down to its fewest steps, which the failure lists.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,10 +19,10 @@ constexpr unsigned kRuns = 20;
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr unsigned kRuns = 20;
 #else
-constexpr unsigned kRuns = 300;
+constexpr unsigned kRuns = 600;
 #endif
 #else
-constexpr unsigned kRuns = 300;
+constexpr unsigned kRuns = 600;
 #endif
 
 constexpr std::size_t kMostSteps = 1000, kMostBuilt = 4;
