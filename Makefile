@@ -132,9 +132,10 @@ FUZZ_FLAGS_life = -max_len=2048 -malloc_limit_mb=300 -timeout=20 -max_total_time
 # past the GPU's largest texture included, may take 300 MB. It runs some tens of inputs a second, so it stops after 15
 # minutes too.
 FUZZ_FLAGS_window = -max_len=2048 -malloc_limit_mb=300 -timeout=20 -max_total_time=900 fuzz/seeds/window
-# Changes and frames on catalog screens, each frame compared with the tree drawn anew. Long runs of changes find what
-# short ones don't, so inputs are as long as they may be from the start; it stops after 15 minutes too.
-FUZZ_FLAGS_frames = -max_len=512 -len_control=0 -malloc_limit_mb=300 -timeout=20 -max_total_time=900
+# Changes and frames on one to three catalog screens, each frame compared with the trees drawn anew, and a difference
+# cut down to its fewest steps before it is reported. Long runs of changes find what short ones don't, so inputs are as
+# long as they may be from the start, some 800 steps; it stops after 15 minutes too.
+FUZZ_FLAGS_frames = -max_len=4096 -len_control=0 -malloc_limit_mb=300 -timeout=120 -max_total_time=900
 fuzz:
 	@scripts/install-packages test
 	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF \

@@ -28,12 +28,23 @@ class Group;
 class WeakRef;
 
 /// What an element's own drawing depends on, folded into 64 bits, so that a frame can tell whether the element would
-/// draw anything else than before without drawing it. Each word is multiplied by an odd number of its own and added: a
-/// change of any one word always changes the sum.
+/// draw anything else than before without drawing it.
+///
+/// Each word is multiplied by an odd number of its own into a product of 128 bits, and the lower and upper halves of
+/// the products are summed apart. Of a change in the upper half of a word, as of `x`, `rotation` or a given width, a
+/// sum as wide as the words would keep only the upper half of the product, so that two such changes would cancel
+/// wherever their products agreed in 32 bits, as round values often do. Here changes cancel only where both sums
+/// cancel, an equation of 128 bits: never for a change of one word, and for changes of several, round or not, about as
+/// often as two random 128-bit numbers are equal. The upper sum is then mixed into the lower, each of its bits flipping
+/// each bit of the result with a chance near a half, so that two states that differ fold to the same 64 bits about as
+/// often as two random 64-bit numbers are equal, once in some 2^64 pairs: only then does a frame take an element that
+/// changed for one that didn't. What it can't tell is what no word holds: a kind adds all that its drawing reads.
 class DrawnState {
  public:
   void add(std::uint64_t word) {
-    sum_ += word * factor_;
+    const Wide product = multiplied(word, factor_);
+    low_ += product.low;
+    high_ += product.high;
     // Multiplied rather than added to, the two are not made one vector, whose load would wait for their stores.
     factor_ *= 0x9E3779B97F4A7C15U;
   }
@@ -60,10 +71,42 @@ class DrawnState {
   void markChanged(bool hasChanged) { isMarked_ = isMarked_ || hasChanged; }
   bool isMarked() const { return isMarked_; }
   /// Never 0, which stands for a state that nobody knows.
-  std::uint64_t value() const { return sum_ | 1U; }
+  std::uint64_t value() const {
+    const std::uint64_t folded = low_ + mixed(high_);
+    return folded == 0 ? 1 : folded;
+  }
+
+  /// A bijection of 64-bit words in which each bit of the input flips each bit of the output with a chance near a
+  /// half: shifts bring the upper bits down, where the multiplications spread them up again.
+  static constexpr std::uint64_t mixed(std::uint64_t word) {
+    word ^= word >> 33U;
+    word *= 0xFF51AFD7ED558CCDU;
+    word ^= word >> 33U;
+    word *= 0xC4CEB9FE1A85EC53U;
+    word ^= word >> 33U;
+    return word;
+  }
 
  private:
-  std::uint64_t sum_ = 0, factor_ = 0xD6E8FEB86659FD93U;
+  struct Wide {
+    std::uint64_t low, high;
+  };
+  static Wide multiplied(std::uint64_t left, std::uint64_t right) {
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 Product;  // NOLINT(modernize-use-using): the keyword that lets it be
+    const Product product = static_cast<Product>(left) * right;
+    return {static_cast<std::uint64_t>(product), static_cast<std::uint64_t>(product >> 64U)};
+#else
+    constexpr std::uint64_t kHalf = 0xFFFFFFFFU;
+    const std::uint64_t lowLow = (left & kHalf) * (right & kHalf), highLow = (left >> 32U) * (right & kHalf),
+                        lowHigh = (left & kHalf) * (right >> 32U), highHigh = (left >> 32U) * (right >> 32U);
+    const std::uint64_t middle = (lowLow >> 32U) + (highLow & kHalf) + (lowHigh & kHalf);
+    return {left * right, highHigh + (highLow >> 32U) + (lowHigh >> 32U) + (middle >> 32U)};
+#endif
+  }
+
+  // Apart, the two halves of the sum are not made one vector either.
+  std::uint64_t low_ = 0, factor_ = 0xD6E8FEB86659FD93U, high_ = 0;
   bool isMarked_ = false;
 };
 

@@ -4,6 +4,7 @@
 // it without the suite's other support.
 #pragma once
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -53,6 +55,8 @@ class Bytes {
   virtual unsigned next() = 0;
   /// Whether there are no more to come: a fuzzer's input that has run out.
   virtual bool isDone() const { return false; }
+  /// How many have been taken, where that is counted: where a step begins, for shrinking a run.
+  virtual std::size_t taken() const { return 0; }
   unsigned word() { return next() | next() << 8U; }
   template <class T, std::size_t N>
   const T& pick(const T (&table)[N]) {
@@ -84,6 +88,66 @@ class Art : public Resources {
     float advance(char32_t /*code*/, float size) const override { return size / 2; }
   };
   unsigned variant_;
+};
+
+/// The bytes of a run, given again: a fuzzer's input, or what a seeded generator gave, then zeros.
+class Replay : public Bytes {
+ public:
+  explicit Replay(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
+  unsigned next() override { return at_ < bytes_.size() ? bytes_[at_++] : (++at_, 0U); }
+  bool isDone() const override { return at_ >= bytes_.size(); }
+  std::size_t taken() const override { return at_; }
+
+ private:
+  std::vector<unsigned char> bytes_;
+  std::size_t at_ = 0;
+};
+
+/// Keeps what another source gives, so that a run can be given again.
+class Recorded : public Bytes {
+ public:
+  explicit Recorded(Bytes& source) : source_(source) {}
+  unsigned next() override { return kept_.emplace_back(static_cast<unsigned char>(source_.next() & 0xFFU)); }
+  bool isDone() const override { return source_.isDone(); }
+  std::size_t taken() const override { return kept_.size(); }
+  const std::vector<unsigned char>& kept() const { return kept_; }
+
+ private:
+  Bytes& source_;
+  std::vector<unsigned char> kept_;
+};
+
+/// A meter of the game's own, which says what it draws from and notes its writes as the library's kinds do: it is
+/// copied where nothing changed.
+class Meter : public Group {
+ public:
+  Field<float> level = 0.25F;
+
+ protected:
+  void draw(const Canvas& canvas) const override {
+    canvas.fill(Box::at({}, {200 * level, 20}), {40, 200, 40});
+    Group::draw(canvas);
+  }
+  bool addDrawnState(DrawnState& state) const override {
+    state.add(level, 0.0F);
+    return Group::addDrawnState(state);
+  }
+  const std::type_info& drawnKind() const override { return typeid(Meter); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Meter); }
+};
+
+/// A glow of the game's own around a rectangle, which says nothing of what it draws from: it is drawn anew in every
+/// frame.
+class Glow : public Rect {
+ public:
+  Glow() : Rect({.width = 60, .height = 60, .fillColor = {250, 250, 120}}) {}
+  float spread = 10;
+
+ protected:
+  void draw(const Canvas& canvas) const override {
+    canvas.fill(box().grown(spread), {250, 250, 120, 60});
+    Rect::draw(canvas);
+  }
 };
 
 /// What the stage's tree draws when every element draws anew, as the stage's first frame does.
@@ -165,8 +229,10 @@ class Attack {
     artVariant_ = bytes_.next() % 4;
     if (artVariant_ < 2) art_.emplace(artVariant_);
     stage_ = std::make_unique<Stage>(bytes_.pick(kShapes));
-    // A catalog screen, and above it the own elements, whose controls would take no touch beneath a full screen.
+    // One to three catalog screens, and above them the own elements, whose controls would take no touch beneath a full
+    // screen.
     build(bytes_.next() % std::size(kScreens), true);
+    for (unsigned more = bytes_.next() % 3; more > 0; --more) build(bytes_.word(), bytes_.next() % 2 == 0);
     buildOwn();
     stage_->frame();
   }
@@ -182,6 +248,7 @@ class Attack {
   /// that difference, or nothing.
   std::string run() {
     while (!bytes_.isDone() && steps_ < mostSteps_) {
+      stepStarts_.push_back(bytes_.taken());
       std::string found = step();
       if (!found.empty()) return found;
     }
@@ -195,6 +262,8 @@ class Attack {
   }
   std::size_t steps() const { return steps_; }
   std::size_t frames() const { return frames_; }
+  /// Where each step began in the bytes taken.
+  const std::vector<std::size_t>& stepStarts() const { return stepStarts_; }
 
  private:
   static constexpr Vec kShapes[] = {{750, 1334}, {750, 1624}, {750, 1000}, {375, 667}};
@@ -204,6 +273,11 @@ class Attack {
     ++steps_;
     const unsigned what = bytes_.next() % 25;
     if (what < 6) return frame();
+    if (what == 7) {
+      // A tween's frame: it writes what it moves, turns or scales, and the frame draws it.
+      placeSeveral();
+      return frame();
+    }
     if (what == 23 && bytes_.next() % 4 == 0) return moveToANewStage();
     if (what == 24) {
       // What the changes have hidden, moved away or taken apart gives way to elements that show.
@@ -219,7 +293,9 @@ class Attack {
   /// A frame of the stage, or now and then of the other one, where a game shows some of its trees.
   std::string frame() {
     constexpr float kSeconds[] = {0, 1 / 60.0F, 1 / 60.0F, 1 / 30.0F, 0.25F, 1.5F};
-    const float seconds = bytes_.pick(kSeconds);
+    // Half the time, any from none to 3 s.
+    const float seconds =
+        bytes_.next() % 2 == 0 ? bytes_.pick(kSeconds) : static_cast<float>(bytes_.word()) / 65535.0F * 3;
     Stage& stage = other_ && bytes_.next() % 3 == 0 ? *other_ : *stage_;
     say(std::string(&stage == stage_.get() ? "frame" : "frame of the other stage") + " of " + std::to_string(seconds) +
         " s");
@@ -372,12 +448,17 @@ class Attack {
     masked.x = 300, masked.y = 850;
     masked.mask = "hole.png";
     masked.insertWithTag("under", cUI::newRect({.width = 100, .height = 100, .fillColor = {40, 200, 40}}));
-    // Without the field, whose look the stage compares in every frame, every element notes what is written to it,
-    // and a frame in which nothing was written compares nothing.
+    // Without the field, whose look the stage compares in every frame, and the glow of the game's own, which draws
+    // anew in every frame, every element notes what is written to it, and a frame in which nothing was written
+    // compares nothing.
     if (bytes_.next() % 2 == 0) {
       own.insertWithTag("field", cUI::newInputField({.text = "name", .width = 300, .height = 50, .x = 275, .y = 950}));
+      own.insertWithTag("glow", makeOwned<Glow>()).y = 1180;
     }
     own.insertWithTag("container", cUI::newContainer(120, 80)).y = 1050;
+    auto& meter = own.insertWithTag("meter", makeOwned<Meter>()).as<Meter>();
+    meter.y = 1120;
+    meter.insertWithTag("mark", cUI::newRect({.width = 20, .height = 20, .fillColor = {250, 250, 250}}));
   }
 
   /// Rows of a plate, a name and a button, whose filler may change more, as a game's may.
@@ -411,8 +492,9 @@ class Attack {
     try {
       switch (what) {
         case 6:
-        case 7:
           return placeByHand();
+        case 7:
+          return placeSeveral();
         case 8:
           return setText();
         case 9:
@@ -454,16 +536,39 @@ class Attack {
     }
   }
 
-  static constexpr float kPlaces[] = {-40, 0, 7.5F, 60, 200, 375, 720, 1400, -1e6F};
-  static constexpr float kScales[] = {1, 0.5F, 2, -1, -0.5F, 0, 1.25F, 1e-3F};
-  static constexpr float kTurns[] = {0, 30, 90, 180, -45, 0.5F};
+  // Round values, among them some whose changes two at a time cancelled in a fold of the drawn state that summed
+  // 64-bit products: x 100 to 211 with rotation 0 to 19.625, x 57.5 with a width of 404, x 12.25 with a width of 17.5,
+  // rotation -322.375 with xScale 2.1103515625, x 0.06640625 with xScale 1.5.
+  static constexpr float kPlaces[] = {-40,  0,     7.5F, 60,  200,   375,    720,
+                                      1400, -1e6F, 100,  211, 57.5F, 12.25F, 0.06640625F};
+  static constexpr float kScales[] = {1, 0.5F, 2, -1, -0.5F, 0, 1.25F, 1e-3F, 2.1103515625F, 1.5F};
+  static constexpr float kTurns[] = {0, 30, 90, 180, -45, 0.5F, 19.625F, -322.375F};
+  static constexpr float kSides[] = {0, 10, 50, 120, 300, 1000, 100, 404, 17.5F};
   static constexpr float kAlphas[] = {1, 0.5F, 0, 0.02F, 1, 0.75F};
   static constexpr float kAnchors[] = {0, 0.5F, 1, 0.25F, -1, 2};
 
   void placeByHand() {
     Object* element = pick<Object>();
     if (!element) return;
-    const unsigned field = bytes_.next() % 11;
+    placed_ = element;
+    placeByHand(*element);
+  }
+
+  /// Two or three fields of one element written at once, as a tween writes them, half the time to the element written
+  /// last.
+  void placeSeveral() {
+    Object* element = placed_ && bytes_.next() % 2 == 0 ? placed_.get() : pick<Object>();
+    if (!element) return;
+    placed_ = element;
+    // Half the time only its place, scale and turn, as a tween writes them.
+    const unsigned fields = bytes_.next() % 2 == 0 ? 6 : 13;
+    for (unsigned count = 2 + bytes_.next() % 2; count > 0; --count) placeByHand(*element, fields);
+  }
+
+  /// One of the first `fields` of those below written.
+  void placeByHand(Object& written, unsigned fields = 13) {
+    Object* element = &written;
+    const unsigned field = bytes_.next() % fields;
     std::string name = named(element);
     auto set = [&](const char* what, display::Field<float>& at, float value) {
       at = value;
@@ -488,6 +593,13 @@ class Attack {
         return set("anchorX", element->anchorX, bytes_.pick(kAnchors));
       case 8:
         return set("anchorY", element->anchorY, bytes_.pick(kAnchors));
+      case 9:
+      case 10: {
+        const float side = bytes_.pick(kSides);
+        field == 9 ? element->setWidth(side) : element->setHeight(side);
+        say(std::string(field == 9 ? "width" : "height") + " of " + name + " = " + std::to_string(side));
+        return;
+      }
       default:
         element->isVisible = !element->isVisible;
         say("isVisible of " + name + " = " + (element->isVisible ? "true" : "false"));
@@ -498,7 +610,6 @@ class Attack {
   void setSize() {
     Object* element = pick<Object>();
     if (!element) return;
-    constexpr float kSides[] = {0, 10, 50, 120, 300, 1000};
     const unsigned how = bytes_.next();
     const Num side = how & 4 ? Num() : Num(bytes_.pick(kSides));
     how & 1 ? element->setWidth(side) : element->setHeight(side);
@@ -690,8 +801,16 @@ class Attack {
   }
 
   void setValue() {
-    const unsigned which = bytes_.next() % 4;
+    const unsigned which = bytes_.next() % 6;
     const float value = static_cast<float>(bytes_.next() % 120) / 100;
+    if (which == 4) {
+      if (auto* meter = pick<Meter>()) meter->level = value, say("level of the meter " + named(meter));
+      return;
+    }
+    if (which == 5) {
+      if (auto* glow = pick<Glow>()) glow->spread = value * 20, say("spread of the glow " + named(glow));
+      return;
+    }
     if (which == 0) {
       if (auto* box = pick<ui::CheckBox>()) box->isChecked = !box->isChecked, say("ticked " + named(box));
     } else if (which == 1) {
@@ -817,7 +936,7 @@ class Attack {
   void scroll() {
     auto* view = pick<ScrollView>();
     if (!view) return;
-    const unsigned how = bytes_.next() % 3;
+    const unsigned how = bytes_.next() % 4;
     const Axis axis = bytes_.next() % 3 == 0 ? kX : kY;
     const double offset = static_cast<double>(bytes_.next()) * 8;
     if (how == 0) {
@@ -827,6 +946,11 @@ class Attack {
       view->drag({axis == kX ? -20.0F : 0.0F, axis == kY ? -20.0F : 0.0F});
       if (bytes_.next() % 2) view->letGo();
       say("dragged " + named(view));
+    } else if (how == 3) {
+      // Held: the frames after it learn the finger's speed, and the view is flung when a drag lets go.
+      const float by = static_cast<float>(bytes_.next() % 200) - 100;
+      view->drag({axis == kX ? by : 0.0F, axis == kY ? by : 0.0F});
+      say("dragged " + named(view) + " by " + std::to_string(by) + ", held");
     } else if (depth_ == 0) {
       const Vec point = toStage(*view)(view->box().centre());
       stage_->wheel(point, axis, static_cast<float>(offset) - 1000);
@@ -956,6 +1080,9 @@ class Attack {
   std::vector<Away> away_;
   std::vector<Owned> aside_;
   WeakRef own_, ownList_;
+  /// The element whose fields were written last by hand.
+  WeakRef placed_;
+  std::vector<std::size_t> stepStarts_;
   /// The button that the finger came down on last, which changes to buttons favour: one held shows its pressed look.
   WeakRef held_;
   std::vector<std::string> log_;
@@ -964,5 +1091,53 @@ class Attack {
   Vec finger_;
   bool isHeld_ = false;
 };
+
+/// A run that found a frame unlike a fresh drawing.
+struct Found {
+  std::string difference, history;
+  std::size_t steps = 0;
+  /// The bytes it took, and where each step began in them.
+  std::vector<unsigned char> bytes;
+  std::vector<std::size_t> stepStarts;
+};
+
+/// Runs the bytes, as a fuzzer's input; what it found, if anything.
+inline std::optional<Found> attackWith(std::vector<unsigned char> bytes, std::size_t mostSteps, std::size_t mostBuilt) {
+  Replay replay(bytes);
+  Attack attack(replay, mostSteps, mostBuilt);
+  std::string found = attack.run();
+  if (found.empty()) return std::nullopt;
+  bytes.resize(std::min(bytes.size(), replay.taken()));
+  return Found{std::move(found), attack.history(), attack.steps(), std::move(bytes), attack.stepStarts()};
+}
+
+/// The run cut down to the fewest steps that still find a frame unlike a fresh drawing: runs of steps taken out, as
+/// long as half of them, then shorter, till no one step can go or `seconds` have passed.
+inline Found shrunk(Found found, std::size_t mostSteps, std::size_t mostBuilt, double seconds = 60) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  std::size_t length = std::max<std::size_t>(1, found.stepStarts.size() / 2);
+  while (std::chrono::steady_clock::now() < end) {
+    bool isCut = false;
+    for (std::size_t first = 0; first + length <= found.stepStarts.size();) {
+      if (std::chrono::steady_clock::now() >= end) return found;
+      const std::size_t from = found.stepStarts[first];
+      const std::size_t to =
+          first + length < found.stepStarts.size() ? found.stepStarts[first + length] : found.bytes.size();
+      std::vector<unsigned char> bytes(found.bytes.begin(), found.bytes.begin() + static_cast<std::ptrdiff_t>(from));
+      bytes.insert(bytes.end(), found.bytes.begin() + static_cast<std::ptrdiff_t>(to), found.bytes.end());
+      if (std::optional<Found> smaller = attackWith(std::move(bytes), mostSteps, mostBuilt);
+          smaller && smaller->bytes.size() < found.bytes.size()) {
+        found = std::move(*smaller);
+        isCut = true;
+      } else {
+        first += length;
+      }
+    }
+    if (!isCut && length == 1) break;
+    if (!isCut) length /= 2;
+    length = std::max<std::size_t>(1, std::min(length, found.stepStarts.size() / 2));
+  }
+  return found;
+}
 
 }  // namespace support::frameChanges
