@@ -99,20 +99,7 @@ const std::vector<Apart> kApart{
      "a gold gift card beside the gift rows"},
 };
 
-/// The group that a placement's holder path names in a tree: a root field alone, or tags from the root.
-Group* groupAt(ui::PrefabRoot& root, std::string_view path) {
-  Object* found = path.find('/') == std::string_view::npos ? root.findField(path) : nullptr;
-  if (!found) {
-    found = &root;
-    for (std::string_view rest = path; found && !rest.empty();) {
-      std::string_view tag = rest.substr(0, rest.find('/'));
-      rest.remove_prefix(std::min(rest.size(), tag.size() + 1));
-      Group* parent = found->asGroup();
-      found = parent ? parent->findChild(tag) : nullptr;
-    }
-  }
-  return found ? found->asGroup() : nullptr;
-}
+using support::groupAt;
 
 /// Where a list's first row stands across it, in the list's content: its origin, the near and far edges of the box
 /// that the list lays it out by, and those of what has a size of its own in it, the box that it states left aside.

@@ -50,20 +50,7 @@ void writeEveryText(Object& element, std::size_t row, Words words, std::size_t& 
   }
 }
 
-/// The group that a placement's holder path names in a tree: a root field alone, or tags from the root.
-Group* groupAt(ui::PrefabRoot& root, std::string_view path) {
-  Object* found = path.find('/') == std::string_view::npos ? root.findField(path) : nullptr;
-  if (!found) {
-    found = &root;
-    for (std::string_view rest = path; found && !rest.empty();) {
-      std::string_view tag = rest.substr(0, rest.find('/'));
-      rest.remove_prefix(std::min(rest.size(), tag.size() + 1));
-      Group* parent = found->asGroup();
-      found = parent ? parent->findChild(tag) : nullptr;
-    }
-  }
-  return found ? found->asGroup() : nullptr;
-}
+using support::groupAt;
 
 /// Where the rows alive stand across the list, each against the first row of its column: the widest a row stands off,
 /// and which row that is. A line that the list's end leaves short is aligned as a whole, and left out.

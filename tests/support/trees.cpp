@@ -9,6 +9,20 @@
 
 namespace support {
 
+display::Group* groupAt(ui::PrefabRoot& root, std::string_view path) {
+  display::Object* found = path.find('/') == std::string_view::npos ? root.findField(path) : nullptr;
+  if (!found) {
+    found = &root;
+    for (std::string_view rest = path; found && !rest.empty();) {
+      std::string_view tag = rest.substr(0, rest.find('/'));
+      rest.remove_prefix(std::min(rest.size(), tag.size() + 1));
+      display::Group* parent = found->asGroup();
+      found = parent ? parent->findChild(tag) : nullptr;
+    }
+  }
+  return found ? found->asGroup() : nullptr;
+}
+
 ui::Prefab build(std::string_view module, std::string_view factory, double screenHeight) {
   layout::ScopedScreen screen({750, screenHeight});
   return catalog::create(module, factory);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/elements.hpp"
+#include "ui/prefabRoot.hpp"
 
 namespace support {
 
@@ -19,6 +20,10 @@ ui::Prefab build(std::string_view module, std::string_view factory, double scree
 /// The element that `path` leads to: a root field or a child's tag, then children's tags, as in "_gTop/btnClose".
 ui::Object& find(ui::Prefab& prefab, std::string_view path);
 const ui::Object& find(const ui::Prefab& prefab, std::string_view path);
+
+/// The group that a placement's holder path names in a tree: a root field alone, or tags from the root; null where
+/// there is none.
+display::Group* groupAt(ui::PrefabRoot& root, std::string_view path);
 
 /// Where an element's anchor point lies on the screen, for ancestors that are neither scaled nor turned.
 float screenX(const ui::Object& element);

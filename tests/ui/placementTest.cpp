@@ -853,20 +853,7 @@ Transform onStage(const Object& element) {
   return transform;
 }
 
-/// The group that a placement's holder path names in a tree: a root field alone, or tags from the root.
-display::Group* groupAt(ui::PrefabRoot& root, std::string_view path) {
-  Object* found = path.find('/') == std::string_view::npos ? root.findField(path) : nullptr;
-  if (!found) {
-    found = &root;
-    for (std::string_view rest = path; found && !rest.empty();) {
-      std::string_view tag = rest.substr(0, rest.find('/'));
-      rest.remove_prefix(std::min(rest.size(), tag.size() + 1));
-      display::Group* parent = found->asGroup();
-      found = parent ? parent->findChild(tag) : nullptr;
-    }
-  }
-  return found ? found->asGroup() : nullptr;
-}
+using support::groupAt;
 
 /// The list that a piece is declared to be put into, in its holder's screen shown on `holding`, filled with `rows` of
 /// the piece and updated; null where the piece goes into no list.
