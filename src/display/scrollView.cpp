@@ -1,10 +1,12 @@
 #include "display/scrollView.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "display/frames.hpp"
@@ -120,8 +122,247 @@ float reachOf(Box box, Axis axis) { return axis == kX ? box.right : box.bottom; 
 
 }  // namespace
 
+/// The way from a child of a view down to the element that the writes since the content was last measured lay in,
+/// each step but the last a plain group, whose box is that around its visible children; and at each step the box around
+/// the other children where it lies. While writes lie only on it, below its last step, or in the view, the content's
+/// box is found again by measuring the last step and joining the boxes kept, step by step, upwards: the same box, to
+/// the bit of every edge that a frame reads, as measuring all would find, since a box joins the others' edges as the
+/// least and the greatest of them, in whatever order.
+///
+/// It also keeps, for the places written, the element of the content that each lies in: the one that begins nearest
+/// before it, as a stage's frame finds them (Object::markWritten), or the view itself where none does. That holds
+/// while every write since was of a known place, as no child was inserted, taken out or moved, none freed and none
+/// made.
+class ScrollView::Way {
+ public:
+  /// Whether every place written is known to lie in the view, on the way, or below its last step: the first step
+  /// written, from the view's child down, `depth` for none, and -1 for no.
+  int firstWritten(std::span<const void* const> placesWritten, const ScrollView& view) {
+    if (!isKept()) return -1;
+    // A countdown writes the same places in every frame.
+    if (std::ranges::equal(placesWritten, std::span(asked_, asks_))) return answer_;
+    std::size_t first = depth_;
+    for (const void* place : placesWritten) {
+      if (place == &view) continue;
+      const Object* const* in = lyingIn(place);
+      if (!in) return -1;
+      if (!*in || *in == &view) continue;
+      const std::size_t step = stepOf(**in);
+      if (step == depth_) return -1;
+      first = std::min(first, step);
+    }
+    asks_ = placesWritten.size();
+    std::copy(placesWritten.begin(), placesWritten.end(), asked_);
+    answer_ = static_cast<int>(first);
+    return answer_;
+  }
+
+  /// Finds the element that each place lies in, and keeps the way to the one that holds them all, if that lies below
+  /// the view: whether there is one.
+  bool learn(std::span<const void* const> placesWritten, const ScrollView& view) {
+    depth_ = asks_ = 0;
+    const void* unknown[kPlaces];
+    std::size_t unknowns = 0;
+    auto findUnknown = [&] {
+      unknowns = 0;
+      for (const void* place : placesWritten) {
+        if (place != &view && !lyingIn(place) && std::find(unknown, unknown + unknowns, place) == unknown + unknowns) {
+          unknown[unknowns++] = place;
+        }
+      }
+    };
+    findUnknown();
+    if (unknowns > 0) {
+      // Where they would not all fit, those found before are forgotten.
+      if (found_ + unknowns > kPlaces) {
+        found_ = 0;
+        findUnknown();
+      }
+      const Object* nearest[kPlaces] = {};
+      findNearest(view, std::span(unknown, unknowns), std::span(nearest, unknowns));
+      for (std::size_t each = 0; each < unknowns; ++each) {
+        places_[found_] = unknown[each];
+        in_[found_++] = nearest[each];
+      }
+    }
+    // The element that holds every one written, if it lies below the view.
+    const Object* holder = nullptr;
+    std::size_t holderDepth = 0;
+    for (const void* place : placesWritten) {
+      const Object* in = place == &view ? &view : *lyingIn(place);
+      if (!in || in == &view) continue;
+      std::size_t depth = depthBelow(*in, view);
+      if (depth == 0) return false;
+      if (!holder) {
+        holder = in, holderDepth = depth;
+        continue;
+      }
+      for (; depth > holderDepth; --depth) in = in->parent();
+      for (; holderDepth > depth; --holderDepth) holder = holder->parent();
+      for (; in != holder; --holderDepth) in = in->parent(), holder = holder->parent();
+      if (holder == &view) return false;
+    }
+    if (!holder) return false;
+    isMeasured_ = false;
+    // The steps down to it, as far as each above the last is a plain group and there are not too many.
+    depth_ = std::min(holderDepth, kDeepest);
+    for (std::size_t step = holderDepth; step-- > 0; holder = holder->parent()) {
+      if (step < kDeepest) steps_[step] = holder;
+    }
+    for (std::size_t step = 0; step + 1 < depth_; ++step) {
+      if (typeid(*steps_[step]) != typeid(Group)) depth_ = step + 1;
+    }
+    // The boxes of the other children at each step below the view's, which the view measures itself.
+    for (std::size_t step = 1; step < depth_; ++step) {
+      Box box;
+      for (const Owned& child : steps_[step - 1]->asGroup()->children()) {
+        if (child.get() != steps_[step] && child->isVisible) box = box.joined(shownBox(*child));
+      }
+      others_[step] = box;
+    }
+    return true;
+  }
+
+  void forget() { depth_ = found_ = asks_ = 0; }
+  bool isKept() const { return depth_ > 0; }
+  const Object& first() const { return *steps_[0]; }
+
+  /// Where the view's child on the way shows in the content, its last step measured anew, as `childBounds` and
+  /// `Group::bounds` would find it, where none of the steps above `firstWritten` was written since the last call. A
+  /// step that shows where it showed then, with none above it written, leaves those above where they were.
+  /// Sets `isAsBefore` where the view's child shows as it did.
+  Box reached(std::size_t firstWritten, bool& isAsBefore) {
+    const Object& last = *steps_[depth_ - 1];
+    Box shown = last.isVisible ? shownBox(last) : Box();
+    isAsBefore = false;
+    for (std::size_t step = depth_ - 1;; --step) {
+      if (isMeasured_ && firstWritten >= step && isSame(shown, shown_[step])) {
+        isAsBefore = true;
+        return shown_[0];
+      }
+      shown_[step] = shown;
+      if (step == 0) break;
+      const Object& group = *steps_[step - 1];
+      const Box children = others_[step].joined(shown);
+      shown = group.isVisible ? group.transform()(Transform::shift(group.asGroup()->childOrigin())(children)) : Box();
+    }
+    isMeasured_ = true;
+    return shown_[0];
+  }
+
+  /// Around the view's other children, and which of them reaches farthest along each axis; and the index of the first
+  /// step among the view's children.
+  Box besides;
+  std::size_t besidesFarthest[2] = {}, firstIndex = 0;
+
+ private:
+  static constexpr std::size_t kDeepest = 8, kPlaces = std::size_t{2} * writes::kKnown;
+
+  /// How many steps `element` lies below `view`: 0 where it doesn't.
+  static std::size_t depthBelow(const Object& element, const ScrollView& view) {
+    std::size_t depth = 0;
+    for (const Object* at = &element; at != &view; at = at->parent(), ++depth) {
+      if (!at) return 0;
+    }
+    return depth;
+  }
+
+  const Object* const* lyingIn(const void* place) const {
+    const auto* at = std::find(places_, places_ + found_, place);
+    return at == places_ + found_ ? nullptr : &in_[at - places_];
+  }
+
+  /// The step that `element` is, or lies below the last of: `depth_` for none.
+  std::size_t stepOf(const Object& element) const {
+    if (&element == steps_[depth_ - 1]) return depth_ - 1;
+    const Object* const* end = steps_ + depth_ - 1;
+    if (const Object* const* at = std::find(steps_, end, &element); at != end) {
+      return static_cast<std::size_t>(at - steps_);
+    }
+    return element.isWithin(*steps_[depth_ - 1]) ? depth_ - 1 : depth_;
+  }
+
+  /// Alike to the bit.
+  static bool isSame(Box one, Box other) {
+    return std::bit_cast<std::array<std::uint32_t, 4>>(one) == std::bit_cast<std::array<std::uint32_t, 4>>(other);
+  }
+
+  /// Of every element from `element` down, shown or not, the one that begins nearest before each place.
+  static void findNearest(const Object& element, std::span<const void* const> places,
+                          std::span<const Object*> nearest) {
+    const auto begins = reinterpret_cast<std::uintptr_t>(&element);
+    for (std::size_t each = 0; each < places.size(); ++each) {
+      const auto place = reinterpret_cast<std::uintptr_t>(places[each]);
+      if (begins <= place && begins > reinterpret_cast<std::uintptr_t>(nearest[each])) nearest[each] = &element;
+    }
+    if (const Group* group = element.asGroup()) {
+      for (const Owned& child : group->children()) findNearest(*child, places, nearest);
+    }
+  }
+
+  const void* places_[kPlaces] = {};
+  const Object* in_[kPlaces] = {};
+  std::size_t found_ = 0;
+  const Object* steps_[kDeepest] = {};
+  Box others_[kDeepest];
+  /// Where each step showed when the way was last measured, if it was since it was learned.
+  Box shown_[kDeepest];
+  bool isMeasured_ = false;
+  /// The places that `firstWritten` last found on the way, and what it gave.
+  const void* asked_[kPlaces] = {};
+  std::size_t asks_ = 0;
+  int answer_ = -1;
+  std::size_t depth_ = 0;
+};
+
+ScrollView::~ScrollView() = default;
+
+int ScrollView::writtenSinceMeasured(std::span<const void*> places) const {
+  if (!content_.isKept || !content_.isNoted || content_.generation != resourcesGeneration() ||
+      content_.revision != resources().revision()) {
+    return -1;
+  }
+  return placesWritten(content_.writes, places);
+}
+
 Box ScrollView::contentBounds() const {
-  if (isContentKept()) return content_.bounds;
+  const void* places[2 * writes::kKnown];
+  const int written = writtenSinceMeasured(places);
+  return contentBounds(written, std::span(places, static_cast<std::size_t>(std::max(written, 0))));
+}
+
+Box ScrollView::contentBounds(int written, std::span<const void* const> since) const {
+  // Every write since was to the view itself, as a scroll is: its content is as it was, and stays so till another.
+  if (written >= 0 && std::ranges::all_of(since, [this](const void* place) { return place == this; })) {
+    content_.writes = writesNoted();
+    return content_.bounds;
+  }
+  const int firstWritten = written >= 0 && way_ ? way_->firstWritten(since, *this) : -1;
+  if (firstWritten < 0) return measureContent(written, since);
+  // Only what lies on the way changed: the view's other children are where they were.
+  content_.writes = writesNoted();
+  const FrameCount& frame = frameInProgress();
+  content_.isNoted = frame.now != 0 ? frame.isEveryWriteNoted : content_.wasEveryWriteNoted;
+  bool isAsBefore = false;
+  const Box shown = way_->reached(static_cast<std::size_t>(firstWritten), isAsBefore), besides = way_->besides;
+  if (isAsBefore) return content_.bounds;
+  for (Axis each : {kX, kY}) {
+    const bool isFarther = !shown.isEmpty() && (besides.isEmpty() || reachOf(shown, each) > reachOf(besides, each));
+    farthest_[each] = isFarther ? way_->firstIndex : way_->besidesFarthest[each];
+  }
+  content_.bounds = shown.isEmpty() ? besides : besides.joined(shown);
+  return content_.bounds;
+}
+
+Box ScrollView::measureContent(int written, std::span<const void* const> places) const {
+  // Where every write since is known, the way to what they lay in is kept for the next.
+  if (written >= 0) {
+    if (!way_) way_ = std::make_unique<Way>();
+    way_->learn(places, *this);
+  } else if (way_) {
+    way_->forget();
+  }
+  const Object* onWay = way_ && way_->isKept() ? &way_->first() : nullptr;
   // As childBounds, noting on the way the child that reaches farthest.
   content_.writes = writesNoted();
   // Where a kind that doesn't note its writes shows, it can't tell whether its content changed. Outside a frame, as
@@ -130,44 +371,67 @@ Box ScrollView::contentBounds() const {
   content_.isNoted = frame.now != 0 ? frame.isEveryWriteNoted : content_.wasEveryWriteNoted;
   content_.generation = resourcesGeneration();
   content_.revision = resources().revision();
-  Box all;
+  Box all, besides;
+  std::size_t besidesFarthest[2] = {};
   auto children = this->children();
   for (std::size_t index = 0; index < children.size(); ++index) {
-    if (!children[index]->isVisible) continue;
-    const Box shown = shownBox(*children[index]);
+    const Object& child = *children[index];
+    const bool isOnWay = &child == onWay;
+    if (isOnWay) way_->firstIndex = index;
+    bool isAsBefore = false;
+    const Box shown = isOnWay ? way_->reached(0, isAsBefore) : child.isVisible ? shownBox(child) : Box();
     if (shown.isEmpty()) continue;
     for (Axis each : {kX, kY}) {
       if (all.isEmpty() || reachOf(shown, each) > reachOf(all, each)) farthest_[each] = index;
+      if (!isOnWay && (besides.isEmpty() || reachOf(shown, each) > reachOf(besides, each))) {
+        besidesFarthest[each] = index;
+      }
     }
     all = all.joined(shown);
+    if (!isOnWay) besides = besides.joined(shown);
+  }
+  if (onWay) {
+    way_->besides = besides;
+    std::copy(besidesFarthest, besidesFarthest + 2, way_->besidesFarthest);
   }
   content_.bounds = all;
   content_.isKept = true;
+  content_.isSettled = false;
   return all;
-}
-
-bool ScrollView::isContentKept() const {
-  if (!content_.isKept || !content_.isNoted || content_.generation != resourcesGeneration() ||
-      content_.revision != resources().revision()) {
-    return false;
-  }
-  // Every write since was to the view itself, as a scroll is: its content is as it was.
-  const void* places[2 * writes::kKnown];
-  const int written = placesWritten(content_.writes, places);
-  return written >= 0 && std::all_of(places, places + written, [this](const void* place) { return place == this; });
 }
 
 double ScrollView::contentLength(Axis axis) const { return reachOf(contentBounds(), axis); }
 
 bool ScrollView::rangeReaches(Axis axis, double offset) const {
+  const double room = roomAlong(axis);
+  // Where every write since the content was measured is known, its box is found again measuring no more than what
+  // they lay in.
+  const void* places[2 * writes::kKnown];
+  if (const int written = writtenSinceMeasured(places); written >= 0) {
+    return reachOf(contentBounds(written, std::span(places, static_cast<std::size_t>(written))), axis) - room >= offset;
+  }
+  // Where there were writes since the farthest child last settled it, all of them known, as of a countdown's text, the
+  // content is measured whole, learning the way to what they lay in, so that the next frames measure only that.
+  const FrameCount& frame = frameInProgress();
+  const bool isEveryWriteNoted = frame.now != 0 ? frame.isEveryWriteNoted : content_.wasEveryWriteNoted;
+  if (const int written = content_.isSettled && isEveryWriteNoted ? placesWritten(content_.settled, places) : -1;
+      written > 0) {
+    content_.isSettled = false;
+    // What the way knew of where each place lies held only while no write of a place unknown came between.
+    if (way_) way_->forget();
+    return reachOf(measureContent(written, std::span(places, static_cast<std::size_t>(written))), axis) - room >=
+           offset;
+  }
   // The content is at least as long as any child reaches, whatever the others do: one that reaches past the offset
   // settles it. An offset at the very end needs the child that reaches farthest, which is why it is asked.
-  const double room = this->room()[axis];
-  if (isContentKept()) return reachOf(content_.bounds, axis) - room >= offset;
   auto children = this->children();
   if (const std::size_t farthest = farthest_[axis]; farthest < children.size() && children[farthest]->isVisible) {
     const Box shown = shownBox(*children[farthest]);
-    if (!shown.isEmpty() && reachOf(shown, axis) - room >= offset) return true;
+    if (!shown.isEmpty() && reachOf(shown, axis) - room >= offset) {
+      content_.isSettled = true;
+      content_.settled = writesNoted();
+      return true;
+    }
   }
   return contentLength(axis) - room >= offset;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "display/group.hpp"
 #include "display/options.hpp"
@@ -35,6 +36,9 @@ class ScrollView : public Group {
   static constexpr float kLongest = 1e9F;
 
   explicit ScrollView(const ScrollViewOptions& options);
+  ScrollView(const ScrollView&) = delete;
+  ScrollView& operator=(const ScrollView&) = delete;
+  ~ScrollView() override;
   /// `length`, or the nearest within kLongest either way; 0 for a NaN.
   static float within(float length);
   /// `friction`, or the nearest from 0 to 1; 0 for a NaN, which stops a fling at once.
@@ -80,9 +84,10 @@ class ScrollView : public Group {
   /// Without the paddings. The view's own measures all its children, and notes which reaches farthest along each axis.
   virtual double contentLength(Axis axis) const;
   /// Whether the range along `axis`, which scrolls, reaches `offset`, which is past 0, as `scrollRange` would find. The
-  /// view's own asks first the child that reached farthest when the content was last measured: where that one still
-  /// reaches past the offset, so does the content, and nothing else is measured. A kind that finds its content's length
-  /// otherwise overrides this with `contentLength`.
+  /// view's own, where every write since its content was last measured is known, brings the content's box up to date
+  /// measuring only what they lay in (`contentBounds`); otherwise it asks first the child that reached farthest when
+  /// the content was last measured: where that one still reaches past the offset, so does the content, and nothing else
+  /// is measured. A kind that finds its content's length otherwise overrides this with `contentLength`.
   virtual bool rangeReaches(Axis axis, double offset) const;
   /// Whether `offset` lies from 0 to the range, as `scrollRange` would find, measuring no more than it must: 0 always
   /// does, a positive offset if the range reaches it. Where it says no, the range is measured.
@@ -96,6 +101,15 @@ class ScrollView : public Group {
   Vec room() const {
     Paddings by = paddings();
     return extent() - Vec{by.left + by.right, by.top + by.bottom};
+  }
+  /// The same along one axis, taking only its paddings.
+  float roomAlong(Axis axis) const {
+    if (axis == kX) {
+      return extent().x - (takenAs("leftPadding", leftPadding, within(leftPadding)) +
+                           takenAs("rightPadding", rightPadding, within(rightPadding)));
+    }
+    return extent().y - (takenAs("topPadding", topPadding, within(topPadding)) +
+                         takenAs("bottomPadding", bottomPadding, within(bottomPadding)));
   }
   /// What the view takes `given`, the number that its `field` was set to, as: `taken`, said once where they differ.
   template <class Number>
@@ -153,17 +167,33 @@ class ScrollView : public Group {
   mutable std::size_t farthest_[2] = {};
   /// The box around its visible children as last measured, and the writes noted (display/field.hpp) and the art then:
   /// while nothing but the view itself is written, as a scroll writes it, and the art is the same, the box is too, if
-  /// it was measured in a frame that found only kinds that note their writes.
+  /// it was measured in a frame that found only kinds that note their writes; and while only the way kept to what was
+  /// written lies changed, the rest of it is.
   struct Content {
     Box bounds;
     std::uint64_t writes = 0, generation = 0, revision = 0;
     bool isKept = false, isNoted = false;
     /// Whether the last frame that brought the view up to date found only kinds that note their writes.
     bool wasEveryWriteNoted = false;
+    /// Whether the child that reached farthest last settled the range, without a measure, and the writes noted then.
+    bool isSettled = false;
+    std::uint64_t settled = 0;
   };
   mutable Content content_;
+  class Way;
+  /// The way down to what was last written in the content, made at the first such write.
+  mutable std::unique_ptr<Way> way_;
+  /// The places of the writes noted since the content was last measured, where its box was kept: how many, or -1 where
+  /// it has to be measured whole.
+  int writtenSinceMeasured(std::span<const void*> places) const;
+  /// The box around the visible children. Where the writes since it was last measured lay only in the view itself,
+  /// it is as it was; where they lay on the way kept to what was last written, only the last element on it is measured,
+  /// and the boxes above it joined to those kept of their other children; otherwise all is measured, and the way kept
+  /// to the element that holds every place written since, for the next frames.
   Box contentBounds() const;
-  bool isContentKept() const;
+  /// The same, given what `writtenSinceMeasured` gave.
+  Box contentBounds(int written, std::span<const void* const> since) const;
+  Box measureContent(int written, std::span<const void* const> places) const;
 };
 
 }  // namespace display

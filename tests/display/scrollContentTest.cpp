@@ -1,0 +1,302 @@
+// A scroll view whose content is written at a few places, frame after frame, measures again only what lies on the way
+// down to them; yet its range, its offsets and every frame are those of a fresh stage that measures it all.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog.hpp"
+#include "display/log.hpp"
+#include "display/stage.hpp"
+#include "support/trees.hpp"
+#include "ui/label.hpp"
+
+namespace {
+
+using namespace display;
+
+/// A view of 200 on a stage of 300, without bouncing, so that its offsets stay within its range: rows of its own, and
+/// a map nested three groups deep, whose plate reaches 700 across and 600 down, with a name at the bottom of the way.
+struct Content {
+  explicit Content(Stage& stage) {
+    view = &stage.root()
+                .insertWithTag("view", cUI::newScrollView(
+                                           {.width = 200, .height = 200, .x = 150, .y = 150, .isBounceEnabled = false}))
+                .as<ScrollView>();
+    for (int each = 0; each < 3; ++each) {
+      Object& row = view->insertWithTag("row", cUI::newRect({120, 40}));
+      row.x = 60, row.y = 20 + 50.0F * static_cast<float>(each);
+      rows[each] = &row;
+    }
+    map = &view->insertWithTag("map", cUI::newGroup()).as<Group>();
+    map->x = 10, map->y = 160;
+    Object& plate = map->insertWithTag("plate", cUI::newRect({700, 440}));
+    plate.anchorX = plate.anchorY = 0;
+    layer = &map->insertWithTag("layer", cUI::newGroup()).as<Group>();
+    layer->x = 40;
+    site = &layer->insertWithTag("site", cUI::newGroup()).as<Group>();
+    site->x = 300, site->y = 200;
+    site->insertWithTag("house", cUI::newRect({80, 60}));
+    name = &site->insertWithTag("name", cUI::newRect({60, 20}));
+    name->y = 40;
+    other = &layer->insertWithTag("other", cUI::newRect({50, 50}));
+    other->x = 100, other->y = 100;
+  }
+
+  ScrollView* view;
+  Object* rows[3];
+  Group *map, *layer, *site;
+  Object *name, *other;
+};
+
+/// What a controller sets before frame `frame`, from 1 on.
+struct Change {
+  std::string what;
+  std::function<void(Content& content, int frame)> make;
+};
+
+float wave(int frame, float low, float high) {
+  const int step = frame % 8;
+  return low + (high - low) * static_cast<float>(step < 4 ? step : 8 - step) / 4;
+}
+
+const Change kChanges[] = {
+    {"the name, written as a countdown, stays within the plate",
+     [](Content& content, int frame) { content.name->setWidth(wave(frame, 30, 90)); }},
+    {"the name grows past the plate's far edges and shrinks back from them",
+     [](Content& content, int frame) {
+       content.name->x = wave(frame, 0, 700);
+       content.name->y = wave(frame, 0, 500);
+     }},
+    {"the name, grown past the far edges, shrinks back to within, and stays there",
+     [](Content& content, int frame) { content.name->setWidth(frame < 6 ? 1400 : 30); }},
+    {"the name moves past the near edges",
+     [](Content& content, int frame) {
+       content.name->x = wave(frame, 0, -800);
+       content.name->y = wave(frame, 40, -700);
+     }},
+    {"the name is mirrored, turned, squeezed to nothing and hidden",
+     [](Content& content, int frame) {
+       Object& name = *content.name;
+       name.x = 500;
+       name.xScale = frame % 4 == 1 ? -1.0F : frame % 4 == 2 ? 0.0F : 1.0F;
+       name.rotation = frame % 3 == 0 ? 90.0F : 0.0F;
+       name.isVisible = frame % 5 != 4;
+     }},
+    {"the name, and the site and the layer above it, written in turn",
+     [](Content& content, int frame) {
+       if (frame % 4 == 0) content.name->x = wave(frame, 0, 600);
+       if (frame % 4 == 1) content.site->x = wave(frame, -100, 500);
+       if (frame % 4 == 2) content.site->isVisible = frame % 8 == 6;
+       if (frame % 4 == 3) content.layer->yScale = frame % 8 == 3 ? 2.0F : 1.0F;
+     }},
+    {"the name and the site it lies in, in one frame",
+     [](Content& content, int frame) {
+       content.name->x = wave(frame, 0, 600);
+       content.site->x = wave(frame + 3, -100, 500);
+       content.site->isVisible = frame % 6 != 5;
+     }},
+    {"the name stands far out, where a box of floats loses its last bits",
+     [](Content& content, int frame) {
+       content.name->x = frame % 2 == 0 ? -1e9F : 3e7F + static_cast<float>(frame);
+       content.name->setWidth(frame % 3 == 0 ? 2e9F : 60);
+     }},
+    {"the site is taken out, another put in its place, and its name written",
+     [](Content& content, int frame) {
+       if (frame % 8 == 6) {
+         content.site->removeSelf();
+         content.site = &content.layer->insertWithTag("site", cUI::newGroup()).as<Group>();
+         content.site->x = static_cast<float>(100 * (frame % 5));
+         content.name = &content.site->insertWithTag("name", cUI::newRect({60, 20}));
+       }
+       content.name->x = wave(frame, 0, 700);
+     }},
+    {"the plate, the farthest, shrinks and grows past the name",
+     [](Content& content, int frame) {
+       content.name->x = 380;
+       content.map->child("plate").setWidth(wave(frame, 100, 800));
+     }},
+    {"a row of the view's own, and then the name, written in turn",
+     [](Content& content, int frame) {
+       if (frame % 2 == 0) content.rows[1]->setWidth(wave(frame, 120, 1200));
+       if (frame % 2 == 1) content.name->x = wave(frame, 0, 900);
+     }},
+    {"the name and a rect beside its site, in one frame",
+     [](Content& content, int frame) {
+       content.name->x = wave(frame, 0, 800);
+       content.other->y = wave(frame + 2, 0, 900);
+     }},
+    {"the last row, the view's child that reaches farthest down, shrinks and grows",
+     [](Content& content, int frame) {
+       content.name->y = 40;
+       content.rows[2]->y = wave(frame, 100, 1000);
+     }},
+};
+
+using Bits = std::array<std::uint64_t, 4>;
+Bits rangeAndOffsets(const ScrollView& view) {
+  return {std::bit_cast<std::uint64_t>(view.scrollRange(kX)), std::bit_cast<std::uint64_t>(view.scrollRange(kY)),
+          std::bit_cast<std::uint64_t>(view.scrollOffset(kX)), std::bit_cast<std::uint64_t>(view.scrollOffset(kY))};
+}
+
+/// What a view showed after a frame: its range and offsets, to the bit, and the frame.
+struct Shown {
+  Bits bits;
+  DrawList frame;
+};
+
+TEST(ScrollContent, AViewWrittenOnTheWayToOneElementScrollsAndDrawsAsAFreshOne) {
+  constexpr int kFrames = 24;
+  for (const Change& change : kChanges) {
+    for (bool isAtTheEnd : {false, true}) {
+      SCOPED_TRACE(change.what + (isAtTheEnd ? ", scrolled to the end" : ", scrolled to the middle"));
+      // The frames first, with nothing else written between them, as a game's are.
+      std::vector<Shown> shown;
+      {
+        Stage kept({300, 300});
+        Content content(kept);
+        kept.frame();
+        for (Axis axis : {kX, kY}) {
+          content.view->scrollTo(axis, isAtTheEnd ? 1e9 : content.view->scrollRange(axis) / 2);
+        }
+        kept.frame(1 / 60.0F);
+        for (int frame = 1; frame <= kFrames; ++frame) {
+          change.make(content, frame);
+          const DrawList& drawn = kept.frame(1 / 60.0F);
+          shown.push_back({rangeAndOffsets(*content.view), drawn});
+        }
+      }
+      // Then, for each, a fresh stage of the same tree, set as every frame so far set it, and scrolled to where the
+      // view stood, which its own range would take back were that past its end.
+      for (int frame = 1; frame <= kFrames && !testing::Test::HasFailure(); ++frame) {
+        const Shown& then = shown[static_cast<std::size_t>(frame - 1)];
+        Stage fresh({300, 300});
+        Content same(fresh);
+        for (int each = 1; each <= frame; ++each) change.make(same, each);
+        for (Axis axis : {kX, kY}) same.view->scrollTo(axis, std::bit_cast<double>(then.bits[2 + axis]));
+        EXPECT_EQ(then.bits, rangeAndOffsets(*same.view)) << "frame " << frame;
+        EXPECT_TRUE(then.frame == fresh.frame(1 / 60.0F)) << "frame " << frame;
+      }
+    }
+  }
+}
+
+/// The building-map search, its map scrolled, with the first text that shows in it, as the bench's countdown writes it.
+struct SearchMap {
+  explicit SearchMap(Stage& stage) {
+    const LogSink previous = setLogSink([](std::string_view) {});
+    ui::PrefabRoot& screen = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+                                 .create()
+                                 .insertInto(stage.root(), "screen");
+    setLogSink(previous);
+    view = &screen.field<ScrollView>("_cusScrollView");
+    for (const ui::Object* each : support::allElements(*view)) {
+      if (auto* label = dynamic_cast<const ui::Label*>(each); label && !text && support::isShown(*label)) {
+        text = const_cast<ui::Label*>(label);
+      }
+    }
+  }
+
+  ScrollView* view = nullptr;
+  ui::Label* text = nullptr;
+};
+
+TEST(ScrollContent, ACountdownInTheSearchMapKeepsItsRangeAsAFreshScreensWhereverItStands) {
+  // The text is written each frame; now and then it is moved past the map's far edge, or out of the way, and back.
+  constexpr int kFrames = 40;
+  const std::string texts[] = {"12", "13", "A name much longer than any building's", ""};
+  auto write = [&texts](const SearchMap& map, float x, int frame) {
+    map.text->setText(texts[frame % 4]);
+    map.text->x = frame % 10 == 7 ? x + 2500 : frame % 10 == 8 ? x - 3000 : x;
+  };
+  for (double part : {0.5, 1.0}) {
+    SCOPED_TRACE(part == 1 ? "scrolled to the end" : "scrolled to the middle");
+    std::vector<Shown> shown;
+    float x = 0;
+    {
+      Stage kept({750, 1334});
+      SearchMap map(kept);
+      ASSERT_NE(map.text, nullptr);
+      kept.frame();
+      map.view->scrollTo(kX, map.view->scrollRange(kX) * part);
+      kept.frame(1 / 60.0F);
+      x = map.text->x;
+      for (int frame = 1; frame <= kFrames; ++frame) {
+        write(map, x, frame);
+        const DrawList& drawn = kept.frame(1 / 60.0F);
+        shown.push_back({rangeAndOffsets(*map.view), drawn});
+      }
+    }
+    for (int frame = 1; frame <= kFrames && !testing::Test::HasFailure(); ++frame) {
+      const Shown& then = shown[static_cast<std::size_t>(frame - 1)];
+      Stage fresh({750, 1334});
+      SearchMap same(fresh);
+      write(same, x, frame);
+      same.view->scrollTo(kX, std::bit_cast<double>(then.bits[2]));
+      EXPECT_EQ(then.bits, rangeAndOffsets(*same.view)) << "frame " << frame;
+      EXPECT_TRUE(then.frame == fresh.frame(1 / 60.0F)) << "frame " << frame;
+    }
+  }
+}
+
+/// A rect that counts how often its bounds are taken, of a kind that notes every write, as the library's do.
+class Counted : public Object {
+ public:
+  static inline int taken = 0;
+
+  Counted() {
+    setWidth(40);
+    setHeight(40);
+  }
+  std::string_view kind() const override { return "counted"; }
+  Box bounds() const override {
+    ++taken;
+    return box();
+  }
+
+ protected:
+  void draw(const Canvas& /*canvas*/) const override {}
+  bool addDrawnState(DrawnState& /*state*/) const override { return true; }
+  const std::type_info& drawnKind() const override { return typeid(Counted); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Counted); }
+};
+
+TEST(ScrollContent, AWrittenElementIsAllThatIsMeasuredAgain) {
+  // 40 sites of two counted rects in a map, in a view scrolled past its start: the first frame that writes a site's
+  // name measures all, and learns the way to it; each frame after that writes it again measures it alone.
+  Stage stage({300, 300});
+  auto& view = stage.root()
+                   .insertWithTag("view", cUI::newScrollView({.width = 200, .height = 200, .x = 150, .y = 150}))
+                   .as<ScrollView>();
+  auto& map = view.insertWithTag("map", cUI::newGroup()).as<Group>();
+  Object* names[40];
+  for (int each = 0; each < 40; ++each) {
+    auto& site = map.insertWithTag("site", cUI::newGroup()).as<Group>();
+    site.x = 30.0F * static_cast<float>(each % 8), site.y = 90.0F * static_cast<float>(each / 8);
+    site.insertWithTag("house", makeOwned<Counted>());
+    names[each] = &site.insertWithTag("name", makeOwned<Counted>());
+  }
+  stage.frame();
+  view.scrollTo(kY, 100);
+  stage.frame(1 / 60.0F);
+  struct Step {
+    std::string what;
+    Object* written;
+    int taken;
+  };
+  const Step steps[] = {
+      {"the first write", names[7], 80}, {"the next", names[7], 1}, {"again", names[7], 1},
+      {"another name", names[30], 80},   {"again", names[30], 1},   {"the first again", names[7], 80},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.written->x = step.written->x + 1;
+    Counted::taken = 0;
+    stage.frame(1 / 60.0F);
+    EXPECT_EQ(Counted::taken, step.taken);
+  }
+}
+
+}  // namespace
