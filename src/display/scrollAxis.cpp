@@ -25,7 +25,8 @@ bool ScrollAxis::update(double seconds, bool isHeld, double friction, const Cont
     return false;
   }
   offset += speed * seconds;
-  speed *= std::pow(friction, frames);
+  // At rest, nothing to slow: the power is the dearest step of a view's frame at rest.
+  if (speed != 0) speed *= std::pow(friction, frames);
   // Within its range the offset needs nothing else of the content: the give, and the range itself, only past an end.
   bool isWithin = true;
   if (!content.holds(offset)) {
