@@ -290,6 +290,23 @@ void AKeyAndItsFrameAtTheStartOfALongField(benchmark::State& state) {
 }
 BENCHMARK(AKeyAndItsFrameAtTheStartOfALongField)->Arg(4'000)->Arg(16'000)->Arg(64'000)->Unit(benchmark::kMicrosecond);
 
+/// The same in the middle of the field, with as many characters after the key as before it.
+void AKeyAndItsFrameInTheMiddleOfALongField(benchmark::State& state) {
+  const std::u32string text =
+      repeated(U"大人您的门客已到府邸请问是否立即召见", static_cast<std::size_t>(state.range()));
+  FieldOnAStage shown(text);
+  shown.stage.focusOn(shown.field);
+  for (std::size_t i = 0; i < text.size() / 2; ++i) shown.field.press(display::Key::left);
+  shown.stage.frame();
+  for ([[maybe_unused]] auto iteration : state) {
+    shown.field.type("a");
+    benchmark::DoNotOptimize(shown.stage.frame().data());
+    shown.field.press(display::Key::backspace);
+    benchmark::DoNotOptimize(shown.stage.frame().data());
+  }
+}
+BENCHMARK(AKeyAndItsFrameInTheMiddleOfALongField)->Arg(4'000)->Arg(16'000)->Arg(64'000)->Unit(benchmark::kMicrosecond);
+
 /// A key typed and one taken back, each with its frame, in the middle of a field of many lines that holds one long
 /// paragraph of Chinese, wrapped at its width, with no hard break in it.
 void AKeyAndItsFrameInALongParagraph(benchmark::State& state) {

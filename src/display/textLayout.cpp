@@ -39,13 +39,41 @@ constexpr bool isLetterOrIdeograph(char32_t code) {
 /// Whether the breaks from `at` on are those of the text from `at` on, alone: a letter that begins a character (after a
 /// code point that nothing joins, or a hard break) begins the breaks afresh. The start of a paragraph alone does not: a
 /// line may end after a blank there, though not after one that begins the text.
-bool beginsBreaksAfresh(std::u32string_view codes, std::size_t at) {
+bool beginsBreaksAfresh(const EditedCodes& codes, std::size_t at) {
   if (at == 0) return true;
   return at < codes.size() && isLetterOrIdeograph(codes[at]) &&
          (isPlainCharacter(codes[at - 1]) || codes[at - 1] == '\n');
 }
 
+/// A place at or before `at` that a step forward over the characters from `at` on never looks back past: one whose code
+/// a step back over marks and joiners stops at, a plain character or a control, found near `at`, or else the start.
+std::size_t stepsBackTo(const EditedCodes& codes, std::size_t at) {
+  constexpr std::size_t kNear = 64;
+  auto stops = [&](std::size_t place) { return isPlainCharacter(codes[place]) || codes[place] < ' '; };
+  for (std::size_t place = at; place > 0 && at - place < kNear; --place) {
+    if (place < codes.size() && stops(place)) return place;
+  }
+  return 0;
+}
+
 }  // namespace
+
+std::u32string EditedCodes::copy(std::size_t first, std::size_t end) const {
+  if (!gapped_) return std::u32string(plain_.substr(first, end - first));
+  const auto [before, after] = gapped_->pieces(first, end);
+  std::u32string codes;
+  codes.reserve(end - first);
+  codes.append(before.begin(), before.end()).append(after.begin(), after.end());
+  return codes;
+}
+
+std::size_t EditedCodes::find(char32_t code, std::size_t from) const {
+  if (!gapped_) return plain_.find(code, from);
+  for (std::size_t at = from; at < size_; ++at) {
+    if ((*gapped_)[at] == code) return at;
+  }
+  return std::u32string_view::npos;
+}
 
 bool TextStyle::isFinite() const {
   return std::isfinite(size) && std::isfinite(width) && std::isfinite(align) && std::isfinite(charSpace) &&
@@ -59,10 +87,11 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
   colors_.assign(text.colors.begin(),
                  text.colors.begin() + static_cast<std::ptrdiff_t>(std::min(text.colors.size(), codes.size())));
   // Each cell written where it stands, the style tested once: a long field lays out its text after each key.
-  cells_.resize(codes.size() + 1);
+  std::vector<Cell>& cells = cells_.closed();
+  cells.resize(codes.size() + 1);
   for (std::size_t i = 0; i < codes.size(); ++i) {
     char32_t code = codes[i] == '\t' ? ' ' : codes[i];
-    Cell& cell = cells_[i];
+    Cell& cell = cells[i];
     cell.code = code;
     cell.advance = code < ' ' || !isLaidOut ? 0 : style.font->advance(code, style.size);
     noteAdvance(codes[i], cell.advance);
@@ -73,17 +102,19 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
     return;
   }
 
-  mayBreak_.assign(style.width > 0 ? cells_.size() : 0, 0);
+  std::vector<char>& mayBreak = mayBreak_.closed();
+  mayBreak.assign(style.width > 0 ? cells.size() : 0, 0);
   if (style.width > 0) {
     // U+FFFF is no character, and a line breaker may take it for the end of the text.
     std::u32string replaced;
     if (codes.find(kNoCharacter) != std::u32string::npos)
       std::ranges::replace(replaced = codes, kNoCharacter, U'\uFFFD');
-    resources().findLineBreaks(replaced.empty() ? codes : replaced, mayBreak_);
+    resources().findLineBreaks(replaced.empty() ? codes : replaced, mayBreak);
   }
   lines_.clear();
+  const EditedCodes given{std::u32string_view(codes)};
   for (std::size_t first = 0; first < cells_.size();) {
-    const Filled filled = fillLine(first, first, 0, codes);
+    const Filled filled = fillLine(first, first, 0, given);
     lines_.push_back({first, 0, widthOf(first, filled.end), filled.reached});
     widestLine_ = std::max(widestLine_, lines_.back().width);
     first = filled.end;
@@ -96,8 +127,8 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
     const std::size_t first = lines_[line].first, end = lineEnd(line);
     Vec shift{(size_.x - lines_[line].width) * style.align, top};
     for (std::size_t i = first; i < end; ++i) {
-      cells_[i].corner = cells_[i].corner + shift;
-      if (i > first && cells_[i].corner.x < cells_[i - 1].corner.x) isInOrder_ = false;
+      cells[i].corner = cells[i].corner + shift;
+      if (i > first && cells[i].corner.x < cells[i - 1].corner.x) isInOrder_ = false;
     }
     lines_[line].top = top;
     size_.y = std::max(size_.y, top + lineHeight());
@@ -105,55 +136,46 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
   }
   auto isFinite = [](Vec point) { return std::isfinite(point.x) && std::isfinite(point.y); };
   bool isEveryCellFinite = std::ranges::all_of(
-      cells_, [&](const Cell& cell) { return isFinite(cell.corner) && std::isfinite(cell.advance); });
+      cells, [&](const Cell& cell) { return isFinite(cell.corner) && std::isfinite(cell.advance); });
   if (!isEveryCellFinite || !isFinite(size_) || !std::isfinite(top)) placeNothing();
 }
 
-bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added) {
+bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added) {
   if (!hasPlaces_ || hasColors_ || !isInOrder_ || resourcesId_ != resources().id() ||
       first + removed >= cells_.size() || codes.size() + removed + 1 != cells_.size() + added) {
     return false;
   }
   const bool wraps = style_.width > 0;
-  const std::u32string_view typed = codes.substr(first, added);
+  const std::u32string_view typed = codes.stretch(first, first + added);
   for (const char32_t code : typed) noteAdvance(code, code < ' ' ? 0 : style_.font->advance(code, style_.size));
+  const bool typesALineBreak = typed.find('\n') != std::u32string_view::npos;
   // The cells past the edit wait until they are read, where they may: in a text that wraps, from the first line that
   // the edit changes; in one line that does not wrap, from the edit on, a line break neither typed nor taken away.
   const bool mayWaitHere = mayWait(cells_.size() + added - removed);
-  const bool waits = mayWaitHere && (wraps ? first + removed < laidTo_
-                                           : lines_.size() == 1 && typed.find('\n') == std::u32string_view::npos);
+  const bool waits = mayWaitHere && (wraps ? first + removed < laidTo_ : lines_.size() == 1 && !typesALineBreak);
   if (!isLaid() && !waits) layOutRest();
   const std::size_t laidBefore = laidTo_;
-  const auto at = cells_.begin() + static_cast<std::ptrdiff_t>(first);
   const auto by = static_cast<std::ptrdiff_t>(added) - static_cast<std::ptrdiff_t>(removed);
   // The line that holds the edit, and where it ends once the edit is made.
   const auto holder =
       static_cast<std::size_t>(std::ranges::upper_bound(lines_, first, {}, &Line::first) - 1 - lines_.begin());
   const auto holderEnd = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lineEnd(holder)) + by);
-  if (added > removed) {
-    cells_.insert(at + static_cast<std::ptrdiff_t>(removed), added - removed, Cell{});
-  } else {
-    cells_.erase(at + static_cast<std::ptrdiff_t>(added), at + static_cast<std::ptrdiff_t>(removed));
-  }
+  // The cells after the edit stay where they are, past the gap.
+  const std::span<Cell> made = cells_.replace(first, removed, added);
   const bool wasLaid = laidBefore + added == cells_.size() + removed;
   if (wasLaid) {
     laidTo_ = cells_.size();
   } else if (laidTo_ > first) {
     laidTo_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(laidTo_) + by);
   }
-  for (std::size_t i = first; i < first + added; ++i) {
-    char32_t code = codes[i] == '\t' ? ' ' : codes[i];
-    cells_[i] = {code, {}, code < ' ' ? 0 : style_.font->advance(code, style_.size)};
-    if (isGrainKnown_) noteStep(cells_[i].advance);
+  for (std::size_t i = 0; i < added; ++i) {
+    char32_t code = codes[first + i] == '\t' ? ' ' : codes[first + i];
+    made[i] = {code, {}, code < ' ' ? 0 : style_.font->advance(code, style_.size)};
+    if (isGrainKnown_) noteStep(made[i].advance);
   }
   BreaksChanged breaksChanged{first, first + added};
   if (wraps) {
-    const auto breakAt = mayBreak_.begin() + static_cast<std::ptrdiff_t>(first);
-    if (added > removed) {
-      mayBreak_.insert(breakAt + static_cast<std::ptrdiff_t>(removed), added - removed, 0);
-    } else {
-      mayBreak_.erase(breakAt + static_cast<std::ptrdiff_t>(added), breakAt + static_cast<std::ptrdiff_t>(removed));
-    }
+    std::ranges::fill(mayBreak_.replace(first, removed, added), 0);
     const BreaksChanged found = findBreaksAfterEdit(codes, first, added);
     breaksChanged = {std::min(first, found.first), std::max(first + added, found.end)};
   }
@@ -184,8 +206,7 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
     if (wasLaid || first < laidBefore) laidTo_ = from, pendingPen_ = pen;
     return true;
   }
-  const bool movesAlong = !wraps && style_.align == 0 && first + added + 1 < holderEnd &&
-                          codes.substr(first, added).find('\n') == std::u32string_view::npos;
+  const bool movesAlong = !wraps && style_.align == 0 && first + added + 1 < holderEnd && !typesALineBreak;
   // Lines are laid out again until one begins, past the edit and the breaks it changed, where one began before: from
   // there on the cells, their breaks and so their lines are as they were, further along.
   std::vector<Line> laid;
@@ -260,7 +281,7 @@ bool TextLayout::follow(std::u32string_view codes, std::size_t first, std::size_
   return isEveryCellFinite && std::isfinite(size_.x) && std::isfinite(size_.y) && (!linesMove || std::isfinite(top));
 }
 
-TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(std::u32string_view codes, std::size_t first,
+TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& codes, std::size_t first,
                                                           std::size_t added) {
   // Breaks are found again from a place before the edit where they begin afresh, far enough before it that the breaks
   // before that place are as they were, to one past it where they begin afresh again, in text the edit left as it was,
@@ -292,7 +313,7 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(std::u32string_view co
   const std::size_t trusted = endsThere ? readTo : readTo - kBreakReach;
 
   auto findIn = [&](std::size_t from, std::size_t to) {
-    std::u32string stretch(codes.substr(from, to - from));
+    std::u32string stretch = codes.copy(from, to);
     std::ranges::replace(stretch, kNoCharacter, U'\uFFFD');
     std::vector<char> found(stretch.size());
     resources().findLineBreaks(stretch, found);
@@ -321,7 +342,7 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(std::u32string_view co
 }
 
 TextLayout::Filled TextLayout::moveAlong(std::size_t first, std::size_t from, float pen, std::size_t seam,
-                                         std::size_t end, std::u32string_view codes) {
+                                         std::size_t end, const EditedCodes& codes) {
   // The cells up to the one after the edit are set as fillLine sets them, the pen at each a float sum of the steps
   // before it; those after it have the same steps after them as before, and stood where that one stood plus their sum.
   // Where every step is a whole multiple of 2^g and every pen, before and after, below 2^(24+g), each of those sums is
@@ -468,7 +489,7 @@ void TextLayout::finishLaying() {
 void TextLayout::placeNothing() {
   hasPlaces_ = false;
   laidTo_ = cells_.size();
-  for (Cell& cell : cells_) cell.corner = {}, cell.advance = 0;
+  for (Cell& cell : cells_.whole()) cell.corner = {}, cell.advance = 0;
   lines_.assign(1, {0, 0, 0, 0});
   isInOrder_ = true;
   size_ = {};
@@ -479,44 +500,62 @@ void TextLayout::placeNothing() {
 /// cut between two characters as drawn, never inside one (a flag, a letter and its marks), and a character wider than
 /// the line takes a line of its own, whole. The characters of the line are found once each, from its start on, however
 /// many of its glyphs overflow: one long run of joined emoji is one character, and is read once.
-TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, float pen, std::u32string_view codes) {
+TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes) {
   constexpr float kRoundingSlack = 0.01F;
   std::size_t lastBreak = first;
   // The character that holds the last glyph that overflowed, once one has.
   std::size_t characterStart = first, characterEnd = first;
-  // Held here, as the cells are, so that the pen stays in a register across the font's calls.
-  const std::span<const char> mayBreak = mayBreak_;
-  const std::span<Cell> cells = cells_;
+  // The cells and breaks from `from` on, side by side, held here so that the pen stays in a register across the font's
+  // calls. A gap after `from` moves there, from the edit on the line or just before it.
+  const std::size_t count = cells_.size();
+  const std::span<Cell> cells = cells_.from(from);
+  const std::span<const char> mayBreak = mayBreak_.empty() ? std::span<const char>() : mayBreak_.from(from);
+  char32_t before = from > first ? cells_[from - 1].code : 0;
   bool hasKerned = false;
-  std::u32string ownCodes;  // where none are given, and a line is cut between characters
+  // Where a line is cut between characters: the codes from a place that no step from the line on looks back past, or
+  // where none are given, the cells' own.
+  std::u32string ownCodes;
+  std::u32string_view cutCodes;
+  std::size_t cutCodesAt = 0;
+  bool hasCutCodes = false;
   auto done = [&](std::size_t end, std::size_t reached) {
     hasKerned_ = hasKerned_ || hasKerned;
     return Filled{end, reached};
   };
-  for (std::size_t i = from; i < cells.size(); ++i) {
-    Cell& cell = cells[i];
+  for (std::size_t i = from; i < count; ++i) {
+    Cell& cell = cells[i - from];
     if (i > first) {
-      const float kerning = style_.font->kerning(cells[i - 1].code, cell.code, style_.size);
+      const float kerning = style_.font->kerning(before, cell.code, style_.size);
       hasKerned |= kerning != 0;
       pen += kerning;
     }
+    before = cell.code;
     bool overflows = style_.width > 0 && hasShape(cell.code) && pen + cell.advance > style_.width + kRoundingSlack;
     if (overflows && i > first) {
       if (lastBreak > first) return done(lastBreak, i + 1);
-      if (codes.size() + 1 != cells.size() && ownCodes.empty()) {
-        ownCodes.reserve(cells.size() - 1);
-        for (const Cell& each : cells.first(cells.size() - 1)) ownCodes += each.code;
-        codes = ownCodes;
+      if (!hasCutCodes) {
+        hasCutCodes = true;
+        if (codes.size() + 1 == count) {
+          cutCodesAt = stepsBackTo(codes, first);
+          cutCodes = codes.stretch(cutCodesAt, codes.size());
+        } else {
+          ownCodes.reserve(count - 1);
+          for (std::size_t each = 0; each + 1 < count; ++each) ownCodes += cells_[each].code;
+          cutCodes = ownCodes;
+        }
       }
-      while (characterEnd <= i) characterStart = characterEnd, characterEnd = characterEndAfter(codes, characterEnd);
+      while (characterEnd <= i) {
+        characterStart = characterEnd;
+        characterEnd = cutCodesAt + characterEndAfter(cutCodes, characterEnd - cutCodesAt);
+      }
       if (characterStart > first) return done(characterStart, i + 1);
     }
     cell.corner.x = pen;
     pen += cell.advance + style_.charSpace;
     if (cell.code == '\n') return done(i + 1, i + 1);
-    if (!mayBreak.empty() && mayBreak[i]) lastBreak = i + 1;
+    if (!mayBreak.empty() && mayBreak[i - from]) lastBreak = i + 1;
   }
-  return done(cells.size(), cells.size());
+  return done(count, count);
 }
 
 /// Blanks at the end of a line count only as far as they fit, and not at all where it wraps.

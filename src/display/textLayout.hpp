@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/font.hpp"
+#include "display/gapBuffer.hpp"
 #include "display/markup.hpp"
 
 namespace display {
@@ -31,6 +32,33 @@ struct TextStyle {
   bool isFinite() const;
   /// Whether it is finite and its size no more than kLargestTextSize, so that a text may have places in it.
   bool isLaidOut() const { return isFinite() && size <= kLargestTextSize; }
+};
+
+/// The codes of a text that a layout follows an edit of: side by side, or held with a gap where the edit was, whose
+/// stretches near the edit are read with no more moved than lies between them and the gap.
+class EditedCodes {
+ public:
+  EditedCodes() = default;
+  EditedCodes(std::u32string_view codes) : plain_(codes), size_(codes.size()) {}  // NOLINT(google-explicit-constructor)
+  explicit EditedCodes(GapBuffer<std::u32string>& codes) : gapped_(&codes), size_(codes.size()) {}
+
+  std::size_t size() const { return size_; }
+  char32_t operator[](std::size_t at) const { return gapped_ ? (*gapped_)[at] : plain_[at]; }
+  /// The codes from `first` up to `end` side by side, until the next read of a stretch.
+  std::u32string_view stretch(std::size_t first, std::size_t end) const {
+    if (!gapped_) return plain_.substr(first, end - first);
+    const std::span<const char32_t> codes = gapped_->stretch(first, end);
+    return {codes.data(), codes.size()};
+  }
+  /// A copy of the codes from `first` up to `end`.
+  std::u32string copy(std::size_t first, std::size_t end) const;
+  /// Where `code` is first found from `from` on; npos where it is not.
+  std::size_t find(char32_t code, std::size_t from) const;
+
+ private:
+  std::u32string_view plain_;
+  GapBuffer<std::u32string>* gapped_ = nullptr;
+  std::size_t size_ = 0;
 };
 
 /// A text broken into lines, with a place for every character. Positions count from its top-left corner.
@@ -61,7 +89,10 @@ class TextLayout {
   /// first changed line, or in one line that does not wrap nothing past the edit: those cells are set as they are
   /// read, by `cells()`, `cell`, the size or `draw`, which sets only as far as the view reaches. So a key costs what
   /// shows, however long the text; a layout that follows edits is read on one thread.
-  bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added);
+  bool follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added);
+  bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added) {
+    return follow(EditedCodes(codes), first, removed, added);
+  }
   /// Whether it was made for `style` and the Resources now in use. A NaN in the style is the same as a NaN here.
   bool suits(const TextStyle& style) const;
   /// Whether its characters have places (see above).
@@ -81,10 +112,11 @@ class TextLayout {
     return widestLine_;
   }
   float lineHeight() const { return hasPlaces_ ? style_.font->lineHeight(style_.size) : 0; }
-  /// One for each character, and a last one with the code 0 for the end of the text.
+  /// One for each character, and a last one with the code 0 for the end of the text. After an edit, the cells are
+  /// held with a gap where it was: this closes it, moving those after it.
   const std::vector<Cell>& cells() const {
     layOutRest();
-    return cells_;
+    return cells_.closed();
   }
   /// The colour of its own that the character `at` has, if any.
   Color colorOf(std::size_t at) const { return at < colors_.size() ? colors_[at] : Color(); }
@@ -139,17 +171,17 @@ class TextLayout {
 
   /// Sets cells side by side from `first` on, the pen standing at `pen` at the cell `from`. Where `codes` are not
   /// given, the cells' own codes stand for them.
-  Filled fillLine(std::size_t first, std::size_t from, float pen, std::u32string_view codes);
+  Filled fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes);
   struct BreaksChanged {
     std::size_t first, end;  ///< the first cell whose break changed, and the cell after the last
   };
   /// Finds the breaks of `codes` again after an edit of the `added` codes from `first` on, which `mayBreak_` already
   /// makes room for.
-  BreaksChanged findBreaksAfterEdit(std::u32string_view codes, std::size_t first, std::size_t added);
+  BreaksChanged findBreaksAfterEdit(const EditedCodes& codes, std::size_t first, std::size_t added);
   /// Sets the cells of a line that does not wrap from `from` up to `seam`, the cell after an edit, as fillLine sets
   /// them, and moves those after it up to the line's `end` along by as much as that one moved, where that is exact.
   Filled moveAlong(std::size_t first, std::size_t from, float pen, std::size_t seam, std::size_t end,
-                   std::u32string_view codes);
+                   const EditedCodes& codes);
   /// Keeps the finest multiple of a power of two and the largest of the steps that pens add up.
   void noteStep(float step) {
     if (step == 0) return;
@@ -184,13 +216,14 @@ class TextLayout {
 
   TextStyle style_;
   int resourcesId_ = 0;
-  /// Small, as a key in a long text moves those after it.
-  std::vector<Cell> cells_;
+  /// Small, and with a gap where the last edit was, so that a key in a long text moves none of those after it.
+  mutable GapBuffer<std::vector<Cell>> cells_;
   /// Of the characters from the first on, where the text has colours.
   std::vector<Color> colors_;
   std::vector<Line> lines_;
-  /// Where the text wraps, whether a line may end after each cell; empty where it does not.
-  std::vector<char> mayBreak_;
+  /// Where the text wraps, whether a line may end after each cell, with a gap where the last edit was; empty where it
+  /// does not.
+  GapBuffer<std::vector<char>> mayBreak_;
   /// Once known, every advance and the letter spacing are whole multiples of 2^grain_, and none is larger than
   /// largestStep_.
   int grain_ = 1000;

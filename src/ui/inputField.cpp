@@ -34,12 +34,12 @@ InputField::InputField(const InputFieldOptions& options)
       returnKey(givenOr(options.returnKey, "default")),
       autocorrectionType(givenOr(options.autocorrectionType, "UITextAutocorrectionTypeDefault")),
       spellCheckingType(givenOr(options.spellCheckingType, "UITextSpellCheckingTypeDefault")),
-      text_(options.text) {
+      text_(std::string(options.text)) {
   place(options);
 }
 
 void InputField::describeOptions(display::Inspector& out) const {
-  out.text("text", text_);
+  out.text("text", text());
   out.text("holder", holder.get());
   out.text("font", font.get());
   out.number("size", size);
@@ -61,7 +61,7 @@ display::Vec InputField::naturalSize() const {
 }
 
 void InputField::setText(std::string_view text) {
-  text_ = text;
+  text_ = std::string(text);
   if (editing_) editing_ = editingAtTheEnd(text_);
   noteShownChanged();
   refresh();
@@ -91,7 +91,7 @@ bool InputField::addDrawnState(display::DrawnState& state) const {
   // The text and the composition may be long: they say when they change rather than being folded whole. The
   // placeholder, which shows only while they are empty, is folded.
   state.markChanged(std::exchange(isShownChanged_, false));
-  const bool isHolderShown = shown().empty();
+  const bool isHolderShown = isShownEmpty();
   if (isHolderShown) state.add(std::uint64_t{std::hash<std::string_view>()(holder.get())});
   state.add(std::uint64_t{hasBackground} | std::uint64_t{isMultiText} << 1U | std::uint64_t{isHolderShown} << 2U |
             std::uint64_t{editing_ != nullptr} << 3U | std::uint64_t{isCaretShown()} << 4U);
@@ -102,20 +102,22 @@ bool InputField::addDrawnState(display::DrawnState& state) const {
   return true;
 }
 
-std::unique_ptr<InputField::Editing> InputField::editingAtTheEnd(std::string& text) {
+std::unique_ptr<InputField::Editing> InputField::editingAtTheEnd(display::GapBuffer<std::string>& text) {
   bool isValid = true;
-  std::u32string codes = display::decodeUtf8(text, isValid);
+  const std::span<const char> bytes = text.whole();
+  std::u32string codes = display::decodeUtf8({bytes.data(), bytes.size()}, isValid);
   if (!isValid) text = display::encodeUtf8(codes);
   const std::size_t caret = codes.size();
-  return std::make_unique<Editing>(Editing{std::move(codes), caret, text.size()});
+  return std::make_unique<Editing>(Editing{display::GapBuffer(std::move(codes)), caret, text.size()});
 }
 
 void InputField::touched(display::Touch phase, display::Vec point) {
   // Before the tap gives it the keyboard, this is told that it ended; the input method has the caret while it composes.
   if (phase != display::Touch::ended || !editing_ || !editing_->composition.empty()) return;
-  const std::u32string& codes = editing_->codes;
-  if (codes.empty()) return;
+  if (editing_->codes.empty()) return;
   auto [held, corner] = placed();
+  const std::span<const char32_t> whole = editing_->codes.whole();
+  const std::u32string_view codes{whole.data(), whole.size()};
   const display::TextLayout& lines = *held;
   const display::Vec at = point - corner;
   // The nearest line, then the nearest place between two characters on it.
@@ -169,28 +171,39 @@ void InputField::press(display::Key key) {
   display::noteWrite();
   editing_->blink = 0;
   // The keys step over whole characters as drawn: an emoji with its skin tone, a letter with its accents.
-  const std::u32string& codes = editing_->codes;
-  const std::size_t caret = editing_->caret;
+  const std::size_t caret = editing_->caret, count = editing_->codes.size();
   if (key == Key::enter) return isMultiText ? type("\n") : onReturn();
-  display::RegionalRun& flags = editing_->flags;
-  if (key == Key::backspace && caret > 0) {
-    return replace(display::characterStartBefore(codes, caret, flags), caret, {});
-  }
-  if (key == Key::erase && caret < codes.size()) return replace(caret, display::characterEndAfter(codes, caret), {});
-  if (key == Key::left) moveCaret(display::characterStartBefore(codes, caret, flags));
-  if (key == Key::right) moveCaret(display::characterEndAfter(codes, caret));
+  if (key == Key::backspace && caret > 0) return replace(characterStartBeforeCaret(), caret, {});
+  if (key == Key::erase && caret < count) return replace(caret, characterEndAfterCaret(), {});
+  if (key == Key::left) moveCaret(characterStartBeforeCaret());
+  if (key == Key::right) moveCaret(characterEndAfterCaret());
   if (key == Key::home) editing_->caret = editing_->caretByte = 0;
   if (key == Key::end) {
-    editing_->caret = codes.size();
+    editing_->caret = count;
     editing_->caretByte = text_.size();
   }
 }
 
+std::size_t InputField::characterStartBeforeCaret() {
+  // What a step back reads lies before the caret, where the gap usually is.
+  const std::span<const char32_t> before = editing_->codes.stretch(0, editing_->caret);
+  return display::characterStartBefore({before.data(), before.size()}, editing_->caret, editing_->flags);
+}
+
+std::size_t InputField::characterEndAfterCaret() {
+  // A step forward from the caret looks back over the marks before it at most as far as where the character before the
+  // caret begins, which nothing after it changes.
+  const std::size_t start = characterStartBeforeCaret();
+  const std::span<const char32_t> after = editing_->codes.stretch(start, editing_->codes.size());
+  return start + display::characterEndAfter({after.data(), after.size()}, editing_->caret - start);
+}
+
 std::size_t InputField::byteOf(std::size_t at) const {
-  const std::u32string_view codes = editing_->codes;
   const std::size_t caret = editing_->caret, caretByte = editing_->caretByte;
-  return at < caret ? caretByte - display::encodedSize(codes.substr(at, caret - at))
-                    : caretByte + display::encodedSize(codes.substr(caret, at - caret));
+  const auto [before, after] = editing_->codes.pieces(std::min(at, caret), std::max(at, caret));
+  const std::size_t between =
+      display::encodedSize({before.data(), before.size()}) + display::encodedSize({after.data(), after.size()});
+  return at < caret ? caretByte - between : caretByte + between;
 }
 
 void InputField::moveCaret(std::size_t at) {
@@ -203,14 +216,14 @@ void InputField::moveCaret(std::size_t at) {
 void InputField::replace(std::size_t first, std::size_t end, std::u32string_view with) {
   const std::size_t firstByte = byteOf(first), endByte = byteOf(end);
   const std::string bytes = display::encodeUtf8(with);
-  text_.replace(firstByte, endByte - firstByte, bytes);
-  editing_->codes.replace(first, end - first, with);
+  text_.replace(firstByte, endByte - firstByte, std::span<const char>(bytes));
+  editing_->codes.replace(first, end - first, std::span<const char32_t>(with.data(), with.size()));
   editing_->flags = display::keptUpTo(editing_->flags, first);
   editing_->caret = first + with.size();
   editing_->caretByte = firstByte + bytes.size();
   // The layout of the text, if no other holds it, lays out again only what the edit changes.
   display::TextLayout* lines = editing_->lines.alone();
-  refresh(lines && lines->follow(editing_->codes, first, end - first, with.size()));
+  refresh(lines && lines->follow(display::EditedCodes(editing_->codes), first, end - first, with.size()));
   noteShownChanged();
   onChange();
 }
@@ -225,20 +238,26 @@ void InputField::refresh(bool keepsLines) {
   }
   // The composition goes in among the text's bytes, after those of the characters before the caret.
   const std::size_t bytes = editing_->caretByte;
-  editing_->composed = text_.substr(0, bytes) + display::encodeUtf8(editing_->composition) + text_.substr(bytes);
+  const std::string_view all = text();
+  editing_->composed = std::string(all.substr(0, bytes)) + display::encodeUtf8(editing_->composition);
+  editing_->composed += all.substr(bytes);
 }
 
 std::string_view InputField::shown() const {
-  return editing_ && !editing_->composition.empty() ? std::string_view(editing_->composed) : std::string_view(text_);
+  return editing_ && !editing_->composition.empty() ? std::string_view(editing_->composed) : text();
+}
+
+bool InputField::isShownEmpty() const {
+  return editing_ && !editing_->composition.empty() ? editing_->composed.empty() : text_.empty();
 }
 
 InputField::Placement InputField::placed() const {
   using namespace display;
   Box area = box();
-  std::string_view words = shown();
-  if (words.empty()) words = holder.get();
   const display::TextStyle style = textStyle(area);
-  HeldLayout held = editing_ && !shown().empty() ? editedLayout(style) : cache_.layout(words, style);
+  // While it has the keyboard, its text is laid out from the codes it holds, and its bytes are not read.
+  const bool isEdited = editing_ && !isShownEmpty();
+  HeldLayout held = isEdited ? editedLayout(style) : cache_.layout(isShownEmpty() ? holder.get() : shown(), style);
   const TextLayout& lines = *held;
   // What stands at the left, in a box of finite width, begins at its left whatever its width: a long text's is then
   // not measured, nor the height of many lines, which begin at the top.
@@ -260,15 +279,17 @@ HeldLayout InputField::editedLayout(const display::TextStyle& style) const {
   display::StyledText text;
   if (editing.composition.empty()) {
     // Lent to the layout and taken back, with no copy.
-    text.codes = std::move(editing.codes);
+    std::u32string& codes = editing.codes.closed();
+    text.codes = std::move(codes);
     struct Back {
       std::u32string& from;
       std::u32string& to;
       ~Back() { to = std::move(from); }
-    } back{text.codes, editing.codes};
+    } back{text.codes, codes};
     editing.lines = HeldLayout::of(text, style);
   } else {
-    const std::u32string_view codes = editing.codes;
+    const std::span<const char32_t> whole = editing.codes.whole();
+    const std::u32string_view codes{whole.data(), whole.size()};
     text.codes.reserve(codes.size() + editing.composition.size());
     text.codes.append(codes.substr(0, editing.caret)).append(editing.composition).append(codes.substr(editing.caret));
     editing.lines = HeldLayout::of(text, style);
@@ -305,7 +326,7 @@ void InputField::draw(const display::Canvas& canvas) const {
   const TextLayout& lines = *placement.lines;
   Vec corner = placement.corner;
   canvas.clipped(area, nullptr, [&](const Canvas& inside) {
-    Color color = shown().empty() ? holderColor : textColor;
+    Color color = isShownEmpty() ? holderColor : textColor;
     drawLegibly(lines, inside, corner, {color, color});
     if (!editing_) return;
     for (std::size_t i = editing_->caret; i < editing_->caret + editing_->composition.size(); ++i) {

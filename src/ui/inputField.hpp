@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/characters.hpp"
+#include "display/gapBuffer.hpp"
 #include "display/object.hpp"
 #include "display/resources.hpp"
 #include "ui/options.hpp"
@@ -28,7 +29,12 @@ class InputField : public display::Object, public display::TypingTarget {
   // What the keyboard is asked for, which changes nothing that shows.
   std::string inputType, returnKey, autocorrectionType, spellCheckingType;
 
-  std::string_view text() const { return text_; }
+  /// The text as typed so far. While it has the keyboard, its bytes are held with a gap where the player last typed:
+  /// reading them closes it, which moves as many of them as lie between the gap and the nearer end.
+  std::string_view text() const {
+    const std::span<const char> bytes = text_.whole();
+    return {bytes.data(), bytes.size()};
+  }
   void setText(std::string_view text);
   /// The player has changed the text; has pressed return in a field of one line.
   display::Handler<> onChange, onReturn;
@@ -57,12 +63,12 @@ class InputField : public display::Object, public display::TypingTarget {
   bool addDrawnState(display::DrawnState& state) const override;
 
  private:
-  /// While it has the keyboard. A key changes the text where the caret is, in both forms, so that it costs what it
-  /// changes, however long the text.
+  /// While it has the keyboard. A key changes the text where the caret is, in both forms, each held with a gap where
+  /// the last key was, so that it costs what it changes, however long the text.
   struct Editing {
-    std::u32string codes;       ///< the text, decoded
-    std::size_t caret = 0;      ///< in code points
-    std::size_t caretByte = 0;  ///< where the caret stands among the text's bytes
+    display::GapBuffer<std::u32string> codes;  ///< the text, decoded
+    std::size_t caret = 0;                     ///< in code points
+    std::size_t caretByte = 0;                 ///< where the caret stands among the text's bytes
     std::u32string composition;
     std::size_t composedCaret = 0;  ///< within the composition
     std::string composed;           ///< while there is a composition: the text with the composition at the caret
@@ -73,7 +79,7 @@ class InputField : public display::Object, public display::TypingTarget {
 
   /// Editing `text`, with the caret at its end. Bytes of it that are no UTF-8 become U+FFFD, as they show, so that
   /// each code point's bytes stand where the codes say.
-  static std::unique_ptr<Editing> editingAtTheEnd(std::string& text);
+  static std::unique_ptr<Editing> editingAtTheEnd(display::GapBuffer<std::string>& text);
   /// Where the code point `at` begins among the text's bytes, counted from the caret.
   std::size_t byteOf(std::size_t at) const;
   /// Puts the caret before the code point `at`.
@@ -84,6 +90,11 @@ class InputField : public display::Object, public display::TypingTarget {
   void refresh(bool keepsLines = false);
   /// What shows: the text, or while there is a composition, the text with the composition at the caret.
   std::string_view shown() const;
+  /// Whether nothing shows but the placeholder, which reads none of the text.
+  bool isShownEmpty() const;
+  /// The characters before and after the caret, as they step over the text.
+  std::size_t characterStartBeforeCaret();
+  std::size_t characterEndAfterCaret();
   /// The lines shown, and where they begin so that the caret is in view.
   struct Placement {
     HeldLayout lines;
@@ -100,7 +111,7 @@ class InputField : public display::Object, public display::TypingTarget {
   void noteShownChanged();
 
   std::unique_ptr<Editing> editing_;
-  std::string text_;
+  mutable display::GapBuffer<std::string> text_;
   mutable TextCache<40> cache_;  ///< holds what shows
   display::KnownFont font_;
   mutable bool isShownChanged_ = true;  ///< since the last frame compared it

@@ -223,52 +223,62 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
       {"wrapped and centred, narrower than a long word", {&font, 24, 120, 0.5F}},
       {"wrapped at the left, in a bitmap font that kerns", {&kerning, 22, 200}},
   };
+  // Each followed from the codes side by side, and from codes held with a gap where the last edit was, which reads of
+  // stretches of them move here and there.
   for (const auto& [what, style, hasNoHardBreak] : cases) {
-    std::mt19937 random(7);
-    std::u32string codes = start;
-    if (hasNoHardBreak) std::erase(codes, U'\n');
-    TextLayout kept({codes}, style);
-    int followed = 0;
-    for (int step = 0; step < 300; ++step) {
-      // Typing or a paste, Backspace or Delete, a word selected and typed over, here and there or at the end.
-      const std::size_t at = random() % 4 == 0 ? codes.size() : random() % (codes.size() + 1);
-      const std::size_t removed = random() % 3 == 0 ? std::min<std::size_t>(random() % 4, codes.size() - at) : 0;
-      std::u32string with = removed > 0 && random() % 2 == 0 ? U"" : pieces[random() % std::size(pieces)];
-      if (hasNoHardBreak) std::erase(with, U'\n');
-      codes.replace(at, removed, with);
-      if (kept.follow(codes, at, removed, with.size())) {
-        ++followed;
-      } else {
-        kept = TextLayout({codes}, style);
+    for (const bool isHeldWithAGap : {false, true}) {
+      SCOPED_TRACE(isHeldWithAGap ? "held with a gap" : "side by side");
+      std::mt19937 random(7);
+      std::u32string codes = start;
+      if (hasNoHardBreak) std::erase(codes, U'\n');
+      TextLayout kept({codes}, style);
+      GapBuffer<std::u32string> held(codes);
+      int followed = 0;
+      for (int step = 0; step < 300; ++step) {
+        // Typing or a paste, Backspace or Delete, a word selected and typed over, here and there or at the end.
+        const std::size_t at = random() % 4 == 0 ? codes.size() : random() % (codes.size() + 1);
+        const std::size_t removed = random() % 3 == 0 ? std::min<std::size_t>(random() % 4, codes.size() - at) : 0;
+        std::u32string with = removed > 0 && random() % 2 == 0 ? U"" : pieces[random() % std::size(pieces)];
+        if (hasNoHardBreak) std::erase(with, U'\n');
+        codes.replace(at, removed, with);
+        held.replace(at, removed, std::span<const char32_t>(with.data(), with.size()));
+        if (isHeldWithAGap && step % 3 == 0 && !codes.empty()) held.stretch(step % codes.size(), codes.size());
+        if (isHeldWithAGap ? kept.follow(EditedCodes(held), at, removed, with.size())
+                           : kept.follow(codes, at, removed, with.size())) {
+          ++followed;
+        } else {
+          kept = TextLayout({codes}, style);
+        }
+        // What a frame reads of it, as a field reads it after a key: the cell at the caret, what a view about it shows,
+        // the far end, or the whole. Read in part, it may leave the rest to the next edit.
+        const TextLayout fresh({codes}, style);
+        const auto caret = std::min(at + with.size(), codes.size());
+        const Vec near = fresh.cells()[caret].corner;
+        const Box view{near.x - 100, near.y - 30, near.x + 100, near.y + 30};
+        std::string difference;
+        auto bits = [](Vec place) {
+          return std::pair(std::bit_cast<std::uint32_t>(place.x), std::bit_cast<std::uint32_t>(place.y));
+        };
+        switch (random() % 4) {
+          case 0:
+            if (bits(kept.cell(caret).corner) != bits(near)) difference = "the cell at the caret";
+            break;
+          case 1:
+            if (drawnIn(kept, view) != drawnIn(fresh, view)) difference = "what it draws about the caret";
+            break;
+          case 2:
+            if (bits(kept.cell(codes.size()).corner) != bits(fresh.cells().back().corner)) difference = "the end";
+            break;
+          default:
+            difference = differenceOf(kept, fresh);
+        }
+        ASSERT_EQ(difference, "") << what << ", after step " << step << ": " << with.size() << " codes for " << removed
+                                  << " at " << at;
       }
-      // What a frame reads of it, as a field reads it after a key: the cell at the caret, what a view about it shows,
-      // the far end, or the whole. Read in part, it may leave the rest to the next edit.
-      const TextLayout fresh({codes}, style);
-      const auto caret = std::min(at + with.size(), codes.size());
-      const Vec near = fresh.cells()[caret].corner;
-      const Box view{near.x - 100, near.y - 30, near.x + 100, near.y + 30};
-      std::string difference;
-      auto bits = [](Vec place) {
-        return std::pair(std::bit_cast<std::uint32_t>(place.x), std::bit_cast<std::uint32_t>(place.y));
-      };
-      switch (random() % 4) {
-        case 0:
-          if (bits(kept.cell(caret).corner) != bits(near)) difference = "the cell at the caret";
-          break;
-        case 1:
-          if (drawnIn(kept, view) != drawnIn(fresh, view)) difference = "what it draws about the caret";
-          break;
-        case 2:
-          if (bits(kept.cell(codes.size()).corner) != bits(fresh.cells().back().corner)) difference = "the end";
-          break;
-        default:
-          difference = differenceOf(kept, fresh);
-      }
-      ASSERT_EQ(difference, "") << what << ", after step " << step << ": " << with.size() << " codes for " << removed
-                                << " at " << at;
+      EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "") << what;
+      EXPECT_GT(followed, 150) << what;
+      EXPECT_EQ(std::u32string(held.begin(), held.end()), codes);
     }
-    EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "") << what;
-    EXPECT_GT(followed, 150) << what;
   }
   // After a hard break, a line may end after a blank that begins a paragraph, as it may not at the start of the text: a
   // key in that paragraph finds its breaks in the whole text, not in the paragraph alone.

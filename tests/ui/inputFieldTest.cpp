@@ -270,6 +270,135 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
   }
 }
 
+/// The keys of a field as a plain text and its caret take them, stepping over characters as the whole text says.
+struct Typed {
+  std::u32string text;
+  std::size_t caret = text.size();
+
+  void type(std::u32string_view codes) { text.insert(caret, codes), caret += codes.size(); }
+  void press(Key key) {
+    using enum Key;
+    const std::size_t before = characterStartBefore(text, caret), after = characterEndAfter(text, caret);
+    if (key == backspace) text.erase(before, caret - before), caret = before;
+    if (key == erase) text.erase(caret, after - caret);
+    if (key == left) caret = before;
+    if (key == right) caret = after;
+    if (key == home) caret = 0;
+    if (key == end) caret = text.size();
+  }
+};
+
+/// A field holds its text with a gap where the last key was. Keys at the text's start and end, next to the gap and far
+/// from it, over characters of several bytes and joined emoji on either side of it, with the text read between keys
+/// or only at the end: each field then holds the text that the keys make of it and draws, caret and all, what a fresh
+/// field given that text draws with its caret there.
+TEST(AFieldHeldWithAGap, HoldsAndDrawsWhatAFreshFieldOfItsTextDoes) {
+  using enum Key;
+  auto drawn = [](const DrawList& list) {
+    std::vector<std::pair<char32_t, Vec>> found;
+    for (const DrawCommand& command : list) {
+      if (auto* glyph = std::get_if<DrawGlyph>(&command)) found.emplace_back(glyph->code, glyph->transform(glyph->pen));
+      if (auto* quad = std::get_if<DrawQuad>(&command)) found.emplace_back(0, quad->transform(quad->area.corner()));
+    }
+    return found;
+  };
+  std::u32string start;
+  while (start.size() < 1'500) start += U"大人您的门客已到府邸，请问 words 是否立即召见？ ";
+  /// A key, some typed codes, or a number of presses of the key before.
+  struct Step {
+    Key key = Key::enter;
+    std::u32string_view typed;
+    int times = 1;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const std::u32string_view family = U"\U0001F468\u200D\U0001F469\u200D\U0001F467", flags = U"\U0001F1E8\U0001F1F3";
+  const Case cases[] = {
+      {"keys at the start",
+       {{home}, {.typed = U"a"}, {.typed = U"门"}, {backspace}, {.typed = U"é"}, {erase}, {erase}}},
+      {"keys at the end", {{.typed = U"ab"}, {backspace}, {backspace}, {backspace}, {.typed = U"門"}}},
+      {"keys amid the text, then far from the gap",
+       {{left, {}, 700},
+        {.typed = U"x"},
+        {right, {}, 300},
+        {.typed = U"y"},
+        {left, {}, 900},
+        {backspace},
+        {erase},
+        {home},
+        {.typed = U"z"},
+        {end},
+        {backspace}}},
+      {"Backspace and Delete on both sides of the gap",
+       {{left, {}, 40}, {.typed = U"abc"}, {left}, {left}, {backspace}, {erase}, {right}, {backspace}, {backspace}}},
+      {"characters of several bytes on the gap's edges",
+       {{left, {}, 5}, {.typed = U"é\U00020000"}, {left}, {.typed = U"€"}, {right}, {backspace}, {left}, {erase}}},
+      {"joined emoji and flags on the gap's edges",
+       {{left, {}, 3},
+        {.typed = family},
+        {.typed = flags},
+        {left},
+        {.typed = flags},
+        {left},
+        {left},
+        {erase},
+        {right},
+        {backspace},
+        {.typed = U"\u200D\U0001F466"},
+        {backspace}}},
+      {"a line typed and taken back", {{left, {}, 10}, {.typed = U"one\ntwo"}, {backspace, {}, 4}}},
+  };
+  const ui::InputFieldOptions shapes[] = {
+      {.width = 300, .height = 40, .x = 200, .y = 200},
+      {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+  };
+  for (const ui::InputFieldOptions& options : shapes) {
+    for (const bool readsBetweenKeys : {false, true}) {
+      for (const auto& [what, steps] : cases) {
+        SCOPED_TRACE(std::string(what) + (options.isMultiText ? ", in a paragraph" : ", in a line") +
+                     (readsBetweenKeys ? ", read between keys" : ""));
+        Stage stage{{400, 400}};
+        auto& field = stage.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
+        field.setText(encodeUtf8(start));
+        stage.focusOn(field);
+        stage.frame();
+        Typed typed{start};
+        for (const Step& step : steps) {
+          for (int i = 0; i < step.times; ++i) {
+            if (!step.typed.empty()) {
+              field.type(encodeUtf8(step.typed));
+              std::u32string codes(step.typed);
+              if (!options.isMultiText) std::erase(codes, U'\n');  // a field of one line takes no line break
+              typed.type(codes);
+            } else {
+              field.press(step.key);
+              typed.press(step.key);
+            }
+          }
+          stage.frame();
+          if (readsBetweenKeys) {
+            ASSERT_EQ(decodeUtf8(field.text()), typed.text);
+          }
+        }
+        const DrawList list = stage.frame();
+        ASSERT_EQ(decodeUtf8(field.text()), typed.text);
+        ASSERT_GT(drawn(list).size(), 10U);
+        Stage fresh{{400, 400}};
+        auto& other = fresh.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
+        other.setText(encodeUtf8(typed.text));
+        fresh.focusOn(other);
+        Typed back{typed.text};
+        while (back.caret > typed.caret) back.press(left), other.press(left);
+        ASSERT_EQ(back.caret, typed.caret);
+        EXPECT_EQ(drawn(list), drawn(fresh.frame()));
+        EXPECT_EQ(field.caretBox(), other.caretBox());
+      }
+    }
+  }
+}
+
 TEST_F(AField, BytesThatAreNoUtf8AreEditedAsTheCharacterTheyShowAs) {
   using enum Key;
   struct Case {
