@@ -123,6 +123,30 @@ void BuildAndFreeANamedScreen(benchmark::State& state) {
 }
 BENCHMARK(BuildAndFreeANamedScreen)->DenseRange(0, std::size(kNamedScreens) - 1);
 
+/// Builds the tree, and only that: the one function whose instructions a count of building takes, with valgrind's
+/// callgrind collecting only while it runs (`--collect-atstart=no --toggle-collect='*builtForACount*'`). Freeing the
+/// tree is left out, as is the cost of the benchmark's loop.
+[[gnu::noinline]] ui::Prefab builtForACount(const catalog::Entry& entry) { return entry.create(); }
+
+/// The search map built and freed 1,000 times, and every factory of the catalog in 3 rounds: runs of a fixed length,
+/// so that a count of instructions under callgrind is the same count of builds in every run and on every revision.
+void CountedBuildsOfTheSearchMap(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  const catalog::Entry& entry = catalog::entry(kNamedScreens[0].first, kNamedScreens[0].second);
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(builtForACount(entry).element());
+  display::setLogSink(previous);
+}
+BENCHMARK(CountedBuildsOfTheSearchMap)->Iterations(1000);
+
+void CountedRoundsOfTheCatalog(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  for ([[maybe_unused]] auto iteration : state) {
+    for (const catalog::Entry& entry : catalog::all()) benchmark::DoNotOptimize(builtForACount(entry).element());
+  }
+  display::setLogSink(previous);
+}
+BENCHMARK(CountedRoundsOfTheCatalog)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 /// Shapes of a phone's screen, which a game may meet in turn (turned, split, unfolded): the first six; and those of a
 /// window that is resized, the first twelve, or forty; past those, 750 wide and from 1345 high by steps of 10, so that
 /// a hundred are more than the holdings kept can hold.

@@ -132,9 +132,9 @@ bool Finger::begin(Vec point) {
 Finger::~Finger() {
   leaveHeld();
   // The stage is going: the elements it leaves behind, as another stage takes them, show no press and no view stays
-  // held, but no handler runs, as none could count on the stage.
+  // held, nor flings on as if the finger had lifted, but no handler runs, as none could count on the stage.
   tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
-  if (dragged_) dragged_->as<ScrollView>().letGo();
+  if (dragged_) dragged_->as<ScrollView>().letGoWhereItIs();
 }
 
 void Finger::letGoOfWhatLeft(const Group* onto) {
@@ -143,7 +143,7 @@ void Finger::letGoOfWhatLeft(const Group* onto) {
   };
   if (hasLeft(touched_)) touched_ = nullptr;  // a drag that begins later takes no view above it
   if (hasLeft(pressed_)) tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
-  if (hasLeft(dragged_)) std::exchange(dragged_, nullptr)->as<ScrollView>().letGo();
+  if (hasLeft(dragged_)) std::exchange(dragged_, nullptr)->as<ScrollView>().letGoWhereItIs();
   if (hasLeft(held_)) endDrag(false);  // it may free the stage
 }
 

@@ -57,7 +57,8 @@ class Finger {
   Drag dragOf(const Object& object) const;
   /// Ends the drag of the element that takes it, if there is one.
   void endDrag(bool hasLifted);
-  /// Lets go of what it follows that no longer lies on the stage and, given `onto`, lies there.
+  /// Lets go of what it follows that no longer lies on the stage and, given `onto`, lies there, as of a touch taken
+  /// away: a view that it dragged stops where it is.
   void letGoOfWhatLeft(const Group* onto = nullptr);
   /// Whether it follows anything that no longer lies on the stage but on that of `onto`.
   bool followsWhatIsOn(const Group& onto) const;

@@ -123,8 +123,8 @@ class Group : public Object {
   }
   if (children_.size() == children_.capacity()) [[unlikely]]
     growChildren();
-  // The tag's assignment notes the write of the insertion too, in the same store.
-  inserted->tag_ = tag;
+  // The insertion notes a write of no one place, which covers the tag's: the tag notes none of its own.
+  inserted->tag_.assignWithoutNoting(tag);
   noteWrite();
   children_.push_back(std::move(child));
   inserted->parent_ = this;

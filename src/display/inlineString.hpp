@@ -91,6 +91,9 @@ class InlineString {
     return *this;
   }
 
+  /// Assigns it and notes nothing: for a caller that notes a write that covers this one, in its next store.
+  void assignWithoutNoting(std::string_view text) { assign(text); }
+
   std::string_view view() const { return {isLong() ? heap() : buffer_, size_}; }
   operator std::string_view() const { return view(); }
   bool empty() const { return size_ == 0; }

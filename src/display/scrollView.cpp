@@ -539,10 +539,12 @@ void ScrollView::update(float seconds) {
 }
 
 void ScrollView::coast(float seconds) {
-  // A view that missed frames, hidden or out of the tree, comes back at rest: a fling doesn't wait for it.
+  // A view that missed frames, hidden or out of the tree, comes back at rest: a fling doesn't wait for it. It missed
+  // the frame that its stage made before if it was brought up to date in none since. One that was, on another stage
+  // (a new stage that takes its tree over between two frames, or one that showed it for a while), coasts on.
   const FrameCount& frame = frameInProgress();
   if (motion_ && frame.now != 0) {
-    if (motion_->lastFrame != 0 && motion_->lastFrame != frame.before) {
+    if (motion_->lastFrame != 0 && motion_->lastFrame < frame.before) {
       for (ScrollAxis& axis : motion_->axes) axis.speed = 0;
     }
     motion_->lastFrame = frame.now;

@@ -312,6 +312,9 @@ class Attack {
   /// it held: the button it pressed shows its rest look, and a view it dragged is no longer pulled. So the new stage's
   /// first frame may differ from the last of the old by just that, and is compared with what the new stage's tree draws
   /// anew, where the button must show no press.
+  ///
+  /// Neither frame lets time pass, so a fling that the hand-over stopped would show only in the frames after: a view
+  /// that coasted after the old stage's last frame, where no finger was held, still coasts after the new one's first.
   std::string moveToANewStage() {
     if (stage_->focus()) return {};
     const bool wasHeld = isHeld_;
@@ -321,6 +324,10 @@ class Attack {
     ++frames_;
     const DrawList drawn = stage_->frame();
     if (std::string found = difference(drawn, drawnAnew(*stage_)); !found.empty()) return found;
+    std::vector<WeakRef> coasting;
+    for (ScrollView* view : elementsBelow<ScrollView>(stage_->root())) {
+      if (view->isCoasting()) coasting.emplace_back(view);
+    }
     auto next = std::make_unique<Stage>(stage_->size());
     // The root's own fields, which a controller may have set too.
     Group &root = stage_->root(), &nextRoot = next->root();
@@ -342,8 +349,15 @@ class Attack {
     held_ = nullptr;
     ++frames_;
     const DrawList& first = stage_->frame();
-    std::string found = difference(first, changesInside_ == changesBefore && !wasHeld ? drawn : drawnAnew(*stage_));
-    return found.empty() ? found : "the new stage's first frame: " + found;
+    const bool isAsLeft = changesInside_ == changesBefore && !wasHeld;
+    std::string found = difference(first, isAsLeft ? drawn : drawnAnew(*stage_));
+    if (!found.empty()) return "the new stage's first frame: " + found;
+    for (const WeakRef& view : coasting) {
+      if (isAsLeft && view && !static_cast<ScrollView*>(view.get())->isCoasting()) {
+        return "the fling of " + named(view.get()) + " stopped as the trees moved to a new stage";
+      }
+    }
+    return {};
   }
 
   void say(const std::string& line) { log_.push_back(std::to_string(steps_) + ": " + line); }
