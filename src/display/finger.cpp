@@ -60,13 +60,22 @@ Vec inParent(const Object& object, Vec point) {
   return (toStage(*parent) * Transform::shift(parent->childOrigin())).undo(point).value_or(Vec());
 }
 
-/// The fingers of this thread that are held.
-std::vector<Finger*>& heldFingers() {
-  thread_local std::vector<Finger*> fingers;
-  return fingers;
-}
-
 }  // namespace
+
+constinit thread_local const std::vector<Finger*>* Finger::heldOnThread_ = nullptr;
+
+/// The fingers of this thread that are held.
+std::vector<Finger*>& Finger::heldFingers() {
+  struct Held {
+    std::vector<Finger*> fingers;
+    Held() { heldOnThread_ = &fingers; }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { heldOnThread_ = nullptr; }
+  };
+  thread_local Held held;
+  return held.fingers;
+}
 
 void Finger::joinHeld() {
   if (heldIn_) return;
@@ -84,7 +93,7 @@ bool Finger::followsWhatIsOn(const Group& onto) const {
       [&](const WeakRef* each) { return *each && !(*each)->isWithin(root_) && (*each)->isWithin(onto); });
 }
 
-void Finger::letGoOfWhatIsOn(Group& root) {
+void Finger::letGoOfWhatHeldOnesFollowOn(Group& root) {
   std::vector<Finger*>& fingers = heldFingers();
   auto follows = [&](const Finger* finger) { return &finger->root_ != &root && finger->followsWhatIsOn(root); };
   if (std::ranges::none_of(fingers, follows)) return;

@@ -47,10 +47,18 @@ class Finger {
   static ScrollView* scrollerOf(Object* object, Axis axis);
   /// Has every other finger of this thread that is held let go of what it follows that has left its stage and now
   /// lies on the stage of `root`, as when a tree that a finger of a kept stage pressed or drags is drawn on the next.
-  /// A drag handler that this ends may free anything, `root` too.
-  static void letGoOfWhatIsOn(Group& root);
+  /// A drag handler that this ends may free anything, `root` too. Inline, as every frame asks it, and nearly always no
+  /// finger is held.
+  static void letGoOfWhatIsOn(Group& root) {
+    if (heldOnThread_ && !heldOnThread_->empty()) letGoOfWhatHeldOnesFollowOn(root);
+  }
 
  private:
+  /// The held fingers of this thread, once it has made their list.
+  static constinit thread_local const std::vector<Finger*>* heldOnThread_;
+  static std::vector<Finger*>& heldFingers();
+
+  static void letGoOfWhatHeldOnesFollowOn(Group& root);
   void tell(Object* object, Touch phase) const;
   void startDragging(Vec way);
   /// The drag of the element that takes it, in its parent's coordinates.

@@ -13,6 +13,12 @@ struct FrameCount {
   bool isEveryWriteNoted = false;
 };
 
-const FrameCount& frameInProgress();
+namespace frames {
+/// Set by a stage for the length of its tree's `update`.
+extern constinit thread_local FrameCount inProgress;
+}  // namespace frames
+
+/// Inline, as whatever a frame updates asks it.
+inline const FrameCount& frameInProgress() { return frames::inProgress; }
 
 }  // namespace display

@@ -332,10 +332,4 @@ WeakRef** WeakRef::linkToThis() {
   return link;
 }
 
-void WeakRef::unlink() {
-  if (!object_) return;
-  *linkToThis() = next_;
-  object_ = nullptr;
-}
-
 }  // namespace display

@@ -401,6 +401,12 @@ class WeakRef {
  private:
   friend class Object;
 
+// A reference made for the length of a call is taken out of its object's list before the call returns, in `unlink`,
+// at once where it is the first: GCC 12 can't see it there and takes the object to keep the address of a local.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
   void link(Object* object) {
     object_ = object;
     if (object) {
@@ -408,7 +414,16 @@ class WeakRef {
       object->firstRef_ = this;
     }
   }
-  void unlink();
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
+  /// Inline where this is the newest reference to its object, as one made for the length of a call is: the list
+  /// starts at it, and nothing need be walked.
+  void unlink() {
+    if (!object_) return;
+    *(object_->firstRef_ == this ? &object_->firstRef_ : linkToThis()) = next_;
+    object_ = nullptr;
+  }
   /// Where the object's list points to this reference.
   WeakRef** linkToThis();
 

@@ -189,7 +189,7 @@ struct ResourcesOfThreads {
     }
     kept.hold = hold;
     kept.seen = changes.load(std::memory_order_relaxed);
-    resourcesInUse::generation = {kept.seen, kept.generation};
+    resourcesInUse::generation = {kept.seen, kept.generation, hold == InUse::Hold::held ? found : nullptr};
   }
 
   /// Gives `resources` to the calling thread if the thread they belong to has ended, or if they are the stand-ins and
@@ -296,7 +296,7 @@ namespace {
 
 }  // namespace
 
-Resources& resources([[maybe_unused]] CallSite asker) {
+Resources& resourcesInUse::workOut([[maybe_unused]] CallSite asker) {
   ResourcesOfThreads& all = ResourcesOfThreads::all();
   ResourcesOfThreads::InUse& inUse = all.current();
   if (inUse.hold != ResourcesOfThreads::InUse::Hold::held) [[unlikely]] {
@@ -316,10 +316,7 @@ bool isResourcesThread() {
   return inUse.hold == Hold::leftByAnEndedThread && all.takeForTheMainThread(*inUse.resources);
 }
 
-const char*& GameCall::named() {
-  thread_local const char* outermost = nullptr;
-  return outermost;
-}
+constinit thread_local const char* gameCalls::outermost = nullptr;
 
 std::uint64_t resourcesInUse::workOutGeneration() { return ResourcesOfThreads::all().current().generation; }
 

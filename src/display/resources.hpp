@@ -135,6 +135,11 @@ class Resources {
   std::unordered_set<std::string> warnedOf_;
 };
 
+namespace gameCalls {
+/// The outermost call alive on the thread (GameCall).
+extern constinit thread_local const char* outermost;
+}  // namespace gameCalls
+
 /// Marks, while it lives, a call that the game makes into the layer (a frame, a touch, placing a tree, a picture), so
 /// that a thread stopped for asking for art where it may not is told which of the game's calls asked. The outermost
 /// alive on a thread is the one named.
@@ -150,16 +155,12 @@ class GameCall {
     if (isOutermost_) named() = nullptr;
   }
   /// The outermost call alive on the calling thread, or null.
-  static const char*& named();
+  static const char*& named() { return gameCalls::outermost; }
 
  private:
   bool isOutermost_;
 };
 
-/// The Resources in use on the calling thread: the newest alive that belong to it, or else that it takes from a thread
-/// that has ended; else the stand-ins on the main thread. A thread that has none of those gets what the main thread
-/// uses (the newest of its own, or the stand-ins), and in a build with checks is stopped, `asker` named.
-Resources& resources(CallSite asker = {});
 /// Whether the calling thread holds the Resources that it uses, and so may ask for art and fonts. Any thread may ask.
 /// The main thread takes Resources of a thread that has ended here, as it does when it asks for art; another thread
 /// takes them, and the stand-ins that no thread has taken, only by asking for art, so that one which sets texts on
@@ -183,12 +184,29 @@ extern constinit std::atomic<std::uint64_t> changes;
 struct Generation {
   std::uint64_t seen = ~std::uint64_t{0};
   std::uint64_t generation = 0;
+  /// Those Resources, where they belong to the thread; null where it has to ask each time whether it may use them.
+  Resources* held = nullptr;
 };
 extern constinit thread_local Generation generation;
 /// Works out what the calling thread uses, and gives its generation.
 std::uint64_t workOutGeneration();
+/// Works out what the calling thread uses, and gives it as `resources` does.
+Resources& workOut(CallSite asker);
 
 }  // namespace resourcesInUse
+
+/// The Resources in use on the calling thread: the newest alive that belong to it, or else that it takes from a thread
+/// that has ended; else the stand-ins on the main thread. A thread that has none of those gets what the main thread
+/// uses (the newest of its own, or the stand-ins), and in a build with checks is stopped, `asker` named. Inline, as a
+/// frame asks it several times: where nothing has changed since the thread last worked it out, and it holds them, a
+/// load of what it found and of the count of changes.
+inline Resources& resources(CallSite asker = {}) {
+  const resourcesInUse::Generation& known = resourcesInUse::generation;
+  if (known.held && known.seen == resourcesInUse::changes.load(std::memory_order_acquire)) [[likely]] {
+    return *known.held;
+  }
+  return resourcesInUse::workOut(asker);
+}
 
 /// Grows whenever the Resources in use on the calling thread change: when one is made or goes, or the thread takes
 /// those of another. What a path resolved to before then may be another thing now, or gone. Two threads never have the

@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -514,13 +515,16 @@ class ScrollView::OffsetsNow {
 
 class ScrollView::AxisContent final : public ScrollAxis::Content {
  public:
-  AxisContent(const ScrollView& view, Axis axis) : view_(view), axis_(axis) {}
-  bool holds(double offset) const override { return view_.holds(axis_, offset); }
+  /// `notHeld` is an offset that the view was asked about just before, and doesn't hold: it is not asked again.
+  AxisContent(const ScrollView& view, Axis axis, std::optional<double> notHeld = std::nullopt)
+      : view_(view), axis_(axis), notHeld_(notHeld) {}
+  bool holds(double offset) const override { return offset != notHeld_ && view_.holds(axis_, offset); }
   ScrollAxis::Limits limits() const override { return view_.limits(axis_); }
 
  private:
   const ScrollView& view_;
   Axis axis_;
+  std::optional<double> notHeld_;
 };
 
 void ScrollView::keepWithinReach() {
@@ -559,13 +563,23 @@ void ScrollView::coast(float seconds) {
   const OffsetsNow before(*this);
   bool isAtRest = !motion_->isHeld;
   for (Axis axis : {kX, kY}) {
-    const bool rests =
-        !isAsked_[axis] && scrollAxis(axis).update(seconds, motion_->isHeld, friction, AxisContent(*this, axis));
+    const bool rests = !isAsked_[axis] && coastAlong(axis, seconds, friction);
     isAtRest = isAtRest && rests;
   }
   before.noteIfMoved(*this);
   motion_->isAtRest = isAtRest;
   motion_->restsSince = writesNoted();
+}
+
+bool ScrollView::coastAlong(Axis axis, float seconds, float friction) {
+  ScrollAxis& along = motion_->axes[axis];
+  // Let go and with no speed, the offset stays as it is to the bit, -0 aside, which an update makes 0: where the range
+  // still holds it, it is at rest, and nothing else need be asked. Where it doesn't, the update takes it back.
+  const bool isStill =
+      !motion_->isHeld && std::bit_cast<std::uint64_t>(along.speed) == 0 && !std::signbit(along.offset);
+  if (isStill && holds(axis, along.offset)) return true;
+  return along.update(seconds, motion_->isHeld, friction,
+                      AxisContent(*this, axis, isStill ? std::optional(along.offset) : std::nullopt));
 }
 
 ScrollView::Motion& ScrollView::motion() {

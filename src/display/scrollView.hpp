@@ -154,6 +154,9 @@ class ScrollView : public Group {
   class OffsetsNow;
 
   Motion& motion();
+  /// Lets `seconds` pass along an axis, as its ScrollAxis::update does, once there is motion: gives whether it is at
+  /// rest now.
+  bool coastAlong(Axis axis, float seconds, float friction);
   ScrollAxis::Limits limits(Axis axis) const;
   /// Whether `distance` is finite; if not, says once that the view stays where it was.
   bool isFinite(double distance, Axis axis, std::string_view how);

@@ -21,12 +21,11 @@ Vec checked(Vec size) {
   return size;
 }
 
-thread_local FrameCount inProgress;
 thread_local std::uint64_t framesMade = 0;
 
 }  // namespace
 
-const FrameCount& frameInProgress() { return inProgress; }
+constinit thread_local FrameCount frames::inProgress;
 
 Stage::Stage(Vec size) : size_(checked(size)) {}
 
@@ -56,12 +55,12 @@ const DrawList& Stage::frame(float seconds) {
     // leaves no frame open on the thread, in which a game's own `update` would be taken for a frame's.
     struct Closes {
       FrameCount outer;
-      explicit Closes(FrameCount now) : outer(std::exchange(inProgress, now)) {}
+      explicit Closes(FrameCount now) : outer(std::exchange(frames::inProgress, now)) {}
       Closes(const Closes&) = delete;
       Closes& operator=(const Closes&) = delete;
-      ~Closes() { inProgress = outer; }
+      ~Closes() { frames::inProgress = outer; }
     } const open(FrameCount{++framesMade, lastFrame_, isEveryWriteNoted_});
-    lastFrame_ = inProgress.now;
+    lastFrame_ = frames::inProgress.now;
     root_.update(seconds);
   }
   if (!stage) return nothing;
