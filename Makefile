@@ -135,7 +135,7 @@ FUZZ_FLAGS_window = -max_len=2048 -malloc_limit_mb=300 -timeout=20 -max_total_ti
 # Changes and frames on one to three catalog screens, each frame compared with the trees drawn anew, and a difference
 # cut down to its fewest steps before it is reported. Long runs of changes find what short ones don't, so inputs are as
 # long as they may be from the start, some 800 steps; it stops after 15 minutes too.
-FUZZ_FLAGS_frames = -max_len=4096 -len_control=0 -malloc_limit_mb=300 -timeout=120 -max_total_time=900
+FUZZ_FLAGS_frames = -max_len=4096 -len_control=0 -malloc_limit_mb=300 -timeout=120 -max_total_time=900 fuzz/seeds/frames
 fuzz:
 	@scripts/install-packages test
 	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF \

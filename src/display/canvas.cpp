@@ -38,7 +38,48 @@ Canvas Canvas::through(const Transform& inner, float alpha) const {
   Canvas canvas = *this;
   canvas.transform_ = transform_ * inner;
   canvas.alpha_ *= std::clamp(alpha, 0.0F, 1.0F);
+  if (isBeforeOwn_) {
+    canvas.before_ = nullptr;
+    canvas.isBeforeOwn_ = false;
+  }
   return canvas;
+}
+
+namespace {
+
+/// How far a box may move along either axis, or where it is tested against may, before it stops overlapping it; and
+/// before it starts to, where it doesn't.
+float overlapLeeway(Box box, Box visible) {
+  return std::min(std::min(box.right - visible.left, visible.right - box.left),
+                  std::min(box.bottom - visible.top, visible.bottom - box.top));
+}
+float gapLeeway(Box box, Box visible) {
+  return std::max(std::max(visible.left - box.right, box.left - visible.right),
+                  std::max(visible.top - box.bottom, box.top - visible.bottom));
+}
+/// How far two places lie apart along the axis where they lie farther.
+float apart(Vec one, Vec other) { return std::max(std::abs(one.x - other.x), std::abs(one.y - other.y)); }
+
+/// Leeway that rounding takes: far more than a float's last bits at any place a screen holds.
+constexpr float kRoundingMargin = 1;
+
+}  // namespace
+
+void KeptContent::Sight::join(const Sight& below) {
+  note(below.leeway - apart(below.testedAt, testedAt));
+  isUnsure = isUnsure || below.isUnsure;
+}
+
+bool KeptContent::isSteady(const Sight& sight) const {
+  // Where the view shows moved less than any test allows since it was made, every test comes out as it did, and a text
+  // that picked its lines by what can show picks the same.
+  return !sight.isUnsure && apart(shift, sight.testedAt) < sight.leeway - kRoundingMargin;
+}
+
+void Canvas::noteTest(Box seen, bool inSight) const {
+  KeptContent::Sight& sight = keeper_->sights[record_];
+  sight.isOwnTested = true;
+  sight.note(inSight ? overlapLeeway(seen, visible_) : gapLeeway(seen, visible_));
 }
 
 void Canvas::fill(Box area, Color color) const {
@@ -73,13 +114,24 @@ void Canvas::addPart(const Picture& picture, Box source, Box area, Rgba color) c
   add(DrawQuad{transform_, area, color, &picture, source});
 }
 
-std::optional<Box> Canvas::visibleArea() const {
+std::optional<Box> Canvas::visibleArea(bool tellsLeeway) const {
+  if (record_ != KeptContent::kNone) {
+    KeptContent::Sight& sight = keeper_->sights[record_];
+    sight.isOwnTested = true;
+    sight.isUnsure = sight.isUnsure || !tellsLeeway;
+  }
   if (!transform_.isUpright()) return std::nullopt;
   std::optional<Vec> one = transform_.undo(visible_.corner()),
                      other = transform_.undo({visible_.right, visible_.bottom});
   if (!one || !other) return std::nullopt;
   return Box{std::min(one->x, other->x), std::min(one->y, other->y), std::max(one->x, other->x),
              std::max(one->y, other->y)};
+}
+
+void Canvas::noteLeeway(Vec leeway) const {
+  if (record_ == KeptContent::kNone) return;
+  const float across = leeway.x * std::abs(transform_.xAxis.x), down = leeway.y * std::abs(transform_.yAxis.y);
+  keeper_->sights[record_].note(std::min(across, down));
 }
 
 void Canvas::glyph(const Typeface& typeface, char32_t code, Vec pen, float size, const Ink& ink) const {

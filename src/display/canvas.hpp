@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -9,7 +11,94 @@
 
 namespace display {
 
+class Object;
 struct StandIn;
+
+/// Which list of commands a stage made last, and which it is making: each made list has a number of its own.
+struct ListsMade {
+  std::uint64_t before = 0, now = 0;
+};
+
+/// What a scroll view keeps of the content that it drew while scrolled off its start.
+///
+/// Such content is drawn where it would stand at the start, each command then moved by the view's offset as it is
+/// added (`shift`), and what it tested for sight against where the view shows, taken back by the same (`visible`): so
+/// all that it draws is the same at every offset but for that move and for what comes into sight or goes out of it.
+/// The view keeps, for each command, where it stood before the move, and for each element, in the order they drew,
+/// around which areas its tests found it in sight and out of it. A frame in which only the offset changed copies the
+/// commands of every element that, at the offset before and the one now, lies as far in or out of sight as its tests
+/// found, moving each by the offset now, and draws the rest anew.
+struct KeptContent {
+  /// Of an element, and the tree below it.
+  struct Sight {
+    const Object* element = nullptr;
+    /// How far where the view shows may move along either axis, from where it showed when the tests were made (by
+    /// `shift`, taken back), before one of them would come out otherwise: tests of areas in sight, of areas out of it,
+    /// and of areas that showed whole.
+    Vec testedAt;
+    float leeway = kFarthest;
+    /// How many elements it and the tree below it are, in the order they drew.
+    std::uint32_t count = 1;
+    /// Whether it drew by more than tests of areas, as by the whole part of itself that can show (Canvas::visibleArea).
+    bool isUnsure = false;
+    /// Whether what it drew itself, leaving out the tree below it, was by any test at all.
+    bool isOwnTested = false;
+
+    /// A test with `leeway`; one of no number, which comes out alike wherever the view shows, counts for none.
+    void note(float allowed) { leeway = allowed < leeway ? allowed : leeway; }
+    void join(const Sight& below);
+  };
+  static constexpr float kFarthest = 3e38F;
+  static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+
+  /// Of the frame being made, and of the last that was kept.
+  std::vector<Sight> sights, lastSights;
+  std::vector<Vec> origins, lastOrigins;
+  /// What each command is moved by, and where the view shows, in the content's own coordinates, now and in the
+  /// frame kept.
+  Vec shift;
+  /// What the view drew of its own that the content's commands come after, as the last frame kept found it.
+  struct Own {
+    Box box;
+    const Picture* mask = nullptr;
+    bool hideBackground = false;
+    bool operator==(const Own&) const = default;
+  };
+  Own own;
+  Box visible, lastVisible;
+  /// Whether the frame being made notes sights and origins, as one that draws the content anew or moves it does; and
+  /// whether it moves what the frame before drew: `before`, where the content's commands start at `lastStart`.
+  bool isNoting = false, isMoving = false;
+  const DrawList* before = nullptr;
+  std::size_t lastStart = 0;
+  /// The next element's place in `lastSights`.
+  std::size_t cursor = 0;
+
+  /// Whether the last frame's sights and origins are those of the list of commands `list`, and what they were drawn
+  /// through: the content's transform and alpha, where the view showed, and how many commands of the view came first.
+  bool isKept = false;
+  std::uint64_t list = 0;
+  Transform transform;
+  float alpha = 0;
+  Box shownAt;
+  std::size_t contentFrom = 0;
+
+  /// Whether an element whose sight was `sight` in the last frame kept would test alike now.
+  bool isSteady(const Sight& sight) const;
+  template <class Command>
+  [[gnu::noinline]] void add(DrawList& into, Command&& command) {
+    using Plain = std::remove_cvref_t<Command>;
+    if constexpr (std::is_same_v<Plain, EndClip>) {
+      if (isNoting) origins.emplace_back();
+      into.emplace_back(std::forward<Command>(command));
+    } else {
+      Plain moved = std::forward<Command>(command);
+      if (isNoting) origins.push_back(moved.transform.origin);
+      moved.transform.origin = moved.transform.origin + shift;
+      into.emplace_back(moved);
+    }
+  }
+};
 
 /// How a glyph is filled.
 struct Ink {
@@ -25,7 +114,8 @@ struct Patch {
     std::size_t from, count;            ///< in the frame before
     std::size_t drawnFrom, drawnCount;  ///< in `drawn`
   };
-  const DrawList* before = nullptr;
+  /// Its commands may be changed where they stand, as a scroll view's moved content is, before `apply`.
+  DrawList* before = nullptr;
   std::size_t at = 0;
   std::ptrdiff_t shift = 0;
   DrawList drawn;
@@ -48,24 +138,40 @@ class Canvas {
       : list_(&list), visible_(visible), transform_(transform) {}
   /// A stage's frame: each element keeps the run of commands that it adds (Object::drawInParent), and where `before`,
   /// the frame before, is given, those that changed in nothing copy theirs from it.
-  static Canvas ofFrame(DrawList& list, Box visible, const DrawList* before) {
+  static Canvas ofFrame(DrawList& list, Box visible, const DrawList* before, const ListsMade& lists) {
     Canvas canvas(list, visible);
     canvas.records_ = true;
     canvas.before_ = before;
+    canvas.lists_ = &lists;
     return canvas;
   }
   /// A stage's frame drawn into the frame before (Patch).
-  static Canvas ofPatch(Patch& patch, Box visible) {
+  static Canvas ofPatch(Patch& patch, Box visible, const ListsMade& lists) {
     Canvas canvas(patch.drawn, visible);
     canvas.records_ = true;
     canvas.patch_ = &patch;
+    canvas.lists_ = &lists;
     return canvas;
   }
 
   Canvas through(const Transform& inner, float alpha = 1) const;
-  bool shows(Box area) const { return alpha_ > 0 && transform_(area).overlaps(visible_); }
-  /// The part of its own coordinates that can show, where its transform keeps boxes upright; else none.
-  std::optional<Box> visibleArea() const;
+  /// Whether anything of `area` can show.
+  bool shows(Box area) const {
+    if (!(alpha_ > 0)) return false;
+    const Box seen = transform_(area);
+    const bool inSight = seen.overlaps(visible_);
+    if (record_ != KeptContent::kNone) [[unlikely]]
+      noteTest(seen, inSight);
+    return inSight;
+  }
+  /// The part of its own coordinates that can show, where its transform keeps boxes upright; else none. What draws by
+  /// it tells, where `tellsLeeway`, how far its choice holds (`noteLeeway`).
+  std::optional<Box> visibleArea(bool tellsLeeway = false) const;
+  /// Says how far, in its own units along each axis, the part of itself that can show may move before what was drawn
+  /// by it would change.
+  void noteLeeway(Vec leeway) const;
+  /// Whether what draws on it notes its sight (KeptContent): only then need it tell its leeway.
+  bool notesSight() const { return record_ != KeptContent::kNone; }
 
   void fill(Box area, Color color) const;
   /// A line of the given thickness, centred on the edge of `area`.
@@ -81,7 +187,7 @@ class Canvas {
   DrawList& list() const { return *list_; }
   /// The frame before, where the element that draws on this canvas may copy from it what its children drew there: it
   /// and its canvas are as they were then.
-  const DrawList* before() const { return before_; }
+  const DrawList* before() const { return isBeforeOwn_ ? nullptr : before_; }
   /// Where that element's commands start, in the frame before and in this one.
   std::size_t beforeStart() const { return beforeStart_; }
   std::size_t start() const { return start_; }
@@ -90,6 +196,7 @@ class Canvas {
   /// Makes this the canvas of an element whose commands start at `start`, and started at `beforeStart` in `before`.
   void startElement(const DrawList* before, std::size_t beforeStart, std::size_t start) {
     before_ = before;
+    isBeforeOwn_ = false;
     beforeStart_ = beforeStart;
     start_ = start;
   }
@@ -101,26 +208,69 @@ class Canvas {
   void drawAside(std::size_t start) {
     patch_ = nullptr;
     before_ = nullptr;
+    isBeforeOwn_ = false;
     start_ = start;
   }
   /// Makes this the canvas of an element whose commands start at `start` of the frame that `patch` makes.
   void startPatched(std::size_t start) { start_ = start; }
+
+  const Transform& transform() const { return transform_; }
+  float alpha() const { return alpha_; }
+  Box visible() const { return visible_; }
+  /// Which lists of commands the stage made last and is making, where this is a stage's frame.
+  const ListsMade* lists() const { return lists_; }
+  /// The frame before, where the element drawing on this canvas changed since, or its canvas did: its own run of
+  /// commands starts there at `ownBeforeStart`. Nothing below it may copy from there. Null where none is known.
+  const DrawList* ownBefore() const { return isBeforeOwn_ ? before_ : nullptr; }
+  std::size_t ownBeforeStart() const { return beforeStart_; }
+  void setOwnBefore(const DrawList* before, std::size_t start) {
+    before_ = before;
+    beforeStart_ = start;
+    isBeforeOwn_ = true;
+  }
+  /// What a scroll view keeps of its content, where this canvas draws in it; and the sight of the element that draws
+  /// on it, where its frame notes sights.
+  KeptContent* keeper() const { return keeper_; }
+  std::uint32_t record() const { return record_; }
+  /// Whether an element drawing on it may move what it drew in the frame before (KeptContent::isMoving): not within
+  /// a clip, which shows otherwise.
+  bool isMovable() const { return isMovable_; }
+  /// Makes this the canvas of a scroll view's content, as `kept` says: its commands are moved, where it shows is taken
+  /// back by the same, and the elements on it copy from `beforeStart` of the frame before only as `kept` allows.
+  void keepIn(KeptContent& kept, std::size_t beforeStart) {
+    keeper_ = &kept;
+    record_ = KeptContent::kNone;
+    isMovable_ = kept.isMoving;
+    visible_ = Box{visible_.left - kept.shift.x, visible_.top - kept.shift.y, visible_.right - kept.shift.x,
+                   visible_.bottom - kept.shift.y};
+    if (kept.isNoting) before_ = nullptr;
+    beforeStart_ = beforeStart;
+    isBeforeOwn_ = false;
+  }
+  /// Makes this the canvas of the element whose sight is `record`.
+  void noteIn(std::uint32_t record) { record_ = record; }
 
   template <class Draw>
   void clipped(Box area, const Picture* mask, Draw draw) const {
     if (!shows(area)) return;
     Canvas inside = *this;
     inside.visible_ = visible_.cutTo(transform_(area));
+    inside.isMovable_ = false;
     add(BeginClip{transform_, area, mask});
     draw(inside);
     add(EndClip{});
   }
 
  private:
+  /// Notes in the sight of the element drawing that `seen`, in the list's units, was found in sight or not.
+  void noteTest(Box seen, bool inSight) const;
+
   template <class Command>
   void add(Command&& command) const {
     if (patch_) [[unlikely]] {
       ++patch_->at;  // as in the frame before
+    } else if (keeper_) [[unlikely]] {
+      keeper_->add(*list_, std::forward<Command>(command));
     } else {
       list_->emplace_back(std::forward<Command>(command));
     }
@@ -133,10 +283,15 @@ class Canvas {
   Box visible_;
   Transform transform_;
   float alpha_ = 1;
-  bool records_ = false;
+  bool records_ = false, isMovable_ = false;
+  /// Whether `before_` is given only for the element drawing on it (`ownBefore`).
+  bool isBeforeOwn_ = false;
+  std::uint32_t record_ = KeptContent::kNone;
   const DrawList* before_ = nullptr;
   std::size_t beforeStart_ = 0, start_ = 0;
   Patch* patch_ = nullptr;
+  const ListsMade* lists_ = nullptr;
+  KeptContent* keeper_ = nullptr;
 };
 
 }  // namespace display

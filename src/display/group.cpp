@@ -87,8 +87,7 @@ void Group::update(float seconds) {
 void Group::draw(const Canvas& canvas) const {
   if (children_.empty()) return;
   auto drawChildren = [this](const Canvas& own) {
-    Canvas inner = own.through(Transform::shift(childOrigin()));
-    for (const Owned& child : drawnChildren()) child->drawInParent(inner);
+    drawAll(drawnChildren(), own.through(Transform::shift(childOrigin())));
   };
   std::optional<Box> clip = clipBox();
   clip ? canvas.clipped(*clip, clipMask(), drawChildren) : drawChildren(canvas);

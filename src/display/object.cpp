@@ -99,6 +99,14 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
     const std::size_t start = patch->now(), from = patch->at;
     if (drawnCount_ == kRunTooLong || from + drawnCount_ > patch->before->size()) {
       patch->isSound = false;
+    } else if (hasChanged_ && isPresent() && keepsDrawn_) [[unlikely]] {
+      // It may change its commands where they stand, as a scroll view that moves its content does, or else draws
+      // aside as below.
+      Canvas own = parentCanvas.through(transform(), alpha);
+      own.startPatched(start);
+      own.setOwnBefore(patch->before, from);
+      draw(own);
+      if (patch->at != from + drawnCount_) patch->isSound = false;
     } else if (hasChanged_ && isPresent()) {
       Canvas own = parentCanvas.through(transform(), alpha);
       const std::size_t aside = patch->drawn.size();
@@ -121,6 +129,8 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
       if (patch->at != from + drawnCount_) patch->isSound = false;
     } else {
       patch->at += drawnCount_;
+      if (keepsDrawn_) [[unlikely]]
+        carryKept(parentCanvas);
     }
     drawnFrom_ = static_cast<std::uint32_t>(start - parentCanvas.start());
     drawnCount_ = static_cast<std::uint32_t>(std::min<std::size_t>(patch->now() - start, kRunTooLong));
@@ -136,14 +146,130 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
   if (isAsBefore && !hasChangedBelow_) {
     const auto first = before->begin() + static_cast<std::ptrdiff_t>(from);
     list.insert(list.end(), first, first + drawnCount_);
+    if (keepsDrawn_) [[unlikely]]
+      carryKept(parentCanvas);
   } else if (isPresent()) {
     Canvas own = parentCanvas.through(transform(), alpha);
     own.startElement(isAsBefore ? before : nullptr, from, start);
+    if (before && !isAsBefore && drawnCount_ != kRunTooLong && from + drawnCount_ <= before->size()) {
+      own.setOwnBefore(before, from);
+    }
     draw(own);
   }
   if (parentCanvas.records()) {
     drawnFrom_ = static_cast<std::uint32_t>(start - parentCanvas.start());
     drawnCount_ = static_cast<std::uint32_t>(std::min<std::size_t>(list.size() - start, kRunTooLong));
+  }
+}
+
+void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
+  if (KeptContent* kept = canvas.keeper(); kept && kept->isNoting) [[unlikely]] {
+    for (const Owned& child : children) child->drawKept(canvas, *kept);
+    return;
+  }
+  Patch* const patch = canvas.patch();
+  if (!patch) {
+    for (const Owned& child : children) child->drawInParent(canvas);
+    return;
+  }
+  // What changed in nothing is stepped over where it stands, as drawInParent would.
+  const std::size_t size = patch->before->size();
+  for (const Owned& each : children) {
+    const Object& child = *each;
+    if (child.hasChanged_ || child.hasChangedBelow_ || child.keepsDrawn_ || child.drawnCount_ == kRunTooLong ||
+        patch->at + child.drawnCount_ > size) {
+      child.drawInParent(canvas);
+      continue;
+    }
+    child.drawnFrom_ = static_cast<std::uint32_t>(patch->now() - canvas.start());
+    patch->at += child.drawnCount_;
+  }
+}
+
+void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
+  DrawList& list = parentCanvas.list();
+  Patch* const patch = parentCanvas.patch();
+  // Where it starts in the frame being made, and where it started in the frame before.
+  const std::size_t start = patch ? patch->now() : list.size();
+  const std::size_t from = patch ? patch->at : parentCanvas.beforeStart() + drawnFrom_;
+  const auto record = static_cast<std::uint32_t>(kept.sights.size());
+  kept.sights.push_back({this, kept.shift});
+  // What it was in the last frame kept, where that frame drew the same elements in the same order.
+  const KeptContent::Sight* last = nullptr;
+  const std::size_t at = kept.cursor;
+  if (kept.isMoving && parentCanvas.isMovable()) {
+    if (at < kept.lastSights.size() && kept.lastSights[at].element == this) {
+      last = &kept.lastSights[at];
+    } else {
+      kept.isMoving = false;  // the order is lost: all that follows draws anew
+    }
+  }
+  // Nothing in the content changed, as moving asks: what an element last noted of its own changes may be from a frame
+  // that didn't reach it.
+  const bool isMoved = last && drawnCount_ != kRunTooLong && from >= kept.lastStart &&
+                       from - kept.lastStart + drawnCount_ <= kept.lastOrigins.size() && kept.isSteady(*last);
+  if (isMoved) {
+    const std::size_t first = from - kept.lastStart;
+    DrawList::iterator run;
+    if (patch) {
+      // Moved where it stands.
+      run = patch->before->begin() + static_cast<std::ptrdiff_t>(from);
+      patch->at += drawnCount_;
+    } else {
+      const auto source = kept.before->begin() + static_cast<std::ptrdiff_t>(from);
+      run = list.insert(list.end(), source, source + drawnCount_);
+    }
+    const Vec* origin = kept.lastOrigins.data() + first;
+    for (auto command = run; command != run + drawnCount_; ++command, ++origin) {
+      if (auto* quad = std::get_if<DrawQuad>(&*command)) {
+        quad->transform.origin = *origin + kept.shift;
+      } else if (auto* glyph = std::get_if<DrawGlyph>(&*command)) {
+        glyph->transform.origin = *origin + kept.shift;
+      } else if (auto* clip = std::get_if<BeginClip>(&*command)) {
+        clip->transform.origin = *origin + kept.shift;
+      }
+    }
+    const auto firstOrigin = kept.lastOrigins.begin() + static_cast<std::ptrdiff_t>(first);
+    kept.origins.insert(kept.origins.end(), firstOrigin, firstOrigin + drawnCount_);
+    const auto firstSight = kept.lastSights.begin() + static_cast<std::ptrdiff_t>(at);
+    kept.sights.pop_back();
+    kept.sights.insert(kept.sights.end(), firstSight, firstSight + last->count);
+    kept.cursor = at + last->count;
+  } else {
+    if (last) kept.cursor = at + 1;  // the tree below it follows in that frame's order
+    const std::size_t next = last ? at + last->count : 0;
+    Canvas own = parentCanvas.through(transform(), alpha);
+    own.noteIn(record);
+    if (patch && drawnCount_ == kRunTooLong) {
+      patch->isSound = false;
+    } else if (patch && last && isGroup_ && !last->isOwnTested && isPresent()) {
+      // A group that drew nothing of its own by sight draws it alike: what lies below it is moved or drawn aside.
+      own.startPatched(start);
+      draw(own);
+      if (patch->at != from + drawnCount_) patch->isSound = false;
+    } else if (patch) {
+      const std::size_t aside = patch->drawn.size();
+      own.drawAside(aside);
+      own.startElement(nullptr, from, aside);
+      if (isPresent()) draw(own);
+      const std::size_t count = patch->drawn.size() - aside;
+      if (count != 0 || drawnCount_ != 0) patch->runs.push_back({from, drawnCount_, aside, count});
+      patch->at += drawnCount_;
+      patch->shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(drawnCount_);
+    } else if (isPresent()) {
+      own.startElement(nullptr, from, start);
+      draw(own);
+    }
+    if (last) kept.cursor = next;
+    kept.sights[record].count = static_cast<std::uint32_t>(kept.sights.size() - record);
+  }
+  if (const std::uint32_t above = parentCanvas.record(); above != KeptContent::kNone) {
+    kept.sights[above].join(kept.sights[record]);
+  }
+  if (parentCanvas.records()) {
+    drawnFrom_ = static_cast<std::uint32_t>(start - parentCanvas.start());
+    drawnCount_ =
+        static_cast<std::uint32_t>(std::min<std::size_t>((patch ? patch->now() : list.size()) - start, kRunTooLong));
   }
 }
 

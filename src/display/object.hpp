@@ -25,6 +25,7 @@ namespace display {
 
 class Canvas;
 class Group;
+struct KeptContent;
 class WeakRef;
 
 /// What an element's own drawing depends on, folded into 64 bits, so that a frame can tell whether the element would
@@ -175,6 +176,8 @@ class Object {
   /// when it was last compared, so that what lies below it was compared too; and whether what it draws from is not all
   /// in its own fields, as a scroll view's offsets are, so that every frame compares it.
   std::uint32_t isWritten_ : 1 = 0, isWrittenBelow_ : 1 = 0, wasShown_ : 1 = 0, isComparedEachFrame_ : 1 = 0;
+  /// Whether it keeps what it drew of its content between frames (`carryKept`).
+  std::uint32_t keepsDrawn_ : 1 = 0;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
@@ -279,6 +282,12 @@ class Object {
     }
   }
   void drawInParent(const Canvas& parentCanvas) const;
+  /// Draws `children` on `canvas` as a group does, each as drawInParent would.
+  static void drawAll(std::span<const Owned> children, const Canvas& canvas);
+  /// The same, where the parent's canvas draws a scroll view's content and notes the sights of what draws on it
+  /// (KeptContent::isNoting), as a group's drawing asks: the element moves the run it drew in the frame before where
+  /// that is allowed and the view moved less than its tests allow, and draws anew otherwise.
+  void drawKept(const Canvas& parentCanvas, KeptContent& kept) const;
   /// Compares what it and the tree below it would draw from now with what they drew from in the last frame, and keeps
   /// the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws again
   /// only what changed. Clears `isEveryWriteNoted` where it or anything shown below it is of a kind that doesn't note
@@ -311,6 +320,14 @@ class Object {
   /// Says that what it draws from is not all in its own memory, which a write would note: a frame that compares only
   /// what was written compares it too.
   void isComparedEachFrame() { isComparedEachFrame_ = 1; }
+  /// Whether anything below it changed since the frame before, as the frame being drawn found.
+  bool hasChangedBelow() const { return hasChangedBelow_ != 0; }
+  /// The number of commands that it and the tree below it drew in the frame before.
+  std::size_t drawnCount() const { return drawnCount_; }
+  /// Says that it keeps what it drew between frames, and is told by `carryKept` of each frame that copies its run of
+  /// commands as it was.
+  void keepsDrawn() { keepsDrawn_ = 1; }
+  virtual void carryKept(const Canvas& /*parentCanvas*/) const {}
   /// Takes the `width`, `height`, `x`, `y`, `anchorX` and `anchorY` of an option record, as far as it has them.
   template <class Options>
   void place(const Options& options) {

@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "display/canvas.hpp"
 #include "display/frames.hpp"
 #include "display/log.hpp"
 #include "display/lookupError.hpp"
@@ -31,6 +32,7 @@ ScrollView::ScrollView(const ScrollViewOptions& options)
   place(options);
   // Its offsets, and a list's rows near its view, are not held in its fields.
   isComparedEachFrame();
+  keepsDrawn();
 }
 
 namespace {
@@ -74,8 +76,6 @@ void sayTaken(const Object& element, std::string_view field, Num given, Num take
 void sayTaken(const Object& element, std::string_view field, Insets given, Insets taken, bool& said) {
   say(element, field, given, taken, said);
 }
-
-float ScrollView::within(float length) { return std::isnan(length) ? 0 : std::clamp(length, -kLongest, kLongest); }
 
 float ScrollView::frictionWithin(float friction) { return std::isnan(friction) ? 0 : std::clamp(friction, 0.0F, 1.0F); }
 
@@ -604,10 +604,106 @@ bool ScrollView::isFinite(double distance, Axis axis, std::string_view how) {
 }
 
 void ScrollView::draw(const Canvas& canvas) const {
+  // Drawn otherwise than in a stage's frame, as a tool draws a tree, it keeps what it kept.
+  const bool wasKept = kept_ && canvas.lists() && std::exchange(kept_->isKept, false);
+  // Changed itself in a frame that patches the one before: it moves its content where it stands, or draws aside.
+  if (Patch* patch = canvas.patch(); patch && canvas.ownBefore()) [[unlikely]] {
+    if (isShiftedBy(canvas) && movesKept(canvas, wasKept, canvas.visible().cutTo(canvas.transform()(*clipBox())))) {
+      return drawOwn(canvas, true);
+    }
+    const std::size_t from = patch->at, count = drawnCount(), aside = patch->drawn.size();
+    Canvas own = canvas;
+    own.drawAside(aside);
+    own.setOwnBefore(patch->before, from);
+    drawOwn(own, wasKept);
+    const std::size_t drawn = patch->drawn.size() - aside;
+    patch->runs.push_back({from, count, aside, drawn});
+    patch->at += count;
+    patch->shift += static_cast<std::ptrdiff_t>(drawn) - static_cast<std::ptrdiff_t>(count);
+    return;
+  }
+  drawOwn(canvas, wasKept);
+}
+
+bool ScrollView::isShiftedBy(const Canvas& canvas) const {
+  return (scrollOffset(kX) != 0 || scrollOffset(kY) != 0) && !children().empty() && !canvas.keeper() && clipBox() &&
+         movesContentByOffset();
+}
+
+KeptContent::Own ScrollView::ownLook() const { return {box(), clipMask(), hideBackground}; }
+
+bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt) const {
+  // Where only its offset changed since the frame before, which drew what was kept, the content moves.
+  if (!wasKept || !canvas.ownBefore() || !canvas.lists() || canvas.before() || hasChangedBelow()) return false;
+  const KeptContent& kept = *kept_;
+  return kept.list == canvas.lists()->before && kept.own == ownLook() && kept.alpha == canvas.alpha() &&
+         kept.transform == canvas.transform() * Transform::shift(contentCorner()) && kept.shownAt == shownAt &&
+         drawnCount() == kept.contentFrom + kept.origins.size() + 1;
+}
+
+Vec ScrollView::contentCorner() const {
+  const Paddings by = paddings();
+  return box().corner() + Vec{by.left, by.top};
+}
+
+void ScrollView::drawOwn(const Canvas& canvas, bool wasKept) const {
   if (!hideBackground) canvas.fill(box(), {0, 0, 0, 40});
   // Among stand-ins, a view that is yet to be filled shows where it lies.
   if (children().empty() && !resources().hasArt()) canvas.outline(box().grown(-0.5F), {120, 200, 255, 56}, 1);
-  Group::draw(canvas);
+  // At the start it draws as any group does, as does a view within another's kept content, which moves it whole.
+  if (!isShiftedBy(canvas)) return Group::draw(canvas);
+  // Drawn otherwise than in a stage's frame, it keeps nothing.
+  KeptContent unkept;
+  if (canvas.lists() && !kept_) kept_ = std::make_unique<KeptContent>();
+  KeptContent& kept = canvas.lists() ? *kept_ : unkept;
+  const Vec offset{static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY))};
+  canvas.clipped(*clipBox(), clipMask(), [&](const Canvas& inside) {
+    Canvas content = inside.through(Transform::shift(contentCorner()));
+    const Transform& through = content.transform();
+    Patch* const patch = canvas.patch();
+    const std::size_t contentFrom = (patch ? patch->now() : inside.list().size()) - canvas.start();
+    // It notes what its content draws where it draws all of it, itself changed or its canvas; else the elements that
+    // changed in it draw anew, and those that didn't copy their commands, as in any group.
+    const bool isNoting = canvas.lists() && !canvas.before() && (!patch || canvas.ownBefore());
+    kept.shift = through.xAxis * -offset.x + through.yAxis * -offset.y;
+    if (!isNoting) {
+      kept.isNoting = kept.isMoving = false;
+      content.keepIn(kept, content.beforeStart());
+      drawAll(drawnChildren(), content);
+      return;
+    }
+    const bool isMoving = movesKept(canvas, wasKept, inside.visible()) && kept.contentFrom == contentFrom;
+    // What stands where it did is moved there only where it stands just as it did: else the frame draws anew.
+    if (patch && !isMoving) patch->isSound = false;
+    kept.lastSights.swap(kept.sights);
+    kept.lastOrigins.swap(kept.origins);
+    kept.sights.clear();
+    kept.origins.clear();
+    kept.lastVisible = kept.visible;
+    kept.isMoving = isMoving;
+    kept.isNoting = true;
+    kept.before = isMoving ? canvas.ownBefore() : nullptr;
+    kept.lastStart = canvas.ownBeforeStart() + contentFrom;
+    kept.cursor = 0;
+    content.keepIn(kept, canvas.ownBeforeStart());
+    kept.visible = content.visible();
+    drawAll(drawnChildren(), content);
+    kept.isKept = true;
+    kept.isNoting = kept.isMoving = false;
+    kept.before = nullptr;
+    kept.list = canvas.lists()->now;
+    kept.own = ownLook();
+    kept.transform = through;
+    kept.alpha = content.alpha();
+    kept.shownAt = inside.visible();
+    kept.contentFrom = contentFrom;
+  });
+}
+
+void ScrollView::carryKept(const Canvas& parentCanvas) const {
+  if (kept_ && kept_->isKept && parentCanvas.lists() && kept_->list == parentCanvas.lists()->before) {
+    kept_->list = parentCanvas.lists()->now;
+  }
 }
 
 }  // namespace display

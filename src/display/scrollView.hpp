@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
 
+#include "display/canvas.hpp"
 #include "display/group.hpp"
 #include "display/options.hpp"
 #include "display/scrollAxis.hpp"
@@ -40,7 +43,7 @@ class ScrollView : public Group {
   ScrollView& operator=(const ScrollView&) = delete;
   ~ScrollView() override;
   /// `length`, or the nearest within kLongest either way; 0 for a NaN.
-  static float within(float length);
+  static float within(float length) { return std::isnan(length) ? 0 : std::clamp(length, -kLongest, kLongest); }
   /// `friction`, or the nearest from 0 to 1; 0 for a NaN, which stops a fling at once.
   static float frictionWithin(float friction);
 
@@ -123,6 +126,10 @@ class ScrollView : public Group {
     state.add(std::uint64_t{hideBackground});
     return Group::addDrawnState(state);
   }
+  /// Whether its content stands, at any offset, where it stands at the start moved by the offset, as a list's rows
+  /// placed from the offset don't: then, scrolled off its start, it keeps what it drew (KeptContent).
+  virtual bool movesContentByOffset() const { return true; }
+  void carryKept(const Canvas& parentCanvas) const override;
   void describePaddings(Inspector& out) const;
   void describeScrolling(Inspector& out) const;
   /// Brings the scrolling up to date, as `update` does before it lets time pass for the children.
@@ -197,6 +204,18 @@ class ScrollView : public Group {
   /// The same, given what `writtenSinceMeasured` gave.
   Box contentBounds(int written, std::span<const void* const> since) const;
   Box measureContent(int written, std::span<const void* const> places) const;
+  /// What it drew of its content when last scrolled off its start, made at the first such frame.
+  mutable std::unique_ptr<KeptContent> kept_;
+  /// Where its content's origin stands at the start.
+  Vec contentCorner() const;
+  /// Whether it draws its content shifted, as kept content is (KeptContent), on `canvas`.
+  bool isShiftedBy(const Canvas& canvas) const;
+  KeptContent::Own ownLook() const;
+  /// Whether it may move the content that the frame before drew, and the last frame kept (`wasKept`), where the
+  /// content shows at `shownAt`.
+  bool movesKept(const Canvas& canvas, bool wasKept, Box shownAt) const;
+  /// Draws itself and its content; `wasKept` says whether the last frame kept what it drew of it.
+  void drawOwn(const Canvas& canvas, bool wasKept) const;
 };
 
 }  // namespace display

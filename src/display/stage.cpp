@@ -1,6 +1,7 @@
 #include "display/stage.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,8 @@ Vec checked(Vec size) {
 }
 
 thread_local std::uint64_t framesMade = 0;
+/// Numbers each list of commands that any stage makes on any thread.
+std::atomic<std::uint64_t> listsMade{0};
 
 }  // namespace
 
@@ -86,6 +89,7 @@ const DrawList& Stage::frame(float seconds) {
   // Should drawing throw, the next frame draws everything anew.
   isDrawn_ = false;
   const Box screen = Box::at({}, size_);
+  lists_.now = listsMade.fetch_add(1, std::memory_order_relaxed) + 1;
   bool isPatched = false;
   if (isScreenAsBefore && written >= 0) {
     // What the few writes changed draws aside, and takes the place of what it drew before: in place where it is as
@@ -96,7 +100,7 @@ const DrawList& Stage::frame(float seconds) {
     patch_.drawn.clear();
     patch_.runs.clear();
     patch_.isSound = true;
-    root_.drawInParent(Canvas::ofPatch(patch_, screen));
+    root_.drawInParent(Canvas::ofPatch(patch_, screen, lists_));
     isPatched = patch_.isSound && patch_.at == drawList_.size();
     if (isPatched && &patch_.apply(drawList_, making_) == &making_) drawList_.swap(making_);
   }
@@ -104,10 +108,11 @@ const DrawList& Stage::frame(float seconds) {
     // A patch that went wrong has left no run of the frame before that can be told: everything draws anew.
     const bool isCopied = isScreenAsBefore && written < 0;
     making_.clear();
-    root_.drawInParent(Canvas::ofFrame(making_, screen, isCopied ? &drawList_ : nullptr));
+    root_.drawInParent(Canvas::ofFrame(making_, screen, isCopied ? &drawList_ : nullptr, lists_));
     drawList_.swap(making_);
   }
   isDrawn_ = true;
+  lists_.before = lists_.now;
   drawnSize_ = size_;
   drawnGeneration_ = generation;
   drawnRevision_ = revision;

@@ -80,6 +80,8 @@ class Stage final : public ScreenHolder {
   DrawList making_;
   /// What changed since the frame before, drawn aside (display/canvas.hpp).
   Patch patch_;
+  /// The list in `drawList_`, and the one being made (ListsMade).
+  ListsMade lists_;
   /// What the frame in `drawList_` was drawn for; `isDrawn_` is false until there is one, or while one is made.
   bool isDrawn_ = false;
   Vec drawnSize_;

@@ -578,8 +578,13 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   if (!hasPlaces_) return;
   // A glyph's shape lies within four ems of its pen; a line shows where its box, grown by an em, does.
   const float reach = 5 * style_.size + ink.outline;
-  std::optional<Box> inView = isInOrder_ ? canvas.visibleArea() : std::nullopt;
+  // Laid out whole, it tells how far what it picks by the view holds: till another glyph of a line that shows comes
+  // into the part of itself that it draws, or leaves it.
+  const bool tellsLeeway = isLaid() && canvas.notesSight();
+  std::optional<Box> inView = isInOrder_ ? canvas.visibleArea(isLaid()) : std::nullopt;
   Box seen = inView ? inView->grown(reach) : Box{};
+  float across = KeptContent::kFarthest, down = KeptContent::kFarthest;
+  auto nearer = [](float& least, float distance) { least = std::min(least, std::abs(distance)); };
   // Cells that wait are set as far as the view reaches: lines further down, or glyphs further along, show nothing.
   auto& laying = const_cast<TextLayout&>(*this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
   if (!isLaid() && !inView) layOutRest();
@@ -593,8 +598,17 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   float lineWidth = waitsAlong ? widthOf(0, laidTo_) : size_.x;
   auto line = lines_.begin(), lastLine = lines_.end();
   if (inView) {  // only the lines near the view are tested as a whole
-    line = std::ranges::lower_bound(lines_, seen.top - corner.y - lineHeight(), {}, &Line::top);
-    lastLine = std::ranges::upper_bound(line, lastLine, seen.bottom - corner.y, {}, &Line::top);
+    const float from = seen.top - corner.y - lineHeight(), to = seen.bottom - corner.y;
+    line = std::ranges::lower_bound(lines_, from, {}, &Line::top);
+    lastLine = std::ranges::upper_bound(line, lastLine, to, {}, &Line::top);
+    // Another line is picked once the view moves as far as the nearest left out: one far out of sight is tested by
+    // nothing else.
+    if (tellsLeeway) {
+      if (line != lines_.begin()) nearer(down, from - std::prev(line)->top);
+      if (line != lines_.end()) nearer(down, line->top - from);
+      if (lastLine != lines_.begin()) nearer(down, to - std::prev(lastLine)->top);
+      if (lastLine != lines_.end()) nearer(down, lastLine->top - to);
+    }
   }
   for (; line != lastLine; ++line) {
     auto shows = [&] {
@@ -612,8 +626,17 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
     auto end = cells_.begin() + static_cast<std::ptrdiff_t>(lineStop);
     if (inView) {  // and of a long line only the glyphs that can show
       auto x = [](const Cell& each) { return each.corner.x; };
-      cell = std::ranges::lower_bound(cell, end, seen.left - corner.x, {}, x);
-      end = std::ranges::upper_bound(cell, end, seen.right - corner.x, {}, x);
+      const auto lineStart = cell;
+      const float from = seen.left - corner.x, to = seen.right - corner.x;
+      cell = std::ranges::lower_bound(lineStart, end, from, {}, x);
+      const auto last = std::ranges::upper_bound(cell, end, to, {}, x);
+      if (tellsLeeway) {
+        if (cell != lineStart) nearer(across, from - std::prev(cell)->corner.x);
+        if (cell != end) nearer(across, cell->corner.x - from);
+        if (last != lineStart) nearer(across, to - std::prev(last)->corner.x);
+        if (last != end) nearer(across, last->corner.x - to);
+      }
+      end = last;
     }
     for (; cell != end; ++cell) {
       if (!hasShape(cell->code)) continue;
@@ -621,6 +644,7 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       style_.font->draw(canvas, cell->code, corner + cell->corner, style_.size, own.isGiven ? Ink{own, own} : ink);
     }
   }
+  if (inView && tellsLeeway) canvas.noteLeeway({across, down});
 }
 
 }  // namespace display

@@ -57,6 +57,8 @@ class List : public display::ScrollView {
   void scrollToRow(std::size_t index);
 
   display::Vec childOrigin() const override;
+  /// A virtual list's rows stand where they do from the offset.
+  bool movesContentByOffset() const override { return false; }
   void update(float seconds) override;
 
   /// How the list sets its rows now, for its room now.

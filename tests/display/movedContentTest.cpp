@@ -1,0 +1,158 @@
+// A scroll view scrolled off its start keeps what its content drew: a frame in which only its offset changed moves the
+// commands of what lies as far in or out of sight as its tests found, and draws the rest anew. Every such frame is what
+// the tree draws anew, however the view turns, whatever comes into sight or leaves it, texts cut by its edge among
+// them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "display/rect.hpp"
+#include "display/scrollView.hpp"
+#include "display/stage.hpp"
+#include "support/frameChanges.hpp"
+#include "support/trees.hpp"
+
+namespace {
+
+using namespace display;
+using support::frameChanges::drawnAnew;
+
+/// A rect that counts the times it draws.
+class CountedRect : public Rect {
+ public:
+  CountedRect() : Rect({.width = 40, .height = 40, .fillColor = {200, 120, 60}}) {}
+  std::string_view kind() const override { return "countedRect"; }
+  inline static int draws = 0;
+
+ protected:
+  const std::type_info& drawnKind() const override { return typeid(CountedRect); }
+  const std::type_info& kindNotingWrites() const override { return typeid(CountedRect); }
+  void draw(const Canvas& canvas) const override {
+    ++draws;
+    Rect::draw(canvas);
+  }
+};
+
+/// A view of 300 by 300, in a holder turned as `rotation` and scaled by `scale`, holding 30 counted rects in a row 60
+/// apart, long texts that its edges cut, and a group that clips, holding a view of its own scrolled down.
+struct Scene {
+  Scene(float rotation, float scale) {
+    Group& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    holder.x = 375, holder.y = 600, holder.rotation = rotation, holder.xScale = scale, holder.yScale = std::abs(scale);
+    view =
+        &holder
+             .insertWithTag(
+                 "view",
+                 cUI::newScrollView({.width = 300, .height = 300, .hideBackground = false, .isBounceEnabled = false}))
+             .as<ScrollView>();
+    for (int each = 0; each < 30; ++each) {
+      Object& rect = view->insertWithTag("rect", makeOwned<CountedRect>());
+      rect.x = 30 + 60.0F * static_cast<float>(each), rect.y = 40;
+    }
+    for (int each = 0; each < 4; ++each) {
+      Object& text = view->insertWithTag(
+          "line", cUI::newText({.text = "a line long enough to run past both edges of the view as it scrolls along",
+                                .size = 18 + 4.0F * static_cast<float>(each)}));
+      text.x = 200 + 350.0F * static_cast<float>(each), text.y = 110 + 30.0F * static_cast<float>(each);
+    }
+    // And a paragraph that wraps, down below, which the top and bottom edges cut.
+    Object& paragraph = view->insertWithTag(
+        "paragraph",
+        cUI::newText({.text = "Lines of a paragraph that wraps at its width, many of them, each cut by the "
+                              "top or bottom edge of the view as it scrolls down and up again, line by "
+                              "line, word by word, on and on till it ends here.",
+                      .size = 22,
+                      .width = 240}));
+    paragraph.x = 150, paragraph.y = 520;
+    Object& clip = view->insertWithTag(
+        "clip", cUI::newCusScrollView(
+                    {.width = 160, .height = 100, .horizontalScrollDisabled = true, .verticalScrollDisabled = true}));
+    clip.x = 700, clip.y = 250;
+    inner = &clip.asGroup()
+                 ->insertWithTag("inner", cUI::newScrollView({.width = 120, .height = 80, .isBounceEnabled = false}))
+                 .as<ScrollView>();
+    inner->x = 80, inner->y = 50;
+    for (int each = 0; each < 6; ++each) {
+      Object& rect = inner->insertWithTag("rect", cUI::newRect({.width = 100, .height = 30}));
+      rect.x = 60, rect.y = 20 + 35.0F * static_cast<float>(each);
+    }
+  }
+
+  Stage stage{{750, 1334}};
+  ScrollView* view = nullptr;
+  ScrollView* inner = nullptr;
+};
+
+TEST(MovedContent, EachFrameOfAViewThatOnlyMovedIsWhatTheTreeDrawsAnew) {
+  struct Holder {
+    const char* name;
+    float rotation, scale;
+  };
+  const Holder holders[] = {
+      {"upright", 0, 1}, {"mirrored", 0, -1}, {"turned", 90, 1}, {"tilted and scaled", 17.5F, 1.3F}};
+  // Steps of whole pixels and fractions, both ways, and jumps that bring far rects and the clipped view into sight.
+  const std::vector<double> steps = {3,  3, 3,     0.5, 0.25, -1,  -3, 7.125, 40, 3, 3,   3,  -80,
+                                     -3, 3, 333.3, 3,   3,    -12, 1,  1,     1,  1, 600, -3, -3};
+  for (const Holder& holder : holders) {
+    SCOPED_TRACE(holder.name);
+    Scene scene(holder.rotation, holder.scale);
+    scene.stage.frame();
+    scene.inner->scrollTo(kY, 45);
+    // Sideways, then down and sideways at once.
+    for (Axis across : {kX, kY}) {
+      double offset = 250;
+      int frame = 0;
+      for (double step : steps) {
+        SCOPED_TRACE(++frame);
+        offset += step;
+        scene.view->scrollTo(kX, offset);
+        if (across == kY) scene.view->scrollTo(kY, std::abs(offset - 250) / 2);
+        const DrawList drawn = scene.stage.frame(1 / 60.0F);
+        ASSERT_EQ(drawn, drawnAnew(scene.stage))
+            << "at " << scene.view->scrollOffset(kX) << ", " << scene.view->scrollOffset(kY);
+      }
+    }
+  }
+}
+
+TEST(MovedContent, ALineFarOutOfSightComesBackInOneJump) {
+  // A text laid out while it showed, then far out of sight, where no test of it is made, then back in one jump.
+  Stage stage({400, 400});
+  auto& view = stage.root()
+                   .insertWithTag("view", cUI::newScrollView({.width = 300, .height = 300, .x = 200, .y = 200}))
+                   .as<ScrollView>();
+  view.insertWithTag("plate", cUI::newRect({.width = 280, .height = 1600})).y = 800;
+  Object& line = view.insertWithTag("line", cUI::newText({.text = "far below"}));
+  line.x = 150, line.y = 1400;
+  stage.frame();
+  for (double offset : {1250.0, 1240.0, 10.0, 20.0, 1250.0, 1253.0}) {
+    SCOPED_TRACE(offset);
+    view.scrollTo(kY, offset);
+    ASSERT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+  }
+}
+
+TEST(MovedContent, WhatLiesFarFromTheEdgesOfSightIsMovedNotDrawn) {
+  // 30 rects 60 apart, a view 300 wide: some five show. Scrolled by 3 each frame, a rect is drawn again only as the
+  // view nears where it would come into sight or leave it.
+  Scene scene(0, 1);
+  scene.stage.frame();
+  scene.view->scrollTo(kX, 400);
+  scene.stage.frame();
+  CountedRect::draws = 0;
+  constexpr int kFrames = 40;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    scene.view->scrollTo(kX, 400 + 3.0 * frame);
+    const DrawList drawn = scene.stage.frame(1 / 60.0F);
+    const int draws = CountedRect::draws;
+    ASSERT_EQ(drawn, drawnAnew(scene.stage));
+    CountedRect::draws = draws;  // the drawing to compare with counts for nothing
+  }
+  // Drawn anew each frame, they would draw 1,200 times; moved, 35 as the view nears an edge of one.
+  EXPECT_LT(CountedRect::draws, kFrames);
+  EXPECT_GT(CountedRect::draws, 0);  // and those that come into sight do draw
+}
+
+}  // namespace
