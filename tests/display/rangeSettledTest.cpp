@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "display/stage.hpp"
+#include "support/countedBounds.hpp"
 #include "support/trees.hpp"
 
 namespace {
 
 using namespace display;
+using Counted = support::CountedBounds;
 
 /// A view of 200 on a stage of 300, without bouncing: a map whose plate reaches 710 across and 460 down, the farthest
 /// of the view's content as built, and a name at the bottom of the way down through a layer and a site.
@@ -144,28 +146,6 @@ TEST(RangeSettled, AWrittenElementAmongOthersOrBeyondThemLeavesTheRangeAndFrames
     }
   }
 }
-
-/// A rect that counts how often its bounds are taken, of a kind that notes every write, as the library's do.
-class Counted : public Object {
- public:
-  static inline int taken = 0;
-
-  Counted() {
-    setWidth(40);
-    setHeight(40);
-  }
-  std::string_view kind() const override { return "counted"; }
-  Box bounds() const override {
-    ++taken;
-    return box();
-  }
-
- protected:
-  void draw(const Canvas& /*canvas*/) const override {}
-  bool addDrawnState(DrawnState& /*state*/) const override { return true; }
-  const std::type_info& drawnKind() const override { return typeid(Counted); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Counted); }
-};
 
 /// 10 sites of two counted rects on a plate of 600 across, in a view scrolled to its middle.
 struct Sites {

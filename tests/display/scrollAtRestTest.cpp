@@ -7,11 +7,13 @@
 #include <string>
 
 #include "display/stage.hpp"
+#include "support/countedBounds.hpp"
 #include "support/trees.hpp"
 
 namespace {
 
 using namespace display;
+using Counted = support::CountedBounds;
 
 /// Measures all its children's bounds in every frame that it is not held, whatever its offset.
 class MeasuringView : public ScrollView {
@@ -260,29 +262,6 @@ TEST(ScrollAtRest, AListScrollsAsOneThatAsksItsRangeInEveryFrame) {
   }
 }
 
-/// A rect that counts how often its bounds are taken. It draws nothing, from nothing: it says so, and that nothing
-/// written to it goes unnoted, as a kind of the library does.
-class Counted : public Object {
- public:
-  static inline int taken = 0;
-
-  Counted() {
-    setWidth(300);
-    setHeight(40);
-  }
-  std::string_view kind() const override { return "counted"; }
-  Box bounds() const override {
-    ++taken;
-    return box();
-  }
-
- protected:
-  void draw(const Canvas& /*canvas*/) const override {}
-  bool addDrawnState(DrawnState& /*state*/) const override { return true; }
-  const std::type_info& drawnKind() const override { return typeid(Counted); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Counted); }
-};
-
 TEST(ScrollAtRest, AViewAtRestMeasuresNoneOfItsContent) {
   // 50 rows of 300 by 40 in a view of 200: with nothing written since it came to rest, none is asked; after a write,
   // at most the one that reached farthest along each axis that has scrolled past its start.
@@ -307,7 +286,7 @@ TEST(ScrollAtRest, AViewAtRestMeasuresNoneOfItsContent) {
                                          {.width = 200, .height = 200, .x = 150, .y = 150, .isBounceEnabled = bounces}))
               .as<ScrollView>();
       for (int row = 0; row < 50; ++row) {
-        Object& each = view.insertWithTag("row", makeOwned<Counted>());
+        Object& each = view.insertWithTag("row", makeOwned<Counted>(Vec{300, 40}));
         each.x = 150, each.y = 40.0F * static_cast<float>(row);
       }
       stage.frame();

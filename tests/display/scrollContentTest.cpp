@@ -10,12 +10,14 @@
 #include "catalog/catalog.hpp"
 #include "display/log.hpp"
 #include "display/stage.hpp"
+#include "support/countedBounds.hpp"
 #include "support/trees.hpp"
 #include "ui/label.hpp"
 
 namespace {
 
 using namespace display;
+using Counted = support::CountedBounds;
 
 /// A view of 200 on a stage of 300, without bouncing, so that its offsets stay within its range: rows of its own, and
 /// a map nested three groups deep, whose plate reaches 700 across and 600 down, with a name at the bottom of the way.
@@ -240,28 +242,6 @@ TEST(ScrollContent, ACountdownInTheSearchMapKeepsItsRangeAsAFreshScreensWherever
     }
   }
 }
-
-/// A rect that counts how often its bounds are taken, of a kind that notes every write, as the library's do.
-class Counted : public Object {
- public:
-  static inline int taken = 0;
-
-  Counted() {
-    setWidth(40);
-    setHeight(40);
-  }
-  std::string_view kind() const override { return "counted"; }
-  Box bounds() const override {
-    ++taken;
-    return box();
-  }
-
- protected:
-  void draw(const Canvas& /*canvas*/) const override {}
-  bool addDrawnState(DrawnState& /*state*/) const override { return true; }
-  const std::type_info& drawnKind() const override { return typeid(Counted); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Counted); }
-};
 
 TEST(ScrollContent, AWrittenElementIsAllThatIsMeasuredAgain) {
   // 40 sites of two counted rects in a map, in a view scrolled past its start: the first frame that writes a site's
