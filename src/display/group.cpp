@@ -78,9 +78,11 @@ void Group::update(float seconds) {
   // A frame passes time only to what does something in `update` that it needs; a game's own call, as a loader
   // thread's that measures a screen ahead, to every child that shows.
   const bool isFrame = frameInProgress().now != 0;
-  for (std::size_t i = 0; self && i < children_.size(); ++i) {
-    const Object& child = *children_[i];
-    if (child.isVisible && (child.isUpdated_ || !isFrame)) children_[i]->update(seconds);
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    Object& child = *children_[i];
+    if ((isFrame && !child.isUpdated_) || !child.isVisible) continue;
+    child.update(seconds);
+    if (!self) return;
   }
 }
 

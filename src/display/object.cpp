@@ -172,16 +172,40 @@ void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
     for (const Owned& child : children) child->drawInParent(canvas);
     return;
   }
-  // What changed in nothing is stepped over where it stands, as drawInParent would.
-  const std::size_t size = patch->before->size();
-  for (const Owned& each : children) {
-    const Object& child = *each;
+  // What changed in nothing is stepped over where it stands, as drawInParent would. The children drew one after
+  // another in the frame before, each from where it notes, counted from where their parent started: those before the
+  // first that changed are stepped over at once, as are those after the last where the ones between drew as many
+  // commands as before.
+  const std::size_t size = patch->before->size(), start = canvas.start();
+  const std::size_t parentFrom = patch->at - (patch->now() - start);
+  const std::ptrdiff_t shift = patch->shift;
+  // The group's own comparison in this frame found which of them changed (checkDrawn), where it draws all of its
+  // children, or those from its first on.
+  std::size_t from = 0, to = children.size();
+  if (const Group* group = children.empty() ? nullptr : children.front()->parent();
+      group && group->children().data() == children.data() && group->changedTo_ <= children.size()) {
+    from = group->changedFrom_;
+    to = group->changedTo_;
+  }
+  auto stepTo = [&](std::size_t at) {
+    if (at < patch->at || at > size) patch->isSound = false;
+    patch->at = at;
+  };
+  if (from != 0 && from < to) stepTo(parentFrom + children[from]->drawnFrom_);
+  for (std::size_t index = from; index < children.size(); ++index) {
+    const Object& child = *children[index];
+    if (index >= to && patch->shift == shift) {
+      const Object& last = *children.back();
+      if (last.drawnCount_ == kRunTooLong) patch->isSound = false;
+      stepTo(parentFrom + last.drawnFrom_ + last.drawnCount_);
+      break;
+    }
     if (child.hasChanged_ || child.hasChangedBelow_ || child.keepsDrawn_ || child.drawnCount_ == kRunTooLong ||
         patch->at + child.drawnCount_ > size) {
       child.drawInParent(canvas);
       continue;
     }
-    child.drawnFrom_ = static_cast<std::uint32_t>(patch->now() - canvas.start());
+    child.drawnFrom_ = static_cast<std::uint32_t>(patch->now() - start);
     patch->at += child.drawnCount_;
   }
 }
@@ -296,7 +320,8 @@ constinit thread_local std::uint64_t comparedChanges = 0;
 
 bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
   const bool compares = !isMarkedOnly || isWritten_;
-  isWritten_ = isWrittenBelow_ = 0;
+  const bool isWrittenInOne = isWrittenBelow_ && !isWrittenInSeveral_;
+  isWritten_ = isWrittenBelow_ = isWrittenInSeveral_ = 0;
   // What is hidden or clear draws nothing, whatever its kind would draw from; nor is anything below it compared.
   const bool isShown = isPresent();
   std::span<const Owned> drawn;
@@ -338,14 +363,43 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
   } else {
     hasChanged_ = 0;
   }
-  bool below = false;
-  for (const Owned& child : drawn) {
-    if (!childrenMarkedOnly || child->isWritten_ || child->isWrittenBelow_) {
-      below |= child->checkDrawn(isEveryWriteNoted, childrenMarkedOnly);
-    } else {
-      child->hasChanged_ = child->hasChangedBelow_ = 0;
-    }
+  if (!isGroup_) {
+    hasChangedBelow_ = 0;
+    return hasChanged_;
   }
+  auto& group = *static_cast<Group*>(this);
+  // Where the writes lay below one child, which keeps nothing it drew, as a countdown's text does in each frame, that
+  // child is the one where the last frame found them: only it is compared. What the others last found of themselves
+  // is left as it was, for a frame that patches the one before visits only those between `changedFrom_` and
+  // `changedTo_`.
+  if (const std::size_t last = group.changedFrom_; childrenMarkedOnly && isWrittenInOne && !holdsKeeper_ &&
+                                                   last < drawn.size() && drawn.size() == group.children().size() &&
+                                                   (drawn[last]->isWritten_ || drawn[last]->isWrittenBelow_)) {
+    group.changedTo_ = group.changedFrom_ + 1;
+    hasChangedBelow_ = drawn[last]->checkDrawn(isEveryWriteNoted, true);
+    return hasChanged_ || hasChangedBelow_;
+  }
+  // Else each is compared that was written or lies above what was, or all where the writes may have changed more;
+  // what the rest last found is cleared. Those visited, changed, or that keep what they drew are the ones between.
+  bool below = false, holdsKeeper = false;
+  std::size_t changedFrom = drawn.size(), changedTo = 0;
+  for (std::size_t index = 0; index < drawn.size(); ++index) {
+    Object& child = *drawn[index];
+    if (!childrenMarkedOnly || child.isWritten_ || child.isWrittenBelow_) {
+      const bool changed = child.checkDrawn(isEveryWriteNoted, childrenMarkedOnly);
+      below |= changed;
+      if (!changed && !childrenMarkedOnly && !child.keepsDrawn_) continue;
+    } else {
+      child.hasChanged_ = child.hasChangedBelow_ = 0;
+      if (!child.keepsDrawn_) continue;
+    }
+    holdsKeeper |= child.keepsDrawn_ != 0;
+    changedFrom = std::min(changedFrom, index);
+    changedTo = index + 1;
+  }
+  group.changedFrom_ = static_cast<std::uint32_t>(std::min(changedFrom, changedTo));
+  group.changedTo_ = static_cast<std::uint32_t>(changedTo);
+  holdsKeeper_ = holdsKeeper;
   hasChangedBelow_ = below;
   return hasChanged_ || below;
 }
@@ -380,25 +434,37 @@ void Object::findWritten(std::span<const void* const> places, std::span<Object*>
 }
 
 void Object::markWritten() {
+  // Up to the first that was marked already, above which all are; each notes whether writes lie below more than one of
+  // its children.
+  bool isMarked = isWritten_ || isWrittenBelow_;
   isWritten_ = 1;
-  for (Object* above = parent(); above && !above->isWrittenBelow_; above = above->parent()) above->isWrittenBelow_ = 1;
+  for (Object* object = this; !isMarked;) {
+    Group* above = object->parent();
+    if (!above) break;
+    isMarked = above->isWritten_ || above->isWrittenBelow_;
+    if (above->isWrittenBelow_) above->isWrittenInSeveral_ = 1;
+    above->isWrittenBelow_ = 1;
+    object = above;
+  }
 }
 
 void Object::markWritten(std::span<const void* const> places) {
-  // The places of a countdown's text, written again in each frame, were found before.
-  const bool isFoundBefore =
-      found.root == this && found.isWhole && found.unknownTaken == writes::unknownTaken &&
-      found.comparedChanges == comparedChanges && std::ranges::all_of(places, [](const void* place) {
-        return std::find(found.place, found.place + found.places, place) != found.place + found.places;
-      });
-  if (isFoundBefore) {
-    for (const void* place : places) {
-      const std::size_t at =
-          static_cast<std::size_t>(std::find(found.place, found.place + found.places, place) - found.place);
-      if (found.in[at]) found.in[at]->markWritten();
+  // The places of a countdown's text, written again in each frame, were found before. Where one was not, those marked
+  // so far are marked as a search would mark them.
+  if (found.root == this && found.isWhole && found.unknownTaken == writes::unknownTaken &&
+      found.comparedChanges == comparedChanges) {
+    const void* const* const first = found.place;
+    const void* const* const known = first + found.places;
+    std::size_t marked = 0;
+    for (; marked < places.size(); ++marked) {
+      const void* const* at = std::find(first, known, places[marked]);
+      if (at == known) break;
+      if (Object* in = found.in[at - first]) in->markWritten();
     }
-    for (Object* each : std::span(found.comparedEachFrame, found.eachFrame)) each->markWritten();
-    return;
+    if (marked == places.size()) {
+      for (Object* each : std::span(found.comparedEachFrame, found.eachFrame)) each->markWritten();
+      return;
+    }
   }
   found = {this, writes::unknownTaken, comparedChanges};
   constexpr std::size_t kAtOnce = 16;

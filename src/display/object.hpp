@@ -176,8 +176,11 @@ class Object {
   /// when it was last compared, so that what lies below it was compared too; and whether what it draws from is not all
   /// in its own fields, as a scroll view's offsets are, so that every frame compares it.
   std::uint32_t isWritten_ : 1 = 0, isWrittenBelow_ : 1 = 0, wasShown_ : 1 = 0, isComparedEachFrame_ : 1 = 0;
-  /// Whether it keeps what it drew of its content between frames (`carryKept`).
-  std::uint32_t keepsDrawn_ : 1 = 0;
+  /// Whether the writes marked lay below more than one of its children.
+  std::uint32_t isWrittenInSeveral_ : 1 = 0;
+  /// Whether it keeps what it drew of its content between frames (`carryKept`); of a group, whether one of the children
+  /// it draws does, as its last comparison of all of them found.
+  std::uint32_t keepsDrawn_ : 1 = 0, holdsKeeper_ : 1 = 0;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a

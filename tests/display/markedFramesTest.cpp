@@ -13,6 +13,7 @@
 #include "display/rect.hpp"
 #include "display/scrollView.hpp"
 #include "display/stage.hpp"
+#include "support/countedDraws.hpp"
 #include "support/trees.hpp"
 #include "ui/cusList.hpp"
 #include "ui/text.hpp"
@@ -124,6 +125,20 @@ TEST(AFrameAfterWrites, IsWhatTheTreeDrawsAnew) {
       {"more texts set than a frame keeps the places of", {[](Screen& s) {
          for (ui::Text* text : s.texts) text->setText("score 7");
        }}},
+      {"texts of one group set in turn: one, another, two at once, one of them",
+       {[](Screen& s) { s.texts[2]->setText("score 2"); }, [](Screen& s) { s.texts[7]->setText("score 7"); },
+        [](Screen& s) { s.texts[7]->setText("score 8"); },
+        [](Screen& s) {
+          s.texts[7]->setText("score 3");
+          s.texts[9]->setText("score 9");
+        },
+        [](Screen& s) { s.texts[9]->setText("score 10"); }, [](Screen& s) { s.texts[0]->setText("score 0"); }}},
+      {"a text set to more characters, then one after it in its group set, twice",
+       {[](Screen& s) { s.texts[4]->setText("score 4000000"); }, [](Screen& s) { s.texts[8]->setText("score 8"); },
+        [](Screen& s) { s.texts[8]->setText("score 80"); }, [](Screen& s) { s.rect->x = 5; }}},
+      {"a text set beside a scrolled view, and the view scrolled",
+       {[](Screen& s) { s.texts[6]->setText("score 6"); }, [](Screen& s) { s.view->scrollTo(kY, 30); },
+        [](Screen& s) { s.texts[6]->setText("score 60"); }, [](Screen& s) { s.view->scrollTo(kY, 33); }}},
       {"a text set and moved, its group moved", {[](Screen& s) {
          s.texts[1]->setText("score 1");
          s.texts[1]->y = 400;
@@ -154,6 +169,34 @@ TEST(AFrameAfterWrites, OnTwoStagesInTurnIsWhatEachDrawsAnew) {
     EXPECT_EQ(one.stage.frame(), drawnAnew(one.stage));
     EXPECT_EQ(other.stage.frame(), drawnAnew(other.stage));
   }
+}
+
+TEST(AFrameAfterWrites, DrawsOnlyTheTextsWrittenThoughOneBeforeThemGrew) {
+  // Texts among 20 rects of one group: each frame writes one or two of them, one first to more characters, so that
+  // all after it in the frame drawn stand further on. No rect draws again, and each frame is what the tree draws anew.
+  Stage stage({750, 1334});
+  Group& group = stage.root().insertWithTag("group", cUI::newGroup()).as<Group>();
+  std::vector<ui::Text*> texts;
+  for (int each = 0; each < 24; ++each) {
+    Object& added = each % 6 == 1 ? group.insertWithTag("text", cUI::newText({.text = "score"}))
+                                  : group.insertWithTag("rect", makeOwned<support::CountedRect>());
+    added.y = 40.0F * static_cast<float>(each);
+    if (auto* text = dynamic_cast<ui::Text*>(&added)) texts.push_back(text);
+  }
+  stage.frame();
+  const std::vector<std::vector<int>> written = {{0}, {2}, {2}, {0, 3}, {3}, {1}};
+  support::CountedRect::draws = 0;
+  for (std::size_t frame = 0; frame < written.size(); ++frame) {
+    SCOPED_TRACE(frame);
+    for (int each : written[frame]) {
+      texts[static_cast<std::size_t>(each)]->setText(frame == 0 ? "score 1000000" : "score " + std::to_string(frame));
+    }
+    const DrawList drawn = stage.frame();
+    const int draws = support::CountedRect::draws;
+    EXPECT_EQ(drawn, drawnAnew(stage));
+    support::CountedRect::draws = draws;  // the drawing to compare with counts for nothing
+  }
+  EXPECT_EQ(support::CountedRect::draws, 0);
 }
 
 TEST(AScrolledView, KeepsItsContentsBoxOnlyTillTheContentIsWritten) {

@@ -11,6 +11,7 @@
 #include "display/rect.hpp"
 #include "display/scrollView.hpp"
 #include "display/stage.hpp"
+#include "support/countedDraws.hpp"
 #include "support/frameChanges.hpp"
 #include "support/trees.hpp"
 
@@ -19,21 +20,7 @@ namespace {
 using namespace display;
 using support::frameChanges::drawnAnew;
 
-/// A rect that counts the times it draws.
-class CountedRect : public Rect {
- public:
-  CountedRect() : Rect({.width = 40, .height = 40, .fillColor = {200, 120, 60}}) {}
-  std::string_view kind() const override { return "countedRect"; }
-  inline static int draws = 0;
-
- protected:
-  const std::type_info& drawnKind() const override { return typeid(CountedRect); }
-  const std::type_info& kindNotingWrites() const override { return typeid(CountedRect); }
-  void draw(const Canvas& canvas) const override {
-    ++draws;
-    Rect::draw(canvas);
-  }
-};
+using support::CountedRect;
 
 /// A view of 300 by 300, in a holder turned as `rotation` and scaled by `scale`, holding 30 counted rects in a row 60
 /// apart, long texts that its edges cut, and a group that clips, holding a view of its own scrolled down.

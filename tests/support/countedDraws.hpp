@@ -1,0 +1,28 @@
+// A rect that counts the times it draws, for tests of what a frame draws again and what it keeps.
+#pragma once
+
+#include <string_view>
+#include <typeinfo>
+
+#include "display/rect.hpp"
+
+namespace support {
+
+/// A rect of 40 by 40, of the library's kinds in all but its name: `draws` counts the calls of its `draw`, over all
+/// of them.
+class CountedRect : public display::Rect {
+ public:
+  CountedRect() : Rect({.width = 40, .height = 40, .fillColor = {200, 120, 60}}) {}
+  std::string_view kind() const override { return "countedRect"; }
+  inline static int draws = 0;
+
+ protected:
+  const std::type_info& drawnKind() const override { return typeid(CountedRect); }
+  const std::type_info& kindNotingWrites() const override { return typeid(CountedRect); }
+  void draw(const display::Canvas& canvas) const override {
+    ++draws;
+    Rect::draw(canvas);
+  }
+};
+
+}  // namespace support
