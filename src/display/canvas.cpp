@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "display/picture.hpp"
 
@@ -121,11 +122,16 @@ std::optional<Box> Canvas::visibleArea(bool tellsLeeway) const {
     sight.isUnsure = sight.isUnsure || !tellsLeeway;
   }
   if (!transform_.isUpright()) return std::nullopt;
-  std::optional<Vec> one = transform_.undo(visible_.corner()),
-                     other = transform_.undo({visible_.right, visible_.bottom});
-  if (!one || !other) return std::nullopt;
-  return Box{std::min(one->x, other->x), std::min(one->y, other->y), std::max(one->x, other->x),
-             std::max(one->y, other->y)};
+  // Both corners taken back as Transform::undo takes each, through one determinant.
+  const auto& [xAxis, yAxis, origin] = transform_;
+  const float area = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+  if (!std::isnormal(area)) return std::nullopt;
+  auto undo = [&](Vec image) {
+    const Vec arm = image - origin;
+    return Vec{(arm.x * yAxis.y - arm.y * yAxis.x) / area, (arm.y * xAxis.x - arm.x * xAxis.y) / area};
+  };
+  const Vec one = undo(visible_.corner()), other = undo({visible_.right, visible_.bottom});
+  return Box{std::min(one.x, other.x), std::min(one.y, other.y), std::max(one.x, other.x), std::max(one.y, other.y)};
 }
 
 void Canvas::noteLeeway(Vec leeway) const {
@@ -135,7 +141,10 @@ void Canvas::noteLeeway(Vec leeway) const {
 }
 
 void Canvas::glyph(const Typeface& typeface, char32_t code, Vec pen, float size, const Ink& ink) const {
-  add(DrawGlyph{transform_, pen, &typeface, code, size, ink.outline, faded(ink.top), faded(ink.bottom)});
+  // An ink of one colour, as nearly every text's is, is faded once.
+  const Rgba top = faded(ink.top);
+  add(DrawGlyph{transform_, pen, &typeface, code, size, ink.outline, top,
+                ink.bottom == ink.top ? top : faded(ink.bottom)});
 }
 
 Rgba Canvas::faded(Color color) const {

@@ -80,49 +80,89 @@ bool TextStyle::isFinite() const {
          std::isfinite(lineSpace);
 }
 
-TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
-    : style_(style), resourcesId_(resources().id()), hasColors_(!text.colors.empty()) {
+void TextLayout::layOutAnew(const StyledText& text, const TextStyle& style) {
+  // Its storage keeps the room it has, and is filled anew as a new layout's is.
+  static_cast<TextLayoutFindings&>(*this) = {};
+  layOut(text, style);
+}
+
+void TextLayout::layOut(const StyledText& text, const TextStyle& style) {
+  style_ = style;
+  resourcesId_ = resources().id();
+  hasColors_ = !text.colors.empty();
   const std::u32string& codes = text.codes;
   const bool isLaidOut = style.isLaidOut();
-  colors_.assign(text.colors.begin(),
-                 text.colors.begin() + static_cast<std::ptrdiff_t>(std::min(text.colors.size(), codes.size())));
+  if (hasColors_) {
+    colors_.assign(text.colors.begin(),
+                   text.colors.begin() + static_cast<std::ptrdiff_t>(std::min(text.colors.size(), codes.size())));
+  } else {
+    colors_.clear();  // as nearly every text has none of its own
+  }
   // Each cell written where it stands, the style tested once: a long field lays out its text after each key.
   std::vector<Cell>& cells = cells_.closed();
-  cells.resize(codes.size() + 1);
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    char32_t code = codes[i] == '\t' ? ' ' : codes[i];
-    Cell& cell = cells[i];
-    cell.code = code;
-    cell.advance = code < ' ' || !isLaidOut ? 0 : style.font->advance(code, style.size);
-    noteAdvance(codes[i], cell.advance);
-  }
-  laidTo_ = cells_.size();
-  if (!isLaidOut) {
-    placeNothing();
-    return;
-  }
-
   std::vector<char>& mayBreak = mayBreak_.closed();
-  mayBreak.assign(style.width > 0 ? cells.size() : 0, 0);
-  if (style.width > 0) {
-    // U+FFFF is no character, and a line breaker may take it for the end of the text.
-    std::u32string replaced;
-    if (codes.find(kNoCharacter) != std::u32string::npos)
-      std::ranges::replace(replaced = codes, kNoCharacter, U'\uFFFD');
-    resources().findLineBreaks(replaced.empty() ? codes : replaced, mayBreak);
-  }
   lines_.clear();
-  const EditedCodes given{std::u32string_view(codes)};
-  for (std::size_t first = 0; first < cells_.size();) {
-    const Filled filled = fillLine(first, first, 0, given);
-    lines_.push_back({first, 0, widthOf(first, filled.end), filled.reached});
-    widestLine_ = std::max(widestLine_, lines_.back().width);
-    first = filled.end;
+  if (isLaidOut && style.width == 0 && !style.font->kerns()) {
+    // Where nothing wraps or kerns, each cell is set whole as it is read, along its line as fillLine sets it.
+    cells.resize(codes.size() + 1);
+    laidTo_ = cells.size();
+    mayBreak.clear();
+    float pen = 0;
+    std::size_t lineFirst = 0;
+    auto endLine = [&](std::size_t end) {
+      lines_.push_back({lineFirst, 0, widthOf(lineFirst, end), end});
+      widestLine_ = std::max(widestLine_, lines_.back().width);
+      lineFirst = end;
+    };
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      const char32_t code = codes[i] == '\t' ? ' ' : codes[i];
+      const float advance = code < ' ' ? 0 : style.font->advance(code, style.size);
+      noteAdvance(codes[i], advance);
+      cells[i] = {code, {pen, 0}, advance};
+      pen += advance + style.charSpace;
+      if (code == '\n') {
+        endLine(i + 1);
+        pen = 0;
+      }
+    }
+    cells.back() = {0, {pen, 0}, 0};
+    endLine(cells.size());
+  } else {
+    cells.assign(codes.size() + 1, Cell{});
+    laidTo_ = cells.size();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      char32_t code = codes[i] == '\t' ? ' ' : codes[i];
+      Cell& cell = cells[i];
+      cell.code = code;
+      cell.advance = code < ' ' || !isLaidOut ? 0 : style.font->advance(code, style.size);
+      noteAdvance(codes[i], cell.advance);
+    }
+    mayBreak.assign(isLaidOut && style.width > 0 ? cells.size() : 0, 0);
+    if (!isLaidOut) {
+      placeNothing();
+      return;
+    }
+
+    if (style.width > 0) {
+      // U+FFFF is no character, and a line breaker may take it for the end of the text.
+      std::u32string replaced;
+      if (codes.find(kNoCharacter) != std::u32string::npos)
+        std::ranges::replace(replaced = codes, kNoCharacter, U'\uFFFD');
+      resources().findLineBreaks(replaced.empty() ? codes : replaced, mayBreak);
+    }
+    const EditedCodes given{std::u32string_view(codes)};
+    for (std::size_t first = 0; first < cells_.size();) {
+      const Filled filled = fillLine(first, first, 0, given);
+      lines_.push_back({first, 0, widthOf(first, filled.end), filled.reached});
+      widestLine_ = std::max(widestLine_, lines_.back().width);
+      first = filled.end;
+    }
   }
 
   size_.x = style.width > 0 ? style.width : widestLine_;
   float top = 0;
-  isInOrder_ = lineHeight() + style.lineSpace >= 0;
+  const float lineHeight = this->lineHeight();
+  isInOrder_ = lineHeight + style.lineSpace >= 0;
   for (std::size_t line = 0; line < lines_.size(); ++line) {
     const std::size_t first = lines_[line].first, end = lineEnd(line);
     Vec shift{(size_.x - lines_[line].width) * style.align, top};
@@ -131,8 +171,8 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& style)
       if (i > first && cells[i].corner.x < cells[i - 1].corner.x) isInOrder_ = false;
     }
     lines_[line].top = top;
-    size_.y = std::max(size_.y, top + lineHeight());
-    top += lineHeight() + style.lineSpace;
+    size_.y = std::max(size_.y, top + lineHeight);
+    top += lineHeight + style.lineSpace;
   }
   auto isFinite = [](Vec point) { return std::isfinite(point.x) && std::isfinite(point.y); };
   bool isEveryCellFinite = std::ranges::all_of(
@@ -628,8 +668,10 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       auto x = [](const Cell& each) { return each.corner.x; };
       const auto lineStart = cell;
       const float from = seen.left - corner.x, to = seen.right - corner.x;
-      cell = std::ranges::lower_bound(lineStart, end, from, {}, x);
-      const auto last = std::ranges::upper_bound(cell, end, to, {}, x);
+      // A line whose first and last glyphs can show shows whole, as a short one does: no search finds less.
+      const bool showsWhole = cell != end && !(x(*cell) < from) && !(to < x(*std::prev(end)));
+      if (!showsWhole) cell = std::ranges::lower_bound(lineStart, end, from, {}, x);
+      const auto last = showsWhole ? end : std::ranges::upper_bound(cell, end, to, {}, x);
       if (tellsLeeway) {
         if (cell != lineStart) nearer(across, from - std::prev(cell)->corner.x);
         if (cell != end) nearer(across, cell->corner.x - from);

@@ -61,12 +61,40 @@ class EditedCodes {
   std::size_t size_ = 0;
 };
 
+/// What a layout knows of its text beside the cells, lines and breaks that it stores: laid out anew, it starts from
+/// these as they are here.
+struct TextLayoutFindings {
+  TextStyle style_;
+  int resourcesId_ = 0;
+  /// Once known, every advance and the letter spacing are whole multiples of 2^grain_, and none is larger than
+  /// largestStep_.
+  int grain_ = 1000;
+  float largestStep_ = 0;
+  bool isGrainKnown_ = false;
+  /// Whether a pen has taken a kerning: the cells of a line then only move along where they are placed again.
+  bool hasKerned_ = false;
+  /// Whether the lines run downwards and the cells of each rightwards, so that a search finds those in view.
+  bool isInOrder_ = true;
+  /// The cells before it have their places. In a text that wraps, it begins a line and lines_ ends there; in one that
+  /// does not, it lies in its only line, and the pen stands at `pendingPen_` there.
+  std::size_t laidTo_ = 0;
+  float pendingPen_ = 0;
+  /// Of every cell it has held since it was laid out afresh: whether one was a tab, which stands for a blank, and the
+  /// least advance and the largest in size.
+  bool hasTab_ = false;
+  float leastAdvance_ = 0, largestAdvance_ = 0;
+  Vec size_;
+  float widestLine_ = 0;
+  bool hasPlaces_ = true;
+  bool hasColors_ = false;
+};
+
 /// A text broken into lines, with a place for every character. Positions count from its top-left corner.
 ///
 /// A style whose numbers are not all finite, whose size is above kLargestTextSize, or that would take the text beyond
 /// finite numbers (a letter spacing of 3e38) gives the text no places: every cell stands at the corner with no advance,
 /// the layout has no size, lines no height, and it draws nothing.
-class TextLayout {
+class TextLayout : private TextLayoutFindings {
  public:
   struct Cell {
     char32_t code;
@@ -75,7 +103,11 @@ class TextLayout {
   };
 
   TextLayout() = default;
-  TextLayout(const StyledText& text, const TextStyle& style);
+  TextLayout(const StyledText& text, const TextStyle& style) { layOut(text, style); }
+
+  /// Lays `text` out in `style` afresh, exactly as a new layout of it, in the room that this one has: a text written
+  /// again and again, as a countdown is, allocates nothing once it has been laid out.
+  void layOutAnew(const StyledText& text, const TextStyle& style);
 
   /// Follows an edit of the plain text it was laid out from: the `removed` codes from `first` on are now the `added`
   /// codes of `codes` from `first` on. Finds the breaks again only near the edit, lays out again only the lines that it
@@ -145,6 +177,8 @@ class TextLayout {
     std::size_t movedFrom = end;
   };
 
+  /// Lays `text` out in `style`, all but the room of its storage as in a new layout.
+  void layOut(const StyledText& text, const TextStyle& style);
   /// Whether every cell has its place. After an edit, a layout may leave the cells past it to be set as they are read,
   /// as much of it as a frame shows: `cells()`, `cell`, the size and `draw` set them as a fresh layout would.
   bool isLaid() const { return laidTo_ == cells_.size(); }
@@ -214,8 +248,6 @@ class TextLayout {
   /// Gives every cell the corner and no advance, and the text no size.
   void placeNothing();
 
-  TextStyle style_;
-  int resourcesId_ = 0;
   /// Small, and with a gap where the last edit was, so that a key in a long text moves none of those after it.
   mutable GapBuffer<std::vector<Cell>> cells_;
   /// Of the characters from the first on, where the text has colours.
@@ -224,27 +256,6 @@ class TextLayout {
   /// Where the text wraps, whether a line may end after each cell, with a gap where the last edit was; empty where it
   /// does not.
   GapBuffer<std::vector<char>> mayBreak_;
-  /// Once known, every advance and the letter spacing are whole multiples of 2^grain_, and none is larger than
-  /// largestStep_.
-  int grain_ = 1000;
-  float largestStep_ = 0;
-  bool isGrainKnown_ = false;
-  /// Whether a pen has taken a kerning: the cells of a line then only move along where they are placed again.
-  bool hasKerned_ = false;
-  /// Whether the lines run downwards and the cells of each rightwards, so that a search finds those in view.
-  bool isInOrder_ = true;
-  /// The cells before it have their places. In a text that wraps, it begins a line and lines_ ends there; in one that
-  /// does not, it lies in its only line, and the pen stands at `pendingPen_` there.
-  std::size_t laidTo_ = 0;
-  float pendingPen_ = 0;
-  /// Of every cell it has held since it was laid out afresh: whether one was a tab, which stands for a blank, and the
-  /// least advance and the largest in size.
-  bool hasTab_ = false;
-  float leastAdvance_ = 0, largestAdvance_ = 0;
-  Vec size_;
-  float widestLine_ = 0;
-  bool hasPlaces_ = true;
-  bool hasColors_ = false;
 };
 
 }  // namespace display

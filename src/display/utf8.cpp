@@ -45,10 +45,16 @@ std::u32string decodeUtf8(std::string_view text) {
 std::u32string decodeUtf8(std::string_view text, bool& isValid) {
   // A code for each byte that begins one, as many as a valid text has; a stray byte past that adds its own.
   std::size_t leads = 0;
-  for (char byte : text) leads += static_cast<std::size_t>((byte & 0xC0) != 0x80);
+  unsigned bytesOr = 0;
+  for (char byte : text) {
+    leads += static_cast<std::size_t>((byte & 0xC0) != 0x80);
+    bytesOr |= static_cast<unsigned char>(byte);
+  }
+  isValid = true;
+  // A text of plain ASCII, as figures and most names are, is a code for each byte.
+  if (bytesOr < 0x80) return {text.begin(), text.end()};
   std::u32string codes(leads, U'\0');
   std::size_t count = 0;
-  isValid = true;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
   auto follows = [&](std::size_t at) { return at < size && (bytes[at] & 0xC0) == 0x80; };

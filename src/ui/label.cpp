@@ -25,6 +25,15 @@ display::Vec Label::naturalSize() const {
   return isLaidOut(lines) ? lines.size() : display::Vec();
 }
 
+display::Box Label::boxAround(const display::TextLayout& lines) const {
+  const Num width = givenWidth(), height = givenHeight();
+  // The natural size as naturalSize() gives it, from these lines.
+  const display::Vec natural =
+      (width.isGiven() && height.isGiven()) || !isLaidOut(lines) ? display::Vec() : lines.size();
+  const display::Vec size{width.isGiven() ? width.value() : natural.x, height.isGiven() ? height.value() : natural.y};
+  return display::Box::at({-anchorX * size.x, -anchorY * size.y}, size);
+}
+
 bool Label::covers(display::Vec point) const { return isLaidOut(laidOut()) && Object::covers(point); }
 
 bool Label::isLaidOut(const display::TextLayout& lines) const {
@@ -46,8 +55,8 @@ bool Label::addDrawnState(display::DrawnState& state) const {
 }
 
 void Label::draw(const display::Canvas& canvas) const {
-  const display::Box area = box();
   const display::TextLayout& lines = laidOut();
+  const display::Box area = boxAround(lines);
   if (isDrawable(lines, area)) drawLegibly(lines, canvas, area.corner(), {color, color});
 }
 

@@ -69,8 +69,10 @@ class Label : public display::Object {
   virtual display::TextStyle style() const;
   virtual TextReading reading() const { return TextReading::plain; }
   /// Its layout, to be used before anything measures the text again, which may lay it out anew: so a draw takes its
-  /// box first, then its lines.
+  /// lines, then its box from them (`boxAround`).
   const display::TextLayout& laidOut() const;
+  /// Its box, as `box()` gives it, where `lines` is its layout: a draw that has its lines measures nothing again.
+  display::Box boxAround(const display::TextLayout& lines) const;
   /// Whether `lines` can be drawn in `area`, its box; if not, the text draws nothing and says so once.
   bool isDrawable(const display::TextLayout& lines, display::Box area) const;
   /// Whether `lines`, its layout, have places, and its own size is no more than display::kLargestTextSize (a title's

@@ -61,17 +61,28 @@ void HeldLayout::letGo(const TextLayout& lines) noexcept {
 template <std::size_t Capacity>
 void TextCache<Capacity>::setText(std::string_view text) {
   text_ = text;
-  layout_.reset();
+  // A layout that nothing else holds is laid out anew in its own room; one held elsewhere stays as it is for them.
+  if (layout_.alone()) {
+    isStale_ = true;
+  } else {
+    layout_.reset();
+  }
   isChanged_ = true;
   display::noteWrite(this);
 }
 
 template <std::size_t Capacity>
 const TextLayout& TextCache<Capacity>::laidOut(const TextStyle& style, TextReading reading) {
-  if (!layout_ || reading_ != reading || !layout_->suits(style)) [[unlikely]] {
+  if (!layout_ || isStale_ || reading_ != reading || !layout_->suits(style)) [[unlikely]] {
     std::string_view text = text_;
-    layout_ = HeldLayout::of(reading == TextReading::markup ? parseMarkup(text) : StyledText{decodeUtf8(text)}, style);
+    const StyledText styled = reading == TextReading::markup ? parseMarkup(text) : StyledText{decodeUtf8(text)};
+    if (TextLayout* own = layout_.alone()) {
+      own->layOutAnew(styled, style);
+    } else {
+      layout_ = HeldLayout::of(styled, style);
+    }
     reading_ = reading;
+    isStale_ = false;
   }
   return *layout_;
 }

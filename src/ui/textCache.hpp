@@ -107,6 +107,8 @@ class TextCache {
   TextReading reading_ = TextReading::plain;
   bool saidUndrawn_ = false;  // here, where it takes no room of its own
   bool isChanged_ = true;
+  /// Whether the layout held is of a text set before, kept for its room, as the cache is its only holder.
+  bool isStale_ = false;
   HeldLayout layout_;
 };
 

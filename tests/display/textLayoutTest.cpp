@@ -247,7 +247,7 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
                            : kept.follow(codes, at, removed, with.size())) {
           ++followed;
         } else {
-          kept = TextLayout({codes}, style);
+          kept.layOutAnew({codes}, style);  // as a text written anew is, in the room it has
         }
         // What a frame reads of it, as a field reads it after a key: the cell at the caret, what a view about it shows,
         // the far end, or the whole. Read in part, it may leave the rest to the next edit.
@@ -292,6 +292,54 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
   EXPECT_FALSE(colored.follow(U"大人好a", 3, 0, 1));
   TextLayout plain({U"大人好"}, {&font, 24});
   EXPECT_FALSE(plain.follow(U"大人好ab", 3, 0, 1));
+}
+
+/// A layout laid out anew, in the room of whatever text and style it had, is a fresh layout of its new text to the bit,
+/// and follows an edit as a fresh one does.
+TEST(TextLayout, ALayoutLaidOutAnewIsAFreshLayoutOfItsText) {
+  sdl::Assets assets;
+  const Font& font = assets.font("");
+  const Picture page{.path = "letters.png", .size = {256, 256}};
+  const BitmapFont kerning(FntFile::parse("info size=30\ncommon lineHeight=34\npage id=0 file=\"letters.png\"\n"
+                                          "char id=65 x=0 y=0 width=20 height=30 xadvance=21\n"
+                                          "kerning first=65 second=65 amount=-3\n"),
+                           {{0, &page}}, font);
+  std::u32string paragraph;
+  for (int i = 0; i < 20; ++i) paragraph += U"大人您的门客已到府邸 AAA words ";
+  struct Step {
+    const char* what;
+    StyledText text;
+    TextStyle style;
+  };
+  // Each from the one before: whole steps to thirds of one (which a layout that follows an edit along a line tells
+  // apart), one line to wrapped, coloured to plain, kerned to not, no
+  // places to places, longer to shorter.
+  const Step steps[] = {
+      {"a long line, tightened", {paragraph}, {&font, 24, 0, 0, -1}},
+      {"a long line tightened by a third", {paragraph}, {&font, 24, 0, 0, -1.0F / 3}},
+      {"a wrapped paragraph", {paragraph}, {&font, 24, 230, 0.5F, 1.5F, 3}},
+      {"two figures", {U"12"}, {&font, 24}},
+      {"coloured words", parseMarkup("大人<text color='6CFF00'>您好</text>\nAA"), {&font, 20, 0, 1}},
+      {"kerned letters", {U"AAAA AA"}, {&kerning, 22, 80}},
+      {"a text too large to lay out", {U"abc"}, {&font, 24, 0, 0, 3e38F}},
+      {"a tab spaced by a third", {U"a tab\tand words"}, {&font, 24, 0, 0, 1.0F / 3}},
+      {"nothing", {U""}, {&font, 24}},
+  };
+  TextLayout anew;
+  for (const auto& [what, text, style] : steps) {
+    anew.layOutAnew(text, style);
+    TextLayout fresh(text, style);
+    EXPECT_EQ(differenceOf(anew, fresh), "") << what;
+    // An edit in the middle, which a layout follows by what it found of its text.
+    std::u32string edited = text.codes;
+    const std::size_t at = edited.size() / 2;
+    edited.insert(at, U"AA");
+    const bool followed = fresh.follow(edited, at, 0, 2);
+    EXPECT_EQ(anew.follow(edited, at, 0, 2), followed) << what;
+    if (followed) {
+      EXPECT_EQ(differenceOf(anew, fresh), "") << what << ", edited";
+    }
+  }
 }
 
 /// The backend's line breaks with the core's fixed pitch, so that only where lines break can differ from the core.

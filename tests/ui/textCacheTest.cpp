@@ -55,6 +55,16 @@ TEST(TextCache, ALayoutHeldOutlivesTheLayoutThatReplacesIt) {
   ASSERT_EQ(held->cells().size(), 11U);
   EXPECT_EQ(held->cells()[1].corner.x * 2, wider->cells()[1].corner.x);
   EXPECT_EQ(held->cells()[1].corner, again->cells()[1].corner);
+  // Nor does a text set anew change what is held, though the cache lays it out in its own room when it alone holds it.
+  const display::Vec second = held->cells()[1].corner;
+  wider.reset();
+  for (std::string_view text : {"other words", "12", "13"}) {
+    cache.setText(text);
+    EXPECT_EQ(cache.layout({&font, 48})->cells().size(), text.size() + 1);
+  }
+  ASSERT_EQ(held->cells().size(), 11U);
+  EXPECT_EQ(held->cells()[1].corner, second);
+  EXPECT_EQ(again->cells()[1].corner, second);
 }
 
 }  // namespace
