@@ -79,7 +79,7 @@ void sayTaken(const Object& element, std::string_view field, Insets given, Inset
 
 float ScrollView::frictionWithin(float friction) { return std::isnan(friction) ? 0 : std::clamp(friction, 0.0F, 1.0F); }
 
-ScrollView::Paddings ScrollView::paddings() const {
+ScrollView::Paddings ScrollView::takenPaddings() const {
   return {takenAs("topPadding", topPadding, within(topPadding)),
           takenAs("bottomPadding", bottomPadding, within(bottomPadding)),
           takenAs("leftPadding", leftPadding, within(leftPadding)),
@@ -110,7 +110,7 @@ void ScrollView::describeScrolling(Inspector& out) const {
 
 Vec ScrollView::childOrigin() const {
   Paddings by = paddings();
-  return box().corner() +
+  return ownBox().corner() +
          Vec{by.left - static_cast<float>(scrollOffset(kX)), by.top - static_cast<float>(scrollOffset(kY))};
 }
 
@@ -120,6 +120,10 @@ namespace {
 Box shownBox(const Object& child) { return child.transform()(child.bounds()); }
 
 float reachOf(Box box, Axis axis) { return axis == kX ? box.right : box.bottom; }
+
+/// Whether no write was noted since `writesNoted` gave `since`, as it would say, without taking the writes noted since
+/// it was last read.
+bool isUnwrittenSince(std::uint64_t since) { return writes::noted == 0 && writes::count == since; }
 
 }  // namespace
 
@@ -141,21 +145,12 @@ class ScrollView::Way {
   int firstWritten(std::span<const void* const> placesWritten, const ScrollView& view) {
     if (!isKept()) return -1;
     // A countdown writes the same places in every frame.
-    if (std::ranges::equal(placesWritten, std::span(asked_, asks_))) return answer_;
-    std::size_t first = depth_;
-    for (const void* place : placesWritten) {
-      if (place == &view) continue;
-      const Object* const* in = lyingIn(place);
-      if (!in) return -1;
-      if (!*in || *in == &view) continue;
-      const std::size_t step = stepOf(**in);
-      if (step == depth_) return -1;
-      first = std::min(first, step);
+    if (placesWritten.size() == asks_) {
+      std::size_t each = 0;
+      while (each < asks_ && placesWritten[each] == asked_[each]) ++each;
+      if (each == asks_) return answer_;
     }
-    asks_ = placesWritten.size();
-    std::copy(placesWritten.begin(), placesWritten.end(), asked_);
-    answer_ = static_cast<int>(first);
-    return answer_;
+    return findFirstWritten(placesWritten, view);
   }
 
   /// Finds the element that each place lies in, and keeps the way to the one that holds them all, if that lies below
@@ -259,6 +254,24 @@ class ScrollView::Way {
  private:
   static constexpr std::size_t kDeepest = 8, kPlaces = std::size_t{2} * writes::kKnown;
 
+  /// As `firstWritten`, for places other than those it was last asked about.
+  [[gnu::noinline]] int findFirstWritten(std::span<const void* const> placesWritten, const ScrollView& view) {
+    std::size_t first = depth_;
+    for (const void* place : placesWritten) {
+      if (place == &view) continue;
+      const Object* const* in = lyingIn(place);
+      if (!in) return -1;
+      if (!*in || *in == &view) continue;
+      const std::size_t step = stepOf(**in);
+      if (step == depth_) return -1;
+      first = std::min(first, step);
+    }
+    asks_ = placesWritten.size();
+    std::copy(placesWritten.begin(), placesWritten.end(), asked_);
+    answer_ = static_cast<int>(first);
+    return answer_;
+  }
+
   /// How many steps `element` lies below `view`: 0 where it doesn't.
   static std::size_t depthBelow(const Object& element, const ScrollView& view) {
     std::size_t depth = 0;
@@ -322,6 +335,14 @@ int ScrollView::writtenSinceMeasured(std::span<const void*> places) const {
   if (!content_.isKept || !content_.isNoted || content_.generation != resourcesGeneration() ||
       content_.revision != resources().revision()) {
     return -1;
+  }
+  // Where the count has not been read since, as in the frame after the content was measured, the writes since are
+  // those noted now.
+  if (writes::count == content_.writes) {
+    const std::uint8_t noted = writes::noted;
+    if (noted > writes::kKnown) return -1;
+    std::copy(writes::places, writes::places + noted, places.begin());
+    return noted;
   }
   return placesWritten(content_.writes, places);
 }
@@ -539,7 +560,12 @@ void ScrollView::keepWithinReach() {
 
 void ScrollView::update(float seconds) {
   coast(seconds);
-  Group::update(seconds);
+  // A frame passes time only to the children that do something in `update`, as a group's does: where none does, as
+  // in a map of pictures and texts, it is not asked.
+  if (frameInProgress().now == 0 ||
+      std::ranges::any_of(children(), [](const Owned& child) { return child->isVisible && child->isUpdated(); })) {
+    Group::update(seconds);
+  }
 }
 
 void ScrollView::coast(float seconds) {
@@ -557,29 +583,33 @@ void ScrollView::coast(float seconds) {
   // An offset asked for stands still till the content is measured, which would take it back within a range of 0.
   if (!motion_) return;
   // At rest with nothing written since, where its content is all of kinds that note their writes, it would find its
-  // content and offsets as they were: nothing to measure.
-  if (motion_->isAtRest && motion_->restsSince == writesNoted() && frame.isEveryWriteNoted) return;
-  const float friction = takenAs("Friction", Friction, frictionWithin(Friction));
-  const OffsetsNow before(*this);
-  bool isAtRest = !motion_->isHeld;
-  for (Axis axis : {kX, kY}) {
-    const bool rests = !isAsked_[axis] && coastAlong(axis, seconds, friction);
-    isAtRest = isAtRest && rests;
+  // content and offsets as they were: nothing to measure. The writes noted since are left untaken, so that the
+  // content's measure finds them where they were noted.
+  if (motion_->isAtRest && isUnwrittenSince(motion_->restsSince) && frame.isEveryWriteNoted) return;
+  // Let go and with no speed, an offset stays as it is to the bit, -0 aside, which an update makes 0: where the range
+  // still holds it, that axis is at rest, and nothing else need be asked. Where it doesn't, the update takes it back.
+  bool isStill[2], rests[2];
+  auto settle = [&](Axis axis) {
+    const ScrollAxis& along = motion_->axes[axis];
+    isStill[axis] = !motion_->isHeld && std::bit_cast<std::uint64_t>(along.speed) == 0 && !std::signbit(along.offset);
+    rests[axis] = !isAsked_[axis] && isStill[axis] && (along.offset == 0 || holds(axis, along.offset));
+  };
+  settle(kX);
+  settle(kY);
+  // Otherwise time passes along each axis whose offset was not asked for before the content was measured.
+  if (!rests[kX] || !rests[kY]) {
+    const float friction = takenAs("Friction", Friction, frictionWithin(Friction));
+    const OffsetsNow before(*this);
+    for (Axis axis : {kX, kY}) {
+      if (rests[axis] || isAsked_[axis]) continue;
+      ScrollAxis& along = motion_->axes[axis];
+      rests[axis] = along.update(seconds, motion_->isHeld, friction,
+                                 AxisContent(*this, axis, isStill[axis] ? std::optional(along.offset) : std::nullopt));
+    }
+    before.noteIfMoved(*this);
   }
-  before.noteIfMoved(*this);
-  motion_->isAtRest = isAtRest;
+  motion_->isAtRest = !motion_->isHeld && rests[kX] && rests[kY];
   motion_->restsSince = writesNoted();
-}
-
-bool ScrollView::coastAlong(Axis axis, float seconds, float friction) {
-  ScrollAxis& along = motion_->axes[axis];
-  // Let go and with no speed, the offset stays as it is to the bit, -0 aside, which an update makes 0: where the range
-  // still holds it, it is at rest, and nothing else need be asked. Where it doesn't, the update takes it back.
-  const bool isStill =
-      !motion_->isHeld && std::bit_cast<std::uint64_t>(along.speed) == 0 && !std::signbit(along.offset);
-  if (isStill && holds(axis, along.offset)) return true;
-  return along.update(seconds, motion_->isHeld, friction,
-                      AxisContent(*this, axis, isStill ? std::optional(along.offset) : std::nullopt));
 }
 
 ScrollView::Motion& ScrollView::motion() {
@@ -630,7 +660,7 @@ bool ScrollView::isShiftedBy(const Canvas& canvas) const {
          movesContentByOffset();
 }
 
-KeptContent::Own ScrollView::ownLook() const { return {box(), clipMask(), hideBackground}; }
+KeptContent::Own ScrollView::ownLook() const { return {ownBox(), clipMask(), hideBackground}; }
 
 bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt) const {
   // Where only its offset changed since the frame before, which drew what was kept, the content moves.
@@ -643,19 +673,19 @@ bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt) cons
 
 Vec ScrollView::contentCorner() const {
   const Paddings by = paddings();
-  return box().corner() + Vec{by.left, by.top};
+  return ownBox().corner() + Vec{by.left, by.top};
 }
 
 void ScrollView::drawOwn(const Canvas& canvas, bool wasKept) const {
-  if (!hideBackground) canvas.fill(box(), {0, 0, 0, 40});
+  if (!hideBackground) canvas.fill(ownBox(), {0, 0, 0, 40});
   // Among stand-ins, a view that is yet to be filled shows where it lies.
-  if (children().empty() && !resources().hasArt()) canvas.outline(box().grown(-0.5F), {120, 200, 255, 56}, 1);
+  if (children().empty() && !resources().hasArt()) canvas.outline(ownBox().grown(-0.5F), {120, 200, 255, 56}, 1);
   // At the start it draws as any group does, as does a view within another's kept content, which moves it whole.
   if (!isShiftedBy(canvas)) return Group::draw(canvas);
   // Drawn otherwise than in a stage's frame, it keeps nothing.
-  KeptContent unkept;
+  std::optional<KeptContent> unkept;
   if (canvas.lists() && !kept_) kept_ = std::make_unique<KeptContent>();
-  KeptContent& kept = canvas.lists() ? *kept_ : unkept;
+  KeptContent& kept = canvas.lists() ? *kept_ : unkept.emplace();
   const Vec offset{static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY))};
   canvas.clipped(*clipBox(), clipMask(), [&](const Canvas& inside) {
     Canvas content = inside.through(Transform::shift(contentCorner()));

@@ -56,7 +56,7 @@ class ScrollView : public Group {
 
   std::string_view kind() const override { return kKind; }
   Vec childOrigin() const override;
-  std::optional<Box> clipBox() const override { return box(); }
+  std::optional<Box> clipBox() const override { return ownBox(); }
   bool listens() const override { return scrolls(kX) || scrolls(kY) || Group::listens(); }
   bool covers(Vec point) const override { return clipBox() ? box().contains(point) : Group::covers(point); }
   void update(float seconds) override;
@@ -98,21 +98,41 @@ class ScrollView : public Group {
   struct Paddings {
     float top, bottom, left, right;
   };
-  /// As the view takes them, said once where one was set to what it can't mean.
-  Paddings paddings() const;
+  /// As the view takes them, said once where one was set to what it can't mean. Inline, as a frame asks for them
+  /// several times: each nearly always lies within kLongest, and is taken just as it was set.
+  Paddings paddings() const {
+    const Paddings set{topPadding, bottomPadding, leftPadding, rightPadding};
+    if (isTakenAsSet(set.top) && isTakenAsSet(set.bottom) && isTakenAsSet(set.left) && isTakenAsSet(set.right)) {
+      return set;
+    }
+    return takenPaddings();
+  }
   /// The size within the paddings.
   Vec room() const {
     Paddings by = paddings();
-    return extent() - Vec{by.left + by.right, by.top + by.bottom};
+    return ownExtent() - Vec{by.left + by.right, by.top + by.bottom};
   }
   /// The same along one axis, taking only its paddings.
   float roomAlong(Axis axis) const {
     if (axis == kX) {
-      return extent().x - (takenAs("leftPadding", leftPadding, within(leftPadding)) +
-                           takenAs("rightPadding", rightPadding, within(rightPadding)));
+      const float left = leftPadding, right = rightPadding;
+      if (isTakenAsSet(left) && isTakenAsSet(right)) return ownExtent().x - (left + right);
+      return ownExtent().x -
+             (takenAs("leftPadding", left, within(left)) + takenAs("rightPadding", right, within(right)));
     }
-    return extent().y - (takenAs("topPadding", topPadding, within(topPadding)) +
-                         takenAs("bottomPadding", bottomPadding, within(bottomPadding)));
+    const float top = topPadding, bottom = bottomPadding;
+    if (isTakenAsSet(top) && isTakenAsSet(bottom)) return ownExtent().y - (top + bottom);
+    return ownExtent().y - (takenAs("topPadding", top, within(top)) + takenAs("bottomPadding", bottom, within(bottom)));
+  }
+  /// Its extent, as `extent` finds it: with no call where both sides were given, as a view's nearly always are.
+  Vec ownExtent() const {
+    const Num width = givenWidth(), height = givenHeight();
+    return width.isGiven() && height.isGiven() ? Vec{width.value(), height.value()} : extent();
+  }
+  /// Its rectangle, as `box` finds it, with no call where both sides were given.
+  Box ownBox() const {
+    const Vec size = ownExtent();
+    return Box::at({-anchorX * size.x, -anchorY * size.y}, size);
   }
   /// What the view takes `given`, the number that its `field` was set to, as: `taken`, said once where they differ.
   template <class Number>
@@ -160,10 +180,12 @@ class ScrollView : public Group {
   class AxisContent;
   class OffsetsNow;
 
+  /// Whether a length that was set is taken as it is: within kLongest either way, as a NaN is not.
+  static bool isTakenAsSet(float length) { return std::abs(length) <= kLongest; }
+  /// The paddings as the view takes them, where one of them lies beyond kLongest or is a NaN.
+  Paddings takenPaddings() const;
+
   Motion& motion();
-  /// Lets `seconds` pass along an axis, as its ScrollAxis::update does, once there is motion: gives whether it is at
-  /// rest now.
-  bool coastAlong(Axis axis, float seconds, float friction);
   ScrollAxis::Limits limits(Axis axis) const;
   /// Whether `distance` is finite; if not, says once that the view stays where it was.
   bool isFinite(double distance, Axis axis, std::string_view how);
