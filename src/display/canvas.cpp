@@ -123,7 +123,7 @@ std::optional<Box> Canvas::visibleArea(bool tellsLeeway) const {
   }
   if (!transform_.isUpright()) return std::nullopt;
   // Both corners taken back as Transform::undo takes each, through one determinant.
-  const auto& [xAxis, yAxis, origin] = transform_;
+  const Vec xAxis = transform_.xAxis, yAxis = transform_.yAxis, origin = transform_.origin;
   const float area = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
   if (!std::isnormal(area)) return std::nullopt;
   auto undo = [&](Vec image) {

@@ -103,9 +103,6 @@ class Group : public Object {
   Owned takeChild(const Object& child);
 
   std::vector<Owned, KeptAllocator<Owned>> children_;
-  /// Of the children it draws, from which to which the last comparison found any that changed, or anything below it,
-  /// or that keeps what it drew (`keepsDrawn`): a frame that patches the one before steps over the others at once.
-  std::uint32_t changedFrom_ = 0, changedTo_ = 0;
 };
 
 // Here, so that a handle's insertion makes no further call on the way: it comes with every element.

@@ -367,15 +367,15 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
     hasChangedBelow_ = 0;
     return hasChanged_;
   }
-  auto& group = *static_cast<Group*>(this);
+  const auto& group = *static_cast<const Group*>(this);
   // Where the writes lay below one child, which keeps nothing it drew, as a countdown's text does in each frame, that
   // child is the one where the last frame found them: only it is compared. What the others last found of themselves
   // is left as it was, for a frame that patches the one before visits only those between `changedFrom_` and
   // `changedTo_`.
-  if (const std::size_t last = group.changedFrom_; childrenMarkedOnly && isWrittenInOne && !holdsKeeper_ &&
-                                                   last < drawn.size() && drawn.size() == group.children().size() &&
-                                                   (drawn[last]->isWritten_ || drawn[last]->isWrittenBelow_)) {
-    group.changedTo_ = group.changedFrom_ + 1;
+  if (const std::size_t last = changedFrom_; childrenMarkedOnly && isWrittenInOne && !holdsKeeper_ &&
+                                             last < drawn.size() && drawn.size() == group.children().size() &&
+                                             (drawn[last]->isWritten_ || drawn[last]->isWrittenBelow_)) {
+    changedTo_ = changedFrom_ + 1;
     hasChangedBelow_ = drawn[last]->checkDrawn(isEveryWriteNoted, true);
     return hasChanged_ || hasChangedBelow_;
   }
@@ -397,8 +397,10 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
     changedFrom = std::min(changedFrom, index);
     changedTo = index + 1;
   }
-  group.changedFrom_ = static_cast<std::uint32_t>(std::min(changedFrom, changedTo));
-  group.changedTo_ = static_cast<std::uint32_t>(changedTo);
+  // A child too far on for the field is stepped to from the first. No group holds 2^32 children.
+  changedFrom = std::min(changedFrom, changedTo);
+  changedFrom_ = changedFrom <= kFarthestChanged ? static_cast<std::uint32_t>(changedFrom) : 0;
+  changedTo_ = static_cast<std::uint32_t>(changedTo);
   holdsKeeper_ = holdsKeeper;
   hasChangedBelow_ = below;
   return hasChanged_ || below;

@@ -181,6 +181,12 @@ class Object {
   /// Whether it keeps what it drew of its content between frames (`carryKept`); of a group, whether one of the children
   /// it draws does, as its last comparison of all of them found.
   std::uint32_t keepsDrawn_ : 1 = 0, holdsKeeper_ : 1 = 0;
+  /// Of a group, from which to which of the children it draws its last comparison found those written, changed, or
+  /// anything below them, or that keep what they drew: a frame that patches the one before steps over the others at
+  /// once. In the room that the fields above leave.
+  std::uint32_t changedFrom_ : 29 = 0;
+  std::uint32_t changedTo_ = 0;
+  static constexpr std::size_t kFarthestChanged = (std::size_t{1} << 29U) - 1;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
