@@ -252,9 +252,15 @@ class Canvas {
 
   template <class Draw>
   void clipped(Box area, const Picture* mask, Draw draw) const {
-    if (!shows(area)) return;
+    // As `shows` asks, the area taken through the transform once.
+    if (!(alpha_ > 0)) return;
+    const Box seen = transform_(area);
+    const bool inSight = seen.overlaps(visible_);
+    if (record_ != KeptContent::kNone) [[unlikely]]
+      noteTest(seen, inSight);
+    if (!inSight) return;
     Canvas inside = *this;
-    inside.visible_ = visible_.cutTo(transform_(area));
+    inside.visible_ = visible_.cutTo(seen);
     inside.isMovable_ = false;
     add(BeginClip{transform_, area, mask});
     draw(inside);
