@@ -1315,6 +1315,54 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
   }
 }
 
+// A rank row that a controller puts into a group that is not its holder, of another popup, of the row's own screen or
+// a scroll view of the game's own, is refused with the holder that its module names, and stays as it was; in its
+// holder it stands where the list sets it, and alone on the stage's root where its holder would show it.
+TEST(Placement, APiecePutIntoAGroupThatIsNotItsHolderIsRefusedNamingTheHolder) {
+  constexpr std::string_view kSlots = "active.slotsMasterView.slotsMasterFabs";
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& ranking = ui::insertPlaced(stage.root(), {kSlots, "createPlayerRank"}, stage.size());
+  ui::PrefabRoot& ship =
+      ui::insertPlaced(stage.root(), {"active.tradeView.tradeViewFabs", "createShipInfoView"}, stage.size());
+  ship.rotation = 90, ship.xScale = -1;  // turned and mirrored, as an opening popup may be
+  auto& gamesOwn =
+      stage.root().insertWithTag("gamesOwn", cUI::newScrollView({.width = 400, .height = 300})).as<display::Group>();
+  const std::tuple<const char*, display::Group*, bool> cases[] = {
+      {"another popup's scroll view", groupAt(ship, "gInfo/_scrollViewInfo"), true},
+      {"a plain group of another popup", groupAt(ship, "gInfo"), true},
+      {"another group of its holder's screen", groupAt(ranking, "gMid"), true},
+      {"a scroll view of the game's own", &gamesOwn, true},
+      {"its holder", groupAt(ranking, "gMid/_tableView"), false},
+      {"the stage's root", &stage.root(), false},
+  };
+  for (const auto& [what, parent, isRefused] : cases) {
+    SCOPED_TRACE(what);
+    ASSERT_NE(parent, nullptr);
+    ui::PrefabRoot& row = catalog::create(kSlots, "createPlayerItem").insertInto(*parent, "row");
+    row.x = 12, row.y = 34;
+    if (isRefused) {
+      EXPECT_THAT(
+          [&] { ui::place(row, stage.size()); },
+          testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
+              testing::HasSubstr("can't place assets.fabs." + std::string(kSlots) + " createPlayerItem"),
+              testing::HasSubstr("\"gMid/_tableView\" of assets.fabs." + std::string(kSlots) + " createPlayerRank"),
+              testing::HasSubstr(display::placeOf(*parent)))));
+      EXPECT_EQ((Vec{row.x, row.y}), (Vec{12, 34})) << "moved";
+      EXPECT_THROW(ui::insertPlaced(*parent, {kSlots, "createPlayerItem"}, stage.size()), std::invalid_argument);
+      EXPECT_EQ(parent->findChild("createPlayerItem"), nullptr) << "left behind";
+    } else {
+      ui::place(row, stage.size());
+      EXPECT_NE((Vec{row.x, row.y}), (Vec{12, 34})) << "placed";
+      if (parent == &stage.root()) {
+        ui::Placement where = ui::placementOf(kSlots, catalog::entry(kSlots, "createPlayerItem").create);
+        ui::Stand shown = ui::standOf(row, {kSlots, "createPlayerItem"}, where, stage.size());
+        EXPECT_EQ((Vec{row.x, row.y}), (Vec{shown.x, shown.y}));
+      }
+    }
+    row.removeSelf();
+  }
+}
+
 // A point or the centre line is said only of a holder that places pieces by it: a list sets its rows itself, and only
 // a scroll view has a centre line that rows hang from. Said of another, it would move nothing.
 TEST(Placement, APointOrACentreLineIsSaidOnlyOfAHolderThatPlacesByIt) {
