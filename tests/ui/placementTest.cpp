@@ -1665,11 +1665,14 @@ TEST(Placement, HoldingsAreKeptUpToABoundAndAPieceOnAScreenLetGoOfStandsAsItDid)
   EXPECT_EQ((Vec{firstStands[0].x, firstStands[0].y}), (Vec{385.5F, kFirst / 2 + 30}));
 
   // Twice as many screens as could be kept: most of what was kept before must go, but not the last of the forty
-  // shapes, placed for again after every third new one.
+  // shapes, placed for again after every third new one. Where tests run before in this process keep screens of their
+  // own, those go by lot too, each making room for many of these at once: as many more as they keep holdings let go
+  // of as many of the first shapes as a process with none would.
   constexpr int kFill = 2000, kLately = kFirst + kShapes - 1;
+  const int fill = static_cast<int>(ui::kMostHoldingsKept + othersKept);
   std::size_t most = 0;
   before = slotPopupsBuilt;
-  for (int screen = 0; screen < static_cast<int>(ui::kMostHoldingsKept); ++screen) {
+  for (int screen = 0; screen < fill; ++screen) {
     placeAt(kFill + screen);
     most = std::max(most, ui::holdingsKept());
     if (screen % 3 == 0) placeAt(kLately);
@@ -1679,11 +1682,11 @@ TEST(Placement, HoldingsAreKeptUpToABoundAndAPieceOnAScreenLetGoOfStandsAsItDid)
   // holdings: one of them let go of makes room for many of these at once.
   std::size_t slack = othersKept == 0 ? 2 : 4096;
   EXPECT_GT(ui::holdingsKept() + slack, ui::kMostHoldingsKept) << "more let go of than makes room";
-  EXPECT_EQ(slotPopupsBuilt - before, static_cast<int>(ui::kMostHoldingsKept)) << "a screen placed for lately went";
+  EXPECT_EQ(slotPopupsBuilt - before, fill) << "a screen placed for lately went";
   before = slotPopupsBuilt;
-  constexpr int kLast = kFill + static_cast<int>(ui::kMostHoldingsKept) - 1;
-  ui::Stand last = placeAt(kLast);
-  EXPECT_EQ((Vec{last.x, last.y}), (Vec{385.5F, kLast / 2.0F + 30}));
+  const int lastHeight = kFill + fill - 1;
+  ui::Stand last = placeAt(lastHeight);
+  EXPECT_EQ((Vec{last.x, last.y}), (Vec{385.5F, lastHeight / 2.0F + 30}));
   EXPECT_EQ(placeAt(kLately), firstStands.back());
   EXPECT_EQ(slotPopupsBuilt - before, 0) << "the screens placed for lately were let go of";
   for (int shape = 0; shape < kShapes; ++shape) EXPECT_EQ(placeAt(kFirst + shape), firstStands[shape]);
