@@ -291,7 +291,7 @@ class Life {
       event.motion = {.type = SDL_MOUSEMOTION, .windowID = windowFor(how), .which = which, .x = x, .y = y};
     } else {
       const float by = (static_cast<float>(how) - 128) / 16;
-      event.wheel = {.type = SDL_MOUSEWHEEL, .windowID = windowFor(how), .which = which};
+      event.wheel = {.type = SDL_MOUSEWHEEL, .windowID = windowFor(how), .which = which, .mouseX = x, .mouseY = y};
       (how & 0x20 ? event.wheel.x : event.wheel.y) = static_cast<Sint32>(by);
       (how & 0x20 ? event.wheel.preciseX : event.wheel.preciseY) = how & 0x40 ? NAN : by;
     }

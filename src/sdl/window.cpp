@@ -66,6 +66,25 @@ Uint32 windowOf(const SDL_Event& event) {
   return 0;
 }
 
+/// Where the mouse was as the wheel turned, in the window's points: the event's own point, which an event handed on
+/// later, or read after the mouse moved, still holds. An SDL older than 2.26, built against or run on, gives none, and
+/// the mouse's point now stands in for it.
+SDL_Point wheelPointOf(const SDL_MouseWheelEvent& wheel) {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  static const bool kHasPoint = [] {
+    SDL_version running;
+    SDL_GetVersion(&running);
+    return SDL_VERSIONNUM(running.major, running.minor, running.patch) >= SDL_VERSIONNUM(2, 26, 0);
+  }();
+  if (kHasPoint) return {wheel.mouseX, wheel.mouseY};
+#else
+  (void)wheel;
+#endif
+  SDL_Point mouse;
+  SDL_GetMouseState(&mouse.x, &mouse.y);
+  return mouse;
+}
+
 std::size_t caretOf(Sint32 start) { return start >= 0 ? static_cast<std::size_t>(start) : TypingTarget::kAtTheEnd; }
 
 /// Marks an SDL window as this layer's, for as long as its Window lives.
@@ -302,8 +321,7 @@ bool Window::use(const SDL_Event& event) {
       return touch(Pointer::finger, phase, point);
     }
     case SDL_MOUSEWHEEL: {
-      SDL_Point mouse;
-      SDL_GetMouseState(&mouse.x, &mouse.y);
+      SDL_Point mouse = wheelPointOf(event.wheel);
       Vec point = view().undo({static_cast<float>(mouse.x), static_cast<float>(mouse.y)}).value_or(Vec());
       if (!touchedAt(stage_.root(), point)) return false;
       if (event.wheel.y == 0) {

@@ -999,7 +999,8 @@ Transform placedOnScreen(const display::Object& tree, display::Origin piece, con
   return {};
 }
 
-/// The holder's group in a tree above `tree` that its holder's factory built, if the controller put it there.
+/// The holder's group in a tree above `tree` that its holder's factory built, if the controller put it there: the
+/// holder itself lies above it, not only its tree.
 const display::Group* holderAbove(const display::Object& tree, display::Origin piece, const Placement& where) {
   display::Origin holder{*where.holderModule ? std::string_view(where.holderModule) : piece.module,
                          where.holderFactory};
@@ -1007,9 +1008,29 @@ const display::Group* holderAbove(const display::Object& tree, display::Origin p
     const display::Origin* origin = above->origin();
     const auto* root = dynamic_cast<const PrefabRoot*>(above);
     if (!origin || !root || !isSame(*origin, holder)) continue;
-    if (const display::Group* group = groupAt(*root, where.holderPath)) return group;
+    const display::Group* group = groupAt(*root, where.holderPath);
+    if (group && tree.isWithin(*group)) return group;
   }
   return nullptr;
+}
+
+/// Throws std::invalid_argument, naming the piece, its parent and the holder that it names, where the controller has
+/// put a piece declared into a holder into a group that is not that holder but lies in a tree that the catalog built,
+/// or in a scroll view: where the holder would stand means nothing there. A piece alone on a layer of the game's own
+/// (the stage's root, a group that it moves) stands where its holder would show it on the screen.
+void refuseAnotherHolder(const PrefabRoot& tree, display::Origin piece, const Placement& where) {
+  for (const display::Group* above = tree.parent(); above; above = above->parent()) {
+    const auto* root = dynamic_cast<const PrefabRoot*>(above);
+    if (!dynamic_cast<const display::ScrollView*>(above) && !(root && root->origin())) continue;
+    display::Origin holder{*where.holderModule ? std::string_view(where.holderModule) : piece.module,
+                           where.holderFactory};
+    if (const Factories::Entry* entry = Factories::all().entryOf(holder)) holder = entry->origin();
+    throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" +
+                                display::placeOf(*tree.parent()) + ": its holder is \"" + where.holderPath + "\" of " +
+                                nameOf(holder) +
+                                ", and it stands by its module's word only there or alone on a layer of the game's "
+                                "own; elsewhere set its place yourself");
+  }
 }
 
 }  // namespace
@@ -1192,6 +1213,7 @@ void place(PrefabRoot& tree, display::Vec screen) {
   // Where it goes, in the coordinates of its holder's children or of the screen, and then of its parent.
   Transform wanted;
   const display::Group* holder = where.kind == Placement::kIn ? holderAbove(tree, piece, where) : nullptr;
+  if (where.kind == Placement::kIn && !holder) refuseAnotherHolder(tree, piece, where);
   ParentLink link = linkToParentOf(tree, piece, holder);
   if (holder) {
     // Put into its holder by the controller: as that holder stands, wherever its tree stands.

@@ -254,8 +254,10 @@ struct Stand {
 /// place, scale or turn (a NaN, an infinity), and for a tree that would stand at no finite place, as what it draws or
 /// its holder is of sizes or places that are not finite. So it does, too, for a parent that stands so far off on the
 /// screen (or in the holder), as one at (1e8, -1e8) does, that float numbers can't bring the tree within a unit of its
-/// place: place the tree in a group nearer. It throws display::LookupError for a tree that knows no module and factory
-/// or names one that isn't there (naming the nearest), and as `standOf` does.
+/// place: place the tree in a group nearer. A piece declared into a holder and put by the controller into another
+/// group of a tree that the catalog built, or into a scroll view, has no place that its module gives: that throws
+/// std::invalid_argument too, naming the holder. It throws display::LookupError for a tree that knows no module and
+/// factory or names one that isn't there (naming the nearest), and as `standOf` does.
 void place(PrefabRoot& tree, display::Vec screen);
 
 /// Builds `piece`'s tree (its module, spelt as `fabs list` prints it or without "assets.fabs.", and factory) for the

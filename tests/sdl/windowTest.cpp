@@ -943,7 +943,12 @@ TEST_F(InAGame, AnyHandlerMayFreeItsElementItsScreenItsStageOrItsStageAndWindow)
         if (row.events == wheel) {
           const Vec mouse = margin + at * scale;
           SDL_WarpMouseInWindow(window->sdlWindow(), static_cast<int>(mouse.x), static_cast<int>(mouse.y));
-          push({.wheel = {.type = SDL_MOUSEWHEEL, .windowID = id, .y = -5, .preciseY = -5}});  // towards the user
+          push({.wheel = {.type = SDL_MOUSEWHEEL,
+                          .windowID = id,
+                          .y = -5,
+                          .preciseY = -5,  // towards the user
+                          .mouseX = static_cast<Sint32>(mouse.x),
+                          .mouseY = static_cast<Sint32>(mouse.y)}});
         }
         if (row.events == enter) push({.key = {.type = SDL_KEYDOWN, .windowID = id, .keysym = {.sym = SDLK_RETURN}}});
         if (row.events == fullScreen) {
@@ -1054,7 +1059,9 @@ TEST_F(InAGame, TheWheelScrollsTheViewUnderTheMouseAsTheWheelTurns) {
                     .x = static_cast<Sint32>(across),
                     .y = static_cast<Sint32>(down),
                     .preciseX = across,
-                    .preciseY = down}});
+                    .preciseY = down,
+                    .mouseX = 300,
+                    .mouseY = 50}});
     window.step();
     EXPECT_EQ((scrolls.scrollOffset(display::kX) > x) - (scrolls.scrollOffset(display::kX) < x), right);
     EXPECT_EQ((scrolls.scrollOffset(display::kY) > y) - (scrolls.scrollOffset(display::kY) < y), further);
@@ -1421,7 +1428,8 @@ TEST_F(InAGame, ADragThatTheWheelOrTheAppsGoingAwayCancelsTurnsNoPage) {
   window.step();
   const std::pair<const char*, SDL_Event> cancels[] = {
       {"nothing, as a check", {.user = {.type = SDL_USEREVENT}}},
-      {"the wheel", {.wheel = {.type = SDL_MOUSEWHEEL, .windowID = id, .y = -1, .preciseY = -1}}},
+      {"the wheel",
+       {.wheel = {.type = SDL_MOUSEWHEEL, .windowID = id, .y = -1, .preciseY = -1, .mouseX = 350, .mouseY = 100}}},
       {"the app's going to the background", {.type = SDL_APP_WILLENTERBACKGROUND}},
       {"the window's going out of sight", {.window = {SDL_WINDOWEVENT, 0, id, SDL_WINDOWEVENT_MINIMIZED}}},
   };

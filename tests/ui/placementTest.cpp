@@ -1315,6 +1315,54 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
   }
 }
 
+// A rank row that a controller puts into a group that is not its holder, of another popup, of the row's own screen or
+// a scroll view of the game's own, is refused with the holder that its module names, and stays as it was; in its
+// holder it stands where the list sets it, and alone on the stage's root where its holder would show it.
+TEST(Placement, APiecePutIntoAGroupThatIsNotItsHolderIsRefusedNamingTheHolder) {
+  constexpr std::string_view kSlots = "active.slotsMasterView.slotsMasterFabs";
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& ranking = ui::insertPlaced(stage.root(), {kSlots, "createPlayerRank"}, stage.size());
+  ui::PrefabRoot& ship =
+      ui::insertPlaced(stage.root(), {"active.tradeView.tradeViewFabs", "createShipInfoView"}, stage.size());
+  ship.rotation = 90, ship.xScale = -1;  // turned and mirrored, as an opening popup may be
+  auto& gamesOwn =
+      stage.root().insertWithTag("gamesOwn", cUI::newScrollView({.width = 400, .height = 300})).as<display::Group>();
+  const std::tuple<const char*, display::Group*, bool> cases[] = {
+      {"another popup's scroll view", groupAt(ship, "gInfo/_scrollViewInfo"), true},
+      {"a plain group of another popup", groupAt(ship, "gInfo"), true},
+      {"another group of its holder's screen", groupAt(ranking, "gMid"), true},
+      {"a scroll view of the game's own", &gamesOwn, true},
+      {"its holder", groupAt(ranking, "gMid/_tableView"), false},
+      {"the stage's root", &stage.root(), false},
+  };
+  for (const auto& [what, parent, isRefused] : cases) {
+    SCOPED_TRACE(what);
+    ASSERT_NE(parent, nullptr);
+    ui::PrefabRoot& row = catalog::create(kSlots, "createPlayerItem").insertInto(*parent, "row");
+    row.x = 12, row.y = 34;
+    if (isRefused) {
+      EXPECT_THAT(
+          [&] { ui::place(row, stage.size()); },
+          testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
+              testing::HasSubstr("can't place assets.fabs." + std::string(kSlots) + " createPlayerItem"),
+              testing::HasSubstr("\"gMid/_tableView\" of assets.fabs." + std::string(kSlots) + " createPlayerRank"),
+              testing::HasSubstr(display::placeOf(*parent)))));
+      EXPECT_EQ((Vec{row.x, row.y}), (Vec{12, 34})) << "moved";
+      EXPECT_THROW(ui::insertPlaced(*parent, {kSlots, "createPlayerItem"}, stage.size()), std::invalid_argument);
+      EXPECT_EQ(parent->findChild("createPlayerItem"), nullptr) << "left behind";
+    } else {
+      ui::place(row, stage.size());
+      EXPECT_NE((Vec{row.x, row.y}), (Vec{12, 34})) << "placed";
+      if (parent == &stage.root()) {
+        ui::Placement where = ui::placementOf(kSlots, catalog::entry(kSlots, "createPlayerItem").create);
+        ui::Stand shown = ui::standOf(row, {kSlots, "createPlayerItem"}, where, stage.size());
+        EXPECT_EQ((Vec{row.x, row.y}), (Vec{shown.x, shown.y}));
+      }
+    }
+    row.removeSelf();
+  }
+}
+
 // A point or the centre line is said only of a holder that places pieces by it: a list sets its rows itself, and only
 // a scroll view has a centre line that rows hang from. Said of another, it would move nothing.
 TEST(Placement, APointOrACentreLineIsSaidOnlyOfAHolderThatPlacesByIt) {
@@ -1617,11 +1665,14 @@ TEST(Placement, HoldingsAreKeptUpToABoundAndAPieceOnAScreenLetGoOfStandsAsItDid)
   EXPECT_EQ((Vec{firstStands[0].x, firstStands[0].y}), (Vec{385.5F, kFirst / 2 + 30}));
 
   // Twice as many screens as could be kept: most of what was kept before must go, but not the last of the forty
-  // shapes, placed for again after every third new one.
+  // shapes, placed for again after every third new one. Where tests run before in this process keep screens of their
+  // own, those go by lot too, each making room for many of these at once: as many more as they keep holdings let go
+  // of as many of the first shapes as a process with none would.
   constexpr int kFill = 2000, kLately = kFirst + kShapes - 1;
+  const int fill = static_cast<int>(ui::kMostHoldingsKept + othersKept);
   std::size_t most = 0;
   before = slotPopupsBuilt;
-  for (int screen = 0; screen < static_cast<int>(ui::kMostHoldingsKept); ++screen) {
+  for (int screen = 0; screen < fill; ++screen) {
     placeAt(kFill + screen);
     most = std::max(most, ui::holdingsKept());
     if (screen % 3 == 0) placeAt(kLately);
@@ -1631,11 +1682,11 @@ TEST(Placement, HoldingsAreKeptUpToABoundAndAPieceOnAScreenLetGoOfStandsAsItDid)
   // holdings: one of them let go of makes room for many of these at once.
   std::size_t slack = othersKept == 0 ? 2 : 4096;
   EXPECT_GT(ui::holdingsKept() + slack, ui::kMostHoldingsKept) << "more let go of than makes room";
-  EXPECT_EQ(slotPopupsBuilt - before, static_cast<int>(ui::kMostHoldingsKept)) << "a screen placed for lately went";
+  EXPECT_EQ(slotPopupsBuilt - before, fill) << "a screen placed for lately went";
   before = slotPopupsBuilt;
-  constexpr int kLast = kFill + static_cast<int>(ui::kMostHoldingsKept) - 1;
-  ui::Stand last = placeAt(kLast);
-  EXPECT_EQ((Vec{last.x, last.y}), (Vec{385.5F, kLast / 2.0F + 30}));
+  const int lastHeight = kFill + fill - 1;
+  ui::Stand last = placeAt(lastHeight);
+  EXPECT_EQ((Vec{last.x, last.y}), (Vec{385.5F, lastHeight / 2.0F + 30}));
   EXPECT_EQ(placeAt(kLately), firstStands.back());
   EXPECT_EQ(slotPopupsBuilt - before, 0) << "the screens placed for lately were let go of";
   for (int shape = 0; shape < kShapes; ++shape) EXPECT_EQ(placeAt(kFirst + shape), firstStands[shape]);
