@@ -56,11 +56,6 @@ const std::vector<Apart> kApart{
     {"assets.fabs.active.QNDungeonsView.QNDungeonsFabs createVisitList _CusListView_5",
      {"createVisitItem1"},
      "the box row about its centre line beside the two message rows"},
-    {"assets.fabs.active.QNWulinBattleView.QNWulinBattleFabs2 createWuXueGe _cusList",
-     {"createBoostDetailItem"},
-     "one of the three detail rows, but measured by all it draws (its 700-wide separator from 22 left of its origin) "
-     "it stands 22 right of the other two: in their 656 box its corner tag, \"in the row's top-right corner\", would "
-     "show 5.6 past the 654-wide list, which no row may"},
     {"assets.fabs.active.prayFortune.mainViewFabs createReedemView _scrollView1",
      {"createChangeItem2"},
      "the small redeem card, hung from its top centre, beside the large card"},

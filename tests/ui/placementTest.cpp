@@ -406,6 +406,22 @@ struct AwaitingItsBox {
 };
 constexpr std::array<AwaitingItsBox, 0> kRowsAwaitingTheirBox{};
 
+/// First rows whose design draws a part past their list, where the list cuts it: "module factory" and why. A row that
+/// shows within its list is named, so that it leaves the table.
+struct PastByDesign {
+  std::string_view row;
+  std::string_view why;
+};
+constexpr PastByDesign kRowsPastTheirListByDesign[] = {
+    {"assets.fabs.active.QNWulinBattleView.QNWulinBattleFabs2 createBoostDetailItem",
+     "a detail row 656 wide from the 2 of the left padding of a 654-wide list, its corner tag 1.6 past its corner"},
+};
+
+bool isPastByDesign(const catalog::Entry& entry) {
+  const std::string name = std::string(entry.module) + " " + std::string(entry.factory);
+  return std::ranges::any_of(kRowsPastTheirListByDesign, [&](const PastByDesign& past) { return past.row == name; });
+}
+
 bool isAwaitingItsBox(const catalog::Entry& entry, Seen seen) {
   const std::string name = std::string(entry.module) + " " + std::string(entry.factory);
   return std::ranges::any_of(kRowsAwaitingTheirBox, [&](const AwaitingItsBox& awaiting) {
@@ -953,6 +969,14 @@ TEST(Placement, APieceIntoAListShowsWithinTheList) {
         ++count;
         faults.append("  ").append(entry.module).append(" ").append(entry.factory);
         faults.append(" shows within its list: take it from kRowsAwaitingTheirBox\n");
+      }
+      if (isPastByDesign(entry)) {
+        if (pastTheSides(isAwaiting).empty()) {
+          ++count;
+          faults.append("  ").append(entry.module).append(" ").append(entry.factory);
+          faults.append(" shows within its list: take it from kRowsPastTheirListByDesign\n");
+        }
+        continue;
       }
       if (std::string past = pastTheSides(isAwaiting); !past.empty()) {
         ++count;

@@ -106,9 +106,9 @@ FABS_MODULE(createLeaderShareView, createLeaderSharePanel, createLeaderSeeShareV
 // from its origin", its top-left corner.
 // "Art holder and name at about (52, 16) from its origin": its design gives it no width.
 FABS_PLACE(in("createLeaderSharePanel", "_cusList").origin(0, 0), createItemEntry);
-// The share viewer, a card holder with its "close button at the corner of a 603 by 1132 card" about its origin, at the
-// canvas's middle.
-FABS_PLACE(at(375, 667), createLeaderSeeShareView);
+// The share viewer, "a card with only a close button at its corner": a card holder with its "close button at the
+// corner of a 603 by 1132 card", "on the upper right corner of a card centred on the holder", a popup about its origin.
+FABS_PLACE(popup, createLeaderSeeShareView);
 // The share card's 603 by 1132 frame is centred on its origin.
 FABS_PLACE(popup, createLeaderSharePanel);
 // A card in the 1166-high popup frame, which hangs from its origin.

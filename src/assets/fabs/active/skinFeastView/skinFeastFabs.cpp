@@ -106,9 +106,9 @@ Prefab createPropItem() {
 FABS_MODULE(createMainView, createPropItem);
 // The feast page, a screen with a theme area at the top and a panel that the controller moves.
 FABS_PLACE(screen, createMainView);
-// The strip's "cells are the feast's `createPropItem` trees", "the flash sale's skin cell" laid out "around the cell's
-// centre"; no size is given for a cell.
-// The feast's skin cell is the flash sale's, "laid out around its centre", in a strip with "no `itemWidth`": its frame,
-// 129 wide around the origin, is the cell's width.
+// The strip's "cells are the feast's `createPropItem` trees": "the flash sale's skin cell ... with these differences",
+// which is built "around the cell's centre, in drawing order". The strip has "no `itemWidth`" and the cell "has no cell
+// frame", so no size is given for it; its widest part, the current-cell frame "stretched to 129 by 129" around the
+// origin, gives the cell's width, which the strip "draws ... 17 closer than their own width".
 FABS_PLACE(in("createMainView", "g_Mid/_cl_skinlist").box(129, 0, 64.5, 0), createPropItem);
 }  // namespace assets::fabs::active::skinFeastView::skinFeastFabs

@@ -322,8 +322,9 @@ FABS_PLACE(screen, createDefenseView, createVisitMsgView);
 FABS_PLACE(row.origin(0, 0), createPlayerItem);
 // The city screen, "full screen, root at the design canvas's origin".
 FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createCityView);
-// A defend row laid out from its top-left corner, about 142 high, for the 655-wide list.
-FABS_PLACE(in("createVisitMsgView", "_cl_view").box(655, 142), createDefendItem);
+// A defend row "laid out from its top-left corner, about 142 high, for the 655-wide list", whose "`leftPadding` 6"
+// leaves it 649 of room: the row is that wide, so the list centres it in the room, not 6 past the list's right edge.
+FABS_PLACE(in("createVisitMsgView", "_cl_view").box(649, 142), createDefendItem);
 // Each drop-down holds its panel "anchored at its top-left corner on the group's origin; then the empty group `gItem`"
 // for its plates, each "one plate, anchored at its left middle on the row's origin", 105 x 45 for a camp and 270 x 61
 // for a player, as wide as its panel; no point of `gItem` is given.
@@ -332,6 +333,6 @@ FABS_PLACE(in("createVisitMsgView", "_g_search/_g_userScroll/gItem"), createUser
 // A servant row laid out from its top-left corner, about 203 high.
 // Its design gives it no width.
 FABS_PLACE(in("createJZServantChooseView", "_cl_servant").box(0, 203), createJZServantChooseItem);
-// An enemy row laid out from its top-left corner, about 135 high, for the same 655-wide list.
-FABS_PLACE(in("createVisitMsgView", "_cl_view").box(655, 135), createEnemyItem);
+// An enemy row laid out from its top-left corner, about 135 high, for the same list: 649 wide, as the defend row.
+FABS_PLACE(in("createVisitMsgView", "_cl_view").box(649, 135), createEnemyItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs2

@@ -48,7 +48,7 @@ Prefab createMainView() {
   return root;
 }
 
-/// A servant tells where to find the pack again; for an origin at the screen's centre.
+/// A servant tells where to find the pack again, about its origin.
 Prefab createTalkView() {
   constexpr std::string_view kTalk = "大人可在【限时特惠】活动中再次查看该礼包，礼包将在06:00:00后永久消失";
   Prefab root;
@@ -66,7 +66,8 @@ Prefab createTalkView() {
 FABS_MODULE(createMainView, createTalkView);
 // The offer panel's top edge stands 326.4 above its origin and its 596 height reaches below it: about its origin.
 FABS_PLACE(popup, createMainView);
-// The talk view, "a servant speaking from a talk box", laid out about its origin on the centre line, at the canvas's
-// middle.
-FABS_PLACE(at(375, 667), createTalkView);
+// The talk view, "a servant speaking from a talk box": the servant "left of the centre line" and the box "centred
+// 433.01 below the root's origin", laid out about its origin, which stands at the screen's middle on any screen.
+FABS_PLACE(popup.offCentre("the servant's full-length figure stands from 160 below the origin, over the box"),
+           createTalkView);
 }  // namespace assets::fabs::active::triggerGiftView::MainViewFabs

@@ -151,7 +151,9 @@ void addPrice(Handle root) {
   price.insertWithTag("_btnBuy", common::newBtn_yellow::createBtn()).at(-140, 108);
   price.insertWithTag("_txtPreTip", newText({.color = color::warning})).at(0, 50);
   price.insertWithTag("_btnCancel", common::newBtn_red::createBtn()).at(140, 108);
-  price.insertWithTag("_txtBuyTip", newText({.size = 22, .color = color::name})).at(362.5, 200, Right);
+  // The "note at the bottom right", at x 362.5, on the backdrop's foot: 415 below the origin, between the buttons and
+  // the backdrop's bottom edge 435.6 below it.
+  price.insertWithTag("_txtBuyTip", newText({.size = 22, .color = color::name})).at(362.5, 160, Right);
 }
 
 /// Buying a chapter's secret history, about its origin.

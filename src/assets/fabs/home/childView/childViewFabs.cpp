@@ -191,7 +191,8 @@ FABS_PLACE(row, createTreePrayAdd);
 FABS_PLACE(row.box(0, 225.8691, 0, 112.93455), createMarriageItem2, createMarriageItem);
 // "A record row laid out from its top left", its background "675 wide".
 FABS_PLACE(in("createMarryRecord", "_cusListView").box(675, 0), createRecordItem);
-// A candidate row 668 by 205 whose origin is its top-left corner.
+// "A candidate row 668 by 205 whose origin is its top-left corner", "668 wide, the list's width", in a list whose
+// "`leftPadding` 12" sets it 12 right of the list's centre, as those numbers do.
 FABS_PLACE(in("createMarryChooseList", "_cusListView").box(668, 205), createMarryChooseItem);
 // A child card 307 by 420, laid out from its top left.
 FABS_PLACE(in("createMarryChildSelect", "_cusListView").box(307, 420), createMarryChildSelectItem);

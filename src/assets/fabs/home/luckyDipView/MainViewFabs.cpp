@@ -128,7 +128,8 @@ FABS_PLACE(in("createMainView", "_gMiddle/_cusList").box(750, 620, 375, 310), cr
 // The pass popup is centred near its origin, its 426-high frame set 201 above it; the info panel is measured from its
 // centre.
 FABS_PLACE(popup, createPassView, createInfoView);
-// The award page about its origin, its text box "on the centre line, 528.3912 below the centre", at the canvas's
-// middle.
-FABS_PLACE(at(375, 667), createAwardView);
+// The award view, "the two slots of `createPageView` at other places", "one bag page, measured from its centre", "then
+// a text box near the bottom ... on the centre line, 528.3912 below the centre": about its origin, a popup.
+FABS_PLACE(popup.offCentre("the page's slots and its text box all lie below the centre it is measured from"),
+           createAwardView);
 }  // namespace assets::fabs::home::luckyDipView::MainViewFabs

@@ -86,7 +86,7 @@ FABS_PLACE(centred, createWuXueGe);
 // x 206").
 FABS_PLACE(in("createWuXueGe", "_cusList").box(656, 200), createEquipDetailItem);
 FABS_PLACE(in("createWuXueGe", "_cusList").box(656, 206), createGongFaDetailItem);
-// "The boost detail row, 170 high", from its top edge; its hidden touch area is 656 wide, but its corner tag "lies in
-// the row's top-right corner" at x 657.6, so the list measures its width by what it shows.
-FABS_PLACE(in("createWuXueGe", "_cusList").box(0, 170), createBoostDetailItem);
+// "The boost detail row, 170 high": "the three detail rows share one layout. A row is 656 wide and its origin is its
+// top-left corner", so it stands where the other two do, its corner tag "in the row's top-right corner".
+FABS_PLACE(in("createWuXueGe", "_cusList").box(656, 170), createBoostDetailItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -123,6 +123,7 @@ FABS_PLACE(in("createClueView", "_cl_list").box(689, 148), createClueItem);
 // A closed-case row, 689.9813 by 145.7011 (its panel), its origin at its top-left corner.
 FABS_PLACE(in("createEndCaseView", "_cl_list").box(689.9813, 145.7011), createEndCaseItem);
 // "`_g_keyword` of a clue row for the lines of `createKeyItem` (a 640-wide text on the 667-wide bar)", the group "2.71
-// below the bar's top"; no point of it is given.
-FABS_PLACE(in("createClueItem", "_g_keyword"), createKeyItem);
+// below the bar's top" of a bar "667 × 46.0758" that takes one line: the line, "centred on the origin", stands on the
+// bar's middle, 23.0379 below its top.
+FABS_PLACE(in("createClueItem", "_g_keyword").at(0, 20.3279), createKeyItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -156,7 +156,8 @@ FABS_PLACE(screen, createAvEnterView, createAvDetailView, createAvUnlockView);
 // The controller "fills `_cl_list` with `createAvItem` rows, one per character"; "every element of the row lies in the
 // touch group `_g_touch` at (375, 130)", measured from the row's top-left corner.
 // A character row from its top-left corner, its figure's container centred at x 375, the middle of the 750-wide list: a
-// row of the list's width.
+// row of the list's width. From the list's "`leftPadding` 28" it stands 28 right of the list's centre, as those
+// numbers put it; its veil, 693 wide, still ends inside the list.
 FABS_PLACE(in("createAvEnterView", "_cl_list").box(750, 0).origin(0, 0), createAvItem);
 // "The bar's origin is the point of the holder that takes it, the bottom centre of the screen on all three host
 // screens; everything in it lies above that point."

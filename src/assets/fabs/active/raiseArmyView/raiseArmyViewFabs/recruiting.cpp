@@ -55,7 +55,12 @@ Prefab createCommanderView() {
 Prefab createDownView_1() {
   Prefab root;
   root.insertWithTag("img_135", newImage("assets/image/scene2/raiseArmy/recruitArmy/imgBg1.jpg")).sized(750, 1624);
-  // The panel hangs from the screen's middle, so what lies under the list has half of the extra height to make up.
+  // The design puts the rule lines "648 units below the origin" and "623 units below the origin" and the one-key
+  // button "`layout.getRelativeOffsetY(544.9431)` below the origin". This departs from those numbers: the origin is the
+  // screen's middle, which a taller screen already moves down by half its extra height, so the design's formula would
+  // put the button 23 below a 1624 screen's bottom and leave the fixed rule lines inside the list's lower part. The
+  // rule lines, their bullets and the button go through `getRelativeOffsetMiddleY` instead, which keeps each as far
+  // from the bottom edge as on the 1334 canvas.
   root.insertWithTag("_rtxtMsg2", newRule("玩家消耗军饷招募将领，可获得军力，获得将按照军力排名"))
       .at(-170, getRelativeOffsetMiddleY(648), Left);
   root.insertWithTag("_imgTip2", newBullet()).at(-183, getRelativeOffsetMiddleY(648));
@@ -208,7 +213,8 @@ FABS_PLACE(popup.larger("the result list grows with the screen from a fixed plac
            createArmyAwardAll);
 FABS_PLACE(popup, createArmyAward);
 // The mission and recruit panels are "built around its origin, which the commander screen places at the screen's
-// middle", in its `_gDown`.
+// middle", in its `_gDown`. The mission panel's button and rule lines keep to the bottom edge, where the design's
+// numbers would not: the factory says why.
 FABS_PLACE(in("createCommanderView", "_gDown"), createDownView_1);
 FABS_PLACE(in("createCommanderView", "_gDown")
                .larger("the bottom strip hangs 681 below the centre, 14 past a 1334 screen's bottom"),

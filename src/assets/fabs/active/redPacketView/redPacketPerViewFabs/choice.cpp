@@ -79,9 +79,9 @@ FABS_MODULE(createPlotView, createChoosePacketView, createChoosePacketItem, crea
 // The story and packet-choice screens, on full-screen backgrounds "centred at (375, 0.5 × `_H`)", in screen
 // coordinates.
 FABS_PLACE(screen, createPlotView, createChoosePacketView);
-// "The server packet-choice panel, placed by the controller; positions are relative to its origin", shown at the middle
-// of the design canvas.
-FABS_PLACE(at(375, 667), createChoosePacketAreaView);
+// "The server packet-choice panel, placed by the controller; positions are relative to its origin", its figure above
+// the origin and its packets below it, "without a background": shown at the middle of the screen, on any screen.
+FABS_PLACE(popup, createChoosePacketAreaView);
 // "A packet card for that screen" and "a packet card for that panel": "the slot groups of `_gPacket` ... place two
 // packets side by side and a third lower between them", `g1` at (−250, −200); each is shown in the first slot.
 FABS_PLACE(in("createChoosePacketView", "_gPacket/g1").at(0, 0), createChoosePacketItem);

@@ -137,15 +137,16 @@ FABS_MODULE(createLeaveMsgView, createLeaveMsgItem, createLeaveUpdateView, creat
             createEnterEffectView);
 // The entering stage, "laid out on the 750 by 1334 canvas".
 FABS_PLACE(screen, createEnterEffectView);
-// The notices are full-width banners or panels laid out around their origin, the screen's middle.
+// "Notices, each a full-width banner or a panel laid out around its origin", among them "`createLeaveUpdateView`, the
+// leave-upgrade notice on the same panel art" as the leave-message view: popups, the origin at the screen's middle.
 FABS_PLACE(popup, createLeaveMsgView, createUpdateView, createRewardAreaView, createHistoryRedPacketView,
            createChatView);
+FABS_PLACE(popup.offCentre("its panel art hangs from 230 above the origin, its texts are empty until the controller "
+                           "writes them"),
+           createLeaveUpdateView);
 // Stages of empty groups at the origin, where the controller puts the packet's art: the player sees the packet at the
 // screen's middle.
 FABS_PLACE(popup, createOpenPacketView, createUpdatePacketView);
-// The leave-upgrade notice, "a panel laid out around its origin", its art "anchored at its top centre 230 above the
-// origin", at the canvas's middle.
-FABS_PLACE(at(375, 667), createLeaveUpdateView);
 // `_gText`, "empty, 25 below the origin: the message lines", each "one message line: `_rTxtTip1`, a 24-point rich
 // text, empty, anchored at its top edge"; where a line stands in the group is not given.
 FABS_PLACE(in("createLeaveMsgView", "_gText"), createLeaveMsgItem);

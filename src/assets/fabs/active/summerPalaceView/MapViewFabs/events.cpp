@@ -40,6 +40,10 @@ void addFightButtons(Handle root) {
   root.insertWithTag("_btnMark", newTintButton("assets/newImage/scene/summerPalace/button/btn1.png"))
       .at(-290, getRelativeOffsetY(445.6864));
   addActionButton(root, "assets/newImage/scene/summerPalace/button/btn14.png");
+  // The design gives `_gPlayer` no number, only "the empty group `_gPlayer` at the bottom", below the buttons, and
+  // says "the rest of the panel keeps its distance from the top edge". This departs from the second: kept fixed, the
+  // group would stand above the buttons on a tall screen (at 1234 where the action button stands at 1451 on a 1624
+  // screen), so it keeps to the bottom edge with them, 100 above it.
   root.insertWithTag("_gPlayer", newGroup()).at(0, getRelativeOffsetY(600));
 }
 
@@ -135,7 +139,8 @@ Prefab createRandomEventView() {
 FABS_MODULE(createMonsterEventView, createPlayerEventView, createBoxEventView, createRmbEventView,
             createRandomEventView);
 // "The event area; the controller inserts the current event panel", the area "a fixed point in the middle of the
-// screen, (375, 634)".
+// screen, (375, 634)". The monster's and player's `_gPlayer` keeps to the bottom edge with the buttons, where the
+// design would keep it fixed: `addFightButtons` says why.
 FABS_PLACE(in("createPalaceView", "_gEvent").at(0, 0), createMonsterEventView, createPlayerEventView,
            createBoxEventView, createRmbEventView, createRandomEventView);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

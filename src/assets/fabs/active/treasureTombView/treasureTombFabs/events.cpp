@@ -179,7 +179,8 @@ FABS_PLACE(in("createEventView", "_g_select/_g_btn"), createEventBtn);
 // `g1` at "(186.4201, 931.3456)" at the left of the upper row.
 FABS_PLACE(in("createEventView", "_g_prop/_g_skill/g1"), createEventSkillBtn);
 // "One visit row, 655 wide: a touch area ... 655 by 150 with its top-left corner at the row's origin", for the list
-// of "the visit rows".
+// of "the visit rows", as wide as the row; the list's left padding of 6 puts it 6 right of the list's centre, as those
+// numbers do, its texts and separator inside the list.
 FABS_PLACE(in("createVisitView", "_cl_cusListView").box(655, 0).origin(0, 0), createVisitItem);
 // "One head in a head list", for "the enemy's heads, on the top panel", "empty; y 179" at the panel's left end; no
 // point is given for the first head, which is built around its centre: it stands with its centre 75 in from the left

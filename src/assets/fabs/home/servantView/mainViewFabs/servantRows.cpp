@@ -139,7 +139,7 @@ FABS_PLACE(row.box(750, 357, 375, 0), createBelongingsList);
 FABS_PLACE(row.origin(0, 0), createservantItem1);
 // The servant row, built from its top-left corner.
 FABS_PLACE(row.origin(0, 0), createservantItem);
-// A belongings item of `_belongCusList`, built from its top-left corner; shown alone, as the one-line list,
-// whose items overlap by 30, would put it past the left edge.
-FABS_PLACE(row.origin(0, 0), createBelongingsItem);
+// "The controller fills `_belongCusList` with items from `createBelongingsItem`": one belongings item, "built from
+// its top-left corner, its parts centred on one vertical line", x 105, so 210 wide.
+FABS_PLACE(in("createBelongingsList", "_belongCusList").box(210, 0).origin(0, 0), createBelongingsItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
