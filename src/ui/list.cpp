@@ -66,7 +66,6 @@ void List::scrollToRow(std::size_t index) {
   scrollToStart();  // an offset asked for before, or a fling, gives way
   keptToRow_ = index;
   if (isMeasured_) keepToRow();
-  keptToRowAt_ = scrollOffset(arrangement().axis);
 }
 
 double List::lineStartOf(std::size_t row) const {
@@ -101,10 +100,8 @@ bool List::keepToRow() {
 }
 
 void List::update(float seconds) {
-  // Kept to a row till something else scrolls it: a drag, the wheel, `scrollTo`. What the list itself moves, as rows
-  // before the view measure otherwise, it moves along.
-  const Axis axis = keptToRow_ ? arrangement().axis : kY;
-  if (keptToRow_ && scrollOffset(axis) != keptToRowAt_) keptToRow_.reset();
+  // Kept to a row till something else scrolls it (`scrolledFromOutside`). What the list itself moves, as rows before
+  // the view measure otherwise, it moves along.
   WeakRef self(this);
   if (isVirtual()) {
     slideRows(seconds);
@@ -115,7 +112,6 @@ void List::update(float seconds) {
       if (self) noteRest();
     }
   }
-  if (self && keptToRow_) keptToRowAt_ = scrollOffset(axis);
 }
 
 void List::slideRows(float seconds) {

@@ -86,6 +86,8 @@ class List : public display::ScrollView {
   std::span<const display::Owned> drawnChildren() const override;
   void childrenChanged() override { rowsChanged_ = true, isMeasured_ = false; }
   bool isContentMeasured() const override { return isMeasured_; }
+  /// `scrollTo`, a drag or the wheel ends a `scrollToRow`, wherever it leaves the offset.
+  void scrolledFromOutside() override { keptToRow_.reset(); }
 
  private:
   /// The run of lines that exist. Those before and after it count as `pitch` each.
@@ -190,9 +192,8 @@ class List : public display::ScrollView {
     std::uint32_t placing = 0;
   };
   std::unique_ptr<Kept> kept_;
-  /// The row asked for by `scrollToRow`, and the offset that the list last stood at for it.
+  /// The row asked for by `scrollToRow`, till something else scrolls the list.
   std::optional<std::size_t> keptToRow_;
-  double keptToRowAt_ = 0;
   /// Whether rows were inserted or taken out since they were all measured.
   bool rowsChanged_ = true;
   /// Whether the content's length is known: the rows have been measured since they were last set, asked for again,

@@ -1,6 +1,7 @@
 // A list's rows as a controller sets them: makers and fillers that throw, and a scroll asked for as they are set.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -454,6 +455,65 @@ TEST(AListOpenedAtARow, ShowsItFromItsFirstFrameAndStaysThereTillDragged) {
         EXPECT_NEAR(list.scrollOffset(axis), std::clamp(dragged, 0.0, list.scrollRange(axis)), 1)
             << "taken back to the row after a drag";
       }
+    }
+  }
+}
+
+// A list held at a row with `scrollToRow` is let go by a scroll that leaves it where it stands, virtual or not: the
+// hold used to notice only an offset that had changed. Opened at row 50 and told `scrollTo(kY, 0)` before its first
+// frame, a list used to open at the row; held at its last row, at its end, and then scrolled by `scrollTo`, the
+// finger or the wheel to its end, it used to follow the row as a server's next page came, where it now stays put.
+TEST(AListOpenedAtARow, IsLetGoByAScrollThatLeavesItWhereItIs) {
+  constexpr std::string_view kTrade = "assets.fabs.active.tradeView.tradeViewFabs",
+                             kSect = "assets.fabs.active.sectBattleView.sectInviteFabs";
+  const Ranks::Screen screens[] = {
+      {"the trade rank", kTrade, "createRankPersonal", "_tableView", "createPersonalItem", {375, 667}, true},
+      {"the sect rank, all made", kSect, "createSingleRankView", "_list", "createSingleRankItem", {375, 667}, false},
+  };
+  for (const Ranks::Screen& screen : screens) {
+    SCOPED_TRACE(screen.what);
+    {
+      Ranks ranks(screen);
+      ranks.setRows();
+      ranks.list->scrollToRow(50);
+      ranks.list->scrollTo(kY, 0);
+      ranks.frames(1);
+      EXPECT_EQ(ranks.list->scrollOffset(kY), 0);
+      ASSERT_FALSE(ranks.shown().empty());
+      EXPECT_EQ(ranks.shown().front(), 0);
+    }
+    const struct {
+      const char* what;
+      std::function<void(Ranks&)> scroll;
+    } scrolls[] = {
+        {"nothing", [](Ranks&) {}},
+        {"scrollTo its end", [](Ranks& ranks) { ranks.list->scrollTo(kY, ranks.list->scrollRange(kY)); }},
+        {"a drag towards its end",
+         [](Ranks& ranks) {
+           const Vec at = toStage(*ranks.list)(ranks.list->box().centre());
+           ranks.stage.touch(Touch::began, at);
+           for (float by : {-20.0F, -40.0F}) ranks.stage.touch(Touch::moved, at + Vec{0, by});
+           ranks.stage.touch(Touch::cancelled, at + Vec{0, -40});
+         }},
+        {"the wheel down",
+         [](Ranks& ranks) { ranks.stage.wheel(toStage(*ranks.list)(ranks.list->box().centre()), kY, 80); }},
+    };
+    for (const auto& [what, scroll] : scrolls) {
+      SCOPED_TRACE(what);
+      Ranks ranks(screen);
+      ranks.list->isBounceEnabled = false;
+      ranks.setRows();
+      ranks.list->scrollToRow(Ranks::kRows - 1);
+      ranks.frames(1);
+      const double end = ranks.list->scrollRange(kY);
+      ASSERT_EQ(ranks.list->scrollOffset(kY), end);
+      scroll(ranks);
+      ranks.frames(1);
+      ASSERT_EQ(ranks.list->scrollOffset(kY), end) << "the scroll moved it";
+      ranks.list->setRowCount(2 * Ranks::kRows);  // the next page
+      ranks.frames(2);
+      const double rowAtTheTop = (Ranks::kRows - 1) * ranks.list->rowPitch();
+      EXPECT_EQ(ranks.list->scrollOffset(kY), std::string_view(what) == "nothing" ? rowAtTheTop : end);
     }
   }
 }
