@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,10 @@ struct RowSource {
   std::function<Prefab(std::size_t index)> make;
   /// Puts an index's values into a row. With it, rows that leave the view are used again; without it they are freed.
   std::function<void(PrefabRoot& row, std::size_t index)> fill;
+  /// Where `make` builds rows of several factories: which kind of row an index takes, a number of the controller's
+  /// choosing, alike for the indices whose rows `make` builds alike. A row is filled again only for an index of the
+  /// kind that it was made for. Without it, every row is of one kind.
+  std::function<std::size_t(std::size_t index)> kindOf;
 };
 
 /// A scroll view that arranges its children as rows. They are inserted one by one, or come from a RowSource, which a
@@ -99,9 +104,12 @@ class List : public display::ScrollView {
     double start = 0;  ///< of the first line
     bool isStale = true;
     std::size_t madeBeforeAThrow = 0;  ///< the rows that a list that is not virtual made before one failed
-    /// Rows kept aside (Group::keepAside): those to use again, and those being made or filled, which the list lets go
-    /// of should it be freed meanwhile.
-    std::vector<Owned> spare, filling;
+    /// Rows kept aside (Group::keepAside): those to use again, by their kind, and those being made or filled, which
+    /// the list lets go of should it be freed meanwhile.
+    std::map<std::size_t, std::vector<Owned>> spare;
+    std::vector<Owned> filling;
+    /// The kind that each row alive was made for, where the source tells kinds apart.
+    std::map<const display::Object*, std::size_t> kinds;
 
     std::size_t lineCount() const { return (source.count + perLine - 1) / perLine; }
   };
