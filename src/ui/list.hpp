@@ -57,8 +57,8 @@ class List : public display::ScrollView {
   /// Scrolls so that the line of row `index` shows where the first line shows at the start, or to the end if that
   /// lies beyond, whatever the rows measure: at once where they are measured, else in the frame that measures them, as
   /// a list opened at a row as it is given its rows is. It stays there as rows are measured again, until something else
-  /// scrolls the list (a drag, the wheel, `scrollTo`, `setRows`). For a list given its rows by `setRows`, or one that
-  /// is not virtual.
+  /// scrolls the list, wherever that leaves it (a drag, the wheel, `scrollTo`, `setRows`). For a list given its rows by
+  /// `setRows`, or one that is not virtual.
   void scrollToRow(std::size_t index);
 
   display::Vec childOrigin() const override;

@@ -554,7 +554,7 @@ struct Shop {
 // it is filled again after the data changed the kinds, and as the count grows and shrinks. Rows are still used again.
 // Rows that left the view used to be filled for any index, a gift row for a card's index.
 TEST(ARowOfSeveralFactories, IsFilledOnlyForAnIndexOfItsOwnFactory) {
-  constexpr std::string_view kShop = Shop::kShop;
+  static constexpr std::string_view kShop = Shop::kShop;
   for (const bool isVirtual : {true, false}) {
     SCOPED_TRACE(isVirtual ? "virtual" : "all made");
     Shop shop(isVirtual);

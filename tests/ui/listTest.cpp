@@ -1007,7 +1007,7 @@ class CorruptArt : public Resources {
 // shows its rows laid out again in the next frame, as a list made then does, virtual or not: the picture no longer sets
 // the row's length, the plate of 50 does.
 TEST(ListsAtRest, LayTheirRowsOutAgainOnceAPictureTurnsIntoAStandIn) {
-  constexpr std::string_view kPath = "assets/newImage/scene/shop/bg/bg9.png";
+  static constexpr std::string_view kPath = "assets/newImage/scene/shop/bg/bg9.png";
   CapturedLog log;
   for (const bool isVirtual : {true, false}) {
     SCOPED_TRACE(isVirtual ? "virtual" : "all made");
