@@ -475,6 +475,7 @@ void ScrollView::scrollTo(Axis axis, double offset) {
   isAsked_[axis] = scrolls(axis) && !isContentMeasured();
   scrollAxis(axis) = {std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis))};
   noteWrite(this);
+  scrolledFromOutside();
 }
 
 bool ScrollView::takeAskedOffsets() {
@@ -511,6 +512,7 @@ void ScrollView::drag(Vec by) {
     if (scrolls(axis)) scrollAxis(axis).drag(-by[axis], limits(axis));
   }
   noteWrite(this);
+  scrolledFromOutside();
 }
 
 void ScrollView::letGoWhereItIs() {

@@ -161,6 +161,9 @@ class ScrollView : public Group {
   bool takeAskedOffsets();
   /// Stands still at the start along both axes, forgetting any offset asked for.
   void scrollToStart();
+  /// Told after `scrollTo` or `drag` has taken an offset, moved or not: a controller, the finger or the wheel scrolled
+  /// the view.
+  virtual void scrolledFromOutside() {}
   /// Takes an offset that lies past where the content now ends, as fewer rows than before leave it, as far as a frame
   /// that lets no time pass takes it: within the range, or as far past it as the view bounces. So the frame in which
   /// the content was measured anew shows what the next one does.

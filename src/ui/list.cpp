@@ -38,7 +38,9 @@ List::~List() {
 }
 
 void List::letGoOfRows(Window& window) {
-  for (const Owned& row : window.spare) letGoOf(*row);
+  for (const auto& [kind, rows] : window.spare) {
+    for (const Owned& row : rows) letGoOf(*row);
+  }
   for (const Owned& row : window.filling) {
     if (row) letGoOf(*row);
   }
@@ -66,7 +68,6 @@ void List::scrollToRow(std::size_t index) {
   scrollToStart();  // an offset asked for before, or a fling, gives way
   keptToRow_ = index;
   if (isMeasured_) keepToRow();
-  keptToRowAt_ = scrollOffset(arrangement().axis);
 }
 
 double List::lineStartOf(std::size_t row) const {
@@ -101,10 +102,8 @@ bool List::keepToRow() {
 }
 
 void List::update(float seconds) {
-  // Kept to a row till something else scrolls it: a drag, the wheel, `scrollTo`. What the list itself moves, as rows
-  // before the view measure otherwise, it moves along.
-  const Axis axis = keptToRow_ ? arrangement().axis : kY;
-  if (keptToRow_ && scrollOffset(axis) != keptToRowAt_) keptToRow_.reset();
+  // Kept to a row till something else scrolls it (`scrolledFromOutside`). What the list itself moves, as rows before
+  // the view measure otherwise, it moves along.
   WeakRef self(this);
   if (isVirtual()) {
     slideRows(seconds);
@@ -115,7 +114,6 @@ void List::update(float seconds) {
       if (self) noteRest();
     }
   }
-  if (self && keptToRow_) keptToRowAt_ = scrollOffset(axis);
 }
 
 void List::slideRows(float seconds) {
@@ -376,33 +374,52 @@ bool List::addRows(std::size_t first, std::size_t count) {
     std::size_t from;
     ~Dropped() { rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end()); }
   } dropped{filling, filling.size()};
+  // The kinds of the rows being made or filled, where the source tells kinds apart.
+  std::vector<std::size_t> kinds;
   for (std::size_t index = first; index < first + count; ++index) {
-    if (window->spare.empty()) {
+    const std::size_t kind = window->source.kindOf ? window->source.kindOf(index) : 0;
+    if (!isIntact()) return false;
+    std::vector<Owned>& spare = window->spare[kind];
+    if (spare.empty()) {
       Owned made = window->source.make(index).release();
       if (!isIntact()) return false;
       keepAside(*made);
-      window->spare.push_back(std::move(made));
+      spare.push_back(std::move(made));
     }
-    Object& row = *filling.emplace_back(std::move(window->spare.back()));
-    window->spare.pop_back();
+    Object& row = *filling.emplace_back(std::move(spare.back()));
+    spare.pop_back();
+    kinds.push_back(kind);
     if (isIntact() && window->source.fill) window->source.fill(row.as<PrefabRoot>(), index);
     if (isIntact()) row.update(0);
     if (!isIntact()) return false;
   }
-  for (std::size_t row = dropped.from; row < filling.size(); ++row) insertWithTag("row", std::move(filling[row]));
+  for (std::size_t row = dropped.from; row < filling.size(); ++row) {
+    if (window->source.kindOf) window->kinds[filling[row].get()] = kinds[row - dropped.from];
+    insertWithTag("row", std::move(filling[row]));
+  }
   window->rowsAlive += count;
   return true;
 }
 
 void List::retire(std::size_t first, std::size_t count) {
   // The last row goes to the spares first, so that the first is the next used again.
+  // A row whose kind isn't known, as one that the controller inserted, is freed.
+  Window& window = *window_;
   std::vector<Owned> rows = takeChildren(first, count);
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    if (!window_->source.fill || (*row)->tag() != "row") continue;
+    if (!window.source.fill || (*row)->tag() != "row") continue;
+    std::size_t kind = 0;
+    if (window.source.kindOf) {
+      auto found = window.kinds.find(row->get());
+      if (found == window.kinds.end()) continue;
+      kind = found->second;
+      window.kinds.erase(found);
+    }
     keepAside(**row);
-    window_->spare.push_back(std::move(*row));
+    window.spare[kind].push_back(std::move(*row));
   }
-  window_->rowsAlive = children().size();
+  window.rowsAlive = children().size();
+  if (children().empty()) window.kinds.clear();  // of rows freed meanwhile
 }
 
 bool List::makeAllRows() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,10 @@ struct RowSource {
   std::function<Prefab(std::size_t index)> make;
   /// Puts an index's values into a row. With it, rows that leave the view are used again; without it they are freed.
   std::function<void(PrefabRoot& row, std::size_t index)> fill;
+  /// Where `make` builds rows of several factories: which kind of row an index takes, a number of the controller's
+  /// choosing, alike for the indices whose rows `make` builds alike. A row is filled again only for an index of the
+  /// kind that it was made for. Without it, every row is of one kind.
+  std::function<std::size_t(std::size_t index)> kindOf;
 };
 
 /// A scroll view that arranges its children as rows. They are inserted one by one, or come from a RowSource, which a
@@ -52,8 +57,8 @@ class List : public display::ScrollView {
   /// Scrolls so that the line of row `index` shows where the first line shows at the start, or to the end if that
   /// lies beyond, whatever the rows measure: at once where they are measured, else in the frame that measures them, as
   /// a list opened at a row as it is given its rows is. It stays there as rows are measured again, until something else
-  /// scrolls the list (a drag, the wheel, `scrollTo`, `setRows`). For a list given its rows by `setRows`, or one that
-  /// is not virtual.
+  /// scrolls the list, wherever that leaves it (a drag, the wheel, `scrollTo`, `setRows`). For a list given its rows by
+  /// `setRows`, or one that is not virtual.
   void scrollToRow(std::size_t index);
 
   display::Vec childOrigin() const override;
@@ -86,6 +91,8 @@ class List : public display::ScrollView {
   std::span<const display::Owned> drawnChildren() const override;
   void childrenChanged() override { rowsChanged_ = true, isMeasured_ = false; }
   bool isContentMeasured() const override { return isMeasured_; }
+  /// `scrollTo`, a drag or the wheel ends a `scrollToRow`, wherever it leaves the offset.
+  void scrolledFromOutside() override { keptToRow_.reset(); }
 
  private:
   /// The run of lines that exist. Those before and after it count as `pitch` each.
@@ -97,9 +104,12 @@ class List : public display::ScrollView {
     double start = 0;  ///< of the first line
     bool isStale = true;
     std::size_t madeBeforeAThrow = 0;  ///< the rows that a list that is not virtual made before one failed
-    /// Rows kept aside (Group::keepAside): those to use again, and those being made or filled, which the list lets go
-    /// of should it be freed meanwhile.
-    std::vector<Owned> spare, filling;
+    /// Rows kept aside (Group::keepAside): those to use again, by their kind, and those being made or filled, which
+    /// the list lets go of should it be freed meanwhile.
+    std::map<std::size_t, std::vector<Owned>> spare;
+    std::vector<Owned> filling;
+    /// The kind that each row alive was made for, where the source tells kinds apart.
+    std::map<const display::Object*, std::size_t> kinds;
 
     std::size_t lineCount() const { return (source.count + perLine - 1) / perLine; }
   };
@@ -190,9 +200,8 @@ class List : public display::ScrollView {
     std::uint32_t placing = 0;
   };
   std::unique_ptr<Kept> kept_;
-  /// The row asked for by `scrollToRow`, and the offset that the list last stood at for it.
+  /// The row asked for by `scrollToRow`, till something else scrolls the list.
   std::optional<std::size_t> keptToRow_;
-  double keptToRowAt_ = 0;
   /// Whether rows were inserted or taken out since they were all measured.
   bool rowsChanged_ = true;
   /// Whether the content's length is known: the rows have been measured since they were last set, asked for again,

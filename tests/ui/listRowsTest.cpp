@@ -1,6 +1,7 @@
 // A list's rows as a controller sets them: makers and fillers that throw, and a scroll asked for as they are set.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -455,6 +456,152 @@ TEST(AListOpenedAtARow, ShowsItFromItsFirstFrameAndStaysThereTillDragged) {
             << "taken back to the row after a drag";
       }
     }
+  }
+}
+
+// A list held at a row with `scrollToRow` is let go by a scroll that leaves it where it stands, virtual or not: the
+// hold used to notice only an offset that had changed. Opened at row 50 and told `scrollTo(kY, 0)` before its first
+// frame, a list used to open at the row; held at its last row, at its end, and then scrolled by `scrollTo`, the
+// finger or the wheel to its end, it used to follow the row as a server's next page came, where it now stays put.
+TEST(AListOpenedAtARow, IsLetGoByAScrollThatLeavesItWhereItIs) {
+  constexpr std::string_view kTrade = "assets.fabs.active.tradeView.tradeViewFabs",
+                             kSect = "assets.fabs.active.sectBattleView.sectInviteFabs";
+  const Ranks::Screen screens[] = {
+      {"the trade rank", kTrade, "createRankPersonal", "_tableView", "createPersonalItem", {375, 667}, true},
+      {"the sect rank, all made", kSect, "createSingleRankView", "_list", "createSingleRankItem", {375, 667}, false},
+  };
+  for (const Ranks::Screen& screen : screens) {
+    SCOPED_TRACE(screen.what);
+    {
+      Ranks ranks(screen);
+      ranks.setRows();
+      ranks.list->scrollToRow(50);
+      ranks.list->scrollTo(kY, 0);
+      ranks.frames(1);
+      EXPECT_EQ(ranks.list->scrollOffset(kY), 0);
+      ASSERT_FALSE(ranks.shown().empty());
+      EXPECT_EQ(ranks.shown().front(), 0);
+    }
+    const struct {
+      const char* what;
+      std::function<void(Ranks&)> scroll;
+    } scrolls[] = {
+        {"nothing", [](Ranks&) {}},
+        {"scrollTo its end", [](Ranks& ranks) { ranks.list->scrollTo(kY, ranks.list->scrollRange(kY)); }},
+        {"a drag towards its end",
+         [](Ranks& ranks) {
+           const Vec at = toStage(*ranks.list)(ranks.list->box().centre());
+           ranks.stage.touch(Touch::began, at);
+           for (float by : {-20.0F, -40.0F}) ranks.stage.touch(Touch::moved, at + Vec{0, by});
+           ranks.stage.touch(Touch::cancelled, at + Vec{0, -40});
+         }},
+        {"the wheel down",
+         [](Ranks& ranks) { ranks.stage.wheel(toStage(*ranks.list)(ranks.list->box().centre()), kY, 80); }},
+    };
+    for (const auto& [what, scroll] : scrolls) {
+      SCOPED_TRACE(what);
+      Ranks ranks(screen);
+      ranks.list->isBounceEnabled = false;
+      ranks.setRows();
+      ranks.list->scrollToRow(Ranks::kRows - 1);
+      ranks.frames(1);
+      const double end = ranks.list->scrollRange(kY);
+      ASSERT_EQ(ranks.list->scrollOffset(kY), end);
+      scroll(ranks);
+      ranks.frames(1);
+      ASSERT_EQ(ranks.list->scrollOffset(kY), end) << "the scroll moved it";
+      ranks.list->setRowCount(2 * Ranks::kRows);  // the next page
+      ranks.frames(2);
+      const double rowAtTheTop = (Ranks::kRows - 1) * ranks.list->rowPitch();
+      EXPECT_EQ(ranks.list->scrollOffset(kY), std::string_view(what) == "nothing" ? rowAtTheTop : end);
+    }
+  }
+}
+
+/// The shop, whose `_list` takes gift rows and gold gift cards.
+struct Shop {
+  static constexpr std::string_view kShop = "assets.fabs.home.shopView.shopViewFabs";
+
+  explicit Shop(bool isVirtual) {
+    ui::Prefab made = catalog::create(kShop, "createShopView");
+    list = &made.field<ui::CusList>("_list");
+    list->virtual_ = isVirtual;
+    std::move(made).insertInto(stage.root(), "shop");
+  }
+  void frames(int count) {
+    for (int each = 0; each < count; ++each) stage.frame(1 / 60.0F);
+  }
+  /// A finger over the list, `step` a frame for `steps` frames: lifted where it stands, or flung on.
+  void swipe(float step, int steps, bool flings) {
+    Vec at = toStage(*list)(list->box().centre());
+    stage.touch(Touch::began, at);
+    for (int each = 0; each < steps; ++each) {
+      at.y += step;
+      stage.touch(Touch::moved, at);
+      frames(1);
+    }
+    stage.touch(flings ? Touch::ended : Touch::cancelled, at);
+    for (int frame = 0; frame < 600 && list->isCoasting(); ++frame) frames(1);
+    frames(1);
+  }
+
+  Stage stage{{750, 1334}};
+  ui::CusList* list = nullptr;
+};
+
+// The shop's list, given gift rows and gold gift cards by index and the kind of row each index takes, hands its filler
+// only rows of the factory that its maker builds for the index, virtual or not: as a finger drags it and flings it, as
+// it is filled again after the data changed the kinds, and as the count grows and shrinks. Rows are still used again.
+// Rows that left the view used to be filled for any index, a gift row for a card's index.
+TEST(ARowOfSeveralFactories, IsFilledOnlyForAnIndexOfItsOwnFactory) {
+  static constexpr std::string_view kShop = Shop::kShop;
+  for (const bool isVirtual : {true, false}) {
+    SCOPED_TRACE(isVirtual ? "virtual" : "all made");
+    Shop shop(isVirtual);
+    ui::List& list = *shop.list;
+    std::vector<bool> cards;
+    auto deal = [&cards](std::size_t count, std::size_t seed) {
+      cards.resize(count);
+      for (std::size_t index = 0; index < count; ++index) cards[index] = (index * 7 + seed) % 5 < 2;
+    };
+    deal(60, 0);
+    std::size_t made = 0, filled = 0;
+    std::vector<std::size_t> wrong;  // the indices filled with a row of the other factory
+
+    auto isCard = [&cards](std::size_t index) -> bool { return cards[index]; };
+    auto make = [&isCard, &made](std::size_t index) {
+      ++made;
+      return catalog::create(kShop, isCard(index) ? "createGoldGifItem" : "createOneGifItem");
+    };
+    auto fill = [&](ui::PrefabRoot& row, std::size_t index) {
+      ++filled;
+      const std::string_view factory = isCard(index) ? "createGoldGifItem" : "createOneGifItem";
+      if (row.origin()->factory != factory) wrong.push_back(index);
+    };
+    list.setRows({cards.size(), make, fill, [&isCard](std::size_t index) -> std::size_t { return isCard(index); }});
+    shop.frames(2);
+
+    shop.swipe(-30, 20, false);
+    EXPECT_GT(list.scrollOffset(kY), 400) << "the drag moved nothing";
+    const double dragged = list.scrollOffset(kY);
+    shop.swipe(-60, 4, true);
+    EXPECT_GT(list.scrollOffset(kY), dragged + 400) << "the fling carried nothing on";
+    deal(60, 3);  // the data changed: other indices are cards
+    list.setRowCount(cards.size());
+    shop.frames(2);
+    shop.swipe(60, 4, true);
+    deal(120, 1);  // the next page
+    list.setRowCount(cards.size());
+    shop.frames(1);
+    shop.swipe(-60, 4, true);
+    shop.swipe(-60, 4, true);
+    deal(25, 4);
+    list.setRowCount(cards.size());
+    shop.frames(2);
+    shop.swipe(30, 20, false);
+
+    EXPECT_EQ(wrong, std::vector<std::size_t>()) << "of " << filled << " fills";
+    EXPECT_GT(filled, made + 20) << "rows are used again";
   }
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "catalog/catalog.hpp"
@@ -988,6 +989,70 @@ TEST(ListRowsAside, AFillerThatReplacesItsListsRowsMayGoOnWithItsRow) {
         EXPECT_GE(newRowsFilled, 3U);
       }
     }
+  }
+}
+
+/// Art in which every picture is found, 300 by 100, and whose pixels fail to decode, as a corrupt file's do.
+class CorruptArt : public Resources {
+ public:
+  bool hasArt() const override { return true; }
+
+ protected:
+  std::string readFile(std::string_view /*path*/) override { return {}; }
+  Vec measureImage(std::string_view /*path*/) override { return {300, 100}; }
+  Bitmap decodeImage(std::string_view /*path*/) override { throw std::runtime_error("a corrupt file"); }
+};
+
+// A list at rest whose rows' picture turns into a stand-in, as its file fails to decode as the GPU first draws it,
+// shows its rows laid out again in the next frame, as a list made then does, virtual or not: the picture no longer sets
+// the row's length, the plate of 50 does.
+TEST(ListsAtRest, LayTheirRowsOutAgainOnceAPictureTurnsIntoAStandIn) {
+  static constexpr std::string_view kPath = "assets/newImage/scene/shop/bg/bg9.png";
+  CapturedLog log;
+  for (const bool isVirtual : {true, false}) {
+    SCOPED_TRACE(isVirtual ? "virtual" : "all made");
+    CorruptArt art;
+    auto rows = [] {
+      return ui::RowSource{30,
+                           [](std::size_t) {
+                             ui::Prefab row;
+                             row.insertWithTag("plate", cUI::newRect({300, 50})).anchor(ui::TopLeft);
+                             row.insertWithTag("img", cUI::newImage(kPath)).anchor(ui::TopLeft);
+                             return row;
+                           },
+                           [](ui::PrefabRoot&, std::size_t) {}};
+    };
+    auto shown = [&](Stage& stage) {
+      Owned made = cUI::newCusList({.width = 300, .height = 600});
+      auto& list = made->as<ui::CusList>();
+      list.virtual_ = isVirtual;
+      list.setRows(rows());
+      stage.root().insertWithTag("list", std::move(made));
+      return &list;
+    };
+    auto places = [](const ui::List& list) {  // of the rows that show: those further on are measured as they come
+      std::vector<float> tops;
+      for (const Owned& row : list.children()) {
+        if (const Box place = placeOf(list, *row); place.bottom > list.box().top && place.top < list.box().bottom) {
+          tops.push_back(place.top);
+        }
+      }
+      return tops;
+    };
+    Stage stage({750, 1334});
+    ui::List& list = *shown(stage);
+    for (int frame = 0; frame < 3; ++frame) stage.frame();
+    ASSERT_EQ(places(list)[1] - places(list)[0], 100);
+    resources().pixelsOf(resources().picture(kPath));
+    ASSERT_TRUE(resources().picture(kPath).standIn);
+    const DrawList after = stage.frame();
+
+    Stage fresh({750, 1334});
+    ui::List& made = *shown(fresh);
+    const DrawList freshly = fresh.frame();
+    EXPECT_EQ(places(made)[1] - places(made)[0], 50);
+    EXPECT_EQ(places(list), places(made));
+    EXPECT_TRUE(after == freshly);
   }
 }
 
