@@ -374,7 +374,8 @@ bool List::addRows(std::size_t first, std::size_t count) {
     std::size_t from;
     ~Dropped() { rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end()); }
   } dropped{filling, filling.size()};
-  // The kinds of the rows being made or filled, where the source tells kinds apart.
+  // The kinds of the rows being made or filled, where the source tells kinds apart (none taken otherwise, so that a
+  // list of one kind allocates nothing as rows come into view).
   std::vector<std::size_t> kinds;
   for (std::size_t index = first; index < first + count; ++index) {
     const std::size_t kind = window->source.kindOf ? window->source.kindOf(index) : 0;
@@ -388,7 +389,7 @@ bool List::addRows(std::size_t first, std::size_t count) {
     }
     Object& row = *filling.emplace_back(std::move(spare.back()));
     spare.pop_back();
-    kinds.push_back(kind);
+    if (window->source.kindOf) kinds.push_back(kind);
     if (isIntact() && window->source.fill) window->source.fill(row.as<PrefabRoot>(), index);
     if (isIntact()) row.update(0);
     if (!isIntact()) return false;
