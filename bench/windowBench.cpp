@@ -94,7 +94,7 @@ class Spinner : public display::Object {
  public:
   static constexpr std::string_view kKind = "spinner";
   std::string_view kind() const override { return kKind; }
-  void update(float seconds) override { rotation = rotation + 360 * seconds; }
+  void update(float seconds) override { rotation = std::fmod(rotation + 360 * seconds, 360.0F); }
 
  protected:
   display::Vec naturalSize() const override { return {40, 40}; }

@@ -1,6 +1,7 @@
 // A kind of the game's own derived from display::Object: a square that turns once a second, about its middle.
 #pragma once
 
+#include <cmath>
 #include <string_view>
 #include <typeinfo>
 
@@ -14,7 +15,7 @@ class Spinner : public display::Object {
   std::string_view kind() const override { return kKind; }
 
   /// Before each frame, with the seconds since the frame before. Writing a field here draws a frame each time.
-  void update(float seconds) override { rotation = rotation + 360 * seconds; }
+  void update(float seconds) override { rotation = std::fmod(rotation + 360 * seconds, 360.0F); }
 
  protected:
   /// Its size wherever none is given; its box, in its own coordinates, is centred on its origin.
