@@ -1,15 +1,18 @@
 // What the backend costs a game's loop: a step of the window while nothing changes, and when its hook changes a text,
 // which the same step draws, with Mesa's software driver run as `fabs render` runs it, beside what fabs does of that
-// step; what a window costs a game that opens many in turn, on SDL's offscreen driver, so it needs no display; and
-// laying out long texts in its font with its line breaker, which should grow with their length alone, whatever the
-// characters.
+// step, and while a list scrolls; how often a window draws while a kind of the game's own moves; what a window costs a
+// game that opens many in turn, on SDL's offscreen driver, so it needs no display; and laying out long texts in its
+// font with its line breaker, which should grow with their length alone, whatever the characters.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/canvas.hpp"
 #include "display/characters.hpp"
 #include "display/lineBreaks.hpp"
 #include "display/stage.hpp"
@@ -67,6 +70,55 @@ void StepWithATextChangedByTheHook(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(popup.window.framesDrawn());
 }
 BENCHMARK(StepWithATextChangedByTheHook)->Unit(benchmark::kMillisecond);
+
+/// A step while the popup's list of players scrolls by a hundredth of the argument's units a frame: 7.25, as a slow
+/// drag or the end of a fling moves it, and 60, as a fling does. Rows come into the view, others leave it, and the
+/// window draws the frame.
+void StepScrollingTheList(benchmark::State& state) {
+  RankPopup popup;
+  auto& players = popup.ranking->field<ui::List>("_tableView");
+  popup.window.step();
+  const double step = static_cast<double>(state.range()) / 100;
+  double offset = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    offset = std::fmod(offset + step, 50'000);
+    players.scrollTo(display::kY, offset);
+    popup.window.step();
+  }
+  state.counters["frames"] = static_cast<double>(popup.window.framesDrawn());
+}
+BENCHMARK(StepScrollingTheList)->Arg(725)->Arg(6000)->Unit(benchmark::kMillisecond);
+
+/// A kind of the game's own whose `update` turns it a little each frame.
+class Spinner : public display::Object {
+ public:
+  static constexpr std::string_view kKind = "spinner";
+  std::string_view kind() const override { return kKind; }
+  void update(float seconds) override { rotation = std::fmod(rotation + 360 * seconds, 360.0F); }
+
+ protected:
+  display::Vec naturalSize() const override { return {40, 40}; }
+  void draw(const display::Canvas& canvas) const override { canvas.fill(box(), {255, 200, 0}); }
+};
+
+/// How many frames a second a window draws, with no `onFrame`, while such a kind shows: the game's loop of the
+/// guides, sleeping for as long as `untilNextFrame()` says, for a second.
+void FramesASecondWithAKindThatMovesEachFrame(benchmark::State& state) {
+  RankPopup popup;
+  display::Object& spinner = popup.stage.root().insertWithTag("spinner", display::makeOwned<Spinner>());
+  spinner.x = 375, spinner.y = 200;
+  popup.window.step();
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto drawn = popup.window.framesDrawn();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < end) {
+      popup.window.step();
+      SDL_WaitEventTimeout(nullptr, popup.window.untilNextFrame());
+    }
+    state.counters["frames a second"] = static_cast<double>(popup.window.framesDrawn() - drawn);
+  }
+}
+BENCHMARK(FramesASecondWithAKindThatMovesEachFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// What fabs does of that step: the text changed and the frame's draw list made, which the step hands to the driver.
 void DrawListOfAStepWithATextChanged(benchmark::State& state) {

@@ -1,7 +1,11 @@
 #include "display/lookupError.hpp"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <memory>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -101,6 +105,13 @@ LookupError LookupError::unknownChild(const Group& parent, std::string_view tag)
   std::vector<std::string_view> tags;
   for (const Owned& child : parent.children()) tags.push_back(child->tag());
   return LookupError(message + guess(tag, tags));
+}
+
+std::string nameOfClass(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   &std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 LookupError LookupError::wrongKind(const Object& object, std::string_view wanted) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "display/origin.hpp"
 
@@ -30,5 +31,8 @@ class LookupError : public std::runtime_error {
 /// ` in assets.fabs.common.topView6 createTopView` for the root of a tree that the catalog built,
 /// ` of "gTop/_btnClose" in ...` for an element within it; without a known origin only the path from the top.
 std::string placeOf(const Object& object);
+
+/// A class's name as it is written in C++: `Meter`, `game::Meter`.
+std::string nameOfClass(const std::type_info& type);
 
 }  // namespace display

@@ -518,7 +518,10 @@ void Object::describe(Inspector& out) const {
   describeOptions(out);
 }
 
-void Object::throwWrongKind(std::string_view wanted) const { throw LookupError::wrongKind(*this, wanted); }
+void Object::throwWrongKind(std::string_view wanted, const std::type_info& wantedClass) const {
+  if (wanted.empty() || wanted == kind()) throw LookupError::wrongKind(*this, nameOfClass(wantedClass));
+  throw LookupError::wrongKind(*this, wanted);
+}
 
 WeakRef** WeakRef::linkToThis() {
   WeakRef** link = &object_->firstRef_;

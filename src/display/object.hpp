@@ -233,18 +233,20 @@ class Object {
   /// From its own coordinates to those that its parent places children in.
   Transform transform() const;
 
-  /// The kind's name: "image", "richText", ...
+  /// The kind's name: "image", "richText", ... A kind of the game's own names itself by declaring a `kKind` of its
+  /// own and giving it here; one that doesn't gives its base's.
   virtual std::string_view kind() const = 0;
-  /// This object as a T. Throws LookupError if it is of another kind.
+  /// This object as a T. Throws LookupError if it is of another kind, which names T by its `kKind` or, where T has
+  /// none of its own, by its class.
   template <class T>
   T& as() {
     if (auto* object = dynamic_cast<T*>(this)) return *object;
-    throwWrongKind(T::kKind);
+    throwWrongKind(namesItsKind<T>() ? T::kKind : std::string_view(), typeid(T));
   }
   template <class T>
   const T& as() const {
     if (auto* object = dynamic_cast<const T*>(this)) return *object;
-    throwWrongKind(T::kKind);
+    throwWrongKind(namesItsKind<T>() ? T::kKind : std::string_view(), typeid(T));
   }
   /// This object if it takes children, else null.
   virtual Group* asGroup() { return nullptr; }
@@ -373,7 +375,23 @@ class Object {
   friend class Group;
   friend class WeakRef;
 
-  [[noreturn]] void throwWrongKind(std::string_view wanted) const;
+  template <class>
+  struct ClassOfMember;
+  template <class C, class R>
+  struct ClassOfMember<R (C::*)() const> {
+    using Class = C;
+  };
+  /// Whether T declares a `kKind` of its own, rather than taking that of the class whose `kind` it has.
+  template <class T>
+  static constexpr bool namesItsKind() {
+    if constexpr (requires { &T::kind; }) {
+      using Declaring = typename ClassOfMember<decltype(&T::kind)>::Class;
+      return std::is_same_v<Declaring, T> || &Declaring::kKind != &T::kKind;
+    }
+    return true;
+  }
+  /// `wanted` is T's `kKind`, or empty where T names none of its own; a kind named as this one's is named by its class.
+  [[noreturn]] void throwWrongKind(std::string_view wanted, const std::type_info& wantedClass) const;
   bool checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly);
   /// Finds, for each place, the object that begins nearest before it among those that this one and what shows below
   /// it.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -11,10 +12,13 @@
 
 #include "catalog/catalog.hpp"
 #include "display/hitTest.hpp"
+#include "display/lookupError.hpp"
 #include "display/owned.hpp"
 #include "display/stage.hpp"
 #include "docs/meter.hpp"
+#include "docs/spinner.hpp"
 #include "sdl/camera.hpp"
+#include "sdl/window.hpp"
 #include "support/trees.hpp"
 #include "ui/elements.hpp"
 #include "ui/placement.hpp"
@@ -184,6 +188,72 @@ TEST(AnsweredInTheGuides, AKindOfTheGamesOwnDrawsWhereItStandsAndAsItIsWritten) 
   meter.level = 1;
   camera.shoot(stage);  // the next frame, which draws the meter anew
   EXPECT_EQ(pixel(origin + display::Vec{190, 10}), green);
+}
+
+/// A kind of the game's own that gives no name of its own, and one that gives a name but declares no `kKind`.
+class Gauge : public display::Group {};
+class Dial : public display::Group {
+ public:
+  std::string_view kind() const override { return "dial"; }
+};
+
+// Errors name a kind of the game's own by the name that it gives, where it is found and where it is asked for; one that
+// gives none is named by its base where it is found, and by its class where it is asked for, as is one whose name is
+// that of the kind found.
+TEST(AnsweredInTheGuides, AKindOfTheGamesOwnIsNamedInErrors) {
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& ranking = ui::insertPlaced(stage.root(), {kModule, "createPlayerRank"}, stage.size());
+  auto& box = ranking.field<ui::Group>("_gBox");
+  box.insertWithTag("meter", display::makeOwned<Meter>());
+  box.insertWithTag("spinner", display::makeOwned<Spinner>());
+  box.insertWithTag("dial", display::makeOwned<Dial>());
+  struct Case {
+    std::function<void()> ask;
+    std::string says;
+  };
+  const Case cases[] = {
+      {[&] { ranking.field<Meter>("_gBox"); }, "is of kind group, not meter"},
+      {[&] { box.child<ui::Text>("meter"); }, "is of kind meter, not text"},
+      {[&] { box.child<Meter>("spinner"); }, "is of kind spinner, not meter"},
+      {[&] { box.child<Spinner>("meter"); }, "is of kind meter, not spinner"},
+      {[&] { box.child<ui::Text>("dial"); }, "is of kind dial, not text"},
+      {[&] { ranking.field<Gauge>("_gBox"); }, "is of kind group, not " + display::nameOfClass(typeid(Gauge))},
+      {[&] { box.child<Gauge>("spinner"); }, "is of kind spinner, not " + display::nameOfClass(typeid(Gauge))},
+      {[&] { ranking.field<Dial>("_gBox"); }, "is of kind group, not " + display::nameOfClass(typeid(Dial))},
+  };
+  for (const Case& each : cases) {
+    EXPECT_THAT(each.ask, testing::ThrowsMessage<display::LookupError>(testing::EndsWith(each.says)));
+  }
+  EXPECT_THAT(display::nameOfClass(typeid(Gauge)), testing::EndsWith("::Gauge"));
+}
+
+// A kind whose `update` writes a field draws a frame each time the window wakes, with no `onFrame` set; once it leaves
+// the stage, the window sleeps until an event comes.
+TEST(AnsweredInTheGuides, AKindThatMovesEachFrameKeepsTheWindowDrawing) {
+  if (__lsan_disable) __lsan_disable();
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  display::Stage stage({750, 1334});
+  sdl::Window window(stage);
+  ui::insertPlaced(stage.root(), {kModule, "createPlayerRank"}, stage.size());
+  display::Object& spinner = stage.root().insertWithTag("spinner", display::makeOwned<Spinner>());
+  spinner.x = 375, spinner.y = 200;
+  window.step();
+  for (int frame = 0; frame < 5; ++frame) {
+    const int wait = window.untilNextFrame();
+    EXPECT_GE(wait, 0);
+    EXPECT_LE(wait, 17);
+    SDL_Delay(static_cast<Uint32>(wait) + 1);
+    const auto drawn = window.framesDrawn();
+    window.step();
+    EXPECT_EQ(window.framesDrawn(), drawn + 1);
+  }
+  spinner.removeSelf();
+  window.step();  // draws the screen without it
+  SDL_Delay(static_cast<Uint32>(window.untilNextFrame()) + 1);
+  const auto drawn = window.framesDrawn();
+  window.step();
+  EXPECT_EQ(window.framesDrawn(), drawn);
+  EXPECT_EQ(window.untilNextFrame(), -1);
 }
 
 /// Whether an element is a T.

@@ -1,6 +1,7 @@
 // A kind of the game's own: a bar as long as its level, drawn under whatever the meter holds.
 #pragma once
 
+#include <string_view>
 #include <typeinfo>
 
 #include "display/canvas.hpp"
@@ -9,6 +10,10 @@
 
 class Meter : public display::Group {
  public:
+  /// Its name, as errors give it; without these two it would take its base's, "group".
+  static constexpr std::string_view kKind = "meter";
+  std::string_view kind() const override { return kKind; }
+
   /// From 0 to 1. A display::Field notes each write, as the library's fields do.
   display::Field<float> level = 0.25F;
 
