@@ -85,20 +85,50 @@ Lengths lengthsOf(const Object& leaf, std::span<const SizedByText> sizedByText) 
   return lengths;
 }
 
-/// The size of the picture that a picture or a control's face names: its art's, or, where that is missing, the size
-/// that its path and role suggest, before the stand-in is fitted to what lies around it (which a text may be).
+/// The size that the path and role of a picture or a control's face suggest, before a stand-in is fitted to what lies
+/// around it (which a text may be): the same whether its art is there or not, so that the art's own size, which the
+/// game's files decide, never moves a row across its list.
 std::optional<Vec> artSizeOf(const Object& leaf) {
-  auto sizeOf = [](const Picture& picture) { return picture.standIn ? picture.standIn->size : picture.size; };
-  if (const auto* image = dynamic_cast<const Image*>(&leaf)) return sizeOf(KnownPicture().of(image->path));
-  if (const auto* button = dynamic_cast<const Button*>(&leaf)) return sizeOf(button->default_.picture(Role::button));
-  if (const auto* box = dynamic_cast<const CheckBox*>(&leaf)) return sizeOf(box->default_.picture(Role::clearBox));
+  if (const auto* image = dynamic_cast<const Image*>(&leaf)) return standInFor(image->path.view(), Role::image).size;
+  if (const auto* button = dynamic_cast<const Button*>(&leaf)) {
+    return standInFor(button->default_.path.view(), Role::button).size;
+  }
+  if (const auto* box = dynamic_cast<const CheckBox*>(&leaf)) {
+    return standInFor(box->default_.path.view(), Role::clearBox).size;
+  }
   return std::nullopt;
 }
 
+/// How far apart parts may stand and still be centred on one line.
+constexpr float kOneLine = 1;
+
+/// Where along `side` the parts of `element` that are centred on a line stand, in its own coordinates: the least and
+/// the most, over every leaf whose anchor lies at its middle along that side and every empty group (the place of an
+/// icon), hidden or not. Nothing where none is.
+struct CentredParts {
+  float least = 0, most = 0;
+  bool isAny = false;
+  void add(float at) {
+    least = isAny ? std::min(least, at) : at;
+    most = isAny ? std::max(most, at) : at;
+    isAny = true;
+  }
+};
+
+void findCentredParts(const Object& element, const Transform& toRow, Axis side, CentredParts& parts) {
+  if (const Group* group = element.asGroup(); group && !group->clipBox()) {
+    if (group->children().empty()) parts.add(toRow(Vec{})[side]);
+    const Transform inner = toRow * Transform::shift(group->childOrigin());
+    for (const Owned& child : group->children()) findCentredParts(*child, inner * child->transform(), side, parts);
+    return;
+  }
+  if ((side == kX ? element.anchorX : element.anchorY) == 0.5F) parts.add(toRow(Vec{})[side]);
+}
+
 /// What lays a row out across its list, in an element's own coordinates: each leaf by its own length (lengthsOf),
-/// or else at its anchor point; with `picturesByArt`, a picture or a control that its art sizes by its art's size
-/// (artSizeOf), and another that its art sizes as it draws. Hidden elements count too, so that showing or hiding one
-/// moves nothing across. Where `found` is given, the boxes that the texts size are added to it.
+/// or else at its anchor point; with `picturesByArt`, a picture or a control that its art sizes by the size that its
+/// path suggests (artSizeOf), and another that its art sizes as it draws. Hidden elements count too, so that showing or
+/// hiding one moves nothing across. Where `found` is given, the boxes that the texts size are added to it.
 std::optional<Box> acrossOwn(const Object& element, std::span<const SizedByText> sizedByText, bool picturesByArt,
                              std::vector<SizedByText>* found) {
   if (const Group* group = element.asGroup()) {
@@ -170,6 +200,27 @@ Box laidOutRow(const Object& row, const Transform& through, Axis along) {
 
 }  // namespace
 
+Box ListLayout::widthFromCorner(const Object& row, const Transform& turn, const StatedBox& stated, Axis side,
+                                Box own) const {
+  if ((side == kX ? stated.width : stated.height) > 0) return own;
+  float& from = side == kX ? own.left : own.top;
+  float& to = side == kX ? own.right : own.bottom;
+  // The list's cell across it, in the row's own units, as the row is scaled: the row's corner is the cell's.
+  const Num item = across(axis) == kX ? itemWidth : itemHeight;
+  const Vec unit = side == kX ? turn.xAxis : turn.yAxis;
+  if (float scale = std::hypot(unit.x, unit.y); item.isGiven() && scale > 0) {
+    to = from + item.value() / scale;
+    return own;
+  }
+  CentredParts parts;
+  findCentredParts(row, {}, side, parts);
+  // Parts centred on one line, from the corner: the row reaches as far past that line as its corner lies before it.
+  if (parts.isAny && parts.most - parts.least <= kOneLine && parts.least > from) {
+    to = std::max(to, from + 2 * (0.5F * (parts.least + parts.most) - from));
+  }
+  return own;
+}
+
 Box StatedBox::around(Box shown) const {
   Box box = shown;
   if (width > 0) {
@@ -208,6 +259,7 @@ ListLayout::Measure ListLayout::measure(const Object& row, const Transform& turn
   // The row's own axis that runs along the list's, as it is turned.
   const Axis ownAlong = std::abs(turn.xAxis[axis]) >= std::abs(turn.yAxis[axis]) ? kX : kY;
   Box own = stated.around(isWhole ? Box() : laidOutRow(row, {}, ownAlong));
+  if (stated.isOriginStated) own = widthFromCorner(row, turn, stated, across(ownAlong), own);
   Vec size{std::abs(turn.xAxis.x) * own.width() + std::abs(turn.yAxis.x) * own.height(),
            std::abs(turn.xAxis.y) * own.width() + std::abs(turn.yAxis.y) * own.height()};
   Box shown = Box::around(turn(own.centre()), size);

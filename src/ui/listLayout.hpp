@@ -57,8 +57,10 @@ struct ListLayout {
   /// As it measures with `turn` for its scale and turn, by the sides of `stated` that are stated. Across the list a
   /// row counts what has a size of its own (a given side, a face or bar of a stated size, a text of a given width, a
   /// view's box), hidden or not, and its texts, its pictures and controls that their art sizes, and the plates that its
-  /// texts size, at their anchor points; where that gives it no width, its pictures count by their art's size (or, for
-  /// missing art, the size that the path suggests).
+  /// texts size, at their anchor points; where that gives it no width, its pictures count by the size that their paths
+  /// suggest, whether their art is there or not. A row whose corner is stated and whose width across the list isn't
+  /// takes the list's item size from that corner, or else, where its centred parts stand on one line, twice that line's
+  /// distance from the corner, if that is more than it shows.
   Measure measure(const display::Object& row, const display::Transform& turn,
                   const StatedBox& stated = StatedBox()) const;
   /// The item size, or else the row's stated size, or else the size that the row was given, or else that of the box
@@ -81,6 +83,11 @@ struct ListLayout {
   /// The corner of the first cell of `line`, whose corner is `corner`, and the place of a row in its cell.
   display::Vec firstCell(Line line, display::Vec corner) const;
   display::Vec placeIn(const Measure& row, Line line, display::Vec cell) const;
+  /// `own`, the box of a row whose corner is stated, with its width across the list where the box states none: the
+  /// list's item size from that corner, or else, where the row's centred parts stand on one line, at least as far past
+  /// that line as the corner lies before it.
+  display::Box widthFromCorner(const display::Object& row, const display::Transform& turn, const StatedBox& stated,
+                               display::Axis side, display::Box own) const;
 };
 
 }  // namespace ui

@@ -1127,7 +1127,7 @@ void forEachBelow(display::Group& group, Visit visit);
 
 // With its art there and its words filled in, a list measures each of the catalog's rows along its lines by all that
 // they show, as before it went by what rows surely show, and across as it does without art and words: a row's place
-// across follows neither, but for a row of which nothing but its art has a length across, which counts by its art.
+// across follows neither, not even where nothing but its pictures has a length across, which count by their paths.
 TEST(Placement, WithItsArtAListMeasuresARowAlongByAllThatItShowsAndAcrossAsWithout) {
   namespace fs = std::filesystem;
   const fs::path folder = testing::TempDir() + "fabs-row-art-" + std::to_string(getpid());
@@ -1205,13 +1205,14 @@ TEST(Placement, WithItsArtAListMeasuresARowAlongByAllThatItShowsAndAcrossAsWitho
             all.centre(),
             all.size()};
         const display::Axis along = layout.axis, side = across(along);
+        // Across, as without its art: even a row that counts its pictures there counts them by what their paths
+        // suggest, whatever size the art has.
         const ui::ListLayout::Measure& bare = without[at][index];
         auto near = [](float a, float b) { return std::abs(a - b) < 1e-3F; };
         const ui::ListLayout::Measure& measure = measured[index];
         if (near(measure.cell[along], before.cell[along]) && near(measure.middle[along], before.middle[along]) &&
-            near(measure.shown[along], before.shown[along]) &&
-            (byArt[at] || (near(measure.cell[side], bare.cell[side]) && near(measure.middle[side], bare.middle[side]) &&
-                           near(measure.shown[side], bare.shown[side])))) {
+            near(measure.shown[along], before.shown[along]) && near(measure.cell[side], bare.cell[side]) &&
+            near(measure.middle[side], bare.middle[side]) && near(measure.shown[side], bare.shown[side])) {
           continue;
         }
         ++differ;

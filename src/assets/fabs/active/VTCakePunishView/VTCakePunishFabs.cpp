@@ -210,9 +210,8 @@ FABS_PLACE(in("createGameView", "_g_tili").at(0, 0), createTiliInfo);
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // An achievement row whose origin is its top centre, as wide as its 702-wide list.
 FABS_PLACE(in("createAwardView", "_cl_achi").box(702, 0).origin(351, 0), createAchieveItem);
-// A list item whose origin is its top-left corner.
-// Its design gives it no width.
-FABS_PLACE(in("createGameView", "_cl_cost").origin(0, 0), createCostItem);
+// "A list item whose origin is its top-left corner", in the list's cells of `itemWidth` 70.
+FABS_PLACE(in("createGameView", "_cl_cost").box(70, 0).origin(0, 0), createCostItem);
 // A row whose origin is its top-left corner.
 // Its background is "181.7513 high with no width set": its design gives it no width.
 FABS_PLACE(in("createScoreAddView", "_cl_list").origin(0, 0), createScoreAddItem);

@@ -218,8 +218,8 @@ FABS_PLACE(in("createCumulativeRecharge", "_gCusListView2").box(750, 0), createR
 // "The award panel, laid out around its origin", for `_gShowBox`, "an empty group at (375, 457.09), a holder for an
 // award panel of `createShowAward`".
 FABS_PLACE(in("createCumulativeRecharge", "_gShowBox"), createShowAward);
-// "One page dot, a cell 21 wide", its two images at (10.5, 10.5) of the cell.
-FABS_PLACE(in("createCumulativeRecharge", "_cusPageList").box(21, 0), createPageItem);
+// "One page dot, a cell 21 wide", its two images "at the same place (10.5, 10.5)": the cell's middle.
+FABS_PLACE(in("createCumulativeRecharge", "_cusPageList").box(21, 21), createPageItem);
 // "The caption block of the award panel on its own": "which group takes the caption blocks of `createShowItem`" is
 // the controller's choice, so it is shown alone.
 FABS_PLACE(row, createShowItem);

@@ -118,9 +118,8 @@ FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBat
 FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0), createMainTopItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
-// The rank award row, its origin at its top left corner.
-// Its background keeps its natural size, and its design gives it no width.
-FABS_PLACE(in("createDetailView", "_cusList").origin(0, 0), createAwardItem1);
+// "The rank award row, its origin at its top left corner", "the rank heading at the top centre" at x 278: 556 wide.
+FABS_PLACE(in("createDetailView", "_cusList").box(556, 0).origin(0, 0), createAwardItem1);
 // The claimable award row, 557 wide and 279 high, its origin at its top left corner.
 FABS_PLACE(in("createDetailView", "_cusList").box(557, 279), createAwardItem2);
 }  // namespace assets::fabs::active::strongestServantView::strongestServantMainViewFabs

@@ -215,10 +215,8 @@ FABS_PLACE(in("createShopView", "gMiddle/_cs_cusScrollViewTab").box(136, 56, 68,
 // places its lists 1104.606 and 1103.166 above its own origin, so that, put into `_gList`, they begin at design y
 // 239.4, right under the tab strip".
 FABS_PLACE(in("createShopView", "gMiddle/_gList"), createShopList);
-// "A shop row. The factory draws no background of its own: the caller puts it into `_gImgBg`, and the row's size is
-// the caller's."
-// So its design gives it no width.
-FABS_PLACE(in("createShopList", "_cusListView"), createShopItem);
+// "`_gImgBg` ... on the row's centre line (x 348.0276)", "`_gVip` ... at the row's top left": 696.0552 wide.
+FABS_PLACE(in("createShopList", "_cusListView").box(696.0552, 0), createShopItem);
 // An exchange cell, 222 by 262, laid out from its top-left corner.
 FABS_PLACE(in("createShopList", "_cusListViewChange").box(222, 262), createChangeItem);
 // A recharge-reward row, 723.7111 by 300.0753, laid out from the top-left of the list cell.

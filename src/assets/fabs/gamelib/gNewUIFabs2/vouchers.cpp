@@ -89,12 +89,10 @@ Prefab createCompoundDetailItem() {
 FABS_MODULE(createVoucher, createVoucherItem, createVoucherItem2, createCompoundDetail, createCompoundDetailItem);
 // Both popups are laid out around their origin, their 736-high frame moved up by 350.
 FABS_PLACE(popup, createVoucher, createCompoundDetail);
-// A voucher card whose origin is its top-left corner.
-// Its design gives it no width.
-FABS_PLACE(in("createVoucher", "_cusListView").origin(0, 0), createVoucherItem2);
-// A voucher card whose origin is its top-left corner.
-// Its design gives it no width.
-FABS_PLACE(in("createVoucher", "_cusListView").origin(0, 0), createVoucherItem);
+// "A card whose origin is its top-left corner", "the name `_txtName` centred 99 to the right": 198 wide.
+FABS_PLACE(in("createVoucher", "_cusListView").box(198, 0).origin(0, 0), createVoucherItem2);
+// "A card whose origin is its top-left corner", "the name `_txtName` centred 99 to the right": 198 wide.
+FABS_PLACE(in("createVoucher", "_cusListView").box(198, 0).origin(0, 0), createVoucherItem);
 // "The scroll view `_cusScrollView` for the material cells", into which "the controller inserts the material cells":
 // each is "the icon slot at the origin and the number 74 below it"; no point of the view's content is given.
 FABS_PLACE(in("createCompoundDetail", "_cusScrollView"), createCompoundDetailItem);

@@ -209,9 +209,8 @@ FABS_PLACE(in("createVisitMsgView", "gSelectArea/_gAreaScroll/gItem").at(1.45, 3
 FABS_PLACE(row, createBlessNumItem);
 // The bless, word and visit popups have their shared frame (946 or 546 high) at their origin, hanging from it.
 FABS_PLACE(centred, createBlessView, createBlessWord, createVisitMsgView);
-// "A cell of the type grid whose origin is its top left corner", for the grid whose "cells are made by
-// `createBlessTypeItem`"; its size is not given.
-FABS_PLACE(in("createBlessView", "_g_blessType/_cl_blessType").origin(0, 0), createBlessTypeItem);
+// "A cell of the type grid whose origin is its top left corner", its slot "62.5 right of and 62.5 below the origin".
+FABS_PLACE(in("createBlessView", "_g_blessType/_cl_blessType").box(125, 0).origin(0, 0), createBlessTypeItem);
 // The full-screen gift overlay, laid out on the design canvas.
 FABS_PLACE(screen, createChatGiftView);
 }  // namespace assets::fabs::home::multiChat::multiChatFabs

@@ -243,9 +243,8 @@ FABS_PLACE(in("createListQizhenView", "_QizhenList").box(376, 412), createQizhen
 FABS_PLACE(in("createQizhenEquipList", "_CusListView2").box(640, 368), createPetEquipItem);
 // A treasure row 640 wide and 368 high, its origin at its top-left corner.
 FABS_PLACE(in("createQizhenEquipList", "_CusListView2").box(640, 368), createQizhenEquipItem);
-// A carried-pet row 205 high, its origin at its top-left corner.
-// Its design gives it no width.
-FABS_PLACE(in("createQizhenReplaceList", "_CusListView1").box(0, 205), createPetRepleaceItem);
+// "The carried-pet row, 205 high", "the breeding tag `_gBreed` at the top right, as in the pet row": 640 wide as it.
+FABS_PLACE(in("createQizhenReplaceList", "_CusListView1").box(640, 205), createPetRepleaceItem);
 // "`_CusListView` of the overview takes title rows from `createQizhenUserItemTitle` and cells from
 // `createQizhenUserItem`", a list that "gives no item size": a title row is "a group holding one empty group at its
 // origin", and a cell, "its origin at its top centre", hangs its plate of no stated width from it.

@@ -240,9 +240,8 @@ FABS_MODULE(createShopView, createOneGifItem, createGoldGifItem, createOldShopVi
 // The shop screen, a full-screen page, the older shop frame at the fixed design bottom, and the full-screen scene
 // preview popup at fixed design places.
 FABS_PLACE(screen, createShopView, createOldShopView, createPreSceneView);
-// A gift row whose origin is its top-left corner.
-// Its background keeps its natural size, and its design gives it no width.
-FABS_PLACE(in("createShopView", "gMainGroup/_list").origin(0, 0), createOneGifItem);
+// "One gift row; its origin is the row's top-left corner", "one per line" of "the gift list `_list`, 720 wide".
+FABS_PLACE(in("createShopView", "gMainGroup/_list").box(720, 0).origin(0, 0), createOneGifItem);
 // A gold gift card whose origin is its top-left corner.
 // Its background keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createShopView", "gMainGroup/_list").origin(0, 0), createGoldGifItem);

@@ -233,7 +233,6 @@ FABS_PLACE(in("createMainView", "_gRank").at(0, 0), createTopRank);
 // "The advance line of `createCompassNum` goes into `_gInfo` of the compass", "one line centred near its origin"; no
 // point in the group is given.
 FABS_PLACE(in("createCompassView", "_gInfo"), createCompassNum);
-// "A material cell measured from its top-left", "inside the 140 height of the material list".
-// Its design gives it no width.
-FABS_PLACE(in("createMainView", "_CusListView_24").origin(0, 0), createMaterialItem);
+// "A material cell measured from its top-left: icon and name are both centred at x 50": a cell 100 wide.
+FABS_PLACE(in("createMainView", "_CusListView_24").box(100, 0).origin(0, 0), createMaterialItem);
 }  // namespace assets::fabs::active::bazhenFoodView::bazhenFoodFabs

@@ -104,7 +104,6 @@ FABS_PLACE(screen, createChooseView);
 FABS_PLACE(in("createCaseDetail", "_g_card/g1"), createCardItem);
 // "One row of the case detail's list, 750 × 100 (a touch area centred on the row's origin)".
 FABS_PLACE(in("createCaseDetail", "_cl_cusListView").box(750, 100, 375, 50), createCaseDetailItem);
-// "One choice item, 275 high", its background centred on the origin at the natural width of its art.
-// Its design gives it no width.
-FABS_PLACE(in("createChooseView", "_cl_cusListView").box(0, 275, 0, 137.5), createChooseItem);
+// "Its background is the nine-slice image "assets/newImage/scene/prop/img5.png" ... at its natural width": 198 wide.
+FABS_PLACE(in("createChooseView", "_cl_cusListView").box(198, 275, 99, 137.5), createChooseItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -179,9 +179,8 @@ FABS_PLACE(popup, createApplyView, createOtherApplyView);
 FABS_PLACE(in("createInviteView", "_gTop"), createAllianceCamp);
 // An invitation row, 705 wide and 70 high, its origin at its top left.
 FABS_PLACE(in("createInviteView", "_list").box(705, 70), createInviteViewItem2);
-// An application row, its origin at its top left.
-// Its background keeps its natural width, and its design gives the row no width.
-FABS_PLACE(in("createApplyView", "_list").origin(0, 0), createApplyViewItem1);
+// "Application row; origin at its top left", the row of the list of "width 656"; its card keeps its art's width.
+FABS_PLACE(in("createApplyView", "_list").box(656, 0).origin(0, 0), createApplyViewItem1);
 // The controller "fills the camp element's strip with seat cells", which "hang from a horizontal connector line" 16.89
 // below the strip's top, each "origin on the cell's centre line, 3 units below the top of its connector". No point
 // is given for the first: it hangs on the strip's centre line, 351 in from its left edge.
