@@ -132,6 +132,8 @@ std::string overlapOf(const std::vector<Drawn>& one, const std::vector<Drawn>& o
 const std::map<std::string, std::string, std::less<>> kOverlapByDesign = {
     {"active.BWbattleView.BWbattleFabs1 createDebateDefenseAttrItem",
      "its plate, 646.59 wide at a scale of 1.0072, is 651.25 wide in a list of 651"},
+    {"active.QNWulinBattleView.QNWulinBattleFabs2 createBoostDetailItem",
+     "a detail row 656 wide from the 2 of the left padding of a 654-wide list, its corner tag 1.6 past its corner"},
     {"active.baoQingTianView.mainViewFabs createPlotItem", "the chapter list's line gap is -30"},
     {"active.bwDrawView.bwDrawFabs createCaseDetailItem", "the case list's line gap is -5"},
     {"active.bwEventNoteView.bwEventNoteFabs1 createRewardItem",
@@ -162,8 +164,6 @@ const std::map<std::string, std::string, std::less<>> kOverlapByDesign = {
 /// Rows that the sweep finds drawing over their neighbours or past their list, where their designs don't, with what is
 /// wrong: each waits for its module to be mended.
 const std::map<std::string, std::string, std::less<>> kLeftToMend = {
-    {"active.QNWulinBattleView.QNWulinBattleFabs2 createBoostDetailItem",
-     "declared 170 high with no width, where its design's rows are 656 wide: its corner tag is cut"},
     {"active.groomSearchView.groomSearchFabs createGuessAwardItem",
      "the claim button's caption reaches 26 into the card below"},
     {"active.groomSearchView.groomSearchFabs createMorePlayItem",
