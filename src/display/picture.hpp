@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "display/bitmap.hpp"
 #include "display/standIn.hpp"
@@ -16,8 +17,9 @@ struct Picture {
   Vec size;
   /// Drawn in place of a file that is missing or corrupt.
   std::optional<StandIn> standIn;
-  /// The pixels of a picture that the engine makes itself.
+  /// The pixels of a picture that the engine makes itself, and what the log calls it, as it has no path.
   Bitmap builtIn;
+  std::string_view builtInName;
 };
 
 }  // namespace display

@@ -1,15 +1,17 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "display/picture.hpp"
 
 namespace display {
 namespace {
 
-/// A white shape with a rim. `depth` says how far inside the shape a point lies, counted from the picture's centre.
-Picture drawShape(int side, float rim, float (*depth)(Vec point)) {
+/// A white shape with a rim, named in the log by `name`. `depth` says how far inside the shape a point lies, counted
+/// from the picture's centre.
+Picture drawShape(std::string_view name, int side, float rim, float (*depth)(Vec point)) {
   constexpr float kInsideAlpha = 0.55F;
-  Picture shape{.size = Vec{1, 1} * side, .builtIn = Bitmap(side, side)};
+  Picture shape{.size = Vec{1, 1} * side, .builtIn = Bitmap(side, side), .builtInName = name};
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       float inside = depth(Vec{x + 0.5F, y + 0.5F} - shape.size * 0.5F) + 0.5F;
@@ -23,12 +25,14 @@ Picture drawShape(int side, float rim, float (*depth)(Vec point)) {
 }  // namespace
 
 const Picture& pictureOf(StandIn::Shape shape) {
-  static const Picture plate = drawShape(20, 1.5F, [](Vec point) {
+  static const Picture plate = drawShape("stand-in plate", 20, 1.5F, [](Vec point) {
     return 6 - std::hypot(std::max(std::abs(point.x) - 4, 0.0F), std::max(std::abs(point.y) - 4, 0.0F));
   });
-  static const Picture disc = drawShape(64, 3, [](Vec point) { return 31.5F - std::hypot(point.x, point.y); });
-  static const Picture arrow = drawShape(
-      64, 3, [](Vec point) { return std::min(point.x + 31, (31 - point.x - 2 * std::abs(point.y)) * 0.45F); });
+  static const Picture disc =
+      drawShape("stand-in disc", 64, 3, [](Vec point) { return 31.5F - std::hypot(point.x, point.y); });
+  static const Picture arrow = drawShape("stand-in arrow", 64, 3, [](Vec point) {
+    return std::min(point.x + 31, (31 - point.x - 2 * std::abs(point.y)) * 0.45F);
+  });
   if (shape == StandIn::kDisc) return disc;
   return shape == StandIn::kArrow ? arrow : plate;
 }

@@ -96,9 +96,13 @@ TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use,
   auto texture = gpu_.newTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC,
                                  use == kMask ? Gpu::kKeepByAlpha : Gpu::kOver);
   if (!texture) {
-    if (refused_.insert(picture.path).second) {
-      display::log("warning: " + picture.path + ": the GPU refused its texture (" + SDL_GetError() +
-                   "): its stand-in draws until a later frame gets one");
+    // A stand-in's own shape has no path, and no stand-in of its own: what is drawn with it is missing meanwhile.
+    const bool isBuiltIn = picture.path.empty();
+    const std::string name = isBuiltIn ? std::string(picture.builtInName) : picture.path;
+    if (refused_.insert(name).second) {
+      display::log("warning: " + name + ": the GPU refused its texture (" + SDL_GetError() +
+                   "): " + (isBuiltIn ? "the stand-ins of that shape draw nothing" : "its stand-in draws") +
+                   " until a later frame gets one");
     }
     return {.bytes = size, .refusals = refusals + 1, .askAgainAt = frame_ + waitAfter(refusals)};
   }

@@ -89,7 +89,7 @@ class TextureCache {
   bool hasSaidBudgetIsShort_ = false;
   std::map<std::pair<const display::Picture*, Use>, Entry> entries_;
   std::set<std::string> overFrameBudget_;  ///< the paths that have been warned of
-  std::set<std::string> refused_;          ///< the paths whose texture the GPU refused, said once
+  std::set<std::string> refused_;          ///< the pictures whose texture the GPU refused, said once, by name
 };
 
 }  // namespace sdl

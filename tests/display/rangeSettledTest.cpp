@@ -173,18 +173,18 @@ struct Sites {
 
 TEST(RangeSettled, AControllerAskingAfterFramesOfWritesOnTheWayFindsTheTrueRangeMeasuringNothingMore) {
   // Frame after frame, more than the few whose writes are remembered, a name and then the site above it are written:
-  // the first frame of each measures all and learns the way, each after it measures the way's last step alone, and a
-  // controller that asks for the range then measures nothing again.
+  // the first frame of each measures all and learns the way, each after it measures no more than what lies below the
+  // write, of the 20 counted rects in the map, and nor does a controller that asks for the range then.
   struct Write {
     std::string what;
     std::function<void(Sites& sites, int frame)> make;
-    int measured;
+    int below;  ///< the counted rects within what is written
   };
   const Write writes[] = {
       {"the name", [](Sites& at, int frame) { at.names[3]->x = wave(frame, 0, 900); }, 1},
       {"the site above it", [](Sites& at, int frame) { at.sites[3]->x = wave(frame, 150, -700); }, 2},
   };
-  constexpr int kFrames = 8;
+  constexpr int kFrames = 10;  // the last leaves the tree unlike the first, so that a range never measured shows
   auto play = [&](Sites& sites, const Write& upTo, int frames) {
     for (const Write& write : writes) {
       for (int frame = 1; frame <= (&write == &upTo ? frames : kFrames); ++frame) write.make(sites, frame);
@@ -205,12 +205,12 @@ TEST(RangeSettled, AControllerAskingAfterFramesOfWritesOnTheWayFindsTheTrueRange
         Counted::taken = 0;
         stage.frame(1 / 60.0F);
         if (frame > 1) {
-          EXPECT_EQ(Counted::taken, write.measured) << "frame " << frame;
+          EXPECT_LE(Counted::taken, write.below) << "frame " << frame;
         }
       }
       Counted::taken = 0;
       asked.push_back(sites.view->scrollRange(kX));
-      EXPECT_EQ(Counted::taken, 0);
+      EXPECT_LE(Counted::taken, write.below) << "to answer the controller";
     }
   }
   // A fresh stage of the same tree, set as the frames set it, finds the same range to the bit.

@@ -243,39 +243,64 @@ TEST(ScrollContent, ACountdownInTheSearchMapKeepsItsRangeAsAFreshScreensWherever
   }
 }
 
-TEST(ScrollContent, AWrittenElementIsAllThatIsMeasuredAgain) {
-  // 40 sites of two counted rects in a map, in a view scrolled past its start: the first frame that writes a site's
-  // name measures all, and learns the way to it; each frame after that writes it again measures it alone.
-  Stage stage({300, 300});
-  auto& view = stage.root()
-                   .insertWithTag("view", cUI::newScrollView({.width = 200, .height = 200, .x = 150, .y = 150}))
-                   .as<ScrollView>();
-  auto& map = view.insertWithTag("map", cUI::newGroup()).as<Group>();
-  Object* names[40];
-  for (int each = 0; each < 40; ++each) {
-    auto& site = map.insertWithTag("site", cUI::newGroup()).as<Group>();
-    site.x = 30.0F * static_cast<float>(each % 8), site.y = 90.0F * static_cast<float>(each / 8);
-    site.insertWithTag("house", makeOwned<Counted>());
-    names[each] = &site.insertWithTag("name", makeOwned<Counted>());
+/// 40 sites of two counted rects in a map, in a view scrolled past its start.
+struct CountedSites {
+  explicit CountedSites(Stage& stage) {
+    view = &stage.root()
+                .insertWithTag("view", cUI::newScrollView({.width = 200, .height = 200, .x = 150, .y = 150}))
+                .as<ScrollView>();
+    auto& map = view->insertWithTag("map", cUI::newGroup()).as<Group>();
+    for (int each = 0; each < kSites; ++each) {
+      auto& site = map.insertWithTag("site", cUI::newGroup()).as<Group>();
+      site.x = 30.0F * static_cast<float>(each % 8), site.y = 90.0F * static_cast<float>(each / 8);
+      site.insertWithTag("house", makeOwned<Counted>());
+      names[each] = &site.insertWithTag("name", makeOwned<Counted>());
+    }
+    stage.frame();
+    view->scrollTo(kY, 100);
   }
-  stage.frame();
-  view.scrollTo(kY, 100);
-  stage.frame(1 / 60.0F);
+
+  static constexpr int kSites = 40;
+  ScrollView* view;
+  Object* names[kSites];
+};
+
+TEST(ScrollContent, AWrittenElementIsAllThatIsMeasuredAgain) {
+  // The first frame that writes a site's name may measure each counted rect once, and learns the way to it; each frame
+  // after that writes it again measures no more than its own box. Every frame's range, offsets and draw list are
+  // those of a fresh stage of the same tree, built once the frames are done: building notes writes of its own.
   struct Step {
     std::string what;
-    Object* written;
-    int taken;
+    int name;
+    bool isAgain;
   };
   const Step steps[] = {
-      {"the first write", names[7], 80}, {"the next", names[7], 1}, {"again", names[7], 1},
-      {"another name", names[30], 80},   {"again", names[30], 1},   {"the first again", names[7], 80},
+      {"the first write", 7, false}, {"the next", 7, true}, {"again", 7, true},
+      {"another name", 30, false},   {"again", 30, true},   {"the first again", 7, false},
   };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.what);
-    step.written->x = step.written->x + 1;
-    Counted::taken = 0;
+  constexpr int kAll = 2 * CountedSites::kSites;
+  std::vector<Shown> shown;
+  {
+    Stage stage({300, 300});
+    CountedSites sites(stage);
     stage.frame(1 / 60.0F);
-    EXPECT_EQ(Counted::taken, step.taken);
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      sites.names[step.name]->x += 1;
+      Counted::taken = 0;
+      const DrawList& drawn = stage.frame(1 / 60.0F);
+      EXPECT_LE(Counted::taken, step.isAgain ? 1 : kAll) << "boxes taken, of the " << kAll << " in the map";
+      shown.push_back({rangeAndOffsets(*sites.view), drawn});
+    }
+  }
+  for (std::size_t done = 0; done < std::size(steps); ++done) {
+    SCOPED_TRACE(steps[done].what);
+    Stage fresh({300, 300});
+    CountedSites same(fresh);
+    for (std::size_t each = 0; each <= done; ++each) same.names[steps[each].name]->x += 1;
+    for (Axis axis : {kX, kY}) same.view->scrollTo(axis, std::bit_cast<double>(shown[done].bits[2 + axis]));
+    EXPECT_EQ(shown[done].bits, rangeAndOffsets(*same.view));
+    EXPECT_TRUE(shown[done].frame == fresh.frame(1 / 60.0F));
   }
 }
 

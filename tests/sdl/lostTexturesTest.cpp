@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/picture.hpp"
 #include "display/scrollView.hpp"
 #include "display/stage.hpp"
 #include "sdl/assets.hpp"
@@ -175,7 +176,7 @@ TEST_F(OnAPhone, TheFrameAfterAResetDrawsAsTheFrameBeforeWithEveryTextureMadeAga
 struct ShortOfMemory : sdl::Gpu {
   ShortOfMemory() : Gpu(kOffscreen, {1, 1}) {}
   sdl::Owner<SDL_Texture> newTexture(int width, int height, SDL_TextureAccess access, Blend blend) override {
-    if (width != kWidth) return Gpu::newTexture(width, height, access, blend);
+    if (std::ranges::find(widths, width) == widths.end()) return Gpu::newTexture(width, height, access, blend);
     ++asked;
     if (isRefusing) {
       SDL_SetError("out of video memory");
@@ -184,6 +185,7 @@ struct ShortOfMemory : sdl::Gpu {
     return Gpu::newTexture(width, height, access, blend);
   }
   static constexpr int kWidth = 50;
+  std::vector<int> widths = {kWidth};
   int asked = 0;
   bool isRefusing = false;
 };
@@ -347,6 +349,37 @@ TEST_F(OnAPhone, ATextureRefusedIsAskedForAgainOnLaterFramesBackingOffWhileItsSt
   EXPECT_EQ(shown.at(100, 130), (Rgba{230, 120, 20, 255}));
   EXPECT_THAT(log.lines,
               testing::ElementsAre(HasSubstr("plate.png: the GPU refused its texture (out of video memory)")));
+}
+
+/// The stand-ins' own shapes have no path: each refused is named in the log by its shape, once, however many stand-ins
+/// of it draw and however often it is asked for again.
+TEST_F(OnAPhone, EachStandInShapeRefusedIsNamedInTheLogOnce) {
+  sdl::Assets art(folder);  // which holds none of the pictures
+  display::Stage stage({400, 200});
+  ui::Prefab tree;
+  tree.insertWithTag("dot", cUI::newImage("assets/newImage/common/other/red.png")).at(40, 40);
+  tree.insertWithTag("tick", cUI::newImage("assets/newImage/common/other/tick.png")).at(100, 40);
+  tree.insertWithTag("arrow", cUI::newImage("assets/newImage/common/other/directionRight.png")).at(160, 40);
+  tree.insertWithTag("dialog", cUI::newImage("assets/newImage/common/other/dialog.png")).at(250, 130);
+  std::move(tree).insertInto(stage.root(), "tree");
+  ShortOfMemory gpu;
+  gpu.widths = {display::pictureOf(display::StandIn::kPlate).builtIn.width,
+                display::pictureOf(display::StandIn::kDisc).builtIn.width};
+  gpu.isRefusing = true;
+  sdl::Renderer renderer(gpu);
+  sdl::Owner<SDL_Texture> target(gpu.Gpu::newTexture(400, 200, SDL_TEXTUREACCESS_TARGET, sdl::Gpu::kOver));
+  SDL_SetRenderTarget(gpu.renderer(), target.get());
+  for (int frame = 0; frame < 70; ++frame) renderer.play(stage.frame(), stage.size(), {});
+  EXPECT_GT(gpu.asked, 3 * 6) << "the shapes were not asked for again";
+  std::vector<std::string> refused;
+  for (const std::string& line : log.lines) {
+    if (line.find("the GPU refused") != line.npos) refused.push_back(line);
+  }
+  const auto said = [](const char* shape) {
+    return HasSubstr(std::string("warning: stand-in ") + shape +
+                     ": the GPU refused its texture (out of video memory): the stand-ins of that shape draw nothing");
+  };
+  EXPECT_THAT(refused, testing::UnorderedElementsAre(said("disc"), said("arrow"), said("plate")));
 }
 
 /// Low memory says what it gave back of the mask layers: a layer that the GPU refused was none, and one as large as the

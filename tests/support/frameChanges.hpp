@@ -889,18 +889,24 @@ class Attack {
   }
 
   /// The front child of a group is shown on the other stage for a frame, and comes back to its place, before this
-  /// stage's next frame.
+  /// stage's next frame. That frame's handlers and row fillers may free the group or the element, or move the
+  /// element on, so both are held weakly: one whose group is gone comes back to this stage's root, and one that is
+  /// gone or has left the other stage stays where the frame put it.
   void showElsewhereForAFrame() {
-    Group* group = pick<Group>();
-    if (!group || group->children().empty() || depth_ > 0) return;
-    Object& element = *group->children().back();
-    if (group == &stage_->root() && group->children().size() < 2) return;
+    Group* picked = pick<Group>();
+    if (!picked || picked->children().empty() || depth_ > 0) return;
+    if (picked == &stage_->root() && picked->children().size() < 2) return;
+    const WeakRef group = picked, element = picked->children().back().get();
     if (!other_) other_ = std::make_unique<Stage>(stage_->size());
-    say("shown on the other stage for a frame: " + named(&element));
-    const std::string tag(element.tag());
-    other_->root().insertWithTag(tag, element.detach());
+    say("shown on the other stage for a frame: " + named(element.get()));
+    const std::string tag(element->tag());
+    other_->root().insertWithTag(tag, element->detach());
     other_->frame();
-    group->insertWithTag(tag, element.detach());
+    if (!element || element->parent() != &other_->root()) return;
+    const bool isGroupHere = group && group->isWithin(stage_->root());
+    if (!isGroupHere) say("its group gone from this stage, it came back to the root");
+    Group& into = isGroupHere ? *static_cast<Group*>(group.get()) : stage_->root();
+    into.insertWithTag(tag, element->detach());
   }
 
   /// The element last moved to the other stage goes back to its group, if that is still on this stage.
