@@ -92,6 +92,7 @@ class Group : public Object {
 
  private:
   friend class Object;
+  friend class Stage;
 
   /// Says why `inserted` can't be inserted: it is null, or it holds this group.
   [[noreturn, gnu::cold]] void refuseToInsert(std::string_view tag, const Object* inserted) const;

@@ -373,6 +373,7 @@ class Object {
 
  private:
   friend class Group;
+  friend class Stage;  // whose check of a frame names the element that drew a command
   friend class WeakRef;
 
   template <class>

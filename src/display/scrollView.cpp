@@ -673,6 +673,14 @@ bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt) cons
          drawnCount() == kept.contentFrom + kept.origins.size() + 1;
 }
 
+bool ScrollView::addDrawnState(DrawnState& state) const {
+  state.add(contentCorner());
+  state.add(static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY)));
+  // Off its start by less than a float shows, it still draws its content moved, as kept content.
+  state.add(std::uint64_t{hideBackground} | std::uint64_t{scrollOffset(kX) != 0 || scrollOffset(kY) != 0} << 1U);
+  return Group::addDrawnState(state);
+}
+
 Vec ScrollView::contentCorner() const {
   const Paddings by = paddings();
   return ownBox().corner() + Vec{by.left, by.top};

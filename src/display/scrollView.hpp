@@ -142,10 +142,9 @@ class ScrollView : public Group {
   ScrollAxis& scrollAxis(Axis axis) { return motion().axes[axis]; }
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override;
-  bool addDrawnState(DrawnState& state) const override {
-    state.add(std::uint64_t{hideBackground});
-    return Group::addDrawnState(state);
-  }
+  /// Besides a group's, what its own drawing reads apart: where its content's corner stands, and the offset by which
+  /// each command is moved, as floats, whose sum alone (its child origin) may stay where both moved.
+  bool addDrawnState(DrawnState& state) const override;
   /// Whether its content stands, at any offset, where it stands at the start moved by the offset, as a list's rows
   /// placed from the offset don't: then, scrolled off its start, it keeps what it drew (KeptContent).
   virtual bool movesContentByOffset() const { return true; }

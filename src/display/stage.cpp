@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "display/canvas.hpp"
 #include "display/frames.hpp"
 #include "display/hitTest.hpp"
 #include "display/log.hpp"
+#include "display/lookupError.hpp"
 #include "display/resources.hpp"
 
 namespace display {
@@ -20,6 +26,39 @@ Vec checked(Vec size) {
   auto isLength = [](float side) { return std::isfinite(side) && side > 0; };
   if (!isLength(size.x) || !isLength(size.y)) throw std::invalid_argument("a screen's sides must be positive");
   return size;
+}
+
+/// Whether each frame is compared with what the tree draws anew: in a build with checks.
+#ifdef NDEBUG
+constexpr bool kChecksFrames = false;
+#else
+constexpr bool kChecksFrames = true;
+#endif
+
+/// A command in words, its numbers as exact as a float's: `a glyph of U+6218 at 375, 806.956909, axes 1, 0, 0, 1`.
+std::string described(const DrawList& list, std::size_t at) {
+  if (at >= list.size()) return "none";
+  char text[160];
+  auto place = [&](const char* what, const Transform& transform) {
+    const int length = static_cast<int>(std::string_view(text).size());
+    std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
+                  "%s at %.9g, %.9g, axes %.9g, %.9g, %.9g, %.9g", what, transform.origin.x, transform.origin.y,
+                  transform.xAxis.x, transform.xAxis.y, transform.yAxis.x, transform.yAxis.y);
+  };
+  text[0] = '\0';
+  std::visit(
+      [&](const auto& command) {
+        using Command = std::decay_t<decltype(command)>;
+        if constexpr (std::is_same_v<Command, DrawQuad>) place("a quad", command.transform);
+        if constexpr (std::is_same_v<Command, DrawGlyph>) {
+          std::snprintf(text, sizeof text, "a glyph of U+%04X", static_cast<unsigned>(command.code));
+          place("", command.transform);
+        }
+        if constexpr (std::is_same_v<Command, BeginClip>) place("a clip", command.transform);
+        if constexpr (std::is_same_v<Command, EndClip>) std::snprintf(text, sizeof text, "the end of a clip");
+      },
+      list[at]);
+  return text;
 }
 
 thread_local std::uint64_t framesMade = 0;
@@ -75,7 +114,10 @@ const DrawList& Stage::frame(float seconds) {
   // Nothing written since a frame that found only kinds that note their writes: nothing to compare. What is written
   // from here on, as a text laid out while it is drawn, the next frame compares.
   const std::uint64_t writes = writesNoted();
-  if (isScreenAsBefore && isEveryWriteNoted_ && writes == comparedWrites_) return drawList_;
+  if (isScreenAsBefore && isEveryWriteNoted_ && writes == comparedWrites_) {
+    if constexpr (kChecksFrames) checkFrame(generation, revision);
+    return drawList_;
+  }
   bool isEveryWriteNoted = true;
   // Where every write since is known to have been to a field of one element, only those written, and what lies above
   // them, need comparing.
@@ -85,7 +127,10 @@ const DrawList& Stage::frame(float seconds) {
   const bool hasChanged = written >= 0 ? root_.checkWritten(isEveryWriteNoted) : root_.checkDrawn(isEveryWriteNoted);
   comparedWrites_ = writes;
   isEveryWriteNoted_ = isEveryWriteNoted;
-  if (isScreenAsBefore && !hasChanged) return drawList_;
+  if (isScreenAsBefore && !hasChanged) {
+    if constexpr (kChecksFrames) checkFrame(generation, revision);
+    return drawList_;
+  }
   // Should drawing throw, the next frame draws everything anew.
   isDrawn_ = false;
   const Box screen = Box::at({}, size_);
@@ -116,7 +161,41 @@ const DrawList& Stage::frame(float seconds) {
   drawnSize_ = size_;
   drawnGeneration_ = generation;
   drawnRevision_ = revision;
+  if constexpr (kChecksFrames) checkFrame(generation, revision);
   return drawList_;
+}
+
+void Stage::checkFrame(std::uint64_t generation, std::uint64_t revision) const {
+  if (resourcesGeneration() != generation || resources().revision() != revision) return;
+  DrawList anew;
+  root_.drawInParent(Canvas(anew, Box::at({}, size_)));
+  if (anew == drawList_) return;
+  std::size_t at = 0;
+  while (at < anew.size() && at < drawList_.size() && anew[at] == drawList_[at]) ++at;
+  const Object& element =
+      drawList_.empty() ? root_ : drewCommand(root_, root_.drawnFrom_, std::min(at, drawList_.size() - 1));
+  const std::string kind(element.kind()), place = &element == &root_ ? " (the stage's root)" : placeOf(element);
+  std::fprintf(stderr,
+               "fabs: display::Stage::frame gave a frame of %zu commands that differs from what its tree draws anew "
+               "(%zu), from command #%zu on, which %s %s%s drew:\n  the frame: %s\n  drawn anew: %s\nIt, or a "
+               "group above it, drew from what its drawn state doesn't hold: a kind of the game's own that "
+               "overrides Object::drawnKind adds in Object::addDrawnState all that its draw reads.\n",
+               drawList_.size(), anew.size(), at, kind.find_first_of("aeiou") == 0 ? "an" : "a", kind.c_str(),
+               place.c_str(), described(drawList_, at).c_str(), described(anew, at).c_str());
+  std::abort();
+}
+
+const Object& Stage::drewCommand(const Object& element, std::size_t start, std::size_t index) {
+  if (const Group* group = element.asGroup()) {
+    for (const Owned& child : group->drawnChildren()) {
+      const std::size_t from = start + child->drawnFrom_;
+      if (child->isPresent() && child->drawnCount_ != Object::kRunTooLong && from <= index &&
+          index < from + child->drawnCount_) {
+        return drewCommand(*child, from, index);
+      }
+    }
+  }
+  return element;
 }
 
 bool Stage::touch(Touch phase, Vec point) {

@@ -66,6 +66,13 @@ class Stage final : public ScreenHolder {
   void unfocus() { setFocus(nullptr); }
 
  private:
+  /// In a build with checks, stops the program unless the frame just made is what the tree draws anew, naming the
+  /// element that drew the first command that differs. A frame during which art was loaded or dropped, or a picture
+  /// turned into a stand-in (`generation` and `revision` as it began), is left: the next one draws everything anew.
+  void checkFrame(std::uint64_t generation, std::uint64_t revision) const;
+  /// The element deepest below `element`, whose run of the last frame starts at `start`, whose run holds command
+  /// `index`.
+  static const Object& drewCommand(const Object& element, std::size_t start, std::size_t index);
   void setFocus(Object* object);
   bool isFocusInPlace() const;
 

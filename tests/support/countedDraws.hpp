@@ -4,12 +4,14 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "display/canvas.hpp"
 #include "display/rect.hpp"
 
 namespace support {
 
-/// A rect of 40 by 40, of the library's kinds in all but its name: `draws` counts the calls of its `draw`, over all
-/// of them.
+/// A rect of 40 by 40, of the library's kinds in all but its name: `draws` counts the calls of its `draw` in a stage's
+/// frames, over all of them; a drawing to compare with, such as a build with checks makes of each frame, counts for
+/// nothing.
 class CountedRect : public display::Rect {
  public:
   CountedRect() : Rect({.width = 40, .height = 40, .fillColor = {200, 120, 60}}) {}
@@ -20,7 +22,7 @@ class CountedRect : public display::Rect {
   const std::type_info& drawnKind() const override { return typeid(CountedRect); }
   const std::type_info& kindNotingWrites() const override { return typeid(CountedRect); }
   void draw(const display::Canvas& canvas) const override {
-    ++draws;
+    if (canvas.lists()) ++draws;
     Rect::draw(canvas);
   }
 };

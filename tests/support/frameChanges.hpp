@@ -553,13 +553,26 @@ class Attack {
   // Round values, among them some whose changes two at a time cancelled in a fold of the drawn state that summed
   // 64-bit products: x 100 to 211 with rotation 0 to 19.625, x 57.5 with a width of 404, x 12.25 with a width of 17.5,
   // rotation -322.375 with xScale 2.1103515625, x 0.06640625 with xScale 1.5.
-  static constexpr float kPlaces[] = {-40,  0,     7.5F, 60,  200,   375,    720,
-                                      1400, -1e6F, 100,  211, 57.5F, 12.25F, 0.06640625F};
-  static constexpr float kScales[] = {1, 0.5F, 2, -1, -0.5F, 0, 1.25F, 1e-3F, 2.1103515625F, 1.5F};
-  static constexpr float kTurns[] = {0, 30, 90, 180, -45, 0.5F, 19.625F, -322.375F};
-  static constexpr float kSides[] = {0, 10, 50, 120, 300, 1000, 100, 404, 17.5F};
+  // And values of no round number, as a tween, a finger or a layout leaves them, whose float steps differ from
+  // those of the sums a frame folds.
+  static constexpr float kPlaces[] = {-40, 0,   7.5F,  60,     200,         375,   720,    1400,      -1e6F,
+                                      100, 211, 57.5F, 12.25F, 0.06640625F, 33.3F, 200.3F, -14.5036F, 486.91907F};
+  static constexpr float kScales[] = {1,     0.5F,          2,    -1,      -0.5F,   0,        1.25F,
+                                      1e-3F, 2.1103515625F, 1.5F, 0.7071F, 1.0001F, -1.33333F};
+  static constexpr float kTurns[] = {0, 30, 90, 180, -45, 0.5F, 19.625F, -322.375F, 33.25F, 0.001F};
+  static constexpr float kSides[] = {0, 10, 50, 120, 300, 1000, 100, 404, 17.5F, 123.4567F, 299.99F, 34.8759F};
+  /// A scroll view's paddings: besides round ones, some that move its range by no round number.
+  static constexpr float kPaddings[] = {0, 20, -14.5036F, 34.8759F, 1.7F, 0.3F, -0.37F, 250.5F, 1e-5F};
+
   static constexpr float kAlphas[] = {1, 0.5F, 0, 0.02F, 1, 0.75F};
   static constexpr float kAnchors[] = {0, 0.5F, 1, 0.25F, -1, 2};
+
+  /// A value of no round number near `value` half the time: moved by up to `most` either way, in steps that a word
+  /// gives.
+  double nudged(double value, double most) {
+    if (bytes_.next() % 2 == 0) return value;
+    return value + (static_cast<double>(bytes_.word()) - 32768) / 32768 * most;
+  }
 
   void placeByHand() {
     Object* element = pick<Object>();
@@ -956,9 +969,26 @@ class Attack {
   void scroll() {
     auto* view = pick<ScrollView>();
     if (!view) return;
-    const unsigned how = bytes_.next() % 4;
+    const unsigned how = bytes_.next() % 6;
     const Axis axis = bytes_.next() % 3 == 0 ? kX : kY;
-    const double offset = static_cast<double>(bytes_.next()) * 8;
+    if (how >= 4) {
+      // A padding, or a padding and the offset moved by the same, as a controller that makes room above the content
+      // keeps what shows where it was.
+      const bool isFirst = bytes_.next() % 2 == 0;
+      Field<float>& padding = axis == kX ? (isFirst ? view->leftPadding : view->rightPadding)
+                                         : (isFirst ? view->topPadding : view->bottomPadding);
+      const float before = padding;
+      padding = static_cast<float>(nudged(bytes_.pick(kPaddings), 0.5));
+      if (how == 5) view->scrollTo(axis, view->scrollOffset(axis) + (padding - before));
+      say(std::string(axis == kX ? (isFirst ? "left" : "right") : (isFirst ? "top" : "bottom")) + " padding of " +
+          named(view) + " = " + std::to_string(padding) + (how == 5 ? ", the offset moved by the same" : ""));
+      return;
+    }
+    // Far, often past the end, where the range takes it back; or near where it stands, by whole pixels, fractions,
+    // or less than a float's step, as a finger's let-go leaves it.
+    constexpr double kNear[] = {3, 0.25, 1e-3, 1e-5};
+    const double offset = bytes_.next() % 2 == 0 ? nudged(static_cast<double>(bytes_.next()) * 8, 1)
+                                                 : nudged(view->scrollOffset(axis), bytes_.pick(kNear));
     if (how == 0) {
       view->scrollTo(axis, offset);
       say("scrolled " + named(view) + " to " + std::to_string(offset));
