@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -46,8 +48,15 @@ struct KeptContent {
 
     /// A test with `leeway`; one of no number, which comes out alike wherever the view shows, counts for none.
     void note(float allowed) { leeway = allowed < leeway ? allowed : leeway; }
-    void join(const Sight& below);
+    void join(const Sight& below) {
+      note(below.leeway - apart(below.testedAt, testedAt));
+      isUnsure = isUnsure || below.isUnsure;
+    }
   };
+  /// How far two places lie apart along the axis where they lie farther.
+  static float apart(Vec one, Vec other) { return std::max(std::abs(one.x - other.x), std::abs(one.y - other.y)); }
+  /// Leeway that rounding takes: far more than a float's last bits at any place a screen holds.
+  static constexpr float kRoundingMargin = 1;
   static constexpr float kFarthest = 3e38F;
   static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 
@@ -83,8 +92,15 @@ struct KeptContent {
   Box shownAt;
   std::size_t contentFrom = 0;
 
-  /// Whether an element whose sight was `sight` in the last frame kept would test alike now.
-  bool isSteady(const Sight& sight) const;
+  /// Whether an element whose sight was `sight` in the last frame kept would test alike now: where the view shows moved
+  /// less than any test allows since it was made, every test comes out as it did, and a text that picked its lines by
+  /// what can show picks the same.
+  bool isSteady(const Sight& sight) const {
+    return !sight.isUnsure && apart(shift, sight.testedAt) < sight.leeway - kRoundingMargin;
+  }
+  /// Moves the `count` commands at `run`, which the last frame kept drew from its `first` command on, by the offset
+  /// now, and keeps where each stood before that move, as a frame that draws them anew would.
+  void move(DrawCommand* run, std::size_t first, std::size_t count);
   template <class Command>
   [[gnu::noinline]] void add(DrawList& into, Command&& command) {
     using Plain = std::remove_cvref_t<Command>;
