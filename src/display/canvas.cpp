@@ -61,11 +61,11 @@ float gapLeeway(Box box, Box visible) {
 }  // namespace
 
 void KeptContent::move(DrawCommand* run, std::size_t first, std::size_t count) {
-  const Vec* const from = lastOrigins.data() + first;
+  const Place* const from = lastOrigins.data() + first;
   origins.insert(origins.end(), from, from + count);
   const Vec by = shift;
   for (std::size_t each = 0; each < count; ++each) {
-    if (Transform* transform = transformOf(run[each])) transform->origin = from[each] + by;
+    if (Transform* transform = transformOf(run[each])) transform->origin = Vec{from[each].x, from[each].y} + by;
   }
 }
 

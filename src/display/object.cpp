@@ -247,7 +247,7 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
     kept.sights.insert(kept.sights.end(), firstSight, firstSight + last->count);
     kept.cursor = at + last->count;
   } else {
-    kept.sights.push_back({this, kept.shift});
+    kept.sights.push_back(KeptContent::Sight::of(this, kept.shift));
     if (last) kept.cursor = at + 1;  // the tree below it follows in that frame's order
     const std::size_t next = last ? at + last->count : 0;
     Canvas own = parentCanvas.through(transform(), alpha);
