@@ -240,7 +240,9 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
       patch->at += drawnCount_;
     } else {
       const auto source = kept.before->begin() + static_cast<std::ptrdiff_t>(from);
-      run = &*list.insert(list.end(), source, source + drawnCount_);
+      const std::size_t end = list.size();
+      list.insert(list.end(), source, source + drawnCount_);
+      run = list.data() + end;
     }
     kept.move(run, from - kept.lastStart, drawnCount_);
     const auto firstSight = kept.lastSights.begin() + static_cast<std::ptrdiff_t>(at);
