@@ -336,6 +336,11 @@ TEST(RowsApart, RowsSizedByTheirDesignStandWhereItPutsThem) {
       {"active.sectBattleView.sectInviteFabs", "createApplyViewItem1", 0, 0},
       {"active.strongestServantView.strongestServantMainViewFabs", "createAwardItem1", 0, 10.5F},
       {"home.qizhenView.servantViewQizhen", "createPetRepleaceItem", 0, 14},
+      {"active.FJDungeonView.FJDungeonFabs", "createPreviewItem", 0, 6},
+      {"active.wujBeautyView.wujBeautyFabs", "createPreviewItem", 0, 4.6828F},
+      {"active.bazhenFoodView.bazhenFoodFabs", "createPreItem1", 0, 5.5F},
+      {"active.threeWayView.threeWayFabs2", "createJZServantChooseItem", 0, 0},
+      {"active.hundredLeader.leaderShareViewFab", "createItemEntry", 110, 0},
   };
   LogSink quiet = setLogSink([](std::string_view) {});
   for (double height : {support::kDesignHeight, support::kTallHeight}) {
