@@ -341,6 +341,7 @@ TEST(RowsApart, RowsSizedByTheirDesignStandWhereItPutsThem) {
       {"active.bazhenFoodView.bazhenFoodFabs", "createPreItem1", 0, 5.5F},
       {"active.threeWayView.threeWayFabs2", "createJZServantChooseItem", 0, 0},
       {"active.hundredLeader.leaderShareViewFab", "createItemEntry", 110, 0},
+      {"active.sundryView.socialView", "createSocialItem", 0, 41.2936F},
   };
   LogSink quiet = setLogSink([](std::string_view) {});
   for (double height : {support::kDesignHeight, support::kTallHeight}) {
