@@ -130,6 +130,25 @@ void FrameOf500ChangedTexts(benchmark::State& state) {
 }
 BENCHMARK(FrameOf500ChangedTexts)->Unit(benchmark::kMicrosecond);
 
+/// The time left as a countdown writes it each frame, a second a frame: "倒计时：09:57", in a buffer of its own, as a
+/// game formats it.
+class Countdown {
+ public:
+  std::string_view at(int frame) {
+    const int left = 3599 - frame % 3600;
+    char* digits = text_ + kDigitsAt;
+    digits[0] = static_cast<char>('0' + left / 600);
+    digits[1] = static_cast<char>('0' + left / 60 % 10);
+    digits[3] = static_cast<char>('0' + left % 60 / 10);
+    digits[4] = static_cast<char>('0' + left % 10);
+    return text_;
+  }
+
+ private:
+  static constexpr std::size_t kDigitsAt = sizeof "倒计时：" - 1;
+  char text_[sizeof "倒计时：09:57"] = "倒计时：09:57";
+};
+
 /// The building-map search of 120 elements on a stage of its own, its map scrolled sideways to `offset`, and the first
 /// text that shows, from the front, which a frame may write as a countdown does.
 struct SearchMap {
@@ -191,11 +210,12 @@ struct RankList {
 
 /// Frames of the building-map search (120 elements) and of a rank list against a bare allocation and free of 200
 /// bytes, measured in one process in rounds that take turns, so that a machine's load falls on all alike: a still
-/// frame and one where a text changes, as a countdown does, with the map as built and scrolled to its middle; the map
-/// scrolled by 3 px a frame, from its middle; the rank list of 1,000 rows at rest, of each kind. The least of 15 rounds
-/// of each counts. The bounds: 10 allocations for a still frame, 100 for one text, 400 for the map scrolled by 3 px, 20
-/// for a list at rest. Each kind of frame is compared, at the end, with a fresh stage's drawing of the same tree
-/// (`differs`, which must be 0).
+/// frame and one where a countdown writes its text (Countdown), with the map as built and scrolled to its middle; the
+/// map scrolled by 3 px a frame, from its middle; the rank list of 1,000 rows at rest, of each kind. The least of 15
+/// rounds of each counts. The bounds: 10 allocations for a still frame, 100 for one text, 400 for the map scrolled by 3
+/// px, 20 for a list at rest. Each kind of frame is compared, at the end, with a fresh stage's drawing of the same tree
+/// (`differs`, which must be 0); `textAllocations` counts what the frames that write a text allocated, which must be 0
+/// too.
 void FramesAgainstAnAllocation(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   SearchMap built(0), scrolled(0), panned(0);
@@ -212,19 +232,20 @@ void FramesAgainstAnAllocation(benchmark::State& state) {
   };
   // 3 px a frame, to and fro across 300 px from the middle.
   auto panTo = [middle](int i) { return middle - 150 + 3 * std::abs(i % 200 - 100); };
+  Countdown countdown;
+  // The allocations of the frames that write a text, over all rounds.
+  std::size_t textAllocations = 0;
+  auto writeAndDraw = [&](SearchMap& map, int i) {
+    const std::size_t before = allocations;
+    map.counted->setText(countdown.at(i));
+    benchmark::DoNotOptimize(map.stage.frame(1 / 60.0F).data());
+    textAllocations += allocations - before;
+  };
   std::vector<Measure> measures = {
       {"stillFrame", [&](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText",
-       [&](int i) {
-         built.counted->setText(i % 2 == 0 ? "12" : "13");
-         benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data());
-       }},
+      {"oneText", [&](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", [&](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
-      {"oneTextScrolled",
-       [&](int i) {
-         scrolled.counted->setText(i % 2 == 0 ? "12" : "13");
-         benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data());
-       }},
+      {"oneTextScrolled", [&](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px",
        [&](int i) {
          panned.view->scrollTo(display::kX, panTo(i));
@@ -256,6 +277,7 @@ void FramesAgainstAnAllocation(benchmark::State& state) {
     state.counters[std::string(measure.name) + "InAllocations"] = measure.least / allocation;
   }
   state.counters["commands"] = static_cast<double>(built.stage.frame().size());
+  state.counters["textAllocations"] = static_cast<double>(textAllocations);
 
   // What a fresh stage draws of the same trees, written as the last frames left them.
   int differs = 0;
@@ -279,13 +301,14 @@ void FrameOfTheSearchMap(benchmark::State& state) {
   SearchMap map(0);
   const double middle = map.view->scrollRange(display::kX) / 2;
   if (state.range() == 1) map.view->scrollTo(display::kX, middle);
+  Countdown countdown;
   int frame = 0;
   for ([[maybe_unused]] auto iteration : state) {
     ++frame;
     if (state.range() == 2) {
       map.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(frame % 200 - 100));
     } else {
-      map.counted->setText(frame % 2 == 0 ? "12" : "13");
+      map.counted->setText(countdown.at(frame));
     }
     benchmark::DoNotOptimize(map.stage.frame(1 / 60.0F).data());
   }

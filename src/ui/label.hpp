@@ -67,6 +67,8 @@ class Label : public display::Object {
   /// Its text, whether set since the last frame, and its style.
   bool addDrawnState(display::DrawnState& state) const override;
   virtual display::TextStyle style() const;
+  /// The font that `font` gives now, which its style takes.
+  const display::Font& knownFont() const { return font_.of(font); }
   virtual TextReading reading() const { return TextReading::plain; }
   /// Its layout, to be used before anything measures the text again, which may lay it out anew: so a draw takes its
   /// lines, then its box from them (`boxAround`).
