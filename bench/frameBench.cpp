@@ -323,7 +323,7 @@ void FrameOfARankListAtRest(benchmark::State& state) {
 BENCHMARK(FrameOfARankListAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 /// The memory that the trees of the whole catalog keep, for each element, as built: each tree is built alone and
-/// nothing is drawn. The bound is 313 bytes.
+/// nothing is drawn. The bound is 310 bytes.
 void BytesOfTheCatalog(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
   // Each tree's elements allocated anew, not from the blocks of those freed before it, so that `new` sees them.
@@ -344,6 +344,28 @@ void BytesOfTheCatalog(benchmark::State& state) {
   state.counters["bytes per element"] = bytes / elements;
 }
 BENCHMARK(BytesOfTheCatalog)->Iterations(1);
+
+/// What building asks of the general allocator where the blocks of freed elements are kept, as in a game: each tree of
+/// the catalog built and freed once, counted the second time, and the search map 100 times. Every element takes a kept
+/// block; what remains is what some elements hold beside their own, such as a tag or a path too long to keep inline.
+void AllocationsOfBuilding(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  for (const catalog::Entry& entry : catalog::all()) benchmark::DoNotOptimize(entry.create().element());
+  const catalog::Entry& map = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView");
+  std::size_t ofTheCatalog = 0, ofTheMap = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    std::size_t before = allocations;
+    for (const catalog::Entry& entry : catalog::all()) benchmark::DoNotOptimize(entry.create().element());
+    ofTheCatalog = allocations - before;
+    before = allocations;
+    for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(map.create().element());
+    ofTheMap = allocations - before;
+  }
+  display::setLogSink(previous);
+  state.counters["catalog"] = static_cast<double>(ofTheCatalog);
+  state.counters["searchMapIn100"] = static_cast<double>(ofTheMap);
+}
+BENCHMARK(AllocationsOfBuilding)->Iterations(1);
 
 }  // namespace
 

@@ -157,7 +157,8 @@ class InlineString {
   std::uint32_t size_ = 0;
 };
 
-using Tag = InlineString<24>;
+/// 20 bytes hold all but a few of the catalog's tags, and leave an element of 136 bytes.
+using Tag = InlineString<20>;
 using Path = InlineString<72>;
 
 }  // namespace display
