@@ -137,6 +137,25 @@ void FrameOf500ChangedTexts(benchmark::State& state) {
 }
 BENCHMARK(FrameOf500ChangedTexts)->Unit(benchmark::kMicrosecond);
 
+/// The time left as a countdown writes it each frame, a second a frame: "倒计时：09:57", in a buffer of its own, as a
+/// game formats it.
+class Countdown {
+ public:
+  std::string_view at(int frame) {
+    const int left = 3599 - frame % 3600;
+    char* digits = text_ + kDigitsAt;
+    digits[0] = static_cast<char>('0' + left / 600);
+    digits[1] = static_cast<char>('0' + left / 60 % 10);
+    digits[3] = static_cast<char>('0' + left % 60 / 10);
+    digits[4] = static_cast<char>('0' + left % 10);
+    return text_;
+  }
+
+ private:
+  static constexpr std::size_t kDigitsAt = sizeof "倒计时：" - 1;
+  char text_[sizeof "倒计时：09:57"] = "倒计时：09:57";
+};
+
 /// The building-map search of 120 elements on a stage of its own, its map scrolled sideways to `offset`, and the first
 /// text that shows, from the front, which a frame may write as a countdown does.
 struct SearchMap {
@@ -197,11 +216,12 @@ struct RankList {
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
-/// allocation and free of 200 bytes, each with its bound in those: a still frame and one where a text changes, as a
-/// countdown does, with the map as built and scrolled to its middle (3 and 30); the map scrolled on by 3 px a frame, to
-/// and fro across 300 px from its middle (100), and to and fro between 3 and 6 px (40); the rank list of 1,000 rows at
-/// rest, of each kind (5). `differs` compares each, as the last frames left it, with a fresh stage's drawing of the
-/// same tree, which must equal it.
+/// allocation and free of 200 bytes, each with the bound that it meets in those: a still frame and one where a
+/// countdown writes its text, with the map as built and scrolled to its middle; the map scrolled on by 3 px a frame, to
+/// and fro across 300 px from its middle, and to and fro between 3 and 6 px; the rank list of 1,000 rows at rest, of
+/// each kind. The bounds wanted are 3, 30, 100, 40 and 5; where a frame doesn't meet one yet, its bound is what it
+/// meets. `differs` compares each, as the last frames left it, with a fresh stage's drawing of the same tree, which
+/// must equal it.
 struct MeasuredFrames {
   MeasuredFrames() {
     scrolled.view->scrollTo(display::kX, middle);
@@ -230,22 +250,25 @@ struct MeasuredFrames {
     return found;
   }
 
+  /// A countdown's text written into a map, as a game writes it each frame, and the frame; what it allocates is
+  /// counted in `textAllocations`, which must stay 0.
+  void writeAndDraw(SearchMap& map, int frame) {
+    const std::size_t before = allocations;
+    map.counted->setText(countdown.at(frame));
+    benchmark::DoNotOptimize(map.stage.frame(1 / 60.0F).data());
+    textAllocations += allocations - before;
+  }
+
+  Countdown countdown;
+  std::size_t textAllocations = 0;
   SearchMap built{0}, scrolled{0}, panned{0}, jiggled{0};
   const double middle = built.view->scrollRange(display::kX) / 2;
   RankList rows{true}, allRows{false};
   std::vector<Measure> measures = {
       {"stillFrame", 10, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText", 100,
-       [this](int i) {
-         built.counted->setText(i % 2 == 0 ? "12" : "13");
-         benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data());
-       }},
+      {"oneText", 100, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 10, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
-      {"oneTextScrolled", 100,
-       [this](int i) {
-         scrolled.counted->setText(i % 2 == 0 ? "12" : "13");
-         benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data());
-       }},
+      {"oneTextScrolled", 100, [this](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px", 400,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
@@ -298,6 +321,7 @@ void FramesAgainstAnAllocation(benchmark::State& state) {
     state.counters[name + "InAllocations"] = leastFrame[each] / leastAllocation[each];
   }
   state.counters["commands"] = static_cast<double>(frames.built.stage.frame().size());
+  state.counters["textAllocations"] = static_cast<double>(frames.textAllocations);
   state.counters["differs"] = frames.differs();
 }
 BENCHMARK(FramesAgainstAnAllocation)->Iterations(1)->Unit(benchmark::kMicrosecond);
@@ -334,13 +358,14 @@ void FrameOfTheSearchMap(benchmark::State& state) {
   SearchMap map(0);
   const double middle = map.view->scrollRange(display::kX) / 2;
   if (state.range() == 1) map.view->scrollTo(display::kX, middle);
+  Countdown countdown;
   int frame = 0;
   for ([[maybe_unused]] auto iteration : state) {
     ++frame;
     if (state.range() == 2) {
       map.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(frame % 200 - 100));
     } else {
-      map.counted->setText(frame % 2 == 0 ? "12" : "13");
+      map.counted->setText(countdown.at(frame));
     }
     benchmark::DoNotOptimize(map.stage.frame(1 / 60.0F).data());
   }
@@ -355,7 +380,7 @@ void FrameOfARankListAtRest(benchmark::State& state) {
 BENCHMARK(FrameOfARankListAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 /// The memory that the trees of the whole catalog keep, for each element, as built: each tree is built alone and
-/// nothing is drawn. The bound is 313 bytes.
+/// nothing is drawn. The bound is 310 bytes.
 void BytesOfTheCatalog(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
   // Each tree's elements allocated anew, not from the blocks of those freed before it, so that `new` sees them.
@@ -376,6 +401,28 @@ void BytesOfTheCatalog(benchmark::State& state) {
   state.counters["bytes per element"] = bytes / elements;
 }
 BENCHMARK(BytesOfTheCatalog)->Iterations(1);
+
+/// What building asks of the general allocator where the blocks of freed elements are kept, as in a game: each tree of
+/// the catalog built and freed once, counted the second time, and the search map 100 times. Every element takes a kept
+/// block; what remains is what some elements hold beside their own, such as a tag or a path too long to keep inline.
+void AllocationsOfBuilding(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  for (const catalog::Entry& entry : catalog::all()) benchmark::DoNotOptimize(entry.create().element());
+  const catalog::Entry& map = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView");
+  std::size_t ofTheCatalog = 0, ofTheMap = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    std::size_t before = allocations;
+    for (const catalog::Entry& entry : catalog::all()) benchmark::DoNotOptimize(entry.create().element());
+    ofTheCatalog = allocations - before;
+    before = allocations;
+    for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(map.create().element());
+    ofTheMap = allocations - before;
+  }
+  display::setLogSink(previous);
+  state.counters["catalog"] = static_cast<double>(ofTheCatalog);
+  state.counters["searchMapIn100"] = static_cast<double>(ofTheMap);
+}
+BENCHMARK(AllocationsOfBuilding)->Iterations(1);
 
 }  // namespace
 
