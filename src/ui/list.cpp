@@ -604,26 +604,31 @@ ListLayout::Line List::lineAt(const ListLayout& layout, std::size_t first) {
 void List::forgetWrittenSince(WritesMark mark, const Object* filled) {
   if (!window_) return;
   std::vector<std::pair<const Object*, ListLayout::Measure>>& measured = window_->measuredNow.rows;
-  std::erase_if(measured, [&](const auto& each) { return each.first == filled; });
+  if (filled) std::erase_if(measured, [&](const auto& each) { return each.first == filled; });
   if (measured.empty() || (writes::count == mark.count && writes::noted == mark.noted)) return;
   if (writes::count != mark.count || writes::noted == writes::kUnknown) return measured.clear();
   // A write lies in the object that begins nearest before its place, among all of them: among the filled row and
-  // those measured, that is the one it lies in, if it lies in any of them.
-  for (std::uint8_t each = mark.noted; each < writes::noted; ++each) {
-    const auto* place = static_cast<const char*>(writes::places[each]);
-    const char* nearest = nullptr;
-    std::size_t in = measured.size();  // the filled row's
-    auto visit = [&](auto& self, const Object& object, std::size_t row) -> void {
-      const auto* begins = reinterpret_cast<const char*>(&object);
-      if (begins <= place && (!nearest || begins > nearest)) nearest = begins, in = row;
-      if (const Group* group = object.asGroup()) {
-        for (const Owned& child : group->children()) self(self, *child, row);
-      }
-    };
-    if (filled) visit(visit, *filled, measured.size());
-    for (std::size_t row = 0; row < measured.size(); ++row) visit(visit, *measured[row].first, row);
-    if (in < measured.size()) measured.erase(measured.begin() + static_cast<std::ptrdiff_t>(in));
+  // those measured, that is the one it lies in, if it lies in any of them. One walk finds them for every place.
+  const std::size_t places = writes::noted - mark.noted;
+  const char* nearest[writes::kKnown] = {};
+  std::size_t in[writes::kKnown];
+  std::fill(in, in + places, measured.size());  // the filled row's, or none
+  auto visit = [&](auto& self, const Object& object, std::size_t row) -> void {
+    const auto* begins = reinterpret_cast<const char*>(&object);
+    for (std::size_t each = 0; each < places; ++each) {
+      const auto* place = static_cast<const char*>(writes::places[mark.noted + each]);
+      if (begins <= place && (!nearest[each] || begins > nearest[each])) nearest[each] = begins, in[each] = row;
+    }
+    if (const Group* group = object.asGroup()) {
+      for (const Owned& child : group->children()) self(self, *child, row);
+    }
+  };
+  if (filled) visit(visit, *filled, measured.size());
+  for (std::size_t row = 0; row < measured.size(); ++row) visit(visit, *measured[row].first, row);
+  for (std::size_t each = 0; each < places; ++each) {
+    if (in[each] < measured.size()) measured[in[each]].first = nullptr;
   }
+  std::erase_if(measured, [](const auto& each) { return each.first == nullptr; });
 }
 
 }  // namespace ui
