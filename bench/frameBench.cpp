@@ -379,6 +379,64 @@ void FrameOfARankListAtRest(benchmark::State& state) {
 }
 BENCHMARK(FrameOfARankListAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+/// The rank list, virtual, scrolled on by 15 px a frame, to and fro over 15,000 units, as a finger drags it: the offset
+/// of frame `i`.
+double rankListOffsetAt(int i) { return 15.0 * std::abs(i % 2'000 - 1'000) + 20; }
+
+ui::List& rankListOf(RankList& rows) {
+  return rows.stage.root().child<ui::PrefabRoot>("damage").field<ui::List>("_cusListView");
+}
+
+/// Its frames against a bare allocation and free of 200 bytes, in rounds that take turns, the least of 15 of each; each
+/// row is measured once a frame. The bound: 1,000 allocations. The last frame is compared with a fresh list's scrolled
+/// there (`differs`, which must be 0).
+void ARankListScrolledBy15PxAgainstAnAllocation(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  RankList rows(true);
+  ui::List& list = rankListOf(rows);
+  constexpr int kRounds = 15, kFrames = 4'000, kAllocations = 200'000;
+  auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+  double allocation = 1e9, frame = 1e9;
+  int i = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      Clock::time_point start = Clock::now();
+      for (int each = 0; each < kAllocations; ++each) {
+        void* memory = std::malloc(200);
+        benchmark::DoNotOptimize(memory);
+        std::free(memory);
+      }
+      allocation = std::min(allocation, seconds(start) / kAllocations);
+      start = Clock::now();
+      for (int each = 0; each < kFrames; ++each) {
+        list.scrollTo(display::kY, rankListOffsetAt(++i));
+        benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data());
+      }
+      frame = std::min(frame, seconds(start) / kFrames);
+    }
+  }
+  state.counters["allocationNs"] = allocation * 1e9;
+  state.counters["scrolledBy15PxUs"] = frame * 1e6;
+  state.counters["scrolledBy15PxInAllocations"] = frame / allocation;
+  RankList fresh(true);
+  rankListOf(fresh).scrollTo(display::kY, list.scrollOffset(display::kY));
+  fresh.stage.frame();
+  state.counters["differs"] = rows.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+}
+BENCHMARK(ARankListScrolledBy15PxAgainstAnAllocation)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+/// The same frames alone, for a profile.
+void FrameOfARankListScrolledBy15Px(benchmark::State& state) {
+  RankList rows(true);
+  ui::List& list = rankListOf(rows);
+  int i = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    list.scrollTo(display::kY, rankListOffsetAt(++i));
+    benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data());
+  }
+}
+BENCHMARK(FrameOfARankListScrolledBy15Px)->Unit(benchmark::kMicrosecond);
+
 /// The memory that the trees of the whole catalog keep, for each element, as built: each tree is built alone and
 /// nothing is drawn. The bound is 310 bytes.
 void BytesOfTheCatalog(benchmark::State& state) {
