@@ -93,6 +93,7 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target all fabs_bench
 	$(BUILD)/bench/buildBench
 	$(BUILD)/bench/frameBench
+	bench/frame-instructions $(BUILD)
 	$(BUILD)/bench/windowBench
 	$(BUILD)/bench/growthBench
 	bench/idle-cost $(BUILD)

@@ -127,13 +127,17 @@ BENCHMARK(BuildAndFreeANamedScreen)->DenseRange(0, std::size(kNamedScreens) - 1)
 /// callgrind collecting only while it runs (`--collect-atstart=no --toggle-collect='*builtForACount*'`). Freeing the
 /// tree is left out, as is the cost of the benchmark's loop.
 [[gnu::noinline]] ui::Prefab builtForACount(const catalog::Entry& entry) { return entry.create(); }
+/// The same, and frees the tree: building as a game pays for it, counted as `--toggle-collect='*builtAndFreed*'`.
+[[gnu::noinline]] void builtAndFreedForACount(const catalog::Entry& entry) {
+  benchmark::DoNotOptimize(builtForACount(entry).element());
+}
 
 /// The search map built and freed 1,000 times, and every factory of the catalog in 3 rounds: runs of a fixed length,
 /// so that a count of instructions under callgrind is the same count of builds in every run and on every revision.
 void CountedBuildsOfTheSearchMap(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
   const catalog::Entry& entry = catalog::entry(kNamedScreens[0].first, kNamedScreens[0].second);
-  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(builtForACount(entry).element());
+  for ([[maybe_unused]] auto iteration : state) builtAndFreedForACount(entry);
   display::setLogSink(previous);
 }
 BENCHMARK(CountedBuildsOfTheSearchMap)->Iterations(1000);
@@ -141,7 +145,7 @@ BENCHMARK(CountedBuildsOfTheSearchMap)->Iterations(1000);
 void CountedRoundsOfTheCatalog(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
   for ([[maybe_unused]] auto iteration : state) {
-    for (const catalog::Entry& entry : catalog::all()) benchmark::DoNotOptimize(builtForACount(entry).element());
+    for (const catalog::Entry& entry : catalog::all()) builtAndFreedForACount(entry);
   }
   display::setLogSink(previous);
 }

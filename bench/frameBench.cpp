@@ -18,6 +18,13 @@
 #include "ui/elements.hpp"
 #include "ui/label.hpp"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 static std::size_t allocations = 0, bytesInUse = 0;
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
@@ -130,6 +137,25 @@ void FrameOf500ChangedTexts(benchmark::State& state) {
 }
 BENCHMARK(FrameOf500ChangedTexts)->Unit(benchmark::kMicrosecond);
 
+/// The time left as a countdown writes it each frame, a second a frame: "倒计时：09:57", in a buffer of its own, as a
+/// game formats it.
+class Countdown {
+ public:
+  std::string_view at(int frame) {
+    const int left = 3599 - frame % 3600;
+    char* digits = text_ + kDigitsAt;
+    digits[0] = static_cast<char>('0' + left / 600);
+    digits[1] = static_cast<char>('0' + left / 60 % 10);
+    digits[3] = static_cast<char>('0' + left % 60 / 10);
+    digits[4] = static_cast<char>('0' + left % 10);
+    return text_;
+  }
+
+ private:
+  static constexpr std::size_t kDigitsAt = sizeof "倒计时：" - 1;
+  char text_[sizeof "倒计时：09:57"] = "倒计时：09:57";
+};
+
 /// The building-map search of 120 elements on a stage of its own, its map scrolled sideways to `offset`, and the first
 /// text that shows, from the front, which a frame may write as a countdown does.
 struct SearchMap {
@@ -189,89 +215,142 @@ struct RankList {
   display::Stage stage{{750, 1334}};
 };
 
-/// Frames of the building-map search (120 elements) and of a rank list against a bare allocation and free of 200
-/// bytes, measured in one process in rounds that take turns, so that a machine's load falls on all alike: a still
-/// frame and one where a text changes, as a countdown does, with the map as built and scrolled to its middle; the map
-/// scrolled by 3 px a frame, from its middle; the rank list of 1,000 rows at rest, of each kind. The least of 15 rounds
-/// of each counts. The bounds: 10 allocations for a still frame, 100 for one text, 400 for the map scrolled by 3 px, 20
-/// for a list at rest. Each kind of frame is compared, at the end, with a fresh stage's drawing of the same tree
-/// (`differs`, which must be 0).
-void FramesAgainstAnAllocation(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  SearchMap built(0), scrolled(0), panned(0);
-  const double middle = built.view->scrollRange(display::kX) / 2;
-  scrolled.view->scrollTo(display::kX, middle);
-  scrolled.stage.frame();
-  RankList rows(true), allRows(false);
-  constexpr int kRounds = 15, kFrames = 20'000, kAllocations = 200'000;
-  auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+/// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
+/// allocation and free of 200 bytes, each with the bound that it meets in those: a still frame and one where a
+/// countdown writes its text, with the map as built and scrolled to its middle; the map scrolled on by 3 px a frame, to
+/// and fro across 300 px from its middle, and to and fro between 3 and 6 px; the rank list of 1,000 rows at rest, of
+/// each kind. The bounds wanted are 3, 30, 100, 40 and 5; where a frame doesn't meet one yet, its bound is what it
+/// meets. `differs` compares each, as the last frames left it, with a fresh stage's drawing of the same tree, which
+/// must equal it.
+struct MeasuredFrames {
+  MeasuredFrames() {
+    scrolled.view->scrollTo(display::kX, middle);
+    scrolled.stage.frame();
+  }
+
   struct Measure {
     const char* name;
+    double bound;
     std::function<void(int)> frame;
-    double least = 1e9;
   };
-  // 3 px a frame, to and fro across 300 px from the middle.
-  auto panTo = [middle](int i) { return middle - 150 + 3 * std::abs(i % 200 - 100); };
+
+  int differs() {
+    int found = 0;
+    auto compare = [&](SearchMap& measured, double offset, bool isWritten) {
+      SearchMap fresh(offset);
+      if (isWritten) fresh.counted->setText(measured.counted->text());
+      found += measured.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+    };
+    compare(built, 0, true);
+    compare(scrolled, middle, true);
+    compare(panned, panned.view->scrollOffset(display::kX), false);
+    compare(jiggled, jiggled.view->scrollOffset(display::kX), false);
+    found += rows.stage.frame(1 / 60.0F) != RankList(true).stage.frame(1 / 60.0F);
+    found += allRows.stage.frame(1 / 60.0F) != RankList(false).stage.frame(1 / 60.0F);
+    return found;
+  }
+
+  /// A countdown's text written into a map, as a game writes it each frame, and the frame; what it allocates is
+  /// counted in `textAllocations`, which must stay 0.
+  void writeAndDraw(SearchMap& map, int frame) {
+    const std::size_t before = allocations;
+    map.counted->setText(countdown.at(frame));
+    benchmark::DoNotOptimize(map.stage.frame(1 / 60.0F).data());
+    textAllocations += allocations - before;
+  }
+
+  Countdown countdown;
+  std::size_t textAllocations = 0;
+  SearchMap built{0}, scrolled{0}, panned{0}, jiggled{0};
+  const double middle = built.view->scrollRange(display::kX) / 2;
+  RankList rows{true}, allRows{false};
   std::vector<Measure> measures = {
-      {"stillFrame", [&](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText",
-       [&](int i) {
-         built.counted->setText(i % 2 == 0 ? "12" : "13");
-         benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data());
-       }},
-      {"stillFrameScrolled", [&](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
-      {"oneTextScrolled",
-       [&](int i) {
-         scrolled.counted->setText(i % 2 == 0 ? "12" : "13");
-         benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data());
-       }},
-      {"scrolledBy3Px",
-       [&](int i) {
-         panned.view->scrollTo(display::kX, panTo(i));
+      {"stillFrame", 10, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
+      {"oneText", 100, [this](int i) { writeAndDraw(built, i); }},
+      {"stillFrameScrolled", 10, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
+      {"oneTextScrolled", 100, [this](int i) { writeAndDraw(scrolled, i); }},
+      {"scrolledBy3Px", 400,
+       [this](int i) {
+         panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
          benchmark::DoNotOptimize(panned.stage.frame(1 / 60.0F).data());
        }},
-      {"rankListAtRest", [&](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
-      {"allRowsAtRest", [&](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
+      {"toAndFro3To6Px", 100,
+       [this](int i) {
+         jiggled.view->scrollTo(display::kX, i % 2 == 0 ? 3 : 6);
+         benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());
+       }},
+      {"rankListAtRest", 5, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
+      {"allRowsAtRest", 20, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
   };
-  double allocation = 1e9;
+};
+
+[[gnu::noinline]] void allocateAndFree(int times) {
+  for (int i = 0; i < times; ++i) {
+    void* memory = std::malloc(200);
+    benchmark::DoNotOptimize(memory);
+    std::free(memory);
+  }
+}
+
+/// MeasuredFrames timed on one core, each kind in turn with the allocation just before it, in rounds of 5,000 frames
+/// and 20,000 allocations, so that both see the same load: the least of 40 rounds of each counts. A loaded machine
+/// slows a frame more than an allocation, whose few lines stay in the cache, so these are figures to read, and the
+/// bounds are held by InstructionsOfFrames.
+void FramesAgainstAnAllocation(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  MeasuredFrames frames;
+  constexpr int kRounds = 40, kFrames = 5'000, kAllocations = 20'000;
+  auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+  std::vector<double> leastFrame(frames.measures.size(), 1e9), leastAllocation(frames.measures.size(), 1e9);
   for ([[maybe_unused]] auto iteration : state) {
     for (int round = 0; round < kRounds; ++round) {
-      Clock::time_point start = Clock::now();
-      for (int i = 0; i < kAllocations; ++i) {
-        void* memory = std::malloc(200);
-        benchmark::DoNotOptimize(memory);
-        std::free(memory);
-      }
-      allocation = std::min(allocation, seconds(start) / kAllocations);
-      for (Measure& measure : measures) {
+      for (std::size_t each = 0; each < frames.measures.size(); ++each) {
+        Clock::time_point start = Clock::now();
+        allocateAndFree(kAllocations);
+        leastAllocation[each] = std::min(leastAllocation[each], seconds(start) / kAllocations);
         start = Clock::now();
-        for (int i = 0; i < kFrames; ++i) measure.frame(i);
-        measure.least = std::min(measure.least, seconds(start) / kFrames);
+        for (int i = 0; i < kFrames; ++i) frames.measures[each].frame(round * kFrames + i);
+        leastFrame[each] = std::min(leastFrame[each], seconds(start) / kFrames);
       }
     }
   }
-  state.counters["allocationNs"] = allocation * 1e9;
-  for (const Measure& measure : measures) {
-    state.counters[std::string(measure.name) + "Us"] = measure.least * 1e6;
-    state.counters[std::string(measure.name) + "InAllocations"] = measure.least / allocation;
+  state.counters["allocationNs"] = *std::ranges::min_element(leastAllocation) * 1e9;
+  for (std::size_t each = 0; each < frames.measures.size(); ++each) {
+    const std::string name = frames.measures[each].name;
+    state.counters[name + "Us"] = leastFrame[each] * 1e6;
+    state.counters[name + "InAllocations"] = leastFrame[each] / leastAllocation[each];
   }
-  state.counters["commands"] = static_cast<double>(built.stage.frame().size());
-
-  // What a fresh stage draws of the same trees, written as the last frames left them.
-  int differs = 0;
-  auto compare = [&](SearchMap& measured, double offset, bool isWritten) {
-    SearchMap fresh(offset);
-    if (isWritten) fresh.counted->setText(measured.counted->text());
-    differs += measured.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
-  };
-  compare(built, 0, true);
-  compare(scrolled, middle, true);
-  compare(panned, panned.view->scrollOffset(display::kX), false);
-  differs += rows.stage.frame(1 / 60.0F) != RankList(true).stage.frame(1 / 60.0F);
-  differs += allRows.stage.frame(1 / 60.0F) != RankList(false).stage.frame(1 / 60.0F);
-  state.counters["differs"] = differs;
+  state.counters["commands"] = static_cast<double>(frames.built.stage.frame().size());
+  state.counters["textAllocations"] = static_cast<double>(frames.textAllocations);
+  state.counters["differs"] = frames.differs();
 }
 BENCHMARK(FramesAgainstAnAllocation)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+/// MeasuredFrames counted in instructions, which a machine's load doesn't change, under callgrind: each kind's frames
+/// and the allocations are counted apart, as dumps named after them (`bench/frame-instructions` runs it and holds the
+/// bounds). Each kind runs first as it is counted, so that what it keeps is made. Outside callgrind it only runs them.
+void InstructionsOfFrames(benchmark::State& state) {
+  constexpr int kFrames = 200, kAllocations = 10'000;
+  MeasuredFrames frames;
+  for ([[maybe_unused]] auto iteration : state) {
+    CALLGRIND_ZERO_STATS;
+    allocateAndFree(kAllocations);
+    CALLGRIND_DUMP_STATS_AT("allocation");
+    for (const MeasuredFrames::Measure& measure : frames.measures) {
+      for (int i = 0; i < kFrames; ++i) measure.frame(i);
+      CALLGRIND_ZERO_STATS;
+      for (int i = kFrames; i < 2 * kFrames; ++i) measure.frame(i);
+      CALLGRIND_DUMP_STATS_AT(measure.name);
+    }
+  }
+  state.counters["allocations"] = kAllocations;
+  state.counters["frames"] = kFrames;
+  for (const MeasuredFrames::Measure& measure : frames.measures) {
+    state.counters[std::string(measure.name) + "Bound"] = measure.bound;
+  }
+  state.counters["differs"] = frames.differs();
+}
+BENCHMARK(InstructionsOfFrames)->Iterations(1);
 
 /// The frames above alone, for a profile: a text of the map written each frame, the map as built (0) and scrolled to
 /// its middle (1); the map scrolled by 3 px a frame (2).
@@ -279,13 +358,14 @@ void FrameOfTheSearchMap(benchmark::State& state) {
   SearchMap map(0);
   const double middle = map.view->scrollRange(display::kX) / 2;
   if (state.range() == 1) map.view->scrollTo(display::kX, middle);
+  Countdown countdown;
   int frame = 0;
   for ([[maybe_unused]] auto iteration : state) {
     ++frame;
     if (state.range() == 2) {
       map.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(frame % 200 - 100));
     } else {
-      map.counted->setText(frame % 2 == 0 ? "12" : "13");
+      map.counted->setText(countdown.at(frame));
     }
     benchmark::DoNotOptimize(map.stage.frame(1 / 60.0F).data());
   }
@@ -299,8 +379,66 @@ void FrameOfARankListAtRest(benchmark::State& state) {
 }
 BENCHMARK(FrameOfARankListAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+/// The rank list, virtual, scrolled on by 15 px a frame, to and fro over 15,000 units, as a finger drags it: the offset
+/// of frame `i`.
+double rankListOffsetAt(int i) { return 15.0 * std::abs(i % 2'000 - 1'000) + 20; }
+
+ui::List& rankListOf(RankList& rows) {
+  return rows.stage.root().child<ui::PrefabRoot>("damage").field<ui::List>("_cusListView");
+}
+
+/// Its frames against a bare allocation and free of 200 bytes, in rounds that take turns, the least of 15 of each; each
+/// row is measured once a frame. The bound: 1,000 allocations. The last frame is compared with a fresh list's scrolled
+/// there (`differs`, which must be 0).
+void ARankListScrolledBy15PxAgainstAnAllocation(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  RankList rows(true);
+  ui::List& list = rankListOf(rows);
+  constexpr int kRounds = 15, kFrames = 4'000, kAllocations = 200'000;
+  auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+  double allocation = 1e9, frame = 1e9;
+  int i = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      Clock::time_point start = Clock::now();
+      for (int each = 0; each < kAllocations; ++each) {
+        void* memory = std::malloc(200);
+        benchmark::DoNotOptimize(memory);
+        std::free(memory);
+      }
+      allocation = std::min(allocation, seconds(start) / kAllocations);
+      start = Clock::now();
+      for (int each = 0; each < kFrames; ++each) {
+        list.scrollTo(display::kY, rankListOffsetAt(++i));
+        benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data());
+      }
+      frame = std::min(frame, seconds(start) / kFrames);
+    }
+  }
+  state.counters["allocationNs"] = allocation * 1e9;
+  state.counters["scrolledBy15PxUs"] = frame * 1e6;
+  state.counters["scrolledBy15PxInAllocations"] = frame / allocation;
+  RankList fresh(true);
+  rankListOf(fresh).scrollTo(display::kY, list.scrollOffset(display::kY));
+  fresh.stage.frame();
+  state.counters["differs"] = rows.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+}
+BENCHMARK(ARankListScrolledBy15PxAgainstAnAllocation)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+/// The same frames alone, for a profile.
+void FrameOfARankListScrolledBy15Px(benchmark::State& state) {
+  RankList rows(true);
+  ui::List& list = rankListOf(rows);
+  int i = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    list.scrollTo(display::kY, rankListOffsetAt(++i));
+    benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data());
+  }
+}
+BENCHMARK(FrameOfARankListScrolledBy15Px)->Unit(benchmark::kMicrosecond);
+
 /// The memory that the trees of the whole catalog keep, for each element, as built: each tree is built alone and
-/// nothing is drawn. The bound is 313 bytes.
+/// nothing is drawn. The bound is 310 bytes.
 void BytesOfTheCatalog(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
   // Each tree's elements allocated anew, not from the blocks of those freed before it, so that `new` sees them.
@@ -321,6 +459,28 @@ void BytesOfTheCatalog(benchmark::State& state) {
   state.counters["bytes per element"] = bytes / elements;
 }
 BENCHMARK(BytesOfTheCatalog)->Iterations(1);
+
+/// What building asks of the general allocator where the blocks of freed elements are kept, as in a game: each tree of
+/// the catalog built and freed once, counted the second time, and the search map 100 times. Every element takes a kept
+/// block; what remains is what some elements hold beside their own, such as a tag or a path too long to keep inline.
+void AllocationsOfBuilding(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  for (const catalog::Entry& entry : catalog::all()) benchmark::DoNotOptimize(entry.create().element());
+  const catalog::Entry& map = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView");
+  std::size_t ofTheCatalog = 0, ofTheMap = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    std::size_t before = allocations;
+    for (const catalog::Entry& entry : catalog::all()) benchmark::DoNotOptimize(entry.create().element());
+    ofTheCatalog = allocations - before;
+    before = allocations;
+    for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(map.create().element());
+    ofTheMap = allocations - before;
+  }
+  display::setLogSink(previous);
+  state.counters["catalog"] = static_cast<double>(ofTheCatalog);
+  state.counters["searchMapIn100"] = static_cast<double>(ofTheMap);
+}
+BENCHMARK(AllocationsOfBuilding)->Iterations(1);
 
 }  // namespace
 

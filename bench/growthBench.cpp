@@ -37,6 +37,9 @@ ui::CusList& addList(display::Stage& stage, std::size_t rows, ui::Prefab (*make)
   return list;
 }
 
+/// A list that holds all its rows, of 1,000, 10,000 and 100,000, asked for them again, and the frame that makes them:
+/// the bound is 10 times for 10 times the rows, in instructions and in time. A frame reads no part of a row that does
+/// nothing in `update`.
 void RowsAskedForAgain(benchmark::State& state) {
   display::Stage stage({750, 1334});
   const auto rows = static_cast<std::size_t>(state.range());
@@ -120,6 +123,8 @@ void FrameOfAListOfStatedRowsAtRest(benchmark::State& state) {
 }
 BENCHMARK(FrameOfAListOfStatedRowsAtRest)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 
+/// The same of 1,000 and 100,000 rows whose box is stated whole, which the list measures without reading their parts:
+/// the bound is 100 times for 100 times the rows.
 void StatedRowsAskedForAgain(benchmark::State& state) {
   display::Stage stage({750, 1334});
   const auto rows = static_cast<std::size_t>(state.range());

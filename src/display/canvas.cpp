@@ -58,23 +58,15 @@ float gapLeeway(Box box, Box visible) {
   return std::max(std::max(visible.left - box.right, box.left - visible.right),
                   std::max(visible.top - box.bottom, box.top - visible.bottom));
 }
-/// How far two places lie apart along the axis where they lie farther.
-float apart(Vec one, Vec other) { return std::max(std::abs(one.x - other.x), std::abs(one.y - other.y)); }
-
-/// Leeway that rounding takes: far more than a float's last bits at any place a screen holds.
-constexpr float kRoundingMargin = 1;
-
 }  // namespace
 
-void KeptContent::Sight::join(const Sight& below) {
-  note(below.leeway - apart(below.testedAt, testedAt));
-  isUnsure = isUnsure || below.isUnsure;
-}
-
-bool KeptContent::isSteady(const Sight& sight) const {
-  // Where the view shows moved less than any test allows since it was made, every test comes out as it did, and a text
-  // that picked its lines by what can show picks the same.
-  return !sight.isUnsure && apart(shift, sight.testedAt) < sight.leeway - kRoundingMargin;
+void KeptContent::move(DrawCommand* run, std::size_t first, std::size_t count) {
+  const Place* const from = lastOrigins.data() + first;
+  origins.insert(origins.end(), from, from + count);
+  const Vec by = shift;
+  for (std::size_t each = 0; each < count; ++each) {
+    if (Transform* transform = transformOf(run[each])) transform->origin = Vec{from[each].x, from[each].y} + by;
+  }
 }
 
 void Canvas::noteTest(Box seen, bool inSight) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -29,31 +31,48 @@ struct ListsMade {
 /// commands of every element that, at the offset before and the one now, lies as far in or out of sight as its tests
 /// found, moving each by the offset now, and draws the rest anew.
 struct KeptContent {
+  /// A place as plain bytes, so that a run of what holds it is copied at once, where Vec's defaults would have each
+  /// constructed in turn.
+  struct Place {
+    float x, y;
+  };
   /// Of an element, and the tree below it.
   struct Sight {
-    const Object* element = nullptr;
+    const Object* element;
     /// How far where the view shows may move along either axis, from where it showed when the tests were made (by
     /// `shift`, taken back), before one of them would come out otherwise: tests of areas in sight, of areas out of it,
     /// and of areas that showed whole.
-    Vec testedAt;
-    float leeway = kFarthest;
+    Place testedAt;
+    float leeway;
     /// How many elements it and the tree below it are, in the order they drew.
-    std::uint32_t count = 1;
+    std::uint32_t count;
     /// Whether it drew by more than tests of areas, as by the whole part of itself that can show (Canvas::visibleArea).
-    bool isUnsure = false;
+    bool isUnsure;
     /// Whether what it drew itself, leaving out the tree below it, was by any test at all.
-    bool isOwnTested = false;
+    bool isOwnTested;
 
+    /// Of `element` alone, tested by nothing yet where the view shows as `shift` says.
+    static Sight of(const Object* element, Vec shift) {
+      return {element, {shift.x, shift.y}, kFarthest, 1, false, false};
+    }
     /// A test with `leeway`; one of no number, which comes out alike wherever the view shows, counts for none.
     void note(float allowed) { leeway = allowed < leeway ? allowed : leeway; }
-    void join(const Sight& below);
+    void join(const Sight& below) {
+      note(below.leeway - apart(below.testedAt, testedAt));
+      isUnsure = isUnsure || below.isUnsure;
+    }
   };
+  /// How far two places lie apart along the axis where they lie farther.
+  static float apart(Place one, Place other) { return std::max(std::abs(one.x - other.x), std::abs(one.y - other.y)); }
+  /// Leeway that rounding takes: far more than a float's last bits at any place a screen holds.
+  static constexpr float kRoundingMargin = 1;
   static constexpr float kFarthest = 3e38F;
   static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 
   /// Of the frame being made, and of the last that was kept.
   std::vector<Sight> sights, lastSights;
-  std::vector<Vec> origins, lastOrigins;
+  /// Where each command stood before the move.
+  std::vector<Place> origins, lastOrigins;
   /// What each command is moved by, and where the view shows, in the content's own coordinates, now and in the
   /// frame kept.
   Vec shift;
@@ -83,17 +102,24 @@ struct KeptContent {
   Box shownAt;
   std::size_t contentFrom = 0;
 
-  /// Whether an element whose sight was `sight` in the last frame kept would test alike now.
-  bool isSteady(const Sight& sight) const;
+  /// Whether an element whose sight was `sight` in the last frame kept would test alike now: where the view shows moved
+  /// less than any test allows since it was made, every test comes out as it did, and a text that picked its lines by
+  /// what can show picks the same.
+  bool isSteady(const Sight& sight) const {
+    return !sight.isUnsure && apart({shift.x, shift.y}, sight.testedAt) < sight.leeway - kRoundingMargin;
+  }
+  /// Moves the `count` commands at `run`, which the last frame kept drew from its `first` command on, by the offset
+  /// now, and keeps where each stood before that move, as a frame that draws them anew would.
+  void move(DrawCommand* run, std::size_t first, std::size_t count);
   template <class Command>
   [[gnu::noinline]] void add(DrawList& into, Command&& command) {
     using Plain = std::remove_cvref_t<Command>;
     if constexpr (std::is_same_v<Plain, EndClip>) {
-      if (isNoting) origins.emplace_back();
+      if (isNoting) origins.push_back({0, 0});
       into.emplace_back(std::forward<Command>(command));
     } else {
       Plain moved = std::forward<Command>(command);
-      if (isNoting) origins.push_back(moved.transform.origin);
+      if (isNoting) origins.push_back({moved.transform.origin.x, moved.transform.origin.y});
       moved.transform.origin = moved.transform.origin + shift;
       into.emplace_back(moved);
     }

@@ -50,6 +50,20 @@ struct EndClip {
 };
 
 using DrawCommand = std::variant<DrawQuad, DrawGlyph, BeginClip, EndClip>;
+
+/// The transform that a command is drawn through, found by one test of its kind; none for the end of a clip.
+inline Transform* transformOf(DrawCommand& command) {
+  switch (command.index()) {
+    case 0:
+      return &std::get_if<0>(&command)->transform;
+    case 1:
+      return &std::get_if<1>(&command)->transform;
+    case 2:
+      return &std::get_if<2>(&command)->transform;
+    default:
+      return nullptr;
+  }
+}
 /// It points into the current Resources, and is good for as long as they live. Two lists that are equal draw the same.
 using DrawList = std::vector<DrawCommand>;
 

@@ -11,22 +11,28 @@ namespace display {
 /// Whether a thread keeps the blocks of the elements that it frees for those that it builds next (on at first). A tree
 /// frees many elements of one size at once, more than the C library's cache for a thread holds, so that most of them
 /// would take its slow path. Each thread keeps at most kElementBytesKept of each size that an element or a table of
-/// at most kLargestKeptElement bytes may have (the largest element, a button, is of 576), whichever thread allocated
-/// them, and gives them all back as it ends; a larger block, or one past the bound, goes to `delete` at once. Off,
-/// every element and table is allocated with `new` and freed with `delete` one by one, for a program that watches
-/// freed memory (a sanitizer does so anyway); the blocks kept till then stay kept, and are given out again only once
-/// it is on.
+/// at most kLargestKeptElement bytes may have (the library's makers check that every kind fits; the largest, a list,
+/// leaves room), whichever thread allocated them, and gives them all back as it ends; a larger block, or one past the
+/// bound, goes to `delete` at once. Off, every element and table is allocated with `new` and freed with
+/// `delete` one by one, for a program that watches freed memory (a sanitizer does so anyway); the blocks kept till then
+/// stay kept, and are given out again only once it is on.
 void keepFreedElements(bool keep);
 bool keepsFreedElements();
 
 inline constexpr std::size_t kElementBytesKept = std::size_t{64} << 10;
-inline constexpr std::size_t kLargestKeptElement = 576;
+inline constexpr std::size_t kLargestKeptElement = 648;
 
 /// What Object's `new` and `delete` reach without a call; the rest is in elementMemory.cpp.
 namespace keptBlocks {
 
-/// Sizes are kept in steps of 16, the alignment that `new` gives.
-inline constexpr std::size_t kStep = 16, kSizes = kLargestKeptElement / kStep;
+/// Sizes are kept in steps of 16, the alignment that `new` gives, each 8 bytes short of a step: the C library puts a
+/// word before each block and rounds the two up to a step, so that a block of 16 n + 8 bytes takes no more memory than
+/// one of 16 n.
+inline constexpr std::size_t kStep = 16;
+constexpr std::size_t sizeIndex(std::size_t bytes) { return (bytes + kStep / 2 - 1) / kStep; }
+constexpr std::size_t blockBytes(std::size_t size) { return size * kStep + kStep / 2; }
+inline constexpr std::size_t kSizes = sizeIndex(kLargestKeptElement) + 1;
+static_assert(blockBytes(kSizes - 1) == kLargestKeptElement, "the largest element fills a block kept");
 
 struct FreeBlock {
   FreeBlock* next;
@@ -43,8 +49,6 @@ extern constinit thread_local Lists lists;
 /// Read and written as an atomic, without the header.
 extern bool isOn;
 
-constexpr std::size_t sizeIndex(std::size_t bytes) { return (bytes + kStep - 1) / kStep - 1; }
-constexpr std::size_t blockBytes(std::size_t size) { return (size + 1) * kStep; }
 inline bool isKeeping() { return __atomic_load_n(&isOn, __ATOMIC_RELAXED); }
 
 void* allocate(std::size_t bytes);

@@ -78,6 +78,9 @@ void Group::update(float seconds) {
   // A frame passes time only to what does something in `update` that it needs; a game's own call, as a loader
   // thread's that measures a screen ahead, to every child that shows.
   const bool isFrame = frameInProgress().now != 0;
+  // Nothing below a group that isn't updated is (needsUpdates): its children, each elsewhere in memory, are left
+  // unread, as a list's rows are when it asks for them all again.
+  if (isFrame && !isUpdated_) return;
   for (std::size_t i = 0; i < children_.size(); ++i) {
     Object& child = *children_[i];
     if ((isFrame && !child.isUpdated_) || !child.isVisible) continue;

@@ -56,10 +56,12 @@ void copyWords(char* to, const char* from, std::size_t size) {
 
 /// An owned string that allocates only beyond `Capacity` bytes. Tags and art paths outgrow std::string's own buffer,
 /// and a second allocation for each would double the cost of building a tree. A long string keeps the pointer to its
-/// text in the buffer, and the size says which it is, so that every element pays only the buffer and four bytes.
+/// text and the room there in the buffer, and the size says which it is, so that every element pays only the buffer
+/// and four bytes. A long text written over one of about its length, as a long countdown is each second, takes the room
+/// of the one before.
 template <std::size_t Capacity>
 class InlineString {
-  static_assert(Capacity >= sizeof(char*), "a long string keeps its pointer in the buffer");
+  static_assert(Capacity >= sizeof(char*) + sizeof(std::uint32_t), "a long string keeps its pointer and room inline");
 
  public:
   InlineString() {}  // NOLINT(modernize-use-equals-default): leaves the buffer unwritten
@@ -106,6 +108,11 @@ class InlineString {
     std::memcpy(&text, buffer_, sizeof text);
     return text;
   }
+  std::uint32_t room() const {
+    std::uint32_t room = 0;
+    std::memcpy(&room, buffer_ + sizeof(char*), sizeof room);
+    return room;
+  }
 
   // `text` may lie in this string, so the old storage goes last, and a long string's pointer is read before the
   // buffer that holds it is written.
@@ -121,10 +128,17 @@ class InlineString {
   void assignAny(std::string_view text) {
     if (text.size() > UINT32_MAX) throw std::length_error("a string of more than 4 GB");
     char* old = isLong() ? heap() : nullptr;
+    if (old && text.size() > Capacity && text.size() <= room() && text.size() > room() / 2) {
+      std::memmove(old, text.data(), text.size());
+      size_ = static_cast<std::uint32_t>(text.size());
+      return;
+    }
     if (text.size() > Capacity) {
       char* fresh = new char[text.size()];
       std::string_view::traits_type::copy(fresh, text.data(), text.size());
+      const auto room = static_cast<std::uint32_t>(text.size());
       std::memcpy(buffer_, &fresh, sizeof fresh);
+      std::memcpy(buffer_ + sizeof fresh, &room, sizeof room);
     } else {
       copyBytes(buffer_, text.data(), text.size());
     }
@@ -132,10 +146,10 @@ class InlineString {
     size_ = static_cast<std::uint32_t>(text.size());
   }
 
-  // A long string's pointer moves over with the first bytes of the buffer.
+  // A long string's pointer and room move over with the first bytes of the buffer.
   void take(InlineString& other) noexcept {
     size_ = other.size_;
-    std::memcpy(buffer_, other.buffer_, isLong() ? sizeof(char*) : size_);
+    std::memcpy(buffer_, other.buffer_, isLong() ? sizeof(char*) + sizeof(std::uint32_t) : size_);
     other.size_ = 0;
   }
 
@@ -143,7 +157,8 @@ class InlineString {
   std::uint32_t size_ = 0;
 };
 
-using Tag = InlineString<24>;
+/// 20 bytes hold all but a few of the catalog's tags, and leave an element of 136 bytes.
+using Tag = InlineString<20>;
 using Path = InlineString<72>;
 
 }  // namespace display

@@ -46,10 +46,10 @@ std::optional<Tag> tagAt(std::string_view text, std::size_t start) {
   return Tag{start, text.size() - rest.size(), color};
 }
 
-/// The tags that open or close a run, in order.
-std::vector<Tag> pairedTags(std::string_view text) {
-  std::vector<Tag> tags;
-  std::vector<std::size_t> open;
+/// The tags that open or close a run, in order, in `tags`; `open` is room for those not yet closed.
+void findPairedTags(std::string_view text, std::vector<Tag>& tags, std::vector<std::size_t>& open) {
+  tags.clear();
+  open.clear();
   for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at + 1)) {
     std::optional<Tag> tag = tagAt(text, at);
     if (!tag) continue;
@@ -62,8 +62,23 @@ std::vector<Tag> pairedTags(std::string_view text) {
     tags.push_back(*tag);
   }
   std::erase_if(tags, [](const Tag& tag) { return !tag.isPaired; });
-  return tags;
 }
+
+/// What reading markup needs beside the text it makes, kept on each thread for the next, so that a text read again
+/// and again, as a countdown's is, allocates nothing. The room of a text of many tags is not kept.
+struct Reading {
+  static constexpr std::size_t kTagsKept = 64;
+
+  std::vector<Tag> tags;
+  std::vector<std::size_t> open;
+  std::vector<Color> nesting;
+
+  void release() {
+    if (tags.capacity() > kTagsKept || open.capacity() > kTagsKept || nesting.capacity() > kTagsKept) {
+      tags = {}, open = {}, nesting = {};
+    }
+  }
+};
 
 constexpr std::pair<std::string_view, char32_t> kEntities[] = {{"&lt;", U'<'}, {"&amp;", U'&'}};
 
@@ -73,11 +88,11 @@ void addRun(std::u32string& codes, std::string_view run) {
     auto entity = std::ranges::find_if(
         kEntities, [rest = run.substr(at)](const auto& each) { return rest.starts_with(each.first); });
     const std::size_t length = entity == std::end(kEntities) ? 1 : entity->first.size();
-    codes += decodeUtf8(run.substr(0, at));
+    appendDecoded(run.substr(0, at), codes);
     codes += entity == std::end(kEntities) ? U'&' : entity->second;
     run.remove_prefix(at + length);
   }
-  codes += decodeUtf8(run);
+  appendDecoded(run, codes);
 }
 
 }  // namespace
@@ -99,16 +114,30 @@ std::string escapeMarkup(std::string_view text) {
 
 StyledText parseMarkup(std::string_view text) {
   StyledText styled;
-  std::vector<Color> nesting(1);
-  std::size_t done = 0;
-  for (const Tag& tag : pairedTags(text)) {
-    addRun(styled.codes, text.substr(done, tag.start - done));
-    styled.colors.resize(styled.codes.size(), nesting.back());
-    tag.color.isGiven ? nesting.push_back(tag.color) : nesting.pop_back();
-    done = tag.end;
-  }
-  addRun(styled.codes, text.substr(done));
+  parseMarkup(text, styled);
   return styled;
+}
+
+void parseMarkup(std::string_view text, StyledText& into) {
+  into.codes.clear();
+  into.colors.clear();
+  thread_local Reading reading;
+  struct Release {
+    Reading& reading;
+    ~Release() { reading.release(); }
+  } release{reading};
+
+  findPairedTags(text, reading.tags, reading.open);
+  std::vector<Color>& nesting = reading.nesting;
+  nesting.assign(1, Color());
+  std::size_t from = 0;
+  for (const Tag& tag : reading.tags) {
+    addRun(into.codes, text.substr(from, tag.start - from));
+    into.colors.resize(into.codes.size(), nesting.back());
+    tag.color.isGiven ? nesting.push_back(tag.color) : nesting.pop_back();
+    from = tag.end;
+  }
+  addRun(into.codes, text.substr(from));
 }
 
 }  // namespace display

@@ -216,8 +216,8 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
   // Where it starts in the frame being made, and where it started in the frame before.
   const std::size_t start = patch ? patch->now() : list.size();
   const std::size_t from = patch ? patch->at : parentCanvas.beforeStart() + drawnFrom_;
+  // Its sight goes there: its own, or that of the last frame kept with those of the tree below it.
   const auto record = static_cast<std::uint32_t>(kept.sights.size());
-  kept.sights.push_back({this, kept.shift});
   // What it was in the last frame kept, where that frame drew the same elements in the same order.
   const KeptContent::Sight* last = nullptr;
   const std::size_t at = kept.cursor;
@@ -233,33 +233,23 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
   const bool isMoved = last && drawnCount_ != kRunTooLong && from >= kept.lastStart &&
                        from - kept.lastStart + drawnCount_ <= kept.lastOrigins.size() && kept.isSteady(*last);
   if (isMoved) {
-    const std::size_t first = from - kept.lastStart;
-    DrawList::iterator run;
+    DrawCommand* run = nullptr;
     if (patch) {
       // Moved where it stands.
-      run = patch->before->begin() + static_cast<std::ptrdiff_t>(from);
+      run = patch->before->data() + from;
       patch->at += drawnCount_;
     } else {
       const auto source = kept.before->begin() + static_cast<std::ptrdiff_t>(from);
-      run = list.insert(list.end(), source, source + drawnCount_);
+      const std::size_t end = list.size();
+      list.insert(list.end(), source, source + drawnCount_);
+      run = list.data() + end;
     }
-    const Vec* origin = kept.lastOrigins.data() + first;
-    for (auto command = run; command != run + drawnCount_; ++command, ++origin) {
-      if (auto* quad = std::get_if<DrawQuad>(&*command)) {
-        quad->transform.origin = *origin + kept.shift;
-      } else if (auto* glyph = std::get_if<DrawGlyph>(&*command)) {
-        glyph->transform.origin = *origin + kept.shift;
-      } else if (auto* clip = std::get_if<BeginClip>(&*command)) {
-        clip->transform.origin = *origin + kept.shift;
-      }
-    }
-    const auto firstOrigin = kept.lastOrigins.begin() + static_cast<std::ptrdiff_t>(first);
-    kept.origins.insert(kept.origins.end(), firstOrigin, firstOrigin + drawnCount_);
+    kept.move(run, from - kept.lastStart, drawnCount_);
     const auto firstSight = kept.lastSights.begin() + static_cast<std::ptrdiff_t>(at);
-    kept.sights.pop_back();
     kept.sights.insert(kept.sights.end(), firstSight, firstSight + last->count);
     kept.cursor = at + last->count;
   } else {
+    kept.sights.push_back(KeptContent::Sight::of(this, kept.shift));
     if (last) kept.cursor = at + 1;  // the tree below it follows in that frame's order
     const std::size_t next = last ? at + last->count : 0;
     Canvas own = parentCanvas.through(transform(), alpha);

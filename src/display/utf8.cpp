@@ -1,5 +1,6 @@
 #include "display/utf8.hpp"
 
+#include <algorithm>
 #include <bit>
 
 namespace display {
@@ -43,6 +44,12 @@ std::u32string decodeUtf8(std::string_view text) {
 }
 
 std::u32string decodeUtf8(std::string_view text, bool& isValid) {
+  std::u32string codes;
+  isValid = appendDecoded(text, codes);
+  return codes;
+}
+
+bool appendDecoded(std::string_view text, std::u32string& codes) {
   // A code for each byte that begins one, as many as a valid text has; a stray byte past that adds its own.
   std::size_t leads = 0;
   unsigned bytesOr = 0;
@@ -50,11 +57,16 @@ std::u32string decodeUtf8(std::string_view text, bool& isValid) {
     leads += static_cast<std::size_t>((byte & 0xC0) != 0x80);
     bytesOr |= static_cast<unsigned char>(byte);
   }
-  isValid = true;
   // A text of plain ASCII, as figures and most names are, is a code for each byte.
-  if (bytesOr < 0x80) return {text.begin(), text.end()};
-  std::u32string codes(leads, U'\0');
-  std::size_t count = 0;
+  const std::size_t start = codes.size();
+  codes.resize(start + leads);
+  if (bytesOr < 0x80) {
+    // Written in place: appending a range of chars would make a string of them first.
+    std::ranges::copy(text, codes.begin() + static_cast<std::ptrdiff_t>(start));
+    return true;
+  }
+  bool isValid = true;
+  std::size_t count = start;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
   auto follows = [&](std::size_t at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
@@ -92,7 +104,7 @@ std::u32string decodeUtf8(std::string_view text, bool& isValid) {
     ++count;
   }
   codes.resize(count);
-  return codes;
+  return isValid;
 }
 
 std::string encodeUtf8(std::u32string_view text) {

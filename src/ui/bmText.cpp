@@ -31,17 +31,17 @@ display::TextStyle BMText::style() const {
 }
 
 void BMText::draw(const display::Canvas& canvas) const {
-  HeldLayout lines = layout();
-  display::Box area = box();
-  if (!isDrawable(*lines, area)) return;
-  display::Vec corner = area.corner();
-  if (display::resources().isStandIn(*style().font)) {
+  const display::TextLayout& lines = laidOut();
+  const display::Box area = boxAround(lines);
+  if (!isDrawable(lines, area)) return;
+  const display::Vec corner = area.corner();
+  if (display::resources().isStandIn(knownFont())) {
     constexpr Color kOutline{60, 34, 12}, kPaleGold{255, 246, 208}, kGold{240, 190, 96};
-    lines->draw(canvas, corner, {kOutline, kOutline, 2});
-    lines->draw(canvas, corner, {kPaleGold, kGold});
+    lines.draw(canvas, corner, {kOutline, kOutline, 2});
+    lines.draw(canvas, corner, {kPaleGold, kGold});
   } else {
     Color tint = color->orElse(display::kWhite);
-    lines->draw(canvas, corner, {tint, tint});
+    lines.draw(canvas, corner, {tint, tint});
   }
 }
 

@@ -18,7 +18,7 @@ HeldLayout Label::layout() const { return cache_.layout(style(), reading()); }
 
 const display::TextLayout& Label::laidOut() const { return cache_.laidOut(style(), reading()); }
 
-display::TextStyle Label::style() const { return {&font_.of(font), size, givenWidth().value(), align}; }
+display::TextStyle Label::style() const { return {&knownFont(), size, givenWidth().value(), align}; }
 
 display::Vec Label::naturalSize() const {
   const display::TextLayout& lines = laidOut();

@@ -12,6 +12,13 @@ namespace ui {
 
 /// What the five kinds of text share. A given width is where lines wrap.
 class Label : public display::Object {
+  // Here, before the fields, which end with four bytes that a kind's own may follow in the room that these leave.
+  struct SelfSizing;
+  std::unique_ptr<SelfSizing> selfSizing_;
+  /// Holds the text.
+  mutable TextCache<40> cache_;
+  display::KnownFont font_;
+
  public:
   static constexpr std::string_view kKind = "text of any style";
 
@@ -46,9 +53,9 @@ class Label : public display::Object {
  protected:
   template <class Options>
   Label(const Options& options, std::string_view defaultFont, float defaultSize)
-      : font(givenOr(options.font, defaultFont)),
-        size(options.size.valueOr(defaultSize)),
-        cache_(givenOr(options.text, kPlaceholder)) {
+      : cache_(givenOr(options.text, kPlaceholder)),
+        font(givenOr(options.font, defaultFont)),
+        size(options.size.valueOr(defaultSize)) {
     place(options);
     // Copied from where it lies: through a temporary, its 14 bytes went as two overlapping words, the second read back
     // from the first two before they had landed.
@@ -67,6 +74,8 @@ class Label : public display::Object {
   /// Its text, whether set since the last frame, and its style.
   bool addDrawnState(display::DrawnState& state) const override;
   virtual display::TextStyle style() const;
+  /// The font that `font` gives now, which its style takes.
+  const display::Font& knownFont() const { return font_.of(font); }
   virtual TextReading reading() const { return TextReading::plain; }
   /// Its layout, to be used before anything measures the text again, which may lay it out anew: so a draw takes its
   /// lines, then its box from them (`boxAround`).
@@ -94,11 +103,6 @@ class Label : public display::Object {
 
   void follow(display::Object* box, FollowedSide width, FollowedSide height);
   void resizeBox();
-
-  std::unique_ptr<SelfSizing> selfSizing_;
-  /// Holds the text.
-  mutable TextCache<40> cache_;
-  display::KnownFont font_;
 };
 
 }  // namespace ui

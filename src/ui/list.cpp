@@ -5,6 +5,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "display/field.hpp"
 #include "display/frames.hpp"
 #include "display/resources.hpp"
 #include "ui/prefabRoot.hpp"
@@ -105,6 +106,7 @@ void List::update(float seconds) {
   // Kept to a row till something else scrolls it (`scrolledFromOutside`). What the list itself moves, as rows before
   // the view measure otherwise, it moves along.
   WeakRef self(this);
+  if (window_) window_->measuredNow.rows.clear();
   if (isVirtual()) {
     slideRows(seconds);
   } else {
@@ -378,12 +380,16 @@ bool List::addRows(std::size_t first, std::size_t count) {
   // list of one kind allocates nothing as rows come into view).
   std::vector<std::size_t> kinds;
   for (std::size_t index = first; index < first + count; ++index) {
+    WritesMark mark = markWrites();
     const std::size_t kind = window->source.kindOf ? window->source.kindOf(index) : 0;
     if (!isIntact()) return false;
     std::vector<Owned>& spare = window->spare[kind];
     if (spare.empty()) {
+      forgetWrittenSince(mark, nullptr);
       Owned made = window->source.make(index).release();
       if (!isIntact()) return false;
+      // What a maker writes, as it builds a row, lies in that row.
+      mark = markWrites();
       keepAside(*made);
       spare.push_back(std::move(made));
     }
@@ -393,6 +399,7 @@ bool List::addRows(std::size_t first, std::size_t count) {
     if (isIntact() && window->source.fill) window->source.fill(row.as<PrefabRoot>(), index);
     if (isIntact()) row.update(0);
     if (!isIntact()) return false;
+    forgetWrittenSince(mark, &row);
   }
   for (std::size_t row = dropped.from; row < filling.size(); ++row) {
     if (window->source.kindOf) window->kinds[filling[row].get()] = kinds[row - dropped.from];
@@ -407,6 +414,9 @@ void List::retire(std::size_t first, std::size_t count) {
   // A row whose kind isn't known, as one that the controller inserted, is freed.
   Window& window = *window_;
   std::vector<Owned> rows = takeChildren(first, count);
+  std::erase_if(window.measuredNow.rows, [&](const auto& measured) {
+    return std::ranges::any_of(rows, [&](const Owned& row) { return row.get() == measured.first; });
+  });
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
     if (!window.source.fill || (*row)->tag() != "row") continue;
     std::size_t kind = 0;
@@ -461,7 +471,7 @@ bool List::slideWindow() {
     if (window.perLine > 1) retire(0, 1);
   }
   const std::size_t perLine = layout.perLine = window.perLine;
-  auto pitchAt = [&](std::size_t row) { return layout.pitch(layout.firstLine(children().subspan(row))); };
+  auto pitchAt = [&](std::size_t row) { return layout.pitch(lineAt(layout, row)); };
   auto rowsIn = [&](std::size_t line) { return std::min(perLine, window.source.count - line * perLine); };
 
   double& offset = scrollAxis(axis).offset;
@@ -511,11 +521,11 @@ void List::placeRows() {
   const Axis axis = layout.axis, side = across(axis);
   const bool isWindowed = window_ && window_->perLine > 0;
   if (isWindowed) layout.perLine = window_->perLine;
-  // Each row is measured once; the lines are found from the measures.
+  // Each row is measured once a frame, here or as the window slid; the lines are found from the measures.
   auto rows = children();
   placed_.swap(measured_);
   measured_.clear();
-  for (const Owned& row : rows) measured_.push_back({row.get(), layout.measure(*row), {row->x, row->y}});
+  for (const Owned& row : rows) measured_.push_back({row.get(), measureOf(layout, *row), {row->x, row->y}});
   measures_.clear();
   for (const Measured& row : measured_) measures_.push_back(row.measure);
   auto forEachLine = [&](auto visit) {
@@ -555,6 +565,70 @@ void List::placeRows() {
     start += layout.pitch(line);
   });
   for (Measured& row : measured_) row.at = {row.row->x, row.row->y};
+}
+
+List::WritesMark List::markWrites() {
+  // The places of the writes noted after one whose place isn't known are lost, as they are to the frame's comparison
+  // (placesWritten): counting them lets the next writes be told apart.
+  if (writes::noted == writes::kUnknown) writesNoted();
+  return {writes::count, writes::noted};
+}
+
+ListLayout::Measure List::measureOf(const ListLayout& layout, const Object& row) {
+  if (!window_) return layout.measure(row);
+  MeasuredNow& now = window_->measuredNow;
+  ListLayout by = layout;
+  by.perLine = now.by.perLine;  // measuring doesn't read it
+  if (!(by == now.by)) now.rows.clear(), now.by = by;
+  // Most calls take the rows in their order.
+  const std::size_t count = now.rows.size();
+  for (std::size_t step = 0; step < count; ++step) {
+    const std::size_t at = (now.last + step) % count;
+    if (now.rows[at].first == &row) return now.rows[now.last = at].second;
+  }
+  now.rows.emplace_back(&row, layout.measure(row));
+  now.last = count;
+  return now.rows.back().second;
+}
+
+ListLayout::Line List::lineAt(const ListLayout& layout, std::size_t first) {
+  auto rows = children().subspan(first);
+  if (!window_) return layout.firstLine(rows);
+  const std::size_t most = layout.perLine > 0 ? std::min(layout.perLine, rows.size()) : rows.size();
+  std::vector<ListLayout::Measure>& line = window_->measuredNow.line;  // its room, kept from call to call
+  line.clear();
+  for (std::size_t row = 0; row < most; ++row) line.push_back(measureOf(layout, *rows[row]));
+  return layout.firstLine(ListLayout::Measures(line));
+}
+
+void List::forgetWrittenSince(WritesMark mark, const Object* filled) {
+  if (!window_) return;
+  std::vector<std::pair<const Object*, ListLayout::Measure>>& measured = window_->measuredNow.rows;
+  if (filled) std::erase_if(measured, [&](const auto& each) { return each.first == filled; });
+  if (measured.empty() || (writes::count == mark.count && writes::noted == mark.noted)) return;
+  if (writes::count != mark.count || writes::noted == writes::kUnknown) return measured.clear();
+  // A write lies in the object that begins nearest before its place, among all of them: among the filled row and
+  // those measured, that is the one it lies in, if it lies in any of them. One walk finds them for every place.
+  const std::size_t places = writes::noted - mark.noted;
+  const char* nearest[writes::kKnown] = {};
+  std::size_t in[writes::kKnown];
+  std::fill(in, in + places, measured.size());  // the filled row's, or none
+  auto visit = [&](auto& self, const Object& object, std::size_t row) -> void {
+    const auto* begins = reinterpret_cast<const char*>(&object);
+    for (std::size_t each = 0; each < places; ++each) {
+      const auto* place = static_cast<const char*>(writes::places[mark.noted + each]);
+      if (begins <= place && (!nearest[each] || begins > nearest[each])) nearest[each] = begins, in[each] = row;
+    }
+    if (const Group* group = object.asGroup()) {
+      for (const Owned& child : group->children()) self(self, *child, row);
+    }
+  };
+  if (filled) visit(visit, *filled, measured.size());
+  for (std::size_t row = 0; row < measured.size(); ++row) visit(visit, *measured[row].first, row);
+  for (std::size_t each = 0; each < places; ++each) {
+    if (in[each] < measured.size()) measured[in[each]].first = nullptr;
+  }
+  std::erase_if(measured, [](const auto& each) { return each.first == nullptr; });
 }
 
 }  // namespace ui

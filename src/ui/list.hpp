@@ -95,6 +95,13 @@ class List : public display::ScrollView {
   void scrolledFromOutside() override { keptToRow_.reset(); }
 
  private:
+  /// The rows measured in this update, with their measures, under `by`.
+  struct MeasuredNow {
+    std::vector<std::pair<const display::Object*, ListLayout::Measure>> rows;
+    ListLayout by;
+    std::size_t last = 0;  ///< where the last was found
+    std::vector<ListLayout::Measure> line;
+  };
   /// The run of lines that exist. Those before and after it count as `pitch` each.
   struct Window {
     RowSource source;
@@ -110,6 +117,8 @@ class List : public display::ScrollView {
     std::vector<Owned> filling;
     /// The kind that each row alive was made for, where the source tells kinds apart.
     std::map<const display::Object*, std::size_t> kinds;
+    /// What this update measured of the rows (`measureOf`).
+    MeasuredNow measuredNow;
 
     std::size_t lineCount() const { return (source.count + perLine - 1) / perLine; }
   };
@@ -168,6 +177,22 @@ class List : public display::ScrollView {
     display::Vec at;
     bool operator==(const Measured&) const = default;
   };
+
+  /// Where the writes noted from a point on can be told apart (`markWrites`).
+  struct WritesMark {
+    std::uint64_t count;
+    std::uint8_t noted;
+  };
+  static WritesMark markWrites();
+  /// This update's measure of `row`: the first call in an update measures it, and the others give that measure, until
+  /// the row is taken out, filled again or written by the controller (`forgetWrittenSince`). A list given no source
+  /// measures it at each call.
+  ListLayout::Measure measureOf(const ListLayout& layout, const display::Object& row);
+  /// The line that the rows from `first` on begin, as `measureOf` measures them.
+  ListLayout::Line lineAt(const ListLayout& layout, std::size_t first);
+  /// Forgets the measures of the rows that the writes noted since `mark` lie in, and of `filled`, the row being made or
+  /// filled, if any: all of them where a write's place isn't known.
+  void forgetWrittenSince(WritesMark mark, const display::Object* filled);
 
   std::shared_ptr<Window> window_;
   double contentLength_[2] = {};

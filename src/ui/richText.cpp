@@ -38,8 +38,8 @@ display::TextStyle RichText::style() const {
 }
 
 void RichText::draw(const display::Canvas& canvas) const {
-  const display::Box area = box();
   const display::TextLayout& lines = laidOut();
+  const display::Box area = boxAround(lines);
   if (!isDrawable(lines, area)) return;
   drawLegibly(lines, canvas, {area.left, area.top + valign * (area.height() - lines.size().y)}, {color, color});
 }

@@ -20,8 +20,8 @@ void ShadowText::describeOptions(display::Inspector& out) const {
 }
 
 void ShadowText::draw(const display::Canvas& canvas) const {
-  const display::Box area = box();
   const display::TextLayout& lines = laidOut();
+  const display::Box area = boxAround(lines);
   if (!isDrawable(lines, area)) return;
   lines.draw(canvas, area.corner() + display::Vec{offsetX, offsetY}, {shadowColor, shadowColor});
   drawLegibly(lines, canvas, area.corner(), {color, color});

@@ -17,8 +17,8 @@ void StrokeText::describeOptions(display::Inspector& out) const {
 }
 
 void StrokeText::draw(const display::Canvas& canvas) const {
-  const display::Box area = box();
   const display::TextLayout& lines = laidOut();
+  const display::Box area = boxAround(lines);
   if (isDrawable(lines, area)) drawOutlined(lines, canvas, area.corner(), color, strokeColor, offset);
 }
 

@@ -7,6 +7,7 @@
 
 #include "display/log.hpp"
 #include "display/lookupError.hpp"
+#include "display/markup.hpp"
 #include "display/object.hpp"
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
@@ -33,6 +34,51 @@ struct CountedLayout : TextLayout {
 
   mutable std::atomic<std::uint32_t> holders = 1;
 };
+
+/// The codes and colours of a text being laid out. A thread keeps those of the last text it laid out for the next, so
+/// that a text written each frame, as a countdown is, is read into room that it has; the room of a long text is not
+/// kept. A reading within a reading, which nothing does now, takes room of its own.
+class DecodedText {
+ public:
+  DecodedText(std::string_view text, TextReading reading) : isKept_(!isKeptInUse), text_(isKept_ ? kept : own_) {
+    if (isKept_) isKeptInUse = true;
+    try {
+      if (reading == TextReading::markup) {
+        parseMarkup(text, text_);
+      } else {
+        text_.codes.clear();
+        text_.colors.clear();
+        appendDecoded(text, text_.codes);
+      }
+    } catch (...) {
+      giveBack();
+      throw;
+    }
+  }
+  DecodedText(const DecodedText&) = delete;
+  DecodedText& operator=(const DecodedText&) = delete;
+  ~DecodedText() { giveBack(); }
+
+  const StyledText& text() const { return text_; }
+
+ private:
+  static constexpr std::size_t kCodesKept = 1024;
+  static thread_local StyledText kept;
+  static thread_local bool isKeptInUse;
+
+  void giveBack() noexcept {
+    if (!isKept_) return;
+    isKeptInUse = false;
+    if (kept.codes.capacity() > kCodesKept || kept.colors.capacity() > kCodesKept) kept = {};
+  }
+
+  bool isKept_;
+  StyledText own_;
+  StyledText& text_;
+};
+
+thread_local StyledText DecodedText::kept;
+thread_local bool DecodedText::isKeptInUse = false;
 
 }  // namespace
 
@@ -74,12 +120,11 @@ void TextCache<Capacity>::setText(std::string_view text) {
 template <std::size_t Capacity>
 const TextLayout& TextCache<Capacity>::laidOut(const TextStyle& style, TextReading reading) {
   if (!layout_ || isStale_ || reading_ != reading || !layout_->suits(style)) [[unlikely]] {
-    std::string_view text = text_;
-    const StyledText styled = reading == TextReading::markup ? parseMarkup(text) : StyledText{decodeUtf8(text)};
-    if (TextLayout* own = layout_.alone()) {
-      own->layOutAnew(styled, style);
+    const DecodedText decoded(text_, reading);
+    if (TextLayout* alone = layout_.alone()) {
+      alone->layOutAnew(decoded.text(), style);
     } else {
-      layout_ = HeldLayout::of(styled, style);
+      layout_ = HeldLayout::of(decoded.text(), style);
     }
     reading_ = reading;
     isStale_ = false;

@@ -140,6 +140,8 @@ const std::map<std::string, std::string, std::less<>> kOverlapByDesign = {
      "the stage picture, 712.78 by 316.64 at 0.9, is larger than its 165-high row"},
     {"active.bwShapeView.bwShapeViewFabs createBookItem1", "the book list's line gap is -2"},
     {"active.fjGeView.fjGeFabs createMissionItem", "the name plate, 229.36 wide, is wider than its 220-wide tile"},
+    {"active.groomSearchView.groomSearchFabs createMorePlayItem",
+     "its sample words, \"Text\\nLabel\" at 28 in a width of 45, break into four lines, 3 taller than its list"},
     {"active.lampView.mainViewFabs createFindItem", "the card is 644 wide, its list's room 640"},
     {"active.newYearCollectFuView.newYearCollectFuViewFabs createMissionItem",
      "the name plate is wider than its 220-wide tile"},
@@ -158,21 +160,16 @@ const std::map<std::string, std::string, std::less<>> kOverlapByDesign = {
     {"common.noticeView createRaiseArmyItem", "the notice's container is 750 wide in a view 746 wide"},
     {"common.userInfoView createUserAchi1Item", "the selection frame, 313.03 by 93.66, lies round a cell of 308 by 86"},
     {"gamelib.gNewUIFabs2 createPropBatchUseItem", "the item list's line gap is -5"},
+    {"home.childView.childViewFabs createMarryChooseItem",
+     "the candidate row is 668 wide, its list's width, and stands 12 in by the list's left padding of 12"},
     {"home.qizhenView.qizhenViewFabs createListRowTitle", "the strip is 750 wide, its list 725"},
+    {"home.servantView.juXianViewFabs createJuXianItem",
+     "the task list's line gap is -2: neighbouring cards overlap by 2"},
 };
 
 /// Rows that the sweep finds drawing over their neighbours or past their list, where their designs don't, with what is
 /// wrong: each waits for its module to be mended.
-const std::map<std::string, std::string, std::less<>> kLeftToMend = {
-    {"active.groomSearchView.groomSearchFabs createGuessAwardItem",
-     "the claim button's caption reaches 26 into the card below"},
-    {"active.groomSearchView.groomSearchFabs createMorePlayItem",
-     "its sample words, two lines of \"Text Label\" 45 wide, reach 3 past its list"},
-    {"home.childView.childViewFabs createMarryChooseItem",
-     "its 668-wide container stands 12 past a list of that width with a left padding of 12"},
-    {"home.servantView.juXianViewFabs createJuXianItem",
-     "its card reaches 2 into the strip that hangs above the next row"},
-};
+const std::map<std::string, std::string, std::less<>> kLeftToMend = {};
 
 }  // namespace
 
@@ -339,6 +336,12 @@ TEST(RowsApart, RowsSizedByTheirDesignStandWhereItPutsThem) {
       {"active.sectBattleView.sectInviteFabs", "createApplyViewItem1", 0, 0},
       {"active.strongestServantView.strongestServantMainViewFabs", "createAwardItem1", 0, 10.5F},
       {"home.qizhenView.servantViewQizhen", "createPetRepleaceItem", 0, 14},
+      {"active.FJDungeonView.FJDungeonFabs", "createPreviewItem", 0, 6},
+      {"active.wujBeautyView.wujBeautyFabs", "createPreviewItem", 0, 4.6828F},
+      {"active.bazhenFoodView.bazhenFoodFabs", "createPreItem1", 0, 5.5F},
+      {"active.threeWayView.threeWayFabs2", "createJZServantChooseItem", 0, 0},
+      {"active.hundredLeader.leaderShareViewFab", "createItemEntry", 110, 0},
+      {"active.sundryView.socialView", "createSocialItem", 0, 41.2936F},
   };
   LogSink quiet = setLogSink([](std::string_view) {});
   for (double height : {support::kDesignHeight, support::kTallHeight}) {

@@ -24,7 +24,8 @@ struct Keeping {
 
 TEST(KeptElements, AThreadGivesTheBlocksItFreedToItsNextElementsUpToItsBoundAndNoneWhileOff) {
   Keeping keeping;
-  const std::size_t block = (sizeof(Group) + 15) / 16 * 16, bound = kElementBytesKept / block;
+  const std::size_t block = keptBlocks::blockBytes(keptBlocks::sizeIndex(sizeof(Group)));
+  const std::size_t bound = kElementBytesKept / block;
   // Freed at once, as a tree frees its elements: the first `bound` are kept, the others go to `delete`.
   std::vector<Group*> groups(bound + 50);
   for (Group*& group : groups) group = new Group;
@@ -108,7 +109,7 @@ TEST(KeptElements, AnElementMadeInAKeptBlockStartsFresh) {
 // room for 32, is of the size of an image, which takes its block next.
 TEST(KeptElements, ATableOfChildrenIsAKeptBlockThatAnElementOfItsSizeMayTake) {
   Keeping keeping;
-  static_assert(sizeof(display::Image) > 240 && sizeof(display::Image) <= 32 * sizeof(Owned));
+  static_assert(keptBlocks::sizeIndex(sizeof(display::Image)) == keptBlocks::sizeIndex(32 * sizeof(Owned)));
   auto newImage = [] { return cUI::newImage("b.png"); };
   { Owned kept = newImage(); }  // a block of that size that is kept, below the table's
   const void* table = nullptr;

@@ -18,7 +18,7 @@ namespace {
 using namespace display;
 
 TEST(InlineString, AMoveKeepsTheTextAtAnyLengthAndEmptiesTheSource) {
-  for (std::string text : {std::string(), std::string("imgBg"), std::string(24, 'a'), std::string(200, 'b')}) {
+  for (std::string text : {std::string(), std::string("imgBg"), std::string(20, 'a'), std::string(200, 'b')}) {
     Tag source(text);
     Tag moved(std::move(source));
     EXPECT_EQ(moved.view(), text);
@@ -33,10 +33,11 @@ TEST(InlineString, AMoveKeepsTheTextAtAnyLengthAndEmptiesTheSource) {
 }
 
 // A long string's pointer lies in the buffer that a short one fills: going from one to the other, even from its own
-// text, must read the pointer before it writes the buffer.
+// text, must read the pointer before it writes the buffer. A long text over one of about its length, or over part of
+// itself, takes that one's room.
 TEST(InlineString, AnAssignmentKeepsTheTextAtAnyLengthEvenFromItself) {
-  const std::string lengths[] = {std::string(), std::string("imgBg"), std::string(24, 'a'), std::string(25, 'c'),
-                                 std::string(200, 'b') + "end"};
+  const std::string lengths[] = {std::string(),        std::string("imgBg"),          std::string(20, 'a'),
+                                 std::string(21, 'c'), std::string(150, 'd') + "end", std::string(200, 'b') + "end"};
   for (const std::string& before : lengths) {
     for (const std::string& after : lengths) {
       Tag tag(before);

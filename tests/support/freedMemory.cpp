@@ -41,6 +41,7 @@ FreedMemoryTrap::FreedMemoryTrap(std::string_view /*what*/) {}
 FreedMemoryTrap::~FreedMemoryTrap() = default;
 bool FreedMemoryTrap::isArmed() { return false; }
 const char* FreedMemoryTrap::unchecked() { return nullptr; }
+std::optional<std::size_t> allocationsOnThisThread() { return std::nullopt; }
 
 }  // namespace support
 
@@ -265,7 +266,11 @@ void release(void* block) {
   std::fill_n(region.isShut + (pages - region.base) / region.page, length / region.page, 1);
 }
 
+/// The blocks that this thread has allocated with `new`.
+thread_local std::size_t allocations = 0;
+
 void* allocate(std::size_t size) {
+  ++allocations;
   if (trapping > 0 && region.base) {
     if (void* block = trapped(size)) return block;
     sayUnseen("the address space that the trap reserved for freed blocks is all in use, all of its", region.size);
@@ -299,6 +304,8 @@ const char* FreedMemoryTrap::unchecked() {
   reserve();
   return unseen;
 }
+
+std::optional<std::size_t> allocationsOnThisThread() { return allocations; }
 
 }  // namespace support
 

@@ -1,6 +1,8 @@
 // For tests of handlers that free what they run in: a freed block that is touched faults at once, in any build.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace support {
@@ -29,5 +31,9 @@ class FreedMemoryTrap {
   /// sanitizer.
   static const char* unchecked();
 };
+
+/// How many blocks this thread has allocated with `new` so far, for a test that something allocates nothing; none
+/// under a sanitizer, whose `new` the suite doesn't see.
+std::optional<std::size_t> allocationsOnThisThread();
 
 }  // namespace support

@@ -262,9 +262,8 @@ FABS_PLACE(in("createRoadItem", "_gText"), createRoadTextItem);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // A row of the level drop-down, 160 by 39.1462, its origin at its top-left corner.
 FABS_PLACE(in("createAwardView", "_gChose/_CusListLevel").box(160, 39.1462), createAwardNameItem);
-// An award row of the award list, its origin at its top-left corner.
-// Its background keeps the natural size of its art, and its design gives the row no width.
-FABS_PLACE(in("createAwardView", "_CusListAward").origin(0, 0), createAwardItem);
+// "Award row of `_CusListAward`, origin at its top-left corner", its header slot "at (339.5, 28)": 679 wide about it.
+FABS_PLACE(in("createAwardView", "_CusListAward").box(679, 0).origin(0, 0), createAwardItem);
 // A date cell 89 x 82.1836, centred on its origin; the date strip `_scrollViewDate` receives them.
 FABS_PLACE(in("createMainView", "_scrollViewDate").box(89, 82.1836, 44.5, 41.0918), createDateItem);
 }  // namespace assets::fabs::active::activityPreView::activityPreViewFabs

@@ -148,9 +148,8 @@ FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom 
 // "The controller puts the group of `createAwradContent` into `_gContent`": "inserted into `_gContent` (y 164), the
 // list's lower edge lies 201 units above the screen's bottom edge".
 FABS_PLACE(in("createAwardView", "_gContent").at(0, 0), createAwradContent);
-// An award row of the list, laid out from its top-left corner, as wide as the controller makes its background.
-// "Its size is the size the controller gives `_imgBg`": its design gives it no width.
-FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem);
+// "Award row, anchored at its top-left corner", its heading "at x 339.5, y 28 (the middle of a 679-wide row)".
+FABS_PLACE(in("createAwradContent", "_cusListView").box(679, 0).origin(0, 0), createAwardItem);
 // The table views take "rows of `createRankViewItem`", a "rank row, 630 × 65 (its touch area)", and the server form's
 // rows, which end "like `createRankViewItem`, with the separator line and the touch area": each centred on its origin.
 FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankViewItem);

@@ -127,9 +127,8 @@ FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom 
 FABS_PLACE(screen.larger("the backgrounds are laid out for a 1624 screen and rise past the top of a 1334 one, and the "
                          "one-key plate runs past the right edge"),
            createMainView);
-// Award rows drawn from their top-left corner, their icon groups at negative offsets from it.
-// Their backgrounds keep their natural size, and their designs give them no width.
-FABS_PLACE(in("createBossAward", "_cusListView").origin(0, 0), createBossAwardItem, createAwardItem);
+// Award rows drawn "at (0, 0)" from their top-left corner, their title plate "at (339.5, 28)": 679 wide about it.
+FABS_PLACE(in("createBossAward", "_cusListView").box(679, 0).origin(0, 0), createBossAwardItem, createAwardItem);
 // "The boss award list of `createBossAward` (680 wide, anchored at its top centre ...) fits the content panel when it
 // stands at `_gContent`'s origin".
 FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);

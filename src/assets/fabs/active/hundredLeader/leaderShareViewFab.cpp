@@ -102,10 +102,9 @@ Prefab createItemEntry() {
 }  // namespace
 
 FABS_MODULE(createLeaderShareView, createLeaderSharePanel, createLeaderSeeShareView, createItemEntry);
-// "One entry of the card's entries row", the card's list `_cusList`, with its "art holder and name at about (52, 16)
-// from its origin", its top-left corner.
-// "Art holder and name at about (52, 16) from its origin": its design gives it no width.
-FABS_PLACE(in("createLeaderSharePanel", "_cusList").origin(0, 0), createItemEntry);
+// "One entry of the card's entries row", the card's list `_cusList`, from its top-left corner, its strip art's holder
+// "at (51.80, 16.09)" and its name "centred at (52, 15.56)": 104 along the row about that line, whatever the name.
+FABS_PLACE(in("createLeaderSharePanel", "_cusList").box(104, 0).origin(0, 0), createItemEntry);
 // The share viewer, "a card with only a close button at its corner": a card holder with its "close button at the
 // corner of a 603 by 1132 card", "on the upper right corner of a card centred on the holder", a popup about its origin.
 FABS_PLACE(popup, createLeaderSeeShareView);

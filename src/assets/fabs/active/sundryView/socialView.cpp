@@ -38,6 +38,6 @@ FABS_MODULE(createMainView, createSocialItem);
 // The social list, full screen in screen coordinates under its top bar.
 FABS_PLACE(screen, createMainView);
 // The list's "social entries"; an entry's "only element is the group `_gImgBg`, the slot for the entry's picture, at
-// (333.7064, 140.0907) from the entry's origin", and no size is given.
-FABS_PLACE(in("createMainView", "_list"), createSocialItem);
+// (333.7064, 140.0907) from the entry's origin": an entry from its corner, twice that far each way about the slot.
+FABS_PLACE(in("createMainView", "_list").box(667.4128, 280.1814), createSocialItem);
 }  // namespace assets::fabs::active::sundryView::socialView

@@ -330,9 +330,9 @@ FABS_PLACE(in("createVisitMsgView", "_cl_view").box(649, 142), createDefendItem)
 // for a player, as wide as its panel; no point of `gItem` is given.
 FABS_PLACE(in("createVisitMsgView", "_g_search/_g_campScroll/gItem"), createCampItem);
 FABS_PLACE(in("createVisitMsgView", "_g_search/_g_userScroll/gItem"), createUserIDItem);
-// A servant row laid out from its top-left corner, about 203 high.
-// Its design gives it no width.
-FABS_PLACE(in("createJZServantChooseView", "_cl_servant").box(0, 203), createJZServantChooseItem);
+// A servant row "laid out from its top-left corner, one row about 203 high", its corner at its list's left end; its
+// design gives it no width.
+FABS_PLACE(in("createJZServantChooseView", "_cl_servant").box(0, 203).origin(0, 0), createJZServantChooseItem);
 // An enemy row laid out from its top-left corner, about 135 high, for the same list: 649 wide, as the defend row.
 FABS_PLACE(in("createVisitMsgView", "_cl_view").box(649, 135), createEnemyItem);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs2

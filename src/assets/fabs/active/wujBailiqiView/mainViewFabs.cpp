@@ -96,9 +96,8 @@ FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, cre
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // "A row of the boss list, 640 by 350, laid out from its top-left corner".
 FABS_PLACE(in("createBossListView", "_cl_cusListView").box(640, 350), createBossListItem);
-// Award rows anchored at their top-left corner, their icon groups at negative offsets from it.
-// Their backgrounds keep their natural size, and their designs give them no width.
-FABS_PLACE(in("createBossAward", "_cusListView").origin(0, 0), createBossAwardItem, createAwardItem);
+// Award rows drawn "at (0, 0)" from their top-left corner, their title plate "at (339.5, 28)": 679 wide about it.
+FABS_PLACE(in("createBossAward", "_cusListView").box(679, 0).origin(0, 0), createBossAwardItem, createAwardItem);
 // "The boss award list of `createBossAward` (680 wide, anchored at its top centre ...) fits the content panel when it
 // stands at `_gContent`'s origin".
 FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);

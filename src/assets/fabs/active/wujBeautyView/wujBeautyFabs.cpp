@@ -227,9 +227,9 @@ FABS_PLACE(screen.larger("the bottom strip reaches 34 below the screen's bottom 
 FABS_PLACE(popup, createFightResultView);
 // The find popup's origin is its top centre, from which its own 750 x 701.9 panel hangs.
 FABS_PLACE(centred, createFindView);
-// The preview row, from its top-left corner, its backdrop 353.6663 high.
-// Its design gives it no width.
-FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 353.6663), createPreviewItem);
+// "Its origin at the row's top left", its panel "353.6663 high", its award band "across the row's lower part",
+// "anchored at its top centre at x 340.3172": 680.6344 wide about that centre line.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(680.6344, 353.6663), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
 // "One milestone of the list `_cl_pro`, centred on its origin: a touch area 100 by 160 ... centred 14 below the

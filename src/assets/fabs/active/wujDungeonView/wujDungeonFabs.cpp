@@ -246,9 +246,9 @@ FABS_PLACE(in("createMapView", "_g_mainOther/_g_mainFight/_g_my/_g_myAttr"), cre
 FABS_PLACE(centred, createFailView, createFightResultView, createReviveView);
 // The box event popup has its origin at its centre.
 FABS_PLACE(popup, createBoxEventView);
-// The NPC preview row, "laid out from its top-left corner", its backdrop "664.0471 high".
-// Its panel is "664.0471 high, with no width given": its design gives the row no width.
-FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 664.0471), createPreviewItem);
+// "Its origin at the row's top left", its panel "664.0471 high", its scene picture "centred at (339, 180)": 678 wide
+// about that centre line.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 664.0471), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
 // "One NPC card of `_cl_npcList`, its origin at the card's top left".

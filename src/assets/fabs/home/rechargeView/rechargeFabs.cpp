@@ -302,9 +302,8 @@ FABS_PLACE(screen, createRecharge);
 FABS_PLACE(
     screen.larger("the first title line's plate, 700 in width, is set left of the centre and runs past the left edge"),
     createPrivilegeCard);
-// "One privilege line, its origin at the line's top-left corner".
-// Its design gives it no width.
-FABS_PLACE(in("createPrivilegeCard", "_cusList").origin(0, 0), createCardTxtItem);
+// "One privilege line, its origin at the line's top-left corner", "so that a line takes 400 of the list's width".
+FABS_PLACE(in("createPrivilegeCard", "_cusList").box(400, 0).origin(0, 0), createCardTxtItem);
 // The controller fills "`_g_content` with VIP level blocks from `createVipListItem`", the group "49 below the panel's
 // top edge", each "one VIP level block, its origin at the centre of its heading"; no point of the group is given.
 FABS_PLACE(in("createVipList", "_g_content"), createVipListItem);

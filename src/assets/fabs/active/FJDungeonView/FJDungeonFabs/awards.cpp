@@ -41,9 +41,9 @@ FABS_MODULE(createAwardView, createRankViewItem, createAchieveItem, createPrevie
 FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
 // A full-screen award popup, its background centred on the screen and its bottom backdrop kept at the bottom edge.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-// A tall NPC preview row, laid out from its top-left corner.
-// "A backdrop 664.0471 high" with no width given: its design gives the row no width.
-FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);
+// "A tall NPC preview row, laid out from its top-left corner: a backdrop 664.0471 high", its picture "centred at (339,
+// 180)": 678 wide about that centre line.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 664.0471), createPreviewItem);
 // An achievement row, laid out from its top-left corner.
 // The achievement row of the award popups, its name plate and name on its centre line x 339.5: a row 679 wide.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(679, 0).origin(0, 0), createAchieveItem);

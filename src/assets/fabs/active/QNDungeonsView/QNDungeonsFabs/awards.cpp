@@ -90,9 +90,9 @@ FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
 FABS_PLACE(row, createAchieveView);
 // A full-screen award popup, its background centred on the screen and its bottom backdrop kept at the bottom edge.
 FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
-// A tall NPC preview row, laid out from its top-left corner.
-// Its backdrop is 664.0471 high, with no width given: its design gives the row no width.
-FABS_PLACE(in("createAwardView", "_CusListPre").origin(0, 0), createPreviewItem);
+// The NPC preview row, its backdrop "as in FJ" (664.0471 high from its top-left corner), its picture "at (339, 180)":
+// 678 wide about that centre line.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 664.0471), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
 // The achievement cells stand on the progress line down the middle of the list's content.

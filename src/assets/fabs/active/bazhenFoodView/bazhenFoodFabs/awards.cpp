@@ -152,9 +152,9 @@ FABS_PLACE(centred, createTranAwardView, createMoveAwardView);
 FABS_PLACE(in("createBuildAwardView", "_CusListView_15").box(750, 0).origin(0, 0), createBuildAwardItem);
 // A book preview item "measured from its top-left: a touch area 280 x 110 ... anchored at its top-left".
 FABS_PLACE(in("createPreItem2", "_CusListBook").box(280, 110), createPreBookItem);
-// "A preview row measured from its top-left", its background "165 high at its natural width".
-// So its design gives it no width.
-FABS_PLACE(in("createAwardView", "_CusListPre").box(0, 165), createPreItem1);
+// "A preview row measured from its top-left", its awards "at (339.5, 20)", its tip "below the background": 679 wide
+// about that line, as long as the background and the tip under it.
+FABS_PLACE(in("createAwardView", "_CusListPre").box(679, 0).origin(0, 0), createPreItem1);
 // "A large preview row measured from its top-left", its background "586.9075 high"; the preview list clips its rows,
 // so only what lies inside its frame shows. Its design gives it no width.
 FABS_PLACE(in("createAwardView", "_CusListPre")

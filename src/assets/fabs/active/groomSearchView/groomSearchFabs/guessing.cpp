@@ -108,8 +108,8 @@ FABS_MODULE(createGuessView, createGuessItem, createGuessPlayer, createHistoryVi
 FABS_PLACE(in("createGuessView", "_CusListViewVote").box(629, 310), createGuessItem);
 // The contestant line, drawn around its origin, "fills a place of the guess card", `_gPlayer1` or `_gPlayer2`.
 FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
-// The guess award card, 650 by 165, whose origin is its top-left corner.
-FABS_PLACE(in("createGuessAwardView", "_CusListView4").box(650, 165), createGuessAwardItem);
+// "A card 650 x 165 whose origin is its top-left corner", "a claim group under the card": 650 wide, as long as both.
+FABS_PLACE(in("createGuessAwardView", "_CusListView4").box(650, 0).origin(0, 0), createGuessAwardItem);
 // "Only the tab button" of the round tab, "150 wide, anchored at its top-left corner", put into the history strip
 // side by side from its left edge.
 FABS_PLACE(in("createHistoryView", "_cusScrollViewTab").box(150, 0).origin(0, 0), createTabItem);

@@ -39,9 +39,8 @@ FABS_PLACE(popup, createRankView);
 FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "Placed at the origin of `_gContent`, the list runs on the design canvas from y 164 to y 1133".
 FABS_PLACE(in("createAwardView", "_gContent").at(0, 0), createAwradContent);
-// An award row of the list, its background drawn from the origin at its top-left corner.
-// Its design gives it no width.
-FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem);
+// An award row from its top-left corner, its heading band "at (339.5, 28), centred near the top of the row": 679 wide.
+FABS_PLACE(in("createAwradContent", "_cusListView").box(679, 0).origin(0, 0), createAwardItem);
 // The table view's "rows are rank rows (`createRankViewItem`)", each "centred on its origin", a copy of the
 // badge-background rank row with its touch area of 630 × 65.
 FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankViewItem);

@@ -96,9 +96,9 @@ Prefab createLeaveInfo() {
 FABS_MODULE(createDeskList, createDeskItem, createLeaveBox, createLeaveInfo);
 // The leave information panel, 750 by 514, is centred on its origin.
 FABS_PLACE(popup, createLeaveInfo);
-// "One desk row, laid out right of and below the row's origin (its top-left corner)".
-// Its design gives it no width.
-FABS_PLACE(in("createDeskList", "_cl_desk").origin(0, 0), createDeskItem);
+// "One desk row, laid out right of and below the row's origin (its top-left corner)", its background's group "at
+// (317.5, 136.6)": 635 wide about that centre line.
+FABS_PLACE(in("createDeskList", "_cl_desk").box(635, 0).origin(0, 0), createDeskItem);
 // The desk list and the leave box sit in the 1166- and 426-high frames at their root's origin, hanging from it.
 FABS_PLACE(centred, createDeskList, createLeaveBox);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

@@ -67,8 +67,8 @@ FABS_PLACE(screen, createAwardView);
 FABS_PLACE(row.origin(0, 0), createPreviewItem);
 // "The module's rows for these lists are the award row `createAwardItem` ... and the achievement row
 // `createAchieveItem`", the lists of the two award contents; for each row "the origin is the row's top-left corner".
-// The award row's background keeps its natural size: its design gives it no width.
-FABS_PLACE(in("createAwradContent", "_cusListView").origin(0, 0), createAwardItem);
+// Its heading slot is "an empty group at (339.5, 28)": 679 wide about that centre line.
+FABS_PLACE(in("createAwradContent", "_cusListView").box(679, 0).origin(0, 0), createAwardItem);
 // The achievement row, its origin at its top-left corner, on a background whose side insets are 339 each, its name
 // plate and name on its centre line x 339.5: a row 679 wide.
 FABS_PLACE(in("createAwradContent", "_cusListView").box(679, 0).origin(0, 0), createAchieveItem);

@@ -1,0 +1,126 @@
+// A countdown in each kind of text, written each frame as a game writes it, in the map of a catalog screen: its frames
+// allocate nothing, and each of its draws lays it out once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "catalog/catalog.hpp"
+#include "display/drawList.hpp"
+#include "display/log.hpp"
+#include "display/stage.hpp"
+#include "display/textLayout.hpp"
+#include "support/freedMemory.hpp"
+#include "ui/elements.hpp"
+#include "ui/prefabRoot.hpp"
+
+namespace {
+
+using namespace display;
+
+/// How often the texts of the kinds below that count have been asked for their layout.
+int layoutsTaken = 0;
+
+/// A text of kind T that counts how often it is asked for its layout, by the style that each layout is taken in.
+template <class T>
+struct Counted : T {
+  using T::T;
+  TextStyle style() const override {
+    ++layoutsTaken;
+    return T::style();
+  }
+};
+
+/// Makes a text of kind T, or one that counts its layouts.
+template <class T, class Options>
+std::function<Owned(bool)> maker(const Options& options) {
+  return [options](bool isCounted) { return isCounted ? makeOwned<Counted<T>>(options) : makeOwned<T>(options); };
+}
+
+/// A text of each kind, and the markup a countdown is written in: "倒计时：" and "09:57" in turn. The coloured one is
+/// longer than a text holds inline.
+struct Kind {
+  const char* name;
+  std::function<Owned(bool)> make;
+  const char* before = "倒计时：";
+  const char* after = "";
+};
+const Kind kKinds[] = {
+    {"text", maker<ui::Text>(ui::TextOptions{.size = 22})},
+    {"richText", maker<ui::RichText>(ui::RichTextOptions{.size = 22})},
+    {"richText in colours", maker<ui::RichText>(ui::RichTextOptions{.size = 22}),
+     "<text color='FFD200'>倒计时：</text>", "<text color='6CFF00'>s</text>"},
+    {"strokeText", maker<ui::StrokeText>(ui::StrokeTextOptions{.size = 22})},
+    {"shadowText", maker<ui::ShadowText>(ui::ShadowTextOptions{.size = 22})},
+    {"bmText", maker<ui::BMText>(ui::BMTextOptions{.size = 30})},
+};
+
+/// Whether `frame` draws a glyph of `code`.
+bool draws(const DrawList& frame, char32_t code) {
+  return std::ranges::any_of(frame, [code](const DrawCommand& command) {
+    const auto* glyph = std::get_if<DrawGlyph>(&command);
+    return glyph && glyph->code == code;
+  });
+}
+
+/// The search map of 120 elements on a stage, scrolled to its middle, and a text of `kind` in its map.
+struct MapWithACountdown {
+  explicit MapWithACountdown(const Kind& kind, bool isCounted = false) : kind(kind) {
+    LogSink previous = setLogSink([](std::string_view) {});
+    ui::PrefabRoot& screen = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+                                 .create()
+                                 .insertInto(stage.root(), "screen");
+    setLogSink(previous);
+    auto& view = screen.field<ScrollView>("_cusScrollView");
+    view.scrollTo(kX, view.scrollRange(kX) / 2);
+    countdown = &view.insertWithTag("_txtTime", kind.make(isCounted)).as<ui::Label>();
+    countdown->x = static_cast<float>(view.scrollRange(kX) / 2) + 300;
+    countdown->y = 200;
+    stage.frame();
+  }
+
+  /// Writes the time left at `frame`, a second a frame, as a game formats it into a buffer of its own, and draws.
+  void tick(int frame) {
+    const int left = 3600 - frame;
+    std::snprintf(written, sizeof written, "%s%02d:%02d%s", kind.before, left / 60 % 60, left % 60, kind.after);
+    countdown->setText(written);
+    stage.frame(1 / 60.0F);
+  }
+
+  const Kind& kind;
+  Stage stage{{750, 1334}};
+  ui::Label* countdown = nullptr;
+  char written[96] = {};
+};
+
+TEST(Countdown, EachKindOfTextWrittenEachFrameAllocatesNothing) {
+  if (!support::allocationsOnThisThread()) GTEST_SKIP() << "a sanitizer's `new` is not counted";
+  for (const Kind& kind : kKinds) {
+    MapWithACountdown map(kind);
+    // Its first frames make its layout and what reading it takes.
+    for (int frame = 0; frame < 3; ++frame) map.tick(frame);
+    const std::size_t before = *support::allocationsOnThisThread();
+    for (int frame = 3; frame < 103; ++frame) map.tick(frame);
+    EXPECT_EQ(*support::allocationsOnThisThread() - before, 0U) << "in 100 frames of a " << kind.name;
+    EXPECT_TRUE(draws(map.stage.frame(), U'倒')) << kind.name;
+  }
+}
+
+// A kind that takes its box before its lines would ask for its layout twice.
+TEST(Countdown, EachKindOfTextLaysItselfOutOnceADraw) {
+  for (const Kind& kind : kKinds) {
+    MapWithACountdown map(kind, true);
+    for (int frame = 0; frame < 5; ++frame) {
+      layoutsTaken = 0;
+      map.tick(frame);
+      EXPECT_EQ(layoutsTaken, 1) << kind.name << ", frame " << frame;
+    }
+    EXPECT_TRUE(draws(map.stage.frame(), U'倒')) << kind.name;
+  }
+}
+
+}  // namespace
