@@ -12,8 +12,8 @@ namespace display {
 /// frees many elements of one size at once, more than the C library's cache for a thread holds, so that most of them
 /// would take its slow path. Each thread keeps at most kElementBytesKept of each size that an element or a table of
 /// at most kLargestKeptElement bytes may have (the library's makers check that every kind fits; the largest, a list,
-/// fills the largest block), whichever thread allocated them, and gives them all back as it ends; a larger block, or one past the
-/// bound, goes to `delete` at once. Off, every element and table is allocated with `new` and freed with
+/// fills the largest block), whichever thread allocated them, and gives them all back as it ends; a larger block, or
+/// one past the bound, goes to `delete` at once. Off, every element and table is allocated with `new` and freed with
 /// `delete` one by one, for a program that watches freed memory (a sanitizer does so anyway); the blocks kept till then
 /// stay kept, and are given out again only once it is on.
 void keepFreedElements(bool keep);
