@@ -24,7 +24,7 @@ struct GiveBackAtTheEnd {
         lists.first[size] = block->next;
         ::operator delete(block);
       }
-      lists.bytes[size] = 0;
+      lists.kept[size] = 0;
     }
   }
 };
@@ -43,7 +43,7 @@ void free(void* memory, std::size_t bytes) noexcept {
     lists.state = Lists::kKeeping;
     thread_local GiveBackAtTheEnd giveBack;
     lists.first[size] = new (memory) FreeBlock{lists.first[size]};
-    lists.bytes[size] += blockBytes(size);
+    lists.kept[size] = static_cast<std::uint16_t>(blockBytes(size) / kCounted);
     return;
   }
   ::operator delete(memory);

@@ -12,15 +12,15 @@ namespace display {
 /// frees many elements of one size at once, more than the C library's cache for a thread holds, so that most of them
 /// would take its slow path. Each thread keeps at most kElementBytesKept of each size that an element or a table of
 /// at most kLargestKeptElement bytes may have (the library's makers check that every kind fits; the largest, a list,
-/// leaves room), whichever thread allocated them, and gives them all back as it ends; a larger block, or one past the
-/// bound, goes to `delete` at once. Off, every element and table is allocated with `new` and freed with
+/// fills the largest block), whichever thread allocated them, and gives them all back as it ends; a larger block, or
+/// one past the bound, goes to `delete` at once. Off, every element and table is allocated with `new` and freed with
 /// `delete` one by one, for a program that watches freed memory (a sanitizer does so anyway); the blocks kept till then
 /// stay kept, and are given out again only once it is on.
 void keepFreedElements(bool keep);
 bool keepsFreedElements();
 
 inline constexpr std::size_t kElementBytesKept = std::size_t{64} << 10;
-inline constexpr std::size_t kLargestKeptElement = 648;
+inline constexpr std::size_t kLargestKeptElement = 584;
 
 /// What Object's `new` and `delete` reach without a call; the rest is in elementMemory.cpp.
 namespace keptBlocks {
@@ -38,11 +38,17 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
+/// What a list of kept blocks counts, in units of 8 bytes, of which every block size is a whole number: at most
+/// kElementBytesKept, in two bytes. Each thread's storage of the library stays small so, as a game loaded as a shared
+/// library, and its GPU driver, find room for theirs only in what the C library keeps over.
+inline constexpr std::size_t kCounted = 8;
+static_assert(kElementBytesKept / kCounted <= 0xFFFF && blockBytes(0) % kCounted == 0 && kStep % kCounted == 0);
+
 /// A thread's kept blocks, a list of each size. Zeroed and without a destructor, so that reaching it costs no check of
 /// whether it is made yet, and it stays usable while the thread's other objects are freed as it ends.
 struct Lists {
   FreeBlock* first[kSizes];
-  std::uint32_t bytes[kSizes];
+  std::uint16_t kept[kSizes];  ///< the bytes of each list, in kCounted
   enum State : unsigned char { kUnused, kKeeping, kEnded } state;
 };
 extern constinit thread_local Lists lists;
@@ -60,7 +66,7 @@ inline void* take(std::size_t bytes) {
   if (size < kSizes) {
     if (FreeBlock* block = lists.first[size]; block && isKeeping()) {
       lists.first[size] = block->next;
-      lists.bytes[size] -= static_cast<std::uint32_t>(blockBytes(size));
+      lists.kept[size] -= static_cast<std::uint16_t>(blockBytes(size) / kCounted);
       return block;
     }
   }
@@ -70,10 +76,10 @@ inline void* take(std::size_t bytes) {
 /// Keeps a block that `take` gave, of the `bytes` asked for then, or gives it back if its list is full.
 inline void give(void* memory, std::size_t bytes) noexcept {
   const std::size_t size = sizeIndex(bytes);
-  if (size < kSizes && lists.state == Lists::kKeeping && lists.bytes[size] + blockBytes(size) <= kElementBytesKept &&
-      isKeeping()) {
+  if (size < kSizes && lists.state == Lists::kKeeping &&
+      lists.kept[size] + blockBytes(size) / kCounted <= kElementBytesKept / kCounted && isKeeping()) {
     lists.first[size] = new (memory) FreeBlock{lists.first[size]};
-    lists.bytes[size] += static_cast<std::uint32_t>(blockBytes(size));
+    lists.kept[size] += static_cast<std::uint16_t>(blockBytes(size) / kCounted);
     return;
   }
   free(memory, bytes);

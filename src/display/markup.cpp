@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -121,7 +122,10 @@ StyledText parseMarkup(std::string_view text) {
 void parseMarkup(std::string_view text, StyledText& into) {
   into.codes.clear();
   into.colors.clear();
-  thread_local Reading reading;
+  // On the heap, made at a thread's first reading, so that each thread's storage of the library stays small.
+  thread_local std::unique_ptr<Reading> kept;
+  if (!kept) kept = std::make_unique<Reading>();
+  Reading& reading = *kept;
   struct Release {
     Reading& reading;
     ~Release() { reading.release(); }

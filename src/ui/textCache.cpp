@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "display/log.hpp"
 #include "display/lookupError.hpp"
@@ -37,10 +38,12 @@ struct CountedLayout : TextLayout {
 
 /// The codes and colours of a text being laid out. A thread keeps those of the last text it laid out for the next, so
 /// that a text written each frame, as a countdown is, is read into room that it has; the room of a long text is not
-/// kept. A reading within a reading, which nothing does now, takes room of its own.
+/// kept. A reading within a reading, which nothing does now, takes room of its own. The kept room lies on the heap,
+/// made at a thread's first text: the storage of each thread that the library takes stays small, as a game loaded as a
+/// shared library, and its GPU driver, find room for theirs only in what the C library keeps over.
 class DecodedText {
  public:
-  DecodedText(std::string_view text, TextReading reading) : isKept_(!isKeptInUse), text_(isKept_ ? kept : own_) {
+  DecodedText(std::string_view text, TextReading reading) : isKept_(!isKeptInUse), text_(isKept_ ? keptText() : own_) {
     if (isKept_) isKeptInUse = true;
     try {
       if (reading == TextReading::markup) {
@@ -63,13 +66,18 @@ class DecodedText {
 
  private:
   static constexpr std::size_t kCodesKept = 1024;
-  static thread_local StyledText kept;
+  static thread_local std::unique_ptr<StyledText> kept;
   static thread_local bool isKeptInUse;
+
+  static StyledText& keptText() {
+    if (!kept) kept = std::make_unique<StyledText>();
+    return *kept;
+  }
 
   void giveBack() noexcept {
     if (!isKept_) return;
     isKeptInUse = false;
-    if (kept.codes.capacity() > kCodesKept || kept.colors.capacity() > kCodesKept) kept = {};
+    if (kept->codes.capacity() > kCodesKept || kept->colors.capacity() > kCodesKept) *kept = {};
   }
 
   bool isKept_;
@@ -77,7 +85,7 @@ class DecodedText {
   StyledText& text_;
 };
 
-thread_local StyledText DecodedText::kept;
+thread_local std::unique_ptr<StyledText> DecodedText::kept;
 thread_local bool DecodedText::isKeptInUse = false;
 
 }  // namespace

@@ -132,10 +132,10 @@ struct KeptAtTheEnd {
     if (!blocks) return;
     *blocks = 0;
     for (std::size_t size = 0; size < keptBlocks::kSizes; ++size) {
-      *blocks += (keptBlocks::lists.first[size] != nullptr) + keptBlocks::lists.bytes[size];
+      *blocks += (keptBlocks::lists.first[size] != nullptr) + keptBlocks::lists.kept[size];
     }
   }
-  std::size_t* blocks = nullptr;  ///< set to the lists that are not empty and the bytes that they count
+  std::size_t* blocks = nullptr;  ///< set to the lists that are not empty and what they count
 };
 thread_local KeptAtTheEnd keptAtTheEnd;
 

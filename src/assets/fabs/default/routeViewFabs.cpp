@@ -242,9 +242,10 @@ FABS_PLACE(popup, createNotice, createRoute, createPreCreateAward);
 // Its button keeps its natural size, so its design gives it no width.
 FABS_PLACE(in("createRoute", "_cusList1"), createRouteItem1);
 // Rows of the right area: one whose "button fills the row and hangs from the row's top-left corner", and two "on the
-// button art of `createRouteItem2`", their buttons at the origin from the top-left corner.
-// Their button keeps its natural size, so their designs give them no width.
-FABS_PLACE(in("createRoute", "_cusList2").origin(0, 0), createRouteItem2, createRouteItem4, createRouteItem5);
+// button art of `createRouteItem2`", their buttons at the origin from the top-left corner. On that art the role row
+// has "the server's name centred on the upper line" at "x 210": the art, and so each of the three rows, is 420 wide.
+FABS_PLACE(in("createRoute", "_cusList2").box(420, 0).origin(0, 0), createRouteItem2, createRouteItem4,
+           createRouteItem5);
 // A "row of the right area on a background button centred at (212.5, 68.6)": 425 by 137.2 from its top-left corner.
 FABS_PLACE(in("createRoute", "_cusList2").box(425, 137.2), createRouteItem3);
 // A list row 670 by 158 whose origin is its top-left corner.

@@ -289,9 +289,9 @@ FABS_PLACE(in("createHistroyFbView", "_cusListView").box(617, 0).origin(0, 0), c
 // of no stated size; and the fill-in rows "on a plate 556 wide, from the plate's left edge" and "on a plate 465.7
 // wide, anchored at its left-middle point at the origin".
 FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(654, 0).origin(0, 0), createQuestTop);
-// The commit row's button and stamp stand "on one spot, 331 right of the row's left edge and 62.9 below its top": its
-// design gives the row no width.
-FABS_PLACE(in("createQuestionnaireView", "_cusListView").origin(0, 0), createQuestCommit);
+// The commit row's button and stamp stand "on one spot, 331 right of the row's left edge and 62.9 below its top": a
+// row 662 wide.
+FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(662, 0).origin(0, 0), createQuestCommit);
 FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(658, 0).origin(0, 0), createQuestItem1);
 // A "choice answer row, laid out around the centre of its box at the origin", the check box's centre, its answer
 // running right from x 21: its design gives the row no width.

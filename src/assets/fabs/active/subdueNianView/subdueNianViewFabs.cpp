@@ -276,12 +276,12 @@ FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom 
 FABS_PLACE(
     screen.larger("the content panel reaches 40 below the design bottom edge, and the progress plate 15 past the left"),
     createMainView);
-// The bag and weapon rows, each on a background "anchored at its top-left corner at the origin", "170 high" and "353
-// high".
-// Its design gives it no width.
-FABS_PLACE(in("createInfoListView", "_CusListView_8").box(0, 170), createBagItem);
-// Its design gives it no width.
-FABS_PLACE(in("createInfoListView", "_CusListView_8").box(0, 353), createWeapontem3);
+// The bag and weapon rows, each on a background "anchored at its top-left corner", "170 high" and "353 high".
+// The bag row shares the weapon row's list and backdrop art and states no width of its own, so it stands as wide as
+// the weapon row, and the two rows' origins stand at one place across their list.
+FABS_PLACE(in("createInfoListView", "_CusListView_8").box(638, 170), createBagItem);
+// "A plain group `gBg`, 319 right of and 177 below the origin, holds the text panel and the texts": a row 638 wide.
+FABS_PLACE(in("createInfoListView", "_CusListView_8").box(638, 353), createWeapontem3);
 // "The award cell, laid out from its top-left corner", its icon in "the plain group `gCenter`, which stands at (99,
 // 115)" and its name "centred at (99, 31)": a cell 198 wide, three to a row.
 FABS_PLACE(in("createChooseAwardView", "_CusListView_13").box(198, 0).origin(0, 0), createChooseAwardItem);

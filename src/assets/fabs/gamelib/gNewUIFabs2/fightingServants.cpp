@@ -123,7 +123,7 @@ FABS_PLACE(row, createFightServant);
 FABS_PLACE(row.origin(0, 0), createPlaySkill);
 // The servant list popup has the 1166-high shared frame at its origin, hanging from it.
 FABS_PLACE(centred, createServantList);
-// "One row of the servant list, its origin at the row's top-left corner".
-// Its design gives it no width.
-FABS_PLACE(in("createServantList", "_cusList").origin(0, 0), createFightServantItem);
+// "One row of the servant list, its origin at the row's top-left corner", "its foot is 191 below the origin, where the
+// separator line lies centred 335 to the right": a row 670 wide.
+FABS_PLACE(in("createServantList", "_cusList").box(670, 0).origin(0, 0), createFightServantItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -117,9 +117,9 @@ FABS_MODULE(createWifeListView, createWifeItemView, createDebuffView, createDebu
 // origin at the card's top centre": the card hangs from the holder's origin, as the palace's mark rows hang from
 // theirs.
 FABS_PLACE(in("createReplaceMarkView", "_gItem").at(0, 0), createReplaceMarkItem);
-// "One debuff row, its origin at the row's top-left corner; every part lies on one line 20.38 below the top."
-// Its design gives it no width.
-FABS_PLACE(in("createDebuffView", "_cl_debuff").origin(0, 0), createDebuffItem);
+// "One debuff row, its origin at the row's top-left corner; every part lies on one line 20.38 below the top", its
+// background "centred at x 345.9344": a row 691.8688 wide.
+FABS_PLACE(in("createDebuffView", "_cl_debuff").box(691.8688, 0).origin(0, 0), createDebuffItem);
 // A wife row, 650 by 154, its origin at the row's top-left corner.
 FABS_PLACE(in("createWifeListView", "_cusList").box(650, 154), createWifeItemView);
 // Popups in the 1166- and 946-high frames; the root's origin is the frame's top centre.
