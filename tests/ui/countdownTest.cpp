@@ -110,14 +110,21 @@ TEST(Countdown, EachKindOfTextWrittenEachFrameAllocatesNothing) {
   }
 }
 
-// A kind that takes its box before its lines would ask for its layout twice.
+// A kind that takes its box before its lines would ask for its layout twice. A build with checks draws each frame's
+// tree a second time, to compare the frame with it.
+#ifdef NDEBUG
+constexpr int kDrawsAFrame = 1;
+#else
+constexpr int kDrawsAFrame = 2;
+#endif
+
 TEST(Countdown, EachKindOfTextLaysItselfOutOnceADraw) {
   for (const Kind& kind : kKinds) {
     MapWithACountdown map(kind, true);
     for (int frame = 0; frame < 5; ++frame) {
       layoutsTaken = 0;
       map.tick(frame);
-      EXPECT_EQ(layoutsTaken, 1) << kind.name << ", frame " << frame;
+      EXPECT_EQ(layoutsTaken, kDrawsAFrame) << kind.name << ", frame " << frame;
     }
     EXPECT_TRUE(draws(map.stage.frame(), U'倒')) << kind.name;
   }
