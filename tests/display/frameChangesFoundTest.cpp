@@ -19,6 +19,7 @@
 namespace {
 
 using namespace display;
+using support::frameChanges::CameBack;
 using support::frameChanges::drawnAnew;
 
 /// A meter of the game's own: a group that draws a bar of its own under its children.
@@ -185,6 +186,56 @@ TEST(AListAskedForFewerRowsWhileScrolledFar, ShowsThemInTheNextFrame) {
         EXPECT_EQ(next, stage.frame(1 / 60.0F)) << "a frame where nothing changed";
       }
     }
+  }
+}
+
+// A list shown on another stage for a frame, as the frames fuzzer shows elements of a group elsewhere, whose row filler
+// frees that group or the list itself in that frame, or leaves both: the list comes back to the group while it is on
+// the stage, else to the stage's root, and stays freed if it was; nothing is written to what the frame freed. Found by
+// the frames fuzzer under the sanitizer, as the list came back into its freed group.
+TEST(AListShownOnAnotherStageForAFrame, ComesBackWhereItsGroupIsOrToTheRootIfTheFrameFreedIt) {
+  enum class Frees { nothing, theGroup, theList };
+  const struct {
+    const char* what;
+    Frees frees;
+    CameBack wanted;
+  } cases[] = {
+      {"a filler that frees nothing", Frees::nothing, CameBack::toItsGroup},
+      {"a filler that frees the group", Frees::theGroup, CameBack::toTheRoot},
+      {"a filler that frees the list", Frees::theList, CameBack::stayed},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Stage stage({750, 1334}), other({750, 1334});
+    Group& group = stage.root().insertWithTag("group", cUI::newGroup()).as<Group>();
+    group.insertWithTag("plate", cUI::newRect({.width = 400, .height = 400, .fillColor = {90, 90, 90}}));
+    auto& list = group.insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .x = 375, .y = 600}))
+                     .as<ui::CusList>();
+    stage.frame();
+    const WeakRef heldGroup = &group, heldList = &list;
+    std::size_t filledElsewhere = 0;
+    list.setRows({12,
+                  [](std::size_t /*index*/) {
+                    ui::Prefab row;
+                    row.insertWithTag("plate", cUI::newImage("plate.png")).sized(280, 60);
+                    return row;
+                  },
+                  [&](ui::PrefabRoot& /*row*/, std::size_t /*index*/) {
+                    if (!heldList || !heldList->isWithin(other.root())) return;
+                    ++filledElsewhere;
+                    if (each.frees == Frees::theGroup && heldGroup) heldGroup->removeSelf();
+                    if (each.frees == Frees::theList) heldList->removeSelf();
+                  }});
+    EXPECT_EQ(support::frameChanges::showElsewhereForAFrame(stage, other, group), each.wanted);
+    EXPECT_GT(filledElsewhere, 0U) << "the rows were filled on the other stage";
+    EXPECT_EQ(static_cast<bool>(heldGroup), each.frees != Frees::theGroup);
+    EXPECT_EQ(static_cast<bool>(heldList), each.frees != Frees::theList);
+    EXPECT_TRUE(other.root().children().empty());
+    if (heldList) {
+      EXPECT_EQ(heldList->parent(), each.frees == Frees::nothing ? heldGroup.get() : &stage.root());
+      EXPECT_EQ(heldList->parent()->children().back().get(), heldList.get()) << "at the front";
+    }
+    EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
   }
 }
 

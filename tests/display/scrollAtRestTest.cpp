@@ -264,32 +264,37 @@ TEST(ScrollAtRest, AListScrollsAsOneThatAsksItsRangeInEveryFrame) {
 
 TEST(ScrollAtRest, AViewAtRestMeasuresNoneOfItsContent) {
   // 50 rows of 300 by 40 in a view of 200: with nothing written since it came to rest, none is asked; after a write,
-  // at most the one that reached farthest along each axis that has scrolled past its start.
+  // at most the one that reached farthest along each axis that has scrolled past its start. Its offsets and what it
+  // draws then are those of a fresh stage of the same rows scrolled there.
   struct Case {
     std::string what;
     Vec offset;
     bool isHeld;
-    int taken;
+    int most;  ///< the rows that may be asked after a write
   };
   const Case cases[] = {
       {"at the start", {0, 0}, false, 0},          {"held by a finger", {20, 600}, true, 0},
       {"scrolled down", {0, 600}, false, 1},       {"scrolled across", {50, 0}, false, 1},
       {"scrolled both ways", {50, 600}, false, 2}, {"at both ends", {1e6, 1e6}, false, 2},
   };
+  auto rows = [](Stage& stage, bool bounces) -> ScrollView& {
+    auto& view =
+        stage.root()
+            .insertWithTag("view", cUI::newScrollView(
+                                       {.width = 200, .height = 200, .x = 150, .y = 150, .isBounceEnabled = bounces}))
+            .as<ScrollView>();
+    for (int row = 0; row < 50; ++row) {
+      Object& each = view.insertWithTag("row", makeOwned<Counted>(Vec{300, 40}));
+      each.x = 150, each.y = 40.0F * static_cast<float>(row);
+    }
+    stage.frame();
+    return view;
+  };
   for (const Case& each : cases) {
     for (bool bounces : {false, true}) {
       SCOPED_TRACE(each.what + (bounces ? ", bouncing" : ""));
       Stage stage({300, 300});
-      auto& view =
-          stage.root()
-              .insertWithTag("view", cUI::newScrollView(
-                                         {.width = 200, .height = 200, .x = 150, .y = 150, .isBounceEnabled = bounces}))
-              .as<ScrollView>();
-      for (int row = 0; row < 50; ++row) {
-        Object& each = view.insertWithTag("row", makeOwned<Counted>(Vec{300, 40}));
-        each.x = 150, each.y = 40.0F * static_cast<float>(row);
-      }
-      stage.frame();
+      ScrollView& view = rows(stage, bounces);
       if (each.isHeld) view.drag(Vec{} - each.offset);
       for (Axis axis : {kX, kY}) {
         if (!each.isHeld) view.scrollTo(axis, each.offset[axis]);
@@ -300,8 +305,13 @@ TEST(ScrollAtRest, AViewAtRestMeasuresNoneOfItsContent) {
       EXPECT_EQ(Counted::taken, 0) << "with nothing written since it came to rest";
       // Any write, as one that may have changed its content, has it ask again.
       noteWrite();
-      stage.frame(1 / 60.0F);
-      EXPECT_EQ(Counted::taken, each.taken);
+      const DrawList drawn = stage.frame(1 / 60.0F);
+      EXPECT_LE(Counted::taken, each.most) << "rows asked, of the 50";
+      Stage fresh({300, 300});
+      ScrollView& same = rows(fresh, bounces);
+      for (Axis axis : {kX, kY}) same.scrollTo(axis, view.scrollOffset(axis));
+      EXPECT_TRUE(fresh.frame(1 / 60.0F) == drawn);
+      EXPECT_EQ(offsetsOf(same), offsetsOf(view));
     }
   }
 }

@@ -220,6 +220,25 @@ inline constexpr std::pair<std::string_view, std::string_view> kScreens[] = {
     {"active.qyBeautyBidView.qyBeautyBidViewFabs", "createMainView"},
 };
 
+/// Where an element shown on another stage for a frame went once that frame was drawn.
+enum class CameBack { toItsGroup, toTheRoot, stayed };
+
+/// Shows the front child of `group`, on `stage`, on `other` for a frame, and puts it back at the front of `group`
+/// before `stage`'s next frame. That frame's handlers and row fillers may free the group or the element, or move the
+/// element on, so both are held weakly: one whose group is gone from `stage` comes back to its root, and one that is
+/// gone or has left `other` stays where the frame put it.
+inline CameBack showElsewhereForAFrame(Stage& stage, Stage& other, Group& group) {
+  const WeakRef held = &group, element = group.children().back().get();
+  const std::string tag(element->tag());
+  other.root().insertWithTag(tag, element->detach());
+  other.frame();
+  if (!element || element->parent() != &other.root()) return CameBack::stayed;
+  const bool isGroupHere = held && held->isWithin(stage.root());
+  Group& into = isGroupHere ? *static_cast<Group*>(held.get()) : stage.root();
+  into.insertWithTag(tag, element->detach());
+  return isGroupHere ? CameBack::toItsGroup : CameBack::toTheRoot;
+}
+
 /// A stage, the trees on it, and the changes made to them.
 class Attack {
  public:
@@ -902,24 +921,16 @@ class Attack {
   }
 
   /// The front child of a group is shown on the other stage for a frame, and comes back to its place, before this
-  /// stage's next frame. That frame's handlers and row fillers may free the group or the element, or move the
-  /// element on, so both are held weakly: one whose group is gone comes back to this stage's root, and one that is
-  /// gone or has left the other stage stays where the frame put it.
+  /// stage's next frame.
   void showElsewhereForAFrame() {
     Group* picked = pick<Group>();
     if (!picked || picked->children().empty() || depth_ > 0) return;
     if (picked == &stage_->root() && picked->children().size() < 2) return;
-    const WeakRef group = picked, element = picked->children().back().get();
     if (!other_) other_ = std::make_unique<Stage>(stage_->size());
-    say("shown on the other stage for a frame: " + named(element.get()));
-    const std::string tag(element->tag());
-    other_->root().insertWithTag(tag, element->detach());
-    other_->frame();
-    if (!element || element->parent() != &other_->root()) return;
-    const bool isGroupHere = group && group->isWithin(stage_->root());
-    if (!isGroupHere) say("its group gone from this stage, it came back to the root");
-    Group& into = isGroupHere ? *static_cast<Group*>(group.get()) : stage_->root();
-    into.insertWithTag(tag, element->detach());
+    say("shown on the other stage for a frame: " + named(picked->children().back().get()));
+    if (frameChanges::showElsewhereForAFrame(*stage_, *other_, *picked) == CameBack::toTheRoot) {
+      say("its group gone from this stage, it came back to the root");
+    }
   }
 
   /// The element last moved to the other stage goes back to its group, if that is still on this stage.
