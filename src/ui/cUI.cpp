@@ -14,6 +14,9 @@ template <class T, class... Args>
   return display::makeOwned<T>(static_cast<Args&&>(args)...);
 }
 
+// Elements' blocks are 16 n + 8 bytes: a plain text, in its two gradient colours, takes one of 312.
+static_assert(sizeof(Text) <= 312, "a plain text larger than its block of 312 bytes");
+
 }  // namespace
 
 Owned cUI::newGroup() { return made<Group>(); }

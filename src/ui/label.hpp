@@ -12,7 +12,7 @@ namespace ui {
 
 /// What the five kinds of text share. A given width is where lines wrap.
 class Label : public display::Object {
-  // Here, before the fields, which end with four bytes that a kind's own may follow in the room that these leave.
+  // Here, before the fields, which follow it without a gap and end on eight bytes.
   struct SelfSizing;
   std::unique_ptr<SelfSizing> selfSizing_;
   /// Holds the text.
@@ -22,7 +22,9 @@ class Label : public display::Object {
  public:
   static constexpr std::string_view kKind = "text of any style";
 
-  display::InlineString<40> font;
+  /// 36 bytes hold every font path of the catalog, the longest a title's bitmap font, and leave a plain text in two
+  /// gradient colours a kept block of 312 bytes; a longer path allocates.
+  display::InlineString<36> font;
   display::Field<float> size;
   display::Field<Color> color;
   /// 0 left, 0.5 centre, 1 right.

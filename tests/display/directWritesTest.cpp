@@ -649,7 +649,7 @@ TEST(ADirectWrite, OfATextsFieldOrItsTextIsDrawnInTheNextFrame) {
     row("setText", on<ui::Label>([](ui::Label& text) { text.setText(std::string(text.text()) + " 2"); }));
     row("setText as it was", on<ui::Label>([](ui::Label& text) { text.setText(std::string(text.text())); }),
         Shows::theSame);
-    row("font", on<ui::Label>([](ui::Label& text) { text.font = display::InlineString<40>("fonts/other.ttf"); }));
+    row("font", on<ui::Label>([](ui::Label& text) { text.font = decltype(text.font)("fonts/other.ttf"); }));
     row("size", on<ui::Label>([](ui::Label& text) { text.size = text.size + 6; }));
     row("align", on<ui::Label>([](ui::Label& text) { text.align = 1.0F; }));
     row("its given width taken away", on<ui::Label>([](ui::Label& text) { text.setWidth(Num()); }));
