@@ -201,7 +201,7 @@ class List : public display::ScrollView {
   /// whose place isn't known, or where the art changed.
   void forgetMeasuresWrittenSinceLastFrame();
   /// The most places that forgetRowsHolding takes: those that a frame keeps.
-  static constexpr std::size_t kMostPlaces = 4 * display::writes::kKnown;
+  static constexpr std::size_t kMostPlaces = std::size_t{4} * display::writes::kKnown;
   /// Forgets the measures of the rows that hold `places`, and leaves a row written as `filled` to the caller.
   void forgetRowsHolding(std::span<const void* const> places, const display::Object* filled);
 
