@@ -215,13 +215,21 @@ struct RankList {
   display::Stage stage{{750, 1334}};
 };
 
+/// The rank list, virtual, scrolled on by 15 px a frame, to and fro over 15,000 units, as a finger drags it: the offset
+/// of frame `i`.
+double rankListOffsetAt(int i) { return 15.0 * std::abs(i % 2'000 - 1'000) + 20; }
+
+ui::List& rankListOf(RankList& rows) {
+  return rows.stage.root().child<ui::PrefabRoot>("damage").field<ui::List>("_cusListView");
+}
+
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
 /// allocation and free of 200 bytes, each with the bound that it meets in those: a still frame and one where a
 /// countdown writes its text, with the map as built and scrolled to its middle; the map scrolled on by 3 px a frame, to
 /// and fro across 300 px from its middle, and to and fro between 3 and 6 px; the rank list of 1,000 rows at rest, of
-/// each kind. The bounds wanted are 3, 30, 100, 40 and 5; where a frame doesn't meet one yet, its bound is what it
-/// meets. `differs` compares each, as the last frames left it, with a fresh stage's drawing of the same tree, which
-/// must equal it.
+/// each kind, and the virtual one scrolled 15 px a frame. The bounds wanted are 3, 30, 100, 40, 5 and 1,000; where a
+/// frame doesn't meet one yet, its bound is what it meets. `differs` compares each, as the last frames left it, with a
+/// fresh stage's drawing of the same tree, which must equal it.
 struct MeasuredFrames {
   MeasuredFrames() {
     scrolled.view->scrollTo(display::kX, middle);
@@ -247,6 +255,10 @@ struct MeasuredFrames {
     compare(jiggled, jiggled.view->scrollOffset(display::kX), false);
     found += rows.stage.frame(1 / 60.0F) != RankList(true).stage.frame(1 / 60.0F);
     found += allRows.stage.frame(1 / 60.0F) != RankList(false).stage.frame(1 / 60.0F);
+    RankList fresh(true);
+    rankListOf(fresh).scrollTo(display::kY, rankListOf(dragged).scrollOffset(display::kY));
+    fresh.stage.frame();
+    found += dragged.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
     return found;
   }
 
@@ -263,7 +275,7 @@ struct MeasuredFrames {
   std::size_t textAllocations = 0;
   SearchMap built{0}, scrolled{0}, panned{0}, jiggled{0};
   const double middle = built.view->scrollRange(display::kX) / 2;
-  RankList rows{true}, allRows{false};
+  RankList rows{true}, allRows{false}, dragged{true};
   std::vector<Measure> measures = {
       {"stillFrame", 10, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
       {"oneText", 100, [this](int i) { writeAndDraw(built, i); }},
@@ -280,7 +292,12 @@ struct MeasuredFrames {
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());
        }},
       {"rankListAtRest", 5, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
-      {"allRowsAtRest", 20, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
+      {"allRowsAtRest", 3.5, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
+      {"scrolledBy15Px", 850,
+       [this](int i) {
+         rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
+         benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
+       }},
   };
 };
 
@@ -378,14 +395,6 @@ void FrameOfARankListAtRest(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(list.stage.frame(1 / 60.0F).data());
 }
 BENCHMARK(FrameOfARankListAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-/// The rank list, virtual, scrolled on by 15 px a frame, to and fro over 15,000 units, as a finger drags it: the offset
-/// of frame `i`.
-double rankListOffsetAt(int i) { return 15.0 * std::abs(i % 2'000 - 1'000) + 20; }
-
-ui::List& rankListOf(RankList& rows) {
-  return rows.stage.root().child<ui::PrefabRoot>("damage").field<ui::List>("_cusListView");
-}
 
 /// Its frames against a bare allocation and free of 200 bytes, in rounds that take turns, the least of 15 of each; each
 /// row is measured once a frame. The bound: 1,000 allocations. The last frame is compared with a fresh list's scrolled

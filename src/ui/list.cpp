@@ -106,10 +106,10 @@ void List::update(float seconds) {
   // Kept to a row till something else scrolls it (`scrolledFromOutside`). What the list itself moves, as rows before
   // the view measure otherwise, it moves along.
   WeakRef self(this);
-  if (window_) window_->measuredNow.rows.clear();
   if (isVirtual()) {
     slideRows(seconds);
   } else {
+    if (window_) window_->measuredNow.rows.clear();
     coast(seconds);
     if (self && !restsAsLeft()) {
       keepRows(seconds);
@@ -125,6 +125,7 @@ void List::slideRows(float seconds) {
   WeakRef self(this);
   ScrollView::update(seconds);
   if (!self || restsAsLeft()) return;
+  if (window_) forgetMeasuresWrittenSinceLastFrame();
   if (window_ && !slideWindow()) return;
   placeRows();
   // An offset asked for before the rows were measured, past their end, moves the rows in view; so does one that fewer
@@ -140,7 +141,12 @@ void List::slideRows(float seconds) {
     if (!window_ || !slideWindow()) return;
     placeRows();
   }
-  if (self) noteRest();
+  if (!self) return;
+  noteRest();
+  if (window_) {
+    MeasuredNow& now = window_->measuredNow;
+    now.writes = writesNoted(), now.generation = resourcesGeneration(), now.revision = resources().revision();
+  }
 }
 
 bool List::restsAsLeft() {
@@ -153,15 +159,21 @@ bool List::restsAsLeft() {
     return false;
   }
   if (isVirtual()) return true;  // time has passed for its rows in ScrollView::update
-  if (rowsChanged_ || !kept_ || kept_->measures.size() != children().size()) return false;
-  auto [first, last] = rowsNearView();
-  auto rows = children();
-  return std::none_of(rows.begin() + static_cast<std::ptrdiff_t>(first),
-                      rows.begin() + static_cast<std::ptrdiff_t>(last),
-                      [](const Owned& row) { return row->isVisible && row->isUpdated(); });
+  // With nothing written since, the rows near the view, their visibility and whether they are updated are as they
+  // were then: inserting below a row, which makes it updated, is a write.
+  return isNearViewStill_;
 }
 
-void List::noteRest() { rest_ = {writesNoted(), resourcesGeneration(), resources().revision()}; }
+void List::noteRest() {
+  rest_ = {writesNoted(), resourcesGeneration(), resources().revision()};
+  isNearViewStill_ = false;
+  if (isVirtual() || rowsChanged_ || !kept_ || kept_->measures.size() != children().size()) return;
+  auto [first, last] = rowsNearView();
+  auto rows = children();
+  isNearViewStill_ =
+      std::none_of(rows.begin() + static_cast<std::ptrdiff_t>(first), rows.begin() + static_cast<std::ptrdiff_t>(last),
+                   [](const Owned& row) { return row->isVisible && row->isUpdated(); });
+}
 
 void List::keepRows(float seconds) {
   WeakRef self(this);
@@ -182,8 +194,10 @@ void List::keepRows(float seconds) {
     placeLines(layout);
   };
   if (rowsChanged_ || (window_ && window_->isStale) || !(layout == placedBy_)) {
-    // A row may call the controller, which is free to change or free the list.
-    for (std::size_t row = 0; self && row < children().size(); ++row) {
+    // A row may call the controller, which is free to change or free the list. Rows that are all to be made or
+    // filled again, as when the source is asked afresh, are left unread: filling them brings each up to date.
+    const bool isRemade = window_ && window_->isStale && window_->madeBeforeAThrow == 0;
+    for (std::size_t row = 0; self && !isRemade && row < children().size(); ++row) {
       if (children()[row]->isVisible) children()[row]->update(seconds);
     }
     if (!self || (window_ && !makeAllRows())) return;
@@ -396,7 +410,8 @@ bool List::addRows(std::size_t first, std::size_t count) {
     Object& row = *filling.emplace_back(std::move(spare.back()));
     spare.pop_back();
     if (window->source.kindOf) kinds.push_back(kind);
-    if (isIntact() && window->source.fill) window->source.fill(row.as<PrefabRoot>(), index);
+    // Every row that `make` gives is a prefab's root.
+    if (isIntact() && window->source.fill) window->source.fill(static_cast<PrefabRoot&>(row), index);
     if (isIntact()) row.update(0);
     if (!isIntact()) return false;
     forgetWrittenSince(mark, &row);
@@ -607,16 +622,40 @@ void List::forgetWrittenSince(WritesMark mark, const Object* filled) {
   if (filled) std::erase_if(measured, [&](const auto& each) { return each.first == filled; });
   if (measured.empty() || (writes::count == mark.count && writes::noted == mark.noted)) return;
   if (writes::count != mark.count || writes::noted == writes::kUnknown) return measured.clear();
-  // A write lies in the object that begins nearest before its place, among all of them: among the filled row and
-  // those measured, that is the one it lies in, if it lies in any of them. One walk finds them for every place.
-  const std::size_t places = writes::noted - mark.noted;
-  const char* nearest[writes::kKnown] = {};
-  std::size_t in[writes::kKnown];
-  std::fill(in, in + places, measured.size());  // the filled row's, or none
+  forgetRowsHolding({writes::places + mark.noted, writes::places + writes::noted}, filled);
+}
+
+void List::forgetMeasuresWrittenSinceLastFrame() {
+  MeasuredNow& now = window_->measuredNow;
+  if (now.rows.empty()) return;
+  // What a row shows may change unnoted where a kind that doesn't note its writes shows, and with the art.
+  const FrameCount& frame = frameInProgress();
+  const void* places[kMostPlaces];
+  const int written = frame.now == 0 || !frame.isEveryWriteNoted || now.generation != resourcesGeneration() ||
+                              now.revision != resources().revision()
+                          ? -1
+                          : placesWritten(now.writes, places);
+  if (written < 0) return now.rows.clear();
+  forgetRowsHolding({places, static_cast<std::size_t>(written)}, nullptr);
+}
+
+void List::forgetRowsHolding(std::span<const void* const> places, const Object* filled) {
+  std::vector<std::pair<const Object*, ListLayout::Measure>>& measured = window_->measuredNow.rows;
+  if (places.empty() || measured.empty()) return;
+  // A write lies in the object that begins nearest before its place, among all of them: among the list, the filled
+  // row and those measured, that is the one it lies in, if it lies in any of them. One walk finds them for every place.
+  // The list's own writes, as to its offset, lie in none of its rows.
+  const char* nearest[kMostPlaces];
+  std::size_t in[kMostPlaces];
+  const auto* list = reinterpret_cast<const char*>(this);
+  for (std::size_t each = 0; each < places.size(); ++each) {
+    nearest[each] = list <= static_cast<const char*>(places[each]) ? list : nullptr;
+    in[each] = measured.size();  // the filled row's, or none
+  }
   auto visit = [&](auto& self, const Object& object, std::size_t row) -> void {
     const auto* begins = reinterpret_cast<const char*>(&object);
-    for (std::size_t each = 0; each < places; ++each) {
-      const auto* place = static_cast<const char*>(writes::places[mark.noted + each]);
+    for (std::size_t each = 0; each < places.size(); ++each) {
+      const auto* place = static_cast<const char*>(places[each]);
       if (begins <= place && (!nearest[each] || begins > nearest[each])) nearest[each] = begins, in[each] = row;
     }
     if (const Group* group = object.asGroup()) {
@@ -625,7 +664,7 @@ void List::forgetWrittenSince(WritesMark mark, const Object* filled) {
   };
   if (filled) visit(visit, *filled, measured.size());
   for (std::size_t row = 0; row < measured.size(); ++row) visit(visit, *measured[row].first, row);
-  for (std::size_t each = 0; each < places; ++each) {
+  for (std::size_t each = 0; each < places.size(); ++each) {
     if (in[each] < measured.size()) measured[in[each]].first = nullptr;
   }
   std::erase_if(measured, [](const auto& each) { return each.first == nullptr; });

@@ -95,12 +95,14 @@ class List : public display::ScrollView {
   void scrolledFromOutside() override { keptToRow_.reset(); }
 
  private:
-  /// The rows measured in this update, with their measures, under `by`.
+  /// The rows measured, with their measures, under `by`: in this update, or, in a virtual list, since, at the end of
+  /// its last update, the writes noted came to `writes` and the art was of `generation` and `revision`.
   struct MeasuredNow {
     std::vector<std::pair<const display::Object*, ListLayout::Measure>> rows;
     ListLayout by;
     std::size_t last = 0;  ///< where the last was found
     std::vector<ListLayout::Measure> line;
+    std::uint64_t writes = 0, generation = 0, revision = 0;
   };
   /// The run of lines that exist. Those before and after it count as `pitch` each.
   struct Window {
@@ -185,14 +187,23 @@ class List : public display::ScrollView {
   };
   static WritesMark markWrites();
   /// This update's measure of `row`: the first call in an update measures it, and the others give that measure, until
-  /// the row is taken out, filled again or written by the controller (`forgetWrittenSince`). A list given no source
-  /// measures it at each call.
+  /// the row is taken out, filled again or written by the controller (`forgetWrittenSince`); in a virtual list, the
+  /// measure lasts from frame to frame till the row is written (`forgetMeasuresWrittenSinceLastFrame`), so that a
+  /// list that scrolls measures only the rows that come into view. A list given no source measures it at each call.
   ListLayout::Measure measureOf(const ListLayout& layout, const display::Object& row);
   /// The line that the rows from `first` on begin, as `measureOf` measures them.
   ListLayout::Line lineAt(const ListLayout& layout, std::size_t first);
   /// Forgets the measures of the rows that the writes noted since `mark` lie in, and of `filled`, the row being made or
   /// filled, if any: all of them where a write's place isn't known.
   void forgetWrittenSince(WritesMark mark, const display::Object* filled);
+  /// Forgets, as a virtual list's update begins to measure, the measures of the rows written since its last update, as
+  /// time passed for them or as the controller wrote them: all of them where that can't be told, as after a write
+  /// whose place isn't known, or where the art changed.
+  void forgetMeasuresWrittenSinceLastFrame();
+  /// The most places that forgetRowsHolding takes: those that a frame keeps.
+  static constexpr std::size_t kMostPlaces = std::size_t{4} * display::writes::kKnown;
+  /// Forgets the measures of the rows that hold `places`, and leaves a row written as `filled` to the caller.
+  void forgetRowsHolding(std::span<const void* const> places, const display::Object* filled);
 
   std::shared_ptr<Window> window_;
   double contentLength_[2] = {};
@@ -232,6 +243,9 @@ class List : public display::ScrollView {
   /// Whether the content's length is known: the rows have been measured since they were last set, asked for again,
   /// inserted or taken out.
   bool isMeasured_ = false;
+  /// Whether its last frame left a list that is not virtual with its rows as measured, and none near its view that time
+  /// moves (`restsAsLeft`).
+  bool isNearViewStill_ = false;
   /// What its last frame left it at (`restsAsLeft`): the writes noted, the art's generation and revision.
   struct Rest {
     std::uint64_t writes = 0, generation = 0, revision = 0;

@@ -1,6 +1,7 @@
 #include "ui/listLayout.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -323,9 +324,11 @@ void ListLayout::place(Rows rows, Measures measures, Line line, Vec corner) cons
   Axis side = across(axis);
   corner = firstCell(line, corner);
   for (std::size_t index = 0; index < line.count; ++index) {
+    // A row that stands where it belongs is left unwritten, as most rows asked for again are.
     Vec place = placeIn(measures[index], line, corner);
-    rows[index]->x = place.x;
-    rows[index]->y = place.y;
+    Object& row = *rows[index];
+    if (std::bit_cast<std::uint32_t>(row.x.get()) != std::bit_cast<std::uint32_t>(place.x)) row.x = place.x;
+    if (std::bit_cast<std::uint32_t>(row.y.get()) != std::bit_cast<std::uint32_t>(place.y)) row.y = place.y;
     corner[side] += measures[index].cell[side] + gap[side];
   }
 }

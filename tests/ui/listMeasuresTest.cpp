@@ -27,17 +27,19 @@ class CountedPart : public support::CountedBounds {
   }
 };
 
-/// Rows of a plate as wide as `widths` says and a counted part, filled from `widths` as they come into view.
+/// Rows of a plate as wide as `widths` says and a counted part, filled from `widths` as they come into view. Without
+/// the counted part (`isCounted`), a row is all of kinds that note every write.
 struct Rows {
   std::vector<float> widths = std::vector<float>(200, 500);
   std::map<std::size_t, Object*> alive;
   std::function<void(std::size_t index)> alsoOnFill = [](std::size_t) {};
+  bool isCounted = true;
 
   ui::RowSource source(bool fills) {
-    auto make = [](std::size_t) {
+    auto make = [isCounted = isCounted](std::size_t) {
       ui::Prefab row;
       row.insertWithTag("plate", cUI::newRect({500, 80}));
-      row.insertWithTag("counted", makeOwned<CountedPart>(Vec{40, 40}));
+      if (isCounted) row.insertWithTag("counted", makeOwned<CountedPart>(Vec{40, 40}));
       return row;
     };
     auto fill = [this](ui::PrefabRoot& row, std::size_t index) {
@@ -94,6 +96,10 @@ TEST(ListMeasures, AScrolledListWithARowWrittenDrawsAsAFreshOne) {
     bool isVirtual;
     /// Writes a row, between frames or as the filler of another runs, and the data, so that a fresh list shows it.
     std::function<void(Rows& rows, int frame)> write;
+    /// Whether its rows are all of kinds that note every write, so that what the list keeps of a measure from frame
+    /// to frame is forgotten only for the rows written. A fresh stage made between two frames writes too much for the
+    /// list to tell which rows were written, so these are compared with one every tenth frame.
+    bool notesWrites = false;
   };
   auto between = [](Rows& rows, int frame) {
     if (frame != 79) return;
@@ -114,11 +120,14 @@ TEST(ListMeasures, AScrolledListWithARowWrittenDrawsAsAFreshOne) {
       {"a virtual list, a row written between frames", true, between},
       {"a virtual list, a row written by the filler of another", true, byAFiller},
       {"a list that is not virtual, a row written between frames", false, between},
+      {"a virtual list of rows that note every write, a row written between frames", true, between, true},
+      {"a virtual list of rows that note every write, a row written by the filler of another", true, byAFiller, true},
   };
-  for (const auto& [what, isVirtual, write] : cases) {
+  for (const auto& [what, isVirtual, write, notesWrites] : cases) {
     SCOPED_TRACE(what);
     Stage stage({750, 1334});
     Rows rows;
+    rows.isCounted = !notesWrites;
     ui::CusList& list = addList(stage, isVirtual);
     list.setRows(rows.source(true));
     stage.frame();
@@ -127,10 +136,12 @@ TEST(ListMeasures, AScrolledListWithARowWrittenDrawsAsAFreshOne) {
       write(rows, frame);
       list.scrollTo(kY, 15.0 * frame);
       const DrawList scrolled = stage.frame(1 / 60.0F);
+      if (notesWrites && frame % 10 != 0) continue;
       // A fresh list of the rows as they are now, scrolled there.
       Stage freshStage({750, 1334});
       Rows freshRows;
       freshRows.widths = rows.widths;
+      freshRows.isCounted = rows.isCounted;
       ui::CusList& fresh = addList(freshStage, isVirtual);
       fresh.setRows(freshRows.source(true));
       fresh.scrollTo(kY, list.scrollOffset(kY));

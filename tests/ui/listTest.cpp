@@ -478,6 +478,34 @@ TEST(ListsThatAreNotVirtual, TimePassesOnlyForTheRowsNearTheView) {
   for (auto [row, seconds] : rows) EXPECT_EQ(passed(row), seconds) << "row " << row;
 }
 
+TEST(ListsThatAreNotVirtual, AViewFlungInARowNearTheViewCoastsOnWhileTheListRests) {
+  // Every kind here notes its writes, so that the list rests between frames but for the row that time moves.
+  Stage stage({750, 1334});
+  auto& list = stage.root()
+                   .insertWithTag("list", cUI::newCusList({.width = 750, .height = 1334, .x = 375, .y = 667}))
+                   .as<ui::CusList>();
+  for (int row = 0; row < 40; ++row) {
+    Object& made = list.insertWithTag("row", cUI::newGroup());
+    made.asGroup()->insertWithTag("plate", cUI::newRect({700, 100}));
+  }
+  auto& inner =
+      list.children()[1]
+          ->asGroup()
+          ->insertWithTag("view", cUI::newScrollView({.width = 700, .height = 100, .horizontalScrollDisabled = true}))
+          .as<ScrollView>();
+  inner.insertWithTag("content", cUI::newRect({700, 4000}));
+  for (int frame = 0; frame < 3; ++frame) stage.frame(1 / 60.0F);
+  for (int step = 0; step < 5; ++step) {
+    inner.drag({0, -40});
+    stage.frame(1 / 60.0F);
+  }
+  inner.letGo();
+  stage.frame(1 / 60.0F);
+  const double letGoAt = inner.scrollOffset(kY);
+  for (int frame = 0; frame < 30; ++frame) stage.frame(1 / 60.0F);
+  EXPECT_GT(inner.scrollOffset(kY), letGoAt + 100) << "the view stopped when it was let go";
+}
+
 TEST(ListsThatAreNotVirtual, RowsFarDownStandWhereTheyShould) {
   // Rows of 100 placed from the content's start would be a float's step of 0.125 off, a million and more down.
   Owned owned = cUI::newCusList({.width = 300, .height = 300});
