@@ -281,12 +281,12 @@ struct MeasuredFrames {
       {"oneText", 100, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 10, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
       {"oneTextScrolled", 100, [this](int i) { writeAndDraw(scrolled, i); }},
-      {"scrolledBy3Px", 400,
+      {"scrolledBy3Px", 130,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
          benchmark::DoNotOptimize(panned.stage.frame(1 / 60.0F).data());
        }},
-      {"toAndFro3To6Px", 100,
+      {"toAndFro3To6Px", 50,
        [this](int i) {
          jiggled.view->scrollTo(display::kX, i % 2 == 0 ? 3 : 6);
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());

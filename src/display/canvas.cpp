@@ -60,10 +60,23 @@ float gapLeeway(Box box, Box visible) {
 }
 }  // namespace
 
-void KeptContent::move(DrawCommand* run, std::size_t first, std::size_t count) {
-  const Place* const from = lastOrigins.data() + first;
-  origins.insert(origins.end(), from, from + count);
+void KeptContent::move(DrawCommand* run, std::size_t first, std::size_t count, std::size_t firstSight,
+                       std::size_t endSight) {
+  const Place* from = lastOrigins.data() + first;
+  if (origins.empty() && sights.empty() && first == 0 && count == lastOrigins.size() && firstSight == 0 &&
+      endSight == lastSights.size()) {
+    // All that the last frame kept, as a view whose content moved whole keeps it: taken, not copied.
+    origins.swap(lastOrigins);
+    sights.swap(lastSights);
+  } else {
+    origins.insert(origins.end(), from, from + count);
+    const auto sight = lastSights.begin();
+    sights.insert(sights.end(), sight + static_cast<std::ptrdiff_t>(firstSight),
+                  sight + static_cast<std::ptrdiff_t>(endSight));
+  }
   const Vec by = shift;
+  // Unrolled, a command costs little more than its test of kind and its store.
+#pragma GCC unroll 4
   for (std::size_t each = 0; each < count; ++each) {
     if (Transform* transform = transformOf(run[each])) transform->origin = Vec{from[each].x, from[each].y} + by;
   }
@@ -168,31 +181,38 @@ void Canvas::standIn(const StandIn& standIn, Box area, Color tint) const {
   part(white, Box::at({}, white.size), area, color);
 }
 
-DrawList& Patch::apply(DrawList& before, DrawList& into) {
-  const bool isInPlace = std::ranges::all_of(runs, [](const Run& run) { return run.count == run.drawnCount; });
-  auto drawnRun = [this](const Run& run) {
+void Patch::apply(DrawList& list) const {
+  // Each run drawn takes the place of the one it replaces. What lies between two runs moves by as much as the runs
+  // before it grew, where it moves at all: to the left from the first on, to the right from the last back, so that
+  // none is written over before it moved; then the runs drawn are put in the places left for them.
+  const auto command = [&](std::size_t at) { return list.begin() + static_cast<std::ptrdiff_t>(at); };
+  const auto put = [&](const Run& run, std::ptrdiff_t grown) {
     const auto first = drawn.begin() + static_cast<std::ptrdiff_t>(run.drawnFrom);
-    return std::pair(first, first + static_cast<std::ptrdiff_t>(run.drawnCount));
+    std::copy(first, first + static_cast<std::ptrdiff_t>(run.drawnCount), command(run.from) + grown);
   };
-  if (isInPlace) {
-    for (const Run& run : runs) {
-      auto [first, last] = drawnRun(run);
-      std::copy(first, last, before.begin() + static_cast<std::ptrdiff_t>(run.from));
-    }
-    return before;
+  if (std::ranges::all_of(runs, [](const Run& run) { return run.count == run.drawnCount; })) {
+    for (const Run& run : runs) put(run, 0);
+    return;
   }
-  into.clear();
-  into.reserve(now());
-  std::size_t copied = 0;
+  const std::size_t size = list.size();
+  const auto end = [&](std::size_t each) { return each + 1 < runs.size() ? runs[each + 1].from : size; };
+  if (shift > 0) list.resize(size + static_cast<std::size_t>(shift));
+  std::ptrdiff_t grown = 0;
+  for (std::size_t each = 0; each < runs.size(); ++each) {
+    const Run& run = runs[each];
+    grown += static_cast<std::ptrdiff_t>(run.drawnCount) - static_cast<std::ptrdiff_t>(run.count);
+    if (grown < 0) std::copy(command(run.from + run.count), command(end(each)), command(run.from + run.count) + grown);
+  }
+  for (std::size_t each = runs.size(); each-- > 0;) {
+    const Run& run = runs[each];
+    if (grown > 0) std::copy_backward(command(run.from + run.count), command(end(each)), command(end(each)) + grown);
+    grown -= static_cast<std::ptrdiff_t>(run.drawnCount) - static_cast<std::ptrdiff_t>(run.count);
+  }
   for (const Run& run : runs) {
-    into.insert(into.end(), before.begin() + static_cast<std::ptrdiff_t>(copied),
-                before.begin() + static_cast<std::ptrdiff_t>(run.from));
-    auto [first, last] = drawnRun(run);
-    into.insert(into.end(), first, last);
-    copied = run.from + run.count;
+    put(run, grown);
+    grown += static_cast<std::ptrdiff_t>(run.drawnCount) - static_cast<std::ptrdiff_t>(run.count);
   }
-  into.insert(into.end(), before.begin() + static_cast<std::ptrdiff_t>(copied), before.end());
-  return into;
+  if (shift < 0) list.resize(size - static_cast<std::size_t>(-shift));
 }
 
 }  // namespace display

@@ -102,15 +102,18 @@ struct KeptContent {
   Box shownAt;
   std::size_t contentFrom = 0;
 
-  /// Whether an element whose sight was `sight` in the last frame kept would test alike now: where the view shows moved
-  /// less than any test allows since it was made, every test comes out as it did, and a text that picked its lines by
-  /// what can show picks the same.
-  bool isSteady(const Sight& sight) const {
-    return !sight.isUnsure && apart({shift.x, shift.y}, sight.testedAt) < sight.leeway - kRoundingMargin;
+  /// How far where the view shows moved since the tests of `sight` were made.
+  float movedSince(const Sight& sight) const { return apart({shift.x, shift.y}, sight.testedAt); }
+  /// Whether an element whose sight was `sight` in the last frame kept would test alike now, where the view shows
+  /// `moved` from where it showed then: where that is less than any test allows, every test comes out as it did, and a
+  /// text that picked its lines by what can show picks the same.
+  static bool isSteady(const Sight& sight, float moved) {
+    return !sight.isUnsure && moved < sight.leeway - kRoundingMargin;
   }
   /// Moves the `count` commands at `run`, which the last frame kept drew from its `first` command on, by the offset
-  /// now, and keeps where each stood before that move, as a frame that draws them anew would.
-  void move(DrawCommand* run, std::size_t first, std::size_t count);
+  /// now, and keeps where each stood before that move, and the sights of the elements that drew them, the last frame
+  /// kept's from `firstSight` to `endSight`, as a frame that draws them anew would.
+  void move(DrawCommand* run, std::size_t first, std::size_t count, std::size_t firstSight, std::size_t endSight);
   template <class Command>
   [[gnu::noinline]] void add(DrawList& into, Command&& command) {
     using Plain = std::remove_cvref_t<Command>;
@@ -150,9 +153,9 @@ struct Patch {
   bool isSound = true;
 
   std::size_t now() const { return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + shift); }
-  /// Puts the runs drawn in their places, into `before` where each is as long as the one it replaces, else into `into`.
-  /// Gives the frame made.
-  DrawList& apply(DrawList& before, DrawList& into);
+  /// Puts the runs drawn in their places in `list`, the frame before, which becomes the frame made: where a run is not
+  /// as long as the one it replaces, only what follows it moves, each command once.
+  void apply(DrawList& list) const;
 };
 
 /// What an object draws on: a draw list seen through the transform and alpha that the object inherits. Whatever is out

@@ -164,7 +164,7 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
 
 void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
   if (KeptContent* kept = canvas.keeper(); kept && kept->isNoting) [[unlikely]] {
-    for (const Owned& child : children) child->drawKept(canvas, *kept);
+    drawAllKept(children, canvas, *kept);
     return;
   }
   Patch* const patch = canvas.patch();
@@ -210,13 +210,69 @@ void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
   }
 }
 
+void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+  DrawList& list = canvas.list();
+  Patch* const patch = canvas.patch();
+  const std::uint32_t above = canvas.record();
+  const bool records = canvas.records();
+  const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
+  for (std::size_t index = 0; index < children.size();) {
+    // The children from here on that drew one after another in the last frame kept, each where that frame drew the
+    // same element, and that would each test alike now: their commands are moved in one pass and their sights copied
+    // at once. Nothing in the content changed, as moving asks: what an element last noted of its own changes may be
+    // from a frame that didn't reach it.
+    const std::size_t first = index, firstSight = kept.cursor;
+    const std::size_t from = patch ? patch->at : canvas.beforeStart() + children[index]->drawnFrom_;
+    const std::size_t start = patch ? patch->now() : list.size();
+    std::size_t to = from, sight = firstSight;
+    if (kept.isMoving && canvas.isMovable() && from >= kept.lastStart) {
+      const std::size_t origins = kept.lastOrigins.size() + kept.lastStart;
+      // Each would start where the one before it ends, as the first does. The parent's sight was made in this frame,
+      // tested where the view shows now: how far a child's tests were made from there is how far it moved since.
+      const std::size_t beforeStart = patch ? from : canvas.beforeStart();
+      const std::size_t drawnFrom = start - canvas.start() - from;
+      float leeway = KeptContent::kFarthest;
+      for (; index < children.size() && sight < lastSights.size(); ++index) {
+        const Object& child = *children[index];
+        const KeptContent::Sight& last = lastSights[sight];
+        const std::size_t count = child.drawnCount_;
+        if (last.element != &child || count == kRunTooLong || to + count > origins) break;
+        const float moved = kept.movedSince(last);
+        if (!KeptContent::isSteady(last, moved)) break;
+        if (!patch && beforeStart + child.drawnFrom_ != to) break;
+        leeway = std::min(leeway, last.leeway - moved);
+        if (records) child.drawnFrom_ = static_cast<std::uint32_t>(drawnFrom + to);
+        to += count;
+        sight += last.count;
+      }
+      if (above != KeptContent::kNone) kept.sights[above].note(leeway);
+    }
+    if (index == first) {
+      children[index++]->drawKept(canvas, kept);
+      continue;
+    }
+    DrawCommand* run = nullptr;
+    if (patch) {
+      // Moved where they stand.
+      run = patch->before->data() + from;
+      patch->at = to;
+    } else {
+      const auto source = kept.before->begin() + static_cast<std::ptrdiff_t>(from);
+      list.insert(list.end(), source, source + static_cast<std::ptrdiff_t>(to - from));
+      run = list.data() + start;
+    }
+    kept.move(run, from - kept.lastStart, to - from, firstSight, sight);
+    kept.cursor = sight;
+  }
+}
+
 void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
   DrawList& list = parentCanvas.list();
   Patch* const patch = parentCanvas.patch();
   // Where it starts in the frame being made, and where it started in the frame before.
   const std::size_t start = patch ? patch->now() : list.size();
   const std::size_t from = patch ? patch->at : parentCanvas.beforeStart() + drawnFrom_;
-  // Its sight goes there: its own, or that of the last frame kept with those of the tree below it.
+  // Its sight goes there, with those of the tree below it.
   const auto record = static_cast<std::uint32_t>(kept.sights.size());
   // What it was in the last frame kept, where that frame drew the same elements in the same order.
   const KeptContent::Sight* last = nullptr;
@@ -228,55 +284,33 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
       kept.isMoving = false;  // the order is lost: all that follows draws anew
     }
   }
-  // Nothing in the content changed, as moving asks: what an element last noted of its own changes may be from a frame
-  // that didn't reach it.
-  const bool isMoved = last && drawnCount_ != kRunTooLong && from >= kept.lastStart &&
-                       from - kept.lastStart + drawnCount_ <= kept.lastOrigins.size() && kept.isSteady(*last);
-  if (isMoved) {
-    DrawCommand* run = nullptr;
-    if (patch) {
-      // Moved where it stands.
-      run = patch->before->data() + from;
-      patch->at += drawnCount_;
-    } else {
-      const auto source = kept.before->begin() + static_cast<std::ptrdiff_t>(from);
-      const std::size_t end = list.size();
-      list.insert(list.end(), source, source + drawnCount_);
-      run = list.data() + end;
-    }
-    kept.move(run, from - kept.lastStart, drawnCount_);
-    const auto firstSight = kept.lastSights.begin() + static_cast<std::ptrdiff_t>(at);
-    kept.sights.insert(kept.sights.end(), firstSight, firstSight + last->count);
-    kept.cursor = at + last->count;
-  } else {
-    kept.sights.push_back(KeptContent::Sight::of(this, kept.shift));
-    if (last) kept.cursor = at + 1;  // the tree below it follows in that frame's order
-    const std::size_t next = last ? at + last->count : 0;
-    Canvas own = parentCanvas.through(transform(), alpha);
-    own.noteIn(record);
-    if (patch && drawnCount_ == kRunTooLong) {
-      patch->isSound = false;
-    } else if (patch && last && isGroup_ && !last->isOwnTested && isPresent()) {
-      // A group that drew nothing of its own by sight draws it alike: what lies below it is moved or drawn aside.
-      own.startPatched(start);
-      draw(own);
-      if (patch->at != from + drawnCount_) patch->isSound = false;
-    } else if (patch) {
-      const std::size_t aside = patch->drawn.size();
-      own.drawAside(aside);
-      own.startElement(nullptr, from, aside);
-      if (isPresent()) draw(own);
-      const std::size_t count = patch->drawn.size() - aside;
-      if (count != 0 || drawnCount_ != 0) patch->runs.push_back({from, drawnCount_, aside, count});
-      patch->at += drawnCount_;
-      patch->shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(drawnCount_);
-    } else if (isPresent()) {
-      own.startElement(nullptr, from, start);
-      draw(own);
-    }
-    if (last) kept.cursor = next;
-    kept.sights[record].count = static_cast<std::uint32_t>(kept.sights.size() - record);
+  kept.sights.push_back(KeptContent::Sight::of(this, kept.shift));
+  if (last) kept.cursor = at + 1;  // the tree below it follows in that frame's order
+  const std::size_t next = last ? at + last->count : 0;
+  Canvas own = parentCanvas.through(transform(), alpha);
+  own.noteIn(record);
+  if (patch && drawnCount_ == kRunTooLong) {
+    patch->isSound = false;
+  } else if (patch && last && isGroup_ && !last->isOwnTested && isPresent()) {
+    // A group that drew nothing of its own by sight draws it alike: what lies below it is moved or drawn aside.
+    own.startPatched(start);
+    draw(own);
+    if (patch->at != from + drawnCount_) patch->isSound = false;
+  } else if (patch) {
+    const std::size_t aside = patch->drawn.size();
+    own.drawAside(aside);
+    own.startElement(nullptr, from, aside);
+    if (isPresent()) draw(own);
+    const std::size_t count = patch->drawn.size() - aside;
+    if (count != 0 || drawnCount_ != 0) patch->runs.push_back({from, drawnCount_, aside, count});
+    patch->at += drawnCount_;
+    patch->shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(drawnCount_);
+  } else if (isPresent()) {
+    own.startElement(nullptr, from, start);
+    draw(own);
   }
+  if (last) kept.cursor = next;
+  kept.sights[record].count = static_cast<std::uint32_t>(kept.sights.size() - record);
   if (const std::uint32_t above = parentCanvas.record(); above != KeptContent::kNone) {
     kept.sights[above].join(kept.sights[record]);
   }

@@ -295,9 +295,12 @@ class Object {
   void drawInParent(const Canvas& parentCanvas) const;
   /// Draws `children` on `canvas` as a group does, each as drawInParent would.
   static void drawAll(std::span<const Owned> children, const Canvas& canvas);
-  /// The same, where the parent's canvas draws a scroll view's content and notes the sights of what draws on it
-  /// (KeptContent::isNoting), as a group's drawing asks: the element moves the run it drew in the frame before where
-  /// that is allowed and the view moved less than its tests allow, and draws anew otherwise.
+  /// The same, where the canvas draws a scroll view's content and notes the sights of what draws on it
+  /// (KeptContent::isNoting), as a group's drawing asks: each child moves the run it drew in the frame before where
+  /// that is allowed and the view moved less than its tests allow, a run of such children at once, and draws anew
+  /// otherwise (`drawKept`).
+  static void drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// Draws it anew on such a canvas, noting its sight and those of the tree below it.
   void drawKept(const Canvas& parentCanvas, KeptContent& kept) const;
   /// Compares what it and the tree below it would draw from now with what they drew from in the last frame, and keeps
   /// the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws again

@@ -641,7 +641,7 @@ void ScrollView::draw(const Canvas& canvas) const {
   // Changed itself in a frame that patches the one before: it moves its content where it stands, or draws aside.
   if (Patch* patch = canvas.patch(); patch && canvas.ownBefore()) [[unlikely]] {
     if (isShiftedBy(canvas) && movesKept(canvas, wasKept, canvas.visible().cutTo(canvas.transform()(*clipBox())))) {
-      return drawOwn(canvas, true);
+      return drawOwn(canvas, true, true);
     }
     const std::size_t from = patch->at, count = drawnCount(), aside = patch->drawn.size();
     Canvas own = canvas;
@@ -686,7 +686,7 @@ Vec ScrollView::contentCorner() const {
   return ownBox().corner() + Vec{by.left, by.top};
 }
 
-void ScrollView::drawOwn(const Canvas& canvas, bool wasKept) const {
+void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, bool isMovable) const {
   if (!hideBackground) canvas.fill(ownBox(), {0, 0, 0, 40});
   // Among stand-ins, a view that is yet to be filled shows where it lies.
   if (children().empty() && !resources().hasArt()) canvas.outline(ownBox().grown(-0.5F), {120, 200, 255, 56}, 1);
@@ -712,7 +712,8 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept) const {
       drawAll(drawnChildren(), content);
       return;
     }
-    const bool isMoving = movesKept(canvas, wasKept, inside.visible()) && kept.contentFrom == contentFrom;
+    const bool isMoving =
+        (isMovable || movesKept(canvas, wasKept, inside.visible())) && kept.contentFrom == contentFrom;
     // What stands where it did is moved there only where it stands just as it did: else the frame draws anew.
     if (patch && !isMoving) patch->isSound = false;
     kept.lastSights.swap(kept.sights);
@@ -732,7 +733,7 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept) const {
     kept.isNoting = kept.isMoving = false;
     kept.before = nullptr;
     kept.list = canvas.lists()->now;
-    kept.own = ownLook();
+    if (!isMoving) kept.own = ownLook();  // else it is as kept, as moving asks
     kept.transform = through;
     kept.alpha = content.alpha();
     kept.shownAt = inside.visible();

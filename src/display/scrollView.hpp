@@ -238,8 +238,9 @@ class ScrollView : public Group {
   /// Whether it may move the content that the frame before drew, and the last frame kept (`wasKept`), where the
   /// content shows at `shownAt`.
   bool movesKept(const Canvas& canvas, bool wasKept, Box shownAt) const;
-  /// Draws itself and its content; `wasKept` says whether the last frame kept what it drew of it.
-  void drawOwn(const Canvas& canvas, bool wasKept) const;
+  /// Draws itself and its content; `wasKept` says whether the last frame kept what it drew of it, and `isMovable`
+  /// that `movesKept` was found already for where its content shows.
+  void drawOwn(const Canvas& canvas, bool wasKept, bool isMovable = false) const;
 };
 
 }  // namespace display

@@ -137,8 +137,9 @@ const DrawList& Stage::frame(float seconds) {
   lists_.now = listsMade.fetch_add(1, std::memory_order_relaxed) + 1;
   bool isPatched = false;
   if (isScreenAsBefore && written >= 0) {
-    // What the few writes changed draws aside, and takes the place of what it drew before: in place where it is as
-    // long. Where more may have changed, the frame is made anew from the one before, which copies the rest once.
+    // What the few writes changed draws aside, and takes the place of what it drew before, in the frame before: what
+    // follows a run that grew or shrank moves along. Where more may have changed, the frame is made anew from the one
+    // before, which copies the rest once.
     patch_.before = &drawList_;
     patch_.at = 0;
     patch_.shift = 0;
@@ -147,7 +148,7 @@ const DrawList& Stage::frame(float seconds) {
     patch_.isSound = true;
     root_.drawInParent(Canvas::ofPatch(patch_, screen, lists_));
     isPatched = patch_.isSound && patch_.at == drawList_.size();
-    if (isPatched && &patch_.apply(drawList_, making_) == &making_) drawList_.swap(making_);
+    if (isPatched) patch_.apply(drawList_);
   }
   if (!isPatched) {
     // A patch that went wrong has left no run of the frame before that can be told: everything draws anew.

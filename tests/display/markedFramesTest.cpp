@@ -199,6 +199,46 @@ TEST(AFrameAfterWrites, DrawsOnlyTheTextsWrittenThoughOneBeforeThemGrew) {
   EXPECT_EQ(support::CountedRect::draws, 0);
 }
 
+TEST(AFrameAfterWrites, IsWhatTheTreeDrawsAnewWhereSeveralTextsGrowOrShrinkAtOnce) {
+  // Eight texts among rects of one group, several written in each frame, to more characters or fewer: what lies
+  // between them moves each way in the frame drawn, and further than the frame before's room where one grows much.
+  Stage stage({750, 1334});
+  Group& group = stage.root().insertWithTag("group", cUI::newGroup()).as<Group>();
+  std::vector<ui::Text*> texts;
+  for (int each = 0; each < 24; ++each) {
+    Object& added = each % 3 == 1 ? group.insertWithTag("text", cUI::newText({.text = "abc"}))
+                                  : group.insertWithTag("rect", cUI::newRect({.width = 40, .height = 20}));
+    added.y = 40.0F * static_cast<float>(each);
+    if (auto* text = dynamic_cast<ui::Text*>(&added)) texts.push_back(text);
+  }
+  stage.frame();
+  struct Written {
+    std::size_t text;
+    std::string to;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Written> written;
+  };
+  const std::string longLine(300, 'w');
+  const Case cases[] = {
+      {"two grow", {{1, "abcdef"}, {4, "abcdefgh"}}},
+      {"two shrink", {{1, "a"}, {4, "ab"}}},
+      {"one grows, then one shrinks", {{2, "abcdefghij"}, {5, "a"}}},
+      {"one shrinks, then one grows", {{0, "a"}, {6, "abcdefghijk"}}},
+      {"the first empties, the last grows", {{0, ""}, {7, "abcdefghijklm"}}},
+      {"the first grows, the last empties", {{0, "abcdefg"}, {7, ""}}},
+      {"each in turn grows and shrinks", {{0, "a"}, {1, "abcdefghi"}, {2, "b"}, {3, "abcdefgh"}, {6, "c"}, {7, "ab"}}},
+      {"one grows far past the room kept", {{3, longLine}, {5, "abcd"}}},
+      {"it shrinks back, as others grow", {{1, "abcdefghijkl"}, {3, "a"}, {6, "abcdefghijkl"}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    for (const Written& written : each.written) texts[written.text]->setText(written.to);
+    ASSERT_EQ(stage.frame(), drawnAnew(stage));
+  }
+}
+
 TEST(AScrolledView, KeepsItsContentsBoxOnlyTillTheContentIsWritten) {
   Screen s;
   const double range = s.view->scrollRange(kY);
