@@ -196,6 +196,8 @@ class ScrollView : public Group {
   /// Along which axes the offset was asked for before the content was measured, and is yet to be taken.
   bool isAsked_[2] = {};
   bool saidRefusal_ = false;
+  /// Whether its first update has said whether every frame compares it, as its kind asks.
+  bool isKindSettled_ = false;
   mutable bool saidTaken_ = false;
   /// The index of the child that reached farthest along each axis when the content was last measured.
   mutable std::size_t farthest_[2] = {};

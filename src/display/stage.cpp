@@ -123,8 +123,21 @@ const DrawList& Stage::frame(float seconds) {
   // them, need comparing.
   const void* places[2 * writes::kKnown];
   const int written = isScreenAsBefore && isEveryWriteNoted_ ? placesWritten(comparedWrites_, places) : -1;
-  if (written >= 0) root_.markWritten(std::span(places, static_cast<std::size_t>(written)));
-  const bool hasChanged = written >= 0 ? root_.checkWritten(isEveryWriteNoted) : root_.checkDrawn(isEveryWriteNoted);
+  const std::span<const void* const> placesSince(places, static_cast<std::size_t>(std::max(written, 0)));
+  // Where they all lie in the element that the frame before drew alone, or at the end of the way it walked down, and
+  // that frame made the one before, only that element is compared, and drawn.
+  const Object* end = nullptr;
+  bool hasChanged = false;
+  const bool isAlongWay = written >= 0 && way_.canvas && way_.list == lists_.before &&
+                          root_.checkWrittenIn(placesSince, way_, isEveryWriteNoted, hasChanged);
+  if (isAlongWay) {
+    end = way_.end;
+  } else if (written >= 0) {
+    root_.markWritten(placesSince);
+    hasChanged = root_.checkWritten(isEveryWriteNoted, end);
+  } else {
+    hasChanged = root_.checkDrawn(isEveryWriteNoted);
+  }
   comparedWrites_ = writes;
   isEveryWriteNoted_ = isEveryWriteNoted;
   if (isScreenAsBefore && !hasChanged) {
@@ -139,16 +152,35 @@ const DrawList& Stage::frame(float seconds) {
   if (isScreenAsBefore && written >= 0) {
     // What the few writes changed draws aside, and takes the place of what it drew before: in place where it is as
     // long. Where more may have changed, the frame is made anew from the one before, which copies the rest once.
-    patch_.before = &drawList_;
-    patch_.at = 0;
-    patch_.shift = 0;
-    patch_.drawn.clear();
-    patch_.runs.clear();
-    patch_.isSound = true;
-    root_.drawInParent(Canvas::ofPatch(patch_, screen, lists_));
-    isPatched = patch_.isSound && patch_.at == drawList_.size();
+    auto startPatch = [this] {
+      patch_.before = &drawList_;
+      patch_.at = 0;
+      patch_.shift = 0;
+      patch_.drawn.clear();
+      patch_.runs.clear();
+      patch_.isSound = true;
+    };
+    startPatch();
+    // Where the writes lay in one element, down one way that changed in nothing else, and the frame before kept the
+    // canvas it drew that element on, only that element is drawn. Otherwise the frame walks down to what changed, and
+    // keeps that canvas where there is one such element; but where only that element was compared, and it drew other
+    // than as many commands as before, it draws anew, as the groups above it are as an earlier comparison left them.
+    bool isDrawn =
+        end && end == way_.end && way_.canvas && way_.list == lists_.before && Object::drawWritten(patch_, way_);
+    if (!isDrawn && !isAlongWay) {
+      startPatch();
+      way_.end = end;
+      way_.canvas.reset();
+      patch_.way = end ? &way_ : nullptr;
+      root_.drawInParent(Canvas::ofPatch(patch_, screen, lists_));
+      patch_.way = nullptr;
+      isDrawn = true;
+    }
+    isPatched = isDrawn && patch_.isSound && patch_.at == drawList_.size();
     if (isPatched && &patch_.apply(drawList_, making_) == &making_) drawList_.swap(making_);
+    way_.list = lists_.now;
   }
+  if (!isPatched) way_.canvas.reset();
   if (!isPatched) {
     // A patch that went wrong has left no run of the frame before that can be told: everything draws anew.
     const bool isCopied = isScreenAsBefore && written < 0;
