@@ -31,7 +31,7 @@ ScrollView::ScrollView(const ScrollViewOptions& options)
       Friction(options.Friction.valueOr(0.97)) {
   place(options);
   // Its offsets, and a list's rows near its view, are not held in its fields: till its kind says otherwise, as its
-  // first update does, every frame compares it.
+  // first child's insertion does, every frame compares it.
   isComparedEachFrame();
   keepsDrawn();
 }
@@ -561,14 +561,14 @@ void ScrollView::keepWithinReach() {
   before.noteIfMoved(*this);
 }
 
-void ScrollView::update(float seconds) {
+void ScrollView::childrenChanged() {
   // A view whose content moves by its offset draws from its fields and its offsets, every change of which it notes
   // where it lies: a frame that compares only what was written leaves it be. A list places its rows near its view as
   // it scrolls, and is compared in every frame.
-  if (!isKindSettled_) [[unlikely]] {
-    isKindSettled_ = true;
-    isComparedEachFrame(!movesContentByOffset());
-  }
+  isComparedEachFrame(!movesContentByOffset());
+}
+
+void ScrollView::update(float seconds) {
   coast(seconds);
   // A frame passes time only to the children that do something in `update`, as a group's does: where none does, as
   // in a map of pictures and texts, it is not asked.

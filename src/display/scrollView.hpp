@@ -149,6 +149,8 @@ class ScrollView : public Group {
   /// placed from the offset don't: then, scrolled off its start, it keeps what it drew (KeptContent).
   virtual bool movesContentByOffset() const { return true; }
   void carryKept(const Canvas& parentCanvas) const override;
+  /// Says, as its kind asks, whether every frame compares it.
+  void childrenChanged() override;
   void describePaddings(Inspector& out) const;
   void describeScrolling(Inspector& out) const;
   /// Brings the scrolling up to date, as `update` does before it lets time pass for the children.
@@ -196,8 +198,6 @@ class ScrollView : public Group {
   /// Along which axes the offset was asked for before the content was measured, and is yet to be taken.
   bool isAsked_[2] = {};
   bool saidRefusal_ = false;
-  /// Whether its first update has said whether every frame compares it, as its kind asks.
-  bool isKindSettled_ = false;
   mutable bool saidTaken_ = false;
   /// The index of the child that reached farthest along each axis when the content was last measured.
   mutable std::size_t farthest_[2] = {};

@@ -62,6 +62,8 @@ std::string described(const DrawList& list, std::size_t at) {
 }
 
 thread_local std::uint64_t framesMade = 0;
+/// The frame of a stage that a frame's own calls freed.
+const DrawList kNothing;
 /// Numbers each list of commands that any stage makes on any thread.
 std::atomic<std::uint64_t> listsMade{0};
 
@@ -90,8 +92,7 @@ const DrawList& Stage::frame(float seconds) {
   const WeakRef stage = &root_;
   // A tree taken over from a stage that is kept shows no press of that stage's finger, nor follows it.
   Finger::letGoOfWhatIsOn(root_);  // a drag handler that it ends may free the stage
-  static const DrawList nothing;
-  if (!stage) return nothing;
+  if (!stage) return kNothing;
   {
     // However `update` ends, the frame in progress is put back: a row maker's error that a list passes on to the game
     // leaves no frame open on the thread, in which a game's own `update` would be taken for a frame's.
@@ -105,7 +106,7 @@ const DrawList& Stage::frame(float seconds) {
     lastFrame_ = frames::inProgress.now;
     root_.update(seconds);
   }
-  if (!stage) return nothing;
+  if (!stage) return kNothing;
   if (focus_ && !isFocusInPlace()) setFocus(nullptr);
   // Art loaded or dropped, a picture that turned into a stand-in, or another size: everything draws anew.
   const std::uint64_t generation = resourcesGeneration(), revision = resources().revision();
