@@ -596,6 +596,10 @@ void ScrollView::coast(float seconds) {
   // content and offsets as they were: nothing to measure. The writes noted since are left untaken, so that the
   // content's measure finds them where they were noted.
   if (motion_->isAtRest && isUnwrittenSince(motion_->restsSince) && frame.isEveryWriteNoted) return;
+  coastOn(seconds);
+}
+
+void ScrollView::coastOn(float seconds) {
   // Let go and with no speed, an offset stays as it is to the bit, -0 aside, which an update makes 0: where the range
   // still holds it, that axis is at rest, and nothing else need be asked. Where it doesn't, the update takes it back.
   bool isStill[2], rests[2];

@@ -190,6 +190,8 @@ class ScrollView : public Group {
   Paddings takenPaddings() const;
 
   Motion& motion();
+  /// The rest of `coast`, where the view may not be at rest. Apart, so that a view at rest costs a frame little.
+  [[gnu::noinline]] void coastOn(float seconds);
   ScrollAxis::Limits limits(Axis axis) const;
   /// Whether `distance` is finite; if not, says once that the view stays where it was.
   bool isFinite(double distance, Axis axis, std::string_view how);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,7 +84,8 @@ void Stage::resize(Vec size) { size_ = checked(size); }
 
 const DrawList& Stage::frame(float seconds) {
   GameCall call("display::Stage::frame");
-  if (!std::isfinite(seconds) || seconds < 0) {
+  // Not finite, negative, or a NaN, in two comparisons.
+  if (!(seconds >= 0 && seconds < std::numeric_limits<float>::infinity())) {
     if (!std::exchange(saidNoTime_, true)) {
       log("the stage lets no time pass for a frame of " + logNumber(seconds) + " seconds");
     }
@@ -110,8 +113,10 @@ const DrawList& Stage::frame(float seconds) {
   if (focus_ && !isFocusInPlace()) setFocus(nullptr);
   // Art loaded or dropped, a picture that turned into a stand-in, or another size: everything draws anew.
   const std::uint64_t generation = resourcesGeneration(), revision = resources().revision();
-  const bool isScreenAsBefore =
-      isDrawn_ && drawnSize_ == size_ && drawnGeneration_ == generation && drawnRevision_ == revision;
+  // The sizes compared as bits, which for sides that are finite and positive is as numbers.
+  const bool isScreenAsBefore = isDrawn_ &&
+                                std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&
+                                drawnGeneration_ == generation && drawnRevision_ == revision;
   // Nothing written since a frame that found only kinds that note their writes: nothing to compare. What is written
   // from here on, as a text laid out while it is drawn, the next frame compares.
   const std::uint64_t writes = writesNoted();
