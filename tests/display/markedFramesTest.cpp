@@ -230,7 +230,7 @@ struct Countdown {
   std::string suffix;
 };
 
-TEST(ACountdownWrittenInEveryFrame, IsDrawnAsAFreshStageDrawsItWhateverElseIsWrittenBetween) {
+TEST(ACountdownWrittenInEveryFrame, DrawsAsAFreshStageWhateverElseIsWrittenBetween) {
   // Each case's writes come in a frame of their own among those of the countdown alone, which draw only its text.
   struct Change {
     const char* what;
