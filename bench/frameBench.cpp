@@ -277,10 +277,10 @@ struct MeasuredFrames {
   const double middle = built.view->scrollRange(display::kX) / 2;
   RankList rows{true}, allRows{false}, dragged{true};
   std::vector<Measure> measures = {
-      {"stillFrame", 10, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText", 100, [this](int i) { writeAndDraw(built, i); }},
-      {"stillFrameScrolled", 10, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
-      {"oneTextScrolled", 100, [this](int i) { writeAndDraw(scrolled, i); }},
+      {"stillFrame", 3.2, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
+      {"oneText", 32, [this](int i) { writeAndDraw(built, i); }},
+      {"stillFrameScrolled", 3.4, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
+      {"oneTextScrolled", 54, [this](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px", 130,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@ namespace display {
 
 class Object;
 struct StandIn;
+struct KeptWay;
 
 /// Which list of commands a stage made last, and which it is making: each made list has a number of its own.
 struct ListsMade {
@@ -151,6 +153,8 @@ struct Patch {
   std::vector<Run> runs;
   /// Whether every element could tell which run of the frame before was its own; if not, the frame draws anew.
   bool isSound = true;
+  /// Where the frame keeps the canvas that the element at the end of the way to its writes is drawn on; null for none.
+  KeptWay* way = nullptr;
 
   std::size_t now() const { return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + shift); }
   /// Puts the runs drawn in their places in `list`, the frame before, which becomes the frame made: where a run is not
@@ -327,6 +331,19 @@ class Canvas {
   Patch* patch_ = nullptr;
   const ListsMade* lists_ = nullptr;
   KeptContent* keeper_ = nullptr;
+};
+
+/// The canvas that a stage's frame drew an element on, the end of the one way that its writes lay on, and where it
+/// drew it: the next frame whose writes lie on that way alone, where nothing above the element changed, draws only it,
+/// on that canvas (Object::drawWritten).
+struct KeptWay {
+  const Object* end = nullptr;
+  std::optional<Canvas> canvas;
+  /// Where the element's commands start in the list `list`.
+  std::size_t start = 0;
+  std::uint64_t list = 0;
+  /// What held when it was kept: no object inserted, taken out or freed since, none that began or stopped showing.
+  std::uint64_t unknownTaken = 0, comparedChanges = 0;
 };
 
 }  // namespace display

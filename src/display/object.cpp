@@ -44,6 +44,11 @@ void takeNoted() {
 
 }  // namespace writes
 
+namespace {
+/// Counts the objects that began or stopped showing, or whose group draws others of its children.
+constinit thread_local std::uint64_t comparedChanges = 0;
+}  // namespace
+
 int placesWritten(std::uint64_t since, std::span<const void*> into) {
   using namespace writes;
   if (noted == kUnknown || count - since > kTakenKept) return -1;
@@ -202,6 +207,13 @@ void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
     }
     if (child.hasChanged_ || child.hasChangedBelow_ || child.keepsDrawn_ || child.drawnCount_ == kRunTooLong ||
         patch->at + child.drawnCount_ > size) {
+      if (patch->way && &child == patch->way->end) [[unlikely]] {
+        KeptWay& way = *patch->way;
+        way.canvas = canvas;
+        way.start = patch->now();
+        way.unknownTaken = writes::unknownTaken;
+        way.comparedChanges = comparedChanges;
+      }
       child.drawInParent(canvas);
       continue;
     }
@@ -337,8 +349,6 @@ struct Found {
   bool isWhole = true;  ///< whether every object compared in every frame is among those
 };
 constinit thread_local Found found;
-/// Counts the objects that began or stopped showing, or whose group draws others of its children.
-constinit thread_local std::uint64_t comparedChanges = 0;
 
 }  // namespace
 
@@ -352,38 +362,7 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
   if (isShown && isGroup_) drawn = static_cast<const Group*>(this)->drawnChildren();
   bool childrenMarkedOnly = isMarkedOnly;
   if (compares) {
-    DrawnState state;
-    state.add(x, y);
-    state.add(xScale, yScale);
-    state.add(rotation, alpha);
-    state.add(anchorX, anchorY);
-    state.add(width_, height_);
-    state.add(std::uint64_t{timesInserted()} << 8U | std::uint64_t{isVisible} << 2U |
-              std::uint64_t{isWidthGiven_} << 1U | std::uint64_t{isHeightGiven_});
-    bool isKnown = true;
-    if (isShown) {
-      if (!isKindSeen_) [[unlikely]] {
-        isKindDrawnAsKnown_ = typeid(*this) == drawnKind();
-        isKindNotingWrites_ = typeid(*this) == kindNotingWrites();
-        isKindSeen_ = 1;
-      }
-      isKnown = addDrawnState(state) && isKindDrawnAsKnown_;
-      isEveryWriteNoted = isEveryWriteNoted && isKnown && isKindNotingWrites_;
-      if (isGroup_) {
-        // A child inserted, taken out or put elsewhere among those drawn.
-        state.add(std::uint64_t{drawn.size()});
-        for (const Owned& child : drawn) state.add(child.get());
-      }
-    }
-    const std::uint64_t now = isKnown ? state.value() : 0;
-    hasChanged_ = now == 0 || now != drawnState_ || state.isMarked();
-    drawnState_ = now;
-    // Below what had not shown, writes were not looked for; nor below a group that draws only some of its children,
-    // among which another may draw now.
-    const bool isAllDrawn = isGroup_ && drawn.size() == static_cast<const Group*>(this)->children().size();
-    if (hasChanged_ && (!wasShown_ || !isAllDrawn)) childrenMarkedOnly = false;
-    if (wasShown_ != isShown || (hasChanged_ && isGroup_ && !isAllDrawn)) ++comparedChanges;
-    wasShown_ = isShown;
+    childrenMarkedOnly = compareOwn(isEveryWriteNoted, drawn, isShown) && isMarkedOnly;
   } else {
     hasChanged_ = 0;
   }
@@ -391,17 +370,62 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
     hasChangedBelow_ = 0;
     return hasChanged_;
   }
+  return checkChildren(isEveryWriteNoted, childrenMarkedOnly, isWrittenInOne, drawn) || hasChanged_;
+}
+
+bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown) {
+  DrawnState state;
+  state.add(x, y);
+  state.add(xScale, yScale);
+  state.add(rotation, alpha);
+  state.add(anchorX, anchorY);
+  state.add(width_, height_);
+  state.add(std::uint64_t{timesInserted()} << 8U | std::uint64_t{isVisible} << 2U | std::uint64_t{isWidthGiven_} << 1U |
+            std::uint64_t{isHeightGiven_});
+  bool isKnown = true;
+  if (isShown) {
+    if (!isKindSeen_) [[unlikely]] {
+      isKindDrawnAsKnown_ = typeid(*this) == drawnKind();
+      isKindNotingWrites_ = typeid(*this) == kindNotingWrites();
+      isKindSeen_ = 1;
+    }
+    isKnown = addDrawnState(state) && isKindDrawnAsKnown_;
+    isEveryWriteNoted = isEveryWriteNoted && isKnown && isKindNotingWrites_;
+    if (isGroup_) {
+      // A child inserted, taken out or put elsewhere among those drawn.
+      state.add(std::uint64_t{drawn.size()});
+      for (const Owned& child : drawn) state.add(child.get());
+    }
+  }
+  const std::uint64_t now = isKnown ? state.value() : 0;
+  hasChanged_ = now == 0 || now != drawnState_ || state.isMarked();
+  drawnState_ = now;
+  // Below what had not shown, writes were not looked for; nor below a group that draws only some of its children,
+  // among which another may draw now.
+  const bool isAllDrawn = isGroup_ && drawn.size() == static_cast<const Group*>(this)->children().size();
+  const bool isMarkedOnlyBelow = !hasChanged_ || (wasShown_ && isAllDrawn);
+  if (wasShown_ != isShown || (hasChanged_ && isGroup_ && !isAllDrawn)) ++comparedChanges;
+  wasShown_ = isShown;
+  return isMarkedOnlyBelow;
+}
+
+bool Object::isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount, std::size_t last, bool holdsKeeper,
+                           std::size_t changedTo) {
+  return (!holdsKeeper || changedTo == last + 1) && last < drawn.size() && drawn.size() == childCount &&
+         (drawn[last]->isWritten_ || drawn[last]->isWrittenBelow_);
+}
+
+bool Object::checkChildren(bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
+                           std::span<const Owned> drawn) {
   const auto& group = *static_cast<const Group*>(this);
-  // Where the writes lay below one child, which keeps nothing it drew, as a countdown's text does in each frame, that
-  // child is the one where the last frame found them: only it is compared. What the others last found of themselves
-  // is left as it was, for a frame that patches the one before visits only those between `changedFrom_` and
-  // `changedTo_`.
-  if (const std::size_t last = changedFrom_; childrenMarkedOnly && isWrittenInOne && !holdsKeeper_ &&
-                                             last < drawn.size() && drawn.size() == group.children().size() &&
-                                             (drawn[last]->isWritten_ || drawn[last]->isWrittenBelow_)) {
+  // Where the writes lay below one child, that child is the one where the last frame found them: only it is compared.
+  // What the others last found of themselves is left as it was.
+  if (const std::size_t last = changedFrom_;
+      childrenMarkedOnly && isWrittenInOne &&
+      isOnlyWritten(drawn, group.children().size(), last, holdsKeeper_, changedTo_)) {
     changedTo_ = changedFrom_ + 1;
     hasChangedBelow_ = drawn[last]->checkDrawn(isEveryWriteNoted, true);
-    return hasChanged_ || hasChangedBelow_;
+    return hasChangedBelow_;
   }
   // Else each is compared that was written or lies above what was, or all where the writes may have changed more;
   // what the rest last found is cleared. Those visited, changed, or that keep what they drew are the ones between.
@@ -427,12 +451,77 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
   changedTo_ = static_cast<std::uint32_t>(changedTo);
   holdsKeeper_ = holdsKeeper;
   hasChangedBelow_ = below;
-  return hasChanged_ || below;
+  return below;
 }
 
 bool Object::checkWritten(bool& isEveryWriteNoted) {
-  if (isWritten_ || isWrittenBelow_) return checkDrawn(isEveryWriteNoted, true);
-  hasChanged_ = hasChangedBelow_ = 0;
+  const Object* end = nullptr;
+  return checkWritten(isEveryWriteNoted, end);
+}
+
+bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end) {
+  end = nullptr;
+  if (!isWritten_ && !isWrittenBelow_) {
+    hasChanged_ = hasChangedBelow_ = 0;
+    return false;
+  }
+  // Down the way that the writes lie on, as far as each group on it holds them below one child, which it holds as
+  // checkDrawn would: a group not written is not compared, and one written is compared alone. None of them draws
+  // otherwise where none changed.
+  Object* at = this;
+  bool isAsBefore = true, changed = false;
+  for (;;) {
+    if (!at->isGroup_ || !at->isWrittenBelow_ || at->isWrittenInSeveral_ || !at->isPresent()) {
+      changed = at->checkDrawn(isEveryWriteNoted, true);
+      break;
+    }
+    const auto& group = *static_cast<const Group*>(at);
+    const std::span<const Owned> drawn = group.drawnChildren();
+    const std::size_t last = at->changedFrom_;
+    if (!isOnlyWritten(drawn, group.children().size(), last, at->holdsKeeper_, at->changedTo_)) {
+      changed = at->checkDrawn(isEveryWriteNoted, true);
+      isAsBefore = false;
+      break;
+    }
+    const bool isWritten = at->isWritten_;
+    at->isWritten_ = at->isWrittenBelow_ = 0;
+    if (isWritten) {
+      if (!at->compareOwn(isEveryWriteNoted, drawn, true)) {
+        // Changed where what lies below may have changed otherwise than where written: all of it is compared.
+        changed = at->checkChildren(isEveryWriteNoted, false, true, drawn) || at->hasChanged_;
+        isAsBefore = false;
+        break;
+      }
+      isAsBefore = isAsBefore && !at->hasChanged_;
+    } else {
+      at->hasChanged_ = 0;
+    }
+    at->changedTo_ = at->changedFrom_ + 1;
+    at = drawn[last].get();
+  }
+  // What lies above it changed in nothing of its own, or was compared: each has changed below it as it did.
+  for (Object* below = at; below != this;) {
+    Group* above = below->parent_;
+    above->hasChangedBelow_ = below->hasChanged_ || below->hasChangedBelow_;
+    changed = changed || above->hasChanged_;
+    below = above;
+  }
+  if (isAsBefore && !at->isGroup_ && !at->keepsDrawn_) end = at;
+  return changed;
+}
+
+bool Object::drawWritten(Patch& patch, KeptWay& way) {
+  if (!way.canvas || way.unknownTaken != writes::unknownTaken || way.comparedChanges != comparedChanges) return false;
+  auto& end = const_cast<Object&>(*way.end);
+  const std::uint32_t drawnFrom = end.drawnFrom_, drawnCount = end.drawnCount_;
+  patch.at = way.start;
+  end.drawInParent(*way.canvas);
+  if (patch.isSound && patch.shift == 0 && patch.at == way.start + drawnCount) {
+    patch.at = patch.before->size();
+    return true;
+  }
+  end.drawnFrom_ = drawnFrom;
+  end.drawnCount_ = drawnCount;
   return false;
 }
 
@@ -507,6 +596,33 @@ void Object::markWritten(std::span<const void* const> places) {
     }
     places = places.subspan(some.size());
   } while (!places.empty());
+}
+
+bool Object::checkWrittenIn(std::span<const void* const> places, const KeptWay& way, bool& isEveryWriteNoted,
+                            bool& hasChanged) {
+  // As markWritten would find them: each where its last search found it, where nothing has changed since that would
+  // move or hide what it found.
+  if (!way.end || places.empty() || found.root != this || !found.isWhole || found.eachFrame != 0 ||
+      found.unknownTaken != writes::unknownTaken || found.comparedChanges != comparedChanges) {
+    return false;
+  }
+  // A countdown writes the same places in the same order in each frame.
+  const std::size_t inOrder = places.size() <= found.places ? places.size() : 0;
+  std::size_t each = 0;
+  while (each < inOrder && places[each] == found.place[each] && found.in[each] == way.end) ++each;
+  if (each != places.size()) {
+    const void* const* const first = found.place;
+    const void* const* const known = first + found.places;
+    for (const void* place : places) {
+      const void* const* at = std::find(first, known, place);
+      if (at == known || found.in[at - first] != way.end) return false;
+    }
+  }
+  // The groups above it were not written, and are left as their last comparison found them.
+  auto& end = const_cast<Object&>(*way.end);
+  end.isWritten_ = 1;
+  hasChanged = end.checkDrawn(isEveryWriteNoted, true);
+  return true;
 }
 
 void Object::needsUpdates() {

@@ -26,6 +26,8 @@ namespace display {
 class Canvas;
 class Group;
 struct KeptContent;
+struct KeptWay;
+struct Patch;
 class WeakRef;
 
 /// What an element's own drawing depends on, folded into 64 bits, so that a frame can tell whether the element would
@@ -332,8 +334,8 @@ class Object {
   /// Says that its `update` does something from now on: it and the groups above it are updated.
   void needsUpdates();
   /// Says that what it draws from is not all in its own memory, which a write would note: a frame that compares only
-  /// what was written compares it too.
-  void isComparedEachFrame() { isComparedEachFrame_ = 1; }
+  /// what was written compares it too. Or, given false, that it is again.
+  void isComparedEachFrame(bool isCompared = true) { isComparedEachFrame_ = isCompared ? 1 : 0; }
   /// Whether anything below it changed since the frame before, as the frame being drawn found.
   bool hasChangedBelow() const { return hasChangedBelow_ != 0; }
   /// The number of commands that it and the tree below it drew in the frame before.
@@ -397,6 +399,29 @@ class Object {
   /// `wanted` is T's `kKind`, or empty where T names none of its own; a kind named as this one's is named by its class.
   [[noreturn]] void throwWrongKind(std::string_view wanted, const std::type_info& wantedClass) const;
   bool checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly);
+  /// Of checkDrawn: compares its own state, where it was written or everything is compared, and gives whether what
+  /// lies below it may still be compared only where marked; and compares its children.
+  bool compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown);
+  bool checkChildren(bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
+                     std::span<const Owned> drawn);
+  /// Whether, of a group that draws `drawn` of its `childCount` children, only the child at `last`, where its last
+  /// comparison found the writes, need be compared, as a countdown's text is in each frame: the writes lie below it,
+  /// and no other child that the group draws keeps what it drew, since a frame that patches the one before visits only
+  /// those between `changedFrom_` and `changedTo_`.
+  static bool isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount, std::size_t last, bool holdsKeeper,
+                            std::size_t changedTo);
+  /// As checkWritten, giving in `end` the element that the writes lay in where they lay in one, not a group, that it
+  /// reached down one way of groups that didn't change, each of which keeps nothing it drew but on that way; else null.
+  bool checkWritten(bool& isEveryWriteNoted, const Object*& end);
+  /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and
+  /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
+  /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.
+  static bool drawWritten(Patch& patch, KeptWay& way);
+  /// Of a root, in place of markWritten and checkWritten: where each of `places` lies in `way.end`, as the last search
+  /// of this root found, and in nothing compared in every frame, compares only that element, which checkWritten would
+  /// reach, and gives whether it changed in `hasChanged`. Gives whether it did so.
+  bool checkWrittenIn(std::span<const void* const> places, const KeptWay& way, bool& isEveryWriteNoted,
+                      bool& hasChanged);
   /// Finds, for each place, the object that begins nearest before it among those that this one and what shows below
   /// it.
   void findWritten(std::span<const void* const> places, std::span<Object*> nearest);

@@ -30,7 +30,8 @@ ScrollView::ScrollView(const ScrollViewOptions& options)
       isBounceEnabled(options.isBounceEnabled),
       Friction(options.Friction.valueOr(0.97)) {
   place(options);
-  // Its offsets, and a list's rows near its view, are not held in its fields.
+  // Its offsets, and a list's rows near its view, are not held in its fields: till its kind says otherwise, as its
+  // first child's insertion does, every frame compares it.
   isComparedEachFrame();
   keepsDrawn();
 }
@@ -560,6 +561,13 @@ void ScrollView::keepWithinReach() {
   before.noteIfMoved(*this);
 }
 
+void ScrollView::childrenChanged() {
+  // A view whose content moves by its offset draws from its fields and its offsets, every change of which it notes
+  // where it lies: a frame that compares only what was written leaves it be. A list places its rows near its view as
+  // it scrolls, and is compared in every frame.
+  isComparedEachFrame(!movesContentByOffset());
+}
+
 void ScrollView::update(float seconds) {
   coast(seconds);
   // A frame passes time only to the children that do something in `update`, as a group's does: where none does, as
@@ -588,6 +596,10 @@ void ScrollView::coast(float seconds) {
   // content and offsets as they were: nothing to measure. The writes noted since are left untaken, so that the
   // content's measure finds them where they were noted.
   if (motion_->isAtRest && isUnwrittenSince(motion_->restsSince) && frame.isEveryWriteNoted) return;
+  coastOn(seconds);
+}
+
+void ScrollView::coastOn(float seconds) {
   // Let go and with no speed, an offset stays as it is to the bit, -0 aside, which an update makes 0: where the range
   // still holds it, that axis is at rest, and nothing else need be asked. Where it doesn't, the update takes it back.
   bool isStill[2], rests[2];

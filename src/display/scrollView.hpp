@@ -149,6 +149,8 @@ class ScrollView : public Group {
   /// placed from the offset don't: then, scrolled off its start, it keeps what it drew (KeptContent).
   virtual bool movesContentByOffset() const { return true; }
   void carryKept(const Canvas& parentCanvas) const override;
+  /// Says, as its kind asks, whether every frame compares it.
+  void childrenChanged() override;
   void describePaddings(Inspector& out) const;
   void describeScrolling(Inspector& out) const;
   /// Brings the scrolling up to date, as `update` does before it lets time pass for the children.
@@ -188,6 +190,8 @@ class ScrollView : public Group {
   Paddings takenPaddings() const;
 
   Motion& motion();
+  /// The rest of `coast`, where the view may not be at rest. Apart, so that a view at rest costs a frame little.
+  [[gnu::noinline]] void coastOn(float seconds);
   ScrollAxis::Limits limits(Axis axis) const;
   /// Whether `distance` is finite; if not, says once that the view stays where it was.
   bool isFinite(double distance, Axis axis, std::string_view how);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,6 +64,8 @@ std::string described(const DrawList& list, std::size_t at) {
 }
 
 thread_local std::uint64_t framesMade = 0;
+/// The frame of a stage that a frame's own calls freed.
+const DrawList kNothing;
 /// Numbers each list of commands that any stage makes on any thread.
 std::atomic<std::uint64_t> listsMade{0};
 
@@ -80,7 +84,8 @@ void Stage::resize(Vec size) { size_ = checked(size); }
 
 const DrawList& Stage::frame(float seconds) {
   GameCall call("display::Stage::frame");
-  if (!std::isfinite(seconds) || seconds < 0) {
+  // Not finite, negative, or a NaN, in two comparisons.
+  if (!(seconds >= 0 && seconds < std::numeric_limits<float>::infinity())) {
     if (!std::exchange(saidNoTime_, true)) {
       log("the stage lets no time pass for a frame of " + logNumber(seconds) + " seconds");
     }
@@ -90,8 +95,7 @@ const DrawList& Stage::frame(float seconds) {
   const WeakRef stage = &root_;
   // A tree taken over from a stage that is kept shows no press of that stage's finger, nor follows it.
   Finger::letGoOfWhatIsOn(root_);  // a drag handler that it ends may free the stage
-  static const DrawList nothing;
-  if (!stage) return nothing;
+  if (!stage) return kNothing;
   {
     // However `update` ends, the frame in progress is put back: a row maker's error that a list passes on to the game
     // leaves no frame open on the thread, in which a game's own `update` would be taken for a frame's.
@@ -105,12 +109,14 @@ const DrawList& Stage::frame(float seconds) {
     lastFrame_ = frames::inProgress.now;
     root_.update(seconds);
   }
-  if (!stage) return nothing;
+  if (!stage) return kNothing;
   if (focus_ && !isFocusInPlace()) setFocus(nullptr);
   // Art loaded or dropped, a picture that turned into a stand-in, or another size: everything draws anew.
   const std::uint64_t generation = resourcesGeneration(), revision = resources().revision();
-  const bool isScreenAsBefore =
-      isDrawn_ && drawnSize_ == size_ && drawnGeneration_ == generation && drawnRevision_ == revision;
+  // The sizes compared as bits, which for sides that are finite and positive is as numbers.
+  const bool isScreenAsBefore = isDrawn_ &&
+                                std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&
+                                drawnGeneration_ == generation && drawnRevision_ == revision;
   // Nothing written since a frame that found only kinds that note their writes: nothing to compare. What is written
   // from here on, as a text laid out while it is drawn, the next frame compares.
   const std::uint64_t writes = writesNoted();
@@ -123,8 +129,21 @@ const DrawList& Stage::frame(float seconds) {
   // them, need comparing.
   const void* places[2 * writes::kKnown];
   const int written = isScreenAsBefore && isEveryWriteNoted_ ? placesWritten(comparedWrites_, places) : -1;
-  if (written >= 0) root_.markWritten(std::span(places, static_cast<std::size_t>(written)));
-  const bool hasChanged = written >= 0 ? root_.checkWritten(isEveryWriteNoted) : root_.checkDrawn(isEveryWriteNoted);
+  const std::span<const void* const> placesSince(places, static_cast<std::size_t>(std::max(written, 0)));
+  // Where they all lie in the element that the frame before drew alone, or at the end of the way it walked down, and
+  // that frame made the one before, only that element is compared, and drawn.
+  const Object* end = nullptr;
+  bool hasChanged = false;
+  const bool isAlongWay = written >= 0 && way_.canvas && way_.list == lists_.before &&
+                          root_.checkWrittenIn(placesSince, way_, isEveryWriteNoted, hasChanged);
+  if (isAlongWay) {
+    end = way_.end;
+  } else if (written >= 0) {
+    root_.markWritten(placesSince);
+    hasChanged = root_.checkWritten(isEveryWriteNoted, end);
+  } else {
+    hasChanged = root_.checkDrawn(isEveryWriteNoted);
+  }
   comparedWrites_ = writes;
   isEveryWriteNoted_ = isEveryWriteNoted;
   if (isScreenAsBefore && !hasChanged) {
@@ -140,16 +159,35 @@ const DrawList& Stage::frame(float seconds) {
     // What the few writes changed draws aside, and takes the place of what it drew before, in the frame before: what
     // follows a run that grew or shrank moves along. Where more may have changed, the frame is made anew from the one
     // before, which copies the rest once.
-    patch_.before = &drawList_;
-    patch_.at = 0;
-    patch_.shift = 0;
-    patch_.drawn.clear();
-    patch_.runs.clear();
-    patch_.isSound = true;
-    root_.drawInParent(Canvas::ofPatch(patch_, screen, lists_));
-    isPatched = patch_.isSound && patch_.at == drawList_.size();
+    auto startPatch = [this] {
+      patch_.before = &drawList_;
+      patch_.at = 0;
+      patch_.shift = 0;
+      patch_.drawn.clear();
+      patch_.runs.clear();
+      patch_.isSound = true;
+    };
+    startPatch();
+    // Where the writes lay in one element, down one way that changed in nothing else, and the frame before kept the
+    // canvas it drew that element on, only that element is drawn. Otherwise the frame walks down to what changed, and
+    // keeps that canvas where there is one such element; but where only that element was compared, and it drew other
+    // than as many commands as before, it draws anew, as the groups above it are as an earlier comparison left them.
+    bool isDrawn =
+        end && end == way_.end && way_.canvas && way_.list == lists_.before && Object::drawWritten(patch_, way_);
+    if (!isDrawn && !isAlongWay) {
+      startPatch();
+      way_.end = end;
+      way_.canvas.reset();
+      patch_.way = end ? &way_ : nullptr;
+      root_.drawInParent(Canvas::ofPatch(patch_, screen, lists_));
+      patch_.way = nullptr;
+      isDrawn = true;
+    }
+    isPatched = isDrawn && patch_.isSound && patch_.at == drawList_.size();
     if (isPatched) patch_.apply(drawList_);
+    way_.list = lists_.now;
   }
+  if (!isPatched) way_.canvas.reset();
   if (!isPatched) {
     // A patch that went wrong has left no run of the frame before that can be told: everything draws anew.
     const bool isCopied = isScreenAsBefore && written < 0;

@@ -87,6 +87,8 @@ class Stage final : public ScreenHolder {
   DrawList making_;
   /// What changed since the frame before, drawn aside (display/canvas.hpp).
   Patch patch_;
+  /// What the last patched frame kept of the way to its writes, where they lay in one element.
+  KeptWay way_;
   /// The list in `drawList_`, and the one being made (ListsMade).
   ListsMade lists_;
   /// What the frame in `drawList_` was drawn for; `isDrawn_` is false until there is one, or while one is made.

@@ -1,7 +1,8 @@
 // A frame after writes to fields only compares the elements written and the ways above them, and draws what changed
 // into the frame before: yet every frame is what the tree draws anew, where writes land in what a frame skips (below a
 // hidden or clear group, in a row out of a list's view), in more elements than it keeps, on two stages in turn, and
-// where a changed element draws more commands, fewer or none.
+// where a changed element draws more commands, fewer or none; and where a countdown that a frame draws alone, on the
+// canvas that the frame before drew it on, is written among other writes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -236,6 +237,86 @@ TEST(AFrameAfterWrites, IsWhatTheTreeDrawsAnewWhereSeveralTextsGrowOrShrinkAtOnc
     SCOPED_TRACE(each.what);
     for (const Written& written : each.written) texts[written.text]->setText(written.to);
     ASSERT_EQ(stage.frame(), drawnAnew(stage));
+  }
+}
+
+/// The building-map search with a countdown in its first building's name, on a stage of its own, the map as built or
+/// scrolled so that the name shows: each frame writes the countdown, as a game does.
+struct Countdown {
+  explicit Countdown(double offset) {
+    support::CapturedLog quiet;
+    ui::PrefabRoot& screen = catalog::create("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+                                 .insertInto(stage.root(), "screen");
+    map = &screen.field<ScrollView>("_cusScrollView");
+    content = &map->child<Group>("Group_6");
+    buildings = &content->child<Group>("_gBuild");
+    building = &buildings->child<Group>("g1");
+    text = &building->child<ui::Text>("txtName");
+    stage.frame();
+    map->scrollTo(kX, offset);
+    stage.frame();
+  }
+  void write(int second) {
+    const int left = 3599 - second;
+    text->setText("倒计时：" + std::to_string(left / 600) + std::to_string(left / 60 % 10) + ":" +
+                  std::to_string(left % 60 / 10) + std::to_string(left % 10) + suffix);
+  }
+
+  Stage stage{{750, 1334}};
+  ScrollView* map;
+  Group *content, *buildings, *building;
+  ui::Text* text;
+  /// Written after the time left.
+  std::string suffix;
+};
+
+TEST(ACountdownWrittenInEveryFrame, DrawsAsAFreshStageWhateverElseIsWrittenBetween) {
+  // Each case's writes come in a frame of their own among those of the countdown alone, which draw only its text.
+  struct Change {
+    const char* what;
+    std::vector<std::function<void(Countdown&)>> writes;
+  };
+  const Change changes[] = {
+      {"its building moved and moved back",
+       {[](Countdown& c) { c.building->x = c.building->x + 7.5F; },
+        [](Countdown& c) { c.building->x = c.building->x - 7.5F; }}},
+      {"its building turned and mirrored",
+       {[](Countdown& c) { c.building->rotation = 33.25F; }, [](Countdown& c) { c.building->xScale = -1; }}},
+      {"the buildings faded and cleared",
+       {[](Countdown& c) { c.buildings->alpha = 0.5F; }, [](Countdown& c) { c.buildings->alpha = 0; }}},
+      {"the map scrolled on and flung",
+       {[](Countdown& c) { c.map->scrollTo(kX, c.map->scrollOffset(kX) + 3.25); },
+        [](Countdown& c) {
+          c.map->drag({-40.5F, 0});
+          c.map->letGo();
+        }}},
+      {"the map's padding set", {[](Countdown& c) { c.map->leftPadding = 12.75F; }}},
+      {"the text hidden and shown",
+       {[](Countdown& c) { c.text->isVisible = false; }, [](Countdown& c) { c.text->isVisible = true; }}},
+      {"the text set longer once, and the countdown written longer, then a building drawn after it moved",
+       {[](Countdown& c) { c.text->setText("倒计时：59:59:59"); }, [](Countdown& c) { c.suffix = " left"; },
+        [](Countdown& c) { c.buildings->child("g2").x = c.buildings->child("g2").x + 4.5F; }}},
+      {"the map's picture, drawn before the text, hidden and shown",
+       {[](Countdown& c) { c.content->child("imgMap").isVisible = false; },
+        [](Countdown& c) { c.content->child("imgMap").isVisible = true; }}},
+      {"another building taken out", {[](Countdown& c) { c.buildings->child("g2").removeSelf(); }}},
+      {"a rect inserted into the building",
+       {[](Countdown& c) { c.building->insertWithTag("rect", cUI::newRect({.width = 30, .height = 30})); }}},
+  };
+  for (const double offset : {0.0, 557.0}) {
+    for (const Change& change : changes) {
+      SCOPED_TRACE(change.what);
+      SCOPED_TRACE(offset);
+      Countdown countdown(offset);
+      for (int second = 0; second < 4 * static_cast<int>(change.writes.size() + 1); ++second) {
+        SCOPED_TRACE(second);
+        countdown.write(second);
+        if (const auto at = static_cast<std::size_t>(second / 4); second % 4 == 3 && at < change.writes.size()) {
+          change.writes[at](countdown);
+        }
+        EXPECT_EQ(countdown.stage.frame(1 / 60.0F), drawnAnew(countdown.stage));
+      }
+    }
   }
 }
 
