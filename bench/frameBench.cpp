@@ -277,9 +277,9 @@ struct MeasuredFrames {
   const double middle = built.view->scrollRange(display::kX) / 2;
   RankList rows{true}, allRows{false}, dragged{true};
   std::vector<Measure> measures = {
-      {"stillFrame", 3.2, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
+      {"stillFrame", 2.9, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
       {"oneText", 32, [this](int i) { writeAndDraw(built, i); }},
-      {"stillFrameScrolled", 3.4, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
+      {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
       {"oneTextScrolled", 54, [this](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px", 130,
        [this](int i) {

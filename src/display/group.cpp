@@ -80,10 +80,24 @@ void Group::update(float seconds) {
   const bool isFrame = frameInProgress().now != 0;
   // Nothing below a group that isn't updated is (needsUpdates): its children, each elsewhere in memory, are left
   // unread, as a list's rows are when it asks for them all again.
-  if (isFrame && !isUpdated_) return;
+  if (isFrame) {
+    if (!isUpdated_) return;
+    // The children are read again only after a call, which alone may change them: a child passed over costs a load
+    // and a test.
+    const Owned* children = children_.data();
+    for (std::size_t i = 0, count = children_.size(); i < count; ++i) {
+      Object& child = *children[i];
+      if (!child.isUpdated_ || !child.isVisible) continue;
+      child.update(seconds);
+      if (!self) return;
+      children = children_.data();
+      count = children_.size();
+    }
+    return;
+  }
   for (std::size_t i = 0; i < children_.size(); ++i) {
     Object& child = *children_[i];
-    if ((isFrame && !child.isUpdated_) || !child.isVisible) continue;
+    if (!child.isVisible) continue;
     child.update(seconds);
     if (!self) return;
   }
