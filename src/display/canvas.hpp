@@ -104,8 +104,6 @@ struct KeptContent {
   Box shownAt;
   std::size_t contentFrom = 0;
 
-  /// How far where the view shows moved since the tests of `sight` were made.
-  float movedSince(const Sight& sight) const { return apart({shift.x, shift.y}, sight.testedAt); }
   /// Whether an element whose sight was `sight` in the last frame kept would test alike now, where the view shows
   /// `moved` from where it showed then: where that is less than any test allows, every test comes out as it did, and a
   /// text that picked its lines by what can show picks the same.

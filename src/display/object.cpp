@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 
 #include "display/canvas.hpp"
@@ -244,18 +245,31 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
       const std::size_t beforeStart = patch ? from : canvas.beforeStart();
       const std::size_t drawnFrom = start - canvas.start() - from;
       float leeway = KeptContent::kFarthest;
-      for (; index < children.size() && sight < lastSights.size(); ++index) {
-        const Object& child = *children[index];
-        const KeptContent::Sight& last = lastSights[sight];
-        const std::size_t count = child.drawnCount_;
-        if (last.element != &child || count == kRunTooLong || to + count > origins) break;
-        const float moved = kept.movedSince(last);
-        if (!KeptContent::isSteady(last, moved)) break;
-        if (!patch && beforeStart + child.drawnFrom_ != to) break;
-        leeway = std::min(leeway, last.leeway - moved);
-        if (records) child.drawnFrom_ = static_cast<std::uint32_t>(drawnFrom + to);
-        to += count;
-        sight += last.count;
+      // One loop for each way the frame is made, so that the test of each child is only its own.
+      const auto takeSteady = [&](auto isPatch, auto isRecorded) {
+        const KeptContent::Place at{kept.shift.x, kept.shift.y};
+        for (; index < children.size() && sight < lastSights.size(); ++index) {
+          const Object& child = *children[index];
+          const KeptContent::Sight& last = lastSights[sight];
+          const std::size_t count = child.drawnCount_;
+          if (last.element != &child || count == kRunTooLong || to + count > origins) break;
+          const float moved = KeptContent::apart(at, last.testedAt);
+          if (!KeptContent::isSteady(last, moved)) break;
+          if (!isPatch && beforeStart + child.drawnFrom_ != to) break;
+          leeway = std::min(leeway, last.leeway - moved);
+          if (isRecorded) child.drawnFrom_ = static_cast<std::uint32_t>(drawnFrom + to);
+          to += count;
+          sight += last.count;
+        }
+      };
+      if (patch && records) {
+        takeSteady(std::true_type{}, std::true_type{});
+      } else if (patch) {
+        takeSteady(std::true_type{}, std::false_type{});
+      } else if (records) {
+        takeSteady(std::false_type{}, std::true_type{});
+      } else {
+        takeSteady(std::false_type{}, std::false_type{});
       }
       if (above != KeptContent::kNone) kept.sights[above].note(leeway);
     }

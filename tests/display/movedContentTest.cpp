@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog.hpp"
+#include "display/log.hpp"
 #include "display/rect.hpp"
 #include "display/scrollView.hpp"
 #include "display/stage.hpp"
 #include "support/countedDraws.hpp"
 #include "support/frameChanges.hpp"
 #include "support/trees.hpp"
+#include "ui/label.hpp"
 
 namespace {
 
@@ -140,6 +143,63 @@ TEST(MovedContent, WhatLiesFarFromTheEdgesOfSightIsMovedNotDrawn) {
   // Drawn anew each frame, they would draw 1,200 times; moved, 35 as the view nears an edge of one.
   EXPECT_LT(CountedRect::draws, kFrames);
   EXPECT_GT(CountedRect::draws, 0);  // and those that come into sight do draw
+}
+
+TEST(MovedContent, TheSearchMapScrolledAsAFingerLeavesItIsWhatItDrawsAnewUnderEveryParent) {
+  // The catalog's building map in a holder that mirrors or turns it, scrolled by steps of no round number as a drag
+  // and its coasting leave them, both ways; midway a countdown writes one of its names, and later a building is hidden.
+  // A tip that clips its line is put on the map, as a controller puts one.
+  struct Holder {
+    const char* name;
+    float rotation, xScale, yScale;
+  };
+  const Holder holders[] = {
+      {"upright", 0, 1, 1}, {"mirrored", 0, -1, 1}, {"turned", 90, 1, 1}, {"tilted and scaled", 33.25F, 1.3F, -0.8F}};
+  const std::vector<double> steps = {3.17,  2.9,  3.0517, -4.41, 7.777, 0.333, 12.5,    -1.01,  3.3,    5.55,
+                                     2.718, 3.14, 1.4142, -6.02, 9.81,  4.669, -2.5029, 3.0001, 0.0625, 11.11};
+  for (const Holder& holder : holders) {
+    SCOPED_TRACE(holder.name);
+    Stage stage({750, 1334});
+    Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    parent.x = 375, parent.y = 667, parent.rotation = holder.rotation;
+    parent.xScale = holder.xScale, parent.yScale = holder.yScale;
+    const LogSink previous = setLogSink([](std::string_view) {});
+    ui::PrefabRoot& screen = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+                                 .create()
+                                 .insertInto(parent, "screen");
+    setLogSink(previous);
+    screen.x = -375, screen.y = -667;
+    auto& view = screen.field<ScrollView>("_cusScrollView");
+    ui::Label* name = nullptr;
+    for (const ui::Object* each : support::allElements(view)) {
+      if (auto* label = dynamic_cast<const ui::Label*>(each); label && !name && support::isShown(*label)) {
+        name = const_cast<ui::Label*>(label);
+      }
+    }
+    ASSERT_NE(name, nullptr);
+    Group& map = view.child<Group>("Group_6");
+    Object& building = map.child<Group>("_gBuild").child<Group>("g7");
+    // And a tip that the controller puts on the map, whose panel clips its line.
+    Object& tip = map.insertWithTag(
+        "tip", cUI::newCusScrollView(
+                   {.width = 150, .height = 40, .horizontalScrollDisabled = true, .verticalScrollDisabled = true}));
+    tip.x = 905.5F, tip.y = 480.25F;
+    tip.asGroup()->insertWithTag("line", cUI::newText({.text = "a tip wider than its panel", .size = 24})).x = 75;
+    stage.frame();
+    double offset = view.scrollRange(kX) / 2 - 97.31;
+    int frame = 0;
+    for (int round = 0; round < 3; ++round) {
+      for (double step : steps) {
+        SCOPED_TRACE(++frame);
+        offset += round == 1 ? -step : step;
+        view.scrollTo(kX, offset);
+        if (frame == 23) name->setText("倒计时：09:57");
+        if (frame == 41) building.isVisible = false;
+        const DrawList drawn = stage.frame(1 / 60.0F);
+        ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(stage)), "") << "at " << view.scrollOffset(kX);
+      }
+    }
+  }
 }
 
 }  // namespace
