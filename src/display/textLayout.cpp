@@ -650,41 +650,56 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       if (lastLine != lines_.end()) nearer(down, lastLine->top - to);
     }
   }
-  for (; line != lastLine; ++line) {
-    auto shows = [&] {
-      return canvas.shows(Box::at(corner + Vec{0, line->top}, {lineWidth, lineHeight()}).grown(style_.size));
-    };
-    if (!shows()) {
-      if (!waitsAlong || isLaid()) continue;
-      layOutRest();
-      lineWidth = size_.x;
-      if (!shows()) continue;
-    }
-    auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(line->first);
-    const std::size_t lineStop =
-        isLaid() || style_.width > 0 ? lineEnd(static_cast<std::size_t>(line - lines_.begin())) : laidTo_;
-    auto end = cells_.begin() + static_cast<std::ptrdiff_t>(lineStop);
-    if (inView) {  // and of a long line only the glyphs that can show
-      auto x = [](const Cell& each) { return each.corner.x; };
-      const auto lineStart = cell;
-      const float from = seen.left - corner.x, to = seen.right - corner.x;
-      // A line whose first and last glyphs can show shows whole, as a short one does: no search finds less.
-      const bool showsWhole = cell != end && !(x(*cell) < from) && !(to < x(*std::prev(end)));
-      if (!showsWhole) cell = std::ranges::lower_bound(lineStart, end, from, {}, x);
-      const auto last = showsWhole ? end : std::ranges::upper_bound(cell, end, to, {}, x);
-      if (tellsLeeway) {
-        if (cell != lineStart) nearer(across, from - std::prev(cell)->corner.x);
-        if (cell != end) nearer(across, cell->corner.x - from);
-        if (last != lineStart) nearer(across, to - std::prev(last)->corner.x);
-        if (last != end) nearer(across, last->corner.x - to);
+  // Each line near the view, and the glyphs of it that can show, drawn by `drawCell` with the colour of its own.
+  auto drawLines = [&](auto&& drawCell) {
+    for (; line != lastLine; ++line) {
+      auto shows = [&] {
+        return canvas.shows(Box::at(corner + Vec{0, line->top}, {lineWidth, lineHeight()}).grown(style_.size));
+      };
+      if (!shows()) {
+        if (!waitsAlong || isLaid()) continue;
+        layOutRest();
+        lineWidth = size_.x;
+        if (!shows()) continue;
       }
-      end = last;
+      auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(line->first);
+      const std::size_t lineStop =
+          isLaid() || style_.width > 0 ? lineEnd(static_cast<std::size_t>(line - lines_.begin())) : laidTo_;
+      auto end = cells_.begin() + static_cast<std::ptrdiff_t>(lineStop);
+      if (inView) {  // and of a long line only the glyphs that can show
+        auto x = [](const Cell& each) { return each.corner.x; };
+        const auto lineStart = cell;
+        const float from = seen.left - corner.x, to = seen.right - corner.x;
+        // A line whose first and last glyphs can show shows whole, as a short one does: no search finds less.
+        const bool showsWhole = cell != end && !(x(*cell) < from) && !(to < x(*std::prev(end)));
+        if (!showsWhole) cell = std::ranges::lower_bound(lineStart, end, from, {}, x);
+        const auto last = showsWhole ? end : std::ranges::upper_bound(cell, end, to, {}, x);
+        if (tellsLeeway) {
+          if (cell != lineStart) nearer(across, from - std::prev(cell)->corner.x);
+          if (cell != end) nearer(across, cell->corner.x - from);
+          if (last != lineStart) nearer(across, to - std::prev(last)->corner.x);
+          if (last != end) nearer(across, last->corner.x - to);
+        }
+        end = last;
+      }
+      for (; cell != end; ++cell) {
+        if (!hasShape(cell->code)) continue;
+        const Color own = inOwnColors ? colorOf(static_cast<std::size_t>(cell - cells_.begin())) : Color();
+        drawCell(*cell, own);
+      }
     }
-    for (; cell != end; ++cell) {
-      if (!hasShape(cell->code)) continue;
-      const Color own = inOwnColors ? colorOf(static_cast<std::size_t>(cell - cells_.begin())) : Color();
-      style_.font->draw(canvas, cell->code, corner + cell->corner, style_.size, own.isGiven ? Ink{own, own} : ink);
-    }
+  };
+  if (const Typeface* typeface = style_.font->typeface()) {
+    // One glyph a character, each added as Typeface::draw adds it, the ink faded once.
+    canvas.glyphs(*typeface, style_.size, ink, [&](auto&& glyph) {
+      drawLines([&](const Cell& cell, const Color& own) {
+        glyph(cell.code, Typeface::penOf(corner + cell.corner, style_.size), own);
+      });
+    });
+  } else {
+    drawLines([&](const Cell& cell, const Color& own) {
+      style_.font->draw(canvas, cell.code, corner + cell.corner, style_.size, own.isGiven ? Ink{own, own} : ink);
+    });
   }
   if (inView && tellsLeeway) canvas.noteLeeway({across, down});
 }

@@ -123,6 +123,54 @@ TEST(TextLayout, AFrameDrawsOnlyTheGlyphsNearTheView) {
   }
 }
 
+/// A text of outlines adds, for each character, the glyph that its font adds drawing it alone, its own colour or the
+/// ink faded through the canvas: in runs of colours that change, in ink of two colours and an outline, faded, and in a
+/// scroll view's content, which moves each and notes where it stood.
+TEST(TextLayout, ATextAddsTheGlyphsItsFontAddsForEachCharacter) {
+  static const Typeface face;
+  const Transform turned{{0.8F, 0.6F}, {-0.6F, 0.8F}, {31.5F, -7.25F}};
+  const StyledText runs = parseMarkup(
+      "<text color='FF0000'>AB</text><text color='00FF00'>C</text>D<text color='FF0000'>E\n</text>"
+      "<text color='FF0001'>F</text>G\t<text color='FF0000'>HI</text>");
+  const TextLayout text(runs, {&face, 22, 0, 0, 1.5F});
+  const Vec corner{-3.75F, 12.5F};
+  for (const bool inOwnColors : {true, false}) {
+    for (const Ink& ink : {Ink{kWhite, kWhite}, Ink{{10, 200, 30}, {250, 100, 0, 128}, 1.5F}}) {
+      for (const float alpha : {1.0F, 0.37F}) {
+        for (const bool isKept : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "own colours " << inOwnColors << ", outline " << ink.outline << ", alpha "
+                                          << alpha << ", kept " << isKept);
+          auto canvasOn = [&](DrawList& list, KeptContent& kept) {
+            Canvas canvas = Canvas(list, {-1e6F, -1e6F, 1e6F, 1e6F}).through(turned, alpha);
+            kept.shift = {4.5F, -300.25F};
+            kept.isNoting = true;
+            if (isKept) canvas.keepIn(kept, 0);
+            return canvas;
+          };
+          DrawList drawn, alone;
+          KeptContent keptDrawn, keptAlone;
+          const Canvas onDrawn = canvasOn(drawn, keptDrawn);
+          inOwnColors ? text.drawColored(onDrawn, corner, ink) : text.draw(onDrawn, corner, ink);
+          const Canvas onAlone = canvasOn(alone, keptAlone);
+          for (std::size_t i = 0; i + 1 < text.cells().size(); ++i) {
+            const TextLayout::Cell& cell = text.cells()[i];
+            const Color own = inOwnColors ? text.colorOf(i) : Color();
+            if (cell.code > ' ')
+              face.draw(onAlone, cell.code, corner + cell.corner, 22, own.isGiven ? Ink{own, own} : ink);
+          }
+          EXPECT_EQ(drawn.size(), 9U);
+          EXPECT_EQ(drawn, alone);
+          EXPECT_EQ(keptDrawn.origins.size(), keptAlone.origins.size());
+          for (std::size_t i = 0; i < std::min(keptDrawn.origins.size(), keptAlone.origins.size()); ++i) {
+            EXPECT_EQ(keptDrawn.origins[i].x, keptAlone.origins[i].x);
+            EXPECT_EQ(keptDrawn.origins[i].y, keptAlone.origins[i].y);
+          }
+        }
+      }
+    }
+  }
+}
+
 /// What a layout draws where only `view` shows: glyphs, or a bitmap font's quads.
 DrawList drawnIn(const TextLayout& text, Box view) {
   DrawList list;
