@@ -390,6 +390,59 @@ TEST(TextLayout, ALayoutLaidOutAnewIsAFreshLayoutOfItsText) {
   }
 }
 
+/// Laid out anew after one another, as a countdown's texts are, each layout is a fresh one to the bit, whether the new
+/// codes took the old ones' places (a figure for a figure as wide) or not (a wider letter, a blank, another length,
+/// spacing of other bits, colours, an edit followed before); and only codes that a cell didn't hold are measured.
+TEST(TextLayout, ALayoutOfCodesChangedInPlaceIsAFreshLayoutOfThem) {
+  struct CountedFace : Typeface {
+    float advance(char32_t code, float size) const override {
+      ++measured;
+      return code == 'W' ? size : Typeface::advance(code, size);
+    }
+    mutable int measured = 0;
+  };
+  static const CountedFace face;
+  const TextStyle style{&face, 24, 0, 0.5F, 0};
+  TextStyle unspaced = style;
+  unspaced.charSpace = -0.0F;
+  struct Step {
+    const char* what;
+    StyledText text;
+    TextStyle style;
+    int measured;  ///< how many advances it asks the font for; -1 for any
+  };
+  const Step steps[] = {
+      {"a countdown", {U"倒计时：09:57"}, style, 9},
+      {"its next second", {U"倒计时：09:56"}, style, 1},
+      {"a wider letter for a figure", {U"倒计时：09:5W"}, style, 2},
+      {"the same codes", {U"倒计时：09:5W"}, style, 0},
+      {"a blank for a colon", {U"倒计时：09 5W"}, style, 1},
+      {"figures before a colon for a blank", {U"倒计时：10:5W"}, style, 3},
+      {"a shorter text", {U"倒计时：10:5"}, style, 0},
+      {"spacing of other bits", {U"倒计时：10:5"}, unspaced, 0},
+      {"the spacing back", {U"倒计时：10:4"}, style, 1},
+      {"coloured", parseMarkup("倒计时：<text color='FF3300'>10:4</text>"), style, 0},
+      {"plain again", {U"倒计时：10:3"}, style, 1},
+      {"a line break", {U"倒计时：\n10:3"}, style, 4},
+      {"one line again", {U"倒计时：10:31"}, style, 5},
+  };
+  TextLayout anew;
+  for (const auto& [what, text, stepStyle, measured] : steps) {
+    face.measured = 0;
+    anew.layOutAnew(text, stepStyle);
+    if (measured >= 0) {
+      EXPECT_EQ(face.measured, measured) << what;
+    }
+    EXPECT_EQ(differenceOf(anew, TextLayout(text, stepStyle)), "") << what;
+  }
+  // After an edit followed, the codes are laid out anew whole.
+  std::u32string edited = U"倒计时：10:21";
+  ASSERT_TRUE(anew.follow(edited, 7, 1, 1));
+  EXPECT_EQ(differenceOf(anew, TextLayout({edited}, style)), "");
+  anew.layOutAnew({U"倒计时：10:11"}, style);
+  EXPECT_EQ(differenceOf(anew, TextLayout({U"倒计时：10:11"}, style)), "");
+}
+
 /// The backend's line breaks with the core's fixed pitch, so that only where lines break can differ from the core.
 class BackendBreaks : public sdl::Assets {
  protected:
