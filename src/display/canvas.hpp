@@ -350,18 +350,21 @@ void Canvas::glyphs(const Typeface& typeface, float size, const Ink& ink, Each e
   // A colour of a glyph's own, as a rich text's run has, is faded once while the next has the same.
   Color own;
   Rgba ownFaded;
-  auto inOwn = [&](const DrawGlyph& inInk, const Color& color) {
-    DrawGlyph alone = inInk;
+  auto addInOwn = [&](const Color& color) {
     if (!(color == own)) own = color, ownFaded = faded(color);
-    alone.outline = 0;
-    alone.topColor = alone.bottomColor = ownFaded;
-    return alone;
+    DrawGlyph& added = std::get<DrawGlyph>(list_->emplace_back(glyph));
+    added.outline = 0;
+    added.topColor = added.bottomColor = ownFaded;
   };
   if (!keeper_) {
     each([&](char32_t code, Vec pen, const Color& color) {
       glyph.code = code;
       glyph.pen = pen;
-      list_->emplace_back(color.isGiven ? inOwn(glyph, color) : glyph);
+      if (color.isGiven) [[unlikely]] {
+        addInOwn(color);
+      } else {
+        list_->emplace_back(glyph);
+      }
     });
     return;
   }
@@ -373,7 +376,11 @@ void Canvas::glyphs(const Typeface& typeface, float size, const Ink& ink, Each e
     glyph.code = code;
     glyph.pen = pen;
     if (origins) origins->push_back(before);
-    list_->emplace_back(color.isGiven ? inOwn(glyph, color) : glyph);
+    if (color.isGiven) [[unlikely]] {
+      addInOwn(color);
+    } else {
+      list_->emplace_back(glyph);
+    }
   });
 }
 

@@ -43,7 +43,8 @@ class Typeface : public Font {
   }
   const Typeface* typeface() const final { return this; }
   /// Where the pen of a character whose cell meets the top of its line at `corner` stands, on its baseline.
-  static Vec penOf(Vec corner, float size) { return corner + Vec{0, size * (kLeading / 2 + kAscent)}; }
+  static Vec penOf(Vec corner, float size) { return corner + baselineOf(size); }
+  static Vec baselineOf(float size) { return {0, size * (kLeading / 2 + kAscent)}; }
 
   /// `size` and `outline` are in pixels.
   virtual GlyphImage rasterise(char32_t /*code*/, float /*size*/, float /*outline*/) const { return {}; }

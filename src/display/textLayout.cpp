@@ -13,6 +13,7 @@ namespace display {
 namespace {
 
 constexpr char32_t kNoCharacter = 0xFFFF;
+constexpr Color kNoColor;
 
 /// A number's exponent bits, all set only where it is infinite or not a number.
 constexpr std::uint32_t kExponent = 0x7F800000;
@@ -752,17 +753,16 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       }
       for (; cell != end; ++cell) {
         if (!hasShape(cell->code)) continue;
-        const Color own = inOwnColors ? colorOf(static_cast<std::size_t>(cell - cells_.begin())) : Color();
-        drawCell(*cell, own);
+        const auto at = static_cast<std::size_t>(cell - cells_.begin());
+        drawCell(*cell, inOwnColors && at < colors_.size() ? colors_[at] : kNoColor);
       }
     }
   };
   if (const Typeface* typeface = style_.font->typeface()) {
     // One glyph a character, each added as Typeface::draw adds it, the ink faded once.
+    const Vec baseline = Typeface::baselineOf(style_.size);  // as Typeface::penOf adds it
     canvas.glyphs(*typeface, style_.size, ink, [&](auto&& glyph) {
-      drawLines([&](const Cell& cell, const Color& own) {
-        glyph(cell.code, Typeface::penOf(corner + cell.corner, style_.size), own);
-      });
+      drawLines([&](const Cell& cell, const Color& own) { glyph(cell.code, corner + cell.corner + baseline, own); });
     });
   } else {
     drawLines([&](const Cell& cell, const Color& own) {
