@@ -123,10 +123,10 @@ struct KeptContent {
       if (isNoting) origins.push_back({0, 0});
       into.emplace_back(std::forward<Command>(command));
     } else {
-      Plain moved = std::forward<Command>(command);
+      // Moved where it lies in the list, not copied aside first.
+      Plain& moved = *std::get_if<Plain>(&into.emplace_back(std::forward<Command>(command)));
       if (isNoting) origins.push_back({moved.transform.origin.x, moved.transform.origin.y});
       moved.transform.origin = moved.transform.origin + shift;
-      into.emplace_back(moved);
     }
   }
 };
@@ -352,7 +352,7 @@ void Canvas::glyphs(const Typeface& typeface, float size, const Ink& ink, Each e
   Rgba ownFaded;
   auto addInOwn = [&](const Color& color) {
     if (!(color == own)) own = color, ownFaded = faded(color);
-    DrawGlyph& added = std::get<DrawGlyph>(list_->emplace_back(glyph));
+    DrawGlyph& added = *std::get_if<DrawGlyph>(&list_->emplace_back(glyph));
     added.outline = 0;
     added.topColor = added.bottomColor = ownFaded;
   };
