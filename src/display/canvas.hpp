@@ -121,10 +121,10 @@ struct KeptContent {
       if (isNoting) origins.push_back({0, 0});
       into.emplace_back(std::forward<Command>(command));
     } else {
-      Plain moved = std::forward<Command>(command);
+      // Moved where it lies in the list, not copied aside first.
+      Plain& moved = *std::get_if<Plain>(&into.emplace_back(std::forward<Command>(command)));
       if (isNoting) origins.push_back({moved.transform.origin.x, moved.transform.origin.y});
       moved.transform.origin = moved.transform.origin + shift;
-      into.emplace_back(moved);
     }
   }
 };
@@ -213,6 +213,11 @@ class Canvas {
   /// Stretches the pixels `source` of a picture over `area`.
   void part(const Picture& picture, Box source, Box area, Color tint = {}) const;
   void glyph(const Typeface& typeface, char32_t code, Vec pen, float size, const Ink& ink) const;
+  /// Adds glyphs of `typeface` at `size`, each as `glyph` adds it, the ink faded once for them all: `each` is called
+  /// once with a function that takes a glyph's code, its pen, and a colour of its own, where that is given, to be
+  /// drawn in alone.
+  template <class Each>
+  void glyphs(const Typeface& typeface, float size, const Ink& ink, Each each) const;
 
   /// Calls `draw` with a canvas on which only `area` shows, through `mask` if there is one.
   DrawList& list() const { return *list_; }
@@ -330,6 +335,52 @@ class Canvas {
   const ListsMade* lists_ = nullptr;
   KeptContent* keeper_ = nullptr;
 };
+
+template <class Each>
+void Canvas::glyphs(const Typeface& typeface, float size, const Ink& ink, Each each) const {
+  if (patch_) {  // as in the frame before
+    each([&](char32_t, Vec, const Color&) { ++patch_->at; });
+    return;
+  }
+  const Rgba top = faded(ink.top);
+  DrawGlyph glyph{transform_, {},          &typeface, 0,
+                  size,       ink.outline, top,       ink.bottom == ink.top ? top : faded(ink.bottom)};
+  // A colour of a glyph's own, as a rich text's run has, is faded once while the next has the same.
+  Color own;
+  Rgba ownFaded;
+  auto addInOwn = [&](const Color& color) {
+    if (!(color == own)) own = color, ownFaded = faded(color);
+    DrawGlyph& added = *std::get_if<DrawGlyph>(&list_->emplace_back(glyph));
+    added.outline = 0;
+    added.topColor = added.bottomColor = ownFaded;
+  };
+  if (!keeper_) {
+    each([&](char32_t code, Vec pen, const Color& color) {
+      glyph.code = code;
+      glyph.pen = pen;
+      if (color.isGiven) [[unlikely]] {
+        addInOwn(color);
+      } else {
+        list_->emplace_back(glyph);
+      }
+    });
+    return;
+  }
+  // In a scroll view's content, each is moved as KeptContent::add moves it, from where it stands before the move.
+  const KeptContent::Place before{transform_.origin.x, transform_.origin.y};
+  glyph.transform.origin = transform_.origin + keeper_->shift;
+  std::vector<KeptContent::Place>* origins = keeper_->isNoting ? &keeper_->origins : nullptr;
+  each([&](char32_t code, Vec pen, const Color& color) {
+    glyph.code = code;
+    glyph.pen = pen;
+    if (origins) origins->push_back(before);
+    if (color.isGiven) [[unlikely]] {
+      addInOwn(color);
+    } else {
+      list_->emplace_back(glyph);
+    }
+  });
+}
 
 /// The canvas that a stage's frame drew an element on, the end of the one way that its writes lay on, and where it
 /// drew it: the next frame whose writes lie on that way alone, where nothing above the element changed, draws only it,

@@ -17,6 +17,8 @@ class Font {
   virtual bool kerns() const { return true; }
   /// `corner` is where the character's cell meets the top of its line.
   virtual void draw(const Canvas& canvas, char32_t code, Vec corner, float size, const Ink& ink) const = 0;
+  /// Itself where it is a font of outlines, each of whose characters draws as one glyph (Typeface::penOf); else null.
+  virtual const class Typeface* typeface() const { return nullptr; }
 };
 
 /// A character's shape in white.
@@ -37,8 +39,12 @@ class Typeface : public Font {
   float kerning(char32_t /*first*/, char32_t /*second*/, float /*size*/) const final { return 0; }
   bool kerns() const final { return false; }
   void draw(const Canvas& canvas, char32_t code, Vec corner, float size, const Ink& ink) const final {
-    canvas.glyph(*this, code, corner + Vec{0, size * (kLeading / 2 + kAscent)}, size, ink);
+    canvas.glyph(*this, code, penOf(corner, size), size, ink);
   }
+  const Typeface* typeface() const final { return this; }
+  /// Where the pen of a character whose cell meets the top of its line at `corner` stands, on its baseline.
+  static Vec penOf(Vec corner, float size) { return corner + baselineOf(size); }
+  static Vec baselineOf(float size) { return {0, size * (kLeading / 2 + kAscent)}; }
 
   /// `size` and `outline` are in pixels.
   virtual GlyphImage rasterise(char32_t /*code*/, float /*size*/, float /*outline*/) const { return {}; }

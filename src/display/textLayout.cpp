@@ -13,6 +13,10 @@ namespace display {
 namespace {
 
 constexpr char32_t kNoCharacter = 0xFFFF;
+constexpr Color kNoColor;
+
+/// A number's exponent bits, all set only where it is infinite or not a number.
+constexpr std::uint32_t kExponent = 0x7F800000;
 
 bool hasShape(char32_t code) { return code > ' '; }
 
@@ -81,12 +85,17 @@ bool TextStyle::isFinite() const {
 }
 
 void TextLayout::layOutAnew(const StyledText& text, const TextStyle& style) {
-  // Its storage keeps the room it has, and is filled anew as a new layout's is.
+  if (takeCodesInPlace(text, style)) return;
+  // Its storage keeps the room it has, and is filled anew as a new layout's is. The cells laid out before in the same
+  // font, size and Resources hold their codes' advances: a countdown that changes a figure measures only that one.
+  const bool isMeasured =
+      hasPlaces_ && style_.font == style.font && isSame(style_.size, style.size) && resourcesId_ == resources().id();
+  const std::size_t measured = isMeasured ? cells_.size() : 0;
   static_cast<TextLayoutFindings&>(*this) = {};
-  layOut(text, style);
+  layOut(text, style, measured);
 }
 
-void TextLayout::layOut(const StyledText& text, const TextStyle& style) {
+void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::size_t measured) {
   style_ = style;
   resourcesId_ = resources().id();
   hasColors_ = !text.colors.empty();
@@ -104,6 +113,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style) {
   lines_.clear();
   if (isLaidOut && style.width == 0 && !style.font->kerns()) {
     // Where nothing wraps or kerns, each cell is set whole as it is read, along its line as fillLine sets it.
+    measured = std::min(measured, cells.size());
     cells.resize(codes.size() + 1);
     laidTo_ = cells.size();
     mayBreak.clear();
@@ -114,19 +124,54 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style) {
       widestLine_ = std::max(widestLine_, lines_.back().width);
       lineFirst = end;
     };
+    // Whether each cell stands at or right of the one before it on its line, and whether a place or an advance is not
+    // a finite number, as the lines' pass below would find them where it moves nothing. Held here, with what
+    // noteAdvance keeps, so that they stay in registers across the font's calls.
+    bool isAlong = true, hasTab = hasTab_;
+    std::uint32_t notFinite = 0;
+    float least = leastAdvance_, largest = largestAdvance_, before = 0;
+    const Font& font = *style.font;
+    const float size = style.size, charSpace = style.charSpace;
+    auto noteCell = [&](std::size_t i, float advance) {
+      isAlong = isAlong && (i == lineFirst || !(pen < before));
+      notFinite |= static_cast<std::uint32_t>((std::bit_cast<std::uint32_t>(pen) & kExponent) == kExponent) |
+                   static_cast<std::uint32_t>((std::bit_cast<std::uint32_t>(advance) & kExponent) == kExponent);
+      before = pen;
+    };
     for (std::size_t i = 0; i < codes.size(); ++i) {
-      const char32_t code = codes[i] == '\t' ? ' ' : codes[i];
-      const float advance = code < ' ' ? 0 : style.font->advance(code, style.size);
-      noteAdvance(codes[i], advance);
+      const char32_t given = codes[i];
+      const char32_t code = given == '\t' ? ' ' : given;
+      const float advance = i < measured && cells[i].code == code ? cells[i].advance
+                            : code < ' '                          ? 0
+                                                                  : font.advance(code, size);
+      // As noteAdvance notes it.
+      hasTab = hasTab || given == '\t';
+      least = std::min(least, advance);
+      largest = std::max(largest, std::abs(advance));
+      noteCell(i, advance);
       cells[i] = {code, {pen, 0}, advance};
-      pen += advance + style.charSpace;
+      pen += advance + charSpace;
       if (code == '\n') {
         endLine(i + 1);
         pen = 0;
       }
     }
+    hasTab_ = hasTab, leastAdvance_ = least, largestAdvance_ = largest;
+    noteCell(codes.size(), 0);
     cells.back() = {0, {pen, 0}, 0};
     endLine(cells.size());
+    size_.x = widestLine_;
+    if (lines_.size() == 1 && std::bit_cast<std::uint32_t>((size_.x - lines_[0].width) * style.align) == 0) {
+      // One line that the alignment moves by nothing, exactly: its cells stand where they were set, and each place
+      // was a sum from +0, never -0, which adding +0 would have left as it was.
+      const float lineHeight = this->lineHeight();
+      isInOrder_ = lineHeight + style.lineSpace >= 0 && isAlong;
+      size_.y = std::max(size_.y, 0 + lineHeight);
+      const float top = 0 + (lineHeight + style.lineSpace);
+      if (notFinite != 0 || !std::isfinite(size_.x) || !std::isfinite(size_.y) || !std::isfinite(top)) placeNothing();
+      isAsLaidAlong_ = hasPlaces_ && colors_.empty();
+      return;
+    }
   } else {
     cells.assign(codes.size() + 1, Cell{});
     laidTo_ = cells.size();
@@ -180,7 +225,33 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style) {
   if (!isEveryCellFinite || !isFinite(size_) || !std::isfinite(top)) placeNothing();
 }
 
+bool TextLayout::takeCodesInPlace(const StyledText& text, const TextStyle& style) {
+  auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  const std::u32string& codes = text.codes;
+  if (!isAsLaidAlong_ || !hasPlaces_ || !text.colors.empty() || codes.size() + 1 != cells_.size() ||
+      style.font != style_.font || resourcesId_ != resources().id() || bits(style.size) != bits(style_.size) ||
+      bits(style.width) != bits(style_.width) || bits(style.align) != bits(style_.align) ||
+      bits(style.charSpace) != bits(style_.charSpace) || bits(style.lineSpace) != bits(style_.lineSpace)) {
+    return false;
+  }
+  // Each cell keeps its code's advance as it goes, so that a text found otherwise part of the way is laid out anew
+  // with the advances that the cells hold.
+  std::vector<Cell>& cells = cells_.closed();
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    Cell& cell = cells[i];
+    const char32_t code = codes[i];
+    if (code == cell.code) continue;
+    // A character that shows for another that shows leaves the lines, and where blanks end them, as they were.
+    if (code <= ' ' || cell.code <= ' ' || bits(style.font->advance(code, style.size)) != bits(cell.advance)) {
+      return false;
+    }
+    cell.code = code;
+  }
+  return true;
+}
+
 bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added) {
+  isAsLaidAlong_ = false;
   if (!hasPlaces_ || hasColors_ || !isInOrder_ || resourcesId_ != resources().id() ||
       first + removed >= cells_.size() || codes.size() + removed + 1 != cells_.size() + added) {
     return false;
@@ -425,8 +496,6 @@ TextLayout::Filled TextLayout::moveAlong(std::size_t first, std::size_t from, fl
 }
 
 bool TextLayout::setOnLine(std::size_t lineFirst, std::size_t from, std::size_t end, Vec shift) {
-  // A number's exponent bits are all set only where it is infinite or not a number.
-  constexpr std::uint32_t kExponent = 0x7F800000;
   auto notFinite = [](float value) -> unsigned {
     return (std::bit_cast<std::uint32_t>(value) & kExponent) == kExponent ? 1 : 0;
   };
@@ -650,41 +719,55 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       if (lastLine != lines_.end()) nearer(down, lastLine->top - to);
     }
   }
-  for (; line != lastLine; ++line) {
-    auto shows = [&] {
-      return canvas.shows(Box::at(corner + Vec{0, line->top}, {lineWidth, lineHeight()}).grown(style_.size));
-    };
-    if (!shows()) {
-      if (!waitsAlong || isLaid()) continue;
-      layOutRest();
-      lineWidth = size_.x;
-      if (!shows()) continue;
-    }
-    auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(line->first);
-    const std::size_t lineStop =
-        isLaid() || style_.width > 0 ? lineEnd(static_cast<std::size_t>(line - lines_.begin())) : laidTo_;
-    auto end = cells_.begin() + static_cast<std::ptrdiff_t>(lineStop);
-    if (inView) {  // and of a long line only the glyphs that can show
-      auto x = [](const Cell& each) { return each.corner.x; };
-      const auto lineStart = cell;
-      const float from = seen.left - corner.x, to = seen.right - corner.x;
-      // A line whose first and last glyphs can show shows whole, as a short one does: no search finds less.
-      const bool showsWhole = cell != end && !(x(*cell) < from) && !(to < x(*std::prev(end)));
-      if (!showsWhole) cell = std::ranges::lower_bound(lineStart, end, from, {}, x);
-      const auto last = showsWhole ? end : std::ranges::upper_bound(cell, end, to, {}, x);
-      if (tellsLeeway) {
-        if (cell != lineStart) nearer(across, from - std::prev(cell)->corner.x);
-        if (cell != end) nearer(across, cell->corner.x - from);
-        if (last != lineStart) nearer(across, to - std::prev(last)->corner.x);
-        if (last != end) nearer(across, last->corner.x - to);
+  // Each line near the view, and the glyphs of it that can show, drawn by `drawCell` with the colour of its own.
+  auto drawLines = [&](auto&& drawCell) {
+    for (; line != lastLine; ++line) {
+      auto shows = [&] {
+        return canvas.shows(Box::at(corner + Vec{0, line->top}, {lineWidth, lineHeight()}).grown(style_.size));
+      };
+      if (!shows()) {
+        if (!waitsAlong || isLaid()) continue;
+        layOutRest();
+        lineWidth = size_.x;
+        if (!shows()) continue;
       }
-      end = last;
+      auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(line->first);
+      const std::size_t lineStop =
+          isLaid() || style_.width > 0 ? lineEnd(static_cast<std::size_t>(line - lines_.begin())) : laidTo_;
+      auto end = cells_.begin() + static_cast<std::ptrdiff_t>(lineStop);
+      if (inView) {  // and of a long line only the glyphs that can show
+        auto x = [](const Cell& each) { return each.corner.x; };
+        const auto lineStart = cell;
+        const float from = seen.left - corner.x, to = seen.right - corner.x;
+        // A line whose first and last glyphs can show shows whole, as a short one does: no search finds less.
+        const bool showsWhole = cell != end && !(x(*cell) < from) && !(to < x(*std::prev(end)));
+        if (!showsWhole) cell = std::ranges::lower_bound(lineStart, end, from, {}, x);
+        const auto last = showsWhole ? end : std::ranges::upper_bound(cell, end, to, {}, x);
+        if (tellsLeeway) {
+          if (cell != lineStart) nearer(across, from - std::prev(cell)->corner.x);
+          if (cell != end) nearer(across, cell->corner.x - from);
+          if (last != lineStart) nearer(across, to - std::prev(last)->corner.x);
+          if (last != end) nearer(across, last->corner.x - to);
+        }
+        end = last;
+      }
+      for (; cell != end; ++cell) {
+        if (!hasShape(cell->code)) continue;
+        const auto at = static_cast<std::size_t>(cell - cells_.begin());
+        drawCell(*cell, inOwnColors && at < colors_.size() ? colors_[at] : kNoColor);
+      }
     }
-    for (; cell != end; ++cell) {
-      if (!hasShape(cell->code)) continue;
-      const Color own = inOwnColors ? colorOf(static_cast<std::size_t>(cell - cells_.begin())) : Color();
-      style_.font->draw(canvas, cell->code, corner + cell->corner, style_.size, own.isGiven ? Ink{own, own} : ink);
-    }
+  };
+  if (const Typeface* typeface = style_.font->typeface()) {
+    // One glyph a character, each added as Typeface::draw adds it, the ink faded once.
+    const Vec baseline = Typeface::baselineOf(style_.size);  // as Typeface::penOf adds it
+    canvas.glyphs(*typeface, style_.size, ink, [&](auto&& glyph) {
+      drawLines([&](const Cell& cell, const Color& own) { glyph(cell.code, corner + cell.corner + baseline, own); });
+    });
+  } else {
+    drawLines([&](const Cell& cell, const Color& own) {
+      style_.font->draw(canvas, cell.code, corner + cell.corner, style_.size, own.isGiven ? Ink{own, own} : ink);
+    });
   }
   if (inView && tellsLeeway) canvas.noteLeeway({across, down});
 }

@@ -87,6 +87,8 @@ struct TextLayoutFindings {
   float widestLine_ = 0;
   bool hasPlaces_ = true;
   bool hasColors_ = false;
+  /// Whether it stands as it was laid out, along one line that does not wrap or kern, with no edit followed since.
+  bool isAsLaidAlong_ = false;
 };
 
 /// A text broken into lines, with a place for every character. Positions count from its top-left corner.
@@ -177,8 +179,14 @@ class TextLayout : private TextLayoutFindings {
     std::size_t movedFrom = end;
   };
 
-  /// Lays `text` out in `style`, all but the room of its storage as in a new layout.
-  void layOut(const StyledText& text, const TextStyle& style);
+  /// Takes the codes of `text` in place of its own where that leaves every place, line and size as they are: a text as
+  /// long, laid out along one line in `style` as it is, whose changed characters all show and advance exactly as far
+  /// as those they replace, as a countdown's figures do. False, with nothing changed that a reader could tell, where
+  /// it would not.
+  bool takeCodesInPlace(const StyledText& text, const TextStyle& style);
+  /// Lays `text` out in `style`, all but the room of its storage as in a new layout. The first `measured` cells hold
+  /// the advances of their codes in its font and size already.
+  void layOut(const StyledText& text, const TextStyle& style, std::size_t measured = 0);
   /// Whether every cell has its place. After an edit, a layout may leave the cells past it to be set as they are read,
   /// as much of it as a frame shows: `cells()`, `cell`, the size and `draw` set them as a fresh layout would.
   bool isLaid() const { return laidTo_ == cells_.size(); }

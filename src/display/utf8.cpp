@@ -1,6 +1,7 @@
 #include "display/utf8.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace display {
@@ -36,6 +37,16 @@ char32_t takeCharacter(std::string_view& text) {
   return code;
 }
 
+/// How many codes are read into a buffer before they are appended.
+constexpr std::size_t kStretch = 64;
+
+/// How many bytes of `text` begin a sequence, or stand alone.
+std::size_t leadsIn(std::string_view text) {
+  std::size_t leads = 0;
+  for (char byte : text) leads += static_cast<std::size_t>((byte & 0xC0) != 0x80);
+  return leads;
+}
+
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -50,60 +61,49 @@ std::u32string decodeUtf8(std::string_view text, bool& isValid) {
 }
 
 bool appendDecoded(std::string_view text, std::u32string& codes) {
-  // A code for each byte that begins one, as many as a valid text has; a stray byte past that adds its own.
-  std::size_t leads = 0;
-  unsigned bytesOr = 0;
-  for (char byte : text) {
-    leads += static_cast<std::size_t>((byte & 0xC0) != 0x80);
-    bytesOr |= static_cast<unsigned char>(byte);
-  }
-  // A text of plain ASCII, as figures and most names are, is a code for each byte.
-  const std::size_t start = codes.size();
-  codes.resize(start + leads);
-  if (bytesOr < 0x80) {
-    // Written in place: appending a range of chars would make a string of them first.
-    std::ranges::copy(text, codes.begin() + static_cast<std::ptrdiff_t>(start));
-    return true;
-  }
+  // A long text takes room for a code for each byte that begins one, as many as a valid text has, at once; a stray byte
+  // past that adds its own. The codes are read in stretches into a buffer of its own and appended from there.
+  if (text.size() > kStretch) codes.reserve(codes.size() + leadsIn(text));
+  std::array<char32_t, kStretch> stretch;
+  std::size_t held = 0;
   bool isValid = true;
-  std::size_t count = start;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
-  auto follows = [&](std::size_t at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
   for (std::size_t at = 0; at < size;) {
+    if (held == kStretch) {
+      codes.append(stretch.data(), held);
+      held = 0;
+    }
     const unsigned lead = bytes[at];
-    char32_t code = lead;
-    std::size_t length = 0;
     // The valid sequences inline, as nearly every text is made of them; whatever else as takeCharacter reads it.
     if (lead < 0x80) {
-      length = 1;
-    } else if (lead >= 0xC2 && lead < 0xE0 && follows(at + 1)) {
-      code = (lead & 0x1FU) << 6 | (bytes[at + 1] & 0x3FU);
-      length = 2;
-    } else if ((lead & 0xF0) == 0xE0 && follows(at + 1) && follows(at + 2)) {
-      code = (lead & 0x0FU) << 12 | (bytes[at + 1] & 0x3FU) << 6 | (bytes[at + 2] & 0x3FU);
-      length = code >= kLeastCode[1] && (code < 0xD800 || code >= 0xE000) ? 3 : 0;
-    } else if ((lead & 0xF8) == 0xF0 && follows(at + 1) && follows(at + 2) && follows(at + 3)) {
-      code =
-          (lead & 0x07U) << 18 | (bytes[at + 1] & 0x3FU) << 12 | (bytes[at + 2] & 0x3FU) << 6 | (bytes[at + 3] & 0x3FU);
-      length = code >= kLeastCode[2] && code <= 0x10FFFF ? 4 : 0;
+      stretch[held++] = lead;
+      ++at;
+      continue;
     }
-    if (length == 0) {
-      std::string_view rest = text.substr(at);
-      code = takeCharacter(rest);
-      length = size - at - rest.size();
-      // A byte that is no part of a sequence is passed alone; U+FFFD itself takes three.
-      if (code == kReplacement && length == 1) isValid = false;
+    const std::size_t left = size - at;
+    if (lead >= 0xC2 && lead < 0xE0 && left >= 2 && (bytes[at + 1] & 0xC0) == 0x80) {
+      stretch[held++] = (lead & 0x1FU) << 6 | (bytes[at + 1] & 0x3FU);
+      at += 2;
+      continue;
     }
+    if ((lead & 0xF0) == 0xE0 && left >= 3 && ((bytes[at + 1] & 0xC0) | (bytes[at + 2] & 0xC0) << 8) == 0x8080) {
+      const char32_t code = (lead & 0x0FU) << 12 | (bytes[at + 1] & 0x3FU) << 6 | (bytes[at + 2] & 0x3FU);
+      if (code >= kLeastCode[1] && (code < 0xD800 || code >= 0xE000)) {
+        stretch[held++] = code;
+        at += 3;
+        continue;
+      }
+    }
+    std::string_view rest = text.substr(at);
+    const char32_t code = takeCharacter(rest);
+    const std::size_t length = left - rest.size();
+    // A byte that is no part of a sequence is passed alone; U+FFFD itself takes three.
+    if (code == kReplacement && length == 1) isValid = false;
+    stretch[held++] = code;
     at += length;
-    if (count < codes.size()) {
-      codes[count] = code;
-    } else {
-      codes.push_back(code);
-    }
-    ++count;
   }
-  codes.resize(count);
+  codes.append(stretch.data(), held);
   return isValid;
 }
 

@@ -123,6 +123,54 @@ TEST(TextLayout, AFrameDrawsOnlyTheGlyphsNearTheView) {
   }
 }
 
+/// A text of outlines adds, for each character, the glyph that its font adds drawing it alone, its own colour or the
+/// ink faded through the canvas: in runs of colours that change, in ink of two colours and an outline, faded, and in a
+/// scroll view's content, which moves each and notes where it stood.
+TEST(TextLayout, ATextAddsTheGlyphsItsFontAddsForEachCharacter) {
+  static const Typeface face;
+  const Transform turned{{0.8F, 0.6F}, {-0.6F, 0.8F}, {31.5F, -7.25F}};
+  const StyledText runs = parseMarkup(
+      "<text color='FF0000'>AB</text><text color='00FF00'>C</text>D<text color='FF0000'>E\n</text>"
+      "<text color='FF0001'>F</text>G\t<text color='FF0000'>HI</text>");
+  const TextLayout text(runs, {&face, 22, 0, 0, 1.5F});
+  const Vec corner{-3.75F, 12.5F};
+  for (const bool inOwnColors : {true, false}) {
+    for (const Ink& ink : {Ink{kWhite, kWhite}, Ink{{10, 200, 30}, {250, 100, 0, 128}, 1.5F}}) {
+      for (const float alpha : {1.0F, 0.37F}) {
+        for (const bool isKept : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "own colours " << inOwnColors << ", outline " << ink.outline << ", alpha "
+                                          << alpha << ", kept " << isKept);
+          auto canvasOn = [&](DrawList& list, KeptContent& kept) {
+            Canvas canvas = Canvas(list, {-1e6F, -1e6F, 1e6F, 1e6F}).through(turned, alpha);
+            kept.shift = {4.5F, -300.25F};
+            kept.isNoting = true;
+            if (isKept) canvas.keepIn(kept, 0);
+            return canvas;
+          };
+          DrawList drawn, alone;
+          KeptContent keptDrawn, keptAlone;
+          const Canvas onDrawn = canvasOn(drawn, keptDrawn);
+          inOwnColors ? text.drawColored(onDrawn, corner, ink) : text.draw(onDrawn, corner, ink);
+          const Canvas onAlone = canvasOn(alone, keptAlone);
+          for (std::size_t i = 0; i + 1 < text.cells().size(); ++i) {
+            const TextLayout::Cell& cell = text.cells()[i];
+            const Color own = inOwnColors ? text.colorOf(i) : Color();
+            if (cell.code > ' ')
+              face.draw(onAlone, cell.code, corner + cell.corner, 22, own.isGiven ? Ink{own, own} : ink);
+          }
+          EXPECT_EQ(drawn.size(), 9U);
+          EXPECT_EQ(drawn, alone);
+          EXPECT_EQ(keptDrawn.origins.size(), keptAlone.origins.size());
+          for (std::size_t i = 0; i < std::min(keptDrawn.origins.size(), keptAlone.origins.size()); ++i) {
+            EXPECT_EQ(keptDrawn.origins[i].x, keptAlone.origins[i].x);
+            EXPECT_EQ(keptDrawn.origins[i].y, keptAlone.origins[i].y);
+          }
+        }
+      }
+    }
+  }
+}
+
 /// What a layout draws where only `view` shows: glyphs, or a bitmap font's quads.
 DrawList drawnIn(const TextLayout& text, Box view) {
   DrawList list;
@@ -340,6 +388,59 @@ TEST(TextLayout, ALayoutLaidOutAnewIsAFreshLayoutOfItsText) {
       EXPECT_EQ(differenceOf(anew, fresh), "") << what << ", edited";
     }
   }
+}
+
+/// Laid out anew after one another, as a countdown's texts are, each layout is a fresh one to the bit, whether the new
+/// codes took the old ones' places (a figure for a figure as wide) or not (a wider letter, a blank, another length,
+/// spacing of other bits, colours, an edit followed before); and only codes that a cell didn't hold are measured.
+TEST(TextLayout, ALayoutOfCodesChangedInPlaceIsAFreshLayoutOfThem) {
+  struct CountedFace : Typeface {
+    float advance(char32_t code, float size) const override {
+      ++measured;
+      return code == 'W' ? size : Typeface::advance(code, size);
+    }
+    mutable int measured = 0;
+  };
+  static const CountedFace face;
+  const TextStyle style{&face, 24, 0, 0.5F, 0};
+  TextStyle unspaced = style;
+  unspaced.charSpace = -0.0F;
+  struct Step {
+    const char* what;
+    StyledText text;
+    TextStyle style;
+    int measured;  ///< how many advances it asks the font for; -1 for any
+  };
+  const Step steps[] = {
+      {"a countdown", {U"倒计时：09:57"}, style, 9},
+      {"its next second", {U"倒计时：09:56"}, style, 1},
+      {"a wider letter for a figure", {U"倒计时：09:5W"}, style, 2},
+      {"the same codes", {U"倒计时：09:5W"}, style, 0},
+      {"a blank for a colon", {U"倒计时：09 5W"}, style, 1},
+      {"figures before a colon for a blank", {U"倒计时：10:5W"}, style, 3},
+      {"a shorter text", {U"倒计时：10:5"}, style, 0},
+      {"spacing of other bits", {U"倒计时：10:5"}, unspaced, 0},
+      {"the spacing back", {U"倒计时：10:4"}, style, 1},
+      {"coloured", parseMarkup("倒计时：<text color='FF3300'>10:4</text>"), style, 0},
+      {"plain again", {U"倒计时：10:3"}, style, 1},
+      {"a line break", {U"倒计时：\n10:3"}, style, 4},
+      {"one line again", {U"倒计时：10:31"}, style, 5},
+  };
+  TextLayout anew;
+  for (const auto& [what, text, stepStyle, measured] : steps) {
+    face.measured = 0;
+    anew.layOutAnew(text, stepStyle);
+    if (measured >= 0) {
+      EXPECT_EQ(face.measured, measured) << what;
+    }
+    EXPECT_EQ(differenceOf(anew, TextLayout(text, stepStyle)), "") << what;
+  }
+  // After an edit followed, the codes are laid out anew whole.
+  std::u32string edited = U"倒计时：10:21";
+  ASSERT_TRUE(anew.follow(edited, 7, 1, 1));
+  EXPECT_EQ(differenceOf(anew, TextLayout({edited}, style)), "");
+  anew.layOutAnew({U"倒计时：10:11"}, style);
+  EXPECT_EQ(differenceOf(anew, TextLayout({U"倒计时：10:11"}, style)), "");
 }
 
 /// The backend's line breaks with the core's fixed pitch, so that only where lines break can differ from the core.
