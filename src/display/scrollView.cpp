@@ -122,9 +122,15 @@ Box shownBox(const Object& child) { return child.transform()(child.bounds()); }
 
 float reachOf(Box box, Axis axis) { return axis == kX ? box.right : box.bottom; }
 
-/// Whether no write was noted since `writesNoted` gave `since`, as it would say, without taking the writes noted since
-/// it was last read.
-bool isUnwrittenSince(std::uint64_t since) { return writes::noted == 0 && writes::count == since; }
+/// Whether the art in use is what `resourcesGeneration` and `resources().revision()` gave as `generation` and
+/// `revision`: where nothing changed since the thread last worked out what it uses, two loads and no call.
+bool isArtAsAt(std::uint64_t generation, std::uint64_t revision) {
+  const resourcesInUse::Generation& known = resourcesInUse::generation;
+  if (known.held && known.seen == resourcesInUse::changes.load(std::memory_order_acquire)) [[likely]] {
+    return known.generation == generation && known.held->revision() == revision;
+  }
+  return resourcesGeneration() == generation && resources().revision() == revision;
+}
 
 }  // namespace
 
@@ -348,7 +354,13 @@ int ScrollView::writtenSinceMeasured(std::span<const void*> places) const {
   return placesWritten(content_.writes, places);
 }
 
+bool ScrollView::isArtAsMeasured() const { return isArtAsAt(content_.generation, content_.revision); }
+
 Box ScrollView::contentBounds() const {
+  if (isMeasureCurrent()) {
+    content_.writes = writesNoted();
+    return content_.bounds;
+  }
   const void* places[2 * writes::kKnown];
   const int written = writtenSinceMeasured(places);
   return contentBounds(written, std::span(places, static_cast<std::size_t>(std::max(written, 0))));
@@ -427,11 +439,17 @@ double ScrollView::contentLength(Axis axis) const { return reachOf(contentBounds
 
 bool ScrollView::rangeReaches(Axis axis, double offset) const {
   const double room = roomAlong(axis);
+  // Measured already since anything but its offsets was written, as a scroll measures it, the box is as it was.
+  if (isMeasureCurrent()) {
+    content_.writes = writesNoted();
+    return reachOf(content_.bounds, axis) - room >= offset;
+  }
   // Where every write since the content was measured is known, its box is found again measuring no more than what
   // they lay in.
   const void* places[2 * writes::kKnown];
   if (const int written = writtenSinceMeasured(places); written >= 0) {
-    return reachOf(contentBounds(written, std::span(places, static_cast<std::size_t>(written))), axis) - room >= offset;
+    const std::span<const void* const> since(places, static_cast<std::size_t>(written));
+    return reachOf(contentBounds(written, since), axis) - room >= offset;
   }
   // Where there were writes since the farthest child last settled it, all of them known, as of a countdown's text, the
   // content is measured whole, learning the way to what they lay in, so that the next frames measure only that.
@@ -466,16 +484,26 @@ bool ScrollView::holds(Axis axis, double offset) const {
 }
 
 double ScrollView::scrollRange(Axis axis) const {
-  return scrolls(axis) ? std::max(0.0, contentLength(axis) - room()[axis]) : 0;
+  return scrolls(axis) ? std::max(0.0, contentLength(axis) - roomAlong(axis)) : 0;
 }
 
 void ScrollView::scrollTo(Axis axis, double offset) {
   // An offset kept until the content is measured stays short of where a float would no longer be finite.
   constexpr double kFarthest = 1e18;
   if (!isFinite(offset, axis, "told to scroll to")) return;
+  // At rest with nothing written since but its offsets, and let go, it rests where it is taken within the range, as
+  // the frame would find it: the frame asks the range no more.
+  Motion& moving = motion();
+  const bool wasAtRest = moving.isAtRest && !moving.isHeld && isUnwrittenSinceRest();
   isAsked_[axis] = scrolls(axis) && !isContentMeasured();
-  scrollAxis(axis) = {std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis))};
+  const double taken = std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis));
+  moving.axes[axis] = {taken};
   noteWrite(this);
+  if (wasAtRest && !isAsked_[axis] && !std::signbit(taken) && writes::noted <= writes::kKnown &&
+      movesContentByOffset()) {
+    moving.restsSince = writes::count;
+    moving.restsNoted = writes::noted;
+  }
   scrolledFromOutside();
 }
 
@@ -595,7 +623,15 @@ void ScrollView::coast(float seconds) {
   // At rest with nothing written since, where its content is all of kinds that note their writes, it would find its
   // content and offsets as they were: nothing to measure. The writes noted since are left untaken, so that the
   // content's measure finds them where they were noted.
-  if (motion_->isAtRest && isUnwrittenSince(motion_->restsSince) && frame.isEveryWriteNoted) return;
+  if (motion_->isAtRest && isUnwrittenSinceRest() && frame.isEveryWriteNoted) {
+    // Left at rest by `scrollTo`, after its measure of the content, it takes the offsets' writes: the box measured
+    // holds past them, for the next frames.
+    if (motion_->restsNoted != 0 && content_.writes == motion_->restsSince) {
+      content_.writes = motion_->restsSince = writesNoted();
+      motion_->restsNoted = 0;
+    }
+    return;
+  }
   coastOn(seconds);
 }
 
@@ -624,6 +660,7 @@ void ScrollView::coastOn(float seconds) {
   }
   motion_->isAtRest = !motion_->isHeld && rests[kX] && rests[kY];
   motion_->restsSince = writesNoted();
+  motion_->restsNoted = 0;
 }
 
 ScrollView::Motion& ScrollView::motion() {
@@ -652,8 +689,11 @@ void ScrollView::draw(const Canvas& canvas) const {
   const bool wasKept = kept_ && canvas.lists() && std::exchange(kept_->isKept, false);
   // Changed itself in a frame that patches the one before: it moves its content where it stands, or draws aside.
   if (Patch* patch = canvas.patch(); patch && canvas.ownBefore()) [[unlikely]] {
-    if (isShiftedBy(canvas) && movesKept(canvas, wasKept, canvas.visible().cutTo(canvas.transform()(*clipBox())))) {
-      return drawOwn(canvas, true, true);
+    if (isShiftedBy(canvas)) {
+      const Vec corner = contentCorner();
+      if (movesKept(canvas, wasKept, canvas.visible().cutTo(canvas.transform()(*clipBox())), corner)) {
+        return drawOwn(canvas, true, corner);
+      }
     }
     const std::size_t from = patch->at, count = drawnCount(), aside = patch->drawn.size();
     Canvas own = canvas;
@@ -676,12 +716,12 @@ bool ScrollView::isShiftedBy(const Canvas& canvas) const {
 
 KeptContent::Own ScrollView::ownLook() const { return {ownBox(), clipMask(), hideBackground}; }
 
-bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt) const {
+bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt, Vec corner) const {
   // Where only its offset changed since the frame before, which drew what was kept, the content moves.
   if (!wasKept || !canvas.ownBefore() || !canvas.lists() || canvas.before() || hasChangedBelow()) return false;
   const KeptContent& kept = *kept_;
   return kept.list == canvas.lists()->before && kept.own == ownLook() && kept.alpha == canvas.alpha() &&
-         kept.transform == canvas.transform() * Transform::shift(contentCorner()) && kept.shownAt == shownAt &&
+         kept.transform == canvas.transform() * Transform::shift(corner) && kept.shownAt == shownAt &&
          drawnCount() == kept.contentFrom + kept.origins.size() + 1;
 }
 
@@ -698,19 +738,20 @@ Vec ScrollView::contentCorner() const {
   return ownBox().corner() + Vec{by.left, by.top};
 }
 
-void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, bool isMovable) const {
+void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> movableAt) const {
   if (!hideBackground) canvas.fill(ownBox(), {0, 0, 0, 40});
   // Among stand-ins, a view that is yet to be filled shows where it lies.
   if (children().empty() && !resources().hasArt()) canvas.outline(ownBox().grown(-0.5F), {120, 200, 255, 56}, 1);
   // At the start it draws as any group does, as does a view within another's kept content, which moves it whole.
-  if (!isShiftedBy(canvas)) return Group::draw(canvas);
+  if (!movableAt && !isShiftedBy(canvas)) return Group::draw(canvas);
+  const Vec corner = movableAt ? *movableAt : contentCorner();
   // Drawn otherwise than in a stage's frame, it keeps nothing.
   std::optional<KeptContent> unkept;
   if (canvas.lists() && !kept_) kept_ = std::make_unique<KeptContent>();
   KeptContent& kept = canvas.lists() ? *kept_ : unkept.emplace();
   const Vec offset{static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY))};
   canvas.clipped(*clipBox(), clipMask(), [&](const Canvas& inside) {
-    Canvas content = inside.through(Transform::shift(contentCorner()));
+    Canvas content = inside.through(Transform::shift(corner));
     const Transform& through = content.transform();
     Patch* const patch = canvas.patch();
     const std::size_t contentFrom = (patch ? patch->now() : inside.list().size()) - canvas.start();
@@ -725,7 +766,7 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, bool isMovable) con
       return;
     }
     const bool isMoving =
-        (isMovable || movesKept(canvas, wasKept, inside.visible())) && kept.contentFrom == contentFrom;
+        (movableAt || movesKept(canvas, wasKept, inside.visible(), corner)) && kept.contentFrom == contentFrom;
     // What stands where it did is moved there only where it stands just as it did: else the frame draws anew.
     if (patch && !isMoving) patch->isSound = false;
     kept.lastSights.swap(kept.sights);
