@@ -122,6 +122,10 @@ Box shownBox(const Object& child) { return child.transform()(child.bounds()); }
 
 float reachOf(Box box, Axis axis) { return axis == kX ? box.right : box.bottom; }
 
+/// Whether no write was noted since `writesNoted` gave `since`, as it would say, without taking the writes noted since
+/// it was last read.
+bool isUnwrittenSince(std::uint64_t since) { return writes::noted == 0 && writes::count == since; }
+
 /// Whether the art in use is what `resourcesGeneration` and `resources().revision()` gave as `generation` and
 /// `revision`: where nothing changed since the thread last worked out what it uses, two loads and no call.
 bool isArtAsAt(std::uint64_t generation, std::uint64_t revision) {
@@ -439,11 +443,6 @@ double ScrollView::contentLength(Axis axis) const { return reachOf(contentBounds
 
 bool ScrollView::rangeReaches(Axis axis, double offset) const {
   const double room = roomAlong(axis);
-  // Measured already since anything but its offsets was written, as a scroll measures it, the box is as it was.
-  if (isMeasureCurrent()) {
-    content_.writes = writesNoted();
-    return reachOf(content_.bounds, axis) - room >= offset;
-  }
   // Where every write since the content was measured is known, its box is found again measuring no more than what
   // they lay in.
   const void* places[2 * writes::kKnown];
@@ -490,10 +489,10 @@ double ScrollView::scrollRange(Axis axis) const {
 void ScrollView::scrollTo(Axis axis, double offset) {
   // An offset kept until the content is measured stays short of where a float would no longer be finite.
   constexpr double kFarthest = 1e18;
-  if (!isFinite(offset, axis, "told to scroll to")) return;
+  if (!std::isfinite(offset) && !isFinite(offset, axis, "told to scroll to")) return;
   // At rest with nothing written since but its offsets, and let go, it rests where it is taken within the range, as
   // the frame would find it: the frame asks the range no more.
-  Motion& moving = motion();
+  Motion& moving = motion_ ? *motion_ : motion();
   const bool wasAtRest = moving.isAtRest && !moving.isHeld && isUnwrittenSinceRest();
   isAsked_[axis] = scrolls(axis) && !isContentMeasured();
   const double taken = std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis));
@@ -623,16 +622,21 @@ void ScrollView::coast(float seconds) {
   // At rest with nothing written since, where its content is all of kinds that note their writes, it would find its
   // content and offsets as they were: nothing to measure. The writes noted since are left untaken, so that the
   // content's measure finds them where they were noted.
-  if (motion_->isAtRest && isUnwrittenSinceRest() && frame.isEveryWriteNoted) {
-    // Left at rest by `scrollTo`, after its measure of the content, it takes the offsets' writes: the box measured
-    // holds past them, for the next frames.
-    if (motion_->restsNoted != 0 && content_.writes == motion_->restsSince) {
-      content_.writes = motion_->restsSince = writesNoted();
-      motion_->restsNoted = 0;
-    }
-    return;
+  if (motion_->isAtRest && isUnwrittenSince(motion_->restsSince) && frame.isEveryWriteNoted) return;
+  // Left at rest by `scrollTo`, nothing but its offsets written since, it rests where it was taken.
+  if (motion_->isAtRest && motion_->restsNoted != 0 && isUnwrittenSinceRest() && frame.isEveryWriteNoted) {
+    return restAsScrolled();
   }
   coastOn(seconds);
+}
+
+void ScrollView::restAsScrolled() {
+  // It takes its offsets' writes: where it measured the content as it was scrolled, the box measured holds past them,
+  // for the next frames.
+  const bool isMeasured = content_.writes == motion_->restsSince;
+  motion_->restsSince = writesNoted();
+  motion_->restsNoted = 0;
+  if (isMeasured) content_.writes = motion_->restsSince;
 }
 
 void ScrollView::coastOn(float seconds) {

@@ -197,6 +197,8 @@ class ScrollView : public Group {
   bool isUnwrittenSinceRest() const {
     return writes::count == motion_->restsSince && writes::noted == motion_->restsNoted;
   }
+  /// Rests where `scrollTo` left it, nothing but its offsets written since. Apart, as `coastOn` is.
+  [[gnu::noinline]] void restAsScrolled();
   /// The rest of `coast`, where the view may not be at rest. Apart, so that a view at rest costs a frame little.
   [[gnu::noinline]] void coastOn(float seconds);
   ScrollAxis::Limits limits(Axis axis) const;
