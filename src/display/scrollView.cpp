@@ -126,6 +126,16 @@ float reachOf(Box box, Axis axis) { return axis == kX ? box.right : box.bottom; 
 /// it was last read.
 bool isUnwrittenSince(std::uint64_t since) { return writes::noted == 0 && writes::count == since; }
 
+/// Whether the art in use is what `resourcesGeneration` and `resources().revision()` gave as `generation` and
+/// `revision`: where nothing changed since the thread last worked out what it uses, two loads and no call.
+bool isArtAsAt(std::uint64_t generation, std::uint64_t revision) {
+  const resourcesInUse::Generation& known = resourcesInUse::generation;
+  if (known.held && known.seen == resourcesInUse::changes.load(std::memory_order_acquire)) [[likely]] {
+    return known.generation == generation && known.held->revision() == revision;
+  }
+  return resourcesGeneration() == generation && resources().revision() == revision;
+}
+
 }  // namespace
 
 /// The way from a child of a view down to the element that the writes since the content was last measured lay in,
@@ -348,7 +358,13 @@ int ScrollView::writtenSinceMeasured(std::span<const void*> places) const {
   return placesWritten(content_.writes, places);
 }
 
+bool ScrollView::isArtAsMeasured() const { return isArtAsAt(content_.generation, content_.revision); }
+
 Box ScrollView::contentBounds() const {
+  if (isMeasureCurrent()) {
+    content_.writes = writesNoted();
+    return content_.bounds;
+  }
   const void* places[2 * writes::kKnown];
   const int written = writtenSinceMeasured(places);
   return contentBounds(written, std::span(places, static_cast<std::size_t>(std::max(written, 0))));
@@ -431,7 +447,8 @@ bool ScrollView::rangeReaches(Axis axis, double offset) const {
   // they lay in.
   const void* places[2 * writes::kKnown];
   if (const int written = writtenSinceMeasured(places); written >= 0) {
-    return reachOf(contentBounds(written, std::span(places, static_cast<std::size_t>(written))), axis) - room >= offset;
+    const std::span<const void* const> since(places, static_cast<std::size_t>(written));
+    return reachOf(contentBounds(written, since), axis) - room >= offset;
   }
   // Where there were writes since the farthest child last settled it, all of them known, as of a countdown's text, the
   // content is measured whole, learning the way to what they lay in, so that the next frames measure only that.
@@ -466,16 +483,26 @@ bool ScrollView::holds(Axis axis, double offset) const {
 }
 
 double ScrollView::scrollRange(Axis axis) const {
-  return scrolls(axis) ? std::max(0.0, contentLength(axis) - room()[axis]) : 0;
+  return scrolls(axis) ? std::max(0.0, contentLength(axis) - roomAlong(axis)) : 0;
 }
 
 void ScrollView::scrollTo(Axis axis, double offset) {
   // An offset kept until the content is measured stays short of where a float would no longer be finite.
   constexpr double kFarthest = 1e18;
-  if (!isFinite(offset, axis, "told to scroll to")) return;
+  if (!std::isfinite(offset) && !isFinite(offset, axis, "told to scroll to")) return;
+  // At rest with nothing written since but its offsets, and let go, it rests where it is taken within the range, as
+  // the frame would find it: the frame asks the range no more.
+  Motion& moving = motion_ ? *motion_ : motion();
+  const bool wasAtRest = moving.isAtRest && !moving.isHeld && isUnwrittenSinceRest();
   isAsked_[axis] = scrolls(axis) && !isContentMeasured();
-  scrollAxis(axis) = {std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis))};
+  const double taken = std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis));
+  moving.axes[axis] = {taken};
   noteWrite(this);
+  if (wasAtRest && !isAsked_[axis] && !std::signbit(taken) && writes::noted <= writes::kKnown &&
+      movesContentByOffset()) {
+    moving.restsSince = writes::count;
+    moving.restsNoted = writes::noted;
+  }
   scrolledFromOutside();
 }
 
@@ -596,7 +623,20 @@ void ScrollView::coast(float seconds) {
   // content and offsets as they were: nothing to measure. The writes noted since are left untaken, so that the
   // content's measure finds them where they were noted.
   if (motion_->isAtRest && isUnwrittenSince(motion_->restsSince) && frame.isEveryWriteNoted) return;
+  // Left at rest by `scrollTo`, nothing but its offsets written since, it rests where it was taken.
+  if (motion_->isAtRest && motion_->restsNoted != 0 && isUnwrittenSinceRest() && frame.isEveryWriteNoted) {
+    return restAsScrolled();
+  }
   coastOn(seconds);
+}
+
+void ScrollView::restAsScrolled() {
+  // It takes its offsets' writes: where it measured the content as it was scrolled, the box measured holds past them,
+  // for the next frames.
+  const bool isMeasured = content_.writes == motion_->restsSince;
+  motion_->restsSince = writesNoted();
+  motion_->restsNoted = 0;
+  if (isMeasured) content_.writes = motion_->restsSince;
 }
 
 void ScrollView::coastOn(float seconds) {
@@ -624,6 +664,7 @@ void ScrollView::coastOn(float seconds) {
   }
   motion_->isAtRest = !motion_->isHeld && rests[kX] && rests[kY];
   motion_->restsSince = writesNoted();
+  motion_->restsNoted = 0;
 }
 
 ScrollView::Motion& ScrollView::motion() {
@@ -652,8 +693,11 @@ void ScrollView::draw(const Canvas& canvas) const {
   const bool wasKept = kept_ && canvas.lists() && std::exchange(kept_->isKept, false);
   // Changed itself in a frame that patches the one before: it moves its content where it stands, or draws aside.
   if (Patch* patch = canvas.patch(); patch && canvas.ownBefore()) [[unlikely]] {
-    if (isShiftedBy(canvas) && movesKept(canvas, wasKept, canvas.visible().cutTo(canvas.transform()(*clipBox())))) {
-      return drawOwn(canvas, true, true);
+    if (isShiftedBy(canvas)) {
+      const Vec corner = contentCorner();
+      if (movesKept(canvas, wasKept, canvas.visible().cutTo(canvas.transform()(*clipBox())), corner)) {
+        return drawOwn(canvas, true, corner);
+      }
     }
     const std::size_t from = patch->at, count = drawnCount(), aside = patch->drawn.size();
     Canvas own = canvas;
@@ -676,12 +720,12 @@ bool ScrollView::isShiftedBy(const Canvas& canvas) const {
 
 KeptContent::Own ScrollView::ownLook() const { return {ownBox(), clipMask(), hideBackground}; }
 
-bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt) const {
+bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt, Vec corner) const {
   // Where only its offset changed since the frame before, which drew what was kept, the content moves.
   if (!wasKept || !canvas.ownBefore() || !canvas.lists() || canvas.before() || hasChangedBelow()) return false;
   const KeptContent& kept = *kept_;
   return kept.list == canvas.lists()->before && kept.own == ownLook() && kept.alpha == canvas.alpha() &&
-         kept.transform == canvas.transform() * Transform::shift(contentCorner()) && kept.shownAt == shownAt &&
+         kept.transform == canvas.transform() * Transform::shift(corner) && kept.shownAt == shownAt &&
          drawnCount() == kept.contentFrom + kept.origins.size() + 1;
 }
 
@@ -698,19 +742,20 @@ Vec ScrollView::contentCorner() const {
   return ownBox().corner() + Vec{by.left, by.top};
 }
 
-void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, bool isMovable) const {
+void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> movableAt) const {
   if (!hideBackground) canvas.fill(ownBox(), {0, 0, 0, 40});
   // Among stand-ins, a view that is yet to be filled shows where it lies.
   if (children().empty() && !resources().hasArt()) canvas.outline(ownBox().grown(-0.5F), {120, 200, 255, 56}, 1);
   // At the start it draws as any group does, as does a view within another's kept content, which moves it whole.
-  if (!isShiftedBy(canvas)) return Group::draw(canvas);
+  if (!movableAt && !isShiftedBy(canvas)) return Group::draw(canvas);
+  const Vec corner = movableAt ? *movableAt : contentCorner();
   // Drawn otherwise than in a stage's frame, it keeps nothing.
   std::optional<KeptContent> unkept;
   if (canvas.lists() && !kept_) kept_ = std::make_unique<KeptContent>();
   KeptContent& kept = canvas.lists() ? *kept_ : unkept.emplace();
   const Vec offset{static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY))};
   canvas.clipped(*clipBox(), clipMask(), [&](const Canvas& inside) {
-    Canvas content = inside.through(Transform::shift(contentCorner()));
+    Canvas content = inside.through(Transform::shift(corner));
     const Transform& through = content.transform();
     Patch* const patch = canvas.patch();
     const std::size_t contentFrom = (patch ? patch->now() : inside.list().size()) - canvas.start();
@@ -725,7 +770,7 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, bool isMovable) con
       return;
     }
     const bool isMoving =
-        (isMovable || movesKept(canvas, wasKept, inside.visible())) && kept.contentFrom == contentFrom;
+        (movableAt || movesKept(canvas, wasKept, inside.visible(), corner)) && kept.contentFrom == contentFrom;
     // What stands where it did is moved there only where it stands just as it did: else the frame draws anew.
     if (patch && !isMoving) patch->isSound = false;
     kept.lastSights.swap(kept.sights);

@@ -176,8 +176,11 @@ class ScrollView : public Group {
     bool isHeld = false;
     std::uint64_t lastFrame = 0;  ///< that it was brought up to date for
     /// Whether it came to rest when it was last brought up to date, and the writes noted then (display/field.hpp):
-    /// until another is noted, its content and offsets are as they were, and time moves nothing.
+    /// until another is noted, its content and offsets are as they were, and time moves nothing. `scrollTo` leaves it
+    /// at rest where nothing else was written since: the writes noted after the count `restsSince`, `restsNoted` of
+    /// them and never more than writes::kKnown, are then its own offsets'.
     bool isAtRest = false;
+    std::uint8_t restsNoted = 0;
     std::uint64_t restsSince = 0;
   };
 
@@ -190,6 +193,12 @@ class ScrollView : public Group {
   Paddings takenPaddings() const;
 
   Motion& motion();
+  /// Whether nothing but its own offsets was written since it last came to rest.
+  bool isUnwrittenSinceRest() const {
+    return writes::count == motion_->restsSince && writes::noted == motion_->restsNoted;
+  }
+  /// Rests where `scrollTo` left it, nothing but its offsets written since. Apart, as `coastOn` is.
+  [[gnu::noinline]] void restAsScrolled();
   /// The rest of `coast`, where the view may not be at rest. Apart, so that a view at rest costs a frame little.
   [[gnu::noinline]] void coastOn(float seconds);
   ScrollAxis::Limits limits(Axis axis) const;
@@ -224,6 +233,20 @@ class ScrollView : public Group {
   /// The places of the writes noted since the content was last measured, where its box was kept: how many, or -1 where
   /// it has to be measured whole.
   int writtenSinceMeasured(std::span<const void*> places) const;
+  /// Whether the box last measured holds now, as known without the writes that the count took since: nothing but the
+  /// view itself written since it was measured or last found to hold, and the art the same. Inline, as a frame that
+  /// scrolls the view asks it twice.
+  bool isMeasureCurrent() const {
+    if (writes::count != content_.writes || !content_.isKept || !content_.isNoted) return false;
+    const std::uint8_t noted = writes::noted;
+    if (noted > writes::kKnown) return false;
+    for (std::uint8_t each = 0; each < noted; ++each) {
+      if (writes::places[each] != this) return false;
+    }
+    return isArtAsMeasured();
+  }
+  /// Whether the art in use is that which the content was last measured with.
+  bool isArtAsMeasured() const;
   /// The box around the visible children. Where the writes since it was last measured lay only in the view itself,
   /// it is as it was; where they lay on the way kept to what was last written, only the last element on it is measured,
   /// and the boxes above it joined to those kept of their other children; otherwise all is measured, and the way kept
@@ -240,11 +263,12 @@ class ScrollView : public Group {
   bool isShiftedBy(const Canvas& canvas) const;
   KeptContent::Own ownLook() const;
   /// Whether it may move the content that the frame before drew, and the last frame kept (`wasKept`), where the
-  /// content shows at `shownAt`.
-  bool movesKept(const Canvas& canvas, bool wasKept, Box shownAt) const;
-  /// Draws itself and its content; `wasKept` says whether the last frame kept what it drew of it, and `isMovable`
-  /// that `movesKept` was found already for where its content shows.
-  void drawOwn(const Canvas& canvas, bool wasKept, bool isMovable = false) const;
+  /// content shows at `shownAt` and its corner stands at `corner` (`contentCorner`).
+  bool movesKept(const Canvas& canvas, bool wasKept, Box shownAt, Vec corner) const;
+  /// Draws itself and its content; `wasKept` says whether the last frame kept what it drew of it. `movableAt`, where
+  /// given, is the content's corner, where the view is shifted and `movesKept` was found already for where its content
+  /// shows.
+  void drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> movableAt = std::nullopt) const;
 };
 
 }  // namespace display

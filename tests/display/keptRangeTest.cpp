@@ -1,0 +1,193 @@
+// A scroll view keeps its content's measure from one question of its range to the next, and from frame to frame, as
+// long as nothing but its own offsets is written: after any other change, in the frame a controller scrolls it or in
+// one before, its range and offsets are those that measuring all of the content finds, and each frame that of a fresh
+// stage of the same tree.
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog.hpp"
+#include "display/log.hpp"
+#include "display/stage.hpp"
+#include "support/trees.hpp"
+#include "ui/label.hpp"
+
+namespace {
+
+using namespace display;
+
+/// The building-map search on a stage of its own, its map scrolled sideways, under a parent upright, mirrored or
+/// turned.
+struct SearchMap {
+  SearchMap(Stage& stage, int parent) {
+    const LogSink previous = setLogSink([](std::string_view) {});
+    ui::PrefabRoot& screen = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+                                 .create()
+                                 .insertInto(stage.root(), "screen");
+    setLogSink(previous);
+    if (parent == 1) screen.xScale = -1, screen.x = 750;
+    if (parent == 2) screen.rotation = 33.25F, screen.x = 211.7F, screen.y = -96.3F;
+    view = &screen.field<ScrollView>("_cusScrollView");
+    content = view->children()[0]->asGroup();
+    map = &content->child("imgMap");
+    building = &content->child<Group>("_gBuild").child<Group>("g1");
+    name = &building->child<ui::Label>("txtName");
+  }
+
+  ScrollView* view;
+  Group *content, *building;
+  Object* map;
+  ui::Label* name;
+};
+
+/// What measuring the whole content finds, as a fresh view would: the reach of the box around its visible children,
+/// less the room within its paddings, or 0; and 0 along an axis that doesn't scroll.
+double trueRange(const ScrollView& view, Axis axis) {
+  const Box content = view.childBounds();
+  if (axis == kX) {
+    const float room = view.givenWidth().value() - (view.leftPadding + view.rightPadding);
+    return view.horizontalScrollDisabled ? 0 : std::max(0.0, static_cast<double>(content.right) - room);
+  }
+  const float room = view.givenHeight().value() - (view.topPadding + view.bottomPadding);
+  return view.verticalScrollDisabled ? 0 : std::max(0.0, static_cast<double>(content.bottom) - room);
+}
+
+struct Change {
+  std::string what;
+  std::function<void(SearchMap&)> make;
+  /// Made as the map is built, before any frame, where the change needs something that the screen lacks.
+  std::function<void(SearchMap&)> prepare = [](SearchMap&) {};
+};
+
+/// A nested view of 300 in the map, with a strip of 900 in it, which `Change` scrolls.
+Change nestedViewScrolled() {
+  auto nested = [](SearchMap& map) -> ScrollView& { return map.content->child<ScrollView>("nested"); };
+  return {"a nested view scrolled", [nested](SearchMap& map) { nested(map).scrollTo(kX, 211.83); },
+          [](SearchMap& map) {
+            auto& view =
+                map.content
+                    ->insertWithTag(
+                        "nested", cUI::newScrollView(
+                                      {.width = 300, .height = 120, .x = 1500.4, .y = 700.6, .isBounceEnabled = false}))
+                    .as<ScrollView>();
+            Object& strip = view.insertWithTag("strip", cUI::newRect({900, 80}));
+            strip.anchorX = strip.anchorY = 0;
+          }};
+}
+
+const Change kChanges[] = {
+    {"a building moved past the map's end", [](SearchMap& map) { map.building->x = 2817.31F; }},
+    {"the map made narrower", [](SearchMap& map) { map.map->setWidth(1203.77F); }},
+    {"the map made wider", [](SearchMap& map) { map.map->setWidth(2391.37F); }},
+    {"the map hidden", [](SearchMap& map) { map.map->isVisible = false; }},
+    {"a plate inserted past the map's end",
+     [](SearchMap& map) {
+       map.content->insertWithTag("plate", cUI::newRect({600.3F, 40.7F})).x = 2950.29F;
+     }},
+    {"the map removed", [](SearchMap& map) { map.map->removeSelf(); }},
+    {"the map scaled down", [](SearchMap& map) { map.map->xScale = 0.6137F; }},
+    {"the content scaled up", [](SearchMap& map) { map.content->xScale = 1.3719F; }},
+    {"the map turned", [](SearchMap& map) { map.map->rotation = 17.29F; }},
+    {"a building's name rewritten past the map's end",
+     [](SearchMap& map) {
+       map.name->setText("A name written far longer than any building's, so long that it reaches past the map");
+       map.name->x = 611.43F;
+     }},
+    {"the view's right padding grown", [](SearchMap& map) { map.view->rightPadding = 137.42F; }},
+    {"the view's left padding taken back", [](SearchMap& map) { map.view->leftPadding = -93.61F; }},
+    {"the view made narrower", [](SearchMap& map) { map.view->setWidth(611.29F); }},
+    {"the view made wider", [](SearchMap& map) { map.view->setWidth(1377.13F); }},
+    {"the map made shorter, the view made shorter and scrolled down",
+     [](SearchMap& map) { map.map->setHeight(850.71F); },
+     [](SearchMap& map) {
+       map.view->setHeight(700.33F);
+       map.view->scrollTo(kY, 1e9);
+     }},
+    nestedViewScrolled(),
+};
+
+enum class When { BeforeTheScroll, AfterTheScroll, AFrameBefore, AtTheStartThenAcross };
+
+struct Timing {
+  std::string what;
+  When when;
+};
+const Timing kTimings[] = {{"written before scrollTo in its frame", When::BeforeTheScroll},
+                           {"written after scrollTo in its frame", When::AfterTheScroll},
+                           {"written a frame before scrollTo", When::AFrameBefore},
+                           // A frame that rests at the start measures nothing, nor does a scroll along an axis that
+                           // doesn't scroll: the change is measured only as the view is scrolled to its end.
+                           {"written at the start, then scrolled across and to the end", When::AtTheStartThenAcross}};
+
+std::uint64_t bits(double number) { return std::bit_cast<std::uint64_t>(number); }
+
+TEST(KeptRange, AScrolledMapAfterAnyChangeTakesTheRangeAndFramesThatMeasuringAllFinds) {
+  constexpr int kToAndFro = 12;
+  const char* parents[] = {"upright", "mirrored", "turned"};
+  for (int parent = 0; parent < 3; ++parent) {
+    for (const Change& change : kChanges) {
+      for (const Timing& timing : kTimings) {
+        SCOPED_TRACE(change.what + ", " + timing.what + ", under a parent " + parents[parent]);
+        Stage kept({750, 1334});
+        SearchMap map(kept, parent);
+        if (timing.when == When::AtTheStartThenAcross) map.view->verticalScrollDisabled = true;
+        change.prepare(map);
+        kept.frame();
+        // Scrolled to and fro, as a finger's small moves leave it, so that the view keeps its measure for a while.
+        for (int frame = 0; frame < kToAndFro; ++frame) {
+          map.view->scrollTo(kX, frame % 2 == 0 ? 3.1793 : 6.4127);
+          kept.frame(1 / 60.0F);
+        }
+        // Scrolled to the end, as far as the range lets it, before or after the change.
+        const double rangeBefore = map.view->scrollRange(kX), acrossBefore = map.view->scrollOffset(kY);
+        if (timing.when == When::AFrameBefore) {
+          change.make(map);
+          kept.frame(1 / 60.0F);
+        }
+        if (timing.when == When::AtTheStartThenAcross) {
+          map.view->scrollTo(kX, 0);
+          kept.frame(1 / 60.0F);
+          change.make(map);
+          kept.frame(1 / 60.0F);
+          map.view->scrollTo(kY, 7.7713);
+          kept.frame(1 / 60.0F);
+        }
+        if (timing.when == When::BeforeTheScroll) change.make(map);
+        map.view->scrollTo(kX, 1e9);
+        if (timing.when == When::AfterTheScroll) change.make(map);
+        const double range = trueRange(*map.view, kX), across = std::min(acrossBefore, trueRange(*map.view, kY));
+        const double expected = timing.when == When::AfterTheScroll ? std::min(rangeBefore, range) : range;
+        const double taken = timing.when == When::AfterTheScroll ? rangeBefore : range;
+        EXPECT_EQ(bits(taken), bits(map.view->scrollOffset(kX))) << "as the controller scrolled it";
+        const DrawList drawn = kept.frame(1 / 60.0F);
+        EXPECT_EQ(bits(range), bits(map.view->scrollRange(kX)));
+        EXPECT_EQ(bits(expected), bits(map.view->scrollOffset(kX))) << "after the frame";
+        EXPECT_EQ(bits(across), bits(map.view->scrollOffset(kY))) << "across, after the frame";
+        // And back to the start and to the end again, once the change is a frame old.
+        map.view->scrollTo(kX, 0.7391);
+        kept.frame(1 / 60.0F);
+        map.view->scrollTo(kX, 1e9);
+        EXPECT_EQ(bits(range), bits(map.view->scrollOffset(kX))) << "scrolled to the end again";
+        const DrawList again = kept.frame(1 / 60.0F);
+
+        // A fresh stage of the same tree, scrolled to where the frames left it, draws each frame alike.
+        auto freshDrawing = [&](double offset) {
+          Stage fresh({750, 1334});
+          SearchMap same(fresh, parent);
+          if (timing.when == When::AtTheStartThenAcross) same.view->verticalScrollDisabled = true;
+          change.prepare(same);
+          change.make(same);
+          same.view->scrollTo(kX, offset);
+          same.view->scrollTo(kY, across);
+          return DrawList(fresh.frame(1 / 60.0F));
+        };
+        EXPECT_TRUE(drawn == freshDrawing(expected)) << "the frame of the change";
+        EXPECT_TRUE(again == freshDrawing(range)) << "the frame a scroll later";
+      }
+    }
+  }
+}
+
+}  // namespace
