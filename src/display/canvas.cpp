@@ -3,11 +3,26 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "display/picture.hpp"
 
 namespace display {
 namespace {
+
+/// Where a command's origin lies among its bytes: the same for every kind that has a transform, which each holds
+/// first, all in the one place where a command holds what it is of.
+std::size_t originOffset(DrawCommand& command) {
+  return static_cast<std::size_t>(reinterpret_cast<char*>(&transformOf(command)->origin) -
+                                  reinterpret_cast<char*>(&command));
+}
+const std::size_t kOriginAt = [] {
+  DrawCommand quad{DrawQuad{}}, glyph{DrawGlyph{}}, clip{BeginClip{}};
+  const std::size_t at = originOffset(quad);
+  if (originOffset(glyph) != at || originOffset(clip) != at) std::abort();
+  return at;
+}();
 
 std::uint8_t toByte(float value) { return value > 0 ? static_cast<std::uint8_t>(std::min(value + 0.5F, 255.0F)) : 0; }
 
@@ -75,10 +90,14 @@ void KeptContent::move(DrawCommand* run, std::size_t first, std::size_t count, s
                   sight + static_cast<std::ptrdiff_t>(endSight));
   }
   const Vec by = shift;
-  // Unrolled, a command costs little more than its test of kind and its store.
+  // Each command's origin is stored where every kind with a transform holds it, as one store, without a test of its
+  // kind: the end of a clip, which has none, takes it in bytes that it leaves unused, which no comparison, copy or
+  // drawing of it reads.
+  auto* const bytes = reinterpret_cast<char*>(run) + kOriginAt;
 #pragma GCC unroll 4
   for (std::size_t each = 0; each < count; ++each) {
-    if (Transform* transform = transformOf(run[each])) transform->origin = Vec{from[each].x, from[each].y} + by;
+    const Vec moved = Vec{from[each].x, from[each].y} + by;
+    std::memcpy(bytes + each * sizeof(DrawCommand), &moved, sizeof moved);
   }
 }
 
