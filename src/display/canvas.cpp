@@ -94,8 +94,17 @@ void KeptContent::move(DrawCommand* run, std::size_t first, std::size_t count, s
   // kind: the end of a clip, which has none, takes it in bytes that it leaves unused, which no comparison, copy or
   // drawing of it reads.
   auto* const bytes = reinterpret_cast<char*>(run) + kOriginAt;
+  // Two at a time, as one sum of four numbers.
+  std::size_t each = 0;
 #pragma GCC unroll 4
-  for (std::size_t each = 0; each < count; ++each) {
+  for (; each + 2 <= count; each += 2) {
+    float two[4];
+    std::memcpy(two, from + each, sizeof two);
+    two[0] += by.x, two[1] += by.y, two[2] += by.x, two[3] += by.y;
+    std::memcpy(bytes + each * sizeof(DrawCommand), two, sizeof(Place));
+    std::memcpy(bytes + (each + 1) * sizeof(DrawCommand), two + 2, sizeof(Place));
+  }
+  if (each < count) {
     const Vec moved = Vec{from[each].x, from[each].y} + by;
     std::memcpy(bytes + each * sizeof(DrawCommand), &moved, sizeof moved);
   }
