@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
-#include <cstdlib>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "display/picture.hpp"
 
@@ -12,17 +14,11 @@ namespace display {
 namespace {
 
 /// Where a command's origin lies among its bytes: the same for every kind that has a transform, which each holds
-/// first, all in the one place where a command holds what it is of.
-std::size_t originOffset(DrawCommand& command) {
-  return static_cast<std::size_t>(reinterpret_cast<char*>(&transformOf(command)->origin) -
-                                  reinterpret_cast<char*>(&command));
-}
-const std::size_t kOriginAt = [] {
-  DrawCommand quad{DrawQuad{}}, glyph{DrawGlyph{}}, clip{BeginClip{}};
-  const std::size_t at = originOffset(quad);
-  if (originOffset(glyph) != at || originOffset(clip) != at) std::abort();
-  return at;
-}();
+/// first, at the start of the command (KeptContent::move checks this where checks are built).
+constexpr std::size_t kOriginAt = offsetof(DrawQuad, transform) + offsetof(Transform, origin);
+static_assert(offsetof(DrawGlyph, transform) == offsetof(DrawQuad, transform) &&
+              offsetof(BeginClip, transform) == offsetof(DrawQuad, transform));
+static_assert(std::is_trivially_copyable_v<DrawCommand>);
 
 std::uint8_t toByte(float value) { return value > 0 ? static_cast<std::uint8_t>(std::min(value + 0.5F, 255.0F)) : 0; }
 
@@ -94,6 +90,12 @@ void KeptContent::move(DrawCommand* run, std::size_t first, std::size_t count, s
   // kind: the end of a clip, which has none, takes it in bytes that it leaves unused, which no comparison, copy or
   // drawing of it reads.
   auto* const bytes = reinterpret_cast<char*>(run) + kOriginAt;
+#ifndef NDEBUG
+  for (std::size_t each = 0; each < count; ++each) {
+    const Transform* transform = transformOf(run[each]);
+    assert(!transform || reinterpret_cast<const char*>(&transform->origin) == bytes + each * sizeof(DrawCommand));
+  }
+#endif
   // Two at a time, as one sum of four numbers.
   std::size_t each = 0;
 #pragma GCC unroll 4
