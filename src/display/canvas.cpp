@@ -2,12 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "display/picture.hpp"
 
 namespace display {
 namespace {
+
+/// Where a command's origin lies among its bytes: the same for every kind that has a transform, which each holds
+/// first, at the start of the command (KeptContent::move checks this where checks are built).
+constexpr std::size_t kOriginAt = offsetof(DrawQuad, transform) + offsetof(Transform, origin);
+static_assert(offsetof(DrawGlyph, transform) == offsetof(DrawQuad, transform) &&
+              offsetof(BeginClip, transform) == offsetof(DrawQuad, transform));
+static_assert(std::is_trivially_copyable_v<DrawCommand>);
 
 std::uint8_t toByte(float value) { return value > 0 ? static_cast<std::uint8_t>(std::min(value + 0.5F, 255.0F)) : 0; }
 
@@ -75,10 +86,29 @@ void KeptContent::move(DrawCommand* run, std::size_t first, std::size_t count, s
                   sight + static_cast<std::ptrdiff_t>(endSight));
   }
   const Vec by = shift;
-  // Unrolled, a command costs little more than its test of kind and its store.
-#pragma GCC unroll 4
+  // Each command's origin is stored where every kind with a transform holds it, as one store, without a test of its
+  // kind: the end of a clip, which has none, takes it in bytes that it leaves unused, which no comparison, copy or
+  // drawing of it reads.
+  auto* const bytes = reinterpret_cast<char*>(run) + kOriginAt;
+#ifndef NDEBUG
   for (std::size_t each = 0; each < count; ++each) {
-    if (Transform* transform = transformOf(run[each])) transform->origin = Vec{from[each].x, from[each].y} + by;
+    const Transform* transform = transformOf(run[each]);
+    assert(!transform || reinterpret_cast<const char*>(&transform->origin) == bytes + each * sizeof(DrawCommand));
+  }
+#endif
+  // Two at a time, as one sum of four numbers.
+  std::size_t each = 0;
+#pragma GCC unroll 4
+  for (; each + 2 <= count; each += 2) {
+    float two[4];
+    std::memcpy(two, from + each, sizeof two);
+    two[0] += by.x, two[1] += by.y, two[2] += by.x, two[3] += by.y;
+    std::memcpy(bytes + each * sizeof(DrawCommand), two, sizeof(Place));
+    std::memcpy(bytes + (each + 1) * sizeof(DrawCommand), two + 2, sizeof(Place));
+  }
+  if (each < count) {
+    const Vec moved = Vec{from[each].x, from[each].y} + by;
+    std::memcpy(bytes + each * sizeof(DrawCommand), &moved, sizeof moved);
   }
 }
 
