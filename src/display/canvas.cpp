@@ -187,13 +187,24 @@ Rgba Canvas::faded(Color color) const {
 }
 
 void Canvas::nineSlice(const Picture& picture, Box area, Color tint, Insets edge) const {
-  const Rgba color = faded(tint.orElse(kWhite));  // once for the nine parts
   const auto columns = bandsOf(edge.left, edge.right, picture.size.x, area.left, area.right);
-  for (const Band& row : bandsOf(edge.top, edge.bottom, picture.size.y, area.top, area.bottom)) {
+  const auto rows = bandsOf(edge.top, edge.bottom, picture.size.y, area.top, area.bottom);
+  // The parts differ only in their boxes: one quad, faded and moved once, is added for each as `add` adds it.
+  DrawQuad quad{transform_, {}, patch_ ? Rgba{} : faded(tint.orElse(kWhite)), &picture, {}};
+  const KeptContent::Place before{transform_.origin.x, transform_.origin.y};
+  if (keeper_) quad.transform.origin = transform_.origin + keeper_->shift;
+  for (const Band& row : rows) {
     for (const Band& column : columns) {
       const Box part{column.from, row.from, column.to, row.to};
-      if (!part.isEmpty())
-        addPart(picture, {column.sourceFrom, row.sourceFrom, column.sourceTo, row.sourceTo}, part, color);
+      if (part.isEmpty()) continue;
+      if (patch_) [[unlikely]] {
+        ++patch_->at;  // as in the frame before
+        continue;
+      }
+      quad.area = part;
+      quad.source = {column.sourceFrom, row.sourceFrom, column.sourceTo, row.sourceTo};
+      if (keeper_ && keeper_->isNoting) keeper_->origins.push_back(before);
+      list_->emplace_back(quad);
     }
   }
 }
