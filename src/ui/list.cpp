@@ -113,15 +113,17 @@ void List::update(float seconds) {
     slideRows(seconds);
   } else {
     if (window_) window_->measuredNow.rows.clear();
-    // Anything written since its last frame but the list's own fields, as its offset, may have changed any row; so may
-    // anything outside a frame, where a kind that doesn't note its writes shows, or with other art.
-    const FrameCount& frame = frameInProgress();
-    if (kept_ && !(frame.now != 0 && frame.isEveryWriteNoted && rest_.writes != 0 && isWrittenOnlyInItself() &&
-                   rest_.generation == resourcesGeneration() && rest_.revision == resources().revision())) {
-      kept_->holds = false;
-    }
     coast(seconds);
     if (self && !restsAsLeft()) {
+      // Anything written since its last frame but the list's own fields, as its offset, may have changed any row; so
+      // may anything outside a frame, where a kind that doesn't note its writes shows, or with other art. A list that
+      // rests as its last frame left it has none of these.
+      const FrameCount& frame = frameInProgress();
+      if (kept_ && kept_->holds &&
+          !(frame.now != 0 && frame.isEveryWriteNoted && rest_.writes != 0 && isWrittenOnlyInItself() &&
+            rest_.generation == resourcesGeneration() && rest_.revision == resources().revision())) {
+        kept_->holds = false;
+      }
       keepRows(seconds);
       if (self) noteRest();
     }
