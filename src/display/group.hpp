@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -71,6 +72,12 @@ class Group : public Object {
   void sendToBack(std::size_t count);
   /// Takes `count` children from `first` on out, in one step, and hands them to the caller in their order.
   std::vector<Owned> takeChildren(std::size_t first, std::size_t count);
+  /// Takes out `count` children from `first` on in one pass, from the last to the first, each read once: those for
+  /// which `keeps(child)` is true are kept aside (keepAside), and `keeps` moves them where it keeps them; the others
+  /// have no parent, and are given back, as takeChildren gives them. For a list that takes out thousands of rows to
+  /// use them again.
+  template <class Keeps>
+  std::vector<Owned> takeChildrenAside(std::size_t first, std::size_t count, Keeps keeps);
   void draw(const Canvas& canvas) const override;
   /// Where its children count from, its clip box and mask.
   bool addDrawnState(DrawnState& state) const override;
@@ -136,6 +143,48 @@ class Group : public Object {
     needsUpdates();
   childrenChanged();
   return *inserted;
+}
+
+/// Asks the processor to fetch what an object's header holds (its fields, tag, parent and flags) ahead of its use.
+inline void prefetch(const Object& object) {
+  const auto* bytes = reinterpret_cast<const char*>(&object);
+  for (std::size_t line = 0; line < sizeof(Object); line += 64) __builtin_prefetch(bytes + line);
+}
+
+template <class Keeps>
+std::vector<Owned> Group::takeChildrenAside(std::size_t first, std::size_t count, Keeps keeps) {
+  // Each child lies elsewhere in memory: those a few steps on are fetched while this one is taken. They are passed
+  // where they stand, so that those kept aside are moved only once.
+  constexpr std::size_t kAhead = 8;
+  std::vector<Owned> freed;
+  std::size_t each = first + count;
+  auto close = [&] {
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(first),
+                    children_.begin() + static_cast<std::ptrdiff_t>(first + count));
+    noteWrite();
+    childrenChanged();
+  };
+  try {
+    while (each-- > first) {
+      if (each >= first + kAhead) prefetch(*children_[each - kAhead]);
+      Object& child = *children_[each];
+      child.parent_ = nullptr;
+      if (!keeps(children_[each])) {
+        freed.push_back(std::move(children_[each]));
+        continue;
+      }
+      child.parent_ = this;
+      child.timesInserted_ |= kSetAside;
+      timesInserted_ |= kHasHeld;
+    }
+  } catch (...) {
+    // Those not yet passed are taken out too, and freed with those given back, as takeChildren's would be.
+    for (std::size_t rest = first; rest <= each; ++rest) children_[rest]->parent_ = nullptr;
+    close();
+    throw;
+  }
+  close();
+  return freed;
 }
 
 /// The name that a tag stands for: the tag less its trailing blanks.

@@ -1,6 +1,7 @@
 #include "ui/list.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <tuple>
@@ -21,6 +22,8 @@ double baseFor(double offset) {
   constexpr double kStep = 4096;
   return std::trunc(offset / kStep) * kStep;
 }
+
+bool isSameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 }  // namespace
 
@@ -112,6 +115,15 @@ void List::update(float seconds) {
     if (window_) window_->measuredNow.rows.clear();
     coast(seconds);
     if (self && !restsAsLeft()) {
+      // Anything written since its last frame but the list's own fields, as its offset, may have changed any row; so
+      // may anything outside a frame, where a kind that doesn't note its writes shows, or with other art. A list that
+      // rests as its last frame left it has none of these.
+      const FrameCount& frame = frameInProgress();
+      if (kept_ && kept_->holds &&
+          !(frame.now != 0 && frame.isEveryWriteNoted && rest_.writes != 0 && isWrittenOnlyInItself() &&
+            rest_.generation == resourcesGeneration() && rest_.revision == resources().revision())) {
+        kept_->holds = false;
+      }
       keepRows(seconds);
       if (self) noteRest();
     }
@@ -164,6 +176,16 @@ bool List::restsAsLeft() {
   return isNearViewStill_;
 }
 
+bool List::isWrittenOnlyInItself() const {
+  const void* places[kMostPlaces];
+  const int written = placesWritten(rest_.writes, places);
+  const auto* begins = reinterpret_cast<const char*>(this);
+  return written >= 0 && std::all_of(places, places + written, [begins](const void* place) {
+           const auto* at = static_cast<const char*>(place);
+           return at >= begins && at < begins + sizeof(List);
+         });
+}
+
 void List::noteRest() {
   rest_ = {writesNoted(), resourcesGeneration(), resources().revision()};
   isNearViewStill_ = false;
@@ -181,28 +203,51 @@ void List::keepRows(float seconds) {
   Kept& kept = *kept_;
   ListLayout layout = arrangement();
   const Axis axis = layout.axis;
-  auto measureAll = [&] {
+  // With `mayHold`, a row that came back to the index it held before keeps its measure and its place (Kept::holds).
+  auto measureAll = [&](bool mayHold) {
     auto rows = children();
+    std::span<const std::uint8_t> isUsedAgain;
+    if (window_) isUsedAgain = window_->isUsedAgainAt;
+    const std::size_t before = mayHold ? std::min({kept.rowsBefore.size(), rows.size(), isUsedAgain.size()}) : 0;
     kept.measures.resize(rows.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) kept.measures[row] = layout.measure(*rows[row]);
+    kept.isAsPlaced.assign(before, 0);
+    std::size_t held = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      if (row < before && isUsedAgain[row] && rows[row].get() == kept.rowsBefore[row]) {
+        kept.isAsPlaced[row] = 1;
+        ++held;
+      } else {
+        kept.measures[row] = layout.measure(*rows[row]);
+      }
+    }
     rowsChanged_ = false;
-    layLines(layout);
+    const bool isEveryRowHeld = held == rows.size();
+    layLines(layout, isEveryRowHeld);
     isMeasured_ = true;
     takeAskedOffsets();
     keepToRow();
     keepWithinReach();
-    placeLines(layout);
+    placeLines(layout, isEveryRowHeld && kept.isLaidAsPlaced);
+    kept.isAsPlaced.clear();
+    kept.holds = true;
   };
   if (rowsChanged_ || (window_ && window_->isStale) || !(layout == placedBy_)) {
     // A row may call the controller, which is free to change or free the list. Rows that are all to be made or
     // filled again, as when the source is asked afresh, are left unread: filling them brings each up to date.
     const bool isRemade = window_ && window_->isStale && window_->madeBeforeAThrow == 0;
+    const bool mayHold =
+        isRemade && kept.holds && !rowsChanged_ && layout == placedBy_ && kept.measures.size() == children().size();
+    kept.holds = false;
+    kept.rowsBefore.clear();
+    if (mayHold) {
+      for (const Owned& row : children()) kept.rowsBefore.push_back(row.get());
+    }
     for (std::size_t row = 0; self && !isRemade && row < children().size(); ++row) {
       if (children()[row]->isVisible) children()[row]->update(seconds);
     }
     if (!self || (window_ && !makeAllRows())) return;
     layout = arrangement();
-    return measureAll();
+    return measureAll(mayHold && !window_->isChangedAsFilled && layout == placedBy_);
   }
 
   // The rows near the view stand where they belong before time passes for them, at the row asked for if it is kept to.
@@ -219,11 +264,15 @@ void List::keepRows(float seconds) {
     const std::size_t taken[][2] = {{std::min(first, from), from}, {to, std::max(last, to)}};
     for (auto [begin, end] : taken) {
       for (std::size_t row = begin; self && !rowsChanged_ && row < end; ++row) {
-        if (children()[row]->isVisible) children()[row]->update(seconds);
+        Object& each = *children()[row];
+        if (!each.isVisible) continue;
+        // Time that moves a row may change more than it notes, and more than the rows near the view.
+        if (each.isUpdated()) kept.holds = false;
+        each.update(seconds);
       }
     }
     if (!self) return;
-    if (rowsChanged_) return measureAll();
+    if (rowsChanged_) return measureAll(false);
     from = taken[0][0], to = taken[1][1];
     bool measuresOtherwise = false;
     for (auto [begin, end] : taken) {
@@ -288,22 +337,38 @@ std::pair<std::size_t, std::size_t> List::rowsNearView() const {
   return {firstRowOf(first), firstRowOf(last)};
 }
 
-void List::layLines(const ListLayout& layout) {
+void List::layLines(const ListLayout& layout, bool isEveryRowAsPlaced) {
   const Axis axis = layout.axis, side = across(axis);
   Kept& kept = *kept_;
   ListLayout::Measures measures(kept.measures);
-  kept.lines.clear();
+  // The lines are written over those before, and compared with them on the way.
+  const std::size_t before = kept.lines.size();
+  std::size_t count = 0;
+  bool isAsPlaced = isEveryRowAsPlaced;
   kept.overhang = 0;
   contentLength_[side] = 0;
   double end = 0;
-  for (std::size_t first = 0; first < measures.size();) {
+  for (std::size_t first = 0; first < measures.size(); ++count) {
     ListLayout::Line line = layout.firstLine(measures.subspan(first));
     const double start = end;
     end += layout.pitch(line);
-    kept.lines.push_back({first, line, start, end});
+    Kept::Line laid{first, line, start, end};
+    if (count < before) {
+      Kept::Line& old = kept.lines[count];
+      isAsPlaced = isAsPlaced && old.first == first && old.line.count == line.count &&
+                   isSameFloat(old.line.length, line.length) && isSameFloat(old.line.thickness, line.thickness) &&
+                   old.start == start && old.end == end && old.placedIn == kept.placing;
+      // A line laid as it was placed, among rows that all stand where they were placed, stays placed.
+      if (isAsPlaced) laid.placedIn = old.placedIn;
+      old = laid;
+    } else {
+      kept.lines.push_back(laid);
+    }
     contentLength_[side] = std::max<double>(contentLength_[side], line.length);
     first += line.count;
   }
+  kept.lines.resize(count);
+  kept.isLaidAsPlaced = isAsPlaced && count == before;
   for (const ListLayout::Measure& row : measures) {
     kept.overhang = std::max(kept.overhang, (row.shown[axis] - row.cell[axis]) / 2.0);
   }
@@ -329,14 +394,28 @@ void List::placeLine(const ListLayout& layout, std::size_t index) {
   lineCorner[axis] = static_cast<float>(kept.alignedBy - kept.base[axis] + each.start);
   lineCorner[side] = placedFrom_[side];
   auto rows = children().subspan(each.first, each.line.count);
-  layout.place(rows, ListLayout::Measures(kept.measures).subspan(each.first), each.line, lineCorner);
-  for (std::size_t row = 0; row < rows.size(); ++row) kept.places[each.first + row] = {rows[row]->x, rows[row]->y};
+  auto isSame = [](Vec a, Vec b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+  layout.eachPlace(ListLayout::Measures(kept.measures).subspan(each.first), each.line, lineCorner,
+                   [&](std::size_t inLine, Vec place) {
+                     const std::size_t row = each.first + inLine;
+                     // A row that stands where it belongs is left unwritten, and one known to (`isAsPlaced`) unread.
+                     if (row < kept.isAsPlaced.size() && kept.isAsPlaced[row] && isSame(kept.places[row], place))
+                       return;
+                     Object& object = *rows[inLine];
+                     ListLayout::moveTo(object, place);
+                     kept.places[row] = {object.x, object.y};
+                   });
   each.placedIn = kept.placing;
 }
 
-void List::placeLines(const ListLayout& layout) {
+void List::placeLines(const ListLayout& layout, bool isLaidAsPlaced) {
   Kept& kept = *kept_;
+  const double alignedBy = kept.alignedBy;
   kept.alignedBy = std::max(0.0, layout.room[layout.axis] - contentLength_[layout.axis]) * layout.align[layout.axis];
+  if (isLaidAsPlaced && kept.isPlacedFromBase && alignedBy == kept.alignedBy && layout == placedBy_ &&
+      kept.base[kX] == baseFor(scrollOffset(kX)) && kept.base[kY] == baseFor(scrollOffset(kY))) {
+    return;  // every row stands where placing would put it
+  }
   placeFromBase(layout);
   kept.places.resize(children().size());
   for (std::size_t line = 0; line < kept.lines.size(); ++line) placeLine(layout, line);
@@ -398,6 +477,7 @@ bool List::addRows(std::size_t first, std::size_t count) {
     const std::size_t kind = window->source.kindOf ? window->source.kindOf(index) : 0;
     if (!isIntact()) return false;
     std::vector<Owned>& spare = window->spare[kind];
+    const bool isUsedAgain = !spare.empty();
     if (spare.empty()) {
       forgetWrittenSince(mark, nullptr);
       Owned made = window->source.make(index).release();
@@ -407,6 +487,8 @@ bool List::addRows(std::size_t first, std::size_t count) {
       keepAside(*made);
       spare.push_back(std::move(made));
     }
+    // The rows used again lie each elsewhere in memory: the one to be used a few rows on is fetched meanwhile.
+    if (constexpr std::size_t kAhead = 8; spare.size() > kAhead) prefetch(*spare[spare.size() - 1 - kAhead]);
     Object& row = *filling.emplace_back(std::move(spare.back()));
     spare.pop_back();
     if (window->source.kindOf) kinds.push_back(kind);
@@ -414,6 +496,11 @@ bool List::addRows(std::size_t first, std::size_t count) {
     if (isIntact() && window->source.fill) window->source.fill(static_cast<PrefabRoot&>(row), index);
     if (isIntact()) row.update(0);
     if (!isIntact()) return false;
+    if (writes::count != mark.count || writes::noted != mark.noted || (isUsedAgain && row.isUpdated())) {
+      window->isChangedAsFilled = true;
+    }
+    // Rows made from the first on, as a list that is not virtual makes them.
+    if (window->isUsedAgainAt.size() == index && !isVirtual()) window->isUsedAgainAt.push_back(isUsedAgain ? 1 : 0);
     forgetWrittenSince(mark, &row);
   }
   for (std::size_t row = dropped.from; row < filling.size(); ++row) {
@@ -428,22 +515,24 @@ void List::retire(std::size_t first, std::size_t count) {
   // The last row goes to the spares first, so that the first is the next used again.
   // A row whose kind isn't known, as one that the controller inserted, is freed.
   Window& window = *window_;
-  std::vector<Owned> rows = takeChildren(first, count);
-  std::erase_if(window.measuredNow.rows, [&](const auto& measured) {
-    return std::ranges::any_of(rows, [&](const Owned& row) { return row.get() == measured.first; });
-  });
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    if (!window.source.fill || (*row)->tag() != "row") continue;
+  if (!window.measuredNow.rows.empty()) {
+    auto taken = children().subspan(first, count);
+    std::erase_if(window.measuredNow.rows, [&](const auto& measured) {
+      return std::ranges::any_of(taken, [&](const Owned& row) { return row.get() == measured.first; });
+    });
+  }
+  std::vector<Owned> freed = takeChildrenAside(first, count, [&](Owned& row) {
+    if (!window.source.fill || row->tag() != "row") return false;
     std::size_t kind = 0;
     if (window.source.kindOf) {
-      auto found = window.kinds.find(row->get());
-      if (found == window.kinds.end()) continue;
+      auto found = window.kinds.find(row.get());
+      if (found == window.kinds.end()) return false;
       kind = found->second;
       window.kinds.erase(found);
     }
-    keepAside(**row);
-    window.spare[kind].push_back(std::move(*row));
-  }
+    window.spare[kind].push_back(std::move(row));
+    return true;
+  });
   window.rowsAlive = children().size();
   if (children().empty()) window.kinds.clear();  // of rows freed meanwhile
 }
@@ -459,6 +548,8 @@ bool List::makeAllRows() {
     from = 0;
   }
   window->isStale = false;
+  window->isChangedAsFilled = false;
+  window->isUsedAgainAt.clear();
   for (std::size_t row = from; row < window->source.count; ++row) {
     try {
       if (!addRows(row, 1)) return false;

@@ -29,18 +29,19 @@ struct RowSource {
 ///
 /// A list that is not virtual holds all its rows, yet a frame costs as the rows near its view. It measures and places
 /// them all when they are set or asked for again, when one is inserted or taken out, and when its arrangement or its
-/// room changes. In other frames it lets time pass for, measures and draws only the rows within its view and a margin
-/// around it, found from where the rows were placed; the others keep their last measure and place. Rows are placed from
-/// offsets that follow the scrolling in steps, so that those near the view keep small positions: when the steps move,
-/// as a jump to a far row moves them, only the rows near the view are placed again, and the others when they come near
-/// it. Till then a row far from the view keeps the place it had from the older offsets, which lies far from the view
-/// from the new ones, so that it neither shows nor takes a touch where another row belongs. A row that measures
-/// otherwise than before moves those after it; if it lies before the view's start, the offset moves with them, so that
-/// what shows stays put. Where that moves the view, or leaves it past where the rows now end, the offset is taken
-/// within reach and the rows that come near the view are measured in the same frame. A row is measured again when it
-/// comes into the margin, so a change to a row out of view shows when it is scrolled to. For the rows out of view no
-/// time passes, as for a hidden screen: an animation there doesn't move meanwhile, and a view within one that was flung
-/// comes back at rest. Without a clip box every row shows.
+/// room changes; asked for again, a row that its filler leaves unwritten at its own index, where nothing else was
+/// written since, keeps its measure and place unread. In other frames it lets time pass for, measures and draws only
+/// the rows within its view and a margin around it, found from where the rows were placed; the others keep their last
+/// measure and place. Rows are placed from offsets that follow the scrolling in steps, so that those near the view keep
+/// small positions: when the steps move, as a jump to a far row moves them, only the rows near the view are placed
+/// again, and the others when they come near it. Till then a row far from the view keeps the place it had from the
+/// older offsets, which lies far from the view from the new ones, so that it neither shows nor takes a touch where
+/// another row belongs. A row that measures otherwise than before moves those after it; if it lies before the view's
+/// start, the offset moves with them, so that what shows stays put. Where that moves the view, or leaves it past where
+/// the rows now end, the offset is taken within reach and the rows that come near the view are measured in the same
+/// frame. A row is measured again when it comes into the margin, so a change to a row out of view shows when it is
+/// scrolled to. For the rows out of view no time passes, as for a hidden screen: an animation there doesn't move
+/// meanwhile, and a view within one that was flung comes back at rest. Without a clip box every row shows.
 class List : public display::ScrollView {
  public:
   static constexpr std::string_view kKind = "list";
@@ -113,6 +114,12 @@ class List : public display::ScrollView {
     double start = 0;  ///< of the first line
     bool isStale = true;
     std::size_t madeBeforeAThrow = 0;  ///< the rows that a list that is not virtual made before one failed
+    /// Whether, as the rows were last made or filled, a kind's choice, a filler or a row's `update` wrote anything, or
+    /// a row used again is one that time moves (isUpdated), whose changes a frame may not see as writes.
+    bool isChangedAsFilled = false;
+    /// By index, whether the row that a list that is not virtual holds there was used again as its rows were last
+    /// made, rather than made anew: such a row lived on meanwhile, so that no other row can have taken its memory.
+    std::vector<std::uint8_t> isUsedAgainAt;
     /// Rows kept aside (Group::keepAside): those to use again, by their kind, and those being made or filled, which
     /// the list lets go of should it be freed meanwhile.
     std::map<std::size_t, std::vector<Owned>> spare;
@@ -150,6 +157,8 @@ class List : public display::ScrollView {
   /// note their writes, the same art, its rows as measured, and none near its view that time moves. Measuring and
   /// placing its rows again would then move none of them.
   bool restsAsLeft();
+  /// Whether every write noted since its last frame left it, if any, lies in the list's own fields, as a scroll's.
+  bool isWrittenOnlyInItself() const;
   /// Keeps what `restsAsLeft` compares with, as a frame leaves the list.
   void noteRest();
   /// The run of rows that lie within the margin around the view, by where they were placed: all of them without a clip
@@ -160,14 +169,17 @@ class List : public display::ScrollView {
   std::pair<double, double> reachAt(double offset) const;
   /// The run of lines that lie within `reach`.
   std::pair<std::size_t, std::size_t> linesWithin(std::pair<double, double> reach) const;
-  /// Finds the lines from the rows' last measures.
-  void layLines(const ListLayout& layout);
+  /// Finds the lines from the rows' last measures. With `isEveryRowAsPlaced`, where every row stands where it was
+  /// placed, by the measure it was placed by, it tells whether the lines are those that were placed, in this placing
+  /// (`Kept::isLaidAsPlaced`).
+  void layLines(const ListLayout& layout, bool isEveryRowAsPlaced = false);
   /// Takes the offsets that the rows are placed from for where the list has scrolled to: the lines placed before are
   /// all out of date.
   void placeFromBase(const ListLayout& layout);
+  /// Places the rows of `line`, reading none that stands where it was placed and is to stay there (`isAsPlaced`).
   void placeLine(const ListLayout& layout, std::size_t line);
-  /// Places every row along the lines.
-  void placeLines(const ListLayout& layout);
+  /// Places every row along the lines; nothing, with `isLaidAsPlaced`, where they are laid and placed from as before.
+  void placeLines(const ListLayout& layout, bool isLaidAsPlaced = false);
   /// Places the lines near the view that were placed from other offsets, and, where the offsets that rows are placed
   /// from move, those that could show from the new ones at their old places: a frame after a jump places as many rows
   /// as are near the view, however many the list has.
@@ -226,6 +238,15 @@ class List : public display::ScrollView {
     std::vector<ListLayout::Measure> measures;
     std::vector<display::Vec> places;
     std::vector<Line> lines;
+    /// Whether every row's measure and place still hold: nothing was written since they were all taken, by the
+    /// controller, by time passing for a row or as it was drawn, and the art is the same. Rows asked for again are then
+    /// neither measured nor placed again where they come back to the same index and their filler writes nothing.
+    bool holds = false;
+    /// The rows as they stood before they were asked for again, and, by index, those that came back there unwritten
+    /// and unmeasured, which stand where they were placed (`isAsPlaced`).
+    std::vector<const display::Object*> rowsBefore;
+    std::vector<std::uint8_t> isAsPlaced;
+    bool isLaidAsPlaced = false;
     /// How far a row may show past its line's ends, and how far the alignment moves the content, along the axis.
     double overhang = 0, alignedBy = 0;
     /// The offsets that the rows were placed from. They move in steps, so that a list that scrolls rarely places its

@@ -308,29 +308,13 @@ std::size_t ListLayout::capacity(Vec cellSize) const {
   return std::min(perLine, 1 + countOf(std::max(0.0F, (room[side] - cell / 2 + 0.01F) / step)));
 }
 
-Vec ListLayout::firstCell(Line line, Vec corner) const {
-  Axis side = across(axis);
-  corner[side] += std::max(0.0F, room[side] - line.length) * align[side];
-  return corner;
-}
-
-Vec ListLayout::placeIn(const Measure& row, Line line, Vec cell) const {
-  Vec centre = cell + row.cell * 0.5F;
-  centre[axis] += (line.thickness - row.cell[axis]) * align[axis];
-  return centre - row.middle;
-}
-
 void ListLayout::place(Rows rows, Measures measures, Line line, Vec corner) const {
-  Axis side = across(axis);
-  corner = firstCell(line, corner);
-  for (std::size_t index = 0; index < line.count; ++index) {
-    // A row that stands where it belongs is left unwritten, as most rows asked for again are.
-    Vec place = placeIn(measures[index], line, corner);
-    Object& row = *rows[index];
-    if (std::bit_cast<std::uint32_t>(row.x.get()) != std::bit_cast<std::uint32_t>(place.x)) row.x = place.x;
-    if (std::bit_cast<std::uint32_t>(row.y.get()) != std::bit_cast<std::uint32_t>(place.y)) row.y = place.y;
-    corner[side] += measures[index].cell[side] + gap[side];
-  }
+  eachPlace(measures, line, corner, [&](std::size_t index, Vec place) { moveTo(*rows[index], place); });
+}
+
+void ListLayout::moveTo(Object& row, Vec place) {
+  if (std::bit_cast<std::uint32_t>(row.x.get()) != std::bit_cast<std::uint32_t>(place.x)) row.x = place.x;
+  if (std::bit_cast<std::uint32_t>(row.y.get()) != std::bit_cast<std::uint32_t>(place.y)) row.y = place.y;
 }
 
 Vec ListLayout::firstOfRowsLike(const Measure& row) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "display/object.hpp"
@@ -48,6 +49,18 @@ struct ListLayout {
   /// How many of `row` a line takes.
   std::size_t capacity(const display::Object& row) const;
   void place(Rows rows, Measures measures, Line line, display::Vec corner) const;
+  /// Moves `row` to `place`, writing only a side where it stands elsewhere, as most rows asked for again don't.
+  static void moveTo(display::Object& row, display::Vec place);
+  /// Where `place` would put each row of `line`, told to `at` with its index in the line, without reading the rows.
+  template <class At>
+  void eachPlace(Measures measures, Line line, display::Vec corner, At at) const {
+    const display::Axis side = across(axis);
+    corner = firstCell(line, corner);
+    for (std::size_t index = 0; index < line.count; ++index) {
+      at(index, placeIn(measures[index], line, corner));
+      corner[side] += measures[index].cell[side] + gap[side];
+    }
+  }
   /// Where a list of this layout, at rest and full of rows that all measure as `row`, puts the first of them, from
   /// the corner of its room: the first row of a full line, which no alignment along the axis moves.
   display::Vec firstOfRowsLike(const Measure& row) const;
@@ -81,8 +94,16 @@ struct ListLayout {
   Line firstLine(std::size_t count, CellOf cellOf) const;
   std::size_t capacity(display::Vec cell) const;
   /// The corner of the first cell of `line`, whose corner is `corner`, and the place of a row in its cell.
-  display::Vec firstCell(Line line, display::Vec corner) const;
-  display::Vec placeIn(const Measure& row, Line line, display::Vec cell) const;
+  display::Vec firstCell(Line line, display::Vec corner) const {
+    const display::Axis side = across(axis);
+    corner[side] += std::max(0.0F, room[side] - line.length) * align[side];
+    return corner;
+  }
+  display::Vec placeIn(const Measure& row, Line line, display::Vec cell) const {
+    display::Vec centre = cell + row.cell * 0.5F;
+    centre[axis] += (line.thickness - row.cell[axis]) * align[axis];
+    return centre - row.middle;
+  }
   /// `own`, the box of a row whose corner is stated, with its width across the list where the box states none: the
   /// list's item size from that corner, or else, where the row's centred parts stand on one line, at least as far past
   /// that line as the corner lies before it.

@@ -150,4 +150,118 @@ TEST(ListMeasures, AScrolledListWithARowWrittenDrawsAsAFreshOne) {
   }
 }
 
+/// Rows as high as `heights` says, or of two kinds, 80 and 120 high, whose filler writes a row only where its data
+/// differs from what the row shows, as a careful controller does: a row asked for again at the same index is then
+/// left unwritten. Those made for an index from 40 to 44, far from the view at 2000 and at 6000, have a counted part
+/// too, which is of a kind that doesn't note its writes where it shows.
+struct HeldRows {
+  std::vector<float> heights = std::vector<float>(120, 80);
+  std::size_t shift = 0;  ///< which kind an index takes: (index + shift) % 2, where `twoKinds`
+  bool twoKinds = false;
+  std::map<std::size_t, Object*> alive;
+  std::function<void(std::size_t index)> alsoOnFill = [](std::size_t) {};
+
+  float heightOf(std::size_t index) const {
+    return twoKinds ? ((index + shift) % 2 == 0 ? 80.0F : 120.0F) : heights[index];
+  }
+  ui::RowSource source() {
+    ui::RowSource rows{heights.size(),
+                       [this](std::size_t index) {
+                         ui::Prefab row;
+                         row.insertWithTag("plate", cUI::newRect({500, heightOf(index)}));
+                         if (index >= 40 && index < 45)
+                           row.insertWithTag("counted", makeOwned<CountedPart>(Vec{40, 40}));
+                         return row;
+                       },
+                       [this](ui::PrefabRoot& row, std::size_t index) {
+                         std::erase_if(alive, [&row](const auto& each) { return each.second == &row; });
+                         alive[index] = &row;
+                         Object& plate = row.child("plate");
+                         if (!twoKinds && plate.givenHeight().value() != heights[index])
+                           plate.setHeight(heights[index]);
+                         alsoOnFill(index);
+                       }};
+    if (twoKinds) rows.kindOf = [this](std::size_t index) { return (index + shift) % 2; };
+    return rows;
+  }
+  /// Writes the row of `index`, alive, and its data.
+  void resize(std::size_t index, float height) {
+    heights[index] = height;
+    alive.at(index)->asGroup()->child("plate").setHeight(height);
+  }
+};
+
+// A list that is not virtual, asked for its rows again, keeps the measure and place of each row that comes back to its
+// index unwritten, where nothing else was written since it measured them all, and reads none of those rows' parts:
+// however the rows were written meanwhile, it lays them out as a fresh list of the same rows does, every row where
+// the fresh one puts it, at the same range, drawing the same frame.
+TEST(ListMeasures, RowsAskedForAgainKeepOnlyMeasuresThatStillHold) {
+  struct Case {
+    const char* what;
+    /// Between the list's last frame and the rows asked for again.
+    std::function<void(HeldRows& rows, ui::CusList& list, Stage& stage)> before;
+    bool twoKinds = false;
+    /// Whether the rows far from the view are left unmeasured.
+    bool isHeld = false;
+  };
+  const Case cases[] = {
+      {"nothing written", [](HeldRows&, ui::CusList&, Stage&) {}, false, true},
+      {"a row out of view written after it was measured, and a frame",
+       [](HeldRows& rows, ui::CusList&, Stage& stage) {
+         rows.resize(60, 200);
+         stage.frame(1 / 60.0F);
+         stage.frame(1 / 60.0F);
+       }},
+      {"a row in view resized by its controller", [](HeldRows& rows, ui::CusList&, Stage&) { rows.resize(27, 150); }},
+      {"a row out of view resized by the filler of another",
+       [](HeldRows& rows, ui::CusList&, Stage&) {
+         rows.alsoOnFill = [&rows](std::size_t index) {
+           if (index == 10) rows.resize(60, 30);
+         };
+       }},
+      {"scrolled past a step of the offsets that rows are placed from",
+       [](HeldRows&, ui::CusList& list, Stage& stage) {
+         list.scrollTo(kY, 6000);
+         stage.frame(1 / 60.0F);
+       },
+       false, true},
+      {"rows taken out and asked for again",
+       [](HeldRows&, ui::CusList& list, Stage& stage) {
+         list.setRowCount(40);
+         stage.frame(1 / 60.0F);
+       }},
+      {"rows of two kinds that trade indices", [](HeldRows& rows, ui::CusList&, Stage&) { rows.shift = 1; }, true},
+  };
+  for (const auto& [what, before, twoKinds, isHeld] : cases) {
+    SCOPED_TRACE(what);
+    Stage stage({750, 1334});
+    HeldRows rows;
+    rows.twoKinds = twoKinds;
+    ui::CusList& list = addList(stage, false);
+    list.setRows(rows.source());
+    stage.frame();
+    list.scrollTo(kY, 2000);
+    stage.frame(1 / 60.0F);
+    before(rows, list, stage);
+    CountedPart::byRow.clear();
+    list.setRowCount(rows.heights.size());
+    const DrawList asked = stage.frame(1 / 60.0F);
+    EXPECT_EQ(!CountedPart::byRow.contains(rows.alive.at(42)), isHeld) << "row 42, far from the view, measured";
+
+    Stage freshStage({750, 1334});
+    HeldRows freshRows;
+    freshRows.heights = rows.heights, freshRows.twoKinds = twoKinds, freshRows.shift = rows.shift;
+    ui::CusList& fresh = addList(freshStage, false);
+    fresh.setRows(freshRows.source());
+    fresh.scrollTo(kY, list.scrollOffset(kY));
+    ASSERT_TRUE(asked == freshStage.frame()) << "the list asked for its rows again draws otherwise";
+    EXPECT_EQ(list.scrollRange(kY), fresh.scrollRange(kY));
+    ASSERT_EQ(list.children().size(), fresh.children().size());
+    for (std::size_t row = 0; row < list.children().size(); ++row) {
+      const Object &own = *list.children()[row], &other = *fresh.children()[row];
+      EXPECT_EQ((Vec{own.x, own.y}), (Vec{other.x, other.y})) << "row " << row;
+    }
+  }
+}
+
 }  // namespace
