@@ -278,22 +278,22 @@ struct MeasuredFrames {
   RankList rows{true}, allRows{false}, dragged{true};
   std::vector<Measure> measures = {
       {"stillFrame", 2.9, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText", 32, [this](int i) { writeAndDraw(built, i); }},
+      {"oneText", 30, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
-      {"oneTextScrolled", 54, [this](int i) { writeAndDraw(scrolled, i); }},
-      {"scrolledBy3Px", 130,
+      {"oneTextScrolled", 35, [this](int i) { writeAndDraw(scrolled, i); }},
+      {"scrolledBy3Px", 100,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
          benchmark::DoNotOptimize(panned.stage.frame(1 / 60.0F).data());
        }},
-      {"toAndFro3To6Px", 50,
+      {"toAndFro3To6Px", 40,
        [this](int i) {
          jiggled.view->scrollTo(display::kX, i % 2 == 0 ? 3 : 6);
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());
        }},
       {"rankListAtRest", 5, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
       {"allRowsAtRest", 3.5, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
-      {"scrolledBy15Px", 850,
+      {"scrolledBy15Px", 750,
        [this](int i) {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
