@@ -214,8 +214,8 @@ class Canvas {
   void part(const Picture& picture, Box source, Box area, Color tint = {}) const;
   void glyph(const Typeface& typeface, char32_t code, Vec pen, float size, const Ink& ink) const;
   /// Adds glyphs of `typeface` at `size`, each as `glyph` adds it, the ink faded once for them all: `each` is called
-  /// once with a function that takes a glyph's code, its pen, and a colour of its own, where that is given, to be
-  /// drawn in alone.
+  /// once with a function that takes a glyph's code and its pen, and may take a colour of its own, where that is
+  /// given, to be drawn in alone.
   template <class Each>
   void glyphs(const Typeface& typeface, float size, const Ink& ink, Each each) const;
 
@@ -336,50 +336,68 @@ class Canvas {
   KeptContent* keeper_ = nullptr;
 };
 
+namespace canvasGlyphs {
+/// One function of several forms, each from one of `Forms`.
+template <class... Forms>
+struct Overloaded : Forms... {
+  using Forms::operator()...;
+};
+template <class... Forms>
+Overloaded(Forms...) -> Overloaded<Forms...>;
+}  // namespace canvasGlyphs
+
 template <class Each>
 void Canvas::glyphs(const Typeface& typeface, float size, const Ink& ink, Each each) const {
+  using canvasGlyphs::Overloaded;
   if (patch_) {  // as in the frame before
-    each([&](char32_t, Vec, const Color&) { ++patch_->at; });
+    each(Overloaded{[&](char32_t, Vec) { ++patch_->at; }, [&](char32_t, Vec, const Color&) { ++patch_->at; }});
     return;
   }
   const Rgba top = faded(ink.top);
   DrawGlyph glyph{transform_, {},          &typeface, 0,
                   size,       ink.outline, top,       ink.bottom == ink.top ? top : faded(ink.bottom)};
+  // Each is the glyph above, copied whole and then given its code and pen where it lies in the list.
+  auto addGlyph = [&](char32_t code, Vec pen) -> DrawGlyph& {
+    DrawGlyph& added = *std::get_if<DrawGlyph>(&list_->emplace_back(glyph));
+    added.code = code;
+    added.pen = pen;
+    return added;
+  };
   // A colour of a glyph's own, as a rich text's run has, is faded once while the next has the same.
   Color own;
   Rgba ownFaded;
-  auto addInOwn = [&](const Color& color) {
+  auto addInOwn = [&](char32_t code, Vec pen, const Color& color) {
     if (!(color == own)) own = color, ownFaded = faded(color);
-    DrawGlyph& added = *std::get_if<DrawGlyph>(&list_->emplace_back(glyph));
+    DrawGlyph& added = addGlyph(code, pen);
     added.outline = 0;
     added.topColor = added.bottomColor = ownFaded;
   };
   if (!keeper_) {
-    each([&](char32_t code, Vec pen, const Color& color) {
-      glyph.code = code;
-      glyph.pen = pen;
-      if (color.isGiven) [[unlikely]] {
-        addInOwn(color);
-      } else {
-        list_->emplace_back(glyph);
-      }
-    });
+    each(Overloaded{addGlyph, [&](char32_t code, Vec pen, const Color& color) {
+                      if (color.isGiven) [[unlikely]] {
+                        addInOwn(code, pen, color);
+                      } else {
+                        addGlyph(code, pen);
+                      }
+                    }});
     return;
   }
   // In a scroll view's content, each is moved as KeptContent::add moves it, from where it stands before the move.
   const KeptContent::Place before{transform_.origin.x, transform_.origin.y};
   glyph.transform.origin = transform_.origin + keeper_->shift;
   std::vector<KeptContent::Place>* origins = keeper_->isNoting ? &keeper_->origins : nullptr;
-  each([&](char32_t code, Vec pen, const Color& color) {
-    glyph.code = code;
-    glyph.pen = pen;
+  auto addKept = [&](char32_t code, Vec pen) {
     if (origins) origins->push_back(before);
-    if (color.isGiven) [[unlikely]] {
-      addInOwn(color);
-    } else {
-      list_->emplace_back(glyph);
-    }
-  });
+    addGlyph(code, pen);
+  };
+  each(Overloaded{addKept, [&](char32_t code, Vec pen, const Color& color) {
+                    if (origins) origins->push_back(before);
+                    if (color.isGiven) [[unlikely]] {
+                      addInOwn(code, pen, color);
+                    } else {
+                      addGlyph(code, pen);
+                    }
+                  }});
 }
 
 /// The canvas that a stage's frame drew an element on, the end of the one way that its writes lay on, and where it

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "display/characters.hpp"
 #include "display/resources.hpp"
@@ -719,8 +720,8 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       if (lastLine != lines_.end()) nearer(down, lastLine->top - to);
     }
   }
-  // Each line near the view, and the glyphs of it that can show, drawn by `drawCell` with the colour of its own.
-  auto drawLines = [&](auto&& drawCell) {
+  // Each line near the view, and the cells of it that can show, from one up to another, drawn by `drawCells`.
+  auto drawLines = [&](auto&& drawCells) {
     for (; line != lastLine; ++line) {
       auto shows = [&] {
         return canvas.shows(Box::at(corner + Vec{0, line->top}, {lineWidth, lineHeight()}).grown(style_.size));
@@ -751,22 +752,38 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
         }
         end = last;
       }
-      for (; cell != end; ++cell) {
-        if (!hasShape(cell->code)) continue;
-        const auto at = static_cast<std::size_t>(cell - cells_.begin());
-        drawCell(*cell, inOwnColors && at < colors_.size() ? colors_[at] : kNoColor);
-      }
+      drawCells(static_cast<std::size_t>(cell - cells_.begin()), static_cast<std::size_t>(end - cells_.begin()));
     }
   };
+  // The cells up to `colored` may have a colour of their own; those after it have none.
+  const std::size_t colored = inOwnColors ? colors_.size() : 0;
   if (const Typeface* typeface = style_.font->typeface()) {
     // One glyph a character, each added as Typeface::draw adds it, the ink faded once.
     const Vec baseline = Typeface::baselineOf(style_.size);  // as Typeface::penOf adds it
     canvas.glyphs(*typeface, style_.size, ink, [&](auto&& glyph) {
-      drawLines([&](const Cell& cell, const Color& own) { glyph(cell.code, corner + cell.corner + baseline, own); });
+      drawLines([&](std::size_t first, std::size_t end) {
+        const std::size_t split = std::clamp(colored, first, end);
+        for (std::size_t at = first; at < split; ++at) {
+          const Cell& cell = cells_[at];
+          if (hasShape(cell.code)) glyph(cell.code, corner + cell.corner + baseline, colors_[at]);
+        }
+        // The rest as they lie, on either side of the gap that an edit left, with no colour to look up.
+        const auto [before, after] = cells_.pieces(split, end);
+        for (const std::span<const Cell> piece : {before, after}) {
+          for (const Cell& cell : piece) {
+            if (hasShape(cell.code)) glyph(cell.code, corner + cell.corner + baseline);
+          }
+        }
+      });
     });
   } else {
-    drawLines([&](const Cell& cell, const Color& own) {
-      style_.font->draw(canvas, cell.code, corner + cell.corner, style_.size, own.isGiven ? Ink{own, own} : ink);
+    drawLines([&](std::size_t first, std::size_t end) {
+      for (std::size_t at = first; at < end; ++at) {
+        const Cell& cell = cells_[at];
+        if (!hasShape(cell.code)) continue;
+        const Color& own = at < colored ? colors_[at] : kNoColor;
+        style_.font->draw(canvas, cell.code, corner + cell.corner, style_.size, own.isGiven ? Ink{own, own} : ink);
+      }
     });
   }
   if (inView && tellsLeeway) canvas.noteLeeway({across, down});

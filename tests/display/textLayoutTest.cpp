@@ -171,6 +171,116 @@ TEST(TextLayout, ATextAddsTheGlyphsItsFontAddsForEachCharacter) {
   }
 }
 
+/// The characters of a font of outlines drawn one at a time, as a font that is not one of outlines draws them.
+class OneByOne : public Font {
+ public:
+  explicit OneByOne(const Typeface& face) : face_(face) {}
+  float lineHeight(float size) const override { return face_.lineHeight(size); }
+  float advance(char32_t code, float size) const override { return face_.advance(code, size); }
+  bool kerns() const override { return false; }
+  void draw(const Canvas& canvas, char32_t code, Vec corner, float size, const Ink& ink) const override {
+    face_.draw(canvas, code, corner, size, ink);
+  }
+
+ private:
+  const Typeface& face_;
+};
+
+/// A text of outlines adds its glyphs as a run exactly as its characters add them one at a time, picked by the same
+/// tests: seen through a clip that cuts its lines and glyphs, turned, mirrored, faded, in a scroll view's content and
+/// in a patched frame; with colours of their own for some characters only, characters that no font has, and cells
+/// that an edit left on either side of a gap.
+TEST(TextLayout, ATextAddsItsGlyphsAsItsCharactersAddThemOneByOne) {
+  static const Typeface face;
+  static const OneByOne alone(face);
+  const Color red{255, 0, 0}, green{0, 255, 0, 100};
+  struct Text {
+    const char* what;
+    StyledText text;
+    float width;
+    /// An edit that leaves the cells with a gap: `removed` codes from `at` replaced by `added`.
+    std::size_t at = 0, removed = 0;
+    std::u32string added;
+  };
+  const Text texts[] = {
+      {"runs of colours",
+       parseMarkup("<text color='FF0000'>AB</text>C<text color='00FF00'>DE\n</text>FG\tHI <text color='FF0001'>"
+                   "JKLMNOPQRSTUVWXYZ</text>\nabcdefghijklmnopqrstuvwxyz"),
+       0},
+      {"colours for the first characters only",
+       {U"AB CDE FGH IJK LMN OPQ RST UVW XYZ", {red, Color(), green, red}},
+       48},
+      {"characters that no font has", {U"A\x01 \uFFFF\U0010FFFF\U000E0001B\u200B 字 and more letters beyond"}, 0},
+      {"edited, a gap in a line", {U"one two three four five six seven eight nine ten"}, 52, 9, 2, U"wide xx"},
+      {"edited, one line", {U"a long line to be edited in its middle and on"}, 0, 12, 3, U"QQQQQ"},
+  };
+  const Vec corner{-3.75F, 12.5F};
+  struct Seen {
+    const char* what;
+    Transform transform;
+    Box view;
+  };
+  const Box all{-1e6F, -1e6F, 1e6F, 1e6F}, cut{30, 16, 60, 22};
+  const Seen seens[] = {
+      {"whole", {}, all},
+      {"turned", {{0.8F, 0.6F}, {-0.6F, 0.8F}, {31.5F, -7.25F}}, all},
+      {"mirrored, cut", {{-1, 0}, {0, 1}, {90, 0}}, cut},
+      {"upside down, cut", {{1, 0}, {0, -1}, {0, 40}}, cut},
+      {"cut", {}, cut},
+  };
+  for (const Text& text : texts) {
+    for (const Seen& seen : seens) {
+      for (const Ink& ink : {Ink{kWhite, kWhite}, Ink{{10, 200, 30}, {250, 100, 0, 128}, 1.5F}}) {
+        for (const int way : {0, 1, 2}) {  // plain, in a scroll view's content, in a patched frame
+          SCOPED_TRACE(testing::Message()
+                       << text.what << ", " << seen.what << ", outline " << ink.outline << ", way " << way);
+          auto laidOut = [&](const Font& font) {
+            TextLayout laid(text.text, {&font, 8, text.width, 0, 0, 1.5F});
+            if (!text.added.empty()) {
+              std::u32string codes = text.text.codes;
+              codes.replace(text.at, text.removed, text.added);
+              EXPECT_TRUE(laid.follow(codes, text.at, text.removed, text.added.size()));
+            }
+            return laid;
+          };
+          const TextLayout asRun = laidOut(face), oneByOne = laidOut(alone);
+          struct Drawn {
+            DrawList list;
+            KeptContent kept;
+            Patch patch;
+          };
+          const ListsMade lists;
+          auto draw = [&](const TextLayout& layout, Drawn& into, Box shown) {
+            const Canvas frame = way == 2 ? Canvas::ofPatch(into.patch, shown, lists) : Canvas(into.list, shown);
+            Canvas canvas = frame.through(seen.transform, 0.37F);
+            into.kept.shift = {4.5F, -6.25F};
+            into.kept.isNoting = true;
+            if (way == 1) canvas.keepIn(into.kept, 0);
+            for (const bool inOwnColors : {true, false}) {
+              inOwnColors ? layout.drawColored(canvas, corner, ink) : layout.draw(canvas, corner, ink);
+            }
+            return way == 2 ? into.patch.at : into.list.size();
+          };
+          Drawn run, one, whole;
+          const std::size_t made = draw(asRun, run, seen.view);
+          draw(oneByOne, one, seen.view);
+          EXPECT_EQ(run.list, one.list);
+          EXPECT_EQ(run.patch.at, one.patch.at);
+          EXPECT_EQ(run.kept.origins.size(), one.kept.origins.size());
+          for (std::size_t i = 0; i < std::min(run.kept.origins.size(), one.kept.origins.size()); ++i) {
+            EXPECT_EQ(run.kept.origins[i].x, one.kept.origins[i].x);
+            EXPECT_EQ(run.kept.origins[i].y, one.kept.origins[i].y);
+          }
+          EXPECT_GT(made, 0U);
+          if (seen.view == cut && way != 1) {  // content shows shifted
+            EXPECT_LT(made, draw(asRun, whole, all)) << "the clip cuts nothing";
+          }
+        }
+      }
+    }
+  }
+}
+
 /// What a layout draws where only `view` shows: glyphs, or a bitmap font's quads.
 DrawList drawnIn(const TextLayout& text, Box view) {
   DrawList list;
