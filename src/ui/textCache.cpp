@@ -127,12 +127,16 @@ void TextCache<Capacity>::setText(std::string_view text) {
 
 template <std::size_t Capacity>
 const TextLayout& TextCache<Capacity>::laidOut(const TextStyle& style, TextReading reading) {
-  if (!layout_ || isStale_ || reading_ != reading || !layout_->suits(style)) [[unlikely]] {
-    const DecodedText decoded(text_, reading);
-    if (TextLayout* alone = layout_.alone()) {
-      alone->layOutAnew(decoded.text(), style);
-    } else {
-      layout_ = HeldLayout::of(decoded.text(), style);
+  if (!layout_ || isStale_ || reading_ != reading || !layout_->suits(style)) {
+    TextLayout* alone = layout_.alone();
+    // A plain text of as many characters as wide, as a countdown writes each frame, is read straight into the cells.
+    if (!alone || reading != TextReading::plain || !alone->takeTextInPlace(text_, style)) {
+      const DecodedText decoded(text_, reading);
+      if (alone) {
+        alone->layOutAnew(decoded.text(), style);
+      } else {
+        layout_ = HeldLayout::of(decoded.text(), style);
+      }
     }
     reading_ = reading;
     isStale_ = false;
