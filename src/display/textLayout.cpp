@@ -226,12 +226,13 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
   if (!isEveryCellFinite || !isFinite(size_) || !std::isfinite(top)) placeNothing();
 }
 
+bool TextLayout::isTakenInPlace() const { return isAsLaidAlong_ && hasPlaces_ && resourcesId_ == resources().id(); }
+
 bool TextLayout::isTakenInPlace(const TextStyle& style) const {
   auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-  return isAsLaidAlong_ && hasPlaces_ && style.font == style_.font && resourcesId_ == resources().id() &&
-         bits(style.size) == bits(style_.size) && bits(style.width) == bits(style_.width) &&
-         bits(style.align) == bits(style_.align) && bits(style.charSpace) == bits(style_.charSpace) &&
-         bits(style.lineSpace) == bits(style_.lineSpace);
+  return isTakenInPlace() && style.font == style_.font && bits(style.size) == bits(style_.size) &&
+         bits(style.width) == bits(style_.width) && bits(style.align) == bits(style_.align) &&
+         bits(style.charSpace) == bits(style_.charSpace) && bits(style.lineSpace) == bits(style_.lineSpace);
 }
 
 bool TextLayout::takeChangedCode(Cell& cell, char32_t code, const TextStyle& style) {
@@ -258,8 +259,12 @@ bool TextLayout::takeCodesInPlace(const StyledText& text, const TextStyle& style
 }
 
 bool TextLayout::takeTextInPlace(std::string_view text, const TextStyle& style) {
+  return isTakenInPlace(style) && takeTextAlong(text);
+}
+
+bool TextLayout::takeTextAlong(std::string_view text) {
   // Each character takes a byte at least.
-  if (text.size() + 1 < cells_.size() || !isTakenInPlace(style)) return false;
+  if (text.size() + 1 < cells_.size()) return false;
   std::vector<Cell>& cells = cells_.closed();
   const std::size_t count = cells.size() - 1;
   std::size_t at = 0;
@@ -267,7 +272,7 @@ bool TextLayout::takeTextInPlace(std::string_view text, const TextStyle& style) 
     if (at == text.size()) return false;
     const auto [code, length] = decodedAt(text, at);
     at += length;
-    if (code != cells[i].code && !takeChangedCode(cells[i], code, style)) return false;
+    if (code != cells[i].code && !takeChangedCode(cells[i], code, style_)) return false;
   }
   return at == text.size();
 }

@@ -116,6 +116,8 @@ class TextLayout : private TextLayoutFindings {
   /// one of them. False where it would not: the text is then to be laid out anew, and cells before the first that
   /// differed may hold its codes already, each with the advance that it has.
   bool takeTextInPlace(std::string_view text, const TextStyle& style);
+  /// The same in the style and the Resources that it was laid out in, which the caller knows to be those in use.
+  bool takeTextInPlace(std::string_view text) { return isAsLaidAlong_ && hasPlaces_ && takeTextAlong(text); }
 
   /// Follows an edit of the plain text it was laid out from: the `removed` codes from `first` on are now the `added`
   /// codes of `codes` from `first` on. Finds the breaks again only near the edit, lays out again only the lines that it
@@ -190,9 +192,12 @@ class TextLayout : private TextLayoutFindings {
   /// as those they replace, as a countdown's figures do. False, with nothing changed that a reader could tell, where
   /// it would not.
   bool takeCodesInPlace(const StyledText& text, const TextStyle& style);
-  /// Whether codes may take the places of its own in `style`: it stands as laid out along its line in that style, in
-  /// the Resources in use.
+  /// Whether codes may take the places of its own: it stands as laid out along its line, in the Resources in use.
+  bool isTakenInPlace() const;
+  /// The same in `style`, which it was laid out in to the bit.
   bool isTakenInPlace(const TextStyle& style) const;
+  /// Takes the characters of `text` in place of its codes, as takeTextInPlace does where it may.
+  bool takeTextAlong(std::string_view text);
   /// Takes `code` in place of the cell's other code where both show and it advances as far: whether it did.
   static bool takeChangedCode(Cell& cell, char32_t code, const TextStyle& style);
   /// Lays `text` out in `style`, all but the room of its storage as in a new layout. The first `measured` cells hold

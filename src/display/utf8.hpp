@@ -27,13 +27,17 @@ inline DecodedCharacter decodedAt(std::string_view text, std::size_t at) {
   if (lead < 0x80) [[likely]] {
     return {lead, 1};
   }
+  // Three bytes first, as Chinese takes them.
   const std::size_t left = text.size() - at;
+  if ((lead & 0xF0) == 0xE0 && left >= 3) {
+    const unsigned second = bytes[at + 1], third = bytes[at + 2];
+    const char32_t code = (lead & 0x0FU) << 12 | (second & 0x3FU) << 6 | (third & 0x3FU);
+    if (((second & 0xC0) | (third & 0xC0) << 8) == 0x8080 && code >= 0x800 && code - 0xD800 >= 0x800) {
+      return {code, 3};
+    }
+  }
   if (lead >= 0xC2 && lead < 0xE0 && left >= 2 && (bytes[at + 1] & 0xC0) == 0x80) {
     return {(lead & 0x1FU) << 6 | (bytes[at + 1] & 0x3FU), 2};
-  }
-  if ((lead & 0xF0) == 0xE0 && left >= 3 && ((bytes[at + 1] & 0xC0) | (bytes[at + 2] & 0xC0) << 8) == 0x8080) {
-    const char32_t code = (lead & 0x0FU) << 12 | (bytes[at + 1] & 0x3FU) << 6 | (bytes[at + 2] & 0x3FU);
-    if (code >= 0x800 && (code < 0xD800 || code >= 0xE000)) return {code, 3};
   }
   return utf8::decodeIrregular(text, at);
 }
