@@ -50,6 +50,24 @@ namespace {
 constinit thread_local std::uint64_t comparedChanges = 0;
 }  // namespace
 
+bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place) {
+  using namespace writes;
+  // The places noted since, from `noted` on up to `end`: those not yet counted, or those that one count took then.
+  const void* const* written = places;
+  std::uint8_t end = writes::noted;
+  if (count != since) {
+    const Taken& kept = taken[(since + 1) % kTakenKept];
+    if (count != since + 1 || kept.count != count || end != 0) return false;
+    written = kept.places;
+    end = kept.noted;
+  }
+  if (end >= kUnknown || noted > end) return false;
+  for (std::uint8_t at = noted; at < end; ++at) {
+    if (!place || written[at] != place) return false;
+  }
+  return true;
+}
+
 int placesWritten(std::uint64_t since, std::span<const void*> into) {
   using namespace writes;
   if (noted == kUnknown || count - since > kTakenKept) return -1;

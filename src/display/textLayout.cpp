@@ -9,6 +9,7 @@
 
 #include "display/characters.hpp"
 #include "display/resources.hpp"
+#include "display/utf8.hpp"
 
 namespace display {
 namespace {
@@ -226,29 +227,55 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
   if (!isEveryCellFinite || !isFinite(size_) || !std::isfinite(top)) placeNothing();
 }
 
-bool TextLayout::takeCodesInPlace(const StyledText& text, const TextStyle& style) {
+bool TextLayout::isTakenInPlace() const { return isAsLaidAlong_ && hasPlaces_ && resourcesId_ == resources().id(); }
+
+bool TextLayout::isTakenInPlace(const TextStyle& style) const {
   auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-  const std::u32string& codes = text.codes;
-  if (!isAsLaidAlong_ || !hasPlaces_ || !text.colors.empty() || codes.size() + 1 != cells_.size() ||
-      style.font != style_.font || resourcesId_ != resources().id() || bits(style.size) != bits(style_.size) ||
-      bits(style.width) != bits(style_.width) || bits(style.align) != bits(style_.align) ||
-      bits(style.charSpace) != bits(style_.charSpace) || bits(style.lineSpace) != bits(style_.lineSpace)) {
+  return isTakenInPlace() && style.font == style_.font && bits(style.size) == bits(style_.size) &&
+         bits(style.width) == bits(style_.width) && bits(style.align) == bits(style_.align) &&
+         bits(style.charSpace) == bits(style_.charSpace) && bits(style.lineSpace) == bits(style_.lineSpace);
+}
+
+bool TextLayout::takeChangedCode(Cell& cell, char32_t code, const TextStyle& style) {
+  // A character that shows for another that shows leaves the lines, and where blanks end them, as they were.
+  if (code <= ' ' || cell.code <= ' ' ||
+      std::bit_cast<std::uint32_t>(style.font->advance(code, style.size)) !=
+          std::bit_cast<std::uint32_t>(cell.advance)) {
     return false;
   }
+  cell.code = code;
+  return true;
+}
+
+bool TextLayout::takeCodesInPlace(const StyledText& text, const TextStyle& style) {
+  const std::u32string& codes = text.codes;
+  if (!text.colors.empty() || codes.size() + 1 != cells_.size() || !isTakenInPlace(style)) return false;
   // Each cell keeps its code's advance as it goes, so that a text found otherwise part of the way is laid out anew
   // with the advances that the cells hold.
   std::vector<Cell>& cells = cells_.closed();
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    Cell& cell = cells[i];
-    const char32_t code = codes[i];
-    if (code == cell.code) continue;
-    // A character that shows for another that shows leaves the lines, and where blanks end them, as they were.
-    if (code <= ' ' || cell.code <= ' ' || bits(style.font->advance(code, style.size)) != bits(cell.advance)) {
-      return false;
-    }
-    cell.code = code;
+    if (codes[i] != cells[i].code && !takeChangedCode(cells[i], codes[i], style)) return false;
   }
   return true;
+}
+
+bool TextLayout::takeTextInPlace(std::string_view text, const TextStyle& style) {
+  return isTakenInPlace(style) && takeTextAlong(text);
+}
+
+bool TextLayout::takeTextAlong(std::string_view text) {
+  // Each character takes a byte at least.
+  if (text.size() + 1 < cells_.size()) return false;
+  std::vector<Cell>& cells = cells_.closed();
+  const std::size_t count = cells.size() - 1;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (at == text.size()) return false;
+    const auto [code, length] = decodedAt(text, at);
+    at += length;
+    if (code != cells[i].code && !takeChangedCode(cells[i], code, style_)) return false;
+  }
+  return at == text.size();
 }
 
 bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added) {

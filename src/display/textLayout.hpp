@@ -111,6 +111,14 @@ class TextLayout : private TextLayoutFindings {
   /// again and again, as a countdown is, allocates nothing once it has been laid out.
   void layOutAnew(const StyledText& text, const TextStyle& style);
 
+  /// Takes `text`, read from UTF-8 as decodeUtf8 reads it, straight into its cells, where layOutAnew would take its
+  /// codes in place of those it has (a figure for a figure as wide, as a countdown's are): the layout is then a fresh
+  /// one of them. False where it would not: the text is then to be laid out anew, and cells before the first that
+  /// differed may hold its codes already, each with the advance that it has.
+  bool takeTextInPlace(std::string_view text, const TextStyle& style);
+  /// The same in the style and the Resources that it was laid out in, which the caller knows to be those in use.
+  bool takeTextInPlace(std::string_view text) { return isAsLaidAlong_ && hasPlaces_ && takeTextAlong(text); }
+
   /// Follows an edit of the plain text it was laid out from: the `removed` codes from `first` on are now the `added`
   /// codes of `codes` from `first` on. Finds the breaks again only near the edit, lays out again only the lines that it
   /// touches (from the line before it in a text that wraps, until a line begins where one began before; in a text that
@@ -184,6 +192,14 @@ class TextLayout : private TextLayoutFindings {
   /// as those they replace, as a countdown's figures do. False, with nothing changed that a reader could tell, where
   /// it would not.
   bool takeCodesInPlace(const StyledText& text, const TextStyle& style);
+  /// Whether codes may take the places of its own: it stands as laid out along its line, in the Resources in use.
+  bool isTakenInPlace() const;
+  /// The same in `style`, which it was laid out in to the bit.
+  bool isTakenInPlace(const TextStyle& style) const;
+  /// Takes the characters of `text` in place of its codes, as takeTextInPlace does where it may.
+  bool takeTextAlong(std::string_view text);
+  /// Takes `code` in place of the cell's other code where both show and it advances as far: whether it did.
+  static bool takeChangedCode(Cell& cell, char32_t code, const TextStyle& style);
   /// Lays `text` out in `style`, all but the room of its storage as in a new layout. The first `measured` cells hold
   /// the advances of their codes in its font and size already.
   void layOut(const StyledText& text, const TextStyle& style, std::size_t measured = 0);

@@ -49,6 +49,12 @@ std::size_t leadsIn(std::string_view text) {
 
 }  // namespace
 
+DecodedCharacter utf8::decodeIrregular(std::string_view text, std::size_t at) {
+  std::string_view rest = text.substr(at);
+  const char32_t code = takeCharacter(rest);
+  return {code, static_cast<std::uint32_t>(text.size() - at - rest.size())};
+}
+
 std::u32string decodeUtf8(std::string_view text) {
   bool isValid = true;
   return decodeUtf8(text, isValid);
@@ -67,37 +73,13 @@ bool appendDecoded(std::string_view text, std::u32string& codes) {
   std::array<char32_t, kStretch> stretch;
   std::size_t held = 0;
   bool isValid = true;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
   for (std::size_t at = 0; at < size;) {
     if (held == kStretch) {
       codes.append(stretch.data(), held);
       held = 0;
     }
-    const unsigned lead = bytes[at];
-    // The valid sequences inline, as nearly every text is made of them; whatever else as takeCharacter reads it.
-    if (lead < 0x80) {
-      stretch[held++] = lead;
-      ++at;
-      continue;
-    }
-    const std::size_t left = size - at;
-    if (lead >= 0xC2 && lead < 0xE0 && left >= 2 && (bytes[at + 1] & 0xC0) == 0x80) {
-      stretch[held++] = (lead & 0x1FU) << 6 | (bytes[at + 1] & 0x3FU);
-      at += 2;
-      continue;
-    }
-    if ((lead & 0xF0) == 0xE0 && left >= 3 && ((bytes[at + 1] & 0xC0) | (bytes[at + 2] & 0xC0) << 8) == 0x8080) {
-      const char32_t code = (lead & 0x0FU) << 12 | (bytes[at + 1] & 0x3FU) << 6 | (bytes[at + 2] & 0x3FU);
-      if (code >= kLeastCode[1] && (code < 0xD800 || code >= 0xE000)) {
-        stretch[held++] = code;
-        at += 3;
-        continue;
-      }
-    }
-    std::string_view rest = text.substr(at);
-    const char32_t code = takeCharacter(rest);
-    const std::size_t length = left - rest.size();
+    const auto [code, length] = decodedAt(text, at);
     // A byte that is no part of a sequence is passed alone; U+FFFD itself takes three.
     if (code == kReplacement && length == 1) isValid = false;
     stretch[held++] = code;

@@ -16,7 +16,13 @@ void Label::setText(std::string_view text) {
 
 HeldLayout Label::layout() const { return cache_.layout(style(), reading()); }
 
-const display::TextLayout& Label::laidOut() const { return cache_.laidOut(style(), reading()); }
+const display::TextLayout& Label::laidOut() const {
+  // Its style and reading are made of its fields and the art in use, which every change of notes: a draw after a
+  // measure in the same frame, with nothing written between, takes the lines that the measure made.
+  const AskedMoment now = AskedMoment::now();
+  if (const display::TextLayout* lines = cache_.unchangedLayout(now)) return *lines;
+  return cache_.laidOut(style(), reading(), now);
+}
 
 display::TextStyle Label::style() const { return {&knownFont(), size, givenWidth().value(), align}; }
 

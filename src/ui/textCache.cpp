@@ -34,7 +34,11 @@ struct CountedLayout : TextLayout {
   CountedLayout(const StyledText& text, const TextStyle& style) : TextLayout(text, style) {}
 
   mutable std::atomic<std::uint32_t> holders = 1;
+  /// When the cache that made it last gave it, as `TextCache::laidOut` was told; read and written by that cache alone.
+  mutable AskedMoment asked{.noted = writes::kUnknown};
 };
+
+const CountedLayout& counted(const TextLayout& lines) { return static_cast<const CountedLayout&>(lines); }
 
 /// The codes and colours of a text being laid out. A thread keeps those of the last text it laid out for the next, so
 /// that a text written each frame, as a countdown is, is read into room that it has; the room of a long text is not
@@ -126,17 +130,41 @@ void TextCache<Capacity>::setText(std::string_view text) {
 }
 
 template <std::size_t Capacity>
-const TextLayout& TextCache<Capacity>::laidOut(const TextStyle& style, TextReading reading) {
-  if (!layout_ || isStale_ || reading_ != reading || !layout_->suits(style)) [[unlikely]] {
-    const DecodedText decoded(text_, reading);
-    if (TextLayout* alone = layout_.alone()) {
-      alone->layOutAnew(decoded.text(), style);
-    } else {
-      layout_ = HeldLayout::of(decoded.text(), style);
+const TextLayout* TextCache<Capacity>::unchangedLayoutAt(const AskedMoment& now) {
+  AskedMoment& asked = counted(*layout_).asked;
+  if (isStale_) {
+    // Its text alone written since, at the place of the cache or of its text: a plain text takes it in place, where
+    // it can, in the style worked out then.
+    TextLayout* alone = layout_.alone();
+    if (reading_ != TextReading::plain || !alone || !asked.isUnchangedAt(now, this) || !alone->takeTextInPlace(text_)) {
+      return nullptr;
+    }
+    isStale_ = false;
+  } else if (!asked.isUnchangedAt(now)) {
+    return nullptr;
+  }
+  // As unchanged now as then, and so found again at once.
+  asked = now;
+  return layout_.get();
+}
+
+template <std::size_t Capacity>
+const TextLayout& TextCache<Capacity>::laidOut(const TextStyle& style, TextReading reading, AskedMoment asked) {
+  if (!layout_ || isStale_ || reading_ != reading || !layout_->suits(style)) {
+    TextLayout* alone = layout_.alone();
+    // A plain text of as many characters as wide, as a countdown writes each frame, is read straight into the cells.
+    if (!alone || reading != TextReading::plain || !alone->takeTextInPlace(text_, style)) {
+      const DecodedText decoded(text_, reading);
+      if (alone) {
+        alone->layOutAnew(decoded.text(), style);
+      } else {
+        layout_ = HeldLayout::of(decoded.text(), style);
+      }
     }
     reading_ = reading;
     isStale_ = false;
   }
+  counted(*layout_).asked = asked;
   return *layout_;
 }
 

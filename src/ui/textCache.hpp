@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "display/geometry.hpp"
 #include "display/inlineString.hpp"
+#include "display/resources.hpp"
 #include "display/values.hpp"
 
 namespace display {
@@ -72,6 +74,30 @@ class HeldLayout {
 };
 static_assert(sizeof(HeldLayout) == sizeof(void*));
 
+/// What a text's layout may have been made from that can change, as it stood on the calling thread when the layout was
+/// asked for: the count of the writes noted (display/field.hpp) and the generation of the Resources in use.
+struct AskedMoment {
+  std::uint64_t writes = 0, generation = 0;
+  /// Writes noted and not yet counted then; display::writes::kUnknown where there is no telling what was written.
+  std::uint8_t noted = 0;
+
+  /// The moment now.
+  static AskedMoment now() { return {display::writes::count, display::resourcesGeneration(), display::writes::noted}; }
+  /// Whether it is known that `now` follows it with no write noted on the calling thread between, or none but to
+  /// `place` where that is given, in the same Resources: whatever is made only of fields, texts and art, but for what
+  /// lies at `place`, is as it was.
+  bool isUnchangedAt(const AskedMoment& now, const void* place = nullptr) const {
+    if (generation != now.generation || noted >= display::writes::kUnknown) return false;
+    // Nothing noted since, as a draw finds after its measure, or writes noted since and no place to allow, at once.
+    if (now.writes == writes) {
+      if (now.noted == noted || !place) return now.noted == noted;
+    } else if (now.writes != writes + 1 || now.noted != 0) {
+      return false;
+    }
+    return display::isUnwrittenSince(writes, noted, place);
+  }
+};
+
 /// An element's text and its layout, made when it is first needed and kept until the text, its reading or its style
 /// changes. The text allocates beyond `Capacity` bytes.
 ///
@@ -88,7 +114,19 @@ class TextCache {
   /// Whether the text has been set since this was last asked: a frame draws it again.
   bool takeChange() { return std::exchange(isChanged_, false); }
   /// The layout of its own text, to be used before anything asks the cache again, which may lay the text out anew.
-  const display::TextLayout& laidOut(const display::TextStyle& style, TextReading reading = TextReading::plain);
+  const display::TextLayout& laidOut(const display::TextStyle& style, TextReading reading = TextReading::plain) {
+    return laidOut(style, reading, {.noted = display::writes::kUnknown});
+  }
+  /// The same, where `style` and `reading` were worked out from the element's fields and art from the moment `asked`
+  /// on: `unchangedLayout` gives it again while nothing changed since.
+  const display::TextLayout& laidOut(const display::TextStyle& style, TextReading reading, AskedMoment asked);
+  /// The layout that the last `laidOut` gave, if that was given a moment that nothing but the text has changed since,
+  /// up to `now`: so an element that measured its text as the frame was updated draws it with no style worked out
+  /// again, and a countdown's new figures take the places of its old ones in the style they were laid out in. Null
+  /// where the style is to be worked out anew.
+  const display::TextLayout* unchangedLayout(const AskedMoment& now) {
+    return layout_ ? unchangedLayoutAt(now) : nullptr;
+  }
   /// The layout of its own text, held.
   HeldLayout layout(const display::TextStyle& style, TextReading reading = TextReading::plain) {
     laidOut(style, reading);
@@ -103,6 +141,8 @@ class TextCache {
   bool& saidUndrawn() { return saidUndrawn_; }
 
  private:
+  const display::TextLayout* unchangedLayoutAt(const AskedMoment& now);
+
   display::InlineString<Capacity> text_;
   TextReading reading_ = TextReading::plain;
   bool saidUndrawn_ = false;  // here, where it takes no room of its own

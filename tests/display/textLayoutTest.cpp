@@ -553,6 +553,59 @@ TEST(TextLayout, ALayoutOfCodesChangedInPlaceIsAFreshLayoutOfThem) {
   EXPECT_EQ(differenceOf(anew, TextLayout({U"倒计时：10:11"}, style)), "");
 }
 
+/// A text read straight from UTF-8 into the cells of a layout of as many characters, each as wide as the one it
+/// replaces, is a fresh layout of what decodeUtf8 makes of its bytes, to the bit, however hostile they are; a text of
+/// another count of characters, or one whose blank or line break takes another's place, is not taken.
+TEST(TextLayout, ATextReadStraightIntoItsCellsIsAFreshLayoutOfItsDecodedCodes) {
+  const Typeface face;  // half as wide below U+0080 as above
+  const TextStyle style{&face, 24, 0, 0.5F, 1};
+  std::vector<std::string> texts = {
+      "\xE5\x80\x92\xE8\xAE\xA1\xE6\x97\xB6\xEF\xBC\x9A"
+      "09:57",
+      {"a\0b\xE5\xA4\xA7\0", 7},
+      "\xC1\xBF \xC2\x7F \xC2\xC2\x80",
+      "\xE0\x9F\xBF \xE0\xA0\x7F \xE0\xA0\xC0 \xE5\x80\xE5\x80\x80",
+      "\xED\x9F\xBF\xED\xA0\x80\xED\xBF\xBF\xEE\x80\x80",
+      "\xF0\x9F\x98\x80\xF0\x9F\x87\xA8 \xF0\x9F\x98",
+      "\xF0\x8F\xBF\xBF \xF4\x90\x80\x80 \xF5\x80\x80\x80 \xF8\x88\x80\x80\x80",
+      "\x80\xBF\x80 \xFE\xFF",
+      "a\xE5",
+      "a\xE5\xA4",
+      "\xEF\xBF\xBD\xC3\xA9",
+  };
+  std::mt19937 random(20270101);
+  for (int i = 0; i < 500; ++i) {
+    std::string text;
+    const auto length = std::uniform_int_distribution<std::size_t>(1, 24)(random);
+    while (text.size() < length) text += static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    const std::u32string decoded = decodeUtf8(text);
+    // Each character as wide as the one it replaces: a letter for a narrow one, a wide one for a wide one, and blanks
+    // and line breaks as they stand.
+    std::u32string before = decoded;
+    for (char32_t& code : before) code = code <= ' ' ? code : code < 0x80 ? U'x' : U'大';
+    for (const std::u32string& other : {before + U"x", before.substr(0, before.size() - 1)}) {
+      TextLayout longer({other}, style);
+      EXPECT_FALSE(longer.takeTextInPlace(text, style)) << other.size() << " characters";
+    }
+    // Along one line, where a tab, which its cell holds as a blank, takes the place of none.
+    TextLayout layout({before}, style);
+    const bool isAlong = decoded.find_first_of(U"\n\t") == std::u32string::npos;
+    ASSERT_EQ(layout.takeTextInPlace(text, style), isAlong);
+    if (isAlong) {
+      EXPECT_EQ(differenceOf(layout, TextLayout({decoded}, style)), "");
+    }
+    // A blank for a character that shows, or the other way round, is laid out anew.
+    std::u32string blanked = before;
+    blanked[0] = blanked[0] <= ' ' ? U'x' : U' ';
+    TextLayout other({blanked}, style);
+    EXPECT_FALSE(other.takeTextInPlace(text, style));
+  }
+}
+
 /// The backend's line breaks with the core's fixed pitch, so that only where lines break can differ from the core.
 class BackendBreaks : public sdl::Assets {
  protected:

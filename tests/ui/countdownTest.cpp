@@ -1,5 +1,5 @@
 // A countdown in each kind of text, written each frame as a game writes it, in the map of a catalog screen: its frames
-// allocate nothing, and each of its draws lays it out once.
+// allocate nothing, and each of its frames lays it out once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,21 +110,18 @@ TEST(Countdown, EachKindOfTextWrittenEachFrameAllocatesNothing) {
   }
 }
 
-// A kind that takes its box before its lines would ask for its layout twice. A build with checks draws each frame's
-// tree a second time, to compare the frame with it.
-#ifdef NDEBUG
-constexpr int kDrawsAFrame = 1;
-#else
-constexpr int kDrawsAFrame = 2;
-#endif
-
-TEST(Countdown, EachKindOfTextLaysItselfOutOnceADraw) {
+// A frame asks a text for its lines as often as it measures and draws it (a scroll view's range, its box, a build with
+// checks drawing the tree again to compare the frame): each kind works its style out once a frame at most, and a plain
+// countdown's new figures, which take the places of the old ones in the style they were laid out in, not at all.
+TEST(Countdown, EachKindOfTextLaysItselfOutOnceAFrame) {
   for (const Kind& kind : kKinds) {
     MapWithACountdown map(kind, true);
+    const bool isMarkup = std::string_view(kind.name).starts_with("richText");
     for (int frame = 0; frame < 5; ++frame) {
       layoutsTaken = 0;
       map.tick(frame);
-      EXPECT_EQ(layoutsTaken, kDrawsAFrame) << kind.name << ", frame " << frame;
+      // The first time of another length than the text before.
+      EXPECT_EQ(layoutsTaken, frame == 0 || isMarkup ? 1 : 0) << kind.name << ", frame " << frame;
     }
     EXPECT_TRUE(draws(map.stage.frame(), U'倒')) << kind.name;
   }

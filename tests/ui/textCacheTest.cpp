@@ -24,6 +24,8 @@ TEST(TextCache, LaysOutTheTextItIsGivenAsItIsRead) {
       {"abc", ui::TextReading::plain, 3},
       {longer, ui::TextReading::plain, 100},
       {"ab", ui::TextReading::plain, 2},
+      {"abcd", ui::TextReading::plain, 4},
+      {"&lt;", ui::TextReading::markup, 1},
       {"<text color='6CFF00'>ab</text>", ui::TextReading::markup, 2},
       {"<text color='6CFF00'>ab</text>", ui::TextReading::plain, 30},
       {"", ui::TextReading::plain, 0},
