@@ -278,9 +278,9 @@ struct MeasuredFrames {
   RankList rows{true}, allRows{false}, dragged{true};
   std::vector<Measure> measures = {
       {"stillFrame", 2.9, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText", 30, [this](int i) { writeAndDraw(built, i); }},
+      {"oneText", 25, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
-      {"oneTextScrolled", 35, [this](int i) { writeAndDraw(scrolled, i); }},
+      {"oneTextScrolled", 30, [this](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px", 100,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
