@@ -48,6 +48,9 @@ void List::letGoOfRows(Window& window) {
   for (const Owned& row : window.filling) {
     if (row) letGoOf(*row);
   }
+  for (std::size_t row = window.standingAt; row < window.standing.size(); ++row) {
+    if (window.standing[row]) letGoOfTaken(*window.standing[row]);
+  }
 }
 
 void List::setRows(RowSource source) {
@@ -476,21 +479,30 @@ bool List::addRows(std::size_t first, std::size_t count) {
     WritesMark mark = markWrites();
     const std::size_t kind = window->source.kindOf ? window->source.kindOf(index) : 0;
     if (!isIntact()) return false;
-    std::vector<Owned>& spare = window->spare[kind];
-    const bool isUsedAgain = !spare.empty();
-    if (spare.empty()) {
+    if (window->standingAt < window->standing.size() && !isStandingFor(*window, kind)) putStandingAside(*window);
+    const bool isInPlace = window->standingAt < window->standing.size();
+    std::vector<Owned>* spare = isInPlace ? nullptr : &window->spare[kind];
+    const bool isUsedAgain = isInPlace || !spare->empty();
+    // The rows used again lie each elsewhere in memory: the one to be used a few rows on is fetched meanwhile.
+    constexpr std::size_t kAhead = 8;
+    if (isInPlace) {
+      const std::size_t ahead = window->standingAt + kAhead;
+      if (ahead < window->standing.size() && window->standing[ahead]) prefetch(*window->standing[ahead]);
+    } else if (spare->empty()) {
       forgetWrittenSince(mark, nullptr);
       Owned made = window->source.make(index).release();
       if (!isIntact()) return false;
       // What a maker writes, as it builds a row, lies in that row.
       mark = markWrites();
       keepAside(*made);
-      spare.push_back(std::move(made));
+      spare->push_back(std::move(made));
+    } else if (spare->size() > kAhead) {
+      prefetch(*(*spare)[spare->size() - 1 - kAhead]);
     }
-    // The rows used again lie each elsewhere in memory: the one to be used a few rows on is fetched meanwhile.
-    if (constexpr std::size_t kAhead = 8; spare.size() > kAhead) prefetch(*spare[spare.size() - 1 - kAhead]);
-    Object& row = *filling.emplace_back(std::move(spare.back()));
-    spare.pop_back();
+    Owned& taken = isInPlace ? window->standing[window->standingAt] : spare->back();
+    if (isInPlace) keepAsideTaken(*taken);
+    Object& row = *filling.emplace_back(std::move(taken));
+    isInPlace ? void(++window->standingAt) : spare->pop_back();
     if (window->source.kindOf) kinds.push_back(kind);
     // Every row that `make` gives is a prefab's root.
     if (isIntact() && window->source.fill) window->source.fill(static_cast<PrefabRoot&>(row), index);
@@ -537,6 +549,70 @@ void List::retire(std::size_t first, std::size_t count) {
   if (children().empty()) window.kinds.clear();  // of rows freed meanwhile
 }
 
+void List::takeRowsToFillAgain() {
+  Window& window = *window_;
+  if (!window.source.fill || children().empty()) return retire(0, children().size());
+  window.measuredNow.rows.clear();
+  // Into the room that the rows took the last time.
+  window.standing.clear(), window.standingAt = 0;
+  takeChildrenUnread(window.standing);
+  window.rowsAlive = 0;
+}
+
+bool List::isStandingFor(const Window& window, std::size_t kind) {
+  const Object* row = window.standing[window.standingAt].get();
+  if (!row || row->tag() != "row") return false;
+  if (!window.source.kindOf) return true;
+  auto found = window.kinds.find(row);
+  return found != window.kinds.end() && found->second == kind;
+}
+
+void List::putStandingAside(Window& window) {
+  // From the last to the first, as `retire` takes them, so that the first is the next used again.
+  constexpr std::size_t kAhead = 8;
+  std::vector<Owned>& standing = window.standing;
+  std::size_t each = standing.size();
+  try {
+    while (each-- > window.standingAt) {
+      if (each >= window.standingAt + kAhead && standing[each - kAhead]) prefetch(*standing[each - kAhead]);
+      Object* row = standing[each].get();
+      if (!row) continue;
+      std::size_t kind = 0;
+      bool isKept = row->tag() == "row";
+      if (isKept && window.source.kindOf) {
+        auto found = window.kinds.find(row);
+        isKept = found != window.kinds.end();
+        if (isKept) kind = found->second, window.kinds.erase(found);
+      }
+      if (!isKept) {
+        letGoOfTaken(*row);
+        standing[each] = Owned();  // freed, as `retire` frees it
+        continue;
+      }
+      std::vector<Owned>& spare = window.spare[kind];
+      spare.emplace_back();
+      keepAsideTaken(*row);
+      spare.back() = std::move(standing[each]);
+    }
+  } catch (...) {
+    // Those not yet passed are freed, as `retire` frees what it can't keep.
+    for (std::size_t rest = window.standingAt; rest <= each; ++rest) {
+      if (standing[rest]) letGoOfTaken(*standing[rest]);
+    }
+    standing.clear(), window.standingAt = 0;
+    throw;
+  }
+  standing.clear(), window.standingAt = 0;
+  // The kinds of rows freed meanwhile are forgotten, as `retire` forgets them.
+  if (window.source.kindOf && window.kinds.size() > children().size()) {
+    std::map<const Object*, std::size_t> alive;
+    for (const Owned& row : children()) {
+      if (auto found = window.kinds.find(row.get()); found != window.kinds.end()) alive.insert(*found);
+    }
+    window.kinds.swap(alive);
+  }
+}
+
 bool List::makeAllRows() {
   std::shared_ptr<Window> window = window_;
   if (!window->isStale) return true;
@@ -544,9 +620,24 @@ bool List::makeAllRows() {
   // that the next frame goes on from that row, where the rows are as they were left.
   std::size_t from = std::exchange(window->madeBeforeAThrow, 0);
   if (from == 0 || from != children().size() || from != window->rowsAlive || from > window->source.count) {
-    retire(0, children().size());
+    takeRowsToFillAgain();
     from = 0;
   }
+  // However the rows end, as a maker throws or a controller changes or frees the list, those still standing go to
+  // the spares, unless the window no longer serves the list, which then let go of them.
+  WeakRef self(this);
+  struct Settles {
+    List* list;
+    const WeakRef& self;
+    Window& window;
+    ~Settles() {
+      if (!self || list->window_.get() != &window) return;
+      try {
+        list->putStandingAside(window);
+      } catch (...) {  // NOLINT(bugprone-empty-catch): what it couldn't keep is freed
+      }
+    }
+  } settles{this, self, *window};
   window->isStale = false;
   window->isChangedAsFilled = false;
   window->isUsedAgainAt.clear();

@@ -124,6 +124,11 @@ class List : public display::ScrollView {
     /// the list lets go of should it be freed meanwhile.
     std::map<std::size_t, std::vector<Owned>> spare;
     std::vector<Owned> filling;
+    /// The rows that a list that is not virtual held as its source was asked afresh, from `standingAt` on, taken out
+    /// unread (Group::takeChildrenUnread): while each comes back to its own index, as the spares would bring it, it is
+    /// filled again there, reached once. At the first that doesn't, the rest go to the spares as `retire` puts them.
+    std::vector<Owned> standing;
+    std::size_t standingAt = 0;
     /// The kind that each row alive was made for, where the source tells kinds apart.
     std::map<const display::Object*, std::size_t> kinds;
     /// What this update measured of the rows (`measureOf`).
@@ -146,6 +151,12 @@ class List : public display::ScrollView {
   /// The padding before the rows along `axis`.
   float leadingPadding(display::Axis axis) const { return axis == display::kX ? paddings().left : paddings().top; }
   void retire(std::size_t first, std::size_t count);
+  /// Takes every row out for its index to be filled again (Window::standing), or, without a filler, retires them.
+  void takeRowsToFillAgain();
+  /// Whether the next standing row is one that the spares would give to an index of `kind`.
+  static bool isStandingFor(const Window& window, std::size_t kind);
+  /// Puts the standing rows left to the spares, or frees them, as `retire` would have.
+  void putStandingAside(Window& window);
   /// Lets go of the rows that a window keeps aside, as it stops serving the list.
   static void letGoOfRows(Window& window);
   void placeRows();
