@@ -225,7 +225,13 @@ void List::keepRows(float seconds) {
     }
     rowsChanged_ = false;
     const bool isEveryRowHeld = held == rows.size();
-    layLines(layout, isEveryRowHeld);
+    if (isEveryRowHeld && rows.size() == kept.rowsBefore.size() && kept.linesPlaced == kept.lines.size()) {
+      // The lines were laid from these measures, as many as before, and all placed in this placing: laying them again
+      // would find the same.
+      kept.isLaidAsPlaced = true;
+    } else {
+      layLines(layout, isEveryRowHeld);
+    }
     isMeasured_ = true;
     takeAskedOffsets();
     keepToRow();
@@ -346,7 +352,7 @@ void List::layLines(const ListLayout& layout, bool isEveryRowAsPlaced) {
   ListLayout::Measures measures(kept.measures);
   // The lines are written over those before, and compared with them on the way.
   const std::size_t before = kept.lines.size();
-  std::size_t count = 0;
+  std::size_t count = 0, placed = 0;
   bool isAsPlaced = isEveryRowAsPlaced;
   kept.overhang = 0;
   contentLength_[side] = 0;
@@ -367,10 +373,12 @@ void List::layLines(const ListLayout& layout, bool isEveryRowAsPlaced) {
     } else {
       kept.lines.push_back(laid);
     }
+    placed += laid.placedIn == kept.placing ? 1 : 0;
     contentLength_[side] = std::max<double>(contentLength_[side], line.length);
     first += line.count;
   }
   kept.lines.resize(count);
+  kept.linesPlaced = placed;
   kept.isLaidAsPlaced = isAsPlaced && count == before;
   for (const ListLayout::Measure& row : measures) {
     kept.overhang = std::max(kept.overhang, (row.shown[axis] - row.cell[axis]) / 2.0);
@@ -384,6 +392,7 @@ void List::placeFromBase(const ListLayout& layout) {
   for (Axis each : {kX, kY}) kept.base[each] = baseFor(scrollOffset(each));
   kept.isPlacedFromBase = true;
   ++kept.placing;
+  kept.linesPlaced = 0;
   placedBy_ = layout;
   placedFrom_[axis] = static_cast<float>(kept.alignedBy - kept.base[axis]);
   placedFrom_[side] = static_cast<float>(-kept.base[side]);
@@ -408,6 +417,7 @@ void List::placeLine(const ListLayout& layout, std::size_t index) {
                      ListLayout::moveTo(object, place);
                      kept.places[row] = {object.x, object.y};
                    });
+  if (each.placedIn != kept.placing) ++kept.linesPlaced;
   each.placedIn = kept.placing;
 }
 

@@ -266,6 +266,8 @@ class List : public display::ScrollView {
     bool isPlacedFromBase = false;
     /// Counts the bases taken: a line placed in another is out of date, and lies far from the view.
     std::uint32_t placing = 0;
+    /// How many lines were placed in this `placing`.
+    std::size_t linesPlaced = 0;
   };
   std::unique_ptr<Kept> kept_;
   /// The row asked for by `scrollToRow`, till something else scrolls the list.
