@@ -209,14 +209,14 @@ void List::keepRows(float seconds) {
   // With `mayHold`, a row that came back to the index it held before keeps its measure and its place (Kept::holds).
   auto measureAll = [&](bool mayHold) {
     auto rows = children();
-    std::span<const std::uint8_t> isUsedAgain;
-    if (window_) isUsedAgain = window_->isUsedAgainAt;
-    const std::size_t before = mayHold ? std::min({kept.rowsBefore.size(), rows.size(), isUsedAgain.size()}) : 0;
+    std::span<const std::uint8_t> isInPlace;
+    if (window_) isInPlace = window_->isInPlaceAt;
+    const std::size_t before = mayHold ? std::min({kept.rowsBefore, rows.size(), isInPlace.size()}) : 0;
     kept.measures.resize(rows.size());
     kept.isAsPlaced.assign(before, 0);
     std::size_t held = 0;
     for (std::size_t row = 0; row < rows.size(); ++row) {
-      if (row < before && isUsedAgain[row] && rows[row].get() == kept.rowsBefore[row]) {
+      if (row < before && isInPlace[row]) {
         kept.isAsPlaced[row] = 1;
         ++held;
       } else {
@@ -225,7 +225,7 @@ void List::keepRows(float seconds) {
     }
     rowsChanged_ = false;
     const bool isEveryRowHeld = held == rows.size();
-    if (isEveryRowHeld && rows.size() == kept.rowsBefore.size() && kept.linesPlaced == kept.lines.size()) {
+    if (isEveryRowHeld && rows.size() == kept.rowsBefore && kept.linesPlaced == kept.lines.size()) {
       // The lines were laid from these measures, as many as before, and all placed in this placing: laying them again
       // would find the same.
       kept.isLaidAsPlaced = true;
@@ -247,10 +247,7 @@ void List::keepRows(float seconds) {
     const bool mayHold =
         isRemade && kept.holds && !rowsChanged_ && layout == placedBy_ && kept.measures.size() == children().size();
     kept.holds = false;
-    kept.rowsBefore.clear();
-    if (mayHold) {
-      for (const Owned& row : children()) kept.rowsBefore.push_back(row.get());
-    }
+    kept.rowsBefore = mayHold ? children().size() : 0;
     for (std::size_t row = 0; self && !isRemade && row < children().size(); ++row) {
       if (children()[row]->isVisible) children()[row]->update(seconds);
     }
@@ -522,7 +519,7 @@ bool List::addRows(std::size_t first, std::size_t count) {
       window->isChangedAsFilled = true;
     }
     // Rows made from the first on, as a list that is not virtual makes them.
-    if (window->isUsedAgainAt.size() == index && !isVirtual()) window->isUsedAgainAt.push_back(isUsedAgain ? 1 : 0);
+    if (window->isInPlaceAt.size() == index && !isVirtual()) window->isInPlaceAt.push_back(isInPlace ? 1 : 0);
     forgetWrittenSince(mark, &row);
   }
   for (std::size_t row = dropped.from; row < filling.size(); ++row) {
@@ -650,7 +647,7 @@ bool List::makeAllRows() {
   } settles{this, self, *window};
   window->isStale = false;
   window->isChangedAsFilled = false;
-  window->isUsedAgainAt.clear();
+  window->isInPlaceAt.clear();
   for (std::size_t row = from; row < window->source.count; ++row) {
     try {
       if (!addRows(row, 1)) return false;

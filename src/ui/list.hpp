@@ -117,9 +117,10 @@ class List : public display::ScrollView {
     /// Whether, as the rows were last made or filled, a kind's choice, a filler or a row's `update` wrote anything, or
     /// a row used again is one that time moves (isUpdated), whose changes a frame may not see as writes.
     bool isChangedAsFilled = false;
-    /// By index, whether the row that a list that is not virtual holds there was used again as its rows were last
-    /// made, rather than made anew: such a row lived on meanwhile, so that no other row can have taken its memory.
-    std::vector<std::uint8_t> isUsedAgainAt;
+    /// By index, whether the row that a list that is not virtual holds there was filled again where it stood as its
+    /// rows were last made (`standing`): such a row lived on meanwhile at that index, so that no other row can have
+    /// taken its memory.
+    std::vector<std::uint8_t> isInPlaceAt;
     /// Rows kept aside (Group::keepAside): those to use again, by their kind, and those being made or filled, which
     /// the list lets go of should it be freed meanwhile.
     std::map<std::size_t, std::vector<Owned>> spare;
@@ -253,9 +254,9 @@ class List : public display::ScrollView {
     /// controller, by time passing for a row or as it was drawn, and the art is the same. Rows asked for again are then
     /// neither measured nor placed again where they come back to the same index and their filler writes nothing.
     bool holds = false;
-    /// The rows as they stood before they were asked for again, and, by index, those that came back there unwritten
-    /// and unmeasured, which stand where they were placed (`isAsPlaced`).
-    std::vector<const display::Object*> rowsBefore;
+    /// How many rows there were before they were asked for again, where their measures may hold, and, by index, the
+    /// rows that came back there unwritten and unmeasured, which stand where they were placed (`isAsPlaced`).
+    std::size_t rowsBefore = 0;
     std::vector<std::uint8_t> isAsPlaced;
     bool isLaidAsPlaced = false;
     /// How far a row may show past its line's ends, and how far the alignment moves the content, along the axis.
