@@ -513,7 +513,8 @@ bool List::addRows(std::size_t first, std::size_t count) {
     if (window->source.kindOf) kinds.push_back(kind);
     // Every row that `make` gives is a prefab's root.
     if (isIntact() && window->source.fill) window->source.fill(static_cast<PrefabRoot&>(row), index);
-    if (isIntact()) row.update(0);
+    // In a frame, a row that isn't updated has nothing to do in its `update` (isUpdated), and is left unread.
+    if (isIntact() && (row.isUpdated() || frameInProgress().now == 0)) row.update(0);
     if (!isIntact()) return false;
     if (writes::count != mark.count || writes::noted != mark.noted || (isUsedAgain && row.isUpdated())) {
       window->isChangedAsFilled = true;
