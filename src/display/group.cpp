@@ -32,6 +32,23 @@ void Group::letGoOf(Object& object) {
   object.timesInserted_ &= ~kSetAside;
 }
 
+void Group::takeChildrenUnread(std::vector<Owned>& into) {
+  into.insert(into.end(), std::make_move_iterator(children_.begin()), std::make_move_iterator(children_.end()));
+  children_.clear();
+  noteWrite();
+  childrenChanged();
+}
+
+void Group::keepAsideTaken(Object& object) {
+  object.timesInserted_ |= kSetAside;
+  timesInserted_ |= kHasHeld;
+}
+
+void Group::letGoOfTaken(Object& object) {
+  object.parent_ = nullptr;
+  object.timesInserted_ &= ~kSetAside;
+}
+
 void Group::growChildren() { children_.reserve(children_.empty() ? firstRoom() : 2 * children_.size()); }
 
 void Group::removeChildren() {
@@ -146,6 +163,7 @@ std::vector<Owned> Group::takeChildren(std::size_t first, std::size_t count) {
 Owned Group::takeChild(const Object& child) {
   // Searched from the front, the last children would cost the most, and they are the ones most often taken.
   auto place = std::find_if(children_.rbegin(), children_.rend(), [&](const Owned& at) { return at.get() == &child; });
+  if (place == children_.rend()) return {};  // taken out unread, and not yet back (takeChildrenUnread)
   Owned taken = std::move(*place);
   children_.erase(std::next(place).base());
   taken->parent_ = nullptr;

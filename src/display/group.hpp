@@ -78,6 +78,15 @@ class Group : public Object {
   /// use them again.
   template <class Keeps>
   std::vector<Owned> takeChildrenAside(std::size_t first, std::size_t count, Keeps keeps);
+  /// Takes every child out in one step, reading none of them, onto the end of `into`, for a list that fills its rows
+  /// again where they stood: they keep this group as their parent, and lie within it, till the caller inserts each
+  /// again, keeps it aside (keepAsideTaken) or lets go of it (letGoOfTaken). Detaching one meanwhile takes nothing, as
+  /// of one kept aside.
+  void takeChildrenUnread(std::vector<Owned>& into);
+  /// Keeps aside (keepAside) a child that takeChildrenUnread took out.
+  void keepAsideTaken(Object& object);
+  /// Makes a child that takeChildrenUnread took out a root of its own.
+  static void letGoOfTaken(Object& object);
   void draw(const Canvas& canvas) const override;
   /// Where its children count from, its clip box and mask.
   bool addDrawnState(DrawnState& state) const override;

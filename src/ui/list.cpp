@@ -48,6 +48,9 @@ void List::letGoOfRows(Window& window) {
   for (const Owned& row : window.filling) {
     if (row) letGoOf(*row);
   }
+  for (std::size_t row = window.standingAt; row < window.standing.size(); ++row) {
+    if (window.standing[row]) letGoOfTaken(*window.standing[row]);
+  }
 }
 
 void List::setRows(RowSource source) {
@@ -206,14 +209,14 @@ void List::keepRows(float seconds) {
   // With `mayHold`, a row that came back to the index it held before keeps its measure and its place (Kept::holds).
   auto measureAll = [&](bool mayHold) {
     auto rows = children();
-    std::span<const std::uint8_t> isUsedAgain;
-    if (window_) isUsedAgain = window_->isUsedAgainAt;
-    const std::size_t before = mayHold ? std::min({kept.rowsBefore.size(), rows.size(), isUsedAgain.size()}) : 0;
+    std::span<const std::uint8_t> isInPlace;
+    if (window_) isInPlace = window_->isInPlaceAt;
+    const std::size_t before = mayHold ? std::min({kept.rowsBefore, rows.size(), isInPlace.size()}) : 0;
     kept.measures.resize(rows.size());
     kept.isAsPlaced.assign(before, 0);
     std::size_t held = 0;
     for (std::size_t row = 0; row < rows.size(); ++row) {
-      if (row < before && isUsedAgain[row] && rows[row].get() == kept.rowsBefore[row]) {
+      if (row < before && isInPlace[row]) {
         kept.isAsPlaced[row] = 1;
         ++held;
       } else {
@@ -222,7 +225,13 @@ void List::keepRows(float seconds) {
     }
     rowsChanged_ = false;
     const bool isEveryRowHeld = held == rows.size();
-    layLines(layout, isEveryRowHeld);
+    if (isEveryRowHeld && rows.size() == kept.rowsBefore && kept.linesPlaced == kept.lines.size()) {
+      // The lines were laid from these measures, as many as before, and all placed in this placing: laying them again
+      // would find the same.
+      kept.isLaidAsPlaced = true;
+    } else {
+      layLines(layout, isEveryRowHeld);
+    }
     isMeasured_ = true;
     takeAskedOffsets();
     keepToRow();
@@ -238,10 +247,7 @@ void List::keepRows(float seconds) {
     const bool mayHold =
         isRemade && kept.holds && !rowsChanged_ && layout == placedBy_ && kept.measures.size() == children().size();
     kept.holds = false;
-    kept.rowsBefore.clear();
-    if (mayHold) {
-      for (const Owned& row : children()) kept.rowsBefore.push_back(row.get());
-    }
+    kept.rowsBefore = mayHold ? children().size() : 0;
     for (std::size_t row = 0; self && !isRemade && row < children().size(); ++row) {
       if (children()[row]->isVisible) children()[row]->update(seconds);
     }
@@ -343,7 +349,7 @@ void List::layLines(const ListLayout& layout, bool isEveryRowAsPlaced) {
   ListLayout::Measures measures(kept.measures);
   // The lines are written over those before, and compared with them on the way.
   const std::size_t before = kept.lines.size();
-  std::size_t count = 0;
+  std::size_t count = 0, placed = 0;
   bool isAsPlaced = isEveryRowAsPlaced;
   kept.overhang = 0;
   contentLength_[side] = 0;
@@ -364,10 +370,12 @@ void List::layLines(const ListLayout& layout, bool isEveryRowAsPlaced) {
     } else {
       kept.lines.push_back(laid);
     }
+    placed += laid.placedIn == kept.placing ? 1 : 0;
     contentLength_[side] = std::max<double>(contentLength_[side], line.length);
     first += line.count;
   }
   kept.lines.resize(count);
+  kept.linesPlaced = placed;
   kept.isLaidAsPlaced = isAsPlaced && count == before;
   for (const ListLayout::Measure& row : measures) {
     kept.overhang = std::max(kept.overhang, (row.shown[axis] - row.cell[axis]) / 2.0);
@@ -381,6 +389,7 @@ void List::placeFromBase(const ListLayout& layout) {
   for (Axis each : {kX, kY}) kept.base[each] = baseFor(scrollOffset(each));
   kept.isPlacedFromBase = true;
   ++kept.placing;
+  kept.linesPlaced = 0;
   placedBy_ = layout;
   placedFrom_[axis] = static_cast<float>(kept.alignedBy - kept.base[axis]);
   placedFrom_[side] = static_cast<float>(-kept.base[side]);
@@ -405,6 +414,7 @@ void List::placeLine(const ListLayout& layout, std::size_t index) {
                      ListLayout::moveTo(object, place);
                      kept.places[row] = {object.x, object.y};
                    });
+  if (each.placedIn != kept.placing) ++kept.linesPlaced;
   each.placedIn = kept.placing;
 }
 
@@ -476,31 +486,41 @@ bool List::addRows(std::size_t first, std::size_t count) {
     WritesMark mark = markWrites();
     const std::size_t kind = window->source.kindOf ? window->source.kindOf(index) : 0;
     if (!isIntact()) return false;
-    std::vector<Owned>& spare = window->spare[kind];
-    const bool isUsedAgain = !spare.empty();
-    if (spare.empty()) {
+    if (window->standingAt < window->standing.size() && !isStandingFor(*window, kind)) putStandingAside(*window);
+    const bool isInPlace = window->standingAt < window->standing.size();
+    std::vector<Owned>* spare = isInPlace ? nullptr : &window->spare[kind];
+    const bool isUsedAgain = isInPlace || !spare->empty();
+    // The rows used again lie each elsewhere in memory: the one to be used a few rows on is fetched meanwhile.
+    constexpr std::size_t kAhead = 8;
+    if (isInPlace) {
+      const std::size_t ahead = window->standingAt + kAhead;
+      if (ahead < window->standing.size() && window->standing[ahead]) prefetch(*window->standing[ahead]);
+    } else if (spare->empty()) {
       forgetWrittenSince(mark, nullptr);
       Owned made = window->source.make(index).release();
       if (!isIntact()) return false;
       // What a maker writes, as it builds a row, lies in that row.
       mark = markWrites();
       keepAside(*made);
-      spare.push_back(std::move(made));
+      spare->push_back(std::move(made));
+    } else if (spare->size() > kAhead) {
+      prefetch(*(*spare)[spare->size() - 1 - kAhead]);
     }
-    // The rows used again lie each elsewhere in memory: the one to be used a few rows on is fetched meanwhile.
-    if (constexpr std::size_t kAhead = 8; spare.size() > kAhead) prefetch(*spare[spare.size() - 1 - kAhead]);
-    Object& row = *filling.emplace_back(std::move(spare.back()));
-    spare.pop_back();
+    Owned& taken = isInPlace ? window->standing[window->standingAt] : spare->back();
+    if (isInPlace) keepAsideTaken(*taken);
+    Object& row = *filling.emplace_back(std::move(taken));
+    isInPlace ? void(++window->standingAt) : spare->pop_back();
     if (window->source.kindOf) kinds.push_back(kind);
     // Every row that `make` gives is a prefab's root.
     if (isIntact() && window->source.fill) window->source.fill(static_cast<PrefabRoot&>(row), index);
-    if (isIntact()) row.update(0);
+    // In a frame, a row that isn't updated has nothing to do in its `update` (isUpdated), and is left unread.
+    if (isIntact() && (row.isUpdated() || frameInProgress().now == 0)) row.update(0);
     if (!isIntact()) return false;
     if (writes::count != mark.count || writes::noted != mark.noted || (isUsedAgain && row.isUpdated())) {
       window->isChangedAsFilled = true;
     }
     // Rows made from the first on, as a list that is not virtual makes them.
-    if (window->isUsedAgainAt.size() == index && !isVirtual()) window->isUsedAgainAt.push_back(isUsedAgain ? 1 : 0);
+    if (window->isInPlaceAt.size() == index && !isVirtual()) window->isInPlaceAt.push_back(isInPlace ? 1 : 0);
     forgetWrittenSince(mark, &row);
   }
   for (std::size_t row = dropped.from; row < filling.size(); ++row) {
@@ -537,6 +557,70 @@ void List::retire(std::size_t first, std::size_t count) {
   if (children().empty()) window.kinds.clear();  // of rows freed meanwhile
 }
 
+void List::takeRowsToFillAgain() {
+  Window& window = *window_;
+  if (!window.source.fill || children().empty()) return retire(0, children().size());
+  window.measuredNow.rows.clear();
+  // Into the room that the rows took the last time.
+  window.standing.clear(), window.standingAt = 0;
+  takeChildrenUnread(window.standing);
+  window.rowsAlive = 0;
+}
+
+bool List::isStandingFor(const Window& window, std::size_t kind) {
+  const Object* row = window.standing[window.standingAt].get();
+  if (!row || row->tag() != "row") return false;
+  if (!window.source.kindOf) return true;
+  auto found = window.kinds.find(row);
+  return found != window.kinds.end() && found->second == kind;
+}
+
+void List::putStandingAside(Window& window) {
+  // From the last to the first, as `retire` takes them, so that the first is the next used again.
+  constexpr std::size_t kAhead = 8;
+  std::vector<Owned>& standing = window.standing;
+  std::size_t each = standing.size();
+  try {
+    while (each-- > window.standingAt) {
+      if (each >= window.standingAt + kAhead && standing[each - kAhead]) prefetch(*standing[each - kAhead]);
+      Object* row = standing[each].get();
+      if (!row) continue;
+      std::size_t kind = 0;
+      bool isKept = row->tag() == "row";
+      if (isKept && window.source.kindOf) {
+        auto found = window.kinds.find(row);
+        isKept = found != window.kinds.end();
+        if (isKept) kind = found->second, window.kinds.erase(found);
+      }
+      if (!isKept) {
+        letGoOfTaken(*row);
+        standing[each] = Owned();  // freed, as `retire` frees it
+        continue;
+      }
+      std::vector<Owned>& spare = window.spare[kind];
+      spare.emplace_back();
+      keepAsideTaken(*row);
+      spare.back() = std::move(standing[each]);
+    }
+  } catch (...) {
+    // Those not yet passed are freed, as `retire` frees what it can't keep.
+    for (std::size_t rest = window.standingAt; rest <= each; ++rest) {
+      if (standing[rest]) letGoOfTaken(*standing[rest]);
+    }
+    standing.clear(), window.standingAt = 0;
+    throw;
+  }
+  standing.clear(), window.standingAt = 0;
+  // The kinds of rows freed meanwhile are forgotten, as `retire` forgets them.
+  if (window.source.kindOf && window.kinds.size() > children().size()) {
+    std::map<const Object*, std::size_t> alive;
+    for (const Owned& row : children()) {
+      if (auto found = window.kinds.find(row.get()); found != window.kinds.end()) alive.insert(*found);
+    }
+    window.kinds.swap(alive);
+  }
+}
+
 bool List::makeAllRows() {
   std::shared_ptr<Window> window = window_;
   if (!window->isStale) return true;
@@ -544,12 +628,27 @@ bool List::makeAllRows() {
   // that the next frame goes on from that row, where the rows are as they were left.
   std::size_t from = std::exchange(window->madeBeforeAThrow, 0);
   if (from == 0 || from != children().size() || from != window->rowsAlive || from > window->source.count) {
-    retire(0, children().size());
+    takeRowsToFillAgain();
     from = 0;
   }
+  // However the rows end, as a maker throws or a controller changes or frees the list, those still standing go to
+  // the spares, unless the window no longer serves the list, which then let go of them.
+  WeakRef self(this);
+  struct Settles {
+    List* list;
+    const WeakRef& self;
+    Window& window;
+    ~Settles() {
+      if (!self || list->window_.get() != &window) return;
+      try {
+        list->putStandingAside(window);
+      } catch (...) {  // NOLINT(bugprone-empty-catch): what it couldn't keep is freed
+      }
+    }
+  } settles{this, self, *window};
   window->isStale = false;
   window->isChangedAsFilled = false;
-  window->isUsedAgainAt.clear();
+  window->isInPlaceAt.clear();
   for (std::size_t row = from; row < window->source.count; ++row) {
     try {
       if (!addRows(row, 1)) return false;

@@ -117,13 +117,19 @@ class List : public display::ScrollView {
     /// Whether, as the rows were last made or filled, a kind's choice, a filler or a row's `update` wrote anything, or
     /// a row used again is one that time moves (isUpdated), whose changes a frame may not see as writes.
     bool isChangedAsFilled = false;
-    /// By index, whether the row that a list that is not virtual holds there was used again as its rows were last
-    /// made, rather than made anew: such a row lived on meanwhile, so that no other row can have taken its memory.
-    std::vector<std::uint8_t> isUsedAgainAt;
+    /// By index, whether the row that a list that is not virtual holds there was filled again where it stood as its
+    /// rows were last made (`standing`): such a row lived on meanwhile at that index, so that no other row can have
+    /// taken its memory.
+    std::vector<std::uint8_t> isInPlaceAt;
     /// Rows kept aside (Group::keepAside): those to use again, by their kind, and those being made or filled, which
     /// the list lets go of should it be freed meanwhile.
     std::map<std::size_t, std::vector<Owned>> spare;
     std::vector<Owned> filling;
+    /// The rows that a list that is not virtual held as its source was asked afresh, from `standingAt` on, taken out
+    /// unread (Group::takeChildrenUnread): while each comes back to its own index, as the spares would bring it, it is
+    /// filled again there, reached once. At the first that doesn't, the rest go to the spares as `retire` puts them.
+    std::vector<Owned> standing;
+    std::size_t standingAt = 0;
     /// The kind that each row alive was made for, where the source tells kinds apart.
     std::map<const display::Object*, std::size_t> kinds;
     /// What this update measured of the rows (`measureOf`).
@@ -146,6 +152,12 @@ class List : public display::ScrollView {
   /// The padding before the rows along `axis`.
   float leadingPadding(display::Axis axis) const { return axis == display::kX ? paddings().left : paddings().top; }
   void retire(std::size_t first, std::size_t count);
+  /// Takes every row out for its index to be filled again (Window::standing), or, without a filler, retires them.
+  void takeRowsToFillAgain();
+  /// Whether the next standing row is one that the spares would give to an index of `kind`.
+  static bool isStandingFor(const Window& window, std::size_t kind);
+  /// Puts the standing rows left to the spares, or frees them, as `retire` would have.
+  void putStandingAside(Window& window);
   /// Lets go of the rows that a window keeps aside, as it stops serving the list.
   static void letGoOfRows(Window& window);
   void placeRows();
@@ -242,9 +254,9 @@ class List : public display::ScrollView {
     /// controller, by time passing for a row or as it was drawn, and the art is the same. Rows asked for again are then
     /// neither measured nor placed again where they come back to the same index and their filler writes nothing.
     bool holds = false;
-    /// The rows as they stood before they were asked for again, and, by index, those that came back there unwritten
-    /// and unmeasured, which stand where they were placed (`isAsPlaced`).
-    std::vector<const display::Object*> rowsBefore;
+    /// How many rows there were before they were asked for again, where their measures may hold, and, by index, the
+    /// rows that came back there unwritten and unmeasured, which stand where they were placed (`isAsPlaced`).
+    std::size_t rowsBefore = 0;
     std::vector<std::uint8_t> isAsPlaced;
     bool isLaidAsPlaced = false;
     /// How far a row may show past its line's ends, and how far the alignment moves the content, along the axis.
@@ -255,6 +267,8 @@ class List : public display::ScrollView {
     bool isPlacedFromBase = false;
     /// Counts the bases taken: a line placed in another is out of date, and lies far from the view.
     std::uint32_t placing = 0;
+    /// How many lines were placed in this `placing`.
+    std::size_t linesPlaced = 0;
   };
   std::unique_ptr<Kept> kept_;
   /// The row asked for by `scrollToRow`, till something else scrolls the list.

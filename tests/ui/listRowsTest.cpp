@@ -1,9 +1,11 @@
 // A list's rows as a controller sets them: makers and fillers that throw, and a scroll asked for as they are set.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "display/frames.hpp"
 #include "display/hitTest.hpp"
 #include "display/stage.hpp"
+#include "support/freedMemory.hpp"
 #include "support/trees.hpp"
 
 namespace {
@@ -603,6 +606,201 @@ TEST(ARowOfSeveralFactories, IsFilledOnlyForAnIndexOfItsOwnFactory) {
     EXPECT_EQ(wrong, std::vector<std::size_t>()) << "of " << filled << " fills";
     EXPECT_GT(filled, made + 20) << "rows are used again";
   }
+}
+
+/// Rows of two kinds, 60 and 100 high, each showing its index, whose data a test changes between asks.
+struct KindedRows {
+  std::vector<std::size_t> kinds = std::vector<std::size_t>(30);
+  std::map<const Object*, std::size_t> madeAs;  ///< each row's kind, as made
+  std::map<std::size_t, Object*> filledAt;      ///< the row last filled for each index
+  std::function<void(ui::PrefabRoot& row, std::size_t index)> alsoOnFill = [](ui::PrefabRoot&, std::size_t) {};
+  bool isOneKind = false;  ///< then every index takes kind 0, and the source says nothing of kinds
+
+  KindedRows() {
+    for (std::size_t index = 0; index < kinds.size(); ++index) kinds[index] = index % 3 == 0 ? 1 : 0;
+  }
+  ui::RowSource source() {
+    if (isOneKind) std::ranges::fill(kinds, 0);
+    ui::RowSource source{kinds.size(),
+                         [this](std::size_t index) {
+                           ui::Prefab row;
+                           row.insertWithTag("plate", cUI::newRect({500, kinds[index] == 0 ? 60.0F : 100.0F}));
+                           row.insertWithTag("index", cUI::newText({.text = "-"}));
+                           madeAs[&row.root()] = kinds[index];
+                           return row;
+                         },
+                         [this](ui::PrefabRoot& row, std::size_t index) {
+                           row.child<ui::Text>("index").setText(std::to_string(index));
+                           filledAt[index] = &row;
+                           alsoOnFill(row, index);
+                         },
+                         [this](std::size_t index) { return kinds[index]; }};
+    if (isOneKind) source.kindOf = nullptr;
+    return source;
+  }
+};
+
+// A list that is not virtual, asked for its rows again, gives each index the first row it held of that index's kind
+// that no index before took, and makes one where none is left; a row of the controller's own is freed. So a row comes
+// back to its own index wherever the kinds before it are as they were, and is filled there. That holds however the
+// kinds, the count or the rows changed since, with a filler that throws midway (the next frame goes on from that row
+// with the row after), writes or takes out a row not yet filled again, or frees the list; and the list draws as a fresh
+// list of the same data.
+TEST(AListAskedForItsRowsAgain, FillsEachIndexWithTheFirstRowOfItsKindLeftAndDrawsAsAFreshList) {
+  struct Case {
+    const char* what;
+    /// Between the list's last frame and the rows asked for again.
+    std::function<void(KindedRows& rows, ui::CusList& list)> before;
+    std::size_t throwsAt = 0;  ///< the index whose first fill throws, if not 0
+    bool isOneKind = false;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](KindedRows&, ui::CusList&) {}},
+      {"kinds that trade indices from row 10 on",
+       [](KindedRows& rows, ui::CusList&) {
+         for (std::size_t index = 10; index < rows.kinds.size(); ++index) rows.kinds[index] ^= 1U;
+       }},
+      {"a row taken out by the controller", [](KindedRows& rows, ui::CusList&) { rows.filledAt.at(7)->removeSelf(); }},
+      {"a row of the controller's own after the rows",
+       [](KindedRows&, ui::CusList& list) {
+         ui::Prefab mine;
+         mine.insertWithTag("plate", cUI::newRect({500, 40}));
+         std::move(mine).insertInto(list, "mine");
+       }},
+      {"a row of the controller's own, then more rows, all of one kind",
+       [](KindedRows& rows, ui::CusList& list) {
+         ui::Prefab mine;
+         mine.insertWithTag("plate", cUI::newRect({500, 40}));
+         std::move(mine).insertInto(list, "mine");
+         rows.kinds.resize(35);
+       },
+       0, true},
+      {"fewer rows", [](KindedRows& rows, ui::CusList&) { rows.kinds.resize(20); }},
+      {"more rows", [](KindedRows& rows, ui::CusList&) { rows.kinds.resize(40, 1); }},
+      {"a filler that throws on row 12", [](KindedRows&, ui::CusList&) {}, 12},
+      {"a filler that writes a row not yet filled again",
+       [](KindedRows& rows, ui::CusList&) {
+         Object* later = rows.filledAt.at(20);
+         rows.alsoOnFill = [later](ui::PrefabRoot&, std::size_t index) {
+           if (index == 3) later->asGroup()->child("plate").setHeight(150);
+         };
+       }},
+      {"a filler that takes out a row not yet filled again",
+       [](KindedRows& rows, ui::CusList&) {
+         Object* later = rows.filledAt.at(25);
+         rows.alsoOnFill = [later](ui::PrefabRoot&, std::size_t index) {
+           if (index == 2) later->removeSelf();
+         };
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Stage stage({750, 1334});
+    auto& list = stage.root()
+                     .insertWithTag("list", cUI::newCusList({.width = 600, .height = 700, .x = 375, .y = 667}))
+                     .as<ui::CusList>();
+    KindedRows rows;
+    rows.isOneKind = each.isOneKind;
+    list.setRows(rows.source());
+    stage.frame();
+    list.scrollTo(kY, 400);
+    stage.frame(1 / 60.0F);
+    each.before(rows, list);
+
+    // What the list held, in order, each row with its kind, or none for one of the controller's own.
+    std::vector<std::pair<Object*, std::optional<std::size_t>>> held;
+    for (const Owned& row : list.children()) {
+      auto made = rows.madeAs.find(row.get());
+      held.emplace_back(row.get(), made == rows.madeAs.end() ? std::nullopt : std::optional(made->second));
+    }
+    std::vector<WeakRef> heldAlive;
+    for (const auto& [row, kind] : held) heldAlive.emplace_back(row);
+    auto take = [&held](std::size_t kind) -> const Object* {
+      for (auto& [row, rowKind] : held) {
+        if (row && rowKind == kind) return std::exchange(row, nullptr);
+      }
+      return nullptr;  // made anew
+    };
+    std::vector<const Object*> expected;
+    for (std::size_t index = 0; index < rows.kinds.size(); ++index) {
+      if (each.throwsAt != 0 && index == each.throwsAt) take(rows.kinds[index]);  // freed as its filler threw
+      expected.push_back(take(rows.kinds[index]));
+    }
+
+    bool throws = each.throwsAt != 0;
+    const auto alsoOnFill = rows.alsoOnFill;
+    rows.alsoOnFill = [&](ui::PrefabRoot& row, std::size_t index) {
+      alsoOnFill(row, index);
+      if (throws && index == each.throwsAt) throw std::runtime_error("a record it can't read");
+    };
+    list.setRowCount(rows.kinds.size());
+    if (throws) {
+      EXPECT_THROW(stage.frame(1 / 60.0F), std::runtime_error);
+      EXPECT_EQ(list.children().size(), each.throwsAt);
+      throws = false;
+    }
+    const DrawList asked = stage.frame(1 / 60.0F);
+    ASSERT_EQ(list.children().size(), rows.kinds.size());
+    for (std::size_t index = 0; index < rows.kinds.size(); ++index) {
+      const Object* row = list.children()[index].get();
+      EXPECT_EQ(rows.madeAs.at(row), rows.kinds[index]) << "row " << index << " of another kind";
+      if (expected[index]) {
+        EXPECT_EQ(row, expected[index]) << "row " << index << " is not the first of its kind left";
+      } else {
+        EXPECT_TRUE(std::ranges::none_of(heldAlive, [row](const WeakRef& was) { return was.get() == row; }))
+            << "row " << index << " was held, not made";
+      }
+    }
+    for (std::size_t at = 0; at < held.size(); ++at) {
+      EXPECT_TRUE(held[at].second || !heldAlive[at]) << "a row of the controller's own lives on";
+    }
+
+    Stage freshStage({750, 1334});
+    auto& fresh = freshStage.root()
+                      .insertWithTag("list", cUI::newCusList({.width = 600, .height = 700, .x = 375, .y = 667}))
+                      .as<ui::CusList>();
+    KindedRows freshRows;
+    freshRows.kinds = rows.kinds, freshRows.isOneKind = each.isOneKind;
+    // A row written as another was filled keeps what was written: the fresh one is filled so.
+    freshRows.alsoOnFill = [&list](ui::PrefabRoot& row, std::size_t index) {
+      row.child("plate").setHeight(list.children()[index]->asGroup()->child("plate").givenHeight());
+    };
+    fresh.setRows(freshRows.source());
+    fresh.scrollTo(kY, list.scrollOffset(kY));
+    EXPECT_TRUE(asked == freshStage.frame()) << "the list asked for its rows again draws otherwise";
+    EXPECT_EQ(list.scrollRange(kY), fresh.scrollRange(kY));
+    for (std::size_t row = 0; row < list.children().size(); ++row) {
+      const Object &own = *list.children()[row], &other = *fresh.children()[row];
+      EXPECT_EQ((Vec{own.x, own.y}), (Vec{other.x, other.y})) << "row " << row;
+    }
+  }
+}
+
+// A filler that frees its list as the rows are filled again where they stood goes on with the row it fills and with
+// one not yet filled again, which belong to no list by then.
+TEST(AListAskedForItsRowsAgain, LetsTheRowsGoOnAFillerThatFreesIt) {
+  support::FreedMemoryTrap trap("a filler that frees its list");
+  Stage stage({750, 1334});
+  auto& list = stage.root()
+                   .insertWithTag("list", cUI::newCusList({.width = 600, .height = 700, .x = 375, .y = 667}))
+                   .as<ui::CusList>();
+  KindedRows rows;
+  list.setRows(rows.source());
+  stage.frame();
+  const WeakRef alive = &list;
+  ui::PrefabRoot* later = static_cast<ui::PrefabRoot*>(rows.filledAt.at(20));
+  rows.alsoOnFill = [&](ui::PrefabRoot& row, std::size_t index) {
+    if (index != 4) return;
+    list.removeSelf();
+    row.child<ui::Text>("index").setText("still here");
+    later->child<ui::Text>("index").setText("and here");
+    EXPECT_EQ(row.parent(), nullptr);
+    EXPECT_EQ(later->parent(), nullptr);
+  };
+  list.setRowCount(rows.kinds.size());
+  stage.frame(1 / 60.0F);
+  EXPECT_FALSE(alive);
+  EXPECT_TRUE(stage.root().children().empty());
 }
 
 }  // namespace
