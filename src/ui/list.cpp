@@ -225,7 +225,11 @@ void List::keepRows(float seconds) {
     }
     rowsChanged_ = false;
     const bool isEveryRowHeld = held == rows.size();
-    if (isEveryRowHeld && rows.size() == kept.rowsBefore && kept.linesPlaced == kept.lines.size()) {
+    // The lines end where these rows end: they were laid for as many rows, not for those of another count.
+    const bool isLaidForThem =
+        !kept.lines.empty() && kept.lines.back().first + kept.lines.back().line.count == rows.size();
+    if (mayHold && isEveryRowHeld && rows.size() == kept.rowsBefore && isLaidForThem &&
+        kept.linesPlaced == kept.lines.size()) {
       // The lines were laid from these measures, as many as before, and all placed in this placing: laying them again
       // would find the same.
       kept.isLaidAsPlaced = true;

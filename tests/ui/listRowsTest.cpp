@@ -677,6 +677,11 @@ TEST(AListAskedForItsRowsAgain, FillsEachIndexWithTheFirstRowOfItsKindLeftAndDra
        0, true},
       {"fewer rows", [](KindedRows& rows, ui::CusList&) { rows.kinds.resize(20); }},
       {"more rows", [](KindedRows& rows, ui::CusList&) { rows.kinds.resize(40, 1); }},
+      {"no rows, after a row was written",
+       [](KindedRows& rows, ui::CusList&) {
+         rows.filledAt.at(4)->asGroup()->child("plate").setHeight(120);
+         rows.kinds.clear();
+       }},
       {"a filler that throws on row 12", [](KindedRows&, ui::CusList&) {}, 12},
       {"a filler that writes a row not yet filled again",
        [](KindedRows& rows, ui::CusList&) {
