@@ -38,8 +38,8 @@ ui::CusList& addList(display::Stage& stage, std::size_t rows, ui::Prefab (*make)
 }
 
 /// A list that holds all its rows, of 1,000, 10,000 and 100,000, asked for them again, and the frame that makes them:
-/// the bound is 10 times for 10 times the rows, in instructions and in time. A frame reads no part of a row that does
-/// nothing in `update`.
+/// the bound is 10 times for 10 times the rows, in instructions. Each row is reached once, but 100,000 of them outgrow
+/// the caches, so that each costs a little more time. A frame reads no part of a row that does nothing in `update`.
 void RowsAskedForAgain(benchmark::State& state) {
   display::Stage stage({750, 1334});
   const auto rows = static_cast<std::size_t>(state.range());

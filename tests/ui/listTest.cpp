@@ -478,6 +478,41 @@ TEST(ListsThatAreNotVirtual, TimePassesOnlyForTheRowsNearTheView) {
   for (auto [row, seconds] : rows) EXPECT_EQ(passed(row), seconds) << "row " << row;
 }
 
+/// An element that time moves, counting the updates it is given.
+class Ticker final : public Object {
+ public:
+  std::string_view kind() const override { return "ticker"; }
+  void update(float /*seconds*/) override { ++updates; }
+  void draw(const Canvas& /*canvas*/) const override {}
+
+  int updates = 0;
+};
+
+TEST(ListsThatAreNotVirtual, ARowThatTimeMovesIsUpdatedOnceAsItIsFilledInAFrame) {
+  // Far from the view, a row has no update of the frame's own: what it has is that of its filling, with no time passed,
+  // so that it shows as it should from its first frame. A row of kinds that time doesn't move has none to have.
+  Stage stage({750, 1334});
+  auto& list = stage.root()
+                   .insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .x = 375, .y = 667}))
+                   .as<ui::CusList>();
+  list.setRows({60,
+                [](std::size_t) {
+                  ui::Prefab row;
+                  row.insertWithTag("plate", cUI::newRect({300, 100}));
+                  row.insertWithTag("ticker", makeOwned<Ticker>());
+                  return row;
+                },
+                [](ui::PrefabRoot&, std::size_t) {}});
+  stage.frame(1 / 60.0F);
+  auto updates = [&](std::size_t row) { return list.children()[row]->asGroup()->child("ticker").as<Ticker>().updates; };
+  const int before = updates(40);
+  for (int ask = 1; ask <= 3; ++ask) {
+    list.setRowCount(60);
+    stage.frame(1 / 60.0F);
+    EXPECT_EQ(updates(40), before + ask) << "asked " << ask << " times";
+  }
+}
+
 TEST(ListsThatAreNotVirtual, AViewFlungInARowNearTheViewCoastsOnWhileTheListRests) {
   // Every kind here notes its writes, so that the list rests between frames but for the row that time moves.
   Stage stage({750, 1334});
