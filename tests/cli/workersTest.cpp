@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "cli/draw/render.hpp"
@@ -64,7 +66,20 @@ TEST(Workers, AWorkerKeepsWhatItStartedWithAcrossFailedJobsAndTheRunCountsThem) 
                            [&](std::string_view line) { starts += line == "started"; },
                            [&](std::size_t done, std::size_t failed) { progress.emplace_back(done, failed); }, most};
       std::string failure = failureOf(workers, kJobs);
-      for (const std::string& part : said) EXPECT_THAT(failure, HasSubstr(part));
+      // Two workers end their jobs in an order of their own, which load may change: the jobs named first are then
+      // any of those that failed, each named once.
+      for (std::size_t part = 0; part < said.size(); ++part) {
+        if (part == 0 || most == 1) {
+          EXPECT_THAT(failure, HasSubstr(said[part]));
+        }
+      }
+      std::set<std::size_t> named;
+      for (std::size_t at = failure.find("job "); at != std::string::npos; at = failure.find("job ", at + 1)) {
+        const std::size_t job = std::stoul(failure.substr(at + 4));
+        EXPECT_EQ(std::ranges::count(failing, job), 1) << "job " << job << " is named but did not fail";
+        EXPECT_TRUE(named.insert(job).second) << "job " << job << " is named twice";
+      }
+      EXPECT_EQ(named.size(), std::min<std::size_t>(failing.size(), 5)) << failure;
       EXPECT_EQ(std::ranges::count(failure, '\n'), failing.size() == 1 ? 0 : 5) << failure;
       ASSERT_EQ(progress.size(), kJobs) << "a call as each job ends";
       for (std::size_t call = 0; call < kJobs; ++call) {
