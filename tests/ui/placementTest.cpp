@@ -1502,6 +1502,16 @@ TEST(Placement, AParentScaledToNothingIsAnErrorButAHolderWithinItStillHolds) {
   ui::PrefabRoot& piece = putBetweenLayers(inSlot, kTrial, "createSlotPiece");
   ui::place(piece, stage.size());
   EXPECT_EQ(standOf(piece), (ui::Stand{-5, 0, 0.5F, 0.5F, 0}));
+
+  // A stage's root, which no factory built and no tag names, is named as the top of its tree.
+  display::Stage flat({750, 1334});
+  flat.root().xScale = flat.root().yScale = 0;
+  EXPECT_THAT(
+      [&] {
+        ui::insertPlaced(flat.root(), {kTrial, "createSlotPopup"}, flat.size());
+      },
+      testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(
+          "createSlotPopup among the children of the group at the top of its tree, as a stage's root is: ")));
 }
 
 /// The first factory of the catalog that its module places each of these ways.
