@@ -25,7 +25,9 @@
 
 namespace {
 
-[[maybe_unused]] const int kOffscreen = setenv("SDL_VIDEODRIVER", "offscreen", 1);
+// On SDL's offscreen driver, unless SDL_VIDEODRIVER names another, as x11 under Xvfb, where presenting a frame waits
+// for the display's refresh.
+[[maybe_unused]] const int kOffscreen = setenv("SDL_VIDEODRIVER", "offscreen", 0);
 // Mesa's software driver rasterises on the thread that draws, as `fabs render` runs it, unless the environment says
 // otherwise; by default it starts a thread for each processor, and a step would take what the machine's count of them
 // gives.

@@ -320,6 +320,15 @@ Vec checkedScreen(Vec screen) {
   return screen;
 }
 
+/// "among the children of ...", naming `group` as an error of placing does: by its path of tags in the tree that the
+/// catalog built, by that tree where it is the tree's root, or as the top of a tree of the game's own.
+std::string amongTheChildrenOf(const display::Group& group) {
+  if (const display::Origin* origin = group.origin()) return "among the children of the root of " + nameOf(*origin);
+  std::string place = display::placeOf(group);
+  if (place.empty()) return "among the children of the group at the top of its tree, as a stage's root is";
+  return "among the children" + place;
+}
+
 /// From a group's children's coordinates to those of `ancestor`'s children.
 Transform childrenToChildrenOf(const display::Group& group, const display::Group& ancestor) {
   Transform up;
@@ -347,13 +356,13 @@ ParentLink linkToParentOf(const PrefabRoot& tree, display::Origin piece, const d
   if (up == Transform{}) return {};
   const char* within = holder ? "in the tree's holder" : "on the screen";
   if (!isFinite(up)) {
-    throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" + display::placeOf(*parent) +
+    throw std::invalid_argument("can't place " + nameOf(piece) + " " + amongTheChildrenOf(*parent) +
                                 ": that group stands at no finite place, scale or turn " + within +
                                 ", so no place in it is where the tree goes");
   }
   std::optional<Transform> down = inverseOf(up);
   if (!down) {
-    throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" + display::placeOf(*parent) +
+    throw std::invalid_argument("can't place " + nameOf(piece) + " " + amongTheChildrenOf(*parent) +
                                 ": that group is scaled to nothing " + within +
                                 ", so no place in it is where the tree goes; place the tree once the group has grown");
   }
@@ -371,8 +380,8 @@ void checkReached(Vec reached, Vec wanted, const PrefabRoot& tree, display::Orig
                     (holder ? "in the tree's holder" : "on the screen") +
                     ", that float numbers can't bring the tree within a unit of its place: it would stand " +
                     display::logNumber(missed) + " units off";
-  throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" +
-                              display::placeOf(*tree.parent()) + ": that group stands so far off, at " + far +
+  throw std::invalid_argument("can't place " + nameOf(piece) + " " + amongTheChildrenOf(*tree.parent()) +
+                              ": that group stands so far off, at " + far +
                               "; place the tree in a group nearer the screen");
 }
 
@@ -1025,9 +1034,8 @@ void refuseAnotherHolder(const PrefabRoot& tree, display::Origin piece, const Pl
     display::Origin holder{*where.holderModule ? std::string_view(where.holderModule) : piece.module,
                            where.holderFactory};
     if (const Factories::Entry* entry = Factories::all().entryOf(holder)) holder = entry->origin();
-    throw std::invalid_argument("can't place " + nameOf(piece) + " among the children" +
-                                display::placeOf(*tree.parent()) + ": its holder is \"" + where.holderPath + "\" of " +
-                                nameOf(holder) +
+    throw std::invalid_argument("can't place " + nameOf(piece) + " " + amongTheChildrenOf(*tree.parent()) +
+                                ": its holder is \"" + where.holderPath + "\" of " + nameOf(holder) +
                                 ", and it stands by its module's word only there or alone on a layer of the game's "
                                 "own; elsewhere set its place yourself");
   }

@@ -1,6 +1,7 @@
 // What the guides answer a game's programmer, run as they show it: their blocks of code are excerpts of these tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -225,6 +226,131 @@ TEST(AnsweredInTheGuides, AKindOfTheGamesOwnIsNamedInErrors) {
     EXPECT_THAT(each.ask, testing::ThrowsMessage<display::LookupError>(testing::EndsWith(each.says)));
   }
   EXPECT_THAT(display::nameOfClass(typeid(Gauge)), testing::EndsWith("::Gauge"));
+}
+
+/// The chat of the test below, in `made`, a list of the game's own.
+void aChatStaysAtItsEnd(ui::Owned made) {
+  display::Stage stage({750, 1334});
+  auto& chat = stage.root().insertWithTag("chat", std::move(made)).as<ui::List>();
+  chat.x = 375, chat.y = 667;
+  std::vector<std::string> said{"你好", std::string(30, 'a') + " " + std::string(30, 'b') + " " + std::string(30, 'c')};
+  auto makeLine = [](std::size_t) {
+    ui::Prefab line;
+    line.insertWithTag("_txtSaid", cUI::newText({.size = 24, .width = 560}));
+    return line;
+  };
+  auto fillLine = [&said](ui::PrefabRoot& line, std::size_t index) {
+    line.field<ui::Text>("_txtSaid").setText(said[index]);
+  };
+  chat.setRows({said.size(), makeLine, fillLine});
+  // A line comes: the chat holds at its end if the player is there, as the frame that measures the rows shows it.
+  auto say = [&](std::string words) {
+    const bool isAtTheEnd = chat.scrollOffset(display::kY) >= chat.scrollRange(display::kY) - 1;
+    said.push_back(std::move(words));
+    chat.setRowCount(said.size());
+    if (isAtTheEnd) chat.scrollToRow(said.size() - 1);  // the list's end, as the last row can't come to the top
+  };
+  stage.frame();
+  // Where each row's top stands in the chat's content, by its index.
+  auto tops = [&] {
+    std::map<std::size_t, float> top;
+    for (const display::Owned& line : chat.children()) {
+      const std::string_view text = line->as<ui::PrefabRoot>().field<ui::Text>("_txtSaid").text();
+      const auto index = static_cast<std::size_t>(std::find(said.begin(), said.end(), text) - said.begin());
+      top[index] = line->y + line->bounds().top;
+    }
+    return top;
+  };
+  auto top = tops();
+  EXPECT_FLOAT_EQ(chat.rowPitch(), top.at(1) - top.at(0));
+  say("第三行");
+  stage.frame();
+  top = tops();
+  EXPECT_GT(top.at(2) - top.at(1), chat.rowPitch() + 20) << "the second line wraps onto three";
+
+  for (int line = 4; line <= 30; ++line) {
+    say("第" + std::to_string(line) + "行");
+    stage.frame();
+    EXPECT_EQ(chat.scrollOffset(display::kY), chat.scrollRange(display::kY)) << line;
+  }
+  ASSERT_GT(chat.scrollRange(display::kY), 100) << "the lines outgrow the chat";
+  chat.scrollTo(display::kY, 100);  // the player scrolls back to read
+  stage.frame();
+  const double readAt = chat.scrollOffset(display::kY);
+  say("第三十一行");
+  stage.frame();
+  EXPECT_EQ(chat.scrollOffset(display::kY), readAt);
+  EXPECT_LT(readAt, chat.scrollRange(display::kY) - 100);
+}
+
+// A chat of the game's own, its lines of unlike lengths: it stays at its end as lines come while the player reads
+// there, and stays where the player scrolled back to otherwise; `rowPitch` is its first line's length and the gap.
+TEST(AnsweredInTheGuides, AChatStaysAtItsEndAsLinesComeWhileThePlayerIsThere) {
+  for (bool isVirtual : {false, true}) {
+    SCOPED_TRACE(isVirtual ? "virtual" : "not virtual");
+    aChatStaysAtItsEnd(cUI::newCusList({.width = 600, .height = 400, .lineGap = 10, .virtual_ = isVirtual}));
+  }
+}
+
+// A handler that a row's filler sets, with the index that it fills, hears the index that the row shows now, after the
+// list has filled it again for another.
+TEST(AnsweredInTheGuides, AHandlerSetAsARowIsFilledHearsTheIndexThatItShowsNow) {
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& ranking = ui::insertPlaced(stage.root(), {kModule, "createPlayerRank"}, stage.size());
+  auto& players = ranking.field<ui::List>("_tableView");
+  std::size_t chosen = 0;
+  auto makeRow = [](std::size_t) { return catalog::create(kModule, "createPlayerItem"); };
+  auto fillRow = [&chosen](ui::PrefabRoot& row, std::size_t index) {
+    row.field<ui::Text>("_txtIndex").setText(std::to_string(index + 1));
+    row.onTap = [&chosen, index] { chosen = index; };  // replaced as the row is filled for another index
+  };
+  players.setRows({500, makeRow, fillRow});
+  stage.frame();
+  const display::Owned& first = players.children().front();
+  const display::Vec top = display::toStage(*first)(first->bounds()).centre();
+  for (std::size_t row : {250U, 3U, 480U}) {
+    SCOPED_TRACE(row);
+    players.scrollToRow(row);
+    stage.frame();
+    tap(stage, top);
+    EXPECT_EQ(chosen, row);
+  }
+}
+
+// Over a button, a button or a list of the same tree takes the tap: what listens on top of it, a list in all its box.
+TEST(AnsweredInTheGuides, AButtonOrAListLaidOverAButtonTakesItsTap) {
+  display::Stage stage({750, 1334});
+  auto& screen = stage.root().insertWithTag("screen", cUI::newGroup()).as<display::Group>();
+  int taps = 0, others = 0;
+  auto& button = screen.insertWithTag("button", cUI::newRect({200, 80, {255, 0, 0}}));
+  button.x = 375, button.y = 300;
+  button.onTap = [&] { ++taps; };
+  auto& picture = screen.insertWithTag("picture", cUI::newImage("assets/newImage/common/other/rank4.png", 375, 300));
+  stage.frame();
+  tap(stage, {375, 300});
+  EXPECT_EQ(taps, 1) << "a picture laid over it leaves it touchable";
+  picture.removeSelf();
+
+  auto& other = screen.insertWithTag("other", cUI::newButton({.text = "领取"}));
+  other.x = 375, other.y = 300;
+  other.setWidth(100), other.setHeight(60);
+  other.onTap = [&] { ++others; };
+  stage.frame();
+  tap(stage, {375, 300});
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(others, 1) << "the button laid over it";
+  other.removeSelf();
+
+  auto& list = screen.insertWithTag("list", cUI::newCusList({.width = 400, .height = 400}));
+  list.x = 375, list.y = 300;
+  list.as<ui::List>().setRows({0, [](std::size_t) { return ui::Prefab(); }, [](ui::PrefabRoot&, std::size_t) {}});
+  stage.frame();
+  tap(stage, {375, 300});
+  EXPECT_EQ(taps, 1) << "a list laid over it, where it shows no row";
+  list.removeSelf();
+  stage.frame();
+  tap(stage, {375, 300});
+  EXPECT_EQ(taps, 2);
 }
 
 // A kind whose `update` writes a field draws a frame each time the window wakes, with no `onFrame` set; once it leaves

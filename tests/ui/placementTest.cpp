@@ -1341,8 +1341,9 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
 }
 
 // A rank row that a controller puts into a group that is not its holder, of another popup, of the row's own screen or
-// a scroll view of the game's own, is refused with the holder that its module names, and stays as it was; in its
-// holder it stands where the list sets it, and alone on the stage's root where its holder would show it.
+// a scroll view of the game's own, is refused with the holder that its module names and the group it is in, a tree's
+// root by its tree, and stays as it was; in its holder it stands where the list sets it, and alone on the stage's root
+// where its holder would show it.
 TEST(Placement, APiecePutIntoAGroupThatIsNotItsHolderIsRefusedNamingTheHolder) {
   constexpr std::string_view kSlots = "active.slotsMasterView.slotsMasterFabs";
   display::Stage stage({750, 1334});
@@ -1352,15 +1353,20 @@ TEST(Placement, APiecePutIntoAGroupThatIsNotItsHolderIsRefusedNamingTheHolder) {
   ship.rotation = 90, ship.xScale = -1;  // turned and mirrored, as an opening popup may be
   auto& gamesOwn =
       stage.root().insertWithTag("gamesOwn", cUI::newScrollView({.width = 400, .height = 300})).as<display::Group>();
-  const std::tuple<const char*, display::Group*, bool> cases[] = {
-      {"another popup's scroll view", groupAt(ship, "gInfo/_scrollViewInfo"), true},
-      {"a plain group of another popup", groupAt(ship, "gInfo"), true},
-      {"another group of its holder's screen", groupAt(ranking, "gMid"), true},
-      {"a scroll view of the game's own", &gamesOwn, true},
-      {"its holder", groupAt(ranking, "gMid/_tableView"), false},
-      {"the stage's root", &stage.root(), false},
+  const std::string ofTheShip = "of the root of assets.fabs.active.tradeView.tradeViewFabs createShipInfoView";
+  const std::string ofTheRanking = "of the root of assets.fabs." + std::string(kSlots) + " createPlayerRank";
+  // Each group, and how the error names it where that is not display::placeOf's way.
+  const std::tuple<const char*, display::Group*, bool, std::string> cases[] = {
+      {"another popup's scroll view", groupAt(ship, "gInfo/_scrollViewInfo"), true, ""},
+      {"a plain group of another popup", groupAt(ship, "gInfo"), true, ""},
+      {"another popup's root", &ship, true, ofTheShip},
+      {"another group of its holder's screen", groupAt(ranking, "gMid"), true, ""},
+      {"the root of its holder's screen", &ranking, true, ofTheRanking},
+      {"a scroll view of the game's own", &gamesOwn, true, ""},
+      {"its holder", groupAt(ranking, "gMid/_tableView"), false, ""},
+      {"the stage's root", &stage.root(), false, ""},
   };
-  for (const auto& [what, parent, isRefused] : cases) {
+  for (const auto& [what, parent, isRefused, named] : cases) {
     SCOPED_TRACE(what);
     ASSERT_NE(parent, nullptr);
     ui::PrefabRoot& row = catalog::create(kSlots, "createPlayerItem").insertInto(*parent, "row");
@@ -1371,7 +1377,8 @@ TEST(Placement, APiecePutIntoAGroupThatIsNotItsHolderIsRefusedNamingTheHolder) {
           testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
               testing::HasSubstr("can't place assets.fabs." + std::string(kSlots) + " createPlayerItem"),
               testing::HasSubstr("\"gMid/_tableView\" of assets.fabs." + std::string(kSlots) + " createPlayerRank"),
-              testing::HasSubstr(display::placeOf(*parent)))));
+              testing::HasSubstr("createPlayerItem among the children " +
+                                 (named.empty() ? display::placeOf(*parent).substr(1) : named) + ":"))));
       EXPECT_EQ((Vec{row.x, row.y}), (Vec{12, 34})) << "moved";
       EXPECT_THROW(ui::insertPlaced(*parent, {kSlots, "createPlayerItem"}, stage.size()), std::invalid_argument);
       EXPECT_EQ(parent->findChild("createPlayerItem"), nullptr) << "left behind";
@@ -1495,6 +1502,16 @@ TEST(Placement, AParentScaledToNothingIsAnErrorButAHolderWithinItStillHolds) {
   ui::PrefabRoot& piece = putBetweenLayers(inSlot, kTrial, "createSlotPiece");
   ui::place(piece, stage.size());
   EXPECT_EQ(standOf(piece), (ui::Stand{-5, 0, 0.5F, 0.5F, 0}));
+
+  // A stage's root, which no factory built and no tag names, is named as the top of its tree.
+  display::Stage flat({750, 1334});
+  flat.root().xScale = flat.root().yScale = 0;
+  EXPECT_THAT(
+      [&] {
+        ui::insertPlaced(flat.root(), {kTrial, "createSlotPopup"}, flat.size());
+      },
+      testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(
+          "createSlotPopup among the children of the group at the top of its tree, as a stage's root is: ")));
 }
 
 /// The first factory of the catalog that its module places each of these ways.
