@@ -487,6 +487,9 @@ constexpr NearerTheBottomByDesign kNearerTheBottomByDesign[] = {
     {"assets.fabs.active.oolongYardView.oolongYardViewFabs createMainView", "_gJoin/_btnEnter",
      "the first edition's enter button moves down with its group, at 0.4303 of the screen's height, and again by the "
      "extra height within it"},
+    {"assets.fabs.active.summerPalaceView.MapViewFabs createPalaceView", "_gBgRole",
+     "the role layer, on the centre line at getRelativeOffsetY(0.5 * H), stands at the middle of a 1334 screen and "
+     "below the middle of a taller one"},
     {"assets.fabs.active.QNChessView.QNChessViewFabs createMainView", "_gChessBoard/_gMove/_rectMove",
      "the hidden move layer, 1624 high and more on a taller screen, covers the whole screen on every phone up to 1624 "
      "high"},
@@ -503,7 +506,7 @@ std::map<std::string, std::map<std::string, float>> reachesBelow(float height) {
     cli::exhibit(entry, stage);
     const Object& tree = *stage.root().children().front();
     Sight sight{stage.size()};
-    sight.seesHidden = true;
+    sight.seesHidden = sight.seesSlots = true;
     sight.belowByPath = &below[std::string(entry.module) + " " + std::string(entry.factory)];
     sight.look(tree, tree.parent()->transform(), std::nullopt, "");
   }
