@@ -219,7 +219,10 @@ struct Sight {
       if (!own.isUpright() || !element.givenHeight().isGiven()) box.top = box.bottom = anchor.y;
       if (!isAbout) mayReach(element, own, clip);
     } else if (box.isEmpty()) {
-      return;
+      // What draws nothing yet, a text that the controller writes, still has its place.
+      if (!seesSlots) return;
+      Vec anchor = own(Vec{});
+      box = {anchor.x, anchor.y, anchor.x, anchor.y};
     }
     see(box, clip, path);
   }
