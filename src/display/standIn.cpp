@@ -61,6 +61,17 @@ constexpr Rule kSharedArt[] = {
     {"image/button/btn153.", {kPlate, {154, 67}, kButton}},
     {"image/button/btn154.", {kPlate, {167, 73}, kButton}},
     {"whiteReligion/other/line3.", {kDisc, {9, 9}, kGold}},
+    // The short dashes of the sea trade's dotted route, 22.6 apart or more, each turned along its course: not the
+    // separators that other art called "line" is.
+    {"trade/other/line5.", {kBlock, {14, 4}, kGold}},
+    // Dots: of a pager, a page at rest and the page shown (the second also a small notice mark), and the small ones of
+    // a row of marks or beside a name.
+    {"common/other/point0.", {kDisc, {21, 21}, kArt}},
+    {"common/other/point1.", {kDisc, {21, 21}, kRed}},
+    {"updateNotice/img2.", {kDisc, {20, 20}, kArt}},
+    {"updateNotice/img3.", {kDisc, {20, 20}, kGold}},
+    {"buildMuseum/image/img13.", {kDisc, {14, 14}, kGold}},
+    {"common/other/dian.", {kDisc, {12, 12}, kGold}},
     {"/other/money.", {kDisc, {32, 32}, kGold}},
     {"/other/gold", {kDisc, {32, 32}, kGold}},
     {"/headBg/", {kPlate, {160, 180}, kArt}},

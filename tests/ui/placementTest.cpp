@@ -172,12 +172,17 @@ struct Sight {
   /// screen, one of the largest screen's size, so that its reason names the edges that anything larger passes.
   Vec backdropsUpTo{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
   bool showsAnything = false, showsOnScreen = false;
+  /// If given, how far each visible element reaches below the screen's bottom edge (less than 0 if above it), by its
+  /// path of tags, cut to its clips.
+  std::map<std::string, float>* belowByPath = nullptr;
+  /// Counts what the controller may show as well: hidden elements, and those that fade in from clear.
+  bool seesHidden = false;
 
   void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& path,
             float opacity = 1) {
-    if (!element.isPresent()) return;
+    if (!element.isPresent() && !seesHidden) return;
     Transform own = toStage * element.transform();
-    opacity *= element.alpha;
+    if (!seesHidden) opacity *= element.alpha;
     if (const display::Group* group = element.asGroup()) {
       // A scroll view shows its own box: a shade, or the outline of a view yet to be filled.
       if (dynamic_cast<const display::ScrollView*>(group)) see(own(group->box()), clip, path);
@@ -214,7 +219,10 @@ struct Sight {
       if (!own.isUpright() || !element.givenHeight().isGiven()) box.top = box.bottom = anchor.y;
       if (!isAbout) mayReach(element, own, clip);
     } else if (box.isEmpty()) {
-      return;
+      // What draws nothing yet, a text that the controller writes, still has its place.
+      if (!seesSlots) return;
+      Vec anchor = own(Vec{});
+      box = {anchor.x, anchor.y, anchor.x, anchor.y};
     }
     see(box, clip, path);
   }
@@ -243,6 +251,10 @@ struct Sight {
       if (box.left > box.right || box.top > box.bottom) return;
     }
     showsAnything = true;
+    if (belowByPath) {
+      auto [reach, isNew] = belowByPath->try_emplace(path, box.bottom - screen.y);
+      if (!isNew) reach->second = std::max(reach->second, box.bottom - screen.y);
+    }
     if (!isAbout) {
       // A stand-in known only by its anchor point shows where that point lies on the screen, its edges included: a
       // close button anchored at its right edge on the screen's right edge lies all on the screen.
@@ -462,6 +474,103 @@ TEST(Placement, EveryPictureLiesAsItsKindSays) {
                        << " pictures don't lie as their kind says (a tree larger than the screen says why with "
                           ".larger(\"why\"), naming the edges that it passes; a popup that draws to one side of its "
                           "origin, with .offCentre(\"why\")):\n"
+                       << faults;
+}
+
+/// Elements that their designs bring nearer the bottom edge of a tall screen than of a 1334 one, or further below
+/// it, on purpose: "module factory", the element's path of tags, and why. One that keeps its distance is named, so
+/// that it leaves the table.
+struct NearerTheBottomByDesign {
+  std::string_view tree, path, why;
+};
+constexpr NearerTheBottomByDesign kNearerTheBottomByDesign[] = {
+    {"assets.fabs.active.newOolongYardView.oolongYardViewFabs createMapView", "_BgMask",
+     "the second edition's dimming layer keeps the screen's height but moves down with the bottom edge, reaching as "
+     "far below it as it leaves undimmed at the top"},
+    {"assets.fabs.active.oolongYardView.oolongYardViewFabs createMainView", "_gJoin/_btnEnter",
+     "the first edition's enter button moves down with its group, at 0.4303 of the screen's height, and again by the "
+     "extra height within it"},
+    {"assets.fabs.active.summerPalaceView.MapViewFabs createPalaceView", "_gBgRole",
+     "the role layer, on the centre line at getRelativeOffsetY(0.5 * H), stands at the middle of a 1334 screen and "
+     "below the middle of a taller one"},
+    {"assets.fabs.active.QNChessView.QNChessViewFabs createMainView", "_gChessBoard/_gMove/_rectMove",
+     "the hidden move layer, 1624 high and more on a taller screen, covers the whole screen on every phone up to 1624 "
+     "high"},
+};
+
+/// How far each element of every factory's tree that a controller may show, placed as declared on a screen 750 by
+/// `height`, reaches below the bottom edge, by "module factory" and the element's path of tags.
+std::map<std::string, std::map<std::string, float>> reachesBelow(float height) {
+  std::map<std::string, std::map<std::string, float>> below;
+  display::Stage stage({750, height});
+  for (const catalog::Entry& entry : catalog::all()) {
+    Placement where = ui::placementOf(entry.module, entry.create);
+    if (where.kind == Placement::kUnsaid || isFiltered(entry)) continue;
+    cli::exhibit(entry, stage);
+    const Object& tree = *stage.root().children().front();
+    Sight sight{stage.size()};
+    sight.seesHidden = sight.seesSlots = true;
+    sight.belowByPath = &below[std::string(entry.module) + " " + std::string(entry.factory)];
+    sight.look(tree, tree.parent()->transform(), std::nullopt, "");
+  }
+  return below;
+}
+
+// What keeps its distance from the bottom edge (placed through getRelativeOffsetY, or grown through
+// getRelativeOffsetHeight, in a tree laid out from the top) stands as far from that edge on every phone, and what
+// keeps its place about the middle stands further from it on a taller one. A tree or group laid out about the middle
+// that adds the whole extra height to a place or size already about the middle brings its content nearer the bottom
+// edge, past it on a 1624 screen. So nothing stands nearer the bottom edge of a 1624 screen than of a 1334 one.
+TEST(Placement, NothingStandsNearerTheBottomEdgeOfATallScreen) {
+  sdl::Assets art;  // the stand-in font, as the pictures use it
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  const auto onShort = reachesBelow(1334), onTall = reachesBelow(1624);
+  display::setLogSink(std::move(quiet));
+  auto belowShort = [&](const std::string& tree, const std::string& path) -> std::optional<float> {
+    const auto shortTree = onShort.find(tree);
+    if (shortTree == onShort.end()) return std::nullopt;
+    const auto element = shortTree->second.find(path);
+    if (element == shortTree->second.end()) return std::nullopt;
+    return element->second;
+  };
+  // Nearer by more than the slack, or shown on the tall screen alone and past its bottom.
+  auto isNearer = [&](const std::string& tree, const std::string& path, float below) {
+    std::optional<float> before = belowShort(tree, path);
+    return before ? below > *before + kSlack : below > kSlack;
+  };
+  std::string faults;
+  std::size_t count = 0;
+  auto distance = [](float below) {
+    return std::to_string(std::lround(std::abs(below))) + (below > 0 ? " below" : " above");
+  };
+  for (const auto& tallTree : onTall) {
+    const std::string& tree = tallTree.first;
+    for (const auto& element : tallTree.second) {
+      const std::string& path = element.first;
+      const float below = element.second;
+      const bool isByDesign = std::ranges::any_of(
+          kNearerTheBottomByDesign, [&](const auto& design) { return design.tree == tree && design.path == path; });
+      if (isByDesign || !isNearer(tree, path, below)) continue;
+      ++count;
+      std::ostringstream line;
+      line << "  " << tree << ": " << path << " stands " << distance(below) << " the bottom of a 1624 screen";
+      if (std::optional<float> before = belowShort(tree, path)) line << ", " << distance(*before) << " a 1334 one's";
+      faults += line.str() + "\n";
+    }
+  }
+  for (const NearerTheBottomByDesign& design : kNearerTheBottomByDesign) {
+    const std::string tree(design.tree), path(design.path);
+    const auto tall = onTall.find(tree);
+    if (tall != onTall.end() && tall->second.contains(path) && isNearer(tree, path, tall->second.at(path))) continue;
+    ++count;
+    faults +=
+        "  " + tree + ": " + path + " keeps its distance from the bottom edge: take it from kNearerTheBottomByDesign\n";
+  }
+  EXPECT_EQ(count, 0U) << count
+                       << " elements stand nearer the bottom edge of a 750x1624 screen than of a 750x1334 one (in a "
+                          "tree or group laid out about the screen's middle, keep to the bottom edge through "
+                          "getRelativeOffsetMiddleY, and grow a size from a place about the middle by half the extra "
+                          "height):\n"
                        << faults;
 }
 

@@ -41,7 +41,7 @@ TEST(TeamEvents, EachRegionKeepsToItsEdgeOnATallScreen) {
       {kFamine, "createGameView", "_btnMission", {0, 0}},
       {kFamine, "createGameView", "_gSickle", {0, 0}},
       {kFamine, "createGameView", "_gSickle/imgSickle", {145, 0}},
-      {kFamine, "createMapView", "_cusScrollView1", {145, 290}},
+      {kFamine, "createMapView", "_cusScrollView1", {145, 145}},
       {kSlots, "createShakeView", "_container2", {290, 0}},
       {kSlots, "createMapView", "_btnEnter", {0, 0}},
       {kShip, "createMapView", "_btnEnter", {290, 0}},

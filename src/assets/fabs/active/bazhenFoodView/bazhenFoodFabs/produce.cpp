@@ -148,8 +148,11 @@ Prefab createAwardAniView() {
   player.insertWithTag("imgMe", newImage("assets/newImage/scene/multiChange/imgMan2.png")).scaled(1.2);
   player.insertWithTag("_gChatMe", newGroup()).at(165.6282, -434.1171);
   scene.insertWithTag("_gChatEmperor", newGroup()).at(92.7554, 248.2473);
+  // The design puts the skip button at `getRelativeOffsetY(1066.863)` in the scene, which a taller screen already moves
+  // down by half its extra height: the whole extra height again would bring it 145 nearer the bottom edge of a 1624
+  // screen. It goes through `getRelativeOffsetMiddleY`, which keeps it 267 above the bottom edge on every screen.
   scene.insertWithTag("_btnSkip", newOverButton("assets/image/button/btn33.png"))
-      .at(283.5659, getRelativeOffsetY(1066.863));
+      .at(283.5659, getRelativeOffsetMiddleY(1066.863));
   return root;
 }
 

@@ -168,7 +168,11 @@ Prefab createFightView() {
   scene.insertWithTag("imgBand", newImage(kBand)).at(0, 854.487).scaled(1.15, 0.68);
   scene.insertWithTag("_img_vs", newImage("assets/image/scene/multiListRank/other/vs.png")).at(-0.0007, 689.8799);
   addDishDuel(scene);
-  scene.insertWithTag("_g_myInfo", newGroup()).at(-374.9999, getRelativeOffsetY(1083.416));
+  // The design keeps the info plate's place at its distance from the bottom edge, `getRelativeOffsetY(1083.416)`, in a
+  // scene that a taller screen already moves down by half its extra height: the whole extra height again would bring
+  // it 145 nearer the bottom edge of a 1624 screen. As in the cooking scene, it goes through
+  // `getRelativeOffsetMiddleY`, which keeps it 251 above the bottom edge on every screen.
+  scene.insertWithTag("_g_myInfo", newGroup()).at(-374.9999, getRelativeOffsetMiddleY(1083.416));
   scene.insertWithTag("_txt_name", newText(kName)).at(357.2099, 491.5746, Right);
   scene.insertWithTag("_txt_chuyi", newRichText(kValue)).at(357.2099, 531.8846, Right);
   scene.insertWithTag("_txt_score", newRichText(kValue)).at(357.2099, 570.9913, Right);

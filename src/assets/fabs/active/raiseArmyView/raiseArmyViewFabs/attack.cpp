@@ -46,11 +46,12 @@ void addOpponentHeader(Handle root) {
 }
 
 void addAttackRules(Handle root) {
+  // The strip rests on the bottom edge, 667 below the middle on the 1334 canvas.
   root.insertWithTag("img_39_0", newSprite9Image({armyArt::chatStrip, {14, 247, 14, 247}, 750, 75.1385}))
-      .at(0, getRelativeOffsetY(667), Bottom);
+      .at(0, getRelativeOffsetMiddleY(667), Bottom);
   auto addRule = [&](std::string_view tag, std::string_view text, double y) {
     root.insertWithTag(tag, newRichText({.text = text, .size = 18, .color = color::grey}))
-        .at(-359.5, getRelativeOffsetY(y), Left);
+        .at(-359.5, getRelativeOffsetMiddleY(y), Left);
   };
   addRule("_txtDownTip", "*进攻有概率触发未击中状态", 607.53);
   addRule("_txtDownTip1", "*仅能攻击自身排名前后25名以内非同区玩家，超范围攻击需消耗道具【虎门大炮】", 653.23);
@@ -60,10 +61,10 @@ void addAttackRules(Handle root) {
 constexpr double kControlsX = -238.92;
 
 void addAttackControls(Handle root) {
-  auto attack = root.insertWithTag("_gDownButton", newGroup()).at(kControlsX, getRelativeOffsetY(494.18));
+  auto attack = root.insertWithTag("_gDownButton", newGroup()).at(kControlsX, getRelativeOffsetMiddleY(494.18));
   attack.insertWithTag("_btnOne", newCaptionedButton(armyArt::yellowButton, "攻击")).sized(140, 60);
 
-  auto oneKey = root.insertWithTag("_gOneKey", newGroup()).at(kControlsX, getRelativeOffsetY(559));
+  auto oneKey = root.insertWithTag("_gOneKey", newGroup()).at(kControlsX, getRelativeOffsetMiddleY(559));
   oneKey.insertWithTag("img_30", newImage("assets/image/map/auto/bg.png"));
   oneKey.insertWithTag("img_29", newImage("assets/image/scene2/raiseArmy/fightView/oneKeyBg.png"))
       .at(-22, 0)
@@ -71,7 +72,7 @@ void addAttackControls(Handle root) {
   CheckBoxOptions box{"assets/image/scene/famousBulid/auto/off.png", "assets/image/scene/famousBulid/auto/on.png"};
   oneKey.insertWithTag("_chkOneKey", newCheckBox(box)).at(58, 0).sized(41, 41);
 
-  auto covers = root.insertWithTag("_gCD", newGroup()).at(kControlsX, getRelativeOffsetY(496.12));
+  auto covers = root.insertWithTag("_gCD", newGroup()).at(kControlsX, getRelativeOffsetMiddleY(496.12));
   auto cover = covers.insertWithTag("_gCD1", newGroup());
   cover.insertWithTag("_imgMask1", newImage(armyArt::cooldownMask)).at(0, -2).sized(129.1381, 44.5426);
   cover.insertWithTag("_imgCD1", newImage(armyArt::cooldown)).at(0, -2);
@@ -79,6 +80,13 @@ void addAttackControls(Handle root) {
 }
 
 /// The attack screen; its origin is the centre of the design canvas.
+///
+/// The design places the bottom panel (the cannon slot, the strip along the bottom edge, the rule lines, the attack
+/// button, the one-key row and the cooldown cover) through `getRelativeOffsetY` with the design's numbers below the
+/// origin. The origin is the screen's middle, which a taller screen already moves down by half its extra height, so
+/// that formula would put the strip, the rule lines and the one-key row 145 below a 1624 screen. They go through
+/// `getRelativeOffsetMiddleY` instead, which keeps each as far from the bottom edge as on the 1334 canvas, the strip
+/// resting on it.
 Prefab createFightView() {
   Prefab root;
   auto background = root.insertWithTag("_gImgBg", newGroup());
@@ -90,8 +98,9 @@ Prefab createFightView() {
   root.insertWithTag("_gEnemy", newGroup());
   root.insertWithTag("_gEffect", newGroup());
   root.insertWithTag("img_179_0", newImage("assets/image/scene2/raiseArmy/img4.png"))
-      .at(kControlsX, getRelativeOffsetY(378.8786));
-  auto cannon = root.insertWithTag("_gPaoProp", newGroup()).at(kControlsX, getRelativeOffsetY(379.1039)).scaled(0.88);
+      .at(kControlsX, getRelativeOffsetMiddleY(378.8786));
+  auto cannon =
+      root.insertWithTag("_gPaoProp", newGroup()).at(kControlsX, getRelativeOffsetMiddleY(379.1039)).scaled(0.88);
   cannon.insertWithTag("img_18", newImage("assets/image/props/icon/2781.png"));
   addAttackRules(root);
   addAttackControls(root);
@@ -124,7 +133,11 @@ Prefab createArmyFightShowView() {
   root.insertWithTag("_rtxtGetPower", newText({.text = kRankChange, .size = 22, .color = kGainGreen})).at(0, -461);
   ScrollViewOptions cards{.horizontalScrollDisabled = true, .verticalScrollDisabled = true, .isBounceEnabled = true};
   cards.width = 750;
-  cards.height = getRelativeOffsetY(1104);
+  // The design gives the view `getRelativeOffsetY(1104)` high, to grow with the screen. Its top stays 440 above the
+  // middle, which a taller screen moves down by half its extra height, so it grows by that half only
+  // (`getRelativeOffsetMiddleY`): its foot keeps 3 above the bottom edge on every screen, where the whole extra height
+  // would put it 142 below a 1624 screen and its last cards out of sight.
+  cards.height = getRelativeOffsetMiddleY(1104);
   root.insertWithTag("_scrollView", newCusScrollView(cards)).at(0, -440, Top);
   return root;
 }
@@ -201,12 +214,12 @@ FABS_MODULE(createFightView, createFightResoult, createArmyFightShowView, create
 FABS_PLACE(centred, createSelectPaoView);
 // "The hit-or-miss text block, everything centred on x 0", with no frame or container; no holder or place is given.
 FABS_PLACE(row, createFightResoult);
-// The attack screen is laid out around its origin as the centre of the screen.
-FABS_PLACE(popup.larger("the bottom panel, placed from the centre, reaches 145 below a 1624 screen's bottom edge"),
-           createFightView);
-// The fight result summary is centred on x 0 about its origin, the screen's middle.
-FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, 142 below a 1624 screen's bottom"),
-           createArmyFightShowView);
+// The attack screen is laid out around its origin as the centre of the screen; its bottom panel keeps to the bottom
+// edge, as the factory says.
+FABS_PLACE(popup, createFightView);
+// The fight result summary is centred on x 0 about its origin, the screen's middle; its scroll view reaches down to
+// the bottom edge, as the factory says.
+FABS_PLACE(popup, createArmyFightShowView);
 // "One cannon row, 611.6372 wide", on its plate "611.6372 x 167.2141" centred on the origin, in the cannon choice's
 // scroll view.
 FABS_PLACE(in("createSelectPaoView", "gMid/_scrollView").box(611.6372, 167.2141, 305.8186, 83.60705),

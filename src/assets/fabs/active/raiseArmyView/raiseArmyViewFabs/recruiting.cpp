@@ -198,7 +198,11 @@ Prefab createArmyAwardAll() {
       .at(0, -464.83);
   root.insertWithTag("_rtxtMyArmyPower", newText({.text = "获得总军力x1000", .size = 22, .color = kGainGreen}))
       .at(0, -464.83);
-  root.insertWithTag("_scrollView", newBouncingScrollView(712, getRelativeOffsetY(1104))).at(0, -441.69, Top);
+  // The design gives the view `getRelativeOffsetY(1104)` high, to grow with the screen. Its top stays 441.69 above the
+  // middle, which a taller screen moves down by half its extra height, so it grows by that half only
+  // (`getRelativeOffsetMiddleY`): its foot keeps 4.7 above the bottom edge on every screen, where the whole extra
+  // height would put it 140 below a 1624 screen.
+  root.insertWithTag("_scrollView", newBouncingScrollView(712, getRelativeOffsetMiddleY(1104))).at(0, -441.69, Top);
   return root;
 }
 
@@ -208,9 +212,9 @@ FABS_MODULE(createCommanderView, createDownView_1, createDownView_2, createArmyI
             createArmyAwardAll);
 // The commander screen: a top frame with the commander, and under it a slot for the lower panel.
 FABS_PLACE(screen, createCommanderView);
-// Both recruit results are built around their centre, the screen's middle.
-FABS_PLACE(popup.larger("the result list grows with the screen from a fixed place, 140 below a 1624 screen's bottom"),
-           createArmyAwardAll);
+// Both recruit results are built around their centre, the screen's middle; the result list of many recruits reaches
+// down to the bottom edge, as the factory says.
+FABS_PLACE(popup, createArmyAwardAll);
 FABS_PLACE(popup, createArmyAward);
 // The mission and recruit panels are "built around its origin, which the commander screen places at the screen's
 // middle", in its `_gDown`. The mission panel's button and rule lines keep to the bottom edge, where the design's

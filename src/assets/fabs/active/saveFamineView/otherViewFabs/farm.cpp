@@ -148,7 +148,11 @@ void addTeamPanel(Handle root) {
   auto standing = team.insertWithTag("gRank", newGroup()).at(0, -44.0409);
   standing.insertWithTag("_rtxtRank", newRichText({.size = 22, .color = color::darkOutline})).at(-215, 0, Left);
   standing.insertWithTag("_rtxtScore", newRichText({.size = 22, .color = color::darkOutline})).at(215, 0, Right);
-  ScrollViewOptions seats{.width = 750, .height = getRelativeOffsetY(653), .horizontalScrollDisabled = true};
+  // The design gives the member list `getRelativeOffsetY(653)` high, to grow with the screen. The panel keeps its place
+  // about the middle, which a taller screen moves down by half its extra height, so the list grows by that half only
+  // (`getRelativeOffsetMiddleY`): its foot keeps 387 above the bottom edge on every screen, where the whole extra
+  // height would bring it 145 nearer on a 1624 screen.
+  ScrollViewOptions seats{.width = 750, .height = getRelativeOffsetMiddleY(653), .horizontalScrollDisabled = true};
   team.insertWithTag("_cusScrollView1", newCusScrollView(seats)).at(0, -27.8157, Top);
 }
 
