@@ -271,6 +271,9 @@ class Canvas {
   /// Whether an element drawing on it may move what it drew in the frame before (KeptContent::isMoving): not within
   /// a clip, which shows otherwise.
   bool isMovable() const { return isMovable_; }
+  /// Makes this the canvas of an element that changed in a frame that moves the rest of the content: nothing drawn on
+  /// it moves what it drew before, which stood by what it was then.
+  void drawAnew() { isMovable_ = false; }
   /// Makes this the canvas of a scroll view's content, as `kept` says: its commands are moved, where it shows is taken
   /// back by the same, and the elements on it copy from `beforeStart` of the frame before only as `kept` allows.
   void keepIn(KeptContent& kept, std::size_t beforeStart) {
