@@ -94,6 +94,9 @@ struct KeptContent {
   std::size_t lastStart = 0;
   /// The next element's place in `lastSights`.
   std::size_t cursor = 0;
+  /// Whether the element drawing now changed in nothing, nor anything below it, as the comparison of the group above
+  /// it found: what those below it last noted of their own changes may be from a frame that didn't reach them.
+  bool isUnchanged = false;
 
   /// Whether the last frame's sights and origins are those of the list of commands `list`, and what they were drawn
   /// through: the content's transform and alpha, where the view showed, and how many commands of the view came first.

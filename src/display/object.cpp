@@ -250,8 +250,10 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
   // Which of them may have changed, as the group's own comparison in this frame found (checkDrawn): what the others
   // last noted of their own changes may be from a frame that didn't reach them.
   std::size_t changedFrom = 0, changedTo = children.size();
-  if (const Group* group = children.empty() ? nullptr : children.front()->parent();
-      group && group->children().data() == children.data() && group->changedTo_ <= children.size()) {
+  if (kept.isUnchanged) {
+    changedTo = 0;
+  } else if (const Group* group = children.empty() ? nullptr : children.front()->parent();
+             group && group->children().data() == children.data() && group->changedTo_ <= children.size()) {
     changedFrom = group->changedFrom_;
     changedTo = group->changedTo_;
   }
@@ -278,7 +280,7 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
           const KeptContent::Sight& last = lastSights[sight];
           const std::size_t count = child.drawnCount_;
           if (last.element != &child || count == kRunTooLong || to + count > origins) break;
-          if (index >= changedFrom && index < changedTo && (child.hasChanged_ || child.hasChangedBelow_)) break;
+          if ((child.hasChanged_ || child.hasChangedBelow_) && index >= changedFrom && index < changedTo) break;
           const float moved = KeptContent::apart(at, last.testedAt);
           if (!KeptContent::isSteady(last, moved)) break;
           if (!isPatch && beforeStart + child.drawnFrom_ != to) break;
@@ -300,7 +302,13 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
       if (above != KeptContent::kNone) kept.sights[above].note(leeway);
     }
     if (index == first) {
-      children[index++]->drawKept(canvas, kept);
+      const Object& child = *children[index];
+      const bool wasUnchanged = kept.isUnchanged;
+      kept.isUnchanged =
+          wasUnchanged || !(child.hasChanged_ || child.hasChangedBelow_) || index < changedFrom || index >= changedTo;
+      child.drawKept(canvas, kept);
+      kept.isUnchanged = wasUnchanged;
+      ++index;
       continue;
     }
     DrawCommand* run = nullptr;
@@ -342,7 +350,7 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
   Canvas own = parentCanvas.through(transform(), alpha);
   own.noteIn(record);
   // Changed itself, it draws all below it anew: what they drew before stood by what it was then.
-  if (hasChanged_) own.drawAnew();
+  if (hasChanged_ && !kept.isUnchanged) own.drawAnew();
   if (patch && drawnCount_ == kRunTooLong) {
     patch->isSound = false;
   } else if (patch && last && isGroup_ && !last->isOwnTested && isPresent()) {

@@ -784,6 +784,7 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> 
     kept.before = isMoving ? canvas.ownBefore() : nullptr;
     kept.lastStart = canvas.ownBeforeStart() + contentFrom;
     kept.cursor = 0;
+    kept.isUnchanged = false;
     content.keepIn(kept, canvas.ownBeforeStart());
     kept.visible = content.visible();
     drawAll(drawnChildren(), content);

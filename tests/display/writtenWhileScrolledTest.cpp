@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "catalog/catalog.hpp"
 #include "display/log.hpp"
+#include "display/rect.hpp"
 #include "display/scrollView.hpp"
 #include "display/stage.hpp"
 #include "support/countedDraws.hpp"
@@ -136,6 +138,49 @@ TEST(WrittenWhileScrolled, EachFrameOfAViewThatMovedWithWritesInsideIsWhatTheTre
         each.write(scene, frame);
         const DrawList drawn = scene.stage.frame(1 / 60.0F);
         ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "") << "at " << scene.view->scrollOffset(kX);
+      }
+    }
+  }
+}
+
+TEST(WrittenWhileScrolled, RandomWritesAsTheViewMovesGiveWhatTheTreeDrawsAnew) {
+  // Each frame the view moves by a step of no round number, or jumps, along one axis or both, and a seeded draw of the
+  // writes above is made in it, and of others: a rect's colour, one taken out or put back, a site turned.
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(seed);
+      std::mt19937 random(seed);
+      auto chance = [&](unsigned percent) { return random() % 100 < percent; };
+      Scene scene(holder);
+      scene.stage.frame();
+      double along[2] = {420, 0};
+      Owned aside;
+      for (int frame = 1; frame <= 150; ++frame) {
+        SCOPED_TRACE(frame);
+        for (Axis axis : {kX, kY}) {
+          if (axis == kY && !chance(30)) continue;
+          along[axis] += chance(5) ? static_cast<double>(random() % 900) - 450
+                                   : (static_cast<double>(random() % 1300) - 650) / 97.0;
+          along[axis] = std::max(along[axis], 0.0);
+          scene.view->scrollTo(axis, along[axis]);
+        }
+        if (chance(60)) scene.names[random() % 4]->setText(countdown(frame));
+        if (chance(15)) scene.line->setText(chance(50) ? "short" : "a line long enough to run past both edges, longer");
+        if (chance(15)) scene.moved->x = static_cast<float>(300 + random() % 700);
+        if (chance(10)) scene.sites[random() % 4]->isVisible = chance(70);
+        if (chance(10)) scene.sites[random() % 4]->rotation = static_cast<float>(random() % 4) * 7.5F;
+        if (auto* rect = dynamic_cast<Rect*>(scene.view->children()[random() % 30].get()); rect && chance(10)) {
+          rect->fillColor = Color(static_cast<float>(random() % 256), 120, 60);
+        }
+        if (chance(5) && !aside) {
+          aside = scene.view->children()[random() % 30]->detach();
+        } else if (aside && chance(20)) {
+          scene.view->insertWithTag("rect", std::move(aside));
+        }
+        const DrawList drawn = scene.stage.frame(1 / 60.0F);
+        ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "")
+            << "at " << scene.view->scrollOffset(kX) << ", " << scene.view->scrollOffset(kY);
       }
     }
   }
