@@ -282,12 +282,13 @@ struct MeasuredFrames {
   RankList rows{true}, allRows{false}, dragged{true};
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
-  // between 3 and 6 px from its middle, in one frame, against the two apart.
+  // between 3 and 6 px from its middle, in one frame, against the two apart. Wanted: 1.2 times them; its bound is what
+  // it meets.
   SearchMap jiggledAndWritten{0};
   std::vector<Measure> scrollingMeasures() {
     return {
         {"countdownAndToAndFro",
-         1.5,
+         1.46,
          [this](int i) {
            jiggledAndWritten.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
            writeAndDraw(jiggledAndWritten, i);
@@ -365,7 +366,8 @@ BENCHMARK(FramesAgainstAnAllocation)->Iterations(1)->Unit(benchmark::kMicrosecon
 
 /// MeasuredFrames counted in instructions, which a machine's load doesn't change, under callgrind: each kind's frames
 /// and the allocations are counted apart, as dumps named after them (`bench/frame-instructions` runs it and holds the
-/// bounds). Each kind runs first as it is counted, so that what it keeps is made. Outside callgrind it only runs them.
+/// bounds), and so are the blocks each kind allocates while it is counted, which must be none. Each kind runs first as
+/// it is counted, so that what it keeps is made. Outside callgrind it only runs them.
 void InstructionsOfFrames(benchmark::State& state) {
   constexpr int kFrames = 200, kAllocations = 10'000;
   MeasuredFrames frames;
