@@ -234,12 +234,15 @@ struct MeasuredFrames {
   MeasuredFrames() {
     scrolled.view->scrollTo(display::kX, middle);
     scrolled.stage.frame();
+    for (Measure& measure : scrollingMeasures()) measures.push_back(std::move(measure));
   }
 
   struct Measure {
     const char* name;
     double bound;
     std::function<void(int)> frame;
+    /// Where given, the bound is so many times the sum of these kinds' frames, not a number of allocations.
+    std::vector<const char*> timesOf = {};
   };
 
   int differs() {
@@ -253,6 +256,7 @@ struct MeasuredFrames {
     compare(scrolled, middle, true);
     compare(panned, panned.view->scrollOffset(display::kX), false);
     compare(jiggled, jiggled.view->scrollOffset(display::kX), false);
+    compare(jiggledAndWritten, jiggledAndWritten.view->scrollOffset(display::kX), true);
     found += rows.stage.frame(1 / 60.0F) != RankList(true).stage.frame(1 / 60.0F);
     found += allRows.stage.frame(1 / 60.0F) != RankList(false).stage.frame(1 / 60.0F);
     RankList fresh(true);
@@ -276,6 +280,23 @@ struct MeasuredFrames {
   SearchMap built{0}, scrolled{0}, panned{0}, jiggled{0};
   const double middle = built.view->scrollRange(display::kX) / 2;
   RankList rows{true}, allRows{false}, dragged{true};
+
+  // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
+  // between 3 and 6 px from its middle, in one frame, against the two apart. Wanted: 1.2 times them; its bound is what
+  // it meets.
+  SearchMap jiggledAndWritten{0};
+  std::vector<Measure> scrollingMeasures() {
+    return {
+        {"countdownAndToAndFro",
+         1.46,
+         [this](int i) {
+           jiggledAndWritten.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
+           writeAndDraw(jiggledAndWritten, i);
+         },
+         {"oneTextScrolled", "toAndFro3To6Px"}},
+    };
+  }
+
   std::vector<Measure> measures = {
       {"stillFrame", 2.9, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
       {"oneText", 25, [this](int i) { writeAndDraw(built, i); }},
@@ -345,7 +366,8 @@ BENCHMARK(FramesAgainstAnAllocation)->Iterations(1)->Unit(benchmark::kMicrosecon
 
 /// MeasuredFrames counted in instructions, which a machine's load doesn't change, under callgrind: each kind's frames
 /// and the allocations are counted apart, as dumps named after them (`bench/frame-instructions` runs it and holds the
-/// bounds). Each kind runs first as it is counted, so that what it keeps is made. Outside callgrind it only runs them.
+/// bounds), and so are the blocks each kind allocates while it is counted, which must be none. Each kind runs first as
+/// it is counted, so that what it keeps is made. Outside callgrind it only runs them.
 void InstructionsOfFrames(benchmark::State& state) {
   constexpr int kFrames = 200, kAllocations = 10'000;
   MeasuredFrames frames;
@@ -355,15 +377,18 @@ void InstructionsOfFrames(benchmark::State& state) {
     CALLGRIND_DUMP_STATS_AT("allocation");
     for (const MeasuredFrames::Measure& measure : frames.measures) {
       for (int i = 0; i < kFrames; ++i) measure.frame(i);
+      const std::size_t before = allocations;
       CALLGRIND_ZERO_STATS;
       for (int i = kFrames; i < 2 * kFrames; ++i) measure.frame(i);
       CALLGRIND_DUMP_STATS_AT(measure.name);
+      state.counters[std::string(measure.name) + "Allocations"] = static_cast<double>(allocations - before);
     }
   }
   state.counters["allocations"] = kAllocations;
   state.counters["frames"] = kFrames;
   for (const MeasuredFrames::Measure& measure : frames.measures) {
     state.counters[std::string(measure.name) + "Bound"] = measure.bound;
+    for (const char* other : measure.timesOf) state.counters[std::string(measure.name) + "BoundOf:" + other] = 1;
   }
   state.counters["differs"] = frames.differs();
 }

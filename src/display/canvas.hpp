@@ -94,6 +94,9 @@ struct KeptContent {
   std::size_t lastStart = 0;
   /// The next element's place in `lastSights`.
   std::size_t cursor = 0;
+  /// Whether the element drawing now changed in nothing, nor anything below it, as the comparison of the group above
+  /// it found: what those below it last noted of their own changes may be from a frame that didn't reach them.
+  bool isUnchanged = false;
 
   /// Whether the last frame's sights and origins are those of the list of commands `list`, and what they were drawn
   /// through: the content's transform and alpha, where the view showed, and how many commands of the view came first.
@@ -271,6 +274,9 @@ class Canvas {
   /// Whether an element drawing on it may move what it drew in the frame before (KeptContent::isMoving): not within
   /// a clip, which shows otherwise.
   bool isMovable() const { return isMovable_; }
+  /// Makes this the canvas of an element that changed in a frame that moves the rest of the content: nothing drawn on
+  /// it moves what it drew before, which stood by what it was then.
+  void drawAnew() { isMovable_ = false; }
   /// Makes this the canvas of a scroll view's content, as `kept` says: its commands are moved, where it shows is taken
   /// back by the same, and the elements on it copy from `beforeStart` of the frame before only as `kept` allows.
   void keepIn(KeptContent& kept, std::size_t beforeStart) {

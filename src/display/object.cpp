@@ -247,11 +247,20 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
   const std::uint32_t above = canvas.record();
   const bool records = canvas.records();
   const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
+  // Which of them may have changed, as the group's own comparison in this frame found (checkDrawn): what the others
+  // last noted of their own changes may be from a frame that didn't reach them.
+  std::size_t changedFrom = 0, changedTo = children.size();
+  if (kept.isUnchanged) {
+    changedTo = 0;
+  } else if (const Group* group = children.empty() ? nullptr : children.front()->parent();
+             group && group->children().data() == children.data() && group->changedTo_ <= children.size()) {
+    changedFrom = group->changedFrom_;
+    changedTo = group->changedTo_;
+  }
   for (std::size_t index = 0; index < children.size();) {
     // The children from here on that drew one after another in the last frame kept, each where that frame drew the
-    // same element, and that would each test alike now: their commands are moved in one pass and their sights copied
-    // at once. Nothing in the content changed, as moving asks: what an element last noted of its own changes may be
-    // from a frame that didn't reach it.
+    // same element, that changed in nothing since, and that would each test alike now: their commands are moved in one
+    // pass and their sights copied at once. One that changed draws anew (`drawKept`).
     const std::size_t first = index, firstSight = kept.cursor;
     const std::size_t from = patch ? patch->at : canvas.beforeStart() + children[index]->drawnFrom_;
     const std::size_t start = patch ? patch->now() : list.size();
@@ -271,6 +280,7 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
           const KeptContent::Sight& last = lastSights[sight];
           const std::size_t count = child.drawnCount_;
           if (last.element != &child || count == kRunTooLong || to + count > origins) break;
+          if ((child.hasChanged_ || child.hasChangedBelow_) && index >= changedFrom && index < changedTo) break;
           const float moved = KeptContent::apart(at, last.testedAt);
           if (!KeptContent::isSteady(last, moved)) break;
           if (!isPatch && beforeStart + child.drawnFrom_ != to) break;
@@ -292,7 +302,13 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
       if (above != KeptContent::kNone) kept.sights[above].note(leeway);
     }
     if (index == first) {
-      children[index++]->drawKept(canvas, kept);
+      const Object& child = *children[index];
+      const bool wasUnchanged = kept.isUnchanged;
+      kept.isUnchanged =
+          wasUnchanged || !(child.hasChanged_ || child.hasChangedBelow_) || index < changedFrom || index >= changedTo;
+      child.drawKept(canvas, kept);
+      kept.isUnchanged = wasUnchanged;
+      ++index;
       continue;
     }
     DrawCommand* run = nullptr;
@@ -333,6 +349,8 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
   const std::size_t next = last ? at + last->count : 0;
   Canvas own = parentCanvas.through(transform(), alpha);
   own.noteIn(record);
+  // Changed itself, it draws all below it anew: what they drew before stood by what it was then.
+  if (hasChanged_ && !kept.isUnchanged) own.drawAnew();
   if (patch && drawnCount_ == kRunTooLong) {
     patch->isSound = false;
   } else if (patch && last && isGroup_ && !last->isOwnTested && isPresent()) {

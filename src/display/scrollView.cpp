@@ -721,8 +721,9 @@ bool ScrollView::isShiftedBy(const Canvas& canvas) const {
 KeptContent::Own ScrollView::ownLook() const { return {ownBox(), clipMask(), hideBackground}; }
 
 bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt, Vec corner) const {
-  // Where only its offset changed since the frame before, which drew what was kept, the content moves.
-  if (!wasKept || !canvas.ownBefore() || !canvas.lists() || canvas.before() || hasChangedBelow()) return false;
+  // Where its offset changed since the frame before, which drew what was kept, the content moves: what changed in it
+  // draws anew, where it stands, as the rest moves (Object::drawAllKept).
+  if (!wasKept || !canvas.ownBefore() || !canvas.lists() || canvas.before()) return false;
   const KeptContent& kept = *kept_;
   return kept.list == canvas.lists()->before && kept.own == ownLook() && kept.alpha == canvas.alpha() &&
          kept.transform == canvas.transform() * Transform::shift(corner) && kept.shownAt == shownAt &&
@@ -783,6 +784,7 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> 
     kept.before = isMoving ? canvas.ownBefore() : nullptr;
     kept.lastStart = canvas.ownBeforeStart() + contentFrom;
     kept.cursor = 0;
+    kept.isUnchanged = false;
     content.keepIn(kept, canvas.ownBeforeStart());
     kept.visible = content.visible();
     drawAll(drawnChildren(), content);

@@ -473,6 +473,11 @@ class Attack {
       scroll.insertWithTag("line", cUI::newRect({.width = 280, .height = 60, .fillColor = {40, 40, 200}})).y =
           static_cast<float>(70 * i);
     }
+    // A row of the view that ticks: a group, as a map's building is, of a plate and a time.
+    Group& timed = scroll.insertWithTag("timed", cUI::newGroup()).as<Group>();
+    timed.x = 140, timed.y = 320;
+    timed.insertWithTag("plate", cUI::newRect({.width = 200, .height = 40, .fillColor = {200, 160, 40}}));
+    timed.insertWithTag("time", cUI::newText({.text = "倒计时：09:57"}));
     auto& list =
         own.insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .x = 450, .y = 650})).as<ui::CusList>();
     list.setRows(rows(40, false));
@@ -1016,6 +1021,17 @@ class Attack {
       const Vec point = toStage(*view)(view->box().centre());
       stage_->wheel(point, axis, static_cast<float>(offset) - 1000);
       say("wheel at " + named(view));
+    }
+    // And, half the time, a text inside it written in the same frame, as a countdown in a view that a finger moves.
+    if (bytes_.next() % 2 == 0) {
+      const std::vector<ui::Label*> inside = elementsBelow<ui::Label>(*view);
+      if (!inside.empty()) {
+        ui::Label& label = *inside[bytes_.word() % inside.size()];
+        const std::string left =
+            "倒计时：0" + std::to_string(bytes_.next() % 10) + ":" + std::to_string(10 + frames_ % 50);
+        label.setText(left);
+        say("text of " + named(&label) + " = " + left + ", in the view scrolled");
+      }
     }
   }
 

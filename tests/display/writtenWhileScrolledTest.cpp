@@ -1,0 +1,259 @@
+// A scroll view that moves in a frame in which something inside it was written moves what it kept of its content and
+// draws anew only what was written, and what comes into sight or leaves it: every such frame is what the tree draws
+// anew, in a plain view and in a list, however its parents turn or mirror it, whatever the writes change: a text that
+// ticks, one that grows, a group that moves with all below it, an element hidden and shown.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog.hpp"
+#include "display/log.hpp"
+#include "display/rect.hpp"
+#include "display/scrollView.hpp"
+#include "display/stage.hpp"
+#include "support/countedDraws.hpp"
+#include "support/frameChanges.hpp"
+#include "support/trees.hpp"
+#include "ui/cusList.hpp"
+#include "ui/label.hpp"
+#include "ui/text.hpp"
+
+namespace {
+
+using namespace display;
+using support::CountedRect;
+using support::frameChanges::difference;
+using support::frameChanges::drawnAnew;
+
+struct Holder {
+  const char* name;
+  float rotation, xScale, yScale;
+};
+const Holder kHolders[] = {
+    {"upright", 0, 1, 1}, {"mirrored", 0, -1, 1}, {"turned", 90, 1, 1}, {"tilted and scaled", 17.5F, 1.3F, -0.8F}};
+
+/// The time left as a countdown writes it, a second a frame.
+std::string countdown(int frame) {
+  const int left = 3599 - frame;
+  std::string text = "倒计时：00:00";
+  const std::size_t at = text.size() - 5;
+  text[at] = static_cast<char>('0' + left / 600), text[at + 1] = static_cast<char>('0' + left / 60 % 10);
+  text[at + 3] = static_cast<char>('0' + left % 60 / 10), text[at + 4] = static_cast<char>('0' + left % 10);
+  return text;
+}
+
+/// A view of 300 by 300 in a holder turned and scaled as `holder` says: 30 counted rects in a row 60 apart, and four
+/// sites along it, each a group of a plate and a name, nested in a layer, as a map's buildings are; a line that its
+/// edges cut, and a group of rects that its controller moves.
+struct Scene {
+  explicit Scene(const Holder& holder) {
+    Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    parent.x = 375, parent.y = 600, parent.rotation = holder.rotation;
+    parent.xScale = holder.xScale, parent.yScale = holder.yScale;
+    view =
+        &parent
+             .insertWithTag(
+                 "view",
+                 cUI::newScrollView({.width = 300, .height = 300, .hideBackground = false, .isBounceEnabled = false}))
+             .as<ScrollView>();
+    for (int each = 0; each < 30; ++each) {
+      Object& rect = view->insertWithTag("rect", makeOwned<CountedRect>());
+      rect.x = 30 + 60.0F * static_cast<float>(each), rect.y = 40;
+    }
+    Group& layer = view->insertWithTag("layer", cUI::newGroup()).as<Group>();
+    layer.y = 120;
+    for (int each = 0; each < 4; ++each) {
+      Group& site = layer.insertWithTag("site", cUI::newGroup()).as<Group>();
+      site.x = 150 + 420.0F * static_cast<float>(each);
+      site.insertWithTag("plate", cUI::newRect({.width = 160, .height = 50, .fillColor = {40, 40, 200}}));
+      names.push_back(&site.insertWithTag("name", cUI::newText({.text = countdown(0), .size = 22})).as<ui::Text>());
+      sites.push_back(&site);
+    }
+    line = &view->insertWithTag(
+                    "line", cUI::newText({.text = "a line long enough to run past both edges of the view as it scrolls",
+                                          .size = 20}))
+                .as<ui::Text>();
+    line->x = 420, line->y = 200;
+    moved = &view->insertWithTag("moved", cUI::newGroup()).as<Group>();
+    moved->x = 500, moved->y = 260;
+    for (int each = 0; each < 3; ++each) {
+      moved->insertWithTag("rect", cUI::newRect({.width = 30, .height = 20})).x = 40.0F * static_cast<float>(each);
+    }
+  }
+
+  Stage stage{{750, 1334}};
+  ScrollView* view = nullptr;
+  std::vector<ui::Text*> names;
+  std::vector<Group*> sites;
+  ui::Text* line = nullptr;
+  Group* moved = nullptr;
+};
+
+TEST(WrittenWhileScrolled, EachFrameOfAViewThatMovedWithWritesInsideIsWhatTheTreeDrawsAnew) {
+  // What a controller writes in the frame in which the view moves, frame `frame`, the view shown near `offset`.
+  struct Writes {
+    const char* what;
+    std::function<void(Scene&, int frame)> write;
+  };
+  const Writes writes[] = {
+      {"the name in sight ticks", [](Scene& scene, int frame) { scene.names[1]->setText(countdown(frame)); }},
+      {"every name ticks",
+       [](Scene& scene, int frame) {
+         for (ui::Text* name : scene.names) name->setText(countdown(frame));
+       }},
+      {"the line cut by the edges grows and shrinks",
+       [](Scene& scene, int frame) {
+         scene.line->setText(std::string(frame % 3 == 0 ? "a short line"
+                                                        : "a line long enough to run past both edges "
+                                                          "of the view as it scrolls along, longer"));
+       }},
+      {"a group moves with all below it", [](Scene& scene, int frame) { scene.moved->x = 500 + 7.25F * frame; }},
+      {"a site moves, its name ticking",
+       [](Scene& scene, int frame) {
+         scene.sites[1]->y = 3.5F * static_cast<float>(frame % 5);
+         scene.names[1]->setText(countdown(frame));
+       }},
+      {"a site is hidden and shown", [](Scene& scene, int frame) { scene.sites[1]->isVisible = frame % 4 != 1; }},
+  };
+  // Steps of whole pixels and fractions, both ways, and a jump.
+  const std::vector<double> steps = {3, 3, 3, 0.5, -1, -3, 6, 3, 7.125, 40, 3, -3, 3, 333.3, -3, 3, 1, 1, -120, 3};
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    for (const Writes& each : writes) {
+      SCOPED_TRACE(each.what);
+      Scene scene(holder);
+      scene.stage.frame();
+      double offset = 420;
+      scene.view->scrollTo(kX, offset);
+      scene.stage.frame();
+      int frame = 0;
+      for (double step : steps) {
+        SCOPED_TRACE(++frame);
+        offset += step;
+        scene.view->scrollTo(kX, offset);
+        each.write(scene, frame);
+        const DrawList drawn = scene.stage.frame(1 / 60.0F);
+        ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "") << "at " << scene.view->scrollOffset(kX);
+      }
+    }
+  }
+}
+
+TEST(WrittenWhileScrolled, RandomWritesAsTheViewMovesGiveWhatTheTreeDrawsAnew) {
+  // Each frame the view moves by a step of no round number, or jumps, along one axis or both, and a seeded draw of the
+  // writes above is made in it, and of others: a rect's colour, one taken out or put back, a site turned.
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(seed);
+      std::mt19937 random(seed);
+      auto chance = [&](unsigned percent) { return random() % 100 < percent; };
+      Scene scene(holder);
+      scene.stage.frame();
+      double along[2] = {420, 0};
+      Owned aside;
+      for (int frame = 1; frame <= 150; ++frame) {
+        SCOPED_TRACE(frame);
+        for (Axis axis : {kX, kY}) {
+          if (axis == kY && !chance(30)) continue;
+          along[axis] += chance(5) ? static_cast<double>(random() % 900) - 450
+                                   : (static_cast<double>(random() % 1300) - 650) / 97.0;
+          along[axis] = std::max(along[axis], 0.0);
+          scene.view->scrollTo(axis, along[axis]);
+        }
+        if (chance(60)) scene.names[random() % 4]->setText(countdown(frame));
+        if (chance(15)) scene.line->setText(chance(50) ? "short" : "a line long enough to run past both edges, longer");
+        if (chance(15)) scene.moved->x = static_cast<float>(300 + random() % 700);
+        if (chance(10)) scene.sites[random() % 4]->isVisible = chance(70);
+        if (chance(10)) scene.sites[random() % 4]->rotation = static_cast<float>(random() % 4) * 7.5F;
+        if (auto* rect = dynamic_cast<Rect*>(scene.view->children()[random() % 30].get()); rect && chance(10)) {
+          rect->fillColor = Color(static_cast<float>(random() % 256), 120, 60);
+        }
+        if (chance(5) && !aside) {
+          aside = scene.view->children()[random() % 30]->detach();
+        } else if (aside && chance(20)) {
+          scene.view->insertWithTag("rect", std::move(aside));
+        }
+        const DrawList drawn = scene.stage.frame(1 / 60.0F);
+        ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "")
+            << "at " << scene.view->scrollOffset(kX) << ", " << scene.view->scrollOffset(kY);
+      }
+    }
+  }
+}
+
+TEST(WrittenWhileScrolled, OnlyWhatWasWrittenAndWhatNearsAnEdgeDrawsAnew) {
+  // The name of a site ticks each frame as the view moves 3 px: the rects, which nothing writes, are moved, and drawn
+  // again only as the view nears where one would come into sight or leave it.
+  Scene scene(kHolders[0]);
+  scene.stage.frame();
+  scene.view->scrollTo(kX, 400);
+  scene.stage.frame();
+  CountedRect::draws = 0;
+  constexpr int kFrames = 40;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    scene.view->scrollTo(kX, 400 + 3.0 * frame);
+    scene.names[1]->setText(countdown(frame));
+    const DrawList drawn = scene.stage.frame(1 / 60.0F);
+    const int draws = CountedRect::draws;
+    ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "");
+    CountedRect::draws = draws;  // the drawing to compare with counts for nothing
+  }
+  // Drawn anew with the content each frame, they would draw 1,200 times.
+  EXPECT_LT(CountedRect::draws, kFrames);
+  EXPECT_GT(CountedRect::draws, 0);
+}
+
+TEST(WrittenWhileScrolled, ARankListDraggedAsItsRowsTickIsWhatItDrawsAnewUnderEveryParent) {
+  // A list of timed rows dragged by 15 px a frame while the first row in sight writes its time, and, in a plain scroll
+  // view beside it, the catalog's search map scrolled by 3 px as one of its names ticks.
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    Stage stage({750, 1334});
+    Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    parent.x = 375, parent.y = 667, parent.rotation = holder.rotation;
+    parent.xScale = holder.xScale, parent.yScale = holder.yScale;
+    const LogSink previous = setLogSink([](std::string_view) {});
+    ui::PrefabRoot& screen = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+                                 .create()
+                                 .insertInto(parent, "screen");
+    setLogSink(previous);
+    screen.x = -375, screen.y = -667;
+    auto& view = screen.field<ScrollView>("_cusScrollView");
+    ui::Label* name = nullptr;
+    for (const ui::Object* each : support::allElements(view)) {
+      if (auto* label = dynamic_cast<const ui::Label*>(each); label && !name && support::isShown(*label)) {
+        name = const_cast<ui::Label*>(label);
+      }
+    }
+    auto& list = parent.insertWithTag("list", cUI::newCusList({.width = 300, .height = 400, .x = -150, .y = -300}))
+                     .as<ui::CusList>();
+    auto make = [](std::size_t) {
+      ui::Prefab row;
+      row.insertWithTag("plate", cUI::newRect({.width = 280, .height = 60}));
+      row.insertWithTag("time", cUI::newText({.text = countdown(0)}));
+      return row;
+    };
+    list.setRows({200, make, [](ui::PrefabRoot&, std::size_t) {}});
+    ASSERT_NE(name, nullptr);
+    stage.frame();
+    const double middle = view.scrollRange(kX) / 2;
+    for (int frame = 1; frame <= 40; ++frame) {
+      SCOPED_TRACE(frame);
+      view.scrollTo(kX, middle + 3.0 * (frame % 20 - 10));
+      name->setText(countdown(frame));
+      for (const Owned& row : list.children()) {
+        if (auto* time = row->asGroup()->findChild<ui::Text>("time")) time->setText(countdown(frame));
+      }
+      list.scrollTo(kY, 15.0 * frame);
+      const DrawList drawn = stage.frame(1 / 60.0F);
+      ASSERT_EQ(difference(drawn, drawnAnew(stage)), "") << "at " << view.scrollOffset(kX);
+    }
+  }
+}
+
+}  // namespace
