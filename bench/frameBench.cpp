@@ -354,7 +354,7 @@ struct MeasuredFrames {
       {"stillFrame", 2.9, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
       {"oneText", 25, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
-      {"oneTextScrolled", 30, [this](int i) { writeAndDraw(scrolled, i); }},
+      {"oneTextScrolled", 29, [this](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px", 100,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
@@ -373,7 +373,7 @@ struct MeasuredFrames {
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
       // The text frames.
-      {"hiddenTextScrolled", 30,
+      {"hiddenTextScrolled", 25,
        [this](int i) {
          const std::size_t before = allocations;
          text.hidden.text->setText(text.countdown.at(i));
