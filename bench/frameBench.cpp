@@ -269,9 +269,10 @@ struct LongParagraph {
   ui::InputField* field = nullptr;
 };
 
-/// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, bound 8), and a key at the
-/// end of the paragraph of 4 KB and of 64 KB, the second as dear as the first within 1.1 times. `differs` compares
-/// the map with a fresh one whose text is written alike, and each paragraph with a fresh one of its text.
+/// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
+/// at what it meets), and a key at the end of the paragraph of 4 KB and of 64 KB, the second as dear as the first
+/// within 1.1 times; none of them allocates once it has run. `differs` compares the map with a fresh one whose text is
+/// written alike, and each paragraph with a fresh one of its text.
 struct TextFrames {
   int differs() {
     HiddenText written;
@@ -352,9 +353,10 @@ struct MeasuredFrames {
   TextFrames text;
   std::vector<Measure> measures = {
       {"stillFrame", 2.9, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText", 25, [this](int i) { writeAndDraw(built, i); }},
-      {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
-      {"oneTextScrolled", 29, [this](int i) { writeAndDraw(scrolled, i); }},
+      {"oneText", 19, [this](int i) { writeAndDraw(built, i); }},
+      {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
+       "stillFrame", 1.1},
+      {"oneTextScrolled", 26, [this](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px", 100,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
@@ -373,7 +375,7 @@ struct MeasuredFrames {
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
       // The text frames.
-      {"hiddenTextScrolled", 25,
+      {"hiddenTextScrolled", 22,
        [this](int i) {
          const std::size_t before = allocations;
          text.hidden.text->setText(text.countdown.at(i));

@@ -20,6 +20,12 @@ display::Object::SizeKeepingWrites Label::sizeKeepingWrites() const { return {&c
 
 void Label::noteSizeMeasured() const { cache_.noteSizeMeasured(); }
 
+bool Label::takeMarkedWrites(std::span<const void* const> places) {
+  if (!std::ranges::all_of(places, [this](const void* place) { return place == &cache_; })) return false;
+  cache_.takeChange();
+  return true;
+}
+
 HeldLayout Label::layout() const { return cache_.layout(style(), reading()); }
 
 const display::TextLayout& Label::laidOut() const {
