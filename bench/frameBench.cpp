@@ -353,7 +353,7 @@ struct MeasuredFrames {
   TextFrames text;
   std::vector<Measure> measures = {
       {"stillFrame", 2.9, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText", 19, [this](int i) { writeAndDraw(built, i); }},
+      {"oneText", 17.5, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
        "stillFrame", 1.1},
       {"oneTextScrolled", 26, [this](int i) { writeAndDraw(scrolled, i); }},
@@ -375,7 +375,7 @@ struct MeasuredFrames {
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
       // The text frames.
-      {"hiddenTextScrolled", 22,
+      {"hiddenTextScrolled", 20,
        [this](int i) {
          const std::size_t before = allocations;
          text.hidden.text->setText(text.countdown.at(i));

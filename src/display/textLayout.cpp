@@ -787,6 +787,12 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       if (lastLine != lines_.end()) nearer(down, lastLine->top - to);
     }
   }
+  // One line laid out whole, whose cells, in order, all stand left or right of what the view can show, as a text
+  // scrolled out of it: below, no cell of it would be picked, so nothing is made ready to draw.
+  if (inView && !tellsLeeway && isLaid() && lines_.size() == 1 &&
+      (cells_[cells_.size() - 1].corner.x < seen.left - corner.x || seen.right - corner.x < cells_[0].corner.x)) {
+    return;
+  }
   // Each line near the view, and the cells of it that can show, from one up to another, drawn by `drawCells`.
   auto drawLines = [&](auto&& drawCells) {
     for (; line != lastLine; ++line) {
