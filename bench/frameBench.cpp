@@ -223,6 +223,75 @@ ui::List& rankListOf(RankList& rows) {
   return rows.stage.root().child<ui::PrefabRoot>("damage").field<ui::List>("_cusListView");
 }
 
+// The frames of texts: one written out of the view, and a key at the end of a long paragraph.
+
+/// On the building map scrolled to its middle, the name of a building far left of the view (`g5`), which a frame may
+/// write as a countdown does and which shows nothing.
+struct HiddenText {
+  HiddenText() {
+    map.view->scrollTo(display::kX, map.view->scrollRange(display::kX) / 2);
+    map.stage.frame();
+    auto& buildings = map.view->child<display::Group>("Group_6").child<display::Group>("_gBuild");
+    text = &buildings.child<display::Group>("g5").child<ui::Label>("txtName");
+  }
+
+  SearchMap map{0};
+  ui::Label* text = nullptr;
+};
+
+/// A field of many lines, 700 wide, that holds one long paragraph of Chinese of `bytes` bytes, wrapped at its width,
+/// with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
+struct LongParagraph {
+  explicit LongParagraph(std::size_t bytes) {
+    field =
+        &stage.root()
+             .insertWithTag("field",
+                            cUI::newInputField({.width = 700, .height = 400, .x = 375, .y = 667, .isMultiText = true}))
+             .as<ui::InputField>();
+    constexpr std::string_view kWords = "大人，您的门客已到府邸。请问是否立即召见？（每日限3次）「活动」将于今日开启！";
+    std::string text;
+    while (text.size() + kWords.size() <= bytes) text += kWords;
+    field->setText(text);
+    stage.focusOn(*field);
+    stage.frame();
+  }
+
+  void keyAndFrame(int i) {
+    if (i % 2 == 0) {
+      field->type("a");
+    } else {
+      field->press(display::Key::backspace);
+    }
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+
+  display::Stage stage{{750, 1334}};
+  ui::InputField* field = nullptr;
+};
+
+/// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
+/// at what it meets), and a key at the end of the paragraph of 4 KB and of 64 KB, the second as dear as the first
+/// within 1.1 times; none of them allocates once it has run. `differs` compares the map with a fresh one whose text is
+/// written alike, and each paragraph with a fresh one of its text.
+struct TextFrames {
+  int differs() {
+    HiddenText written;
+    written.text->setText(hidden.text->text());
+    int found = hidden.map.stage.frame(1 / 60.0F) != written.map.stage.frame(1 / 60.0F);
+    for (LongParagraph* paragraph : {&shortParagraph, &longParagraph}) {
+      LongParagraph anew(0);
+      anew.field->setText(paragraph->field->text());
+      anew.stage.frame();
+      found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
+    }
+    return found;
+  }
+
+  Countdown countdown;
+  HiddenText hidden;
+  LongParagraph shortParagraph{4'000}, longParagraph{64'000};
+};
+
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
 /// allocation and free of 200 bytes, each with the bound that it meets in those: a still frame and one where a
 /// countdown writes its text, with the map as built and scrolled to its middle; the map scrolled on by 3 px a frame, to
@@ -241,6 +310,9 @@ struct MeasuredFrames {
     const char* name;
     double bound;
     std::function<void(int)> frame;
+    /// Where given, the kind that this one is bounded against as well, at most `boundAgainst` times its instructions.
+    const char* against = nullptr;
+    double boundAgainst = 0;
     /// Where given, the bound is so many times the sum of these kinds' frames, not a number of allocations.
     std::vector<const char*> timesOf = {};
   };
@@ -263,7 +335,7 @@ struct MeasuredFrames {
     rankListOf(fresh).scrollTo(display::kY, rankListOf(dragged).scrollOffset(display::kY));
     fresh.stage.frame();
     found += dragged.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
-    return found;
+    return found + text.differs();
   }
 
   /// A countdown's text written into a map, as a game writes it each frame, and the frame; what it allocates is
@@ -280,6 +352,7 @@ struct MeasuredFrames {
   SearchMap built{0}, scrolled{0}, panned{0}, jiggled{0};
   const double middle = built.view->scrollRange(display::kX) / 2;
   RankList rows{true}, allRows{false}, dragged{true};
+  TextFrames text;
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
   // between 3 and 6 px from its middle, in one frame, against the two apart. Wanted: 1.2 times them; its bound is what
@@ -293,15 +366,18 @@ struct MeasuredFrames {
            jiggledAndWritten.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
            writeAndDraw(jiggledAndWritten, i);
          },
+         nullptr,
+         0,
          {"oneTextScrolled", "toAndFro3To6Px"}},
     };
   }
 
   std::vector<Measure> measures = {
       {"stillFrame", 2.9, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText", 25, [this](int i) { writeAndDraw(built, i); }},
-      {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); }},
-      {"oneTextScrolled", 30, [this](int i) { writeAndDraw(scrolled, i); }},
+      {"oneText", 17.5, [this](int i) { writeAndDraw(built, i); }},
+      {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
+       "stillFrame", 1.1},
+      {"oneTextScrolled", 26, [this](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px", 100,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
@@ -319,6 +395,17 @@ struct MeasuredFrames {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
+      // The text frames.
+      {"hiddenTextScrolled", 20,
+       [this](int i) {
+         const std::size_t before = allocations;
+         text.hidden.text->setText(text.countdown.at(i));
+         benchmark::DoNotOptimize(text.hidden.map.stage.frame(1 / 60.0F).data());
+         textAllocations += allocations - before;
+       },
+      },
+      {"keyIn4KbParagraph", 240, [this](int i) { text.shortParagraph.keyAndFrame(i); }},
+      {"keyIn64KbParagraph", 240, [this](int i) { text.longParagraph.keyAndFrame(i); }, "keyIn4KbParagraph", 1.1},
   };
 };
 
@@ -389,6 +476,8 @@ void InstructionsOfFrames(benchmark::State& state) {
   for (const MeasuredFrames::Measure& measure : frames.measures) {
     state.counters[std::string(measure.name) + "Bound"] = measure.bound;
     for (const char* other : measure.timesOf) state.counters[std::string(measure.name) + "BoundOf:" + other] = 1;
+    if (measure.against)
+      state.counters[std::string(measure.name) + "BoundAgainst." + measure.against] = measure.boundAgainst;
   }
   state.counters["differs"] = frames.differs();
 }

@@ -670,6 +670,15 @@ bool Object::checkWrittenIn(std::span<const void* const> places, const KeptWay& 
   }
   // The groups above it were not written, and are left as their last comparison found them.
   auto& end = const_cast<Object&>(*way.end);
+  // Where its text alone was written, in a kind that notes its writes and was compared as known and shown, its drawn
+  // state is as it was but for that text: it changed, and nothing else need be compared.
+  if (!end.isGroup_ && end.isKindSeen_ && end.isKindDrawnAsKnown_ && end.isKindNotingWrites_ && end.wasShown_ &&
+      end.drawnState_ != 0 && end.takeMarkedWrites(places)) {
+    end.hasChanged_ = 1;
+    end.hasChangedBelow_ = 0;
+    hasChanged = true;
+    return true;
+  }
   end.isWritten_ = 1;
   hasChanged = end.checkDrawn(isEveryWriteNoted, true);
   return true;

@@ -229,6 +229,19 @@ class Object {
   Box box() const;
   /// The box around all that it shows, in its own coordinates.
   virtual Box bounds() const { return box(); }
+  /// Where it notes the writes of a text that may leave its bounds as they are, and whether none of those written
+  /// since `noteSizeMeasured` may have changed them: where only that place was written since, its bounds are as they
+  /// were measured then. No place for a kind that has no such text.
+  struct SizeKeepingWrites {
+    const void* place = nullptr;
+    bool isAsMeasured = false;
+  };
+  virtual SizeKeepingWrites sizeKeepingWrites() const { return {}; }
+  /// Called by the one that measured its bounds, as a scroll view measures what was written in its content.
+  virtual void noteSizeMeasured() const {}
+  /// Where every place in `places` is one whose writes its kind only marks in its drawn state as a change (a text),
+  /// takes that mark and gives true: the rest of its drawn state is as it was.
+  virtual bool takeMarkedWrites(std::span<const void* const> /*places*/) { return false; }
   /// Whether the natural length of a side (kX for the width) is no more than a guess at what it will be: a stand-in's
   /// for missing art, or a placeholder's words.
   virtual bool guessesNatural(Axis /*side*/) const { return false; }

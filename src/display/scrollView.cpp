@@ -230,6 +230,17 @@ class ScrollView::Way {
     return true;
   }
 
+  /// Whether the view's child on the way shows as it did when last measured, known without measuring: every place
+  /// written since lies in the view, or is where its last step notes a text that keeps its size, none of whose writes
+  /// since it was measured may have changed it (Object::sizeKeepingWrites). Only this view measures that step so: a
+  /// view further out meets this one on its way, which is no plain group.
+  bool keepsItsSize(std::span<const void* const> placesWritten, const ScrollView& view) const {
+    if (!isMeasured_) return false;
+    const Object::SizeKeepingWrites last = steps_[depth_ - 1]->sizeKeepingWrites();
+    return last.place && last.isAsMeasured &&
+           std::ranges::all_of(placesWritten, [&](const void* place) { return place == last.place || place == &view; });
+  }
+
   void forget() { depth_ = found_ = asks_ = 0; }
   bool isKept() const { return depth_ > 0; }
   const Object& first() const { return *steps_[0]; }
@@ -241,6 +252,7 @@ class ScrollView::Way {
   Box reached(std::size_t firstWritten, bool& isAsBefore) {
     const Object& last = *steps_[depth_ - 1];
     Box shown = last.isVisible ? shownBox(last) : Box();
+    last.noteSizeMeasured();
     isAsBefore = false;
     for (std::size_t step = depth_ - 1;; --step) {
       if (isMeasured_ && firstWritten >= step && isSame(shown, shown_[step])) {
@@ -382,6 +394,8 @@ Box ScrollView::contentBounds(int written, std::span<const void* const> since) c
   content_.writes = writesNoted();
   const FrameCount& frame = frameInProgress();
   content_.isNoted = frame.now != 0 ? frame.isEveryWriteNoted : content_.wasEveryWriteNoted;
+  // A text written as wide as it was, as a countdown's: nothing moved.
+  if (way_->keepsItsSize(since, *this)) return content_.bounds;
   bool isAsBefore = false;
   const Box shown = way_->reached(static_cast<std::size_t>(firstWritten), isAsBefore), besides = way_->besides;
   if (isAsBefore) return content_.bounds;

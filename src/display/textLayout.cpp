@@ -65,12 +65,20 @@ std::size_t stepsBackTo(const EditedCodes& codes, std::size_t at) {
 }  // namespace
 
 std::u32string EditedCodes::copy(std::size_t first, std::size_t end) const {
-  if (!gapped_) return std::u32string(plain_.substr(first, end - first));
-  const auto [before, after] = gapped_->pieces(first, end);
   std::u32string codes;
   codes.reserve(end - first);
-  codes.append(before.begin(), before.end()).append(after.begin(), after.end());
+  appendTo(codes, first, end);
   return codes;
+}
+
+void EditedCodes::appendTo(std::u32string& codes, std::size_t first, std::size_t end) const {
+  if (!gapped_) {
+    codes.append(plain_.substr(first, end - first));
+    return;
+  }
+  // Appended from pointers, as a range of iterators would be copied through a string of its own.
+  const auto [before, after] = gapped_->pieces(first, end);
+  codes.append(before.data(), before.size()).append(after.data(), after.size());
 }
 
 std::size_t EditedCodes::find(char32_t code, std::size_t from) const {
@@ -369,13 +377,19 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     }
   }
 
-  float widest = 0;
-  for (std::size_t line = 0; line < firstLine; ++line) widest = std::max(widest, lines_[line].width);
-  for (const Line& line : laid) widest = std::max(widest, line.width);
-  for (std::size_t line = afterLine; line < lines_.size(); ++line) widest = std::max(widest, lines_[line].width);
-  if (!wraps && style_.align != 0 && widest != widestLine_) return false;
-  widestLine_ = widest;
-  size_.x = wraps ? style_.width : widestLine_;
+  if (wraps) {
+    // Its width is where it wraps, and the widest line waits until it is asked for.
+    isWidestKnown_ = false;
+    size_.x = style_.width;
+  } else {
+    float widest = 0;
+    for (std::size_t line = 0; line < firstLine; ++line) widest = std::max(widest, lines_[line].width);
+    for (const Line& line : laid) widest = std::max(widest, line.width);
+    for (std::size_t line = afterLine; line < lines_.size(); ++line) widest = std::max(widest, lines_[line].width);
+    if (style_.align != 0 && widest != widestLine_) return false;
+    widestLine_ = widest;
+    size_.x = widestLine_;
+  }
 
   const float step = lineHeight() + style_.lineSpace;
   float top = lines_[firstLine].top;
@@ -415,8 +429,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
       for (std::size_t i = lines_[line].first; i < lineEnd(line); ++i) cells_[i].corner.y = lines_[line].top;
     }
   }
-  size_.y = 0;
-  for (const Line& line : lines_) size_.y = std::max(size_.y, line.top + lineHeight());
+  size_.y = lowestLineEnd();
   return isEveryCellFinite && std::isfinite(size_.x) && std::isfinite(size_.y) && (!linesMove || std::isfinite(top));
 }
 
@@ -451,14 +464,17 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   const bool endsThere = readTo == codes.size() || codes[readTo - 1] == '\n';
   const std::size_t trusted = endsThere ? readTo : readTo - kBreakReach;
 
+  // The stretch and its breaks in room kept on the thread, which a key in a field needs again and again.
+  thread_local std::u32string stretch;
+  thread_local std::vector<char> found;
   auto findIn = [&](std::size_t from, std::size_t to) {
-    std::u32string stretch = codes.copy(from, to);
+    stretch.clear();
+    codes.appendTo(stretch, from, to);
     std::ranges::replace(stretch, kNoCharacter, U'\uFFFD');
-    std::vector<char> found(stretch.size());
+    found.assign(stretch.size(), 0);
     resources().findLineBreaks(stretch, found);
-    return found;
   };
-  std::vector<char> found = findIn(begin, readTo);
+  findIn(begin, readTo);
   auto isAsBefore = [&](std::size_t from, std::size_t to) {
     return std::equal(found.begin() + static_cast<std::ptrdiff_t>(from - begin),
                       found.begin() + static_cast<std::ptrdiff_t>(to - begin),
@@ -467,7 +483,7 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   std::size_t keepTo = near, changeTo = again;
   if (!isAsBefore(begin, std::max(begin, near)) || !isAsBefore(std::min(again, trusted), trusted)) {
     begin = 0, readTo = codes.size();
-    found = findIn(begin, readTo);
+    findIn(begin, readTo);
     keepTo = begin, changeTo = readTo;
   }
   // The breaks found from `keepTo` up to `changeTo` take the place of those before.
@@ -614,13 +630,36 @@ void TextLayout::layAlong(std::size_t end, float right) {
 }
 
 void TextLayout::finishLaying() {
-  widestLine_ = 0;
-  size_.y = 0;
-  for (const Line& line : lines_) {
-    widestLine_ = std::max(widestLine_, line.width);
-    size_.y = std::max(size_.y, line.top + lineHeight());
+  size_.y = lowestLineEnd();
+  if (style_.width > 0) {
+    // Its width is where it wraps: the widest line waits until it is asked for, so that a key at the end of a long
+    // paragraph reads only the lines that it laid out again.
+    isWidestKnown_ = false;
+    size_.x = style_.width;
+    return;
   }
-  size_.x = style_.width > 0 ? style_.width : widestLine_;
+  widestLine_ = 0;
+  for (const Line& line : lines_) widestLine_ = std::max(widestLine_, line.width);
+  size_.x = widestLine_;
+}
+
+float TextLayout::lowestLineEnd() const {
+  // Each line's top is the one before's plus the same step, and adding one number to another never reverses their
+  // order, so the first line or the last ends lowest: the same as the most of every line's end, from 0.
+  const float lineHeight = this->lineHeight();
+  return std::max(std::max(0.0F, lines_.front().top + lineHeight), lines_.back().top + lineHeight);
+}
+
+float TextLayout::widestLine() const {
+  layOutRest();
+  if (!isWidestKnown_) {
+    float widest = 0;
+    for (const Line& line : lines_) widest = std::max(widest, line.width);
+    auto& finding = const_cast<TextLayout&>(*this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    finding.widestLine_ = widest;
+    finding.isWidestKnown_ = true;
+  }
+  return widestLine_;
 }
 
 void TextLayout::placeNothing() {
@@ -631,6 +670,7 @@ void TextLayout::placeNothing() {
   isInOrder_ = true;
   size_ = {};
   widestLine_ = 0;
+  isWidestKnown_ = true;
 }
 
 /// Sets cells side by side from `first` on, and gives the first cell of the next line. A line with nowhere to break is
@@ -746,6 +786,12 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       if (lastLine != lines_.begin()) nearer(down, to - std::prev(lastLine)->top);
       if (lastLine != lines_.end()) nearer(down, lastLine->top - to);
     }
+  }
+  // One line laid out whole, whose cells, in order, all stand left or right of what the view can show, as a text
+  // scrolled out of it: below, no cell of it would be picked, so nothing is made ready to draw.
+  if (inView && !tellsLeeway && isLaid() && lines_.size() == 1 &&
+      (cells_[cells_.size() - 1].corner.x < seen.left - corner.x || seen.right - corner.x < cells_[0].corner.x)) {
+    return;
   }
   // Each line near the view, and the cells of it that can show, from one up to another, drawn by `drawCells`.
   auto drawLines = [&](auto&& drawCells) {

@@ -52,6 +52,8 @@ class EditedCodes {
   }
   /// A copy of the codes from `first` up to `end`.
   std::u32string copy(std::size_t first, std::size_t end) const;
+  /// The same, added to the end of `codes`.
+  void appendTo(std::u32string& codes, std::size_t first, std::size_t end) const;
   /// Where `code` is first found from `from` on; npos where it is not.
   std::size_t find(char32_t code, std::size_t from) const;
 
@@ -84,7 +86,9 @@ struct TextLayoutFindings {
   bool hasTab_ = false;
   float leastAdvance_ = 0, largestAdvance_ = 0;
   Vec size_;
+  /// Where it wraps, the widest line is found only when asked for, once the lines change.
   float widestLine_ = 0;
+  bool isWidestKnown_ = true;
   bool hasPlaces_ = true;
   bool hasColors_ = false;
   /// Whether it stands as it was laid out, along one line that does not wrap or kern, with no edit followed since.
@@ -149,10 +153,7 @@ class TextLayout : private TextLayoutFindings {
     if (!isLaid() && style_.width > 0) layOutRest();
     return size_.y;
   }
-  float widestLine() const {
-    layOutRest();
-    return widestLine_;
-  }
+  float widestLine() const;
   float lineHeight() const { return hasPlaces_ ? style_.font->lineHeight(style_.size) : 0; }
   /// One for each character, and a last one with the code 0 for the end of the text. After an edit, the cells are
   /// held with a gap where it was: this closes it, moving those after it.
@@ -215,8 +216,10 @@ class TextLayout : private TextLayoutFindings {
   void layNextLine();
   /// Sets the cells of the one line of a text that does not wrap from laidTo_ up to `end`, or until one past `right`.
   void layAlong(std::size_t end, float right);
-  /// What is known once the last cell has its place: the widest line and the size.
+  /// What is known once the last cell has its place: the size, and where it does not wrap the widest line.
   void finishLaying();
+  /// Where the lowest line ends, or 0 where that is higher: the height of the lines.
+  float lowestLineEnd() const;
   /// Whether the cells past an edit that leaves `cellCount` cells may wait until they are read: where they need no
   /// kerning, step rightwards and stay within finite numbers, each set alone as a fresh layout sets it.
   bool mayWait(std::size_t cellCount) const;

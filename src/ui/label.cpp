@@ -9,9 +9,21 @@
 namespace ui {
 
 void Label::setText(std::string_view text) {
-  cache_.setText(text);
-  // Measuring the text takes its font, which belongs to the Resources' thread: elsewhere the box follows in `update`.
-  if (display::isResourcesThread()) resizeBox();
+  // Measuring the text takes its font, which belongs to the Resources' thread: elsewhere the text is taken into its
+  // layout as it is next laid out, and the box follows in `update`.
+  const bool mayMeasure = display::isResourcesThread();
+  cache_.setText(text, mayMeasure);
+  if (mayMeasure) resizeBox();
+}
+
+display::Object::SizeKeepingWrites Label::sizeKeepingWrites() const { return {&cache_, cache_.isSizeAsMeasured()}; }
+
+void Label::noteSizeMeasured() const { cache_.noteSizeMeasured(); }
+
+bool Label::takeMarkedWrites(std::span<const void* const> places) {
+  if (!std::ranges::all_of(places, [this](const void* place) { return place == &cache_; })) return false;
+  cache_.takeChange();
+  return true;
 }
 
 HeldLayout Label::layout() const { return cache_.layout(style(), reading()); }

@@ -44,6 +44,11 @@ class Label : public display::Object {
   bool covers(display::Vec point) const override;
   /// While it shows the placeholder, it waits for the controller's words, whose length is unknown.
   bool guessesNatural(display::Axis /*side*/) const override { return text() == kPlaceholder; }
+  /// Its text's, which a text as wide taken in place as it is written, as a countdown's, leaves as it was.
+  SizeKeepingWrites sizeKeepingWrites() const override;
+  void noteSizeMeasured() const override;
+  /// Its text's place, which its drawn state marks as changed.
+  bool takeMarkedWrites(std::span<const void* const> places) override;
   /// Keeps what its font resolves to, and makes a self-sizing box follow the text.
   void update(float seconds) override;
   /// Its `update` does something that a frame needs only where its text sizes a box.

@@ -117,13 +117,19 @@ void HeldLayout::letGo(const TextLayout& lines) noexcept {
 }
 
 template <std::size_t Capacity>
-void TextCache<Capacity>::setText(std::string_view text) {
+void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure) {
   text_ = text;
   // A layout that nothing else holds is laid out anew in its own room; one held elsewhere stays as it is for them.
-  if (layout_.alone()) {
+  if (TextLayout* alone = layout_.alone()) {
+    // Nothing but its text written since it was laid out, as unchangedLayoutAt would find it: the text may take the
+    // cells' places now, in the style it was laid out in, leaving the size as it was.
+    isTaken_ = mayMeasure && (!isStale_ || isTaken_) && reading_ == TextReading::plain &&
+               counted(*layout_).asked.isUnchangedAt(AskedMoment::now(), this) && alone->takeTextInPlace(text_);
+    isSizeAsMeasured_ = isSizeAsMeasured_ && isTaken_;
     isStale_ = true;
   } else {
     layout_.reset();
+    isTaken_ = isSizeAsMeasured_ = false;
   }
   isChanged_ = true;
   display::noteWrite(this);
@@ -136,10 +142,11 @@ const TextLayout* TextCache<Capacity>::unchangedLayoutAt(const AskedMoment& now)
     // Its text alone written since, at the place of the cache or of its text: a plain text takes it in place, where
     // it can, in the style worked out then.
     TextLayout* alone = layout_.alone();
-    if (reading_ != TextReading::plain || !alone || !asked.isUnchangedAt(now, this) || !alone->takeTextInPlace(text_)) {
+    if (reading_ != TextReading::plain || !alone || !asked.isUnchangedAt(now, this) ||
+        !(isTaken_ || alone->takeTextInPlace(text_))) {
       return nullptr;
     }
-    isStale_ = false;
+    isStale_ = false, isTaken_ = false;
   } else if (!asked.isUnchangedAt(now)) {
     return nullptr;
   }
@@ -162,7 +169,7 @@ const TextLayout& TextCache<Capacity>::laidOut(const TextStyle& style, TextReadi
       }
     }
     reading_ = reading;
-    isStale_ = false;
+    isStale_ = false, isTaken_ = false;
   }
   counted(*layout_).asked = asked;
   return *layout_;

@@ -110,9 +110,20 @@ class TextCache {
   explicit TextCache(std::string_view text = {}) : text_(text) {}
 
   std::string_view text() const { return text_; }
-  void setText(std::string_view text);
+  /// Where `mayMeasure`, on the thread of the Resources in use, a plain text that its layout can take in place, as a
+  /// countdown's is, is taken at once: its size is then known to be as it was.
+  void setText(std::string_view text, bool mayMeasure = false);
+  /// Whether no text was set, since `noteSizeMeasured`, that may have changed the size of its layout: one taken in
+  /// place as it was set did not.
+  bool isSizeAsMeasured() const { return isSizeAsMeasured_; }
+  /// Its size was measured, with no text set since.
+  void noteSizeMeasured() { isSizeAsMeasured_ = true; }
   /// Whether the text has been set since this was last asked: a frame draws it again.
-  bool takeChange() { return std::exchange(isChanged_, false); }
+  bool takeChange() {
+    const bool isChanged = isChanged_;
+    isChanged_ = false;
+    return isChanged;
+  }
   /// The layout of its own text, to be used before anything asks the cache again, which may lay the text out anew.
   const display::TextLayout& laidOut(const display::TextStyle& style, TextReading reading = TextReading::plain) {
     return laidOut(style, reading, {.noted = display::writes::kUnknown});
@@ -146,9 +157,13 @@ class TextCache {
   display::InlineString<Capacity> text_;
   TextReading reading_ = TextReading::plain;
   bool saidUndrawn_ = false;  // here, where it takes no room of its own
-  bool isChanged_ = true;
+  // In one byte, so that a plain text keeps to its block.
+  bool isChanged_ : 1 = true;
   /// Whether the layout held is of a text set before, kept for its room, as the cache is its only holder.
-  bool isStale_ = false;
+  bool isStale_ : 1 = false;
+  /// Whether the stale layout holds the text already, taken in place as it was set.
+  bool isTaken_ : 1 = false;
+  bool isSizeAsMeasured_ : 1 = false;
   HeldLayout layout_;
 };
 

@@ -191,3 +191,84 @@ TEST(KeptRange, AScrolledMapAfterAnyChangeTakesTheRangeAndFramesThatMeasuringAll
 }
 
 }  // namespace
+
+/// The name of a building moved so that it reaches past the map's end, written each frame as a countdown writes its
+/// time; then written wider, and narrower again. A text written as wide as before leaves the range as it was, which
+/// the view then knows without measuring; one of another width changes it, in the frame it is written.
+TEST(KeptRange, ACountdownPastTheMapsEndThatGrowsOrShrinksTakesTheRangeThatMeasuringAllFinds) {
+  const char* parents[] = {"upright", "mirrored", "turned"};
+  const char* texts[] = {"倒计时：09:59",   "倒计时：09:58", "倒计时：09:57", "倒计时：1:09:57",
+                         "倒计时：1:09:56", "倒计时：9",     "倒计时：8"};
+  for (int parent = 0; parent < 3; ++parent) {
+    SCOPED_TRACE(std::string("under a parent ") + parents[parent]);
+    Stage kept({750, 1334});
+    SearchMap map(kept, parent);
+    auto written = [&](SearchMap& each, std::size_t last) {
+      each.name->x = 600.37F;
+      for (std::size_t text = 0; text <= last; ++text) each.name->setText(texts[text]);
+    };
+    written(map, 0);
+    kept.frame();
+    map.view->scrollTo(kX, 1e9);
+    kept.frame(1 / 60.0F);
+    // Each frame, and where it left the view, to be compared with fresh stages once all are made: building one between
+    // them would write more than the view keeps track of.
+    std::vector<DrawList> drawn;
+    std::vector<double> offsets;
+    for (std::size_t text = 1; text < std::size(texts); ++text) {
+      SCOPED_TRACE(texts[text]);
+      const double before = map.view->scrollOffset(kX);
+      map.name->setText(texts[text]);
+      drawn.push_back(kept.frame(1 / 60.0F));
+      offsets.push_back(map.view->scrollOffset(kX));
+      const double range = trueRange(*map.view, kX);
+      EXPECT_EQ(bits(range), bits(map.view->scrollRange(kX)));
+      // A range grown leaves the offset where it was; one that shrank below it takes it back.
+      EXPECT_EQ(bits(std::min(before, range)), bits(offsets.back()));
+      map.view->scrollTo(kX, 1e9);
+      EXPECT_EQ(bits(range), bits(map.view->scrollOffset(kX))) << "scrolled to the end";
+      kept.frame(1 / 60.0F);
+    }
+    for (std::size_t text = 1; text < std::size(texts); ++text) {
+      Stage fresh({750, 1334});
+      SearchMap same(fresh, parent);
+      written(same, text);
+      same.view->scrollTo(kX, offsets[text - 1]);
+      EXPECT_TRUE(drawn[text - 1] == fresh.frame(1 / 60.0F)) << "the frame of " << texts[text];
+    }
+  }
+}
+
+/// The name of a building far left of the view, written each frame as a countdown writes its time, as wide each time,
+/// while the map stands at its middle; then the map scrolled back to its start, where the name shows what was written
+/// last.
+TEST(KeptRange, ANameWrittenOutOfTheViewShowsWhatWasWrittenLastOnceScrolledIntoIt) {
+  const char* parents[] = {"upright", "mirrored", "turned"};
+  const char* texts[] = {"倒计时：09:59", "倒计时：09:58", "倒计时：09:57", "倒计时：09:56"};
+  auto nameOf = [](SearchMap& map) -> ui::Label& {
+    return map.content->child<Group>("_gBuild").child<Group>("g5").child<ui::Label>("txtName");
+  };
+  for (int parent = 0; parent < 3; ++parent) {
+    SCOPED_TRACE(std::string("under a parent ") + parents[parent]);
+    Stage kept({750, 1334});
+    SearchMap map(kept, parent);
+    kept.frame();
+    const double middle = map.view->scrollRange(kX) / 2;
+    map.view->scrollTo(kX, middle);
+    kept.frame(1 / 60.0F);
+    std::vector<DrawList> drawn;
+    for (const char* text : texts) {
+      nameOf(map).setText(text);
+      drawn.push_back(kept.frame(1 / 60.0F));
+    }
+    map.view->scrollTo(kX, 0);
+    drawn.push_back(kept.frame(1 / 60.0F));
+    for (std::size_t frame = 0; frame < drawn.size(); ++frame) {
+      Stage fresh({750, 1334});
+      SearchMap same(fresh, parent);
+      nameOf(same).setText(texts[std::min(frame, std::size(texts) - 1)]);
+      same.view->scrollTo(kX, frame < std::size(texts) ? middle : 0);
+      EXPECT_TRUE(drawn[frame] == fresh.frame(1 / 60.0F)) << "frame " << frame;
+    }
+  }
+}

@@ -320,6 +320,25 @@ TEST(ACountdownWrittenInEveryFrame, DrawsAsAFreshStageWhateverElseIsWrittenBetwe
   }
 }
 
+// A frame whose only write was the countdown's text compares nothing else of it; one that also wrote its colour
+// compares that, in the frames that write both as in the first: so a colour set back to one before, in a frame that
+// writes another element and not the text, is drawn too.
+TEST(ACountdownWrittenInEveryFrame, DrawsItsColourWrittenWithItsTextAndSetBackAfter) {
+  for (const double offset : {0.0, 557.0}) {
+    SCOPED_TRACE(offset);
+    Countdown countdown(offset);
+    auto other = [&]() -> Object& { return countdown.buildings->child("g2"); };
+    for (int second = 0; second < 8; ++second) {
+      SCOPED_TRACE(second);
+      if (second != 5) countdown.write(second);
+      if (second == 3) countdown.text->color = Color{255, 0, 0};
+      if (second == 4) countdown.text->color = Color{255, 210, 0};
+      if (second == 5) countdown.text->color = Color{255, 0, 0}, other().x = other().x + 4.5F;
+      EXPECT_EQ(countdown.stage.frame(1 / 60.0F), drawnAnew(countdown.stage));
+    }
+  }
+}
+
 TEST(AScrolledView, KeepsItsContentsBoxOnlyTillTheContentIsWritten) {
   Screen s;
   const double range = s.view->scrollRange(kY);
