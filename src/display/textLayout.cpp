@@ -464,9 +464,18 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   const bool endsThere = readTo == codes.size() || codes[readTo - 1] == '\n';
   const std::size_t trusted = endsThere ? readTo : readTo - kBreakReach;
 
-  // The stretch and its breaks in room kept on the thread, which a key in a field needs again and again.
-  thread_local std::u32string stretch;
-  thread_local std::vector<char> found;
+  // The stretch and its breaks in room kept on the thread, which a key in a field needs again and again. The room is
+  // made when first needed, so that the thread keeps only a pointer: a game loaded as a shared library takes its
+  // threads' variables from the few bytes that the loader keeps for all the libraries opened later, the GPU driver's
+  // among them.
+  struct BreaksRoom {
+    std::u32string stretch;
+    std::vector<char> found;
+  };
+  thread_local std::unique_ptr<BreaksRoom> room;
+  if (!room) room = std::make_unique<BreaksRoom>();
+  std::u32string& stretch = room->stretch;
+  std::vector<char>& found = room->found;
   auto findIn = [&](std::size_t from, std::size_t to) {
     stretch.clear();
     codes.appendTo(stretch, from, to);
