@@ -396,13 +396,15 @@ struct MeasuredFrames {
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
       // The text frames.
-      {"hiddenTextScrolled", 20,
-       [this](int i) {
-         const std::size_t before = allocations;
-         text.hidden.text->setText(text.countdown.at(i));
-         benchmark::DoNotOptimize(text.hidden.map.stage.frame(1 / 60.0F).data());
-         textAllocations += allocations - before;
-       },
+      {
+          "hiddenTextScrolled",
+          20,
+          [this](int i) {
+            const std::size_t before = allocations;
+            text.hidden.text->setText(text.countdown.at(i));
+            benchmark::DoNotOptimize(text.hidden.map.stage.frame(1 / 60.0F).data());
+            textAllocations += allocations - before;
+          },
       },
       {"keyIn4KbParagraph", 240, [this](int i) { text.shortParagraph.keyAndFrame(i); }},
       {"keyIn64KbParagraph", 240, [this](int i) { text.longParagraph.keyAndFrame(i); }, "keyIn4KbParagraph", 1.1},
