@@ -1018,7 +1018,8 @@ std::optional<Showing> showingOf(const display::Group& holder) {
   return showing;
 }
 
-/// Pieces that show past what shows of their clipped holder where their designs put them so: "module factory" and why.
+/// Pieces that show past what shows of their clipped holder where their designs put them so, or leave where they go
+/// open: "module factory" and why.
 /// A piece that shows within is named, so that it leaves the table.
 constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
     {"assets.fabs.active.OvuZnqGiftBoxView.OvuZnqGiftBoxFabs createHisItem4",
@@ -1036,7 +1037,7 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
      "characters fits the cell"},
     {"assets.fabs.active.tradeView.tradeViewFabs createMapCityView",
      "the sea map, 1624 high, is shown from its top in a viewport that doesn't scroll down: on a 1334 screen its lower "
-     "tiles run 145 past the foot, where the controller keeps the map's middle line on the viewport's"},
+     "tiles run 145 past the foot; where the controller puts the map into the viewport is left open"},
 };
 
 // A piece that its module puts into a holder that a scroll view, a container or a masked group clips, placed as
