@@ -334,10 +334,10 @@ TEST(Placement, EveryFactoryDeclaresOne) {
 
 /// What is wrong with a tree's picture by its kind, or nothing: seen about its origin, what it draws lies on the
 /// side that the kind names (a popup about its origin, or to one side of it where its module says why with
-/// `.offCentre`, and then truly to one side); placed as declared, it shows on the screen if it shows anything at all,
-/// and lies within the screen, or past the edges only that the reason of a larger tree names; and where that reason
-/// holds, each edge it names is passed, by what surely shows, or could be, by a stand-in that its art may make large
-/// enough.
+/// `.offCentre`, and then truly to one side); placed as declared, it shows on the screen if it shows anything at all
+/// (but for a piece whose holder waits wholly past the edges that its reason names), and lies within the screen, or
+/// past the edges only that the reason of a larger tree names; and where that reason holds, each edge it names is
+/// passed, by what surely shows, or could be, by a stand-in that its art may make large enough.
 std::string faultsOf(const Object& tree, const Placement& where, Vec screen, bool placeholdersAtAnchor = false) {
   std::string faults;
   auto add = [&](const std::string& fault) { faults.append(faults.empty() ? "" : "; ").append(fault); };
@@ -379,7 +379,11 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen, boo
   if (where.largerBecause) sight.backdropsUpTo = kLargestScreen + Vec{2 * kSlack, 2 * kSlack};
   sight.placeholdersAtAnchor = placeholdersAtAnchor;
   sight.look(tree, tree.parent()->transform(), std::nullopt, "");
-  if (sight.showsAnything && !sight.showsOnScreen) add("blank: nothing of it shows on the screen");
+  // A piece whose holder waits off the screen (a drawer that slides in) shows nothing there, and says so: all that it
+  // shows lies past the edges that its reason names.
+  const bool waitsOff = where.kind == Placement::kIn && where.largerBecause &&
+                        sight.faults(ui::edgesNamedIn(where.largerBecause)).empty();
+  if (sight.showsAnything && !sight.showsOnScreen && !waitsOff) add("blank: nothing of it shows on the screen");
   if (!where.largerBecause) {
     if (where.kind == Placement::kRow || where.kind == Placement::kTopLeft) sight.centre();
     if (std::string past = sight.faults(); !past.empty()) add(past);
