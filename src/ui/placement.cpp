@@ -30,6 +30,7 @@
 #include "ui/bmText.hpp"
 #include "ui/button.hpp"
 #include "ui/checkBox.hpp"
+#include "ui/label.hpp"
 #include "ui/layout.hpp"
 #include "ui/list.hpp"
 #include "ui/module.hpp"
@@ -446,6 +447,40 @@ Holding holdingOf(const display::Group& group, const Transform& children) {
   return {Holding::kGroup, children, {}};
 }
 
+/// Joins to `box` the lines of the texts below `element` that wait for their words, from their tops to their bottoms,
+/// through `through` to the tree's coordinates: whatever a controller writes into such a text takes a line of its
+/// height, though how far it runs across is the words'. What is hidden, or lies in a group that clips, counts as
+/// display::shownForSure counts it.
+void joinTextLines(const display::Object& element, const Transform& through, display::Box& box) {
+  if (const display::Group* group = element.asGroup()) {
+    if (group->clipBox()) return;
+    Transform inner = through * Transform::shift(group->childOrigin());
+    for (const display::Owned& child : group->children()) {
+      if (child->isVisible) joinTextLines(*child, inner * child->transform(), box);
+    }
+    return;
+  }
+  const auto* text = dynamic_cast<const Label*>(&element);
+  if (!text || element.givenHeight().isGiven() || !element.guessesNatural(display::kY)) return;
+  display::Box line = element.bounds();
+  if (line.isEmpty()) return;
+  float top = through(Vec{0, line.top}).y, bottom = through(Vec{0, line.bottom}).y;
+  box.top = std::min({box.top, top, bottom});
+  box.bottom = std::max({box.bottom, top, bottom});
+}
+
+/// What a piece draws from the start of a scroll view that shows it: what it surely draws (display::laidOutBox), and,
+/// down the view, the whole line of each text that waits for its words, so that no text begins above the view's top.
+display::Box drawnInAScrollView(const display::Object& tree) {
+  display::Box box = display::laidOutBox(tree);
+  const display::Group* group = tree.asGroup();
+  if (box.isEmpty() || !group || group->clipBox()) return box;
+  for (const display::Owned& child : group->children()) {
+    if (child->isVisible) joinTextLines(*child, Transform::shift(group->childOrigin()) * child->transform(), box);
+  }
+  return box;
+}
+
 /// The box that `where` states for a tree, in its own coordinates, with that of `measured` along a side that isn't
 /// stated.
 display::Box boxOf(display::Box measured, const Placement& where) { return statedBoxOf(where).around(measured); }
@@ -470,7 +505,7 @@ Transform heldBy(const Holding& holding, const display::Object& tree, const Plac
       if (where.inScrollView == Placement::kAtPoint) {
         return holding.children * Transform::shift({static_cast<float>(where.x), static_cast<float>(where.y)});
       }
-      display::Box box = boxOf(display::laidOutBox(tree), where);
+      display::Box box = boxOf(drawnInAScrollView(tree), where);
       Vec start = box.isEmpty() ? Vec{} : Vec{} - box.corner();
       if (!box.isEmpty() && box.bottom <= 0 && !statedBoxOf(where).isOriginStated) start = {-box.left, holding.bottom};
       if (where.inScrollView == Placement::kOnCentreLine) start.x = holding.centre;

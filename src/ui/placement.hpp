@@ -307,13 +307,14 @@ std::size_t holdingsKept();
 ///  - in(module, factory, path): where the holder stands. The holder's tree is built for the same screen and placed by
 ///    its own declaration (so a holder in a popup moves with the popup, and so on up); the piece's origin goes to the
 ///    holder's origin, or to the point of a plain holder that `.at(x, y)` names, through every transform above it,
-///    scale and turn included. Into a list, it stands where the
-///    list, at rest and full of rows like it, puts the first (at the start of a full line, whatever the alignment),
-///    measured by its stated box where `box` or `origin` states one (ListLayout::measure); into another scroll view, as
-///    the view shows its content at rest: the top-left corner of its stated box, or else of what the piece draws, at
-///    the view's top-left corner, or, for a piece that draws nothing below its origin (a tab from its bottom-left
-///    corner), its bottom-left corner at the view's; declared `.onCentreLine()`, with its origin on the view's
-///    vertical centre line instead, and declared `.at(x, y)`, with its origin at that point of the view's content.
+///    scale and turn included. Into a list, it stands where the list, at rest and full of rows like it, puts the first
+///    (at the start of a full line, whatever the alignment), measured by its stated box where `box` or `origin` states
+///    one (ListLayout::measure); into another scroll view, as the view shows its content at rest: the top-left corner
+///    of its stated box, or else of what the piece draws (down the view, with the whole line of each text that waits
+///    for its words), at the view's top-left corner, or, for a piece that draws nothing below its origin (a tab from
+///    its bottom-left corner), its bottom-left corner at the view's; declared `.onCentreLine()`, with its origin on
+///    the view's vertical centre line instead, and declared `.at(x, y)`, with its origin at that point of the view's
+///    content.
 /// Throws display::LookupError, naming the piece and its holder, for a holder that is no factory (naming the nearest)
 /// or no group of its tree, and for holders that hold each other round in a circle; std::invalid_argument for a screen
 /// whose sides are not positive and finite.

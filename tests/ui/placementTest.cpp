@@ -168,6 +168,9 @@ struct Sight {
   bool placeholdersAtAnchor = false;
   /// Counts every text at its anchor point, as a list measures its rows across: words that a controller writes.
   bool textsAtAnchor = false;
+  /// Counts a placeholder's line as drawn, its words alone at the anchor: whatever the controller writes, it writes a
+  /// line of that height.
+  bool placeholderLinesAsDrawn = false;
   /// The largest backdrop that counts as the screen, however far it runs past the edges: for a tree larger than the
   /// screen, one of the largest screen's size, so that its reason names the edges that anything larger passes.
   Vec backdropsUpTo{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
@@ -216,7 +219,8 @@ struct Sight {
         !(element.givenWidth().isGiven() && element.givenHeight().isGiven())) {
       Vec anchor = own(Vec{});
       if (!own.isUpright() || !element.givenWidth().isGiven()) box.left = box.right = anchor.x;
-      if (!own.isUpright() || !element.givenHeight().isGiven()) box.top = box.bottom = anchor.y;
+      const bool lineIsSure = isPlaceholder && placeholderLinesAsDrawn && own.isUpright();
+      if ((!own.isUpright() || !element.givenHeight().isGiven()) && !lineIsSure) box.top = box.bottom = anchor.y;
       if (!isAbout) mayReach(element, own, clip);
     } else if (box.isEmpty()) {
       // What draws nothing yet, a text that the controller writes, still has its place.
@@ -342,10 +346,10 @@ TEST(Placement, EveryFactoryDeclaresOne) {
 
 /// What is wrong with a tree's picture by its kind, or nothing: seen about its origin, what it draws lies on the
 /// side that the kind names (a popup about its origin, or to one side of it where its module says why with
-/// `.offCentre`, and then truly to one side); placed as declared, it shows on the screen if it shows anything at all,
-/// and lies within the screen, or past the edges only that the reason of a larger tree names; and where that reason
-/// holds, each edge it names is passed, by what surely shows, or could be, by a stand-in that its art may make large
-/// enough.
+/// `.offCentre`, and then truly to one side); placed as declared, it shows on the screen if it shows anything at all
+/// (but for a piece whose holder waits wholly past the edges that its reason names), and lies within the screen, or
+/// past the edges only that the reason of a larger tree names; and where that reason holds, each edge it names is
+/// passed, by what surely shows, or could be, by a stand-in that its art may make large enough.
 std::string faultsOf(const Object& tree, const Placement& where, Vec screen, bool placeholdersAtAnchor = false) {
   std::string faults;
   auto add = [&](const std::string& fault) { faults.append(faults.empty() ? "" : "; ").append(fault); };
@@ -387,7 +391,11 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen, boo
   if (where.largerBecause) sight.backdropsUpTo = kLargestScreen + Vec{2 * kSlack, 2 * kSlack};
   sight.placeholdersAtAnchor = placeholdersAtAnchor;
   sight.look(tree, tree.parent()->transform(), std::nullopt, "");
-  if (sight.showsAnything && !sight.showsOnScreen) add("blank: nothing of it shows on the screen");
+  // A piece whose holder waits off the screen (a drawer that slides in) shows nothing there, and says so: all that it
+  // shows lies past the edges that its reason names.
+  const bool waitsOff = where.kind == Placement::kIn && where.largerBecause &&
+                        sight.faults(ui::edgesNamedIn(where.largerBecause)).empty();
+  if (sight.showsAnything && !sight.showsOnScreen && !waitsOff) add("blank: nothing of it shows on the screen");
   if (!where.largerBecause) {
     if (where.kind == Placement::kRow || where.kind == Placement::kTopLeft) sight.centre();
     if (std::string past = sight.faults(); !past.empty()) add(past);
@@ -1099,6 +1107,109 @@ TEST(Placement, APieceIntoAListShowsWithinTheList) {
   EXPECT_EQ(count, 0U) << count << " of " << pieces << " first rows show past their list's sides:\n" << faults;
 }
 
+/// What shows of a holder on its screen: its box cut by every clip from the holder up to its screen's root, and the
+/// edges past which its content may run, since a scroll view above scrolls it into sight there. Nothing where no clip
+/// holds it, or where a list does, as a list lays its rows out itself.
+struct Showing {
+  Box box;
+  unsigned scrollsPast = 0;
+};
+std::optional<Showing> showingOf(const display::Group& holder) {
+  std::optional<Showing> showing;
+  for (const display::Group* group = &holder; group; group = group->parent()) {
+    if (dynamic_cast<const ui::List*>(group)) return std::nullopt;
+    std::optional<Box> clip = group->clipBox();
+    if (!clip) continue;
+    Box inStage = onStage(*group)(*clip);
+    if (!showing) showing = Showing{inStage};
+    showing->box = showing->box.cutTo(inStage);
+    if (const auto* view = dynamic_cast<const display::ScrollView*>(group)) {
+      if (view->scrolls(display::kX)) showing->scrollsPast |= ui::kRight;
+      if (view->scrolls(display::kY)) showing->scrollsPast |= ui::kBottom;
+    }
+  }
+  return showing;
+}
+
+/// Pieces that show past what shows of their clipped holder where their designs put them so, or leave where they go
+/// open: "module factory" and why.
+/// A piece that shows within is named, so that it leaves the table.
+constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
+    {"assets.fabs.active.OvuZnqGiftBoxView.OvuZnqGiftBoxFabs createHisItem4",
+     "a figure entry's plate, 705.67 wide from x 34.5 of its corner, runs 12 past the 728-wide view"},
+    {"assets.fabs.active.OvuZnqGiftBoxView.OvuZnqGiftBoxFabs createHisItem6", "a figure entry's plate, as above"},
+    {"assets.fabs.active.OvuZnqGiftBoxView.OvuZnqGiftBoxFabs createHisItem8", "a figure entry's plate, as above"},
+    {"assets.fabs.active.znqGiftBoxView.znqGiftBoxViewFabs createHisItem4", "a figure entry's plate, as above"},
+    {"assets.fabs.active.znqGiftBoxView.znqGiftBoxViewFabs createHisItem6", "a figure entry's plate, as above"},
+    {"assets.fabs.active.znqGiftBoxView.znqGiftBoxViewFabs createHisItem8", "a figure entry's plate, as above"},
+    {"assets.fabs.active.newRefuteView.refuteEListViewFabs createPkItem",
+     "the list area's top padding of -10 starts its content 10 above its top edge"},
+    {"assets.fabs.active.newRefuteView.refuteEListViewFabs createPkTitleItem", "the same top padding"},
+    {"assets.fabs.active.activityPreView.activityPreViewFabs createActiveNameItem",
+     "the name, 180 wide about the 90-wide cell's middle, holds the stand-in words \"Text Lable\"; a name of four "
+     "characters fits the cell"},
+    {"assets.fabs.active.tradeView.tradeViewFabs createMapCityView",
+     "the sea map, 1624 high, is shown from its top in a viewport that doesn't scroll down: on a 1334 screen its lower "
+     "tiles run 145 past the foot; where the controller puts the map into the viewport is left open"},
+};
+
+// A piece that its module puts into a holder that a scroll view, a container or a masked group clips, placed as
+// declared, shows within what shows of its holder at rest: none of it before the view's top or left edge, where no
+// scrolling brings it into sight, and none past a side along which the holder doesn't scroll. So the fenghua row,
+// stood on its scroll view's top edge, is caught half clipped.
+TEST(Placement, APieceInAClippedHolderShowsWithinWhatShowsOfIt) {
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  std::string faults;
+  std::size_t count = 0, pieces = 0;
+  std::set<std::string> pastByDesign, shownPast;
+  for (float height : kHeights) {
+    display::Stage stage({750, height}), holding({750, height});
+    for (const catalog::Entry& entry : catalog::all()) {
+      Placement where = ui::placementOf(entry.module, entry.create);
+      if (where.kind != Placement::kIn || isFiltered(entry)) continue;
+      std::string_view holderModule = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
+      cli::exhibit(catalog::entry(holderModule, where.holderFactory), holding);
+      const display::Group* holder = groupAt(holding.root().children().front()->as<ui::PrefabRoot>(), where.holderPath);
+      std::optional<Showing> showing = holder ? showingOf(*holder) : std::nullopt;
+      if (!showing) continue;
+      ++pieces;
+      cli::exhibit(entry, stage);
+      const Object& tree = *stage.root().children().front();
+      Sight sight{showing->box.size()};
+      sight.placeholdersAtAnchor = sight.placeholderLinesAsDrawn = true;
+      sight.look(tree, Transform::shift(Vec{} - showing->box.corner()) * tree.parent()->transform(), std::nullopt, "");
+      const std::string name = std::string(entry.module) + " " + std::string(entry.factory);
+      const bool isPast = std::ranges::any_of(kPiecesPastTheirHolderByDesign,
+                                              [&](const PastByDesign& past) { return past.row == name; });
+      std::string past = sight.faults(showing->scrollsPast);
+      if (isPast) {
+        pastByDesign.insert(name);
+        if (!past.empty()) shownPast.insert(name);
+        continue;
+      }
+      if (!past.empty()) {
+        ++count;
+        std::ostringstream line;
+        line << "  " << entry.module << " " << entry.factory << " at 750x" << height << ", placed " << nameOf(where)
+             << ": " << past << "\n";
+        faults += line.str();
+      }
+    }
+  }
+  display::setLogSink(std::move(quiet));
+  if (!std::getenv("FABS_PLACES")) {
+    EXPECT_GT(pieces, 0U);
+  }
+  for (const std::string& name : pastByDesign) {
+    if (shownPast.contains(name)) continue;
+    ++count;
+    faults += "  " + name + " shows within its holder: take it from kPiecesPastTheirHolderByDesign\n";
+  }
+  EXPECT_EQ(count, 0U) << count << " of " << pieces
+                       << " pieces in a clipped holder show past what shows of it at rest:\n"
+                       << faults;
+}
+
 /// A plate that takes touches, all but clear.
 display::Owned newTouchPlate(float width, float height) {
   display::Owned plate = cUI::newRect({.width = width, .height = height});
@@ -1433,12 +1544,23 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
       // on that of one 667 wide.
       {"active.treePrayView.mainViewFabs", "createAwardList", "createAwardItem3", {375, 0}},
       {"active.newStrongestServantView.otherFabs", "createChoiceView", "createChoiceDis", {333.5, 0}},
+      // A recharge row, one of the shop's three kinds of list entry, in the shop's rows, centred across their 740.
+      {"common.activeShopFabs", "createShopList", "createRechargeItem", {8.14444F, 0}},
+      // A walking team's label on the museum map's role layer, at the road's last waypoint.
+      {"active.buildMuseumView.mainViewFabs", "createMapDetail", "createWalkRoleView", {-162.8679, 558.6669}},
+      // The first fenghua row, its line under the top of its scroll view's content rather than on it.
+      {"gamelib.gNewUIFabs2", "createSkinUpStar", "createSkinUpItem1", {0, 22}},
   };
   for (const auto& [module, holderFactory, factory, at] : cases) {
     display::Stage stage({750, 1624});
     ui::PrefabRoot& screen = catalog::create(module, holderFactory).insertInto(stage.root(), holderFactory);
     screen.x = -30, screen.y = 100, screen.xScale = -1, screen.rotation = 90;  // anywhere
     ui::Placement where = ui::placementOf(module, catalog::entry(module, factory).create);
+    if (where.kind != ui::Placement::kIn) {
+      ADD_FAILURE() << factory << " is declared " << nameOf(where) << ", not into " << holderFactory << "'s holder";
+      continue;
+    }
+    EXPECT_STREQ(where.holderFactory, holderFactory) << factory;
     auto& holder = *groupAt(screen, where.holderPath);
     ui::PrefabRoot& piece = putBetweenLayers(holder, module, factory);
     ui::place(piece, stage.size());

@@ -309,6 +309,8 @@ FABS_PLACE(in("createTopRankView", "_gItem").at(0, 0), createMainViewPelItem, cr
 FABS_PLACE(in("createRankReportView", "_gReport/_gMid"), createRankReportItem);
 // "One general, centred on its slot", the middle one first.
 FABS_PLACE(in("createRankReportItem", "gMan/_g1"), createReportManItem);
-// The rank rows, 630 wide and centred on their origin, go one under the other on the view's centre line.
-FABS_PLACE(in("createPersonalRankView", "_cusScrollViewPer").onCentreLine(), createPersonalItem);
+// The rank rows, "690 wide", their touch area and separator centred 25 left of the origin: "a row placed 25 right of
+// the heads' centre line lines up with them", so the first stands 25 right of the view's centre line, its 60-high touch
+// area from the view's top.
+FABS_PLACE(in("createPersonalRankView", "_cusScrollViewPer").at(375, 30), createPersonalItem);
 }  // namespace assets::fabs::active::chuHanBattleView::MainViewFabs

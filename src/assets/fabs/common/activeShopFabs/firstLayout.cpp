@@ -219,8 +219,10 @@ FABS_PLACE(in("createShopView", "gMiddle/_gList"), createShopList);
 FABS_PLACE(in("createShopList", "_cusListView").box(696.0552, 0), createShopItem);
 // An exchange cell, 222 by 262, laid out from its top-left corner.
 FABS_PLACE(in("createShopList", "_cusListViewChange").box(222, 262), createChangeItem);
-// A recharge-reward row, 723.7111 by 300.0753, laid out from the top-left of the list cell.
-FABS_PLACE(row.box(723.7111, 300.0753), createRechargeItem);
+// "Three kinds of list entry go into its lists": the recharge-reward row, 723.7111 by 300.0753, "laid out from the
+// top-left of the list cell", is a row of the shop's rows, `_cusListView`, as the shop row is; the exchange cells,
+// three to a line, have the other list.
+FABS_PLACE(in("createShopList", "_cusListView").box(723.7111, 300.0753), createRechargeItem);
 // The ware popup is built around its origin, the popup's centre.
 FABS_PLACE(popup, createWareView);
 // A row of the ware popup, as large as its background and laid out from its top-left corner.

@@ -216,8 +216,10 @@ FABS_MODULE(createFetterSkillPreView, createSkinDetail, createSkinUpStar, create
 // "Which rows go into `_gInfo`, `_gInfo1` and `_gInfo2` (the module offers `createSkinUpItem1` and
 // `createSkinUpItem2` rows)" is the controller's: the fenghua row, "the label image ... at the origin", into the star
 // page's gains, and the information row, "the icon slot at the origin", into the first row of an upgrade result. No
-// point of either group is given.
-FABS_PLACE(in("createSkinUpStar", "gGains/cusScrollView/_gInfo"), createSkinUpItem1);
+// point of either group is given. `_gInfo` stands "at the top centre of the scroll view's content", so the first
+// fenghua row hangs below it, its line 22 below the content's top as the section's header stands 22 below its own,
+// where the row's value shows whole rather than cut by the view's top edge.
+FABS_PLACE(in("createSkinUpStar", "gGains/cusScrollView/_gInfo").at(0, 22), createSkinUpItem1);
 FABS_PLACE(in("createSkinUpResult1", "_gInfo1"), createSkinUpItem2);
 // "The strip stands above the root's origin", on "the panel image ... sized 750 by 180.3637 and anchored at its bottom
 // centre 18 below the origin"; no holder is named.

@@ -139,10 +139,13 @@ Prefab createHonorRedPacket() {
 
 FABS_MODULE(createActiveIcon, createNoticeItem, createMainUI, createRenewCard, createChapterEndPop, createSendPropPop1,
             createSendPropPop2, createSendPropPop2Item, createHonorRedPacket);
-// An activity icon goes into the overlay's `_gActiveUI`, a layer at the screen's top-left corner in which the
-// controller places each icon itself; at the layer's origin it would hang off the corner, so it is shown alone,
-// about its centre.
-FABS_PLACE(popup, createActiveIcon, createNoticeItem);
+// An activity icon goes into the overlay's `_gActiveUI`, the slot group "for the activity icons", a layer at the
+// screen's top-left corner in which the controller places each icon itself: until then it stands at that corner,
+// about its centre. No holder is named for the notice card, centred on its origin.
+FABS_PLACE(in("createMainUI", "_gActiveUI")
+               .larger("its layer waits at the top-left corner until the controller places it, and it lies about that"),
+           createActiveIcon);
+FABS_PLACE(popup, createNoticeItem);
 // The home overlay, in the coordinates of the design canvas, its origin at the screen's top-left corner; and the
 // honour red-packet card, full screen, kept relative to the screen's vertical middle.
 FABS_PLACE(screen, createMainUI, createHonorRedPacket);

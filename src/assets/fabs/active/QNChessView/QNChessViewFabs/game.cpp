@@ -204,12 +204,15 @@ FABS_PLACE(screen.larger("the end-of-round text's box of 200 reaches 10 past the
 // `_gAdd`, "at (375, 359); empty; holder of the floating score gains (`createAddScoreItem`)", each a plate "centred on
 // the origin"; no point in it is given.
 FABS_PLACE(in("createMainView", "_gAdd"), createAddScoreItem);
-// The floating reward notice is centred on its origin; its holder `_gPopup` stands at the screen's top-left corner,
-// where the controller sets it off.
-FABS_PLACE(popup, createPopupItem);
+// The floating reward notice is centred on its origin and goes into `_gPopup`, the "holder of the floating reward
+// notices", which stands at the screen's top-left corner, where the controller sets each off: it is shown at the middle
+// of the design canvas, (375, 667) of that holder.
+FABS_PLACE(in("createMainView", "_gPopup").at(375, 667), createPopupItem);
 // "The grid's cells are items that the controller places into `_gChessGrid`; the factory lays down no cell": no cell's
-// point is given.
-FABS_PLACE(in("createMainView", "_gChessGrid"), createChessItem);
-// The cursor is centred on its origin; it goes into `_gChessGrid` at the cell that the controller works out.
-FABS_PLACE(popup, createCursorItem);
+// point is given. The layer lies at the board group's origin, the screen's top-left corner on a 1334 screen, so a
+// piece is shown on a cell in the middle of the board picture, as the crack counts are.
+FABS_PLACE(in("createMainView", "_gChessBoard/_gChessGrid").at(375, 789.5), createChessItem);
+// The cursor, centred on its origin "around one cell", goes into the board's layer `_gCursor` ("the cursor items") at
+// the cell that the controller works out: shown on the same cell as a piece.
+FABS_PLACE(in("createMainView", "_gChessBoard/_gCursor").at(375, 789.5), createCursorItem);
 }  // namespace assets::fabs::active::QNChessView::QNChessViewFabs

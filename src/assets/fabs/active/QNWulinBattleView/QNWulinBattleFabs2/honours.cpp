@@ -87,10 +87,17 @@ FABS_MODULE(createFightPreview, createHonorPopup, createPlayerItem, createPlayer
 // at the view's origin.
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent"), createFightPreview,
            createLeaderCelebration);
-// "The leader celebration's `_gPlayer` takes a player figure item", "built upward from the item's origin", and "the
-// player figure item's `_gInfo` takes an information block", "stacked above its origin"; but `_gPlayer` stands "at the
-// root's origin", the screen's top-left corner, and no place on the page is given: both are shown alone.
-FABS_PLACE(row, createPlayerInfoItem, createPlayerItem);
+// "The leader celebration's `_gPlayer` takes a player figure item", "built upward from the item's origin"; `_gPlayer`
+// stands "at the root's origin", the screen's top-left corner, and no place on the page is given: the figure stands
+// there, above the top edge, until the controller places it.
+FABS_PLACE(in("createLeaderCelebration", "_gPlayer")
+               .larger("its holder waits at the page's top-left corner, above and left of which the figure stands"),
+           createPlayerItem);
+// "The player figure item's `_gInfo` takes an information block", "stacked above its origin", `_gInfo` standing "74
+// above the origin" of the figure's foot line, and stands with the figure.
+FABS_PLACE(in("createPlayerItem", "_gInfo")
+               .larger("its figure waits at the page's top-left corner, above and left of which the block stands"),
+           createPlayerInfoItem);
 // The honour popup in the 1166-high frame, inserted unmoved at the origin, from which it hangs.
 FABS_PLACE(centred, createHonorPopup);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -115,9 +115,10 @@ Prefab createTeamDetail() {
 
 FABS_MODULE(createMapView, createWalkRoleView, createCityItem, createTopRankView, createTopRankItem, createMyTeamView,
             createTeamItem, createTeamDetail);
-// The escort map holds the escort-team panel and an escort team's detail. The top-rank strip hangs from its top
-// centre, at the screen's top, where the map's `_gRank` keeps the screen's top-left corner.
-FABS_PLACE(at(375, 0), createTopRankView);
+// The escort map holds the escort-team panel and an escort team's detail. "The controller puts ... the top-rank strip
+// into `_gRank`", which keeps the screen's top-left corner: the strip hangs from its top centre at the screen's top,
+// on the centre line.
+FABS_PLACE(in("createMapView", "_gRank").at(375, 0), createTopRankView);
 // The escort-team panel is "a panel 750 wide around its origin", in the map's `_gTeam`; the team detail "hangs from its
 // origin (its top centre)", and "the escort map ... has the group `_gTeamDetail` for it at the foot of the screen".
 FABS_PLACE(in("createMapView", "_gTeam"), createMyTeamView);
@@ -125,9 +126,11 @@ FABS_PLACE(in("createMapView", "_gTeamDetail"), createTeamDetail);
 // "One marker per city, placed at a city anchor of the museum map", the anchors `gMap1` to `gMap5` of its `_gMap`, and
 // the marker's "four parts all lie at its origin"; it is shown at the fifth, the one in sight when the map is at rest.
 FABS_PLACE(in("createMapDetail", "_gMap/gMap5").at(0, 0), createCityItem);
-// "One label per walking escort team, placed in a role layer of the museum map ... at the escort team's position":
-// the layers lie at the map's origin and no position is given, so the label is shown alone.
-FABS_PLACE(row, createWalkRoleView);
+// "One label per walking escort team, placed in a role layer of the museum map ... at the escort team's position",
+// `_gRole_1` (under the treasure building; `_gRole_2` over it lies at the same origin). The teams walk the museum
+// road from waypoint to waypoint, so the label is shown at the road's last waypoint `d5_1`, on the way to the fifth
+// city, in sight when the map is at rest: (212.1321, 558.6669) of the waypoints' group at the picture's left edge.
+FABS_PLACE(in("createMapDetail", "_gRole_1").at(-162.8679, 558.6669), createWalkRoleView);
 // The escort map, "a full-screen page without frame or dimming layer, shown at the screen's origin".
 FABS_PLACE(screen.larger("the tip bubble runs past the right edge"), createMapView);
 // The horizontal scroll view is "for the escort-team cards of `createTeamItem`", each "a card around its origin" at the

@@ -135,7 +135,19 @@ FABS_PLACE(in("createPartComp", "_g_guest/g_guest1"), createGuestItem);
 FABS_PLACE(in("createPartComp", "_g_dish/g_dish1"), createDishItem);
 // The cooking cell's own holders: "an add item goes into `_g_add` of a cooking cell", "a ring goes into `_g_cirle` of
 // a cooking cell" ("the module's rings are `createNotBurntItem` and `createEndCountdownItem`") and "an unlock button
-// goes into the `_g_unlock` group of a cooking cell, dish cell, guest cell or not-burnt ring". The cooking cell draws
-// nothing and the layout gives it no place, so its groups stand at the screen's corner: each piece is shown alone.
-FABS_PLACE(row, createAddItem, createEndCountdownItem, createNotBurntItem, createUnlockItem);
+// goes into the `_g_unlock` group of a cooking cell, dish cell, guest cell or not-burnt ring", here the cooking
+// cell's. The cooking cell draws nothing and the layout gives it no place, so its groups, and each piece in them,
+// stand at the screen's top-left corner until the controller places the cell.
+FABS_PLACE(in("createCookingItem", "_g_add")
+               .larger("its cooking cell waits at the top-left corner, left of and above "
+                       "which it hangs"),
+           createAddItem);
+FABS_PLACE(in("createCookingItem", "_g_cirle")
+               .larger("its cooking cell waits at the top-left corner, left of and "
+                       "above which it hangs"),
+           createEndCountdownItem, createNotBurntItem);
+FABS_PLACE(in("createCookingItem", "_g_unlock")
+               .larger("its cooking cell waits at the top-left corner, left of and "
+                       "above which it hangs"),
+           createUnlockItem);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs2

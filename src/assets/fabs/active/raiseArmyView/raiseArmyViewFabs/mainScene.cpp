@@ -221,7 +221,7 @@ FABS_PLACE(screen.larger("the army message panel waits off the left edge until i
                          "reaches 42 above the top"),
            createDetailView);
 // "The army message panel's scroll view `_scrollViewMsg` receives the rows that `createArmyMsgItem` builds", each
-// "placed from its left end"; shown alone, as the panel waits off the left edge until it slides in, so the row would
-// show nothing in it.
-FABS_PLACE(row, createArmyMsgItem);
+// "placed from its left end": shown from the view's corner, off the left edge while the panel waits there.
+FABS_PLACE(in("createDetailView", "_scrollViewMsg").larger("its panel waits off the left edge until it slides in"),
+           createArmyMsgItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

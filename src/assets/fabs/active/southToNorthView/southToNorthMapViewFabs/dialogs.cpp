@@ -83,7 +83,8 @@ FABS_MODULE(createCityDetailsView, createCutSceneAnimation, createRebuildView, c
 // above it.
 FABS_PLACE(popup, createCityDetailsView, createCutSceneAnimation, createRebuildView, createSurePropView,
            createResultView);
-// The not-open notice is centred on its origin; its holder `_gNoActive` stands at the main screen's corner, where the
-// notice would lie mostly off the screen, so it is shown about its origin.
-FABS_PLACE(popup, createNoActiveTime);
+// The not-open notice, a panel "600 by 200 ... centred on the origin", goes into the map screen's `_gNoActive`, "the
+// holder for ... the not-open notice", which stands at the screen's top-left corner: it is shown at the middle of the
+// design canvas, (375, 667) of that holder, where a notice of the screen's middle stands.
+FABS_PLACE(in("createMainView", "_gNoActive").at(375, 667), createNoActiveTime);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthMapViewFabs

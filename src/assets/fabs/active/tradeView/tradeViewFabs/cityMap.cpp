@@ -205,10 +205,11 @@ Prefab createArrowView() { return emptyPrefab("ArrowView"); }
 FABS_MODULE(createMapCityView, createLine1View, createLine2View, createArrowView);
 // "The sea map that the controller puts into the map viewport", "its middle line 667 above the map root's origin";
 // "where the controller puts the city map into the map viewport" is left open, so the viewport shows it from its
-// top-left corner, as it pans it sideways.
+// top-left corner, as it pans it sideways. The viewport doesn't move it up or down, so on a 1334 screen its lower
+// tiles stay below the foot.
 FABS_PLACE(in("createMainView", "gMap/_cusScrollMap")
-               .larger("the sea map, 5884 by 1624, runs far past the right edge, and below a 1334 screen, until the "
-                       "player moves it"),
+               .larger("the sea map, 5884 by 1624, runs far past the right edge until the player moves it, and its "
+                       "lower tiles 145 below a 1334 screen, where the viewport holds it still"),
            createMapCityView);
 // "`createArrowView` makes a group, writes "ArrowView里面无内容" to the log and returns the group": it has no holder
 // and shows nothing.

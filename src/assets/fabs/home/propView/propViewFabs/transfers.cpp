@@ -167,8 +167,9 @@ Prefab createWarehouseView() {
 FABS_MODULE(createPropExChangeItem, createPropExChangeView, createPropExChangeTipView, createSendView,
             createSendSaveItem, createWarehouseView);
 // The controller spaces the exchange choice cells along `_gExchange` from the scroll view's left edge, where the
-// group's origin lies, each on its own centre line: the first at half a cell, its touch area 237.16 wide.
-FABS_PLACE(in("createPropExChangeView", "gTop/_list/_gExchange").at(118.58, 0), createPropExChangeItem);
+// group's origin lies, each on its own centre line: the first at half its widest part, the info strip "stretched to
+// 284.25", which overhangs its 237.16-wide touch area, so that the strip begins at the view's edge.
+FABS_PLACE(in("createPropExChangeView", "gTop/_list/_gExchange").at(142.125, 0), createPropExChangeItem);
 // The exchange, send and warehouse popups have their shared frame (946 or 1166 high) at their origin; the exchange
 // confirmation's own frame, 704 by 426, hangs from its top centre at the origin.
 FABS_PLACE(centred, createPropExChangeTipView, createPropExChangeView, createSendView, createWarehouseView);
