@@ -49,4 +49,38 @@ TEST(CheckedFramesDeathTest, AFrameUnlikeAFreshDrawingStopsTheProgramNamingItsEl
 #endif
 }
 
+/// A lamp of the game's own that says it adds all that its drawing reads, yet leaves out its colour.
+class Lamp : public Object {
+ public:
+  Rgba color{40, 200, 40, 255};
+  std::string_view kind() const override { return "lamp"; }
+
+ protected:
+  void draw(const Canvas& canvas) const override {
+    canvas.fill(Box::at({}, {40, 10}), {Num(color.r), Num(color.g), Num(color.b), color.a});
+  }
+  bool addDrawnState(DrawnState& /*state*/) const override { return true; }
+  const std::type_info& drawnKind() const override { return typeid(Lamp); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Lamp); }
+};
+
+TEST(CheckedFramesDeathTest, BothFormsOfTheCommandThatDiffersAreWrittenWithWhatTellsThemApart) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "a build without checks compares no frame";
+#else
+  // Only its colour changed: where and how large it draws are the same in both forms.
+  EXPECT_DEATH(
+      {
+        Stage stage({750, 1334});
+        auto& lamp = stage.root().insertWithTag("lamp", makeOwned<Lamp>()).as<Lamp>();
+        lamp.x = 100, lamp.y = 100;
+        stage.frame();
+        lamp.color = {200, 40, 40, 255};
+        stage.frame();
+      },
+      "the frame: a quad at 100, 100, axes 1, 0, 0, 1, area 0, 0, 40, 10, colour 40, 200, 40, 255, no picture[^\n]*\n"
+      "  drawn anew: a quad at 100, 100, axes 1, 0, 0, 1, area 0, 0, 40, 10, colour 200, 40, 40, 255, no picture");
+#endif
+}
+
 }  // namespace
