@@ -69,17 +69,18 @@ TEST(CheckedFramesDeathTest, BothFormsOfTheCommandThatDiffersAreWrittenWithWhatT
   GTEST_SKIP() << "a build without checks compares no frame";
 #else
   // Only its colour changed: where and how large it draws are the same in both forms.
-  EXPECT_DEATH(
-      {
-        Stage stage({750, 1334});
-        auto& lamp = stage.root().insertWithTag("lamp", makeOwned<Lamp>()).as<Lamp>();
-        lamp.x = 100, lamp.y = 100;
-        stage.frame();
-        lamp.color = {200, 40, 40, 255};
-        stage.frame();
-      },
-      "the frame: a quad at 100, 100, axes 1, 0, 0, 1, area 0, 0, 40, 10, colour 40, 200, 40, 255, no picture[^\n]*\n"
-      "  drawn anew: a quad at 100, 100, axes 1, 0, 0, 1, area 0, 0, 40, 10, colour 200, 40, 40, 255, no picture");
+  auto drawStale = [] {
+    Stage stage({750, 1334});
+    auto& lamp = stage.root().insertWithTag("lamp", makeOwned<Lamp>()).as<Lamp>();
+    lamp.x = 100, lamp.y = 100;
+    stage.frame();
+    lamp.color = {200, 40, 40, 255};
+    stage.frame();
+  };
+  EXPECT_DEATH(drawStale(),
+               "the frame: a quad at 100, 100, axes 1, 0, 0, 1, area 0, 0, 40, 10, colour 40, 200, 40, 255, no "
+               "picture[^\n]*\n  drawn anew: a quad at 100, 100, axes 1, 0, 0, 1, area 0, 0, 40, 10, colour 200, 40, "
+               "40, 255, no picture");
 #endif
 }
 
