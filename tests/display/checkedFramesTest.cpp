@@ -13,14 +13,15 @@ namespace {
 
 using namespace display;
 
-/// A gauge of the game's own that says it adds all that its drawing reads, yet leaves out its level.
+/// A gauge of the game's own that says it adds all that its drawing reads, yet leaves out its level and its colour.
 class Gauge : public Object {
  public:
   float level = 40;
+  Color color{40, 200, 40};
   std::string_view kind() const override { return "gauge"; }
 
  protected:
-  void draw(const Canvas& canvas) const override { canvas.fill(Box::at({}, {level, 10}), {40, 200, 40}); }
+  void draw(const Canvas& canvas) const override { canvas.fill(Box::at({}, {level, 10}), color); }
   bool addDrawnState(DrawnState& /*state*/) const override { return true; }
   const std::type_info& drawnKind() const override { return typeid(Gauge); }
   const std::type_info& kindNotingWrites() const override { return typeid(Gauge); }
@@ -49,21 +50,6 @@ TEST(CheckedFramesDeathTest, AFrameUnlikeAFreshDrawingStopsTheProgramNamingItsEl
 #endif
 }
 
-/// A lamp of the game's own that says it adds all that its drawing reads, yet leaves out its colour.
-class Lamp : public Object {
- public:
-  Rgba color{40, 200, 40, 255};
-  std::string_view kind() const override { return "lamp"; }
-
- protected:
-  void draw(const Canvas& canvas) const override {
-    canvas.fill(Box::at({}, {40, 10}), {Num(color.r), Num(color.g), Num(color.b), color.a});
-  }
-  bool addDrawnState(DrawnState& /*state*/) const override { return true; }
-  const std::type_info& drawnKind() const override { return typeid(Lamp); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Lamp); }
-};
-
 TEST(CheckedFramesDeathTest, BothFormsOfTheCommandThatDiffersAreWrittenWithWhatTellsThemApart) {
 #ifdef NDEBUG
   GTEST_SKIP() << "a build without checks compares no frame";
@@ -71,10 +57,10 @@ TEST(CheckedFramesDeathTest, BothFormsOfTheCommandThatDiffersAreWrittenWithWhatT
   // Only its colour changed: where and how large it draws are the same in both forms.
   auto drawStale = [] {
     Stage stage({750, 1334});
-    auto& lamp = stage.root().insertWithTag("lamp", makeOwned<Lamp>()).as<Lamp>();
-    lamp.x = 100, lamp.y = 100;
+    auto& gauge = stage.root().insertWithTag("gauge", makeOwned<Gauge>()).as<Gauge>();
+    gauge.x = 100, gauge.y = 100;
     stage.frame();
-    lamp.color = {200, 40, 40, 255};
+    gauge.color = {200, 40, 40};
     stage.frame();
   };
   EXPECT_DEATH(drawStale(),
