@@ -11,10 +11,10 @@ namespace ui {
 
 /// The root group of a prefab. Its fields are the elements that the factory inserted under a tag beginning with `_`,
 /// however deep they lie, and those that a group of the tree took under such a tag since (Group::insertWithTag), but
-/// for a list's rows and what lies in a prefab put into the tree, which has fields of its own. Of several under one tag
-/// the last is the field; a field whose element has left the tree is gone, and so is one whose element has been given
-/// another tag since. An element moved under a `_` tag, through the prefab or a group of it, is the field of its new
-/// tag.
+/// for a list's rows and what lies in another tree that the catalog built, put into it, which has fields of its own. Of
+/// several under one tag the last is the field; a field whose element has left the tree is gone, and so is one whose
+/// element has been given another tag since. An element moved under a `_` tag, through the prefab or a group of it, is
+/// the field of its new tag.
 class PrefabRoot : public display::Group {
  public:
   static constexpr std::string_view kKind = "prefab";
