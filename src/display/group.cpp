@@ -19,6 +19,18 @@ void Group::refuseToInsert(std::string_view tag, const Object* inserted) const {
                               (isAside ? "what it keeps aside" : "itself"));
 }
 
+void Group::settleField(Object& inserted, std::string_view tag) {
+  // Through a group that keeps a row aside too, which is where the row points as to a parent.
+  Group* holder = nullptr;
+  for (Group* above = this; above; above = above->parent_) {
+    const FieldsPutIn says = above->fieldsPutIn();
+    if (says == FieldsPutIn::makeNone) break;
+    if (says != FieldsPutIn::passOn) holder = above;
+    if (says == FieldsPutIn::hold) break;
+  }
+  if (holder) holder->holdField(inserted, tag);
+}
+
 void Group::keepAside(Object& object) {
   if (object.parent()) throw std::logic_error("an object in a tree is kept aside");
   object.parent_ = this;

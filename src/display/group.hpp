@@ -26,7 +26,13 @@ class Group : public Object {
   /// Adds `child` in front of the others. A tag may be used twice: both children stay. Throws std::invalid_argument
   /// for no child, or for one that is this group or holds it, or holds a group that keeps this one aside, or what this
   /// lies in (`keepAside`).
+  ///
+  /// A child inserted under a tag that begins with `_` is a field of the tree it goes into, as the group above it that
+  /// holds it says (fieldsPutIn): of the tree that the catalog built, however deep it lies, or else of the outermost
+  /// root; a list's rows are trees of their own.
   Object& insertWithTag(std::string_view tag, Owned&& child);
+  /// As insertWithTag, but that it makes no field: for a caller that keeps its own, as a prefab's handle does.
+  Object& insertMakingNoField(std::string_view tag, Owned&& child);
   void removeChildren();
   std::span<const Owned> children() const { return children_; }
 
@@ -94,6 +100,16 @@ class Group : public Object {
   virtual std::span<const Owned> drawnChildren() const { return children_; }
   /// Called after a child is inserted or taken out, or the children are put in another order.
   virtual void childrenChanged() {}
+  /// What a group is to an element put below it under a `_` tag, asked of each group from the element's parent up.
+  enum class FieldsPutIn {
+    passOn,           ///< a plain group: those above say
+    holdIfOutermost,  ///< a tree's root that holds it, unless a root above says `hold`
+    hold,             ///< a tree's root that holds it
+    makeNone,         ///< its children are trees of their own, which make no field above them, as a list's rows
+  };
+  virtual FieldsPutIn fieldsPutIn() const { return FieldsPutIn::passOn; }
+  /// Makes `element`, just inserted under `tag` below this group, a field of it, as fieldsPutIn chose.
+  virtual void holdField(Object& /*element*/, std::string_view /*tag*/) {}
   /// A picture that is stretched over the clip box and says how much shows.
   virtual const Picture* clipMask() const { return nullptr; }
   /// How many children its table first has room for.
@@ -110,6 +126,8 @@ class Group : public Object {
   friend class Object;
   friend class Stage;
 
+  /// Makes `inserted`, just inserted under `tag`, a field of the group above it that holds it (fieldsPutIn).
+  void settleField(Object& inserted, std::string_view tag);
   /// Says why `inserted` can't be inserted: it is null, or it holds this group.
   [[noreturn, gnu::cold]] void refuseToInsert(std::string_view tag, const Object* inserted) const;
   /// Makes room for at least one child more.
@@ -123,7 +141,7 @@ class Group : public Object {
 };
 
 // Here, so that a handle's insertion makes no further call on the way: it comes with every element.
-[[gnu::always_inline]] inline Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
+[[gnu::always_inline]] inline Object& Group::insertMakingNoField(std::string_view tag, Owned&& child) {
   Object* inserted = child.get();
   if (!inserted) [[unlikely]]
     refuseToInsert(tag, inserted);
@@ -152,6 +170,12 @@ class Group : public Object {
     needsUpdates();
   childrenChanged();
   return *inserted;
+}
+
+inline Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
+  Object& inserted = insertMakingNoField(tag, std::move(child));
+  if (tag.starts_with('_')) settleField(inserted, tag);
+  return inserted;
 }
 
 /// Asks the processor to fetch what an object's header holds (its fields, tag, parent and flags) ahead of its use.

@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "display/canvas.hpp"
+#include "display/commandWords.hpp"
 #include "display/frames.hpp"
 #include "display/hitTest.hpp"
 #include "display/log.hpp"
@@ -37,31 +38,8 @@ constexpr bool kChecksFrames = false;
 constexpr bool kChecksFrames = true;
 #endif
 
-/// A command in words, its numbers as exact as a float's: `a glyph of U+6218 at 375, 806.956909, axes 1, 0, 0, 1`.
-std::string described(const DrawList& list, std::size_t at) {
-  if (at >= list.size()) return "none";
-  char text[160];
-  auto place = [&](const char* what, const Transform& transform) {
-    const int length = static_cast<int>(std::string_view(text).size());
-    std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
-                  "%s at %.9g, %.9g, axes %.9g, %.9g, %.9g, %.9g", what, transform.origin.x, transform.origin.y,
-                  transform.xAxis.x, transform.xAxis.y, transform.yAxis.x, transform.yAxis.y);
-  };
-  text[0] = '\0';
-  std::visit(
-      [&](const auto& command) {
-        using Command = std::decay_t<decltype(command)>;
-        if constexpr (std::is_same_v<Command, DrawQuad>) place("a quad", command.transform);
-        if constexpr (std::is_same_v<Command, DrawGlyph>) {
-          std::snprintf(text, sizeof text, "a glyph of U+%04X", static_cast<unsigned>(command.code));
-          place("", command.transform);
-        }
-        if constexpr (std::is_same_v<Command, BeginClip>) place("a clip", command.transform);
-        if constexpr (std::is_same_v<Command, EndClip>) std::snprintf(text, sizeof text, "the end of a clip");
-      },
-      list[at]);
-  return text;
-}
+/// The command at `at` in words, with every field that its comparison reads: `a glyph of U+6218 at 375, 806.9569, ...`.
+std::string described(const DrawList& list, std::size_t at) { return at < list.size() ? inWords(list[at]) : "none"; }
 
 thread_local std::uint64_t framesMade = 0;
 /// The frame of a stage that a frame's own calls freed.

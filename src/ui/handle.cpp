@@ -29,7 +29,8 @@ Handle Handle::insertWithTag(std::string_view tag, Owned&& child) const {
   display::Group* parent = &element == root_ ? root_ : element.asGroup();
   if (!parent) [[unlikely]]
     refuseChildren(element);
-  display::Object& inserted = parent->insertWithTag(tag, std::move(child));
+  // The handle's root, not the nearest above, takes a `_` child: a screen's, in a frame embedded in it.
+  display::Object& inserted = parent->insertMakingNoField(tag, std::move(child));
   if (tag.starts_with('_')) root_->expose(inserted, tag);
   return {&inserted, root_};
 }

@@ -91,6 +91,8 @@ class List : public display::ScrollView {
   }
   std::span<const display::Owned> drawnChildren() const override;
   void childrenChanged() override { rowsChanged_ = true, isMeasured_ = false; }
+  /// Its rows, and what is put into them, are fields of no tree but their own.
+  FieldsPutIn fieldsPutIn() const override { return FieldsPutIn::makeNone; }
   bool isContentMeasured() const override { return isMeasured_; }
   /// `scrollTo`, a drag or the wheel ends a `scrollToRow`, wherever it leaves the offset.
   void scrolledFromOutside() override { keptToRow_.reset(); }

@@ -55,7 +55,7 @@ display::Object* Prefab::lastExposed(std::string_view name) const {
 PrefabRoot& Prefab::insertInto(display::Group& parent, std::string_view tag) && {
   PrefabRoot& inserted = root();
   // A refused insertion takes nothing from the tree, which then stays here.
-  parent.insertWithTag(tag, std::move(tree_));
+  parent.insertMakingNoField(tag, std::move(tree_));
   forgetTree();
   return inserted;
 }

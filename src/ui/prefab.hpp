@@ -41,7 +41,8 @@ class [[nodiscard]] Prefab final : public Handle {
     return dynamic_cast<const T*>(lastExposed(name));
   }
 
-  /// Hands the tree to `parent`, which gains no field by it. The result is the way to the tree from then on.
+  /// Hands the tree to `parent`, whose tree gains no field by it, whatever its tag. The result is the way to the tree
+  /// from then on.
   PrefabRoot& insertInto(display::Group& parent, std::string_view tag) &&;
   /// Hands the tree to the caller.
   Owned release() &&;

@@ -10,9 +10,11 @@
 namespace ui {
 
 /// The root group of a prefab. Its fields are the elements that the factory inserted under a tag beginning with `_`,
-/// however deep they lie. Of several under one tag the last is the field; a field whose element has left the tree is
-/// gone, and so is one whose element has been given another tag other than through the prefab. An element moved
-/// through the prefab is the field of its new tag.
+/// however deep they lie, and those that a group of the tree took under such a tag since (Group::insertWithTag), but
+/// for a list's rows and what lies in another tree that the catalog built, put into it, which has fields of its own. Of
+/// several under one tag the last is the field; a field whose element has left the tree is gone, and so is one whose
+/// element has been given another tag since. An element moved under a `_` tag, through the prefab or a group of it, is
+/// the field of its new tag.
 class PrefabRoot : public display::Group {
  public:
   static constexpr std::string_view kKind = "prefab";
@@ -50,6 +52,13 @@ class PrefabRoot : public display::Group {
  protected:
   const std::type_info& drawnKind() const override { return typeid(PrefabRoot); }
   const std::type_info& kindNotingWrites() const override { return typeid(PrefabRoot); }
+  /// An element put into the tree under a `_` tag by a group's own insertWithTag is a field of the tree that the
+  /// catalog built, as one that its factory inserted is; a prefab that the factory put into it, which has no origin,
+  /// takes it only where no such tree lies above.
+  FieldsPutIn fieldsPutIn() const override {
+    return origin_.module.empty() ? FieldsPutIn::holdIfOutermost : FieldsPutIn::hold;
+  }
+  void holdField(display::Object& element, std::string_view tag) override { expose(element, tag); }
   /// A tree's root holds more than most groups: in most trees more than 4 children.
   std::size_t firstRoom() const override { return 8; }
 

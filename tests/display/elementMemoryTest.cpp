@@ -22,10 +22,24 @@ struct Keeping {
   ~Keeping() { keepFreedElements(false); }
 };
 
+// A block is the least of 16 n + 8 bytes that holds what is asked, 16 n being what the C library takes for it.
+TEST(KeptElements, ABlockIsTheLeastOfSixteenTimesNPlusEightBytesThatHoldsIt) {
+  struct Case {
+    std::size_t asked, block;
+  };
+  const Case cases[] = {{1, 8},     {8, 8},     {9, 24},    {24, 24},   {25, 40},   {136, 136},
+                        {137, 152}, {160, 168}, {168, 168}, {169, 184}, {583, 584}, {584, 584}};
+  for (const auto [asked, block] : cases) {
+    EXPECT_EQ(keptBlocks::blockBytes(keptBlocks::sizeIndex(asked)), block) << asked << " bytes asked";
+  }
+}
+
 TEST(KeptElements, AThreadGivesTheBlocksItFreedToItsNextElementsUpToItsBoundAndNoneWhileOff) {
   Keeping keeping;
-  const std::size_t block = keptBlocks::blockBytes(keptBlocks::sizeIndex(sizeof(Group)));
-  const std::size_t bound = kElementBytesKept / block;
+  // A group, an element and its table of children, takes a block of 168 bytes: a thread keeps 390 of them in 64 KiB.
+  ASSERT_EQ(sizeof(Group), 160U) << "a group of another size takes another block: the bound below is that of 168";
+  ASSERT_EQ(kElementBytesKept, 65536U);
+  const std::size_t bound = 390;
   // Freed at once, as a tree frees its elements: the first `bound` are kept, the others go to `delete`.
   std::vector<Group*> groups(bound + 50);
   for (Group*& group : groups) group = new Group;

@@ -98,6 +98,29 @@ TEST_F(WithArt, ANineSliceKeepsItsBorderWhateverItsInsets) {
   for (auto [x, y, color] : expected) EXPECT_THAT(picture.at(x, y), Shows(color)) << x << ", " << y;
 }
 
+// A bar's fill of real art shows the part of its picture up to its fraction, not the whole picture squeezed: stand-ins,
+// which the renders draw, take another way.
+TEST_F(WithArt, ABarsFillOfArtShowsItsPictureCutAtItsFraction) {
+  constexpr Rgba kGreen{0, 255, 0, 255};
+  Bitmap fill(100, 20);  // four bands, red, green, blue and white, 25 pixels each
+  const Rgba bands[] = {kRed, kGreen, kBlue, kWhite};
+  for (int y = 0; y < fill.height; ++y) {
+    for (int x = 0; x < fill.width; ++x) fill.at(x, y) = bands[x / 25];
+  }
+  save("fill.png", fill);
+  save("track.png", Bitmap(100, 20, kBlack));
+  tree.insertWithTag("progress", newProgress({"track.png", "fill.png", "", 200})).at(100, 50).setValue(50);
+  tree.insertWithTag("slider", newSlider({"track.png", "fill.png", "", 0.5, 200})).at(100, 150);
+
+  // Half of the fill's 200 design units shows half of the picture, stretched twice: red, then green, then the track.
+  const Bitmap& picture = shoot();
+  for (int y : {50, 150}) {
+    EXPECT_THAT(picture.at(35, y), Shows(kRed)) << y;
+    EXPECT_THAT(picture.at(70, y), Shows(kGreen)) << y;
+    EXPECT_THAT(picture.at(160, y), Shows(kBlack)) << y;
+  }
+}
+
 TEST_F(WithArt, MasksAndClipsNestWhenScaledAndTurned) {
   save("left.jpg", square(64, kBlack, kWhite, {0, 0, 32, 64}));
   save("left.png", square(64, {}, kBlack, {0, 0, 32, 64}));

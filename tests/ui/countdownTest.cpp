@@ -48,12 +48,14 @@ struct Kind {
   std::function<Owned(bool)> make;
   const char* before = "倒计时：";
   const char* after = "";
+  /// What shows of `after`.
+  const char* shownAfter = "";
 };
 const Kind kKinds[] = {
     {"text", maker<ui::Text>(ui::TextOptions{.size = 22})},
     {"richText", maker<ui::RichText>(ui::RichTextOptions{.size = 22})},
     {"richText in colours", maker<ui::RichText>(ui::RichTextOptions{.size = 22}),
-     "<text color='FFD200'>倒计时：</text>", "<text color='6CFF00'>s</text>"},
+     "<text color='FFD200'>倒计时：</text>", "<text color='6CFF00'>s</text>", "s"},
     {"strokeText", maker<ui::StrokeText>(ui::StrokeTextOptions{.size = 22})},
     {"shadowText", maker<ui::ShadowText>(ui::ShadowTextOptions{.size = 22})},
     {"bmText", maker<ui::BMText>(ui::BMTextOptions{.size = 30})},
@@ -65,6 +67,24 @@ bool draws(const DrawList& frame, char32_t code) {
     const auto* glyph = std::get_if<DrawGlyph>(&command);
     return glyph && glyph->code == code;
   });
+}
+
+/// Whether `frame` draws `figures` after its first glyph of `code`, in the glyphs that follow it up to the next command
+/// of another kind: once, or once for each pass of a text drawn twice (an outline, a shadow). It allocates nothing.
+bool drawsAfter(const DrawList& frame, char32_t code, std::string_view figures) {
+  auto glyph = std::ranges::find_if(frame, [code](const DrawCommand& command) {
+    const auto* drawn = std::get_if<DrawGlyph>(&command);
+    return drawn && drawn->code == code;
+  });
+  std::size_t matched = 0;
+  if (figures.empty()) return false;
+  for (; glyph != frame.end() && std::holds_alternative<DrawGlyph>(*glyph); ++glyph) {
+    const char32_t drawn = std::get<DrawGlyph>(*glyph).code;
+    if (drawn >= 0x80) continue;  // the words before the figures
+    if (drawn != static_cast<unsigned char>(figures[matched % figures.size()])) return false;
+    ++matched;
+  }
+  return matched > 0 && matched % figures.size() == 0;
 }
 
 /// The search map of 120 elements on a stage, scrolled to its middle, and a text of `kind` in its map.
@@ -83,18 +103,21 @@ struct MapWithACountdown {
     stage.frame();
   }
 
-  /// Writes the time left at `frame`, a second a frame, as a game formats it into a buffer of its own, and draws.
-  void tick(int frame) {
+  /// Writes the time left at `frame`, a second a frame, as a game formats it into a buffer of its own, and draws: the
+  /// frame shows the figures of that time (`figures`).
+  const DrawList& tick(int frame) {
     const int left = 3600 - frame;
     std::snprintf(written, sizeof written, "%s%02d:%02d%s", kind.before, left / 60 % 60, left % 60, kind.after);
+    std::snprintf(figures, sizeof figures, "%02d:%02d%s", left / 60 % 60, left % 60, kind.shownAfter);
     countdown->setText(written);
-    stage.frame(1 / 60.0F);
+    return stage.frame(1 / 60.0F);
   }
 
   const Kind& kind;
   Stage stage{{750, 1334}};
   ui::Label* countdown = nullptr;
   char written[96] = {};
+  char figures[16] = {};
 };
 
 TEST(Countdown, EachKindOfTextWrittenEachFrameAllocatesNothing) {
@@ -104,8 +127,13 @@ TEST(Countdown, EachKindOfTextWrittenEachFrameAllocatesNothing) {
     // Its first frames make its layout and what reading it takes.
     for (int frame = 0; frame < 3; ++frame) map.tick(frame);
     const std::size_t before = *support::allocationsOnThisThread();
-    for (int frame = 3; frame < 103; ++frame) map.tick(frame);
+    int framesShowingTheirTime = 0;
+    for (int frame = 3; frame < 103; ++frame) {
+      const DrawList& drawn = map.tick(frame);
+      framesShowingTheirTime += drawsAfter(drawn, U'倒', map.figures);
+    }
     EXPECT_EQ(*support::allocationsOnThisThread() - before, 0U) << "in 100 frames of a " << kind.name;
+    EXPECT_EQ(framesShowingTheirTime, 100) << kind.name;
     EXPECT_TRUE(draws(map.stage.frame(), U'倒')) << kind.name;
   }
 }
@@ -119,9 +147,11 @@ TEST(Countdown, EachKindOfTextLaysItselfOutOnceAFrame) {
     const bool isMarkup = std::string_view(kind.name).starts_with("richText");
     for (int frame = 0; frame < 5; ++frame) {
       layoutsTaken = 0;
-      map.tick(frame);
+      const DrawList& drawn = map.tick(frame);
+      const bool showsItsTime = drawsAfter(drawn, U'倒', map.figures);
       // The first time of another length than the text before.
       EXPECT_EQ(layoutsTaken, frame == 0 || isMarkup ? 1 : 0) << kind.name << ", frame " << frame;
+      EXPECT_TRUE(showsItsTime) << kind.name << " shows other figures than " << map.figures << ", frame " << frame;
     }
     EXPECT_TRUE(draws(map.stage.frame(), U'倒')) << kind.name;
   }

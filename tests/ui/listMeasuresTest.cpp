@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "display/canvas.hpp"
 #include "display/stage.hpp"
 #include "support/countedBounds.hpp"
 #include "ui/elements.hpp"
@@ -261,6 +263,61 @@ TEST(ListMeasures, RowsAskedForAgainKeepOnlyMeasuresThatStillHold) {
       const Object &own = *list.children()[row], &other = *fresh.children()[row];
       EXPECT_EQ((Vec{own.x, own.y}), (Vec{other.x, other.y})) << "row " << row;
     }
+  }
+}
+
+/// A part of a row as tall as a plain member says, as a game's own kind may keep one: a write to it is noted nowhere,
+/// and a frame knows only that a kind that doesn't note its writes shows.
+class UnnotedBar : public Object {
+ public:
+  float height = 40;
+  std::string_view kind() const override { return "unnotedBar"; }
+
+ protected:
+  Vec naturalSize() const override { return {40, height}; }
+  void draw(const Canvas& canvas) const override { canvas.fill(box(), {200, 40, 40}); }
+};
+
+// A virtual list keeps its rows' measures from frame to frame only while every write is noted: where a kind that
+// doesn't note its writes shows, it measures its rows again, so that a row that grew unnoted pushes those after it on.
+TEST(ListMeasures, AVirtualListMeasuresAgainWhereAKindThatDoesntNoteItsWritesShows) {
+  auto source = [](std::vector<float>& heights, std::map<std::size_t, UnnotedBar*>& alive) {
+    return ui::RowSource{heights.size(),
+                         [](std::size_t) {
+                           ui::Prefab row;
+                           row.insertWithTag("plate", cUI::newRect({500, 40}));
+                           row.insertWithTag("bar", makeOwned<UnnotedBar>());
+                           return row;
+                         },
+                         [&heights, &alive](ui::PrefabRoot& row, std::size_t index) {
+                           auto& bar = row.child<UnnotedBar>("bar");
+                           std::erase_if(alive, [&bar](const auto& each) { return each.second == &bar; });
+                           alive[index] = &bar;
+                           bar.height = heights[index];
+                         }};
+  };
+  Stage stage({750, 1334});
+  std::vector<float> heights(100, 40);
+  std::map<std::size_t, UnnotedBar*> alive;
+  ui::CusList& list = addList(stage, true);
+  list.setRows(source(heights, alive));
+  stage.frame();
+  list.scrollTo(kY, 200);
+  stage.frame(1 / 60.0F);
+  const std::size_t grown = alive.begin()->first + 3;
+  heights[grown] = 300;
+  alive.at(grown)->height = 300;  // noted nowhere
+  for (int frame = 1; frame <= 3; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    list.scrollTo(kY, 200 + frame);
+    const DrawList drawn = stage.frame(1 / 60.0F);
+    Stage freshStage({750, 1334});
+    std::vector<float> freshHeights = heights;
+    std::map<std::size_t, UnnotedBar*> freshAlive;
+    ui::CusList& fresh = addList(freshStage, true);
+    fresh.setRows(source(freshHeights, freshAlive));
+    fresh.scrollTo(kY, list.scrollOffset(kY));
+    ASSERT_TRUE(drawn == freshStage.frame()) << "the list keeps the measure of row " << grown << " from before it grew";
   }
 }
 

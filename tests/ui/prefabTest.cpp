@@ -80,9 +80,9 @@ TEST(Prefab, AFormerFieldFreedAfterItsTreeTouchesNothingOfIt) {
   if (const char* why = support::FreedMemoryTrap::unchecked()) GTEST_SKIP() << "freed memory went unchecked: " << why;
 }
 
-// An element moved through the prefab is the field of its new tag. Given another tag otherwise, it is a field no
-// more, until it has its own again.
-TEST(Prefab, AMovedFieldGoesByTheTagThatThePrefabGaveIt) {
+// An element moved under a `_` tag, through the prefab or by a group of its tree, is the field of its new tag. Given a
+// plain tag, it is a field no more, until it has its own again.
+TEST(Prefab, AMovedFieldGoesByTheTagThatItWasLastGiven) {
   Prefab root;
   auto& box = root.insertWithTag("g", newGroup()).element()->as<Group>();
   Object& image = *root.insertWithTag("_img", newImage("a.png")).element();
@@ -93,11 +93,13 @@ TEST(Prefab, AMovedFieldGoesByTheTagThatThePrefabGaveIt) {
   EXPECT_EQ(root.findField("_img"), nullptr);
 
   box.insertWithTag("_icon", mark.detach());
-  EXPECT_EQ(&root.field("_icon"), &image);
+  EXPECT_EQ(&root.field("_icon"), &mark);
   EXPECT_THAT(root.root().fieldNames(), ElementsAre("_icon"));
   Object& next = *root.insertWithTag("_mark", newImage("c.png")).element();
-  box.insertWithTag("_mark", mark.detach());
   EXPECT_EQ(&root.field("_mark"), &next);
+  box.insertWithTag("_mark", image.detach());
+  EXPECT_EQ(&root.field("_mark"), &image);
+  EXPECT_EQ(&root.field("_icon"), &mark);
   Object& last = *root.insertWithTag("_mark", newImage("d.png")).element();
   EXPECT_EQ(&root.field("_mark"), &last);
 

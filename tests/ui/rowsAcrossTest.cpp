@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "catalog/catalog.hpp"
 #include "display/stage.hpp"
@@ -189,6 +190,35 @@ TEST(RowsAcross, ThePawnshopsMessagesStandInLineWhateverTheirSenders) {
       stage.frame();
       EXPECT_EQ(faultsOf(list), "") << height << " scrolled, filled from " << shift;
     }
+  }
+}
+
+// A row whose module states its corner and no width across the list takes the list's item size from that corner, in
+// its own units as it is scaled: scaled or not, its corner stands at its cell's, and the next cell begins where it
+// ends.
+TEST(RowsAcross, ARowWhoseCornerIsStatedFillsItsCellWhateverItsScale) {
+  constexpr std::string_view kModule = "active.znqGiftBoxView.znqGiftBoxViewFabs";
+  for (const float scale : {1.0F, 0.5F, 2.0F, 0.8F}) {
+    SCOPED_TRACE("rows scaled " + std::to_string(scale));
+    Stage stage({750, 1334});
+    // Two columns of cells 300 wide, from the list's left: at 0 and at 300.
+    auto& list = stage.root()
+                     .insertWithTag("list", cUI::newCusList({.width = 600,
+                                                             .height = 700,
+                                                             .itemWidth = 300,
+                                                             .itemHeight = 100,
+                                                             .x = 375,
+                                                             .y = 667,
+                                                             .layout = 2,
+                                                             .columnCount = 2}))
+                     .as<ui::List>();
+    list.setRows({4, [&](std::size_t) { return catalog::create(kModule, "createTaskItem"); },
+                  [scale](ui::PrefabRoot& row, std::size_t /*index*/) { row.xScale = row.yScale = scale; }});
+    stage.frame();
+    ASSERT_GE(list.children().size(), 2U);
+    // The row's origin is its stated corner.
+    EXPECT_NEAR(list.children()[0]->x, 0, 0.01);
+    EXPECT_NEAR(list.children()[1]->x, 300, 0.01);
   }
 }
 
