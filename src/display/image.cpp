@@ -17,7 +17,16 @@ Vec Image::naturalSize() const {
 bool Image::guessesNatural(Axis /*side*/) const { return picture_.of(path).standIn.has_value(); }
 
 bool Image::addDrawnState(DrawnState& state) const {
-  state.add(&picture_.of(path));
+  const Picture& picture = picture_.of(path);
+  state.add(&picture);
+  // A stand-in is fitted to what lies on it and under it when first needed: fitted again, as after another picture
+  // was measured meanwhile, it may draw otherwise though its path is the same.
+  if (picture.standIn) {
+    const StandIn& standIn = standInFor(picture);
+    state.add(standIn.size);
+    state.add(standIn.color);
+    state.add(std::uint64_t{standIn.shape});
+  }
   state.add(fillColor);
   return true;
 }

@@ -451,11 +451,14 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
   hasChanged_ = now == 0 || now != drawnState_ || state.isMarked();
   drawnState_ = now;
   // Below what had not shown, writes were not looked for; nor below a group that draws only some of its children,
-  // among which another may draw now.
+  // among which another may draw now, or that drew only some when last compared, as a list whose clip was just taken
+  // away: the children it didn't draw then were not compared, whatever was written to them meanwhile.
   const bool isAllDrawn = isGroup_ && drawn.size() == static_cast<const Group*>(this)->children().size();
-  const bool isMarkedOnlyBelow = !hasChanged_ || (wasShown_ && isAllDrawn);
-  if (wasShown_ != isShown || (hasChanged_ && isGroup_ && !isAllDrawn)) ++comparedChanges;
+  const bool isAllDrawnAsBefore = isAllDrawn && wasAllDrawn_;
+  const bool isMarkedOnlyBelow = !hasChanged_ || (wasShown_ && isAllDrawnAsBefore);
+  if (wasShown_ != isShown || (hasChanged_ && isGroup_ && !isAllDrawnAsBefore)) ++comparedChanges;
   wasShown_ = isShown;
+  wasAllDrawn_ = isAllDrawn;
   return isMarkedOnlyBelow;
 }
 

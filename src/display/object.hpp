@@ -178,17 +178,18 @@ class Object {
   /// when it was last compared, so that what lies below it was compared too; and whether what it draws from is not all
   /// in its own fields, as a scroll view's offsets are, so that every frame compares it.
   std::uint32_t isWritten_ : 1 = 0, isWrittenBelow_ : 1 = 0, wasShown_ : 1 = 0, isComparedEachFrame_ : 1 = 0;
-  /// Whether the writes marked lay below more than one of its children.
-  std::uint32_t isWrittenInSeveral_ : 1 = 0;
+  /// Whether the writes marked lay below more than one of its children; of a group, whether it drew all its children
+  /// when it was last compared, so that none of them missed a comparison.
+  std::uint32_t isWrittenInSeveral_ : 1 = 0, wasAllDrawn_ : 1 = 0;
   /// Whether it keeps what it drew of its content between frames (`carryKept`); of a group, whether one of the children
   /// it draws does, as its last comparison of all of them found.
   std::uint32_t keepsDrawn_ : 1 = 0, holdsKeeper_ : 1 = 0;
   /// Of a group, from which to which of the children it draws its last comparison found those written, changed, or
   /// anything below them, or that keep what they drew: a frame that patches the one before steps over the others at
   /// once. In the room that the fields above leave.
-  std::uint32_t changedFrom_ : 29 = 0;
+  std::uint32_t changedFrom_ : 28 = 0;
   std::uint32_t changedTo_ = 0;
-  static constexpr std::size_t kFarthestChanged = (std::size_t{1} << 29U) - 1;
+  static constexpr std::size_t kFarthestChanged = (std::size_t{1} << 28U) - 1;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a

@@ -239,4 +239,29 @@ TEST(AListShownOnAnotherStageForAFrame, ComesBackWhereItsGroupIsOrToTheRootIfThe
   }
 }
 
+// A virtual list told to scroll past its end in the frame in which a smaller item height shortens its rows below its
+// view stands 30 units before its start in that frame, and at its start in the next, in which nothing was written and
+// no time passed. Found by the frames fuzzer, as a new stage that took the trees over drew otherwise than the stage it
+// left. Still standing.
+TEST(AVirtualListScrolledPastItsEndAsItsRowsShrink, DISABLED_ShowsInThatFrameWhatTheNextShows) {
+  Stage stage({750, 1334});
+  auto& list =
+      stage.root()
+          .insertWithTag("list", cUI::newCusList({.width = 200, .height = 150, .x = 400, .y = 500, .virtual_ = true}))
+          .as<ui::CusList>();
+  list.setRows(
+      {12, [](std::size_t index) {
+         ui::Prefab row;
+         row.insertWithTag("plate", cUI::newImage("plate.png")).sized(180, 50 + static_cast<float>(index % 3) * 20);
+         return row;
+       }});
+  stage.frame();
+  stage.frame(1 / 60.0F);
+  list.scrollTo(kY, 1048);
+  list.itemHeight = 10;
+  const DrawList shrunk = stage.frame(1 / 60.0F);
+  EXPECT_EQ(support::frameChanges::difference(stage.frame(0), shrunk), "") << "a frame in which nothing changed";
+  EXPECT_EQ(list.scrollOffset(kY), 0);
+}
+
 }  // namespace

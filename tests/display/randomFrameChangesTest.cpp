@@ -1,6 +1,7 @@
 // Every frame is what the tree draws when it is drawn anew, after random runs of changes that nobody listed: fields
 // written by hand, texts, colours, pictures, children moved, scrolls, touches, handlers and fillers that change more,
-// the stage resized, art loaded and dropped. The seeds are fixed, so every run makes the same changes.
+// lists' and views' options, scrolls with writes inside them under turned and mirrored groups, the stage resized, art
+// loaded and dropped. The seeds are fixed, so every run makes the same changes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,10 +20,10 @@ constexpr unsigned kSeeds = 4;
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr unsigned kSeeds = 4;
 #else
-constexpr unsigned kSeeds = 12;
+constexpr unsigned kSeeds = 40;
 #endif
 #else
-constexpr unsigned kSeeds = 12;
+constexpr unsigned kSeeds = 40;
 #endif
 
 /// A seeded generator's bytes.

@@ -1,7 +1,9 @@
 // Random changes a controller makes between frames, in its handlers and in its list's row fillers, on catalog screens
-// and on a few elements of every kind, each frame compared with what the same tree draws when it is drawn anew. Read
-// from bytes: a seeded generator's in the suite, a fuzzer's input in the fuzzer. Header-only, so that the fuzzer takes
-// it without the suite's other support.
+// and on a few elements of every kind, each frame compared with what the same tree draws when it is drawn anew. Among
+// them a list's and a scroll view's options written at any time, a view scrolled in the frame in which something inside
+// it is written, in plain views and in lists, views and masked groups put into rows, and groups that hold views turned
+// and mirrored. Read from bytes: a seeded generator's in the suite, a fuzzer's input in the fuzzer. Header-only, so
+// that the fuzzer takes it without the suite's other support.
 #pragma once
 
 #include <chrono>
@@ -218,6 +220,18 @@ inline constexpr std::pair<std::string_view, std::string_view> kScreens[] = {
     {"common.choseNumber", "createChoseNumber"},
     {"active.raiseArmyView.raiseArmyViewFabs", "createMissionItem"},
     {"active.qyBeautyBidView.qyBeautyBidViewFabs", "createMainView"},
+    {"common.BuyBuffViewFabs", "createBuyBuffView"},
+    {"active.opYanwutanView.mainViewFabs", "createPlayerItem"},
+    {"active.bwDrawView.bwDrawFabs", "createPreItem2"},
+    {"gamelib.gNewUIFabs", "createAssistItem"},
+};
+
+/// Rows of the catalog that a controller gives to the lists of those screens.
+inline constexpr std::pair<std::string_view, std::string_view> kRows[] = {
+    {"common.BuyBuffViewFabs", "createBuyBuffItem"},
+    {"active.opYanwutanView.mainViewFabs", "createRankViewItem"},
+    {"active.bwDrawView.bwDrawFabs", "createCardItem"},
+    {"active.bwDrawView.bwDrawFabs", "createClueItem"},
 };
 
 /// Where an element shown on another stage for a frame went once that frame was drawn.
@@ -290,8 +304,12 @@ class Attack {
   /// One change or one frame; the difference, should the frame differ.
   std::string step() {
     ++steps_;
-    const unsigned what = bytes_.next() % 25;
+    const unsigned what = bytes_.next() % 28;
     if (what < 6) return frame();
+    if (what >= 25) {
+      change(what - 1, 0);
+      return {};
+    }
     if (what == 7) {
       // A tween's frame: it writes what it moves, turns or scales, and the frame draws it.
       placeSeveral();
@@ -482,6 +500,18 @@ class Attack {
         own.insertWithTag("list", cUI::newCusList({.width = 300, .height = 300, .x = 450, .y = 650})).as<ui::CusList>();
     list.setRows(rows(40, false));
     ownList_ = &list;
+    // A view and a list of its own under a group turned and mirrored, as a game's sideways panel is.
+    auto& turned = own.insertWithTag("turned", cUI::newGroup()).as<Group>();
+    turned.x = 500, turned.y = 250, turned.rotation = 90, turned.xScale = -1;
+    auto& turnedView = turned.insertWithTag("view", cUI::newScrollView({.width = 200, .height = 120})).as<ScrollView>();
+    for (int i = 0; i < 5; ++i) {
+      turnedView.insertWithTag("line", cUI::newText({.text = "倒计时：0" + std::to_string(i) + ":57"})).y =
+          static_cast<float>(30 * i);
+    }
+    auto& turnedList =
+        turned.insertWithTag("list", cUI::newCusList({.width = 200, .height = 150, .y = 160, .virtual_ = true}))
+            .as<ui::CusList>();
+    turnedList.setRows(rows(12, false));
     auto& masked = own.insertWithTag("masked", cui::newGroup()).as<MaskedGroup>();
     masked.x = 300, masked.y = 850;
     masked.mask = "hole.png";
@@ -521,7 +551,7 @@ class Attack {
     ++depth_;
     ++changesInside_;
     say(std::string("in ") + what + ":");
-    change(6 + bytes_.next() % 18, depth_);
+    change(6 + bytes_.next() % 21, depth_);
     --depth_;
   }
 
@@ -564,6 +594,12 @@ class Attack {
         case 21:
           if (depth == 0 && bytes_.next() % 2 == 0) return build(bytes_.word(), bytes_.next() % 2 == 0);
           return setSize();
+        case 24:
+          return setOptions();
+        case 25:
+          return scrollWithWritesInside();
+        case 26:
+          return nestOrTurn();
         default:
           return setSize();
       }
@@ -596,6 +632,130 @@ class Attack {
   double nudged(double value, double most) {
     if (bytes_.next() % 2 == 0) return value;
     return value + (static_cast<double>(bytes_.word()) - 32768) / 32768 * most;
+  }
+
+  /// A list's or a scroll view's options, written at any time: before its rows are measured, as it scrolls, after;
+  /// one to four of them at once, on one view, as a controller that sets a list up writes them.
+  void setOptions() {
+    auto* view = pick<ScrollView>();
+    if (!view) return;
+    for (unsigned count = 1 + bytes_.next() % 4; count > 0; --count) setOption(*view);
+  }
+
+  void setOption(ScrollView& picked) {
+    const unsigned which = bytes_.next() % 16, how = bytes_.next();
+    if (which >= 12) {
+      ScrollView* view = &picked;
+      if (which == 12) view->verticalScrollDisabled = !view->verticalScrollDisabled;
+      if (which == 13) view->horizontalScrollDisabled = !view->horizontalScrollDisabled;
+      if (which == 14) view->isBounceEnabled = !view->isBounceEnabled;
+      if (which == 15) view->Friction = static_cast<float>(how % 5) / 4;
+      say("scrolling option " + std::to_string(which) + " (" + std::to_string(how) + ") of " + named(view));
+      return;
+    }
+    auto* list = dynamic_cast<ui::CusList*>(&picked);
+    if (!list) return;
+    const Num side = how & 1 ? Num() : Num(bytes_.pick(kSides));
+    const auto whole = static_cast<int>(how / 2 % 5);
+    switch (which) {
+      case 0:
+        list->maskDisabled = !list->maskDisabled;
+        break;
+      case 1:
+        list->virtual_ = !list->virtual_;
+        break;
+      case 2:
+      case 3:
+        list->layout = whole % 4;
+        break;
+      case 4:
+        list->itemWidth = side;
+        break;
+      case 5:
+        list->itemHeight = side;
+        break;
+      case 6:
+        (how & 1 ? list->lineCount : list->columnCount) = whole;
+        break;
+      case 7:
+        (how & 1 ? list->hAlign : list->vAlign) = whole % 3;
+        break;
+      case 8:
+        (how & 1 ? list->lineGap : list->columnGap) = static_cast<float>(whole * 3) - 3;
+        break;
+      case 9:
+        list->scrollType = list->scrollType != 0 ? 0 : 1;
+        break;
+      default:
+        list->hideBackground = !list->hideBackground;
+        break;
+    }
+    say("list option " + std::to_string(which) + " (" + std::to_string(how) + ", side " +
+        (side.isGiven() ? std::to_string(side.value()) : "none") + ") of " + named(list));
+  }
+
+  /// A view scrolled a little, as a finger or a fling moves it in a frame, and in the same frame a write inside it: a
+  /// countdown's text, a row's element moved or hidden.
+  void scrollWithWritesInside() {
+    auto* view = pick<ScrollView>();
+    if (!view) return;
+    const Axis axis = bytes_.next() % 4 == 0 ? kX : kY;
+    constexpr double kBy[] = {3, -3, 6, 15, 0.5};
+    view->scrollTo(axis, view->scrollOffset(axis) + bytes_.pick(kBy));
+    const std::vector<Object*> inside = elementsBelow<Object>(*view);
+    Object& written = *inside[bytes_.word() % inside.size()];
+    std::string what;
+    if (auto* label = dynamic_cast<ui::Label*>(&written); label && bytes_.next() % 2 == 0) {
+      label->setText("倒计时：" + std::to_string(bytes_.next() % 60) + ":" + std::to_string(10 + bytes_.next() % 50));
+      what = "its text";
+    } else if (&written != view) {
+      placeByHand(written, 13);
+      what = "a field";
+    }
+    say("scrolled " + named(view) + " a little, and wrote " + what + " of " + named(&written) + " inside it");
+  }
+
+  /// What a controller puts into a list's row, or around a view: a scroll view or a masked group of its own in a row,
+  /// or a turn or a mirror on the group that holds a view.
+  void nestOrTurn() {
+    const unsigned how = bytes_.next() % 4;
+    auto* view = pick<ScrollView>();
+    if (!view) return;
+    if (how >= 2) {
+      Group* parent = view->parent();
+      if (!parent || parent == &stage_->root()) return;
+      if (how == 2) {
+        parent->rotation = bytes_.pick(kTurns);
+      } else {
+        parent->xScale = -parent->xScale;
+      }
+      say(std::string(how == 2 ? "turned " : "mirrored ") + named(parent) + ", which holds a view");
+      return;
+    }
+    Group* row = nullptr;
+    if (auto* list = dynamic_cast<ui::List*>(view); list && !list->children().empty()) {
+      row = list->children()[bytes_.next() % list->children().size()]->asGroup();
+      if (row && !row->children().empty() && bytes_.next() % 2 == 0) {
+        row = row->children()[bytes_.next() % row->children().size()]->asGroup();
+      }
+    }
+    if (!row && dynamic_cast<ui::List*>(view)) return;
+    if (!row) row = view;
+    if (how == 0) {
+      auto& inner =
+          row->insertWithTag("inner",
+                             cUI::newScrollView({.width = 200, .height = 60, .hideBackground = bytes_.next() % 2 == 0}))
+              .as<ScrollView>();
+      inner.insertWithTag("words", cUI::newText({.text = "倒计时：09:57"})).y = 30;
+      inner.insertWithTag("tall", cUI::newRect({.width = 180, .height = 240, .fillColor = {60, 90, 60}})).y = 40;
+      if (bytes_.next() % 2 == 0) inner.scrollTo(kY, 19.3);
+      say("a scroll view inserted into " + named(row));
+    } else {
+      auto& masked = row->insertWithTag("masked", cui::newGroup()).as<MaskedGroup>();
+      masked.mask = "hole.png";
+      masked.insertWithTag("under", cUI::newText({.text = "done"}));
+      say("a masked group inserted into " + named(row));
+    }
   }
 
   void placeByHand() {
@@ -1082,12 +1242,16 @@ class Attack {
   void setRows() {
     auto* list = pick<ui::List>();
     if (!list) return;
-    constexpr std::size_t kCounts[] = {0, 1, 3, 12, 40};
+    constexpr std::size_t kCounts[] = {0, 1, 3, 12, 40, 6, 27};
     const unsigned how = bytes_.next();
     const std::size_t count = bytes_.pick(kCounts);
     if (how & 1) {
       list->setRowCount(count);
       say("rows asked again of " + named(list) + ": " + std::to_string(count));
+    } else if (how & 4) {
+      const std::pair<std::string_view, std::string_view> made = bytes_.pick(kRows);
+      list->setRows({count, [made](std::size_t /*index*/) { return catalog::create(made.first, made.second); }});
+      say("rows set on " + named(list) + ": " + std::to_string(count) + " of " + std::string(made.second));
     } else {
       list->setRows(rows(count, (how & 2) != 0));
       say("rows set on " + named(list) + ": " + std::to_string(count) +

@@ -1,0 +1,136 @@
+// Frames found to differ from what a new stage draws of the same trees on the catalog's screens, where a list's or a
+// scroll view's options, or the art behind a stand-in, were written after the list was filled: each step is framed and
+// compared with the trees drawn anew.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "catalog/catalog.hpp"
+#include "support/frameChanges.hpp"
+
+namespace {
+
+using namespace display;
+using support::frameChanges::difference;
+using support::frameChanges::drawnAnew;
+
+/// Rows that a controller gives a list: as many of one factory.
+ui::RowSource rowsOf(std::string_view module, std::string_view factory, std::size_t count) {
+  return {count, [module, factory](std::size_t /*index*/) { return catalog::create(module, factory); }};
+}
+
+/// A frame, and where it differs from the trees drawn anew.
+std::string framed(Stage& stage) {
+  const DrawList& drawn = stage.frame(1 / 60.0F);
+  return difference(drawn, drawnAnew(stage));
+}
+
+/// A scroll view that a controller puts into a row: a line of text over a tall panel.
+ScrollView& insertView(Group& into) {
+  auto& view = into.insertWithTag("inner", cUI::newScrollView({.width = 200, .height = 60})).as<ScrollView>();
+  view.insertWithTag("words", cUI::newText({.text = "in view"})).y = 30;
+  view.insertWithTag("tall", cUI::newRect({.width = 180, .height = 240})).y = 40;
+  return view;
+}
+
+// A list drew only the rows near its view, and its rows moved meanwhile, as another layout or item width places them;
+// then it drew them all, its clip taken away, and compared only those written since. A row moved back to where it
+// stood when it was last compared was taken for one that had not changed, and its commands were copied from where the
+// frame before drew it elsewhere. So was a row's own view disabled while the row didn't show. A stand-in fitted again,
+// after a touch measured another picture in the same place, took the size of what now lies on it, where its drawn
+// state still held the old one.
+TEST(AFrameAfterOptionsWrittenToAFilledList, IsWhatTheTreesDrawAnew) {
+  struct Case {
+    const char* what;
+    const char* module;
+    const char* factory;
+    /// The steps, given the screen on the stage, each ending in a frame.
+    std::vector<std::function<void(Stage&, ui::PrefabRoot&)>> steps;
+  };
+  constexpr const char* kBuyBuff = "common.BuyBuffViewFabs";
+  constexpr const char* kYanwutan = "active.opYanwutanView.mainViewFabs";
+  constexpr const char* kBwDraw = "active.bwDrawView.bwDrawFabs";
+  const Case cases[] = {
+      {"rows laid across while clipped, then shown unclipped and laid along again",
+       kBuyBuff,
+       "createBuyBuffView",
+       {[](Stage&, ui::PrefabRoot& view) {
+          view.field<ui::CusList>("_cusList").setRows(rowsOf(kBuyBuff, "createBuyBuffItem", 6));
+        },
+        [](Stage&, ui::PrefabRoot&) {},
+        [](Stage&, ui::PrefabRoot& view) {
+          auto& list = view.field<ui::CusList>("_cusList");
+          list.scrollTo(kY, 789);
+          list.drag({0, -20});
+          list.itemWidth = 100;
+          list.virtual_ = false;
+          list.layout = 1;
+        },
+        [](Stage&, ui::PrefabRoot& view) { view.field<ui::CusList>("_cusList").maskDisabled = true; },
+        [](Stage&, ui::PrefabRoot& view) { view.field<ui::CusList>("_cusList").layout = 0; }}},
+      {"rows given an item width while clipped, shown unclipped, and given their own width again",
+       kBwDraw,
+       "createPreItem2",
+       {[](Stage&, ui::PrefabRoot& item) {
+          auto& list = item.field<ui::CusList>("_CusListBook");
+          list.virtual_ = false;
+          list.setRows(rowsOf(kBwDraw, "createClueItem", 6));
+          list.scrollTo(kY, 45.9);
+        },
+        [](Stage&, ui::PrefabRoot& item) { item.field<ui::CusList>("_CusListBook").itemWidth = 400; },
+        [](Stage&, ui::PrefabRoot& item) { item.field<ui::CusList>("_CusListBook").maskDisabled = true; },
+        [](Stage&, ui::PrefabRoot& item) { item.field<ui::CusList>("_CusListBook").itemWidth = Num(); }}},
+      {"a row's own view scrolled while the list is clipped, and disabled as its rows show unclipped",
+       kYanwutan,
+       "createPlayerItem",
+       {[](Stage&, ui::PrefabRoot& item) {
+          auto& list = item.field<ui::CusList>("_cusList2");
+          list.setRows(rowsOf(kYanwutan, "createRankViewItem", 18));
+          list.drag({0, -20});
+          list.letGo();
+        },
+        [](Stage&, ui::PrefabRoot& item) {
+          auto& row = static_cast<Group&>(*item.field<ui::CusList>("_cusList2").children()[6]);
+          insertView(row.child<Group>("_gRank"));
+        },
+        [](Stage&, ui::PrefabRoot& item) { item.field<ui::CusList>("_cusList2").maskDisabled = false; },
+        [](Stage&, ui::PrefabRoot& item) {
+          auto& row = static_cast<Group&>(*item.field<ui::CusList>("_cusList2").children()[6]);
+          row.child<Group>("_gRank").child<ScrollView>("inner").scrollTo(kY, 19.3);
+        },
+        [](Stage&, ui::PrefabRoot& item) { item.field<ui::CusList>("_cusList2").maskDisabled = true; },
+        [](Stage&, ui::PrefabRoot& item) {
+          auto& list = item.field<ui::CusList>("_cusList2");
+          list.layout = 0;
+          auto& row = static_cast<Group&>(*list.children()[6]);
+          row.child<Group>("_gRank").child<ScrollView>("inner").verticalScrollDisabled = true;
+          list.scrollTo(kY, 738);
+        }}},
+      {"a stand-in behind a container given another picture and its own again, a finger down and the container's "
+       "anchor moved",
+       "gamelib.gNewUIFabs",
+       "createAssistItem",
+       {[](Stage&, ui::PrefabRoot& item) { item.child<Image>("imgBg").path = "icon/a.png"; },
+        [](Stage& stage, ui::PrefabRoot& item) {
+          item.child<Image>("imgBg").path = "x/knob.png";
+          stage.touch(Touch::began, {300, 400});
+          item.child<Object>("container").anchorY = 0.487334F;
+          item.child<Image>("imgBg").path = "icon/a.png";
+        }}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Stage stage({750, 1334});
+    ui::PrefabRoot& screen = catalog::create(each.module, each.factory).insertInto(stage.root(), "screen");
+    screen.x = 200, screen.y = 300;
+    stage.frame();
+    for (std::size_t step = 0; step < each.steps.size(); ++step) {
+      each.steps[step](stage, screen);
+      EXPECT_EQ(framed(stage), "") << "step " << step;
+    }
+  }
+}
+
+}  // namespace
