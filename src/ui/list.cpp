@@ -42,8 +42,8 @@ List::~List() {
 }
 
 void List::letGoOfRows(Window& window) {
-  for (const auto& [kind, rows] : window.spare) {
-    for (const Owned& row : rows) letGoOf(*row);
+  for (const auto& [kind, spares] : window.spare) {
+    for (const Owned& row : spares.rows) letGoOf(*row);
   }
   for (const Owned& row : window.filling) {
     if (row) letGoOf(*row);
@@ -492,28 +492,34 @@ bool List::addRows(std::size_t first, std::size_t count) {
     if (!isIntact()) return false;
     if (window->standingAt < window->standing.size() && !isStandingFor(*window, kind)) putStandingAside(*window);
     const bool isInPlace = window->standingAt < window->standing.size();
-    std::vector<Owned>* spare = isInPlace ? nullptr : &window->spare[kind];
-    const bool isUsedAgain = isInPlace || !spare->empty();
+    // Looked up, not added: a source of many kinds leaves no empty entry for each.
+    auto found = isInPlace ? window->spare.end() : window->spare.find(kind);
+    const bool isUsedAgain = isInPlace || found != window->spare.end();
     // The rows used again lie each elsewhere in memory: the one to be used a few rows on is fetched meanwhile.
     constexpr std::size_t kAhead = 8;
     if (isInPlace) {
       const std::size_t ahead = window->standingAt + kAhead;
       if (ahead < window->standing.size() && window->standing[ahead]) prefetch(*window->standing[ahead]);
-    } else if (spare->empty()) {
+      keepAsideTaken(*window->standing[window->standingAt]);
+      filling.emplace_back(std::move(window->standing[window->standingAt++]));
+    } else if (!isUsedAgain) {
       forgetWrittenSince(mark, nullptr);
       Owned made = window->source.make(index).release();
       if (!isIntact()) return false;
       // What a maker writes, as it builds a row, lies in that row.
       mark = markWrites();
       keepAside(*made);
-      spare->push_back(std::move(made));
-    } else if (spare->size() > kAhead) {
-      prefetch(*(*spare)[spare->size() - 1 - kAhead]);
+      filling.emplace_back(std::move(made));
+    } else {
+      std::vector<Owned>& spare = found->second.rows;
+      if (spare.size() > kAhead) prefetch(*spare[spare.size() - 1 - kAhead]);
+      filling.emplace_back(std::move(spare.back()));
+      spare.pop_back();
+      --window->spareCount;
+      found->second.used = ++window->uses;
+      if (spare.empty()) window->spare.erase(found);
     }
-    Owned& taken = isInPlace ? window->standing[window->standingAt] : spare->back();
-    if (isInPlace) keepAsideTaken(*taken);
-    Object& row = *filling.emplace_back(std::move(taken));
-    isInPlace ? void(++window->standingAt) : spare->pop_back();
+    Object& row = *filling.back();
     if (window->source.kindOf) kinds.push_back(kind);
     // Every row that `make` gives is a prefab's root.
     if (isIntact() && window->source.fill) window->source.fill(static_cast<PrefabRoot&>(row), index);
@@ -532,7 +538,28 @@ bool List::addRows(std::size_t first, std::size_t count) {
     insertWithTag("row", std::move(filling[row]));
   }
   window->rowsAlive += count;
+  window->mostAlive = std::max(window->mostAlive, children().size());
   return true;
+}
+
+void List::putAside(Window& window, std::size_t kind, Owned row) {
+  Window::Spares& spares = window.spare[kind];
+  spares.rows.push_back(std::move(row));
+  spares.used = ++window.uses;
+  ++window.spareCount;
+}
+
+void List::keepSparesWithinBound(Window& window) {
+  const std::size_t bound = std::max(kLeastSpares, window.mostAlive);
+  while (window.spareCount > bound) {
+    auto oldest = std::ranges::min_element(window.spare, {}, [](const auto& each) { return each.second.used; });
+    std::vector<Owned>& rows = oldest->second.rows;
+    const std::size_t freed = std::min(rows.size(), window.spareCount - bound);
+    for (std::size_t each = 0; each < freed; ++each) letGoOf(*rows[each]);
+    rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(freed));
+    window.spareCount -= freed;
+    if (rows.empty()) window.spare.erase(oldest);
+  }
 }
 
 void List::retire(std::size_t first, std::size_t count) {
@@ -554,11 +581,12 @@ void List::retire(std::size_t first, std::size_t count) {
       kind = found->second;
       window.kinds.erase(found);
     }
-    window.spare[kind].push_back(std::move(row));
+    putAside(window, kind, std::move(row));
     return true;
   });
   window.rowsAlive = children().size();
   if (children().empty()) window.kinds.clear();  // of rows freed meanwhile
+  keepSparesWithinBound(window);
 }
 
 void List::takeRowsToFillAgain() {
@@ -601,10 +629,9 @@ void List::putStandingAside(Window& window) {
         standing[each] = Owned();  // freed, as `retire` frees it
         continue;
       }
-      std::vector<Owned>& spare = window.spare[kind];
-      spare.emplace_back();
+      putAside(window, kind, Owned());
       keepAsideTaken(*row);
-      spare.back() = std::move(standing[each]);
+      window.spare[kind].rows.back() = std::move(standing[each]);
     }
   } catch (...) {
     // Those not yet passed are freed, as `retire` frees what it can't keep.
@@ -615,6 +642,7 @@ void List::putStandingAside(Window& window) {
     throw;
   }
   standing.clear(), window.standingAt = 0;
+  keepSparesWithinBound(window);
   // The kinds of rows freed meanwhile are forgotten, as `retire` forgets them.
   if (window.source.kindOf && window.kinds.size() > children().size()) {
     std::map<const Object*, std::size_t> alive;

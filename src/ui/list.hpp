@@ -122,8 +122,19 @@ class List : public display::ScrollView {
     /// taken its memory.
     std::vector<std::uint8_t> isInPlaceAt;
     /// Rows kept aside (Group::keepAside): those to use again, by their kind, and those being made or filled, which
-    /// the list lets go of should it be freed meanwhile.
-    std::map<std::size_t, std::vector<Owned>> spare;
+    /// the list lets go of should it be freed meanwhile. A kind's spares are used again from the last put aside, and
+    /// `used` counts when its rows were last put aside or taken, so that those of the kinds least recently used go
+    /// first once the spares pass their bound (`keepSparesWithinBound`).
+    struct Spares {
+      std::vector<Owned> rows;
+      std::uint64_t used = 0;
+    };
+    std::map<std::size_t, Spares> spare;
+    std::size_t spareCount = 0;  ///< over all kinds
+    std::uint64_t uses = 0;
+    /// The most rows alive at once: the spares of all kinds together are kept within as many, and at least
+    /// kLeastSpares, so that a jump, which puts every row aside and takes as many again, makes none anew.
+    std::size_t mostAlive = 0;
     std::vector<Owned> filling;
     /// The rows that a list that is not virtual held as its source was asked afresh, from `standingAt` on, taken out
     /// unread (Group::takeChildrenUnread): while each comes back to its own index, as the spares would bring it, it is
@@ -160,6 +171,11 @@ class List : public display::ScrollView {
   void putStandingAside(Window& window);
   /// Lets go of the rows that a window keeps aside, as it stops serving the list.
   static void letGoOfRows(Window& window);
+  /// Puts `row`, of `kind`, aside to be filled again.
+  static void putAside(Window& window, std::size_t kind, Owned row);
+  /// Frees the spares past the bound, from the kinds least recently used, each from its oldest.
+  static void keepSparesWithinBound(Window& window);
+  static constexpr std::size_t kLeastSpares = 16;
   void placeRows();
   /// A frame of a list that is not virtual, after `coast`.
   void keepRows(float seconds);
