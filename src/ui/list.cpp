@@ -831,7 +831,7 @@ ListLayout::Measure List::measureOf(const ListLayout& layout, const Object& row)
 ListLayout::Line List::lineAt(const ListLayout& layout, std::size_t first) {
   auto rows = children().subspan(first);
   if (!window_) return layout.firstLine(rows);
-  const std::size_t most = layout.perLine > 0 ? std::min(layout.perLine, rows.size()) : rows.size();
+  const std::size_t most = layout.perLine > 0 ? std::min<std::size_t>(layout.perLine, rows.size()) : rows.size();
   std::vector<ListLayout::Measure>& line = window_->measuredNow.line;  // its room, kept from call to call
   line.clear();
   for (std::size_t row = 0; row < most; ++row) line.push_back(measureOf(layout, *rows[row]));

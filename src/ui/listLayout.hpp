@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "display/object.hpp"
@@ -84,18 +85,43 @@ struct ListLayout {
 
   display::Axis axis = display::kY;
   /// 0 for as many as fit whole. A line never takes one whose middle would lie past the room's end, so that every row
-  /// shows at least half.
-  std::size_t perLine = 1;
+  /// shows at least half. (32 bits, so that a list, which keeps the layout it placed its rows by, fits its block.)
+  std::uint32_t perLine = 1;
   display::Num itemWidth, itemHeight;
   display::Vec gap, align, room;
+  /// The paddings before and after the room across the lines, that a grid of a stated count a line (`perLine` above 1)
+  /// lends its lines where the room is too narrow for a full line: such lines, full or not, are then set within the
+  /// list's whole width, as their alignment says.
+  float paddingBefore = 0, paddingAfter = 0;
 
  private:
   template <class CellOf>
   Line firstLine(std::size_t count, CellOf cellOf) const;
   std::size_t capacity(display::Vec cell) const;
+  /// How far across a line may reach: the room, or, in a grid of a stated count a line, the list's whole width.
+  float reach() const {
+    const display::Axis side = across(axis);
+    if (perLine < 2) return room[side];
+    return room[side] + std::max(0.0F, paddingBefore) + std::max(0.0F, paddingAfter);
+  }
+  /// Whether the lines of a grid of a stated count, as long as `line` with a full line of rows like its own, take the
+  /// paddings across (`paddingBefore`).
+  bool lendsPaddings(Line line) const {
+    if (perLine < 2 || line.count == 0) return false;
+    const display::Axis side = across(axis);
+    const std::size_t missing = perLine - std::min<std::size_t>(perLine, line.count);
+    const float full =
+        line.length + static_cast<float>(missing) * (line.length + gap[side]) / static_cast<float>(line.count);
+    return full > room[side] + 0.01F;
+  }
   /// The corner of the first cell of `line`, whose corner is `corner`, and the place of a row in its cell.
   display::Vec firstCell(Line line, display::Vec corner) const {
     const display::Axis side = across(axis);
+    if (lendsPaddings(line)) {
+      corner[side] -= std::max(0.0F, paddingBefore);
+      corner[side] += std::max(0.0F, reach() - line.length) * align[side];
+      return corner;
+    }
     corner[side] += std::max(0.0F, room[side] - line.length) * align[side];
     return corner;
   }

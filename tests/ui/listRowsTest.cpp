@@ -633,7 +633,9 @@ TEST(RowsKeptAside, StayWithinABoundHoweverManyKindsASourceGives) {
   shop.frames(2);
   const std::size_t inView = list.children().size();
   ASSERT_GT(inView, 3U);
-  auto rowsHeld = [&made] { return std::ranges::count_if(made, [](const WeakRef& row) { return row.get() != nullptr; }); };
+  auto rowsHeld = [&made] {
+    return std::ranges::count_if(made, [](const WeakRef& row) { return row.get() != nullptr; });
+  };
   // Down the list a few lines a frame, as a quick drag moves it.
   auto scrollThrough = [&](std::size_t rows) {
     const double end = std::min(list.scrollRange(kY), list.rowPitch() * static_cast<double>(rows) / 2);
