@@ -85,14 +85,15 @@ double List::lineStartOf(std::size_t row) const {
   }
   if (!window_ || window_->perLine == 0 || window_->source.count == 0) return 0;
   const Window& window = *window_;
-  const std::size_t line = std::min(row, window.source.count - 1) / window.perLine;
-  const std::size_t linesAlive = (children().size() + window.perLine - 1) / window.perLine;
+  const std::size_t line = window.lineOf(std::min(row, window.source.count - 1));
+  const std::size_t linesAlive =
+      window.lineOf(window.firstOf(window.firstLine) + children().size()) - std::min(window.firstLine, line);
   if (line < window.firstLine || line >= window.firstLine + linesAlive) return window.pitch * static_cast<double>(line);
   ListLayout layout = arrangement();
-  layout.perLine = window.perLine;
+  if (window.lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   double start = window.start;
-  for (std::size_t first = 0; first < (line - window.firstLine) * window.perLine; first += window.perLine) {
-    start += layout.pitch(layout.firstLine(children().subspan(first)));
+  for (std::size_t each = window.firstLine, first = 0; each < line; first += window.rowsIn(each++)) {
+    start += layout.pitch(layout.firstLine(children().subspan(first, window.rowsIn(each))));
   }
   return start;
 }
@@ -698,18 +699,24 @@ bool List::slideWindow() {
   Window& window = *window_;
   ListLayout layout = arrangement();
   const Axis axis = layout.axis;
+  const bool wasStale = window.isStale;
   if (window.isStale || children().size() != window.rowsAlive) retire(0, children().size());
   window.isStale = false;
+  // Rows of several kinds in lines of more than one may make lines of other counts: those are found by kind.
+  const bool isByKind = window.source.kindOf && layout.perLine != 1;
   if (window.perLine == 0) {
     if (window.source.count == 0) return true;
     if (!addRows(0, 1)) return false;
     window.perLine = layout.capacity(*children()[0]);
     window.pitch = layout.pitch(layout.firstLine(children()));
-    if (window.perLine > 1) retire(0, 1);
+    if (window.perLine > 1 || isByKind) retire(0, 1);
+    if (isByKind && !findLinesByKind(layout)) return false;
+  } else if (isByKind && wasStale && !findLinesByKind(layout)) {
+    return false;
   }
-  const std::size_t perLine = layout.perLine = window.perLine;
+  if (window.lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   auto pitchAt = [&](std::size_t row) { return layout.pitch(lineAt(layout, row)); };
-  auto rowsIn = [&](std::size_t line) { return std::min(perLine, window.source.count - line * perLine); };
+  auto rowsIn = [&](std::size_t line) { return window.rowsIn(line); };
 
   double& offset = scrollAxis(axis).offset;
   const double view = extent()[axis], overlap = std::max(0.0F, -layout.gap[axis]);
@@ -722,7 +729,9 @@ bool List::slideWindow() {
 
   double end = window.start;
   std::size_t kept = 0;
-  for (; kept < children().size() && end < to; kept += perLine) end += pitchAt(kept);
+  for (std::size_t line = window.firstLine; kept < children().size() && end < to; kept += rowsIn(line++)) {
+    end += pitchAt(kept);
+  }
   if (kept < children().size()) retire(kept, children().size() - kept);
   while (!children().empty() && window.start + pitchAt(0) < from) {
     window.start += pitchAt(0);
@@ -733,14 +742,14 @@ bool List::slideWindow() {
     end = window.start = window.pitch * window.firstLine;
   }
 
-  for (std::size_t line = window.firstLine + (children().size() + perLine - 1) / perLine;
+  for (std::size_t line = window.lineOf(window.firstOf(window.firstLine) + children().size());
        end < to && line < window.lineCount(); ++line) {
-    if (!addRows(line * perLine, rowsIn(line))) return false;
+    if (!addRows(window.firstOf(line), rowsIn(line))) return false;
     end += pitchAt(children().size() - rowsIn(line));
   }
   while (window.start > from && window.firstLine > 0) {
     std::size_t line = window.firstLine - 1;
-    if (!addRows(line * perLine, rowsIn(line))) return false;
+    if (!addRows(window.firstOf(line), rowsIn(line))) return false;
     sendToBack(rowsIn(line));
     window.firstLine = line;
     window.start -= pitchAt(0);
@@ -753,11 +762,48 @@ bool List::slideWindow() {
   return true;
 }
 
+bool List::findLinesByKind(const ListLayout& layout) {
+  WeakRef self(this);
+  std::shared_ptr<Window> window = window_;
+  auto isIntact = [&] { return self && window_ == window && !window->isStale; };
+  const Axis side = across(layout.axis);
+  const std::size_t count = window->source.count;
+  // A row of each kind not met yet, made and kept aside for an index of its kind, tells its size across.
+  for (std::size_t index = 0; index < count; ++index) {
+    const std::size_t kind = window->source.kindOf(index);
+    if (!isIntact()) return false;
+    if (window->acrossByKind.contains(kind)) continue;
+    Owned made = window->source.make(index).release();
+    if (!isIntact()) return false;
+    keepAside(*made);
+    window->acrossByKind[kind] = layout.measure(*made).cell[side];
+    putAside(*window, kind, std::move(made));
+  }
+  // The lines fall as those of the same rows all made, from their sizes across.
+  std::vector<std::size_t> kinds(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    kinds[index] = window->source.kindOf(index);
+    if (!isIntact()) return false;
+  }
+  window->lineStarts.clear();
+  for (std::size_t first = 0; first < count;) {
+    window->lineStarts.push_back(first);
+    const ListLayout::Line line = layout.firstLine(count - first, [&](std::size_t each) {
+      Vec cell;
+      cell[side] = window->acrossByKind.at(kinds[first + each]);
+      return cell;
+    });
+    first += std::max<std::size_t>(1, line.count);
+  }
+  keepSparesWithinBound(*window);
+  return true;
+}
+
 void List::placeRows() {
   ListLayout layout = arrangement();
   const Axis axis = layout.axis, side = across(axis);
   const bool isWindowed = window_ && window_->perLine > 0;
-  if (isWindowed) layout.perLine = window_->perLine;
+  if (isWindowed && window_->lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window_->perLine);
   // Each row is measured once a frame, here or as the window slid; the lines are found from the measures.
   auto rows = children();
   placed_.swap(measured_);

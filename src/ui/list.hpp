@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "display/scrollView.hpp"
 #include "ui/listLayout.hpp"
@@ -146,8 +148,31 @@ class List : public display::ScrollView {
     /// What this update measured of the rows (`measureOf`).
     MeasuredNow measuredNow;
 
-    std::size_t lineCount() const { return (source.count + perLine - 1) / perLine; }
+    /// In a grid whose rows differ by kind (`source.kindOf`), the first row of each line, as the lines of the same list
+    /// with every row made fall: found from each kind's size across the list (`acrossByKind`), which its first row
+    /// made tells. Empty where every line takes `perLine`.
+    std::vector<std::size_t> lineStarts;
+    std::map<std::size_t, float> acrossByKind;
+
+    std::size_t lineCount() const {
+      return lineStarts.empty() ? (source.count + perLine - 1) / perLine : lineStarts.size();
+    }
+    /// The first row of `line`; the count past the last.
+    std::size_t firstOf(std::size_t line) const {
+      if (lineStarts.empty()) return std::min(line * perLine, source.count);
+      return line < lineStarts.size() ? lineStarts[line] : source.count;
+    }
+    std::size_t rowsIn(std::size_t line) const { return firstOf(line + 1) - firstOf(line); }
+    /// The line of `row`; the line count for the count.
+    std::size_t lineOf(std::size_t row) const {
+      if (row >= source.count) return lineCount();
+      if (lineStarts.empty()) return row / perLine;
+      return static_cast<std::size_t>(std::ranges::upper_bound(lineStarts, row) - lineStarts.begin()) - 1;
+    }
   };
+  /// Finds the lines of a grid whose rows differ by kind (Window::lineStarts), making a row of each kind not yet met
+  /// and keeping it aside; false if the controller changed or freed the list meanwhile.
+  bool findLinesByKind(const ListLayout& layout);
 
   // These call the controller, and give false if it changed or freed the list meanwhile.
   bool addRows(std::size_t first, std::size_t count);

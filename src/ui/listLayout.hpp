@@ -45,6 +45,9 @@ struct ListLayout {
   /// The line that `rows` begin with.
   Line firstLine(Rows rows) const;
   Line firstLine(Measures rows) const;
+  /// The line that `count` rows begin with, whose cells `cellOf(index)` gives, as far as the line reaches.
+  template <class CellOf>
+  Line firstLine(std::size_t count, CellOf cellOf) const;
   /// From the start of a line to the start of the next; never less than 1, however the lines overlap.
   float pitch(Line line) const;
   /// How many of `row` a line takes.
@@ -95,8 +98,6 @@ struct ListLayout {
   float paddingBefore = 0, paddingAfter = 0;
 
  private:
-  template <class CellOf>
-  Line firstLine(std::size_t count, CellOf cellOf) const;
   std::size_t capacity(display::Vec cell) const;
   /// How far across a line may reach: the room, or, in a grid of a stated count a line, the list's whole width.
   float reach() const {
@@ -136,5 +137,20 @@ struct ListLayout {
   display::Box widthFromCorner(const display::Object& row, const display::Transform& turn, const StatedBox& stated,
                                display::Axis side, display::Box own) const;
 };
+
+template <class CellOf>
+inline ListLayout::Line ListLayout::firstLine(std::size_t count, CellOf cellOf) const {
+  const display::Axis side = across(axis);
+  Line line;
+  for (std::size_t index = 0; index < count; ++index) {
+    if (perLine > 0 && line.count == perLine) break;
+    display::Vec cell = cellOf(index);
+    float length = line.count == 0 ? cell[side] : line.length + gap[side] + cell[side];
+    float shownTo = perLine == 0 ? length : length - cell[side] / 2;
+    if (line.count > 0 && shownTo > reach() + 0.01F) break;
+    line = {line.count + 1, length, std::max(line.thickness, cell[axis])};
+  }
+  return line;
+}
 
 }  // namespace ui

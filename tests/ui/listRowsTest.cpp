@@ -16,6 +16,7 @@
 #include "display/stage.hpp"
 #include "support/freedMemory.hpp"
 #include "support/trees.hpp"
+#include "ui/layout.hpp"
 
 namespace {
 
@@ -605,6 +606,108 @@ TEST(ARowOfSeveralFactories, IsFilledOnlyForAnIndexOfItsOwnFactory) {
 
     EXPECT_EQ(wrong, std::vector<std::size_t>()) << "of " << filled << " fills";
     EXPECT_GT(filled, made + 20) << "rows are used again";
+  }
+}
+
+/// The case panel's answer grid, of cells 133, 201.69 and 619.57 wide by kind, on a stage of its own.
+struct CaseAnswers {
+  static constexpr std::string_view kModule = "assets.fabs.active.bwEventNoteView.bwEventNoteFabs1";
+
+  CaseAnswers(bool isVirtual, double height) : stage({750, static_cast<float>(height)}) {
+    layout::ScopedScreen screen({750, height});
+    ui::Prefab made = catalog::create(kModule, "createCaseView");
+    list = &made.field<ui::CusList>("_cl_answer");
+    list->virtual_ = isVirtual;
+    std::move(made).insertInto(stage.root(), "case").x = 375;
+  }
+  void setRows(const std::vector<std::size_t>& kinds) {
+    auto make = [&kinds](std::size_t index) {
+      static constexpr std::string_view kAnswers[] = {"createAnswerItem1", "createAnswerItem2", "createAnswerItem3"};
+      return catalog::create(kModule, kAnswers[kinds[index]]);
+    };
+    auto fill = [this](ui::PrefabRoot& row, std::size_t index) { filled[&row] = static_cast<int>(index); };
+    list->setRows({kinds.size(), make, fill, [&kinds](std::size_t index) { return kinds[index]; }});
+  }
+  /// Where each row alive stands on the stage, by its index, from where the first of them stands along the list.
+  std::map<int, Vec> places() const {
+    std::map<int, Vec> at;
+    for (const Owned& row : list->children()) at[filled.at(row.get())] = toStage(*row)(Vec{});
+    const float first = at.begin()->second.y;
+    for (auto& [index, place] : at) place.y -= first;
+    return at;
+  }
+  void frames(int count) {
+    for (int each = 0; each < count; ++each) stage.frame(1 / 60.0F);
+  }
+  /// A finger flung over the list towards its end, or back.
+  void fling(float step) {
+    Vec at = toStage(*list)(list->box().centre());
+    stage.touch(Touch::began, at);
+    for (int each = 0; each < 4; ++each) {
+      at.y += step;
+      stage.touch(Touch::moved, at);
+      frames(1);
+    }
+    stage.touch(Touch::ended, at);
+    for (int frame = 0; frame < 600 && list->isCoasting(); ++frame) frames(1);
+    frames(1);
+  }
+
+  Stage stage;
+  ui::CusList* list = nullptr;
+  Filled filled;
+};
+
+// A virtual grid of rows that differ in width by kind lays each line as the same list with every row made: the case
+// panel's answer grid, given its three kinds of answer, grown and flung with a finger, at both heights, puts each row
+// it holds on the line and at the place across of the list with every row made, and its lines as far apart. The
+// virtual grid used to lay every line by the first row it made, so that rows stood on other lines and other places.
+TEST(AVirtualGridOfRowsOfSeveralWidths, LaysEachLineAsTheListWithEveryRowMade) {
+  for (const double height : {support::kDesignHeight, support::kTallHeight}) {
+    SCOPED_TRACE(height);
+    std::vector<std::size_t> kinds;
+    auto deal = [&kinds](std::size_t count) {
+      for (std::size_t index = kinds.size(); index < count; ++index) kinds.push_back((index * 7 + index / 5) % 11 % 3);
+    };
+    deal(60);
+    CaseAnswers grid(true, height);
+    grid.setRows(kinds);
+    grid.frames(2);
+    auto isAsAllMade = [&](const char* when) {
+      CaseAnswers all(false, height);
+      all.setRows(kinds);
+      all.frames(1);
+      const std::map<int, Vec> made = all.places(), virtual_ = grid.places();
+      int wrong = 0;
+      const Vec first = made.at(virtual_.begin()->first);
+      for (const auto& [index, place] : virtual_) {
+        const Vec want{made.at(index).x, made.at(index).y - first.y};
+        if (std::abs(place.x - want.x) > 0.01F || std::abs(place.y - want.y) > 0.01F) ++wrong;
+      }
+      EXPECT_EQ(wrong, 0) << when << ": of " << virtual_.size() << " rows from " << virtual_.begin()->first;
+      // It holds whole lines of the list with every row made, one after another, only those near its view.
+      EXPECT_LE(virtual_.size(), 40U) << when;
+      const int from = virtual_.begin()->first, to = virtual_.rbegin()->first;
+      EXPECT_EQ(static_cast<std::size_t>(to - from + 1), virtual_.size()) << when;
+      EXPECT_TRUE(from == 0 || made.at(from - 1).y != made.at(from).y) << when << ": " << from << " begins no line";
+      const auto last = static_cast<int>(kinds.size()) - 1;
+      EXPECT_TRUE(to == last || made.at(to + 1).y != made.at(to).y) << when << ": " << to << " ends no line";
+    };
+    isAsAllMade("as set");
+    grid.fling(-60);
+    EXPECT_GT(grid.list->scrollOffset(kY), 300) << "the fling carried nothing on";
+    isAsAllMade("flung");
+    deal(150);  // the next page
+    grid.list->setRowCount(kinds.size());
+    grid.frames(2);
+    isAsAllMade("grown");
+    grid.fling(-60);
+    grid.fling(-60);
+    grid.fling(-60);
+    EXPECT_GT(grid.places().rbegin()->first, 100) << "the grid grew no further";
+    isAsAllMade("grown and flung");
+    grid.fling(60);
+    isAsAllMade("flung back");
   }
 }
 
