@@ -86,8 +86,7 @@ double List::lineStartOf(std::size_t row) const {
   if (!window_ || window_->perLine == 0 || window_->source.count == 0) return 0;
   const Window& window = *window_;
   const std::size_t line = window.lineOf(std::min(row, window.source.count - 1));
-  const std::size_t linesAlive =
-      window.lineOf(window.firstOf(window.firstLine) + children().size()) - std::min(window.firstLine, line);
+  const std::size_t linesAlive = window.lineOf(window.firstOf(window.firstLine) + children().size()) - window.firstLine;
   if (line < window.firstLine || line >= window.firstLine + linesAlive) return window.pitch * static_cast<double>(line);
   ListLayout layout = arrangement();
   if (window.lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window.perLine);
@@ -768,16 +767,22 @@ bool List::findLinesByKind(const ListLayout& layout) {
   auto isIntact = [&] { return self && window_ == window && !window->isStale; };
   const Axis side = across(layout.axis);
   const std::size_t count = window->source.count;
-  // A row of each kind not met yet, made and kept aside for an index of its kind, tells its size across.
-  for (std::size_t index = 0; index < count; ++index) {
-    const std::size_t kind = window->source.kindOf(index);
-    if (!isIntact()) return false;
-    if (window->acrossByKind.contains(kind)) continue;
-    Owned made = window->source.make(index).release();
-    if (!isIntact()) return false;
-    keepAside(*made);
-    window->acrossByKind[kind] = layout.measure(*made).cell[side];
-    putAside(*window, kind, std::move(made));
+  // A row of each kind not met yet, made and kept aside for an index of its kind, tells its size across. Should the
+  // maker throw, the next frame finds the lines again.
+  try {
+    for (std::size_t index = 0; index < count; ++index) {
+      const std::size_t kind = window->source.kindOf(index);
+      if (!isIntact()) return false;
+      if (window->acrossByKind.contains(kind)) continue;
+      Owned made = window->source.make(index).release();
+      if (!isIntact()) return false;
+      keepAside(*made);
+      window->acrossByKind[kind] = layout.measure(*made).cell[side];
+      putAside(*window, kind, std::move(made));
+    }
+  } catch (...) {
+    if (isIntact()) window->isStale = true;
+    throw;
   }
   // The lines fall as those of the same rows all made, from their sizes across.
   std::vector<std::size_t> kinds(count);

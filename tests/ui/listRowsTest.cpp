@@ -58,13 +58,24 @@ TEST(ListRowsThatThrow, AreMadeAgainInTheNextFrame) {
     std::string_view module, screen, list, row;
     Vec at;
     bool isVirtual;
+    std::string_view fromRowFive = {};  ///< where rows from the sixth on are of this other kind
   };
   constexpr std::string_view kBattle = "assets.fabs.active.groomSearchView.groomSearchFabs",
-                             kRoute = "assets.fabs.default.routeViewFabs";
+                             kRoute = "assets.fabs.default.routeViewFabs",
+                             kCase = "assets.fabs.active.bwEventNoteView.bwEventNoteFabs1";
   const List lists[] = {
       {"the battle's skill cards", kBattle, "createBattleView", "_CusListViewUp", "createBattleSkillItem", {}, false},
       {"the servers, all made", kRoute, "createRoute", "_cusList2", "createRouteItem2", {375, 667}, false},
       {"the servers, as they come into view", kRoute, "createRoute", "_cusList2", "createRouteItem2", {375, 667}, true},
+      // The first row of the second kind is made to find the grid's lines.
+      {"the case's answers, by kind",
+       kCase,
+       "createCaseView",
+       "_cl_answer",
+       "createAnswerItem1",
+       {375, 0},
+       true,
+       "createAnswerItem2"},
   };
   constexpr int kRows = 40;
   enum Throws { kMakerFirst, kMakerOnRowFive, kFillerOnRowThree, kMakerFreesTheList, kMakerFreesTheScreen };
@@ -85,9 +96,10 @@ TEST(ListRowsThatThrow, AreMadeAgainInTheNextFrame) {
       };
       Filled filled;
       int tapped = -1;
+      auto kindOf = [&each](std::size_t index) -> std::size_t { return !each.fromRowFive.empty() && index >= 5; };
       list.setRows({kRows,
                     [&, throwOnce](std::size_t index) {
-                      ui::Prefab row = catalog::create(each.module, each.row);
+                      ui::Prefab row = catalog::create(each.module, kindOf(index) ? each.fromRowFive : each.row);
                       if (!*thrown && how == kMakerFreesTheList) list.removeSelf();
                       if (!*thrown && how == kMakerFreesTheScreen) screen.removeSelf();
                       throwOnce(how == kMakerFirst || how >= kMakerFreesTheList ||
@@ -98,7 +110,8 @@ TEST(ListRowsThatThrow, AreMadeAgainInTheNextFrame) {
                       throwOnce(how == kFillerOnRowThree && index == 3);
                       filled[&row] = static_cast<int>(index);
                       row.onTap = [&tapped, index] { tapped = static_cast<int>(index); };
-                    }});
+                    },
+                    each.fromRowFive.empty() ? ui::RowSource().kindOf : kindOf});
       EXPECT_THROW(stage.frame(), std::runtime_error);
       if (how >= kMakerFreesTheList) {
         EXPECT_FALSE(alive);
