@@ -22,7 +22,9 @@ struct RowSource {
   std::function<void(PrefabRoot& row, std::size_t index)> fill;
   /// Where `make` builds rows of several factories: which kind of row an index takes, a number of the controller's
   /// choosing, alike for the indices whose rows `make` builds alike. A row is filled again only for an index of the
-  /// kind that it was made for. Without it, every row is of one kind.
+  /// kind that it was made for. Without it, every row is of one kind. Any number of kinds may be given, one an index
+  /// too: the rows kept aside stay within a bound (Window::mostAlive), those of the kinds least recently used freed
+  /// first.
   std::function<std::size_t(std::size_t index)> kindOf;
 };
 
