@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -138,6 +139,43 @@ BENCHMARK(StatedRowsAskedForAgain)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kM
 
 /// A text of `bytes`, wrapped at the screen's width or all on one line, at the middle of the screen, its colour written
 /// in every frame, so that each draws the lines that show anew from the layout it keeps.
+/// The resident memory of the process, in MB.
+double residentMB() {
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * 4096 / 1e6;
+}
+
+/// The shop's virtual list scrolled through 500 and 5,000 rows, each of a kind of its own, a few lines a frame: the
+/// growth of the resident memory and the rows the list holds at the end, alive and aside, which stay flat.
+void ScrollingThroughRowsOfTheirOwnKinds(benchmark::State& state) {
+  const auto rows = static_cast<std::size_t>(state.range());
+  static constexpr std::string_view kShop = "assets.fabs.home.shopView.shopViewFabs";
+  for ([[maybe_unused]] auto iteration : state) {
+    display::Stage stage({750, 1334});
+    ui::Prefab shop = catalog::create(kShop, "createShopView");
+    auto& list = shop.field<ui::CusList>("_list");
+    std::move(shop).insertInto(stage.root(), "shop");
+    std::size_t made = 0;
+    list.setRows({rows,
+                  [&made](std::size_t) {
+                    ++made;
+                    return catalog::create(kShop, "createOneGifItem");
+                  },
+                  [](ui::PrefabRoot&, std::size_t) {}, [](std::size_t index) { return index; }});
+    stage.frame(1 / 60.0F);
+    const double before = residentMB();
+    for (double offset = 0; offset < list.scrollRange(display::kY); offset += 150) {
+      list.scrollTo(display::kY, offset);
+      stage.frame(1 / 60.0F);
+    }
+    state.counters["grownMB"] = residentMB() - before;
+    state.counters["made"] = static_cast<double>(made);
+  }
+}
+BENCHMARK(ScrollingThroughRowsOfTheirOwnKinds)->Arg(500)->Arg(5'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void frameOfText(benchmark::State& state, bool wraps) {
   display::Stage stage({750, 1334});
   std::string words;

@@ -82,7 +82,11 @@ ListLayout CusList::arrangement() const {
   const Numbers taken = numbers();
   const int layout = taken.layout;
   display::Axis axis = layout % 2 == 0 ? display::kY : display::kX;
-  int perLine = layout < 2 ? 1 : layout == 2 ? taken.columnCount : taken.lineCount;
+  // Rows that wrap take `columnCount` a line and columns `lineCount`; a grid that gives only the other count takes
+  // that, as the design counts its cells by it.
+  const int named = layout == 2 ? taken.columnCount : taken.lineCount;
+  const int other = layout == 2 ? taken.lineCount : taken.columnCount;
+  int perLine = layout < 2 ? 1 : named > 0 ? named : other;
   const display::Axis scrolled = taken.scrollType != 0 ? display::kY : display::kX;
   if (axis != scrolled && !maskDisabled) {
     // Lines laid one after another across the scrolling would run out of sight for good, so they go along it: those
@@ -90,13 +94,16 @@ ListLayout CusList::arrangement() const {
     axis = scrolled;
     if (layout < 2) perLine = 0;
   }
+  const Paddings by = paddings();
   return {.axis = axis,
-          .perLine = static_cast<std::size_t>(perLine),
+          .perLine = static_cast<std::uint32_t>(perLine),
           .itemWidth = taken.itemWidth,
           .itemHeight = taken.itemHeight,
           .gap = {taken.columnGap, taken.lineGap},
           .align = {static_cast<float>(taken.hAlign) / 2, static_cast<float>(taken.vAlign) / 2},
-          .room = room()};
+          .room = room(),
+          .paddingBefore = axis == display::kY ? by.left : by.top,
+          .paddingAfter = axis == display::kY ? by.right : by.bottom};
 }
 
 }  // namespace ui

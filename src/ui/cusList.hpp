@@ -8,7 +8,9 @@ namespace ui {
 /// A list whose rows the controller supplies. CusListOptions says what the settings mean. Lines of rows always follow
 /// one another along the axis that scrolls, so that every row can be reached: where a layout would lay them across it,
 /// as one row that scrolls vertically or columns of `lineCount` 0 that do, the rows fill lines across the scrolling
-/// instead. A `lineCount` or `columnCount` of 0 takes as many as fit.
+/// instead. A `lineCount` or `columnCount` of 0 takes as many as fit; rows that wrap with only a `lineCount`, or
+/// columns with only a `columnCount`, take that many a line. A grid's line of its stated count that the paddings across
+/// leave no room for takes the list's whole width, set there as `hAlign` or `vAlign` says (ListLayout::paddingBefore).
 class CusList : public List {
  public:
   static constexpr std::string_view kKind = "cusList";

@@ -42,8 +42,8 @@ List::~List() {
 }
 
 void List::letGoOfRows(Window& window) {
-  for (const auto& [kind, rows] : window.spare) {
-    for (const Owned& row : rows) letGoOf(*row);
+  for (const auto& [kind, spares] : window.spare) {
+    for (const Owned& row : spares.rows) letGoOf(*row);
   }
   for (const Owned& row : window.filling) {
     if (row) letGoOf(*row);
@@ -85,14 +85,14 @@ double List::lineStartOf(std::size_t row) const {
   }
   if (!window_ || window_->perLine == 0 || window_->source.count == 0) return 0;
   const Window& window = *window_;
-  const std::size_t line = std::min(row, window.source.count - 1) / window.perLine;
-  const std::size_t linesAlive = (children().size() + window.perLine - 1) / window.perLine;
+  const std::size_t line = window.lineOf(std::min(row, window.source.count - 1));
+  const std::size_t linesAlive = window.lineOf(window.firstOf(window.firstLine) + children().size()) - window.firstLine;
   if (line < window.firstLine || line >= window.firstLine + linesAlive) return window.pitch * static_cast<double>(line);
   ListLayout layout = arrangement();
-  layout.perLine = window.perLine;
+  if (window.lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   double start = window.start;
-  for (std::size_t first = 0; first < (line - window.firstLine) * window.perLine; first += window.perLine) {
-    start += layout.pitch(layout.firstLine(children().subspan(first)));
+  for (std::size_t each = window.firstLine, first = 0; each < line; first += window.rowsIn(each++)) {
+    start += layout.pitch(layout.firstLine(children().subspan(first, window.rowsIn(each))));
   }
   return start;
 }
@@ -492,28 +492,34 @@ bool List::addRows(std::size_t first, std::size_t count) {
     if (!isIntact()) return false;
     if (window->standingAt < window->standing.size() && !isStandingFor(*window, kind)) putStandingAside(*window);
     const bool isInPlace = window->standingAt < window->standing.size();
-    std::vector<Owned>* spare = isInPlace ? nullptr : &window->spare[kind];
-    const bool isUsedAgain = isInPlace || !spare->empty();
+    // Looked up, not added: a source of many kinds leaves no empty entry for each.
+    auto found = isInPlace ? window->spare.end() : window->spare.find(kind);
+    const bool isUsedAgain = isInPlace || found != window->spare.end();
     // The rows used again lie each elsewhere in memory: the one to be used a few rows on is fetched meanwhile.
     constexpr std::size_t kAhead = 8;
     if (isInPlace) {
       const std::size_t ahead = window->standingAt + kAhead;
       if (ahead < window->standing.size() && window->standing[ahead]) prefetch(*window->standing[ahead]);
-    } else if (spare->empty()) {
+      keepAsideTaken(*window->standing[window->standingAt]);
+      filling.emplace_back(std::move(window->standing[window->standingAt++]));
+    } else if (!isUsedAgain) {
       forgetWrittenSince(mark, nullptr);
       Owned made = window->source.make(index).release();
       if (!isIntact()) return false;
       // What a maker writes, as it builds a row, lies in that row.
       mark = markWrites();
       keepAside(*made);
-      spare->push_back(std::move(made));
-    } else if (spare->size() > kAhead) {
-      prefetch(*(*spare)[spare->size() - 1 - kAhead]);
+      filling.emplace_back(std::move(made));
+    } else {
+      std::vector<Owned>& spare = found->second.rows;
+      if (spare.size() > kAhead) prefetch(*spare[spare.size() - 1 - kAhead]);
+      filling.emplace_back(std::move(spare.back()));
+      spare.pop_back();
+      --window->spareCount;
+      found->second.used = ++window->uses;
+      if (spare.empty()) window->spare.erase(found);
     }
-    Owned& taken = isInPlace ? window->standing[window->standingAt] : spare->back();
-    if (isInPlace) keepAsideTaken(*taken);
-    Object& row = *filling.emplace_back(std::move(taken));
-    isInPlace ? void(++window->standingAt) : spare->pop_back();
+    Object& row = *filling.back();
     if (window->source.kindOf) kinds.push_back(kind);
     // Every row that `make` gives is a prefab's root.
     if (isIntact() && window->source.fill) window->source.fill(static_cast<PrefabRoot&>(row), index);
@@ -532,7 +538,28 @@ bool List::addRows(std::size_t first, std::size_t count) {
     insertWithTag("row", std::move(filling[row]));
   }
   window->rowsAlive += count;
+  window->mostAlive = std::max(window->mostAlive, children().size());
   return true;
+}
+
+void List::putAside(Window& window, std::size_t kind, Owned row) {
+  Window::Spares& spares = window.spare[kind];
+  spares.rows.push_back(std::move(row));
+  spares.used = ++window.uses;
+  ++window.spareCount;
+}
+
+void List::keepSparesWithinBound(Window& window) {
+  const std::size_t bound = std::max(kLeastSpares, window.mostAlive);
+  while (window.spareCount > bound) {
+    auto oldest = std::ranges::min_element(window.spare, {}, [](const auto& each) { return each.second.used; });
+    std::vector<Owned>& rows = oldest->second.rows;
+    const std::size_t freed = std::min(rows.size(), window.spareCount - bound);
+    for (std::size_t each = 0; each < freed; ++each) letGoOf(*rows[each]);
+    rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(freed));
+    window.spareCount -= freed;
+    if (rows.empty()) window.spare.erase(oldest);
+  }
 }
 
 void List::retire(std::size_t first, std::size_t count) {
@@ -554,11 +581,12 @@ void List::retire(std::size_t first, std::size_t count) {
       kind = found->second;
       window.kinds.erase(found);
     }
-    window.spare[kind].push_back(std::move(row));
+    putAside(window, kind, std::move(row));
     return true;
   });
   window.rowsAlive = children().size();
   if (children().empty()) window.kinds.clear();  // of rows freed meanwhile
+  keepSparesWithinBound(window);
 }
 
 void List::takeRowsToFillAgain() {
@@ -601,10 +629,9 @@ void List::putStandingAside(Window& window) {
         standing[each] = Owned();  // freed, as `retire` frees it
         continue;
       }
-      std::vector<Owned>& spare = window.spare[kind];
-      spare.emplace_back();
+      putAside(window, kind, Owned());
       keepAsideTaken(*row);
-      spare.back() = std::move(standing[each]);
+      window.spare[kind].rows.back() = std::move(standing[each]);
     }
   } catch (...) {
     // Those not yet passed are freed, as `retire` frees what it can't keep.
@@ -615,6 +642,7 @@ void List::putStandingAside(Window& window) {
     throw;
   }
   standing.clear(), window.standingAt = 0;
+  keepSparesWithinBound(window);
   // The kinds of rows freed meanwhile are forgotten, as `retire` forgets them.
   if (window.source.kindOf && window.kinds.size() > children().size()) {
     std::map<const Object*, std::size_t> alive;
@@ -670,18 +698,24 @@ bool List::slideWindow() {
   Window& window = *window_;
   ListLayout layout = arrangement();
   const Axis axis = layout.axis;
+  const bool wasStale = window.isStale;
   if (window.isStale || children().size() != window.rowsAlive) retire(0, children().size());
   window.isStale = false;
+  // Rows of several kinds in lines of more than one may make lines of other counts: those are found by kind.
+  const bool isByKind = window.source.kindOf && layout.perLine != 1;
   if (window.perLine == 0) {
     if (window.source.count == 0) return true;
     if (!addRows(0, 1)) return false;
     window.perLine = layout.capacity(*children()[0]);
     window.pitch = layout.pitch(layout.firstLine(children()));
-    if (window.perLine > 1) retire(0, 1);
+    if (window.perLine > 1 || isByKind) retire(0, 1);
+    if (isByKind && !findLinesByKind(layout)) return false;
+  } else if (isByKind && wasStale && !findLinesByKind(layout)) {
+    return false;
   }
-  const std::size_t perLine = layout.perLine = window.perLine;
+  if (window.lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   auto pitchAt = [&](std::size_t row) { return layout.pitch(lineAt(layout, row)); };
-  auto rowsIn = [&](std::size_t line) { return std::min(perLine, window.source.count - line * perLine); };
+  auto rowsIn = [&](std::size_t line) { return window.rowsIn(line); };
 
   double& offset = scrollAxis(axis).offset;
   const double view = extent()[axis], overlap = std::max(0.0F, -layout.gap[axis]);
@@ -694,7 +728,9 @@ bool List::slideWindow() {
 
   double end = window.start;
   std::size_t kept = 0;
-  for (; kept < children().size() && end < to; kept += perLine) end += pitchAt(kept);
+  for (std::size_t line = window.firstLine; kept < children().size() && end < to; kept += rowsIn(line++)) {
+    end += pitchAt(kept);
+  }
   if (kept < children().size()) retire(kept, children().size() - kept);
   while (!children().empty() && window.start + pitchAt(0) < from) {
     window.start += pitchAt(0);
@@ -705,14 +741,14 @@ bool List::slideWindow() {
     end = window.start = window.pitch * window.firstLine;
   }
 
-  for (std::size_t line = window.firstLine + (children().size() + perLine - 1) / perLine;
+  for (std::size_t line = window.lineOf(window.firstOf(window.firstLine) + children().size());
        end < to && line < window.lineCount(); ++line) {
-    if (!addRows(line * perLine, rowsIn(line))) return false;
+    if (!addRows(window.firstOf(line), rowsIn(line))) return false;
     end += pitchAt(children().size() - rowsIn(line));
   }
   while (window.start > from && window.firstLine > 0) {
     std::size_t line = window.firstLine - 1;
-    if (!addRows(line * perLine, rowsIn(line))) return false;
+    if (!addRows(window.firstOf(line), rowsIn(line))) return false;
     sendToBack(rowsIn(line));
     window.firstLine = line;
     window.start -= pitchAt(0);
@@ -725,11 +761,54 @@ bool List::slideWindow() {
   return true;
 }
 
+bool List::findLinesByKind(const ListLayout& layout) {
+  WeakRef self(this);
+  std::shared_ptr<Window> window = window_;
+  auto isIntact = [&] { return self && window_ == window && !window->isStale; };
+  const Axis side = across(layout.axis);
+  const std::size_t count = window->source.count;
+  // A row of each kind not met yet, made and kept aside for an index of its kind, tells its size across. Should the
+  // maker throw, the next frame finds the lines again.
+  try {
+    for (std::size_t index = 0; index < count; ++index) {
+      const std::size_t kind = window->source.kindOf(index);
+      if (!isIntact()) return false;
+      if (window->acrossByKind.contains(kind)) continue;
+      Owned made = window->source.make(index).release();
+      if (!isIntact()) return false;
+      keepAside(*made);
+      window->acrossByKind[kind] = layout.measure(*made).cell[side];
+      putAside(*window, kind, std::move(made));
+    }
+  } catch (...) {
+    if (isIntact()) window->isStale = true;
+    throw;
+  }
+  // The lines fall as those of the same rows all made, from their sizes across.
+  std::vector<std::size_t> kinds(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    kinds[index] = window->source.kindOf(index);
+    if (!isIntact()) return false;
+  }
+  window->lineStarts.clear();
+  for (std::size_t first = 0; first < count;) {
+    window->lineStarts.push_back(first);
+    const ListLayout::Line line = layout.firstLine(count - first, [&](std::size_t each) {
+      Vec cell;
+      cell[side] = window->acrossByKind.at(kinds[first + each]);
+      return cell;
+    });
+    first += std::max<std::size_t>(1, line.count);
+  }
+  keepSparesWithinBound(*window);
+  return true;
+}
+
 void List::placeRows() {
   ListLayout layout = arrangement();
   const Axis axis = layout.axis, side = across(axis);
   const bool isWindowed = window_ && window_->perLine > 0;
-  if (isWindowed) layout.perLine = window_->perLine;
+  if (isWindowed && window_->lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window_->perLine);
   // Each row is measured once a frame, here or as the window slid; the lines are found from the measures.
   auto rows = children();
   placed_.swap(measured_);
@@ -803,7 +882,7 @@ ListLayout::Measure List::measureOf(const ListLayout& layout, const Object& row)
 ListLayout::Line List::lineAt(const ListLayout& layout, std::size_t first) {
   auto rows = children().subspan(first);
   if (!window_) return layout.firstLine(rows);
-  const std::size_t most = layout.perLine > 0 ? std::min(layout.perLine, rows.size()) : rows.size();
+  const std::size_t most = layout.perLine > 0 ? std::min<std::size_t>(layout.perLine, rows.size()) : rows.size();
   std::vector<ListLayout::Measure>& line = window_->measuredNow.line;  // its room, kept from call to call
   line.clear();
   for (std::size_t row = 0; row < most; ++row) line.push_back(measureOf(layout, *rows[row]));

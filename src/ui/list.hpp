@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "display/scrollView.hpp"
 #include "ui/listLayout.hpp"
@@ -20,7 +22,9 @@ struct RowSource {
   std::function<void(PrefabRoot& row, std::size_t index)> fill;
   /// Where `make` builds rows of several factories: which kind of row an index takes, a number of the controller's
   /// choosing, alike for the indices whose rows `make` builds alike. A row is filled again only for an index of the
-  /// kind that it was made for. Without it, every row is of one kind.
+  /// kind that it was made for. Without it, every row is of one kind. Any number of kinds may be given, one an index
+  /// too: the rows kept aside stay within a bound (Window::mostAlive), those of the kinds least recently used freed
+  /// first.
   std::function<std::size_t(std::size_t index)> kindOf;
 };
 
@@ -124,8 +128,19 @@ class List : public display::ScrollView {
     /// taken its memory.
     std::vector<std::uint8_t> isInPlaceAt;
     /// Rows kept aside (Group::keepAside): those to use again, by their kind, and those being made or filled, which
-    /// the list lets go of should it be freed meanwhile.
-    std::map<std::size_t, std::vector<Owned>> spare;
+    /// the list lets go of should it be freed meanwhile. A kind's spares are used again from the last put aside, and
+    /// `used` counts when its rows were last put aside or taken, so that those of the kinds least recently used go
+    /// first once the spares pass their bound (`keepSparesWithinBound`).
+    struct Spares {
+      std::vector<Owned> rows;
+      std::uint64_t used = 0;
+    };
+    std::map<std::size_t, Spares> spare;
+    std::size_t spareCount = 0;  ///< over all kinds
+    std::uint64_t uses = 0;
+    /// The most rows alive at once: the spares of all kinds together are kept within as many, and at least
+    /// kLeastSpares, so that a jump, which puts every row aside and takes as many again, makes none anew.
+    std::size_t mostAlive = 0;
     std::vector<Owned> filling;
     /// The rows that a list that is not virtual held as its source was asked afresh, from `standingAt` on, taken out
     /// unread (Group::takeChildrenUnread): while each comes back to its own index, as the spares would bring it, it is
@@ -137,8 +152,31 @@ class List : public display::ScrollView {
     /// What this update measured of the rows (`measureOf`).
     MeasuredNow measuredNow;
 
-    std::size_t lineCount() const { return (source.count + perLine - 1) / perLine; }
+    /// In a grid whose rows differ by kind (`source.kindOf`), the first row of each line, as the lines of the same list
+    /// with every row made fall: found from each kind's size across the list (`acrossByKind`), which its first row
+    /// made tells. Empty where every line takes `perLine`.
+    std::vector<std::size_t> lineStarts;
+    std::map<std::size_t, float> acrossByKind;
+
+    std::size_t lineCount() const {
+      return lineStarts.empty() ? (source.count + perLine - 1) / perLine : lineStarts.size();
+    }
+    /// The first row of `line`; the count past the last.
+    std::size_t firstOf(std::size_t line) const {
+      if (lineStarts.empty()) return std::min(line * perLine, source.count);
+      return line < lineStarts.size() ? lineStarts[line] : source.count;
+    }
+    std::size_t rowsIn(std::size_t line) const { return firstOf(line + 1) - firstOf(line); }
+    /// The line of `row`; the line count for the count.
+    std::size_t lineOf(std::size_t row) const {
+      if (row >= source.count) return lineCount();
+      if (lineStarts.empty()) return row / perLine;
+      return static_cast<std::size_t>(std::ranges::upper_bound(lineStarts, row) - lineStarts.begin()) - 1;
+    }
   };
+  /// Finds the lines of a grid whose rows differ by kind (Window::lineStarts), making a row of each kind not yet met
+  /// and keeping it aside; false if the controller changed or freed the list meanwhile.
+  bool findLinesByKind(const ListLayout& layout);
 
   // These call the controller, and give false if it changed or freed the list meanwhile.
   bool addRows(std::size_t first, std::size_t count);
@@ -162,6 +200,11 @@ class List : public display::ScrollView {
   void putStandingAside(Window& window);
   /// Lets go of the rows that a window keeps aside, as it stops serving the list.
   static void letGoOfRows(Window& window);
+  /// Puts `row`, of `kind`, aside to be filled again.
+  static void putAside(Window& window, std::size_t kind, Owned row);
+  /// Frees the spares past the bound, from the kinds least recently used, each from its oldest.
+  static void keepSparesWithinBound(Window& window);
+  static constexpr std::size_t kLeastSpares = 16;
   void placeRows();
   /// A frame of a list that is not virtual, after `coast`.
   void keepRows(float seconds);

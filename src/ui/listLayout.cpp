@@ -282,21 +282,6 @@ ListLayout::Line ListLayout::firstLine(Measures rows) const {
   return firstLine(rows.size(), [&](std::size_t index) { return rows[index].cell; });
 }
 
-template <class CellOf>
-ListLayout::Line ListLayout::firstLine(std::size_t count, CellOf cellOf) const {
-  Axis side = across(axis);
-  Line line;
-  for (std::size_t index = 0; index < count; ++index) {
-    if (perLine > 0 && line.count == perLine) break;
-    Vec cell = cellOf(index);
-    float length = line.count == 0 ? cell[side] : line.length + gap[side] + cell[side];
-    float shownTo = perLine == 0 ? length : length - cell[side] / 2;
-    if (line.count > 0 && shownTo > room[side] + 0.01F) break;
-    line = {line.count + 1, length, std::max(line.thickness, cell[axis])};
-  }
-  return line;
-}
-
 float ListLayout::pitch(Line line) const { return std::max(1.0F, line.thickness + gap[axis]); }
 
 std::size_t ListLayout::capacity(const Object& row) const { return capacity(cellOf(row)); }
@@ -305,7 +290,7 @@ std::size_t ListLayout::capacity(Vec cellSize) const {
   Axis side = across(axis);
   float cell = cellSize[side], step = std::max(1.0F, cell + gap[side]);
   if (perLine == 0) return countOf(std::max(1.0F, (room[side] + gap[side] + 0.01F) / step));
-  return std::min(perLine, 1 + countOf(std::max(0.0F, (room[side] - cell / 2 + 0.01F) / step)));
+  return std::min<std::size_t>(perLine, 1 + countOf(std::max(0.0F, (reach() - cell / 2 + 0.01F) / step)));
 }
 
 void ListLayout::place(Rows rows, Measures measures, Line line, Vec corner) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "display/object.hpp"
@@ -44,6 +45,9 @@ struct ListLayout {
   /// The line that `rows` begin with.
   Line firstLine(Rows rows) const;
   Line firstLine(Measures rows) const;
+  /// The line that `count` rows begin with, whose cells `cellOf(index)` gives, as far as the line reaches.
+  template <class CellOf>
+  Line firstLine(std::size_t count, CellOf cellOf) const;
   /// From the start of a line to the start of the next; never less than 1, however the lines overlap.
   float pitch(Line line) const;
   /// How many of `row` a line takes.
@@ -84,18 +88,41 @@ struct ListLayout {
 
   display::Axis axis = display::kY;
   /// 0 for as many as fit whole. A line never takes one whose middle would lie past the room's end, so that every row
-  /// shows at least half.
-  std::size_t perLine = 1;
+  /// shows at least half. (32 bits, so that a list, which keeps the layout it placed its rows by, fits its block.)
+  std::uint32_t perLine = 1;
   display::Num itemWidth, itemHeight;
   display::Vec gap, align, room;
+  /// The paddings before and after the room across the lines, that a grid of a stated count a line (`perLine` above 1)
+  /// lends its lines where the room is too narrow for a full line: such lines, full or not, are then set within the
+  /// list's whole width, as their alignment says.
+  float paddingBefore = 0, paddingAfter = 0;
 
  private:
-  template <class CellOf>
-  Line firstLine(std::size_t count, CellOf cellOf) const;
   std::size_t capacity(display::Vec cell) const;
+  /// How far across a line may reach: the room, or, in a grid of a stated count a line, the list's whole width.
+  float reach() const {
+    const display::Axis side = across(axis);
+    if (perLine < 2) return room[side];
+    return room[side] + std::max(0.0F, paddingBefore) + std::max(0.0F, paddingAfter);
+  }
+  /// Whether the lines of a grid of a stated count, as long as `line` with a full line of rows like its own, take the
+  /// paddings across (`paddingBefore`).
+  bool lendsPaddings(Line line) const {
+    if (perLine < 2 || line.count == 0) return false;
+    const display::Axis side = across(axis);
+    const std::size_t missing = perLine - std::min<std::size_t>(perLine, line.count);
+    const float full =
+        line.length + static_cast<float>(missing) * (line.length + gap[side]) / static_cast<float>(line.count);
+    return full > room[side] + 0.01F;
+  }
   /// The corner of the first cell of `line`, whose corner is `corner`, and the place of a row in its cell.
   display::Vec firstCell(Line line, display::Vec corner) const {
     const display::Axis side = across(axis);
+    if (lendsPaddings(line)) {
+      corner[side] -= std::max(0.0F, paddingBefore);
+      corner[side] += std::max(0.0F, reach() - line.length) * align[side];
+      return corner;
+    }
     corner[side] += std::max(0.0F, room[side] - line.length) * align[side];
     return corner;
   }
@@ -110,5 +137,20 @@ struct ListLayout {
   display::Box widthFromCorner(const display::Object& row, const display::Transform& turn, const StatedBox& stated,
                                display::Axis side, display::Box own) const;
 };
+
+template <class CellOf>
+inline ListLayout::Line ListLayout::firstLine(std::size_t count, CellOf cellOf) const {
+  const display::Axis side = across(axis);
+  Line line;
+  for (std::size_t index = 0; index < count; ++index) {
+    if (perLine > 0 && line.count == perLine) break;
+    display::Vec cell = cellOf(index);
+    float length = line.count == 0 ? cell[side] : line.length + gap[side] + cell[side];
+    float shownTo = perLine == 0 ? length : length - cell[side] / 2;
+    if (line.count > 0 && shownTo > reach() + 0.01F) break;
+    line = {line.count + 1, length, std::max(line.thickness, cell[axis])};
+  }
+  return line;
+}
 
 }  // namespace ui

@@ -19,6 +19,7 @@
 #include "ui/button.hpp"
 #include "ui/cUI.hpp"
 #include "ui/checkBox.hpp"
+#include "ui/cusList.hpp"
 #include "ui/label.hpp"
 #include "ui/layout.hpp"
 #include "ui/list.hpp"
@@ -251,6 +252,75 @@ TEST(RowsApart, NeighbouringRowsOfEveryListDrawApartAndInsideTheirList) {
   }
   EXPECT_EQ(count, 0U) << count << " of " << lists << " filled lists draw rows over each other or past their sides:\n"
                        << faults;
+}
+
+// Every grid of the catalog (a list of rows that wrap, or of columns) that states how many cells a line takes, by the
+// count its layout names or else by the other, puts that many on a line wherever that many of its cells with their gaps
+// fit its width, and the whole line within the list, its paddings giving way to a line they leave no room for. The
+// adventure shop's grid, two cells of 262 a line with a gap of 44 in 652, used to read no `lineCount` for its rows that
+// wrap and took its left padding of 170 out of its room, so that it showed one cell a line.
+TEST(RowsApart, EveryGridPutsTheCellsALineThatItStatesWhereTheyFit) {
+  constexpr std::size_t kRows = 12;
+  LogSink quiet = setLogSink([](std::string_view) {});
+  std::string faults;
+  std::size_t grids = 0;
+  bool isTheShopSeen = false;
+  for (double height : {support::kDesignHeight, support::kTallHeight}) {
+    layout::ScopedScreen screen({750, height});
+    Group holding;
+    for (const catalog::Entry& entry : catalog::all()) {
+      const Placement where = ui::placementOf(entry.module, entry.create);
+      if (where.kind != Placement::kIn) continue;
+      std::string_view holderModule = *where.holderModule ? std::string_view(where.holderModule) : entry.module;
+      ui::PrefabRoot& holder = holderOn(holding, holderModule, where.holderFactory);
+      auto* list = dynamic_cast<ui::CusList*>(support::groupAt(holder, where.holderPath));
+      if (!list || list->layout < 2) continue;
+      const int named = list->layout == 2 ? list->columnCount : list->lineCount;
+      const int other = list->layout == 2 ? list->lineCount : list->columnCount;
+      const auto stated = static_cast<std::size_t>(named > 0 ? named : other);
+      if (stated < 2) continue;
+      list->setRows({kRows, [&](std::size_t) { return catalog::create(entry.module, entry.factory); }});
+      list->update(0);
+      auto rows = list->children();
+      if (rows.empty()) continue;
+      const ui::ListLayout layout = list->rowLayout();
+      const Axis side = across(layout.axis);
+      const ui::ListLayout::Measure cell = layout.measure(*rows[0]);
+      const float width = side == kX ? list->box().width() : list->box().height();
+      const float full =
+          static_cast<float>(stated) * cell.cell[side] + static_cast<float>(stated - 1) * layout.gap[side];
+      if (full > width + kSlack) continue;
+      ++grids;
+      const std::string name = std::string(entry.module).substr(std::string_view("assets.fabs.").size()) + " " +
+                               std::string(entry.factory) + " at 750x" + std::to_string(static_cast<int>(height));
+      isTheShopSeen |= name.starts_with("active.bwShapeView.bwShapeViewFabs createAdventureItem");
+      const std::size_t first = layout.firstLine(rows).count;
+      if (first != std::min(stated, kRows)) {
+        faults += "  " + name + ": " + std::to_string(first) + " a line of " + std::to_string(stated) + "\n";
+        continue;
+      }
+      // A negative padding starts the cells before the list's edge, as its design says.
+      const Box box = list->box();
+      const float before = side == kX ? list->leftPadding : list->topPadding;
+      const float after = side == kX ? list->rightPadding : list->bottomPadding;
+      const float from = (side == kX ? box.left : box.top) + std::min(0.0F, before);
+      const float to = (side == kX ? box.right : box.bottom) - std::min(0.0F, after);
+      for (std::size_t row = 0; row < first; ++row) {
+        const ui::ListLayout::Measure each = layout.measure(*rows[row]);
+        const float at = side == kX ? rows[row]->x : rows[row]->y;
+        const float middle = list->childOrigin()[side] + at + each.middle[side];
+        const float near = middle - each.cell[side] / 2, far = middle + each.cell[side] / 2;
+        if (near >= from - kSlack && far <= to + kSlack) continue;
+        faults += "  " + name + ": cell " + std::to_string(row) + " from " + std::to_string(near) + " to " +
+                  std::to_string(far) + " in a list from " + std::to_string(from) + " to " + std::to_string(to) + "\n";
+        break;
+      }
+    }
+  }
+  setLogSink(std::move(quiet));
+  EXPECT_TRUE(isTheShopSeen);
+  EXPECT_GT(grids, 20U);
+  EXPECT_EQ(faults, "") << "of " << grids << " grids";
 }
 
 namespace {

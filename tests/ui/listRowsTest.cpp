@@ -16,6 +16,7 @@
 #include "display/stage.hpp"
 #include "support/freedMemory.hpp"
 #include "support/trees.hpp"
+#include "ui/layout.hpp"
 
 namespace {
 
@@ -57,13 +58,24 @@ TEST(ListRowsThatThrow, AreMadeAgainInTheNextFrame) {
     std::string_view module, screen, list, row;
     Vec at;
     bool isVirtual;
+    std::string_view fromRowFive = {};  ///< where rows from the sixth on are of this other kind
   };
   constexpr std::string_view kBattle = "assets.fabs.active.groomSearchView.groomSearchFabs",
-                             kRoute = "assets.fabs.default.routeViewFabs";
+                             kRoute = "assets.fabs.default.routeViewFabs",
+                             kCase = "assets.fabs.active.bwEventNoteView.bwEventNoteFabs1";
   const List lists[] = {
       {"the battle's skill cards", kBattle, "createBattleView", "_CusListViewUp", "createBattleSkillItem", {}, false},
       {"the servers, all made", kRoute, "createRoute", "_cusList2", "createRouteItem2", {375, 667}, false},
       {"the servers, as they come into view", kRoute, "createRoute", "_cusList2", "createRouteItem2", {375, 667}, true},
+      // The first row of the second kind is made to find the grid's lines.
+      {"the case's answers, by kind",
+       kCase,
+       "createCaseView",
+       "_cl_answer",
+       "createAnswerItem1",
+       {375, 0},
+       true,
+       "createAnswerItem2"},
   };
   constexpr int kRows = 40;
   enum Throws { kMakerFirst, kMakerOnRowFive, kFillerOnRowThree, kMakerFreesTheList, kMakerFreesTheScreen };
@@ -84,9 +96,10 @@ TEST(ListRowsThatThrow, AreMadeAgainInTheNextFrame) {
       };
       Filled filled;
       int tapped = -1;
+      auto kindOf = [&each](std::size_t index) -> std::size_t { return !each.fromRowFive.empty() && index >= 5; };
       list.setRows({kRows,
                     [&, throwOnce](std::size_t index) {
-                      ui::Prefab row = catalog::create(each.module, each.row);
+                      ui::Prefab row = catalog::create(each.module, kindOf(index) ? each.fromRowFive : each.row);
                       if (!*thrown && how == kMakerFreesTheList) list.removeSelf();
                       if (!*thrown && how == kMakerFreesTheScreen) screen.removeSelf();
                       throwOnce(how == kMakerFirst || how >= kMakerFreesTheList ||
@@ -97,7 +110,8 @@ TEST(ListRowsThatThrow, AreMadeAgainInTheNextFrame) {
                       throwOnce(how == kFillerOnRowThree && index == 3);
                       filled[&row] = static_cast<int>(index);
                       row.onTap = [&tapped, index] { tapped = static_cast<int>(index); };
-                    }});
+                    },
+                    each.fromRowFive.empty() ? ui::RowSource().kindOf : kindOf});
       EXPECT_THROW(stage.frame(), std::runtime_error);
       if (how >= kMakerFreesTheList) {
         EXPECT_FALSE(alive);
@@ -606,6 +620,161 @@ TEST(ARowOfSeveralFactories, IsFilledOnlyForAnIndexOfItsOwnFactory) {
     EXPECT_EQ(wrong, std::vector<std::size_t>()) << "of " << filled << " fills";
     EXPECT_GT(filled, made + 20) << "rows are used again";
   }
+}
+
+/// The case panel's answer grid, of cells 133, 201.69 and 619.57 wide by kind, on a stage of its own.
+struct CaseAnswers {
+  static constexpr std::string_view kModule = "assets.fabs.active.bwEventNoteView.bwEventNoteFabs1";
+
+  CaseAnswers(bool isVirtual, double height) : stage({750, static_cast<float>(height)}) {
+    layout::ScopedScreen screen({750, height});
+    ui::Prefab made = catalog::create(kModule, "createCaseView");
+    list = &made.field<ui::CusList>("_cl_answer");
+    list->virtual_ = isVirtual;
+    std::move(made).insertInto(stage.root(), "case").x = 375;
+  }
+  void setRows(const std::vector<std::size_t>& kinds) {
+    auto make = [&kinds](std::size_t index) {
+      static constexpr std::string_view kAnswers[] = {"createAnswerItem1", "createAnswerItem2", "createAnswerItem3"};
+      return catalog::create(kModule, kAnswers[kinds[index]]);
+    };
+    auto fill = [this](ui::PrefabRoot& row, std::size_t index) { filled[&row] = static_cast<int>(index); };
+    list->setRows({kinds.size(), make, fill, [&kinds](std::size_t index) { return kinds[index]; }});
+  }
+  /// Where each row alive stands on the stage, by its index, from where the first of them stands along the list.
+  std::map<int, Vec> places() const {
+    std::map<int, Vec> at;
+    for (const Owned& row : list->children()) at[filled.at(row.get())] = toStage(*row)(Vec{});
+    const float first = at.begin()->second.y;
+    for (auto& [index, place] : at) place.y -= first;
+    return at;
+  }
+  void frames(int count) {
+    for (int each = 0; each < count; ++each) stage.frame(1 / 60.0F);
+  }
+  /// A finger flung over the list towards its end, or back.
+  void fling(float step) {
+    Vec at = toStage(*list)(list->box().centre());
+    stage.touch(Touch::began, at);
+    for (int each = 0; each < 4; ++each) {
+      at.y += step;
+      stage.touch(Touch::moved, at);
+      frames(1);
+    }
+    stage.touch(Touch::ended, at);
+    for (int frame = 0; frame < 600 && list->isCoasting(); ++frame) frames(1);
+    frames(1);
+  }
+
+  Stage stage;
+  ui::CusList* list = nullptr;
+  Filled filled;
+};
+
+// A virtual grid of rows that differ in width by kind lays each line as the same list with every row made: the case
+// panel's answer grid, given its three kinds of answer, grown and flung with a finger, at both heights, puts each row
+// it holds on the line and at the place across of the list with every row made, and its lines as far apart. The
+// virtual grid used to lay every line by the first row it made, so that rows stood on other lines and other places.
+TEST(AVirtualGridOfRowsOfSeveralWidths, LaysEachLineAsTheListWithEveryRowMade) {
+  for (const double height : {support::kDesignHeight, support::kTallHeight}) {
+    SCOPED_TRACE(height);
+    std::vector<std::size_t> kinds;
+    auto deal = [&kinds](std::size_t count) {
+      for (std::size_t index = kinds.size(); index < count; ++index) kinds.push_back((index * 7 + index / 5) % 11 % 3);
+    };
+    deal(60);
+    CaseAnswers grid(true, height);
+    grid.setRows(kinds);
+    grid.frames(2);
+    auto isAsAllMade = [&](const char* when) {
+      CaseAnswers all(false, height);
+      all.setRows(kinds);
+      all.frames(1);
+      const std::map<int, Vec> made = all.places(), virtual_ = grid.places();
+      int wrong = 0;
+      const Vec first = made.at(virtual_.begin()->first);
+      for (const auto& [index, place] : virtual_) {
+        const Vec want{made.at(index).x, made.at(index).y - first.y};
+        if (std::abs(place.x - want.x) > 0.01F || std::abs(place.y - want.y) > 0.01F) ++wrong;
+      }
+      EXPECT_EQ(wrong, 0) << when << ": of " << virtual_.size() << " rows from " << virtual_.begin()->first;
+      // It holds whole lines of the list with every row made, one after another, only those near its view.
+      EXPECT_LE(virtual_.size(), 40U) << when;
+      const int from = virtual_.begin()->first, to = virtual_.rbegin()->first;
+      EXPECT_EQ(static_cast<std::size_t>(to - from + 1), virtual_.size()) << when;
+      EXPECT_TRUE(from == 0 || made.at(from - 1).y != made.at(from).y) << when << ": " << from << " begins no line";
+      const auto last = static_cast<int>(kinds.size()) - 1;
+      EXPECT_TRUE(to == last || made.at(to + 1).y != made.at(to).y) << when << ": " << to << " ends no line";
+    };
+    isAsAllMade("as set");
+    grid.fling(-60);
+    EXPECT_GT(grid.list->scrollOffset(kY), 300) << "the fling carried nothing on";
+    isAsAllMade("flung");
+    deal(150);  // the next page
+    grid.list->setRowCount(kinds.size());
+    grid.frames(2);
+    isAsAllMade("grown");
+    grid.fling(-60);
+    grid.fling(-60);
+    grid.fling(-60);
+    EXPECT_GT(grid.places().rbegin()->first, 100) << "the grid grew no further";
+    isAsAllMade("grown and flung");
+    grid.fling(60);
+    isAsAllMade("flung back");
+  }
+}
+
+// The rows that a virtual list keeps aside stay within a bound however many kinds its source gives: scrolled through
+// 3,000 rows, each of a kind of its own, as a controller taking the kind from an item's id gives them, the shop's list
+// holds no more rows than after the first 300, and no more than about two views of them. The kinds used most recently
+// keep theirs: a kind that every third index takes is made only as often as a view needs it, even as jumps far down the
+// list and back put every row aside and take as many again. The rows of every kind used to be
+// kept, 5,000 rows scrolled growing the memory by 41.6 MB.
+TEST(RowsKeptAside, StayWithinABoundHoweverManyKindsASourceGives) {
+  static constexpr std::string_view kShop = Shop::kShop;
+  Shop shop(true);
+  ui::List& list = *shop.list;
+  constexpr std::size_t kRows = 3000;
+  std::vector<WeakRef> made;
+  std::size_t madeOfTheCommonKind = 0;
+  // Every third index is a card of the one common kind; the others each take a kind of their own.
+  auto kindOf = [](std::size_t index) -> std::size_t { return index % 3 == 0 ? 0 : index + 1; };
+  auto make = [&](std::size_t index) {
+    ui::Prefab row = catalog::create(kShop, kindOf(index) == 0 ? "createGoldGifItem" : "createOneGifItem");
+    made.emplace_back(&row.root());
+    madeOfTheCommonKind += kindOf(index) == 0 ? 1 : 0;
+    return row;
+  };
+  list.setRows({kRows, make, [](ui::PrefabRoot&, std::size_t) {}, kindOf});
+  shop.frames(2);
+  const std::size_t inView = list.children().size();
+  ASSERT_GT(inView, 3U);
+  auto rowsHeld = [&made] {
+    return std::ranges::count_if(made, [](const WeakRef& row) { return row.get() != nullptr; });
+  };
+  // Down the list a few lines a frame, as a quick drag moves it.
+  auto scrollThrough = [&](std::size_t rows) {
+    const double end = std::min(list.scrollRange(kY), list.rowPitch() * static_cast<double>(rows) / 2);
+    for (double offset = list.scrollOffset(kY); offset < end; offset += 150) {
+      list.scrollTo(kY, offset);
+      shop.frames(1);
+    }
+  };
+  scrollThrough(300);
+  const auto heldAfter300 = rowsHeld();
+  const std::size_t commonAfter300 = madeOfTheCommonKind;
+  scrollThrough(kRows);
+  EXPECT_GT(list.scrollOffset(kY), list.rowPitch() * (kRows / 2 - 20)) << "the list was not scrolled through";
+  EXPECT_EQ(rowsHeld(), heldAfter300) << "of " << made.size() << " rows made";
+  EXPECT_LE(rowsHeld(), static_cast<std::ptrdiff_t>(2 * inView + 16));
+  EXPECT_EQ(madeOfTheCommonKind, commonAfter300) << "the common kind's rows were let go";
+
+  for (const double to : {1.0 / 3, 0.0, 1.0 / 3, 1.0}) {
+    list.scrollTo(kY, list.scrollRange(kY) * to);
+    shop.frames(2);
+  }
+  EXPECT_EQ(madeOfTheCommonKind, commonAfter300) << "jumps made rows of the common kind anew";
+  EXPECT_LE(rowsHeld(), static_cast<std::ptrdiff_t>(2 * inView + 16));
 }
 
 /// Rows of two kinds, 60 and 100 high, each showing its index, whose data a test changes between asks.

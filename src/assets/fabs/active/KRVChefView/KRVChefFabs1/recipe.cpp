@@ -144,9 +144,10 @@ FABS_PLACE(row.box(750, 0), createTopDishItem);
 FABS_PLACE(in("createMakeCookView", "g_mid/_list_cookType").box(250, 160), createCookTypeItem);
 // "A seasoning slot for `_list_seasoning` in the same form", its parts measured from the cell's top-left corner: so
 // its name stands whole inside the list's left edge.
-// Its slot group stands "90 right, 50 down" of "the cell's top-left corner", the slot's parts about it: a cell 180
-// wide.
-FABS_PLACE(in("createMakeCookView", "g_mid/_list_seasoning").box(180, 0).origin(0, 0), createSeasoningItem);
+// Its slot group stands "90 right, 50 down" of "the cell's top-left corner", and the "two columns around the stove",
+// 415 apart in the 750-wide list, stand about the stove on the centre line: cells 155 wide put the slots at 90 and
+// 660, 285 either side of it, and the two columns take 725 of the list's 750.
+FABS_PLACE(in("createMakeCookView", "g_mid/_list_seasoning").box(155, 0).origin(0, 0), createSeasoningItem);
 // The choices of the two choosers, "cells 180 wide" and "cells 130 wide", their parts measured "from the cell's
 // top-left corner".
 FABS_PLACE(in("createMakeCookView", "_g_chooseCook/_list_chooseCook").box(180, 0).origin(0, 0), createChooseCookItem);
