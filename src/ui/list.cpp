@@ -492,9 +492,9 @@ bool List::addRows(std::size_t first, std::size_t count) {
     if (!isIntact()) return false;
     if (window->standingAt < window->standing.size() && !isStandingFor(*window, kind)) putStandingAside(*window);
     const bool isInPlace = window->standingAt < window->standing.size();
-    // Looked up, not added: a source of many kinds leaves no empty entry for each.
+    // Looked up, not added: a source of many kinds adds no entry for a kind it only asks for.
     auto found = isInPlace ? window->spare.end() : window->spare.find(kind);
-    const bool isUsedAgain = isInPlace || found != window->spare.end();
+    const bool isUsedAgain = isInPlace || (found != window->spare.end() && !found->second.rows.empty());
     // The rows used again lie each elsewhere in memory: the one to be used a few rows on is fetched meanwhile.
     constexpr std::size_t kAhead = 8;
     if (isInPlace) {
@@ -517,7 +517,6 @@ bool List::addRows(std::size_t first, std::size_t count) {
       spare.pop_back();
       --window->spareCount;
       found->second.used = ++window->uses;
-      if (spare.empty()) window->spare.erase(found);
     }
     Object& row = *filling.back();
     if (window->source.kindOf) kinds.push_back(kind);
@@ -550,11 +549,14 @@ void List::putAside(Window& window, std::size_t kind, Owned row) {
 }
 
 void List::keepSparesWithinBound(Window& window) {
+  // A kind whose spares were all taken keeps its entry, and the room of its rows, so that a list scrolled to and fro
+  // puts aside and takes again with no allocation; as many kinds as rows are kept, those least recently used let go.
   const std::size_t bound = std::max(kLeastSpares, window.mostAlive);
-  while (window.spareCount > bound) {
+  while (window.spareCount > bound || window.spare.size() > bound) {
     auto oldest = std::ranges::min_element(window.spare, {}, [](const auto& each) { return each.second.used; });
     std::vector<Owned>& rows = oldest->second.rows;
-    const std::size_t freed = std::min(rows.size(), window.spareCount - bound);
+    const std::size_t freed =
+        window.spare.size() > bound ? rows.size() : std::min(rows.size(), window.spareCount - bound);
     for (std::size_t each = 0; each < freed; ++each) letGoOf(*rows[each]);
     rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(freed));
     window.spareCount -= freed;

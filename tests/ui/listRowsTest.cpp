@@ -777,6 +777,30 @@ TEST(RowsKeptAside, StayWithinABoundHoweverManyKindsASourceGives) {
   EXPECT_LE(rowsHeld(), static_cast<std::ptrdiff_t>(2 * inView + 16));
 }
 
+// A virtual list scrolled to and fro, as the rank list is, puts its rows aside and takes them again with no
+// allocation: once all its spares were taken, their kind keeps its room for the next row put aside.
+TEST(RowsKeptAside, AreTakenAndPutAsideAgainWithNoAllocation) {
+  if (!support::allocationsOnThisThread()) GTEST_SKIP() << "a sanitizer's `new` is not counted";
+  static constexpr std::string_view kShop = Shop::kShop;
+  Shop shop(true);
+  ui::List& list = *shop.list;
+  list.setRows({400, [](std::size_t) { return catalog::create(kShop, "createOneGifItem"); },
+                [](ui::PrefabRoot&, std::size_t) {}});
+  shop.frames(2);
+  // By a row's height and a bit a frame, so that rows go aside and come back in most frames.
+  const double step = list.rowPitch() * 1.37;
+  auto toAndFro = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      list.scrollTo(kY, list.scrollRange(kY) / 3 + step * (frame % 16 < 8 ? frame % 8 : 8 - frame % 8));
+      shop.frames(1);
+    }
+  };
+  toAndFro(64);
+  const std::size_t before = *support::allocationsOnThisThread();
+  toAndFro(160);
+  EXPECT_EQ(*support::allocationsOnThisThread() - before, 0U) << "in 160 frames scrolled to and fro";
+}
+
 /// Rows of two kinds, 60 and 100 high, each showing its index, whose data a test changes between asks.
 struct KindedRows {
   std::vector<std::size_t> kinds = std::vector<std::size_t>(30);
