@@ -142,10 +142,12 @@ FABS_PLACE(in("createCookingItem", "_g_add")
                .larger("its cooking cell waits at the top-left corner, left of and above "
                        "which it hangs"),
            createAddItem);
+// The rings, "into `_g_cirle` of a cooking cell", wait at the same corner.
 FABS_PLACE(in("createCookingItem", "_g_cirle")
                .larger("its cooking cell waits at the top-left corner, left of and "
                        "above which it hangs"),
            createEndCountdownItem, createNotBurntItem);
+// The unlock button, "into the `_g_unlock` group of a cooking cell", here the cooking cell's, at the same corner.
 FABS_PLACE(in("createCookingItem", "_g_unlock")
                .larger("its cooking cell waits at the top-left corner, left of and "
                        "above which it hangs"),
