@@ -15,6 +15,7 @@
 #include "display/stage.hpp"
 #include "support/countedDraws.hpp"
 #include "support/frameChanges.hpp"
+#include "support/searchMap.hpp"
 #include "support/trees.hpp"
 #include "ui/label.hpp"
 
@@ -159,23 +160,10 @@ TEST(MovedContent, TheSearchMapScrolledAsAFingerLeavesItIsWhatItDrawsAnewUnderEv
                                      2.718, 3.14, 1.4142, -6.02, 9.81,  4.669, -2.5029, 3.0001, 0.0625, 11.11};
   for (const Holder& holder : holders) {
     SCOPED_TRACE(holder.name);
-    Stage stage({750, 1334});
-    Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
-    parent.x = 375, parent.y = 667, parent.rotation = holder.rotation;
-    parent.xScale = holder.xScale, parent.yScale = holder.yScale;
-    const LogSink previous = setLogSink([](std::string_view) {});
-    ui::PrefabRoot& screen = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
-                                 .create()
-                                 .insertInto(parent, "screen");
-    setLogSink(previous);
-    screen.x = -375, screen.y = -667;
-    auto& view = screen.field<ScrollView>("_cusScrollView");
-    ui::Label* name = nullptr;
-    for (const ui::Object* each : support::allElements(view)) {
-      if (auto* label = dynamic_cast<const ui::Label*>(each); label && !name && support::isShown(*label)) {
-        name = const_cast<ui::Label*>(label);
-      }
-    }
+    support::SearchMapUnderAParent searchMap(holder.rotation, holder.xScale, holder.yScale);
+    Stage& stage = searchMap.stage;
+    ScrollView& view = *searchMap.view;
+    ui::Label* name = searchMap.name;
     ASSERT_NE(name, nullptr);
     Group& map = view.child<Group>("Group_6");
     Object& building = map.child<Group>("_gBuild").child<Group>("g7");

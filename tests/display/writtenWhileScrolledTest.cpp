@@ -17,6 +17,7 @@
 #include "display/stage.hpp"
 #include "support/countedDraws.hpp"
 #include "support/frameChanges.hpp"
+#include "support/searchMap.hpp"
 #include "support/trees.hpp"
 #include "ui/cusList.hpp"
 #include "ui/label.hpp"
@@ -213,23 +214,11 @@ TEST(WrittenWhileScrolled, ARankListDraggedAsItsRowsTickIsWhatItDrawsAnewUnderEv
   // view beside it, the catalog's search map scrolled by 3 px as one of its names ticks.
   for (const Holder& holder : kHolders) {
     SCOPED_TRACE(holder.name);
-    Stage stage({750, 1334});
-    Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
-    parent.x = 375, parent.y = 667, parent.rotation = holder.rotation;
-    parent.xScale = holder.xScale, parent.yScale = holder.yScale;
-    const LogSink previous = setLogSink([](std::string_view) {});
-    ui::PrefabRoot& screen = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
-                                 .create()
-                                 .insertInto(parent, "screen");
-    setLogSink(previous);
-    screen.x = -375, screen.y = -667;
-    auto& view = screen.field<ScrollView>("_cusScrollView");
-    ui::Label* name = nullptr;
-    for (const ui::Object* each : support::allElements(view)) {
-      if (auto* label = dynamic_cast<const ui::Label*>(each); label && !name && support::isShown(*label)) {
-        name = const_cast<ui::Label*>(label);
-      }
-    }
+    support::SearchMapUnderAParent searchMap(holder.rotation, holder.xScale, holder.yScale);
+    Stage& stage = searchMap.stage;
+    Group& parent = searchMap.parent;
+    ScrollView& view = *searchMap.view;
+    ui::Label* name = searchMap.name;
     auto& list = parent.insertWithTag("list", cUI::newCusList({.width = 300, .height = 400, .x = -150, .y = -300}))
                      .as<ui::CusList>();
     auto make = [](std::size_t) {
