@@ -144,12 +144,19 @@ void List::slideRows(float seconds) {
   if (window_ && !slideWindow()) return;
   placeRows();
   // An offset asked for before the rows were measured, past their end, moves the rows in view; so does one that fewer
-  // or shorter rows leave past where they now end, taken as far as a frame that lets no time pass takes it.
-  const double wasAt[] = {scrollOffset(kX), scrollOffset(kY)};
-  takeAskedOffsets();
-  keepWithinReach();
-  const bool moved = scrollOffset(kX) != wasAt[kX] || scrollOffset(kY) != wasAt[kY];
-  if (moved && (!window_ || slideWindow())) placeRows();
+  // or shorter rows leave past where they now end, taken as far as a frame that lets no time pass takes it. The lines
+  // that come into view may in turn be shorter than the window's pitch counted them, leaving it past an end again: it
+  // is taken within reach till it stays, as the next frame would take it. Each turn makes the lines about the view, so
+  // that a few suffice.
+  constexpr int kTurns = 4;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    const double wasAt[] = {scrollOffset(kX), scrollOffset(kY)};
+    takeAskedOffsets();
+    keepWithinReach();
+    if (scrollOffset(kX) == wasAt[kX] && scrollOffset(kY) == wasAt[kY]) break;
+    if (window_ && !slideWindow()) break;
+    placeRows();
+  }
   // A row asked for: where its line starts is known once the rows about it are made, which the first turn may only
   // estimate from the window's pitch.
   for (int turn = 0; self && turn < 3 && keepToRow(); ++turn) {

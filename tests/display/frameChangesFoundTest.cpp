@@ -242,8 +242,9 @@ TEST(AListShownOnAnotherStageForAFrame, ComesBackWhereItsGroupIsOrToTheRootIfThe
 // A virtual list told to scroll past its end in the frame in which a smaller item height shortens its rows below its
 // view stands 30 units before its start in that frame, and at its start in the next, in which nothing was written and
 // no time passed. Found by the frames fuzzer, as a new stage that took the trees over drew otherwise than the stage it
-// left. Still standing.
-TEST(AVirtualListScrolledPastItsEndAsItsRowsShrink, DISABLED_ShowsInThatFrameWhatTheNextShows) {
+// left: the lines made as it came back within reach were shorter than the list had counted those it hadn't made, which
+// left it past its start again.
+TEST(AVirtualListScrolledPastItsEndAsItsRowsShrink, ShowsInThatFrameWhatTheNextShows) {
   Stage stage({750, 1334});
   auto& list =
       stage.root()
