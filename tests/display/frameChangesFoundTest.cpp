@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -263,6 +264,117 @@ TEST(AVirtualListScrolledPastItsEndAsItsRowsShrink, ShowsInThatFrameWhatTheNextS
   const DrawList shrunk = stage.frame(1 / 60.0F);
   EXPECT_EQ(support::frameChanges::difference(stage.frame(0), shrunk), "") << "a frame in which nothing changed";
   EXPECT_EQ(list.scrollOffset(kY), 0);
+}
+
+// Its kin: a list or a plain scroll view scrolled past an end, a finger's pull or a fling past it too, in the frame in
+// which its rows or its content grow or shrink, or an option of its arrangement is written. That frame equals what its
+// tree draws anew, and the next, with nothing written and no time passing, shows the same: so under a parent turned a
+// quarter and one mirrored as well.
+TEST(AListOrAScrollViewScrolledPastAnEndAsItsArrangementIsWritten, ShowsInThatFrameWhatTheNextShows) {
+  enum class Past { end, endFlung, startPulled };
+  struct Case {
+    const char* what;
+    bool isVirtual;
+    std::function<void(ui::CusList&)> write;
+  };
+  const Case lists[] = {
+      {"rows shrink", true, [](ui::CusList& list) { list.itemHeight = 10; }},
+      {"rows shrink", false, [](ui::CusList& list) { list.itemHeight = 10; }},
+      {"rows grow", true, [](ui::CusList& list) { list.itemHeight = 200; }},
+      {"rows grow", false, [](ui::CusList& list) { list.itemHeight = 200; }},
+      {"fewer rows", true, [](ui::CusList& list) { list.setRowCount(2); }},
+      {"fewer rows", false, [](ui::CusList& list) { list.setRowCount(2); }},
+      {"a grid of items given a width", true, [](ui::CusList& list) { list.layout = 2, list.itemWidth = 60; }},
+      {"a grid of items given a width", false, [](ui::CusList& list) { list.layout = 2, list.itemWidth = 60; }},
+      {"one row across", true, [](ui::CusList& list) { list.layout = 1; }},
+      {"one row across", false, [](ui::CusList& list) { list.layout = 1; }},
+      {"made virtual", false, [](ui::CusList& list) { list.virtual_ = true; }},
+      {"no longer virtual", true, [](ui::CusList& list) { list.virtual_ = false; }},
+      {"no longer virtual as its rows shrink", true,
+       [](ui::CusList& list) { list.virtual_ = false, list.itemHeight = 10; }},
+      {"its mask disabled", true, [](ui::CusList& list) { list.maskDisabled = true; }},
+      {"a padding before its rows", true, [](ui::CusList& list) { list.topPadding = 400; }},
+      {"sideways, of rows given a width", true,
+       [](ui::CusList& list) { list.scrollType = 0, list.layout = 1, list.itemWidth = 30; }},
+  };
+  const struct {
+    const char* what;
+    float rotation, xScale;
+  } parents[] = {{"upright", 0, 1}, {"turned", 90, 1}, {"mirrored", 0, -1}, {"turned and mirrored", 90, -1}};
+  auto scrollPast = [](ScrollView& view, Past past) {
+    if (past == Past::startPulled) return view.drag({0, 120});
+    view.scrollTo(kY, 1048);
+    if (past == Past::endFlung) view.drag({0, -60}), view.letGo();
+  };
+  // Each frame's difference from its tree drawn anew, and the next frame's, in which nothing changes, from it.
+  auto differences = [](Stage& stage) {
+    const DrawList written = stage.frame(1 / 60.0F);
+    std::string found = support::frameChanges::difference(written, drawnAnew(stage));
+    if (std::string next = support::frameChanges::difference(stage.frame(0), written); !next.empty()) {
+      found += "; the next frame: " + next;
+    }
+    return found;
+  };
+  for (const auto& parent : parents) {
+    for (const Past past : {Past::end, Past::endFlung, Past::startPulled}) {
+      SCOPED_TRACE(std::string(parent.what) + (past == Past::end        ? ", scrolled past its end"
+                                               : past == Past::endFlung ? ", flung past its end"
+                                                                        : ", pulled past its start"));
+      auto makeStage = [&] {
+        auto stage = std::make_unique<Stage>(Vec{750, 1334});
+        Group& turned = stage->root().insertWithTag("turned", cUI::newGroup()).as<Group>();
+        turned.x = 375, turned.y = 667, turned.rotation = parent.rotation, turned.xScale = parent.xScale;
+        return std::pair{std::move(stage), &turned};
+      };
+      for (const Case& each : lists) {
+        SCOPED_TRACE(std::string(each.what) + (each.isVirtual ? ", virtual" : ""));
+        auto [stage, turned] = makeStage();
+        auto& list = turned
+                         ->insertWithTag("list", cUI::newCusList({.width = 200,
+                                                                  .height = 150,
+                                                                  .virtual_ = each.isVirtual,
+                                                                  .isBounceEnabled = past != Past::end}))
+                         .as<ui::CusList>();
+        list.setRows({12, [](std::size_t index) {
+                        ui::Prefab row;
+                        row.insertWithTag("plate", cUI::newImage("plate.png"))
+                            .sized(180, 50 + static_cast<float>(index % 3) * 20);
+                        return row;
+                      }});
+        stage->frame();
+        stage->frame(1 / 60.0F);
+        scrollPast(list, past);
+        each.write(list);
+        EXPECT_EQ(differences(*stage), "");
+      }
+      // A plain view whose content grows or shrinks, or is given a padding, as it is scrolled past an end.
+      const std::pair<const char*, std::function<void(ScrollView&, Object&)>> views[] = {
+          {"its content shrinks", [](ScrollView&, Object& content) { content.setHeight(100); }},
+          {"its content grows", [](ScrollView&, Object& content) { content.setHeight(2000); }},
+          {"a padding above", [](ScrollView& view, Object&) { view.topPadding = 300; }},
+          {"no longer scrolled up and down", [](ScrollView& view, Object&) { view.verticalScrollDisabled = true; }},
+      };
+      for (const auto& [what, write] : views) {
+        SCOPED_TRACE(std::string("a scroll view: ") + what);
+        auto [stage, turned] = makeStage();
+        auto& view =
+            turned
+                ->insertWithTag(
+                    "view",
+                    cUI::newScrollView(
+                        {.width = 200, .height = 150, .hideBackground = false, .isBounceEnabled = past != Past::end}))
+                .as<ScrollView>();
+        Object& content = view.insertWithTag("content", cUI::newImage("plate.png"));
+        content.anchorX = content.anchorY = 0;
+        content.setWidth(180), content.setHeight(600);
+        stage->frame();
+        stage->frame(1 / 60.0F);
+        scrollPast(view, past);
+        write(view, content);
+        EXPECT_EQ(differences(*stage), "");
+      }
+    }
+  }
 }
 
 }  // namespace
