@@ -188,7 +188,8 @@ struct SearchMap {
 /// controller fills it: the module's own list, which makes only the rows in view (`virtual_`), or, when `isVirtual` is
 /// false, one that holds all 1,000.
 struct RankList {
-  explicit RankList(bool isVirtual) {
+  /// With `kinds`, its source tells that many kinds of row apart by index, as one of several factories does.
+  explicit RankList(bool isVirtual, std::size_t kinds = 0) {
     display::LogSink previous = display::setLogSink([](std::string_view) {});
     constexpr std::string_view kModule = "active.sectBattleView.sectBattleFabs";
     auto make = [kModule](std::size_t) { return catalog::entry(kModule, "createDemageItem").create(); };
@@ -201,7 +202,9 @@ struct RankList {
     if (isVirtual) {
       ui::PrefabRoot& view = catalog::entry(kModule, "createDamageView").create().insertInto(stage.root(), "damage");
       view.x = 375, view.y = 400;
-      view.field<ui::List>("_cusListView").setRows({1000, make, fill});
+      std::function<std::size_t(std::size_t)> kindOf;
+      if (kinds > 0) kindOf = [kinds](std::size_t index) { return index % kinds; };
+      view.field<ui::List>("_cusListView").setRows({1000, make, fill, kindOf});
     } else {
       stage.root()
           .insertWithTag("list", cUI::newCusList({.width = 750, .height = 1334, .x = 375, .y = 667}))
@@ -296,9 +299,10 @@ struct TextFrames {
 /// allocation and free of 200 bytes, each with the bound that it meets in those: a still frame and one where a
 /// countdown writes its text, with the map as built and scrolled to its middle; the map scrolled on by 3 px a frame, to
 /// and fro across 300 px from its middle, and to and fro between 3 and 6 px; the rank list of 1,000 rows at rest, of
-/// each kind, and the virtual one scrolled 15 px a frame. The bounds wanted are 3, 30, 100, 40, 5 and 1,000; where a
-/// frame doesn't meet one yet, its bound is what it meets. `differs` compares each, as the last frames left it, with a
-/// fresh stage's drawing of the same tree, which must equal it.
+/// each kind, and the virtual one scrolled 15 px a frame, also with its rows told apart in three kinds, as a source of
+/// several factories tells them (`kindsScrolledBy15Px`, which allocates none either). The bounds wanted are
+/// 3, 30, 100, 40, 5 and 1,000; where a frame doesn't meet one yet, its bound is what it meets. `differs` compares
+/// each, as the last frames left it, with a fresh stage's drawing of the same tree, which must equal it.
 struct MeasuredFrames {
   MeasuredFrames() {
     scrolled.view->scrollTo(display::kX, middle);
@@ -335,6 +339,10 @@ struct MeasuredFrames {
     rankListOf(fresh).scrollTo(display::kY, rankListOf(dragged).scrollOffset(display::kY));
     fresh.stage.frame();
     found += dragged.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+    RankList freshOfKinds(true, 3);
+    rankListOf(freshOfKinds).scrollTo(display::kY, rankListOf(draggedOfKinds).scrollOffset(display::kY));
+    freshOfKinds.stage.frame();
+    found += draggedOfKinds.stage.frame(1 / 60.0F) != freshOfKinds.stage.frame(1 / 60.0F);
     return found + text.differs();
   }
 
@@ -351,7 +359,7 @@ struct MeasuredFrames {
   std::size_t textAllocations = 0;
   SearchMap built{0}, scrolled{0}, panned{0}, jiggled{0};
   const double middle = built.view->scrollRange(display::kX) / 2;
-  RankList rows{true}, allRows{false}, dragged{true};
+  RankList rows{true}, allRows{false}, dragged{true}, draggedOfKinds{true, 3};
   TextFrames text;
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
@@ -394,6 +402,11 @@ struct MeasuredFrames {
        [this](int i) {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
+       }},
+      {"kindsScrolledBy15Px", 750,
+       [this](int i) {
+         rankListOf(draggedOfKinds).scrollTo(display::kY, rankListOffsetAt(i));
+         benchmark::DoNotOptimize(draggedOfKinds.stage.frame(1 / 60.0F).data());
        }},
       // The text frames.
       {

@@ -45,8 +45,8 @@ void List::letGoOfRows(Window& window) {
   for (const auto& [kind, spares] : window.spare) {
     for (const Owned& row : spares.rows) letGoOf(*row);
   }
-  for (const Owned& row : window.filling) {
-    if (row) letGoOf(*row);
+  for (const Window::Filling& each : window.filling) {
+    if (each.row) letGoOf(*each.row);
   }
   for (std::size_t row = window.standingAt; row < window.standing.size(); ++row) {
     if (window.standing[row]) letGoOfTaken(*window.standing[row]);
@@ -484,15 +484,12 @@ bool List::addRows(std::size_t first, std::size_t count) {
   // The rows stay aside while they are made and filled: the controller may hold them, but never makes the list or what
   // holds it a part of one. Those that are not inserted are freed on the way out, a call within a filler taking its
   // own.
-  std::vector<Owned>& filling = window->filling;
+  std::vector<Window::Filling>& filling = window->filling;
   struct Dropped {
-    std::vector<Owned>& rows;
+    std::vector<Window::Filling>& rows;
     std::size_t from;
     ~Dropped() { rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end()); }
   } dropped{filling, filling.size()};
-  // The kinds of the rows being made or filled, where the source tells kinds apart (none taken otherwise, so that a
-  // list of one kind allocates nothing as rows come into view).
-  std::vector<std::size_t> kinds;
   for (std::size_t index = first; index < first + count; ++index) {
     WritesMark mark = markWrites();
     const std::size_t kind = window->source.kindOf ? window->source.kindOf(index) : 0;
@@ -508,7 +505,7 @@ bool List::addRows(std::size_t first, std::size_t count) {
       const std::size_t ahead = window->standingAt + kAhead;
       if (ahead < window->standing.size() && window->standing[ahead]) prefetch(*window->standing[ahead]);
       keepAsideTaken(*window->standing[window->standingAt]);
-      filling.emplace_back(std::move(window->standing[window->standingAt++]));
+      filling.push_back({std::move(window->standing[window->standingAt++]), kind});
     } else if (!isUsedAgain) {
       forgetWrittenSince(mark, nullptr);
       Owned made = window->source.make(index).release();
@@ -516,17 +513,16 @@ bool List::addRows(std::size_t first, std::size_t count) {
       // What a maker writes, as it builds a row, lies in that row.
       mark = markWrites();
       keepAside(*made);
-      filling.emplace_back(std::move(made));
+      filling.push_back({std::move(made), kind});
     } else {
       std::vector<Owned>& spare = found->second.rows;
       if (spare.size() > kAhead) prefetch(*spare[spare.size() - 1 - kAhead]);
-      filling.emplace_back(std::move(spare.back()));
+      filling.push_back({std::move(spare.back()), kind});
       spare.pop_back();
       --window->spareCount;
       found->second.used = ++window->uses;
     }
-    Object& row = *filling.back();
-    if (window->source.kindOf) kinds.push_back(kind);
+    Object& row = *filling.back().row;
     // Every row that `make` gives is a prefab's root.
     if (isIntact() && window->source.fill) window->source.fill(static_cast<PrefabRoot&>(row), index);
     // In a frame, a row that isn't updated has nothing to do in its `update` (isUpdated), and is left unread.
@@ -540,12 +536,26 @@ bool List::addRows(std::size_t first, std::size_t count) {
     forgetWrittenSince(mark, &row);
   }
   for (std::size_t row = dropped.from; row < filling.size(); ++row) {
-    if (window->source.kindOf) window->kinds[filling[row].get()] = kinds[row - dropped.from];
-    insertWithTag("row", std::move(filling[row]));
+    if (window->source.kindOf) window->keepKind(filling[row].row.get(), filling[row].kind);
+    insertWithTag("row", std::move(filling[row].row));
   }
   window->rowsAlive += count;
   window->mostAlive = std::max(window->mostAlive, children().size());
   return true;
+}
+
+void List::Window::keepKind(const Object* row, std::size_t kind) {
+  auto at = kinds.lower_bound(row);
+  if (at != kinds.end() && at->first == row) {
+    at->second = kind;
+  } else if (kindsLetGo.empty()) {
+    kinds.emplace_hint(at, row, kind);
+  } else {
+    Kinds::node_type entry = std::move(kindsLetGo.back());
+    kindsLetGo.pop_back();
+    entry.key() = row, entry.mapped() = kind;
+    kinds.insert(at, std::move(entry));
+  }
 }
 
 void List::putAside(Window& window, std::size_t kind, Owned row) {
@@ -588,13 +598,13 @@ void List::retire(std::size_t first, std::size_t count) {
       auto found = window.kinds.find(row.get());
       if (found == window.kinds.end()) return false;
       kind = found->second;
-      window.kinds.erase(found);
+      window.forgetKind(found);
     }
     putAside(window, kind, std::move(row));
     return true;
   });
   window.rowsAlive = children().size();
-  if (children().empty()) window.kinds.clear();  // of rows freed meanwhile
+  if (children().empty()) window.forgetKinds();  // of rows freed meanwhile
   keepSparesWithinBound(window);
 }
 
@@ -631,7 +641,7 @@ void List::putStandingAside(Window& window) {
       if (isKept && window.source.kindOf) {
         auto found = window.kinds.find(row);
         isKept = found != window.kinds.end();
-        if (isKept) kind = found->second, window.kinds.erase(found);
+        if (isKept) kind = found->second, window.forgetKind(found);
       }
       if (!isKept) {
         letGoOfTaken(*row);
@@ -654,10 +664,12 @@ void List::putStandingAside(Window& window) {
   keepSparesWithinBound(window);
   // The kinds of rows freed meanwhile are forgotten, as `retire` forgets them.
   if (window.source.kindOf && window.kinds.size() > children().size()) {
-    std::map<const Object*, std::size_t> alive;
+    Window::Kinds alive;
     for (const Owned& row : children()) {
-      if (auto found = window.kinds.find(row.get()); found != window.kinds.end()) alive.insert(*found);
+      if (auto found = window.kinds.find(row.get()); found != window.kinds.end())
+        alive.insert(window.kinds.extract(found));
     }
+    window.forgetKinds();
     window.kinds.swap(alive);
   }
 }

@@ -141,14 +141,28 @@ class List : public display::ScrollView {
     /// The most rows alive at once: the spares of all kinds together are kept within as many, and at least
     /// kLeastSpares, so that a jump, which puts every row aside and takes as many again, makes none anew.
     std::size_t mostAlive = 0;
-    std::vector<Owned> filling;
+    /// A row being made or filled, and the kind it is for.
+    struct Filling {
+      Owned row;
+      std::size_t kind = 0;
+    };
+    std::vector<Filling> filling;
     /// The rows that a list that is not virtual held as its source was asked afresh, from `standingAt` on, taken out
     /// unread (Group::takeChildrenUnread): while each comes back to its own index, as the spares would bring it, it is
     /// filled again there, reached once. At the first that doesn't, the rest go to the spares as `retire` puts them.
     std::vector<Owned> standing;
     std::size_t standingAt = 0;
-    /// The kind that each row alive was made for, where the source tells kinds apart.
-    std::map<const display::Object*, std::size_t> kinds;
+    /// The kind that each row alive was made for, where the source tells kinds apart. The entries of the rows that
+    /// leave are kept for those that come (`keepKind`, `forgetKind`), as many as there were at once at most, so that a
+    /// list that scrolls allocates none.
+    using Kinds = std::map<const display::Object*, std::size_t>;
+    Kinds kinds;
+    std::vector<Kinds::node_type> kindsLetGo;
+    void keepKind(const display::Object* row, std::size_t kind);
+    void forgetKind(Kinds::iterator entry) { kindsLetGo.push_back(kinds.extract(entry)); }
+    void forgetKinds() {
+      while (!kinds.empty()) forgetKind(kinds.begin());
+    }
     /// What this update measured of the rows (`measureOf`).
     MeasuredNow measuredNow;
 

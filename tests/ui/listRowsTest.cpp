@@ -778,27 +778,37 @@ TEST(RowsKeptAside, StayWithinABoundHoweverManyKindsASourceGives) {
 }
 
 // A virtual list scrolled to and fro, as the rank list is, puts its rows aside and takes them again with no
-// allocation: once all its spares were taken, their kind keeps its room for the next row put aside.
+// allocation: once all its spares were taken, their kind keeps its room for the next row put aside. So does one whose
+// source tells the shop's two factories apart, whose rows leave the kinds they were made for to those that come.
 TEST(RowsKeptAside, AreTakenAndPutAsideAgainWithNoAllocation) {
   if (!support::allocationsOnThisThread()) GTEST_SKIP() << "a sanitizer's `new` is not counted";
   static constexpr std::string_view kShop = Shop::kShop;
-  Shop shop(true);
-  ui::List& list = *shop.list;
-  list.setRows({400, [](std::size_t) { return catalog::create(kShop, "createOneGifItem"); },
-                [](ui::PrefabRoot&, std::size_t) {}});
-  shop.frames(2);
-  // By a row's height and a bit a frame, so that rows go aside and come back in most frames.
-  const double step = list.rowPitch() * 1.37;
-  auto toAndFro = [&](int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-      list.scrollTo(kY, list.scrollRange(kY) / 3 + step * (frame % 16 < 8 ? frame % 8 : 8 - frame % 8));
-      shop.frames(1);
-    }
-  };
-  toAndFro(64);
-  const std::size_t before = *support::allocationsOnThisThread();
-  toAndFro(160);
-  EXPECT_EQ(*support::allocationsOnThisThread() - before, 0U) << "in 160 frames scrolled to and fro";
+  auto isCard = [](std::size_t index) -> std::size_t { return index % 5 < 2; };
+  for (const bool byKind : {false, true}) {
+    SCOPED_TRACE(byKind ? "gift rows and cards" : "rows of one kind");
+    Shop shop(true);
+    ui::List& list = *shop.list;
+    std::function<std::size_t(std::size_t)> kindOf;
+    if (byKind) kindOf = isCard;
+    list.setRows({400,
+                  [&](std::size_t index) {
+                    return catalog::create(kShop, byKind && isCard(index) ? "createGoldGifItem" : "createOneGifItem");
+                  },
+                  [](ui::PrefabRoot&, std::size_t) {}, kindOf});
+    shop.frames(2);
+    // By a row's height and a bit a frame, so that rows go aside and come back in most frames.
+    const double step = list.rowPitch() * 1.37;
+    auto toAndFro = [&](int frames) {
+      for (int frame = 0; frame < frames; ++frame) {
+        list.scrollTo(kY, list.scrollRange(kY) / 3 + step * (frame % 16 < 8 ? frame % 8 : 8 - frame % 8));
+        shop.frames(1);
+      }
+    };
+    toAndFro(64);
+    const std::size_t before = *support::allocationsOnThisThread();
+    toAndFro(160);
+    EXPECT_EQ(*support::allocationsOnThisThread() - before, 0U) << "in 160 frames scrolled to and fro";
+  }
 }
 
 /// Rows of two kinds, 60 and 100 high, each showing its index, whose data a test changes between asks.
