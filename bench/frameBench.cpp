@@ -300,9 +300,10 @@ struct TextFrames {
 /// countdown writes its text, with the map as built and scrolled to its middle; the map scrolled on by 3 px a frame, to
 /// and fro across 300 px from its middle, and to and fro between 3 and 6 px; the rank list of 1,000 rows at rest, of
 /// each kind, and the virtual one scrolled 15 px a frame, also with its rows told apart in three kinds, as a source of
-/// several factories tells them (`kindsScrolledBy15Px`, which allocates none either). The bounds wanted are
-/// 3, 30, 100, 40, 5 and 1,000; where a frame doesn't meet one yet, its bound is what it meets. `differs` compares
-/// each, as the last frames left it, with a fresh stage's drawing of the same tree, which must equal it.
+/// several factories tells them (`kindsScrolledBy15Px`, which allocates none either and costs as much, within 1.05
+/// times). The bounds wanted are 3, 30, 100, 40, 5 and 1,000; where a frame doesn't meet one yet, its bound is what it
+/// meets. `differs` compares each, as the last frames left it, with a fresh stage's drawing of the same tree, which
+/// must equal it.
 struct MeasuredFrames {
   MeasuredFrames() {
     scrolled.view->scrollTo(display::kX, middle);
@@ -407,7 +408,8 @@ struct MeasuredFrames {
        [this](int i) {
          rankListOf(draggedOfKinds).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(draggedOfKinds.stage.frame(1 / 60.0F).data());
-       }},
+       },
+       "scrolledBy15Px", 1.05},
       // The text frames.
       {
           "hiddenTextScrolled",
