@@ -206,6 +206,31 @@ TEST(WrittenWhileScrolled, AnElementWrittenAloneAsTheViewGoesToAndFroIsWhatTheTr
   }
 }
 
+TEST(WrittenWhileScrolled, AnElementWrittenAloneNearAnEdgeIsDrawnAnewAsTheViewMovesOnWithNothingWritten) {
+  // A name written alone as the view moves jumps to somewhere along its site, near an edge of the view or across one;
+  // then the view moves on by 3 px a frame with nothing written: the groups above the name must hold how far it may
+  // move now, not how far it might where it stood before.
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    for (int jump = 0; jump < 40; ++jump) {
+      SCOPED_TRACE(jump);
+      Scene scene(holder);
+      scene.stage.frame();
+      double offset = 420;
+      scene.view->scrollTo(kX, offset);
+      scene.stage.frame();
+      for (int frame = 1; frame <= 10; ++frame) {
+        SCOPED_TRACE(frame);
+        scene.view->scrollTo(kX, offset += 3);
+        if (frame == 1) scene.names[1]->setText(countdown(frame));
+        if (frame == 2) scene.names[1]->x = -7.5F * static_cast<float>(jump);
+        const DrawList drawn = scene.stage.frame(1 / 60.0F);
+        ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "") << "at " << scene.view->scrollOffset(kX);
+      }
+    }
+  }
+}
+
 TEST(WrittenWhileScrolled, RandomWritesAsTheViewMovesGiveWhatTheTreeDrawsAnew) {
   // Each frame the view moves by a step of no round number, or jumps, along one axis or both, and a seeded draw of the
   // writes above is made in it, and of others: a rect's colour, one taken out or put back, a site turned.
