@@ -94,12 +94,26 @@ struct Scene {
   Group* moved = nullptr;
 };
 
+/// What a controller writes in the frame in which the view moves, frame `frame`.
+struct Writes {
+  const char* what;
+  std::function<void(Scene&, int frame)> write;
+};
+
+/// A scene drawn, and drawn again with its view scrolled to `offset`.
+void drawnAt(Scene& scene, double offset) {
+  scene.stage.frame();
+  scene.view->scrollTo(kX, offset);
+  scene.stage.frame();
+}
+
+/// How the next frame of the scene differs from what its tree draws anew: "" where it doesn't.
+std::string nextFrameAgainstAFreshDrawing(Scene& scene) {
+  const DrawList drawn = scene.stage.frame(1 / 60.0F);
+  return difference(drawn, drawnAnew(scene.stage));
+}
+
 TEST(WrittenWhileScrolled, EachFrameOfAViewThatMovedWithWritesInsideIsWhatTheTreeDrawsAnew) {
-  // What a controller writes in the frame in which the view moves, frame `frame`, the view shown near `offset`.
-  struct Writes {
-    const char* what;
-    std::function<void(Scene&, int frame)> write;
-  };
   const Writes writes[] = {
       {"the name in sight ticks", [](Scene& scene, int frame) { scene.names[1]->setText(countdown(frame)); }},
       {"every name ticks",
@@ -149,10 +163,6 @@ TEST(WrittenWhileScrolled, AnElementWrittenAloneAsTheViewGoesToAndFroIsWhatTheTr
   // that element in its place: the view goes to and fro by 3 px as it walks its name across the left edge of the view
   // and back, and the element may grow or shrink, move, change its colour, or be written only every other frame, the
   // frames between moving alone.
-  struct Writes {
-    const char* what;
-    std::function<void(Scene&, int frame)> write;
-  };
   const Writes writes[] = {
       {"the name ticks", [](Scene& scene, int frame) { scene.names[1]->setText(countdown(frame)); }},
       {"the name grows and shrinks",
@@ -189,9 +199,7 @@ TEST(WrittenWhileScrolled, AnElementWrittenAloneAsTheViewGoesToAndFroIsWhatTheTr
     for (const Writes& each : writes) {
       SCOPED_TRACE(each.what);
       Scene scene(holder);
-      scene.stage.frame();
-      scene.view->scrollTo(kX, 420);
-      scene.stage.frame();
+      drawnAt(scene, 420);
       // To and fro between 3 and 6 px from where it walks, 4 px further each time it comes back.
       double walked = 420;
       for (int frame = 1; frame <= 160; ++frame) {
@@ -199,8 +207,7 @@ TEST(WrittenWhileScrolled, AnElementWrittenAloneAsTheViewGoesToAndFroIsWhatTheTr
         if (frame % 2 == 0) walked += frame <= 80 ? 4 : -4;
         scene.view->scrollTo(kX, walked + (frame % 2 == 0 ? 3 : 6));
         each.write(scene, frame);
-        const DrawList drawn = scene.stage.frame(1 / 60.0F);
-        ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "") << "at " << scene.view->scrollOffset(kX);
+        ASSERT_EQ(nextFrameAgainstAFreshDrawing(scene), "") << "at " << scene.view->scrollOffset(kX);
       }
     }
   }
@@ -215,17 +222,13 @@ TEST(WrittenWhileScrolled, AnElementWrittenAloneNearAnEdgeIsDrawnAnewAsTheViewMo
     for (int jump = 0; jump < 40; ++jump) {
       SCOPED_TRACE(jump);
       Scene scene(holder);
-      scene.stage.frame();
-      double offset = 420;
-      scene.view->scrollTo(kX, offset);
-      scene.stage.frame();
+      drawnAt(scene, 420);
       for (int frame = 1; frame <= 10; ++frame) {
         SCOPED_TRACE(frame);
-        scene.view->scrollTo(kX, offset += 3);
+        scene.view->scrollTo(kX, 420 + 3.0 * frame);
         if (frame == 1) scene.names[1]->setText(countdown(frame));
         if (frame == 2) scene.names[1]->x = -7.5F * static_cast<float>(jump);
-        const DrawList drawn = scene.stage.frame(1 / 60.0F);
-        ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "") << "at " << scene.view->scrollOffset(kX);
+        ASSERT_EQ(nextFrameAgainstAFreshDrawing(scene), "") << "at " << scene.view->scrollOffset(kX);
       }
     }
   }
