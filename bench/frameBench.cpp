@@ -364,13 +364,13 @@ struct MeasuredFrames {
   TextFrames text;
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
-  // between 3 and 6 px from its middle, in one frame, against the two apart. Wanted: 1.2 times them; its bound is what
-  // it meets.
+  // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.2 times them: the whole content
+  // moves at once, as to and fro moves it, and the countdown alone draws.
   SearchMap jiggledAndWritten{0};
   std::vector<Measure> scrollingMeasures() {
     return {
         {"countdownAndToAndFro",
-         1.6,
+         1.2,
          [this](int i) {
            jiggledAndWritten.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
            writeAndDraw(jiggledAndWritten, i);

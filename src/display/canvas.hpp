@@ -107,6 +107,19 @@ struct KeptContent {
   Box shownAt;
   std::size_t contentFrom = 0;
 
+  /// The element, not a group, that the last frame kept drew anew where the rest moved, on a way down that clips
+  /// nothing, as a countdown in a map that scrolls is; and the transform and alpha it was drawn through. A frame that
+  /// moves the content where the writes inside lay in that element alone moves the whole content at once and draws
+  /// only it, in its place (Object::drawKeptWritten). What held then: the list made, no object inserted, taken out or
+  /// freed since, none that began or stopped showing.
+  struct Written {
+    const Object* element = nullptr;
+    Transform transform;
+    float alpha = 0;
+    std::uint64_t list = 0, unknownTaken = 0, comparedChanges = 0;
+  };
+  Written written;
+
   /// Whether an element whose sight was `sight` in the last frame kept would test alike now, where the view shows
   /// `moved` from where it showed then: where that is less than any test allows, every test comes out as it did, and a
   /// text that picked its lines by what can show picks the same.
@@ -291,6 +304,16 @@ class Canvas {
   }
   /// Makes this the canvas of the element whose sight is `record`.
   void noteIn(std::uint32_t record) { record_ = record; }
+  /// Makes this, the canvas of a scroll view's content, the one that an element below it, on a way that clips nothing,
+  /// was drawn on (KeptContent::Written): through `transform` and `alpha`, its parent's run starting at `start`, noting
+  /// in no sight above and moving nothing.
+  void reach(const Transform& transform, float alpha, std::size_t start) {
+    transform_ = transform;
+    alpha_ = alpha;
+    start_ = start;
+    isMovable_ = false;
+    record_ = KeptContent::kNone;
+  }
 
   template <class Draw>
   void clipped(Box area, const Picture* mask, Draw draw) const {

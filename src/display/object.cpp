@@ -241,6 +241,108 @@ void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
   }
 }
 
+bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+  Patch& patch = *canvas.patch();
+  const KeptContent::Written& written = kept.written;
+  const Object* const element = written.element;
+  if (!element || written.list != canvas.lists()->before || written.unknownTaken != writes::unknownTaken ||
+      written.comparedChanges != comparedChanges || !kept.isMoving || !canvas.isMovable() || patch.shift != 0 ||
+      patch.at != kept.lastStart || children.empty()) {
+    return false;
+  }
+  const Group* const view = children.front()->parent();
+  if (!view || view->children().data() != children.data()) return false;
+  // Each child where the last frame kept drew it, one after another, testing alike where the view shows now, as
+  // though it moved alone.
+  const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
+  const std::size_t wayFrom = view->changedFrom_, viewFrom = canvas.beforeStart();
+  const std::size_t end = kept.lastStart + kept.lastOrigins.size();
+  if (view->changedTo_ != wayFrom + 1 || wayFrom >= children.size()) return false;
+  const KeptContent::Place at{kept.shift.x, kept.shift.y};
+  std::size_t to = kept.lastStart, sight = 0, onSight = 0;
+  for (std::size_t index = 0; index < children.size(); ++index) {
+    const Object& child = *children[index];
+    if (sight >= lastSights.size()) return false;
+    const KeptContent::Sight& last = lastSights[sight];
+    if (last.element != &child || child.drawnCount_ == kRunTooLong || viewFrom + child.drawnFrom_ != to ||
+        !KeptContent::isSteady(last, KeptContent::apart(at, last.testedAt))) {
+      return false;
+    }
+    if (index == wayFrom) onSight = sight;
+    to += child.drawnCount_;
+    sight += last.count;
+  }
+  if (to != end || sight != lastSights.size()) return false;
+  // Down the way to the element written, each group on it changed in nothing of its own: where each lies among the
+  // sights kept, the siblings before it stepped over by theirs, and where its run starts.
+  constexpr std::size_t kDeepest = 16;
+  std::size_t above[kDeepest];
+  std::size_t depth = 0;
+  const Object* on = children[wayFrom].get();
+  std::size_t elementAt = viewFrom + on->drawnFrom_;
+  while (on != element) {
+    if (!on->isGroup_ || on->hasChanged_ || !on->hasChangedBelow_ || on->keepsDrawn_ || on->isComparedEachFrame_ ||
+        depth == kDeepest) {
+      return false;
+    }
+    const std::span<const Owned> drawn = static_cast<const Group*>(on)->drawnChildren();
+    const std::size_t next = on->changedFrom_, ends = onSight + lastSights[onSight].count;
+    if (on->changedTo_ != next + 1 || next >= drawn.size()) return false;
+    above[depth++] = onSight;
+    std::size_t each = onSight + 1;
+    for (std::size_t index = 0;; ++index) {
+      if (each >= ends || lastSights[each].element != drawn[index].get()) return false;
+      if (index == next) break;
+      each += lastSights[each].count;
+    }
+    on = drawn[next].get();
+    onSight = each;
+    elementAt += on->drawnFrom_;
+  }
+  const std::uint32_t drawnFrom = on->drawnFrom_, drawnCount = on->drawnCount_;
+  if (on->isGroup_ || on->keepsDrawn_ || drawnCount == kRunTooLong || lastSights[onSight].count != 1 ||
+      elementAt < kept.lastStart || elementAt + drawnCount > end) {
+    return false;
+  }
+  // All of it moves where it stands, its sights and origins taken whole; then the element draws aside, its sight and
+  // origins noted after those taken, and put in the places of its own.
+  kept.move(patch.before->data() + kept.lastStart, 0, end - kept.lastStart, 0, lastSights.size());
+  const std::size_t sights = kept.sights.size(), origins = kept.origins.size();
+  const std::size_t aside = patch.drawn.size(), runs = patch.runs.size();
+  Canvas parent = canvas;
+  parent.reach(written.transform, written.alpha, elementAt - drawnFrom);
+  patch.at = elementAt;
+  on->drawKept(parent, kept);
+  if (patch.shift != 0 || kept.sights.size() != sights + 1 || kept.origins.size() != origins + drawnCount) {
+    // Of another size: what it drew is taken back, and what was taken put back, to be drawn otherwise.
+    patch.drawn.resize(aside);
+    patch.runs.resize(runs);
+    patch.at = kept.lastStart;
+    patch.shift = 0;
+    on->drawnFrom_ = drawnFrom;
+    on->drawnCount_ = drawnCount;
+    kept.sights.resize(sights);
+    kept.origins.resize(origins);
+    kept.sights.swap(kept.lastSights);
+    kept.origins.swap(kept.lastOrigins);
+    return false;
+  }
+  const auto noted = static_cast<std::ptrdiff_t>(origins);
+  std::copy(kept.origins.begin() + noted, kept.origins.end(),
+            kept.origins.begin() + static_cast<std::ptrdiff_t>(elementAt - kept.lastStart));
+  kept.origins.resize(origins);
+  kept.sights[onSight] = kept.sights.back();
+  kept.sights.pop_back();
+  // The groups on the way hold what its tests allow now, each as its own sight's tests were made.
+  for (std::size_t each = depth; each-- > 0;) {
+    kept.sights[above[each]].join(kept.sights[each + 1 < depth ? above[each + 1] : onSight]);
+  }
+  kept.cursor = kept.sights.size();
+  kept.written.list = canvas.lists()->now;
+  patch.at = end;
+  return true;
+}
+
 void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
   DrawList& list = canvas.list();
   Patch* const patch = canvas.patch();
@@ -326,6 +428,21 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
   }
 }
 
+void Object::drawKeptContent(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+  // What the last frame kept of an element drawn anew holds only for the list of a patch, which a frame drawn
+  // otherwise replaces.
+  Patch* const patch = canvas.patch();
+  if (!patch) kept.written.element = nullptr;
+  if (patch && drawKeptWritten(children, canvas, kept)) return;
+  const KeptContent::Sight* const taken = kept.lastSights.data();
+  drawAllKept(children, canvas, kept);
+  // Moved whole, with nothing drawn anew, the content is kept as it was: so is what was kept of an element drawn anew,
+  // for a frame that writes it only now and then, as a countdown of seconds does.
+  if (!kept.sights.empty() && kept.sights.data() == taken && kept.written.list == canvas.lists()->before) {
+    kept.written.list = canvas.lists()->now;
+  }
+}
+
 void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
   DrawList& list = parentCanvas.list();
   Patch* const patch = parentCanvas.patch();
@@ -359,6 +476,15 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
     draw(own);
     if (patch->at != from + drawnCount_) patch->isSound = false;
   } else if (patch) {
+    // Changed itself, as a countdown in the content is, which the next frame that moves the content may draw alone.
+    if (hasChanged_ && !isGroup_ && !kept.isUnchanged && parentCanvas.isMovable()) [[unlikely]] {
+      kept.written = {this,
+                      parentCanvas.transform(),
+                      parentCanvas.alpha(),
+                      parentCanvas.lists()->now,
+                      writes::unknownTaken,
+                      comparedChanges};
+    }
     const std::size_t aside = patch->drawn.size();
     own.drawAside(aside);
     own.startElement(nullptr, from, aside);

@@ -318,6 +318,15 @@ class Object {
   static void drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
   /// Draws it anew on such a canvas, noting its sight and those of the tree below it.
   void drawKept(const Canvas& parentCanvas, KeptContent& kept) const;
+  /// Of drawAllKept, on the content's own canvas in a frame that patches the one before and moves what was kept: where
+  /// the writes inside lay in the element that the last frame kept drew anew (KeptContent::Written), down one way of
+  /// groups that changed in nothing, and every child would test alike where the view shows now, moves the whole
+  /// content at once and draws only that element, in its place. Gives whether it did; where it didn't, nothing is
+  /// changed, and the content is drawn otherwise.
+  static bool drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// Draws a scroll view's own children, its content, on a canvas that notes their sights, as drawAllKept does, or as
+  /// drawKeptWritten does where that can.
+  static void drawKeptContent(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
   /// Compares what it and the tree below it would draw from now with what they drew from in the last frame, and keeps
   /// the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws again
   /// only what changed. Clears `isEveryWriteNoted` where it or anything shown below it is of a kind that doesn't note

@@ -801,7 +801,7 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> 
     kept.isUnchanged = false;
     content.keepIn(kept, canvas.ownBeforeStart());
     kept.visible = content.visible();
-    drawAll(drawnChildren(), content);
+    drawKeptContent(drawnChildren(), content, kept);
     kept.isKept = true;
     kept.isNoting = kept.isMoving = false;
     kept.before = nullptr;

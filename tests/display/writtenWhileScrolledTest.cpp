@@ -94,12 +94,26 @@ struct Scene {
   Group* moved = nullptr;
 };
 
+/// What a controller writes in the frame in which the view moves, frame `frame`.
+struct Writes {
+  const char* what;
+  std::function<void(Scene&, int frame)> write;
+};
+
+/// A scene drawn, and drawn again with its view scrolled to `offset`.
+void drawnAt(Scene& scene, double offset) {
+  scene.stage.frame();
+  scene.view->scrollTo(kX, offset);
+  scene.stage.frame();
+}
+
+/// How the next frame of the scene differs from what its tree draws anew: "" where it doesn't.
+std::string nextFrameAgainstAFreshDrawing(Scene& scene) {
+  const DrawList drawn = scene.stage.frame(1 / 60.0F);
+  return difference(drawn, drawnAnew(scene.stage));
+}
+
 TEST(WrittenWhileScrolled, EachFrameOfAViewThatMovedWithWritesInsideIsWhatTheTreeDrawsAnew) {
-  // What a controller writes in the frame in which the view moves, frame `frame`, the view shown near `offset`.
-  struct Writes {
-    const char* what;
-    std::function<void(Scene&, int frame)> write;
-  };
   const Writes writes[] = {
       {"the name in sight ticks", [](Scene& scene, int frame) { scene.names[1]->setText(countdown(frame)); }},
       {"every name ticks",
@@ -139,6 +153,82 @@ TEST(WrittenWhileScrolled, EachFrameOfAViewThatMovedWithWritesInsideIsWhatTheTre
         each.write(scene, frame);
         const DrawList drawn = scene.stage.frame(1 / 60.0F);
         ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "") << "at " << scene.view->scrollOffset(kX);
+      }
+    }
+  }
+}
+
+TEST(WrittenWhileScrolled, AnElementWrittenAloneAsTheViewGoesToAndFroIsWhatTheTreeDrawsAnew) {
+  // Where one element inside is written as the view moves, the frame may move the whole content at once and draw only
+  // that element in its place: the view goes to and fro by 3 px as it walks its name across the left edge of the view
+  // and back, and the element may grow or shrink, move, change its colour, or be written only every other frame, the
+  // frames between moving alone.
+  const Writes writes[] = {
+      {"the name ticks", [](Scene& scene, int frame) { scene.names[1]->setText(countdown(frame)); }},
+      {"the name grows and shrinks",
+       [](Scene& scene, int frame) {
+         scene.names[1]->setText(frame % 3 == 0 ? countdown(frame) + "秒" : frame % 3 == 1 ? "00" : countdown(frame));
+       }},
+      {"the name ticks every other frame",
+       [](Scene& scene, int frame) {
+         if (frame % 2 == 0) scene.names[1]->setText(countdown(frame));
+       }},
+      {"the name moves in its site as it ticks, every other frame",
+       [](Scene& scene, int frame) {
+         if (frame % 2 == 1) return;
+         scene.names[1]->x = 11.5F * static_cast<float>(frame % 7);
+         scene.names[1]->setText(countdown(frame));
+       }},
+      {"the name jumps along its site every fifth frame, left alone between",
+       [](Scene& scene, int frame) {
+         if (frame % 5 == 0) scene.names[1]->x = -4.0F * static_cast<float>(frame % 37);
+       }},
+      {"the name changes its colour",
+       [](Scene& scene, int frame) { scene.names[1]->color = Color(static_cast<float>(frame * 7 % 256), 90, 200); }},
+      {"a rect of the moved group jumps every fifth frame, left alone between",
+       [](Scene& scene, int frame) {
+         if (frame % 5 == 0) scene.moved->children()[1]->x = 40 - 9.5F * static_cast<float>(frame % 23);
+       }},
+      {"a rect of the moved group changes its colour",
+       [](Scene& scene, int frame) {
+         scene.moved->children()[1]->as<Rect>().fillColor = Color(static_cast<float>(frame * 11 % 256), 40, 60);
+       }},
+  };
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    for (const Writes& each : writes) {
+      SCOPED_TRACE(each.what);
+      Scene scene(holder);
+      drawnAt(scene, 420);
+      // To and fro between 3 and 6 px from where it walks, 4 px further each time it comes back.
+      double walked = 420;
+      for (int frame = 1; frame <= 160; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame % 2 == 0) walked += frame <= 80 ? 4 : -4;
+        scene.view->scrollTo(kX, walked + (frame % 2 == 0 ? 3 : 6));
+        each.write(scene, frame);
+        ASSERT_EQ(nextFrameAgainstAFreshDrawing(scene), "") << "at " << scene.view->scrollOffset(kX);
+      }
+    }
+  }
+}
+
+TEST(WrittenWhileScrolled, AnElementWrittenAloneNearAnEdgeIsDrawnAnewAsTheViewMovesOnWithNothingWritten) {
+  // A name written alone as the view moves jumps to somewhere along its site, near an edge of the view or across one;
+  // then the view moves on by 3 px a frame with nothing written: the groups above the name must hold how far it may
+  // move now, not how far it might where it stood before.
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    for (int jump = 0; jump < 40; ++jump) {
+      SCOPED_TRACE(jump);
+      Scene scene(holder);
+      drawnAt(scene, 420);
+      for (int frame = 1; frame <= 10; ++frame) {
+        SCOPED_TRACE(frame);
+        scene.view->scrollTo(kX, 420 + 3.0 * frame);
+        if (frame == 1) scene.names[1]->setText(countdown(frame));
+        if (frame == 2) scene.names[1]->x = -7.5F * static_cast<float>(jump);
+        ASSERT_EQ(nextFrameAgainstAFreshDrawing(scene), "") << "at " << scene.view->scrollOffset(kX);
       }
     }
   }
