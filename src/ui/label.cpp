@@ -86,11 +86,12 @@ bool Label::isOutOfSightOn(const display::Canvas& parentCanvas) {
   const display::Box area = boxAround(*lines);
   const std::optional<display::Box> within = lines->drawnWithin(0);
   if (!within || !isFinite(area)) return false;
-  const display::Canvas own = parentCanvas.through(transform(), alpha);
   const display::Vec corner = area.corner();
   const display::Box reach{within->left + corner.x, within->top + corner.y, within->right + corner.x,
                            within->bottom + corner.y};
-  return !(own.alpha() > 0) || !own.transform()(reach).overlaps(own.visible());
+  // As the canvas that it would draw on takes the box (Canvas::through, Canvas::shows), nothing of it noted.
+  const float shownAlpha = parentCanvas.alpha() * std::clamp(alpha.get(), 0.0F, 1.0F);
+  return !(shownAlpha > 0) || !(parentCanvas.transform() * transform())(reach).overlaps(parentCanvas.visible());
 }
 
 bool Label::isDrawable(const display::TextLayout& lines, display::Box area) const {
