@@ -803,6 +803,15 @@ bool Object::checkWrittenIn(std::span<const void* const> places, const KeptWay& 
   // state is as it was but for that text: it changed, and nothing else need be compared.
   if (!end.isGroup_ && end.isKindSeen_ && end.isKindDrawnAsKnown_ && end.isKindNotingWrites_ && end.wasShown_ &&
       end.drawnState_ != 0 && end.takeMarkedWrites(places)) {
+    // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, the
+    // frame is the one before.
+    if (end.drawnCount_ == 0 && way.canvas && way.unknownTaken == writes::unknownTaken &&
+        way.comparedChanges == comparedChanges && end.drawsNothingOn(*way.canvas)) {
+      end.hasChanged_ = 0;
+      end.hasChangedBelow_ = 0;
+      hasChanged = false;
+      return true;
+    }
     end.hasChanged_ = 1;
     end.hasChangedBelow_ = 0;
     hasChanged = true;

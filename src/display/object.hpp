@@ -243,6 +243,9 @@ class Object {
   /// Where every place in `places` is one whose writes its kind only marks in its drawn state as a change (a text),
   /// takes that mark and gives true: the rest of its drawn state is as it was.
   virtual bool takeMarkedWrites(std::span<const void* const> /*places*/) { return false; }
+  /// Whether, its marked writes taken, it is known at once to draw nothing on `parentCanvas`, as a text written out of
+  /// sight is: so a frame whose writes lay in it alone, where it drew nothing before on that canvas, is as before.
+  virtual bool drawsNothingOn(const Canvas& /*parentCanvas*/) { return false; }
   /// Whether the natural length of a side (kX for the width) is no more than a guess at what it will be: a stand-in's
   /// for missing art, or a placeholder's words.
   virtual bool guessesNatural(Axis /*side*/) const { return false; }

@@ -760,6 +760,16 @@ bool TextLayout::suits(const TextStyle& style) const {
          isSame(style_.charSpace, style.charSpace) && isSame(style_.lineSpace, style.lineSpace);
 }
 
+std::optional<Box> TextLayout::drawnWithin(float outline) const {
+  if (!hasPlaces_ || !isLaid() || !isInOrder_ || lines_.size() != 1 || !style_.font->typeface()) return std::nullopt;
+  // Every glyph's pen lies between the first cell's corner and the last's, below the line's top, and its shape within
+  // four ems of it; the line is tested with its box grown by an em.
+  const Line& line = lines_.front();
+  const float left = std::min(0.0F, cells_[0].corner.x), right = std::max(size_.x, cells_[cells_.size() - 1].corner.x);
+  const float top = std::min(0.0F, line.top), bottom = std::max(size_.y, line.top + lineHeight());
+  return Box{left, top, right, bottom}.grown(5 * style_.size + outline);
+}
+
 void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const {
   if (!hasPlaces_) return;
   // A glyph's shape lies within four ems of its pen; a line shows where its box, grown by an em, does.

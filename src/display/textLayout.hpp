@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -168,6 +169,10 @@ class TextLayout : private TextLayoutFindings {
     if (at >= laidTo_) layOutUpTo(at + 1);
     return cells_[at];
   }
+
+  /// A box, from its corner, outside which `draw` in an ink of `outline` adds no glyph and tests no line as showing:
+  /// where it is laid out whole, in places, along one line in order, in a font of outlines. None otherwise.
+  std::optional<Box> drawnWithin(float outline) const;
 
   /// Draws every character in `ink`.
   void draw(const Canvas& canvas, Vec corner, const Ink& ink) const { draw(canvas, corner, ink, false); }

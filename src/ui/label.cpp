@@ -74,8 +74,24 @@ bool Label::addDrawnState(display::DrawnState& state) const {
 
 void Label::draw(const display::Canvas& canvas) const {
   const display::TextLayout& lines = laidOut();
+  noteDrawn();
   const display::Box area = boxAround(lines);
   if (isDrawable(lines, area)) drawLegibly(lines, canvas, area.corner(), {color, color});
+}
+
+bool Label::isOutOfSightOn(const display::Canvas& parentCanvas) {
+  if (!cache_.keepsPlacesDrawn() || !isPresent()) return false;
+  const display::TextLayout* lines = cache_.unchangedLayout(AskedMoment::now());
+  if (!lines || !isLaidOut(*lines) || !(size > 0)) return false;
+  const display::Box area = boxAround(*lines);
+  const std::optional<display::Box> within = lines->drawnWithin(0);
+  if (!within || !isFinite(area)) return false;
+  const display::Vec corner = area.corner();
+  const display::Box reach{within->left + corner.x, within->top + corner.y, within->right + corner.x,
+                           within->bottom + corner.y};
+  // As the canvas that it would draw on takes the box (Canvas::through, Canvas::shows), nothing of it noted.
+  const float shownAlpha = parentCanvas.alpha() * std::clamp(alpha.get(), 0.0F, 1.0F);
+  return !(shownAlpha > 0) || !(parentCanvas.transform() * transform())(reach).overlaps(parentCanvas.visible());
 }
 
 bool Label::isDrawable(const display::TextLayout& lines, display::Box area) const {

@@ -89,6 +89,11 @@ class Label : public display::Object {
   const display::TextLayout& laidOut() const;
   /// Its box, as `box()` gives it, where `lines` is its layout: a draw that has its lines measures nothing again.
   display::Box boxAround(const display::TextLayout& lines) const;
+  /// Whether its text, taken in place as it was last written, draws nothing on `parentCanvas`, where it is drawn as
+  /// Label::draw draws it: its lines, as they stood, lie wholly out of the canvas's sight.
+  bool isOutOfSightOn(const display::Canvas& parentCanvas);
+  /// Its layout was drawn as it stands (TextCache::noteDrawn), as a draw that takes `laidOut` says.
+  void noteDrawn() const { cache_.noteDrawn(); }
   /// Whether `lines` can be drawn in `area`, its box; if not, the text draws nothing and says so once.
   bool isDrawable(const display::TextLayout& lines, display::Box area) const;
   /// Whether `lines`, its layout, have places, and its own size is no more than display::kLargestTextSize (a title's

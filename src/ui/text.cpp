@@ -17,6 +17,7 @@ void Text::describeOptions(display::Inspector& out) const {
 void Text::draw(const display::Canvas& canvas) const {
   if (!startColor->isGiven || !endColor->isGiven) return Label::draw(canvas);
   const display::TextLayout& lines = laidOut();
+  noteDrawn();
   const display::Box area = boxAround(lines);
   if (isDrawable(lines, area)) drawLegibly(lines, canvas, area.corner(), {startColor, endColor});
 }

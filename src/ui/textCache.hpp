@@ -116,6 +116,11 @@ class TextCache {
   /// Whether no text was set, since `noteSizeMeasured`, that may have changed the size of its layout: one taken in
   /// place as it was set did not.
   bool isSizeAsMeasured() const { return isSizeAsMeasured_; }
+  /// Its layout was drawn as it stands.
+  void noteDrawn() { keepsPlaces_ = static_cast<bool>(layout_); }
+  /// Whether every text set since `noteDrawn` was taken into its layout in place, in the style it was drawn in, as a
+  /// countdown's figures are: its lines and their cells stand where they were drawn.
+  bool keepsPlacesDrawn() const { return keepsPlaces_; }
   /// Its size was measured, with no text set since.
   void noteSizeMeasured() { isSizeAsMeasured_ = true; }
   /// Whether the text has been set since this was last asked: a frame draws it again.
@@ -164,6 +169,7 @@ class TextCache {
   /// Whether the stale layout holds the text already, taken in place as it was set.
   bool isTaken_ : 1 = false;
   bool isSizeAsMeasured_ : 1 = false;
+  bool keepsPlaces_ : 1 = false;
   HeldLayout layout_;
 };
 

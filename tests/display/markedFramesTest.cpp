@@ -339,6 +339,44 @@ TEST(ACountdownWrittenInEveryFrame, DrawsItsColourWrittenWithItsTextAndSetBackAf
   }
 }
 
+// A countdown out of sight, its figures taken in place, leaves the frame before as it is: yet one whose lines reach
+// into sight though its box doesn't, or whose glyphs' shapes may, near an edge, draws them as a fresh stage does, under
+// a parent upright, turned or mirrored.
+TEST(ACountdownWrittenInEveryFrame, OutOfSightDrawsAsAFreshStageWhereverItsLinesReach) {
+  struct Place {
+    const char* what;
+    float x, y, anchorX, anchorY;
+    bool isShort = false;
+  };
+  const Place places[] = {
+      {"far right of the screen", 1500, 0, 0, 0},
+      {"its box just right of the screen, within an em", 383, 0, 0, 0},
+      {"its box just below the screen, within an em", 0, 675, 0.5F, 0},
+      {"two high, its box just above the screen, its line reaching into it", 0, -671, 0.5F, 1, true},
+  };
+  struct Parent {
+    const char* what;
+    float rotation, xScale;
+  };
+  for (const Parent parent : {Parent{"upright", 0, 1}, Parent{"turned", 90, 1}, Parent{"mirrored", 0, -1}}) {
+    for (const Place& place : places) {
+      SCOPED_TRACE(std::string(place.what) + ", under a parent " + parent.what);
+      Stage stage({750, 1334});
+      auto& group = stage.root().insertWithTag("group", cUI::newGroup()).as<Group>();
+      group.x = 375, group.y = 667, group.rotation = parent.rotation, group.xScale = parent.xScale;
+      auto& text = group.insertWithTag("countdown", cUI::newText({.text = "09:59"})).as<ui::Text>();
+      text.x = place.x, text.y = place.y, text.anchorX = place.anchorX, text.anchorY = place.anchorY;
+      if (place.isShort) text.setHeight(2);
+      stage.frame();
+      for (int second = 8; second > 0; --second) {
+        SCOPED_TRACE(second);
+        text.setText("09:5" + std::to_string(second));
+        EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+      }
+    }
+  }
+}
+
 TEST(AScrolledView, KeepsItsContentsBoxOnlyTillTheContentIsWritten) {
   Screen s;
   const double range = s.view->scrollRange(kY);
