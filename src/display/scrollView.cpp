@@ -620,23 +620,30 @@ void ScrollView::update(float seconds) {
 }
 
 void ScrollView::coast(float seconds) {
+  const FrameCount& frame = frameInProgress();
+  // An offset asked for stands still till the content is measured, which would take it back within a range of 0.
+  if (!motion_) {
+    if (frame.now != 0) content_.wasEveryWriteNoted = frame.isEveryWriteNoted;
+    return;
+  }
+  // At rest with nothing written since, where its content is all of kinds that note their writes, it would find its
+  // content and offsets as they were: nothing to measure. The writes noted since are left untaken, so that the
+  // content's measure finds them where they were noted. Its speeds are none, so that a frame it missed has nothing to
+  // stop. (Outside a frame, `isEveryWriteNoted` is false.)
+  if (frame.isEveryWriteNoted && motion_->isAtRest && isUnwrittenSince(motion_->restsSince)) {
+    content_.wasEveryWriteNoted = true;
+    return;
+  }
   // A view that missed frames, hidden or out of the tree, comes back at rest: a fling doesn't wait for it. It missed
   // the frame that its stage made before if it was brought up to date in none since. One that was, on another stage
   // (a new stage that takes its tree over between two frames, or one that showed it for a while), coasts on.
-  const FrameCount& frame = frameInProgress();
-  if (motion_ && frame.now != 0) {
+  if (frame.now != 0) {
     if (motion_->lastFrame != 0 && motion_->lastFrame < frame.before) {
       for (ScrollAxis& axis : motion_->axes) axis.speed = 0;
     }
     motion_->lastFrame = frame.now;
+    content_.wasEveryWriteNoted = frame.isEveryWriteNoted;
   }
-  if (frame.now != 0) content_.wasEveryWriteNoted = frame.isEveryWriteNoted;
-  // An offset asked for stands still till the content is measured, which would take it back within a range of 0.
-  if (!motion_) return;
-  // At rest with nothing written since, where its content is all of kinds that note their writes, it would find its
-  // content and offsets as they were: nothing to measure. The writes noted since are left untaken, so that the
-  // content's measure finds them where they were noted.
-  if (motion_->isAtRest && isUnwrittenSince(motion_->restsSince) && frame.isEveryWriteNoted) return;
   // Left at rest by `scrollTo`, nothing but its offsets written since, it rests where it was taken.
   if (motion_->isAtRest && motion_->restsNoted != 0 && isUnwrittenSinceRest() && frame.isEveryWriteNoted) {
     return restAsScrolled();
