@@ -385,7 +385,7 @@ struct MeasuredFrames {
       {"stillFrame", 2.9, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
       {"oneText", 14.5, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
-       "stillFrame", 1.1},
+       "stillFrame", 1.05},
       {"oneTextScrolled", 24.5, [this](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px", 100,
        [this](int i) {
@@ -404,7 +404,7 @@ struct MeasuredFrames {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
-      {"kindsScrolledBy15Px", 750,
+      {"kindsScrolledBy15Px", 460,
        [this](int i) {
          rankListOf(draggedOfKinds).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(draggedOfKinds.stage.frame(1 / 60.0F).data());
