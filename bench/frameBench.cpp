@@ -383,7 +383,7 @@ struct MeasuredFrames {
 
   std::vector<Measure> measures = {
       {"stillFrame", 2.9, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText", 14.5, [this](int i) { writeAndDraw(built, i); }},
+      {"oneText", 12, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
        "stillFrame", 1.05},
       {"oneTextScrolled", 24.5, [this](int i) { writeAndDraw(scrolled, i); }},
@@ -413,7 +413,7 @@ struct MeasuredFrames {
       // The text frames.
       {
           "hiddenTextScrolled",
-          16,
+          13,
           [this](int i) {
             const std::size_t before = allocations;
             text.hidden.text->setText(text.countdown.at(i));

@@ -440,6 +440,9 @@ struct KeptWay {
   std::uint64_t list = 0;
   /// What held when it was kept: no object inserted, taken out or freed since, none that began or stopped showing.
   std::uint64_t unknownTaken = 0, comparedChanges = 0;
+  /// The list, as `list` stood, of the frame that last found the end to draw nothing on the canvas kept, its marked
+  /// writes taken (Object::drawsNothingOn): while no frame draws, `list` stays, and the end's own test may be short.
+  std::uint64_t drewNothingIn = 0;
 };
 
 }  // namespace display

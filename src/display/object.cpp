@@ -777,7 +777,7 @@ void Object::markWritten(std::span<const void* const> places) {
   } while (!places.empty());
 }
 
-bool Object::checkWrittenIn(std::span<const void* const> places, const KeptWay& way, bool& isEveryWriteNoted,
+bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, bool& isEveryWriteNoted,
                             bool& hasChanged) {
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found.
@@ -806,12 +806,14 @@ bool Object::checkWrittenIn(std::span<const void* const> places, const KeptWay& 
     // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, the
     // frame is the one before.
     if (end.drawnCount_ == 0 && way.canvas && way.unknownTaken == writes::unknownTaken &&
-        way.comparedChanges == comparedChanges && end.drawsNothingOn(*way.canvas)) {
+        way.comparedChanges == comparedChanges && end.drawsNothingOn(*way.canvas, way.drewNothingIn == way.list)) {
       end.hasChanged_ = 0;
       end.hasChangedBelow_ = 0;
       hasChanged = false;
+      way.drewNothingIn = way.list;
       return true;
     }
+    way.drewNothingIn = 0;
     end.hasChanged_ = 1;
     end.hasChangedBelow_ = 0;
     hasChanged = true;

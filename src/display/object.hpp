@@ -245,7 +245,8 @@ class Object {
   virtual bool takeMarkedWrites(std::span<const void* const> /*places*/) { return false; }
   /// Whether, its marked writes taken, it is known at once to draw nothing on `parentCanvas`, as a text written out of
   /// sight is: so a frame whose writes lay in it alone, where it drew nothing before on that canvas, is as before.
-  virtual bool drawsNothingOn(const Canvas& /*parentCanvas*/) { return false; }
+  /// `wasFoundSo` where the last frame found so, with nothing drawn since and nothing of it written but what it marks.
+  virtual bool drawsNothingOn(const Canvas& /*parentCanvas*/, bool /*wasFoundSo*/) { return false; }
   /// Whether the natural length of a side (kX for the width) is no more than a guess at what it will be: a stand-in's
   /// for missing art, or a placeholder's words.
   virtual bool guessesNatural(Axis /*side*/) const { return false; }
@@ -446,8 +447,7 @@ class Object {
   /// Of a root, in place of markWritten and checkWritten: where each of `places` lies in `way.end`, as the last search
   /// of this root found, and in nothing compared in every frame, compares only that element, which checkWritten would
   /// reach, and gives whether it changed in `hasChanged`. Gives whether it did so.
-  bool checkWrittenIn(std::span<const void* const> places, const KeptWay& way, bool& isEveryWriteNoted,
-                      bool& hasChanged);
+  bool checkWrittenIn(std::span<const void* const> places, KeptWay& way, bool& isEveryWriteNoted, bool& hasChanged);
   /// Finds, for each place, the object that begins nearest before it among those that this one and what shows below
   /// it.
   void findWritten(std::span<const void* const> places, std::span<Object*> nearest);

@@ -79,10 +79,12 @@ void Label::draw(const display::Canvas& canvas) const {
   if (isDrawable(lines, area)) drawLegibly(lines, canvas, area.corner(), {color, color});
 }
 
-bool Label::isOutOfSightOn(const display::Canvas& parentCanvas) {
+bool Label::isOutOfSightOn(const display::Canvas& parentCanvas, bool wasOutOfSight) {
   if (!cache_.keepsPlacesDrawn() || !isPresent()) return false;
   const display::TextLayout* lines = cache_.unchangedLayout(AskedMoment::now());
   if (!lines || !isLaidOut(*lines) || !(size > 0)) return false;
+  // Its cells stand where they were found, in a box and on a canvas as they were.
+  if (wasOutOfSight && cache_.wasFoundOutOfSight()) return true;
   const display::Box area = boxAround(*lines);
   const std::optional<display::Box> within = lines->drawnWithin(0);
   if (!within || !isFinite(area)) return false;
@@ -91,7 +93,9 @@ bool Label::isOutOfSightOn(const display::Canvas& parentCanvas) {
                            within->bottom + corner.y};
   // As the canvas that it would draw on takes the box (Canvas::through, Canvas::shows), nothing of it noted.
   const float shownAlpha = parentCanvas.alpha() * std::clamp(alpha.get(), 0.0F, 1.0F);
-  return !(shownAlpha > 0) || !(parentCanvas.transform() * transform())(reach).overlaps(parentCanvas.visible());
+  if (shownAlpha > 0 && (parentCanvas.transform() * transform())(reach).overlaps(parentCanvas.visible())) return false;
+  cache_.noteOutOfSight();
+  return true;
 }
 
 bool Label::isDrawable(const display::TextLayout& lines, display::Box area) const {

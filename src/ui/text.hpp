@@ -24,7 +24,9 @@ class Text : public Label {
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;
   /// Where its text, taken in place as it was written, lies out of the canvas's sight.
-  bool drawsNothingOn(const display::Canvas& parentCanvas) override { return isOutOfSightOn(parentCanvas); }
+  bool drawsNothingOn(const display::Canvas& parentCanvas, bool wasFoundSo) override {
+    return isOutOfSightOn(parentCanvas, wasFoundSo);
+  }
 };
 
 }  // namespace ui

@@ -129,7 +129,7 @@ void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure) {
     isStale_ = true;
   } else {
     layout_.reset();
-    isTaken_ = isSizeAsMeasured_ = keepsPlaces_ = false;
+    isTaken_ = isSizeAsMeasured_ = keepsPlaces_ = isFoundOutOfSight_ = false;
   }
   isChanged_ = true;
   display::noteWrite(this);
@@ -161,7 +161,7 @@ const TextLayout& TextCache<Capacity>::laidOut(const TextStyle& style, TextReadi
     TextLayout* alone = layout_.alone();
     // A plain text of as many characters as wide, as a countdown writes each frame, is read straight into the cells.
     if (!alone || reading != TextReading::plain || !alone->takeTextInPlace(text_, style)) {
-      keepsPlaces_ = false;
+      keepsPlaces_ = isFoundOutOfSight_ = false;
       const DecodedText decoded(text_, reading);
       if (alone) {
         alone->layOutAnew(decoded.text(), style);

@@ -121,6 +121,10 @@ class TextCache {
   /// Whether every text set since `noteDrawn` was taken into its layout in place, in the style it was drawn in, as a
   /// countdown's figures are: its lines and their cells stand where they were drawn.
   bool keepsPlacesDrawn() const { return keepsPlaces_; }
+  /// Its element found its lines out of sight where it was last drawn, as they stand (Label::isOutOfSightOn): till the
+  /// text is laid out anew, its cells stand where they were found.
+  void noteOutOfSight() { isFoundOutOfSight_ = true; }
+  bool wasFoundOutOfSight() const { return isFoundOutOfSight_; }
   /// Its size was measured, with no text set since.
   void noteSizeMeasured() { isSizeAsMeasured_ = true; }
   /// Whether the text has been set since this was last asked: a frame draws it again.
@@ -170,6 +174,7 @@ class TextCache {
   bool isTaken_ : 1 = false;
   bool isSizeAsMeasured_ : 1 = false;
   bool keepsPlaces_ : 1 = false;
+  bool isFoundOutOfSight_ : 1 = false;
   HeldLayout layout_;
 };
 

@@ -341,7 +341,8 @@ TEST(ACountdownWrittenInEveryFrame, DrawsItsColourWrittenWithItsTextAndSetBackAf
 
 // A countdown out of sight, its figures taken in place, leaves the frame before as it is: yet one whose lines reach
 // into sight though its box doesn't, or whose glyphs' shapes may, near an edge, draws them as a fresh stage does, under
-// a parent upright, turned or mirrored.
+// a parent upright, turned or mirrored; and so does a longer text written after it was found out of sight frame after
+// frame, as one centred beyond the right edge reaches into sight.
 TEST(ACountdownWrittenInEveryFrame, OutOfSightDrawsAsAFreshStageWhereverItsLinesReach) {
   struct Place {
     const char* what;
@@ -353,6 +354,7 @@ TEST(ACountdownWrittenInEveryFrame, OutOfSightDrawsAsAFreshStageWhereverItsLines
       {"its box just right of the screen, within an em", 383, 0, 0, 0},
       {"its box just below the screen, within an em", 0, 675, 0.5F, 0},
       {"two high, its box just above the screen, its line reaching into it", 0, -671, 0.5F, 1, true},
+      {"centred beyond the right edge, by less than half of the longer text", 860, 0, 0.5F, 0},
   };
   struct Parent {
     const char* what;
@@ -373,6 +375,10 @@ TEST(ACountdownWrittenInEveryFrame, OutOfSightDrawsAsAFreshStageWhereverItsLines
         text.setText("09:5" + std::to_string(second));
         EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
       }
+      std::string longer;
+      for (int each = 0; each < 16; ++each) longer += "09:50 ";
+      text.setText(longer);
+      EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
     }
   }
 }
