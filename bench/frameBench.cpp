@@ -364,13 +364,13 @@ struct MeasuredFrames {
   TextFrames text;
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
-  // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.2 times them: the whole content
-  // moves at once, as to and fro moves it, and the countdown alone draws.
+  // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.3 times them: the view alone
+  // draws, on the canvas kept from the frame before, the whole content moving at once and the countdown alone drawn.
   SearchMap jiggledAndWritten{0};
   std::vector<Measure> scrollingMeasures() {
     return {
         {"countdownAndToAndFro",
-         1.2,
+         1.3,
          [this](int i) {
            jiggledAndWritten.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
            writeAndDraw(jiggledAndWritten, i);
@@ -387,12 +387,12 @@ struct MeasuredFrames {
       {"stillFrameScrolled", 3.0, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
        "stillFrame", 1.05},
       {"oneTextScrolled", 24.5, [this](int i) { writeAndDraw(scrolled, i); }},
-      {"scrolledBy3Px", 100,
+      {"scrolledBy3Px", 95,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
          benchmark::DoNotOptimize(panned.stage.frame(1 / 60.0F).data());
        }},
-      {"toAndFro3To6Px", 40,
+      {"toAndFro3To6Px", 30,
        [this](int i) {
          jiggled.view->scrollTo(display::kX, i % 2 == 0 ? 3 : 6);
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());

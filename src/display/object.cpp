@@ -648,6 +648,7 @@ bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end) {
   // checkDrawn would: a group not written is not compared, and one written is compared alone. None of them draws
   // otherwise where none changed.
   Object* at = this;
+  const Object* keeper = nullptr;
   bool isAsBefore = true, changed = false;
   for (;;) {
     if (!at->isGroup_ || !at->isWrittenBelow_ || at->isWrittenInSeveral_ || !at->isPresent()) {
@@ -671,6 +672,7 @@ bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end) {
         isAsBefore = false;
         break;
       }
+      if (isAsBefore && at->hasChanged_ && at->keepsDrawn_) keeper = at;
       isAsBefore = isAsBefore && !at->hasChanged_;
     } else {
       at->hasChanged_ = 0;
@@ -685,17 +687,46 @@ bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end) {
     changed = changed || above->hasChanged_;
     below = above;
   }
-  if (isAsBefore && !at->isGroup_ && !at->keepsDrawn_) end = at;
+  // It ends at the element written, not a group, where nothing on the way changed; or at the first on the way that
+  // keeps what it drew, as a scroll view, where nothing above it changed: that draws whatever changed in it, its
+  // content moved as the moved way moves it.
+  if (isAsBefore && (at->isGroup_ ? at->keepsDrawn_ : !at->keepsDrawn_)) {
+    end = at;
+  } else if (keeper) {
+    end = keeper;
+  }
   return changed;
 }
 
 bool Object::drawWritten(Patch& patch, KeptWay& way) {
   if (!way.canvas || way.unknownTaken != writes::unknownTaken || way.comparedChanges != comparedChanges) return false;
   auto& end = const_cast<Object&>(*way.end);
+  // A scroll view, whose content may draw more or fewer commands as it moves, draws on the kept canvas only where it
+  // keeps for no view around it, and where each group above it notes its run.
+  const bool mayGrow = end.keepsDrawn_;
+  if (mayGrow) {
+    if (way.canvas->keeper()) return false;
+    for (const Group* above = end.parent_; above; above = above->parent_) {
+      if (above->drawnCount_ >= kRunTooLong / 2) return false;
+    }
+  }
   const std::uint32_t drawnFrom = end.drawnFrom_, drawnCount = end.drawnCount_;
   patch.at = way.start;
   end.drawInParent(*way.canvas);
-  if (patch.isSound && patch.shift == 0 && patch.at == way.start + drawnCount) {
+  if (patch.isSound && patch.at == way.start + drawnCount &&
+      (patch.shift == 0 || (mayGrow && end.drawnCount_ < kRunTooLong))) {
+    // What follows it in the frame moves along: so do the runs of the groups above it, and of their children after.
+    if (patch.shift != 0) {
+      for (Object* below = &end; Group* above = below->parent_; below = above) {
+        above->drawnCount_ = static_cast<std::uint32_t>(above->drawnCount_ + patch.shift);
+        const std::span<const Owned> drawn = above->drawnChildren();
+        std::size_t at = 0;
+        while (at < drawn.size() && drawn[at].get() != below) ++at;
+        for (++at; at < drawn.size(); ++at) {
+          drawn[at]->drawnFrom_ = static_cast<std::uint32_t>(drawn[at]->drawnFrom_ + patch.shift);
+        }
+      }
+    }
     patch.at = patch.before->size();
     return true;
   }

@@ -213,6 +213,79 @@ TEST(WrittenWhileScrolled, AnElementWrittenAloneAsTheViewGoesToAndFroIsWhatTheTr
   }
 }
 
+TEST(WrittenWhileScrolled, AViewScrolledAloneIsWhatTheTreeDrawsAnewWhateverIsWrittenAroundIt) {
+  // A frame whose only write is the view's offset draws only the view, on the canvas that its holder gave it in the
+  // frame before, its content moved: as rects near its edges it draws more or fewer commands, and what follows it in
+  // the frame moves along, as do the runs of the groups above it. Around it, or inside, something is written now and
+  // then, in the same frame or the next: each frame is what the tree draws anew, and a rect draws again only as it
+  // nears an edge (a run left where it was would give the patch up, and all in sight would draw anew).
+  struct Around {
+    ui::Text* inHolder = nullptr;
+    ui::Text* onStage = nullptr;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, Around&, int frame)> write;
+    int draws;  ///< at most, of the rects, in 120 frames
+  };
+  const Case cases[] = {
+      {"nothing else", [](Scene&, Around&, int) {}, 200},
+      {"its holder moves every seventh frame",
+       [](Scene& scene, Around&, int frame) {
+         if (frame % 7 == 0) scene.view->parent()->x = 375 + 2.5F * static_cast<float>(frame % 3);
+       },
+       650},
+      {"a text after it in its holder grows and shrinks every fifth frame",
+       [](Scene&, Around& around, int frame) {
+         if (frame % 5 == 0) around.inHolder->setText(frame % 10 == 0 ? "after" : "after the view, longer");
+       },
+       200},
+      {"a text after its holder grows and shrinks every third frame",
+       [](Scene&, Around& around, int frame) {
+         if (frame % 3 == 0) around.onStage->setText(frame % 6 == 0 ? "below" : "below the holder, longer");
+       },
+       200},
+      {"a name inside ticks every fourth frame",
+       [](Scene& scene, Around&, int frame) {
+         if (frame % 4 == 0) scene.names[1]->setText(countdown(frame));
+       },
+       200},
+      {"the view is hidden and shown every ninth frame",
+       [](Scene& scene, Around&, int frame) {
+         if (frame % 9 == 0) scene.view->isVisible = !scene.view->isVisible;
+       },
+       300},
+  };
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    for (const Case& each : cases) {
+      SCOPED_TRACE(each.what);
+      Scene scene(holder);
+      Around around{
+          &scene.view->parent()->insertWithTag("after", cUI::newText({.text = "after", .size = 20})).as<ui::Text>(),
+          &scene.stage.root().insertWithTag("below", cUI::newText({.text = "below", .size = 20})).as<ui::Text>()};
+      around.onStage->y = 1200;
+      drawnAt(scene, 420);
+      // To and fro between 3 and 6 px from where it walks, 9 px further each time it comes back, and at the end of
+      // its range for a while.
+      double walked = 420;
+      CountedRect::draws = 0;
+      for (int frame = 1; frame <= 120; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame % 2 == 0) walked += frame <= 60 ? 9 : -9;
+        const bool isAtEnd = frame > 90 && frame <= 100;
+        scene.view->scrollTo(kX, isAtEnd ? 1e6 : walked + (frame % 2 == 0 ? 3 : 6));
+        each.write(scene, around, frame);
+        const DrawList drawn = scene.stage.frame(1 / 60.0F);
+        const int draws = CountedRect::draws;
+        ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "") << "at " << scene.view->scrollOffset(kX);
+        CountedRect::draws = draws;  // the drawing to compare with counts for nothing
+      }
+      EXPECT_LE(CountedRect::draws, each.draws);
+    }
+  }
+}
+
 TEST(WrittenWhileScrolled, AnElementWrittenAloneNearAnEdgeIsDrawnAnewAsTheViewMovesOnWithNothingWritten) {
   // A name written alone as the view moves jumps to somewhere along its site, near an edge of the view or across one;
   // then the view moves on by 3 px a frame with nothing written: the groups above the name must hold how far it may
