@@ -301,9 +301,11 @@ struct TextFrames {
 /// and fro across 300 px from its middle, and to and fro between 3 and 6 px; the rank list of 1,000 rows at rest, of
 /// each kind, and the virtual one scrolled 15 px a frame, also with its rows told apart in three kinds, as a source of
 /// several factories tells them (`kindsScrolledBy15Px`, which allocates none either and costs as much, within 1.05
-/// times). The bounds wanted are 3, 30, 100, 40, 5 and 1,000; where a frame doesn't meet one yet, its bound is what it
-/// meets. `differs` compares each, as the last frames left it, with a fresh stage's drawing of the same tree, which
-/// must equal it.
+/// times). The bounds wanted are 8 for a text written out of the view, 12 for the countdown in the scrolled map, 40
+/// and 16 for the map scrolled 3 px a frame and to and fro, 500 for the rank list scrolled 15 px a frame, and the
+/// scrolled map's still frame as dear as the map's; where a frame doesn't meet one yet, its bound is what it meets.
+/// `differs` compares each, as the last frames left it, with a fresh stage's drawing of the same tree, which must equal
+/// it.
 struct MeasuredFrames {
   MeasuredFrames() {
     scrolled.view->scrollTo(display::kX, middle);
@@ -364,8 +366,9 @@ struct MeasuredFrames {
   TextFrames text;
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
-  // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.3 times them: the view alone
-  // draws, on the canvas kept from the frame before, the whole content moving at once and the countdown alone drawn.
+  // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.3 times them (1.2 wanted): the
+  // view alone draws, on the canvas kept from the frame before, the whole content moving at once and the countdown
+  // alone drawn.
   SearchMap jiggledAndWritten{0};
   std::vector<Measure> scrollingMeasures() {
     return {
