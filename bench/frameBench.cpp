@@ -373,7 +373,7 @@ struct MeasuredFrames {
   std::vector<Measure> scrollingMeasures() {
     return {
         {"countdownAndToAndFro",
-         1.3,
+         1.2,
          [this](int i) {
            jiggledAndWritten.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
            writeAndDraw(jiggledAndWritten, i);

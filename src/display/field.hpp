@@ -38,6 +38,8 @@ inline std::uint64_t writesNoted() {
 /// writes not yet counted, or none but to `place` where that is given: it is where no more than one count has been
 /// taken since, as a frame takes one between its update and its draw.
 bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place = nullptr);
+/// The same, where a write noted at one of `unread` is let pass too.
+bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place, std::span<const void* const> unread);
 /// Gives the places of every write noted since `writesNoted` gave `since`, those not yet counted included, as far as
 /// they are all known and no more than `into` holds: how many there are, or -1.
 int placesWritten(std::uint64_t since, std::span<const void*> into);

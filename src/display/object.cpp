@@ -50,7 +50,11 @@ namespace {
 constinit thread_local std::uint64_t comparedChanges = 0;
 }  // namespace
 
-bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place) {
+namespace {
+/// Whether every write noted since `writes::count` stood at `since` with `noted` writes not yet counted `passes`, as
+/// `isUnwrittenSince` asks.
+template <class Passes>
+bool isWrittenOnlySince(std::uint64_t since, std::uint8_t noted, Passes passes) {
   using namespace writes;
   // The places noted since, from `noted` on up to `end`: those not yet counted, or those that one count took then.
   const void* const* written = places;
@@ -63,9 +67,20 @@ bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place
   }
   if (end >= kUnknown || noted > end) return false;
   for (std::uint8_t at = noted; at < end; ++at) {
-    if (!place || written[at] != place) return false;
+    if (!passes(written[at])) return false;
   }
   return true;
+}
+}  // namespace
+
+bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place) {
+  return isWrittenOnlySince(since, noted, [place](const void* written) { return place && written == place; });
+}
+
+bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place, std::span<const void* const> unread) {
+  return isWrittenOnlySince(since, noted, [place, unread](const void* written) {
+    return (place && written == place) || std::ranges::find(unread, written) != unread.end();
+  });
 }
 
 int placesWritten(std::uint64_t since, std::span<const void*> into) {

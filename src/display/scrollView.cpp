@@ -650,10 +650,11 @@ void ScrollView::coast(float seconds) {
   }
   // At rest, the content measured as it rested, and all written since the text at the end of the way to what was
   // written then, taken in place as wide as it was, as a countdown's: the range is as it was, and holds the offsets.
-  if (motion_->isAtRest && motion_->restsNoted == 0 && frame.isEveryWriteNoted &&
-      writes::count == motion_->restsSince && writes::noted != 0 && writes::noted <= writes::kKnown &&
+  // So too where `scrollTo` left it at rest, its offsets taken within that range, and the text written after them.
+  if (motion_->isAtRest && frame.isEveryWriteNoted && writes::count == motion_->restsSince &&
+      writes::noted > motion_->restsNoted && writes::noted <= writes::kKnown &&
       content_.writes == motion_->restsSince && content_.isKept && content_.isNoted && way_ && way_->isKept()) {
-    const std::span<const void* const> since(writes::places, writes::noted);
+    const std::span<const void* const> since(writes::places + motion_->restsNoted, writes::places + writes::noted);
     if (std::ranges::find(since, this) == since.end() && way_->keepsItsSize(since, *this) && isArtAsMeasured()) {
       return restAsScrolled();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/group.hpp"
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
 
@@ -12,7 +13,22 @@ void Label::setText(std::string_view text) {
   // Measuring the text takes its font, which belongs to the Resources' thread: elsewhere the text is taken into its
   // layout as it is next laid out, and the box follows in `update`.
   const bool mayMeasure = display::isResourcesThread();
-  cache_.setText(text, mayMeasure);
+  // An element notes at its own place the writes of its own size and, a scroll view, its offsets, and the style of a
+  // text within it reads nothing of them: a countdown written after its view was scrolled in the same frame is still
+  // taken in place. Only the places written since the count was last read are looked for among those around it.
+  const void* around[display::writes::kKnown];
+  std::size_t found = 0;
+  if (mayMeasure && display::writes::noted <= display::writes::kKnown) {
+    for (const void* place : std::span(display::writes::places, display::writes::noted)) {
+      for (const display::Group* above = parent(); above; above = above->parent()) {
+        if (place == static_cast<const display::Object*>(above)) {
+          around[found++] = place;
+          break;
+        }
+      }
+    }
+  }
+  cache_.setText(text, mayMeasure, std::span(around, found));
   if (mayMeasure) resizeBox();
 }
 

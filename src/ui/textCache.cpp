@@ -117,22 +117,28 @@ void HeldLayout::letGo(const TextLayout& lines) noexcept {
 }
 
 template <std::size_t Capacity>
-void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure) {
+void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure, std::span<const void* const> unread) {
   text_ = text;
   // A layout that nothing else holds is laid out anew in its own room; one held elsewhere stays as it is for them.
+  AskedMoment* asked = nullptr;
   if (TextLayout* alone = layout_.alone()) {
     // Nothing but its text written since it was laid out, as unchangedLayoutAt would find it: the text may take the
     // cells' places now, in the style it was laid out in, leaving the size as it was.
+    AskedMoment& then = counted(*layout_).asked;
     isTaken_ = mayMeasure && (!isStale_ || isTaken_) && reading_ == TextReading::plain &&
-               counted(*layout_).asked.isUnchangedAt(AskedMoment::now(), this) && alone->takeTextInPlace(text_);
+               then.isUnchangedAt(AskedMoment::now(), this, unread) && alone->takeTextInPlace(text_);
     isSizeAsMeasured_ = isSizeAsMeasured_ && isTaken_;
     isStale_ = true;
+    if (isTaken_) asked = &then;
   } else {
     layout_.reset();
     isTaken_ = isSizeAsMeasured_ = keepsPlaces_ = isFoundOutOfSight_ = false;
   }
   isChanged_ = true;
   display::noteWrite(this);
+  // Taken in place, it stands as it would be laid out now, in the same Resources: only what is written from here on
+  // may change that.
+  if (asked) asked->writes = display::writes::count, asked->noted = display::writes::noted;
 }
 
 template <std::size_t Capacity>

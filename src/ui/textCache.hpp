@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,9 +85,10 @@ struct AskedMoment {
   /// The moment now.
   static AskedMoment now() { return {display::writes::count, display::resourcesGeneration(), display::writes::noted}; }
   /// Whether it is known that `now` follows it with no write noted on the calling thread between, or none but to
-  /// `place` where that is given, in the same Resources: whatever is made only of fields, texts and art, but for what
-  /// lies at `place`, is as it was.
-  bool isUnchangedAt(const AskedMoment& now, const void* place = nullptr) const {
+  /// `place` where that is given, or at one of `unread`, in the same Resources: whatever is made only of fields, texts
+  /// and art, but for what lies at `place` and `unread`, is as it was.
+  bool isUnchangedAt(const AskedMoment& now, const void* place = nullptr,
+                     std::span<const void* const> unread = {}) const {
     if (generation != now.generation || noted >= display::writes::kUnknown) return false;
     // Nothing noted since, as a draw finds after its measure, or writes noted since and no place to allow, at once.
     if (now.writes == writes) {
@@ -94,7 +96,8 @@ struct AskedMoment {
     } else if (now.writes != writes + 1 || now.noted != 0) {
       return false;
     }
-    return display::isUnwrittenSince(writes, noted, place);
+    return unread.empty() ? display::isUnwrittenSince(writes, noted, place)
+                          : display::isUnwrittenSince(writes, noted, place, unread);
   }
 };
 
@@ -111,8 +114,9 @@ class TextCache {
 
   std::string_view text() const { return text_; }
   /// Where `mayMeasure`, on the thread of the Resources in use, a plain text that its layout can take in place, as a
-  /// countdown's is, is taken at once: its size is then known to be as it was.
-  void setText(std::string_view text, bool mayMeasure = false);
+  /// countdown's is, is taken at once: its size is then known to be as it was. Writes noted at `unread` since it was
+  /// laid out, which its style reads nothing of, as a scroll view's offsets around it, don't keep it from that.
+  void setText(std::string_view text, bool mayMeasure = false, std::span<const void* const> unread = {});
   /// Whether no text was set, since `noteSizeMeasured`, that may have changed the size of its layout: one taken in
   /// place as it was set did not.
   bool isSizeAsMeasured() const { return isSizeAsMeasured_; }

@@ -272,3 +272,58 @@ TEST(KeptRange, ANameWrittenOutOfTheViewShowsWhatWasWrittenLastOnceScrolledIntoI
     }
   }
 }
+
+/// A controller that scrolls the map and then writes a countdown past its end, in the same frame: a text taken in place
+/// as wide as it was leaves the range as it was, where the offset was taken; one that grows or shrinks, or whose size
+/// was written before the scroll, is measured, and the offset taken back within the range that it leaves.
+TEST(KeptRange, ACountdownWrittenAfterItsMapIsScrolledInTheFrameTakesTheRangeThatMeasuringAllFinds) {
+  struct Step {
+    const char* what;
+    double offset;
+    const char* text;
+    float size = 0;  // written before the scroll where given
+  };
+  const Step steps[] = {{"to and fro, as wide", 1e9, "倒计时：09:58"},
+                        {"back from the end, as wide", 211.3, "倒计时：09:57"},
+                        {"past the end, as wide", 1e9, "倒计时：09:56"},
+                        {"past the end, grown", 1e9, "倒计时：1:09:56"},
+                        {"past the end, as wide again", 1e9, "倒计时：1:09:55"},
+                        {"past the end, shrunk", 1e9, "倒计时：9"},
+                        {"past the end, its size grown first", 1e9, "倒计时：8", 31.7F},
+                        {"past the end, as wide once more", 1e9, "倒计时：7"}};
+  const char* parents[] = {"upright", "mirrored", "turned"};
+  for (int parent = 0; parent < 3; ++parent) {
+    SCOPED_TRACE(std::string("under a parent ") + parents[parent]);
+    Stage kept({750, 1334});
+    SearchMap map(kept, parent);
+    map.name->x = 600.37F;
+    map.name->setText("倒计时：09:59");
+    kept.frame();
+    map.view->scrollTo(kX, 1e9);
+    kept.frame(1 / 60.0F);
+    std::vector<DrawList> drawn;
+    std::vector<double> offsets;
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      if (step.size != 0) map.name->size = step.size;
+      map.view->scrollTo(kX, step.offset);
+      map.name->setText(step.text);
+      drawn.push_back(kept.frame(1 / 60.0F));
+      offsets.push_back(map.view->scrollOffset(kX));
+      const double range = trueRange(*map.view, kX);
+      EXPECT_EQ(bits(range), bits(map.view->scrollRange(kX)));
+      EXPECT_LE(offsets.back(), range);
+    }
+    for (std::size_t at = 0; at < std::size(steps); ++at) {
+      Stage fresh({750, 1334});
+      SearchMap same(fresh, parent);
+      same.name->x = 600.37F;
+      for (std::size_t each = 0; each <= at; ++each) {
+        if (steps[each].size != 0) same.name->size = steps[each].size;
+      }
+      same.name->setText(steps[at].text);
+      same.view->scrollTo(kX, offsets[at]);
+      EXPECT_TRUE(drawn[at] == fresh.frame(1 / 60.0F)) << "the frame " << steps[at].what;
+    }
+  }
+}
