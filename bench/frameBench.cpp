@@ -298,14 +298,14 @@ struct TextFrames {
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
 /// allocation and free of 200 bytes, each with the bound that it meets in those: a still frame and one where a
 /// countdown writes its text, with the map as built and scrolled to its middle; the map scrolled on by 3 px a frame, to
-/// and fro across 300 px from its middle, and to and fro between 3 and 6 px; the rank list of 1,000 rows at rest, of
-/// each kind, and the virtual one scrolled 15 px a frame, also with its rows told apart in three kinds, as a source of
-/// several factories tells them (`kindsScrolledBy15Px`, which allocates none either and costs as much, within 1.05
-/// times). The bounds wanted are 8 for a text written out of the view, 12 for the countdown in the scrolled map, 40
-/// and 16 for the map scrolled 3 px a frame and to and fro, 500 for the rank list scrolled 15 px a frame, and the
-/// scrolled map's still frame as dear as the map's; where a frame doesn't meet one yet, its bound is what it meets.
-/// `differs` compares each, as the last frames left it, with a fresh stage's drawing of the same tree, which must equal
-/// it.
+/// and fro across 300 px from its middle, and to and fro between 3 and 6 px past its middle; the rank list of 1,000
+/// rows at rest, of each kind, and the virtual one scrolled 15 px a frame, also with its rows told apart in three
+/// kinds, as a source of several factories tells them (`kindsScrolledBy15Px`, which allocates none either and costs as
+/// much, within 1.05 times). The bounds wanted are 8 for a text written out of the view, 12 for the countdown in the
+/// scrolled map, 40 and 16 for the map scrolled 3 px a frame and to and fro, 500 for the rank list scrolled 15 px a
+/// frame, and the scrolled map's still frame as dear as the map's; where a frame doesn't meet one yet, its bound is
+/// what it meets. `differs` compares each, as the last frames left it, with a fresh stage's drawing of the same tree,
+/// which must equal it.
 struct MeasuredFrames {
   MeasuredFrames() {
     scrolled.view->scrollTo(display::kX, middle);
@@ -397,7 +397,7 @@ struct MeasuredFrames {
        }},
       {"toAndFro3To6Px", 30,
        [this](int i) {
-         jiggled.view->scrollTo(display::kX, i % 2 == 0 ? 3 : 6);
+         jiggled.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());
        }},
       {"rankListAtRest", 5, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
