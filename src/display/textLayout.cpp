@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 
@@ -257,6 +258,7 @@ bool TextLayout::takeChangedCode(Cell& cell, char32_t code, const TextStyle& sty
 
 bool TextLayout::takeCodesInPlace(const StyledText& text, const TextStyle& style) {
   const std::u32string& codes = text.codes;
+  regularBytes_ = 0;
   if (!text.colors.empty() || codes.size() + 1 != cells_.size() || !isTakenInPlace(style)) return false;
   // Each cell keeps its code's advance as it goes, so that a text found otherwise part of the way is laid out anew
   // with the advances that the cells hold.
@@ -271,19 +273,60 @@ bool TextLayout::takeTextInPlace(std::string_view text, const TextStyle& style) 
   return isTakenInPlace(style) && takeTextAlong(text);
 }
 
-bool TextLayout::takeTextAlong(std::string_view text) {
-  // Each character takes a byte at least.
-  if (text.size() + 1 < cells_.size()) return false;
+bool TextLayout::takeTextAlong(std::string_view text, std::size_t at, std::size_t cell) {
+  regularBytes_ = 0;
   std::vector<Cell>& cells = cells_.closed();
   const std::size_t count = cells.size() - 1;
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < count; ++i) {
+  bool isRegular = true;
+  for (std::size_t i = cell; i < count; ++i) {
     if (at == text.size()) return false;
     const auto [code, length] = decodedAt(text, at);
     at += length;
+    // What is not a regular sequence of one to three bytes reads as U+FFFD, or takes four.
+    isRegular = isRegular && length <= 3 && code != U'\uFFFD';
     if (code != cells[i].code && !takeChangedCode(cells[i], code, style_)) return false;
   }
-  return at == text.size();
+  if (at != text.size()) return false;
+  if (isRegular) regularBytes_ = text.size();
+  return true;
+}
+
+bool TextLayout::takeTextAlong(std::string_view text) {
+  // Each character takes a byte at least.
+  if (text.size() + 1 < cells_.size()) {
+    regularBytes_ = 0;
+    return false;
+  }
+  return takeTextAlong(text, 0, 0);
+}
+
+bool TextLayout::takeTextAlong(std::string_view text, std::string_view taken) {
+  const std::size_t size = text.size();
+  if (size == 0 || size != taken.size() || size != regularBytes_) return takeTextAlong(text);
+  // Eight bytes at a time, as they lie.
+  auto word = [](std::string_view bytes, std::size_t at) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, bytes.data() + at, sizeof eight);
+    return eight;
+  };
+  std::size_t same = 0;
+  while (same + 8 <= size && word(text, same) == word(taken, same)) same += 8;
+  while (same < size && text[same] == taken[same]) ++same;
+  if (same == size) return true;
+  // Each character of `taken` is a regular sequence, read from its own bytes alone, and those before the one that
+  // differs read alike in `text`, which is as long: the first cell to read is the one of that character.
+  auto continues = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+  while (same > 0 && continues(taken[same])) --same;
+  // A byte that continues a sequence has its high bit set and the one below it clear; the ones so marked, a bit at the
+  // foot of each byte, add up in the top byte of their product with a one in each.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080, kOnes = 0x0101010101010101;
+  std::size_t cell = same, at = 0;
+  for (; at + 8 <= same; at += 8) {
+    const std::uint64_t eight = word(taken, at);
+    cell -= static_cast<std::size_t>((((eight & ~(eight << 1) & kHighBits) >> 7) * kOnes) >> 56);
+  }
+  for (; at < same; ++at) cell -= static_cast<std::size_t>(continues(taken[at]));
+  return cell < cells_.size() ? takeTextAlong(text, same, cell) : takeTextAlong(text);
 }
 
 bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added) {

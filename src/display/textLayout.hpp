@@ -94,6 +94,9 @@ struct TextLayoutFindings {
   bool hasColors_ = false;
   /// Whether it stands as it was laid out, along one line that does not wrap or kern, with no edit followed since.
   bool isAsLaidAlong_ = false;
+  /// The length in bytes of the text that takeTextAlong took last, where its codes are those of the cells and every
+  /// one was read from a regular sequence of one to three bytes, none U+FFFD; 0 otherwise.
+  std::size_t regularBytes_ = 0;
 };
 
 /// A text broken into lines, with a place for every character. Positions count from its top-left corner.
@@ -123,6 +126,12 @@ class TextLayout : private TextLayoutFindings {
   bool takeTextInPlace(std::string_view text, const TextStyle& style);
   /// The same in the style and the Resources that it was laid out in, which the caller knows to be those in use.
   bool takeTextInPlace(std::string_view text) { return isAsLaidAlong_ && hasPlaces_ && takeTextAlong(text); }
+  /// The same, where `taken` is the text that it took in place last (or laid out and then took), whose codes its cells
+  /// hold as they were then: where that read regularly and `text` is as long, only the characters from the first byte
+  /// that differs on are read, the others taken as they were.
+  bool takeTextInPlace(std::string_view text, std::string_view taken) {
+    return isAsLaidAlong_ && hasPlaces_ && takeTextAlong(text, taken);
+  }
 
   /// Follows an edit of the plain text it was laid out from: the `removed` codes from `first` on are now the `added`
   /// codes of `codes` from `first` on. Finds the breaks again only near the edit, lays out again only the lines that it
@@ -204,6 +213,11 @@ class TextLayout : private TextLayoutFindings {
   bool isTakenInPlace(const TextStyle& style) const;
   /// Takes the characters of `text` in place of its codes, as takeTextInPlace does where it may.
   bool takeTextAlong(std::string_view text);
+  /// The same, from the first byte in which `text` differs from `taken`, as the second takeTextInPlace says.
+  bool takeTextAlong(std::string_view text, std::string_view taken);
+  /// Takes the characters of `text` from byte `at` on into the cells from `cell` on, as takeTextAlong does, each of
+  /// those before taken already: whether every one was, and the text ended with the last cell.
+  bool takeTextAlong(std::string_view text, std::size_t at, std::size_t cell);
   /// Takes `code` in place of the cell's other code where both show and it advances as far: whether it did.
   static bool takeChangedCode(Cell& cell, char32_t code, const TextStyle& style);
   /// Lays `text` out in `style`, all but the room of its storage as in a new layout. The first `measured` cells hold

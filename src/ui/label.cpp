@@ -11,8 +11,12 @@ namespace ui {
 
 void Label::setText(std::string_view text) {
   // Measuring the text takes its font, which belongs to the Resources' thread: elsewhere the text is taken into its
-  // layout as it is next laid out, and the box follows in `update`.
-  const bool mayMeasure = display::isResourcesThread();
+  // layout as it is next laid out, and the box follows in `update`. Known at once where nothing has changed since the
+  // thread last found that it holds the Resources it uses, as display::resources knows it.
+  const display::resourcesInUse::Generation& known = display::resourcesInUse::generation;
+  const bool mayMeasure =
+      (known.held && known.seen == display::resourcesInUse::changes.load(std::memory_order_acquire)) ||
+      display::isResourcesThread();
   // An element notes at its own place the writes of its own size and, a scroll view, its offsets, and the style of a
   // text within it reads nothing of them: a countdown written after its view was scrolled in the same frame is still
   // taken in place. Only the places written since the count was last read are looked for among those around it.
@@ -29,7 +33,7 @@ void Label::setText(std::string_view text) {
     }
   }
   cache_.setText(text, mayMeasure, std::span(around, found));
-  if (mayMeasure) resizeBox();
+  if (mayMeasure && selfSizing_) resizeBox();
 }
 
 display::Object::SizeKeepingWrites Label::sizeKeepingWrites() const { return {&cache_, cache_.isSizeAsMeasured()}; }

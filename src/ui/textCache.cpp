@@ -118,15 +118,15 @@ void HeldLayout::letGo(const TextLayout& lines) noexcept {
 
 template <std::size_t Capacity>
 void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure, std::span<const void* const> unread) {
-  text_ = text;
   // A layout that nothing else holds is laid out anew in its own room; one held elsewhere stays as it is for them.
   AskedMoment* asked = nullptr;
   if (TextLayout* alone = layout_.alone()) {
     // Nothing but its text written since it was laid out, as unchangedLayoutAt would find it: the text may take the
-    // cells' places now, in the style it was laid out in, leaving the size as it was.
+    // cells' places now, in the style it was laid out in, leaving the size as it was. The layout holds the text set
+    // before, laid out or taken, and reads only from where the new one differs from it.
     AskedMoment& then = counted(*layout_).asked;
     isTaken_ = mayMeasure && (!isStale_ || isTaken_) && reading_ == TextReading::plain &&
-               then.isUnchangedAt(AskedMoment::now(), this, unread) && alone->takeTextInPlace(text_);
+               then.isUnchangedAt(AskedMoment::now(), this, unread) && alone->takeTextInPlace(text, text_.view());
     isSizeAsMeasured_ = isSizeAsMeasured_ && isTaken_;
     isStale_ = true;
     if (isTaken_) asked = &then;
@@ -134,6 +134,8 @@ void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure, std::s
     layout_.reset();
     isTaken_ = isSizeAsMeasured_ = keepsPlaces_ = isFoundOutOfSight_ = false;
   }
+  // The text lies first in the cache, at its place, whose write is noted once below.
+  text_.assignWithoutNoting(text);
   isChanged_ = true;
   display::noteWrite(this);
   // Taken in place, it stands as it would be laid out now, in the same Resources: only what is written from here on

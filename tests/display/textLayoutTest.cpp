@@ -606,6 +606,68 @@ TEST(TextLayout, ATextReadStraightIntoItsCellsIsAFreshLayoutOfItsDecodedCodes) {
   }
 }
 
+/// A text taken in place after another that it took, told that one, reads only from the first byte that differs, and
+/// comes out as the whole text read anew would: the same answer, and where taken a fresh layout of its decoded codes,
+/// however the bytes before and after the change read (a changed byte inside a character of three, stray bytes and
+/// U+FFFD before it, a character of four, a tab), text after text as a countdown takes them.
+TEST(TextLayout, ATextTakenAfterTheOneItTookReadsAsTheWholeTextReadAnew) {
+  const Typeface face;  // half as wide below U+0080 as above
+  const TextStyle style{&face, 24, 0, 0.5F, 1};
+  // Each text, and the bytes written over it at a place, one text from the next.
+  struct Case {
+    std::string text;
+    std::size_t at;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"倒计时：09:57", 16, "6"},
+      {"倒计时：09:57", 13, "8:5"},
+      {"倒计时：09:57", 11, "\x9B"},
+      {"倒计时：09:57", 10, "\xBD"},
+      {"倒计时：09:57", 2, "\x41"},
+      {"abcdefgh\xE5\x80\x92ijklmnop", 10, "\x93"},
+      {"abcdefgh\xE5\x80\x92ijklmnop", 9, "\x7F"},
+      {"\xE5\x80\xE5\x80\x80xyz1", 7, "2"},
+      {"\xE5\x80q\x80\x80xyz1", 2, "\x92"},
+      {"\xEF\xBF\xBDxy1", 5, "2"},
+      {"\xF0\x9F\x98\x80xy1", 6, "2"},
+      {"a\tbcd1", 6, "2"},
+      {"abc\xE5", 3, "\xE6"},
+      {"abc1", 3, "\xE5"},
+  };
+  std::vector<Case> all = cases;
+  std::mt19937 random(20270102);
+  for (int i = 0; i < 400; ++i) {
+    Case made = cases[std::uniform_int_distribution<std::size_t>(0, cases.size() - 1)(random)];
+    made.at = std::uniform_int_distribution<std::size_t>(0, made.text.size() - 1)(random);
+    const int kind = std::uniform_int_distribution<int>(0, 2)(random);
+    const int byte = kind == 0   ? std::uniform_int_distribution<int>('0', '9')(random)
+                     : kind == 1 ? std::uniform_int_distribution<int>(0x80, 0xBF)(random)
+                                 : std::uniform_int_distribution<int>(0, 255)(random);
+    made.bytes = std::string(1, static_cast<char>(byte));
+    all.push_back(made);
+  }
+  for (const auto& [first, at, bytes] : all) {
+    SCOPED_TRACE(testing::PrintToString(first) + " at " + std::to_string(at));
+    // Codes as wide as those of the first text, which it then takes whole.
+    std::u32string shape = decodeUtf8(first);
+    for (char32_t& code : shape) code = code <= ' ' ? code : code < 0x80 ? U'x' : U'大';
+    TextLayout told({shape}, style), whole({shape}, style);
+    ASSERT_EQ(told.takeTextInPlace(first), whole.takeTextInPlace(first));
+    // Then the bytes written, and those they replaced, in turn, each text told the one before.
+    const std::string replaced = first.substr(at, bytes.size());
+    std::string before = first, next = first;
+    for (int step = 0; step < 4; ++step) {
+      next.replace(at, bytes.size(), step % 2 == 0 ? bytes : replaced);
+      const bool isTaken = told.takeTextInPlace(next, before);
+      ASSERT_EQ(isTaken, whole.takeTextInPlace(next)) << testing::PrintToString(next);
+      if (!isTaken) break;
+      EXPECT_EQ(differenceOf(told, TextLayout({decodeUtf8(next)}, style)), "") << testing::PrintToString(next);
+      before = next;
+    }
+  }
+}
+
 /// The backend's line breaks with the core's fixed pitch, so that only where lines break can differ from the core.
 class BackendBreaks : public sdl::Assets {
  protected:
