@@ -17,10 +17,12 @@ using namespace display;
 
 namespace {
 
-/// The offset that rows are placed from, while the list has scrolled to `offset`.
-double baseFor(double offset) {
+/// The offset that rows are placed from, while the list has scrolled to `offset`; where a virtual list has moved its
+/// offset along with its rows by `drifted`, that moves it too, so that they stand, to the bit, where that move found
+/// them.
+double baseFor(double offset, double drifted = 0) {
   constexpr double kStep = 4096;
-  return std::trunc(offset / kStep) * kStep;
+  return std::trunc((offset - drifted) / kStep) * kStep + drifted;
 }
 
 bool isSameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
@@ -799,6 +801,7 @@ bool List::slideWindow() {
   double drift = window.pitch * window.firstLine - window.start;
   window.start += drift;
   offset += drift;
+  window.drifted += drift;
   return true;
 }
 
@@ -879,12 +882,13 @@ void List::placeRows() {
   // Rows are placed from offsets that follow the scrolling in steps, not from the content's start, so that their
   // positions stay small enough for floats, and the origin scrolls the rest: a row that only scrolls with the list
   // stays where it stands, and so does what it drew (keptShift). Rows inserted one by one are placed from the offset
-  // itself.
+  // itself. The offset they are placed from moves with the offset where the list moves the offset along with its rows
+  // (`slideWindow`): rows that show where they showed are then drawn from the same sums, to the bit.
   double base[] = {scrollOffset(kX), scrollOffset(kY)};
   bool isSameBase = true;
   if (window_) {
     for (Axis each : {kX, kY}) {
-      base[each] = baseFor(base[each]);
+      base[each] = baseFor(base[each], each == axis ? window_->drifted : 0);
       isSameBase = isSameBase && base[each] == window_->rowsBase[each];
       window_->rowsBase[each] = base[each];
     }

@@ -171,8 +171,9 @@ class List : public display::ScrollView {
     }
     /// What this update measured of the rows (`measureOf`).
     MeasuredNow measuredNow;
-    /// The offsets that a virtual list's rows were last placed from (`placeRows`).
-    double rowsBase[2] = {};
+    /// The offsets that a virtual list's rows were last placed from (`placeRows`), and how far it has moved its offset
+    /// along with its rows, as rows of other sizes than its estimate make it (`slideWindow`).
+    double rowsBase[2] = {}, drifted = 0;
 
     /// In a grid whose rows differ by kind (`source.kindOf`), the first row of each line, as the lines of the same list
     /// with every row made fall: found from each kind's size across the list (`acrossByKind`), which its first row

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <variant>
 
+#include "display/maskedGroup.hpp"
 #include "display/stage.hpp"
 #include "support/countedDraws.hpp"
 #include "support/frameChanges.hpp"
@@ -89,6 +91,64 @@ TEST(AVirtualListScrolledOn, MovesWhatItsRowsThatOnlyMovedDrew) {
     // move its start: some 390 times at most.
     EXPECT_LT(CountedRect::draws, 500);
     EXPECT_GT(CountedRect::draws, 0);
+  }
+}
+
+// A virtual list whose rows come out other than its estimate moves its offset along with them, which shows nothing:
+// a row that a controller emptied, measured anew, is let go of a frame later. The offset its rows are placed from
+// moved with neither, so that frame, one of nothing written but the trees taken to the stage of a game's next scene,
+// drew the same rows from other sums, a quad otherwise in its last bits than the frame before. Each frame is what the
+// tree draws anew, and one with nothing written since, on the new stage, is the one before.
+TEST(AVirtualListThatMovesItsOffsetWithItsRows, DrawsAsItDrewWithNothingWritten) {
+  struct Case {
+    float rotation, xScale;
+    /// The padding after the rows, the offset moved by as much, as a controller that makes room at the end.
+    float padding;
+  };
+  const Case cases[] = {{90, -1, 250.948212F}, {90, -1, 123.456F}, {90, -1, 77.77F},
+                        {30, -1, 250.948212F}, {0, 1, 190.1F},     {0, 1, 333.33F}};
+  for (const Case& each : cases) {
+    // Each row alive in turn is emptied.
+    for (std::size_t emptied = 0; emptied < 4; ++emptied) {
+      SCOPED_TRACE("turned " + std::to_string(each.rotation) + ", xScale " + std::to_string(each.xScale) +
+                   ", padding " + std::to_string(each.padding) + ", row " + std::to_string(emptied) + " emptied");
+      auto stage = std::make_unique<Stage>(Vec{750, 1334});
+      auto& holder = stage->root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+      holder.x = 500, holder.y = 250, holder.rotation = each.rotation, holder.xScale = each.xScale;
+      auto& list =
+          holder.insertWithTag("list", cUI::newCusList({.width = 200, .height = 150, .y = 160, .virtual_ = true}))
+              .as<ui::CusList>();
+      // Rows of three heights, sized by what they hold.
+      list.setRows(
+          {12,
+           [](std::size_t index) {
+             ui::Prefab row;
+             row.insertWithTag("plate", cUI::newImage("plate.png")).sized(280, 50 + static_cast<float>(index % 3) * 20);
+             row.insertWithTag("name", cUI::newText());
+             row.insertWithTag("_btn", cUI::newButton({.default_ = "row_btn.png", .text = "Get"})).at(100, 0);
+             return row;
+           },
+           [](ui::PrefabRoot& row, std::size_t index) {
+             if (auto* name = row.findChild<ui::Text>("name")) name->setText("row " + std::to_string(index));
+           }});
+      stage->frame();
+      if (emptied >= list.children().size()) continue;
+      auto& row = static_cast<Group&>(*list.children()[emptied]);
+      auto& masked = row.insertWithTag("masked", cui::newGroup()).as<MaskedGroup>();
+      masked.mask = "hole.png";
+      masked.insertWithTag("under", cUI::newText({.text = "done"}));
+      list.scrollTo(kY, list.scrollOffset(kY) + (each.padding - list.bottomPadding));
+      list.bottomPadding = each.padding;
+      row.removeChildren();
+      const DrawList drawn = stage->frame();
+      ASSERT_EQ(difference(drawn, drawnAnew(*stage)), "");
+      auto next = std::make_unique<Stage>(stage->size());
+      next->root().insertWithTag("holder", holder.detach());
+      stage = std::move(next);
+      const DrawList& first = stage->frame();
+      ASSERT_EQ(difference(first, drawn), "") << "the new stage's first frame, nothing written";
+      ASSERT_EQ(difference(first, drawnAnew(*stage)), "");
+    }
   }
 }
 
