@@ -407,7 +407,7 @@ struct MeasuredFrames {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
-      {"kindsScrolledBy15Px", 750,
+      {"kindsScrolledBy15Px", 460,
        [this](int i) {
          rankListOf(draggedOfKinds).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(draggedOfKinds.stage.frame(1 / 60.0F).data());
