@@ -747,7 +747,7 @@ void ScrollView::draw(const Canvas& canvas) const {
 
 bool ScrollView::isShiftedBy(const Canvas& canvas) const {
   return (scrollOffset(kX) != 0 || scrollOffset(kY) != 0) && !children().empty() && !canvas.keeper() && clipBox() &&
-         movesContentByOffset();
+         (movesContentByOffset() || keptShift());
 }
 
 KeptContent::Own ScrollView::ownLook() const { return {ownBox(), clipMask(), hideBackground}; }
@@ -786,7 +786,9 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> 
   std::optional<KeptContent> unkept;
   if (canvas.lists() && !kept_) kept_ = std::make_unique<KeptContent>();
   KeptContent& kept = canvas.lists() ? *kept_ : unkept.emplace();
-  const Vec offset{static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY))};
+  const Vec offset = movesContentByOffset()
+                         ? Vec{static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY))}
+                         : *keptShift();
   canvas.clipped(*clipBox(), clipMask(), [&](const Canvas& inside) {
     Canvas content = inside.through(Transform::shift(corner));
     const Transform& through = content.transform();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "display/canvas.hpp"
@@ -148,6 +149,11 @@ class ScrollView : public Group {
   /// Whether its content stands, at any offset, where it stands at the start moved by the offset, as a list's rows
   /// placed from the offset don't: then, scrolled off its start, it keeps what it drew (KeptContent).
   virtual bool movesContentByOffset() const { return true; }
+  /// Where its content doesn't move by the offset, but stands, at any offset, where it stands from some place moved by
+  /// the rest of the offset from there, as a virtual list's rows placed from an offset of their own stand: that rest,
+  /// by which, scrolled off its start, it keeps what it drew as one whose content moves by the offset does. None where
+  /// the content stands otherwise.
+  virtual std::optional<Vec> keptShift() const { return std::nullopt; }
   void carryKept(const Canvas& parentCanvas) const override;
   /// Says, as its kind asks, whether every frame compares it.
   void childrenChanged() override;

@@ -17,10 +17,12 @@ using namespace display;
 
 namespace {
 
-/// The offset that rows are placed from, while the list has scrolled to `offset`.
-double baseFor(double offset) {
+/// The offset that rows are placed from, while the list has scrolled to `offset`; where a virtual list has moved its
+/// offset along with its rows by `drifted`, that moves it too, so that they stand, to the bit, where that move found
+/// them.
+double baseFor(double offset, double drifted = 0) {
   constexpr double kStep = 4096;
-  return std::trunc(offset / kStep) * kStep;
+  return std::trunc((offset - drifted) / kStep) * kStep + drifted;
 }
 
 bool isSameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
@@ -30,11 +32,31 @@ bool isSameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == s
 Vec List::childOrigin() const {
   Paddings by = paddings();
   Vec origin = box().corner() + Vec{by.left, by.top};
-  // A virtual list's rows are placed from the offset; other rows from their base, and the origin scrolls the rest.
-  if (kept_ && kept_->isPlacedFromBase) {
+  // Rows are placed from offsets that follow the scrolling in steps, and the origin scrolls the rest: those of a
+  // virtual list given a source from where it last placed them, other rows from their base. Rows inserted one by one
+  // into a virtual list are placed from the offset.
+  if (!kept_ && window_) {
+    for (Axis axis : {kX, kY}) origin[axis] -= static_cast<float>(scrollOffset(axis) - window_->rowsBase[axis]);
+  } else if (kept_ && kept_->isPlacedFromBase) {
     for (Axis axis : {kX, kY}) origin[axis] -= static_cast<float>(scrollOffset(axis) - kept_->base[axis]);
   }
   return origin;
+}
+
+bool List::addDrawnState(DrawnState& state) const {
+  // Whether it moves what its rows drew as it scrolls, or draws them from its child origin: the two give the same
+  // places by other sums.
+  state.add(childOrigin());
+  state.add(std::uint64_t{keptShift().has_value()});
+  return ScrollView::addDrawnState(state);
+}
+
+std::optional<Vec> List::keptShift() const {
+  // A virtual list's rows stand where they were placed from their base: a row that only scrolled with the list moves
+  // what it drew. Those of a list that is not virtual are drawn as near its view, and compared in every frame.
+  if (kept_ || !window_) return std::nullopt;
+  const double* base = window_->rowsBase;
+  return Vec{static_cast<float>(scrollOffset(kX) - base[kX]), static_cast<float>(scrollOffset(kY) - base[kY])};
 }
 
 List::~List() {
@@ -779,6 +801,7 @@ bool List::slideWindow() {
   double drift = window.pitch * window.firstLine - window.start;
   window.start += drift;
   offset += drift;
+  window.drifted += drift;
   return true;
 }
 
@@ -856,14 +879,27 @@ void List::placeRows() {
   contentLength_[axis] = end + (isWindowed ? window_->pitch * linesAfter : 0) - layout.gap[axis];
   isMeasured_ = true;
 
-  // Rows are placed from the view's edge, not the content's, so that their positions stay small enough for floats.
-  start += std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis] - scrollOffset(axis);
+  // Rows are placed from offsets that follow the scrolling in steps, not from the content's start, so that their
+  // positions stay small enough for floats, and the origin scrolls the rest: a row that only scrolls with the list
+  // stays where it stands, and so does what it drew (keptShift). Rows inserted one by one are placed from the offset
+  // itself. The offset they are placed from moves with the offset where the list moves the offset along with its rows
+  // (`slideWindow`): rows that show where they showed are then drawn from the same sums, to the bit.
+  double base[] = {scrollOffset(kX), scrollOffset(kY)};
+  bool isSameBase = true;
+  if (window_) {
+    for (Axis each : {kX, kY}) {
+      base[each] = baseFor(base[each], each == axis ? window_->drifted : 0);
+      isSameBase = isSameBase && base[each] == window_->rowsBase[each];
+      window_->rowsBase[each] = base[each];
+    }
+  }
+  start += std::max(0.0, layout.room[axis] - contentLength_[axis]) * layout.align[axis] - base[axis];
   // Where the same rows measure as before and stand where they were put, under the same arrangement from the same
   // place, placing them again would move none.
   Vec corner;
   corner[axis] = static_cast<float>(start);
-  corner[side] = static_cast<float>(-scrollOffset(side));
-  if (placed_ == measured_ && layout == placedBy_ && corner == placedFrom_) return;
+  corner[side] = static_cast<float>(-base[side]);
+  if (placed_ == measured_ && layout == placedBy_ && corner == placedFrom_ && isSameBase) return;
   placedBy_ = layout;
   placedFrom_ = corner;
   forEachLine([&](std::size_t first, ListLayout::Line line) {

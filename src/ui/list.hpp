@@ -46,6 +46,9 @@ struct RowSource {
 /// frame. A row is measured again when it comes into the margin, so a change to a row out of view shows when it is
 /// scrolled to. For the rows out of view no time passes, as for a hidden screen: an animation there doesn't move
 /// meanwhile, and a view within one that was flung comes back at rest. Without a clip box every row shows.
+///
+/// A virtual list given a source places the rows it holds from offsets that follow the scrolling in steps too: a row
+/// that only scrolled with the list stands where it stood, and a frame moves what it drew (`keptShift`).
 class List : public display::ScrollView {
  public:
   static constexpr std::string_view kKind = "list";
@@ -67,8 +70,9 @@ class List : public display::ScrollView {
   void scrollToRow(std::size_t index);
 
   display::Vec childOrigin() const override;
-  /// A virtual list's rows stand where they do from the offset.
+  /// Its rows stand where they were placed from offsets of their own, not where the offset alone puts them.
   bool movesContentByOffset() const override { return false; }
+  std::optional<display::Vec> keptShift() const override;
   void update(float seconds) override;
 
   /// How the list sets its rows now, for its room now.
@@ -94,6 +98,8 @@ class List : public display::ScrollView {
     return contentLength_[axis] - room()[axis] >= offset;
   }
   std::span<const display::Owned> drawnChildren() const override;
+  /// Besides a scroll view's, where its rows are placed from (`childOrigin`), which its offset alone doesn't tell.
+  bool addDrawnState(display::DrawnState& state) const override;
   void childrenChanged() override { rowsChanged_ = true, isMeasured_ = false; }
   /// Its rows, and what is put into them, are fields of no tree but their own.
   FieldsPutIn fieldsPutIn() const override { return FieldsPutIn::makeNone; }
@@ -165,6 +171,9 @@ class List : public display::ScrollView {
     }
     /// What this update measured of the rows (`measureOf`).
     MeasuredNow measuredNow;
+    /// The offsets that a virtual list's rows were last placed from (`placeRows`), and how far it has moved its offset
+    /// along with its rows, as rows of other sizes than its estimate make it (`slideWindow`).
+    double rowsBase[2] = {}, drifted = 0;
 
     /// In a grid whose rows differ by kind (`source.kindOf`), the first row of each line, as the lines of the same list
     /// with every row made fall: found from each kind's size across the list (`acrossByKind`), which its first row

@@ -250,7 +250,8 @@ TEST_F(OnStage, AVirtualListOfUnevenRowsEndsAtItsEdgeWithFewRowsAlive) {
     stage.frame();
   }
   EXPECT_LT(list.children().size(), 9U);
-  EXPECT_FLOAT_EQ(list.childBounds().bottom, 200);
+  // Where the rows end in the view: they are placed from an offset of their own, and the origin scrolls the rest.
+  EXPECT_NEAR(list.childOrigin().y - list.box().top + list.childBounds().bottom, 200, 1e-3);
 }
 
 TEST_F(OnStage, AFieldDeletesWholeCharactersAndMayTakeOnlyDigits) {
