@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "display/canvas.hpp"
@@ -416,11 +416,11 @@ bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
     const std::size_t from = beforeStart + child.drawnFrom_;
     if (child.parent_ != &parent || from != ran) return false;
     ran = from + count;
-    if (child.isGroup_ && !last.isOwnTested && !child.keepsDrawn_ && !child.isComparedEachFrame_ &&
-        child.isPresent() && &typeid(child) == &typeid(Group) && moved.depth < MovedContent::kDeepest) {
+    if (child.isGroup_ && !last.isOwnTested && !child.keepsDrawn_ && !child.isComparedEachFrame_ && child.isPresent() &&
+        &typeid(child) == &typeid(Group) && moved.depth < MovedContent::kDeepest) {
       // A plain group, which draws nothing of its own by sight: the walk goes on below it, through what it draws its
-      // children through, as Group::draw does, and its sight holds what theirs allow now. (Its kind is told by where
-      // the kind's name lies, which another library may hold apart: such a group only draws anew whole.)
+      // children through, as Group::draw does, and its sight holds what theirs allow now. (Its kind is told by the
+      // address of its type's record, of which a library loaded apart may hold a copy: there it draws anew whole.)
       const auto& group = static_cast<const Group&>(child);
       child.drawnFrom_ = static_cast<std::uint32_t>(child.drawnFrom_ + ahead);
       Sight sight = Sight::of(&child, kept.shift);

@@ -134,7 +134,7 @@ TEST(MovedContent, WhatAnEdgeCrossesDeepInPlainGroupsDrawsAnewInItsPlaceAndWhatF
                             {"turned", 90, 1, 1},
                             {"turned and flipped", -90, 1, -1},
                             {"tilted and scaled", 17.5F, 1.3F, 0.9F}};
-  const std::vector<double> steps = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,  3,  3,  3,  3, 3, 2.5, 0.75,
+  const std::vector<double> steps = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,  3,  3,  3, 3, 2.5, 0.75,
                                      3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, -3, -3, -3, 7, 3, 3,   3};
   for (const Holder& holder : holders) {
     SCOPED_TRACE(holder.name);
@@ -142,12 +142,12 @@ TEST(MovedContent, WhatAnEdgeCrossesDeepInPlainGroupsDrawsAnewInItsPlaceAndWhatF
     Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
     parent.x = 375, parent.y = 600, parent.rotation = holder.rotation;
     parent.xScale = holder.xScale, parent.yScale = holder.yScale;
-    auto& view = parent
-                     .insertWithTag("view", cUI::newScrollView({.width = 300,
-                                                                .height = 300,
-                                                                .hideBackground = false,
-                                                                .isBounceEnabled = false}))
-                     .as<ScrollView>();
+    auto& view =
+        parent
+            .insertWithTag(
+                "view",
+                cUI::newScrollView({.width = 300, .height = 300, .hideBackground = false, .isBounceEnabled = false}))
+            .as<ScrollView>();
     Group& rows = view.insertWithTag("rows", cUI::newGroup()).as<Group>();
     for (int row = 0; row < 8; ++row) {
       Group& item = rows.insertWithTag("item", cUI::newGroup()).as<Group>();
@@ -156,8 +156,7 @@ TEST(MovedContent, WhatAnEdgeCrossesDeepInPlainGroupsDrawsAnewInItsPlaceAndWhatF
           "name", cUI::newText({.text = "name of row " + std::to_string(row) + " cut by the edges", .size = 20}));
       name.x = 60;
       item.insertWithTag("rect", makeOwned<CountedRect>()).y = 30;
-      Group& below =
-          item.insertWithTag("below", row % 3 == 2 ? makeOwned<NudgedGroup>() : cUI::newGroup()).as<Group>();
+      Group& below = item.insertWithTag("below", row % 3 == 2 ? makeOwned<NudgedGroup>() : cUI::newGroup()).as<Group>();
       below.x = 70, below.y = 20;
       below.insertWithTag("rect", makeOwned<CountedRect>()).x = 10;
       below.insertWithTag("name", cUI::newText({.text = "and a last word", .size = 18})).x = 40;
