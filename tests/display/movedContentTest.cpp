@@ -272,4 +272,41 @@ TEST(MovedContent, TheSearchMapScrolledAsAFingerLeavesItIsWhatItDrawsAnewUnderEv
   }
 }
 
+TEST(MovedContent, TheSearchMapScrolledOn3PxAFrameAcrossItsRangeIsWhatItDrawsAnewUnderEveryParent) {
+  // The catalog's building map with its names filled as a controller fills them, long and short, in a holder that
+  // mirrors or turns it, scrolled 3 px a frame from one end of its range to the other and back: its names and buildings
+  // cross the edges one after another, the names glyph by glyph. Midway one of the names is given a longer one.
+  struct Holder {
+    const char* name;
+    float rotation, xScale, yScale;
+  };
+  const Holder holders[] = {
+      {"upright", 0, 1, 1}, {"mirrored", 0, -1, 1}, {"turned", 90, 1, 1}, {"tilted and scaled", -21.5F, 0.9F, 1.2F}};
+  const char* const names[] = {"望江楼", "Old Mill of the Western Hills", "集市", "The Lantern Bridge", "书院"};
+  for (const Holder& holder : holders) {
+    SCOPED_TRACE(holder.name);
+    support::SearchMapUnderAParent searchMap(holder.rotation, holder.xScale, holder.yScale);
+    Stage& stage = searchMap.stage;
+    ScrollView& view = *searchMap.view;
+    Group& buildings = view.child<Group>("Group_6").child<Group>("_gBuild");
+    std::vector<ui::Label*> labels;
+    for (const Owned& building : buildings.children()) {
+      auto* label = building->asGroup()->findChild<ui::Label>("txtName");
+      ASSERT_NE(label, nullptr);
+      label->setText(names[labels.size() % std::size(names)]);
+      labels.push_back(label);
+    }
+    stage.frame();
+    const double range = view.scrollRange(kX);
+    int frame = 0;
+    for (double offset = 1.5; offset < 2 * range; offset += 3) {
+      SCOPED_TRACE(++frame);
+      view.scrollTo(kX, offset < range ? offset : 2 * range - offset);
+      if (frame == 150) labels[6]->setText("The Long Hall of the Eastern Gate");
+      const DrawList drawn = stage.frame(1 / 60.0F);
+      ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(stage)), "") << "at " << view.scrollOffset(kX);
+    }
+  }
+}
+
 }  // namespace
