@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "display/canvas.hpp"
@@ -358,6 +359,163 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   return true;
 }
 
+/// What drawKeptMoved walks by: where the view shows now, and where the content's commands lie in the frame before and
+/// how far the frame made ran ahead of it where they start.
+struct MovedContent {
+  KeptContent& kept;
+  Patch& patch;
+  KeptContent::Place shown;
+  std::size_t contentFrom = 0;
+  std::ptrdiff_t contentShift = 0;
+  std::size_t depth = 0;
+  /// No deeper: a group below as many draws anew whole.
+  static constexpr std::size_t kDeepest = 32;
+
+  /// Walks the sights from `first` to `end`, of children of `parent`, which drew from `ran` of the frame before to
+  /// `ends`, counted from `beforeStart` there and from `start` in the frame made: gives whether the tree drew as those
+  /// sights say. Where `joined` is given, the sight of `parent` takes theirs.
+  bool walk(const Group& parent, std::size_t first, std::size_t end, const Canvas& canvas, std::size_t beforeStart,
+            std::size_t start, std::size_t ran, std::size_t ends, KeptContent::Sight* joined);
+};
+
+bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end, const Canvas& canvas,
+                        std::size_t beforeStart, std::size_t start, std::size_t ran, std::size_t ends,
+                        KeptContent::Sight* joined) {
+  using Sight = KeptContent::Sight;
+  constexpr std::uint32_t kRunTooLong = Object::kRunTooLong;
+  MovedContent& moved = *this;
+  const std::ptrdiff_t entered = patch.shift;
+  // The children's sights one after another, each followed by those of the tree below it: a run of those that test
+  // alike is stepped over at once, each by its sights' count, its commands by its own.
+  for (std::size_t at = first;;) {
+    // How far the frame made runs ahead of the one before where these children start, against where their parent
+    // does.
+    const std::ptrdiff_t ahead = patch.shift - entered;
+    const Sight* const sights = kept.sights.data();
+    float allowed = KeptContent::kFarthest;
+    for (; at < end; at += sights[at].count) {
+      const Sight& each = sights[at];
+      const float since = KeptContent::apart(shown, each.testedAt);
+      if (!KeptContent::isSteady(each, since)) break;
+      const std::uint32_t count = each.element->drawnCount_;
+      if (count == kRunTooLong || each.count == 0) return false;
+      allowed = std::min(allowed, each.leeway - since);
+      if (ahead != 0) each.element->drawnFrom_ = static_cast<std::uint32_t>(each.element->drawnFrom_ + ahead);
+      ran += count;
+    }
+    if (joined) joined->note(allowed);
+    if (at >= end) {
+      if (at > end) return false;
+      break;
+    }
+    const Sight last = sights[at];
+    const Object& child = *last.element;
+    const std::uint32_t count = child.drawnCount_;
+    if (count == kRunTooLong || at + last.count > end) return false;
+    // Where its parent and the run before it say, as the last frame kept drew it.
+    const std::size_t from = beforeStart + child.drawnFrom_;
+    if (child.parent_ != &parent || from != ran) return false;
+    ran = from + count;
+    if (child.isGroup_ && !last.isOwnTested && !child.keepsDrawn_ && !child.isComparedEachFrame_ && child.isPresent() &&
+        &typeid(child) == &typeid(Group) && moved.depth < MovedContent::kDeepest) {
+      // A plain group, which draws nothing of its own by sight: the walk goes on below it, through what it draws its
+      // children through, as Group::draw does, and its sight holds what theirs allow now. (Its kind is told by the
+      // address of its type's record, of which a library loaded apart may hold a copy: there it draws anew whole.)
+      const auto& group = static_cast<const Group&>(child);
+      child.drawnFrom_ = static_cast<std::uint32_t>(child.drawnFrom_ + ahead);
+      Sight sight = Sight::of(&child, kept.shift);
+      sight.count = last.count;
+      ++moved.depth;
+      const bool walked =
+          walk(group, at + 1, at + last.count,
+               canvas.through(child.transform(), child.alpha).through(Transform::shift(group.childOrigin())), from,
+               start + child.drawnFrom_, from, from + count, &sight);
+      --moved.depth;
+      if (!walked) return false;
+      const std::ptrdiff_t grown = patch.shift - entered - ahead;
+      child.drawnCount_ = static_cast<std::uint32_t>(std::min<std::ptrdiff_t>(count + grown, kRunTooLong));
+      kept.sights[at] = sight;
+      if (joined) joined->join(sight);
+      at += last.count;
+      continue;
+    }
+    // Drawn anew in its place: its commands aside, to take the place of its run, and its sights and the origins of
+    // its commands in the places of those it drew.
+    const std::size_t sightsNoted = kept.sights.size(), origins = kept.origins.size();
+    const auto place = static_cast<std::ptrdiff_t>(from - moved.contentFrom) + (patch.shift - moved.contentShift);
+    Canvas on = canvas;
+    on.reach(canvas.transform(), canvas.alpha(), start);
+    patch.at = from;
+    child.drawKept(on, kept);
+    if (kept.sights.size() != sightsNoted + last.count || patch.at != from + count) return false;
+    const auto noted = static_cast<std::ptrdiff_t>(sightsNoted);
+    std::copy(kept.sights.begin() + noted, kept.sights.end(), kept.sights.begin() + static_cast<std::ptrdiff_t>(at));
+    kept.sights.resize(sightsNoted);
+    if (joined) joined->join(kept.sights[at]);
+    const std::size_t drawn = kept.origins.size() - origins;
+    if (drawn > count) {
+      // Room for the more it drew, after those it drew before; what it drew now moves along with the rest.
+      kept.origins.insert(kept.origins.begin() + place + count, drawn - count, KeptContent::Place{});
+    }
+    const auto into = kept.origins.begin() + place;
+    std::copy(kept.origins.end() - static_cast<std::ptrdiff_t>(drawn), kept.origins.end(), into);
+    if (drawn < count) kept.origins.erase(into + static_cast<std::ptrdiff_t>(drawn), into + count);
+    kept.origins.resize(kept.origins.size() - drawn);
+    at += last.count;
+  }
+  return ran == ends;
+}
+
+bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+  Patch& patch = *canvas.patch();
+  if (!kept.isMoving || !canvas.isMovable() || patch.at != kept.lastStart || children.empty()) return false;
+  const Group* const view = children.front()->parent();
+  if (!view || view->children().data() != children.data()) return false;
+  // Each child where the last frame kept drew it, one after another, changed in nothing, as the view's comparison in
+  // this frame found.
+  std::size_t changedFrom = 0, changedTo = kept.isUnchanged ? 0 : children.size();
+  if (!kept.isUnchanged && view->changedTo_ <= children.size()) {
+    changedFrom = view->changedFrom_;
+    changedTo = view->changedTo_;
+  }
+  const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
+  const std::size_t end = kept.lastStart + kept.lastOrigins.size(), viewFrom = canvas.beforeStart();
+  const KeptContent::Place shown{kept.shift.x, kept.shift.y};
+  std::size_t to = kept.lastStart, sight = 0;
+  bool isSteady = true;
+  for (std::size_t index = 0; index < children.size(); ++index) {
+    const Object& child = *children[index];
+    if (sight >= lastSights.size() || lastSights[sight].element != &child || child.drawnCount_ == kRunTooLong ||
+        viewFrom + child.drawnFrom_ != to ||
+        ((child.hasChanged_ || child.hasChangedBelow_) && index >= changedFrom && index < changedTo)) {
+      return false;
+    }
+    const KeptContent::Sight& last = lastSights[sight];
+    isSteady = isSteady && KeptContent::isSteady(last, KeptContent::apart(shown, last.testedAt));
+    to += child.drawnCount_;
+    sight += last.count;
+  }
+  if (to != end || sight != lastSights.size()) return false;
+  // All of it moves where it stands, its sights and origins taken whole; then what would test otherwise draws anew.
+  kept.move(patch.before->data() + kept.lastStart, 0, end - kept.lastStart, 0, lastSights.size());
+  patch.at = end;
+  kept.cursor = kept.sights.size();
+  if (isSteady) return true;
+  MovedContent moved{kept, patch, shown};
+  moved.contentFrom = kept.lastStart;
+  moved.contentShift = patch.shift;
+  // Nothing in it changed: what those below it last noted of their own changes may be from a frame that didn't reach
+  // them.
+  const bool wasUnchanged = std::exchange(kept.isUnchanged, true);
+  if (!moved.walk(*view, 0, kept.sights.size(), canvas, viewFrom, canvas.start(), kept.lastStart, end, nullptr)) {
+    patch.isSound = false;  // the tree drew otherwise than the sights kept say: the frame draws anew
+  }
+  kept.isUnchanged = wasUnchanged;
+  kept.cursor = kept.sights.size();
+  patch.at = end;
+  return true;
+}
+
 void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
   DrawList& list = canvas.list();
   Patch* const patch = canvas.patch();
@@ -450,7 +608,7 @@ void Object::drawKeptContent(std::span<const Owned> children, const Canvas& canv
   if (!patch) kept.written.element = nullptr;
   if (patch && drawKeptWritten(children, canvas, kept)) return;
   const KeptContent::Sight* const taken = kept.lastSights.data();
-  drawAllKept(children, canvas, kept);
+  if (!patch || !drawKeptMoved(children, canvas, kept)) drawAllKept(children, canvas, kept);
   // Moved whole, with nothing drawn anew, the content is kept as it was: so is what was kept of an element drawn anew,
   // for a frame that writes it only now and then, as a countdown of seconds does.
   if (!kept.sights.empty() && kept.sights.data() == taken && kept.written.list == canvas.lists()->before) {

@@ -27,6 +27,7 @@ class Canvas;
 class Group;
 struct KeptContent;
 struct KeptWay;
+struct MovedContent;
 struct Patch;
 class WeakRef;
 
@@ -328,8 +329,14 @@ class Object {
   /// content at once and draws only that element, in its place. Gives whether it did; where it didn't, nothing is
   /// changed, and the content is drawn otherwise.
   static bool drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// Of drawAllKept, likewise, where nothing in the content changed, as in a frame that only scrolls: moves the whole
+  /// content at once, its origins and sights taken whole, and draws anew, each in its place, only the elements that
+  /// would test otherwise where the view shows now, as those that an edge of the view crosses, walking down into a
+  /// plain group that holds such an element rather than drawing all of it. Gives whether it did; where it didn't,
+  /// nothing is changed, and the content is drawn otherwise.
+  static bool drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
   /// Draws a scroll view's own children, its content, on a canvas that notes their sights, as drawAllKept does, or as
-  /// drawKeptWritten does where that can.
+  /// drawKeptWritten or drawKeptMoved do where they can.
   static void drawKeptContent(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
   /// Compares what it and the tree below it would draw from now with what they drew from in the last frame, and keeps
   /// the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws again
@@ -405,6 +412,7 @@ class Object {
 
  private:
   friend class Group;
+  friend struct MovedContent;
   friend class Stage;  // whose check of a frame names the element that drew a command
   friend class WeakRef;
 

@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/canvas.hpp"
 #include "display/log.hpp"
 #include "display/rect.hpp"
 #include "display/scrollView.hpp"
@@ -108,6 +110,86 @@ TEST(MovedContent, EachFrameOfAViewThatOnlyMovedIsWhatTheTreeDrawsAnew) {
   }
 }
 
+/// A group of the game's own that draws its children a little to the right of where they stand, as one that shakes.
+class NudgedGroup : public Group {
+ protected:
+  const std::type_info& drawnKind() const override { return typeid(NudgedGroup); }
+  const std::type_info& kindNotingWrites() const override { return typeid(NudgedGroup); }
+  void draw(const Canvas& canvas) const override { Group::draw(canvas.through(Transform::shift({5, 0}))); }
+};
+
+TEST(MovedContent, WhatAnEdgeCrossesDeepInPlainGroupsDrawsAnewInItsPlaceAndWhatFollowsItMovesAlong) {
+  // Rows of plain groups, nested, in a view 300 by 300 in a holder that mirrors or turns it: in each, a name that the
+  // view's edge cuts glyph by glyph, so that it draws more commands or fewer as it moves, then a rect and a group of a
+  // rect and another name after it; among them a clipping container and a group of the game's own that draws its
+  // children otherwise than where they stand, each of which draws anew whole. Scrolled by 3 px a frame,
+  // and by other steps, both ways, along each axis: each frame is what the tree draws anew, and the rects far from
+  // the edges are moved, not drawn.
+  struct Holder {
+    const char* name;
+    float rotation, xScale, yScale;
+  };
+  const Holder holders[] = {{"upright", 0, 1, 1},
+                            {"mirrored", 0, -1, 1},
+                            {"turned", 90, 1, 1},
+                            {"turned and flipped", -90, 1, -1},
+                            {"tilted and scaled", 17.5F, 1.3F, 0.9F}};
+  const std::vector<double> steps = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,  3,  3,  3, 3, 2.5, 0.75,
+                                     3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, -3, -3, -3, 7, 3, 3,   3};
+  for (const Holder& holder : holders) {
+    SCOPED_TRACE(holder.name);
+    Stage stage({750, 1334});
+    Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    parent.x = 375, parent.y = 600, parent.rotation = holder.rotation;
+    parent.xScale = holder.xScale, parent.yScale = holder.yScale;
+    auto& view =
+        parent
+            .insertWithTag(
+                "view",
+                cUI::newScrollView({.width = 300, .height = 300, .hideBackground = false, .isBounceEnabled = false}))
+            .as<ScrollView>();
+    Group& rows = view.insertWithTag("rows", cUI::newGroup()).as<Group>();
+    for (int row = 0; row < 8; ++row) {
+      Group& item = rows.insertWithTag("item", cUI::newGroup()).as<Group>();
+      item.x = 40 + 110.0F * static_cast<float>(row), item.y = 30 + 45.0F * static_cast<float>(row);
+      Object& name = item.insertWithTag(
+          "name", cUI::newText({.text = "name of row " + std::to_string(row) + " cut by the edges", .size = 20}));
+      name.x = 60;
+      item.insertWithTag("rect", makeOwned<CountedRect>()).y = 30;
+      Group& below = item.insertWithTag("below", row % 3 == 2 ? makeOwned<NudgedGroup>() : cUI::newGroup()).as<Group>();
+      below.x = 70, below.y = 20;
+      below.insertWithTag("rect", makeOwned<CountedRect>()).x = 10;
+      below.insertWithTag("name", cUI::newText({.text = "and a last word", .size = 18})).x = 40;
+      if (row % 3 == 1) {
+        Object& container = item.insertWithTag("container", cUI::newContainer(90, 30));
+        container.x = 30, container.y = -20;
+        container.asGroup()->insertWithTag("name", cUI::newText({.text = "clipped by its container"}));
+      }
+    }
+    stage.frame();
+    for (Axis along : {kX, kY}) {
+      SCOPED_TRACE(along == kX ? "across" : "down");
+      double offset = 20;
+      view.scrollTo(kX, along == kX ? offset : 0);
+      view.scrollTo(kY, along == kY ? offset : 0);
+      stage.frame(1 / 60.0F);
+      CountedRect::draws = 0;
+      int frame = 0;
+      for (double step : steps) {
+        SCOPED_TRACE(++frame);
+        offset += step;
+        view.scrollTo(along, offset);
+        const DrawList drawn = stage.frame(1 / 60.0F);
+        const int draws = CountedRect::draws;
+        ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(stage)), "") << "at " << offset;
+        CountedRect::draws = draws;
+      }
+      // Drawn anew each frame, the 16 rects would draw 704 times.
+      EXPECT_LT(CountedRect::draws, 120);
+    }
+  }
+}
+
 TEST(MovedContent, ALineFarOutOfSightComesBackInOneJump) {
   // A text laid out while it showed, then far out of sight, where no test of it is made, then back in one jump.
   Stage stage({400, 400});
@@ -186,6 +268,43 @@ TEST(MovedContent, TheSearchMapScrolledAsAFingerLeavesItIsWhatItDrawsAnewUnderEv
         const DrawList drawn = stage.frame(1 / 60.0F);
         ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(stage)), "") << "at " << view.scrollOffset(kX);
       }
+    }
+  }
+}
+
+TEST(MovedContent, TheSearchMapScrolledOn3PxAFrameAcrossItsRangeIsWhatItDrawsAnewUnderEveryParent) {
+  // The catalog's building map with its names filled as a controller fills them, long and short, in a holder that
+  // mirrors or turns it, scrolled 3 px a frame from one end of its range to the other and back: its names and buildings
+  // cross the edges one after another, the names glyph by glyph. Midway one of the names is given a longer one.
+  struct Holder {
+    const char* name;
+    float rotation, xScale, yScale;
+  };
+  const Holder holders[] = {
+      {"upright", 0, 1, 1}, {"mirrored", 0, -1, 1}, {"turned", 90, 1, 1}, {"tilted and scaled", -21.5F, 0.9F, 1.2F}};
+  const char* const names[] = {"望江楼", "Old Mill of the Western Hills", "集市", "The Lantern Bridge", "书院"};
+  for (const Holder& holder : holders) {
+    SCOPED_TRACE(holder.name);
+    support::SearchMapUnderAParent searchMap(holder.rotation, holder.xScale, holder.yScale);
+    Stage& stage = searchMap.stage;
+    ScrollView& view = *searchMap.view;
+    Group& buildings = view.child<Group>("Group_6").child<Group>("_gBuild");
+    std::vector<ui::Label*> labels;
+    for (const Owned& building : buildings.children()) {
+      auto* label = building->asGroup()->findChild<ui::Label>("txtName");
+      ASSERT_NE(label, nullptr);
+      label->setText(names[labels.size() % std::size(names)]);
+      labels.push_back(label);
+    }
+    stage.frame();
+    const double range = view.scrollRange(kX);
+    int frame = 0;
+    for (double offset = 1.5; offset < 2 * range; offset += 3) {
+      SCOPED_TRACE(++frame);
+      view.scrollTo(kX, offset < range ? offset : 2 * range - offset);
+      if (frame == 150) labels[6]->setText("The Long Hall of the Eastern Gate");
+      const DrawList drawn = stage.frame(1 / 60.0F);
+      ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(stage)), "") << "at " << view.scrollOffset(kX);
     }
   }
 }
