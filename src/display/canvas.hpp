@@ -90,6 +90,8 @@ struct KeptContent {
   /// Whether the frame being made notes sights and origins, as one that draws the content anew or moves it does; and
   /// whether it moves what the frame before drew: `before`, where the content's commands start at `lastStart`.
   bool isNoting = false, isMoving = false;
+  /// Whether the content moves by the view's offset, not by a shift of its kind's own, as a virtual list's rows do.
+  bool isMovedByOffset = true;
   const DrawList* before = nullptr;
   std::size_t lastStart = 0;
   /// The next element's place in `lastSights`.

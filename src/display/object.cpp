@@ -468,7 +468,12 @@ bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
 
 bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
   Patch& patch = *canvas.patch();
-  if (!kept.isMoving || !canvas.isMovable() || patch.at != kept.lastStart || children.empty()) return false;
+  // A virtual list's rows, placed by a shift of its own, move row by row as drawAllKept moves them, which its rows of
+  // named cells take for less than this walk.
+  if (!kept.isMoving || !kept.isMovedByOffset || !canvas.isMovable() || patch.at != kept.lastStart ||
+      children.empty()) {
+    return false;
+  }
   const Group* const view = children.front()->parent();
   if (!view || view->children().data() != children.data()) return false;
   // Each child where the last frame kept drew it, one after another, changed in nothing, as the view's comparison in

@@ -814,6 +814,7 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> 
     kept.origins.clear();
     kept.lastVisible = kept.visible;
     kept.isMoving = isMoving;
+    kept.isMovedByOffset = movesContentByOffset();
     kept.isNoting = true;
     kept.before = isMoving ? canvas.ownBefore() : nullptr;
     kept.lastStart = canvas.ownBeforeStart() + contentFrom;
