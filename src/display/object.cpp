@@ -543,7 +543,7 @@ constinit thread_local Found found;
 
 }  // namespace
 
-bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
+bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved) {
   const bool compares = !isMarkedOnly || isWritten_;
   const bool isWrittenInOne = isWrittenBelow_ && !isWrittenInSeveral_;
   isWritten_ = isWrittenBelow_ = isWrittenInSeveral_ = 0;
@@ -553,7 +553,7 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
   if (isShown && isGroup_) drawn = static_cast<const Group*>(this)->drawnChildren();
   bool childrenMarkedOnly = isMarkedOnly;
   if (compares) {
-    childrenMarkedOnly = compareOwn(isEveryWriteNoted, drawn, isShown) && isMarkedOnly;
+    childrenMarkedOnly = compareOwn(isEveryWriteNoted, drawn, isShown, mayBeMoved) && isMarkedOnly;
   } else {
     hasChanged_ = 0;
   }
@@ -564,7 +564,17 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
   return checkChildren(isEveryWriteNoted, childrenMarkedOnly, isWrittenInOne, drawn) || hasChanged_;
 }
 
-bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown) {
+bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown, bool mayBeMoved) {
+  // A scroll view whose offsets alone were written since it was last compared, shown as then with all its children
+  // drawn, knows its state from the one kept then: it changed as that says, and what lies below it was not written.
+  if (mayBeMoved && isShown && wasShown_ && wasAllDrawn_ && isKindSeen_ && isKindDrawnAsKnown_ && isKindNotingWrites_ &&
+      drawnState_ != 0 && isGroup_ && drawn.size() == static_cast<const Group*>(this)->children().size()) [[unlikely]] {
+    if (const std::uint64_t moved = movedState(); moved != 0) {
+      hasChanged_ = moved != drawnState_;
+      drawnState_ = moved;
+      return true;
+    }
+  }
   DrawnState state;
   state.add(x, y);
   state.add(xScale, yScale);
@@ -591,6 +601,8 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
   const std::uint64_t now = isKnown ? state.value() : 0;
   hasChanged_ = now == 0 || now != drawnState_ || state.isMarked();
   drawnState_ = now;
+  if (keepsDrawn_) [[unlikely]]
+    keepDrawnState(state, isShown && isKnown && !state.isMarked());
   // Below what had not shown, writes were not looked for; nor below a group that draws only some of its children,
   // among which another may draw now, or that drew only some when last compared, as a list whose clip was just taken
   // away: the children it didn't draw then were not compared, whatever was written to them meanwhile.
@@ -866,7 +878,7 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
     return true;
   }
   end.isWritten_ = 1;
-  hasChanged = end.checkDrawn(isEveryWriteNoted, true);
+  hasChanged = end.checkDrawn(isEveryWriteNoted, true, true);
   return true;
 }
 

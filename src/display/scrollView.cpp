@@ -646,7 +646,7 @@ void ScrollView::coast(float seconds) {
   }
   // Left at rest by `scrollTo`, nothing but its offsets written since, it rests where it was taken.
   if (motion_->isAtRest && motion_->restsNoted != 0 && isUnwrittenSinceRest() && frame.isEveryWriteNoted) {
-    return restAsScrolled();
+    return restAsScrolled(true);
   }
   // At rest, the content measured as it rested, and all written since the text at the end of the way to what was
   // written then, taken in place as wide as it was, as a countdown's: the range is as it was, and holds the offsets.
@@ -662,13 +662,16 @@ void ScrollView::coast(float seconds) {
   coastOn(seconds);
 }
 
-void ScrollView::restAsScrolled() {
+void ScrollView::restAsScrolled(bool isOnlyMoved) {
   // It takes its offsets' writes: where it measured the content as it was scrolled, the box measured holds past them,
   // for the next frames.
   const bool isMeasured = content_.writes == motion_->restsSince;
+  const std::uint64_t since = motion_->restsSince;
   motion_->restsSince = writesNoted();
   motion_->restsNoted = 0;
   if (isMeasured) content_.writes = motion_->restsSince;
+  motion_->movedFrom = isOnlyMoved ? since : ~std::uint64_t{0};
+  motion_->movedTo = motion_->restsSince;
 }
 
 void ScrollView::coastOn(float seconds) {
@@ -764,10 +767,51 @@ bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt, Vec 
 
 bool ScrollView::addDrawnState(DrawnState& state) const {
   state.add(contentCorner());
-  state.add(static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY)));
-  // Off its start by less than a float shows, it still draws its content moved, as kept content.
-  state.add(std::uint64_t{hideBackground} | std::uint64_t{scrollOffset(kX) != 0 || scrollOffset(kY) != 0} << 1U);
+  // The offsets and the bits after them, then the group's child origin, first of what the group adds.
+  const std::uint64_t factor = state.factor();
+  const std::array<std::uint64_t, 3> words = movedWords();
+  if (motion_) motion_->compared.factor = factor, motion_->compared.words = words;
+  state.add(words[0]);
+  state.add(words[1]);
   return Group::addDrawnState(state);
+}
+
+std::array<std::uint64_t, 3> ScrollView::movedWords() const {
+  const double offsetX = scrollOffset(kX), offsetY = scrollOffset(kY);
+  const Vec origin = childOrigin();
+  // Off its start by less than a float shows, it still draws its content moved, as kept content.
+  return {DrawnState::word(static_cast<float>(offsetX), static_cast<float>(offsetY)),
+          std::uint64_t{hideBackground} | std::uint64_t{offsetX != 0 || offsetY != 0} << 1U,
+          DrawnState::word(origin.x, origin.y)};
+}
+
+void ScrollView::keepDrawnState(const DrawnState& state, bool isKnown) const {
+  if (!motion_) return;
+  Compared& compared = motion_->compared;
+  compared.state = state;
+  compared.isKnown = isKnown && writes::noted == 0;
+  compared.writes = writes::count;
+  compared.generation = resourcesGeneration();
+  compared.revision = resources().revision();
+}
+
+std::uint64_t ScrollView::movedState() const {
+  // Compared last as it rested before `scrollTo` moved it, nothing but its offsets written since, on the same art: all
+  // that the rest of its state adds is as it was.
+  if (!motion_) return 0;
+  Compared& was = motion_->compared;
+  if (!was.isKnown || motion_->movedFrom != was.writes || motion_->movedTo != writes::count || writes::noted != 0 ||
+      !isDrawnAsAView() || !isArtAsAt(was.generation, was.revision)) {
+    return 0;
+  }
+  const std::array<std::uint64_t, 3> now = movedWords();
+  std::uint64_t factor = was.factor;
+  for (std::size_t each = 0; each < now.size(); ++each, factor *= DrawnState::kStep) {
+    was.state.replace(factor, was.words[each], now[each]);
+  }
+  was.words = now;
+  was.writes = writes::count;
+  return was.state.value();
 }
 
 Vec ScrollView::contentCorner() const {

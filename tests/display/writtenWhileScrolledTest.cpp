@@ -372,6 +372,62 @@ TEST(WrittenWhileScrolled, OnlyWhatWasWrittenAndWhatNearsAnEdgeDrawsAnew) {
   EXPECT_GT(CountedRect::draws, 0);
 }
 
+TEST(WrittenWhileScrolled, AViewsOwnOptionsWrittenAsItGoesToAndFroAreDrawnInThatFrameAndAfter) {
+  // The catalog's search map goes to and fro between 3 and 6 px, a frame that knows the view's state from the one
+  // before where only its offsets were written; in one frame an option of the view is also written, before its scroll
+  // or after it, the scroll moving the view or leaving it where it was, and three frames on it is put back. Each frame
+  // is what the tree draws anew.
+  struct Option {
+    const char* name;
+    std::function<void(ScrollView&)> write, putBack;
+  };
+  const Option options[] = {
+      {"its background", [](ScrollView& view) { view.hideBackground = !view.hideBackground; },
+       [](ScrollView& view) { view.hideBackground = !view.hideBackground; }},
+      {"its left padding", [](ScrollView& view) { view.leftPadding = view.leftPadding + 7.5F; },
+       [](ScrollView& view) { view.leftPadding = view.leftPadding - 7.5F; }},
+      {"its top padding", [](ScrollView& view) { view.topPadding = view.topPadding + 11; },
+       [](ScrollView& view) { view.topPadding = view.topPadding - 11; }},
+      {"its width", [](ScrollView& view) { view.setWidth(view.extent().x - 40); },
+       [](ScrollView& view) { view.setWidth(view.extent().x + 40); }},
+      {"its height", [](ScrollView& view) { view.setHeight(view.extent().y - 25.5F); },
+       [](ScrollView& view) { view.setHeight(view.extent().y + 25.5F); }},
+      {"its anchor", [](ScrollView& view) { view.anchorX = view.anchorX + 0.25F; },
+       [](ScrollView& view) { view.anchorX = view.anchorX - 0.25F; }},
+      {"its place", [](ScrollView& view) { view.x = view.x + 9; }, [](ScrollView& view) { view.x = view.x - 9; }},
+      {"its alpha", [](ScrollView& view) { view.alpha = 0.5F; }, [](ScrollView& view) { view.alpha = 1; }},
+      {"its visibility", [](ScrollView& view) { view.isVisible = false; },
+       [](ScrollView& view) { view.isVisible = true; }},
+      {"its horizontal scrolling", [](ScrollView& view) { view.horizontalScrollDisabled = true; },
+       [](ScrollView& view) { view.horizontalScrollDisabled = false; }},
+  };
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    for (const Option& option : options) {
+      SCOPED_TRACE(option.name);
+      for (const int way : {0, 1, 2}) {
+        const bool isAfter = way != 0, staysPut = way == 2;
+        SCOPED_TRACE(!isAfter ? "before the scroll" : staysPut ? "after a scroll that stays put" : "after the scroll");
+        support::SearchMapUnderAParent map(holder.rotation, holder.xScale, holder.yScale);
+        map.stage.frame();
+        double offset = 3;
+        for (int frame = 0; frame < 10; ++frame) {
+          SCOPED_TRACE(frame);
+          const std::function<void(ScrollView&)>* write = frame == 4   ? &option.write
+                                                          : frame == 7 ? &option.putBack
+                                                                       : nullptr;
+          if (write && !isAfter) (*write)(*map.view);
+          if (!write || !staysPut) offset = offset == 3 ? 6 : 3;
+          map.view->scrollTo(kX, offset);
+          if (write && isAfter) (*write)(*map.view);
+          const DrawList drawn = map.stage.frame(1 / 60.0F);
+          ASSERT_EQ(difference(drawn, drawnAnew(map.stage)), "") << "at " << map.view->scrollOffset(kX);
+        }
+      }
+    }
+  }
+}
+
 TEST(WrittenWhileScrolled, ARankListDraggedAsItsRowsTickIsWhatItDrawsAnewUnderEveryParent) {
   // A list of timed rows dragged by 15 px a frame while the first row in sight writes its time, and, in a plain scroll
   // view beside it, the catalog's search map scrolled by 3 px as one of its names ticks.
