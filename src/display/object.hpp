@@ -460,7 +460,13 @@ class Object {
                             std::size_t changedTo);
   /// As checkWritten, giving in `end` the element that the writes lay in where they lay in one, not a group, that it
   /// reached down one way of groups that didn't change, each of which keeps nothing it drew but on that way; else null.
-  bool checkWritten(bool& isEveryWriteNoted, const Object*& end);
+  /// `places`, where given, are those that `markWritten` was just given: an element at the end of the way whose text
+  /// alone among them was written is taken as changed, comparing nothing else of it (`takeMarkedWrites`).
+  bool checkWritten(bool& isEveryWriteNoted, const Object*& end, std::span<const void* const> places = {});
+  /// Of checkWritten, at the end of its way: where the places among `places` that the search found in this element,
+  /// not a group, are its text's alone, takes it as changed as checkDrawn would find it, comparing nothing else of it.
+  /// Whether it did.
+  bool takeWrittenText(std::span<const void* const> places);
   /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and
   /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
   /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.

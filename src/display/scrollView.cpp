@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -646,7 +647,7 @@ void ScrollView::coast(float seconds) {
   }
   // Left at rest by `scrollTo`, nothing but its offsets written since, it rests where it was taken.
   if (motion_->isAtRest && motion_->restsNoted != 0 && isUnwrittenSinceRest() && frame.isEveryWriteNoted) {
-    return restAsScrolled(true);
+    return restAsScrolled();
   }
   // At rest, the content measured as it rested, and all written since the text at the end of the way to what was
   // written then, taken in place as wide as it was, as a countdown's: the range is as it was, and holds the offsets.
@@ -662,7 +663,7 @@ void ScrollView::coast(float seconds) {
   coastOn(seconds);
 }
 
-void ScrollView::restAsScrolled(bool isOnlyMoved) {
+void ScrollView::restAsScrolled() {
   // It takes its offsets' writes: where it measured the content as it was scrolled, the box measured holds past them,
   // for the next frames.
   const bool isMeasured = content_.writes == motion_->restsSince;
@@ -670,7 +671,8 @@ void ScrollView::restAsScrolled(bool isOnlyMoved) {
   motion_->restsSince = writesNoted();
   motion_->restsNoted = 0;
   if (isMeasured) content_.writes = motion_->restsSince;
-  motion_->movedFrom = isOnlyMoved ? since : ~std::uint64_t{0};
+  // Where it was compared as it rested, its drawn state is known from the one kept then (`movedState`).
+  motion_->movedFrom = since;
   motion_->movedTo = motion_->restsSince;
 }
 
@@ -723,6 +725,59 @@ bool ScrollView::isFinite(double distance, Axis axis, std::string_view how) {
   return false;
 }
 
+namespace {
+
+/// Of a view that changed itself where nothing in its content did, in a frame that patches the one before and may move
+/// the content that the last frame kept, as `drawOwn` would, with the offset `offset` and the content's corner at
+/// `corner`, where it shows at `shownAt`: where every child of the content tests alike where it shows now, the view's
+/// own commands stand as they were, and its content moves whole where it stands, as `drawOwn` would move it, with its
+/// sights and origins taken. Whether it did; where not, nothing has changed.
+bool movedWhole(KeptContent& kept, std::span<const Owned> children, const Canvas& canvas, Patch& patch, Vec offset,
+                Vec corner, Box shownAt, bool hideBackground) {
+  // Shown, its background fills where it clips, before the clip begins: as many commands as before stand before the
+  // content, the same commands, as its look, transform, alpha and sight are as kept.
+  const std::size_t own = hideBackground ? 1 : 2;
+  if (!(canvas.alpha() > 0) || shownAt.isEmpty() || kept.contentFrom != own || kept.sights.empty() ||
+      patch.now() != canvas.start()) {
+    return false;
+  }
+  const Transform through = canvas.transform() * Transform::shift(corner);
+  const Vec shift = through.xAxis * -offset.x + through.yAxis * -offset.y;
+  // Each child drew where the last frame kept it, one after another, and tests alike where the view shows now.
+  const std::span<const KeptContent::Sight> sights = kept.sights;
+  const KeptContent::Place at{shift.x, shift.y};
+  std::size_t sight = 0;
+  for (const Owned& child : children) {
+    if (sight >= sights.size()) return false;
+    const KeptContent::Sight& last = sights[sight];
+    if (last.element != child.get() || !KeptContent::isSteady(last, KeptContent::apart(at, last.testedAt))) {
+      return false;
+    }
+    sight += last.count;
+  }
+  if (sight != sights.size()) return false;
+  const std::size_t lastStart = canvas.ownBeforeStart() + own, count = kept.origins.size();
+  kept.shift = shift;
+  kept.lastSights.swap(kept.sights);
+  kept.lastOrigins.swap(kept.origins);
+  kept.sights.clear();
+  kept.origins.clear();
+  kept.lastVisible = kept.visible;
+  kept.visible = Box{shownAt.left - shift.x, shownAt.top - shift.y, shownAt.right - shift.x, shownAt.bottom - shift.y};
+  kept.lastStart = lastStart;
+  kept.isUnchanged = false;
+  kept.move(patch.before->data() + lastStart, 0, count, 0, kept.lastSights.size());
+  kept.cursor = kept.sights.size();
+  kept.isKept = true;
+  if (kept.written.list == canvas.lists()->before) kept.written.list = canvas.lists()->now;
+  kept.list = canvas.lists()->now;
+  // Its own commands, the content, and the clip's end.
+  patch.at = lastStart + count + 1;
+  return true;
+}
+
+}  // namespace
+
 void ScrollView::draw(const Canvas& canvas) const {
   // Drawn otherwise than in a stage's frame, as a tool draws a tree, it keeps what it kept.
   const bool wasKept = kept_ && canvas.lists() && std::exchange(kept_->isKept, false);
@@ -730,7 +785,14 @@ void ScrollView::draw(const Canvas& canvas) const {
   if (Patch* patch = canvas.patch(); patch && canvas.ownBefore()) [[unlikely]] {
     if (isShiftedBy(canvas)) {
       const Vec corner = contentCorner();
-      if (movesKept(canvas, wasKept, canvas.visible().cutTo(canvas.transform()(*clipBox())), corner)) {
+      const Box shownAt = canvas.visible().cutTo(canvas.transform()(*clipBox()));
+      if (movesKept(canvas, wasKept, shownAt, corner)) {
+        // Where nothing in its content changed, as where only its offsets were written, it moves whole.
+        const Vec offset{static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY))};
+        if (!hasChangedBelow() &&
+            movedWhole(*kept_, drawnChildren(), canvas, *patch, offset, corner, shownAt, hideBackground)) {
+          return;
+        }
         return drawOwn(canvas, true, corner);
       }
     }

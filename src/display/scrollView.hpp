@@ -199,8 +199,8 @@ class ScrollView : public Group {
     bool isAtRest = false;
     std::uint8_t restsNoted = 0;
     std::uint64_t restsSince = 0;
-    /// Where it last came to rest as `scrollTo` left it, nothing but its offsets written since: the writes noted from
-    /// when it rested before and then (`movedState`).
+    /// Where it last came to rest as `scrollTo` left it, nothing of its own but its offsets written since: the writes
+    /// noted from when it rested before and then (`movedState`).
     std::uint64_t movedFrom = ~std::uint64_t{0}, movedTo = ~std::uint64_t{0};
     /// Kept only once the view has scrolled.
     Compared compared;
@@ -219,9 +219,8 @@ class ScrollView : public Group {
   bool isUnwrittenSinceRest() const {
     return writes::count == motion_->restsSince && writes::noted == motion_->restsNoted;
   }
-  /// Rests where `scrollTo` left it, nothing but its offsets written since, `isOnlyMoved` where nothing else was
-  /// written either. Apart, as `coastOn` is.
-  [[gnu::noinline]] void restAsScrolled(bool isOnlyMoved = false);
+  /// Rests where `scrollTo` left it, nothing of its own but its offsets written since. Apart, as `coastOn` is.
+  [[gnu::noinline]] void restAsScrolled();
   /// The rest of `coast`, where the view may not be at rest. Apart, so that a view at rest costs a frame little.
   [[gnu::noinline]] void coastOn(float seconds);
   ScrollAxis::Limits limits(Axis axis) const;

@@ -428,6 +428,44 @@ TEST(WrittenWhileScrolled, AViewsOwnOptionsWrittenAsItGoesToAndFroAreDrawnInThat
   }
 }
 
+TEST(WrittenWhileScrolled, ANameThatTicksAsTheViewGoesToAndFroShowsItsOtherFieldsWrittenWithItsText) {
+  // A countdown's text in the search map, written each frame as the view goes to and fro, is taken as written without
+  // comparing the rest of it; in one frame another of its fields is written too, before its text or after, and three
+  // frames on it is put back, alone in its frame. Each frame is what the tree draws anew.
+  struct Written {
+    const char* name;
+    std::function<void(ui::Label&, bool isPutBack)> write;
+  };
+  const Written fields[] = {
+      {"its colour", [](ui::Label& name, bool isPutBack) { name.color = isPutBack ? kWhite : Color(250, 40, 40); }},
+      {"its alpha", [](ui::Label& name, bool isPutBack) { name.alpha = isPutBack ? 1 : 0.4F; }},
+      {"its place", [](ui::Label& name, bool isPutBack) { name.x = name.x + (isPutBack ? -13.5F : 13.5F); }},
+      {"its scale", [](ui::Label& name, bool isPutBack) { name.xScale = isPutBack ? 1 : 1.5F; }},
+  };
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    for (const Written& field : fields) {
+      SCOPED_TRACE(field.name);
+      for (const bool isAfter : {false, true}) {
+        SCOPED_TRACE(isAfter ? "after its text" : "before its text");
+        support::SearchMapUnderAParent map(holder.rotation, holder.xScale, holder.yScale);
+        ASSERT_NE(map.name, nullptr);
+        map.stage.frame();
+        for (int frame = 0; frame < 10; ++frame) {
+          SCOPED_TRACE(frame);
+          const bool writes = frame == 4 || frame == 7, isAlone = frame == 7;
+          if (!isAlone) map.view->scrollTo(kX, frame % 2 == 0 ? 3 : 6);
+          if (writes && !isAfter) field.write(*map.name, isAlone);
+          if (!isAlone) map.name->setText(countdown(frame));
+          if (writes && isAfter) field.write(*map.name, isAlone);
+          const DrawList drawn = map.stage.frame(1 / 60.0F);
+          ASSERT_EQ(difference(drawn, drawnAnew(map.stage)), "") << "at " << map.view->scrollOffset(kX);
+        }
+      }
+    }
+  }
+}
+
 TEST(WrittenWhileScrolled, ARankListDraggedAsItsRowsTickIsWhatItDrawsAnewUnderEveryParent) {
   // A list of timed rows dragged by 15 px a frame while the first row in sight writes its time, and, in a plain scroll
   // view beside it, the catalog's search map scrolled by 3 px as one of its names ticks.
