@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
 #include "display/log.hpp"
 #include "display/rect.hpp"
 #include "display/scrollView.hpp"
@@ -449,15 +450,24 @@ TEST(WrittenWhileScrolled, ANameThatTicksAsTheViewGoesToAndFroShowsItsOtherField
       for (const bool isAfter : {false, true}) {
         SCOPED_TRACE(isAfter ? "after its text" : "before its text");
         support::SearchMapUnderAParent map(holder.rotation, holder.xScale, holder.yScale);
-        ASSERT_NE(map.name, nullptr);
+        // A name that the view shows, whose commands a stale frame would keep.
+        ui::Label* name = nullptr;
+        const Box view = toStage(*map.view)(map.view->box());
+        for (const ui::Object* each : support::allElements(*map.view)) {
+          if (auto* label = dynamic_cast<const ui::Label*>(each);
+              label && !name && support::isShown(*label) && toStage(*label)(label->box()).overlaps(view)) {
+            name = const_cast<ui::Label*>(label);
+          }
+        }
+        ASSERT_NE(name, nullptr);
         map.stage.frame();
         for (int frame = 0; frame < 10; ++frame) {
           SCOPED_TRACE(frame);
           const bool writes = frame == 4 || frame == 7, isAlone = frame == 7;
           if (!isAlone) map.view->scrollTo(kX, frame % 2 == 0 ? 3 : 6);
-          if (writes && !isAfter) field.write(*map.name, isAlone);
-          if (!isAlone) map.name->setText(countdown(frame));
-          if (writes && isAfter) field.write(*map.name, isAlone);
+          if (writes && !isAfter) field.write(*name, isAlone);
+          if (!isAlone) name->setText(countdown(frame));
+          if (writes && isAfter) field.write(*name, isAlone);
           const DrawList drawn = map.stage.frame(1 / 60.0F);
           ASSERT_EQ(difference(drawn, drawnAnew(map.stage)), "") << "at " << map.view->scrollOffset(kX);
         }
