@@ -615,8 +615,8 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
   return isMarkedOnlyBelow;
 }
 
-[[gnu::always_inline]] inline bool Object::isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount, std::size_t last, bool holdsKeeper,
-                           std::size_t changedTo) {
+[[gnu::always_inline]] inline bool Object::isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount,
+                                                         std::size_t last, bool holdsKeeper, std::size_t changedTo) {
   return (!holdsKeeper || changedTo == last + 1) && last < drawn.size() && drawn.size() == childCount &&
          (drawn[last]->isWritten_ || drawn[last]->isWrittenBelow_);
 }
