@@ -366,9 +366,8 @@ struct MeasuredFrames {
   TextFrames text;
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
-  // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.3 times them (1.2 wanted): the
-  // view alone draws, on the canvas kept from the frame before, the whole content moving at once and the countdown
-  // alone drawn.
+  // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.2 times them: the view alone
+  // draws, on the canvas kept from the frame before, the whole content moving at once and the countdown alone drawn.
   SearchMap jiggledAndWritten{0};
   std::vector<Measure> scrollingMeasures() {
     return {
@@ -395,7 +394,7 @@ struct MeasuredFrames {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
          benchmark::DoNotOptimize(panned.stage.frame(1 / 60.0F).data());
        }},
-      {"toAndFro3To6Px", 30,
+      {"toAndFro3To6Px", 24,
        [this](int i) {
          jiggled.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());

@@ -706,7 +706,7 @@ constinit thread_local Found found;
 
 }  // namespace
 
-bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
+bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved) {
   const bool compares = !isMarkedOnly || isWritten_;
   const bool isWrittenInOne = isWrittenBelow_ && !isWrittenInSeveral_;
   isWritten_ = isWrittenBelow_ = isWrittenInSeveral_ = 0;
@@ -716,7 +716,7 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
   if (isShown && isGroup_) drawn = static_cast<const Group*>(this)->drawnChildren();
   bool childrenMarkedOnly = isMarkedOnly;
   if (compares) {
-    childrenMarkedOnly = compareOwn(isEveryWriteNoted, drawn, isShown) && isMarkedOnly;
+    childrenMarkedOnly = compareOwn(isEveryWriteNoted, drawn, isShown, mayBeMoved) && isMarkedOnly;
   } else {
     hasChanged_ = 0;
   }
@@ -727,7 +727,17 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly) {
   return checkChildren(isEveryWriteNoted, childrenMarkedOnly, isWrittenInOne, drawn) || hasChanged_;
 }
 
-bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown) {
+bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown, bool mayBeMoved) {
+  // A scroll view whose offsets alone were written since it was last compared, shown as then with all its children
+  // drawn, knows its state from the one kept then: it changed as that says, and what lies below it was not written.
+  if (mayBeMoved && isShown && wasShown_ && wasAllDrawn_ && isKindSeen_ && isKindDrawnAsKnown_ && isKindNotingWrites_ &&
+      drawnState_ != 0 && isGroup_ && drawn.size() == static_cast<const Group*>(this)->children().size()) [[unlikely]] {
+    if (const std::uint64_t moved = movedState(); moved != 0) {
+      hasChanged_ = moved != drawnState_;
+      drawnState_ = moved;
+      return true;
+    }
+  }
   DrawnState state;
   state.add(x, y);
   state.add(xScale, yScale);
@@ -754,6 +764,8 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
   const std::uint64_t now = isKnown ? state.value() : 0;
   hasChanged_ = now == 0 || now != drawnState_ || state.isMarked();
   drawnState_ = now;
+  if (keepsDrawn_) [[unlikely]]
+    keepDrawnState(state, isShown && isKnown && !state.isMarked());
   // Below what had not shown, writes were not looked for; nor below a group that draws only some of its children,
   // among which another may draw now, or that drew only some when last compared, as a list whose clip was just taken
   // away: the children it didn't draw then were not compared, whatever was written to them meanwhile.
@@ -766,8 +778,8 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
   return isMarkedOnlyBelow;
 }
 
-bool Object::isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount, std::size_t last, bool holdsKeeper,
-                           std::size_t changedTo) {
+[[gnu::always_inline]] inline bool Object::isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount,
+                                                         std::size_t last, bool holdsKeeper, std::size_t changedTo) {
   return (!holdsKeeper || changedTo == last + 1) && last < drawn.size() && drawn.size() == childCount &&
          (drawn[last]->isWritten_ || drawn[last]->isWrittenBelow_);
 }
@@ -816,7 +828,7 @@ bool Object::checkWritten(bool& isEveryWriteNoted) {
   return checkWritten(isEveryWriteNoted, end);
 }
 
-bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end) {
+bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end, std::span<const void* const> places) {
   end = nullptr;
   if (!isWritten_ && !isWrittenBelow_) {
     hasChanged_ = hasChangedBelow_ = 0;
@@ -830,7 +842,7 @@ bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end) {
   bool isAsBefore = true, changed = false;
   for (;;) {
     if (!at->isGroup_ || !at->isWrittenBelow_ || at->isWrittenInSeveral_ || !at->isPresent()) {
-      changed = at->checkDrawn(isEveryWriteNoted, true);
+      changed = at->takeWrittenText(places) || at->checkDrawn(isEveryWriteNoted, true);
       break;
     }
     const auto& group = *static_cast<const Group*>(at);
@@ -844,7 +856,7 @@ bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end) {
     const bool isWritten = at->isWritten_;
     at->isWritten_ = at->isWrittenBelow_ = 0;
     if (isWritten) {
-      if (!at->compareOwn(isEveryWriteNoted, drawn, true)) {
+      if (!at->compareOwn(isEveryWriteNoted, drawn, true, at->keepsDrawn_)) {
         // Changed where what lies below may have changed otherwise than where written: all of it is compared.
         changed = at->checkChildren(isEveryWriteNoted, false, true, drawn) || at->hasChanged_;
         isAsBefore = false;
@@ -874,6 +886,31 @@ bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end) {
     end = keeper;
   }
   return changed;
+}
+
+bool Object::takeWrittenText(std::span<const void* const> places) {
+  // Shown and compared as known, of a kind that notes its writes, and written alone where each place that the search
+  // just made found it lies, as a countdown's text in a map whose offset was written too.
+  if (places.empty() || isGroup_ || !isWritten_ || isWrittenBelow_ || !isKindSeen_ || !isKindDrawnAsKnown_ ||
+      !isKindNotingWrites_ || !wasShown_ || drawnState_ == 0 || !isPresent() || found.root == nullptr) {
+    return false;
+  }
+  const void* own[2 * writes::kKnown];
+  std::size_t owned = 0;
+  const void* const* const first = found.place;
+  const void* const* const known = first + found.places;
+  for (std::size_t each = 0; each < places.size(); ++each) {
+    // A countdown writes the same places in the same order as when they were found.
+    const void* const place = places[each];
+    const void* const* at = each < found.places && first[each] == place ? first + each : std::find(first, known, place);
+    if (at == known || owned == std::size(own)) return false;
+    if (found.in[at - first] == this) own[owned++] = place;
+  }
+  if (owned == 0 || !takeMarkedWrites(std::span(own, owned))) return false;
+  isWritten_ = isWrittenInSeveral_ = 0;
+  hasChanged_ = 1;
+  hasChangedBelow_ = 0;
+  return true;
 }
 
 bool Object::drawWritten(Patch& patch, KeptWay& way) {
@@ -960,7 +997,9 @@ void Object::markWritten(std::span<const void* const> places) {
     const void* const* const known = first + found.places;
     std::size_t marked = 0;
     for (; marked < places.size(); ++marked) {
-      const void* const* at = std::find(first, known, places[marked]);
+      const void* const place = places[marked];
+      const void* const* at =
+          marked < found.places && first[marked] == place ? first + marked : std::find(first, known, place);
       if (at == known) break;
       if (Object* in = found.in[at - first]) in->markWritten();
     }
@@ -998,6 +1037,8 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
   const std::size_t inOrder = places.size() <= found.places ? places.size() : 0;
   std::size_t each = 0;
   while (each < inOrder && places[each] == found.place[each] && found.in[each] == way.end) ++each;
+  // One found where it was written before lies elsewhere, as a text inside a view whose offset was written too.
+  if (each < inOrder && places[each] == found.place[each]) return false;
   if (each != places.size()) {
     const void* const* const first = found.place;
     const void* const* const known = first + found.places;
@@ -1029,7 +1070,7 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
     return true;
   }
   end.isWritten_ = 1;
-  hasChanged = end.checkDrawn(isEveryWriteNoted, true);
+  hasChanged = end.checkDrawn(isEveryWriteNoted, true, true);
   return true;
 }
 

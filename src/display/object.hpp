@@ -50,10 +50,22 @@ class DrawnState {
     low_ += product.low;
     high_ += product.high;
     // Multiplied rather than added to, the two are not made one vector, whose load would wait for their stores.
-    factor_ *= 0x9E3779B97F4A7C15U;
+    factor_ *= kStep;
   }
-  void add(float one, float other) {
-    add(std::uint64_t{std::bit_cast<std::uint32_t>(one)} << 32U | std::bit_cast<std::uint32_t>(other));
+  /// What the next word added is multiplied by; each after it by `kStep` more.
+  std::uint64_t factor() const { return factor_; }
+  static constexpr std::uint64_t kStep = 0x9E3779B97F4A7C15U;
+  /// Takes back `was`, the word added where the factor was `factor`, and puts `now` in its place: the state is then
+  /// what adding `now` there would have made, to the bit, as each word adds to the sums apart.
+  void replace(std::uint64_t factor, std::uint64_t was, std::uint64_t now) {
+    const Wide taken = multiplied(was, factor), put = multiplied(now, factor);
+    low_ += put.low - taken.low;
+    high_ += put.high - taken.high;
+  }
+  void add(float one, float other) { add(word(one, other)); }
+  /// The word that two floats are added as.
+  static std::uint64_t word(float one, float other) {
+    return std::uint64_t{std::bit_cast<std::uint32_t>(one)} << 32U | std::bit_cast<std::uint32_t>(other);
   }
   void add(Vec vec) { add(vec.x, vec.y); }
   void add(Box box) {
@@ -400,6 +412,13 @@ class Object {
   /// pictures its paths resolve to. Gives whether it knows: a kind that doesn't say, as this default, is drawn anew in
   /// every frame. A kind that draws from more than its base class does adds that, and calls the base class's.
   virtual bool addDrawnState(DrawnState& /*state*/) const { return false; }
+  /// Of a kind that keeps what it drew (`keepsDrawn`), told of the state that each full comparison found, `isKnown`
+  /// where it was shown and its state known: as a scroll view keeps it, to find the next from it where only its offsets
+  /// were written since (`movedState`).
+  virtual void keepDrawnState(const DrawnState& /*state*/, bool /*isKnown*/) const {}
+  /// Of such a kind, its drawn state now, as a full comparison would find it, where it knows that nothing was written
+  /// since it was last compared but what it finds anew here; else 0.
+  virtual std::uint64_t movedState() const { return 0; }
   /// The kind whose `addDrawnState` adds all that its `draw` reads: an object of any other kind, as one of the game's
   /// own that derives from a kind of the library and draws from fields of its own, is drawn anew in every frame. A kind
   /// that adds its own state, or that draws just as the kind it derives from, gives itself.
@@ -433,10 +452,12 @@ class Object {
   }
   /// `wanted` is T's `kKind`, or empty where T names none of its own; a kind named as this one's is named by its class.
   [[noreturn]] void throwWrongKind(std::string_view wanted, const std::type_info& wantedClass) const;
-  bool checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly);
+  /// With `mayBeMoved`, where the element is the one that the writes lay in, as a frame that follows a stage's way to
+  /// its writes finds it: its own state may be known without comparing it all (`movedState`).
+  bool checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved = false);
   /// Of checkDrawn: compares its own state, where it was written or everything is compared, and gives whether what
   /// lies below it may still be compared only where marked; and compares its children.
-  bool compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown);
+  bool compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown, bool mayBeMoved = false);
   bool checkChildren(bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
                      std::span<const Owned> drawn);
   /// Whether, of a group that draws `drawn` of its `childCount` children, only the child at `last`, where its last
@@ -447,7 +468,13 @@ class Object {
                             std::size_t changedTo);
   /// As checkWritten, giving in `end` the element that the writes lay in where they lay in one, not a group, that it
   /// reached down one way of groups that didn't change, each of which keeps nothing it drew but on that way; else null.
-  bool checkWritten(bool& isEveryWriteNoted, const Object*& end);
+  /// `places`, where given, are those that `markWritten` was just given: an element at the end of the way whose text
+  /// alone among them was written is taken as changed, comparing nothing else of it (`takeMarkedWrites`).
+  bool checkWritten(bool& isEveryWriteNoted, const Object*& end, std::span<const void* const> places = {});
+  /// Of checkWritten, at the end of its way: where the places among `places` that the search found in this element,
+  /// not a group, are its text's alone, takes it as changed as checkDrawn would find it, comparing nothing else of it.
+  /// Whether it did.
+  bool takeWrittenText(std::span<const void* const> places);
   /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and
   /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
   /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.

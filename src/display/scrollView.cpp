@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -666,9 +667,13 @@ void ScrollView::restAsScrolled() {
   // It takes its offsets' writes: where it measured the content as it was scrolled, the box measured holds past them,
   // for the next frames.
   const bool isMeasured = content_.writes == motion_->restsSince;
+  const std::uint64_t since = motion_->restsSince;
   motion_->restsSince = writesNoted();
   motion_->restsNoted = 0;
   if (isMeasured) content_.writes = motion_->restsSince;
+  // Where it was compared as it rested, its drawn state is known from the one kept then (`movedState`).
+  motion_->movedFrom = since;
+  motion_->movedTo = motion_->restsSince;
 }
 
 void ScrollView::coastOn(float seconds) {
@@ -720,6 +725,59 @@ bool ScrollView::isFinite(double distance, Axis axis, std::string_view how) {
   return false;
 }
 
+namespace {
+
+/// Of a view that changed itself where nothing in its content did, in a frame that patches the one before and may move
+/// the content that the last frame kept, as `drawOwn` would, with the offset `offset` and the content's corner at
+/// `corner`, where it shows at `shownAt`: where every child of the content tests alike where it shows now, the view's
+/// own commands stand as they were, and its content moves whole where it stands, as `drawOwn` would move it, with its
+/// sights and origins taken. Whether it did; where not, nothing has changed.
+bool movedWhole(KeptContent& kept, std::span<const Owned> children, const Canvas& canvas, Patch& patch, Vec offset,
+                Vec corner, Box shownAt, bool hideBackground) {
+  // Shown, its background fills where it clips, before the clip begins: as many commands as before stand before the
+  // content, the same commands, as its look, transform, alpha and sight are as kept.
+  const std::size_t own = hideBackground ? 1 : 2;
+  if (!(canvas.alpha() > 0) || shownAt.isEmpty() || kept.contentFrom != own || kept.sights.empty() ||
+      patch.now() != canvas.start()) {
+    return false;
+  }
+  const Transform through = canvas.transform() * Transform::shift(corner);
+  const Vec shift = through.xAxis * -offset.x + through.yAxis * -offset.y;
+  // Each child drew where the last frame kept it, one after another, and tests alike where the view shows now.
+  const std::span<const KeptContent::Sight> sights = kept.sights;
+  const KeptContent::Place at{shift.x, shift.y};
+  std::size_t sight = 0;
+  for (const Owned& child : children) {
+    if (sight >= sights.size()) return false;
+    const KeptContent::Sight& last = sights[sight];
+    if (last.element != child.get() || !KeptContent::isSteady(last, KeptContent::apart(at, last.testedAt))) {
+      return false;
+    }
+    sight += last.count;
+  }
+  if (sight != sights.size()) return false;
+  const std::size_t lastStart = canvas.ownBeforeStart() + own, count = kept.origins.size();
+  kept.shift = shift;
+  kept.lastSights.swap(kept.sights);
+  kept.lastOrigins.swap(kept.origins);
+  kept.sights.clear();
+  kept.origins.clear();
+  kept.lastVisible = kept.visible;
+  kept.visible = Box{shownAt.left - shift.x, shownAt.top - shift.y, shownAt.right - shift.x, shownAt.bottom - shift.y};
+  kept.lastStart = lastStart;
+  kept.isUnchanged = false;
+  kept.move(patch.before->data() + lastStart, 0, count, 0, kept.lastSights.size());
+  kept.cursor = kept.sights.size();
+  kept.isKept = true;
+  if (kept.written.list == canvas.lists()->before) kept.written.list = canvas.lists()->now;
+  kept.list = canvas.lists()->now;
+  // Its own commands, the content, and the clip's end.
+  patch.at = lastStart + count + 1;
+  return true;
+}
+
+}  // namespace
+
 void ScrollView::draw(const Canvas& canvas) const {
   // Drawn otherwise than in a stage's frame, as a tool draws a tree, it keeps what it kept.
   const bool wasKept = kept_ && canvas.lists() && std::exchange(kept_->isKept, false);
@@ -727,7 +785,15 @@ void ScrollView::draw(const Canvas& canvas) const {
   if (Patch* patch = canvas.patch(); patch && canvas.ownBefore()) [[unlikely]] {
     if (isShiftedBy(canvas)) {
       const Vec corner = contentCorner();
-      if (movesKept(canvas, wasKept, canvas.visible().cutTo(canvas.transform()(*clipBox())), corner)) {
+      const Box shownAt = canvas.visible().cutTo(canvas.transform()(*clipBox()));
+      if (movesKept(canvas, wasKept, shownAt, corner)) {
+        // Where nothing in its content changed, as where only its offsets were written, it moves whole: by its
+        // offset, where its content moves so, not a list's rows placed by a shift of its own.
+        const Vec offset{static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY))};
+        if (!hasChangedBelow() && movesContentByOffset() &&
+            movedWhole(*kept_, drawnChildren(), canvas, *patch, offset, corner, shownAt, hideBackground)) {
+          return;
+        }
         return drawOwn(canvas, true, corner);
       }
     }
@@ -764,10 +830,51 @@ bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt, Vec 
 
 bool ScrollView::addDrawnState(DrawnState& state) const {
   state.add(contentCorner());
-  state.add(static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY)));
-  // Off its start by less than a float shows, it still draws its content moved, as kept content.
-  state.add(std::uint64_t{hideBackground} | std::uint64_t{scrollOffset(kX) != 0 || scrollOffset(kY) != 0} << 1U);
+  // The offsets and the bits after them, then the group's child origin, first of what the group adds.
+  const std::uint64_t factor = state.factor();
+  const std::array<std::uint64_t, 3> words = movedWords();
+  if (motion_) motion_->compared.factor = factor, motion_->compared.words = words;
+  state.add(words[0]);
+  state.add(words[1]);
   return Group::addDrawnState(state);
+}
+
+std::array<std::uint64_t, 3> ScrollView::movedWords() const {
+  const double offsetX = scrollOffset(kX), offsetY = scrollOffset(kY);
+  const Vec origin = childOrigin();
+  // Off its start by less than a float shows, it still draws its content moved, as kept content.
+  return {DrawnState::word(static_cast<float>(offsetX), static_cast<float>(offsetY)),
+          std::uint64_t{hideBackground} | std::uint64_t{offsetX != 0 || offsetY != 0} << 1U,
+          DrawnState::word(origin.x, origin.y)};
+}
+
+void ScrollView::keepDrawnState(const DrawnState& state, bool isKnown) const {
+  if (!motion_) return;
+  Compared& compared = motion_->compared;
+  compared.state = state;
+  compared.isKnown = isKnown && writes::noted == 0;
+  compared.writes = writes::count;
+  compared.generation = resourcesGeneration();
+  compared.revision = resources().revision();
+}
+
+std::uint64_t ScrollView::movedState() const {
+  // Compared last as it rested before `scrollTo` moved it, nothing but its offsets written since, on the same art: all
+  // that the rest of its state adds is as it was.
+  if (!motion_) return 0;
+  Compared& was = motion_->compared;
+  if (!was.isKnown || motion_->movedFrom != was.writes || motion_->movedTo != writes::count || writes::noted != 0 ||
+      !isDrawnAsAView() || !isArtAsAt(was.generation, was.revision)) {
+    return 0;
+  }
+  const std::array<std::uint64_t, 3> now = movedWords();
+  std::uint64_t factor = was.factor;
+  for (std::size_t each = 0; each < now.size(); ++each, factor *= DrawnState::kStep) {
+    was.state.replace(factor, was.words[each], now[each]);
+  }
+  was.words = now;
+  was.writes = writes::count;
+  return was.state.value();
 }
 
 Vec ScrollView::contentCorner() const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <typeinfo>
 
 #include "display/canvas.hpp"
 #include "display/group.hpp"
@@ -146,6 +147,8 @@ class ScrollView : public Group {
   /// Besides a group's, what its own drawing reads apart: where its content's corner stands, and the offset by which
   /// each command is moved, as floats, whose sum alone (its child origin) may stay where both moved.
   bool addDrawnState(DrawnState& state) const override;
+  void keepDrawnState(const DrawnState& state, bool isKnown) const override;
+  std::uint64_t movedState() const override;
   /// Whether its content stands, at any offset, where it stands at the start moved by the offset, as a list's rows
   /// placed from the offset don't: then, scrolled off its start, it keeps what it drew (KeptContent).
   virtual bool movesContentByOffset() const { return true; }
@@ -154,6 +157,10 @@ class ScrollView : public Group {
   /// by which, scrolled off its start, it keeps what it drew as one whose content moves by the offset does. None where
   /// the content stands otherwise.
   virtual std::optional<Vec> keptShift() const { return std::nullopt; }
+  /// Whether its drawn state is a scroll view's, to the word: only then does a frame find it from the state kept, where
+  /// only its offsets were written since (`movedState`). A kind that draws as a view does gives where it is just that
+  /// kind, so that one of the game's own deriving from it, which may draw from its offsets otherwise, is compared.
+  virtual bool isDrawnAsAView() const { return typeid(*this) == typeid(ScrollView); }
   void carryKept(const Canvas& parentCanvas) const override;
   /// Says, as its kind asks, whether every frame compares it.
   void childrenChanged() override;
@@ -177,6 +184,16 @@ class ScrollView : public Group {
   void keepWithinReach();
 
  private:
+  /// Its drawn state as its last full comparison found it, the factor of the first of `movedWords` in it and those
+  /// words, and the writes noted and the art then: while nothing but its offsets is written since, the next state is
+  /// this with those words taken anew, known without comparing the rest.
+  struct Compared {
+    DrawnState state;
+    std::uint64_t factor = 0;
+    std::array<std::uint64_t, 3> words = {};
+    std::uint64_t writes = 0, generation = 0, revision = 0;
+    bool isKnown = false;
+  };
   struct Motion {
     std::array<ScrollAxis, 2> axes;
     bool isHeld = false;
@@ -188,6 +205,11 @@ class ScrollView : public Group {
     bool isAtRest = false;
     std::uint8_t restsNoted = 0;
     std::uint64_t restsSince = 0;
+    /// Where it last came to rest as `scrollTo` left it, nothing of its own but its offsets written since: the writes
+    /// noted from when it rested before and then (`movedState`).
+    std::uint64_t movedFrom = ~std::uint64_t{0}, movedTo = ~std::uint64_t{0};
+    /// Kept only once the view has scrolled.
+    Compared compared;
   };
 
   class AxisContent;
@@ -203,7 +225,7 @@ class ScrollView : public Group {
   bool isUnwrittenSinceRest() const {
     return writes::count == motion_->restsSince && writes::noted == motion_->restsNoted;
   }
-  /// Rests where `scrollTo` left it, nothing but its offsets written since. Apart, as `coastOn` is.
+  /// Rests where `scrollTo` left it, nothing of its own but its offsets written since. Apart, as `coastOn` is.
   [[gnu::noinline]] void restAsScrolled();
   /// The rest of `coast`, where the view may not be at rest. Apart, so that a view at rest costs a frame little.
   [[gnu::noinline]] void coastOn(float seconds);
@@ -261,6 +283,9 @@ class ScrollView : public Group {
   /// The same, given what `writtenSinceMeasured` gave.
   Box contentBounds(int written, std::span<const void* const> since) const;
   Box measureContent(int written, std::span<const void* const> places) const;
+  /// The words of its drawn state that its offsets change, as `addDrawnState` adds them one after another: the offsets,
+  /// the bits that follow them, and the child origin.
+  std::array<std::uint64_t, 3> movedWords() const;
   /// What it drew of its content when last scrolled off its start, made at the first such frame.
   mutable std::unique_ptr<KeptContent> kept_;
   /// Where its content's origin stands at the start.

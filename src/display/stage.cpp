@@ -118,7 +118,7 @@ const DrawList& Stage::frame(float seconds) {
     end = way_.end;
   } else if (written >= 0) {
     root_.markWritten(placesSince);
-    hasChanged = root_.checkWritten(isEveryWriteNoted, end);
+    hasChanged = root_.checkWritten(isEveryWriteNoted, end, placesSince);
   } else {
     hasChanged = root_.checkDrawn(isEveryWriteNoted);
   }

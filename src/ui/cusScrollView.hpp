@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "display/scrollView.hpp"
 
 namespace ui {
@@ -16,6 +18,7 @@ class CusScrollView : public display::ScrollView {
  protected:
   const std::type_info& drawnKind() const override { return typeid(CusScrollView); }
   const std::type_info& kindNotingWrites() const override { return typeid(CusScrollView); }
+  bool isDrawnAsAView() const override { return typeid(*this) == typeid(CusScrollView); }
   void describeOptions(display::Inspector& out) const override { describeScrolling(out); }
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
 #include "display/log.hpp"
 #include "display/rect.hpp"
 #include "display/scrollView.hpp"
@@ -370,6 +371,109 @@ TEST(WrittenWhileScrolled, OnlyWhatWasWrittenAndWhatNearsAnEdgeDrawsAnew) {
   // Drawn anew with the content each frame, they would draw 1,200 times.
   EXPECT_LT(CountedRect::draws, kFrames);
   EXPECT_GT(CountedRect::draws, 0);
+}
+
+TEST(WrittenWhileScrolled, AViewsOwnOptionsWrittenAsItGoesToAndFroAreDrawnInThatFrameAndAfter) {
+  // The catalog's search map goes to and fro between 3 and 6 px, a frame that knows the view's state from the one
+  // before where only its offsets were written; in one frame an option of the view is also written, before its scroll
+  // or after it, the scroll moving the view or leaving it where it was, and three frames on it is put back. Each frame
+  // is what the tree draws anew.
+  struct Option {
+    const char* name;
+    std::function<void(ScrollView&)> write, putBack;
+  };
+  const Option options[] = {
+      {"its background", [](ScrollView& view) { view.hideBackground = !view.hideBackground; },
+       [](ScrollView& view) { view.hideBackground = !view.hideBackground; }},
+      {"its left padding", [](ScrollView& view) { view.leftPadding = view.leftPadding + 7.5F; },
+       [](ScrollView& view) { view.leftPadding = view.leftPadding - 7.5F; }},
+      {"its top padding", [](ScrollView& view) { view.topPadding = view.topPadding + 11; },
+       [](ScrollView& view) { view.topPadding = view.topPadding - 11; }},
+      {"its width", [](ScrollView& view) { view.setWidth(view.extent().x - 40); },
+       [](ScrollView& view) { view.setWidth(view.extent().x + 40); }},
+      {"its height", [](ScrollView& view) { view.setHeight(view.extent().y - 25.5F); },
+       [](ScrollView& view) { view.setHeight(view.extent().y + 25.5F); }},
+      {"its anchor", [](ScrollView& view) { view.anchorX = view.anchorX + 0.25F; },
+       [](ScrollView& view) { view.anchorX = view.anchorX - 0.25F; }},
+      {"its place", [](ScrollView& view) { view.x = view.x + 9; }, [](ScrollView& view) { view.x = view.x - 9; }},
+      {"its alpha", [](ScrollView& view) { view.alpha = 0.5F; }, [](ScrollView& view) { view.alpha = 1; }},
+      {"its visibility", [](ScrollView& view) { view.isVisible = false; },
+       [](ScrollView& view) { view.isVisible = true; }},
+      {"its horizontal scrolling", [](ScrollView& view) { view.horizontalScrollDisabled = true; },
+       [](ScrollView& view) { view.horizontalScrollDisabled = false; }},
+  };
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    for (const Option& option : options) {
+      SCOPED_TRACE(option.name);
+      for (const int way : {0, 1, 2}) {
+        const bool isAfter = way != 0, staysPut = way == 2;
+        SCOPED_TRACE(!isAfter ? "before the scroll" : staysPut ? "after a scroll that stays put" : "after the scroll");
+        support::SearchMapUnderAParent map(holder.rotation, holder.xScale, holder.yScale);
+        map.stage.frame();
+        double offset = 3;
+        for (int frame = 0; frame < 10; ++frame) {
+          SCOPED_TRACE(frame);
+          const std::function<void(ScrollView&)>* write = frame == 4   ? &option.write
+                                                          : frame == 7 ? &option.putBack
+                                                                       : nullptr;
+          if (write && !isAfter) (*write)(*map.view);
+          if (!write || !staysPut) offset = offset == 3 ? 6 : 3;
+          map.view->scrollTo(kX, offset);
+          if (write && isAfter) (*write)(*map.view);
+          const DrawList drawn = map.stage.frame(1 / 60.0F);
+          ASSERT_EQ(difference(drawn, drawnAnew(map.stage)), "") << "at " << map.view->scrollOffset(kX);
+        }
+      }
+    }
+  }
+}
+
+TEST(WrittenWhileScrolled, ANameThatTicksAsTheViewGoesToAndFroShowsItsOtherFieldsWrittenWithItsText) {
+  // A countdown's text in the search map, written each frame as the view goes to and fro, is taken as written without
+  // comparing the rest of it; in one frame another of its fields is written too, before its text or after, and three
+  // frames on it is put back, alone in its frame. Each frame is what the tree draws anew.
+  struct Written {
+    const char* name;
+    std::function<void(ui::Label&, bool isPutBack)> write;
+  };
+  const Written fields[] = {
+      {"its colour", [](ui::Label& name, bool isPutBack) { name.color = isPutBack ? kWhite : Color(250, 40, 40); }},
+      {"its alpha", [](ui::Label& name, bool isPutBack) { name.alpha = isPutBack ? 1 : 0.4F; }},
+      {"its place", [](ui::Label& name, bool isPutBack) { name.x = name.x + (isPutBack ? -13.5F : 13.5F); }},
+      {"its scale", [](ui::Label& name, bool isPutBack) { name.xScale = isPutBack ? 1 : 1.5F; }},
+  };
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
+    for (const Written& field : fields) {
+      SCOPED_TRACE(field.name);
+      for (const bool isAfter : {false, true}) {
+        SCOPED_TRACE(isAfter ? "after its text" : "before its text");
+        support::SearchMapUnderAParent map(holder.rotation, holder.xScale, holder.yScale);
+        // A name that the view shows, whose commands a stale frame would keep.
+        ui::Label* name = nullptr;
+        const Box view = toStage(*map.view)(map.view->box());
+        for (const ui::Object* each : support::allElements(*map.view)) {
+          if (auto* label = dynamic_cast<const ui::Label*>(each);
+              label && !name && support::isShown(*label) && toStage(*label)(label->box()).overlaps(view)) {
+            name = const_cast<ui::Label*>(label);
+          }
+        }
+        ASSERT_NE(name, nullptr);
+        map.stage.frame();
+        for (int frame = 0; frame < 10; ++frame) {
+          SCOPED_TRACE(frame);
+          const bool writes = frame == 4 || frame == 7, isAlone = frame == 7;
+          if (!isAlone) map.view->scrollTo(kX, frame % 2 == 0 ? 3 : 6);
+          if (writes && !isAfter) field.write(*name, isAlone);
+          if (!isAlone) name->setText(countdown(frame));
+          if (writes && isAfter) field.write(*name, isAlone);
+          const DrawList drawn = map.stage.frame(1 / 60.0F);
+          ASSERT_EQ(difference(drawn, drawnAnew(map.stage)), "") << "at " << map.view->scrollOffset(kX);
+        }
+      }
+    }
+  }
 }
 
 TEST(WrittenWhileScrolled, ARankListDraggedAsItsRowsTickIsWhatItDrawsAnewUnderEveryParent) {
