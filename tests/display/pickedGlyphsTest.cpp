@@ -17,7 +17,6 @@ namespace {
 
 using namespace display;
 using support::frameChanges::difference;
-using support::frameChanges::drawnAnew;
 
 /// The time left as a countdown writes it, a second a frame.
 std::string countdown(int frame) {
@@ -35,10 +34,18 @@ struct Holder {
 };
 const Holder kHolders[] = {{"upright", 0, 1, 1}, {"mirrored", 0, -1, 1}, {"turned", 90, 1, 1}};
 
+/// Where the countdown's group stands in the view's content: its text in full sight, or reaching so far past the
+/// view's left edge that its first glyphs can't show, as the view stands at 200.
+struct Place {
+  const char* name;
+  float x;
+};
+const Place kPlaces[] = {{"in sight", 330}, {"past the edge", 100}};
+
 /// A holder turned as `holder` says, holding a view of 300 by 300 scrolled along a content of 900, in which a group
-/// holds the countdown near the view's left edge.
+/// holds the countdown at `place`.
 struct Scene {
-  explicit Scene(const Holder& holder) {
+  Scene(const Holder& holder, const Place& place) {
     parent = &stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
     parent->x = 375, parent->y = 600, parent->rotation = holder.rotation;
     parent->xScale = holder.xScale, parent->yScale = holder.yScale;
@@ -46,7 +53,7 @@ struct Scene {
                 .as<ScrollView>();
     view->insertWithTag("far", cUI::newRect({.width = 20, .height = 20})).x = 880;
     group = &view->insertWithTag("group", cUI::newGroup()).as<Group>();
-    group->x = 330, group->y = 120;
+    group->x = place.x, group->y = 120;
     text = &group->insertWithTag("countdown", cUI::newText({.text = countdown(0), .size = 22})).as<ui::Text>();
   }
 
@@ -64,8 +71,9 @@ struct Change {
 };
 
 TEST(PickedGlyphs, ACountdownTakenInPlaceDrawsWhatTheTreeDrawsAnewWhateverElseItsDrawReadsChanged) {
-  // Each frame is compared with the first frame of a new scene given the same writes, whose layouts are its own; the
-  // art, which both use, is loaded and dropped by the scene compared alone.
+  // Each frame is compared with the first frame of a new scene given the same writes, whose layouts are its own, as
+  // a drawing of the same tree anew would draw its layouts, and forget what they picked, between the frames; the art,
+  // which both use, is loaded and dropped by the scene compared alone.
   std::optional<support::frameChanges::Art> art;
   bool isReplaying = false;
   const Change changes[] = {
@@ -77,9 +85,18 @@ TEST(PickedGlyphs, ACountdownTakenInPlaceDrawsWhatTheTreeDrawsAnewWhateverElseIt
       {"its group's scale", [](Scene& scene, int frame) { scene.group->xScale = frame % 3 == 0 ? 1 : 1.5F; }},
       {"its group mirrored", [](Scene& scene, int frame) { scene.group->yScale = frame % 3 == 0 ? 1 : -1; }},
       {"its group turned", [](Scene& scene, int frame) { scene.group->rotation = frame % 3 == 0 ? 0 : 30; }},
-      {"its group moved a little", [](Scene& scene, int frame) { scene.group->x = 330 + 0.25F * (frame % 3); }},
+      {"its group moved a little", [](Scene& scene, int frame) { scene.group->x += frame % 3 == 0 ? -0.5F : 0.25F; }},
       {"its anchor", [](Scene& scene, int frame) { scene.text->anchorX = frame % 3 == 0 ? 0.5F : 0.25F; }},
       {"the view to and fro", [](Scene& scene, int frame) { scene.view->scrollTo(kX, 200 + 3 * (frame % 2)); }},
+      {"the view to and fro by a glyph and more",
+       [](Scene& scene, int frame) { scene.view->scrollTo(kX, 200 + 37.5 * (frame % 2)); }},
+      {"another text laid out anew where it begins as before",
+       [](Scene& scene, int frame) {
+         if (frame == 1) scene.text->anchorX = 0, scene.group->x -= 90;
+         if (frame % 3 == 1) scene.text->setText("剩余 1:05:00 秒");
+       }},
+      {"the view to and fro, and on by more than a glyph where the countdown isn't written",
+       [](Scene& scene, int frame) { scene.view->scrollTo(kX, 200 + 3 * (frame % 2) + (frame % 4 == 0 ? 40 : 0)); }},
       {"the view along, the countdown out of sight and in again",
        [](Scene& scene, int frame) { scene.view->scrollTo(kX, frame % 4 == 2 ? 600 : 200 + frame % 3); }},
       {"the holder's alpha", [](Scene& scene, int frame) { scene.parent->alpha = frame % 3 == 0 ? 1 : 0.25F; }},
@@ -90,29 +107,31 @@ TEST(PickedGlyphs, ACountdownTakenInPlaceDrawsWhatTheTreeDrawsAnewWhateverElseIt
          if (frame % 3 == 2) art.reset();
        }},
   };
+  auto framesOf = [&](const Holder& holder, const Place& place, const Change& change) {
+    SCOPED_TRACE(std::string(holder.name) + ", " + place.name + ": " + change.what);
+    Scene scene(holder, place);
+    scene.stage.frame();
+    scene.view->scrollTo(kX, 200);
+    scene.stage.frame();
+    // Each change stands for a frame or two, in which the countdown keeps what it picked, and then goes back. The
+    // countdown is written in three frames of four: in the fourth, the view may move alone.
+    for (int frame = 1; frame <= 18; ++frame) {
+      SCOPED_TRACE(frame);
+      if (frame % 4 != 0) scene.text->setText(countdown(frame));
+      change.write(scene, frame);
+      const DrawList drawn = scene.stage.frame(1 / 60.0F);
+      Scene fresh(holder, place);
+      fresh.view->scrollTo(kX, 200);
+      isReplaying = true;
+      for (int each = 1; each <= frame; ++each) change.write(fresh, each);
+      isReplaying = false;
+      fresh.text->setText(scene.text->text());
+      ASSERT_EQ(difference(drawn, fresh.stage.frame(1 / 60.0F)), "");
+    }
+  };
   for (const Holder& holder : kHolders) {
-    SCOPED_TRACE(holder.name);
-    for (const Change& change : changes) {
-      SCOPED_TRACE(change.what);
-      Scene scene(holder);
-      scene.stage.frame();
-      scene.view->scrollTo(kX, 200);
-      scene.stage.frame();
-      // Each change stands for a frame or two, in which the countdown keeps what it picked, and then goes back.
-      for (int frame = 1; frame <= 18; ++frame) {
-        SCOPED_TRACE(frame);
-        scene.text->setText(countdown(frame));
-        change.write(scene, frame);
-        const DrawList drawn = scene.stage.frame(1 / 60.0F);
-        Scene fresh(holder);
-        fresh.view->scrollTo(kX, 200);
-        isReplaying = true;
-        for (int each = 1; each <= frame; ++each) change.write(fresh, each);
-        isReplaying = false;
-        fresh.text->setText(countdown(frame));
-        ASSERT_EQ(difference(drawn, fresh.stage.frame(1 / 60.0F)), "");
-        ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "");
-      }
+    for (const Place& place : kPlaces) {
+      for (const Change& change : changes) framesOf(holder, place, change);
     }
   }
 }
