@@ -153,6 +153,12 @@ struct Ink {
   float outline = 0;
 };
 
+/// An ink as a canvas fills glyphs with it, faded by the canvas's alpha (Canvas::faded).
+struct FadedInk {
+  Rgba top, bottom;
+  float outline = 0;
+};
+
 /// A frame drawn into the list of the frame before, where only some elements changed: those that did draw anew aside,
 /// and the runs of the frame before that they replace are noted, to be put in their places at the end; the rest adds
 /// nothing. `at` walks the frame before, and `shift` is how far the frame being made runs ahead of it.
@@ -221,6 +227,16 @@ class Canvas {
   void noteLeeway(Vec leeway) const;
   /// Whether what draws on it notes its sight (KeptContent): only then need it tell its leeway.
   bool notesSight() const { return record_ != KeptContent::kNone; }
+  /// Where it notes its sight, the leeway that the tests of the element drawing on it allow so far.
+  float sightLeeway() const { return notesSight() ? keeper_->sights[record_].leeway : KeptContent::kFarthest; }
+  /// Notes in its sight, where it notes one, that the element drawing on it tested what it drew with `leeway`, as
+  /// tests of its own that it makes again where they would come out as before.
+  void noteTested(float leeway) const {
+    if (!notesSight()) return;
+    KeptContent::Sight& sight = keeper_->sights[record_];
+    sight.isOwnTested = true;
+    sight.note(leeway);
+  }
 
   void fill(Box area, Color color) const;
   /// A line of the given thickness, centred on the edge of `area`.
@@ -236,6 +252,14 @@ class Canvas {
   /// given, to be drawn in alone.
   template <class Each>
   void glyphs(const Typeface& typeface, float size, const Ink& ink, Each each) const;
+  /// The same in an ink that `faded` gave for this canvas's alpha.
+  template <class Each>
+  void glyphs(const Typeface& typeface, float size, const FadedInk& ink, Each each) const;
+  /// `ink` as glyphs on this canvas are filled with it: an ink of one colour is faded once.
+  FadedInk faded(const Ink& ink) const {
+    const Rgba top = faded(ink.top);
+    return {top, ink.bottom == ink.top ? top : faded(ink.bottom), ink.outline};
+  }
 
   /// Calls `draw` with a canvas on which only `area` shows, through `mask` if there is one.
   DrawList& list() const { return *list_; }
@@ -379,14 +403,17 @@ Overloaded(Forms...) -> Overloaded<Forms...>;
 
 template <class Each>
 void Canvas::glyphs(const Typeface& typeface, float size, const Ink& ink, Each each) const {
+  glyphs(typeface, size, patch_ ? FadedInk{} : faded(ink), each);  // a patch adds none
+}
+
+template <class Each>
+void Canvas::glyphs(const Typeface& typeface, float size, const FadedInk& ink, Each each) const {
   using canvasGlyphs::Overloaded;
   if (patch_) {  // as in the frame before
     each(Overloaded{[&](char32_t, Vec) { ++patch_->at; }, [&](char32_t, Vec, const Color&) { ++patch_->at; }});
     return;
   }
-  const Rgba top = faded(ink.top);
-  DrawGlyph glyph{transform_, {},          &typeface, 0,
-                  size,       ink.outline, top,       ink.bottom == ink.top ? top : faded(ink.bottom)};
+  DrawGlyph glyph{transform_, {}, &typeface, 0, size, ink.outline, ink.top, ink.bottom};
   // Each is the glyph above, copied whole and then given its code and pen where it lies in the list.
   auto addGlyph = [&](char32_t code, Vec pen) -> DrawGlyph& {
     DrawGlyph& added = *std::get_if<DrawGlyph>(&list_->emplace_back(glyph));
@@ -403,31 +430,29 @@ void Canvas::glyphs(const Typeface& typeface, float size, const Ink& ink, Each e
     added.outline = 0;
     added.topColor = added.bottomColor = ownFaded;
   };
-  if (!keeper_) {
-    each(Overloaded{addGlyph, [&](char32_t code, Vec pen, const Color& color) {
-                      if (color.isGiven) [[unlikely]] {
-                        addInOwn(code, pen, color);
-                      } else {
-                        addGlyph(code, pen);
-                      }
-                    }});
-    return;
-  }
   // In a scroll view's content, each is moved as KeptContent::add moves it, from where it stands before the move.
   const KeptContent::Place before{transform_.origin.x, transform_.origin.y};
-  glyph.transform.origin = transform_.origin + keeper_->shift;
-  std::vector<KeptContent::Place>* origins = keeper_->isNoting ? &keeper_->origins : nullptr;
-  auto addKept = [&](char32_t code, Vec pen) {
-    if (origins) origins->push_back(before);
-    addGlyph(code, pen);
+  if (keeper_) glyph.transform.origin = transform_.origin + keeper_->shift;
+  auto addInOwnOrNot = [&](char32_t code, Vec pen, const Color& color) {
+    if (color.isGiven) [[unlikely]] {
+      addInOwn(code, pen, color);
+    } else {
+      addGlyph(code, pen);
+    }
   };
-  each(Overloaded{addKept, [&](char32_t code, Vec pen, const Color& color) {
-                    if (origins) origins->push_back(before);
-                    if (color.isGiven) [[unlikely]] {
-                      addInOwn(code, pen, color);
-                    } else {
-                      addGlyph(code, pen);
-                    }
+  if (!keeper_ || !keeper_->isNoting) {
+    each(Overloaded{addGlyph, addInOwnOrNot});
+    return;
+  }
+  // Where the content notes where each command stood before the move.
+  std::vector<KeptContent::Place>& origins = keeper_->origins;
+  each(Overloaded{[&](char32_t code, Vec pen) {
+                    origins.push_back(before);
+                    addGlyph(code, pen);
+                  },
+                  [&](char32_t code, Vec pen, const Color& color) {
+                    origins.push_back(before);
+                    addInOwnOrNot(code, pen, color);
                   }});
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <span>
+#include <type_traits>
 
 #include "display/characters.hpp"
 #include "display/resources.hpp"
@@ -96,6 +97,7 @@ bool TextStyle::isFinite() const {
 }
 
 void TextLayout::layOutAnew(const StyledText& text, const TextStyle& style) {
+  isTakenSinceDrawn_ = true;
   if (takeCodesInPlace(text, style)) return;
   // Its storage keeps the room it has, and is filled anew as a new layout's is. The cells laid out before in the same
   // font, size and Resources hold their codes' advances: a countdown that changes a figure measures only that one.
@@ -107,6 +109,7 @@ void TextLayout::layOutAnew(const StyledText& text, const TextStyle& style) {
 }
 
 void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::size_t measured) {
+  picked_.reset();
   style_ = style;
   resourcesId_ = resources().id();
   hasColors_ = !text.colors.empty();
@@ -270,6 +273,7 @@ bool TextLayout::takeCodesInPlace(const StyledText& text, const TextStyle& style
 }
 
 bool TextLayout::takeTextInPlace(std::string_view text, const TextStyle& style) {
+  isTakenSinceDrawn_ = true;
   return isTakenInPlace(style) && takeTextAlong(text);
 }
 
@@ -331,6 +335,7 @@ bool TextLayout::takeTextAlong(std::string_view text, std::string_view taken) {
 
 bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added) {
   isAsLaidAlong_ = false;
+  picked_.reset();
   if (!hasPlaces_ || hasColors_ || !isInOrder_ || resourcesId_ != resources().id() ||
       first + removed >= cells_.size() || codes.size() + removed + 1 != cells_.size() + added) {
     return false;
@@ -653,6 +658,7 @@ void TextLayout::layOutUpTo(std::size_t end) const {
 }
 
 void TextLayout::layNextLine() {
+  picked_.reset();
   const std::size_t first = laidTo_;
   const Filled filled = fillLine(first, first, 0, {});
   const float top = lines_.empty() ? 0 : lines_.back().top + (lineHeight() + style_.lineSpace);
@@ -664,6 +670,7 @@ void TextLayout::layNextLine() {
 }
 
 void TextLayout::layAlong(std::size_t end, float right) {
+  picked_.reset();
   // As fillLine sets them, with no kerning, standing on the line's top at the left.
   const float top = lines_[0].top;
   float pen = pendingPen_;
@@ -715,6 +722,7 @@ float TextLayout::widestLine() const {
 }
 
 void TextLayout::placeNothing() {
+  picked_.reset();
   hasPlaces_ = false;
   laidTo_ = cells_.size();
   for (Cell& cell : cells_.whole()) cell.corner = {}, cell.advance = 0;
@@ -813,8 +821,114 @@ std::optional<Box> TextLayout::drawnWithin(float outline) const {
   return Box{left, top, right, bottom}.grown(5 * style_.size + outline);
 }
 
+TextLayout::DrawnAt::DrawnAt(const Canvas& canvas, Vec corner, const Ink& ink)
+    : transform{canvas.transform().xAxis.x, canvas.transform().xAxis.y,  canvas.transform().yAxis.x,
+                canvas.transform().yAxis.y, canvas.transform().origin.x, canvas.transform().origin.y},
+      corner{corner.x, corner.y},
+      alpha(canvas.alpha()),
+      outline(ink.outline),
+      top{ink.top.r, ink.top.g, ink.top.b},
+      bottom{ink.bottom.r, ink.bottom.g, ink.bottom.b},
+      topRest(ink.top.a | std::uint32_t{ink.top.isGiven} << 8),
+      bottomRest(ink.bottom.a | std::uint32_t{ink.bottom.isGiven} << 8),
+      generation(resourcesGeneration()) {}
+
+bool TextLayout::DrawnAt::operator==(const DrawnAt& other) const {
+  // Compared as words, bit for bit: a NaN is the same as itself, and -0 another than 0.
+  static_assert(sizeof(DrawnAt) % sizeof(std::uint64_t) == 0 && std::is_trivially_copyable_v<DrawnAt>);
+  const auto* const one = reinterpret_cast<const char*>(this);
+  const auto* const another = reinterpret_cast<const char*>(&other);
+  std::uint64_t differs = 0;
+#pragma GCC unroll 16
+  for (std::size_t at = 0; at < sizeof(DrawnAt); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0, otherWord = 0;
+    std::memcpy(&word, one + at, sizeof word);
+    std::memcpy(&otherWord, another + at, sizeof otherWord);
+    differs |= word ^ otherWord;
+  }
+  return differs == 0;
+}
+
 void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const {
   if (!hasPlaces_) return;
+  // The cells up to `colored` may have a colour of their own; those after it have none.
+  const std::size_t colored = inOwnColors ? colors_.size() : 0;
+  const Typeface* const typeface = style_.font->typeface();
+  // The cells from `first` up to `end` that show, each as `glyph` adds it (Canvas::glyphs), or else as the font draws
+  // it.
+  const Vec baseline = Typeface::baselineOf(style_.size);  // as Typeface::penOf adds it
+  auto addCells = [&](auto&& glyph, std::size_t first, std::size_t end) {
+    const std::size_t split = std::clamp(colored, first, end);
+    for (std::size_t at = first; at < split; ++at) {
+      const Cell& cell = cells_[at];
+      if (hasShape(cell.code)) glyph(cell.code, corner + cell.corner + baseline, colors_[at]);
+    }
+    // The rest as they lie, on either side of the gap that an edit left, with no colour to look up.
+    const auto [before, after] = cells_.pieces(split, end);
+    for (const std::span<const Cell> piece : {before, after}) {
+      for (const Cell& cell : piece) {
+        if (hasShape(cell.code)) glyph(cell.code, corner + cell.corner + baseline);
+      }
+    }
+  };
+  auto drawCells = [&](std::size_t first, std::size_t end) {
+    for (std::size_t at = first; at < end; ++at) {
+      const Cell& cell = cells_[at];
+      if (!hasShape(cell.code)) continue;
+      const Color& own = at < colored ? colors_[at] : kNoColor;
+      style_.font->draw(canvas, cell.code, corner + cell.corner, style_.size, own.isGiven ? Ink{own, own} : ink);
+    }
+  };
+  // What it picks where it may keep that. A canvas that notes sights is told again what its tests allowed.
+  const bool notesSight = canvas.notesSight();
+  const bool mayPick = (picked_ || isTakenSinceDrawn_) && isLaid() && lines_.size() == 1;
+  const bool keeps = std::exchange(isTakenSinceDrawn_, false) && mayPick;
+  const Box visible = canvas.visible();
+  auto isIn = [&](const PickedIn& in) {
+    return in.isDone && (in.isLeewayKnown || !notesSight) &&
+           std::memcmp(in.visible, &visible, sizeof in.visible) == 0;  // bit for bit
+  };
+  PickedIn* picking = nullptr;
+  if (mayPick) {
+    static_assert(sizeof(PickedIn::visible) == sizeof(Box));
+    const DrawnAt at(canvas, corner, ink);
+    const bool isAt = picked_ && picked_->at == at;
+    if (isAt) {
+      for (const PickedIn& in : picked_->in) {
+        if (!isIn(in)) continue;
+        canvas.noteTested(in.leeway);
+        if (in.first == in.end) return;
+        if (typeface) {
+          canvas.glyphs(*typeface, style_.size, picked_->ink, [&](auto&& glyph) { addCells(glyph, in.first, in.end); });
+        } else {
+          drawCells(in.first, in.end);
+        }
+        return;
+      }
+    }
+    if (!keeps) {
+      picked_.reset();
+    } else {
+      if (!isAt) picked_ = Picked{at, {}, {}};
+      // In place of the one before the last.
+      picked_->last = static_cast<std::uint8_t>(1 - picked_->last);
+      picking = &picked_->in[picked_->last];
+      *picking = {};
+    }
+  }
+  // The cells that it draws of its one line, where it keeps them.
+  std::size_t pickedFirst = 0, pickedEnd = 0;
+  auto keepPicked = [&](const FadedInk& filled) {
+    if (!picking) return;
+    picked_->ink = filled;
+    std::memcpy(picking->visible, &visible, sizeof picking->visible);
+    picking->first = static_cast<std::uint32_t>(pickedFirst);
+    picking->end = static_cast<std::uint32_t>(pickedEnd);
+    // Its tests were the first of its own on the canvas, or else allow at most as much as those before did.
+    picking->leeway = canvas.sightLeeway();
+    picking->isLeewayKnown = notesSight;
+    picking->isDone = true;
+  };
   // A glyph's shape lies within four ems of its pen; a line shows where its box, grown by an em, does.
   const float reach = 5 * style_.size + ink.outline;
   // Laid out whole, it tells how far what it picks by the view holds: till another glyph of a line that shows comes
@@ -853,10 +967,11 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   // scrolled out of it: below, no cell of it would be picked, so nothing is made ready to draw.
   if (inView && !tellsLeeway && isLaid() && lines_.size() == 1 &&
       (cells_[cells_.size() - 1].corner.x < seen.left - corner.x || seen.right - corner.x < cells_[0].corner.x)) {
+    if (picking) keepPicked(typeface ? canvas.faded(ink) : FadedInk{});
     return;
   }
-  // Each line near the view, and the cells of it that can show, from one up to another, drawn by `drawCells`.
-  auto drawLines = [&](auto&& drawCells) {
+  // Each line near the view, and the cells of it that can show, from one up to another, drawn by `drawPicked`.
+  auto drawLines = [&](auto&& drawPicked) {
     for (; line != lastLine; ++line) {
       auto shows = [&] {
         return canvas.shows(Box::at(corner + Vec{0, line->top}, {lineWidth, lineHeight()}).grown(style_.size));
@@ -887,41 +1002,22 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
         }
         end = last;
       }
-      drawCells(static_cast<std::size_t>(cell - cells_.begin()), static_cast<std::size_t>(end - cells_.begin()));
+      pickedFirst = static_cast<std::size_t>(cell - cells_.begin());
+      pickedEnd = static_cast<std::size_t>(end - cells_.begin());
+      drawPicked(pickedFirst, pickedEnd);
     }
   };
-  // The cells up to `colored` may have a colour of their own; those after it have none.
-  const std::size_t colored = inOwnColors ? colors_.size() : 0;
-  if (const Typeface* typeface = style_.font->typeface()) {
+  const FadedInk filled = typeface ? canvas.faded(ink) : FadedInk{};
+  if (typeface) {
     // One glyph a character, each added as Typeface::draw adds it, the ink faded once.
-    const Vec baseline = Typeface::baselineOf(style_.size);  // as Typeface::penOf adds it
-    canvas.glyphs(*typeface, style_.size, ink, [&](auto&& glyph) {
-      drawLines([&](std::size_t first, std::size_t end) {
-        const std::size_t split = std::clamp(colored, first, end);
-        for (std::size_t at = first; at < split; ++at) {
-          const Cell& cell = cells_[at];
-          if (hasShape(cell.code)) glyph(cell.code, corner + cell.corner + baseline, colors_[at]);
-        }
-        // The rest as they lie, on either side of the gap that an edit left, with no colour to look up.
-        const auto [before, after] = cells_.pieces(split, end);
-        for (const std::span<const Cell> piece : {before, after}) {
-          for (const Cell& cell : piece) {
-            if (hasShape(cell.code)) glyph(cell.code, corner + cell.corner + baseline);
-          }
-        }
-      });
+    canvas.glyphs(*typeface, style_.size, filled, [&](auto&& glyph) {
+      drawLines([&](std::size_t first, std::size_t end) { addCells(glyph, first, end); });
     });
   } else {
-    drawLines([&](std::size_t first, std::size_t end) {
-      for (std::size_t at = first; at < end; ++at) {
-        const Cell& cell = cells_[at];
-        if (!hasShape(cell.code)) continue;
-        const Color& own = at < colored ? colors_[at] : kNoColor;
-        style_.font->draw(canvas, cell.code, corner + cell.corner, style_.size, own.isGiven ? Ink{own, own} : ink);
-      }
-    });
+    drawLines(drawCells);
   }
   if (inView && tellsLeeway) canvas.noteLeeway({across, down});
+  keepPicked(filled);
 }
 
 }  // namespace display

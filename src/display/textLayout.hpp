@@ -125,11 +125,15 @@ class TextLayout : private TextLayoutFindings {
   /// differed may hold its codes already, each with the advance that it has.
   bool takeTextInPlace(std::string_view text, const TextStyle& style);
   /// The same in the style and the Resources that it was laid out in, which the caller knows to be those in use.
-  bool takeTextInPlace(std::string_view text) { return isAsLaidAlong_ && hasPlaces_ && takeTextAlong(text); }
+  bool takeTextInPlace(std::string_view text) {
+    isTakenSinceDrawn_ = true;
+    return isAsLaidAlong_ && hasPlaces_ && takeTextAlong(text);
+  }
   /// The same, where `taken` is the text that it took in place last (or laid out and then took), whose codes its cells
   /// hold as they were then: where that read regularly and `text` is as long, only the characters from the first byte
   /// that differs on are read, the others taken as they were.
   bool takeTextInPlace(std::string_view text, std::string_view taken) {
+    isTakenSinceDrawn_ = true;
     return isAsLaidAlong_ && hasPlaces_ && takeTextAlong(text, taken);
   }
 
@@ -293,6 +297,46 @@ class TextLayout : private TextLayoutFindings {
   void draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const;
   /// Gives every cell the corner and no advance, and the text no size.
   void placeNothing();
+
+  /// Of a draw, all that picks the cells of a line that can show and the ink that they are filled with, but for the
+  /// layout itself and where its canvas shows: the canvas's transform and alpha, the corner, the ink, and the Resources
+  /// in use, bit for bit.
+  struct DrawnAt {
+    float transform[6], corner[2], alpha, outline;
+    /// Each colour's red, green and blue, then its opacity and whether it is given.
+    float top[3], bottom[3];
+    std::uint32_t topRest, bottomRest;
+    std::uint64_t generation;
+
+    DrawnAt(const Canvas& canvas, Vec corner, const Ink& ink);
+    bool operator==(const DrawnAt& other) const;
+  };
+  /// What a draw of a layout of one line, laid out whole, picked: the cells from `first` up to `end`, of which those
+  /// that show were drawn, none where they are the same.
+  struct PickedIn {
+    /// Where the canvas showed, bit for bit.
+    float visible[4];
+    std::uint32_t first = 0, end = 0;
+    /// Where it noted sights, at most the leeway that its tests allowed, which a draw that picks the same notes again.
+    float leeway = 0;
+    bool isLeewayKnown = false;
+    /// Whether the draw was done, as it may fail partway.
+    bool isDone = false;
+  };
+  /// The last two draws at the same place, their ink faded, and which was the last: a draw at that place where its
+  /// canvas shows as in one of them picks the same while no cell moves, so that a countdown whose figures were taken in
+  /// place, in a view at rest or going to and fro, draws them with nothing worked out again. Laying out, following an
+  /// edit or placing nothing forgets them; they are kept by a draw after codes were taken in place, and by none that
+  /// finds them drawn elsewhere otherwise, so that a text that moves each frame, as a list's rows do, keeps nothing.
+  struct Picked {
+    DrawnAt at;
+    FadedInk ink;
+    PickedIn in[2];
+    std::uint8_t last = 0;
+  };
+  mutable std::optional<Picked> picked_;
+  /// Whether codes were taken in place since it was last drawn.
+  mutable bool isTakenSinceDrawn_ = false;
 
   /// Small, and with a gap where the last edit was, so that a key in a long text moves none of those after it.
   mutable GapBuffer<std::vector<Cell>> cells_;
