@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "catalog/catalog.hpp"
 #include "support/frameChanges.hpp"
@@ -131,6 +132,57 @@ TEST(AFrameAfterOptionsWrittenToAFilledList, IsWhatTheTreesDrawAnew) {
       EXPECT_EQ(framed(stage), "") << "step " << step;
     }
   }
+}
+
+/// A list of the catalog without its mask, scrolled by `scroll` and asked for its rows again, whose row filler gives it
+/// its mask back as the list fills them in the frame, under upright, mirrored and turned holders: each frame is what
+/// the tree draws anew, and the first row stays where it showed.
+void rowFillerGivesTheMaskBack(void (*scroll)(ui::CusList& list)) {
+  constexpr const char* kBatchUse = "gamelib.gNewUIFabs2";
+  const std::pair<const char*, std::pair<float, float>> holders[] = {
+      {"upright", {0, 1}}, {"mirrored", {0, -1}}, {"turned", {90, 1}}};
+  for (const auto& [what, turn] : holders) {
+    SCOPED_TRACE(what);
+    Stage stage({750, 1334});
+    auto& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    holder.x = 375, holder.y = 300, holder.rotation = turn.first, holder.xScale = turn.second;
+    ui::PrefabRoot& screen = catalog::create(kBatchUse, "createPropBatchUse").insertInto(holder, "screen");
+    auto& list = screen.child<Group>("gItems").child<ui::CusList>("_cl_prop");
+    bool givesMaskBack = false;
+    list.setRows({40, [](std::size_t /*index*/) { return catalog::create(kBatchUse, "createPropBatchUseItem"); },
+                  [&](ui::PrefabRoot& row, std::size_t index) {
+                    row.findChild<ui::Label>("_txt_name")->setText("item " + std::to_string(index));
+                    if (std::exchange(givesMaskBack, false)) list.maskDisabled = false;
+                  }});
+    list.maskDisabled = true;
+    EXPECT_EQ(framed(stage), "");
+    scroll(list);
+    EXPECT_EQ(framed(stage), "");
+    const float rowShows = list.childOrigin().y + list.children()[0]->y;
+    givesMaskBack = true;
+    list.setRowCount(40);
+    for (const char* frame : {"the frame that fills the rows", "the frame after", "the next"}) {
+      EXPECT_EQ(framed(stage), "") << frame;
+      EXPECT_EQ(list.childOrigin().y + list.children()[0]->y, rowShows) << frame;
+    }
+  }
+}
+
+// A list without its mask, held scrolled by a finger, was asked for its rows again, and its row filler gave it its mask
+// back as the list filled them in the frame: it was virtual from the next frame on. Its rows had been placed from their
+// base and the origin scrolled the rest, where a virtual list placed them from its offset; yet it didn't place them
+// again, and its drawn state didn't hold where its rows were placed from. So the tree put the rows by the offset away
+// from where they showed, and the frame after kept what they drew from the origin before.
+TEST(AListWhoseRowFillerGivesItsMaskBack, DrawsItsRowsWhereTheyShowedAndAsTheTreeDoes) {
+  rowFillerGivesTheMaskBack([](ui::CusList& list) { list.drag({0, -20}); });
+}
+
+// Still standing: scrolled past the first step of the offsets that rows are placed from, the list that turned virtual
+// in its fill keeps its rows where they were placed from that step while its origin takes the step a virtual list last
+// placed its rows from, which it never did: its rows stand 4,096 px from where they showed, and the frame differs from
+// the tree drawn anew.
+TEST(AListWhoseRowFillerGivesItsMaskBack, DISABLED_DrawsItsRowsWhereTheyShowedScrolledPastAStep) {
+  rowFillerGivesTheMaskBack([](ui::CusList& list) { list.scrollTo(kY, 5000); });
 }
 
 }  // namespace
