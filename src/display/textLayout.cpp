@@ -883,10 +883,9 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   const bool notesSight = canvas.notesSight();
   const bool mayPick = (picked_ || isTakenSinceDrawn_) && isLaid() && lines_.size() == 1;
   const bool keeps = std::exchange(isTakenSinceDrawn_, false) && mayPick;
-  const Box visible = canvas.visible();
+  const auto visible = std::bit_cast<std::array<std::uint32_t, 4>>(canvas.visible());
   auto isIn = [&](const PickedIn& in) {
-    return in.isDone && (in.isLeewayKnown || !notesSight) &&
-           std::memcmp(in.visible, &visible, sizeof in.visible) == 0;  // bit for bit
+    return in.isDone && (in.isLeewayKnown || !notesSight) && in.visible == visible;  // bit for bit
   };
   PickedIn* picking = nullptr;
   if (mayPick) {
@@ -921,7 +920,7 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   auto keepPicked = [&](const FadedInk& filled) {
     if (!picking) return;
     picked_->ink = filled;
-    std::memcpy(picking->visible, &visible, sizeof picking->visible);
+    picking->visible = visible;
     picking->first = static_cast<std::uint32_t>(pickedFirst);
     picking->end = static_cast<std::uint32_t>(pickedEnd);
     // Its tests were the first of its own on the canvas, or else allow at most as much as those before did.

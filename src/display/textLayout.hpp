@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -315,7 +316,7 @@ class TextLayout : private TextLayoutFindings {
   /// that show were drawn, none where they are the same.
   struct PickedIn {
     /// Where the canvas showed, bit for bit.
-    float visible[4];
+    std::array<std::uint32_t, 4> visible{};
     std::uint32_t first = 0, end = 0;
     /// Where it noted sights, at most the leeway that its tests allowed, which a draw that picks the same notes again.
     float leeway = 0;
