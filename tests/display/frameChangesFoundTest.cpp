@@ -383,17 +383,21 @@ TEST(AListOrAScrollViewScrolledPastAnEndAsItsArrangementIsWritten, ShowsInThatFr
 // left past the end that the art loaded next gave it: nothing was written, so its frames asked its range nothing, and
 // the map stood past its end in every frame till something was, or till a new stage took the trees over, whose first
 // frame drew it at its end. Found by the frames fuzzer so. Art that leaves the range shorter, loaded in place of the
-// stand-ins or of other art, or dropped: the frame after it shows the map at the end of its range, and a new stage
-// draws the trees just so; upright, turned and mirrored.
+// stand-ins or of other art, or dropped, or loaded just after a scroll that left the map at rest at its end: the frame
+// after it shows the map at the end of its range, and a new stage draws the trees just so; upright, turned and
+// mirrored.
 TEST(AViewAtRestAtItsEndThatArtOfOtherSizesShortens, ShowsItsContentWithinTheRangeInTheFrameAfter) {
   using support::frameChanges::Art;
   const struct {
     const char* what;
     std::optional<unsigned> before, after;
+    /// Whether it rested part of the way, and was scrolled to its end just before the art changed.
+    bool isScrolledLast = false;
   } cases[] = {
       {"art loaded in place of the stand-ins", std::nullopt, 5},
       {"art of other sizes loaded", 1, 5},
       {"art dropped", 1, std::nullopt},
+      {"art of other sizes loaded as a scroll left it at rest at its end", 1, 5, true},
   };
   const struct {
     const char* what;
@@ -407,8 +411,9 @@ TEST(AViewAtRestAtItsEndThatArtOfOtherSizesShortens, ShowsItsContentWithinTheRan
       support::SearchMapUnderAParent map(parent.rotation, parent.xScale, 1);
       // A stamp moved down past the backdrop, so that the map scrolls up and down as far as its picture reaches.
       map.view->child<Group>("Group_6").child<Group>("_gBuild").child<Group>("g14").child("imgGet").y = 486.919067F;
-      map.view->scrollTo(kY, 1e6);
+      map.view->scrollTo(kY, each.isScrolledLast ? 5 : 1e6);
       map.stage.frame();
+      if (each.isScrolledLast) map.stage.frame(1 / 60.0F), map.view->scrollTo(kY, 1e6);
       const double end = map.view->scrollOffset(kY);
       art.reset();
       if (each.after) art.emplace(*each.after);
