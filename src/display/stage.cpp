@@ -74,6 +74,12 @@ const DrawList& Stage::frame(float seconds) {
   // A tree taken over from a stage that is kept shows no press of that stage's finger, nor follows it.
   Finger::letGoOfWhatIsOn(root_);  // a drag handler that it ends may free the stage
   if (!stage) return kNothing;
+  // Art loaded or dropped since the last frame changes the sizes that the tree measures, though nothing was written:
+  // its update takes nothing as the last frame left it, as a view at rest its range. (A picture that turned into a
+  // stand-in keeps its size.) While no Resources were made or went on any thread, the art in use is what it was.
+  const std::uint64_t changes = resourcesInUse::changes.load(std::memory_order_acquire);
+  if (changes != drawnChanges_ && resourcesGeneration() == drawnGeneration_) drawnChanges_ = changes;
+  const bool isEveryChangeNoted = isEveryWriteNoted_ && changes == drawnChanges_;
   {
     // However `update` ends, the frame in progress is put back: a row maker's error that a list passes on to the game
     // leaves no frame open on the thread, in which a game's own `update` would be taken for a frame's.
@@ -83,7 +89,7 @@ const DrawList& Stage::frame(float seconds) {
       Closes(const Closes&) = delete;
       Closes& operator=(const Closes&) = delete;
       ~Closes() { frames::inProgress = outer; }
-    } const open(FrameCount{++framesMade, lastFrame_, isEveryWriteNoted_});
+    } const open(FrameCount{++framesMade, lastFrame_, isEveryChangeNoted});
     lastFrame_ = frames::inProgress.now;
     root_.update(seconds);
   }

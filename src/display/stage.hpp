@@ -95,6 +95,9 @@ class Stage final : public ScreenHolder {
   bool isDrawn_ = false;
   Vec drawnSize_;
   std::uint64_t drawnGeneration_ = 0, drawnRevision_ = 0;
+  /// The count of changes to the Resources alive (resourcesInUse::changes) when a frame's update last found the art in
+  /// use to be of `drawnGeneration_`: while it stays, the art is.
+  std::uint64_t drawnChanges_ = 0;
   /// The writes noted (display/field.hpp) when the last frame's tree was compared, and whether every object shown then
   /// was of a kind that notes its writes: while both hold, and the screen is as before, nothing has changed.
   std::uint64_t comparedWrites_ = 0;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "display/rect.hpp"
 #include "display/stage.hpp"
 #include "support/frameChanges.hpp"
+#include "support/searchMap.hpp"
 #include "ui/cusList.hpp"
 #include "ui/elements.hpp"
 #include "ui/prefab.hpp"
@@ -373,6 +375,55 @@ TEST(AListOrAScrollViewScrolledPastAnEndAsItsArrangementIsWritten, ShowsInThatFr
         write(view, content);
         EXPECT_EQ(differences(*stage), "");
       }
+    }
+  }
+}
+
+// The search map scrolled to the end of a range that reaches past its backdrop only by a stamp's picture, at rest, was
+// left past the end that the art loaded next gave it: nothing was written, so its frames asked its range nothing, and
+// the map stood past its end in every frame till something was, or till a new stage took the trees over, whose first
+// frame drew it at its end. Found by the frames fuzzer so. Art that leaves the range shorter, loaded in place of the
+// stand-ins or of other art, or dropped, or loaded just after a scroll that left the map at rest at its end: the frame
+// after it shows the map at the end of its range, and a new stage draws the trees just so; upright, turned and
+// mirrored.
+TEST(AViewAtRestAtItsEndThatArtOfOtherSizesShortens, ShowsItsContentWithinTheRangeInTheFrameAfter) {
+  using support::frameChanges::Art;
+  const struct {
+    const char* what;
+    std::optional<unsigned> before, after;
+    /// Whether it rested part of the way, and was scrolled to its end just before the art changed.
+    bool isScrolledLast = false;
+  } cases[] = {
+      {"art loaded in place of the stand-ins", std::nullopt, 5},
+      {"art of other sizes loaded", 1, 5},
+      {"art dropped", 1, std::nullopt},
+      {"art of other sizes loaded as a scroll left it at rest at its end", 1, 5, true},
+  };
+  const struct {
+    const char* what;
+    float rotation, xScale;
+  } parents[] = {{"upright", 0, 1}, {"turned", -45, 1}, {"mirrored", 0, -1}, {"turned and mirrored", 90, -1}};
+  for (const auto& each : cases) {
+    for (const auto& parent : parents) {
+      SCOPED_TRACE(std::string(each.what) + ", " + parent.what);
+      std::optional<Art> art;  // outlives the stages
+      if (each.before) art.emplace(*each.before);
+      support::SearchMapUnderAParent map(parent.rotation, parent.xScale, 1);
+      // A stamp moved down past the backdrop, so that the map scrolls up and down as far as its picture reaches.
+      map.view->child<Group>("Group_6").child<Group>("_gBuild").child<Group>("g14").child("imgGet").y = 486.919067F;
+      map.view->scrollTo(kY, each.isScrolledLast ? 5 : 1e6);
+      map.stage.frame();
+      if (each.isScrolledLast) map.stage.frame(1 / 60.0F), map.view->scrollTo(kY, 1e6);
+      const double end = map.view->scrollOffset(kY);
+      art.reset();
+      if (each.after) art.emplace(*each.after);
+      const DrawList after = map.stage.frame(1 / 60.0F);
+      EXPECT_EQ(support::frameChanges::difference(after, drawnAnew(map.stage)), "");
+      EXPECT_LT(map.view->scrollRange(kY), end) << "the art shortens the range";
+      EXPECT_EQ(map.view->scrollOffset(kY), map.view->scrollRange(kY)) << "at the end of its range";
+      Stage next(map.stage.size());
+      next.root().insertWithTag("holder", map.parent.detach());
+      EXPECT_EQ(support::frameChanges::difference(next.frame(), after), "") << "the first frame of a new stage";
     }
   }
 }
