@@ -156,12 +156,24 @@ void List::update(float seconds) {
 }
 
 void List::slideRows(float seconds) {
-  // Should it stop being virtual, it measures its rows afresh.
+  // A list that was not virtual as it was last updated, as one whose options or row filler turn it virtual, takes the
+  // rows it holds as its window, placed where it placed them (takeRowsAsPlaced); rows inserted one by one, which a
+  // virtual list places from its offset, are placed again. Should it stop being virtual, it measures its rows afresh.
+  const bool turnsVirtual = kept_ != nullptr;
+  if (turnsVirtual && window_) takeRowsAsPlaced();
+  if (turnsVirtual && !window_) rest_ = {};
   kept_.reset();
   rowsChanged_ = true;
   WeakRef self(this);
   ScrollView::update(seconds);
-  if (!self || restsAsLeft()) return;
+  if (!self) return;
+  if (restsAsLeft()) {
+    // Turned virtual, it draws its rows otherwise, moving what they drew as it scrolls (keptShift), where it drew them
+    // from its origin: the frame compares it, while it rests.
+    if (turnsVirtual) noteWrite(&kept_), noteRest();
+    return;
+  }
+  if (turnsVirtual) noteWrite(&kept_);
   if (window_) forgetMeasuresWrittenSinceLastFrame();
   if (window_ && !slideWindow()) return;
   placeRows();
@@ -191,6 +203,18 @@ void List::slideRows(float seconds) {
     MeasuredNow& now = window_->measuredNow;
     now.writes = writesNoted(), now.generation = resourcesGeneration(), now.revision = resources().revision();
   }
+}
+
+void List::takeRowsAsPlaced() {
+  // A list that is not virtual holds every row from the first, each line where its measures put it, from the step of
+  // the offset it was placed from: its window begins at the first line, with no drift, and its rows stand where a
+  // virtual list places them from that step. Its window's lines are found again from the rows under the arrangement
+  // now, which may not be the one that it last found them by.
+  Window& window = *window_;
+  window.firstLine = 0, window.start = 0, window.drifted = 0;
+  window.perLine = 0;
+  window.rowsAlive = children().size();
+  for (Axis axis : {kX, kY}) window.rowsBase[axis] = kept_->isPlacedFromBase ? kept_->base[axis] : 0;
 }
 
 bool List::restsAsLeft() {
@@ -231,6 +255,9 @@ void List::noteRest() {
 
 void List::keepRows(float seconds) {
   WeakRef self(this);
+  // A list that was virtual as it was last updated held only the rows near its view: it makes them all, as a list
+  // that is not virtual holds them.
+  if (!kept_ && window_) window_->isStale = true;
   if (!kept_) kept_ = std::make_unique<Kept>();
   Kept& kept = *kept_;
   ListLayout layout = arrangement();
@@ -741,6 +768,13 @@ bool List::slideWindow() {
   Window& window = *window_;
   ListLayout layout = arrangement();
   const Axis axis = layout.axis;
+  // Lines found along the other axis, or of another count, hold neither for its lines nor for how far it moved its
+  // offset along with them: it finds them again from the first row, and makes the rows in view anew.
+  if (window.perLine != 0 && (layout.axis != window.laidBy.axis || layout.perLine != window.laidBy.perLine)) {
+    window.isStale = true;
+    window.perLine = 0, window.firstLine = 0, window.start = 0, window.drifted = 0;
+    window.lineStarts.clear(), window.acrossByKind.clear();
+  }
   const bool wasStale = window.isStale;
   if (window.isStale || children().size() != window.rowsAlive) retire(0, children().size());
   window.isStale = false;
@@ -748,10 +782,14 @@ bool List::slideWindow() {
   const bool isByKind = window.source.kindOf && layout.perLine != 1;
   if (window.perLine == 0) {
     if (window.source.count == 0) return true;
-    if (!addRows(0, 1)) return false;
+    // The first row tells how many a line takes: made for that, or, in a list that held its rows as it turned
+    // virtual, that row.
+    const bool isMade = children().empty();
+    if (isMade && !addRows(0, 1)) return false;
     window.perLine = layout.capacity(*children()[0]);
     window.pitch = layout.pitch(layout.firstLine(children()));
-    if (window.perLine > 1 || isByKind) retire(0, 1);
+    window.laidBy = layout;
+    if (isMade && (window.perLine > 1 || isByKind)) retire(0, 1);
     if (isByKind && !findLinesByKind(layout)) return false;
   } else if (isByKind && wasStale && !findLinesByKind(layout)) {
     return false;

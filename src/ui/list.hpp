@@ -48,7 +48,10 @@ struct RowSource {
 /// meanwhile, and a view within one that was flung comes back at rest. Without a clip box every row shows.
 ///
 /// A virtual list given a source places the rows it holds from offsets that follow the scrolling in steps too: a row
-/// that only scrolled with the list stands where it stood, and a frame moves what it drew (`keptShift`).
+/// that only scrolled with the list stands where it stood, and a frame moves what it drew (`keptShift`). A list that
+/// turns virtual, in whatever way, takes the rows it holds where they stand, from the step that its offset is in, and
+/// one that turns back makes them all; a virtual list whose rows come to be laid along the other axis, or in lines of
+/// another count, makes those in view anew.
 class List : public display::ScrollView {
  public:
   static constexpr std::string_view kKind = "list";
@@ -122,6 +125,8 @@ class List : public display::ScrollView {
     RowSource source;
     std::size_t perLine = 0;  ///< 0 until a row has been measured
     double pitch = 1;
+    /// The arrangement that `perLine` and `pitch` were found by.
+    ListLayout laidBy;
     std::size_t firstLine = 0, rowsAlive = 0;
     double start = 0;  ///< of the first line
     bool isStale = true;
@@ -237,6 +242,8 @@ class List : public display::ScrollView {
   /// note their writes, the same art, its rows as measured, and none near its view that time moves. Measuring and
   /// placing its rows again would then move none of them.
   bool restsAsLeft();
+  /// As a list that was not virtual turns virtual: takes the rows it holds as its window, where they were placed.
+  void takeRowsAsPlaced();
   /// Whether every write noted since its last frame left it, if any, lies in the list's own fields, as a scroll's.
   bool isWrittenOnlyInItself() const;
   /// Keeps what `restsAsLeft` compares with, as a frame leaves the list.

@@ -600,8 +600,9 @@ TEST(ADirectWrite, OfAFieldOfAKindOrACallThatChangesItsLookIsDrawnInTheNextFrame
       {"cusList: hideBackground", aList<false>,
        on<ui::CusList>([](ui::CusList& list) { list.hideBackground = false; })},
       {"cusList: maskDisabled", aList<false>, on<ui::CusList>([](ui::CusList& list) { list.maskDisabled = true; })},
-      {"cusList: virtual_", aList<false>, on<ui::CusList>([](ui::CusList& list) { list.virtual_ = true; })},
-      // Its rows stand where they stood, made all at once.
+      // Its rows stand where they stood, the list taking those it holds as its window; and made all at once.
+      {"cusList: virtual_", aList<false>, on<ui::CusList>([](ui::CusList& list) { list.virtual_ = true; }),
+       Shows::theSame},
       {"virtual cusList: virtual_", aList<true>, on<ui::CusList>([](ui::CusList& list) { list.virtual_ = false; }),
        Shows::theSame},
       {"virtual cusList: itemHeight", aList<true>,

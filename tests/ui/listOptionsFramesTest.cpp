@@ -177,12 +177,139 @@ TEST(AListWhoseRowFillerGivesItsMaskBack, DrawsItsRowsWhereTheyShowedAndAsTheTre
   rowFillerGivesTheMaskBack([](ui::CusList& list) { list.drag({0, -20}); });
 }
 
-// Still standing: scrolled past the first step of the offsets that rows are placed from, the list that turned virtual
-// in its fill keeps its rows where they were placed from that step while its origin takes the step a virtual list last
-// placed its rows from, which it never did: its rows stand 4,096 px from where they showed, and the frame differs from
-// the tree drawn anew.
-TEST(AListWhoseRowFillerGivesItsMaskBack, DISABLED_DrawsItsRowsWhereTheyShowedScrolledPastAStep) {
+// Scrolled past the first step of the offsets that rows are placed from, the list that turned virtual in its fill kept
+// its rows where they were placed from that step while its origin took the step a virtual list last placed its rows
+// from, which it never did: its rows stood 4,096 px from where they showed, and the frame differed from the tree drawn
+// anew. Now a list that turns virtual takes its rows as its window where they were placed, and the step with them.
+TEST(AListWhoseRowFillerGivesItsMaskBack, DrawsItsRowsWhereTheyShowedScrolledPastAStep) {
   rowFillerGivesTheMaskBack([](ui::CusList& list) { list.scrollTo(kY, 5000); });
+}
+
+/// The row that stands at the start of a list's view, along its axis: its name, and where it shows.
+std::pair<std::string, float> rowAtViewStart(const ui::CusList& list) {
+  const Axis axis = list.rowLayout().axis;
+  std::pair<std::string, float> found{"", -1e9F};
+  for (const Owned& row : list.children()) {
+    const float shows = list.childOrigin()[axis] - list.box().corner()[axis] + (axis == kX ? row->x : row->y);
+    if (shows <= 0.5F && shows > found.second) {
+      found = {std::string(static_cast<const Group&>(*row).findChild<ui::Label>("_txt_name")->text()), shows};
+    }
+  }
+  return found;
+}
+
+// A list of the catalog scrolled past the first step of the offsets that rows are placed from, turned virtual, or back
+// to not virtual, as a controller may: its options written before it was filled or after, by its row filler in the
+// frame that fills its rows, with a finger holding it, with its rows laid along the other axis; under upright,
+// mirrored and turned holders. A list that was not virtual took its rows, placed from that step, for a virtual list's
+// placed from the step it last placed them from, which it never had, and its frame kept what they drew from the origin
+// before; turned back, it held only the rows that had been near its view, for all of them, and fell back to where
+// they ended. A list that never was virtual made a row more as it turned so, and one whose rows were laid along the
+// other axis kept its lines and how far it had moved its offset along with them, showing another row where it was
+// scrolled to. Each frame is what the tree draws anew; a list that is not virtual holds all its rows, and where a step
+// neither scrolls the list nor lays its rows otherwise, the row at the start of its view stays where it showed.
+TEST(AListTurnedVirtualOrBackPastAStep, DrawsAsTheTreeDoesAndShowsWhatItShowed) {
+  constexpr const char* kBatchUse = "gamelib.gNewUIFabs2";
+  constexpr std::size_t kRows = 40;
+  /// What a step may ask of the filler: a write it makes as it next fills a row.
+  using Write = std::function<void(ui::CusList&)>;
+  struct Case {
+    const char* what;
+    bool isVirtualAsFilled;
+    /// Each given the list and where the filler's next write goes, and ending in a frame.
+    std::vector<std::function<void(ui::CusList&, Write&)>> steps;
+  };
+  auto scrolledPastAStep = [](ui::CusList& list, Write&) { list.scrollTo(kY, 5000); };
+  auto still = [](ui::CusList&, Write&) {};
+  auto turned = [](bool isVirtual) { return [isVirtual](ui::CusList& list, Write&) { list.virtual_ = isVirtual; }; };
+  auto turnedAsFilled = [](bool isVirtual) {
+    return [isVirtual](ui::CusList& list, Write& write) {
+      write = [isVirtual](ui::CusList& filled) { filled.virtual_ = isVirtual; };
+      list.setRowCount(kRows);
+    };
+  };
+  const Case cases[] = {
+      {"virtual, turned not virtual and back", true, {scrolledPastAStep, turned(false), still, turned(true), still}},
+      {"written not virtual before it was filled, then turned virtual",
+       false,
+       {scrolledPastAStep, still, turned(true), still, [](ui::CusList& list, Write&) { list.scrollTo(kY, 5100); }}},
+      {"turned virtual by its filler, and back",
+       false,
+       {scrolledPastAStep, turnedAsFilled(true), still, turnedAsFilled(false), still}},
+      {"turned virtual with a finger holding it",
+       false,
+       {scrolledPastAStep,
+        [](ui::CusList& list, Write&) {
+          list.drag({0, -20});
+          list.virtual_ = true;
+        },
+        [](ui::CusList& list, Write&) {
+          list.drag({0, -20});
+        },
+        [](ui::CusList& list, Write&) { list.letGo(); }, turned(false), still}},
+      {"turned not virtual with its rows laid across, then along and virtual again",
+       true,
+       {scrolledPastAStep,
+        [](ui::CusList& list, Write&) {
+          list.virtual_ = false;
+          list.scrollType = 0;
+          list.layout = 1;
+        },
+        [](ui::CusList& list, Write&) {
+          list.scrollType = 1;
+          list.layout = 0;
+        },
+        turned(true), still}},
+      {"turned virtual as its rows are laid across, then along again",
+       false,
+       {scrolledPastAStep,
+        [](ui::CusList& list, Write&) {
+          list.virtual_ = true;
+          list.scrollType = 0;
+          list.layout = 1;
+        },
+        still,
+        [](ui::CusList& list, Write&) {
+          list.scrollType = 1;
+          list.layout = 0;
+        },
+        scrolledPastAStep, turned(false), still}},
+  };
+  const std::pair<const char*, std::pair<float, float>> holders[] = {
+      {"upright", {0, 1}}, {"mirrored", {0, -1}}, {"turned", {90, 1}}};
+  for (const Case& each : cases) {
+    for (const auto& [how, turn] : holders) {
+      SCOPED_TRACE(std::string(each.what) + ", " + how);
+      Stage stage({750, 1334});
+      auto& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+      holder.x = 375, holder.y = 300, holder.rotation = turn.first, holder.xScale = turn.second;
+      ui::PrefabRoot& screen = catalog::create(kBatchUse, "createPropBatchUse").insertInto(holder, "screen");
+      auto& list = screen.child<Group>("gItems").child<ui::CusList>("_cl_prop");
+      Write write;
+      list.virtual_ = each.isVirtualAsFilled;
+      list.setRows({kRows, [](std::size_t /*index*/) { return catalog::create(kBatchUse, "createPropBatchUseItem"); },
+                    [&](ui::PrefabRoot& row, std::size_t index) {
+                      row.findChild<ui::Label>("_txt_name")->setText("item " + std::to_string(index));
+                      if (Write now = std::exchange(write, nullptr)) now(list);
+                    }});
+      EXPECT_EQ(framed(stage), "");
+      for (std::size_t step = 0; step < each.steps.size(); ++step) {
+        const double offsets[] = {list.scrollOffset(kX), list.scrollOffset(kY)};
+        const ui::ListLayout layout = list.rowLayout();
+        const std::pair<std::string, float> shown = rowAtViewStart(list);
+        each.steps[step](list, write);
+        const bool isVirtual = list.virtual_ && !list.maskDisabled;
+        EXPECT_EQ(framed(stage), "") << "step " << step;
+        if (!isVirtual && (!list.virtual_ || list.maskDisabled)) {
+          EXPECT_EQ(list.children().size(), kRows) << "step " << step;
+        }
+        if (list.scrollOffset(kX) == offsets[kX] && list.scrollOffset(kY) == offsets[kY] &&
+            list.rowLayout() == layout) {
+          EXPECT_EQ(rowAtViewStart(list), shown) << "step " << step;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
