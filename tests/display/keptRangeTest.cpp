@@ -220,6 +220,14 @@ class Reaching : public Rect {
   Box bounds() const override { return {0, 0, reach, 10}; }
 };
 
+/// A view of 300 by 300 on `stage`, that doesn't bounce.
+ScrollView& viewOn(Stage& stage) {
+  return stage.root()
+      .insertWithTag("view",
+                     cUI::newScrollView({.width = 300, .height = 300, .x = 375, .y = 600, .isBounceEnabled = false}))
+      .as<ScrollView>();
+}
+
 }  // namespace
 
 /// A view going to and fro, as a finger's small moves leave it, whose content ends in a picture as wide as its art:
@@ -238,11 +246,7 @@ TEST(KeptRange, AViewGoingToAndFroTakesTheRangeOfTheArtLoadedOrDroppedSince) {
     std::optional<SquareArt> art;  // outlives the stage
     if (each.before) art.emplace(*each.before);
     Stage stage({750, 1334});
-    auto& view =
-        stage.root()
-            .insertWithTag(
-                "view", cUI::newScrollView({.width = 300, .height = 300, .x = 375, .y = 600, .isBounceEnabled = false}))
-            .as<ScrollView>();
+    ScrollView& view = viewOn(stage);
     view.insertWithTag("plate", cUI::newRect({900.5F, 80})).anchorX = 0;
     Object& picture = view.insertWithTag("picture", cUI::newImage("far.png"));
     picture.x = 1000.25F, picture.anchorX = 0;
@@ -263,11 +267,7 @@ TEST(KeptRange, AViewGoingToAndFroTakesTheRangeOfTheArtLoadedOrDroppedSince) {
 /// between, as that kind reaches farther: the second scroll takes the range that measuring all of its content finds.
 TEST(KeptRange, AViewOfAKindThatNotesNoWriteTakesTheRangeThatMeasuringFindsAtEachScroll) {
   Stage stage({750, 1334});
-  auto& view =
-      stage.root()
-          .insertWithTag(
-              "view", cUI::newScrollView({.width = 300, .height = 300, .x = 375, .y = 600, .isBounceEnabled = false}))
-          .as<ScrollView>();
+  ScrollView& view = viewOn(stage);
   auto& reaching = view.insertWithTag("reaching", makeOwned<Reaching>()).as<Reaching>();
   stage.frame();
   for (int frame = 0; frame < 4; ++frame) {
