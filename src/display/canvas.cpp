@@ -98,7 +98,7 @@ void KeptContent::move(DrawCommand* run, std::size_t first, std::size_t count, s
 #endif
   // Two at a time, as one sum of four numbers.
   std::size_t each = 0;
-#pragma GCC unroll 4
+#pragma GCC unroll 16
   for (; each + 2 <= count; each += 2) {
     float two[4];
     std::memcpy(two, from + each, sizeof two);

@@ -510,13 +510,27 @@ void ScrollView::scrollTo(Axis axis, double offset) {
   Motion& moving = motion_ ? *motion_ : motion();
   const bool wasAtRest = moving.isAtRest && !moving.isHeld && isUnwrittenSinceRest();
   isAsked_[axis] = scrolls(axis) && !isContentMeasured();
-  const double taken = std::clamp(offset, 0.0, isAsked_[axis] ? kFarthest : scrollRange(axis));
+  // Resting since it found its range, as `scrollTo` leaves it, it takes the range it found then.
+  const bool isRangeKept = wasAtRest && moving.rangeSince == moving.restsSince && content_.isNoted &&
+                           isArtAsAt(moving.rangeGeneration, moving.rangeRevision);
+  if (!isRangeKept) moving.isRangeKnown = {};
+  const double range = isAsked_[axis]              ? kFarthest
+                       : moving.isRangeKnown[axis] ? moving.knownRange[axis]
+                                                   : scrollRange(axis);
+  const double taken = std::clamp(offset, 0.0, range);
   moving.axes[axis] = {taken};
   noteWrite(this);
   if (wasAtRest && !isAsked_[axis] && !std::signbit(taken) && writes::noted <= writes::kKnown &&
       movesContentByOffset()) {
     moving.restsSince = writes::count;
     moving.restsNoted = writes::noted;
+    // The art that the content was measured on, where it was not found since on other art.
+    if (!isRangeKept) moving.rangeGeneration = content_.generation, moving.rangeRevision = content_.revision;
+    moving.knownRange[axis] = range;
+    moving.isRangeKnown[axis] = true;
+    moving.rangeSince = moving.restsSince;
+  } else {
+    moving.rangeSince = ~std::uint64_t{0};
   }
   scrolledFromOutside();
 }
@@ -671,6 +685,8 @@ void ScrollView::restAsScrolled() {
   motion_->restsSince = writesNoted();
   motion_->restsNoted = 0;
   if (isMeasured) content_.writes = motion_->restsSince;
+  // So does the range that `scrollTo` found, where it found it in the rest that ends.
+  if (motion_->rangeSince == since) motion_->rangeSince = motion_->restsSince;
   // Where it was compared as it rested, its drawn state is known from the one kept then (`movedState`).
   motion_->movedFrom = since;
   motion_->movedTo = motion_->restsSince;

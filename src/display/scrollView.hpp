@@ -208,6 +208,13 @@ class ScrollView : public Group {
     /// Where it last came to rest as `scrollTo` left it, nothing of its own but its offsets written since: the writes
     /// noted from when it rested before and then (`movedState`).
     std::uint64_t movedFrom = ~std::uint64_t{0}, movedTo = ~std::uint64_t{0};
+    /// The range along each axis that `scrollTo` found where it was left at rest, and the art that the content was
+    /// measured on: it holds while the view rests from then on as `scrollTo` or a text as wide as before leaves it
+    /// (`restAsScrolled`, which takes each rest's `restsSince` into `rangeSince`), on a content of kinds that note
+    /// their writes, and on that art.
+    std::array<double, 2> knownRange{};
+    std::array<bool, 2> isRangeKnown{};
+    std::uint64_t rangeSince = ~std::uint64_t{0}, rangeGeneration = 0, rangeRevision = 0;
     /// Kept only once the view has scrolled.
     Compared compared;
   };

@@ -5,11 +5,15 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "catalog/catalog.hpp"
 #include "display/log.hpp"
+#include "display/rect.hpp"
+#include "display/resources.hpp"
 #include "display/stage.hpp"
 #include "support/trees.hpp"
 #include "ui/label.hpp"
@@ -191,6 +195,91 @@ TEST(KeptRange, AScrolledMapAfterAnyChangeTakesTheRangeAndFramesThatMeasuringAll
 }
 
 }  // namespace
+
+namespace {
+
+/// Art whose every picture is a square of one side.
+class SquareArt : public Resources {
+ public:
+  explicit SquareArt(float side) : side_(side) {}
+  bool hasArt() const override { return true; }
+
+ protected:
+  std::string readFile(std::string_view /*path*/) override { return {}; }
+  Vec measureImage(std::string_view /*path*/) override { return {side_, side_}; }
+
+ private:
+  float side_;
+};
+
+/// A kind of the game's own that reaches as far as it is told, noting no write of it.
+class Reaching : public Rect {
+ public:
+  Reaching() : Rect({.width = 10, .height = 10}) {}
+  float reach = 700.5F;
+  Box bounds() const override { return {0, 0, reach, 10}; }
+};
+
+/// A view of 300 by 300 on `stage`, that doesn't bounce.
+ScrollView& viewOn(Stage& stage) {
+  return stage.root()
+      .insertWithTag("view",
+                     cUI::newScrollView({.width = 300, .height = 300, .x = 375, .y = 600, .isBounceEnabled = false}))
+      .as<ScrollView>();
+}
+
+}  // namespace
+
+/// A view going to and fro, as a finger's small moves leave it, whose content ends in a picture as wide as its art:
+/// art loaded, dropped or loaded again of another size between two frames, with nothing written, the view asked to
+/// scroll to its end takes the range that measuring all of its content finds on the art now.
+TEST(KeptRange, AViewGoingToAndFroTakesTheRangeOfTheArtLoadedOrDroppedSince) {
+  struct Case {
+    const char* what;
+    std::optional<float> before, after;  ///< the side of the art's squares; none for no art
+  };
+  const Case cases[] = {{"art loaded", std::nullopt, 400.5F},
+                        {"art dropped", 400.5F, std::nullopt},
+                        {"art of another size loaded", 400.5F, 97.25F}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::optional<SquareArt> art;  // outlives the stage
+    if (each.before) art.emplace(*each.before);
+    Stage stage({750, 1334});
+    ScrollView& view = viewOn(stage);
+    view.insertWithTag("plate", cUI::newRect({900.5F, 80})).anchorX = 0;
+    Object& picture = view.insertWithTag("picture", cUI::newImage("far.png"));
+    picture.x = 1000.25F, picture.anchorX = 0;
+    stage.frame();
+    for (int frame = 0; frame < 6; ++frame) {
+      view.scrollTo(kX, frame % 2 == 0 ? 3.1793 : 6.4127);
+      stage.frame(1 / 60.0F);
+    }
+    art.reset();
+    if (each.after) art.emplace(*each.after);
+    view.scrollTo(kX, 1e9);
+    EXPECT_EQ(bits(trueRange(view, kX)), bits(view.scrollOffset(kX)));
+    stage.frame(1 / 60.0F);
+  }
+}
+
+/// A view whose content holds a kind of the game's own that notes no write, asked to scroll twice with no frame
+/// between, as that kind reaches farther: the second scroll takes the range that measuring all of its content finds.
+TEST(KeptRange, AViewOfAKindThatNotesNoWriteTakesTheRangeThatMeasuringFindsAtEachScroll) {
+  Stage stage({750, 1334});
+  ScrollView& view = viewOn(stage);
+  auto& reaching = view.insertWithTag("reaching", makeOwned<Reaching>()).as<Reaching>();
+  stage.frame();
+  for (int frame = 0; frame < 4; ++frame) {
+    view.scrollTo(kX, frame % 2 == 0 ? 3.1793 : 6.4127);
+    stage.frame(1 / 60.0F);
+  }
+  view.scrollTo(kX, 1e9);
+  EXPECT_EQ(bits(trueRange(view, kX)), bits(view.scrollOffset(kX)));
+  reaching.reach = 1311.75F;
+  view.scrollTo(kX, 1e9);
+  EXPECT_EQ(bits(trueRange(view, kX)), bits(view.scrollOffset(kX))) << "once it reaches farther";
+}
 
 /// The name of a building moved so that it reaches past the map's end, written each frame as a countdown writes its
 /// time; then written wider, and narrower again. A text written as wide as before leaves the range as it was, which

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "support/frameChanges.hpp"
 #include "support/searchMap.hpp"
 #include "support/trees.hpp"
+#include "ui/elements.hpp"
 #include "ui/label.hpp"
 
 namespace {
@@ -305,6 +307,115 @@ TEST(MovedContent, TheSearchMapScrolledOn3PxAFrameAcrossItsRangeIsWhatItDrawsAne
       if (frame == 150) labels[6]->setText("The Long Hall of the Eastern Gate");
       const DrawList drawn = stage.frame(1 / 60.0F);
       ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(stage)), "") << "at " << view.scrollOffset(kX);
+    }
+  }
+}
+
+TEST(MovedContent, AViewMovedWholeToAndFroIsWhatTheTreeDrawsAnew) {
+  // A view held in a parent that may turn, mirror or scale it, goes to and fro by steps of no round number, as the
+  // search map does past its middle, and back to an offset it was kept at exactly, twice over: its content moves
+  // whole, each command by the offset, as many of them as each count of rects makes, one more and one fewer than the
+  // moves take at once among them. In some cases something is written in the same frames: one of the rects, the name,
+  // the offset of a view inside it, or a list's rows inside it, which then draws anew as the rest moves.
+  struct Scene {
+    Stage stage{{750, 1334}};
+    ScrollView* view = nullptr;
+    ScrollView* inner = nullptr;
+    ui::CusList* list = nullptr;
+    ui::Label* name = nullptr;
+    std::vector<Object*> rects;
+  };
+  struct Case {
+    const char* what;
+    float rotation, xScale;
+    int rects;
+    /// None where nothing else is written.
+    std::function<void(Scene&, int frame)> alsoWrites;
+  };
+  const Case cases[] = {
+      {"1 rect", 0, 1, 1},
+      {"2 rects", 0, 1, 2},
+      {"3 rects", 0, 1, 3},
+      {"7 rects", 0, 1, 7},
+      {"8 rects", 0, 1, 8},
+      {"15 rects", 0, 1, 15},
+      {"16 rects", 0, 1, 16},
+      {"17 rects", 0, 1, 17},
+      {"mirrored, 9 rects", 0, -1, 9},
+      {"turned, 14 rects", 90, 1, 14},
+      {"tilted and scaled, 13 rects", 17.5F, 1.3F, 13},
+      {"a rect's alpha written in each frame", 0, 1, 11,
+       [](Scene& scene, int frame) {
+         scene.rects[frame % 11]->alpha = 0.25F + 0.0731F * static_cast<float>(frame % 7);
+       }},
+      {"the name written in each frame, mirrored", 0, -1, 6,
+       [](Scene& scene, int frame) { scene.name->setText("倒计时：09:" + std::to_string(10 + frame)); }},
+      {"the inner view scrolled in each frame, turned", 90, 1, 5,
+       [](Scene& scene, int frame) { scene.inner->scrollTo(kY, 10.37 + 3.3 * (frame % 3)); }},
+      {"the list's rows scrolled in each frame, tilted", -21.5F, 0.9F, 4,
+       [](Scene& scene, int frame) { scene.list->scrollTo(kY, 40.17 + 7.3 * (frame % 4)); }},
+  };
+  // To and fro, then back to where it was kept exactly, the same offset asked twice, and so again.
+  const double steps[] = {3.17, 6.29, 3.17, 3.17, 6.29, 6.29, 3.17, 6.29, 0.4375, 6.29, 3.17};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Scene scene;
+    Group& holder = scene.stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    holder.x = 375, holder.y = 600, holder.rotation = each.rotation, holder.xScale = each.xScale;
+    holder.yScale = std::abs(each.xScale);
+    scene.view =
+        &holder.insertWithTag("view", cUI::newScrollView({.width = 300, .height = 300, .isBounceEnabled = false}))
+             .as<ScrollView>();
+    // Far right, so that the range holds the offsets asked.
+    scene.view->insertWithTag("far", cUI::newRect({.width = 40, .height = 40})).x = 1500.5F;
+    scene.inner = &scene.view->insertWithTag("inner", cUI::newScrollView({.width = 80, .height = 60})).as<ScrollView>();
+    scene.inner->x = 450, scene.inner->y = 200;
+    for (int rect = 0; rect < 4; ++rect) {
+      Object& inside = scene.inner->insertWithTag("rect", cUI::newRect({.width = 60, .height = 20}));
+      inside.x = 40, inside.y = 15 + 25.0F * static_cast<float>(rect);
+    }
+    scene.list = &scene.view->insertWithTag("list", cUI::newCusList({.width = 90, .height = 50, .x = 560, .y = 230}))
+                      .as<ui::CusList>();
+    scene.list->setRows(
+        {12,
+         [](std::size_t) {
+           ui::Prefab row;
+           row.insertWithTag("plate", cUI::newRect({.width = 80, .height = 18})).at(45, 10);
+           row.insertWithTag("index", cUI::newText({.size = 14})).at(20, 10);
+           return row;
+         },
+         [](ui::PrefabRoot& row, std::size_t index) { row.child<ui::Text>("index").setText(std::to_string(index)); }});
+    // Far from the edges as the view goes to and fro, which a frame that moves it whole asks.
+    for (int rect = 0; rect < each.rects; ++rect) {
+      Object& counted = scene.view->insertWithTag("rect", makeOwned<CountedRect>());
+      counted.x = 430.5F + 13.25F * static_cast<float>(rect % 8), counted.y = 90 + 11.5F * static_cast<float>(rect / 8);
+      scene.rects.push_back(&counted);
+    }
+    scene.name =
+        &scene.view->insertWithTag("name", cUI::newText({.text = "倒计时：09:57", .size = 22})).as<ui::Label>();
+    scene.name->x = 500, scene.name->y = 160;
+    scene.stage.frame();
+    const double middle = 311.37;
+    scene.view->scrollTo(kX, middle);
+    scene.stage.frame(1 / 60.0F);
+    CountedRect::draws = 0;
+    int frame = 0;
+    for (int round = 0; round < 2; ++round) {
+      for (double step : steps) {
+        SCOPED_TRACE(++frame);
+        scene.view->scrollTo(kX, middle + step);
+        if (each.alsoWrites) each.alsoWrites(scene, frame);
+        const DrawList drawn = scene.stage.frame(1 / 60.0F);
+        const int draws = CountedRect::draws;
+        ASSERT_EQ(scene.view->scrollOffset(kX), middle + step);
+        ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(scene.stage)), "")
+            << "at " << scene.view->scrollOffset(kX);
+        CountedRect::draws = draws;  // the drawing to compare with counts for nothing
+      }
+    }
+    // Where nothing else was written, the rects moved whole, and drew nothing.
+    if (!each.alsoWrites) {
+      EXPECT_EQ(CountedRect::draws, 0);
     }
   }
 }
