@@ -486,6 +486,12 @@ class Object {
   /// not a group, are its text's alone, takes it as changed as checkDrawn would find it, comparing nothing else of it.
   /// Whether it did.
   bool takeWrittenText(std::span<const void* const> places);
+  /// Of checkWrittenIn, where the way kept ends at this group, which keeps what it drew, as a scroll view, and the
+  /// places found since lie in it and in one element below it, not a group, at the end of the way that its last
+  /// comparison walked down, as a countdown's in a map whose offset was written too: compares this group's own, and
+  /// takes that element's text as changed, as checkWritten would find them, with nothing above this group compared.
+  /// Whether it did; where not, nothing has changed.
+  bool checkWrittenBelow(std::span<const void* const> places, bool& isEveryWriteNoted, bool& hasChanged);
   /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and
   /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
   /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.

@@ -356,7 +356,8 @@ class Timed : public Image {
 /// A frame whose only write since the one before is a countdown taken in place as wide as it was passes over the
 /// update of a map left at rest; one that comes with anything else does not. So a map whose countdown comes with a
 /// finger that drags it, holds it still and lets go, or flings it to coast, with a timer of the controller's own, with
-/// art loaded, with the view scrolled by its controller, or whose countdown grows or shrinks past its end, moves,
+/// art loaded, with the view scrolled by its controller once or to and fro in each frame, or whose countdown grows or
+/// shrinks past its end, moves,
 /// times, measures and draws as its twin whose map is written in every frame too, which updates all, and each frame as
 /// the tree drawn anew.
 TEST(KeptRange, ACountdownAloneInAMapLeftAtRestPassesTimeAsAnyOtherWriteWould) {
@@ -395,6 +396,10 @@ TEST(KeptRange, ACountdownAloneInAMapLeftAtRestPassesTimeAsAnyOtherWriteWould) {
       {"scrolled by its controller", [](SearchMap&) {},
        [](SearchMap& map, std::size_t frame) {
          if (frame == 3) map.view->scrollTo(kX, map.view->scrollOffset(kX) - 120.5);
+       }},
+      {"going to and fro by 3 px as it is written", [](SearchMap&) {},
+       [](SearchMap& map, std::size_t frame) {
+         map.view->scrollTo(kX, map.view->scrollOffset(kX) + (frame % 2 == 0 ? -3 : 3));
        }},
   };
   // The countdown grows past the map's end, and shrinks, taking the view back with its range.
