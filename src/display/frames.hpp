@@ -12,6 +12,8 @@ namespace display {
 struct FrameCount {
   std::uint64_t now = 0, before = 0;
   bool isEveryWriteNoted = false;
+  /// Whether the update so far leaves the tree quiet (Object::isQuiet): what it reaches that isn't says so.
+  bool isLeftQuiet = false;
 };
 
 namespace frames {
@@ -21,5 +23,8 @@ extern constinit thread_local FrameCount inProgress;
 
 /// Inline, as whatever a frame updates asks it.
 inline const FrameCount& frameInProgress() { return frames::inProgress; }
+/// Says that the frame's update leaves the tree otherwise than quiet, as a kind of the game's own or a view that moves
+/// does: the next frame updates it whatever was written.
+inline void noteNotQuiet() { frames::inProgress.isLeftQuiet = false; }
 
 }  // namespace display

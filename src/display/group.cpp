@@ -117,6 +117,9 @@ void Group::update(float seconds) {
     for (std::size_t i = 0, count = children_.size(); i < count; ++i) {
       Object& child = *children[i];
       if (!child.isUpdated_ || !child.isVisible) continue;
+      // A kind whose `update` may do anything of its own leaves the tree otherwise than quiet; a plain group says
+      // nothing, and a scroll view speaks for itself.
+      if (!child.isQuietKind_) noteNotQuiet();
       child.update(seconds);
       if (!self) return;
       children = children_.data();

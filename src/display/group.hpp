@@ -22,6 +22,8 @@ class Group : public Object {
   Group* asGroup() final { return this; }
   /// A plain group's `update` passes time to its children that are updated, and does nothing of its own.
   using UpdatedWhenAsked = Group;
+  /// And, in a frame, it leaves the tree quiet where all that it updates does.
+  using UpdatedQuietly = Group;
 
   /// Adds `child` in front of the others. A tag may be used twice: both children stay. Throws std::invalid_argument
   /// for no child, or for one that is this group or holds it, or holds a group that keeps this one aside, or what this

@@ -1038,7 +1038,9 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
   std::size_t each = 0;
   while (each < inOrder && places[each] == found.place[each] && found.in[each] == way.end) ++each;
   // One found where it was written before lies elsewhere, as a text inside a view whose offset was written too.
-  if (each < inOrder && places[each] == found.place[each]) return false;
+  if (each < inOrder && places[each] == found.place[each]) {
+    return const_cast<Object&>(*way.end).checkWrittenBelow(places, isEveryWriteNoted, hasChanged);
+  }
   if (each != places.size()) {
     const void* const* const first = found.place;
     const void* const* const known = first + found.places;
@@ -1071,6 +1073,75 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
   }
   end.isWritten_ = 1;
   hasChanged = end.checkDrawn(isEveryWriteNoted, true, true);
+  return true;
+}
+
+bool Object::checkWrittenBelow(std::span<const void* const> places, bool& isEveryWriteNoted, bool& hasChanged) {
+  if (!isGroup_ || !keepsDrawn_ || !isPresent() || isWritten_ || isWrittenBelow_) return false;
+  // Each place where the last search found it, in this group or in one element below it.
+  const void* own[2 * writes::kKnown];
+  std::size_t owned = 0;
+  bool isOwnWritten = false;
+  Object* below = nullptr;
+  const void* const* const first = found.place;
+  const void* const* const known = first + found.places;
+  for (std::size_t each = 0; each < places.size(); ++each) {
+    const void* const place = places[each];
+    const void* const* at = each < found.places && first[each] == place ? first + each : std::find(first, known, place);
+    if (at == known) return false;
+    Object* const in = found.in[at - first];
+    if (in == this) {
+      isOwnWritten = true;
+      continue;
+    }
+    if (!in || (below && in != below) || owned == std::size(own)) return false;
+    below = in;
+    own[owned++] = place;
+  }
+  // Shown and compared as known, of a kind that notes its writes, at the end of the way that each group from here
+  // down to it walked when last compared, changing in nothing of its own.
+  if (!below || below->isGroup_ || !below->isKindSeen_ || !below->isKindDrawnAsKnown_ || !below->isKindNotingWrites_ ||
+      !below->wasShown_ || below->drawnState_ == 0 || below->isWritten_ || !below->isPresent()) {
+    return false;
+  }
+  for (const Object* on = below; on != this;) {
+    const Group* above = on->parent_;
+    if (!above) return false;
+    const std::span<const Owned> drawn = above->drawnChildren();
+    const std::size_t last = above->changedFrom_;
+    if (above->changedTo_ != last + 1 || last >= drawn.size() || drawn[last].get() != on ||
+        drawn.size() != above->children().size() || !above->isPresent() || above->isWritten_ ||
+        (above != this && (above->hasChanged_ || above->keepsDrawn_ || !above->wasShown_))) {
+      return false;
+    }
+    on = above;
+  }
+  // Its own state, where its own places were written, as checkWritten compares it: where what lies below may have
+  // changed otherwise than where written, all of it is compared, the element's text as written with it.
+  if (isOwnWritten) {
+    const std::span<const Owned> drawn = static_cast<const Group*>(this)->drawnChildren();
+    if (!compareOwn(isEveryWriteNoted, drawn, true, true)) {
+      hasChanged = checkChildren(isEveryWriteNoted, false, true, drawn) || hasChanged_;
+      return true;
+    }
+  } else {
+    hasChanged_ = 0;
+  }
+  bool changed = true;
+  if (below->takeMarkedWrites(std::span(own, owned))) {
+    below->hasChanged_ = 1;
+    below->hasChangedBelow_ = 0;
+  } else {
+    below->isWritten_ = 1;
+    changed = below->checkDrawn(isEveryWriteNoted, true);
+  }
+  for (Object* on = below; on != this;) {
+    Group* above = on->parent_;
+    above->hasChangedBelow_ = changed;
+    if (above != this) above->hasChanged_ = 0;
+    on = above;
+  }
+  hasChanged = changed || hasChanged_;
   return true;
 }
 

@@ -197,12 +197,15 @@ class Object {
   /// Whether it keeps what it drew of its content between frames (`carryKept`); of a group, whether one of the children
   /// it draws does, as its last comparison of all of them found.
   std::uint32_t keepsDrawn_ : 1 = 0, holdsKeeper_ : 1 = 0;
+  /// Whether its kind's `update` is one that, in a frame, says where it leaves the tree otherwise than quiet
+  /// (`UpdatedQuietly`).
+  std::uint32_t isQuietKind_ : 1 = 0;
   /// Of a group, from which to which of the children it draws its last comparison found those written, changed, or
   /// anything below them, or that keep what they drew: a frame that patches the one before steps over the others at
   /// once. In the room that the fields above leave.
-  std::uint32_t changedFrom_ : 28 = 0;
+  std::uint32_t changedFrom_ : 27 = 0;
   std::uint32_t changedTo_ = 0;
-  static constexpr std::size_t kFarthestChanged = (std::size_t{1} << 28U) - 1;
+  static constexpr std::size_t kFarthestChanged = (std::size_t{1} << 27U) - 1;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
@@ -249,6 +252,8 @@ class Object {
   struct SizeKeepingWrites {
     const void* place = nullptr;
     bool isAsMeasured = false;
+    /// Whether every text set since a frame last compared it was taken in place, leaving its size as it was then.
+    bool isAsCompared = false;
   };
   virtual SizeKeepingWrites sizeKeepingWrites() const { return {}; }
   /// Called by the one that measured its bounds, as a scroll view measures what was written in its content.
@@ -318,12 +323,18 @@ class Object {
   using UpdatedWhenAsked = Object;
   /// Whether it asks to be updated, of a kind whose `update` is that of its UpdatedWhenAsked.
   bool asksForUpdates() const { return false; }
+  /// The kind whose `update`, in a frame, says where it leaves the tree otherwise than quiet (`noteNotQuiet`): quiet,
+  /// the next frame's update would do nothing, as long as nothing is written in between but a text taken in place as
+  /// wide as it was, on the same screen and art, and a stage passes it over. A plain group is quiet, a scroll view at
+  /// rest and let go too. A kind that declares an `update` of its own is never quiet unless it names itself here.
+  using UpdatedQuietly = Object;
   /// Called as `makeOwned` makes an object of kind T, the kind of this one.
   template <class T>
   void settleUpdates() {
     if constexpr (std::is_same_v<decltype(&T::update), void (T::UpdatedWhenAsked::*)(float)>) {
       isUpdated_ = static_cast<const T*>(this)->T::asksForUpdates();
     }
+    isQuietKind_ = std::is_same_v<decltype(&T::update), void (T::UpdatedQuietly::*)(float)>;
   }
   void drawInParent(const Canvas& parentCanvas) const;
   /// Draws `children` on `canvas` as a group does, each as drawInParent would.
@@ -475,6 +486,12 @@ class Object {
   /// not a group, are its text's alone, takes it as changed as checkDrawn would find it, comparing nothing else of it.
   /// Whether it did.
   bool takeWrittenText(std::span<const void* const> places);
+  /// Of checkWrittenIn, where the way kept ends at this group, which keeps what it drew, as a scroll view, and the
+  /// places found since lie in it and in one element below it, not a group, at the end of the way that its last
+  /// comparison walked down, as a countdown's in a map whose offset was written too: compares this group's own, and
+  /// takes that element's text as changed, as checkWritten would find them, with nothing above this group compared.
+  /// Whether it did; where not, nothing has changed.
+  bool checkWrittenBelow(std::span<const void* const> places, bool& isEveryWriteNoted, bool& hasChanged);
   /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and
   /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
   /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.

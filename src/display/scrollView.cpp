@@ -625,11 +625,23 @@ void ScrollView::childrenChanged() {
 }
 
 void ScrollView::update(float seconds) {
+  const FrameCount& frame = frameInProgress();
+  // Quiet where the next frame would find it as it is: let go and at rest before its coast and after, with no offset
+  // asked for that waits for a measure. A kind of its own, as a list, was found otherwise already. One that `scrollTo`
+  // moved since the frame before is taken for not quiet, as a view that goes to and fro is: the frames that follow it
+  // need ask nothing of passing over its update, and one more updates.
+  const bool wasAtRest = !motion_ || (motion_->isAtRest && !motion_->isHeld && motion_->restsNoted == 0);
   coast(seconds);
+  if (frame.now == 0) {
+    Group::update(seconds);
+    return;
+  }
+  if (!(wasAtRest && (!motion_ || (motion_->isAtRest && !motion_->isHeld)) && !isAsked_[kX] && !isAsked_[kY])) {
+    noteNotQuiet();
+  }
   // A frame passes time only to the children that do something in `update`, as a group's does: where none does, as
   // in a map of pictures and texts, it is not asked.
-  if (frameInProgress().now == 0 ||
-      std::ranges::any_of(children(), [](const Owned& child) { return child->isVisible && child->isUpdated(); })) {
+  if (std::ranges::any_of(children(), [](const Owned& child) { return child->isVisible && child->isUpdated(); })) {
     Group::update(seconds);
   }
 }

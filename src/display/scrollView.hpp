@@ -62,6 +62,9 @@ class ScrollView : public Group {
   bool listens() const override { return scrolls(kX) || scrolls(kY) || Group::listens(); }
   bool covers(Vec point) const override { return clipBox() ? box().contains(point) : Group::covers(point); }
   void update(float seconds) override;
+  /// In a frame, it leaves the tree quiet where it is at rest, let go, and all that it updates does: a text taken in
+  /// place as wide as it was leaves its range as it was.
+  using UpdatedQuietly = ScrollView;
 
   bool scrolls(Axis axis) const { return !(axis == kX ? horizontalScrollDisabled : verticalScrollDisabled); }
   /// How far the content has scrolled, from 0 to scrollRange.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,6 +61,20 @@ Vec Stage::fitting(Vec pixels) {
 
 void Stage::resize(Vec size) { size_ = checked(size); }
 
+[[gnu::always_inline]] inline bool Stage::areWritesIdle() const {
+  // Only the text at the end of the way that the frame before patched, each text set taken in place since that frame
+  // compared it. The end lies in the tree while no write of an unknown place was taken since that frame kept it, as an
+  // element taken out notes one.
+  const std::uint8_t noted = writes::noted;
+  if (noted > writes::kKnown || !way_.end || !way_.canvas || way_.list != lists_.before ||
+      way_.unknownTaken != writes::unknownTaken || way_.end->isGroup_) {
+    return false;
+  }
+  const Object::SizeKeepingWrites text = way_.end->sizeKeepingWrites();
+  if (!text.place || !text.isAsCompared) return false;
+  return std::ranges::all_of(std::span(writes::places, noted), [&](const void* place) { return place == text.place; });
+}
+
 const DrawList& Stage::frame(float seconds) {
   GameCall call("display::Stage::frame");
   // Not finite, negative, or a NaN, in two comparisons.
@@ -80,23 +95,42 @@ const DrawList& Stage::frame(float seconds) {
   const std::uint64_t changes = resourcesInUse::changes.load(std::memory_order_acquire);
   if (changes != drawnChanges_ && resourcesGeneration() == drawnGeneration_) drawnChanges_ = changes;
   const bool isEveryChangeNoted = isEveryWriteNoted_ && changes == drawnChanges_;
-  {
-    // However `update` ends, the frame in progress is put back: a row maker's error that a list passes on to the game
-    // leaves no frame open on the thread, in which a game's own `update` would be taken for a frame's.
-    struct Closes {
-      FrameCount outer;
-      explicit Closes(FrameCount now) : outer(std::exchange(frames::inProgress, now)) {}
-      Closes(const Closes&) = delete;
-      Closes& operator=(const Closes&) = delete;
-      ~Closes() { frames::inProgress = outer; }
-    } const open(FrameCount{++framesMade, lastFrame_, isEveryChangeNoted});
-    lastFrame_ = frames::inProgress.now;
-    root_.update(seconds);
+  // A tree that the last update left quiet, on the screen and art it drew, where nothing was written since but, at
+  // most, the text that the frame before patched alone, taken in place as wide as it was, as a countdown in a map at
+  // rest, is passed over: time passes it by. Where it is, the art is known at once; otherwise as the update leaves it.
+  std::uint64_t generation = 0, revision = 0;
+  bool isPassedOver = isQuiet_ && isDrawn_ && isEveryChangeNoted && writes::count == comparedWrites_ &&
+                      std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&
+                      (writes::noted == 0 || areWritesIdle());
+  if (isPassedOver) {
+    generation = resourcesGeneration(), revision = resources().revision();
+    isPassedOver = drawnGeneration_ == generation && drawnRevision_ == revision;
   }
-  if (!stage) return kNothing;
-  if (focus_ && !isFocusInPlace()) setFocus(nullptr);
-  // Art loaded or dropped, a picture that turned into a stand-in, or another size: everything draws anew.
-  const std::uint64_t generation = resourcesGeneration(), revision = resources().revision();
+  if (!isPassedOver) {
+    // Not quiet till an update that ends says so.
+    isQuiet_ = false;
+    bool isLeftQuiet = false;
+    {
+      // However `update` ends, the frame in progress is put back: a row maker's error that a list passes on to the
+      // game leaves no frame open on the thread, in which a game's own `update` would be taken for a frame's.
+      struct Closes {
+        FrameCount outer;
+        explicit Closes(FrameCount now) : outer(std::exchange(frames::inProgress, now)) {}
+        Closes(const Closes&) = delete;
+        Closes& operator=(const Closes&) = delete;
+        ~Closes() { frames::inProgress = outer; }
+      } const open(FrameCount{++framesMade, lastFrame_, isEveryChangeNoted, true});
+      lastFrame_ = frames::inProgress.now;
+      root_.update(seconds);
+      // Found so where every write was noted, as the frames that pass over it find too.
+      isLeftQuiet = frames::inProgress.isLeftQuiet && frames::inProgress.isEveryWriteNoted;
+    }
+    if (!stage) return kNothing;
+    isQuiet_ = isLeftQuiet;
+    if (focus_ && !isFocusInPlace()) setFocus(nullptr);
+    // Art loaded or dropped, a picture that turned into a stand-in, or another size: everything draws anew.
+    generation = resourcesGeneration(), revision = resources().revision();
+  }
   // The sizes compared as bits, which for sides that are finite and positive is as numbers.
   const bool isScreenAsBefore = isDrawn_ &&
                                 std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&

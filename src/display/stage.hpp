@@ -75,6 +75,10 @@ class Stage final : public ScreenHolder {
   static const Object& drewCommand(const Object& element, std::size_t start, std::size_t index);
   void setFocus(Object* object);
   bool isFocusInPlace() const;
+  /// Whether the writes noted since the frame before compared its tree were all of the text that it patched alone, at
+  /// the end of its way (`way_`, an element, not a group), each text set taken in place as wide as it was then: where
+  /// the tree was left quiet, its update would do nothing.
+  bool areWritesIdle() const;
 
   Vec size_;
   Group root_;
@@ -102,6 +106,8 @@ class Stage final : public ScreenHolder {
   /// was of a kind that notes its writes: while both hold, and the screen is as before, nothing has changed.
   std::uint64_t comparedWrites_ = 0;
   bool isEveryWriteNoted_ = false;
+  /// Whether the last update left the tree quiet (Object::isQuiet), which the frames that pass over it keep.
+  bool isQuiet_ = false;
   std::uint64_t lastFrame_ = 0;
   bool saidNoTime_ = false;
 };

@@ -36,7 +36,9 @@ void Label::setText(std::string_view text) {
   if (mayMeasure && selfSizing_) resizeBox();
 }
 
-display::Object::SizeKeepingWrites Label::sizeKeepingWrites() const { return {&cache_, cache_.isSizeAsMeasured()}; }
+display::Object::SizeKeepingWrites Label::sizeKeepingWrites() const {
+  return {&cache_, cache_.isSizeAsMeasured(), cache_.isSizeAsTaken()};
+}
 
 void Label::noteSizeMeasured() const { cache_.noteSizeMeasured(); }
 

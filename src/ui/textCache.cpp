@@ -134,6 +134,8 @@ void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure, std::s
     layout_.reset();
     isTaken_ = isSizeAsMeasured_ = keepsPlaces_ = isFoundOutOfSight_ = false;
   }
+  // Where its change was taken since the last text was set, as a frame compares it, only this one's take counts.
+  isSizeAsTaken_ = (isSizeAsTaken_ || !isChanged_) && isTaken_;
   // The text lies first in the cache, at its place, whose write is noted once below.
   text_.assignWithoutNoting(text);
   isChanged_ = true;

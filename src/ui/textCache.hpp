@@ -131,6 +131,9 @@ class TextCache {
   bool wasFoundOutOfSight() const { return isFoundOutOfSight_; }
   /// Its size was measured, with no text set since.
   void noteSizeMeasured() { isSizeAsMeasured_ = true; }
+  /// Whether every text set since its change was last taken (`takeChange`), as a frame compares it, was taken in
+  /// place: its size is as it was then.
+  bool isSizeAsTaken() const { return isSizeAsTaken_; }
   /// Whether the text has been set since this was last asked: a frame draws it again.
   bool takeChange() {
     const bool isChanged = isChanged_;
@@ -179,6 +182,7 @@ class TextCache {
   bool isSizeAsMeasured_ : 1 = false;
   bool keepsPlaces_ : 1 = false;
   bool isFoundOutOfSight_ : 1 = false;
+  bool isSizeAsTaken_ : 1 = false;
   HeldLayout layout_;
 };
 

@@ -8,13 +8,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "display/image.hpp"
 #include "display/log.hpp"
 #include "display/rect.hpp"
 #include "display/resources.hpp"
 #include "display/stage.hpp"
+#include "support/frameChanges.hpp"
 #include "support/trees.hpp"
 #include "ui/label.hpp"
 
@@ -413,6 +416,119 @@ TEST(KeptRange, ACountdownWrittenAfterItsMapIsScrolledInTheFrameTakesTheRangeTha
       same.name->setText(steps[at].text);
       same.view->scrollTo(kX, offsets[at]);
       EXPECT_TRUE(drawn[at] == fresh.frame(1 / 60.0F)) << "the frame " << steps[at].what;
+    }
+  }
+}
+
+namespace {
+
+/// A picture of the controller's own whose `update` counts the time, and moves it once a tenth of a second has passed,
+/// as a timer's may; a kind that notes its writes as a picture does.
+class Timed : public Image {
+ public:
+  using Image::Image;
+  void update(float seconds) override {
+    if ((passed_ += seconds) >= 0.1F && passed_ - seconds < 0.1F) x = x - 50;
+  }
+
+ protected:
+  const std::type_info& drawnKind() const override { return typeid(Timed); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Timed); }
+
+ private:
+  float passed_ = 0;
+};
+
+}  // namespace
+
+/// A frame whose only write since the one before is a countdown taken in place as wide as it was passes over the
+/// update of a map left at rest; one that comes with anything else does not. So a map whose countdown comes with a
+/// finger that drags it, holds it still and lets go, or flings it to coast, with a timer of the controller's own, with
+/// art loaded, with the view scrolled by its controller once or to and fro in each frame, or whose countdown grows or
+/// shrinks past its end, moves,
+/// times, measures and draws as its twin whose map is written in every frame too, which updates all, and each frame as
+/// the tree drawn anew.
+TEST(KeptRange, ACountdownAloneInAMapLeftAtRestPassesTimeAsAnyOtherWriteWould) {
+  struct Case {
+    const char* what;
+    std::function<void(SearchMap&)> prepare = [](SearchMap&) {};
+    /// Done before the countdown is written in frame `frame`.
+    std::function<void(SearchMap&, std::size_t frame)> during = [](SearchMap&, std::size_t) {};
+    /// Whether the twins' frames are compared: with art of their own, they draw pictures of their own.
+    bool hasSamePictures = true;
+  };
+  // Art that the cases load; what stands outlives the stages.
+  std::optional<support::frameChanges::Art> art;
+  const Case cases[] = {
+      {"at rest"},
+      {"dragged back, held still and let go", [](SearchMap&) {},
+       [](SearchMap& map, std::size_t frame) {
+         if (frame < 3) map.view->drag({40, 0});
+         if (frame == 6) map.view->letGo();
+       }},
+      {"flung, coasting to rest", [](SearchMap&) {},
+       [](SearchMap& map, std::size_t frame) {
+         if (frame < 2) map.view->drag({90, 0});
+         if (frame == 2) map.view->letGo();
+       }},
+      {"holding a timer",
+       [](SearchMap& map) {
+         map.content->insertWithTag("ticking", makeOwned<Timed>(map.map->as<Image>().path.view())).x = 1800.17F;
+       }},
+      {"with art loaded", [&art](SearchMap&) { art.reset(); },
+       [&art](SearchMap&, std::size_t frame) {
+         if (frame == 4) art.emplace(1);
+         if (frame == 7) art.reset();
+       },
+       false},
+      {"scrolled by its controller", [](SearchMap&) {},
+       [](SearchMap& map, std::size_t frame) {
+         if (frame == 3) map.view->scrollTo(kX, map.view->scrollOffset(kX) - 120.5);
+       }},
+      {"going to and fro by 3 px as it is written", [](SearchMap&) {},
+       [](SearchMap& map, std::size_t frame) {
+         map.view->scrollTo(kX, map.view->scrollOffset(kX) + (frame % 2 == 0 ? -3 : 3));
+       }},
+  };
+  // The countdown grows past the map's end, and shrinks, taking the view back with its range.
+  const char* texts[] = {"倒计时：09:59",   "倒计时：09:58", "倒计时：09:57", "倒计时：1:09:57", "倒计时：1:09:56",
+                         "倒计时：1:09:55", "倒计时：9",     "倒计时：8",     "倒计时：7",       "倒计时：6"};
+  const char* parents[] = {"upright", "mirrored", "turned"};
+  for (const Case& each : cases) {
+    for (int parent = 0; parent < 3; ++parent) {
+      SCOPED_TRACE(std::string(each.what) + ", under a parent " + parents[parent]);
+      // The map whose countdown alone is written, and its twin, whose map is written in every frame too; each run
+      // whole, the second after the first, as every stage on a thread counts the writes of all.
+      std::vector<DrawList> drawn[2];
+      std::vector<double> offsets[2];
+      for (int twin = 0; twin < 2; ++twin) {
+        Stage stage({750, 1334});
+        SearchMap map(stage, parent);
+        each.prepare(map);
+        map.name->x = 600.37F;
+        map.name->setText("倒计时：10:00");
+        stage.frame();
+        map.view->scrollTo(kX, 1e9);
+        stage.frame(1 / 60.0F);
+        stage.frame(1 / 60.0F);
+        for (std::size_t frame = 0; frame < std::size(texts); ++frame) {
+          const char* text = texts[frame];
+          each.during(map, frame);
+          map.name->setText(text);
+          if (twin == 1) map.map->y = map.map->y;
+          drawn[twin].push_back(stage.frame(1 / 60.0F));
+          offsets[twin].push_back(map.view->scrollOffset(kX));
+          if (twin == 0) {
+            EXPECT_EQ(support::frameChanges::difference(drawn[0].back(), support::frameChanges::drawnAnew(stage)), "")
+                << "the frame after " << text;
+          }
+        }
+        art.reset();
+      }
+      for (std::size_t frame = 0; frame < std::size(texts); ++frame) {
+        EXPECT_EQ(bits(offsets[1][frame]), bits(offsets[0][frame])) << "after " << texts[frame];
+        EXPECT_TRUE(!each.hasSamePictures || drawn[0][frame] == drawn[1][frame]) << "the frame after " << texts[frame];
+      }
     }
   }
 }
