@@ -744,11 +744,20 @@ bool List::slideWindow() {
   const bool wasStale = window.isStale;
   if (window.isStale || children().size() != window.rowsAlive) retire(0, children().size());
   window.isStale = false;
+  if (window.perLine != 0 && axis != window.laidAlong) {
+    // Lines laid along the other axis start nowhere that these do, and hold other rows: the rows are made afresh from
+    // where the offset now stands, as the list's first frame would make them.
+    retire(0, children().size());
+    window.perLine = 0, window.pitch = 1, window.firstLine = 0, window.start = 0, window.drifted = 0;
+    window.lineStarts.clear();
+    window.acrossByKind.clear();
+  }
   // Rows of several kinds in lines of more than one may make lines of other counts: those are found by kind.
   const bool isByKind = window.source.kindOf && layout.perLine != 1;
   if (window.perLine == 0) {
     if (window.source.count == 0) return true;
     if (!addRows(0, 1)) return false;
+    window.laidAlong = axis;
     window.perLine = layout.capacity(*children()[0]);
     window.pitch = layout.pitch(layout.firstLine(children()));
     if (window.perLine > 1 || isByKind) retire(0, 1);

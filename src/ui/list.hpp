@@ -180,6 +180,9 @@ class List : public display::ScrollView {
     /// made tells. Empty where every line takes `perLine`.
     std::vector<std::size_t> lineStarts;
     std::map<std::size_t, float> acrossByKind;
+    /// The axis that the lines were laid along as `perLine`, `pitch` and where they start were found: along the other,
+    /// as another `scrollType` or layout lays them, they are found afresh.
+    display::Axis laidAlong = display::kY;
 
     std::size_t lineCount() const {
       return lineStarts.empty() ? (source.count + perLine - 1) / perLine : lineStarts.size();
