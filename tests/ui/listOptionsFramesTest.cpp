@@ -312,4 +312,57 @@ TEST(AListTurnedVirtualOrBackPastAStep, DrawsAsTheTreeDoesAndShowsWhatItShowed) 
   }
 }
 
+/// Rows of a plate of one of three heights, a name and a button.
+ui::RowSource plates(std::size_t count) {
+  auto make = [](std::size_t index) {
+    ui::Prefab row;
+    row.insertWithTag("plate", cUI::newImage("plate.png")).sized(280, 50 + static_cast<float>(index % 3) * 20);
+    row.insertWithTag("name", cUI::newText());
+    row.insertWithTag("_btn", cUI::newButton({.default_ = "row_btn.png", .text = "Get"})).at(100, 0);
+    return row;
+  };
+  auto fill = [](ui::PrefabRoot& row, std::size_t index) {
+    row.child<ui::Text>("name").setText(std::to_string(index));
+  };
+  return {count, make, fill};
+}
+
+// A virtual list scrolled past its end and taken back had found where its lines start, their pitch and the rows in a
+// line along the axis of its first frame, and kept them when a `scrollType` of 0 laid its lines along the other: its
+// rows went sideways from where the lines down it had started, and the frame after put them elsewhere again. That
+// frame is the first of a new stage, where nothing is written since: it differed from the last of the stage the trees
+// left. Upright, mirrored, and turned and mirrored, as a game's sideways panel is.
+TEST(AVirtualListGivenOptionsThatLayItsLinesOtherwise, DrawsThemAsItsNextFramesDo) {
+  const std::pair<const char*, std::function<void(ui::CusList&)>> options[] = {
+      {"scrolling sideways", [](ui::CusList& list) { list.scrollType = 0; }},
+      {"rows that wrap, two a line, sideways",
+       [](ui::CusList& list) { list.layout = 2, list.columnCount = 2, list.scrollType = 0; }},
+  };
+  const std::pair<const char*, std::pair<float, float>> holders[] = {
+      {"upright", {0, 1}}, {"mirrored", {0, -1}}, {"turned and mirrored", {90, -1}}};
+  const support::frameChanges::Art art(4);
+  for (const auto& [what, write] : options) {
+    for (const auto& [held, turn] : holders) {
+      SCOPED_TRACE(std::string(what) + ", " + held);
+      auto stage = std::make_unique<Stage>(Vec{750, 1334});
+      auto& holder = stage->root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+      holder.x = 600, holder.y = 400, holder.rotation = turn.first, holder.xScale = turn.second;
+      auto& list = holder.insertWithTag("list", cUI::newCusList({.width = 200, .height = 150, .virtual_ = true}))
+                       .as<ui::CusList>();
+      list.setRows(plates(12));
+      EXPECT_EQ(framed(*stage), "");
+      list.scrollTo(kY, 1904);
+      EXPECT_EQ(framed(*stage), "");
+      write(list);
+      const DrawList left = stage->frame();
+      EXPECT_EQ(difference(left, drawnAnew(*stage)), "");
+      auto next = std::make_unique<Stage>(stage->size());
+      next->root().insertWithTag("holder", holder.detach());
+      stage = std::move(next);
+      EXPECT_EQ(difference(stage->frame(), left), "") << "the new stage's first frame";
+      EXPECT_EQ(framed(*stage), "");
+    }
+  }
+}
+
 }  // namespace
