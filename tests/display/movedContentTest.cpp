@@ -112,6 +112,24 @@ TEST(MovedContent, EachFrameOfAViewThatOnlyMovedIsWhatTheTreeDrawsAnew) {
   }
 }
 
+/// A parent that turns and scales what it holds, and its name.
+struct HeldBy {
+  const char* name;
+  float rotation, xScale, yScale;
+};
+
+/// A view of 300 by 300 that doesn't bounce, in a parent on `stage` turned and scaled as `holder` says.
+ScrollView& aViewHeldBy(Stage& stage, const HeldBy& holder, bool hideBackground) {
+  Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+  parent.x = 375, parent.y = 600, parent.rotation = holder.rotation;
+  parent.xScale = holder.xScale, parent.yScale = holder.yScale;
+  return parent
+      .insertWithTag(
+          "view",
+          cUI::newScrollView({.width = 300, .height = 300, .hideBackground = hideBackground, .isBounceEnabled = false}))
+      .as<ScrollView>();
+}
+
 /// A group of the game's own that draws its children a little to the right of where they stand, as one that shakes.
 class NudgedGroup : public Group {
  protected:
@@ -127,29 +145,17 @@ TEST(MovedContent, WhatAnEdgeCrossesDeepInPlainGroupsDrawsAnewInItsPlaceAndWhatF
   // children otherwise than where they stand, each of which draws anew whole. Scrolled by 3 px a frame,
   // and by other steps, both ways, along each axis: each frame is what the tree draws anew, and the rects far from
   // the edges are moved, not drawn.
-  struct Holder {
-    const char* name;
-    float rotation, xScale, yScale;
-  };
-  const Holder holders[] = {{"upright", 0, 1, 1},
+  const HeldBy holders[] = {{"upright", 0, 1, 1},
                             {"mirrored", 0, -1, 1},
                             {"turned", 90, 1, 1},
                             {"turned and flipped", -90, 1, -1},
                             {"tilted and scaled", 17.5F, 1.3F, 0.9F}};
   const std::vector<double> steps = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,  3,  3,  3, 3, 2.5, 0.75,
                                      3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, -3, -3, -3, 7, 3, 3,   3};
-  for (const Holder& holder : holders) {
+  for (const HeldBy& holder : holders) {
     SCOPED_TRACE(holder.name);
     Stage stage({750, 1334});
-    Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
-    parent.x = 375, parent.y = 600, parent.rotation = holder.rotation;
-    parent.xScale = holder.xScale, parent.yScale = holder.yScale;
-    auto& view =
-        parent
-            .insertWithTag(
-                "view",
-                cUI::newScrollView({.width = 300, .height = 300, .hideBackground = false, .isBounceEnabled = false}))
-            .as<ScrollView>();
+    ScrollView& view = aViewHeldBy(stage, holder, false);
     Group& rows = view.insertWithTag("rows", cUI::newGroup()).as<Group>();
     for (int row = 0; row < 8; ++row) {
       Group& item = rows.insertWithTag("item", cUI::newGroup()).as<Group>();
@@ -393,11 +399,7 @@ TEST(MovedContent, WhatTheEdgesCrossEachWayIsWhatTheTreeDrawsAnewAndWhatMovesAwa
          static_cast<ui::Label&>(name).setText(frame % 2 == 0 ? "倒计时：09:56" : "倒计时：10:00 and on");
        }},
   };
-  struct Holder {
-    const char* name;
-    float rotation, xScale, yScale;
-  };
-  const Holder holders[] = {{"upright", 0, 1, 1},
+  const HeldBy holders[] = {{"upright", 0, 1, 1},
                             {"mirrored", 0, -1, 1},
                             {"flipped", 0, 1, -1},
                             {"turned", 90, 1, 1},
@@ -408,15 +410,10 @@ TEST(MovedContent, WhatTheEdgesCrossEachWayIsWhatTheTreeDrawsAnewAndWhatMovesAwa
   steps.insert(steps.end(), 30, -3.0);
   for (const EdgeCase& each : cases) {
     SCOPED_TRACE(each.name);
-    for (const Holder& holder : holders) {
+    for (const HeldBy& holder : holders) {
       SCOPED_TRACE(holder.name);
       Stage stage({750, 1334});
-      Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
-      parent.x = 375, parent.y = 600, parent.rotation = holder.rotation;
-      parent.xScale = holder.xScale, parent.yScale = holder.yScale;
-      auto& view =
-          parent.insertWithTag("view", cUI::newScrollView({.width = 300, .height = 300, .isBounceEnabled = false}))
-              .as<ScrollView>();
+      ScrollView& view = aViewHeldBy(stage, holder, true);
       Group& content = view.insertWithTag("content", cUI::newGroup()).as<Group>();
       Object& plate = content.insertWithTag("plate", cUI::newRect({.width = 900, .height = 900}));
       plate.x = 450, plate.y = 450;
