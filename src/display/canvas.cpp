@@ -175,6 +175,8 @@ std::optional<Box> Canvas::visibleArea(bool tellsLeeway) const {
   return Box{std::min(one.x, other.x), std::min(one.y, other.y), std::max(one.x, other.x), std::max(one.y, other.y)};
 }
 
+void Canvas::noteLeeway(Vec leeway) const { noteLeeway(Box{-leeway.x, -leeway.y, leeway.x, leeway.y}); }
+
 void Canvas::noteLeeway(Box room) const {
   if (record_ == KeptContent::kNone) return;
   // The part that can show moves back where the view moves on, by the view's move over the scale along that axis; a

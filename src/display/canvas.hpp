@@ -232,8 +232,11 @@ class Canvas {
   /// The part of its own coordinates that can show, where its transform keeps boxes upright; else none. What draws by
   /// it tells, where `tellsLeeway`, how far its choice holds (`noteLeeway`).
   std::optional<Box> visibleArea(bool tellsLeeway = false) const;
-  /// Says how far, in its own units, the part of itself that can show may move back and on along each axis (as a box
-  /// around no move) before what was drawn by it would change.
+  /// Says how far, in its own units along each axis, the part of itself that can show may move before what was drawn
+  /// by it would change.
+  void noteLeeway(Vec leeway) const;
+  /// So, how far back and how far on along each axis, as a box around no move: `room.left` and `room.top` are how far
+  /// it may move back, as negative numbers.
   void noteLeeway(Box room) const;
   /// Whether what draws on it notes its sight (KeptContent): only then need it tell its leeway.
   bool notesSight() const { return record_ != KeptContent::kNone; }
