@@ -59,15 +59,21 @@ Canvas Canvas::through(const Transform& inner, float alpha) const {
 
 namespace {
 
-/// How far a box may move along either axis, or where it is tested against may, before it stops overlapping it; and
-/// before it starts to, where it doesn't.
-float overlapLeeway(Box box, Box visible) {
-  return std::min(std::min(box.right - visible.left, visible.right - box.left),
-                  std::min(box.bottom - visible.top, visible.bottom - box.top));
+/// How far what a box is tested against may move, each way along each axis, before the box stops overlapping it; and,
+/// where it doesn't, before it starts to: while the widest gap between them stays, which a move away from the box
+/// only widens.
+Box overlapLeeway(Box box, Box visible) {
+  return {visible.left - box.right, visible.top - box.bottom, visible.right - box.left, visible.bottom - box.top};
 }
-float gapLeeway(Box box, Box visible) {
-  return std::max(std::max(visible.left - box.right, box.left - visible.right),
-                  std::max(visible.top - box.bottom, box.top - visible.bottom));
+Box gapLeeway(Box box, Box visible) {
+  constexpr float kFar = KeptContent::kFarthest;
+  const float left = visible.left - box.right, right = box.left - visible.right;
+  const float above = visible.top - box.bottom, below = box.top - visible.bottom;
+  const float widest = std::max(std::max(left, right), std::max(above, below));
+  if (widest == left) return {-kFar, -kFar, left, kFar};
+  if (widest == right) return {-right, -kFar, kFar, kFar};
+  if (widest == above) return {-kFar, -kFar, kFar, above};
+  return {-kFar, -below, kFar, kFar};
 }
 }  // namespace
 
@@ -115,7 +121,7 @@ void KeptContent::move(DrawCommand* run, std::size_t first, std::size_t count, s
 void Canvas::noteTest(Box seen, bool inSight) const {
   KeptContent::Sight& sight = keeper_->sights[record_];
   sight.isOwnTested = true;
-  sight.note(inSight ? overlapLeeway(seen, visible_) : gapLeeway(seen, visible_));
+  sight.note(inSight ? overlapLeeway(seen, visible_) : gapLeeway(seen, visible_), keeper_->shift);
 }
 
 void Canvas::fill(Box area, Color color) const {
@@ -169,10 +175,17 @@ std::optional<Box> Canvas::visibleArea(bool tellsLeeway) const {
   return Box{std::min(one.x, other.x), std::min(one.y, other.y), std::max(one.x, other.x), std::max(one.y, other.y)};
 }
 
-void Canvas::noteLeeway(Vec leeway) const {
+void Canvas::noteLeeway(Vec leeway) const { noteLeeway(Box{-leeway.x, -leeway.y, leeway.x, leeway.y}); }
+
+void Canvas::noteLeeway(Box room) const {
   if (record_ == KeptContent::kNone) return;
-  const float across = leeway.x * std::abs(transform_.xAxis.x), down = leeway.y * std::abs(transform_.yAxis.y);
-  keeper_->sights[record_].note(std::min(across, down));
+  // The part that can show moves back where the view moves on, by the view's move over the scale along that axis; a
+  // mirrored axis turns back and on about.
+  const float across = transform_.xAxis.x, down = transform_.yAxis.y;
+  const float left = -room.right * across, right = -room.left * across;
+  const float top = -room.bottom * down, bottom = -room.top * down;
+  keeper_->sights[record_].note(
+      Box{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}, keeper_->shift);
 }
 
 void Canvas::glyph(const Typeface& typeface, char32_t code, Vec pen, float size, const Ink& ink) const {

@@ -41,11 +41,10 @@ struct KeptContent {
   /// Of an element, and the tree below it.
   struct Sight {
     const Object* element;
-    /// How far where the view shows may move along either axis, from where it showed when the tests were made (by
-    /// `shift`, taken back), before one of them would come out otherwise: tests of areas in sight, of areas out of it,
-    /// and of areas that showed whole.
-    Place testedAt;
-    float leeway;
+    /// Where the view may show (as `shift` says) for every one of its tests to come out as they did: the least and most
+    /// of each axis, around where it showed when they were made. Tests of areas in sight hold while the area overlaps
+    /// what shows, of areas out of it while a gap that parted them stays, which a move away never closes.
+    Box steady;
     /// How many elements it and the tree below it are, in the order they drew.
     std::uint32_t count;
     /// Whether it drew by more than tests of areas, as by the whole part of itself that can show (Canvas::visibleArea).
@@ -53,19 +52,28 @@ struct KeptContent {
     /// Whether what it drew itself, leaving out the tree below it, was by any test at all.
     bool isOwnTested;
 
-    /// Of `element` alone, tested by nothing yet where the view shows as `shift` says.
-    static Sight of(const Object* element, Vec shift) {
-      return {element, {shift.x, shift.y}, kFarthest, 1, false, false};
+    /// Of `element` alone, tested by nothing yet.
+    static Sight of(const Object* element) {
+      return {element, {-kFarthest, -kFarthest, kFarthest, kFarthest}, 1, false, false};
     }
-    /// A test with `leeway`; one of no number, which comes out alike wherever the view shows, counts for none.
-    void note(float allowed) { leeway = allowed < leeway ? allowed : leeway; }
+    /// A test that holds while the view shows within `allowed`; one of no number, which comes out alike wherever the
+    /// view shows, counts for none.
+    void note(Box allowed) {
+      steady = {std::max(steady.left, allowed.left), std::max(steady.top, allowed.top),
+                std::min(steady.right, allowed.right), std::min(steady.bottom, allowed.bottom)};
+    }
+    /// A test that holds while the view moves from `at` by less than `room`s sides, each way along each axis.
+    void note(Box room, Vec at) { note({at.x + room.left, at.y + room.top, at.x + room.right, at.y + room.bottom}); }
     void join(const Sight& below) {
-      note(below.leeway - apart(below.testedAt, testedAt));
+      note(below.steady);
       isUnsure = isUnsure || below.isUnsure;
     }
+    /// How far the view may move from `at` either way along either axis.
+    float leewayFrom(Vec at) const {
+      return std::min(std::min(at.x - steady.left, steady.right - at.x),
+                      std::min(at.y - steady.top, steady.bottom - at.y));
+    }
   };
-  /// How far two places lie apart along the axis where they lie farther.
-  static float apart(Place one, Place other) { return std::max(std::abs(one.x - other.x), std::abs(one.y - other.y)); }
   /// Leeway that rounding takes: far more than a float's last bits at any place a screen holds.
   static constexpr float kRoundingMargin = 1;
   static constexpr float kFarthest = 3e38F;
@@ -122,11 +130,13 @@ struct KeptContent {
   };
   Written written;
 
-  /// Whether an element whose sight was `sight` in the last frame kept would test alike now, where the view shows
-  /// `moved` from where it showed then: where that is less than any test allows, every test comes out as it did, and a
-  /// text that picked its lines by what can show picks the same.
-  static bool isSteady(const Sight& sight, float moved) {
-    return !sight.isUnsure && moved < sight.leeway - kRoundingMargin;
+  /// Whether an element whose sight was `sight` in the last frame kept would test alike now, where the view shows `at`:
+  /// where that lies within what every test allows, they all come out as they did, and a text that picked its lines by
+  /// what can show picks the same.
+  static bool isSteady(const Sight& sight, Place at) {
+    const Box& steady = sight.steady;
+    return !sight.isUnsure && steady.left + kRoundingMargin < at.x && at.x < steady.right - kRoundingMargin &&
+           steady.top + kRoundingMargin < at.y && at.y < steady.bottom - kRoundingMargin;
   }
   /// Moves the `count` commands at `run`, which the last frame kept drew from its `first` command on, by the offset
   /// now, and keeps where each stood before that move, and the sights of the elements that drew them, the last frame
@@ -225,17 +235,22 @@ class Canvas {
   /// Says how far, in its own units along each axis, the part of itself that can show may move before what was drawn
   /// by it would change.
   void noteLeeway(Vec leeway) const;
+  /// So, how far back and how far on along each axis, as a box around no move: `room.left` and `room.top` are how far
+  /// it may move back, as negative numbers.
+  void noteLeeway(Box room) const;
   /// Whether what draws on it notes its sight (KeptContent): only then need it tell its leeway.
   bool notesSight() const { return record_ != KeptContent::kNone; }
   /// Where it notes its sight, the leeway that the tests of the element drawing on it allow so far.
-  float sightLeeway() const { return notesSight() ? keeper_->sights[record_].leeway : KeptContent::kFarthest; }
+  float sightLeeway() const {
+    return notesSight() ? keeper_->sights[record_].leewayFrom(keeper_->shift) : KeptContent::kFarthest;
+  }
   /// Notes in its sight, where it notes one, that the element drawing on it tested what it drew with `leeway`, as
   /// tests of its own that it makes again where they would come out as before.
   void noteTested(float leeway) const {
     if (!notesSight()) return;
     KeptContent::Sight& sight = keeper_->sights[record_];
     sight.isOwnTested = true;
-    sight.note(leeway);
+    sight.note({-leeway, -leeway, leeway, leeway}, keeper_->shift);
   }
 
   void fill(Box area, Color color) const;

@@ -281,7 +281,7 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
     if (sight >= lastSights.size()) return false;
     const KeptContent::Sight& last = lastSights[sight];
     if (last.element != &child || child.drawnCount_ == kRunTooLong || viewFrom + child.drawnFrom_ != to ||
-        !KeptContent::isSteady(last, KeptContent::apart(at, last.testedAt))) {
+        !KeptContent::isSteady(last, at)) {
       return false;
     }
     if (index == wayFrom) onSight = sight;
@@ -392,18 +392,17 @@ bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
     // does.
     const std::ptrdiff_t ahead = patch.shift - entered;
     const Sight* const sights = kept.sights.data();
-    float allowed = KeptContent::kFarthest;
+    Sight allowed = Sight::of(nullptr);
     for (; at < end; at += sights[at].count) {
       const Sight& each = sights[at];
-      const float since = KeptContent::apart(shown, each.testedAt);
-      if (!KeptContent::isSteady(each, since)) break;
+      if (!KeptContent::isSteady(each, shown)) break;
       const std::uint32_t count = each.element->drawnCount_;
       if (count == kRunTooLong || each.count == 0) return false;
-      allowed = std::min(allowed, each.leeway - since);
+      allowed.note(each.steady);
       if (ahead != 0) each.element->drawnFrom_ = static_cast<std::uint32_t>(each.element->drawnFrom_ + ahead);
       ran += count;
     }
-    if (joined) joined->note(allowed);
+    if (joined) joined->note(allowed.steady);
     if (at >= end) {
       if (at > end) return false;
       break;
@@ -423,7 +422,7 @@ bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
       // address of its type's record, of which a library loaded apart may hold a copy: there it draws anew whole.)
       const auto& group = static_cast<const Group&>(child);
       child.drawnFrom_ = static_cast<std::uint32_t>(child.drawnFrom_ + ahead);
-      Sight sight = Sight::of(&child, kept.shift);
+      Sight sight = Sight::of(&child);
       sight.count = last.count;
       ++moved.depth;
       const bool walked =
@@ -496,7 +495,7 @@ bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas
       return false;
     }
     const KeptContent::Sight& last = lastSights[sight];
-    isSteady = isSteady && KeptContent::isSteady(last, KeptContent::apart(shown, last.testedAt));
+    isSteady = isSteady && KeptContent::isSteady(last, shown);
     to += child.drawnCount_;
     sight += last.count;
   }
@@ -551,7 +550,7 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
       // tested where the view shows now: how far a child's tests were made from there is how far it moved since.
       const std::size_t beforeStart = patch ? from : canvas.beforeStart();
       const std::size_t drawnFrom = start - canvas.start() - from;
-      float leeway = KeptContent::kFarthest;
+      KeptContent::Sight steady = KeptContent::Sight::of(nullptr);
       // One loop for each way the frame is made, so that the test of each child is only its own.
       const auto takeSteady = [&](auto isPatch, auto isRecorded) {
         const KeptContent::Place at{kept.shift.x, kept.shift.y};
@@ -561,10 +560,9 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
           const std::size_t count = child.drawnCount_;
           if (last.element != &child || count == kRunTooLong || to + count > origins) break;
           if ((child.hasChanged_ || child.hasChangedBelow_) && index >= changedFrom && index < changedTo) break;
-          const float moved = KeptContent::apart(at, last.testedAt);
-          if (!KeptContent::isSteady(last, moved)) break;
+          if (!KeptContent::isSteady(last, at)) break;
           if (!isPatch && beforeStart + child.drawnFrom_ != to) break;
-          leeway = std::min(leeway, last.leeway - moved);
+          steady.note(last.steady);
           if (isRecorded) child.drawnFrom_ = static_cast<std::uint32_t>(drawnFrom + to);
           to += count;
           sight += last.count;
@@ -579,7 +577,7 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
       } else {
         takeSteady(std::false_type{}, std::false_type{});
       }
-      if (above != KeptContent::kNone) kept.sights[above].note(leeway);
+      if (above != KeptContent::kNone) kept.sights[above].note(steady.steady);
     }
     if (index == first) {
       const Object& child = *children[index];
@@ -639,7 +637,7 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
       kept.isMoving = false;  // the order is lost: all that follows draws anew
     }
   }
-  kept.sights.push_back(KeptContent::Sight::of(this, kept.shift));
+  kept.sights.push_back(KeptContent::Sight::of(this));
   if (last) kept.cursor = at + 1;  // the tree below it follows in that frame's order
   const std::size_t next = last ? at + last->count : 0;
   Canvas own = parentCanvas.through(transform(), alpha);

@@ -778,7 +778,7 @@ bool movedWhole(KeptContent& kept, std::span<const Owned> children, const Canvas
   for (const Owned& child : children) {
     if (sight >= sights.size()) return false;
     const KeptContent::Sight& last = sights[sight];
-    if (last.element != child.get() || !KeptContent::isSteady(last, KeptContent::apart(at, last.testedAt))) {
+    if (last.element != child.get() || !KeptContent::isSteady(last, at)) {
       return false;
     }
     sight += last.count;

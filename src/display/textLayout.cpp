@@ -935,8 +935,11 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   const bool tellsLeeway = isLaid() && canvas.notesSight();
   std::optional<Box> inView = isInOrder_ ? canvas.visibleArea(isLaid()) : std::nullopt;
   Box seen = inView ? inView->grown(reach) : Box{};
-  float across = KeptContent::kFarthest, down = KeptContent::kFarthest;
-  auto nearer = [](float& least, float distance) { least = std::min(least, std::abs(distance)); };
+  // How far the part that can show may move back or on along each axis before it picks otherwise: as far back as
+  // the nearest cell or line that it would take in or leave out there, and as far on.
+  Box room{-KeptContent::kFarthest, -KeptContent::kFarthest, KeptContent::kFarthest, KeptContent::kFarthest};
+  auto back = [](float& least, float distance) { least = std::max(least, -distance); };
+  auto on = [](float& most, float distance) { most = std::min(most, distance); };
   // Cells that wait are set as far as the view reaches: lines further down, or glyphs further along, show nothing.
   auto& laying = const_cast<TextLayout&>(*this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
   if (!isLaid() && !inView) layOutRest();
@@ -956,10 +959,10 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
     // Another line is picked once the view moves as far as the nearest left out: one far out of sight is tested by
     // nothing else.
     if (tellsLeeway) {
-      if (line != lines_.begin()) nearer(down, from - std::prev(line)->top);
-      if (line != lines_.end()) nearer(down, line->top - from);
-      if (lastLine != lines_.begin()) nearer(down, to - std::prev(lastLine)->top);
-      if (lastLine != lines_.end()) nearer(down, lastLine->top - to);
+      if (line != lines_.begin()) back(room.top, from - std::prev(line)->top);
+      if (line != lines_.end()) on(room.bottom, line->top - from);
+      if (lastLine != lines_.begin()) back(room.top, to - std::prev(lastLine)->top);
+      if (lastLine != lines_.end()) on(room.bottom, lastLine->top - to);
     }
   }
   // One line laid out whole, whose cells, in order, all stand left or right of what the view can show, as a text
@@ -994,10 +997,10 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
         if (!showsWhole) cell = std::ranges::lower_bound(lineStart, end, from, {}, x);
         const auto last = showsWhole ? end : std::ranges::upper_bound(cell, end, to, {}, x);
         if (tellsLeeway) {
-          if (cell != lineStart) nearer(across, from - std::prev(cell)->corner.x);
-          if (cell != end) nearer(across, cell->corner.x - from);
-          if (last != lineStart) nearer(across, to - std::prev(last)->corner.x);
-          if (last != end) nearer(across, last->corner.x - to);
+          if (cell != lineStart) back(room.left, from - std::prev(cell)->corner.x);
+          if (cell != end) on(room.right, cell->corner.x - from);
+          if (last != lineStart) back(room.left, to - std::prev(last)->corner.x);
+          if (last != end) on(room.right, last->corner.x - to);
         }
         end = last;
       }
@@ -1015,7 +1018,7 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   } else {
     drawLines(drawCells);
   }
-  if (inView && tellsLeeway) canvas.noteLeeway({across, down});
+  if (inView && tellsLeeway) canvas.noteLeeway(room);
   keepPicked(filled);
 }
 

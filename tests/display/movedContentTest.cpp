@@ -13,6 +13,7 @@
 #include "catalog/catalog.hpp"
 #include "display/canvas.hpp"
 #include "display/log.hpp"
+#include "display/maskedGroup.hpp"
 #include "display/rect.hpp"
 #include "display/scrollView.hpp"
 #include "display/stage.hpp"
@@ -112,6 +113,24 @@ TEST(MovedContent, EachFrameOfAViewThatOnlyMovedIsWhatTheTreeDrawsAnew) {
   }
 }
 
+/// A parent that turns and scales what it holds, and its name.
+struct HeldBy {
+  const char* name;
+  float rotation, xScale, yScale;
+};
+
+/// A view of 300 by 300 that doesn't bounce, in a parent on `stage` turned and scaled as `holder` says.
+ScrollView& aViewHeldBy(Stage& stage, const HeldBy& holder, bool hideBackground) {
+  Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+  parent.x = 375, parent.y = 600, parent.rotation = holder.rotation;
+  parent.xScale = holder.xScale, parent.yScale = holder.yScale;
+  return parent
+      .insertWithTag(
+          "view",
+          cUI::newScrollView({.width = 300, .height = 300, .hideBackground = hideBackground, .isBounceEnabled = false}))
+      .as<ScrollView>();
+}
+
 /// A group of the game's own that draws its children a little to the right of where they stand, as one that shakes.
 class NudgedGroup : public Group {
  protected:
@@ -127,29 +146,17 @@ TEST(MovedContent, WhatAnEdgeCrossesDeepInPlainGroupsDrawsAnewInItsPlaceAndWhatF
   // children otherwise than where they stand, each of which draws anew whole. Scrolled by 3 px a frame,
   // and by other steps, both ways, along each axis: each frame is what the tree draws anew, and the rects far from
   // the edges are moved, not drawn.
-  struct Holder {
-    const char* name;
-    float rotation, xScale, yScale;
-  };
-  const Holder holders[] = {{"upright", 0, 1, 1},
+  const HeldBy holders[] = {{"upright", 0, 1, 1},
                             {"mirrored", 0, -1, 1},
                             {"turned", 90, 1, 1},
                             {"turned and flipped", -90, 1, -1},
                             {"tilted and scaled", 17.5F, 1.3F, 0.9F}};
   const std::vector<double> steps = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,  3,  3,  3, 3, 2.5, 0.75,
                                      3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, -3, -3, -3, 7, 3, 3,   3};
-  for (const Holder& holder : holders) {
+  for (const HeldBy& holder : holders) {
     SCOPED_TRACE(holder.name);
     Stage stage({750, 1334});
-    Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
-    parent.x = 375, parent.y = 600, parent.rotation = holder.rotation;
-    parent.xScale = holder.xScale, parent.yScale = holder.yScale;
-    auto& view =
-        parent
-            .insertWithTag(
-                "view",
-                cUI::newScrollView({.width = 300, .height = 300, .hideBackground = false, .isBounceEnabled = false}))
-            .as<ScrollView>();
+    ScrollView& view = aViewHeldBy(stage, holder, false);
     Group& rows = view.insertWithTag("rows", cUI::newGroup()).as<Group>();
     for (int row = 0; row < 8; ++row) {
       Group& item = rows.insertWithTag("item", cUI::newGroup()).as<Group>();
@@ -417,6 +424,160 @@ TEST(MovedContent, AViewMovedWholeToAndFroIsWhatTheTreeDrawsAnew) {
     if (!each.alsoWrites) {
       EXPECT_EQ(CountedRect::draws, 0);
     }
+  }
+}
+
+/// What a view 300 by 300 holds for the tests of where an element's tests hold each way: put in by `fill`, with `moved`
+/// the element that `write` writes in the frames that write it.
+struct EdgeCase {
+  const char* name;
+  std::function<Object&(Group& content)> fill;
+  std::function<void(Object& moved, int frame)> write = nullptr;
+};
+
+Object& aRectAt(Group& into, float x, float y) {
+  Object& rect = into.insertWithTag("rect", makeOwned<CountedRect>());
+  rect.x = x, rect.y = y;
+  return rect;
+}
+
+TEST(MovedContent, WhatTheEdgesCrossEachWayIsWhatTheTreeDrawsAnewAndWhatMovesAwayIsMoved) {
+  // Each case in a view under a parent that mirrors, flips or turns it, scrolled across and down in steps of 3 px and
+  // others, on past the edges and back again over the same places: each frame is what the tree draws anew.
+  const std::vector<EdgeCase> cases = {
+      {"a rect that straddles the edge, and others either side of it",
+       [](Group& content) -> Object& {
+         aRectAt(content, 420, 150);
+         aRectAt(content, 470, 470);
+         return aRectAt(content, 150, 420);
+       }},
+      {"nested groups, a rect deep in them cut by the edge",
+       [](Group& content) -> Object& {
+         Group* group = &content;
+         for (int depth = 0; depth < 4; ++depth) {
+           group = &group->insertWithTag("group", cUI::newGroup()).as<Group>();
+           group->x = 40 + 10.0F * static_cast<float>(depth), group->y = 30;
+           aRectAt(*group, 150, 20.0F * static_cast<float>(depth));
+         }
+         return aRectAt(*group, 250, 300);
+       }},
+      {"a text that its container clips, and the edge cuts",
+       [](Group& content) -> Object& {
+         Group& container = content.insertWithTag("container", cUI::newContainer(120, 40)).as<Group>();
+         container.x = 400, container.y = 420;
+         container.insertWithTag("name", cUI::newText({.text = "a name wider than the container that clips it"}));
+         return container;
+       }},
+      {"a masked group that the edge cuts",
+       [](Group& content) -> Object& {
+         auto& masked = content.insertWithTag("masked", cui::newGroup()).as<MaskedGroup>();
+         masked.mask = Path("mask1.png");
+         masked.x = 400, masked.y = 410;
+         aRectAt(masked, 0, 0);
+         masked.insertWithTag("name", cUI::newText({.text = "masked and cut by the edges"}));
+         return masked;
+       }},
+      {"texts cut glyph by glyph at both edges, and a paragraph cut by the top and bottom",
+       [](Group& content) -> Object& {
+         Object& line = content.insertWithTag(
+             "line", cUI::newText({.text = "a line that runs past both edges of the view", .size = 26}));
+         line.x = 330, line.y = 150;
+         Object& paragraph = content.insertWithTag(
+             "paragraph", cUI::newText({.text = "a paragraph that wraps into lines, each of which the edges cut in "
+                                                "turn as the view moves down and back up again",
+                                        .size = 22,
+                                        .width = 200}));
+         paragraph.x = 120, paragraph.y = 430;
+         return paragraph;
+       }},
+      {"a rect written as the view moves, by the edge",
+       [](Group& content) -> Object& {
+         aRectAt(content, 150, 150);
+         return aRectAt(content, 420, 420);
+       },
+       [](Object& rect, int frame) {
+         if (frame % 3 == 0) rect.x = 420 + static_cast<float>(frame % 7);
+       }},
+      {"a text given another as the view moves, by the edge",
+       [](Group& content) -> Object& {
+         aRectAt(content, 150, 150);
+         Object& name = content.insertWithTag("name", cUI::newText({.text = "倒计时：09:57", .size = 24}));
+         name.x = 400, name.y = 150;
+         return name;
+       },
+       [](Object& name, int frame) {
+         static_cast<ui::Label&>(name).setText(frame % 2 == 0 ? "倒计时：09:56" : "倒计时：10:00 and on");
+       }},
+  };
+  const HeldBy holders[] = {{"upright", 0, 1, 1},
+                            {"mirrored", 0, -1, 1},
+                            {"flipped", 0, 1, -1},
+                            {"turned", 90, 1, 1},
+                            {"turned and flipped", -90, 1, -1},
+                            {"tilted and scaled", 17.5F, 1.3F, 0.9F}};
+  std::vector<double> steps(30, 3.0);
+  steps.insert(steps.end(), {0.5, -0.5, 2.25, -3, -3, -3, -7, 1, 3, 3});
+  steps.insert(steps.end(), 30, -3.0);
+  for (const EdgeCase& each : cases) {
+    SCOPED_TRACE(each.name);
+    for (const HeldBy& holder : holders) {
+      SCOPED_TRACE(holder.name);
+      Stage stage({750, 1334});
+      ScrollView& view = aViewHeldBy(stage, holder, true);
+      Group& content = view.insertWithTag("content", cUI::newGroup()).as<Group>();
+      Object& plate = content.insertWithTag("plate", cUI::newRect({.width = 900, .height = 900}));
+      plate.x = 450, plate.y = 450;
+      Object& moved = each.fill(content);
+      stage.frame();
+      for (Axis along : {kX, kY}) {
+        SCOPED_TRACE(along == kX ? "across" : "down");
+        double offset = 100;
+        int frame = 0;
+        for (double step : steps) {
+          SCOPED_TRACE(++frame);
+          offset += step;
+          view.scrollTo(along, offset);
+          if (each.write) each.write(moved, frame);
+          const DrawList drawn = stage.frame(1 / 60.0F);
+          ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(stage)), "") << "at " << offset;
+        }
+      }
+    }
+  }
+}
+
+TEST(MovedContent, WhatAViewMovesAwayFromOrAlongIsMovedNotDrawn) {
+  // Rects out of sight left of the view, and just above it, and one that shows across its left edge; the view
+  // scrolled on 3 px a frame, away from the first and along the second, the third showing all the way: none of them
+  // draws again, under a parent that mirrors or turns the view too.
+  struct Holder {
+    const char* name;
+    float rotation, xScale;
+  };
+  for (const Holder holder : {Holder{"upright", 0, 1}, Holder{"mirrored", 0, -1}, Holder{"turned", 90, 1}}) {
+    SCOPED_TRACE(holder.name);
+    Stage stage({750, 1334});
+    Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    parent.x = 375, parent.y = 600, parent.rotation = holder.rotation, parent.xScale = holder.xScale;
+    auto& view = parent.insertWithTag("view", cUI::newScrollView({.width = 300, .height = 300})).as<ScrollView>();
+    // Beyond them, a rect far right, to give the content its width.
+    for (int each = 0; each < 4; ++each) aRectAt(view, 60.0F + 30 * static_cast<float>(each), 150);
+    aRectAt(view, 320, -22);
+    aRectAt(view, 410, 200);
+    aRectAt(view, 1200, 150);
+    view.scrollTo(kX, 200);
+    stage.frame();
+    stage.frame(1 / 60.0F);
+    CountedRect::draws = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+      SCOPED_TRACE(frame);
+      view.scrollTo(kX, 200 + 3.0 * frame);
+      const DrawList drawn = stage.frame(1 / 60.0F);
+      const int draws = CountedRect::draws;
+      ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(stage)), "");
+      CountedRect::draws = draws;
+    }
+    EXPECT_EQ(CountedRect::draws, 0);
   }
 }
 
