@@ -401,12 +401,12 @@ struct MeasuredFrames {
        }},
       {"rankListAtRest", 5, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
       {"allRowsAtRest", 3.5, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
-      {"scrolledBy15Px", 460,
+      {"scrolledBy15Px", 390,
        [this](int i) {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
-      {"kindsScrolledBy15Px", 460,
+      {"kindsScrolledBy15Px", 390,
        [this](int i) {
          rankListOf(draggedOfKinds).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(draggedOfKinds.stage.frame(1 / 60.0F).data());
