@@ -415,7 +415,7 @@ struct MeasuredFrames {
       // The text frames.
       {
           "hiddenTextScrolled",
-          8.5,
+          8.4,
           [this](int i) {
             const std::size_t before = allocations;
             text.hidden.text->setText(text.countdown.at(i));

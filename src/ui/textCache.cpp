@@ -120,22 +120,24 @@ template <std::size_t Capacity>
 void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure, std::span<const void* const> unread) {
   // A layout that nothing else holds is laid out anew in its own room; one held elsewhere stays as it is for them.
   AskedMoment* asked = nullptr;
+  bool isTaken = false;
   if (TextLayout* alone = layout_.alone()) {
     // Nothing but its text written since it was laid out, as unchangedLayoutAt would find it: the text may take the
     // cells' places now, in the style it was laid out in, leaving the size as it was. The layout holds the text set
-    // before, laid out or taken, and reads only from where the new one differs from it.
+    // before, laid out or taken, and reads only from where the new one differs from it. Taken so, it is the layout of
+    // the text now, as one laid out anew, and not stale: a draw finds it at once.
     AskedMoment& then = counted(*layout_).asked;
-    isTaken_ = mayMeasure && (!isStale_ || isTaken_) && reading_ == TextReading::plain &&
-               then.isUnchangedAt(AskedMoment::now(), this, unread) && alone->takeTextInPlace(text, text_.view());
-    isSizeAsMeasured_ = isSizeAsMeasured_ && isTaken_;
-    isStale_ = true;
-    if (isTaken_) asked = &then;
+    isTaken = mayMeasure && !isStale_ && reading_ == TextReading::plain &&
+              then.isUnchangedAt(AskedMoment::now(), this, unread) && alone->takeTextInPlace(text, text_.view());
+    isSizeAsMeasured_ = isSizeAsMeasured_ && isTaken;
+    isStale_ = !isTaken;
+    if (isTaken) asked = &then;
   } else {
     layout_.reset();
-    isTaken_ = isSizeAsMeasured_ = keepsPlaces_ = isFoundOutOfSight_ = false;
+    isSizeAsMeasured_ = keepsPlaces_ = isFoundOutOfSight_ = false;
   }
   // Where its change was taken since the last text was set, as a frame compares it, only this one's take counts.
-  isSizeAsTaken_ = (isSizeAsTaken_ || !isChanged_) && isTaken_;
+  isSizeAsTaken_ = (isSizeAsTaken_ || !isChanged_) && isTaken;
   // The text lies first in the cache, at its place, whose write is noted once below.
   text_.assignWithoutNoting(text);
   isChanged_ = true;
@@ -152,11 +154,10 @@ const TextLayout* TextCache<Capacity>::unchangedLayoutAt(const AskedMoment& now)
     // Its text alone written since, at the place of the cache or of its text: a plain text takes it in place, where
     // it can, in the style worked out then.
     TextLayout* alone = layout_.alone();
-    if (reading_ != TextReading::plain || !alone || !asked.isUnchangedAt(now, this) ||
-        !(isTaken_ || alone->takeTextInPlace(text_))) {
+    if (reading_ != TextReading::plain || !alone || !asked.isUnchangedAt(now, this) || !alone->takeTextInPlace(text_)) {
       return nullptr;
     }
-    isStale_ = false, isTaken_ = false;
+    isStale_ = false;
   } else if (!asked.isUnchangedAt(now)) {
     return nullptr;
   }
@@ -180,7 +181,7 @@ const TextLayout& TextCache<Capacity>::laidOut(const TextStyle& style, TextReadi
       }
     }
     reading_ = reading;
-    isStale_ = false, isTaken_ = false;
+    isStale_ = false;
   }
   counted(*layout_).asked = asked;
   return *layout_;

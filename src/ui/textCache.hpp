@@ -177,8 +177,6 @@ class TextCache {
   bool isChanged_ : 1 = true;
   /// Whether the layout held is of a text set before, kept for its room, as the cache is its only holder.
   bool isStale_ : 1 = false;
-  /// Whether the stale layout holds the text already, taken in place as it was set.
-  bool isTaken_ : 1 = false;
   bool isSizeAsMeasured_ : 1 = false;
   bool keepsPlaces_ : 1 = false;
   bool isFoundOutOfSight_ : 1 = false;
