@@ -339,20 +339,24 @@ class Life {
                       : value > 0                                   ? std::numeric_limits<int>::max()
                                                                     : std::numeric_limits<int>::min();
     using ui::CusList, ui::Progress;
-    constexpr Num CusList::*kListSides[] = {&CusList::itemWidth, &CusList::itemHeight, &CusList::sortType};
-    constexpr float CusList::*kListGaps[] = {&CusList::lineGap, &CusList::columnGap};
-    constexpr int CusList::*kListWholes[] = {&CusList::lineCount,  &CusList::columnCount, &CusList::layout,
-                                             &CusList::scrollType, &CusList::hAlign,      &CusList::vAlign};
-    constexpr float ScrollView::*kViewNumbers[] = {&ScrollView::topPadding, &ScrollView::bottomPadding,
-                                                   &ScrollView::leftPadding, &ScrollView::rightPadding,
-                                                   &ScrollView::Friction};
-    constexpr Num Progress::*kBarSides[] = {&Progress::iBgWidth, &Progress::iProgressWidth};
-    constexpr float Object::*kPlaces[] = {&Object::x,        &Object::y,     &Object::xScale,  &Object::yScale,
-                                          &Object::rotation, &Object::alpha, &Object::anchorX, &Object::anchorY};
+    constexpr display::Field<Num> CusList::*kListSides[] = {&CusList::itemWidth, &CusList::itemHeight};
+    constexpr display::Field<float> CusList::*kListGaps[] = {&CusList::lineGap, &CusList::columnGap};
+    constexpr display::Field<int> CusList::*kListWholes[] = {&CusList::lineCount, &CusList::columnCount,
+                                                             &CusList::layout,    &CusList::scrollType,
+                                                             &CusList::hAlign,    &CusList::vAlign};
+    constexpr display::Field<float> ScrollView::*kViewNumbers[] = {&ScrollView::topPadding, &ScrollView::bottomPadding,
+                                                                   &ScrollView::leftPadding, &ScrollView::rightPadding,
+                                                                   &ScrollView::Friction};
+    constexpr display::Field<Num> Progress::*kBarSides[] = {&Progress::iBgWidth, &Progress::iProgressWidth};
+    constexpr display::Field<float> Object::*kPlaces[] = {&Object::x,       &Object::y,        &Object::xScale,
+                                                          &Object::yScale,  &Object::rotation, &Object::alpha,
+                                                          &Object::anchorX, &Object::anchorY};
     switch (which % 5) {
       case 0:
         if (auto* list = pick<CusList>(which >> 3)) {
-          if (what % 3 == 0) list->*kListSides[what / 3 % std::size(kListSides)] = number;
+          // The game's own sort key, which the list doesn't read, beside the sides it does.
+          if (what % 3 == 0 && what / 3 % 3 == 2) list->sortType = number;
+          if (what % 3 == 0 && what / 3 % 3 != 2) list->*kListSides[what / 3 % std::size(kListSides)] = number;
           if (what % 3 == 1) list->*kListGaps[what / 3 % std::size(kListGaps)] = number;
           if (what % 3 == 2) list->*kListWholes[what / 3 % std::size(kListWholes)] = whole;
         }
