@@ -339,6 +339,22 @@ TEST(ACountdownWrittenInEveryFrame, DrawsItsColourWrittenWithItsTextAndSetBackAf
   }
 }
 
+/// Writes a countdown down a second a frame and then longer, as it can't take in place, each frame as a fresh stage
+/// draws it; gives the last.
+DrawList writeDownThenLonger(Stage& stage, ui::Text& text) {
+  for (int second = 8; second > 0; --second) {
+    SCOPED_TRACE(second);
+    text.setText("09:5" + std::to_string(second));
+    EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+  }
+  std::string longer;
+  for (int each = 0; each < 16; ++each) longer += "09:50 ";
+  text.setText(longer);
+  DrawList drawn = stage.frame(1 / 60.0F);
+  EXPECT_EQ(drawn, drawnAnew(stage));
+  return drawn;
+}
+
 // A countdown out of sight, its figures taken in place, leaves the frame before as it is: yet one whose lines reach
 // into sight though its box doesn't, or whose glyphs' shapes may, near an edge, draws them as a fresh stage does, under
 // a parent upright, turned or mirrored; and so does a longer text written after it was found out of sight frame after
@@ -370,15 +386,7 @@ TEST(ACountdownWrittenInEveryFrame, OutOfSightDrawsAsAFreshStageWhereverItsLines
       text.x = place.x, text.y = place.y, text.anchorX = place.anchorX, text.anchorY = place.anchorY;
       if (place.isShort) text.setHeight(2);
       stage.frame();
-      for (int second = 8; second > 0; --second) {
-        SCOPED_TRACE(second);
-        text.setText("09:5" + std::to_string(second));
-        EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
-      }
-      std::string longer;
-      for (int each = 0; each < 16; ++each) longer += "09:50 ";
-      text.setText(longer);
-      EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+      writeDownThenLonger(stage, text);
     }
   }
 }
@@ -400,17 +408,8 @@ TEST(ACountdownWrittenInEveryFrame, OutOfAViewsSightDrawsOnceWrittenLongerIntoIt
       stage.frame();
       view.scrollTo(kX, 200);
       stage.frame();
-      for (int second = 8; second > 0; --second) {
-        SCOPED_TRACE(second);
-        text.setText("09:5" + std::to_string(second));
-        EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
-      }
-      std::string longer;
-      for (int each = 0; each < 16; ++each) longer += "09:50 ";
-      text.setText(longer);
-      const DrawList drawn = stage.frame(1 / 60.0F);
-      EXPECT_EQ(drawn, drawnAnew(stage));
-      EXPECT_GT(drawn.size(), 2U);
+      // More than the view's clip: the longer text shows.
+      EXPECT_GT(writeDownThenLonger(stage, text).size(), 2U);
     }
   }
 }
