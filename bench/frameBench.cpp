@@ -385,7 +385,7 @@ struct MeasuredFrames {
 
   std::vector<Measure> measures = {
       {"stillFrame", 1.2, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText", 8.5, [this](int i) { writeAndDraw(built, i); }},
+      {"oneText", 7.7, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 1.2, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
        "stillFrame", 1.05},
       {"oneTextScrolled", 18, [this](int i) { writeAndDraw(scrolled, i); }},
@@ -415,7 +415,7 @@ struct MeasuredFrames {
       // The text frames.
       {
           "hiddenTextScrolled",
-          8.4,
+          7.7,
           [this](int i) {
             const std::size_t before = allocations;
             text.hidden.text->setText(text.countdown.at(i));

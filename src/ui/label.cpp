@@ -103,10 +103,11 @@ void Label::draw(const display::Canvas& canvas) const {
 
 bool Label::isOutOfSightOn(const display::Canvas& parentCanvas, bool wasOutOfSight) {
   if (!cache_.keepsPlacesDrawn() || !isPresent()) return false;
+  // Its cells stand where they were found, in a box and on a canvas as they were, where each text set since was taken
+  // in place: nothing but its text was written since it was found so, and the layout holds that text.
+  if (wasOutOfSight && cache_.wasFoundOutOfSight() && cache_.isTakenAsSetAt(AskedMoment::now())) return true;
   const display::TextLayout* lines = cache_.unchangedLayout(AskedMoment::now());
   if (!lines || !isLaidOut(*lines) || !(size > 0)) return false;
-  // Its cells stand where they were found, in a box and on a canvas as they were.
-  if (wasOutOfSight && cache_.wasFoundOutOfSight()) return true;
   const display::Box area = boxAround(*lines);
   const std::optional<display::Box> within = lines->drawnWithin(0);
   if (!within || !isFinite(area)) return false;

@@ -148,6 +148,13 @@ void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure, std::s
 }
 
 template <std::size_t Capacity>
+bool TextCache<Capacity>::isTakenAsSetAt(const AskedMoment& now) {
+  if (!layout_ || isStale_) return false;
+  counted(*layout_).asked = now;
+  return true;
+}
+
+template <std::size_t Capacity>
 const TextLayout* TextCache<Capacity>::unchangedLayoutAt(const AskedMoment& now) {
   AskedMoment& asked = counted(*layout_).asked;
   if (isStale_) {

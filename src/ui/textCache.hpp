@@ -129,6 +129,10 @@ class TextCache {
   /// text is laid out anew, its cells stand where they were found.
   void noteOutOfSight() { isFoundOutOfSight_ = true; }
   bool wasFoundOutOfSight() const { return isFoundOutOfSight_; }
+  /// Whether its layout is of the text set now, every text set since it was laid out taken into it in place, where its
+  /// element knows that nothing but its text was written since the layout was last given or taken, up to `now`, as
+  /// one found out of sight frame after frame (Label::isOutOfSightOn): so the layout is found again at once from then.
+  bool isTakenAsSetAt(const AskedMoment& now);
   /// Its size was measured, with no text set since.
   void noteSizeMeasured() { isSizeAsMeasured_ = true; }
   /// Whether every text set since its change was last taken (`takeChange`), as a frame compares it, was taken in

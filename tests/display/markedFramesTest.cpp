@@ -339,6 +339,22 @@ TEST(ACountdownWrittenInEveryFrame, DrawsItsColourWrittenWithItsTextAndSetBackAf
   }
 }
 
+/// Writes a countdown down a second a frame and then longer, as it can't take in place, each frame as a fresh stage
+/// draws it; gives the last.
+DrawList writeDownThenLonger(Stage& stage, ui::Text& text) {
+  for (int second = 8; second > 0; --second) {
+    SCOPED_TRACE(second);
+    text.setText("09:5" + std::to_string(second));
+    EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+  }
+  std::string longer;
+  for (int each = 0; each < 16; ++each) longer += "09:50 ";
+  text.setText(longer);
+  DrawList drawn = stage.frame(1 / 60.0F);
+  EXPECT_EQ(drawn, drawnAnew(stage));
+  return drawn;
+}
+
 // A countdown out of sight, its figures taken in place, leaves the frame before as it is: yet one whose lines reach
 // into sight though its box doesn't, or whose glyphs' shapes may, near an edge, draws them as a fresh stage does, under
 // a parent upright, turned or mirrored; and so does a longer text written after it was found out of sight frame after
@@ -370,15 +386,30 @@ TEST(ACountdownWrittenInEveryFrame, OutOfSightDrawsAsAFreshStageWhereverItsLines
       text.x = place.x, text.y = place.y, text.anchorX = place.anchorX, text.anchorY = place.anchorY;
       if (place.isShort) text.setHeight(2);
       stage.frame();
-      for (int second = 8; second > 0; --second) {
-        SCOPED_TRACE(second);
-        text.setText("09:5" + std::to_string(second));
-        EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
-      }
-      std::string longer;
-      for (int each = 0; each < 16; ++each) longer += "09:50 ";
-      text.setText(longer);
-      EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+      writeDownThenLonger(stage, text);
+    }
+  }
+}
+
+// A countdown left of a scrolled view's sight, found so frame after frame and then written longer, as it can't take in
+// place, reaches into sight: that frame draws it, under a holder upright, turned or mirrored.
+TEST(ACountdownWrittenInEveryFrame, OutOfAViewsSightDrawsOnceWrittenLongerIntoIt) {
+  for (const float rotation : {0.0F, 90.0F}) {
+    for (const float xScale : {1.0F, -1.0F}) {
+      SCOPED_TRACE(rotation);
+      SCOPED_TRACE(xScale);
+      Stage stage({750, 1334});
+      auto& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+      holder.x = 375, holder.y = 600, holder.rotation = rotation, holder.xScale = xScale;
+      auto& view = holder.insertWithTag("view", cUI::newScrollView({.width = 300, .height = 300})).as<ScrollView>();
+      view.insertWithTag("far", cUI::newRect({.width = 20, .height = 20})).x = 880;
+      auto& text = view.insertWithTag("countdown", cUI::newText({.text = "09:59"})).as<ui::Text>();
+      text.x = 20, text.y = 120, text.anchorX = 0;
+      stage.frame();
+      view.scrollTo(kX, 200);
+      stage.frame();
+      // More than the view's clip: the longer text shows.
+      EXPECT_GT(writeDownThenLonger(stage, text).size(), 2U);
     }
   }
 }
