@@ -33,6 +33,9 @@ constexpr std::size_t kBreakReach = 16;
 /// How far from an edit a place where the breaks begin afresh is looked for, before going on to the start of the text,
 /// or after the edit to the end of its paragraph.
 constexpr std::size_t kFreshSearch = 256;
+/// The most cells of a line that shows whole or not at all where the view cuts it, 32 characters and the cell that
+/// ends the text: only a longer one is drawn as far as the view reaches, its glyphs picked one by one.
+constexpr std::ptrdiff_t kWholeLine = 33;
 
 /// Whether what follows a letter or an ideograph can take a break from anything before it: the breakers' rules look
 /// back past a blank, a mark, a joiner, a number or a quotation mark, never past a letter of a script without marks of
@@ -62,6 +65,25 @@ std::size_t stepsBackTo(const EditedCodes& codes, std::size_t at) {
     if (place < codes.size() && stops(place)) return place;
   }
   return 0;
+}
+
+/// Whether a short line whose first and last cells stand at `first` and `last` shows, whole, where its cells that can
+/// show are those from `from` to `to`: where any of them can, or not at all. So it draws the same while the view moves
+/// till its first or last cell crosses an edge of what can show, as a name at the edge of a scrolled map does; where
+/// `room` is given, it takes how far that holds, back and on along the line.
+[[gnu::noinline]] bool showsWholeBetween(float first, float last, float from, float to, Box* room) {
+  const bool isLeft = last < from, isRight = to < first;
+  if (room) {
+    if (isLeft) {
+      room->left = std::max(room->left, last - from);
+    } else if (isRight) {
+      room->right = std::min(room->right, first - to);
+    } else {
+      room->left = std::max(room->left, first - to);
+      room->right = std::min(room->right, last - from);
+    }
+  }
+  return !isLeft && !isRight;
 }
 
 }  // namespace
@@ -898,7 +920,12 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
         canvas.noteTested(in.leeway);
         if (in.first == in.end) return;
         if (typeface) {
-          canvas.glyphs(*typeface, style_.size, picked_->ink, [&](auto&& glyph) { addCells(glyph, in.first, in.end); });
+          // A call of its own: folded into this function, the copy of the cells picked costs more a glyph.
+          const auto copyPicked = [&]() __attribute__((noinline)) {
+            canvas.glyphs(*typeface, style_.size, picked_->ink,
+                          [&](auto&& glyph) { addCells(glyph, in.first, in.end); });
+          };
+          copyPicked();
         } else {
           drawCells(in.first, in.end);
         }
@@ -992,17 +1019,21 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
         auto x = [](const Cell& each) { return each.corner.x; };
         const auto lineStart = cell;
         const float from = seen.left - corner.x, to = seen.right - corner.x;
-        // A line whose first and last glyphs can show shows whole, as a short one does: no search finds less.
-        const bool showsWhole = cell != end && !(x(*cell) < from) && !(to < x(*std::prev(end)));
-        if (!showsWhole) cell = std::ranges::lower_bound(lineStart, end, from, {}, x);
-        const auto last = showsWhole ? end : std::ranges::upper_bound(cell, end, to, {}, x);
-        if (tellsLeeway) {
-          if (cell != lineStart) back(room.left, from - std::prev(cell)->corner.x);
-          if (cell != end) on(room.right, cell->corner.x - from);
-          if (last != lineStart) back(room.left, to - std::prev(last)->corner.x);
-          if (last != end) on(room.right, last->corner.x - to);
+        if (cell != end && end - cell <= kWholeLine && (isLaid() || style_.width > 0)) {
+          if (!showsWholeBetween(x(*cell), x(*std::prev(end)), from, to, tellsLeeway ? &room : nullptr)) end = cell;
+        } else {
+          // A line whose first and last glyphs can show shows whole: no search finds less.
+          const bool showsWhole = cell != end && !(x(*cell) < from) && !(to < x(*std::prev(end)));
+          if (!showsWhole) cell = std::ranges::lower_bound(lineStart, end, from, {}, x);
+          const auto last = showsWhole ? end : std::ranges::upper_bound(cell, end, to, {}, x);
+          if (tellsLeeway) {
+            if (cell != lineStart) back(room.left, from - std::prev(cell)->corner.x);
+            if (cell != end) on(room.right, cell->corner.x - from);
+            if (last != lineStart) back(room.left, to - std::prev(last)->corner.x);
+            if (last != end) on(room.right, last->corner.x - to);
+          }
+          end = last;
         }
-        end = last;
       }
       pickedFirst = static_cast<std::size_t>(cell - cells_.begin());
       pickedEnd = static_cast<std::size_t>(end - cells_.begin());

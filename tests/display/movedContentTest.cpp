@@ -4,10 +4,12 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <variant>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -23,6 +25,7 @@
 #include "support/trees.hpp"
 #include "ui/elements.hpp"
 #include "ui/label.hpp"
+#include "ui/text.hpp"
 
 namespace {
 
@@ -541,6 +544,88 @@ TEST(MovedContent, WhatTheEdgesCrossEachWayIsWhatTheTreeDrawsAnewAndWhatMovesAwa
           const DrawList drawn = stage.frame(1 / 60.0F);
           ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(stage)), "") << "at " << offset;
         }
+      }
+    }
+  }
+}
+
+/// A text of the library's kinds in all but its name: `draws` counts the calls of its `draw` in a stage's frames.
+class CountedText : public ui::Text {
+ public:
+  using Text::Text;
+  inline static int draws = 0;
+
+ protected:
+  const std::type_info& drawnKind() const override { return typeid(CountedText); }
+  const std::type_info& kindNotingWrites() const override { return typeid(CountedText); }
+  void draw(const Canvas& canvas) const override {
+    if (canvas.lists()) ++draws;
+    Text::draw(canvas);
+  }
+};
+
+TEST(MovedContent, AShortLineThatAnEdgeCutsShowsWholeAndDrawsAgainOnlyAsItComesIntoSightOrLeavesIt) {
+  // Two texts, one that the view's left edge cuts as it scrolls on 3 px a frame and one that comes into sight at its
+  // right, and back again: a line of at most 32 characters draws all of its glyphs or none, and so draws again only a
+  // few times as it crosses an edge, where one picked glyph by glyph would draw again as each of them did; a longer
+  // line draws only the glyphs near what shows. Every frame is what the tree draws anew, under a parent that mirrors
+  // or turns the view too.
+  struct Line {
+    const char* name;
+    const char* text;
+    float size;
+    bool isWhole;
+    /// Where given, a box far wider than the line, which stands at its left or right: the line's box shows long
+    /// before or after its glyphs can.
+    float width = 0;
+    const char* align = "left";
+  };
+  const Line lines[] = {{"a name", "Text Label", 20, true},
+                        {"a countdown", "倒计时：09:57", 24, true},
+                        {"a line of 32 characters", "abcdefghijklmnopqrstuvwxyz012345", 20, true},
+                        {"a line of 33", "abcdefghijklmnopqrstuvwxyz0123456", 20, false},
+                        {"a name at the left of a wide box", "Text Label", 20, true, 420},
+                        {"a name at the right of a wide box", "Text Label", 20, true, 420, "right"}};
+  const HeldBy holders[] = {{"upright", 0, 1, 1}, {"mirrored", 0, -1, 1}, {"turned", 90, 1, 1}};
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.name);
+    for (const HeldBy& holder : holders) {
+      SCOPED_TRACE(holder.name);
+      Stage stage({750, 1334});
+      ScrollView& view = aViewHeldBy(stage, holder, true);
+      Object& plate = view.insertWithTag("plate", cUI::newRect({.width = 1200, .height = 300}));
+      plate.x = 600, plate.y = 150;
+      for (const float x : {300.0F, 850.0F}) {
+        Object& text = view.insertWithTag(
+            "line", makeOwned<CountedText>(ui::TextOptions{
+                        .text = line.text, .size = line.size, .width = line.width, .align = line.align}));
+        text.x = x, text.y = 150;
+      }
+      view.scrollTo(kX, 150);
+      stage.frame();
+      const std::size_t whole =
+          static_cast<std::size_t>(std::ranges::count_if(stage.frame(1 / 60.0F), [](const DrawCommand& command) {
+            return std::holds_alternative<DrawGlyph>(command);
+          }));
+      CountedText::draws = 0;
+      bool isCut = false;
+      for (int frame = 1; frame <= 300; ++frame) {
+        SCOPED_TRACE(frame);
+        view.scrollTo(kX, 150 + 3.0 * (frame <= 150 ? frame : 300 - frame));
+        const DrawList drawn = stage.frame(1 / 60.0F);
+        const int draws = CountedText::draws;
+        ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(stage)), "");
+        CountedText::draws = draws;
+        const auto glyphs = static_cast<std::size_t>(std::ranges::count_if(
+            drawn, [](const DrawCommand& command) { return std::holds_alternative<DrawGlyph>(command); }));
+        isCut = isCut || (glyphs != 0 && glyphs != whole && glyphs != 2 * whole);
+      }
+      EXPECT_GT(whole, 0U);
+      // Turned, the part of a line that can show is no box of its own: it draws whole.
+      EXPECT_EQ(isCut, !line.isWhole && holder.rotation == 0);
+      if (line.isWhole) {
+        EXPECT_GT(CountedText::draws, 0);  // they do cross
+        EXPECT_LE(CountedText::draws, 12);
       }
     }
   }

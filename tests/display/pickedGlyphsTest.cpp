@@ -35,12 +35,15 @@ struct Holder {
 const Holder kHolders[] = {{"upright", 0, 1, 1}, {"mirrored", 0, -1, 1}, {"turned", 90, 1, 1}};
 
 /// Where the countdown's group stands in the view's content: its text in full sight, or reaching so far past the
-/// view's left edge that its first glyphs can't show, as the view stands at 200.
+/// view's left edge that its first glyphs can't show, as the view stands at 200; and where given, what its text
+/// begins with, so long a line that it draws only the glyphs near what shows.
 struct Place {
   const char* name;
   float x;
+  const char* lead = "";
 };
-const Place kPlaces[] = {{"in sight", 330}, {"past the edge", 100}};
+const Place kPlaces[] = {
+    {"in sight", 330}, {"past the edge", 100}, {"a long line past the edge", 100, "Time left before the gates shut: "}};
 
 /// A holder turned as `holder` says, holding a view of 300 by 300 scrolled along a content of 900, in which a group
 /// holds the countdown at `place`.
@@ -54,7 +57,8 @@ struct Scene {
     view->insertWithTag("far", cUI::newRect({.width = 20, .height = 20})).x = 880;
     group = &view->insertWithTag("group", cUI::newGroup()).as<Group>();
     group->x = place.x, group->y = 120;
-    text = &group->insertWithTag("countdown", cUI::newText({.text = countdown(0), .size = 22})).as<ui::Text>();
+    text = &group->insertWithTag("countdown", cUI::newText({.text = place.lead + countdown(0), .size = 22}))
+                .as<ui::Text>();
   }
 
   Stage stage{{750, 1334}};
@@ -117,7 +121,7 @@ TEST(PickedGlyphs, ACountdownTakenInPlaceDrawsWhatTheTreeDrawsAnewWhateverElseIt
     // countdown is written in three frames of four: in the fourth, the view may move alone.
     for (int frame = 1; frame <= 18; ++frame) {
       SCOPED_TRACE(frame);
-      if (frame % 4 != 0) scene.text->setText(countdown(frame));
+      if (frame % 4 != 0) scene.text->setText(place.lead + countdown(frame));
       change.write(scene, frame);
       const DrawList drawn = scene.stage.frame(1 / 60.0F);
       Scene fresh(holder, place);
