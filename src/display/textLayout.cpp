@@ -283,7 +283,7 @@ bool TextLayout::takeTextAlong(std::string_view text, std::size_t at, std::size_
   std::vector<Cell>& cells = cells_.closed();
   const std::size_t count = cells.size() - 1;
   bool isRegular = true;
-  takenFrom_ = std::min(takenFrom_, static_cast<std::uint32_t>(std::min<std::size_t>(cell, kNoneTaken)));
+  takenFrom_ = std::min(takenFrom_, cell);
   for (std::size_t i = cell; i < count; ++i) {
     if (at == text.size()) return false;
     const auto [code, length] = decodedAt(text, at);
@@ -865,11 +865,14 @@ bool TextLayout::drawTakenInPlace(const Canvas& canvas, Vec corner, const Ink& i
     if (!in.isDone || in.visible != visible) continue;
     // One glyph of its font for each cell that has a shape, as `draw` adds them, in order: a character taken in place
     // has a shape where the one it replaced had. Those before the first cell taken since hold their codes already.
-    const std::size_t taken = std::clamp<std::size_t>(takenFrom_, in.first, in.end);
-    std::size_t at = in.first, each = 0;
-    for (; at < taken; ++at) each += hasShape(cells_[at].code) ? 1 : 0;
-    for (; at < in.end; ++at) {
-      const char32_t code = cells_[at].code;
+    // Side by side, as a text laid out and not edited since holds them.
+    const auto [cells, past] = cells_.pieces(in.first, in.end);
+    if (!past.empty()) return false;
+    const std::size_t taken = std::clamp<std::size_t>(takenFrom_, in.first, in.end) - in.first;
+    std::size_t each = 0;
+    for (std::size_t at = 0; at < taken; ++at) each += hasShape(cells[at].code) ? 1 : 0;
+    for (std::size_t at = taken; at < cells.size(); ++at) {
+      const char32_t code = cells[at].code;
       if (!hasShape(code)) continue;
       auto* const glyph = each < run.size() ? std::get_if<DrawGlyph>(&run[each]) : nullptr;
       if (!glyph || glyph->typeface != typeface) return false;

@@ -346,8 +346,8 @@ class TextLayout : private TextLayoutFindings {
   /// none. A draw on a canvas of no stage's frame, as a build with checks draws the tree again, leaves it.
   mutable std::uint64_t drawnIn_ = 0;
   /// The first cell whose code was taken in place since then.
-  static constexpr std::uint32_t kNoneTaken = ~std::uint32_t{0};
-  mutable std::uint32_t takenFrom_ = kNoneTaken;
+  static constexpr std::size_t kNoneTaken = ~std::size_t{0};
+  mutable std::size_t takenFrom_ = kNoneTaken;
   /// Forgets what its draws picked, and where it was drawn, as its cells move.
   void forgetDrawn() {
     picked_.reset();
