@@ -149,13 +149,20 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
       if (patch->at != from + drawnCount_) patch->isSound = false;
     } else if (hasChanged_ && isPresent()) {
       Canvas own = parentCanvas.through(transform(), alpha);
-      const std::size_t aside = patch->drawn.size();
-      own.drawAside(aside);
-      draw(own);
-      const std::size_t count = patch->drawn.size() - aside;
-      patch->runs.push_back({from, drawnCount_, aside, count});
-      patch->at += drawnCount_;
-      patch->shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(drawnCount_);
+      const KeptContent* const kept = own.keeper();
+      // Changed only as a text whose figures were taken in place, it writes them into its own run where it stands:
+      // not where the content it lies in notes the origins of its commands, as a fresh draw would.
+      if (hasChangedOnlyMarked_ && (!kept || !kept->isNoting) && drawTakenInPlace(own, *patch, from)) {
+        patch->at += drawnCount_;
+      } else {
+        const std::size_t aside = patch->drawn.size();
+        own.drawAside(aside);
+        draw(own);
+        const std::size_t count = patch->drawn.size() - aside;
+        patch->runs.push_back({from, drawnCount_, aside, count});
+        patch->at += drawnCount_;
+        patch->shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(drawnCount_);
+      }
     } else if (hasChanged_) {
       // Hidden or clear now: its run goes.
       patch->runs.push_back({from, drawnCount_, patch->drawn.size(), 0});
@@ -327,6 +334,15 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   const std::size_t aside = patch.drawn.size(), runs = patch.runs.size();
   Canvas parent = canvas;
   parent.reach(written.transform, written.alpha, elementAt - drawnFrom);
+  // Changed only as a text whose figures were taken in place, it writes them into its run as moved: its sight and the
+  // origins of its commands are those taken, as it tests alike where the view shows now.
+  if (on->hasChanged_ && on->hasChangedOnlyMarked_ &&
+      on->drawTakenInPlace(parent.through(on->transform(), on->alpha), patch, elementAt)) {
+    kept.cursor = kept.sights.size();
+    kept.written.list = canvas.lists()->now;
+    patch.at = end;
+    return true;
+  }
   patch.at = elementAt;
   on->drawKept(parent, kept);
   if (patch.shift != 0 || kept.sights.size() != sights + 1 || kept.origins.size() != origins + drawnCount) {
@@ -732,6 +748,7 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
       drawnState_ != 0 && isGroup_ && drawn.size() == static_cast<const Group*>(this)->children().size()) [[unlikely]] {
     if (const std::uint64_t moved = movedState(); moved != 0) {
       hasChanged_ = moved != drawnState_;
+      hasChangedOnlyMarked_ = 0;
       drawnState_ = moved;
       return true;
     }
@@ -761,6 +778,7 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
   }
   const std::uint64_t now = isKnown ? state.value() : 0;
   hasChanged_ = now == 0 || now != drawnState_ || state.isMarked();
+  hasChangedOnlyMarked_ = now != 0 && now == drawnState_;
   drawnState_ = now;
   if (keepsDrawn_) [[unlikely]]
     keepDrawnState(state, isShown && isKnown && !state.isMarked());
@@ -906,7 +924,7 @@ bool Object::takeWrittenText(std::span<const void* const> places) {
   }
   if (owned == 0 || !takeMarkedWrites(std::span(own, owned))) return false;
   isWritten_ = isWrittenInSeveral_ = 0;
-  hasChanged_ = 1;
+  hasChanged_ = hasChangedOnlyMarked_ = 1;
   hasChangedBelow_ = 0;
   return true;
 }
@@ -1064,7 +1082,7 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
       return true;
     }
     way.drewNothingIn = 0;
-    end.hasChanged_ = 1;
+    end.hasChanged_ = end.hasChangedOnlyMarked_ = 1;
     end.hasChangedBelow_ = 0;
     hasChanged = true;
     return true;
@@ -1127,7 +1145,7 @@ bool Object::checkWrittenBelow(std::span<const void* const> places, bool& isEver
   }
   bool changed = true;
   if (below->takeMarkedWrites(std::span(own, owned))) {
-    below->hasChanged_ = 1;
+    below->hasChanged_ = below->hasChangedOnlyMarked_ = 1;
     below->hasChangedBelow_ = 0;
   } else {
     below->isWritten_ = 1;

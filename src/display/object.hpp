@@ -200,12 +200,15 @@ class Object {
   /// Whether its kind's `update` is one that, in a frame, says where it leaves the tree otherwise than quiet
   /// (`UpdatedQuietly`).
   std::uint32_t isQuietKind_ : 1 = 0;
+  /// Whether, where it changed, it changed in nothing but what its kind marks as changed (`takeMarkedWrites`), the rest
+  /// of its drawn state as it was: a text whose text alone was written.
+  std::uint32_t hasChangedOnlyMarked_ : 1 = 0;
   /// Of a group, from which to which of the children it draws its last comparison found those written, changed, or
   /// anything below them, or that keep what they drew: a frame that patches the one before steps over the others at
   /// once. In the room that the fields above leave.
-  std::uint32_t changedFrom_ : 27 = 0;
+  std::uint32_t changedFrom_ : 26 = 0;
   std::uint32_t changedTo_ = 0;
-  static constexpr std::size_t kFarthestChanged = (std::size_t{1} << 27U) - 1;
+  static constexpr std::size_t kFarthestChanged = (std::size_t{1} << 26U) - 1;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
@@ -265,6 +268,14 @@ class Object {
   /// sight is: so a frame whose writes lay in it alone, where it drew nothing before on that canvas, is as before.
   /// `wasFoundSo` where the last frame found so, with nothing drawn since and nothing of it written but what it marks.
   virtual bool drawsNothingOn(const Canvas& /*parentCanvas*/, bool /*wasFoundSo*/) { return false; }
+  /// Where it changed in nothing but its marked writes since the frame before, which `patch` patches, drew its run
+  /// there, from `from` on, on `canvas` as it draws on now, and knows that its draw would add the same commands but for
+  /// the characters of some glyphs, as a text whose figures were taken into its layout in place: writes those
+  /// characters into that run, where it stands, and gives true. False where it doesn't know so: the run is then to be
+  /// replaced by what it draws anew.
+  virtual bool drawTakenInPlace(const Canvas& /*canvas*/, Patch& /*patch*/, std::size_t /*from*/) const {
+    return false;
+  }
   /// Whether the natural length of a side (kX for the width) is no more than a guess at what it will be: a stand-in's
   /// for missing art, or a placeholder's words.
   virtual bool guessesNatural(Axis /*side*/) const { return false; }

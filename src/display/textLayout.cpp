@@ -131,7 +131,7 @@ void TextLayout::layOutAnew(const StyledText& text, const TextStyle& style) {
 }
 
 void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::size_t measured) {
-  picked_.reset();
+  forgetDrawn();
   style_ = style;
   resourcesId_ = resources().id();
   hasColors_ = !text.colors.empty();
@@ -288,6 +288,7 @@ bool TextLayout::takeCodesInPlace(const StyledText& text, const TextStyle& style
   // Each cell keeps its code's advance as it goes, so that a text found otherwise part of the way is laid out anew
   // with the advances that the cells hold.
   std::vector<Cell>& cells = cells_.closed();
+  takenFrom_ = 0;
   for (std::size_t i = 0; i < codes.size(); ++i) {
     if (codes[i] != cells[i].code && !takeChangedCode(cells[i], codes[i], style)) return false;
   }
@@ -304,6 +305,7 @@ bool TextLayout::takeTextAlong(std::string_view text, std::size_t at, std::size_
   std::vector<Cell>& cells = cells_.closed();
   const std::size_t count = cells.size() - 1;
   bool isRegular = true;
+  takenFrom_ = std::min(takenFrom_, cell);
   for (std::size_t i = cell; i < count; ++i) {
     if (at == text.size()) return false;
     const auto [code, length] = decodedAt(text, at);
@@ -357,7 +359,7 @@ bool TextLayout::takeTextAlong(std::string_view text, std::string_view taken) {
 
 bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added) {
   isAsLaidAlong_ = false;
-  picked_.reset();
+  forgetDrawn();
   if (!hasPlaces_ || hasColors_ || !isInOrder_ || resourcesId_ != resources().id() ||
       first + removed >= cells_.size() || codes.size() + removed + 1 != cells_.size() + added) {
     return false;
@@ -680,7 +682,7 @@ void TextLayout::layOutUpTo(std::size_t end) const {
 }
 
 void TextLayout::layNextLine() {
-  picked_.reset();
+  forgetDrawn();
   const std::size_t first = laidTo_;
   const Filled filled = fillLine(first, first, 0, {});
   const float top = lines_.empty() ? 0 : lines_.back().top + (lineHeight() + style_.lineSpace);
@@ -692,7 +694,7 @@ void TextLayout::layNextLine() {
 }
 
 void TextLayout::layAlong(std::size_t end, float right) {
-  picked_.reset();
+  forgetDrawn();
   // As fillLine sets them, with no kerning, standing on the line's top at the left.
   const float top = lines_[0].top;
   float pen = pendingPen_;
@@ -744,7 +746,7 @@ float TextLayout::widestLine() const {
 }
 
 void TextLayout::placeNothing() {
-  picked_.reset();
+  forgetDrawn();
   hasPlaces_ = false;
   laidTo_ = cells_.size();
   for (Cell& cell : cells_.whole()) cell.corner = {}, cell.advance = 0;
@@ -871,7 +873,46 @@ bool TextLayout::DrawnAt::operator==(const DrawnAt& other) const {
   return differs == 0;
 }
 
+bool TextLayout::drawTakenInPlace(const Canvas& canvas, Vec corner, const Ink& ink, std::span<DrawCommand> run) const {
+  // Drawn last into the frame before, its cells where they stand now, by the stage whose frame this is.
+  const ListsMade* const lists = canvas.lists();
+  const Typeface* const typeface = style_.font->typeface();
+  if (!lists || drawnIn_ != lists->before || !picked_ || !typeface || !hasPlaces_ || !isLaid() || lines_.size() != 1) {
+    return false;
+  }
+  // As `draw` finds what it picked: at the same place, where the canvas shows as then, bit for bit.
+  if (!(picked_->at == DrawnAt(canvas, corner, ink))) return false;
+  const auto visible = std::bit_cast<std::array<std::uint32_t, 4>>(canvas.visible());
+  for (const PickedIn& in : picked_->in) {
+    if (!in.isDone || in.visible != visible) continue;
+    // One glyph of its font for each cell that has a shape, as `draw` adds them, in order: a character taken in place
+    // has a shape where the one it replaced had. Those before the first cell taken since hold their codes already.
+    // Side by side, as a text laid out and not edited since holds them.
+    const auto [cells, past] = cells_.pieces(in.first, in.end);
+    if (!past.empty()) return false;
+    const std::size_t taken = std::clamp<std::size_t>(takenFrom_, in.first, in.end) - in.first;
+    std::size_t each = 0;
+    for (std::size_t at = 0; at < taken; ++at) each += hasShape(cells[at].code) ? 1 : 0;
+    for (std::size_t at = taken; at < cells.size(); ++at) {
+      const char32_t code = cells[at].code;
+      if (!hasShape(code)) continue;
+      auto* const glyph = each < run.size() ? std::get_if<DrawGlyph>(&run[each]) : nullptr;
+      if (!glyph || glyph->typeface != typeface) return false;
+      glyph->code = code;
+      ++each;
+    }
+    if (each != run.size()) return false;
+    // As a draw leaves it.
+    isTakenSinceDrawn_ = false;
+    drawnIn_ = lists->now;
+    takenFrom_ = kNoneTaken;
+    return true;
+  }
+  return false;
+}
+
 void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const {
+  if (const ListsMade* lists = canvas.lists()) drawnIn_ = lists->now, takenFrom_ = kNoneTaken;
   if (!hasPlaces_) return;
   // The cells up to `colored` may have a colour of their own; those after it have none.
   const std::size_t colored = inOwnColors ? colors_.size() : 0;

@@ -192,6 +192,12 @@ class TextLayout : private TextLayoutFindings {
   void draw(const Canvas& canvas, Vec corner, const Ink& ink) const { draw(canvas, corner, ink, false); }
   /// Draws the characters that have a colour of their own in that, and the others in `ink`.
   void drawColored(const Canvas& canvas, Vec corner, const Ink& ink) const { draw(canvas, corner, ink, true); }
+  /// Of a text whose codes were taken in place since `run` was drawn, by `drawColored` on `canvas` at `corner` in `ink`
+  /// as all of them stand now, the cells where they were: where such a draw would pick what one of its last draws at
+  /// that place picked, gives the glyphs of `run` the codes of the cells that it would draw them for, in their order,
+  /// and gives true, as though it drew. False where it would draw otherwise than a glyph of its font for each glyph of
+  /// `run`: `run` is then to be drawn anew, some of its codes given already.
+  bool drawTakenInPlace(const Canvas& canvas, Vec corner, const Ink& ink, std::span<DrawCommand> run) const;
 
  private:
   struct Line {
@@ -336,6 +342,17 @@ class TextLayout : private TextLayoutFindings {
     std::uint8_t last = 0;
   };
   mutable std::optional<Picked> picked_;
+  /// The list of commands that a stage's frame last drew it into (ListsMade::now), with no cell moved since; 0 for
+  /// none. A draw on a canvas of no stage's frame, as a build with checks draws the tree again, leaves it.
+  mutable std::uint64_t drawnIn_ = 0;
+  /// The first cell whose code was taken in place since then.
+  static constexpr std::size_t kNoneTaken = ~std::size_t{0};
+  mutable std::size_t takenFrom_ = kNoneTaken;
+  /// Forgets what its draws picked, and where it was drawn, as its cells move.
+  void forgetDrawn() {
+    picked_.reset();
+    drawnIn_ = 0;
+  }
   /// Whether codes were taken in place since it was last drawn.
   mutable bool isTakenSinceDrawn_ = false;
 

@@ -101,6 +101,15 @@ void Label::draw(const display::Canvas& canvas) const {
   if (isDrawable(lines, area)) drawLegibly(lines, canvas, area.corner(), {color, color});
 }
 
+bool Label::drawInkTakenInPlace(const display::Canvas& canvas, display::Patch& patch, std::size_t from,
+                                const display::Ink& ink) const {
+  // Its style is as it was when it drew, as its drawn state says.
+  const display::TextLayout* lines = cache_.layoutTakenInPlace(AskedMoment::now());
+  if (!lines || !isLaidOut(*lines)) return false;
+  const display::Box area = boxAround(*lines);
+  return isFinite(area) && drawLegiblyInPlace(*lines, canvas, area.corner(), ink, patch, from, drawnCount());
+}
+
 bool Label::isOutOfSightOn(const display::Canvas& parentCanvas, bool wasOutOfSight) {
   if (!cache_.keepsPlacesDrawn() || !isPresent()) return false;
   // Its cells stand where they were found, in a box and on a canvas as they were, where each text set since was taken

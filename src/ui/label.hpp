@@ -78,6 +78,10 @@ class Label : public display::Object {
 
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
+  /// Its drawTakenInPlace, where `draw` draws it in `ink` (drawLegibly): while its text was taken into its layout in
+  /// place since it was drawn, its cells where they were then, in the style worked out then.
+  bool drawInkTakenInPlace(const display::Canvas& canvas, display::Patch& patch, std::size_t from,
+                           const display::Ink& ink) const;
   /// Its text, whether set since the last frame, and its style.
   bool addDrawnState(display::DrawnState& state) const override;
   virtual display::TextStyle style() const;

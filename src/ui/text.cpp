@@ -22,6 +22,12 @@ void Text::draw(const display::Canvas& canvas) const {
   if (isDrawable(lines, area)) drawLegibly(lines, canvas, area.corner(), {startColor, endColor});
 }
 
+bool Text::drawTakenInPlace(const display::Canvas& canvas, display::Patch& patch, std::size_t from) const {
+  const bool isShaded = startColor->isGiven && endColor->isGiven;
+  return drawInkTakenInPlace(canvas, patch, from,
+                             isShaded ? display::Ink{startColor, endColor} : display::Ink{color, color});
+}
+
 bool Text::addDrawnState(display::DrawnState& state) const {
   state.add(startColor);
   state.add(endColor);

@@ -174,6 +174,13 @@ const TextLayout* TextCache<Capacity>::unchangedLayoutAt(const AskedMoment& now)
 }
 
 template <std::size_t Capacity>
+const TextLayout* TextCache<Capacity>::layoutTakenInPlace(const AskedMoment& now) {
+  if (!layout_ || isStale_ || !keepsPlaces_) return nullptr;
+  counted(*layout_).asked = now;
+  return layout_.get();
+}
+
+template <std::size_t Capacity>
 const TextLayout& TextCache<Capacity>::laidOut(const TextStyle& style, TextReading reading, AskedMoment asked) {
   if (!layout_ || isStale_ || reading_ != reading || !layout_->suits(style)) {
     TextLayout* alone = layout_.alone();
@@ -243,6 +250,13 @@ void drawLegibly(const TextLayout& layout, const Canvas& canvas, Vec corner, con
   if (!isLostAmongStandIns(ink.top)) return layout.drawColored(canvas, corner, ink);
   layout.draw(canvas, corner, {ink.top, ink.bottom, 1});
   layout.drawColored(canvas, corner, {paled(ink.top), paled(ink.bottom)});
+}
+
+bool drawLegiblyInPlace(const TextLayout& layout, const Canvas& canvas, Vec corner, const Ink& ink, Patch& patch,
+                        std::size_t from, std::size_t count) {
+  // In one draw, as drawLegibly draws a text that isn't lost among stand-ins.
+  if (isLostAmongStandIns(ink.top) || from + count > patch.before->size()) return false;
+  return layout.drawTakenInPlace(canvas, corner, ink, std::span(patch.before->data() + from, count));
 }
 
 void drawOutlined(const TextLayout& layout, const Canvas& canvas, Vec corner, Color fill, Color outline,

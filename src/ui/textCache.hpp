@@ -17,6 +17,7 @@ class Canvas;
 class Object;
 class TextLayout;
 struct Ink;
+struct Patch;
 struct StyledText;
 struct TextStyle;
 }  // namespace display
@@ -158,6 +159,11 @@ class TextCache {
   const display::TextLayout* unchangedLayout(const AskedMoment& now) {
     return layout_ ? unchangedLayoutAt(now) : nullptr;
   }
+  /// The layout that its element drew last, where every text set since was taken into it in place and it holds the one
+  /// set last, as `unchangedLayout` would give it: for an element that knows that nothing its style is made of changed
+  /// since it drew, as where its drawn state changed in nothing but its text. Taken as asked for at `now`. Null where
+  /// it isn't so.
+  const display::TextLayout* layoutTakenInPlace(const AskedMoment& now);
   /// The layout of its own text, held.
   HeldLayout layout(const display::TextStyle& style, TextReading reading = TextReading::plain) {
     laidOut(style, reading);
@@ -208,6 +214,11 @@ void sayUndrawn(const display::Object& element, std::string_view what, std::stri
 /// Draws a text that has no outline of its own. Stand-ins are dark, so among them a dark text turns pale.
 void drawLegibly(const display::TextLayout& layout, const display::Canvas& canvas, display::Vec corner,
                  const display::Ink& ink);
+/// Of a text that drawLegibly drew as the `count` commands of the frame before that `patch` patches, from `from` on,
+/// and whose codes were taken in place since: gives that run the codes as drawLegibly would draw them now, where it
+/// knows that they are all that changed (display::TextLayout::drawTakenInPlace). Whether it did.
+bool drawLegiblyInPlace(const display::TextLayout& layout, const display::Canvas& canvas, display::Vec corner,
+                        const display::Ink& ink, display::Patch& patch, std::size_t from, std::size_t count);
 /// Draws a text with an outline. Among stand-ins it turns pale if both are dark.
 void drawOutlined(const display::TextLayout& layout, const display::Canvas& canvas, display::Vec corner,
                   display::Color fill, display::Color outline, float thickness);

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "display/canvas.hpp"
 #include "display/scrollView.hpp"
 #include "display/stage.hpp"
 #include "support/frameChanges.hpp"
@@ -136,6 +141,149 @@ TEST(PickedGlyphs, ACountdownTakenInPlaceDrawsWhatTheTreeDrawsAnewWhateverElseIt
   for (const Holder& holder : kHolders) {
     for (const Place& place : kPlaces) {
       for (const Change& change : changes) framesOf(holder, place, change);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+/// What the tree on `stage` draws anew, on a canvas of no frame.
+DrawList drawnAnew(Stage& stage) {
+  DrawList frame;
+  stage.root().drawInParent(Canvas(frame, Box::at({}, stage.size())));
+  return frame;
+}
+
+/// Art whose font of outlines sets figures as wide as each other, "W" wider and "i" narrower, and lacks "五", which a
+/// font it falls back on sets as wide as a figure.
+struct ArtWithAFallback : support::frameChanges::Art {
+  ArtWithAFallback() : Art(0) {}
+  std::unique_ptr<Typeface> decodeTypeface(std::string_view /*path*/, std::string /*bytes*/) override {
+    struct Glyphs : Typeface {
+      float advance(char32_t code, float size) const override {
+        if (code == U'五') return size / 2;
+        return code == 'W' ? size : code == 'i' ? size / 4 : Typeface::advance(code, size);
+      }
+    };
+    return std::make_unique<Glyphs>();
+  }
+};
+
+/// A text of one kind, written frame after frame, on a holder turned as `holder` says, in a view scrolled along its
+/// content, at `place` there, or straight on the holder.
+struct Written {
+  Written(const Holder& holder, const Place* place, int kind) {
+    const bool isInView = place != nullptr;
+    auto& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    parent.x = 375, parent.y = 600, parent.rotation = holder.rotation;
+    parent.xScale = holder.xScale, parent.yScale = holder.yScale;
+    Group* in = &parent;
+    if (isInView) {
+      view = &parent.insertWithTag("view", cUI::newScrollView({.width = 300, .height = 300, .isBounceEnabled = false}))
+                  .as<ScrollView>();
+      view->insertWithTag("far", cUI::newRect({.width = 20, .height = 20})).x = 880;
+      view->scrollTo(kX, 200);
+      in = view;
+    }
+    group = &in->insertWithTag("group", cUI::newGroup()).as<Group>();
+    group->x = isInView ? place->x : 0, group->y = 120;
+    ui::Owned made =
+        kind == 2 ? cUI::newRichText({.text = "<text color='6CFF00'>倒计时：</text>09:57", .size = 22})
+        : kind == 1
+            ? cUI::newText({.text = "倒计时：09:57", .size = 22, .startColor = {255, 210, 0}, .endColor = {255, 90, 0}})
+            : cUI::newText({.text = "倒计时：09:57", .size = 22});
+    text = &group->insertWithTag("countdown", std::move(made)).as<ui::Label>();
+  }
+
+  Stage stage{{750, 1334}};
+  ScrollView* view = nullptr;
+  Group* group = nullptr;
+  ui::Label* text = nullptr;
+};
+
+// A text whose new characters were taken into its layout in place, each glyph where it was, has only the characters of
+// its glyphs written where they stand in the frame before: every frame is still what its tree draws anew, whatever
+// the characters become (figures, a character of the font it falls back on, a blank, one wider or narrower, a text of
+// another length), whatever else of it or around it is written in the same frame, in one colour, in two or in coloured
+// runs, in a scrolled view, at rest or going to and fro, and straight on its holder, under upright, mirrored and
+// turned holders.
+TEST(PickedGlyphs, ATextTakenInPlaceWritesItsGlyphsCharactersWhereTheyStandAsTheTreeDrawsThemAnew) {
+  ArtWithAFallback art;
+  struct Texts {
+    const char* what;
+    std::vector<std::string> each;
+  };
+  const Texts texts[] = {
+      {"figures", {"倒计时：09:57", "倒计时：09:56", "倒计时：09:55", "倒计时：08:59", "倒计时：10:00"}},
+      {"a figure of the font fallen back on", {"倒计时：09:57", "倒计时：0五:57", "倒计时：0五:56", "倒计时：09:56"}},
+      {"a figure become a blank and back", {"倒计时：09:57", "倒计时：09: 7", "倒计时：09:57", "倒计时：09:58"}},
+      {"a figure wider, then narrower", {"倒计时：09:57", "倒计时：0W:57", "倒计时：0i:57", "倒计时：09:57"}},
+      {"another length and back", {"倒计时：09:57", "倒计时：109:57", "倒计时：09:57", "倒计时：09:56"}},
+  };
+  const char* const kinds[] = {"in one colour", "in two colours", "in coloured runs"};
+  struct Around {
+    const char* what;
+    std::function<void(Written&, int frame)> write;
+  };
+  const Around arounds[] = {
+      {"nothing", [](Written&, int) {}},
+      {"its colour with its text",
+       [](Written& scene, int frame) {
+         if (frame % 3 == 2) scene.text->color = Color(static_cast<float>(frame * 40 % 255), 90, 200);
+       }},
+      {"its size with its text",
+       [](Written& scene, int frame) {
+         if (frame % 3 == 2) scene.text->size = frame % 2 == 0 ? 26.0F : 22.0F;
+       }},
+      {"its group moved with its text",
+       [](Written& scene, int frame) {
+         if (frame % 3 == 2) scene.group->x = scene.group->x + 7.5F;
+       }},
+      {"its view to and fro",
+       [](Written& scene, int frame) {
+         if (scene.view) scene.view->scrollTo(kX, 200 + 3 * (frame % 2));
+       }},
+      {"its view to and fro, its size with its text",
+       [](Written& scene, int frame) {
+         if (scene.view) scene.view->scrollTo(kX, 200 + 3 * (frame % 2));
+         if (frame % 3 == 2) scene.text->size = frame % 2 == 0 ? 26.0F : 22.0F;
+       }},
+      {"its view on by more than a glyph and back, and at rest after each",
+       [](Written& scene, int frame) {
+         if (scene.view) scene.view->scrollTo(kX, frame % 8 < 3 ? 200 : frame % 8 < 6 ? 237.5 : 200);
+       }},
+  };
+  auto framesOf = [&](const Holder& holder, const Place* place, int kind, const Texts& written, const Around& around) {
+    SCOPED_TRACE(std::string(holder.name) + (place ? std::string(", in a view, ") + place->name : ", on its holder") +
+                 ", " + kinds[kind] + ", " + written.what + "; " + around.what);
+    Written scene(holder, place, kind);
+    scene.stage.frame();
+    for (int frame = 1; frame <= 16; ++frame) {
+      SCOPED_TRACE(frame);
+      const std::string& each = written.each[static_cast<std::size_t>(frame / 2) % written.each.size()];
+      scene.text->setText(kind == 2 ? "<text color='6CFF00'>" + each.substr(0, 12) + "</text>" + each.substr(12)
+                                    : each);
+      around.write(scene, frame);
+      const DrawList drawn = scene.stage.frame(1 / 60.0F);
+      ASSERT_EQ(difference(drawn, drawnAnew(scene.stage)), "");
+      // A new scene given the same writes, whose layouts are its own, in one frame of four: its writes, on this thread,
+      // leave the next frame of the scene unable to tell what was written, and drawn anew.
+      if (frame % 4 != 0) continue;
+      Written fresh(holder, place, kind);
+      for (int before = 1; before <= frame; ++before) around.write(fresh, before);
+      fresh.text->setText(scene.text->text());
+      ASSERT_EQ(difference(drawn, fresh.stage.frame(1 / 60.0F)), "");
+    }
+  };
+  for (const Holder& holder : kHolders) {
+    for (const Place* place : {&kPlaces[0], &kPlaces[1], static_cast<const Place*>(nullptr)}) {
+      for (int kind = 0; kind < 3; ++kind) {
+        for (const Texts& written : texts) {
+          for (const Around& around : arounds) framesOf(holder, place, kind, written, around);
+        }
+      }
     }
   }
 }
