@@ -108,6 +108,8 @@ void checkFrame(const DrawList& frame) {
                 std::isfinite(glyph->outline);
     } else if (const auto* clip = std::get_if<BeginClip>(&command)) {
       isSound = isFinite(clip->transform) && isFinite(clip->area);
+    } else if (const auto* shift = std::get_if<BeginShift>(&command)) {
+      isSound = isFinite(shift->by);
     }
     if (!isSound) __builtin_trap();
   }

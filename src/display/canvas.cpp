@@ -2,23 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
-#include <type_traits>
 
 #include "display/picture.hpp"
 
 namespace display {
 namespace {
-
-/// Where a command's origin lies among its bytes: the same for every kind that has a transform, which each holds
-/// first, at the start of the command (KeptContent::move checks this where checks are built).
-constexpr std::size_t kOriginAt = offsetof(DrawQuad, transform) + offsetof(Transform, origin);
-static_assert(offsetof(DrawGlyph, transform) == offsetof(DrawQuad, transform) &&
-              offsetof(BeginClip, transform) == offsetof(DrawQuad, transform));
-static_assert(std::is_trivially_copyable_v<DrawCommand>);
 
 std::uint8_t toByte(float value) { return value > 0 ? static_cast<std::uint8_t>(std::min(value + 0.5F, 255.0F)) : 0; }
 
@@ -77,51 +67,38 @@ Box gapLeeway(Box box, Box visible) {
 }
 }  // namespace
 
-void KeptContent::move(DrawCommand* run, std::size_t first, std::size_t count, std::size_t firstSight,
-                       std::size_t endSight) {
-  const Place* from = lastOrigins.data() + first;
-  if (origins.empty() && sights.empty() && first == 0 && count == lastOrigins.size() && firstSight == 0 &&
-      endSight == lastSights.size()) {
+void KeptContent::move(std::size_t count, std::size_t firstSight, std::size_t endSight) {
+  if (commands == 0 && sights.empty() && count == lastCommands && firstSight == 0 && endSight == lastSights.size()) {
     // All that the last frame kept, as a view whose content moved whole keeps it: taken, not copied.
-    origins.swap(lastOrigins);
     sights.swap(lastSights);
   } else {
-    origins.insert(origins.end(), from, from + count);
     const auto sight = lastSights.begin();
     sights.insert(sights.end(), sight + static_cast<std::ptrdiff_t>(firstSight),
                   sight + static_cast<std::ptrdiff_t>(endSight));
   }
-  const Vec by = shift;
-  // Each command's origin is stored where every kind with a transform holds it, as one store, without a test of its
-  // kind: the end of a clip, which has none, takes it in bytes that it leaves unused, which no comparison, copy or
-  // drawing of it reads.
-  auto* const bytes = reinterpret_cast<char*>(run) + kOriginAt;
-#ifndef NDEBUG
-  for (std::size_t each = 0; each < count; ++each) {
-    const Transform* transform = transformOf(run[each]);
-    assert(!transform || reinterpret_cast<const char*>(&transform->origin) == bytes + each * sizeof(DrawCommand));
-  }
-#endif
-  // Two at a time, as one sum of four numbers.
-  std::size_t each = 0;
-#pragma GCC unroll 16
-  for (; each + 2 <= count; each += 2) {
-    float two[4];
-    std::memcpy(two, from + each, sizeof two);
-    two[0] += by.x, two[1] += by.y, two[2] += by.x, two[3] += by.y;
-    std::memcpy(bytes + each * sizeof(DrawCommand), two, sizeof(Place));
-    std::memcpy(bytes + (each + 1) * sizeof(DrawCommand), two + 2, sizeof(Place));
-  }
-  if (each < count) {
-    const Vec moved = Vec{from[each].x, from[each].y} + by;
-    std::memcpy(bytes + each * sizeof(DrawCommand), &moved, sizeof moved);
-  }
+  commands += count;
 }
 
 void Canvas::noteTest(Box seen, bool inSight) const {
   KeptContent::Sight& sight = keeper_->sights[record_];
   sight.isOwnTested = true;
   sight.note(inSight ? overlapLeeway(seen, visible_) : gapLeeway(seen, visible_), keeper_->shift);
+}
+
+void Canvas::beginShift(Vec by) const {
+  if (!patch_) {
+    add(BeginShift{by});
+    return;
+  }
+  // As in the frame before, but for what it shifts by: given where it stands.
+  DrawList& before = *patch_->before;
+  auto* const shift = patch_->at < before.size() ? std::get_if<BeginShift>(&before[patch_->at]) : nullptr;
+  if (shift) {
+    shift->by = by;
+  } else {
+    patch_->isSound = false;
+  }
+  ++patch_->at;
 }
 
 void Canvas::fill(Box area, Color color) const {
@@ -202,10 +179,8 @@ Rgba Canvas::faded(Color color) const {
 void Canvas::nineSlice(const Picture& picture, Box area, Color tint, Insets edge) const {
   const auto columns = bandsOf(edge.left, edge.right, picture.size.x, area.left, area.right);
   const auto rows = bandsOf(edge.top, edge.bottom, picture.size.y, area.top, area.bottom);
-  // The parts differ only in their boxes: one quad, faded and moved once, is added for each as `add` adds it.
+  // The parts differ only in their boxes: one quad, faded once, is added for each as `add` adds it.
   DrawQuad quad{transform_, {}, patch_ ? Rgba{} : faded(tint.orElse(kWhite)), &picture, {}};
-  const KeptContent::Place before{transform_.origin.x, transform_.origin.y};
-  if (keeper_) quad.transform.origin = transform_.origin + keeper_->shift;
   for (const Band& row : rows) {
     for (const Band& column : columns) {
       const Box part{column.from, row.from, column.to, row.to};
@@ -216,7 +191,7 @@ void Canvas::nineSlice(const Picture& picture, Box area, Color tint, Insets edge
       }
       quad.area = part;
       quad.source = {column.sourceFrom, row.sourceFrom, column.sourceTo, row.sourceTo};
-      if (keeper_ && keeper_->isNoting) keeper_->origins.push_back(before);
+      if (keeper_ && keeper_->isNoting) ++keeper_->commands;
       list_->emplace_back(quad);
     }
   }

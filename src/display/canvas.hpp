@@ -25,13 +25,13 @@ struct ListsMade {
 
 /// What a scroll view keeps of the content that it drew while scrolled off its start.
 ///
-/// Such content is drawn where it would stand at the start, each command then moved by the view's offset as it is
-/// added (`shift`), and what it tested for sight against where the view shows, taken back by the same (`visible`): so
-/// all that it draws is the same at every offset but for that move and for what comes into sight or goes out of it.
-/// The view keeps, for each command, where it stood before the move, and for each element, in the order they drew,
-/// around which areas its tests found it in sight and out of it. A frame in which only the offset changed copies the
-/// commands of every element that, at the offset before and the one now, lies as far in or out of sight as its tests
-/// found, moving each by the offset now, and draws the rest anew.
+/// Such content is drawn where it would stand at the start, within a shift by the view's offset (`shift`, BeginShift),
+/// and what it tested for sight against where the view shows, taken back by the same (`visible`): so all that it draws
+/// is the same at every offset but for what comes into sight or goes out of it. The view keeps how many commands its
+/// content drew, and for each element, in the order they drew, around which areas its tests found it in sight and out
+/// of it. A frame in which only the offset changed copies, as they stand, the commands of every element that, at the
+/// offset before and the one now, lies as far in or out of sight as its tests found, gives the shift the offset now,
+/// and draws the rest anew.
 struct KeptContent {
   /// A place as plain bytes, so that a run of what holds it is copied at once, where Vec's defaults would have each
   /// constructed in turn.
@@ -81,10 +81,10 @@ struct KeptContent {
 
   /// Of the frame being made, and of the last that was kept.
   std::vector<Sight> sights, lastSights;
-  /// Where each command stood before the move.
-  std::vector<Place> origins, lastOrigins;
-  /// What each command is moved by, and where the view shows, in the content's own coordinates, now and in the
-  /// frame kept.
+  /// How many commands the content drew, in the frame being made, and in the last that was kept.
+  std::size_t commands = 0, lastCommands = 0;
+  /// What the content's commands are shifted by, and where the view shows, in the content's own coordinates, now and
+  /// in the frame kept.
   Vec shift;
   /// What the view drew of its own that the content's commands come after, as the last frame kept found it.
   struct Own {
@@ -95,7 +95,7 @@ struct KeptContent {
   };
   Own own;
   Box visible, lastVisible;
-  /// Whether the frame being made notes sights and origins, as one that draws the content anew or moves it does; and
+  /// Whether the frame being made notes sights and commands, as one that draws the content anew or moves it does; and
   /// whether it moves what the frame before drew: `before`, where the content's commands start at `lastStart`.
   bool isNoting = false, isMoving = false;
   /// Whether the content moves by the view's offset, not by a shift of its kind's own, as a virtual list's rows do.
@@ -108,7 +108,7 @@ struct KeptContent {
   /// it found: what those below it last noted of their own changes may be from a frame that didn't reach them.
   bool isUnchanged = false;
 
-  /// Whether the last frame's sights and origins are those of the list of commands `list`, and what they were drawn
+  /// Whether the last frame's sights and commands are those of the list of commands `list`, and what they were drawn
   /// through: the content's transform and alpha, where the view showed, and how many commands of the view came first.
   bool isKept = false;
   std::uint64_t list = 0;
@@ -138,22 +138,14 @@ struct KeptContent {
     return !sight.isUnsure && steady.left + kRoundingMargin < at.x && at.x < steady.right - kRoundingMargin &&
            steady.top + kRoundingMargin < at.y && at.y < steady.bottom - kRoundingMargin;
   }
-  /// Moves the `count` commands at `run`, which the last frame kept drew from its `first` command on, by the offset
-  /// now, and keeps where each stood before that move, and the sights of the elements that drew them, the last frame
-  /// kept's from `firstSight` to `endSight`, as a frame that draws them anew would.
-  void move(DrawCommand* run, std::size_t first, std::size_t count, std::size_t firstSight, std::size_t endSight);
+  /// Keeps `count` commands that the last frame kept drew, which stand as they were within the shift, and the sights
+  /// of the elements that drew them, the last frame kept's from `firstSight` to `endSight`, as a frame that draws them
+  /// anew would.
+  void move(std::size_t count, std::size_t firstSight, std::size_t endSight);
   template <class Command>
   [[gnu::noinline]] void add(DrawList& into, Command&& command) {
-    using Plain = std::remove_cvref_t<Command>;
-    if constexpr (std::is_same_v<Plain, EndClip>) {
-      if (isNoting) origins.push_back({0, 0});
-      into.emplace_back(std::forward<Command>(command));
-    } else {
-      // Moved where it lies in the list, not copied aside first.
-      Plain& moved = *std::get_if<Plain>(&into.emplace_back(std::forward<Command>(command)));
-      if (isNoting) origins.push_back({moved.transform.origin.x, moved.transform.origin.y});
-      moved.transform.origin = moved.transform.origin + shift;
-    }
+    if (isNoting) ++commands;
+    into.emplace_back(std::forward<Command>(command));
   }
 };
 
@@ -356,6 +348,11 @@ class Canvas {
     record_ = KeptContent::kNone;
   }
 
+  /// Begins a shift of all that draws on it until `endShift` by `by`, in the list's own units (BeginShift). In a patch,
+  /// where the frame before began one there, that one shifts by `by` from now.
+  void beginShift(Vec by) const;
+  void endShift() const { add(EndShift{}); }
+
   template <class Draw>
   void clipped(Box area, const Picture* mask, Draw draw) const {
     // As `shows` asks, the area taken through the transform once.
@@ -445,9 +442,6 @@ void Canvas::glyphs(const Typeface& typeface, float size, const FadedInk& ink, E
     added.outline = 0;
     added.topColor = added.bottomColor = ownFaded;
   };
-  // In a scroll view's content, each is moved as KeptContent::add moves it, from where it stands before the move.
-  const KeptContent::Place before{transform_.origin.x, transform_.origin.y};
-  if (keeper_) glyph.transform.origin = transform_.origin + keeper_->shift;
   auto addInOwnOrNot = [&](char32_t code, Vec pen, const Color& color) {
     if (color.isGiven) [[unlikely]] {
       addInOwn(code, pen, color);
@@ -455,20 +449,10 @@ void Canvas::glyphs(const Typeface& typeface, float size, const FadedInk& ink, E
       addGlyph(code, pen);
     }
   };
-  if (!keeper_ || !keeper_->isNoting) {
-    each(Overloaded{addGlyph, addInOwnOrNot});
-    return;
-  }
-  // Where the content notes where each command stood before the move.
-  std::vector<KeptContent::Place>& origins = keeper_->origins;
-  each(Overloaded{[&](char32_t code, Vec pen) {
-                    origins.push_back(before);
-                    addGlyph(code, pen);
-                  },
-                  [&](char32_t code, Vec pen, const Color& color) {
-                    origins.push_back(before);
-                    addInOwnOrNot(code, pen, color);
-                  }});
+  // Where a scroll view's content counts its commands: as many as the list grew by.
+  const std::size_t from = list_->size();
+  each(Overloaded{addGlyph, addInOwnOrNot});
+  if (keeper_ && keeper_->isNoting) keeper_->commands += list_->size() - from;
 }
 
 /// The canvas that a stage's frame drew an element on, the end of the one way that its writes lay on, and where it

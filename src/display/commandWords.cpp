@@ -84,9 +84,13 @@ std::string inWords(const DrawCommand& command) {
         } else if constexpr (std::is_same_v<Command, BeginClip>) {
           words << "a clip" << drawn.transform << ", area " << drawn.area << ", ";
           words.picture("mask", drawn.mask);
-        } else {
-          static_assert(std::is_same_v<Command, EndClip>);
+        } else if constexpr (std::is_same_v<Command, EndClip>) {
           words << "the end of a clip";
+        } else if constexpr (std::is_same_v<Command, BeginShift>) {
+          words << "a shift by " << drawn.by;
+        } else {
+          static_assert(std::is_same_v<Command, EndShift>);
+          words << "the end of a shift";
         }
       },
       command);

@@ -1,6 +1,7 @@
 #include "display/object.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 #include <type_traits>
@@ -279,7 +280,7 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   // though it moved alone.
   const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
   const std::size_t wayFrom = view->changedFrom_, viewFrom = canvas.beforeStart();
-  const std::size_t end = kept.lastStart + kept.lastOrigins.size();
+  const std::size_t end = kept.lastStart + kept.lastCommands;
   if (view->changedTo_ != wayFrom + 1 || wayFrom >= children.size()) return false;
   const KeptContent::Place at{kept.shift.x, kept.shift.y};
   std::size_t to = kept.lastStart, sight = 0, onSight = 0;
@@ -327,10 +328,13 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
       elementAt < kept.lastStart || elementAt + drawnCount > end) {
     return false;
   }
-  // All of it moves where it stands, its sights and origins taken whole; then the element draws aside, its sight and
-  // origins noted after those taken, and put in the places of its own.
-  kept.move(patch.before->data() + kept.lastStart, 0, end - kept.lastStart, 0, lastSights.size());
-  const std::size_t sights = kept.sights.size(), origins = kept.origins.size();
+  // All of it moves where it stands, its sights and commands taken whole, as nothing of the content was noted yet
+  // (KeptContent::move); then the element draws aside, its sight noted after those taken, and put in the place of its
+  // own.
+  assert(kept.sights.empty() && kept.commands == 0);
+  kept.sights.swap(kept.lastSights);
+  kept.commands = end - kept.lastStart;
+  const std::size_t sights = kept.sights.size(), commands = kept.commands;
   const std::size_t aside = patch.drawn.size(), runs = patch.runs.size();
   Canvas parent = canvas;
   parent.reach(written.transform, written.alpha, elementAt - drawnFrom);
@@ -345,7 +349,7 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   }
   patch.at = elementAt;
   on->drawKept(parent, kept);
-  if (patch.shift != 0 || kept.sights.size() != sights + 1 || kept.origins.size() != origins + drawnCount) {
+  if (patch.shift != 0 || kept.sights.size() != sights + 1 || kept.commands != commands + drawnCount) {
     // Of another size: what it drew is taken back, and what was taken put back, to be drawn otherwise.
     patch.drawn.resize(aside);
     patch.runs.resize(runs);
@@ -354,15 +358,11 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
     on->drawnFrom_ = drawnFrom;
     on->drawnCount_ = drawnCount;
     kept.sights.resize(sights);
-    kept.origins.resize(origins);
     kept.sights.swap(kept.lastSights);
-    kept.origins.swap(kept.lastOrigins);
+    kept.commands = 0;
     return false;
   }
-  const auto noted = static_cast<std::ptrdiff_t>(origins);
-  std::copy(kept.origins.begin() + noted, kept.origins.end(),
-            kept.origins.begin() + static_cast<std::ptrdiff_t>(elementAt - kept.lastStart));
-  kept.origins.resize(origins);
+  kept.commands = commands;
   kept.sights[onSight] = kept.sights.back();
   kept.sights.pop_back();
   // The groups on the way hold what its tests allow now, each as its own sight's tests were made.
@@ -375,14 +375,11 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   return true;
 }
 
-/// What drawKeptMoved walks by: where the view shows now, and where the content's commands lie in the frame before and
-/// how far the frame made ran ahead of it where they start.
+/// What drawKeptMoved walks by: the content kept, the patch, and where the view shows now.
 struct MovedContent {
   KeptContent& kept;
   Patch& patch;
   KeptContent::Place shown;
-  std::size_t contentFrom = 0;
-  std::ptrdiff_t contentShift = 0;
   std::size_t depth = 0;
   /// No deeper: a group below as many draws anew whole.
   static constexpr std::size_t kDeepest = 32;
@@ -454,10 +451,9 @@ bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
       at += last.count;
       continue;
     }
-    // Drawn anew in its place: its commands aside, to take the place of its run, and its sights and the origins of
-    // its commands in the places of those it drew.
-    const std::size_t sightsNoted = kept.sights.size(), origins = kept.origins.size();
-    const auto place = static_cast<std::ptrdiff_t>(from - moved.contentFrom) + (patch.shift - moved.contentShift);
+    // Drawn anew in its place: its commands aside, to take the place of its run, and its sights in the places of those
+    // it drew.
+    const std::size_t sightsNoted = kept.sights.size();
     Canvas on = canvas;
     on.reach(canvas.transform(), canvas.alpha(), start);
     patch.at = from;
@@ -467,15 +463,8 @@ bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
     std::copy(kept.sights.begin() + noted, kept.sights.end(), kept.sights.begin() + static_cast<std::ptrdiff_t>(at));
     kept.sights.resize(sightsNoted);
     if (joined) joined->join(kept.sights[at]);
-    const std::size_t drawn = kept.origins.size() - origins;
-    if (drawn > count) {
-      // Room for the more it drew, after those it drew before; what it drew now moves along with the rest.
-      kept.origins.insert(kept.origins.begin() + place + count, drawn - count, KeptContent::Place{});
-    }
-    const auto into = kept.origins.begin() + place;
-    std::copy(kept.origins.end() - static_cast<std::ptrdiff_t>(drawn), kept.origins.end(), into);
-    if (drawn < count) kept.origins.erase(into + static_cast<std::ptrdiff_t>(drawn), into + count);
-    kept.origins.resize(kept.origins.size() - drawn);
+    // Its commands, counted as it drew them, take the place of those it drew before.
+    kept.commands -= count;
     at += last.count;
   }
   return ran == ends;
@@ -499,7 +488,7 @@ bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas
     changedTo = view->changedTo_;
   }
   const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
-  const std::size_t end = kept.lastStart + kept.lastOrigins.size(), viewFrom = canvas.beforeStart();
+  const std::size_t end = kept.lastStart + kept.lastCommands, viewFrom = canvas.beforeStart();
   const KeptContent::Place shown{kept.shift.x, kept.shift.y};
   std::size_t to = kept.lastStart, sight = 0;
   bool isSteady = true;
@@ -516,14 +505,12 @@ bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas
     sight += last.count;
   }
   if (to != end || sight != lastSights.size()) return false;
-  // All of it moves where it stands, its sights and origins taken whole; then what would test otherwise draws anew.
-  kept.move(patch.before->data() + kept.lastStart, 0, end - kept.lastStart, 0, lastSights.size());
+  // All of it moves where it stands, its sights and commands taken whole; then what would test otherwise draws anew.
+  kept.move(end - kept.lastStart, 0, lastSights.size());
   patch.at = end;
   kept.cursor = kept.sights.size();
   if (isSteady) return true;
   MovedContent moved{kept, patch, shown};
-  moved.contentFrom = kept.lastStart;
-  moved.contentShift = patch.shift;
   // Nothing in it changed: what those below it last noted of their own changes may be from a frame that didn't reach
   // them.
   const bool wasUnchanged = std::exchange(kept.isUnchanged, true);
@@ -561,7 +548,7 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
     const std::size_t start = patch ? patch->now() : list.size();
     std::size_t to = from, sight = firstSight;
     if (kept.isMoving && canvas.isMovable() && from >= kept.lastStart) {
-      const std::size_t origins = kept.lastOrigins.size() + kept.lastStart;
+      const std::size_t ends = kept.lastStart + kept.lastCommands;
       // Each would start where the one before it ends, as the first does. The parent's sight was made in this frame,
       // tested where the view shows now: how far a child's tests were made from there is how far it moved since.
       const std::size_t beforeStart = patch ? from : canvas.beforeStart();
@@ -574,7 +561,7 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
           const Object& child = *children[index];
           const KeptContent::Sight& last = lastSights[sight];
           const std::size_t count = child.drawnCount_;
-          if (last.element != &child || count == kRunTooLong || to + count > origins) break;
+          if (last.element != &child || count == kRunTooLong || to + count > ends) break;
           if ((child.hasChanged_ || child.hasChangedBelow_) && index >= changedFrom && index < changedTo) break;
           if (!KeptContent::isSteady(last, at)) break;
           if (!isPatch && beforeStart + child.drawnFrom_ != to) break;
@@ -605,17 +592,14 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
       ++index;
       continue;
     }
-    DrawCommand* run = nullptr;
     if (patch) {
-      // Moved where they stand.
-      run = patch->before->data() + from;
+      // Kept where they stand.
       patch->at = to;
     } else {
       const auto source = kept.before->begin() + static_cast<std::ptrdiff_t>(from);
       list.insert(list.end(), source, source + static_cast<std::ptrdiff_t>(to - from));
-      run = list.data() + start;
     }
-    kept.move(run, from - kept.lastStart, to - from, firstSight, sight);
+    kept.move(to - from, firstSight, sight);
     kept.cursor = sight;
   }
 }

@@ -364,7 +364,7 @@ class Object {
   /// changed, and the content is drawn otherwise.
   static bool drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
   /// Of drawAllKept, likewise, where nothing in the content changed, as in a frame that only scrolls: moves the whole
-  /// content at once, its origins and sights taken whole, and draws anew, each in its place, only the elements that
+  /// content at once, its commands and sights taken whole, and draws anew, each in its place, only the elements that
   /// would test otherwise where the view shows now, as those that an edge of the view crosses, walking down into a
   /// plain group that holds such an element rather than drawing all of it. Gives whether it did; where it didn't,
   /// nothing is changed, and the content is drawn otherwise.

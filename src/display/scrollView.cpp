@@ -758,13 +758,14 @@ namespace {
 /// Of a view that changed itself where nothing in its content did, in a frame that patches the one before and may move
 /// the content that the last frame kept, as `drawOwn` would, with the offset `offset` and the content's corner at
 /// `corner`, where it shows at `shownAt`: where every child of the content tests alike where it shows now, the view's
-/// own commands stand as they were, and its content moves whole where it stands, as `drawOwn` would move it, with its
-/// sights and origins taken. Whether it did; where not, nothing has changed.
+/// own commands stand as they were but for its shift, which takes the offset now, and its content moves whole where it
+/// stands, as `drawOwn` would move it, with its sights taken. Whether it did; where not, nothing has changed.
 bool movedWhole(KeptContent& kept, std::span<const Owned> children, const Canvas& canvas, Patch& patch, Vec offset,
                 Vec corner, Box shownAt, bool hideBackground) {
-  // Shown, its background fills where it clips, before the clip begins: as many commands as before stand before the
-  // content, the same commands, as its look, transform, alpha and sight are as kept.
-  const std::size_t own = hideBackground ? 1 : 2;
+  // Shown, its background fills where it clips, before the clip begins, and the shift begins within the clip: as many
+  // commands as before stand before the content, the same commands but for the shift, as its look, transform, alpha
+  // and sight are as kept.
+  const std::size_t own = hideBackground ? 2 : 3;
   if (!(canvas.alpha() > 0) || shownAt.isEmpty() || kept.contentFrom != own || kept.sights.empty() ||
       patch.now() != canvas.start()) {
     return false;
@@ -784,23 +785,26 @@ bool movedWhole(KeptContent& kept, std::span<const Owned> children, const Canvas
     sight += last.count;
   }
   if (sight != sights.size()) return false;
-  const std::size_t lastStart = canvas.ownBeforeStart() + own, count = kept.origins.size();
+  const std::size_t lastStart = canvas.ownBeforeStart() + own, count = kept.commands;
+  auto* const shifted = std::get_if<BeginShift>(&(*patch.before)[lastStart - 1]);
+  if (!shifted) return false;
+  shifted->by = shift;
   kept.shift = shift;
   kept.lastSights.swap(kept.sights);
-  kept.lastOrigins.swap(kept.origins);
+  kept.lastCommands = count;
   kept.sights.clear();
-  kept.origins.clear();
+  kept.commands = 0;
   kept.lastVisible = kept.visible;
   kept.visible = Box{shownAt.left - shift.x, shownAt.top - shift.y, shownAt.right - shift.x, shownAt.bottom - shift.y};
   kept.lastStart = lastStart;
   kept.isUnchanged = false;
-  kept.move(patch.before->data() + lastStart, 0, count, 0, kept.lastSights.size());
+  kept.move(count, 0, kept.lastSights.size());
   kept.cursor = kept.sights.size();
   kept.isKept = true;
   if (kept.written.list == canvas.lists()->before) kept.written.list = canvas.lists()->now;
   kept.list = canvas.lists()->now;
-  // Its own commands, the content, and the clip's end.
-  patch.at = lastStart + count + 1;
+  // Its own commands, the content, and the ends of the shift and the clip.
+  patch.at = lastStart + count + 2;
   return true;
 }
 
@@ -853,7 +857,7 @@ bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt, Vec 
   const KeptContent& kept = *kept_;
   return kept.list == canvas.lists()->before && kept.own == ownLook() && kept.alpha == canvas.alpha() &&
          kept.transform == canvas.transform() * Transform::shift(corner) && kept.shownAt == shownAt &&
-         drawnCount() == kept.contentFrom + kept.origins.size() + 1;
+         drawnCount() == kept.contentFrom + kept.commands + 2;
 }
 
 bool ScrollView::addDrawnState(DrawnState& state) const {
@@ -917,10 +921,15 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> 
   // At the start it draws as any group does, as does a view within another's kept content, which moves it whole.
   if (!movableAt && !isShiftedBy(canvas)) return Group::draw(canvas);
   const Vec corner = movableAt ? *movableAt : contentCorner();
-  // Drawn otherwise than in a stage's frame, it keeps nothing.
-  std::optional<KeptContent> unkept;
-  if (canvas.lists() && !kept_) kept_ = std::make_unique<KeptContent>();
-  KeptContent& kept = canvas.lists() ? *kept_ : unkept.emplace();
+  if (!canvas.lists()) {
+    KeptContent unkept;  // drawn otherwise than in a stage's frame, it keeps nothing
+    return drawShifted(canvas, unkept, wasKept, corner, false);
+  }
+  if (!kept_) kept_ = std::make_unique<KeptContent>();
+  drawShifted(canvas, *kept_, wasKept, corner, movableAt.has_value());
+}
+
+void ScrollView::drawShifted(const Canvas& canvas, KeptContent& kept, bool wasKept, Vec corner, bool isMovable) const {
   const Vec offset = movesContentByOffset()
                          ? Vec{static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY))}
                          : *keptShift();
@@ -928,25 +937,28 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> 
     Canvas content = inside.through(Transform::shift(corner));
     const Transform& through = content.transform();
     Patch* const patch = canvas.patch();
+    // Its content stands where it stands at the start, within a shift by the offset.
+    kept.shift = through.xAxis * -offset.x + through.yAxis * -offset.y;
+    inside.beginShift(kept.shift);
     const std::size_t contentFrom = (patch ? patch->now() : inside.list().size()) - canvas.start();
     // It notes what its content draws where it draws all of it, itself changed or its canvas; else the elements that
     // changed in it draw anew, and those that didn't copy their commands, as in any group.
     const bool isNoting = canvas.lists() && !canvas.before() && (!patch || canvas.ownBefore());
-    kept.shift = through.xAxis * -offset.x + through.yAxis * -offset.y;
     if (!isNoting) {
       kept.isNoting = kept.isMoving = false;
       content.keepIn(kept, content.beforeStart());
       drawAll(drawnChildren(), content);
+      inside.endShift();
       return;
     }
     const bool isMoving =
-        (movableAt || movesKept(canvas, wasKept, inside.visible(), corner)) && kept.contentFrom == contentFrom;
+        (isMovable || movesKept(canvas, wasKept, inside.visible(), corner)) && kept.contentFrom == contentFrom;
     // What stands where it did is moved there only where it stands just as it did: else the frame draws anew.
     if (patch && !isMoving) patch->isSound = false;
     kept.lastSights.swap(kept.sights);
-    kept.lastOrigins.swap(kept.origins);
+    kept.lastCommands = kept.commands;
     kept.sights.clear();
-    kept.origins.clear();
+    kept.commands = 0;
     kept.lastVisible = kept.visible;
     kept.isMoving = isMoving;
     kept.isMovedByOffset = movesContentByOffset();
@@ -958,6 +970,7 @@ void ScrollView::drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> 
     content.keepIn(kept, canvas.ownBeforeStart());
     kept.visible = content.visible();
     drawKeptContent(drawnChildren(), content, kept);
+    inside.endShift();
     kept.isKept = true;
     kept.isNoting = kept.isMoving = false;
     kept.before = nullptr;

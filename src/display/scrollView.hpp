@@ -310,6 +310,9 @@ class ScrollView : public Group {
   /// given, is the content's corner, where the view is shifted and `movesKept` was found already for where its content
   /// shows.
   void drawOwn(const Canvas& canvas, bool wasKept, std::optional<Vec> movableAt = std::nullopt) const;
+  /// Of drawOwn, off its start: its content within its clip and a shift by its offset, its content's corner at
+  /// `corner`, kept in `kept`; `isMovable` where it is known to move what was kept, as `movesKept` would find.
+  void drawShifted(const Canvas& canvas, KeptContent& kept, bool wasKept, Vec corner, bool isMovable) const;
 };
 
 }  // namespace display

@@ -187,7 +187,13 @@ void Renderer::play(const DrawList& list, Vec screen, const Transform& view) {
   SDL_SetRenderDrawColor(gpu_.renderer(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(gpu_.renderer());
   enter(clips_.back());
-  for (const DrawCommand& command : list) std::visit([this](const auto& each) { this->play(each); }, command);
+  // Each command where it shows, moved by the shifts around it.
+  display::Placer placer;
+  for (const DrawCommand& command : list) {
+    if (const DrawCommand* placed = placer.place(command)) {
+      std::visit([this](const auto& each) { this->play(each); }, *placed);
+    }
+  }
   gpu_.flush();
   SDL_RenderSetClipRect(gpu_.renderer(), nullptr);
 }
@@ -232,9 +238,9 @@ void Renderer::play(const DrawGlyph& glyph) {
 void Renderer::play(const BeginClip& clip) {
   Transform toPixels = view_ * clip.transform;
   const Clip& outer = clips_.back();
-  Clip inner{outer.target, outer.scissor.cutTo(rounded(toPixels(clip.area))), nullptr, outer.fromFrame};
+  Clip inner{outer.target, outer.scissor.cutTo(rounded(toPixels(clip.area))), std::nullopt, outer.fromFrame};
   if ((clip.mask || !toPixels.isUpright()) && !inner.scissor.isEmpty()) {
-    inner.layered = &clip;
+    inner.layered = clip;
     layOn(inner);
   }
   clips_.push_back(inner);
@@ -284,7 +290,7 @@ void Renderer::layOn(Clip& clip) {
         " pixels for " + logNumber(shows.x) + " x " + logNumber(shows.y) + ", the GPU's largest texture being " +
         logNumber(largestTexture_) + " on a side");
   }
-  const std::size_t depth = std::ranges::count_if(clips_, [](const Clip& each) { return each.layered != nullptr; });
+  const std::size_t depth = std::ranges::count_if(clips_, [](const Clip& each) { return each.layered.has_value(); });
   if (depth == layers_.size()) layers_.emplace_back();
   Layer& layer = layers_[depth];
   // While the GPU refuses layers, a layer is asked for again only on the frames that a refused picture would be.
@@ -305,7 +311,7 @@ void Renderer::layOn(Clip& clip) {
     }
   }
   if (layer.size.x < needed.x || layer.size.y < needed.y) {
-    clip.layered = nullptr;
+    clip.layered.reset();
     return;
   }
   clip.target = layer.texture.get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "display/drawList.hpp"
 #include "sdl/glyphAtlas.hpp"
@@ -45,7 +46,7 @@ class Renderer {
   struct Clip {
     SDL_Texture* target;
     display::Box scissor;  ///< in the frame's pixels
-    const display::BeginClip* layered = nullptr;
+    std::optional<display::BeginClip> layered;
     /// From the frame's pixels to the target's. A layer holds only what its scissor lets show, from the scissor's
     /// corner, and on a frame past the GPU's largest texture it holds that at fewer pixels.
     display::Transform fromFrame;
@@ -63,6 +64,9 @@ class Renderer {
   void play(const display::DrawGlyph& glyph);
   void play(const display::BeginClip& clip);
   void play(const display::EndClip& end);
+  /// Taken in by the list's Placer, which moves what they hold.
+  void play(const display::BeginShift& /*shift*/) {}
+  void play(const display::EndShift& /*end*/) {}
   /// Gives `clip` a layer of its own, if the GPU makes one; else it is drawn straight on its parent's target, unmasked.
   /// A layer that the GPU refused is asked for again as a refused picture is (TextureCache), at most once a frame.
   void layOn(Clip& clip);

@@ -24,6 +24,8 @@ TEST(CommandWords, AQuadIsWrittenWithEveryFieldItsNumbersExact) {
             "source 0, 0, 0.1, 1");
   EXPECT_EQ(inWords(DrawGlyph{.code = 0xfffd}).substr(0, 18), "a glyph of U+FFFD ");
   EXPECT_EQ(inWords(EndClip{}), "the end of a clip");
+  EXPECT_EQ(inWords(BeginShift{{0, -40.25F}}), "a shift by 0, -40.25");
+  EXPECT_EQ(inWords(EndShift{}), "the end of a shift");
 }
 
 TEST(CommandWords, CommandsThatDifferInAnyFieldTheirComparisonReadsAreWrittenApart) {
@@ -45,6 +47,7 @@ TEST(CommandWords, CommandsThatDifferInAnyFieldTheirComparisonReadsAreWrittenApa
                         .topColor = {255, 255, 255, 255},
                         .bottomColor = {255, 255, 255, 255}};
   const BeginClip clip{.transform = at, .area = Box::at({}, {200, 100}), .mask = &art};
+  const BeginShift shift{{0, -40.25F}};
 
   struct Case {
     const char* field;
@@ -83,6 +86,8 @@ TEST(CommandWords, CommandsThatDifferInAnyFieldTheirComparisonReadsAreWrittenApa
       {"a clip's mask, none", clip, clipWith([](BeginClip& drawn) { drawn.mask = nullptr; })},
       {"the kind", quad, [&](DrawCommand& command) { command = clip; }},
       {"the kind, the end of a clip", clip, [](DrawCommand& command) { command = EndClip{}; }},
+      {"a shift's move", shift, [](DrawCommand& command) { std::get<BeginShift>(command).by.x = 1e-4F; }},
+      {"the kind, the end of a shift", shift, [](DrawCommand& command) { command = EndShift{}; }},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.field);

@@ -407,7 +407,7 @@ TEST(MovedContent, AViewMovedWholeToAndFroIsWhatTheTreeDrawsAnew) {
     scene.stage.frame();
     const double middle = 311.37;
     scene.view->scrollTo(kX, middle);
-    scene.stage.frame(1 / 60.0F);
+    DrawList before = scene.stage.frame(1 / 60.0F);
     CountedRect::draws = 0;
     int frame = 0;
     for (int round = 0; round < 2; ++round) {
@@ -421,6 +421,19 @@ TEST(MovedContent, AViewMovedWholeToAndFroIsWhatTheTreeDrawsAnew) {
         ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(scene.stage)), "")
             << "at " << scene.view->scrollOffset(kX);
         CountedRect::draws = draws;  // the drawing to compare with counts for nothing
+        if (!each.alsoWrites) {
+          // Moved whole, its content stands in the frame as it stood, within a shift that alone takes the offset.
+          ASSERT_EQ(drawn.size(), before.size());
+          std::vector<std::size_t> changed;
+          for (std::size_t at = 0; at < drawn.size(); ++at) {
+            if (!(drawn[at] == before[at])) changed.push_back(at);
+          }
+          EXPECT_LE(changed.size(), 1U);
+          for (const std::size_t at : changed) {
+            EXPECT_TRUE(std::holds_alternative<BeginShift>(drawn[at])) << support::frameChanges::describe(drawn[at]);
+          }
+        }
+        before = drawn;
       }
     }
     // Where nothing else was written, the rects moved whole, and drew nothing.

@@ -160,11 +160,8 @@ TEST(TextLayout, ATextAddsTheGlyphsItsFontAddsForEachCharacter) {
           }
           EXPECT_EQ(drawn.size(), 9U);
           EXPECT_EQ(drawn, alone);
-          EXPECT_EQ(keptDrawn.origins.size(), keptAlone.origins.size());
-          for (std::size_t i = 0; i < std::min(keptDrawn.origins.size(), keptAlone.origins.size()); ++i) {
-            EXPECT_EQ(keptDrawn.origins[i].x, keptAlone.origins[i].x);
-            EXPECT_EQ(keptDrawn.origins[i].y, keptAlone.origins[i].y);
-          }
+          EXPECT_EQ(keptDrawn.commands, keptAlone.commands);
+          EXPECT_EQ(keptDrawn.commands, isKept ? drawn.size() : 0U);
         }
       }
     }
@@ -266,11 +263,8 @@ TEST(TextLayout, ATextAddsItsGlyphsAsItsCharactersAddThemOneByOne) {
           draw(oneByOne, one, seen.view);
           EXPECT_EQ(run.list, one.list);
           EXPECT_EQ(run.patch.at, one.patch.at);
-          EXPECT_EQ(run.kept.origins.size(), one.kept.origins.size());
-          for (std::size_t i = 0; i < std::min(run.kept.origins.size(), one.kept.origins.size()); ++i) {
-            EXPECT_EQ(run.kept.origins[i].x, one.kept.origins[i].x);
-            EXPECT_EQ(run.kept.origins[i].y, one.kept.origins[i].y);
-          }
+          EXPECT_EQ(run.kept.commands, one.kept.commands);
+          EXPECT_EQ(run.kept.commands, way == 1 ? run.list.size() : 0U);
           EXPECT_GT(made, 0U);
           if (seen.view == cut && way != 1) {  // content shows shifted
             EXPECT_LT(made, draw(asRun, whole, all)) << "the clip cuts nothing";

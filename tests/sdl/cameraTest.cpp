@@ -273,6 +273,34 @@ TEST(Pictures, EachPixelIsTheStagesOwnInItsPlace) {
   }
 }
 
+// A scroll view off its start draws its content where it stands at the start, within a shift by its offset: what it
+// draws and what it clips show moved by that, at a fraction of a pixel too.
+TEST(Pictures, AScrolledViewsContentShowsWhereItsOffsetMovesIt) {
+  if (__lsan_disable) __lsan_disable();
+  support::CapturedLog log;
+  sdl::Camera camera;
+  display::Stage stage({200, 200});
+  ui::Prefab tree;
+  const ui::Handle view =
+      tree.insertWithTag("view", newScrollView({.width = 100, .height = 100})).at(0, 0, ui::TopLeft);
+  view.insertWithTag("red", newRect({30, 30, {255, 0, 0}})).at(10, 110, ui::TopLeft);
+  view.insertWithTag("clip", newContainer(40, 40))
+      .at(50, 110, ui::TopLeft)
+      .insertWithTag("blue", newRect({200, 200, {0, 0, 255}}));
+  ui::PrefabRoot& root = std::move(tree).insertInto(stage.root(), "tree");
+  const Rgba ground = camera.shoot(stage).at(25, 85);  // the view's own, as its content lies below it
+  root.child<display::ScrollView>("view").scrollTo(display::kY, 40.25);
+  const Bitmap& picture = camera.shoot(stage);
+  // The red square from 69.75 down, the blue one within its clip from there to the view's edge, and nothing beside.
+  for (const int y : {71, 85, 98}) {
+    EXPECT_THAT(picture.at(25, y), Shows(kRed)) << y;
+    EXPECT_THAT(picture.at(70, y), Shows(kBlue)) << y;
+    EXPECT_THAT(picture.at(95, y), Shows(ground)) << y;
+  }
+  EXPECT_THAT(picture.at(25, 68), Shows(ground));
+  EXPECT_THAT(picture.at(70, 68), Shows(ground));
+}
+
 // A pixel of a picture is a design unit of the stage: a stage too large for a texture, or smaller than a pixel, is an
 // error that gives its sides, where its size once went into an int beyond that's range. The camera shoots on after.
 TEST(Pictures, AStageTooLargeOrTooSmallForAPictureIsAnErrorThatGivesItsSides) {

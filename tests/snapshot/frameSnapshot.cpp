@@ -101,6 +101,11 @@ std::string bytesOf(const DrawCommand& command) {
       return "clip " + text(clip.transform) + " " + text(clip.area) + " " + text(clip.mask);
     }
     std::string operator()(const EndClip&) const { return "end"; }
+    // None in a list as it shows (display::placed).
+    std::string operator()(const BeginShift& shift) const {
+      return "shift " + number(shift.by.x) + " " + number(shift.by.y);
+    }
+    std::string operator()(const EndShift&) const { return "end shift"; }
   } visit;
   return std::visit(visit, command);
 }
@@ -147,8 +152,9 @@ Frame frameOf(const catalog::Entry& entry, Stage& stage) {
   ui::PrefabRoot& tree = entry.create().insertInto(stage.root(), entry.factory);
   tree.update(0);
   constexpr float kFar = 1e6F;  // no edge: the tree's whole frame, off the screen too
-  DrawList list;
-  stage.root().drawInParent(Canvas(list, {-kFar, -kFar, kFar, kFar}));
+  DrawList drawn;
+  stage.root().drawInParent(Canvas(drawn, {-kFar, -kFar, kFar, kFar}));
+  const DrawList list = placed(drawn);  // each command where it shows
 
   Frame frame;
   std::string all;

@@ -190,6 +190,10 @@ inline std::string describe(const DrawCommand& command) {
     transform(clip->transform);
     box("area", clip->area);
     out << " mask " << (clip->mask ? std::string(clip->mask->path) : "none");
+  } else if (const auto* shift = std::get_if<BeginShift>(&command)) {
+    out << "shift by " << shift->by.x << " " << shift->by.y;
+  } else if (std::holds_alternative<EndShift>(command)) {
+    out << "end of shift";
   } else {
     out << "end of clip";
   }

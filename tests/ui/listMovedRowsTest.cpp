@@ -71,7 +71,7 @@ TEST(AVirtualListScrolledOn, MovesWhatItsRowsThatOnlyMovedDrew) {
       // And each row's rect stands where its place in the tree puts it, moved or drawn.
       const Transform rows = holder.transform() * list.transform() * Transform::shift(list.childOrigin());
       int shown = 0;
-      for (const DrawCommand& command : drawn) {
+      for (const DrawCommand& command : placed(drawn)) {
         const auto* quad = std::get_if<DrawQuad>(&command);
         if (!quad || quad->color.r != 200 || quad->color.g != 120) continue;
         ++shown;
