@@ -389,7 +389,7 @@ struct MeasuredFrames {
       {"stillFrameScrolled", 1.2, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
        "stillFrame", 1.05},
       {"oneTextScrolled", 13.5, [this](int i) { writeAndDraw(scrolled, i); }},
-      {"scrolledBy3Px", 39.5,
+      {"scrolledBy3Px", 33.5,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
          benchmark::DoNotOptimize(panned.stage.frame(1 / 60.0F).data());
