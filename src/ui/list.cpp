@@ -813,20 +813,27 @@ bool List::slideWindow() {
     end += pitchAt(kept);
   }
   if (kept < children().size()) retire(kept, children().size() - kept);
-  while (!children().empty() && window.start + pitchAt(0) < from) {
-    window.start += pitchAt(0);
-    retire(0, rowsIn(window.firstLine++));
-  }
+  auto retireBeforeView = [&] {
+    while (!children().empty() && window.start + pitchAt(0) < from) {
+      window.start += pitchAt(0);
+      retire(0, rowsIn(window.firstLine++));
+    }
+  };
+  retireBeforeView();
   if (children().empty() && (from > end + view || to < end - view)) {  // a jump: the lines between are never made
     window.firstLine = static_cast<std::size_t>(std::clamp<double>(top / window.pitch, 0, window.lineCount()));
     end = window.start = window.pitch * window.firstLine;
   }
 
+  const bool isMadeFromItsStart = children().empty();
   for (std::size_t line = window.lineOf(window.firstOf(window.firstLine) + children().size());
        end < to && line < window.lineCount(); ++line) {
     if (!addRows(window.firstOf(line), rowsIn(line))) return false;
     end += pitchAt(children().size() - rowsIn(line));
   }
+  // Lines made from where the pitch put them may measure shorter than it and end before the margin: they go, as the
+  // next frame would take them out, so that the frame after this one, or a new stage's first, finds nothing to move.
+  if (isMadeFromItsStart) retireBeforeView();
   while (window.start > from && window.firstLine > 0) {
     std::size_t line = window.firstLine - 1;
     if (!addRows(window.firstOf(line), rowsIn(line))) return false;

@@ -269,6 +269,55 @@ TEST(AVirtualListScrolledPastItsEndAsItsRowsShrink, ShowsInThatFrameWhatTheNextS
   EXPECT_EQ(list.scrollOffset(kY), 0);
 }
 
+// A virtual list scrolled into a long padding after its rows and asked for them again as they shrink made the lines
+// from where its pitch put them, and kept those that then measured to end before the margin around its view: the next
+// frame that measured it took them out and moved the offset along, but the frames on its stage, with nothing written,
+// passed it over as it rested, and so a new stage that took the trees over drew what none of them had. Found by the
+// frames fuzzer so, the list's last row shrunk by a scale, under a parent turned a quarter and mirrored: the new stage
+// drew the list empty, where its stage had drawn it holding that row. Upright, turned and mirrored.
+TEST(AVirtualListAskedForItsRowsAgainAsTheyShrink, ShowsOnANewStageWhatItsLastFrameShowed) {
+  const struct {
+    const char* what;
+    std::size_t rows, askedFor;
+    double offset;
+  } cases[] = {
+      {"its three rows, scrolled to the last", 3, 3, 250},
+      {"fewer rows, scrolled a few down", 12, 2, 148},
+      {"as many rows, scrolled far down", 12, 12, 592},
+  };
+  const struct {
+    const char* what;
+    float rotation, xScale;
+  } parents[] = {{"upright", 0, 1}, {"turned", 90, 1}, {"mirrored", 0, -1}, {"turned and mirrored", 90, -1}};
+  for (const auto& each : cases) {
+    for (const auto& parent : parents) {
+      SCOPED_TRACE(std::string(each.what) + ", " + parent.what);
+      Stage stage({750, 1334});
+      Group& turned = stage.root().insertWithTag("turned", cUI::newGroup()).as<Group>();
+      turned.x = 375, turned.y = 667, turned.rotation = parent.rotation, turned.xScale = parent.xScale;
+      auto& list = turned.insertWithTag("list", cUI::newCusList({.width = 200, .height = 150, .virtual_ = true}))
+                       .as<ui::CusList>();
+      list.bottomPadding = 400;
+      list.setRows(
+          {each.rows, [](std::size_t index) {
+             ui::Prefab row;
+             row.insertWithTag("plate", cUI::newImage("plate.png")).sized(180, 50 + static_cast<float>(index % 3) * 20);
+             return row;
+           }});
+      stage.frame();
+      list.scrollTo(kY, each.offset);
+      stage.frame(1 / 60.0F);
+      list.setRowCount(each.askedFor);
+      list.itemHeight = 20;
+      const DrawList last = stage.frame(1 / 60.0F);
+      ASSERT_EQ(support::frameChanges::difference(last, drawnAnew(stage)), "");
+      Stage next(stage.size());
+      next.root().insertWithTag("turned", turned.detach());
+      EXPECT_EQ(support::frameChanges::difference(next.frame(), last), "") << "the first frame of a new stage";
+    }
+  }
+}
+
 // Its kin: a list or a plain scroll view scrolled past an end, a finger's pull or a fling past it too, in the frame in
 // which its rows or its content grow or shrink, or an option of its arrangement is written. That frame equals what its
 // tree draws anew, and the next, with nothing written and no time passing, shows the same: so under a parent turned a
