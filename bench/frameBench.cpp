@@ -394,7 +394,7 @@ struct MeasuredFrames {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
          benchmark::DoNotOptimize(panned.stage.frame(1 / 60.0F).data());
        }},
-      {"toAndFro3To6Px", 23.6,
+      {"toAndFro3To6Px", 22.2,
        [this](int i) {
          jiggled.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());
