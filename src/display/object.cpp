@@ -1039,7 +1039,7 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
   while (each < inOrder && places[each] == found.place[each] && found.in[each] == way.end) ++each;
   // One found where it was written before lies elsewhere, as a text inside a view whose offset was written too.
   if (each < inOrder && places[each] == found.place[each]) {
-    return const_cast<Object&>(*way.end).checkWrittenBelow(places, isEveryWriteNoted, hasChanged);
+    return const_cast<Object&>(*way.end).checkWrittenBelow(places, each, isEveryWriteNoted, hasChanged);
   }
   if (each != places.size()) {
     const void* const* const first = found.place;
@@ -1076,16 +1076,17 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
   return true;
 }
 
-bool Object::checkWrittenBelow(std::span<const void* const> places, bool& isEveryWriteNoted, bool& hasChanged) {
+bool Object::checkWrittenBelow(std::span<const void* const> places, std::size_t ownFirst, bool& isEveryWriteNoted,
+                               bool& hasChanged) {
   if (!isGroup_ || !keepsDrawn_ || !isPresent() || isWritten_ || isWrittenBelow_) return false;
   // Each place where the last search found it, in this group or in one element below it.
   const void* own[2 * writes::kKnown];
   std::size_t owned = 0;
-  bool isOwnWritten = false;
+  bool isOwnWritten = ownFirst != 0;
   Object* below = nullptr;
   const void* const* const first = found.place;
   const void* const* const known = first + found.places;
-  for (std::size_t each = 0; each < places.size(); ++each) {
+  for (std::size_t each = ownFirst; each < places.size(); ++each) {
     const void* const place = places[each];
     const void* const* at = each < found.places && first[each] == place ? first + each : std::find(first, known, place);
     if (at == known) return false;

@@ -501,8 +501,10 @@ class Object {
   /// places found since lie in it and in one element below it, not a group, at the end of the way that its last
   /// comparison walked down, as a countdown's in a map whose offset was written too: compares this group's own, and
   /// takes that element's text as changed, as checkWritten would find them, with nothing above this group compared.
-  /// Whether it did; where not, nothing has changed.
-  bool checkWrittenBelow(std::span<const void* const> places, bool& isEveryWriteNoted, bool& hasChanged);
+  /// Whether it did; where not, nothing has changed. The first `ownFirst` places are known to have been found in this
+  /// group.
+  bool checkWrittenBelow(std::span<const void* const> places, std::size_t ownFirst, bool& isEveryWriteNoted,
+                         bool& hasChanged);
   /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and
   /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
   /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.

@@ -241,6 +241,14 @@ class ScrollView::Way {
     return last.place && last.isAsMeasured &&
            std::ranges::all_of(placesWritten, [&](const void* place) { return place == last.place || place == &view; });
   }
+  /// The same, where every place is the text's, none the view's, and, with `isAsCompared`, each text set since a frame
+  /// last compared it was taken in place too.
+  bool keepsItsSize(std::span<const void* const> placesWritten, bool isAsCompared) const {
+    if (!isMeasured_) return false;
+    const Object::SizeKeepingWrites last = steps_[depth_ - 1]->sizeKeepingWrites();
+    return last.place && last.isAsMeasured && (!isAsCompared || last.isAsCompared) &&
+           std::ranges::all_of(placesWritten, [&](const void* place) { return place == last.place; });
+  }
 
   void forget() { depth_ = found_ = asks_ = 0; }
   bool isKept() const { return depth_ > 0; }
@@ -624,19 +632,46 @@ void ScrollView::childrenChanged() {
   isComparedEachFrame(!movesContentByOffset());
 }
 
+[[gnu::always_inline]] inline bool ScrollView::restsWithTextWritten(bool isAsCompared) const {
+  // At rest, the content measured as it rested, and all written since the text at the end of the way to what was
+  // written then, taken in place as wide as it was, as a countdown's: the range is as it was, and holds the offsets.
+  // So too where `scrollTo` left it at rest, its offsets taken within that range, and the text written after them.
+  if (!motion_->isAtRest || writes::count != motion_->restsSince || writes::noted <= motion_->restsNoted ||
+      writes::noted > writes::kKnown || content_.writes != motion_->restsSince || !content_.isKept ||
+      !content_.isNoted || !way_ || !way_->isKept()) {
+    return false;
+  }
+  const std::span<const void* const> since(writes::places + motion_->restsNoted, writes::places + writes::noted);
+  return way_->keepsItsSize(since, isAsCompared);
+}
+
+bool ScrollView::restWhereScrolled(std::uint64_t generation, std::uint64_t revision) {
+  // As `coast` finds it in a frame that noted every write, where nothing but its offsets was written since, or after
+  // them the text at the end of its way, each set taken in place since a frame compared it, as a countdown's, its
+  // content measured on the art in use.
+  if (!motion_ || !motion_->isAtRest || motion_->isHeld || motion_->restsNoted == 0 || isAsked_[kX] || isAsked_[kY] ||
+      !(isUnwrittenSinceRest() ||
+        (restsWithTextWritten(true) && content_.generation == generation && content_.revision == revision))) {
+    return false;
+  }
+  restAsScrolled();
+  return true;
+}
+
 void ScrollView::update(float seconds) {
   const FrameCount& frame = frameInProgress();
   // Quiet where the next frame would find it as it is: let go and at rest before its coast and after, with no offset
-  // asked for that waits for a measure. A kind of its own, as a list, was found otherwise already. One that `scrollTo`
-  // moved since the frame before is taken for not quiet, as a view that goes to and fro is: the frames that follow it
-  // need ask nothing of passing over its update, and one more updates.
+  // asked for that waits for a measure, or left at rest by `scrollTo` and resting so now, as a view that goes to and
+  // fro: the next frame passes over its update where only `scrollTo` writes it again (`restWhereScrolled`). A kind of
+  // its own, as a list, was found otherwise already.
   const bool wasAtRest = !motion_ || (motion_->isAtRest && !motion_->isHeld && motion_->restsNoted == 0);
-  coast(seconds);
+  const bool restsAsScrolled = coast(seconds);
   if (frame.now == 0) {
     Group::update(seconds);
     return;
   }
-  if (!(wasAtRest && (!motion_ || (motion_->isAtRest && !motion_->isHeld)) && !isAsked_[kX] && !isAsked_[kY])) {
+  if (!((wasAtRest || restsAsScrolled) && (!motion_ || (motion_->isAtRest && !motion_->isHeld)) && !isAsked_[kX] &&
+        !isAsked_[kY])) {
     noteNotQuiet();
   }
   // A frame passes time only to the children that do something in `update`, as a group's does: where none does, as
@@ -646,12 +681,12 @@ void ScrollView::update(float seconds) {
   }
 }
 
-void ScrollView::coast(float seconds) {
+bool ScrollView::coast(float seconds) {
   const FrameCount& frame = frameInProgress();
   // An offset asked for stands still till the content is measured, which would take it back within a range of 0.
   if (!motion_) {
     if (frame.now != 0) content_.wasEveryWriteNoted = frame.isEveryWriteNoted;
-    return;
+    return false;
   }
   // At rest with nothing written since, where its content is all of kinds that note their writes, it would find its
   // content and offsets as they were: nothing to measure. The writes noted since are left untaken, so that the
@@ -659,7 +694,7 @@ void ScrollView::coast(float seconds) {
   // stop. (Outside a frame, `isEveryWriteNoted` is false.)
   if (frame.isEveryWriteNoted && motion_->isAtRest && isUnwrittenSince(motion_->restsSince)) {
     content_.wasEveryWriteNoted = true;
-    return;
+    return false;
   }
   // A view that missed frames, hidden or out of the tree, comes back at rest: a fling doesn't wait for it. It missed
   // the frame that its stage made before if it was brought up to date in none since. One that was, on another stage
@@ -673,20 +708,15 @@ void ScrollView::coast(float seconds) {
   }
   // Left at rest by `scrollTo`, nothing but its offsets written since, it rests where it was taken.
   if (motion_->isAtRest && motion_->restsNoted != 0 && isUnwrittenSinceRest() && frame.isEveryWriteNoted) {
-    return restAsScrolled();
+    restAsScrolled();
+    return true;
   }
-  // At rest, the content measured as it rested, and all written since the text at the end of the way to what was
-  // written then, taken in place as wide as it was, as a countdown's: the range is as it was, and holds the offsets.
-  // So too where `scrollTo` left it at rest, its offsets taken within that range, and the text written after them.
-  if (motion_->isAtRest && frame.isEveryWriteNoted && writes::count == motion_->restsSince &&
-      writes::noted > motion_->restsNoted && writes::noted <= writes::kKnown &&
-      content_.writes == motion_->restsSince && content_.isKept && content_.isNoted && way_ && way_->isKept()) {
-    const std::span<const void* const> since(writes::places + motion_->restsNoted, writes::places + writes::noted);
-    if (std::ranges::find(since, this) == since.end() && way_->keepsItsSize(since, *this) && isArtAsMeasured()) {
-      return restAsScrolled();
-    }
+  if (frame.isEveryWriteNoted && restsWithTextWritten(false) && isArtAsMeasured()) {
+    restAsScrolled();
+    return true;
   }
   coastOn(seconds);
+  return false;
 }
 
 void ScrollView::restAsScrolled() {

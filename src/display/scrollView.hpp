@@ -74,6 +74,12 @@ class ScrollView : public Group {
   /// after they are set, keeps the offset asked for until they are, and then takes it as far as its range allows. An
   /// offset that is not finite is refused: the view stays where it was, and says so once.
   void scrollTo(Axis axis, double offset);
+  /// In a frame that passes over the update of a quiet tree (Stage::frame), on the art of `generation` and `revision`
+  /// (resourcesGeneration, Resources::revision), where the writes since were all of its offsets, by `scrollTo` where it
+  /// left the view at rest, let go, nothing asked for, and after them, at most, the text at the end of the way to what
+  /// was last written in its content, each set taken in place as wide as it was, as a countdown's: takes that rest as
+  /// its update would, which would do nothing else. Whether it was so; where not, nothing has changed.
+  bool restWhereScrolled(std::uint64_t generation, std::uint64_t revision);
   bool isCoasting() const;
 
   /// The finger pulls the content along, until `letGo`. A distance that is not finite is refused, as by `scrollTo`.
@@ -169,8 +175,9 @@ class ScrollView : public Group {
   void childrenChanged() override;
   void describePaddings(Inspector& out) const;
   void describeScrolling(Inspector& out) const;
-  /// Brings the scrolling up to date, as `update` does before it lets time pass for the children.
-  void coast(float seconds);
+  /// Brings the scrolling up to date, as `update` does before it lets time pass for the children. Whether it rested
+  /// as it was, where `scrollTo` left it at rest or a text as wide as before was written since.
+  bool coast(float seconds);
   /// Whether the content's length is known now. A list's rows are measured in a frame: till then an offset asked for is
   /// kept as it was asked.
   virtual bool isContentMeasured() const { return true; }
@@ -235,6 +242,11 @@ class ScrollView : public Group {
   bool isUnwrittenSinceRest() const {
     return writes::count == motion_->restsSince && writes::noted == motion_->restsNoted;
   }
+  /// Whether it rests as it did, at rest with its content measured then, where all written since but its offsets is
+  /// the text at the end of its way, taken in place as wide as it was measured (and, with `isAsCompared`, as it was
+  /// when a frame last compared it), as a countdown's: on the art it was measured on, its range is as it was, and
+  /// holds the offsets.
+  bool restsWithTextWritten(bool isAsCompared) const;
   /// Rests where `scrollTo` left it, nothing of its own but its offsets written since. Apart, as `coastOn` is.
   [[gnu::noinline]] void restAsScrolled();
   /// The rest of `coast`, where the view may not be at rest. Apart, so that a view at rest costs a frame little.

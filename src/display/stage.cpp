@@ -22,6 +22,7 @@
 #include "display/log.hpp"
 #include "display/lookupError.hpp"
 #include "display/resources.hpp"
+#include "display/scrollView.hpp"
 
 namespace display {
 namespace {
@@ -75,6 +76,21 @@ void Stage::resize(Vec size) { size_ = checked(size); }
   return std::ranges::all_of(std::span(writes::places, noted), [&](const void* place) { return place == text.place; });
 }
 
+[[gnu::always_inline]] inline ScrollView* Stage::viewLeftByScrollTo() const {
+  // Only a view's own offsets note its own address; its fields note theirs. The end lies in the tree as in
+  // areWritesIdle, which is known before it is read. A kind of the game's own, or a list, updates otherwise.
+  const std::uint8_t noted = writes::noted;
+  const Object* end = way_.end;
+  if (noted > writes::kKnown || !end || !way_.canvas || way_.list != lists_.before ||
+      way_.unknownTaken != writes::unknownTaken || !end->keepsDrawn_ || !end->isQuietKind_) {
+    return nullptr;
+  }
+  // Its offsets first, as `scrollTo` notes them: the view tells the rest (ScrollView::restWhereScrolled).
+  if (noted == 0 || writes::places[0] != end) return nullptr;
+  // Only a scroll view keeps what it drew.
+  return const_cast<ScrollView*>(static_cast<const ScrollView*>(end));
+}
+
 const DrawList& Stage::frame(float seconds) {
   GameCall call("display::Stage::frame");
   // Not finite, negative, or a NaN, in two comparisons.
@@ -97,14 +113,18 @@ const DrawList& Stage::frame(float seconds) {
   const bool isEveryChangeNoted = isEveryWriteNoted_ && changes == drawnChanges_;
   // A tree that the last update left quiet, on the screen and art it drew, where nothing was written since but, at
   // most, the text that the frame before patched alone, taken in place as wide as it was, as a countdown in a map at
-  // rest, is passed over: time passes it by. Where it is, the art is known at once; otherwise as the update leaves it.
+  // rest, is passed over: time passes it by. So is one where only `scrollTo` wrote since, the offsets of the view that
+  // the frame before drew alone, leaving it at rest, as a view that goes to and fro: that view takes the rest, as its
+  // update would. Where it is, the art is known at once; otherwise as the update leaves it.
   std::uint64_t generation = 0, revision = 0;
+  ScrollView* scrolled = nullptr;
   bool isPassedOver = isQuiet_ && isDrawn_ && isEveryChangeNoted && writes::count == comparedWrites_ &&
                       std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&
-                      (writes::noted == 0 || areWritesIdle());
+                      (writes::noted == 0 || areWritesIdle() || (scrolled = viewLeftByScrollTo()) != nullptr);
   if (isPassedOver) {
     generation = resourcesGeneration(), revision = resources().revision();
-    isPassedOver = drawnGeneration_ == generation && drawnRevision_ == revision;
+    isPassedOver = drawnGeneration_ == generation && drawnRevision_ == revision &&
+                   (scrolled == nullptr || scrolled->restWhereScrolled(generation, revision));
   }
   if (!isPassedOver) {
     // Not quiet till an update that ends says so.

@@ -11,6 +11,8 @@
 
 namespace display {
 
+class ScrollView;
+
 /// The screen: the group that shown trees are inserted into, and the frames made from it.
 ///
 /// A stage's size is also the screen that factories lay out for (`layout::W()` and the rest) while it is the newest
@@ -79,6 +81,11 @@ class Stage final : public ScreenHolder {
   /// the end of its way (`way_`, an element, not a group), each text set taken in place as wide as it was then: where
   /// the tree was left quiet, its update would do nothing.
   bool areWritesIdle() const;
+  /// The scroll view at the end of its way (`way_`, a view of the library's own, updated as any is), where the writes
+  /// noted since the frame before compared its tree were all of that view's offsets, by `scrollTo` where it left the
+  /// view at rest: where the tree was left quiet, its update would do nothing but take that rest (ScrollView::
+  /// restWhereScrolled). None otherwise.
+  ScrollView* viewLeftByScrollTo() const;
 
   Vec size_;
   Group root_;

@@ -532,3 +532,67 @@ TEST(KeptRange, ACountdownAloneInAMapLeftAtRestPassesTimeAsAnyOtherWriteWould) {
     }
   }
 }
+
+/// A frame whose only writes since the one before are `scrollTo`'s, of the map that the frame before drew alone, which
+/// it left at rest, and a countdown's in it, taken in place as wide as it was, passes over the update of the quiet
+/// tree, the view taking its rest as its update would. So a map going to and fro by 3 px past its middle, then dragged
+/// by its controller past its end and let go to come back, by a finger that flings it to coast, to and fro again and
+/// at its end, with or without a countdown that grows past that end and shrinks now and then, moves, measures and
+/// draws as its twin whose map is written in every frame too, which updates all, and each frame as the tree drawn
+/// anew.
+TEST(KeptRange, AMapGoingToAndFroByScrollToAlonePassesTimeAsAnyOtherWriteWould) {
+  const double middle = [] {
+    Stage stage({750, 1334});
+    SearchMap map(stage, 0);
+    stage.frame();
+    return map.view->scrollRange(kX) / 2;
+  }();
+  // What comes in frame `frame`, before the countdown and the twin's write.
+  auto during = [middle](Stage& stage, SearchMap& map, std::size_t frame) {
+    if (frame < 8 || (frame >= 40 && frame < 48)) return map.view->scrollTo(kX, middle + (frame % 2 == 0 ? 3 : 6));
+    // At the end, where a countdown that grows past it lengthens the range.
+    if (frame >= 70) return map.view->scrollTo(kX, frame % 2 == 0 ? 1e9 : map.view->scrollOffset(kX) - 3);
+    if (frame == 8) map.view->scrollTo(kX, 1e9);
+    if (frame >= 10 && frame < 13) map.view->drag({-70, 0});
+    if (frame == 13) map.view->letGo();
+    if (frame == 48) stage.touch(Touch::began, {375, 900});
+    if (frame > 48 && frame < 52) stage.touch(Touch::moved, {375 + 60.0F * static_cast<float>(frame - 48), 900});
+    if (frame == 52) stage.touch(Touch::ended, {555, 900});
+  };
+  const char* texts[] = {"倒计时：09:59",   "倒计时：09:58",   "倒计时：09:57", "倒计时：09:56", "倒计时：1:09:56",
+                         "倒计时：1:09:55", "倒计时：1:09:54", "倒计时：09:54", "倒计时：09:53"};
+  const char* parents[] = {"upright", "mirrored", "turned"};
+  for (const bool counts : {false, true}) {
+    for (int parent = 0; parent < 3; ++parent) {
+      SCOPED_TRACE(std::string(counts ? "with" : "without") + " a countdown, under a parent " + parents[parent]);
+      constexpr std::size_t kFrames = 80;
+      std::vector<DrawList> drawn[2];
+      std::vector<double> offsets[2];
+      for (int twin = 0; twin < 2; ++twin) {
+        Stage stage({750, 1334});
+        SearchMap map(stage, parent);
+        map.name->x = 611.43F;
+        map.name->setText(texts[0]);
+        stage.frame();
+        map.view->scrollTo(kX, middle);
+        stage.frame(1 / 60.0F);
+        stage.frame(1 / 60.0F);
+        for (std::size_t frame = 0; frame < kFrames; ++frame) {
+          during(stage, map, frame);
+          if (counts) map.name->setText(texts[frame % std::size(texts)]);
+          if (twin == 1) map.map->y = map.map->y;
+          drawn[twin].push_back(stage.frame(1 / 60.0F));
+          offsets[twin].push_back(map.view->scrollOffset(kX));
+          if (twin == 0) {
+            EXPECT_EQ(support::frameChanges::difference(drawn[0].back(), support::frameChanges::drawnAnew(stage)), "")
+                << "frame " << frame;
+          }
+        }
+      }
+      for (std::size_t frame = 0; frame < kFrames; ++frame) {
+        EXPECT_EQ(bits(offsets[1][frame]), bits(offsets[0][frame])) << "after frame " << frame;
+        EXPECT_TRUE(drawn[0][frame] == drawn[1][frame]) << "frame " << frame;
+      }
+    }
+  }
+}
