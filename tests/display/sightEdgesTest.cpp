@@ -20,6 +20,12 @@ using namespace display;
 using support::frameChanges::difference;
 using support::frameChanges::drawnAnew;
 
+/// How the stage's next frame differs from what its tree draws anew then: "" where it doesn't.
+std::string frameAgainstAFreshDrawing(Stage& stage) {
+  const DrawList drawn = stage.frame(1 / 60.0F);
+  return difference(drawn, drawnAnew(stage));
+}
+
 TEST(AViewMovedToAnEdgeOfSight, DrawsWhatCrossesItAsAFreshDrawingWithinAFloatsLastBits) {
   struct Parent {
     const char* what;
@@ -58,7 +64,7 @@ TEST(AViewMovedToAnEdgeOfSight, DrawsWhatCrossesItAsAFreshDrawingWithinAFloatsLa
             float moved = static_cast<float>(edge);
             for (int step = 0; step < std::abs(ulps); ++step) moved = std::nextafter(moved, ulps < 0 ? 0.0F : 1e9F);
             view.scrollTo(axis, moved);
-            ASSERT_EQ(difference(stage.frame(1 / 60.0F), drawnAnew(stage)), "")
+            ASSERT_EQ(frameAgainstAFreshDrawing(stage), "")
                 << "frame " << ++frame << " at " << moved << ", " << ulps << " from an edge at " << edge;
           }
         }
