@@ -23,6 +23,7 @@ namespace {
 using namespace display;
 using support::frameChanges::difference;
 using support::frameChanges::drawnAnew;
+using support::frameChanges::frameUnlikeAFreshDrawing;
 
 using Build = std::function<Object&(Group& root)>;
 /// All the values of a field, in `everyStateNear`.
@@ -76,7 +77,7 @@ void expectDrawnAfter(const Build& build, const std::vector<Write>& writes) {
   const DrawList after = stage.frame(1 / 60.0F);
   EXPECT_EQ(difference(after, drawnAnew(stage)), "") << "the frame after the writes";
   EXPECT_TRUE(after != before) << "the writes change nothing that shows";
-  EXPECT_EQ(difference(stage.frame(1 / 60.0F), drawnAnew(stage)), "") << "the still frame after";
+  EXPECT_EQ(frameUnlikeAFreshDrawing(stage, 1 / 60.0F), "") << "the still frame after";
 }
 
 TEST(WritesOfSeveralFields, ThatCancelledInASumOfProductsAreDrawnOnEveryKind) {
@@ -250,7 +251,7 @@ TEST(WritesOfSeveralFields, OfPairsAndTriplesOfRoundValuesOfEveryFieldAreDrawn) 
     for (const State* state : {&folds[at - 1].second, &folds[at].second}) {
       write(rect, *state);
       ++written;
-      const std::string found = difference(stage.frame(1 / 60.0F), drawnAnew(stage));
+      const std::string found = frameUnlikeAFreshDrawing(stage, 1 / 60.0F);
       if (!found.empty() && ++stale <= 3) ADD_FAILURE() << describe(*state) << ":\n" << found;
     }
   }

@@ -25,6 +25,7 @@ namespace {
 using namespace display;
 using support::frameChanges::CameBack;
 using support::frameChanges::drawnAnew;
+using support::frameChanges::frameUnlikeAFreshDrawing;
 
 /// A meter of the game's own: a group that draws a bar of its own under its children.
 class Meter : public Group {
@@ -75,7 +76,7 @@ TEST(AKindOfTheGamesOwnDerivedFromALibraryKind, IsDrawnAgainWhenAFieldOfItsOwnCh
     const std::function<void()> change = each.made(stage.root());
     stage.frame();
     change();
-    EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+    EXPECT_EQ(frameUnlikeAFreshDrawing(stage, 1 / 60.0F), "");
   }
 }
 
@@ -155,7 +156,7 @@ TEST(AKindOfTheGamesOwnThatSaysWhatItDrawsFrom, IsCopiedTillThatChanges) {
   const DrawCommand* data = stage.frame(1 / 60.0F).data();
   EXPECT_EQ(stage.frame(1 / 60.0F).data(), data) << "drawn again, though nothing changed";
   meter.level = 0.75F;
-  EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+  EXPECT_EQ(frameUnlikeAFreshDrawing(stage, 1 / 60.0F), "");
 }
 
 // A list scrolled far down that was asked for fewer rows drew none of them in the next frame, and the rows only in the
@@ -239,7 +240,7 @@ TEST(AListShownOnAnotherStageForAFrame, ComesBackWhereItsGroupIsOrToTheRootIfThe
       EXPECT_EQ(heldList->parent(), each.frees == Frees::nothing ? heldGroup.get() : &stage.root());
       EXPECT_EQ(heldList->parent()->children().back().get(), heldList.get()) << "at the front";
     }
-    EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+    EXPECT_EQ(frameUnlikeAFreshDrawing(stage, 1 / 60.0F), "");
   }
 }
 

@@ -14,6 +14,7 @@
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
 #include "display/stage.hpp"
+#include "support/frameChanges.hpp"
 #include "support/trees.hpp"
 #include "ui/bmText.hpp"
 #include "ui/button.hpp"
@@ -28,6 +29,9 @@
 #include "ui/text.hpp"
 
 namespace {
+
+using support::frameChanges::drawnAnew;
+using support::frameChanges::frameUnlikeAFreshDrawing;
 
 using namespace display;
 
@@ -51,13 +55,6 @@ class Art : public Resources {
   };
   float side_;
 };
-
-/// What the stage's tree draws when every element draws anew, as the stage's first frame does.
-DrawList drawnAnew(Stage& stage) {
-  DrawList frame;
-  stage.root().drawInParent(Canvas(frame, Box::at({}, stage.size())));
-  return frame;
-}
 
 ui::Prefab makeRow(std::size_t /*index*/) {
   ui::Prefab row;
@@ -339,7 +336,7 @@ TEST(AFrameAfterAChange, FollowsAControllerThatChangesFieldsEveryFrame) {
     screen.image->x = 60 + 3 * frame;
     screen.group->alpha = 1 - frame / 40.0F;
     if (frame % 10 == 0) screen.text->setText(std::to_string(frame));
-    ASSERT_EQ(screen.stage.frame(1 / 60.0F), drawnAnew(screen.stage)) << "frame " << frame;
+    ASSERT_EQ(frameUnlikeAFreshDrawing(screen.stage, 1 / 60.0F), "") << "frame " << frame;
   }
 }
 

@@ -15,19 +15,17 @@
 #include "display/scrollView.hpp"
 #include "display/stage.hpp"
 #include "support/countedDraws.hpp"
+#include "support/frameChanges.hpp"
 #include "support/trees.hpp"
 #include "ui/cusList.hpp"
 #include "ui/text.hpp"
 
 namespace {
 
-using namespace display;
+using support::frameChanges::drawnAnew;
+using support::frameChanges::frameUnlikeAFreshDrawing;
 
-DrawList drawnAnew(Stage& stage) {
-  DrawList frame;
-  stage.root().drawInParent(Canvas(frame, Box::at({}, stage.size())));
-  return frame;
-}
+using namespace display;
 
 ui::Prefab makeRow(std::size_t /*index*/) {
   ui::Prefab row;
@@ -153,9 +151,9 @@ TEST(AFrameAfterWrites, IsWhatTheTreeDrawsAnew) {
     for (const Step& step : each.steps) {
       step(screen);
       SCOPED_TRACE(++frame);
-      EXPECT_EQ(screen.stage.frame(), drawnAnew(screen.stage));
+      EXPECT_EQ(frameUnlikeAFreshDrawing(screen.stage), "");
       // And once more with nothing written.
-      EXPECT_EQ(screen.stage.frame(), drawnAnew(screen.stage));
+      EXPECT_EQ(frameUnlikeAFreshDrawing(screen.stage), "");
     }
   }
 }
@@ -165,10 +163,10 @@ TEST(AFrameAfterWrites, OnTwoStagesInTurnIsWhatEachDrawsAnew) {
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(round);
     one.texts[round % 12]->setText("round " + std::to_string(round));
-    EXPECT_EQ(other.stage.frame(), drawnAnew(other.stage));
+    EXPECT_EQ(frameUnlikeAFreshDrawing(other.stage), "");
     other.rect->x = 10.0F * static_cast<float>(round);
-    EXPECT_EQ(one.stage.frame(), drawnAnew(one.stage));
-    EXPECT_EQ(other.stage.frame(), drawnAnew(other.stage));
+    EXPECT_EQ(frameUnlikeAFreshDrawing(one.stage), "");
+    EXPECT_EQ(frameUnlikeAFreshDrawing(other.stage), "");
   }
 }
 
@@ -236,7 +234,7 @@ TEST(AFrameAfterWrites, IsWhatTheTreeDrawsAnewWhereSeveralTextsGrowOrShrinkAtOnc
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
     for (const Written& written : each.written) texts[written.text]->setText(written.to);
-    ASSERT_EQ(stage.frame(), drawnAnew(stage));
+    ASSERT_EQ(frameUnlikeAFreshDrawing(stage), "");
   }
 }
 
@@ -314,7 +312,7 @@ TEST(ACountdownWrittenInEveryFrame, DrawsAsAFreshStageWhateverElseIsWrittenBetwe
         if (const auto at = static_cast<std::size_t>(second / 4); second % 4 == 3 && at < change.writes.size()) {
           change.writes[at](countdown);
         }
-        EXPECT_EQ(countdown.stage.frame(1 / 60.0F), drawnAnew(countdown.stage));
+        EXPECT_EQ(frameUnlikeAFreshDrawing(countdown.stage, 1 / 60.0F), "");
       }
     }
   }
@@ -334,7 +332,7 @@ TEST(ACountdownWrittenInEveryFrame, DrawsItsColourWrittenWithItsTextAndSetBackAf
       if (second == 3) countdown.text->color = Color{255, 0, 0};
       if (second == 4) countdown.text->color = Color{255, 210, 0};
       if (second == 5) countdown.text->color = Color{255, 0, 0}, other().x = other().x + 4.5F;
-      EXPECT_EQ(countdown.stage.frame(1 / 60.0F), drawnAnew(countdown.stage));
+      EXPECT_EQ(frameUnlikeAFreshDrawing(countdown.stage, 1 / 60.0F), "");
     }
   }
 }
@@ -345,7 +343,7 @@ DrawList writeDownThenLonger(Stage& stage, ui::Text& text) {
   for (int second = 8; second > 0; --second) {
     SCOPED_TRACE(second);
     text.setText("09:5" + std::to_string(second));
-    EXPECT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+    EXPECT_EQ(frameUnlikeAFreshDrawing(stage, 1 / 60.0F), "");
   }
   std::string longer;
   for (int each = 0; each < 16; ++each) longer += "09:50 ";
@@ -423,12 +421,12 @@ TEST(AScrolledView, KeepsItsContentsBoxOnlyTillTheContentIsWritten) {
   s.lines.back()->y = s.lines.back()->y + 300;
   s.view->scrollTo(kY, 1e6);
   EXPECT_EQ(s.view->scrollOffset(kY), range + 300);
-  EXPECT_EQ(s.stage.frame(), drawnAnew(s.stage));
+  EXPECT_EQ(frameUnlikeAFreshDrawing(s.stage), "");
   // It shrinks again, with nothing else written: the view at rest comes back within it.
   s.lines.back()->y = s.lines.back()->y - 300;
   for (int i = 0; i < 60; ++i) s.stage.frame(1 / 60.0F);
   EXPECT_EQ(s.view->scrollOffset(kY), range);
-  EXPECT_EQ(s.stage.frame(), drawnAnew(s.stage));
+  EXPECT_EQ(frameUnlikeAFreshDrawing(s.stage), "");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ namespace {
 
 using namespace display;
 using support::frameChanges::drawnAnew;
+using support::frameChanges::frameUnlikeAFreshDrawing;
 
 using support::CountedRect;
 
@@ -215,7 +216,7 @@ TEST(MovedContent, ALineFarOutOfSightComesBackInOneJump) {
   for (double offset : {1250.0, 1240.0, 10.0, 20.0, 1250.0, 1253.0}) {
     SCOPED_TRACE(offset);
     view.scrollTo(kY, offset);
-    ASSERT_EQ(stage.frame(1 / 60.0F), drawnAnew(stage));
+    ASSERT_EQ(frameUnlikeAFreshDrawing(stage, 1 / 60.0F), "");
   }
 }
 

@@ -212,6 +212,13 @@ inline std::string difference(const DrawList& drawn, const DrawList& anew) {
   return out.str();
 }
 
+/// How the stage's next frame differs from what its tree draws anew once that frame is made; empty where it doesn't.
+/// The frame comes first, and its update with it, as two arguments of one call, worked out in either order, wouldn't.
+inline std::string frameUnlikeAFreshDrawing(Stage& stage, float seconds = 0) {
+  const DrawList& frame = stage.frame(seconds);
+  return difference(frame, drawnAnew(stage));
+}
+
 /// The factories whose screens it changes: lists, scroll views, fields, buttons, masks, rich texts, sliders, check
 /// boxes and bars among them.
 inline constexpr std::pair<std::string_view, std::string_view> kScreens[] = {
