@@ -845,7 +845,7 @@ std::optional<Box> TextLayout::drawnWithin(float outline) const {
   return Box{left, top, right, bottom}.grown(5 * style_.size + outline);
 }
 
-TextLayout::DrawnAt::DrawnAt(const Canvas& canvas, Vec corner, const Ink& ink)
+[[gnu::always_inline]] inline TextLayout::DrawnAt::DrawnAt(const Canvas& canvas, Vec corner, const Ink& ink)
     : transform{canvas.transform().xAxis.x, canvas.transform().xAxis.y,  canvas.transform().yAxis.x,
                 canvas.transform().yAxis.y, canvas.transform().origin.x, canvas.transform().origin.y},
       corner{corner.x, corner.y},
@@ -857,7 +857,7 @@ TextLayout::DrawnAt::DrawnAt(const Canvas& canvas, Vec corner, const Ink& ink)
       bottomRest(ink.bottom.a | std::uint32_t{ink.bottom.isGiven} << 8),
       generation(resourcesGeneration()) {}
 
-bool TextLayout::DrawnAt::operator==(const DrawnAt& other) const {
+[[gnu::always_inline]] inline bool TextLayout::DrawnAt::operator==(const DrawnAt& other) const {
   // Compared as words, bit for bit: a NaN is the same as itself, and -0 another than 0.
   static_assert(sizeof(DrawnAt) % sizeof(std::uint64_t) == 0 && std::is_trivially_copyable_v<DrawnAt>);
   const auto* const one = reinterpret_cast<const char*>(this);
