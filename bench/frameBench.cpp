@@ -385,10 +385,10 @@ struct MeasuredFrames {
 
   std::vector<Measure> measures = {
       {"stillFrame", 1.2, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText", 7.7, [this](int i) { writeAndDraw(built, i); }},
+      {"oneText", 7.2, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 1.2, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
        "stillFrame", 1.05},
-      {"oneTextScrolled", 13.5, [this](int i) { writeAndDraw(scrolled, i); }},
+      {"oneTextScrolled", 12.1, [this](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px", 33.5,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
@@ -415,7 +415,7 @@ struct MeasuredFrames {
       // The text frames.
       {
           "hiddenTextScrolled",
-          7.7,
+          7.2,
           [this](int i) {
             const std::size_t before = allocations;
             text.hidden.text->setText(text.countdown.at(i));

@@ -155,6 +155,11 @@ const DrawList& Stage::frame(float seconds) {
   const bool isScreenAsBefore = isDrawn_ &&
                                 std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&
                                 drawnGeneration_ == generation && drawnRevision_ == revision;
+  // Where the tree was passed over, the writes since the frame before are those noted now, at the text that it patched:
+  // no count was taken since it compared them (`writes::count`), and they are all known.
+  const void* places[2 * writes::kKnown];
+  const int idle = isPassedOver && writes::noted <= writes::kKnown ? writes::noted : -1;
+  if (idle > 0) std::copy_n(writes::places, idle, places);
   // Nothing written since a frame that found only kinds that note their writes: nothing to compare. What is written
   // from here on, as a text laid out while it is drawn, the next frame compares.
   const std::uint64_t writes = writesNoted();
@@ -165,8 +170,9 @@ const DrawList& Stage::frame(float seconds) {
   bool isEveryWriteNoted = true;
   // Where every write since is known to have been to a field of one element, only those written, and what lies above
   // them, need comparing.
-  const void* places[2 * writes::kKnown];
-  const int written = isScreenAsBefore && isEveryWriteNoted_ ? placesWritten(comparedWrites_, places) : -1;
+  const int written = idle >= 0                                ? idle
+                      : isScreenAsBefore && isEveryWriteNoted_ ? placesWritten(comparedWrites_, places)
+                                                               : -1;
   const std::span<const void* const> placesSince(places, static_cast<std::size_t>(std::max(written, 0)));
   // Where they all lie in the element that the frame before drew alone, or at the end of the way it walked down, and
   // that frame made the one before, only that element is compared, and drawn.

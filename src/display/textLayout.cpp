@@ -845,7 +845,7 @@ std::optional<Box> TextLayout::drawnWithin(float outline) const {
   return Box{left, top, right, bottom}.grown(5 * style_.size + outline);
 }
 
-TextLayout::DrawnAt::DrawnAt(const Canvas& canvas, Vec corner, const Ink& ink)
+[[gnu::always_inline]] inline TextLayout::DrawnAt::DrawnAt(const Canvas& canvas, Vec corner, const Ink& ink)
     : transform{canvas.transform().xAxis.x, canvas.transform().xAxis.y,  canvas.transform().yAxis.x,
                 canvas.transform().yAxis.y, canvas.transform().origin.x, canvas.transform().origin.y},
       corner{corner.x, corner.y},
@@ -857,7 +857,7 @@ TextLayout::DrawnAt::DrawnAt(const Canvas& canvas, Vec corner, const Ink& ink)
       bottomRest(ink.bottom.a | std::uint32_t{ink.bottom.isGiven} << 8),
       generation(resourcesGeneration()) {}
 
-bool TextLayout::DrawnAt::operator==(const DrawnAt& other) const {
+[[gnu::always_inline]] inline bool TextLayout::DrawnAt::operator==(const DrawnAt& other) const {
   // Compared as words, bit for bit: a NaN is the same as itself, and -0 another than 0.
   static_assert(sizeof(DrawnAt) % sizeof(std::uint64_t) == 0 && std::is_trivially_copyable_v<DrawnAt>);
   const auto* const one = reinterpret_cast<const char*>(this);
@@ -882,26 +882,31 @@ bool TextLayout::drawTakenInPlace(const Canvas& canvas, Vec corner, const Ink& i
   }
   // As `draw` finds what it picked: at the same place, where the canvas shows as then, bit for bit.
   if (!(picked_->at == DrawnAt(canvas, corner, ink))) return false;
-  const auto visible = std::bit_cast<std::array<std::uint32_t, 4>>(canvas.visible());
-  for (const PickedIn& in : picked_->in) {
-    if (!in.isDone || in.visible != visible) continue;
+  const auto visible = std::bit_cast<std::array<std::uint64_t, 2>>(canvas.visible());
+  for (PickedIn& in : picked_->in) {
+    // Bit for bit, a word at a time.
+    const auto wasVisible = std::bit_cast<std::array<std::uint64_t, 2>>(in.visible);
+    if (!in.isDone || ((wasVisible[0] ^ visible[0]) | (wasVisible[1] ^ visible[1])) != 0) continue;
     // One glyph of its font for each cell that has a shape, as `draw` adds them, in order: a character taken in place
-    // has a shape where the one it replaced had. Those before the first cell taken since hold their codes already.
+    // has a shape where the one it replaced had, so those that have one are counted once while no cell moves. Those
+    // before the first cell taken since hold their codes already: the glyphs from there on are the last of the run.
     // Side by side, as a text laid out and not edited since holds them.
     const auto [cells, past] = cells_.pieces(in.first, in.end);
     if (!past.empty()) return false;
+    if (in.shapes == PickedIn::kUncounted) {
+      in.shapes = static_cast<std::uint32_t>(
+          std::ranges::count_if(cells, [](const Cell& cell) { return hasShape(cell.code); }));
+    }
+    if (in.shapes != run.size()) return false;
     const std::size_t taken = std::clamp<std::size_t>(takenFrom_, in.first, in.end) - in.first;
-    std::size_t each = 0;
-    for (std::size_t at = 0; at < taken; ++at) each += hasShape(cells[at].code) ? 1 : 0;
-    for (std::size_t at = taken; at < cells.size(); ++at) {
-      const char32_t code = cells[at].code;
+    std::size_t each = run.size();
+    for (std::size_t at = cells.size(); at > taken;) {
+      const char32_t code = cells[--at].code;
       if (!hasShape(code)) continue;
-      auto* const glyph = each < run.size() ? std::get_if<DrawGlyph>(&run[each]) : nullptr;
+      auto* const glyph = each > 0 ? std::get_if<DrawGlyph>(&run[--each]) : nullptr;
       if (!glyph || glyph->typeface != typeface) return false;
       glyph->code = code;
-      ++each;
     }
-    if (each != run.size()) return false;
     // As a draw leaves it.
     isTakenSinceDrawn_ = false;
     drawnIn_ = lists->now;

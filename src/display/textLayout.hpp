@@ -329,6 +329,9 @@ class TextLayout : private TextLayoutFindings {
     bool isLeewayKnown = false;
     /// Whether the draw was done, as it may fail partway.
     bool isDone = false;
+    /// How many of those cells have a shape, once a draw in place has counted them.
+    static constexpr std::uint32_t kUncounted = ~std::uint32_t{0};
+    std::uint32_t shapes = kUncounted;
   };
   /// The last two draws at the same place, their ink faded, and which was the last: a draw at that place where its
   /// canvas shows as in one of them picks the same while no cell moves, so that a countdown whose figures were taken in
