@@ -121,6 +121,12 @@ const DrawList& Stage::frame(float seconds) {
   bool isPassedOver = isQuiet_ && isDrawn_ && isEveryChangeNoted && writes::count == comparedWrites_ &&
                       std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&
                       (writes::noted == 0 || areWritesIdle() || (scrolled = viewLeftByScrollTo()) != nullptr);
+  // Where the tree may be passed over, the writes since the frame before are those noted now, at the text that it
+  // patched or the view that `scrollTo` left at rest: no count was taken since it compared them (`writes::count`), and
+  // they are all known. They are read before that view takes its rest, which counts them.
+  const void* places[2 * writes::kKnown];
+  const int idle = isPassedOver && writes::noted <= writes::kKnown ? writes::noted : -1;
+  if (idle > 0) std::copy_n(writes::places, idle, places);
   if (isPassedOver) {
     generation = resourcesGeneration(), revision = resources().revision();
     isPassedOver = drawnGeneration_ == generation && drawnRevision_ == revision &&
@@ -155,11 +161,6 @@ const DrawList& Stage::frame(float seconds) {
   const bool isScreenAsBefore = isDrawn_ &&
                                 std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&
                                 drawnGeneration_ == generation && drawnRevision_ == revision;
-  // Where the tree was passed over, the writes since the frame before are those noted now, at the text that it patched:
-  // no count was taken since it compared them (`writes::count`), and they are all known.
-  const void* places[2 * writes::kKnown];
-  const int idle = isPassedOver && writes::noted <= writes::kKnown ? writes::noted : -1;
-  if (idle > 0) std::copy_n(writes::places, idle, places);
   // Nothing written since a frame that found only kinds that note their writes: nothing to compare. What is written
   // from here on, as a text laid out while it is drawn, the next frame compares.
   const std::uint64_t writes = writesNoted();
@@ -170,7 +171,7 @@ const DrawList& Stage::frame(float seconds) {
   bool isEveryWriteNoted = true;
   // Where every write since is known to have been to a field of one element, only those written, and what lies above
   // them, need comparing.
-  const int written = idle >= 0                                ? idle
+  const int written = isPassedOver && idle >= 0                ? idle
                       : isScreenAsBefore && isEveryWriteNoted_ ? placesWritten(comparedWrites_, places)
                                                                : -1;
   const std::span<const void* const> placesSince(places, static_cast<std::size_t>(std::max(written, 0)));
