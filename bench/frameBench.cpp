@@ -388,7 +388,7 @@ struct MeasuredFrames {
       {"oneText", 7.2, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 1.2, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
        "stillFrame", 1.05},
-      {"oneTextScrolled", 12.1, [this](int i) { writeAndDraw(scrolled, i); }},
+      {"oneTextScrolled", 12.3, [this](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px", 33.5,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));

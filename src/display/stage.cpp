@@ -158,9 +158,10 @@ const DrawList& Stage::frame(float seconds) {
     generation = resourcesGeneration(), revision = resources().revision();
   }
   // The sizes compared as bits, which for sides that are finite and positive is as numbers.
-  const bool isScreenAsBefore = isDrawn_ &&
-                                std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&
-                                drawnGeneration_ == generation && drawnRevision_ == revision;
+  // A tree passed over was found so already.
+  const bool isScreenAsBefore =
+      isPassedOver || (isDrawn_ && std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&
+                       drawnGeneration_ == generation && drawnRevision_ == revision);
   // Nothing written since a frame that found only kinds that note their writes: nothing to compare. What is written
   // from here on, as a text laid out while it is drawn, the next frame compares.
   const std::uint64_t writes = writesNoted();
