@@ -388,25 +388,25 @@ struct MeasuredFrames {
       {"oneText", 7.2, [this](int i) { writeAndDraw(built, i); }},
       {"stillFrameScrolled", 1.2, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
        "stillFrame", 1.05},
-      {"oneTextScrolled", 12.3, [this](int i) { writeAndDraw(scrolled, i); }},
-      {"scrolledBy3Px", 33.5,
+      {"oneTextScrolled", 12, [this](int i) { writeAndDraw(scrolled, i); }},
+      {"scrolledBy3Px", 31.5,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
          benchmark::DoNotOptimize(panned.stage.frame(1 / 60.0F).data());
        }},
-      {"toAndFro3To6Px", 17.8,
+      {"toAndFro3To6Px", 16,
        [this](int i) {
          jiggled.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());
        }},
       {"rankListAtRest", 5, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
       {"allRowsAtRest", 3.5, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
-      {"scrolledBy15Px", 390,
+      {"scrolledBy15Px", 380,
        [this](int i) {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
-      {"kindsScrolledBy15Px", 390,
+      {"kindsScrolledBy15Px", 380,
        [this](int i) {
          rankListOf(draggedOfKinds).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(draggedOfKinds.stage.frame(1 / 60.0F).data());

@@ -65,11 +65,10 @@ display::Vec Label::naturalSize() const {
   return isLaidOut(lines) ? lines.size() : display::Vec();
 }
 
-display::Box Label::boxAround(const display::TextLayout& lines) const {
+display::Box Label::boxAround(const display::TextLayout& lines, bool isLaid) const {
   const Num width = givenWidth(), height = givenHeight();
   // The natural size as naturalSize() gives it, from these lines.
-  const display::Vec natural =
-      (width.isGiven() && height.isGiven()) || !isLaidOut(lines) ? display::Vec() : lines.size();
+  const display::Vec natural = (width.isGiven() && height.isGiven()) || !isLaid ? display::Vec() : lines.size();
   const display::Vec size{width.isGiven() ? width.value() : natural.x, height.isGiven() ? height.value() : natural.y};
   return display::Box::at({-anchorX * size.x, -anchorY * size.y}, size);
 }
@@ -106,7 +105,7 @@ bool Label::drawInkTakenInPlace(const display::Canvas& canvas, display::Patch& p
   // Its style is as it was when it drew, as its drawn state says.
   const display::TextLayout* lines = cache_.layoutTakenInPlace(AskedMoment::now());
   if (!lines || !isLaidOut(*lines)) return false;
-  const display::Box area = boxAround(*lines);
+  const display::Box area = boxAround(*lines, true);
   return isFinite(area) && drawLegiblyInPlace(*lines, canvas, area.corner(), ink, patch, from, drawnCount());
 }
 
@@ -117,7 +116,7 @@ bool Label::isOutOfSightOn(const display::Canvas& parentCanvas, bool wasOutOfSig
   if (wasOutOfSight && cache_.wasFoundOutOfSight() && cache_.isTakenAsSetAt(AskedMoment::now())) return true;
   const display::TextLayout* lines = cache_.unchangedLayout(AskedMoment::now());
   if (!lines || !isLaidOut(*lines) || !(size > 0)) return false;
-  const display::Box area = boxAround(*lines);
+  const display::Box area = boxAround(*lines, true);
   const std::optional<display::Box> within = lines->drawnWithin(0);
   if (!within || !isFinite(area)) return false;
   const display::Vec corner = area.corner();

@@ -92,7 +92,9 @@ class Label : public display::Object {
   /// lines, then its box from them (`boxAround`).
   const display::TextLayout& laidOut() const;
   /// Its box, as `box()` gives it, where `lines` is its layout: a draw that has its lines measures nothing again.
-  display::Box boxAround(const display::TextLayout& lines) const;
+  display::Box boxAround(const display::TextLayout& lines) const { return boxAround(lines, isLaidOut(lines)); }
+  /// The same, where whether `lines` are laid out (`isLaidOut`) is known already.
+  display::Box boxAround(const display::TextLayout& lines, bool isLaid) const;
   /// Whether its text, taken in place as it was last written, draws nothing on `parentCanvas`, where it is drawn as
   /// Label::draw draws it: its lines, as they stood, lie wholly out of the canvas's sight. Where `wasOutOfSight`, they
   /// were found so there with nothing of it written since but its text, and need no test again.
