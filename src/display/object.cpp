@@ -152,7 +152,7 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
       Canvas own = parentCanvas.through(transform(), alpha);
       const KeptContent* const kept = own.keeper();
       // Changed only as a text whose figures were taken in place, it writes them into its own run where it stands:
-      // not where the content it lies in notes the origins of its commands, as a fresh draw would.
+      // not where the content it lies in notes its sight and commands, as a fresh draw would.
       if (hasChangedOnlyMarked_ && (!kept || !kept->isNoting) && drawTakenInPlace(own, *patch, from)) {
         patch->at += drawnCount_;
       } else {
@@ -338,8 +338,8 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   const std::size_t aside = patch.drawn.size(), runs = patch.runs.size();
   Canvas parent = canvas;
   parent.reach(written.transform, written.alpha, elementAt - drawnFrom);
-  // Changed only as a text whose figures were taken in place, it writes them into its run as moved: its sight and the
-  // origins of its commands are those taken, as it tests alike where the view shows now.
+  // Changed only as a text whose figures were taken in place, it writes them into its run where it stands: its sight
+  // and its commands are among those taken, as it tests alike where the view shows now.
   if (on->hasChanged_ && on->hasChangedOnlyMarked_ &&
       on->drawTakenInPlace(parent.through(on->transform(), on->alpha), patch, elementAt)) {
     kept.cursor = kept.sights.size();
