@@ -220,8 +220,12 @@ std::string declarationOf(const catalog::Entry& entry) {
     said += ")";
   }
   if (where.isOriginStated) said += ".origin(" + written(where.boxOriginX) + ", " + written(where.boxOriginY) + ")";
-  if (where.largerBecause) said += ".larger(" + quoted(where.largerBecause) + ")";
-  if (where.offCentreBecause) said += ".offCentre(" + quoted(where.offCentreBecause) + ")";
+  if (where.largerBecause) {
+    said += ".larger(" + ui::writtenEdges(where.largerPast) + ", " + quoted(where.largerBecause) + ")";
+  }
+  if (where.offCentreBecause) {
+    said += ".offCentre(" + ui::writtenEdges(where.offCentreTowards) + ", " + quoted(where.offCentreBecause) + ")";
+  }
   return "FABS_PLACE(" + said + ", " + std::string(entry.factory) + ")";
 }
 

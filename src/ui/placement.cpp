@@ -1141,49 +1141,32 @@ Placement placementOf(std::string_view module, Prefab (*factory)()) {
   return DeclaredPlacements::all().of(module, factory);
 }
 
-unsigned edgesNamedIn(std::string_view reason) {
-  struct Word {
-    std::string_view word;
-    unsigned edges;
-  };
-  constexpr Word kWords[] = {
-      {"left", kLeft},
-      {"right", kRight},
-      {"top", kTop},
-      {"above", kTop},
-      {"bottom", kBottom},
-      {"below", kBottom},
-      {"foot", kBottom},
-      {"side", kLeft | kRight},
-      {"sides", kLeft | kRight},
-      {"sideways", kLeft | kRight},
-      {"wide", kLeft | kRight},
-      {"wider", kLeft | kRight},
-      {"across", kLeft | kRight},
-      {"high", kTop | kBottom},
-      {"tall", kTop | kBottom},
-      {"taller", kTop | kBottom},
-      {"drag", kEveryEdge},
-      {"drags", kEveryEdge},
-      {"scroll", kEveryEdge},
-      {"scrolls", kEveryEdge},
-  };
-  auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  unsigned edges = 0;
-  for (std::size_t start = 0; start < reason.size();) {
-    if (!isLetter(reason[start])) {
-      ++start;
-      continue;
+std::string writtenEdges(Edges edges) {
+  auto named = [](unsigned bits) {
+    if (bits == kEveryEdge) return std::string("edge::every");
+    std::string said;
+    auto add = [&](const char* name) { said.append(said.empty() ? "" : " | ").append(name); };
+    if ((bits & (kLeft | kRight)) == (kLeft | kRight)) {
+      add("edge::sides");
+    } else {
+      if (bits & kLeft) add("edge::left");
+      if (bits & kRight) add("edge::right");
     }
-    std::size_t end = start;
-    while (end < reason.size() && isLetter(reason[end])) ++end;
-    std::string_view word = reason.substr(start, end - start);
-    for (const Word& known : kWords) {
-      if (known.word == word) edges |= known.edges;
-    }
-    start = end;
-  }
-  return edges;
+    if (bits & kTop) add("edge::top");
+    if (bits & kBottom) add("edge::bottom");
+    return said;
+  };
+  const unsigned always = edges.onShortScreen & edges.onTallScreen;
+  std::string said = always ? named(always) : "";
+  auto addOnly = [&](unsigned bits, const char* which) {
+    if (!bits) return;
+    std::string only = named(bits);
+    if (only.find(' ') != std::string::npos) only = "(" + only + ")";
+    said.append(said.empty() ? "" : " | ").append(only).append(which);
+  };
+  addOnly(edges.onShortScreen & ~always, ".onShort()");
+  addOnly(edges.onTallScreen & ~always, ".onTall()");
+  return said.empty() ? "{}" : said;
 }
 
 Stand standOf(const display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen) {

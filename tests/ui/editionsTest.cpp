@@ -39,8 +39,8 @@ std::string standingOf(const Placement& where, bool withHolder) {
          << where.boxOriginY << ")";
   }
   if (where.isOriginStated) said << ", origin (" << where.boxOriginX << ", " << where.boxOriginY << ")";
-  if (where.largerBecause) said << ", larger past edges " << ui::edgesNamedIn(where.largerBecause);
-  if (where.offCentreBecause) said << ", off its centre";
+  if (where.largerBecause) said << ", larger past " << ui::writtenEdges(where.largerPast);
+  if (where.offCentreBecause) said << ", off its centre towards " << ui::writtenEdges(where.offCentreTowards);
   if (where.inScrollView == Placement::kOnCentreLine) said << ", on the centre line";
   return said.str();
 }

@@ -114,8 +114,12 @@ std::string nameOf(const Placement& where) {
          << ")";
   }
   if (where.isOriginStated) name << ".origin(" << where.boxOriginX << ", " << where.boxOriginY << ")";
-  if (where.largerBecause) name << ".larger(\"" << where.largerBecause << "\")";
-  if (where.offCentreBecause) name << ".offCentre(\"" << where.offCentreBecause << "\")";
+  if (where.largerBecause) {
+    name << ".larger(" << ui::writtenEdges(where.largerPast) << ", \"" << where.largerBecause << "\")";
+  }
+  if (where.offCentreBecause) {
+    name << ".offCentre(" << ui::writtenEdges(where.offCentreTowards) << ", \"" << where.offCentreBecause << "\")";
+  }
   return name.str();
 }
 
@@ -312,25 +316,6 @@ struct Sight {
   }
 };
 
-/// Whether a reason holds at a screen of `height`: one that speaks of a screen's height ("below a 1334 screen's
-/// bottom", "above a short screen", "the bottom of a 1334 one") holds at the heights it speaks of, any other at every
-/// height.
-bool holdsAt(std::string_view reason, float height) {
-  struct Spoken {
-    std::string_view words;
-    float height;
-  };
-  constexpr Spoken kHeightsSpoken[] = {{"1334 screen", 1334}, {"1334 one", 1334}, {"short screen", 1334},
-                                       {"1624 screen", 1624}, {"1624 one", 1624}, {"tall screen", 1624}};
-  bool speaksOfOne = false, speaksOfThis = false;
-  for (const Spoken& spoken : kHeightsSpoken) {
-    if (reason.find(spoken.words) == std::string_view::npos) continue;
-    speaksOfOne = true;
-    speaksOfThis = speaksOfThis || spoken.height == height;
-  }
-  return !speaksOfOne || speaksOfThis;
-}
-
 TEST(Placement, EveryFactoryDeclaresOne) {
   std::string unsaid;
   std::size_t count = 0;
@@ -345,11 +330,12 @@ TEST(Placement, EveryFactoryDeclaresOne) {
 }
 
 /// What is wrong with a tree's picture by its kind, or nothing: seen about its origin, what it draws lies on the
-/// side that the kind names (a popup about its origin, or to one side of it where its module says why with
-/// `.offCentre`, and then truly to one side); placed as declared, it shows on the screen if it shows anything at all
-/// (but for a piece whose holder waits wholly past the edges that its reason names), and lies within the screen, or
-/// past the edges only that the reason of a larger tree names; and where that reason holds, each edge it names is
-/// passed, by what surely shows, or could be, by a stand-in that its art may make large enough.
+/// side that the kind names (a popup about its origin, or, where its module says why with `.offCentre`, wholly
+/// towards the sides of its origin that it names); placed as declared, it shows on the screen if it shows anything at
+/// all (but for a piece whose holder waits wholly past the edges that it names), and lies within the screen, or past
+/// the edges only that a larger tree names; and each edge that it names on a screen of this height is passed, by what
+/// surely shows, or could be, by a stand-in that its art may make large enough. The words of a reason count for
+/// nothing.
 std::string faultsOf(const Object& tree, const Placement& where, Vec screen, bool placeholdersAtAnchor = false) {
   std::string faults;
   auto add = [&](const std::string& fault) { faults.append(faults.empty() ? "" : "; ").append(fault); };
@@ -376,14 +362,24 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen, boo
     // and its reason holds unless what it draws reaches well past its origin on every side.
     bool aside =
         about.past[0] < -kSlack || about.past[1] < -kSlack || about.past[2] < -kSlack || about.past[3] < -kSlack;
-    bool around = about.past[0] > kSlack && about.past[1] > kSlack && about.past[2] > kSlack && about.past[3] > kSlack;
     std::string span = "from (" + std::to_string(-reach(0)) + ", " + std::to_string(-reach(1)) + ") to (" +
                        std::to_string(reach(2)) + ", " + std::to_string(reach(3)) + ")";
     if (where.kind == Placement::kPopup && aside && !where.offCentreBecause) {
-      add("lies to one side of its origin, " + span + ", and doesn't say why with .offCentre(\"why\")");
+      add("lies to one side of its origin, " + span + ", and doesn't say why with .offCentre(sides, \"why\")");
     }
-    if (where.kind == Placement::kPopup && around && where.offCentreBecause) {
-      add("says why it draws to one side of its origin, yet what it draws spans the origin, " + span);
+    // Lying towards a side, it draws nothing past its origin on the side across from it.
+    constexpr const char* kSides[] = {"left", "top", "right", "bottom"};
+    const unsigned towards = where.offCentreTowards.onAny();
+    if (where.kind == Placement::kPopup && where.offCentreBecause && towards == 0) {
+      add("says that it draws to one side of its origin, naming no side");
+    }
+    for (int side = 0; side < 4 && where.kind == Placement::kPopup && where.offCentreBecause; ++side) {
+      const int across = (side + 2) % 4;
+      if ((towards & (1U << side)) && about.past[across] > kSlack) {
+        add("says that it lies towards the " + std::string(kSides[side]) + " of its origin, yet draws " +
+            std::to_string(reach(across)) + " past it on the " + kSides[across] + " (" + about.whatIsPast[across] +
+            "), " + span);
+      }
     }
   }
 
@@ -393,21 +389,19 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen, boo
   sight.look(tree, tree.parent()->transform(), std::nullopt, "");
   // A piece whose holder waits off the screen (a drawer that slides in) shows nothing there, and says so: all that it
   // shows lies past the edges that its reason names.
-  const bool waitsOff = where.kind == Placement::kIn && where.largerBecause &&
-                        sight.faults(ui::edgesNamedIn(where.largerBecause)).empty();
+  const bool waitsOff =
+      where.kind == Placement::kIn && where.largerBecause && sight.faults(where.largerPast.onAny()).empty();
   if (sight.showsAnything && !sight.showsOnScreen && !waitsOff) add("blank: nothing of it shows on the screen");
   if (!where.largerBecause) {
     if (where.kind == Placement::kRow || where.kind == Placement::kTopLeft) sight.centre();
     if (std::string past = sight.faults(); !past.empty()) add(past);
     return faults;
   }
-  unsigned edges = ui::edgesNamedIn(where.largerBecause);
-  if (edges == 0) add("its reason names no edge that it passes");
-  if (std::string past = sight.faults(edges); !past.empty()) add(past + ", which its reason doesn't name");
-  if (holdsAt(where.largerBecause, screen.y)) {
-    if (std::string unpassed = sight.unpassed(edges); !unpassed.empty()) {
-      add("its reason names " + unpassed + ", which it doesn't pass");
-    }
+  const unsigned edges = where.largerPast.onAny();
+  if (edges == 0) add("it names no edge that it passes");
+  if (std::string past = sight.faults(edges); !past.empty()) add(past + ", which it doesn't name");
+  if (std::string unpassed = sight.unpassed(where.largerPast.on(screen.y)); !unpassed.empty()) {
+    add("it names " + unpassed + " on this screen, which it doesn't pass");
   }
   return faults;
 }
@@ -479,9 +473,9 @@ TEST(Placement, EveryPictureLiesAsItsKindSays) {
   }
   display::setLogSink(std::move(quiet));
   EXPECT_EQ(count, 0U) << count << " of " << swept
-                       << " pictures don't lie as their kind says (a tree larger than the screen says why with "
-                          ".larger(\"why\"), naming the edges that it passes; a popup that draws to one side of its "
-                          "origin, with .offCentre(\"why\")):\n"
+                       << " pictures don't lie as their kind says (a tree larger than the screen names the edges that "
+                          "it passes, and why, with .larger(edges, \"why\"); a popup that draws to one side of its "
+                          "origin, the sides towards which it lies, with .offCentre(sides, \"why\")):\n"
                        << faults;
 }
 
@@ -635,8 +629,8 @@ TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
       {centred, {0, 0, 200, 100}, 1334, 375, 667},
       {row, {0, 0, 700, 120}, 1334, 25, 607},
       {topLeft, {0, -10, 500, 290}, 1624, 125, 672},
-      {row.larger("a long strip"), {-20, 0, 3000, 120}, 1334, 20, 0},
-      {topLeft.larger("a land map"), {0, 0, 2400, 2400}, 1334, 0, 0},
+      {row.larger(ui::edge::right, "a long strip"), {-20, 0, 3000, 120}, 1334, 20, 0},
+      {topLeft.larger(ui::edge::every, "a land map"), {0, 0, 2400, 2400}, 1334, 0, 0},
       {bottomLeft, {0, -1334, 750, 0}, 1624, 0, 1624},
       {at(375, 634), {-300, -200, 300, 200}, 1624, 375, 634},
       {atBottom(375, 100), {-300, -200, 300, 0}, 1624, 375, 1524},
@@ -846,27 +840,39 @@ TEST(Placement, TheSecondEditionOfAFeatureStandsAsTheFirst) {
   }
 }
 
-TEST(Placement, ALargerTreesReasonNamesTheEdgesThatItPasses) {
-  using ui::kBottom, ui::kLeft, ui::kRight, ui::kTop;
-  const std::pair<const char*, unsigned> cases[] = {
-      {"the bottom plate reaches 34 below the screen's bottom edge", kBottom},
-      {"the top bar's strip reaches 17 above the top edge", kTop},
-      {"the tip bubble runs past the right edge", kRight},
-      {"the strip, 754 wide, overhangs both sides", kLeft | kRight},
-      {"a land map that the player drags", ui::kEveryEdge},
-      {"the 1393-high backdrop is taller than a 1334 screen", kTop | kBottom},
-      {"the bottom's foot lies lower", kBottom},                                // a word counts whole, and once
-      {"the tip, 780 wide, hangs below the bottom", kLeft | kRight | kBottom},  // each word adds its edges
-      {"the buttons wait off the screen until they slide in", 0},
-      {"", 0},
+// A declaration names the edges that a larger tree passes, or that a popup lies towards, as values: on every screen,
+// or only on one as high as the design or only on a taller one, and written back as a module writes them.
+TEST(Placement, TheEdgesThatATreeNamesAreValuesOnEveryScreenOrOne) {
+  using ui::kBottom, ui::kLeft, ui::kRight, ui::kTop, ui::kEveryEdge;
+  namespace edge = ui::edge;
+  struct Case {
+    ui::Edges edges;
+    unsigned onShort, onTall;
+    const char* written;
   };
-  for (const auto& [reason, edges] : cases) EXPECT_EQ(ui::edgesNamedIn(reason), edges) << reason;
+  const Case cases[] = {
+      {edge::bottom, kBottom, kBottom, "edge::bottom"},
+      {edge::sides, kLeft | kRight, kLeft | kRight, "edge::sides"},
+      {edge::left | edge::right | edge::top | edge::bottom, kEveryEdge, kEveryEdge, "edge::every"},
+      {edge::top | edge::bottom.onShort(), kTop | kBottom, kTop, "edge::top | edge::bottom.onShort()"},
+      {(edge::top | edge::bottom).onShort(), kTop | kBottom, 0, "(edge::top | edge::bottom).onShort()"},
+      {edge::right.onShort() | edge::top.onTall(), kRight, kTop, "edge::right.onShort() | edge::top.onTall()"},
+      {edge::left.onTall().onShort(), 0, 0, "{}"},  // on neither
+      {{}, 0, 0, "{}"},
+  };
+  for (const Case& with : cases) {
+    EXPECT_EQ(with.edges.on(1334), with.onShort) << with.written;
+    EXPECT_EQ(with.edges.on(1624), with.onTall) << with.written;
+    EXPECT_EQ(with.edges.onAny(), with.onShort | with.onTall) << with.written;
+    EXPECT_EQ(ui::writtenEdges(with.edges), with.written);
+  }
 }
 
-TEST(Placement, ALargerTreesReasonNamesOnlyEdgesThatItPassesOrWhoseArtMayPassThem) {
+TEST(Placement, ALargerTreeNamesOnlyEdgesThatItPassesOrWhoseArtMayPassThem) {
   using Build = ui::Prefab (*)();
   struct Case {
     Build tree;
+    ui::Edges past;
     const char* reason;
     float height;
     const char* fault;  ///< what the fault says, or "" for none
@@ -885,23 +891,29 @@ TEST(Placement, ALargerTreesReasonNamesOnlyEdgesThatItPassesOrWhoseArtMayPassThe
     prefab.insertWithTag("img", cUI::newImage("assets/newImage/common/bg/bg1.jpg")).at(375, 1300);
     return prefab;
   };
+  namespace edge = ui::edge;
   const Case cases[] = {
-      {strip, "the strip overhangs both sides", 1334, ""},
-      {plate, "the plate reaches below the bottom edge", 1334, ""},
-      {plate, "the plate reaches below the bottom edge", 1624, "its reason names the bottom, which it doesn't pass"},
-      {plate, "the plate reaches below a 1334 screen's bottom", 1624, ""},  // it speaks of a short screen only
-      {plate, "the plate reaches below the bottom edge and past the right", 1334, "names the right, which"},
-      {cornerPicture, "the picture runs past the left edge and below the bottom", 1334, "names the left, which"},
-      {centredPicture, "the picture runs past the left edge and below the bottom", 1334, ""},
+      {strip, edge::sides, "the strip overhangs both sides", 1334, ""},
+      {plate, edge::bottom, "the plate reaches below the bottom edge", 1334, ""},
+      {plate, edge::bottom, "the plate reaches below the bottom edge", 1624, "names the bottom on this screen, which"},
+      {plate, edge::bottom.onShort(), "the plate reaches below a short screen's bottom", 1624, ""},
+      {plate, edge::bottom | edge::right, "the plate reaches below the bottom edge", 1334, "names the right on this"},
+      {cornerPicture, edge::left | edge::bottom, "the picture runs off the screen", 1334, "names the left on this"},
+      {centredPicture, edge::left | edge::bottom, "the picture runs off the screen", 1334, ""},
       // A background as high as a tall screen, centred on a short one, passes both its edges with no need to say so.
-      {background, "the background reaches 145 above the top", 1334, ""},
-      {background, "the background reaches 145 above the top", 1624, ""},
+      {background, edge::top.onTall(), "the background reaches 145 above the top", 1334, ""},
+      {background, edge::top.onTall(), "the background reaches 145 above the top", 1624, ""},
+      // The words count for nothing, whatever edges they speak of: only the edges named do.
+      {plate, edge::bottom, "the buttons wait off the screen until they slide in", 1334, ""},
+      {plate, edge::right, "the plate reaches below the bottom edge", 1334,
+       "past the bottom (r), which it doesn't name"},
+      {plate, {}, "the plate reaches below the bottom edge", 1334, "it names no edge that it passes"},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
     display::Stage stage({750, with.height});
     ui::PrefabRoot& tree = with.tree().insertInto(stage.root(), "tree");
-    std::string faults = faultsOf(tree, ui::placement::screen.larger(with.reason), stage.size());
+    std::string faults = faultsOf(tree, ui::placement::screen.larger(with.past, with.reason), stage.size());
     if (*with.fault) {
       EXPECT_THAT(faults, testing::HasSubstr(with.fault)) << with.reason << " at " << with.height;
     } else {
@@ -918,15 +930,22 @@ TEST(Placement, APopupThatDrawsToOneSideOfItsOriginSaysWhy) {
     Placement where;
     const char* fault;  ///< what the fault says, or "" for none
   };
+  namespace edge = ui::edge;
   const char* why = "the card is built below and right of its origin";
   const Case cases[] = {
       {{-200, -100, 200, 100}, popup, ""},
       {{20, 10, 320, 110}, popup, "lies to one side of its origin"},  // a cell drawn from a corner, declared a popup
-      {{20, 10, 320, 110}, popup.offCentre(why), ""},
+      {{20, 10, 320, 110}, popup.offCentre(edge::bottom | edge::right, why), ""},
+      {{20, 10, 320, 110}, popup.offCentre(edge::bottom, why), ""},
       {{-300, -250, 300, -20}, popup, "lies to one side of its origin"},
-      {{-200, -100, 200, 100}, popup.offCentre(why), "yet what it draws spans the origin"},
+      {{-300, -250, 300, -20}, popup.offCentre(edge::top, why), ""},
+      // The sides named hold, whatever the words: what lies above its origin lies towards no bottom.
+      {{-300, -250, 300, -20}, popup.offCentre(edge::bottom, why), "towards the bottom of its origin, yet draws 250"},
+      {{20, 10, 320, 110}, popup.offCentre(edge::bottom | edge::left, why), "towards the left of its origin"},
+      {{-200, -100, 200, 100}, popup.offCentre(edge::bottom, why), "towards the bottom of its origin, yet draws 100"},
+      {{20, 10, 320, 110}, popup.offCentre({}, why), "naming no side"},
       // Said why, it still lies within the screen, its origin at the middle.
-      {{0, 0, 500, 100}, popup.offCentre(why), "125 past the right"},
+      {{0, 0, 500, 100}, popup.offCentre(edge::bottom, why), "125 past the right"},
   };
   display::Stage stage({750, 1334});
   for (const Case& with : cases) {

@@ -160,8 +160,8 @@ FABS_PLACE(row.box(622, 355, 311, 0), createShowItem);
 // The making award banner is centred on its origin.
 FABS_PLACE(popup, createMakeAward);
 // Full screen, the player's own sugar making screen and the host's screen as the visiting player sees it.
-FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
-           createOtherView);
+FABS_PLACE(screen.larger(edge::bottom, "the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"),
+           createMainView, createOtherView);
 // "One cup, centred on its origin, for a cup slot": the cups go into the game's three slots of `_gCup`, the first into
 // `cup1`.
 FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);

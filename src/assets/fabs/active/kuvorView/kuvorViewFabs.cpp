@@ -69,6 +69,7 @@ FABS_PLACE(row, createMapItem);
 // edge".
 FABS_PLACE(
     screen.larger(
+        edge::top.onTall(),
         "the backdrop, 1624 in height, stays centred on y 667, so on a 1624 screen its top lies above the top edge"),
     createMainView);
 // The guide banner is centred on its origin.

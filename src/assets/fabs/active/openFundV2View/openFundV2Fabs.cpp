@@ -133,7 +133,8 @@ Prefab createOfficeItem() {
 
 FABS_MODULE(createMainView, createPowerView, createPowerItem, createOfficeView, createOfficeItem);
 // The growth fund's main view, a full-screen tree.
-FABS_PLACE(screen.larger("the buy button's right edge stands 7 past the screen's, as laid out, and the price's "
+FABS_PLACE(screen.larger(edge::right,
+                         "the buy button's right edge stands 7 past the screen's, as laid out, and the price's "
                          "60-point placeholder, drawn from x 653, runs 40 past the right edge"),
            createMainView);
 // The power page and the office page, each "750 wide, its top on the root's origin", for `_gContent`, "an empty

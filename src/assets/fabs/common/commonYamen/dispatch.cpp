@@ -149,7 +149,7 @@ FABS_PLACE(in("createOptionalPreFive", "_gTopHead"), createOptionalServant1);
 // line.
 FABS_PLACE(in("createOptionalPreFive", "_cusListView")
                .box(670, 208, 335, 104)
-               .larger("the exile tag's placeholder runs 5 past the left edge"),
+               .larger(edge::left, "the exile tag's placeholder runs 5 past the left edge"),
            createOptionalServant2);
 // "One row of two servants, centred on its origin", 196 high, in the list "660 by 940": its origin stands on the list's
 // centre line.

@@ -197,10 +197,11 @@ FABS_PLACE(in("createMainView", "_gAddCrack").at(375, 789.5), createAddCrackNumI
 FABS_PLACE(row, createLabelTipItem);
 // `_gGuideTipPopup`, "at (375, 624); empty; holder of the guide tip popup", whose banner is "centred 15 units below the
 // root's origin ... so that it overhangs both edges when the popup stands on the centre line".
-FABS_PLACE(in("createMainView", "_gGuideTipPopup").at(0, 0).larger("the banner, 856.65 wide, overhangs both sides"),
+FABS_PLACE(in("createMainView", "_gGuideTipPopup").at(0, 0).larger(edge::sides, "its banner, 856.65 wide, overhangs"),
            createGuideTipPopup);
 // The game, full screen, laid out in screen coordinates over its background "centred at (375, `0.5 * _H`)".
-FABS_PLACE(screen.larger("the end-of-round text's box of 200 reaches 10 past the right edge"), createMainView);
+FABS_PLACE(screen.larger(edge::right, "the end-of-round text's box of 200 reaches 10 past the right edge"),
+           createMainView);
 // `_gAdd`, "at (375, 359); empty; holder of the floating score gains (`createAddScoreItem`)", each a plate "centred on
 // the origin"; no point in it is given.
 FABS_PLACE(in("createMainView", "_gAdd"), createAddScoreItem);

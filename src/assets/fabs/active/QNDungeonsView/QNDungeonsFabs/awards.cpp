@@ -89,7 +89,7 @@ FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
 // width" anchored at its top centre at the origin; no holder or place is given for it, so it is shown alone.
 FABS_PLACE(row, createAchieveView);
 // A full-screen award popup, its background centred on the screen and its bottom backdrop kept at the bottom edge.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The NPC preview row, its backdrop "as in FJ" (664.0471 high from its top-left corner), its picture "at (339, 180)":
 // 678 wide about that centre line.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 664.0471), createPreviewItem);

@@ -144,7 +144,8 @@ Prefab createMapScoreItem() {
 FABS_MODULE(createFightView, createFightTxtItem, createDamageItem, createFightRoleItem, createGongFaBuffItem,
             createGongFaNameItem, createMapScoreItem);
 // The fight view, a full screen.
-FABS_PLACE(screen.larger("the fight text list, 655 long, starts 185 up from the bottom edge, folded under its handle; "
+FABS_PLACE(screen.larger(edge::left | edge::bottom,
+                         "the fight text list, 655 long, starts 185 up from the bottom edge, folded under its handle; "
                          "the left name touches the left edge"),
            createFightView);
 // "The map-score badge, centred on its origin", "which every map-score group of the tournament takes"; the contestant

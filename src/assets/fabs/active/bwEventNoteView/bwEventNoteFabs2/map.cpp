@@ -249,7 +249,8 @@ FABS_MODULE(createMapView, createGridItem, createBossComp, createPlayerComp, cre
             createBoxComp, createTrapComp, createAskHelpBtn, createPopAttr, createSpComp, createSpComp2,
             createPopAskComp);
 // The map, "full screen, 750 wide, laid out for 1334 high; the map scroll view is as high as the screen".
-FABS_PLACE(screen.larger("its clouds, up to 1496 wide, come in from past the sides, the top and the bottom"),
+FABS_PLACE(screen.larger(edge::every,
+                         "its clouds, up to 1496 wide, come in from past the sides, the top and the bottom"),
            createMapView);
 // "The ask-help button of a cell" goes into an event's "ask place" `_g_ask`, "at the right of the panel's top edge".
 FABS_PLACE(in("createNpcEvent", "_g_ask"), createAskHelpBtn);

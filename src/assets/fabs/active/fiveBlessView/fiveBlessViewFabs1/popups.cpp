@@ -139,7 +139,8 @@ Prefab createHintView() {
 FABS_MODULE(createTeamList, createTeamListItem, createTopRankItem, createRankViewItem, createAwardPreview,
             createUsePropList, createUsePropItem, createChooseView, createChooseItem, createHintView);
 // The team list's panel keeps its design positions from the top, its background running from y 64 down.
-FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64 to below the bottom edge"), createTeamList);
+FABS_PLACE(screen.larger(edge::bottom, "its background, 750 by 1624, runs down from y 64 to below the bottom edge"),
+           createTeamList);
 // A prop row, 660 x 170 about its centre; the prop rows go into the prop list popup's `_cl_cusListView`.
 FABS_PLACE(in("createUsePropList", "_g_pop/_cl_cusListView").box(660, 170, 330, 85), createUsePropItem);
 // Popups whose roots belong at the screen origin: the small award preview at a fixed place from the top, the prop list

@@ -231,10 +231,11 @@ FABS_PLACE(popup, createServer123View);
 // The guide tip, "a wide title banner", the guide tip popup of the chessboard's guide: the controller "sets and places
 // the guide tip", and names no holder for it, so it stands centred, where "the guide tip's banner overhangs a 750-wide
 // screen on both sides".
-FABS_PLACE(popup.larger("the banner, 856.6526 wide, overhangs both sides"), createGuideTipPopup);
+FABS_PLACE(popup.larger(edge::sides, "the banner, 856.6526 wide, overhangs both sides"), createGuideTipPopup);
 // "`_g_partNode`: an empty group at the root's origin; the controller puts the kitchen scene (`createPartComp`) into
 // it", whose desk image, 750 by 807, is centred at y 1075 from the bottom edge.
-FABS_PLACE(in("createGameView", "_g_partNode").larger("the desk, 807 in height, reaches 145 below the bottom edge"),
+FABS_PLACE(in("createGameView", "_g_partNode")
+               .larger(edge::bottom, "the desk, 807 in height, reaches 145 below the bottom edge"),
            createPartComp);
 // "The full-screen guide overlay that the controller puts into the `_g_guideNode` group of the game screen".
 FABS_PLACE(in("createGameView", "_g_guideNode"), createGuideView);

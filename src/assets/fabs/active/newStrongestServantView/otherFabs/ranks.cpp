@@ -209,7 +209,7 @@ FABS_PLACE(row, createServantRankItem);
 // One servant cell; the root's origin is the cell's top-left corner.
 FABS_PLACE(row.origin(0, 0), createservantItem1);
 // "A full-screen rank detail; the root's origin is the top-left corner of the design canvas".
-FABS_PLACE(screen.larger("the upper backdrop reaches 56 above the top edge"), createRankDetailView);
+FABS_PLACE(screen.larger(edge::top, "the upper backdrop reaches 56 above the top edge"), createRankDetailView);
 // "One row of the rank detail's list; the root's origin is the row's top-left corner", its touch area "715 x 85.49 ...
 // anchored at its top-left corner".
 FABS_PLACE(in("createRankDetailView", "_list").box(715, 85.49), createRankViewItem);
