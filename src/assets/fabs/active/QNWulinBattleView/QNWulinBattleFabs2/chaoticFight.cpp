@@ -155,9 +155,13 @@ FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gProperty")
 // The HP row is laid out in the screen's x, across its width; the controller sets its height, here the middle.
 FABS_PLACE(at(0, 667).larger(edge::left, "the label's placeholder, which ends at x 60, starts past the left edge"),
            createBloodItem);
-// "One opponent, centred on its origin"; "`_gChallenge` takes challenge items", but that group's "origin at the left
-// edge, design y 1334" is a corner of the page and no place for an item is given: it is shown alone.
-FABS_PLACE(row, createChallengeItem);
+// "One opponent, centred on its origin"; "`_gChallenge` takes challenge items", the group with its "origin at the left
+// edge, design y 1334", a corner of the page, where an item waits until the controller lays the opponents out.
+FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gChallenge")
+               .larger(edge::left | edge::bottom.onShort(),
+                       "an opponent waits centred on the group's corner at the left edge, design y 1334, until the "
+                       "controller lays the opponents out"),
+           createChallengeItem);
 // "A page for the content group `_gContent` of the tournament main view", laid out in screen coordinates for that
 // group at the view's origin; the strip image, "750 x 209 at yScale 0.75", is "centred 66 above the bottom edge".
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent")
