@@ -2128,9 +2128,10 @@ TEST(Placement, AListThatAControllerFillsLaysOutARowByItsStatedBox) {
   }
 }
 
-// A row whose module states only where its origin stands goes by that corner, in its real list at rest and as the
+// A row whose module states where its origin stands goes by that corner, in its real list at rest and as the
 // controller fills it: the pushers' achievement row, whose origin is its top centre, on the centre line of its
-// 702-wide list at x 375, and the banquet row, drawn from its top-left corner, with that corner at its list's.
+// 702-wide list at x 375, and the banquet row and the card game's record row, drawn from their top-left corner, with
+// that corner at their list's.
 TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
   struct Case {
     const char *module, *factory, *holder, *list;
@@ -2143,6 +2144,9 @@ TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
        "createMainView",
        "_scrollView",
        {22.61F, 131.35F}},
+      // A record row 600 wide whose origin is its top-left corner, at the record list's, though its touch band starts
+      // 25 below it.
+      {"active.wujCard.wujCardViewFabs2", "createRecordItem", "createRecordView", "_cl_cusListView", {75, 287}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
@@ -2156,7 +2160,7 @@ TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
     EXPECT_NEAR(row.y, with.origin.y, 0.01) << what << ", placed";
 
     stage.root().removeChildren();
-    ui::PrefabRoot& screen = catalog::create(with.module, with.holder).insertInto(stage.root(), "screen");
+    ui::PrefabRoot& screen = ui::insertPlaced(stage.root(), {with.module, with.holder}, stage.size());
     auto& list = screen.field<ui::List>(with.list);
     list.setRows({3, [&](std::size_t) { return catalog::create(with.module, with.factory); }});
     list.update(0);

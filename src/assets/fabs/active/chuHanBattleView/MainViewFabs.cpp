@@ -292,7 +292,7 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
 // "750 x 345" under a touch area "750 x 350 ... anchored at its top centre at the origin"; no holder is named for it.
 FABS_PLACE(row.box(750, 0).origin(375, 0), createRankReportView);
 // The elimination-line row and the general card, 700 wide with their origin at their top-left corner.
-FABS_PLACE(row.box(700, 0), createOutLineView, createServantItem);
+FABS_PLACE(row.box(700, 0).origin(0, 0), createOutLineView, createServantItem);
 // The success view is centred on its origin.
 FABS_PLACE(popup, createSuccessView);
 // The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.

@@ -310,7 +310,8 @@ FABS_PLACE(topLeft.larger(edge::right, "its twenty buildings spread 1865 along t
 FABS_PLACE(row, createBoxItem);
 // The preview cards, 665 wide and laid out from their top-left corner, are rows for the reward list, which takes the
 // preview rows.
-FABS_PLACE(in("createRewardView", "_cusListView").box(665, 0), createPreItem1, createPreItem2, createPreItem3);
+FABS_PLACE(in("createRewardView", "_cusListView").box(665, 0).origin(0, 0), createPreItem1, createPreItem2,
+           createPreItem3);
 FABS_PLACE(in("createRewardView", "_cusListView")
                .box(665, 0)
                .larger((edge::top | edge::bottom).onShort(),

@@ -141,7 +141,7 @@ FABS_PLACE(screen.larger(edge::right,
 // group on the centre line 136.2343 below the top, into which the controller puts the current page".
 FABS_PLACE(in("createMainView", "_gContent"), createPowerView, createOfficeView);
 // A power row 750 wide, placed from its top-left corner.
-FABS_PLACE(in("createPowerView", "_cusListView").box(750, 0), createPowerItem);
+FABS_PLACE(in("createPowerView", "_cusListView").box(750, 0).origin(0, 0), createPowerItem);
 // An office card "placed from its top-left corner", its dimming layer "693.7188 by 293.9195 anchored at its top-left
 // corner at (0, 15.0003) ... over the whole card": a card 693.7188 wide.
 FABS_PLACE(in("createOfficeView", "_cusListView").box(693.7188, 0).origin(0, 0), createOfficeItem);

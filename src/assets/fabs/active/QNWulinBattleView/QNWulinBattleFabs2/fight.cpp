@@ -162,5 +162,5 @@ FABS_PLACE(in("createFightView", "_gGongFaName1"), createGongFaNameItem);
 // "x 5", on the left edge, so the first icon stands 30 right of it, on the screen rather than half off it.
 FABS_PLACE(in("createFightView", "_gGongFaBuff1").at(30, 0), createGongFaBuffItem);
 // The fight text row, 750 wide, with its origin at its top-left corner.
-FABS_PLACE(in("createFightView", "gFightTxtInfo/_cusList").box(750, 0), createFightTxtItem);
+FABS_PLACE(in("createFightView", "gFightTxtInfo/_cusList").box(750, 0).origin(0, 0), createFightTxtItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

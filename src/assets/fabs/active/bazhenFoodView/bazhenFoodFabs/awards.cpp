@@ -159,6 +159,7 @@ FABS_PLACE(in("createAwardView", "_CusListPre").box(679, 0).origin(0, 0), create
 // so only what lies inside its frame shows. Its design gives it no width.
 FABS_PLACE(in("createAwardView", "_CusListPre")
                .box(0, 586.9075)
+               .origin(0, 0)
                .larger(edge::right | edge::top | edge::bottom,
                        "its picture reaches past the right, above and below the row, for the preview list to clip"),
            createPreItem2);

@@ -96,7 +96,7 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
            createRankAwardView);
 // A preview row, 650 wide, its origin at its top left.
-FABS_PLACE(in("createAwardPreview", "_CusListView_6").box(650, 0), createMissionItem3);
+FABS_PLACE(in("createAwardPreview", "_CusListView_6").box(650, 0).origin(0, 0), createMissionItem3);
 // The preview popup sits in the 1166-high frame, which hangs from its origin.
 FABS_PLACE(centred, createAwardPreview);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs1

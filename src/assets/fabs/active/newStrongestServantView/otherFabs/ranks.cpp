@@ -214,5 +214,5 @@ FABS_PLACE(screen.larger(edge::top, "the upper backdrop reaches 56 above the top
 // anchored at its top-left corner".
 FABS_PLACE(in("createRankDetailView", "_list").box(715, 85.49), createRankViewItem);
 // One award line, 320 wide, two to a line of `_cusListUp`; its origin is its top-left corner.
-FABS_PLACE(in("createAwardView", "_gUp/_cusListUp").box(320, 0), createAwardItem);
+FABS_PLACE(in("createAwardView", "_gUp/_cusListUp").box(320, 0).origin(0, 0), createAwardItem);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

@@ -136,7 +136,7 @@ FABS_PLACE(screen.larger(edge::right, "the strip of the lower tip runs 20 past t
 // popup are centred on their root's origin, the record panel 57 below it.
 FABS_PLACE(popup, createCostView, createMatchView, createRecordView);
 // The controller fills the record popup's list with record rows, 600 wide, whose origin is their top-left corner.
-FABS_PLACE(in("createRecordView", "_cl_cusListView").box(600, 0), createRecordItem);
+FABS_PLACE(in("createRecordView", "_cl_cusListView").box(600, 0).origin(0, 0), createRecordItem);
 // "One seat head, centred on the player's picture", which the controller "inserts into a seat group", the first seat
 // `g_head1` at "(−274, −190), upper left".
 FABS_PLACE(in("createMatchView", "_g_head/g_head1")

@@ -154,5 +154,5 @@ FABS_PLACE(in("createMoushiDetail", "_gMan")
 // A batch tab, a cell of the bottom strip drawn from its top-left corner.
 FABS_PLACE(in("createMoushiDetail", "gBottom/_cusScrollView").origin(0, 0), createTabBtn);
 // The halo row, 750 wide, drawn from its top-left corner, which the controller lists.
-FABS_PLACE(row.box(750, 0), createMoushiHaloItem);
+FABS_PLACE(row.box(750, 0).origin(0, 0), createMoushiHaloItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
