@@ -32,9 +32,10 @@ FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, crea
             createRoundTimeItem);
 // The bracket screen, under its top bar, its background centred on the screen.
 FABS_PLACE(screen, createPkView);
-// Each is centred on its origin. "The bracket screen's `_gContent` takes the bracket, laid out by the controller from one
-// champion plate, round headings and pair items": the group stands at the corner of the bracket's scroll view, and
-// each piece is shown on the bracket's centre line near the view's top, the plate over the headings over the pairs.
+// Each is centred on its origin. "The bracket screen's `_gContent` takes the bracket, laid out by the controller from
+// one champion plate, round headings and pair items": the group stands at the corner of the bracket's scroll view,
+// and each piece is shown on the bracket's centre line near the view's top, the plate over the headings over the
+// pairs.
 FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 70), createPkTopItem);
 FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 170), createPkTitleItem);
 FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 240), createPkItem);

@@ -123,9 +123,10 @@ FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), crea
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem2);
 // The 946-high frame stands at y -540, so the schedule lies about the origin.
 FABS_PLACE(popup, createRoundTimeView);
-// Each is centred on its origin. "The bracket screen's `_gContent` takes the bracket, laid out by the controller from one
-// champion plate, round headings and pair items": the group stands at the corner of the bracket's scroll view, and
-// each piece is shown on the bracket's centre line near the view's top, the plate over the headings over the pairs.
+// Each is centred on its origin. "The bracket screen's `_gContent` takes the bracket, laid out by the controller from
+// one champion plate, round headings and pair items": the group stands at the corner of the bracket's scroll view,
+// and each piece is shown on the bracket's centre line near the view's top, the plate over the headings over the
+// pairs.
 FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 70), createPkTopItem);
 FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 170), createPkTitleItem);
 FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 240), createPkItem);
