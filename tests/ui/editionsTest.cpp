@@ -70,9 +70,9 @@ const Differing kDiffering[] = {
     {"assets.fabs.active.waibangComeView.MainViewFabs createRankViewItem", Differs::kInHolder,
      "the envoy hall and the strongest-servant and yanwutan contests fill their rank popup's table with these rows; "
      "the others build no rank list of their own for them"},
-    {"assets.fabs.active.qyBeautyBidView.qyBeautyBidViewFabs createTopRankItem", Differs::kInHolder,
-     "the beauty bidding's leading ranks go into `_g_topRank` under its top bar; the dungeons' design names no "
-     "holder for their one-line rows"},
+    {"assets.fabs.active.canal.canalMapViewFabs createCityView", Differs::kWhole,
+     "both maps put their city cells on `_gCity`, whose origin is the canal map's top-left corner and lies 3106 down "
+     "the water diversion's map, at its middle height: each cell is shown under the screen's middle as its map opens"},
     {"assets.fabs.active.newStrongestServantView.mainViewFabs createBattleDefendItem", Differs::kInHolder,
      "the new contest's main module has no report popup of its own to hold the row; the others' reports hold it"},
     {"assets.fabs.active.bwDrawView.bwDrawFabs createPreItem1", Differs::kInHolder,

@@ -1169,7 +1169,7 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
      "characters fits the cell"},
     {"assets.fabs.active.tradeView.tradeViewFabs createMapCityView",
      "the sea map, 1624 high, is shown from its top in a viewport that doesn't scroll down: on a 1334 screen its lower "
-     "tiles run 145 past the foot; where the controller puts the map into the viewport is left open"},
+     "tiles run 290 past the foot; where the controller puts the map into the viewport is left open"},
 };
 
 // A piece that its module puts into a holder that a scroll view, a container or a masked group clips, placed as

@@ -37,10 +37,10 @@ Prefab createTopRankItem() { return dungeon::topRankRow(); }
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
-// "The dungeon activities show their awards in a full-screen award popup ... and fill it with rows: a rank row, ...
-// and a one-line top-rank row"; the popup's list "is 690 wide and centres its rows", and the top-rank row "is 750
-// wide, the width of the screen": 750 x 35 about its origin.
-FABS_PLACE(in("createAwardView", "_CusListPre").box(750, 35, 375, 17.5), createTopRankItem);
+// "A one-line top-rank row 750 wide and 35 high", "the width of the screen, like the main screen's top-rank group ...
+// on the centre line": it goes into the main screen's `_gTopRank`, the "slot of the top-rank strip, just under the top
+// bar", which it fills edge to edge, centred on its touch area of 750 by 35.
+FABS_PLACE(in("createMainView", "_gTopRank").box(750, 35, 375, 17.5), createTopRankItem);
 // A full-screen award popup, its background centred on the screen and its bottom backdrop kept at the bottom edge.
 FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // "A tall NPC preview row, laid out from its top-left corner: a backdrop 664.0471 high", its picture "centred at (339,

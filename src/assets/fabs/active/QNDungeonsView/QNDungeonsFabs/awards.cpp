@@ -83,10 +83,10 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveView,
             createAchieveItem);
-// "The dungeon activities show their awards in a full-screen award popup ... and fill it with rows: a rank row, ...
-// and a one-line top-rank row"; the popup's list "is 690 wide and centres its rows", and the top-rank row "is 750
-// wide, the width of the screen": 750 x 35 about its origin.
-FABS_PLACE(in("createAwardView", "_CusListPre").box(750, 35, 375, 17.5), createTopRankItem);
+// "A one-line top-rank row 750 wide and 35 high", "the width of the screen, like the main screen's top-rank group ...
+// on the centre line": it goes into the main screen's `_gTopRank`, the "slot of the top-rank strip, just under the top
+// bar", which it fills edge to edge, centred on its touch area of 750 by 35.
+FABS_PLACE(in("createMainView", "_gTopRank").box(750, 35, 375, 17.5), createTopRankItem);
 // "The achievement page, laid out about its top centre (no frame and no close button)", its background "of natural
 // width" anchored at its top centre at the origin; no holder or place is given for it, so it is shown alone.
 FABS_PLACE(row, createAchieveView);

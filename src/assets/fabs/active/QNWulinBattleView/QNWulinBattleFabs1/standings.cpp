@@ -36,9 +36,9 @@ FABS_PLACE(screen, createPkView);
 // one champion plate, round headings and pair items": the group stands at the corner of the bracket's scroll view,
 // and each piece is shown on the bracket's centre line near the view's top, the plate over the headings over the
 // pairs.
-FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 70), createPkTopItem);
-FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 170), createPkTitleItem);
-FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 240), createPkItem);
+FABS_PLACE(in("createPkView", "_gContent").at(375, 70), createPkTopItem);
+FABS_PLACE(in("createPkView", "_gContent").at(375, 170), createPkTitleItem);
+FABS_PLACE(in("createPkView", "_gContent").at(375, 240), createPkItem);
 // A rank row of four columns, 630 by 65, drawn around its origin, put by the controller into a rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem1);
 // The 946-high frame stands 540.3 above the origin, so that the origin lies inside it, near its middle.

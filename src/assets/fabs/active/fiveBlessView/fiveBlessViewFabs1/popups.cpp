@@ -149,7 +149,8 @@ FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, crea
 // "The items of `createChooseItem` go into" the choose popup's scroll view, each "one item, built around its centre",
 // with no size given.
 FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
-// A copy of the rank row with six columns, 630 by 65 and centred on its origin, for the award popup's rank list.
+// A copy of the rank row with six columns, its touch area "630 x 65" centred on its origin; "the module has no rank
+// list of its own", so the list that holds it is the controller's and it is shown alone.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The team rows, built around their centre, go one under the other on the view's centre line.
 FABS_PLACE(in("createTeamList", "_cs_cusScrollView").onCentreLine(), createTeamListItem);

@@ -127,7 +127,7 @@ FABS_PLACE(popup, createRoundTimeView);
 // one champion plate, round headings and pair items": the group stands at the corner of the bracket's scroll view,
 // and each piece is shown on the bracket's centre line near the view's top, the plate over the headings over the
 // pairs.
-FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 70), createPkTopItem);
-FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 170), createPkTitleItem);
-FABS_PLACE(in("createPkView", "cusScrollView_1/_gContent").at(375, 240), createPkItem);
+FABS_PLACE(in("createPkView", "_gContent").at(375, 70), createPkTopItem);
+FABS_PLACE(in("createPkView", "_gContent").at(375, 170), createPkTitleItem);
+FABS_PLACE(in("createPkView", "_gContent").at(375, 240), createPkItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs
