@@ -485,13 +485,21 @@ display::Box drawnInAScrollView(const display::Object& tree) {
 /// stated.
 display::Box boxOf(display::Box measured, const Placement& where) { return statedBoxOf(where).around(measured); }
 
+/// The point that `where` names in its holder, on a screen of `screen`: its y moved down by half the extra height of a
+/// screen taller than the design where it keeps its place about the middle.
+Vec pointIn(const Placement& where, Vec screen) {
+  constexpr double kDesignHeight = 1334;
+  double y = where.isPointAboutMiddle ? where.y + (static_cast<double>(screen.y) - kDesignHeight) / 2 : where.y;
+  return {static_cast<float>(where.x), static_cast<float>(y)};
+}
+
 /// From the tree's own coordinates to those that `holding` places its holder's children in, for a piece that `where`
-/// puts into it.
-Transform heldBy(const Holding& holding, const display::Object& tree, const Placement& where) {
+/// puts into it on a screen of `screen`.
+Transform heldBy(const Holding& holding, const display::Object& tree, const Placement& where, Vec screen) {
   switch (holding.kind) {
     case Holding::kGroup:
       // Where the controller draws the first of the pieces that it spaces from the group's origin.
-      return holding.children * Transform::shift({static_cast<float>(where.x), static_cast<float>(where.y)});
+      return holding.children * Transform::shift(pointIn(where, screen));
     case Holding::kList: {
       // A list sets its rows: the piece goes where the list, at rest and filled with rows like it, puts the first.
       ListLayout::Measure row = holding.rows.measure(tree, Transform{}, statedBoxOf(where));
@@ -502,9 +510,7 @@ Transform heldBy(const Holding& holding, const display::Object& tree, const Plac
       // piece's stated box, or what it surely draws, begins at the view's top edge, and at its corner unless the
       // piece hangs from the view's centre line. A piece that stands on its origin (a tab of a strip, from its
       // bottom-left corner) stands on the bottom edge.
-      if (where.inScrollView == Placement::kAtPoint) {
-        return holding.children * Transform::shift({static_cast<float>(where.x), static_cast<float>(where.y)});
-      }
+      if (where.inScrollView == Placement::kAtPoint) return holding.children * Transform::shift(pointIn(where, screen));
       display::Box box = boxOf(drawnInAScrollView(tree), where);
       Vec start = box.isEmpty() ? Vec{} : Vec{} - box.corner();
       if (!box.isEmpty() && box.bottom <= 0 && !statedBoxOf(where).isOriginStated) start = {-box.left, holding.bottom};
@@ -1020,7 +1026,7 @@ Transform placedOnScreen(const display::Object& tree, display::Origin piece, con
       return {};
     case Placement::kIn:
       if (chain.empty()) chain.push_back(piece);
-      return heldBy(holdingOnScreen(where, screen, chain), tree, where);
+      return heldBy(holdingOnScreen(where, screen, chain), tree, where, screen);
     case Placement::kPopup:
       return at(screen * 0.5F);
     case Placement::kCentred:
@@ -1243,7 +1249,7 @@ void place(PrefabRoot& tree, display::Vec screen) {
   ParentLink link = linkToParentOf(tree, piece, holder);
   if (holder) {
     // Put into its holder by the controller: as that holder stands, wherever its tree stands.
-    wanted = heldBy(holdingOf(*holder, Transform{}), tree, where);
+    wanted = heldBy(holdingOf(*holder, Transform{}), tree, where, screen);
   } else {
     Chain chain;
     wanted = placedOnScreen(tree, piece, where, screen, chain);

@@ -124,6 +124,8 @@ struct Placement {
   /// origin stands on the view's vertical centre line and what the piece draws begins at its top; at a point (`at`),
   /// the origin stands at (x, y) from where the view's content begins.
   enum InScrollView { kFromCorner, kOnCentreLine, kAtPoint } inScrollView = kFromCorner;
+  /// For kIn at a point (`at`): whether the point's y keeps its place about the screen's middle (`aboutMiddle`).
+  bool isPointAboutMiddle = false;
 
   /// The same placement into a plain group, at (x, y) of it rather than at its origin: where the controller draws the
   /// first of the pieces that it spaces from there. Into a scroll view, at (x, y) of its content, measured from where
@@ -134,6 +136,15 @@ struct Placement {
     moved.y = pointY;
     moved.inScrollView = kAtPoint;
     return moved;
+  }
+  /// The same placement at a point (`at`) whose y, a y of the 1334-high design, keeps its place about the screen's
+  /// middle, as `layout::getRelativeOffsetMiddleY` keeps one: on a taller screen it moves down by half the extra
+  /// height. A holder at the screen's corner that the controller shows a notice from at the design's middle,
+  /// `.at(375, 667).aboutMiddle()`, shows it at the middle of every screen.
+  constexpr Placement aboutMiddle() const {
+    Placement middle = *this;
+    middle.isPointAboutMiddle = true;
+    return middle;
   }
   /// The same placement into a scroll view whose controller puts its pieces on the view's vertical centre line, one
   /// under the other: the piece's origin goes to that line, and the top of its stated box, or of what it surely
@@ -362,7 +373,8 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
 
 /// Declares where the controller puts the listed factories: `screen`, `popup`, `row`, `topLeft`, `bottomLeft`,
 /// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, the last optionally `.at(x, y)` of a plain holder
-/// or scroll view, or `.onCentreLine()` of a scroll view, each optionally `.larger(edges, "why")`; a popup also
+/// or scroll view (and then `.aboutMiddle()`), or `.onCentreLine()` of a scroll view, each optionally `.larger(edges,
+/// "why")`; a popup also
 /// `.offCentre(sides, "why")`; a row, a top-left panel or a piece `in` a list or scroll view also `.box(width, height[,
 /// originX, originY])`, its stated size and origin, and `.origin(x, y)`, where its origin stands from its box's
 /// top-left corner, with or without its size.

@@ -33,6 +33,7 @@ std::string standingOf(const Placement& where, bool withHolder) {
   // At a point, (0, 0) too: into a scroll view that is not its corner.
   if (where.x != 0 || where.y != 0 || where.inScrollView == Placement::kAtPoint) {
     said << " at (" << where.x << ", " << where.y << (where.fromBottom ? " up)" : ")");
+    if (where.isPointAboutMiddle) said << " about the middle";
   }
   if (where.isBoxed) {
     said << ", box " << where.boxWidth << " by " << where.boxHeight << " about (" << where.boxOriginX << ", "

@@ -26,6 +26,7 @@
 
 #include "catalog/catalog.hpp"
 #include "cli/exhibit.hpp"
+#include "display/hitTest.hpp"
 #include "display/image.hpp"
 #include "display/log.hpp"
 #include "display/lookupError.hpp"
@@ -106,6 +107,7 @@ std::string nameOf(const Placement& where) {
     case Placement::kIn:
       name << "in(\"" << where.holderModule << "\", \"" << where.holderFactory << "\", \"" << where.holderPath << "\")";
       if (where.inScrollView == Placement::kAtPoint) name << ".at(" << where.x << ", " << where.y << ")";
+      if (where.isPointAboutMiddle) name << ".aboutMiddle()";
       if (where.inScrollView == Placement::kOnCentreLine) name << ".onCentreLine()";
       break;
   }
@@ -796,6 +798,9 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // on that of the choice popup's, whose top moves with the centred popup.
       {"active.treePrayView.mainViewFabs", "createAwardItem3", {375, 164}, {375, 164}},
       {"active.newStrongestServantView.otherFabs", "createChoiceDis", {375, 250}, {375, 395}},
+      // A notice that the controller shows from a holder at the screen's corner stands at the middle of every screen.
+      {"active.QNChessView.QNChessViewFabs", "createPopupItem", {375, 667}, {375, 812}},
+      {"active.southToNorthView.southToNorthMapViewFabs", "createNoActiveTime", {375, 667}, {375, 812}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
@@ -810,6 +815,33 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       EXPECT_NEAR(stood.xScale, wanted.xScale, 0.001) << with.factory << " at " << height;
       EXPECT_NEAR(stood.yScale, wanted.yScale, 0.001) << with.factory << " at " << height;
       EXPECT_NEAR(stood.rotation, wanted.rotation, 0.001) << with.factory << " at " << height;
+    }
+  }
+  display::setLogSink(std::move(quiet));
+}
+
+// A panel that rests on the bottom edge of the 1334 canvas, placed as its module declares, rests on that of a tall
+// screen too: the army raising's story talk box, in a tree laid out about the middle, and its fight page's strip.
+TEST(Placement, APanelOnTheBottomEdgeOfTheDesignStaysOnItOnATallScreen) {
+  const std::tuple<const char*, const char*, const char*> panels[] = {
+      {"active.raiseArmyView.raiseArmyViewFabs", "createPlotView", "_gDown/img_132"},
+      {"active.raiseArmyView.raiseArmyViewFabs", "createFightView", "img_39_0"},
+  };
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  for (const auto& [module, factory, path] : panels) {
+    for (float height : kHeights) {
+      display::Stage stage({750, height});
+      cli::exhibit(catalog::entry(module, factory), stage);
+      const Object& tree = *stage.root().children().front();
+      const Object* panel = &tree;
+      for (std::string_view rest = path; panel && !rest.empty();) {
+        std::string_view tag = rest.substr(0, rest.find('/'));
+        rest.remove_prefix(std::min(rest.size(), tag.size() + 1));
+        panel = panel->asGroup() ? panel->asGroup()->findChild(tag) : nullptr;
+      }
+      ASSERT_NE(panel, nullptr) << factory << " " << path;
+      EXPECT_NEAR(display::toStage(*panel)(panel->box()).bottom, height, 1)
+          << factory << " " << path << " at " << height;
     }
   }
   display::setLogSink(std::move(quiet));

@@ -206,9 +206,10 @@ FABS_PLACE(screen.larger(edge::right, "the end-of-round text's box of 200 reache
 // the origin"; no point in it is given.
 FABS_PLACE(in("createMainView", "_gAdd"), createAddScoreItem);
 // The floating reward notice is centred on its origin and goes into `_gPopup`, the "holder of the floating reward
-// notices", which stands at the screen's top-left corner, where the controller sets each off: it is shown at the middle
-// of the design canvas, (375, 667) of that holder.
-FABS_PLACE(in("createMainView", "_gPopup").at(375, 667), createPopupItem);
+// notices", which stands at the screen's top-left corner, where the controller sets each off: it is shown at the
+// screen's middle, (375, 667) of that holder on the 1334 canvas and as far below the top of a taller screen as its
+// middle lies.
+FABS_PLACE(in("createMainView", "_gPopup").at(375, 667).aboutMiddle(), createPopupItem);
 // "The grid's cells are items that the controller places into `_gChessGrid`; the factory lays down no cell": no cell's
 // point is given. The layer lies at the board group's origin, the screen's top-left corner on a 1334 screen, so a
 // piece is shown on a cell in the middle of the board picture, as the crack counts are.

@@ -156,8 +156,9 @@ Prefab createArmyMsgItem() {
   return root;
 }
 
+/// The talk panel rests on the bottom edge: its talk box, 263 high, ends 667 below the middle on the 1334 canvas.
 void addTalkPanel(Handle root) {
-  auto talk = root.insertWithTag("_gDown", newGroup()).at(0, 535);
+  auto talk = root.insertWithTag("_gDown", newGroup()).at(0, getRelativeOffsetMiddleY(535));
   auto clip = talk.insertWithTag("container_1", newContainer(750, 889.7867)).at(0, -445);
   clip.insertWithTag("_gTalkRole", newGroup()).at(-130, 130).scaled(0.76);
   talk.insertWithTag("img_132", newImage("assets/image/scene2/whiteReligion/image/10.png")).sized(750, 263);

@@ -84,7 +84,7 @@ FABS_MODULE(createCityDetailsView, createCutSceneAnimation, createRebuildView, c
 FABS_PLACE(popup, createCityDetailsView, createCutSceneAnimation, createRebuildView, createSurePropView,
            createResultView);
 // The not-open notice, a panel "600 by 200 ... centred on the origin", goes into the map screen's `_gNoActive`, "the
-// holder for ... the not-open notice", which stands at the screen's top-left corner: it is shown at the middle of the
-// design canvas, (375, 667) of that holder, where a notice of the screen's middle stands.
-FABS_PLACE(in("createMainView", "_gNoActive").at(375, 667), createNoActiveTime);
+// holder for ... the not-open notice", which stands at the screen's top-left corner: it is shown at the screen's
+// middle, (375, 667) of that holder on the 1334 canvas, where a notice of the screen's middle stands on every screen.
+FABS_PLACE(in("createMainView", "_gNoActive").at(375, 667).aboutMiddle(), createNoActiveTime);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthMapViewFabs
