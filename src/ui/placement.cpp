@@ -469,14 +469,35 @@ void joinTextLines(const display::Object& element, const Transform& through, dis
   box.bottom = std::max({box.bottom, top, bottom});
 }
 
-/// What a piece draws from the start of a scroll view that shows it: what it surely draws (display::laidOutBox), and,
-/// down the view, the whole line of each text that waits for its words, so that no text begins above the view's top.
+/// Adds to `box` the origin, through `through`, of each slot below `element`: an empty group that the controller fills
+/// (an icon, a figure), where a player meets what it puts there.
+void joinSlots(const display::Object& element, const Transform& through, display::Box& box) {
+  const display::Group* group = element.asGroup();
+  if (!group || group->clipBox() || dynamic_cast<const display::ScrollView*>(group)) return;
+  if (group->children().empty()) {
+    Vec point = through(Vec{});
+    box = {std::min(box.left, point.x), std::min(box.top, point.y), std::max(box.right, point.x),
+           std::max(box.bottom, point.y)};
+    return;
+  }
+  Transform inner = through * Transform::shift(group->childOrigin());
+  for (const display::Owned& child : group->children()) {
+    if (child->isVisible) joinSlots(*child, inner * child->transform(), box);
+  }
+}
+
+/// What a piece draws from the start of a scroll view that shows it: what it surely draws (display::laidOutBox), the
+/// slots that the controller fills and, down the view, the whole line of each text that waits for its words, so that
+/// no text or slot begins above the view's top or left of its left edge.
 display::Box drawnInAScrollView(const display::Object& tree) {
   display::Box box = display::laidOutBox(tree);
   const display::Group* group = tree.asGroup();
   if (box.isEmpty() || !group || group->clipBox()) return box;
   for (const display::Owned& child : group->children()) {
-    if (child->isVisible) joinTextLines(*child, Transform::shift(group->childOrigin()) * child->transform(), box);
+    if (!child->isVisible) continue;
+    const Transform through = Transform::shift(group->childOrigin()) * child->transform();
+    joinTextLines(*child, through, box);
+    joinSlots(*child, through, box);
   }
   return box;
 }

@@ -186,11 +186,15 @@ struct Sight {
   std::map<std::string, float>* belowByPath = nullptr;
   /// Counts what the controller may show as well: hidden elements, and those that fade in from clear.
   bool seesHidden = false;
+  /// Counts a touch area, a rectangle all but clear under groups that show, as a place that a player meets: wholly, or,
+  /// with `touchAreasOnlyShow`, only in whether the tree shows anything and shows it on the screen.
+  bool seesTouchAreas = false, touchAreasOnlyShow = false;
 
   void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& path,
             float opacity = 1) {
     if (!element.isPresent() && !seesHidden) return;
     Transform own = toStage * element.transform();
+    const float above = opacity;
     if (!seesHidden) opacity *= element.alpha;
     if (const display::Group* group = element.asGroup()) {
       // A scroll view shows its own box: a shade, or the outline of a view yet to be filled.
@@ -215,9 +219,15 @@ struct Sight {
     if (const auto* rect = dynamic_cast<const display::Rect*>(&element); rect && !rect->strokeColor->isGiven) {
       opacity *= rect->fillColor->a / 255.0F;
     }
-    // A touch plate, all but clear, shows nothing.
+    // A touch plate, all but clear, shows nothing, though a player meets it where a touch area counts.
     constexpr float kFaint = 8.0F / 255;
-    if (opacity < kFaint) return;
+    const bool isTouchArea = opacity < kFaint && (seesTouchAreas || touchAreasOnlyShow) && above >= kFaint &&
+                             dynamic_cast<const display::Rect*>(&element);
+    if (opacity < kFaint && !isTouchArea) return;
+    if (isTouchArea && !seesTouchAreas) {
+      seeWhetherShown(own(element.bounds()), clip);
+      return;
+    }
     Box box = own(inkedPartOf(element));
     const auto* label = dynamic_cast<const ui::Label*>(&element);
     bool isPlaceholder = label && ((placeholdersAtAnchor && label->text() == ui::kPlaceholder) || textsAtAnchor);
@@ -251,6 +261,14 @@ struct Sight {
     if (box.left > box.right || box.top > box.bottom) return;
     float beyond[4] = {-box.left, -box.top, box.right - screen.x, box.bottom - screen.y};
     for (int edge = 0; edge < 4; ++edge) couldReach[edge] = std::max(couldReach[edge], beyond[edge]);
+  }
+
+  /// Counts whether `box`, in the stage's coordinates, shows through `clip`, and on the screen, and nothing else.
+  void seeWhetherShown(Box box, const std::optional<Box>& clip) {
+    if (clip) box = box.cutTo(*clip);
+    if (box.left > box.right || box.top > box.bottom) return;
+    showsAnything = true;
+    showsOnScreen = showsOnScreen || (box.left < screen.x && box.right > 0 && box.top < screen.y && box.bottom > 0);
   }
 
   /// Counts what of `box`, in the stage's coordinates, shows through `clip`.
@@ -388,6 +406,8 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen, boo
   Sight sight{screen};
   if (where.largerBecause) sight.backdropsUpTo = kLargestScreen + Vec{2 * kSlack, 2 * kSlack};
   sight.placeholdersAtAnchor = placeholdersAtAnchor;
+  // A piece whose only part is a touch area shows, and shows on the screen only where that area lies on it.
+  sight.touchAreasOnlyShow = true;
   sight.look(tree, tree.parent()->transform(), std::nullopt, "");
   // A piece whose holder waits off the screen (a drawer that slides in) shows nothing there, and says so: all that it
   // shows lies past the edges that its reason names.
@@ -1202,6 +1222,24 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
     {"assets.fabs.active.tradeView.tradeViewFabs createMapCityView",
      "the sea map, 1624 high, is shown from its top in a viewport that doesn't scroll down: on a 1334 screen its lower "
      "tiles run 290 past the foot; where the controller puts the map into the viewport is left open"},
+    {"assets.fabs.active.threeWayView.threeWayFabs1 createAchieveItem",
+     "the achievement row's award slot `_g_award` \"starts above and left of the row's base (at -60, -110 from its "
+     "top-left corner)\", and the row begins at the content group's origin, the view's corner"},
+    {"assets.fabs.active.regressionView.regressionViewFabs createTaskItem",
+     "the award slot `_gAward` stands at (-373.4255, -56.53) of a row hung from the view's centre line, 373 left of "
+     "it, "
+     "past the view's left edge"},
+    {"assets.fabs.common.activeDetailViewFabs createAwardItem_1",
+     "the award slot `_gAward` stands at (-373.4255, -56.53) of each award row, which hangs from the view's centre "
+     "line: 33 to 38 past the view's left edge"},
+    {"assets.fabs.common.activeDetailViewFabs createAwardItem_2", "the award slot, as above"},
+    {"assets.fabs.common.activeDetailViewFabs createAwardItem_3", "the award slot, as above"},
+    {"assets.fabs.active.newYearCollectCardView.mainViewFabs createExchangeItem2",
+     "the figure's touch area, \"299 by 344 ... centred 61 above its origin\" in `_g_role`, \"152 below the origin, "
+     "scaled 0.73\", reaches 18 above the row's top centre"},
+    {"assets.fabs.active.tradeView.tradeViewFabs createMainRankView",
+     "a row \"710 wide\" whose \"x is measured from the list's left edge\", its touch area, as wide, centred at x "
+     "375, so it reaches 20 past the list's right edge"},
 };
 
 // A piece that its module puts into a holder that a scroll view, a container or a masked group clips, placed as
@@ -1228,6 +1266,8 @@ TEST(Placement, APieceInAClippedHolderShowsWithinWhatShowsOfIt) {
       const Object& tree = *stage.root().children().front();
       Sight sight{showing->box.size()};
       sight.placeholdersAtAnchor = sight.placeholderLinesAsDrawn = true;
+      // A slot that the controller fills and a touch area are places that a player meets, as what draws is.
+      sight.seesSlots = sight.seesTouchAreas = true;
       sight.look(tree, Transform::shift(Vec{} - showing->box.corner()) * tree.parent()->transform(), std::nullopt, "");
       const std::string name = std::string(entry.module) + " " + std::string(entry.factory);
       const bool isPast = std::ranges::any_of(kPiecesPastTheirHolderByDesign,
