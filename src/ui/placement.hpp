@@ -102,13 +102,13 @@ struct Placement {
   /// Why the tree is larger than the screen (a map, a long strip), if it is, and the edges that it passes: what lies
   /// beyond them is then no fault. The words are for those who read the module; only the edges count.
   const char* largerBecause = nullptr;
-  Edges largerPast;
+  Edges largerPast{};
   /// Why a popup draws to one side of its origin, if it does (a card built below its origin, a scene that slides in
   /// from the side), and the sides of its origin towards which it lies, as the screen's edges: `edge::bottom` for a
   /// card built below it. Its origin still goes to the middle of the screen; what it draws lies aside by design, as
   /// its module lays it out, and not because it is a row drawn from its corner.
   const char* offCentreBecause = nullptr;
-  Edges offCentreTowards;
+  Edges offCentreTowards{};
   /// For kIn: the tree that holds it, by module ("" for the module that declares it) and factory, and the holder's
   /// tags from that tree's root, joined by '/' ("gBottom/_gSlot"); a field of the root may be named alone.
   const char* holderModule = nullptr;

@@ -71,6 +71,9 @@ const Differing kDiffering[] = {
     {"assets.fabs.active.waibangComeView.MainViewFabs createRankViewItem", Differs::kInHolder,
      "the envoy hall and the strongest-servant and yanwutan contests fill their rank popup's table with these rows; "
      "the others build no rank list of their own for them"},
+    {"assets.fabs.active.happyReSugarView.happyReSugarViewFabs createEndView", Differs::kWhole,
+     "the second sugar making's end strip is \"the end strip for `_gEnd`\", a group at its main screen's origin; the "
+     "first edition's screen has an empty `_gEnd` too, but its design ties no factory to it"},
     {"assets.fabs.active.canal.canalMapViewFabs createCityView", Differs::kWhole,
      "both maps put their city cells on `_gCity`, whose origin is the canal map's top-left corner and lies 3106 down "
      "the water diversion's map, at its middle height: each cell is shown under the screen's middle as its map opens"},

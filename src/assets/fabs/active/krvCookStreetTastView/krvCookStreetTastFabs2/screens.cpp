@@ -224,7 +224,8 @@ Prefab createGuideTipPopup() { return families::guideTipPopup("_bm_title"); }
 
 FABS_MODULE(createGameView, createPartComp, createSkillsUpView, createServer123View, createServer456View,
             createGuideView, createGuideTipPopup);
-// The game puts the kitchen scene into `_g_partNode`, at its own origin: the scene is in screen coordinates.
+// The street kitchen's game screen and its skills-up screen are "full screen", laid out in the screen's coordinates
+// over a background "centred on the screen's middle".
 FABS_PLACE(screen, createGameView, createSkillsUpView);
 // A popup centred on its root's origin, in a frame of its own.
 FABS_PLACE(popup, createServer123View);
