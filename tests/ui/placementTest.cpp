@@ -334,6 +334,18 @@ struct Sight {
     }
     return out;
   }
+
+  /// "the top, the bottom": the edges of `among` that what surely shows of the tree passes, a backdrop that counts as
+  /// the screen apart, or nothing.
+  std::string surelyPassed(unsigned among) const {
+    constexpr const char* kEdges[] = {"left", "top", "right", "bottom"};
+    std::string out;
+    for (int edge = 0; edge < 4; ++edge) {
+      if (!(among & (1U << edge)) || past[edge] <= kSlack) continue;
+      out.append(out.empty() ? "the " : ", the ").append(kEdges[edge]);
+    }
+    return out;
+  }
 };
 
 TEST(Placement, EveryFactoryDeclaresOne) {
@@ -424,6 +436,10 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen, boo
   if (std::string past = sight.faults(edges); !past.empty()) add(past + ", which it doesn't name");
   if (std::string unpassed = sight.unpassed(where.largerPast.on(screen.y)); !unpassed.empty()) {
     add("it names " + unpassed + " on this screen, which it doesn't pass");
+  }
+  // An edge named on the other height of screen only is passed on that one alone.
+  if (std::string passed = sight.surelyPassed(edges & ~where.largerPast.on(screen.y)); !passed.empty()) {
+    add("it passes " + passed + " on this screen too, which it names on the other height of screen only");
   }
   return faults;
 }
@@ -949,6 +965,8 @@ TEST(Placement, ALargerTreeNamesOnlyEdgesThatItPassesOrWhoseArtMayPassThem) {
       {plate, edge::bottom, "the plate reaches below the bottom edge", 1334, ""},
       {plate, edge::bottom, "the plate reaches below the bottom edge", 1624, "names the bottom on this screen, which"},
       {plate, edge::bottom.onShort(), "the plate reaches below a short screen's bottom", 1624, ""},
+      // An edge named on one height of screen only is passed there alone.
+      {strip, edge::sides.onShort(), "the strip overhangs both sides", 1624, "passes the left, the right on this"},
       {plate, edge::bottom | edge::right, "the plate reaches below the bottom edge", 1334, "names the right on this"},
       {cornerPicture, edge::left | edge::bottom, "the picture runs off the screen", 1334, "names the left on this"},
       {centredPicture, edge::left | edge::bottom, "the picture runs off the screen", 1334, ""},

@@ -46,7 +46,7 @@ FABS_PLACE(at(375, 0).larger(edge::top.onTall(),
 FABS_PLACE(screen.larger(edge::top, "the top bar's strip reaches 7 above the top edge"), createMainView);
 // On a tall screen the dimming layer, which follows the bottom edge, reaches as far below it as it leaves undimmed at
 // the top.
-FABS_PLACE(screen.larger(edge::every.onTall(),
+FABS_PLACE(screen.larger(edge::sides | edge::top | edge::bottom.onTall(),
                          "the layer and strength plates start beyond the side edges, the top bar's strip above the top "
                          "and, on a tall screen, the dimming layer below the bottom"),
            createMapView);

@@ -35,7 +35,7 @@ FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBat
 FABS_PLACE(popup, createBattleReportView, createRankView);
 // The main screen, as the first contest's: laid out on the design canvas, its groups on the centre line "use x = 0.5 *
 // `_W`".
-FABS_PLACE(screen.larger((edge::top | edge::bottom).onShort(),
+FABS_PLACE(screen.larger(edge::bottom | edge::top.onShort(),
                          "the 1624-long backdrop stands 0.051 of the screen's height below its middle, so that it "
                          "reaches below the bottom of every screen and rises 77 above a 1334 one's top"),
            createMainView);

@@ -405,7 +405,7 @@ FABS_PLACE(screen, createMainView, createChooseView, createGoalView, createExcha
 // The no-player popup's frame is centred near its origin.
 FABS_PLACE(popup, createNoPlayerView);
 // The rank awards, "a full-screen page".
-FABS_PLACE(screen.larger((edge::top | edge::bottom).onTall(),
+FABS_PLACE(screen.larger(edge::bottom | edge::top.onTall(),
                          "the bottom plate reaches 25 below the bottom edge, and the backdrop, grown with the "
                          "screen, 145 above and below a tall screen"),
            createRankView);

@@ -238,7 +238,7 @@ FABS_MODULE(createMainView, createProgressItem, createTopRankItem, createNumberI
             createDrawListView, createDrawListTab, createDrawListItem, createDrawListNumItem, createChanceAwardView,
             createChanceAwardIcon);
 // The main screen, "a full-screen tree".
-FABS_PLACE(screen.larger((edge::top | edge::bottom).onShort(),
+FABS_PLACE(screen.larger(edge::bottom | edge::top.onShort(),
                          "the number panel hangs from near the bottom and runs on below the screen, and the backdrop, "
                          "1606 high about the screen's middle, rises 136 above a 1334 screen's top"),
            createMainView);

@@ -81,7 +81,7 @@ FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, 
 FABS_PLACE(screen, createShiqiNum, createBossFightView);
 // The duel, a full screen laid out in design positions from the screen's top-left corner.
 FABS_PLACE(
-    screen.larger((edge::right | edge::top).onShort(),
+    screen.larger(edge::right | edge::top.onShort(),
                   "the header picture rises above a short screen and the one-key plate runs past the right edge"),
     createMainView);
 // A copy of the tabbed award popup: a full screen under its top bar with two tab buttons over a content panel.

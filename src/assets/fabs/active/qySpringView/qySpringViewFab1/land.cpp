@@ -234,7 +234,7 @@ FABS_MODULE(createLand, createg_1, createLock2, createLock3, createLock4, create
 // beyond the land's first screenful, so it is shown as the land stands when the player has dragged that lock to the
 // middle of the screen, its cover's centre at (375, 667).
 FABS_PLACE(in("createMainView", "_g_land")
-               .larger((edge::right | edge::bottom).onShort(),
+               .larger(edge::right | edge::bottom.onShort(),
                        "the spring business's land, 2310 by 1624, runs far past the right edge, and below a 1334 "
                        "screen, until the player moves it"),
            createLand);

@@ -147,7 +147,7 @@ FABS_PLACE(screen.larger(edge::sides | edge::top, "the rank top bar, 785 wide, o
 // for a parent that keeps design y in its place relative to the screen's middle, as `_gMan` of the advisor detail
 // screen does"; each figure image is "stretched to 800 by 800".
 FABS_PLACE(in("createMoushiDetail", "_gMan")
-               .larger((edge::sides | edge::top).onShort(),
+               .larger(edge::sides | edge::top.onShort(),
                        "the advisor figures, 800 wide, stand across the screen's sides, and the tallest rise above the "
                        "top of a 1334 screen"),
            createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21, createMoushi23);
