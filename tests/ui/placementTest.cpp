@@ -836,6 +836,8 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       {"active.newStrongestServantView.otherFabs", "createChoiceDis", {375, 250}, {375, 395}},
       // A notice that the controller shows from a holder at the screen's corner stands at the middle of every screen.
       {"active.QNChessView.QNChessViewFabs", "createPopupItem", {375, 667}, {375, 812}},
+      // A crack count, shown from the holder at the corner over the middle of the board, which moves with the middle.
+      {"active.QNChessView.QNChessViewFabs", "createAddCrackNumItem", {375, 789.5}, {375, 934.5}},
       {"active.southToNorthView.southToNorthMapViewFabs", "createNoActiveTime", {375, 667}, {375, 812}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});

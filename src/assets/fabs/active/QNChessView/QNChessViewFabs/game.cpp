@@ -191,8 +191,9 @@ FABS_MODULE(createMainView, createChessItem, createCursorItem, createAddScoreIte
 FABS_PLACE(screen, createGuideView);
 // `_gAddCrack`, "empty; holder of the floating crack counts (`createAddCrackNumItem`)", lies at the root's origin, the
 // screen's top-left corner under the top bar, and no point in it is given: a count, built from its left end, is shown
-// from the middle of the board picture, which "spans x 0 to 750 and y 331 to 1248" of the design canvas.
-FABS_PLACE(in("createMainView", "_gAddCrack").at(375, 789.5), createAddCrackNumItem);
+// from the middle of the board picture, which "spans x 0 to 750 and y 331 to 1248" of the design canvas and moves
+// down with the board on a taller screen, by half the extra height.
+FABS_PLACE(in("createMainView", "_gAddCrack").at(375, 789.5).aboutMiddle(), createAddCrackNumItem);
 // "A label mark: one image, no root fields": no holder or place is given for it.
 FABS_PLACE(row, createLabelTipItem);
 // `_gGuideTipPopup`, "at (375, 624); empty; holder of the guide tip popup", whose banner is "centred 15 units below the
