@@ -1644,7 +1644,8 @@ TEST(Placement, ATreeStandsOnTheStageAsItsModuleSaysWhateverItsParent) {
   }
 }
 
-// Put into its holder, a piece stands at the holder's origin, however the holder's tree stands.
+// Put into its holder, a piece stands at the holder's origin, or at the point in it where its controller shows it,
+// however the holder's tree stands.
 TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
   const std::tuple<const char*, const char*, const char*, Vec> cases[] = {
       {"active.QNChessView.QNChessViewFabs", "createMainView", "createGuideTipPopup", {0, 0}},
@@ -1661,6 +1662,20 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
       {"active.buildMuseumView.mainViewFabs", "createMapDetail", "createWalkRoleView", {-162.8679, 558.6669}},
       // The first fenghua row, its line under the top of its scroll view's content rather than on it.
       {"gamelib.gNewUIFabs2", "createSkinUpStar", "createSkinUpItem1", {0, 22}},
+      // Pieces that their designs put into a named holder: the kuvor map item at its third building's point; the
+      // challenge item at its group's corner; the bracket's plate, headings and pairs on its centre line; the city cell
+      // under the screen's middle as its map opens; the dungeons' top-rank row in its slot under the top bar; the
+      // sugar making's end strip in its group at the screen's corner; the case map's cell on its layer.
+      {"active.kuvorView.kuvorViewFabs", "createMainView", "createMapItem", {182.4536F, 129.51F}},
+      {"active.QNWulinBattleView.QNWulinBattleFabs2", "createChaoticFight", "createChallengeItem", {0, 0}},
+      {"active.BWbattleView.BWbattleFabs1", "createPkView", "createPkTopItem", {375, 70}},
+      {"active.QNWulinBattleView.QNWulinBattleFabs1", "createPkView", "createPkTitleItem", {375, 170}},
+      {"active.KRVChefView.KRVChefFabs1", "createPkView", "createPkItem", {375, 240}},
+      {"active.southToNorthView.southToNorthMapViewFabs", "createMainView", "createCityView", {375, -2439}},
+      {"active.QNDungeonsView.QNDungeonsFabs", "createMainView", "createTopRankItem", {0, 0}},
+      {"active.FJDungeonView.FJDungeonFabs", "createMainView", "createTopRankItem", {0, 0}},
+      {"active.happyReSugarView.happyReSugarViewFabs3", "createMainView", "createEndView", {0, 0}},
+      {"active.bwEventNoteView.bwEventNoteFabs2", "createMapView", "createGridItem", {375, 667}},
   };
   for (const auto& [module, holderFactory, factory, at] : cases) {
     display::Stage stage({750, 1624});
