@@ -418,8 +418,9 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen, boo
   Sight sight{screen};
   if (where.largerBecause) sight.backdropsUpTo = kLargestScreen + Vec{2 * kSlack, 2 * kSlack};
   sight.placeholdersAtAnchor = placeholdersAtAnchor;
-  // A piece whose only part is a touch area shows, and shows on the screen only where that area lies on it.
-  sight.touchAreasOnlyShow = true;
+  // A touch area is a place that a player meets, as what draws is: a piece whose only part is a touch area shows, and
+  // one whose touch area lies past an edge passes it.
+  sight.seesTouchAreas = true;
   sight.look(tree, tree.parent()->transform(), std::nullopt, "");
   // A piece whose holder waits off the screen (a drawer that slides in) shows nothing there, and says so: all that it
   // shows lies past the edges that its reason names.
@@ -961,9 +962,21 @@ TEST(Placement, ALargerTreeNamesOnlyEdgesThatItPassesOrWhoseArtMayPassThem) {
     prefab.insertWithTag("img", cUI::newImage("assets/newImage/common/bg/bg1.jpg")).at(375, 1300);
     return prefab;
   };
+  // A panel on the screen whose touch area, all but clear, reaches 100 below the bottom edge.
+  Build tappedPanel = [] {
+    ui::Prefab prefab = treeOver({0, 1000, 750, 1200});
+    auto& tap = prefab.root().insertWithTag("tap", cUI::newRect({.width = 300, .height = 334}));
+    tap.alpha = 2.0F / 255;
+    tap.x = 375, tap.y = 1267;
+    return prefab;
+  };
   namespace edge = ui::edge;
   const Case cases[] = {
       {strip, edge::sides, "the strip overhangs both sides", 1334, ""},
+      // A touch area is a place that a player meets: past an edge, it passes it as what draws does.
+      {tappedPanel, edge::bottom, "the touch area reaches below the bottom edge", 1334, ""},
+      {tappedPanel, edge::right, "the touch area reaches below the bottom edge", 1334,
+       "100 past the bottom (tap), which it doesn't name"},
       {plate, edge::bottom, "the plate reaches below the bottom edge", 1334, ""},
       {plate, edge::bottom, "the plate reaches below the bottom edge", 1624, "names the bottom on this screen, which"},
       {plate, edge::bottom.onShort(), "the plate reaches below a short screen's bottom", 1624, ""},

@@ -66,8 +66,14 @@ Prefab createMyItem() {
 FABS_MODULE(createAllDetailView, createMemberItem, createMyItem);
 // The member detail view, built on the 750-wide design canvas.
 FABS_PLACE(screen, createAllDetailView);
-// A member row, 716.83 wide and 166.88 high, centred on its origin.
-FABS_PLACE(in("createAllDetailView", "gInfo/_dTableView").box(716.83, 166.88, 358.415, 83.44), createMemberItem);
+// A member row, 716.83 wide and 166.88 high, centred on its origin, its touch area as large: wider than the 671-wide
+// list that takes it, from whose left edge it is laid out.
+FABS_PLACE(in("createAllDetailView", "gInfo/_dTableView")
+               .box(716.83, 166.88, 358.415, 83.44)
+               .larger(edge::right,
+                       "the row's touch area, 716.83 wide from the left edge of the 671-wide list, "
+                       "reaches 6 past the right edge"),
+           createMemberItem);
 // The controller "puts the player's own row from `createMyItem` into `_gMy`", the bottom-relative group, the row
 // "centred on its origin": the group's origin is the row's centre.
 FABS_PLACE(in("createAllDetailView", "_gMy"), createMyItem);

@@ -373,8 +373,14 @@ FABS_PLACE(centred, createContinueView, createBuildItem, createTrainingView);
 // The arms view, "a full-screen page" whose background "reaches from 667 above the root's origin downwards": its origin
 // at the canvas's middle.
 FABS_PLACE(at(375, 667), createArmsView);
-// `_gTopRank` is "an empty group at (375, 259), the place of the top-rank panel", which is laid out about its origin.
-FABS_PLACE(in("createActiveView", "_gTopRank").at(0, 0), createTopRankView);
+// `_gTopRank` is "an empty group at (375, 259), the place of the top-rank panel", which is laid out about its origin,
+// with "the touch area `_clickRect` 750 × 390 from 270 above the origin".
+FABS_PLACE(in("createActiveView", "_gTopRank")
+               .at(0, 0)
+               .larger(edge::top,
+                       "the panel's touch area, from 270 above its origin at y 259, reaches 11 above the "
+                       "top edge"),
+           createTopRankView);
 // The rows go into "the row group `_gItem` at (0, -73)", just under the column heads; a row, 30 high on a touch area
 // 618.0585 x 30 centred on its origin, stands with its texts under the heads, the first with its top on the group's
 // origin.

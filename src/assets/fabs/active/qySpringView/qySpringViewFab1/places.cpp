@@ -282,14 +282,32 @@ Prefab createPlace7() {
 FABS_MODULE(createPlace1, createPlace2, createPlace3, createPlace4, createPlace5, createPlace6, createPlace7);
 // The places lie in land coordinates, from the land's top-left corner, and go into the land's holders at its origin.
 // A place is shown as the land stands when the player has dragged the place's name plate to the middle of the screen;
-// place 3 with the land 60 further east, so that its picture east of the plate shows whole.
+// place 3 with the land 60 further east, so that its picture east of the plate shows whole. The touch area "over the
+// place's ground, turned in places 2 to 7 to follow the slant of the land" is larger than the screen in some places
+// and lies mostly to one side of the plate in others, so it reaches past an edge.
 FABS_PLACE(at(375 - 160, 667 - 777), createPlace1);
-FABS_PLACE(at(375 - 1063, 667 - 987), createPlace2);
-FABS_PLACE(at(375 - 640 - 60, 667 - 713), createPlace3);
+FABS_PLACE(at(375 - 1063, 667 - 987)
+               .larger(edge::left,
+                       "its ground's touch area, centred 390 west of the name plate, runs 445 past the "
+                       "left edge"),
+           createPlace2);
+FABS_PLACE(at(375 - 640 - 60, 667 - 713)
+               .larger(edge::sides | edge::top,
+                       "its ground's picture, 1177 wide, and its touch area pass both sides, and the touch area, "
+                       "centred 326 north of the name plate, rises 138 past the top edge"),
+           createPlace3);
 FABS_PLACE(at(375 - 1144, 667 - 1153), createPlace4);
 FABS_PLACE(at(375 - 1003, 667 - 710)
                .larger(edge::right, "its far picture, 900 right of the name plate, lies past the right edge"),
            createPlace5);
-FABS_PLACE(at(375 - 1548, 667 - 1105), createPlace6);
-FABS_PLACE(at(375 - 1314, 667 - 367), createPlace7);
+FABS_PLACE(at(375 - 1548, 667 - 1105)
+               .larger(edge::right,
+                       "its ground's touch area, centred 397 east of the name plate, runs 464 past the "
+                       "right edge"),
+           createPlace6);
+FABS_PLACE(at(375 - 1314, 667 - 367)
+               .larger(edge::right,
+                       "its ground's touch area, centred 527 east of the name plate, runs 709 past the "
+                       "right edge"),
+           createPlace7);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

@@ -194,5 +194,10 @@ FABS_PLACE(screen, createMainView);
 // figure, the cell that goes into `_g_role1`, `_g_role2`, `_g_role3` and `_g_roleMy`", whose "origin is the seat's
 // point".
 FABS_PLACE(in("createMainView", "_g_myCard"), createCardItem);
-FABS_PLACE(in("createMainView", "_g_role1"), createRoleItem);
+// The seat's touch area is "240 wide" about the seat's point, which stands at x 114 in `_g_role1`.
+FABS_PLACE(in("createMainView", "_g_role1")
+               .larger(edge::left,
+                       "the left seat's touch area, 120 each side of its point at x 114, reaches 6 past "
+                       "the left edge"),
+           createRoleItem);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs1
