@@ -12,10 +12,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <span>
 #include <sstream>
@@ -2294,6 +2296,75 @@ TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
 
 // A box of a negative or unbounded side or origin, or of no side at all, is a fault that names what is wrong; and no
 // module of the catalog declares one.
+/// The declarations of a module's source whose comment says where the row's origin stands in it (at its top-left
+/// corner or its top centre) and whose box leaves a side unstated (`.box(w, 0)`) without `.origin`: as "file: first
+/// line", or nothing. Such a box leaves the origin's place along that side to what the row draws.
+std::vector<std::string> originsLeftToTheDrawing(const std::filesystem::path& file) {
+  static const std::regex kOriginSaid(
+      R"(origin (is|at|stands at) (its|the [a-z]+'s) (top-left corner|top centre)|)"
+      R"((laid out|built) (from|around) (its origin at )?the ([a-z]+'s )?top centre|hang(s|ing)? (down )?from its origin)",
+      std::regex::icase);
+  static const std::regex kSideUnstated(R"(\.box\(\s*(0\s*,|[^,()]+,\s*0\s*[,)]))");
+  std::ifstream in(file);
+  std::vector<std::string> left;
+  std::string line, comment;
+  while (std::getline(in, line)) {
+    if (line.starts_with("//")) {
+      comment += line + " ";
+      continue;
+    }
+    if (line.starts_with("FABS_PLACE(")) {
+      std::string declaration = line;
+      while (!declaration.ends_with(");") && std::getline(in, line)) declaration += line;
+      if (std::regex_search(comment, kOriginSaid) && std::regex_search(declaration, kSideUnstated) &&
+          declaration.find(".origin(") == std::string::npos) {
+        left.push_back(file.filename().string() + ": " + declaration.substr(0, declaration.find(',') + 1) + "...");
+      }
+    }
+    comment.clear();
+  }
+  return left;
+}
+
+// A declaration whose comment says that the row's origin is its top-left corner or its top centre states it, where its
+// box gives a side as 0: otherwise the list takes the origin's place along that side from what the row draws.
+TEST(Placement, ADeclarationWhoseCommentSaysWhereItsOriginStandsStatesIt) {
+  const std::filesystem::path sources = FABS_MODULE_SOURCES;
+  const auto sample = std::filesystem::temp_directory_path() / ("originsSaid" + std::to_string(getpid()) + ".cpp");
+  struct Case {
+    const char* source;
+    bool isLeft;
+  };
+  const Case cases[] = {
+      {"// A row 600 wide, whose origin is its top-left corner.\nFABS_PLACE(row.box(600, 0), createA);\n", true},
+      {"// A row 600 wide, whose origin is its top-left corner.\nFABS_PLACE(row.box(600, 0).origin(0, 0), createA);\n",
+       false},
+      {"// The skill row, 750 wide, built around the row's top centre.\nFABS_PLACE(row.box(750, 0, 375, 0),\n"
+       "           createA);\n",
+       true},
+      {"// A row 600 by 60, whose origin is its top-left corner.\nFABS_PLACE(row.box(600, 60), createA);\n", false},
+      {"// A row 600 wide, centred on its origin.\nFABS_PLACE(row.box(600, 0, 300, 0), createA);\n", false},
+  };
+  for (const Case& with : cases) {
+    std::ofstream(sample) << with.source;
+    EXPECT_EQ(originsLeftToTheDrawing(sample).empty(), !with.isLeft) << with.source;
+  }
+  std::filesystem::remove(sample);
+
+  std::string left;
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+    if (entry.path().extension() != ".cpp") continue;
+    for (const std::string& declaration : originsLeftToTheDrawing(entry.path())) {
+      ++count;
+      left += "  " + declaration + "\n";
+    }
+  }
+  EXPECT_EQ(count, 0U) << "These declarations' comments say where the row's origin stands, yet their box leaves a side "
+                          "to what the row draws: state it with .origin(x, y).\n"
+                       << left;
+}
+
 TEST(Placement, AStatedBoxOfNoSideOrOfSidesThatCanNotBeIsAFault) {
   using ui::placement::row;
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN(), kInfinity = HUGE_VAL;

@@ -379,7 +379,7 @@ FABS_PLACE(in("createServantDetail", "_gContent").at(0, 184.4773), createDefault
 // The tabs' rows go into their scroll areas, from the areas' top-left corners.
 // "A base row, laid out from its origin at the top centre", its line "750 by 4" along its top, placed from the scroll
 // area's top-left corner.
-FABS_PLACE(in("createBaseView", "_cusListBase").box(750, 0, 375, 0), createBaseItem);
+FABS_PLACE(in("createBaseView", "_cusListBase").box(750, 0).origin(375, 0), createBaseItem);
 // A halo row, "196.4733 high, laid out from its origin at the top centre" over a hidden background "750 by 196.4733",
 // is "placed from the top-left corner of its scroll area": that 750-wide box from the area's corner.
 FABS_PLACE(in("createHaloView", "_cusListHalo").box(750, 196.4733, 375, 0), createHaloItem);

@@ -102,7 +102,8 @@ FABS_PLACE(screen, createMainView);
 // it": that slot stands "at the root's origin", the screen's top-left corner, and no place is given, so the panel is
 // shown there, hanging from the corner, until the caller places it.
 FABS_PLACE(in("createMainView", "_gTopThreeRank")
-               .box(270, 0, 135, 0)
+               .box(270, 0)
+               .origin(135, 0)
                .larger(edge::left | edge::top,
                        "its slot waits at the top-left corner until the caller places it, and it hangs half left of "
                        "that"),

@@ -251,7 +251,7 @@ FABS_PLACE(in("createQizhenReplaceList", "_CusListView1").box(640, 205), createP
 FABS_PLACE(in("createQizhenUserView", "_CusListView"), createQizhenUserItemTitle);
 // The list sets one cell a line from its left edge; a cell's width is not given, so its top centre is put on the
 // list's centre line, a chosen box of the list's width.
-FABS_PLACE(in("createQizhenUserView", "_CusListView").box(750, 0, 375, 0), createQizhenUserItem);
+FABS_PLACE(in("createQizhenUserView", "_CusListView").box(750, 0).origin(375, 0), createQizhenUserItem);
 // "The full-screen treasure overview".
 FABS_PLACE(screen, createQizhenUserView);
 }  // namespace assets::fabs::home::qizhenView::servantViewQizhen

@@ -340,7 +340,7 @@ FABS_PLACE(popup.offCentre(edge::top,
                            "so the whole popup lies above the origin"),
            createFaqChooseView2_3);
 // "One activation row, 650 wide, its origin at its top centre".
-FABS_PLACE(in("createChooseActivatingView", "_cusScrollView").box(650, 0, 325, 0), createActivatingItem);
+FABS_PLACE(in("createChooseActivatingView", "_cusScrollView").box(650, 0).origin(325, 0), createActivatingItem);
 // The honour chooser and the red-packet popup have the 546-high shared frame at their origin, hanging from it.
 FABS_PLACE(centred, createChoosePkHonor, createSendRedPacket);
 // The question lists show "a one-column list of question rows", "660 by 340", each "a button `_btn` centred on the

@@ -248,7 +248,7 @@ FABS_PLACE(centred, createTreasureMsgView);
 // "One notice row 734 wide and 50 high: a touch area over the whole row, hanging from the origin".
 FABS_PLACE(in("createTreasureView", "_dTableView").box(734, 50, 367, 0), createTreasureNotice);
 // "One team's message card, 663 wide and about 399 high, hanging from its origin", in the 663-wide scroll view.
-FABS_PLACE(in("createTreasureMsgView", "_scrollView").box(663, 0, 331.5, 0), createTreasureMsgItem);
+FABS_PLACE(in("createTreasureMsgView", "_scrollView").box(663, 0).origin(331.5, 0), createTreasureMsgItem);
 // A relic on one of the hall's places `g1` to `g15` of `_gItems`, shown on `g10`, which lies within the part of the
 // hall that shows at rest; the first place, near its right edge, would show the name plate's red dot past the edge.
 FABS_PLACE(in("createTreasureView", "_scrollView/gMid/_gItems/g10"), createTreasureItem);

@@ -82,7 +82,7 @@ FABS_MODULE(createPersonalRank, createPersonalItem, createTopRankView, createTop
 // The personal rank popup builds a frame of its own, 704 x 1166, centred on the root's origin.
 FABS_PLACE(popup, createPersonalRank);
 // The strip's "origin is the panel's top centre: x runs from -375 to 375", placed by the caller on its screen.
-FABS_PLACE(row.box(750, 0, 375, 0), createTopRankView);
+FABS_PLACE(row.box(750, 0).origin(375, 0), createTopRankView);
 // A top-rank row, 618.0585 by 60 around its origin.
 FABS_PLACE(row.box(618.0585, 60, 309.02925, 30), createTopRankItem);
 // A copy of the player rank row, "630 by 65 around its origin", that "keeps the reference row's order (touch area

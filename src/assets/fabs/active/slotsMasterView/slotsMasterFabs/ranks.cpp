@@ -27,7 +27,7 @@ FABS_PLACE(popup, createPlayerRank);
 // The panel's "origin is the panel's top centre: x runs from -375 to 375 and y grows downwards from the panel's top
 // edge"; the row is "618.0585 by 60 around its origin". The controller places its rows under the header band, in no
 // holder of its own.
-FABS_PLACE(row.box(750, 0, 375, 0), createTopRankView);
+FABS_PLACE(row.box(750, 0).origin(375, 0), createTopRankView);
 FABS_PLACE(row.box(618.0585, 60, 309.02925, 30), createTopRankItem);
 // 630 by 65 around its origin.
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);

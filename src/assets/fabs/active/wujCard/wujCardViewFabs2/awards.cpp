@@ -77,7 +77,7 @@ FABS_MODULE(createAwardView, createRankViewItem, createAchieveView, createAchiev
 FABS_PLACE(screen.larger(edge::bottom, "the content background runs past the bottom edge"), createAwardView);
 // The achievement panel hangs from its origin, the top centre of its content: a panel the controller places.
 // "The achievement panel, 700 wide, hanging from its origin (the top centre of its content); the controller places it."
-FABS_PLACE(row.box(700, 0, 350, 0), createAchieveView);
+FABS_PLACE(row.box(700, 0).origin(350, 0), createAchieveView);
 // "A milestone chest, centred on its chest": the controller "places milestone chests (`createAchieveItem`) into
 // `_cs_cusScrollView` along the bar", a view "690 by 145", with the count's plate "75 below the origin". No point is
 // given for the first chest, nor the bar's height in the view, which is drawn at 90: the first is put 70 in from the

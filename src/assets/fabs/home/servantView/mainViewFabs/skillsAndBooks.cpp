@@ -93,7 +93,7 @@ FABS_MODULE(createSkillItem, createBookUpItem, createBookView, createUnlockToast
 // panel's origin"; no holder is named.
 FABS_PLACE(row.box(668, 0).origin(334, 0), createBookView);
 // The skill row, 750 wide, built around the row's top centre.
-FABS_PLACE(row.box(750, 0, 375, 0), createSkillItem);
+FABS_PLACE(row.box(750, 0).origin(375, 0), createSkillItem);
 // "The controller puts book upgrade rows (`createBookUpItem`, 664 wide, within the width of the book panel's 668-wide
 // top plate) into `_gBottom`", the group "under the plate", each row's plate "664 by 155 ... centred on the row's
 // origin"; no point of the group is given.
