@@ -64,6 +64,9 @@ class Group : public Object {
   /// fields, and a list's rows are trees of their own: neither is entered.
   template <class Each>
   static void forFieldsBelow(Object& top, Each each);
+  /// Whether `inserted`, just inserted, is in a tree for the first time and has never held anything: as nearly every
+  /// element that a factory inserts, it is a field of no tree yet and brings none.
+  static bool isFirstInsertion(const Object& inserted) { return inserted.timesInserted_ == 1; }
 
   /// Where the children's positions count from, in its own coordinates.
   virtual Vec childOrigin() const { return {}; }

@@ -31,12 +31,11 @@ Handle Handle::insertWithTag(std::string_view tag, Owned&& child) const {
     refuseChildren(element);
   // The handle's root, not the nearest above, takes a `_` child: a screen's, in a frame embedded in it.
   display::Object& inserted = parent->insertMakingNoField(tag, std::move(child));
-  if (tag.starts_with('_')) {
-    // One inserted before, as one moved, may have been made a field already.
-    inserted.timesInserted() > 1 ? root_->exposeAgain(inserted, tag) : root_->expose(inserted, tag);
+  if (!display::Group::isFirstInsertion(inserted)) [[unlikely]] {
+    root_->exposeBrought(inserted, tag);
+  } else if (tag.starts_with('_')) {
+    root_->expose(inserted, tag);
   }
-  // And so does each `_` element that a panel built apart brings in with it.
-  display::Group::forFieldsBelow(inserted, [root = root_](display::Object& below) { root->exposeAgain(below); });
   return {&inserted, root_};
 }
 

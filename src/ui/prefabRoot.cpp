@@ -85,16 +85,24 @@ void PrefabRoot::exposeAgain(display::Object& element, std::string_view tag) {
     return field.digest == digest && field.element.get() == &element;
   });
   if (same != fields_.end()) fields_.erase(same);
-  expose(element, tag);
+  if (fields_.size() == fields_.capacity()) growFields();
+  fields_.emplace_back(&element, digest);
+}
+
+void PrefabRoot::exposeBrought(display::Object& inserted, std::string_view tag) {
+  if (tag.starts_with('_')) exposeAgain(inserted, tag);
+  display::Group::forFieldsBelow(inserted, [this](display::Object& below) { exposeAgain(below); });
 }
 
 void PrefabRoot::growFields() {
   // A field whose element has gone is gone for good: a screen that puts in and frees one again and again keeps a table
   // of what it holds. Where that leaves it more than three quarters full, it grows, so that each field put in pays for
-  // a few of those let go of.
-  constexpr std::size_t kUsualCount = 8;
-  std::erase_if(fields_, [](const Field& field) { return !field.element; });
-  if (fields_.capacity() != 0 && fields_.size() <= fields_.capacity() / 4 * 3) return;
+  // a few of those let go of. A table as small as most screens' grows without looking.
+  constexpr std::size_t kUsualCount = 8, kLooked = 32;
+  if (fields_.capacity() >= kLooked) {
+    std::erase_if(fields_, [](const Field& field) { return !field.element; });
+    if (fields_.size() <= fields_.capacity() / 4 * 3) return;
+  }
   fields_.reserve(fields_.capacity() == 0 ? kUsualCount : 2 * fields_.capacity());
 }
 

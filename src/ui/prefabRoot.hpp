@@ -86,6 +86,9 @@ class PrefabRoot : public display::Group {
   /// put into the tree brings with it (Group::forFieldsBelow): it then stands as the last given that name.
   void exposeAgain(display::Object& element, std::string_view tag);
   void exposeAgain(display::Object& element) { exposeAgain(element, element.tag()); }
+  /// Makes `inserted`, just inserted under `tag`, a field if that is a `_` tag, where it was inserted before or has
+  /// held something: it may be a field already, and it brings each `_` element that it holds (Group::forFieldsBelow).
+  void exposeBrought(display::Object& inserted, std::string_view tag);
   /// Makes room for at least one field more: first by letting go of the fields whose elements have gone.
   void growFields();
   /// The last field given `name` whose element still has that tag and lies in the tree; else null. With an empty
