@@ -113,30 +113,30 @@ display::Owned lateGroup(display::Owned button) {
 TEST(LateFields, WhatIsInsertedBringsTheElementsUnderItsUnderscoreTagsAsFields) {
   struct Way {
     const char* name;
-    std::function<void(ui::Prefab& view, display::Owned late)> beforeShown;
-    std::function<void(ui::PrefabRoot& ranking, display::Owned late)> afterShown;
+    bool isBeforeShown;
+    /// Brings `late` into the screen, `view` before it shows, `ranking` after.
+    std::function<void(ui::Prefab& view, ui::PrefabRoot* ranking, display::Owned late)> bringIn;
   };
   const Way ways[] = {
-      {"a loose panel put into the box by the box's own insertWithTag", nullptr,
-       [](ui::PrefabRoot& ranking, display::Owned late) {
+      {"a loose panel put into the box by the box's own insertWithTag", false,
+       [](ui::Prefab& /*view*/, ui::PrefabRoot* ranking, display::Owned late) {
          display::Owned panel = cUI::newGroup();
          panel->as<ui::Group>().insertWithTag("_gLate", std::move(late));
-         ranking.field<ui::Group>("_gBox").insertWithTag("gPanel", std::move(panel));
+         ranking->field<ui::Group>("_gBox").insertWithTag("gPanel", std::move(panel));
        }},
-      {"a group of the screen taken out, given the child and put back", nullptr,
-       [](ui::PrefabRoot& ranking, display::Owned late) {
-         auto& box = ranking.field<ui::Group>("_gBox");
+      {"a group of the screen taken out, given the child and put back", false,
+       [](ui::Prefab& /*view*/, ui::PrefabRoot* ranking, display::Owned late) {
+         auto& box = ranking->field<ui::Group>("_gBox");
          display::Owned top = box.child("gTop").detach();
          top->as<ui::Group>().insertWithTag("_gLate", std::move(late));
          box.insertWithTag("gTop", std::move(top));
        }},
-      {"a loose panel put in through the screen's handle before it shows",
-       [](ui::Prefab& view, display::Owned late) {
+      {"a loose panel put in through the screen's handle before it shows", true,
+       [](ui::Prefab& view, ui::PrefabRoot* /*ranking*/, display::Owned late) {
          display::Owned panel = cUI::newGroup();
          panel->as<ui::Group>().insertWithTag("_gLate", std::move(late));
          view.exposed("_gBox").insertWithTag("gPanel", std::move(panel));
-       },
-       nullptr},
+       }},
   };
   struct Box {
     const char* name;
@@ -152,10 +152,15 @@ TEST(LateFields, WhatIsInsertedBringsTheElementsUnderItsUnderscoreTagsAsFields) 
       claim.x = -200, claim.y = -32;  // on the title's bar, where nothing lies over it
       display::Owned late = lateGroup(std::move(button));
       const display::Object* group = late.get();
-      if (way.beforeShown) way.beforeShown(view, std::move(late));
-      ui::PrefabRoot& ranking = std::move(view).insertInto(stage.root(), "ranking");
-      ui::place(ranking, stage.size());
-      if (way.afterShown) way.afterShown(ranking, std::move(late));
+      ui::PrefabRoot* shown = nullptr;
+      auto show = [&] {
+        shown = &std::move(view).insertInto(stage.root(), "ranking");
+        ui::place(*shown, stage.size());
+      };
+      if (!way.isBeforeShown) show();
+      way.bringIn(view, shown, std::move(late));
+      if (way.isBeforeShown) show();
+      ui::PrefabRoot& ranking = *shown;
       auto& box = ranking.field<ui::Group>("_gBox");
       box.xScale = stands.xScale, box.rotation = stands.rotation;
       EXPECT_EQ(ranking.findField<ui::Button>("_btnLate"), &claim);
