@@ -29,7 +29,19 @@ struct Taken {
   const void* places[kKnown] = {};
 };
 constexpr std::size_t kTakenKept = 4;
-constinit thread_local Taken taken[kTakenKept];
+/// Kept apart from the thread's own storage, which a library that a game loads as it runs has little of.
+struct TakenRing {
+  Taken at[kTakenKept];
+};
+constinit thread_local TakenRing* takenNow = nullptr;
+thread_local std::unique_ptr<TakenRing> takenOwned;
+TakenRing& taken() {
+  if (!takenNow) [[unlikely]] {
+    takenOwned = std::make_unique<TakenRing>();
+    takenNow = takenOwned.get();
+  }
+  return *takenNow;
+}
 
 }  // namespace
 
@@ -38,7 +50,7 @@ constinit thread_local std::uint64_t unknownTaken = 0;
 
 void takeNoted() {
   if (noted == kUnknown) ++unknownTaken;
-  Taken& kept = taken[++count % kTakenKept];
+  Taken& kept = taken().at[++count % kTakenKept];
   kept.count = count;
   kept.noted = noted;
   if (noted < kUnknown) std::copy(places, places + noted, kept.places);
@@ -62,7 +74,7 @@ bool isWrittenOnlySince(std::uint64_t since, std::uint8_t noted, Passes passes) 
   const void* const* written = places;
   std::uint8_t end = writes::noted;
   if (count != since) {
-    const Taken& kept = taken[(since + 1) % kTakenKept];
+    const Taken& kept = taken().at[(since + 1) % kTakenKept];
     if (count != since + 1 || kept.count != count || end != 0) return false;
     written = kept.places;
     end = kept.noted;
@@ -80,8 +92,13 @@ bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place
 }
 
 bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place, std::span<const void* const> unread) {
-  return isWrittenOnlySince(since, noted, [place, unread](const void* written) {
-    return (place && written == place) || std::ranges::find(unread, written) != unread.end();
+  // The places unread are most often those written, in the order they were noted, as the texts of a screen of timers
+  // find the others written before them: each is looked for first where the last was found.
+  std::size_t next = 0;
+  return isWrittenOnlySince(since, noted, [place, unread, &next](const void* written) {
+    if (place && written == place) return true;
+    if (next < unread.size() && unread[next] == written) return ++next, true;
+    return std::ranges::find(unread, written) != unread.end();
   });
 }
 
@@ -90,7 +107,7 @@ int placesWritten(std::uint64_t since, std::span<const void*> into) {
   if (noted == kUnknown || count - since > kTakenKept) return -1;
   std::size_t found = 0;
   for (std::uint64_t each = since + 1; each <= count; ++each) {
-    const Taken& kept = taken[each % kTakenKept];
+    const Taken& kept = taken().at[each % kTakenKept];
     if (kept.count != each || kept.noted == kUnknown || found + kept.noted > into.size()) return -1;
     std::copy(kept.places, kept.places + kept.noted, into.begin() + static_cast<std::ptrdiff_t>(found));
     found += kept.noted;
@@ -250,6 +267,12 @@ void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
     }
     if (child.hasChanged_ || child.hasChangedBelow_ || child.keepsDrawn_ || child.drawnCount_ == kRunTooLong ||
         patch->at + child.drawnCount_ > size) {
+      if (patch->ends && child.hasChanged_ && !child.isGroup_ && !child.keepsDrawn_) [[unlikely]] {
+        KeptEnds& ends = *patch->ends;
+        ends.keep(child, canvas, patch->now());
+        ends.unknownTaken = writes::unknownTaken;
+        ends.comparedChanges = comparedChanges;
+      }
       if (patch->way && &child == patch->way->end) [[unlikely]] {
         KeptWay& way = *patch->way;
         way.canvas = canvas;
@@ -691,16 +714,25 @@ namespace {
 /// frame found on the way; good while no write of an unknown place was taken and nothing began or stopped being
 /// compared, so that the objects compared, and so the one that begins nearest before each place, are the same.
 struct Found {
-  static constexpr std::size_t kKept = 8;
+  static constexpr std::size_t kKept = std::size_t{2} * writes::kKnown, kEachFrame = 8;
   const Object* root = nullptr;
   std::uint64_t unknownTaken = 0, comparedChanges = 0;
   std::size_t places = 0, eachFrame = 0;
   const void* place[kKept] = {};
   Object* in[kKept] = {};
-  Object* comparedEachFrame[kKept] = {};
+  Object* comparedEachFrame[kEachFrame] = {};
   bool isWhole = true;  ///< whether every object compared in every frame is among those
 };
-constinit thread_local Found found;
+/// Kept apart from the thread's own storage, as the writes taken are.
+constinit thread_local Found* foundNow = nullptr;
+thread_local std::unique_ptr<Found> foundOwned;
+Found& foundKept() {
+  if (!foundNow) [[unlikely]] {
+    foundOwned = std::make_unique<Found>();
+    foundNow = foundOwned.get();
+  }
+  return *foundNow;
+}
 
 }  // namespace
 
@@ -889,6 +921,7 @@ bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end, std::span
 }
 
 bool Object::takeWrittenText(std::span<const void* const> places) {
+  Found& found = foundKept();
   // Shown and compared as known, of a kind that notes its writes, and written alone where each place that the search
   // just made found it lies, as a countdown's text in a map whose offset was written too.
   if (places.empty() || isGroup_ || !isWritten_ || isWrittenBelow_ || !isKindSeen_ || !isKindDrawnAsKnown_ ||
@@ -951,6 +984,7 @@ bool Object::drawWritten(Patch& patch, KeptWay& way) {
 }
 
 void Object::findWritten(std::span<const void* const> places, std::span<Object*> nearest) {
+  Found& found = foundKept();
   const auto begins = reinterpret_cast<std::uintptr_t>(this);
   for (std::size_t each = 0; each < places.size(); ++each) {
     const auto place = reinterpret_cast<std::uintptr_t>(places[each]);
@@ -961,7 +995,7 @@ void Object::findWritten(std::span<const void* const> places, std::span<Object*>
   const auto* group = static_cast<const Group*>(this);
   if (isComparedEachFrame_) {
     markWritten();
-    if (found.eachFrame < Found::kKept) {
+    if (found.eachFrame < Found::kEachFrame) {
       found.comparedEachFrame[found.eachFrame++] = this;
     } else {
       found.isWhole = false;
@@ -989,6 +1023,7 @@ void Object::markWritten() {
 }
 
 void Object::markWritten(std::span<const void* const> places) {
+  Found& found = foundKept();
   // The places of a countdown's text, written again in each frame, were found before. Where one was not, those marked
   // so far are marked as a search would mark them.
   if (found.root == this && found.isWhole && found.unknownTaken == writes::unknownTaken &&
@@ -1027,6 +1062,7 @@ void Object::markWritten(std::span<const void* const> places) {
 
 bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, bool& isEveryWriteNoted,
                             bool& hasChanged) {
+  Found& found = foundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found.
   if (!way.end || places.empty() || found.root != this || !found.isWhole || found.eachFrame != 0 ||
@@ -1076,8 +1112,104 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
   return true;
 }
 
+bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& ends, bool& isEveryWriteNoted,
+                                bool& hasChanged) {
+  Found& found = foundKept();
+  // As markWritten would find them: each where its last search found it, where nothing has changed since that would
+  // move or hide what it found, and the frame before kept the canvas of each element it lies in.
+  if (places.empty() || !ends.isWhole || ends.unknownTaken != writes::unknownTaken ||
+      ends.comparedChanges != comparedChanges || found.root != this || !found.isWhole || found.eachFrame != 0 ||
+      found.unknownTaken != writes::unknownTaken || found.comparedChanges != comparedChanges) {
+    return false;
+  }
+  const void* const* const first = found.place;
+  const void* const* const known = first + found.places;
+  const std::span<KeptEnds::End> kept = ends.ends;
+  for (KeptEnds::End& end : kept) end.written = 0;
+  // Each written, in the order of those kept where a screen of timers writes them in the order they draw, lies in a
+  // text that was shown and compared as known, of a kind that notes its writes.
+  std::size_t next = 0, endsWritten = 0;
+  for (std::size_t each = 0; each < places.size(); ++each) {
+    const void* const place = places[each];
+    const void* const* at = each < found.places && first[each] == place ? first + each : std::find(first, known, place);
+    if (at == known || found.in[at - first] == nullptr) return false;
+    const Object* const in = found.in[at - first];
+    if (next >= kept.size() || kept[next].element != in) {
+      next = 0;
+      while (next < kept.size() && kept[next].element != in) ++next;
+      if (next == kept.size()) return false;
+    }
+    if (in->isGroup_ || in->keepsDrawn_ || !in->isKindSeen_ || !in->isKindDrawnAsKnown_ || !in->isKindNotingWrites_ ||
+        !in->wasShown_ || in->drawnState_ == 0 || in->isComparedEachFrame_ || !in->isPresent() ||
+        in->drawnCount_ == kRunTooLong) {
+      return false;
+    }
+    KeptEnds::End& end = kept[next++];
+    if (end.written++ == 0) end.firstWritten = place, ++endsWritten;
+  }
+  // Where they lie in one, the way to it is kept instead (checkWrittenIn), which draws less.
+  if (endsWritten < 2) return false;
+  // The groups above them were not written, and are left as their last comparison found them. Each takes its own
+  // places as its text's, comparing nothing else; one that doesn't is compared as checkDrawn compares it.
+  bool changed = false;
+  for (KeptEnds::End& end : kept) {
+    auto& element = const_cast<Object&>(*end.element);
+    if (end.written == 0) {
+      element.hasChanged_ = element.hasChangedBelow_ = 0;
+      continue;
+    }
+    const void* own[2 * writes::kKnown];
+    std::size_t owned = 0;
+    if (end.written == 1) {
+      own[owned++] = end.firstWritten;
+    } else {
+      for (const void* place : places) {
+        if (found.in[std::find(first, known, place) - first] == &element) own[owned++] = place;
+      }
+    }
+    if (!element.takeMarkedWrites(std::span(own, owned))) {
+      element.isWritten_ = 1;
+      changed = element.checkDrawn(isEveryWriteNoted, true) || changed;
+      continue;
+    }
+    element.hasChangedBelow_ = 0;
+    // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, it
+    // is as it was.
+    if (element.drawnCount_ == 0 && element.drawsNothingOn(end.canvas, end.drewNothingIn == ends.list)) {
+      element.hasChanged_ = 0;
+      end.written = 0;
+      end.drewNothingIn = ends.list;
+      continue;
+    }
+    end.drewNothingIn = 0;
+    element.hasChanged_ = element.hasChangedOnlyMarked_ = 1;
+    changed = true;
+  }
+  hasChanged = changed;
+  return true;
+}
+
+bool Object::drawAtEnds(Patch& patch, KeptEnds& ends) {
+  // In the order they drew, each in its place: the frame before stands as it was around them.
+  for (KeptEnds::End& end : ends.ends) {
+    if (end.written == 0) continue;
+    const Object& element = *end.element;
+    const std::uint32_t drawnFrom = element.drawnFrom_, drawnCount = element.drawnCount_;
+    patch.at = end.start;
+    element.drawInParent(end.canvas);
+    if (!patch.isSound || patch.shift != 0 || patch.at != end.start + drawnCount) {
+      element.drawnFrom_ = drawnFrom;
+      element.drawnCount_ = drawnCount;
+      return false;
+    }
+  }
+  patch.at = patch.before->size();
+  return true;
+}
+
 bool Object::checkWrittenBelow(std::span<const void* const> places, std::size_t ownFirst, bool& isEveryWriteNoted,
                                bool& hasChanged) {
+  Found& found = foundKept();
   if (!isGroup_ || !keepsDrawn_ || !isPresent() || isWritten_ || isWrittenBelow_) return false;
   // Each place where the last search found it, in this group or in one element below it.
   const void* own[2 * writes::kKnown];
