@@ -11,6 +11,7 @@
 #include "display/canvas.hpp"
 #include "display/group.hpp"
 #include "display/lookupError.hpp"
+#include "display/writtenPlaces.hpp"
 
 namespace display {
 
@@ -59,10 +60,7 @@ void takeNoted() {
 
 }  // namespace writes
 
-namespace {
-/// Counts the objects that began or stopped showing, or whose group draws others of its children.
-constinit thread_local std::uint64_t comparedChanges = 0;
-}  // namespace
+[[gnu::tls_model("initial-exec")]] constinit thread_local std::uint64_t comparedChanges = 0;
 
 namespace {
 /// Whether every write noted since `writes::count` stood at `since` with `noted` writes not yet counted `passes`, as
@@ -708,33 +706,17 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
   }
 }
 
-namespace {
-
-/// Which object each of the places last written was found in, under which root, and the objects compared in every
-/// frame found on the way; good while no write of an unknown place was taken and nothing began or stopped being
-/// compared, so that the objects compared, and so the one that begins nearest before each place, are the same.
-struct Found {
-  static constexpr std::size_t kKept = std::size_t{2} * writes::kKnown, kEachFrame = 8;
-  const Object* root = nullptr;
-  std::uint64_t unknownTaken = 0, comparedChanges = 0;
-  std::size_t places = 0, eachFrame = 0;
-  const void* place[kKept] = {};
-  Object* in[kKept] = {};
-  Object* comparedEachFrame[kEachFrame] = {};
-  bool isWhole = true;  ///< whether every object compared in every frame is among those
-};
 /// Kept apart from the thread's own storage, as the writes taken are.
 constinit thread_local Found* foundNow = nullptr;
+namespace {
 thread_local std::unique_ptr<Found> foundOwned;
-Found& foundKept() {
-  if (!foundNow) [[unlikely]] {
-    foundOwned = std::make_unique<Found>();
-    foundNow = foundOwned.get();
-  }
+}  // namespace
+
+Found& makeFound() {
+  foundOwned = std::make_unique<Found>();
+  foundNow = foundOwned.get();
   return *foundNow;
 }
-
-}  // namespace
 
 bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved) {
   const bool compares = !isMarkedOnly || isWritten_;
@@ -1109,101 +1091,6 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
   }
   end.isWritten_ = 1;
   hasChanged = end.checkDrawn(isEveryWriteNoted, true, true);
-  return true;
-}
-
-bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& ends, bool& isEveryWriteNoted,
-                                bool& hasChanged) {
-  Found& found = foundKept();
-  // As markWritten would find them: each where its last search found it, where nothing has changed since that would
-  // move or hide what it found, and the frame before kept the canvas of each element it lies in.
-  if (places.empty() || !ends.isWhole || ends.unknownTaken != writes::unknownTaken ||
-      ends.comparedChanges != comparedChanges || found.root != this || !found.isWhole || found.eachFrame != 0 ||
-      found.unknownTaken != writes::unknownTaken || found.comparedChanges != comparedChanges) {
-    return false;
-  }
-  const void* const* const first = found.place;
-  const void* const* const known = first + found.places;
-  const std::span<KeptEnds::End> kept = ends.ends;
-  for (KeptEnds::End& end : kept) end.written = 0;
-  // Each written, in the order of those kept where a screen of timers writes them in the order they draw, lies in a
-  // text that was shown and compared as known, of a kind that notes its writes.
-  std::size_t next = 0, endsWritten = 0;
-  for (std::size_t each = 0; each < places.size(); ++each) {
-    const void* const place = places[each];
-    const void* const* at = each < found.places && first[each] == place ? first + each : std::find(first, known, place);
-    if (at == known || found.in[at - first] == nullptr) return false;
-    const Object* const in = found.in[at - first];
-    if (next >= kept.size() || kept[next].element != in) {
-      next = 0;
-      while (next < kept.size() && kept[next].element != in) ++next;
-      if (next == kept.size()) return false;
-    }
-    if (in->isGroup_ || in->keepsDrawn_ || !in->isKindSeen_ || !in->isKindDrawnAsKnown_ || !in->isKindNotingWrites_ ||
-        !in->wasShown_ || in->drawnState_ == 0 || in->isComparedEachFrame_ || !in->isPresent() ||
-        in->drawnCount_ == kRunTooLong) {
-      return false;
-    }
-    KeptEnds::End& end = kept[next++];
-    if (end.written++ == 0) end.firstWritten = place, ++endsWritten;
-  }
-  // Where they lie in one, the way to it is kept instead (checkWrittenIn), which draws less.
-  if (endsWritten < 2) return false;
-  // The groups above them were not written, and are left as their last comparison found them. Each takes its own
-  // places as its text's, comparing nothing else; one that doesn't is compared as checkDrawn compares it.
-  bool changed = false;
-  for (KeptEnds::End& end : kept) {
-    auto& element = const_cast<Object&>(*end.element);
-    if (end.written == 0) {
-      element.hasChanged_ = element.hasChangedBelow_ = 0;
-      continue;
-    }
-    const void* own[2 * writes::kKnown];
-    std::size_t owned = 0;
-    if (end.written == 1) {
-      own[owned++] = end.firstWritten;
-    } else {
-      for (const void* place : places) {
-        if (found.in[std::find(first, known, place) - first] == &element) own[owned++] = place;
-      }
-    }
-    if (!element.takeMarkedWrites(std::span(own, owned))) {
-      element.isWritten_ = 1;
-      changed = element.checkDrawn(isEveryWriteNoted, true) || changed;
-      continue;
-    }
-    element.hasChangedBelow_ = 0;
-    // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, it
-    // is as it was.
-    if (element.drawnCount_ == 0 && element.drawsNothingOn(end.canvas, end.drewNothingIn == ends.list)) {
-      element.hasChanged_ = 0;
-      end.written = 0;
-      end.drewNothingIn = ends.list;
-      continue;
-    }
-    end.drewNothingIn = 0;
-    element.hasChanged_ = element.hasChangedOnlyMarked_ = 1;
-    changed = true;
-  }
-  hasChanged = changed;
-  return true;
-}
-
-bool Object::drawAtEnds(Patch& patch, KeptEnds& ends) {
-  // In the order they drew, each in its place: the frame before stands as it was around them.
-  for (KeptEnds::End& end : ends.ends) {
-    if (end.written == 0) continue;
-    const Object& element = *end.element;
-    const std::uint32_t drawnFrom = element.drawnFrom_, drawnCount = element.drawnCount_;
-    patch.at = end.start;
-    element.drawInParent(end.canvas);
-    if (!patch.isSound || patch.shift != 0 || patch.at != end.start + drawnCount) {
-      element.drawnFrom_ = drawnFrom;
-      element.drawnCount_ = drawnCount;
-      return false;
-    }
-  }
-  patch.at = patch.before->size();
   return true;
 }
 
