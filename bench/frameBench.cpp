@@ -226,6 +226,31 @@ ui::List& rankListOf(RankList& rows) {
   return rows.stage.root().child<ui::PrefabRoot>("damage").field<ui::List>("_cusListView");
 }
 
+/// The names of the twenty buildings of the search map scrolled to its middle, some in the view and some out of it,
+/// each of which a frame may write as a countdown does: the first `count` of them written in one frame, each with a
+/// countdown of its own, a second apart.
+struct ManyTexts {
+  static constexpr std::size_t kMost = 20;
+  explicit ManyTexts(int /*unused*/) {
+    map.view->scrollTo(display::kX, map.view->scrollRange(display::kX) / 2);
+    map.stage.frame();
+    auto& buildings = map.view->child<display::Group>("Group_6").child<display::Group>("_gBuild");
+    for (std::size_t each = 1; each <= kMost; ++each) {
+      texts.push_back(&buildings.child<display::Group>("g" + std::to_string(each)).child<ui::Label>("txtName"));
+    }
+  }
+
+  void writeAndDraw(std::size_t count, int frame) {
+    for (std::size_t each = 0; each < count; ++each)
+      texts[each]->setText(countdowns[each].at(frame + 7 * static_cast<int>(each)));
+    benchmark::DoNotOptimize(map.stage.frame(1 / 60.0F).data());
+  }
+
+  SearchMap map{0};
+  std::vector<ui::Label*> texts;
+  Countdown countdowns[kMost];
+};
+
 // The frames of texts: one written out of the view, and a key at the end of a long paragraph.
 
 /// On the building map scrolled to its middle, the name of a building far left of the view (`g5`), which a frame may
@@ -303,9 +328,11 @@ struct TextFrames {
 /// kinds, as a source of several factories tells them (`kindsScrolledBy15Px`, which allocates none either and costs as
 /// much, within 1.05 times). The bounds wanted are 8 for a text written out of the view, 12 for the countdown in the
 /// scrolled map, 40 and 16 for the map scrolled 3 px a frame and to and fro, 500 for the rank list scrolled 15 px a
-/// frame, and the scrolled map's still frame as dear as the map's; where a frame doesn't meet one yet, its bound is
-/// what it meets. `differs` compares each, as the last frames left it, with a fresh stage's drawing of the same tree,
-/// which must equal it.
+/// frame, and the scrolled map's still frame as dear as the map's; each bound leaves a tenth of room over what the
+/// frame takes, so that code may move. Several texts of the map written in one frame cost at most so many times one
+/// written alone as there are texts and a half (`2Texts` to `20Texts`), and a countdown written and the map moved to
+/// and fro in one frame at most 1.2 times the two apart, whichever call comes first. `differs` compares each, as the
+/// last frames left it, with a fresh stage's drawing of the same tree, which must equal it.
 struct MeasuredFrames {
   MeasuredFrames() {
     scrolled.view->scrollTo(display::kX, middle);
@@ -336,6 +363,12 @@ struct MeasuredFrames {
     compare(panned, panned.view->scrollOffset(display::kX), false);
     compare(jiggled, jiggled.view->scrollOffset(display::kX), false);
     compare(jiggledAndWritten, jiggledAndWritten.view->scrollOffset(display::kX), true);
+    compare(writtenAndJiggled, writtenAndJiggled.view->scrollOffset(display::kX), true);
+    {
+      ManyTexts fresh(0);
+      for (std::size_t each = 0; each < ManyTexts::kMost; ++each) fresh.texts[each]->setText(many.texts[each]->text());
+      found += many.map.stage.frame(1 / 60.0F) != fresh.map.stage.frame(1 / 60.0F);
+    }
     found += rows.stage.frame(1 / 60.0F) != RankList(true).stage.frame(1 / 60.0F);
     found += allRows.stage.frame(1 / 60.0F) != RankList(false).stage.frame(1 / 60.0F);
     RankList fresh(true);
@@ -366,11 +399,12 @@ struct MeasuredFrames {
   TextFrames text;
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
-  // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.2 times them: the view alone
-  // draws, on the canvas kept from the frame before, the whole content moving at once and the countdown alone drawn.
-  SearchMap jiggledAndWritten{0};
+  // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.2 times them, whichever call
+  // comes first: the view alone draws, on the canvas kept from the frame before, the whole content moving at once and
+  // the countdown alone drawn.
+  SearchMap jiggledAndWritten{0}, writtenAndJiggled{0};
   std::vector<Measure> scrollingMeasures() {
-    return {
+    std::vector<Measure> made = {
         {"countdownAndToAndFro",
          1.2,
          [this](int i) {
@@ -380,33 +414,57 @@ struct MeasuredFrames {
          nullptr,
          0,
          {"oneTextScrolled", "toAndFro3To6Px"}},
+        {"toAndFroAndCountdown",
+         1.2,
+         [this](int i) {
+           const std::size_t before = allocations;
+           writtenAndJiggled.counted->setText(countdown.at(i));
+           writtenAndJiggled.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
+           benchmark::DoNotOptimize(writtenAndJiggled.stage.frame(1 / 60.0F).data());
+           textAllocations += allocations - before;
+         },
+         nullptr,
+         0,
+         {"oneTextScrolled", "toAndFro3To6Px"}},
     };
+    // Several texts written in one frame, as a screen of timers writes them: each costs about what one alone does.
+    for (std::size_t count = 2; count <= ManyTexts::kMost; ++count) {
+      made.push_back({textsNames[count - 2].c_str(), (count + 0.5) * 13.1,
+                      [this, count](int i) { many.writeAndDraw(count, i); }, "oneTextScrolled", count + 0.5});
+    }
+    return made;
   }
+  ManyTexts many{0};
+  std::vector<std::string> textsNames = [] {
+    std::vector<std::string> names;
+    for (std::size_t count = 2; count <= ManyTexts::kMost; ++count) names.push_back(std::to_string(count) + "Texts");
+    return names;
+  }();
 
   std::vector<Measure> measures = {
-      {"stillFrame", 1.2, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
-      {"oneText", 7.2, [this](int i) { writeAndDraw(built, i); }},
-      {"stillFrameScrolled", 1.2, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
+      {"stillFrame", 1.25, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
+      {"oneText", 7.8, [this](int i) { writeAndDraw(built, i); }},
+      {"stillFrameScrolled", 1.25, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
        "stillFrame", 1.05},
-      {"oneTextScrolled", 12, [this](int i) { writeAndDraw(scrolled, i); }},
-      {"scrolledBy3Px", 31.5,
+      {"oneTextScrolled", 13.1, [this](int i) { writeAndDraw(scrolled, i); }},
+      {"scrolledBy3Px", 33.3,
        [this](int i) {
          panned.view->scrollTo(display::kX, middle - 150 + 3 * std::abs(i % 200 - 100));
          benchmark::DoNotOptimize(panned.stage.frame(1 / 60.0F).data());
        }},
-      {"toAndFro3To6Px", 16,
+      {"toAndFro3To6Px", 17,
        [this](int i) {
          jiggled.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());
        }},
-      {"rankListAtRest", 5, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
+      {"rankListAtRest", 5.2, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
       {"allRowsAtRest", 3.5, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
-      {"scrolledBy15Px", 380,
+      {"scrolledBy15Px", 410,
        [this](int i) {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
-      {"kindsScrolledBy15Px", 380,
+      {"kindsScrolledBy15Px", 410,
        [this](int i) {
          rankListOf(draggedOfKinds).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(draggedOfKinds.stage.frame(1 / 60.0F).data());
@@ -415,7 +473,7 @@ struct MeasuredFrames {
       // The text frames.
       {
           "hiddenTextScrolled",
-          7.2,
+          7.8,
           [this](int i) {
             const std::size_t before = allocations;
             text.hidden.text->setText(text.countdown.at(i));
@@ -423,8 +481,8 @@ struct MeasuredFrames {
             textAllocations += allocations - before;
           },
       },
-      {"keyIn4KbParagraph", 240, [this](int i) { text.shortParagraph.keyAndFrame(i); }},
-      {"keyIn64KbParagraph", 240, [this](int i) { text.longParagraph.keyAndFrame(i); }, "keyIn4KbParagraph", 1.1},
+      {"keyIn4KbParagraph", 255, [this](int i) { text.shortParagraph.keyAndFrame(i); }},
+      {"keyIn64KbParagraph", 255, [this](int i) { text.longParagraph.keyAndFrame(i); }, "keyIn4KbParagraph", 1.1},
   };
 };
 

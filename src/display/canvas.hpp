@@ -16,11 +16,14 @@ namespace display {
 
 class Object;
 struct StandIn;
+struct KeptEnds;
 struct KeptWay;
 
 /// Which list of commands a stage made last, and which it is making: each made list has a number of its own.
 struct ListsMade {
   std::uint64_t before = 0, now = 0;
+  /// How many scroll views moved the content they kept, in the list being made (FrameWay::moved).
+  mutable std::uint32_t moved = 0;
 };
 
 /// What a scroll view keeps of the content that it drew while scrolled off its start.
@@ -179,6 +182,8 @@ struct Patch {
   bool isSound = true;
   /// Where the frame keeps the canvas that the element at the end of the way to its writes is drawn on; null for none.
   KeptWay* way = nullptr;
+  /// Where the frame keeps the canvases that the elements it draws anew, not groups, are drawn on; null for none.
+  KeptEnds* ends = nullptr;
 
   std::size_t now() const { return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + shift); }
   /// Puts the runs drawn in their places in `list`, the frame before, which becomes the frame made: where a run is not
@@ -469,6 +474,46 @@ struct KeptWay {
   /// The list, as `list` stood, of the frame that last found the end to draw nothing on the canvas kept, its marked
   /// writes taken (Object::drawsNothingOn): while no frame draws, `list` stays, and the end's own test may be short.
   std::uint64_t drewNothingIn = 0;
+};
+
+/// The canvases that a patched frame drew the elements that changed on, not groups, each where it drew it: the next
+/// frame whose writes lie in those elements alone, each a text whose text alone was written, as a screen of several
+/// timers writes them, draws only those, each on its canvas (Object::drawAtEnds), so that each write costs about what
+/// one alone does.
+struct KeptEnds {
+  struct End {
+    const Object* element;
+    Canvas canvas;
+    /// Where the element's commands start in the list `list`.
+    std::size_t start;
+    /// How many of the writes of the frame being made lie in it, and the first; and the list of the frame that last
+    /// found it to draw nothing on its canvas (Object::drawsNothingOn).
+    std::uint32_t written;
+    const void* firstWritten;
+    std::uint64_t drewNothingIn;
+  };
+  /// No more than a frame keeps writes of known places: a frame that changed more draws them otherwise.
+  static constexpr std::size_t kMost = 64;
+  std::vector<End> ends;
+  /// Whether every element that the frame drew anew, not a group, is among them.
+  bool isWhole = false;
+  std::uint64_t list = 0;
+  /// What held when they were kept: no object inserted, taken out or freed since, none that began or stopped showing.
+  std::uint64_t unknownTaken = 0, comparedChanges = 0;
+
+  /// Begins to keep those of the frame being made.
+  void start() {
+    ends.clear();
+    isWhole = true;
+    list = 0;
+  }
+  void keep(const Object& element, const Canvas& canvas, std::size_t start) {
+    if (ends.size() == kMost) {
+      isWhole = false;
+    } else {
+      ends.push_back({&element, canvas, start, 0, nullptr, 0});
+    }
+  }
 };
 
 }  // namespace display

@@ -8,7 +8,7 @@ namespace display {
 namespace writes {
 /// How many writes there were whose place is known, up to kKnown, since the count was last read (`writesNoted`), and
 /// their places; kUnknown once more were, or one whose place is not known. A write past kKnown stores nothing.
-inline constexpr std::uint8_t kKnown = 8, kUnknown = kKnown + 1;
+inline constexpr std::uint8_t kKnown = 32, kUnknown = kKnown + 1;
 [[gnu::tls_model("initial-exec")]] extern constinit thread_local std::uint8_t noted;
 [[gnu::tls_model("initial-exec")]] extern constinit thread_local const void* places[kKnown];
 extern constinit thread_local std::uint64_t count;

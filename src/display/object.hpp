@@ -26,6 +26,7 @@ namespace display {
 class Canvas;
 class Group;
 struct KeptContent;
+struct KeptEnds;
 struct KeptWay;
 struct MovedContent;
 struct Patch;
@@ -513,6 +514,15 @@ class Object {
   /// of this root found, and in nothing compared in every frame, compares only that element, which checkWritten would
   /// reach, and gives whether it changed in `hasChanged`. Gives whether it did so.
   bool checkWrittenIn(std::span<const void* const> places, KeptWay& way, bool& isEveryWriteNoted, bool& hasChanged);
+  /// Of a root, in place of markWritten and checkWritten: where each of `places` lies in one of the elements that the
+  /// frame before drew anew, each a text whose text alone was written, and in nothing compared in every frame, takes
+  /// each as changed as checkWritten would find it, comparing nothing else, and marks it in `ends`; gives whether any
+  /// changed in `hasChanged`. Gives whether it did so; where not, nothing has changed.
+  bool checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& ends, bool& isEveryWriteNoted,
+                          bool& hasChanged);
+  /// Draws into `patch` only the elements that checkWrittenAtEnds marked, each on the canvas kept for it: whether the
+  /// patch is whole, as it is where each drew as many commands as before. Where it isn't, the frame draws anew.
+  static bool drawAtEnds(Patch& patch, KeptEnds& ends);
   /// Finds, for each place, the object that begins nearest before it among those that this one and what shows below
   /// it.
   void findWritten(std::span<const void* const> places, std::span<Object*> nearest);

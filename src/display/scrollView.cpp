@@ -516,7 +516,9 @@ void ScrollView::scrollTo(Axis axis, double offset) {
   // At rest with nothing written since but its offsets, and let go, it rests where it is taken within the range, as
   // the frame would find it: the frame asks the range no more.
   Motion& moving = motion_ ? *motion_ : motion();
-  const bool wasAtRest = moving.isAtRest && !moving.isHeld && isUnwrittenSinceRest();
+  // So too where all written since is the text at the end of its way, taken in place as a countdown's is, as a frame
+  // that writes the countdown before it scrolls finds it.
+  const bool wasAtRest = moving.isAtRest && !moving.isHeld && (isUnwrittenSinceRest() || restsWithTextWritten(true));
   isAsked_[axis] = scrolls(axis) && !isContentMeasured();
   // Resting since it found its range, as `scrollTo` leaves it, it takes the range it found then.
   const bool isRangeKept = wasAtRest && moving.rangeSince == moving.restsSince && content_.isNoted &&
@@ -833,6 +835,7 @@ bool movedWhole(KeptContent& kept, std::span<const Owned> children, const Canvas
   kept.isKept = true;
   if (kept.written.list == canvas.lists()->before) kept.written.list = canvas.lists()->now;
   kept.list = canvas.lists()->now;
+  ++canvas.lists()->moved;
   // Its own commands, the content, and the ends of the shift and the clip.
   patch.at = lastStart + count + 2;
   return true;
@@ -1001,6 +1004,7 @@ void ScrollView::drawShifted(const Canvas& canvas, KeptContent& kept, bool wasKe
     kept.visible = content.visible();
     drawKeptContent(drawnChildren(), content, kept);
     inside.endShift();
+    if (kept.isMoving) ++canvas.lists()->moved;
     kept.isKept = true;
     kept.isNoting = kept.isMoving = false;
     kept.before = nullptr;

@@ -4,8 +4,6 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <span>
 #include <stdexcept>
@@ -19,10 +17,8 @@
 #include "display/frames.hpp"
 #include "display/hitTest.hpp"
 #include "display/log.hpp"
-#include "display/lookupError.hpp"
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
-#include "display/staleFrame.hpp"
 
 namespace display {
 namespace {
@@ -73,6 +69,32 @@ void Stage::resize(Vec size) { size_ = checked(size); }
   return std::ranges::all_of(std::span(writes::places, noted), [&](const void* place) { return place == text.place; });
 }
 
+bool Stage::areWritesIdleAtEnds() const {
+  // The ends lie in the tree as in areWritesIdle. A screen of timers writes its texts in the order they draw.
+  const std::uint8_t noted = writes::noted;
+  if (noted == 0 || noted > writes::kKnown || !ends_.isWhole || ends_.list != lists_.before ||
+      ends_.unknownTaken != writes::unknownTaken) {
+    return false;
+  }
+  const std::span<const KeptEnds::End> kept = ends_.ends;
+  std::size_t next = 0;
+  for (const void* place : std::span(writes::places, noted)) {
+    Object::SizeKeepingWrites text;
+    if (next < kept.size()) text = kept[next].element->sizeKeepingWrites();
+    if (text.place != place) {
+      next = 0;
+      for (; next < kept.size(); ++next) {
+        text = kept[next].element->sizeKeepingWrites();
+        if (text.place == place) break;
+      }
+      if (next == kept.size()) return false;
+    }
+    if (!text.isAsCompared || kept[next].element->isGroup_) return false;
+    ++next;
+  }
+  return true;
+}
+
 [[gnu::always_inline]] inline ScrollView* Stage::viewLeftByScrollTo() const {
   // Only a view's own offsets note its own address; its fields note theirs. The end lies in the tree as in
   // areWritesIdle, which is known before it is read. A kind of the game's own, or a list, updates otherwise.
@@ -82,8 +104,9 @@ void Stage::resize(Vec size) { size_ = checked(size); }
       way_.unknownTaken != writes::unknownTaken || !end->keepsDrawn_ || !end->isQuietKind_) {
     return nullptr;
   }
-  // Its offsets first, as `scrollTo` notes them: the view tells the rest (ScrollView::restWhereScrolled).
-  if (noted == 0 || writes::places[0] != end) return nullptr;
+  // Its offsets, as `scrollTo` notes them, after nothing or the text at the end of its way: the view tells the rest
+  // (ScrollView::restWhereScrolled).
+  if (noted == 0 || (writes::places[0] != end && (noted < 2 || writes::places[1] != end))) return nullptr;
   // Only a scroll view keeps what it drew.
   return const_cast<ScrollView*>(static_cast<const ScrollView*>(end));
 }
@@ -115,9 +138,10 @@ const DrawList& Stage::frame(float seconds) {
   // update would. Where it is, the art is known at once; otherwise as the update leaves it.
   std::uint64_t generation = 0, revision = 0;
   ScrollView* scrolled = nullptr;
-  bool isPassedOver = isQuiet_ && isDrawn_ && isEveryChangeNoted && writes::count == comparedWrites_ &&
-                      std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&
-                      (writes::noted == 0 || areWritesIdle() || (scrolled = viewLeftByScrollTo()) != nullptr);
+  bool isPassedOver =
+      isQuiet_ && isDrawn_ && isEveryChangeNoted && writes::count == comparedWrites_ &&
+      std::bit_cast<std::uint64_t>(drawnSize_) == std::bit_cast<std::uint64_t>(size_) &&
+      (writes::noted == 0 || areWritesIdle() || (scrolled = viewLeftByScrollTo()) != nullptr || areWritesIdleAtEnds());
   // Where the tree may be passed over, the writes since the frame before are those noted now, at the text that it
   // patched or the view that `scrollTo` left at rest: no count was taken since it compared them (`writes::count`), and
   // they are all known. They are read before that view takes its rest, which counts them.
@@ -129,6 +153,7 @@ const DrawList& Stage::frame(float seconds) {
     isPassedOver = drawnGeneration_ == generation && drawnRevision_ == revision &&
                    (scrolled == nullptr || scrolled->restWhereScrolled(generation, revision));
   }
+  if (isPassedOver) ways_.took(FrameWay::passedOver);
   if (!isPassedOver) {
     // Not quiet till an update that ends says so.
     isQuiet_ = false;
@@ -163,6 +188,7 @@ const DrawList& Stage::frame(float seconds) {
   // from here on, as a text laid out while it is drawn, the next frame compares.
   const std::uint64_t writes = writesNoted();
   if (isScreenAsBefore && isEveryWriteNoted_ && writes == comparedWrites_) {
+    ways_.took(FrameWay::still);
     if constexpr (kChecksFrames) checkFrame(generation, revision);
     return drawList_;
   }
@@ -179,8 +205,14 @@ const DrawList& Stage::frame(float seconds) {
   bool hasChanged = false;
   const bool isAlongWay = written >= 0 && way_.canvas && way_.list == lists_.before &&
                           root_.checkWrittenIn(placesSince, way_, isEveryWriteNoted, hasChanged);
+  // Where they all lie in texts that the frame before drew anew, each on a canvas that it kept, as a screen of several
+  // timers writes them, only those are compared, and drawn.
+  const bool isAtEnds = !isAlongWay && written > 0 && ends_.list == lists_.before &&
+                        root_.checkWrittenAtEnds(placesSince, ends_, isEveryWriteNoted, hasChanged);
   if (isAlongWay) {
     end = way_.end;
+  } else if (isAtEnds) {
+    // Compared at their ends already.
   } else if (written >= 0) {
     root_.markWritten(placesSince);
     hasChanged = root_.checkWritten(isEveryWriteNoted, end, placesSince);
@@ -190,6 +222,7 @@ const DrawList& Stage::frame(float seconds) {
   comparedWrites_ = writes;
   isEveryWriteNoted_ = isEveryWriteNoted;
   if (isScreenAsBefore && !hasChanged) {
+    ways_.took(FrameWay::unchanged);
     if constexpr (kChecksFrames) checkFrame(generation, revision);
     return drawList_;
   }
@@ -197,6 +230,7 @@ const DrawList& Stage::frame(float seconds) {
   isDrawn_ = false;
   const Box screen = Box::at({}, size_);
   lists_.now = listsMade.fetch_add(1, std::memory_order_relaxed) + 1;
+  lists_.moved = 0;
   bool isPatched = false;
   if (isScreenAsBefore && written >= 0) {
     // What the few writes changed draws aside, and takes the place of what it drew before, in the frame before: what
@@ -217,27 +251,40 @@ const DrawList& Stage::frame(float seconds) {
     // than as many commands as before, it draws anew, as the groups above it are as an earlier comparison left them.
     bool isDrawn =
         end && end == way_.end && way_.canvas && way_.list == lists_.before && Object::drawWritten(patch_, way_);
-    if (!isDrawn && !isAlongWay) {
+    const bool isDrawnAtEnds = !isDrawn && isAtEnds && Object::drawAtEnds(patch_, ends_);
+    bool keepsEnds = isDrawnAtEnds;
+    if (!isDrawn && !isAlongWay && !isAtEnds) {
       startPatch();
       way_.end = end;
       way_.canvas.reset();
       patch_.way = end ? &way_ : nullptr;
+      ends_.start();
+      patch_.ends = &ends_;
       root_.drawInParent(Canvas::ofPatch(patch_, screen, lists_));
       patch_.way = nullptr;
-      isDrawn = true;
+      patch_.ends = nullptr;
+      isDrawn = keepsEnds = true;
     }
+    isDrawn = isDrawn || isDrawnAtEnds;
     isPatched = isDrawn && patch_.isSound && patch_.at == drawList_.size();
-    if (isPatched) patch_.apply(drawList_);
+    if (isPatched) {
+      patch_.apply(drawList_);
+      ways_.took(isDrawnAtEnds ? FrameWay::drawnAtEnds : keepsEnds ? FrameWay::patched : FrameWay::drawnAlone);
+    }
     way_.list = lists_.now;
+    if (isPatched && keepsEnds) ends_.list = lists_.now;
   }
   if (!isPatched) way_.canvas.reset();
   if (!isPatched) {
     // A patch that went wrong has left no run of the frame before that can be told: everything draws anew.
     const bool isCopied = isScreenAsBefore && written < 0;
     making_.clear();
+    lists_.moved = 0;
     root_.drawInParent(Canvas::ofFrame(making_, screen, isCopied ? &drawList_ : nullptr, lists_));
     drawList_.swap(making_);
+    ways_.took(isCopied ? FrameWay::copied : FrameWay::drawnAnew);
   }
+  if (lists_.moved != 0) ways_.took(FrameWay::moved);
   isDrawn_ = true;
   lists_.before = lists_.now;
   drawnSize_ = size_;
@@ -245,55 +292,6 @@ const DrawList& Stage::frame(float seconds) {
   drawnRevision_ = revision;
   if constexpr (kChecksFrames) checkFrame(generation, revision);
   return drawList_;
-}
-
-void Stage::checkFrame(std::uint64_t generation, std::uint64_t revision) {
-  if (resourcesGeneration() != generation || resources().revision() != revision) return;
-  DrawList anew;
-  root_.drawInParent(Canvas(anew, Box::at({}, size_)));
-  if (anew == drawList_) return;
-  const std::size_t at = std::min(firstDifference(drawList_, anew), drawList_.size() - 1);
-  const Object& element = drawList_.empty() ? root_ : drewCommand(root_, root_.drawnFrom_, at);
-  const auto [rule, breaker] = staleRuleOf(element);
-  auto named = [this](const Object& object) {
-    return std::pair(std::string(object.kind()), &object == &root_ ? " (the stage's root)" : placeOf(object));
-  };
-  const auto [kind, place] = named(element);
-  const auto [breakersKind, breakersPlace] = named(*breaker);
-  std::fputs(staleFrameMessage({.frame = drawList_,
-                                .anew = anew,
-                                .drawer = {kind, place},
-                                .breaker = {breakersKind, breakersPlace},
-                                .rule = rule,
-                                .notesWrites = breaker->isKindNotingWrites_ != 0})
-                 .c_str(),
-             stderr);
-  std::abort();
-}
-
-std::pair<StaleRule, const Object*> Stage::staleRuleOf(const Object& element) {
-  std::vector<std::pair<const Object*, std::uint64_t>> compared;
-  for (const Object* above = &element; above; above = above->parent()) compared.emplace_back(above, above->drawnState_);
-  bool isEveryWriteNoted = true;
-  root_.checkDrawn(isEveryWriteNoted);
-  for (const auto& [object, state] : compared) {
-    if (state == 0 || object->drawnState_ == 0) return {StaleRule::unknown, &element};
-    if (state != object->drawnState_) return {StaleRule::writeNotNoted, object};
-  }
-  return {StaleRule::leftOutOfDrawnState, &element};
-}
-
-const Object& Stage::drewCommand(const Object& element, std::size_t start, std::size_t index) {
-  if (const Group* group = element.asGroup()) {
-    for (const Owned& child : group->drawnChildren()) {
-      const std::size_t from = start + child->drawnFrom_;
-      if (child->isPresent() && child->drawnCount_ != Object::kRunTooLong && from <= index &&
-          index < from + child->drawnCount_) {
-        return drewCommand(*child, from, index);
-      }
-    }
-  }
-  return element;
 }
 
 bool Stage::touch(Touch phase, Vec point) {

@@ -8,6 +8,7 @@
 #include "display/drawList.hpp"
 #include "display/finger.hpp"
 #include "display/group.hpp"
+#include "display/planner.hpp"
 #include "display/screenHolder.hpp"
 
 namespace display {
@@ -69,6 +70,9 @@ class Stage final : public ScreenHolder {
   /// Takes the keyboard from whatever has it, as a tap beside every field does.
   void unfocus() { setFocus(nullptr); }
 
+  /// How many of its frames took each way (FrameWay).
+  const FrameWays& waysTaken() const { return ways_; }
+
  private:
   /// In a build with checks, stops the program unless the frame just made is what the tree draws anew, naming the
   /// element that drew the first command that differs. A frame during which art was loaded or dropped, or a picture
@@ -87,6 +91,9 @@ class Stage final : public ScreenHolder {
   /// the end of its way (`way_`, an element, not a group), each text set taken in place as wide as it was then: where
   /// the tree was left quiet, its update would do nothing.
   bool areWritesIdle() const;
+  /// The same, where they were all of texts that the frame before drew anew, each where `ends_` kept its canvas, each
+  /// text set taken in place as wide as it was then, as a screen of several timers writes them.
+  bool areWritesIdleAtEnds() const;
   /// The scroll view at the end of its way (`way_`, a view of the library's own, updated as any is), where the writes
   /// noted since the frame before compared its tree were all of that view's offsets, by `scrollTo` where it left the
   /// view at rest: where the tree was left quiet, its update would do nothing but take that rest (ScrollView::
@@ -106,6 +113,8 @@ class Stage final : public ScreenHolder {
   Patch patch_;
   /// What the last patched frame kept of the way to its writes, where they lay in one element.
   KeptWay way_;
+  /// What the last patched frame kept of the elements it drew anew, where it walked down to them (KeptEnds).
+  KeptEnds ends_;
   /// The list in `drawList_`, and the one being made (ListsMade).
   ListsMade lists_;
   /// What the frame in `drawList_` was drawn for; `isDrawn_` is false until there is one, or while one is made.
@@ -121,6 +130,7 @@ class Stage final : public ScreenHolder {
   bool isEveryWriteNoted_ = false;
   /// Whether the last update left the tree quiet (Object::isQuiet), which the frames that pass over it keep.
   bool isQuiet_ = false;
+  FrameWays ways_;
   std::uint64_t lastFrame_ = 0;
   bool saidNoTime_ = false;
 };

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <typeinfo>
 
 #include "display/group.hpp"
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
+#include "ui/shadowText.hpp"
+#include "ui/strokeText.hpp"
+#include "ui/text.hpp"
 
 namespace ui {
 
@@ -18,12 +23,23 @@ void Label::setText(std::string_view text) {
       (known.held && known.seen == display::resourcesInUse::changes.load(std::memory_order_acquire)) ||
       display::isResourcesThread();
   // An element notes at its own place the writes of its own size and, a scroll view, its offsets, and the style of a
-  // text within it reads nothing of them: a countdown written after its view was scrolled in the same frame is still
-  // taken in place. Only the places written since the count was last read are looked for among those around it.
+  // text within it reads nothing of them; nor does the style of the library's kinds that take Label's, which reads
+  // nothing but its own fields and the art, read anything outside its memory, as another text written in the same
+  // frame, as a screen of timers writes them: a countdown is still taken in place. Only the places written since the
+  // count was last read are looked for.
   const void* around[display::writes::kKnown];
   std::size_t found = 0;
-  if (mayMeasure && display::writes::noted <= display::writes::kKnown) {
+  if (mayMeasure && display::writes::noted != 0 && display::writes::noted <= display::writes::kKnown) {
+    const std::type_info& kind = typeid(*this);
+    const bool readsOwnOnly = kind == typeid(Text) || kind == typeid(StrokeText) || kind == typeid(ShadowText);
+    const auto* const first = reinterpret_cast<const char*>(static_cast<const Label*>(this));
+    const auto* const end = first + sizeof(Label);
     for (const void* place : std::span(display::writes::places, display::writes::noted)) {
+      const auto* const at = static_cast<const char*>(place);
+      if (readsOwnOnly) {
+        if (std::less<>()(at, first) || !std::less<>()(at, end)) around[found++] = place;
+        continue;
+      }
       for (const display::Group* above = parent(); above; above = above->parent()) {
         if (place == static_cast<const display::Object*>(above)) {
           around[found++] = place;

@@ -1,0 +1,438 @@
+// A scroll view's kept content, drawn on a canvas that notes each element's sight, and moved as one layer by the
+// view's offset in the frames after: only what an edge reaches, or what changed, draws anew.
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <typeinfo>
+#include <utility>
+
+#include "display/canvas.hpp"
+#include "display/group.hpp"
+#include "display/object.hpp"
+#include "display/writtenPlaces.hpp"
+
+namespace display {
+
+bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+  Patch& patch = *canvas.patch();
+  const KeptContent::Written& written = kept.written;
+  const Object* const element = written.element;
+  if (!element || written.list != canvas.lists()->before || written.unknownTaken != writes::unknownTaken ||
+      written.comparedChanges != comparedChanges || !kept.isMoving || !canvas.isMovable() || patch.shift != 0 ||
+      patch.at != kept.lastStart || children.empty()) {
+    return false;
+  }
+  const Group* const view = children.front()->parent();
+  if (!view || view->children().data() != children.data()) return false;
+  // Each child where the last frame kept drew it, one after another, testing alike where the view shows now, as
+  // though it moved alone.
+  const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
+  const std::size_t wayFrom = view->changedFrom_, viewFrom = canvas.beforeStart();
+  const std::size_t end = kept.lastStart + kept.lastCommands;
+  if (view->changedTo_ != wayFrom + 1 || wayFrom >= children.size()) return false;
+  const KeptContent::Place at{kept.shift.x, kept.shift.y};
+  std::size_t to = kept.lastStart, sight = 0, onSight = 0;
+  for (std::size_t index = 0; index < children.size(); ++index) {
+    const Object& child = *children[index];
+    if (sight >= lastSights.size()) return false;
+    const KeptContent::Sight& last = lastSights[sight];
+    if (last.element != &child || child.drawnCount_ == kRunTooLong || viewFrom + child.drawnFrom_ != to ||
+        !KeptContent::isSteady(last, at)) {
+      return false;
+    }
+    if (index == wayFrom) onSight = sight;
+    to += child.drawnCount_;
+    sight += last.count;
+  }
+  if (to != end || sight != lastSights.size()) return false;
+  // Down the way to the element written, each group on it changed in nothing of its own: where each lies among the
+  // sights kept, the siblings before it stepped over by theirs, and where its run starts.
+  constexpr std::size_t kDeepest = 16;
+  std::size_t above[kDeepest];
+  std::size_t depth = 0;
+  const Object* on = children[wayFrom].get();
+  std::size_t elementAt = viewFrom + on->drawnFrom_;
+  while (on != element) {
+    if (!on->isGroup_ || on->hasChanged_ || !on->hasChangedBelow_ || on->keepsDrawn_ || on->isComparedEachFrame_ ||
+        depth == kDeepest) {
+      return false;
+    }
+    const std::span<const Owned> drawn = static_cast<const Group*>(on)->drawnChildren();
+    const std::size_t next = on->changedFrom_, ends = onSight + lastSights[onSight].count;
+    if (on->changedTo_ != next + 1 || next >= drawn.size()) return false;
+    above[depth++] = onSight;
+    std::size_t each = onSight + 1;
+    for (std::size_t index = 0;; ++index) {
+      if (each >= ends || lastSights[each].element != drawn[index].get()) return false;
+      if (index == next) break;
+      each += lastSights[each].count;
+    }
+    on = drawn[next].get();
+    onSight = each;
+    elementAt += on->drawnFrom_;
+  }
+  const std::uint32_t drawnFrom = on->drawnFrom_, drawnCount = on->drawnCount_;
+  if (on->isGroup_ || on->keepsDrawn_ || drawnCount == kRunTooLong || lastSights[onSight].count != 1 ||
+      elementAt < kept.lastStart || elementAt + drawnCount > end) {
+    return false;
+  }
+  // All of it moves where it stands, its sights and commands taken whole, as nothing of the content was noted yet
+  // (KeptContent::move); then the element draws aside, its sight noted after those taken, and put in the place of its
+  // own.
+  assert(kept.sights.empty() && kept.commands == 0);
+  kept.sights.swap(kept.lastSights);
+  kept.commands = end - kept.lastStart;
+  const std::size_t sights = kept.sights.size(), commands = kept.commands;
+  const std::size_t aside = patch.drawn.size(), runs = patch.runs.size();
+  Canvas parent = canvas;
+  parent.reach(written.transform, written.alpha, elementAt - drawnFrom);
+  // Changed only as a text whose figures were taken in place, it writes them into its run where it stands: its sight
+  // and its commands are among those taken, as it tests alike where the view shows now.
+  if (on->hasChanged_ && on->hasChangedOnlyMarked_ &&
+      on->drawTakenInPlace(parent.through(on->transform(), on->alpha), patch, elementAt)) {
+    kept.cursor = kept.sights.size();
+    kept.written.list = canvas.lists()->now;
+    patch.at = end;
+    return true;
+  }
+  patch.at = elementAt;
+  on->drawKept(parent, kept);
+  if (patch.shift != 0 || kept.sights.size() != sights + 1 || kept.commands != commands + drawnCount) {
+    // Of another size: what it drew is taken back, and what was taken put back, to be drawn otherwise.
+    patch.drawn.resize(aside);
+    patch.runs.resize(runs);
+    patch.at = kept.lastStart;
+    patch.shift = 0;
+    on->drawnFrom_ = drawnFrom;
+    on->drawnCount_ = drawnCount;
+    kept.sights.resize(sights);
+    kept.sights.swap(kept.lastSights);
+    kept.commands = 0;
+    return false;
+  }
+  kept.commands = commands;
+  kept.sights[onSight] = kept.sights.back();
+  kept.sights.pop_back();
+  // The groups on the way hold what its tests allow now, each as its own sight's tests were made.
+  for (std::size_t each = depth; each-- > 0;) {
+    kept.sights[above[each]].join(kept.sights[each + 1 < depth ? above[each + 1] : onSight]);
+  }
+  kept.cursor = kept.sights.size();
+  kept.written.list = canvas.lists()->now;
+  patch.at = end;
+  return true;
+}
+
+/// What drawKeptMoved walks by: the content kept, the patch, and where the view shows now.
+struct MovedContent {
+  KeptContent& kept;
+  Patch& patch;
+  KeptContent::Place shown;
+  std::size_t depth = 0;
+  /// No deeper: a group below as many draws anew whole.
+  static constexpr std::size_t kDeepest = 32;
+
+  /// Walks the sights from `first` to `end`, of children of `parent`, which drew from `ran` of the frame before to
+  /// `ends`, counted from `beforeStart` there and from `start` in the frame made: gives whether the tree drew as those
+  /// sights say. Where `joined` is given, the sight of `parent` takes theirs.
+  bool walk(const Group& parent, std::size_t first, std::size_t end, const Canvas& canvas, std::size_t beforeStart,
+            std::size_t start, std::size_t ran, std::size_t ends, KeptContent::Sight* joined);
+};
+
+bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end, const Canvas& canvas,
+                        std::size_t beforeStart, std::size_t start, std::size_t ran, std::size_t ends,
+                        KeptContent::Sight* joined) {
+  using Sight = KeptContent::Sight;
+  constexpr std::uint32_t kRunTooLong = Object::kRunTooLong;
+  MovedContent& moved = *this;
+  const std::ptrdiff_t entered = patch.shift;
+  // The children's sights one after another, each followed by those of the tree below it: a run of those that test
+  // alike is stepped over at once, each by its sights' count, its commands by its own.
+  for (std::size_t at = first;;) {
+    // How far the frame made runs ahead of the one before where these children start, against where their parent
+    // does.
+    const std::ptrdiff_t ahead = patch.shift - entered;
+    const Sight* const sights = kept.sights.data();
+    Sight allowed = Sight::of(nullptr);
+    for (; at < end; at += sights[at].count) {
+      const Sight& each = sights[at];
+      if (!KeptContent::isSteady(each, shown)) break;
+      const std::uint32_t count = each.element->drawnCount_;
+      if (count == kRunTooLong || each.count == 0) return false;
+      allowed.note(each.steady);
+      if (ahead != 0) each.element->drawnFrom_ = static_cast<std::uint32_t>(each.element->drawnFrom_ + ahead);
+      ran += count;
+    }
+    if (joined) joined->note(allowed.steady);
+    if (at >= end) {
+      if (at > end) return false;
+      break;
+    }
+    const Sight last = sights[at];
+    const Object& child = *last.element;
+    const std::uint32_t count = child.drawnCount_;
+    if (count == kRunTooLong || at + last.count > end) return false;
+    // Where its parent and the run before it say, as the last frame kept drew it.
+    const std::size_t from = beforeStart + child.drawnFrom_;
+    if (child.parent_ != &parent || from != ran) return false;
+    ran = from + count;
+    if (child.isGroup_ && !last.isOwnTested && !child.keepsDrawn_ && !child.isComparedEachFrame_ && child.isPresent() &&
+        &typeid(child) == &typeid(Group) && moved.depth < MovedContent::kDeepest) {
+      // A plain group, which draws nothing of its own by sight: the walk goes on below it, through what it draws its
+      // children through, as Group::draw does, and its sight holds what theirs allow now. (Its kind is told by the
+      // address of its type's record, of which a library loaded apart may hold a copy: there it draws anew whole.)
+      const auto& group = static_cast<const Group&>(child);
+      child.drawnFrom_ = static_cast<std::uint32_t>(child.drawnFrom_ + ahead);
+      Sight sight = Sight::of(&child);
+      sight.count = last.count;
+      ++moved.depth;
+      const bool walked =
+          walk(group, at + 1, at + last.count,
+               canvas.through(child.transform(), child.alpha).through(Transform::shift(group.childOrigin())), from,
+               start + child.drawnFrom_, from, from + count, &sight);
+      --moved.depth;
+      if (!walked) return false;
+      const std::ptrdiff_t grown = patch.shift - entered - ahead;
+      child.drawnCount_ = static_cast<std::uint32_t>(std::min<std::ptrdiff_t>(count + grown, kRunTooLong));
+      kept.sights[at] = sight;
+      if (joined) joined->join(sight);
+      at += last.count;
+      continue;
+    }
+    // Drawn anew in its place: its commands aside, to take the place of its run, and its sights in the places of those
+    // it drew.
+    const std::size_t sightsNoted = kept.sights.size();
+    Canvas on = canvas;
+    on.reach(canvas.transform(), canvas.alpha(), start);
+    patch.at = from;
+    child.drawKept(on, kept);
+    if (kept.sights.size() != sightsNoted + last.count || patch.at != from + count) return false;
+    const auto noted = static_cast<std::ptrdiff_t>(sightsNoted);
+    std::copy(kept.sights.begin() + noted, kept.sights.end(), kept.sights.begin() + static_cast<std::ptrdiff_t>(at));
+    kept.sights.resize(sightsNoted);
+    if (joined) joined->join(kept.sights[at]);
+    // Its commands, counted as it drew them, take the place of those it drew before.
+    kept.commands -= count;
+    at += last.count;
+  }
+  return ran == ends;
+}
+
+bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+  Patch& patch = *canvas.patch();
+  // A virtual list's rows, placed by a shift of its own, move row by row as drawAllKept moves them, which its rows of
+  // named cells take for less than this walk.
+  if (!kept.isMoving || !kept.isMovedByOffset || !canvas.isMovable() || patch.at != kept.lastStart ||
+      children.empty()) {
+    return false;
+  }
+  const Group* const view = children.front()->parent();
+  if (!view || view->children().data() != children.data()) return false;
+  // Each child where the last frame kept drew it, one after another, changed in nothing, as the view's comparison in
+  // this frame found.
+  std::size_t changedFrom = 0, changedTo = kept.isUnchanged ? 0 : children.size();
+  if (!kept.isUnchanged && view->changedTo_ <= children.size()) {
+    changedFrom = view->changedFrom_;
+    changedTo = view->changedTo_;
+  }
+  const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
+  const std::size_t end = kept.lastStart + kept.lastCommands, viewFrom = canvas.beforeStart();
+  const KeptContent::Place shown{kept.shift.x, kept.shift.y};
+  std::size_t to = kept.lastStart, sight = 0;
+  bool isSteady = true;
+  for (std::size_t index = 0; index < children.size(); ++index) {
+    const Object& child = *children[index];
+    if (sight >= lastSights.size() || lastSights[sight].element != &child || child.drawnCount_ == kRunTooLong ||
+        viewFrom + child.drawnFrom_ != to ||
+        ((child.hasChanged_ || child.hasChangedBelow_) && index >= changedFrom && index < changedTo)) {
+      return false;
+    }
+    const KeptContent::Sight& last = lastSights[sight];
+    isSteady = isSteady && KeptContent::isSteady(last, shown);
+    to += child.drawnCount_;
+    sight += last.count;
+  }
+  if (to != end || sight != lastSights.size()) return false;
+  // All of it moves where it stands, its sights and commands taken whole; then what would test otherwise draws anew.
+  kept.move(end - kept.lastStart, 0, lastSights.size());
+  patch.at = end;
+  kept.cursor = kept.sights.size();
+  if (isSteady) return true;
+  MovedContent moved{kept, patch, shown};
+  // Nothing in it changed: what those below it last noted of their own changes may be from a frame that didn't reach
+  // them.
+  const bool wasUnchanged = std::exchange(kept.isUnchanged, true);
+  if (!moved.walk(*view, 0, kept.sights.size(), canvas, viewFrom, canvas.start(), kept.lastStart, end, nullptr)) {
+    patch.isSound = false;  // the tree drew otherwise than the sights kept say: the frame draws anew
+  }
+  kept.isUnchanged = wasUnchanged;
+  kept.cursor = kept.sights.size();
+  patch.at = end;
+  return true;
+}
+
+void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+  DrawList& list = canvas.list();
+  Patch* const patch = canvas.patch();
+  const std::uint32_t above = canvas.record();
+  const bool records = canvas.records();
+  const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
+  // Which of them may have changed, as the group's own comparison in this frame found (checkDrawn): what the others
+  // last noted of their own changes may be from a frame that didn't reach them.
+  std::size_t changedFrom = 0, changedTo = children.size();
+  if (kept.isUnchanged) {
+    changedTo = 0;
+  } else if (const Group* group = children.empty() ? nullptr : children.front()->parent();
+             group && group->children().data() == children.data() && group->changedTo_ <= children.size()) {
+    changedFrom = group->changedFrom_;
+    changedTo = group->changedTo_;
+  }
+  for (std::size_t index = 0; index < children.size();) {
+    // The children from here on that drew one after another in the last frame kept, each where that frame drew the
+    // same element, that changed in nothing since, and that would each test alike now: their commands are moved in one
+    // pass and their sights copied at once. One that changed draws anew (`drawKept`).
+    const std::size_t first = index, firstSight = kept.cursor;
+    const std::size_t from = patch ? patch->at : canvas.beforeStart() + children[index]->drawnFrom_;
+    const std::size_t start = patch ? patch->now() : list.size();
+    std::size_t to = from, sight = firstSight;
+    if (kept.isMoving && canvas.isMovable() && from >= kept.lastStart) {
+      const std::size_t ends = kept.lastStart + kept.lastCommands;
+      // Each would start where the one before it ends, as the first does. The parent's sight was made in this frame,
+      // tested where the view shows now: how far a child's tests were made from there is how far it moved since.
+      const std::size_t beforeStart = patch ? from : canvas.beforeStart();
+      const std::size_t drawnFrom = start - canvas.start() - from;
+      KeptContent::Sight steady = KeptContent::Sight::of(nullptr);
+      // One loop for each way the frame is made, so that the test of each child is only its own.
+      const auto takeSteady = [&](auto isPatch, auto isRecorded) {
+        const KeptContent::Place at{kept.shift.x, kept.shift.y};
+        for (; index < children.size() && sight < lastSights.size(); ++index) {
+          const Object& child = *children[index];
+          const KeptContent::Sight& last = lastSights[sight];
+          const std::size_t count = child.drawnCount_;
+          if (last.element != &child || count == kRunTooLong || to + count > ends) break;
+          if ((child.hasChanged_ || child.hasChangedBelow_) && index >= changedFrom && index < changedTo) break;
+          if (!KeptContent::isSteady(last, at)) break;
+          if (!isPatch && beforeStart + child.drawnFrom_ != to) break;
+          steady.note(last.steady);
+          if (isRecorded) child.drawnFrom_ = static_cast<std::uint32_t>(drawnFrom + to);
+          to += count;
+          sight += last.count;
+        }
+      };
+      if (patch && records) {
+        takeSteady(std::true_type{}, std::true_type{});
+      } else if (patch) {
+        takeSteady(std::true_type{}, std::false_type{});
+      } else if (records) {
+        takeSteady(std::false_type{}, std::true_type{});
+      } else {
+        takeSteady(std::false_type{}, std::false_type{});
+      }
+      if (above != KeptContent::kNone) kept.sights[above].note(steady.steady);
+    }
+    if (index == first) {
+      const Object& child = *children[index];
+      const bool wasUnchanged = kept.isUnchanged;
+      kept.isUnchanged =
+          wasUnchanged || !(child.hasChanged_ || child.hasChangedBelow_) || index < changedFrom || index >= changedTo;
+      child.drawKept(canvas, kept);
+      kept.isUnchanged = wasUnchanged;
+      ++index;
+      continue;
+    }
+    if (patch) {
+      // Kept where they stand.
+      patch->at = to;
+    } else {
+      const auto source = kept.before->begin() + static_cast<std::ptrdiff_t>(from);
+      list.insert(list.end(), source, source + static_cast<std::ptrdiff_t>(to - from));
+    }
+    kept.move(to - from, firstSight, sight);
+    kept.cursor = sight;
+  }
+}
+
+void Object::drawKeptContent(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+  // What the last frame kept of an element drawn anew holds only for the list of a patch, which a frame drawn
+  // otherwise replaces.
+  Patch* const patch = canvas.patch();
+  if (!patch) kept.written.element = nullptr;
+  if (patch && drawKeptWritten(children, canvas, kept)) return;
+  const KeptContent::Sight* const taken = kept.lastSights.data();
+  if (!patch || !drawKeptMoved(children, canvas, kept)) drawAllKept(children, canvas, kept);
+  // Moved whole, with nothing drawn anew, the content is kept as it was: so is what was kept of an element drawn anew,
+  // for a frame that writes it only now and then, as a countdown of seconds does.
+  if (!kept.sights.empty() && kept.sights.data() == taken && kept.written.list == canvas.lists()->before) {
+    kept.written.list = canvas.lists()->now;
+  }
+}
+
+void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
+  DrawList& list = parentCanvas.list();
+  Patch* const patch = parentCanvas.patch();
+  // Where it starts in the frame being made, and where it started in the frame before.
+  const std::size_t start = patch ? patch->now() : list.size();
+  const std::size_t from = patch ? patch->at : parentCanvas.beforeStart() + drawnFrom_;
+  // Its sight goes there, with those of the tree below it.
+  const auto record = static_cast<std::uint32_t>(kept.sights.size());
+  // What it was in the last frame kept, where that frame drew the same elements in the same order.
+  const KeptContent::Sight* last = nullptr;
+  const std::size_t at = kept.cursor;
+  if (kept.isMoving && parentCanvas.isMovable()) {
+    if (at < kept.lastSights.size() && kept.lastSights[at].element == this) {
+      last = &kept.lastSights[at];
+    } else {
+      kept.isMoving = false;  // the order is lost: all that follows draws anew
+    }
+  }
+  kept.sights.push_back(KeptContent::Sight::of(this));
+  if (last) kept.cursor = at + 1;  // the tree below it follows in that frame's order
+  const std::size_t next = last ? at + last->count : 0;
+  Canvas own = parentCanvas.through(transform(), alpha);
+  own.noteIn(record);
+  // Changed itself, it draws all below it anew: what they drew before stood by what it was then.
+  if (hasChanged_ && !kept.isUnchanged) own.drawAnew();
+  if (patch && drawnCount_ == kRunTooLong) {
+    patch->isSound = false;
+  } else if (patch && last && isGroup_ && !last->isOwnTested && isPresent()) {
+    // A group that drew nothing of its own by sight draws it alike: what lies below it is moved or drawn aside.
+    own.startPatched(start);
+    draw(own);
+    if (patch->at != from + drawnCount_) patch->isSound = false;
+  } else if (patch) {
+    // Changed itself, as a countdown in the content is, which the next frame that moves the content may draw alone.
+    if (hasChanged_ && !isGroup_ && !kept.isUnchanged && parentCanvas.isMovable()) [[unlikely]] {
+      kept.written = {this,
+                      parentCanvas.transform(),
+                      parentCanvas.alpha(),
+                      parentCanvas.lists()->now,
+                      writes::unknownTaken,
+                      comparedChanges};
+    }
+    const std::size_t aside = patch->drawn.size();
+    own.drawAside(aside);
+    own.startElement(nullptr, from, aside);
+    if (isPresent()) draw(own);
+    const std::size_t count = patch->drawn.size() - aside;
+    if (count != 0 || drawnCount_ != 0) patch->runs.push_back({from, drawnCount_, aside, count});
+    patch->at += drawnCount_;
+    patch->shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(drawnCount_);
+  } else if (isPresent()) {
+    own.startElement(nullptr, from, start);
+    draw(own);
+  }
+  if (last) kept.cursor = next;
+  kept.sights[record].count = static_cast<std::uint32_t>(kept.sights.size() - record);
+  if (const std::uint32_t above = parentCanvas.record(); above != KeptContent::kNone) {
+    kept.sights[above].join(kept.sights[record]);
+  }
+  if (parentCanvas.records()) {
+    drawnFrom_ = static_cast<std::uint32_t>(start - parentCanvas.start());
+    drawnCount_ =
+        static_cast<std::uint32_t>(std::min<std::size_t>((patch ? patch->now() : list.size()) - start, kRunTooLong));
+  }
+}
+
+}  // namespace display

@@ -1,0 +1,109 @@
+// The way of a frame whose writes lie in the elements that the patched frame before drew anew, each on the canvas it
+// was drawn on then: as a screen of several timers writes its texts, each costs about what one alone does.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "display/canvas.hpp"
+#include "display/object.hpp"
+#include "display/writtenPlaces.hpp"
+
+namespace display {
+
+bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& ends, bool& isEveryWriteNoted,
+                                bool& hasChanged) {
+  Found& found = foundKept();
+  // As markWritten would find them: each where its last search found it, where nothing has changed since that would
+  // move or hide what it found, and the frame before kept the canvas of each element it lies in.
+  if (places.empty() || !ends.isWhole || ends.unknownTaken != writes::unknownTaken ||
+      ends.comparedChanges != comparedChanges || found.root != this || !found.isWhole || found.eachFrame != 0 ||
+      found.unknownTaken != writes::unknownTaken || found.comparedChanges != comparedChanges) {
+    return false;
+  }
+  const void* const* const first = found.place;
+  const void* const* const known = first + found.places;
+  const std::span<KeptEnds::End> kept = ends.ends;
+  for (KeptEnds::End& end : kept) end.written = 0;
+  // Each written, in the order of those kept where a screen of timers writes them in the order they draw, lies in a
+  // text that was shown and compared as known, of a kind that notes its writes.
+  std::size_t next = 0, endsWritten = 0;
+  for (std::size_t each = 0; each < places.size(); ++each) {
+    const void* const place = places[each];
+    const void* const* at = each < found.places && first[each] == place ? first + each : std::find(first, known, place);
+    if (at == known || found.in[at - first] == nullptr) return false;
+    const Object* const in = found.in[at - first];
+    if (next >= kept.size() || kept[next].element != in) {
+      next = 0;
+      while (next < kept.size() && kept[next].element != in) ++next;
+      if (next == kept.size()) return false;
+    }
+    if (in->isGroup_ || in->keepsDrawn_ || !in->isKindSeen_ || !in->isKindDrawnAsKnown_ || !in->isKindNotingWrites_ ||
+        !in->wasShown_ || in->drawnState_ == 0 || in->isComparedEachFrame_ || !in->isPresent() ||
+        in->drawnCount_ == kRunTooLong) {
+      return false;
+    }
+    KeptEnds::End& end = kept[next++];
+    if (end.written++ == 0) end.firstWritten = place, ++endsWritten;
+  }
+  // Where they lie in one, the way to it is kept instead (checkWrittenIn), which draws less.
+  if (endsWritten < 2) return false;
+  // The groups above them were not written, and are left as their last comparison found them. Each takes its own
+  // places as its text's, comparing nothing else; one that doesn't is compared as checkDrawn compares it.
+  bool changed = false;
+  for (KeptEnds::End& end : kept) {
+    auto& element = const_cast<Object&>(*end.element);
+    if (end.written == 0) {
+      element.hasChanged_ = element.hasChangedBelow_ = 0;
+      continue;
+    }
+    const void* own[2 * writes::kKnown];
+    std::size_t owned = 0;
+    if (end.written == 1) {
+      own[owned++] = end.firstWritten;
+    } else {
+      for (const void* place : places) {
+        if (found.in[std::find(first, known, place) - first] == &element) own[owned++] = place;
+      }
+    }
+    if (!element.takeMarkedWrites(std::span(own, owned))) {
+      element.isWritten_ = 1;
+      changed = element.checkDrawn(isEveryWriteNoted, true) || changed;
+      continue;
+    }
+    element.hasChangedBelow_ = 0;
+    // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, it
+    // is as it was.
+    if (element.drawnCount_ == 0 && element.drawsNothingOn(end.canvas, end.drewNothingIn == ends.list)) {
+      element.hasChanged_ = 0;
+      end.written = 0;
+      end.drewNothingIn = ends.list;
+      continue;
+    }
+    end.drewNothingIn = 0;
+    element.hasChanged_ = element.hasChangedOnlyMarked_ = 1;
+    changed = true;
+  }
+  hasChanged = changed;
+  return true;
+}
+
+bool Object::drawAtEnds(Patch& patch, KeptEnds& ends) {
+  // In the order they drew, each in its place: the frame before stands as it was around them.
+  for (KeptEnds::End& end : ends.ends) {
+    if (end.written == 0) continue;
+    const Object& element = *end.element;
+    const std::uint32_t drawnFrom = element.drawnFrom_, drawnCount = element.drawnCount_;
+    patch.at = end.start;
+    element.drawInParent(end.canvas);
+    if (!patch.isSound || patch.shift != 0 || patch.at != end.start + drawnCount) {
+      element.drawnFrom_ = drawnFrom;
+      element.drawnCount_ = drawnCount;
+      return false;
+    }
+  }
+  patch.at = patch.before->size();
+  return true;
+}
+
+}  // namespace display

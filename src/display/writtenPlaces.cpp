@@ -1,0 +1,108 @@
+// Which element holds each place written: the one that begins nearest before it among those compared, as a frame
+// finds and keeps them for the frames after that write the same places.
+#include "display/writtenPlaces.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <typeinfo>
+#include <utility>
+
+#include "display/group.hpp"
+#include "display/object.hpp"
+
+namespace display {
+
+/// Kept apart from the thread's own storage, as the writes taken are.
+constinit thread_local Found* foundNow = nullptr;
+namespace {
+thread_local std::unique_ptr<Found> foundOwned;
+}  // namespace
+
+Found& makeFound() {
+  foundOwned = std::make_unique<Found>();
+  foundNow = foundOwned.get();
+  return *foundNow;
+}
+
+void Object::findWritten(std::span<const void* const> places, std::span<Object*> nearest) {
+  Found& found = foundKept();
+  const auto begins = reinterpret_cast<std::uintptr_t>(this);
+  for (std::size_t each = 0; each < places.size(); ++each) {
+    const auto place = reinterpret_cast<std::uintptr_t>(places[each]);
+    if (begins <= place && begins > reinterpret_cast<std::uintptr_t>(nearest[each])) nearest[each] = this;
+  }
+  if (!isGroup_) return;
+  // A list draws only the rows near its view; a plain group all its children.
+  const auto* group = static_cast<const Group*>(this);
+  if (isComparedEachFrame_) {
+    markWritten();
+    if (found.eachFrame < Found::kEachFrame) {
+      found.comparedEachFrame[found.eachFrame++] = this;
+    } else {
+      found.isWhole = false;
+    }
+  }
+  if (!isPresent()) return;
+  for (const Owned& child : isComparedEachFrame_ ? group->drawnChildren() : std::span<const Owned>(group->children_)) {
+    child->findWritten(places, nearest);
+  }
+}
+
+void Object::markWritten() {
+  // Up to the first that was marked already, above which all are; each notes whether writes lie below more than one of
+  // its children.
+  bool isMarked = isWritten_ || isWrittenBelow_;
+  isWritten_ = 1;
+  for (Object* object = this; !isMarked;) {
+    Group* above = object->parent();
+    if (!above) break;
+    isMarked = above->isWritten_ || above->isWrittenBelow_;
+    if (above->isWrittenBelow_) above->isWrittenInSeveral_ = 1;
+    above->isWrittenBelow_ = 1;
+    object = above;
+  }
+}
+
+void Object::markWritten(std::span<const void* const> places) {
+  Found& found = foundKept();
+  // The places of a countdown's text, written again in each frame, were found before. Where one was not, those marked
+  // so far are marked as a search would mark them.
+  if (found.root == this && found.isWhole && found.unknownTaken == writes::unknownTaken &&
+      found.comparedChanges == comparedChanges) {
+    const void* const* const first = found.place;
+    const void* const* const known = first + found.places;
+    std::size_t marked = 0;
+    for (; marked < places.size(); ++marked) {
+      const void* const place = places[marked];
+      const void* const* at =
+          marked < found.places && first[marked] == place ? first + marked : std::find(first, known, place);
+      if (at == known) break;
+      if (Object* in = found.in[at - first]) in->markWritten();
+    }
+    if (marked == places.size()) {
+      for (Object* each : std::span(found.comparedEachFrame, found.eachFrame)) each->markWritten();
+      return;
+    }
+  }
+  found = {this, writes::unknownTaken, comparedChanges};
+  constexpr std::size_t kAtOnce = 16;
+  do {
+    const std::span<const void* const> some = places.first(std::min(places.size(), kAtOnce));
+    Object* nearest[kAtOnce] = {};
+    findWritten(some, std::span(nearest, some.size()));
+    for (std::size_t each = 0; each < some.size(); ++each) {
+      if (nearest[each]) nearest[each]->markWritten();
+      if (found.places < Found::kKept) {
+        found.place[found.places] = some[each];
+        found.in[found.places++] = nearest[each];
+      }
+    }
+    places = places.subspan(some.size());
+  } while (!places.empty());
+}
+
+}  // namespace display

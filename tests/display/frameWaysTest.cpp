@@ -1,0 +1,225 @@
+// Each way a frame skips work is taken where it can be, and is what the tree draws anew: the stage counts the way each
+// frame took (Stage::waysTaken), so a way that turns off, whose frames would still be right, fails here and not only
+// in the benchmark of its cost. And two ways that no other test reaches: a picture that turns into a stand-in under a
+// tree passed over, and a nine-slice of a group's own drawn in a patched frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "display/hitTest.hpp"
+#include "display/planner.hpp"
+#include "display/resources.hpp"
+#include "display/stage.hpp"
+#include "support/frameChanges.hpp"
+#include "support/searchMap.hpp"
+#include "ui/text.hpp"
+
+namespace {
+
+using namespace display;
+using support::frameChanges::difference;
+using support::frameChanges::drawnAnew;
+
+std::string waysOf(std::uint32_t taken) {
+  std::string said;
+  for (std::size_t way = 0; way < kFrameWays; ++way) {
+    if ((taken & (std::uint32_t{1} << way)) == 0) continue;
+    if (!said.empty()) said += ", ";
+    said += nameOf(static_cast<FrameWay>(way));
+  }
+  return said.empty() ? "none" : said;
+}
+
+/// The time left as a countdown writes it, a second a frame.
+std::string countdown(int frame) {
+  const int left = 3599 - frame;
+  std::string text = "倒计时：00:00";
+  const std::size_t at = text.size() - 5;
+  text[at] = static_cast<char>('0' + left / 600), text[at + 1] = static_cast<char>('0' + left / 60 % 10);
+  text[at + 3] = static_cast<char>('0' + left % 60 / 10), text[at + 4] = static_cast<char>('0' + left % 10);
+  return text;
+}
+
+/// A kind of the game's own that says nothing of what it draws from: a stage compares it in every frame.
+class Dial : public Object {
+ public:
+  std::string_view kind() const override { return "dial"; }
+
+ protected:
+  void draw(const Canvas& canvas) const override { canvas.fill(Box::at({}, {30, 30}), {200, 40, 40}); }
+};
+
+/// The building map scrolled to its middle, its view at rest, and the names of its buildings that show.
+struct Map {
+  Map() {
+    map.view->scrollTo(kX, middle);
+    for (int frame = 0; frame < 3; ++frame) map.stage.frame(1 / 60.0F);
+    auto& buildings = map.view->child<Group>("Group_6").child<Group>("_gBuild");
+    for (const Owned& building : buildings.children()) {
+      auto& name = building->asGroup()->child<ui::Label>("txtName");
+      const Vec centre = toStage(name)(name.box().centre());
+      if (centre.x > 0 && centre.x < 750) shown.push_back(&name);
+    }
+  }
+
+  support::SearchMapUnderAParent map{0, 1, 1};
+  const double middle = map.view->scrollRange(kX) / 2;
+  std::vector<ui::Label*> shown;
+};
+
+TEST(FrameWays, EachIsTakenWhereItCanBe) {
+  struct Case {
+    const char* what;
+    std::function<void(Map&, int)> step;
+    std::uint32_t ways;
+  };
+  constexpr FrameWay still = FrameWay::still, passedOver = FrameWay::passedOver, unchanged = FrameWay::unchanged,
+                     drawnAlone = FrameWay::drawnAlone, drawnAtEnds = FrameWay::drawnAtEnds,
+                     patched = FrameWay::patched, moved = FrameWay::moved, copied = FrameWay::copied,
+                     anew = FrameWay::drawnAnew;
+  const Case cases[] = {
+      {"nothing written", [](Map&, int) {}, bitOf(passedOver) | bitOf(still)},
+      {"a countdown written", [](Map& on, int i) { on.shown[0]->setText(countdown(i)); },
+       bitOf(passedOver) | bitOf(drawnAlone)},
+      {"two countdowns written, as a screen of two timers writes them",
+       [](Map& on, int i) {
+         on.shown[0]->setText(countdown(i));
+         on.shown[1]->setText(countdown(i + 7));
+       },
+       bitOf(passedOver) | bitOf(drawnAtEnds)},
+      {"a field written as it was", [](Map& on, int) { on.shown[0]->x = on.shown[0]->x.get(); }, bitOf(unchanged)},
+      {"a building moved to and fro",
+       [](Map& on, int i) { on.shown[0]->parent()->y = static_cast<float>(200 + i % 2); }, bitOf(patched)},
+      {"the view moved to and fro", [](Map& on, int i) { on.map.view->scrollTo(kX, on.middle + 3 + 3 * (i % 2)); },
+       bitOf(passedOver) | bitOf(drawnAlone) | bitOf(moved)},
+      {"the view moved to and fro, a countdown written after",
+       [](Map& on, int i) {
+         on.map.view->scrollTo(kX, on.middle + 3 + 3 * (i % 2));
+         on.shown[0]->setText(countdown(i));
+       },
+       bitOf(passedOver) | bitOf(drawnAlone) | bitOf(moved)},
+      {"a countdown written, the view moved to and fro after",
+       [](Map& on, int i) {
+         on.shown[0]->setText(countdown(i));
+         on.map.view->scrollTo(kX, on.middle + 3 + 3 * (i % 2));
+       },
+       bitOf(passedOver) | bitOf(drawnAlone) | bitOf(moved)},
+      {"a kind of the game's own shown",
+       [](Map& on, int i) {
+         if (i == 0) on.map.stage.root().insertWithTag("dial", makeOwned<Dial>());
+       },
+       bitOf(copied)},
+      {"another screen in turn",
+       [](Map& on, int i) {
+         on.map.stage.resize({750, i % 2 == 0 ? 1334.0F : 1624.0F});
+       },
+       bitOf(anew)},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Map on;
+    ASSERT_GE(on.shown.size(), 2U);
+    // The first frames keep what the next ones take their way by.
+    for (int i = 0; i < 4; ++i) {
+      each.step(on, i);
+      on.map.stage.frame(1 / 60.0F);
+    }
+    const FrameWays before = on.map.stage.waysTaken();
+    each.step(on, 4);
+    const DrawList& frame = on.map.stage.frame(1 / 60.0F);
+    EXPECT_EQ(waysOf(on.map.stage.waysTaken().takenSince(before)), waysOf(each.ways));
+    EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "");
+  }
+}
+
+/// Art in which every picture is found, 120 by 80, and whose pixels fail to decode, as a corrupt file's do.
+class CorruptArt : public Resources {
+ public:
+  bool hasArt() const override { return true; }
+
+ protected:
+  std::string readFile(std::string_view /*path*/) override { return {}; }
+  Vec measureImage(std::string_view /*path*/) override { return {120, 80}; }
+  Bitmap decodeImage(std::string_view /*path*/) override { throw std::runtime_error("a corrupt file"); }
+};
+
+// A picture that turns into a stand-in as the GPU first draws it, under a tree whose frames a countdown beside it
+// passes over, draws as its stand-in in the next frame: the art's revision is part of what a frame passed over holds.
+TEST(FrameWays, APictureThatTurnsIntoAStandInUnderATreePassedOverDrawsAsItsStandIn) {
+  support::CapturedLog log;
+  CorruptArt art;
+  Stage stage({750, 1334});
+  Object& plate = stage.root().insertWithTag("plate", cUI::newImage("assets/plate.png"));
+  plate.x = 375, plate.y = 300;
+  auto& clock = stage.root().insertWithTag("clock", cUI::newText({.text = countdown(0)})).as<ui::Text>();
+  clock.x = 375, clock.y = 600;
+  for (int i = 1; i < 5; ++i) {
+    clock.setText(countdown(i));
+    stage.frame(1 / 60.0F);
+  }
+  FrameWays before = stage.waysTaken();
+  clock.setText(countdown(5));
+  stage.frame(1 / 60.0F);
+  ASSERT_EQ(waysOf(stage.waysTaken().takenSince(before)),
+            waysOf(bitOf(FrameWay::passedOver) | bitOf(FrameWay::drawnAlone)));
+
+  resources().pixelsOf(resources().picture("assets/plate.png"));
+  ASSERT_TRUE(resources().picture("assets/plate.png").standIn);
+  before = stage.waysTaken();
+  clock.setText(countdown(6));
+  const DrawList& frame = stage.frame(1 / 60.0F);
+  EXPECT_EQ(waysOf(stage.waysTaken().takenSince(before)), waysOf(bitOf(FrameWay::drawnAnew)));
+  EXPECT_EQ(difference(frame, drawnAnew(stage)), "");
+}
+
+/// Art in which every picture is found, 40 by 40, and no pixels are asked for.
+class SquareArt : public Resources {
+ public:
+  bool hasArt() const override { return true; }
+
+ protected:
+  std::string readFile(std::string_view /*path*/) override { return {}; }
+  Vec measureImage(std::string_view /*path*/) override { return {40, 40}; }
+};
+
+/// A panel of the game's own: a nine-slice of its own, behind its children.
+class Panel : public Group {
+ protected:
+  void draw(const Canvas& canvas) const override {
+    canvas.picture(resources().picture("assets/panel.png"), Box::at({-150, -100}, {300, 200}), {},
+                   Insets{10, 10, 10, 10});
+    Group::draw(canvas);
+  }
+  const std::type_info& drawnKind() const override { return typeid(Panel); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Panel); }
+};
+
+// A group that draws a nine-slice of its own, as a game's panel may, is patched where only what lies below it changed:
+// its nine parts stand in the frame before as they were, and only the child that moved draws anew.
+TEST(FrameWays, ANineSliceOfAGroupsOwnStandsInAPatchedFrame) {
+  SquareArt art;
+  Stage stage({750, 1334});
+  auto& panel = stage.root().insertWithTag("panel", makeOwned<Panel>()).as<Panel>();
+  panel.x = 375, panel.y = 400;
+  auto& badge = panel.insertWithTag("badge", cUI::newGroup()).as<Group>();
+  badge.insertWithTag("dot", cUI::newRect({.width = 20, .height = 20}));
+  for (int i = 0; i < 4; ++i) {
+    badge.x = static_cast<float>(i % 2);
+    stage.frame(1 / 60.0F);
+  }
+  const FrameWays before = stage.waysTaken();
+  badge.x = 40;
+  const DrawList& frame = stage.frame(1 / 60.0F);
+  EXPECT_EQ(waysOf(stage.waysTaken().takenSince(before)), waysOf(bitOf(FrameWay::patched)));
+  EXPECT_EQ(difference(frame, drawnAnew(stage)), "");
+  EXPECT_EQ(std::count_if(frame.begin(), frame.end(),
+                          [](const DrawCommand& command) { return std::holds_alternative<DrawQuad>(command); }),
+            10);
+}
+
+}  // namespace
