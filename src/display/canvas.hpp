@@ -29,12 +29,12 @@ struct ListsMade {
 /// What a scroll view keeps of the content that it drew while scrolled off its start.
 ///
 /// Such content is drawn where it would stand at the start, within a shift by the view's offset (`shift`, BeginShift),
-/// and what it tested for sight against where the view shows, taken back by the same (`visible`): so all that it draws
-/// is the same at every offset but for what comes into sight or goes out of it. The view keeps how many commands its
-/// content drew, and for each element, in the order they drew, around which areas its tests found it in sight and out
-/// of it. A frame in which only the offset changed copies, as they stand, the commands of every element that, at the
-/// offset before and the one now, lies as far in or out of sight as its tests found, gives the shift the offset now,
-/// and draws the rest anew.
+/// and what it tests for sight against where the view shows, taken back by the same (Canvas::visible): so all that it
+/// draws is the same at every offset but for what comes into sight or goes out of it. The view keeps how many commands
+/// its content drew, and for each element, in the order they drew, around which areas its tests found it in sight and
+/// out of it. A frame in which only the offset changed copies, as they stand, the commands of every element that, at
+/// the offset before and the one now, lies as far in or out of sight as its tests found, gives the shift the offset
+/// now, and draws the rest anew.
 struct KeptContent {
   /// A place as plain bytes, so that a run of what holds it is copied at once, where Vec's defaults would have each
   /// constructed in turn.
@@ -86,8 +86,7 @@ struct KeptContent {
   std::vector<Sight> sights, lastSights;
   /// How many commands the content drew, in the frame being made, and in the last that was kept.
   std::size_t commands = 0, lastCommands = 0;
-  /// What the content's commands are shifted by, and where the view shows, in the content's own coordinates, now and
-  /// in the frame kept.
+  /// What the content's commands are shifted by.
   Vec shift;
   /// What the view drew of its own that the content's commands come after, as the last frame kept found it.
   struct Own {
@@ -97,7 +96,6 @@ struct KeptContent {
     bool operator==(const Own&) const = default;
   };
   Own own;
-  Box visible, lastVisible;
   /// Whether the frame being made notes sights and commands, as one that draws the content anew or moves it does; and
   /// whether it moves what the frame before drew: `before`, where the content's commands start at `lastStart`.
   bool isNoting = false, isMoving = false;

@@ -826,8 +826,6 @@ bool movedWhole(KeptContent& kept, std::span<const Owned> children, const Canvas
   kept.lastCommands = count;
   kept.sights.clear();
   kept.commands = 0;
-  kept.lastVisible = kept.visible;
-  kept.visible = Box{shownAt.left - shift.x, shownAt.top - shift.y, shownAt.right - shift.x, shownAt.bottom - shift.y};
   kept.lastStart = lastStart;
   kept.isUnchanged = false;
   kept.move(count, 0, kept.lastSights.size());
@@ -992,7 +990,6 @@ void ScrollView::drawShifted(const Canvas& canvas, KeptContent& kept, bool wasKe
     kept.lastCommands = kept.commands;
     kept.sights.clear();
     kept.commands = 0;
-    kept.lastVisible = kept.visible;
     kept.isMoving = isMoving;
     kept.isMovedByOffset = movesContentByOffset();
     kept.isNoting = true;
@@ -1001,7 +998,6 @@ void ScrollView::drawShifted(const Canvas& canvas, KeptContent& kept, bool wasKe
     kept.cursor = 0;
     kept.isUnchanged = false;
     content.keepIn(kept, canvas.ownBeforeStart());
-    kept.visible = content.visible();
     drawKeptContent(drawnChildren(), content, kept);
     inside.endShift();
     if (kept.isMoving) ++canvas.lists()->moved;

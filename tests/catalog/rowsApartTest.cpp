@@ -1,5 +1,6 @@
 // The rows of every list and grid of the catalog stand apart and inside their list, as drawn.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -293,8 +294,26 @@ TEST(RowsApart, EveryGridPutsTheCellsALineThatItStatesWhereTheyFit) {
       ++grids;
       const std::string name = std::string(entry.module).substr(std::string_view("assets.fabs.").size()) + " " +
                                std::string(entry.factory) + " at 750x" + std::to_string(static_cast<int>(height));
-      isTheShopSeen |= name.starts_with("active.bwShapeView.bwShapeViewFabs createAdventureItem");
-      const std::size_t first = layout.firstLine(rows).count;
+      // The cells of the first line, as they stand: along the list, where the first does.
+      const auto along = [&](const Owned& row) { return layout.axis == kX ? row->x : row->y; };
+      std::size_t first = 1;
+      while (first < rows.size() && std::abs(along(rows[first]) - along(rows[0])) <= kSlack) ++first;
+      if (name.starts_with("active.bwShapeView.bwShapeViewFabs createAdventureItem")) {
+        isTheShopSeen = true;
+        // Two cells of 262 and their gap of 44, 568 in all, leave no room for the left padding of 170 in 652: centred
+        // in the list, their middles stand 153 either side of its own, at 173 and 479, and the third starts the next
+        // line, 290 below the first.
+        auto middleOf = [&](const Owned& row) {
+          return list->childOrigin() + Vec{row->x, row->y} + layout.measure(*row).middle;
+        };
+        const Vec start{list->box().left, middleOf(rows[0]).y};
+        const Vec middles[] = {{173, 0}, {479, 0}, {173, 290}};
+        for (std::size_t row = 0; row < std::size(middles) && row < rows.size(); ++row) {
+          const Vec at = middleOf(rows[row]) - start;
+          EXPECT_NEAR(at.x, middles[row].x, kSlack) << name << ", cell " << row;
+          EXPECT_NEAR(at.y, middles[row].y, kSlack) << name << ", cell " << row;
+        }
+      }
       if (first != std::min(stated, kRows)) {
         faults += "  " + name + ": " + std::to_string(first) + " a line of " + std::to_string(stated) + "\n";
         continue;

@@ -1,12 +1,14 @@
 // A screen at rest writes nothing in a frame, however it was left: built, scrolled and let go, its list filled and
 // scrolled, a button pressed and let go. So the stage knows in the next frame that nothing changed. A text field
-// that has the keyboard writes only as its caret blinks.
+// that has the keyboard writes only as its caret blinks. A screen at rest on a stage that is resized draws for its new
+// size, though nothing was written.
 #include <functional>
 #include <string>
 
 #include "catalog/catalog.hpp"
 #include "display/field.hpp"
 #include "display/stage.hpp"
+#include "support/frameChanges.hpp"
 #include "support/trees.hpp"
 #include "ui/cusList.hpp"
 #include "ui/inputField.hpp"
@@ -140,6 +142,34 @@ TEST(AScreenAtRest, WithATextFieldComparesOnlyAsTheCaretBlinks) {
       last = drawn;
     }
     EXPECT_EQ(changes, hasKeyboard ? 4 : 0);
+  }
+}
+
+// A resize notes no write: a screen left at rest, whose frames pass over its tree, draws for its new size all the same,
+// as a window makes it that goes full screen or turns, where less of the screen shows or more.
+TEST(AScreenAtRest, DrawsForTheSizeItIsResizedTo) {
+  struct Resize {
+    const char* what;
+    Vec from, to;
+  };
+  const Resize resizes[] = {
+      {"turned", {750, 1334}, {1334, 750}},
+      {"made smaller", {750, 1334}, {640, 1136}},
+      {"gone full screen from a smaller window", {640, 1136}, {750, 1334}},
+  };
+  support::CapturedLog quiet;
+  for (const Resize& resize : resizes) {
+    SCOPED_TRACE(resize.what);
+    Stage stage(resize.from);
+    catalog::create("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+        .insertInto(stage.root(), "screen");
+    settle(stage);
+    const DrawList atRest = stage.frame(1 / 60.0F);
+    stage.resize(resize.to);
+    const DrawList resized = stage.frame(1 / 60.0F);
+    const DrawList anew = support::frameChanges::drawnAnew(stage);
+    EXPECT_NE(anew, atRest) << "the same drawing at either size";
+    EXPECT_EQ(resized, anew);
   }
 }
 

@@ -2,7 +2,6 @@
 // stage's shape within nine tenths of the display's usable area, and takes the mouse and the fingers in its own
 // points, which it maps onto the stage. On SDL's offscreen driver, whose display is 1024 x 768, and on X11 under an
 // 800 x 600 Xvfb (tests/CMakeLists.txt).
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -36,12 +35,25 @@ TEST_F(OnASmallDisplay, TheWindowTakesTheStagesShapeWithinNineTenthsOfItAndTouch
   sdl::Window window(stage);
   SDL_Rect display;
   ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &display), 0);
-  const float scale = std::min({1.0F, 0.9F * display.w / 750, 0.9F * display.h / 1334});
-  ASSERT_LT(scale, 1) << "a display that holds the stage whole";
+  ASSERT_TRUE(display.w < 750 / 0.9 || display.h < 1334 / 0.9) << "a display that holds the stage whole";
   int width = 0, height = 0;
   SDL_GetWindowSize(window.sdlWindow(), &width, &height);
-  EXPECT_EQ(width, static_cast<int>(750 * scale));
-  EXPECT_EQ(height, static_cast<int>(1334 * scale));
+  // Nine tenths of 768 is 691.2 points, of 600 is 540: the stage's shape at those heights is 388.6 and 303.6 wide.
+  struct Known {
+    int displayWidth, displayHeight, width, height;
+  };
+  for (const Known known : {Known{1024, 768, 388, 691}, Known{800, 600, 303, 540}}) {
+    if (display.w == known.displayWidth && display.h == known.displayHeight) {
+      EXPECT_EQ(width, known.width);
+      EXPECT_EQ(height, known.height);
+    }
+  }
+  // On any display: within nine tenths of it, at the stage's shape but for a point's rounding, and as large as that
+  // lets it be along one side.
+  EXPECT_LE(width, 0.9 * display.w);
+  EXPECT_LE(height, 0.9 * display.h);
+  EXPECT_NEAR(width, height * 750.0 / 1334, 1);
+  EXPECT_TRUE(0.9 * display.w - width < 1 || 0.9 * display.h - height < 1) << width << " x " << height;
   EXPECT_EQ(stage.size(), (Vec{750, 1334})) << "the stage keeps its size, which the window scales";
   window.step();
 
@@ -65,7 +77,8 @@ TEST_F(OnASmallDisplay, TheWindowTakesTheStagesShapeWithinNineTenthsOfItAndTouch
   };
   // The window fits the stage exactly but for rounding to whole points: the bars are under a point wide.
   const Vec onTheButton{600, 1250};
-  const Vec inWindow = onTheButton * scale;
+  const Vec inWindow{onTheButton.x * static_cast<float>(width) / 750,
+                     onTheButton.y * static_cast<float>(height) / 1334};
   click(inWindow);
   EXPECT_EQ(taps, 1) << "the mouse at the button's point of the stage, in the window's points";
   tap({inWindow.x / static_cast<float>(width), inWindow.y / static_cast<float>(height)});
