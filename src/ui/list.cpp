@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <tuple>
+#include <typeinfo>
 
 #include "display/field.hpp"
 #include "display/frames.hpp"
@@ -26,6 +27,10 @@ double baseFor(double offset, double drifted = 0) {
 }
 
 bool isSameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+/// Whether `row` may be one that the list made: under the tag that it gives its rows, and a prefab's root, as `make`
+/// gives. Anything else among its rows is the controller's own, which the list frees as it takes it out.
+bool mayBeMade(const Object& row) { return row.tag() == "row" && typeid(row) == typeid(PrefabRoot); }
 
 }  // namespace
 
@@ -209,11 +214,12 @@ void List::takeRowsAsPlaced() {
   // A list that is not virtual holds every row from the first, each line where its measures put it, from the step of
   // the offset it was placed from: its window begins at the first line, with no drift, and its rows stand where a
   // virtual list places them from that step. Its window's lines are found again from the rows under the arrangement
-  // now, which may not be the one that it last found them by.
+  // now, which may not be the one that it last found them by. Where the controller freed rows it made, or moved them
+  // away or put others among them, they are no longer its rows from the first: they are made anew, as they are where a
+  // virtual list finds them so (`slideWindow`).
   Window& window = *window_;
   window.firstLine = 0, window.start = 0, window.drifted = 0;
   window.perLine = 0;
-  window.rowsAlive = children().size();
   for (Axis axis : {kX, kY}) window.rowsBase[axis] = kept_->isPlacedFromBase ? kept_->base[axis] : 0;
 }
 
@@ -641,7 +647,7 @@ void List::retire(std::size_t first, std::size_t count) {
     });
   }
   std::vector<Owned> freed = takeChildrenAside(first, count, [&](Owned& row) {
-    if (!window.source.fill || row->tag() != "row") return false;
+    if (!window.source.fill || !mayBeMade(*row)) return false;
     std::size_t kind = 0;
     if (window.source.kindOf) {
       auto found = window.kinds.find(row.get());
@@ -669,7 +675,7 @@ void List::takeRowsToFillAgain() {
 
 bool List::isStandingFor(const Window& window, std::size_t kind) {
   const Object* row = window.standing[window.standingAt].get();
-  if (!row || row->tag() != "row") return false;
+  if (!row || !mayBeMade(*row)) return false;
   if (!window.source.kindOf) return true;
   auto found = window.kinds.find(row);
   return found != window.kinds.end() && found->second == kind;
@@ -686,7 +692,7 @@ void List::putStandingAside(Window& window) {
       Object* row = standing[each].get();
       if (!row) continue;
       std::size_t kind = 0;
-      bool isKept = row->tag() == "row";
+      bool isKept = mayBeMade(*row);
       if (isKept && window.source.kindOf) {
         auto found = window.kinds.find(row);
         isKept = found != window.kinds.end();
