@@ -575,7 +575,7 @@ bool List::addRows(std::size_t first, std::size_t count) {
       filling.push_back({std::move(spare.back()), kind});
       spare.pop_back();
       --window->spareCount;
-      found->second.used = ++window->uses;
+      window->used(found->second);
     }
     Object& row = *filling.back().row;
     // Every row that `make` gives is a prefab's root.
@@ -613,10 +613,28 @@ void List::Window::keepKind(const Object* row, std::size_t kind) {
   }
 }
 
+void List::Window::unlink(Spares& spares) {
+  (spares.usedBefore ? spares.usedBefore->usedAfter : leastUsed) = spares.usedAfter;
+  (spares.usedAfter ? spares.usedAfter->usedBefore : mostUsed) = spares.usedBefore;
+  spares.usedBefore = spares.usedAfter = nullptr;
+}
+
+void List::Window::link(Spares& spares) {
+  spares.usedBefore = mostUsed;
+  (mostUsed ? mostUsed->usedAfter : leastUsed) = &spares;
+  mostUsed = &spares;
+}
+
 void List::putAside(Window& window, std::size_t kind, Owned row) {
-  Window::Spares& spares = window.spare[kind];
+  auto [at, isNew] = window.spare.try_emplace(kind);
+  Window::Spares& spares = at->second;
   spares.rows.push_back(std::move(row));
-  spares.used = ++window.uses;
+  if (isNew) {
+    spares.kind = kind;
+    window.link(spares);
+  } else {
+    window.used(spares);
+  }
   ++window.spareCount;
 }
 
@@ -625,14 +643,14 @@ void List::keepSparesWithinBound(Window& window) {
   // puts aside and takes again with no allocation; as many kinds as rows are kept, those least recently used let go.
   const std::size_t bound = std::max(kLeastSpares, window.mostAlive);
   while (window.spareCount > bound || window.spare.size() > bound) {
-    auto oldest = std::ranges::min_element(window.spare, {}, [](const auto& each) { return each.second.used; });
-    std::vector<Owned>& rows = oldest->second.rows;
+    Window::Spares& oldest = *window.leastUsed;
+    std::vector<Owned>& rows = oldest.rows;
     const std::size_t freed =
         window.spare.size() > bound ? rows.size() : std::min(rows.size(), window.spareCount - bound);
     for (std::size_t each = 0; each < freed; ++each) letGoOf(*rows[each]);
     rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(freed));
     window.spareCount -= freed;
-    if (rows.empty()) window.spare.erase(oldest);
+    if (rows.empty()) window.unlink(oldest), window.spare.erase(oldest.kind);
   }
 }
 

@@ -139,16 +139,22 @@ class List : public display::ScrollView {
     /// taken its memory.
     std::vector<std::uint8_t> isInPlaceAt;
     /// Rows kept aside (Group::keepAside): those to use again, by their kind, and those being made or filled, which
-    /// the list lets go of should it be freed meanwhile. A kind's spares are used again from the last put aside, and
-    /// `used` counts when its rows were last put aside or taken, so that those of the kinds least recently used go
-    /// first once the spares pass their bound (`keepSparesWithinBound`).
+    /// the list lets go of should it be freed meanwhile. A kind's spares are used again from the last put aside. The
+    /// kinds stand in the order in which their rows were last put aside or taken, from `leastUsed` to `mostUsed`, so
+    /// that those of the kinds least recently used go first once the spares pass their bound
+    /// (`keepSparesWithinBound`), found at once however many kinds there are.
     struct Spares {
       std::vector<Owned> rows;
-      std::uint64_t used = 0;
+      std::size_t kind = 0;
+      Spares *usedBefore = nullptr, *usedAfter = nullptr;
     };
     std::map<std::size_t, Spares> spare;
     std::size_t spareCount = 0;  ///< over all kinds
-    std::uint64_t uses = 0;
+    Spares *leastUsed = nullptr, *mostUsed = nullptr;
+    /// Takes `spares` out of the order of use; puts it last in it, as the kind most recently used.
+    void unlink(Spares& spares);
+    void link(Spares& spares);
+    void used(Spares& spares) { unlink(spares), link(spares); }
     /// The most rows alive at once: the spares of all kinds together are kept within as many, and at least
     /// kLeastSpares, so that a jump, which puts every row aside and takes as many again, makes none anew.
     std::size_t mostAlive = 0;

@@ -777,6 +777,45 @@ TEST(RowsKeptAside, StayWithinABoundHoweverManyKindsASourceGives) {
   EXPECT_LE(rowsHeld(), static_cast<std::ptrdiff_t>(2 * inView + 16));
 }
 
+// A view that holds more rows than the least that a list keeps aside, 16, keeps as many aside as it held at once: a
+// jump, which puts every row aside and takes as many again, makes none anew, of one kind or of several, however far it
+// goes.
+TEST(RowsKeptAside, AreAsManyAsAViewOfMoreThanSixteenRowsHeld) {
+  for (const std::size_t kinds : {std::size_t{1}, std::size_t{3}}) {
+    SCOPED_TRACE(std::to_string(kinds) + " kinds");
+    Stage stage({750, 1334});
+    auto& list = stage.root()
+                     .insertWithTag("list", cUI::newCusList({.width = 600, .height = 1200, .virtual_ = true}))
+                     .as<ui::CusList>();
+    std::size_t made = 0;
+    std::function<std::size_t(std::size_t)> kindOf;
+    if (kinds > 1) kindOf = [kinds](std::size_t index) { return index % kinds; };
+    list.setRows({3000,
+                  [&made](std::size_t) {
+                    ++made;
+                    ui::Prefab row;
+                    row.insertWithTag("plate", cUI::newRect({.width = 500, .height = 40}));
+                    return row;
+                  },
+                  [](ui::PrefabRoot&, std::size_t) {}, kindOf});
+    stage.frame();
+    const std::size_t inView = list.children().size();
+    ASSERT_GT(inView, 24U) << "the view holds more than 16 rows";
+    // Away and back once: some offsets hold a row or two more than the start.
+    for (const double to : {60000.0, 0.0}) {
+      list.scrollTo(kY, to);
+      stage.frame(1 / 60.0F);
+    }
+    EXPECT_LE(made, inView + 2);
+    const std::size_t madeFirst = made;
+    for (const double to : {90000.0, 30000.0, 60000.0, 0.0}) {
+      list.scrollTo(kY, to);
+      stage.frame(1 / 60.0F);
+    }
+    EXPECT_EQ(made, madeFirst) << "rows made anew by the jumps, of " << inView << " in view";
+  }
+}
+
 // A virtual list scrolled to and fro, as the rank list is, puts its rows aside and takes them again with no
 // allocation: once all its spares were taken, their kind keeps its room for the next row put aside. So does one whose
 // source tells the shop's two factories apart, whose rows leave the kinds they were made for to those that come.
