@@ -124,6 +124,21 @@ double List::lineStartOf(std::size_t row) const {
   return start;
 }
 
+void List::startWindowAtKeptRow() {
+  // Lines made from those alive towards the row would stand where they measure, not where the window's pitch counted
+  // them: the row's line would come short of the offset taken for it by as much as they differ, a view's worth or
+  // more. Made from the row's line, where that offset is, the lines before it that come into the margin move the
+  // offset and the line's start alike (`slideWindow`).
+  Window& window = *window_;
+  if (window.perLine == 0 || window.source.count == 0) return;
+  const std::size_t line = window.lineOf(std::min(*keptToRow_, window.source.count - 1));
+  const std::size_t linesAlive = window.lineOf(window.firstOf(window.firstLine) + children().size()) - window.firstLine;
+  if (line >= window.firstLine && line < window.firstLine + linesAlive) return;
+  retire(0, children().size());
+  window.firstLine = line;
+  window.start = window.pitch * static_cast<double>(line);
+}
+
 bool List::keepToRow() {
   if (!keptToRow_) return false;
   const Axis axis = arrangement().axis;
@@ -199,7 +214,9 @@ void List::slideRows(float seconds) {
   // A row asked for: where its line starts is known once the rows about it are made, which the first turn may only
   // estimate from the window's pitch.
   for (int turn = 0; self && turn < 3 && keepToRow(); ++turn) {
-    if (!window_ || !slideWindow()) return;
+    if (!window_) return;
+    startWindowAtKeptRow();
+    if (!slideWindow()) return;
     placeRows();
   }
   if (!self) return;

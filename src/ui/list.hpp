@@ -222,6 +222,9 @@ class List : public display::ScrollView {
   double lineStartOf(std::size_t row) const;
   /// Scrolls to the row asked for by `scrollToRow`; whether the offset moved.
   bool keepToRow();
+  /// In a virtual list, where the line of the row asked for is not alive, lets go of the rows alive and begins the
+  /// window at that line, where the offset that `keepToRow` took from the window's pitch puts it.
+  void startWindowAtKeptRow();
 
   /// The padding before the rows along `axis`.
   float leadingPadding(display::Axis axis) const { return axis == display::kX ? paddings().left : paddings().top; }
