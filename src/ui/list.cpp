@@ -116,7 +116,7 @@ double List::lineStartOf(std::size_t row) const {
   const std::size_t linesAlive = window.lineOf(window.firstOf(window.firstLine) + children().size()) - window.firstLine;
   if (line < window.firstLine || line >= window.firstLine + linesAlive) return window.pitch * static_cast<double>(line);
   ListLayout layout = arrangement();
-  if (window.lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window.perLine);
+  if (!window.isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   double start = window.start;
   for (std::size_t each = window.firstLine, first = 0; each < line; first += window.rowsIn(each++)) {
     start += layout.pitch(layout.firstLine(children().subspan(first, window.rowsIn(each))));
@@ -124,19 +124,22 @@ double List::lineStartOf(std::size_t row) const {
   return start;
 }
 
-void List::startWindowAtKeptRow() {
+bool List::startWindowAtKeptRow() {
   // Lines made from those alive towards the row would stand where they measure, not where the window's pitch counted
   // them: the row's line would come short of the offset taken for it by as much as they differ, a view's worth or
   // more. Made from the row's line, where that offset is, the lines before it that come into the margin move the
   // offset and the line's start alike (`slideWindow`).
   Window& window = *window_;
-  if (window.perLine == 0 || window.source.count == 0) return;
-  const std::size_t line = window.lineOf(std::min(*keptToRow_, window.source.count - 1));
+  if (window.perLine == 0 || window.source.count == 0) return true;
+  const std::size_t row = std::min(*keptToRow_, window.source.count - 1);
+  if (window.isLaidByKind && !layLinesTo(arrangement(), row)) return false;
+  const std::size_t line = window.lineOf(row);
   const std::size_t linesAlive = window.lineOf(window.firstOf(window.firstLine) + children().size()) - window.firstLine;
-  if (line >= window.firstLine && line < window.firstLine + linesAlive) return;
+  if (line >= window.firstLine && line < window.firstLine + linesAlive) return true;
   retire(0, children().size());
   window.firstLine = line;
   window.start = window.pitch * static_cast<double>(line);
+  return true;
 }
 
 bool List::keepToRow() {
@@ -215,8 +218,7 @@ void List::slideRows(float seconds) {
   // estimate from the window's pitch.
   for (int turn = 0; self && turn < 3 && keepToRow(); ++turn) {
     if (!window_) return;
-    startWindowAtKeptRow();
-    if (!slideWindow()) return;
+    if (!startWindowAtKeptRow() || !slideWindow()) return;
     placeRows();
   }
   if (!self) return;
@@ -814,7 +816,7 @@ bool List::slideWindow() {
   if (window.perLine != 0 && (layout.axis != window.laidBy.axis || layout.perLine != window.laidBy.perLine)) {
     window.isStale = true;
     window.perLine = 0, window.firstLine = 0, window.start = 0, window.drifted = 0;
-    window.lineStarts.clear(), window.acrossByKind.clear();
+    window.acrossByKind.clear();
   }
   const bool wasStale = window.isStale;
   if (window.isStale || children().size() != window.rowsAlive) retire(0, children().size());
@@ -827,15 +829,27 @@ bool List::slideWindow() {
     // virtual, that row.
     const bool isMade = children().empty();
     if (isMade && !addRows(0, 1)) return false;
-    window.perLine = layout.capacity(*children()[0]);
+    const Object& first = *children()[0];
+    window.perLine = layout.capacity(first);
     window.pitch = layout.pitch(layout.firstLine(children()));
     window.laidBy = layout;
+    // Its kind's size across is known from it.
+    if (auto found = window.kinds.find(&first); isByKind && found != window.kinds.end()) {
+      window.acrossByKind.try_emplace(found->second, layout.measure(first).cell[across(axis)]);
+    }
     if (isMade && (window.perLine > 1 || isByKind)) retire(0, 1);
-    if (isByKind && !findLinesByKind(layout)) return false;
-  } else if (isByKind && wasStale && !findLinesByKind(layout)) {
+  }
+  if (wasStale || window.isLaidByKind != isByKind) {
+    // The lines are laid again from the first, as far as the list comes.
+    window.lineStarts.clear(), window.laidTo = 0;
+    window.isLaidByKind = isByKind;
+  }
+  if (!window.isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window.perLine);
+  // The lines of the rows alive, as a list that held its rows as it turned virtual holds them from the first.
+  if (window.isLaidByKind && !children().empty() &&
+      !layLinesTo(layout, window.firstOf(window.firstLine) + children().size() - 1)) {
     return false;
   }
-  if (window.lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   auto pitchAt = [&](std::size_t row) { return layout.pitch(lineAt(layout, row)); };
   auto rowsIn = [&](std::size_t line) { return window.rowsIn(line); };
 
@@ -865,10 +879,19 @@ bool List::slideWindow() {
     window.firstLine = static_cast<std::size_t>(std::clamp<double>(top / window.pitch, 0, window.lineCount()));
     end = window.start = window.pitch * window.firstLine;
   }
+  // The lines to be made, laid as they come.
+  auto isLaid = [&](std::size_t line) {
+    while (window.isLaidByKind && line < window.lineCount() && line >= window.lineStarts.size()) {
+      if (!layLinesTo(layout, window.laidTo)) return false;
+    }
+    return true;
+  };
 
   const bool isMadeFromItsStart = children().empty();
   for (std::size_t line = window.lineOf(window.firstOf(window.firstLine) + children().size());
        end < to && line < window.lineCount(); ++line) {
+    if (!isLaid(line)) return false;
+    if (line >= window.lineCount()) break;
     if (!addRows(window.firstOf(line), rowsIn(line))) return false;
     end += pitchAt(children().size() - rowsIn(line));
   }
@@ -891,46 +914,49 @@ bool List::slideWindow() {
   return true;
 }
 
-bool List::findLinesByKind(const ListLayout& layout) {
+bool List::layLinesTo(const ListLayout& layout, std::size_t row) {
   WeakRef self(this);
   std::shared_ptr<Window> window = window_;
-  auto isIntact = [&] { return self && window_ == window && !window->isStale; };
+  auto isIntact = [&] {
+    return self && window_ == window && !window->isStale && children().size() == window->rowsAlive;
+  };
   const Axis side = across(layout.axis);
   const std::size_t count = window->source.count;
-  // A row of each kind not met yet, made and kept aside for an index of its kind, tells its size across. Should the
-  // maker throw, the next frame finds the lines again.
+  // A line is found from the sizes across of the kinds of its rows, as far as it takes them. Where it meets a kind not
+  // met yet, a row of it is made, measured and kept aside for an index of its kind, and the line found again. Should
+  // the maker throw, the next frame lays the lines again.
+  constexpr float kUnknown = 1e30F;
   try {
-    for (std::size_t index = 0; index < count; ++index) {
-      const std::size_t kind = window->source.kindOf(index);
+    while (window->laidTo <= row && window->laidTo < count) {
+      const std::size_t first = window->laidTo;
+      std::size_t unmet = count;
+      const ListLayout::Line line = layout.firstLine(count - first, [&](std::size_t each) {
+        Vec cell;
+        const std::size_t kind = window->source.kindOf(first + each);
+        auto found = window->acrossByKind.find(kind);
+        if (found == window->acrossByKind.end()) unmet = std::min(unmet, first + each);
+        cell[side] = found == window->acrossByKind.end() ? kUnknown : found->second;
+        return cell;
+      });
       if (!isIntact()) return false;
-      if (window->acrossByKind.contains(kind)) continue;
-      Owned made = window->source.make(index).release();
+      if (unmet == count) {
+        window->lineStarts.push_back(first);
+        window->laidTo = first + std::max<std::size_t>(1, line.count);
+        continue;
+      }
+      const std::size_t kind = window->source.kindOf(unmet);
+      if (!isIntact()) return false;
+      Owned made = window->source.make(unmet).release();
       if (!isIntact()) return false;
       keepAside(*made);
       window->acrossByKind[kind] = layout.measure(*made).cell[side];
       putAside(*window, kind, std::move(made));
+      keepSparesWithinBound(*window);
     }
   } catch (...) {
-    if (isIntact()) window->isStale = true;
+    if (self && window_ == window) window->isStale = true;
     throw;
   }
-  // The lines fall as those of the same rows all made, from their sizes across.
-  std::vector<std::size_t> kinds(count);
-  for (std::size_t index = 0; index < count; ++index) {
-    kinds[index] = window->source.kindOf(index);
-    if (!isIntact()) return false;
-  }
-  window->lineStarts.clear();
-  for (std::size_t first = 0; first < count;) {
-    window->lineStarts.push_back(first);
-    const ListLayout::Line line = layout.firstLine(count - first, [&](std::size_t each) {
-      Vec cell;
-      cell[side] = window->acrossByKind.at(kinds[first + each]);
-      return cell;
-    });
-    first += std::max<std::size_t>(1, line.count);
-  }
-  keepSparesWithinBound(*window);
   return true;
 }
 
@@ -938,7 +964,7 @@ void List::placeRows() {
   ListLayout layout = arrangement();
   const Axis axis = layout.axis, side = across(axis);
   const bool isWindowed = window_ && window_->perLine > 0;
-  if (isWindowed && window_->lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window_->perLine);
+  if (isWindowed && !window_->isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window_->perLine);
   // Each row is measured once a frame, here or as the window slid; the lines are found from the measures.
   auto rows = children();
   placed_.swap(measured_);

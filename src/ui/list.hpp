@@ -186,31 +186,38 @@ class List : public display::ScrollView {
     /// along with its rows, as rows of other sizes than its estimate make it (`slideWindow`).
     double rowsBase[2] = {}, drifted = 0;
 
-    /// In a grid whose rows differ by kind (`source.kindOf`), the first row of each line, as the lines of the same list
-    /// with every row made fall: found from each kind's size across the list (`acrossByKind`), which its first row
-    /// made tells. Empty where every line takes `perLine`.
+    /// In a grid whose rows differ by kind (`source.kindOf`, `isLaidByKind`), the first row of each line laid so far,
+    /// as the lines of the same list with every row made fall: found from each kind's size across the list
+    /// (`acrossByKind`), which its first row made tells. They are laid from the first as far as the list has come
+    /// (`layLinesTo`), up to `laidTo`; the lines after it count as `perLine` rows each till they are laid.
     std::vector<std::size_t> lineStarts;
+    std::size_t laidTo = 0;
+    bool isLaidByKind = false;
     std::map<std::size_t, float> acrossByKind;
 
     std::size_t lineCount() const {
-      return lineStarts.empty() ? (source.count + perLine - 1) / perLine : lineStarts.size();
+      if (!isLaidByKind) return (source.count + perLine - 1) / perLine;
+      return lineStarts.size() + (source.count - laidTo + perLine - 1) / perLine;
     }
     /// The first row of `line`; the count past the last.
     std::size_t firstOf(std::size_t line) const {
-      if (lineStarts.empty()) return std::min(line * perLine, source.count);
-      return line < lineStarts.size() ? lineStarts[line] : source.count;
+      if (!isLaidByKind) return std::min(line * perLine, source.count);
+      if (line < lineStarts.size()) return lineStarts[line];
+      return std::min(laidTo + (line - lineStarts.size()) * perLine, source.count);
     }
     std::size_t rowsIn(std::size_t line) const { return firstOf(line + 1) - firstOf(line); }
     /// The line of `row`; the line count for the count.
     std::size_t lineOf(std::size_t row) const {
       if (row >= source.count) return lineCount();
-      if (lineStarts.empty()) return row / perLine;
+      if (!isLaidByKind) return row / perLine;
+      if (row >= laidTo) return lineStarts.size() + (row - laidTo) / perLine;
       return static_cast<std::size_t>(std::ranges::upper_bound(lineStarts, row) - lineStarts.begin()) - 1;
     }
   };
-  /// Finds the lines of a grid whose rows differ by kind (Window::lineStarts), making a row of each kind not yet met
-  /// and keeping it aside; false if the controller changed or freed the list meanwhile.
-  bool findLinesByKind(const ListLayout& layout);
+  /// Lays the lines of a grid whose rows differ by kind (Window::lineStarts) till `row` lies in one, making a row of
+  /// each kind not yet met on the way and keeping it aside for an index of its kind; false if the controller changed
+  /// or freed the list meanwhile.
+  bool layLinesTo(const ListLayout& layout, std::size_t row);
 
   // These call the controller, and give false if it changed or freed the list meanwhile.
   bool addRows(std::size_t first, std::size_t count);
@@ -223,8 +230,9 @@ class List : public display::ScrollView {
   /// Scrolls to the row asked for by `scrollToRow`; whether the offset moved.
   bool keepToRow();
   /// In a virtual list, where the line of the row asked for is not alive, lets go of the rows alive and begins the
-  /// window at that line, where the offset that `keepToRow` took from the window's pitch puts it.
-  void startWindowAtKeptRow();
+  /// window at that line, where the offset that `keepToRow` took from the window's pitch puts it; false if the
+  /// controller changed or freed the list meanwhile.
+  bool startWindowAtKeptRow();
 
   /// The padding before the rows along `axis`.
   float leadingPadding(display::Axis axis) const { return axis == display::kX ? paddings().left : paddings().top; }

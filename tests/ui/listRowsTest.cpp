@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -722,6 +723,66 @@ TEST(AVirtualGridOfRowsOfSeveralWidths, LaysEachLineAsTheListWithEveryRowMade) {
     grid.fling(60);
     isAsAllMade("flung back");
   }
+}
+
+// A virtual grid whose source gives every index a kind of its own, the case panel's answers of three factories, makes
+// in its first frame only the rows near its view, some two for each it holds, and as it scrolls on about one row for
+// each row that comes; its lines still fall as those of the same grid with every row made. It used to make a row of
+// every kind before its first frame: 10,006 rows for 10,000 answers.
+TEST(AVirtualGridOfManyKinds, MakesOnlyTheRowsNearItsViewAndLaysItsLinesAsWithEveryRowMade) {
+  constexpr std::size_t kRows = 2000;
+  static constexpr std::string_view kAnswers[] = {"createAnswerItem1", "createAnswerItem2", "createAnswerItem3"};
+  auto factoryOf = [](std::size_t index) { return (index * 7 + index / 5) % 11 % 3; };
+  std::size_t made = 0;
+  auto source = [&](CaseAnswers& grid) {
+    return ui::RowSource{
+        kRows,
+        [&](std::size_t index) {
+          ++made;
+          return catalog::create(CaseAnswers::kModule, kAnswers[factoryOf(index)]);
+        },
+        [&grid](ui::PrefabRoot& row, std::size_t index) { grid.filled[&row] = static_cast<int>(index); },
+        [](std::size_t index) { return index; }};
+  };
+  CaseAnswers grid(true, support::kDesignHeight);
+  grid.list->setRows(source(grid));
+  grid.frames(1);
+  const std::size_t held = grid.list->children().size();
+  ASSERT_GT(held, 3U);
+  EXPECT_LE(made, 2 * held) << "rows made for the first frame, of " << held << " held";
+  // On by some half a view a frame, as a quick drag moves it.
+  std::set<int> shown;
+  auto noteShown = [&] {
+    for (const Owned& row : grid.list->children()) shown.insert(grid.filled.at(row.get()));
+  };
+  noteShown();
+  const std::size_t shownFirst = shown.size(), madeFirst = made;
+  for (int frame = 0; frame < 40; ++frame) {
+    grid.list->scrollTo(kY, grid.list->scrollOffset(kY) + 300);
+    grid.frames(1);
+    noteShown();
+  }
+  ASSERT_GT(shown.size(), shownFirst + 40) << "the grid scrolled on";
+  EXPECT_LE(made - madeFirst, (shown.size() - shownFirst) * 5 / 4 + 16)
+      << "rows made for " << shown.size() - shownFirst << " that came";
+  // Where the rows alive stand, as in the grid with every row made.
+  std::size_t madeAll = 0;
+  CaseAnswers all(false, support::kDesignHeight);
+  {
+    std::swap(made, madeAll);
+    all.list->setRows(source(all));
+    all.frames(1);
+    std::swap(made, madeAll);
+  }
+  const std::map<int, Vec> everyRow = all.places(), virtual_ = grid.places();
+  const Vec first = everyRow.at(virtual_.begin()->first);
+  int wrong = 0;
+  for (const auto& [index, place] : virtual_) {
+    if (std::abs(place.x - everyRow.at(index).x) > 0.01F ||
+        std::abs(place.y - (everyRow.at(index).y - first.y)) > 0.01F)
+      ++wrong;
+  }
+  EXPECT_EQ(wrong, 0) << "of " << virtual_.size() << " rows from " << virtual_.begin()->first;
 }
 
 // The rows that a virtual list keeps aside stay within a bound however many kinds its source gives: scrolled through
