@@ -16,13 +16,13 @@
 #include <variant>
 
 #include "display/canvas.hpp"
-#include "display/commandWords.hpp"
 #include "display/frames.hpp"
 #include "display/hitTest.hpp"
 #include "display/log.hpp"
 #include "display/lookupError.hpp"
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
+#include "display/staleFrame.hpp"
 
 namespace display {
 namespace {
@@ -39,9 +39,6 @@ constexpr bool kChecksFrames = false;
 #else
 constexpr bool kChecksFrames = true;
 #endif
-
-/// The command at `at` in words, with every field that its comparison reads: `a glyph of U+6218 at 375, 806.9569, ...`.
-std::string described(const DrawList& list, std::size_t at) { return at < list.size() ? inWords(list[at]) : "none"; }
 
 thread_local std::uint64_t framesMade = 0;
 /// The frame of a stage that a frame's own calls freed.
@@ -250,24 +247,40 @@ const DrawList& Stage::frame(float seconds) {
   return drawList_;
 }
 
-void Stage::checkFrame(std::uint64_t generation, std::uint64_t revision) const {
+void Stage::checkFrame(std::uint64_t generation, std::uint64_t revision) {
   if (resourcesGeneration() != generation || resources().revision() != revision) return;
   DrawList anew;
   root_.drawInParent(Canvas(anew, Box::at({}, size_)));
   if (anew == drawList_) return;
-  std::size_t at = 0;
-  while (at < anew.size() && at < drawList_.size() && anew[at] == drawList_[at]) ++at;
-  const Object& element =
-      drawList_.empty() ? root_ : drewCommand(root_, root_.drawnFrom_, std::min(at, drawList_.size() - 1));
-  const std::string kind(element.kind()), place = &element == &root_ ? " (the stage's root)" : placeOf(element);
-  std::fprintf(stderr,
-               "fabs: display::Stage::frame gave a frame of %zu commands that differs from what its tree draws anew "
-               "(%zu), from command #%zu on, which %s %s%s drew:\n  the frame: %s\n  drawn anew: %s\nIt, or a "
-               "group above it, drew from what its drawn state doesn't hold: a kind of the game's own that "
-               "overrides Object::drawnKind adds in Object::addDrawnState all that its draw reads.\n",
-               drawList_.size(), anew.size(), at, kind.find_first_of("aeiou") == 0 ? "an" : "a", kind.c_str(),
-               place.c_str(), described(drawList_, at).c_str(), described(anew, at).c_str());
+  const std::size_t at = std::min(firstDifference(drawList_, anew), drawList_.size() - 1);
+  const Object& element = drawList_.empty() ? root_ : drewCommand(root_, root_.drawnFrom_, at);
+  const auto [rule, breaker] = staleRuleOf(element);
+  auto named = [this](const Object& object) {
+    return std::pair(std::string(object.kind()), &object == &root_ ? " (the stage's root)" : placeOf(object));
+  };
+  const auto [kind, place] = named(element);
+  const auto [breakersKind, breakersPlace] = named(*breaker);
+  std::fputs(staleFrameMessage({.frame = drawList_,
+                                .anew = anew,
+                                .drawer = {kind, place},
+                                .breaker = {breakersKind, breakersPlace},
+                                .rule = rule,
+                                .notesWrites = breaker->isKindNotingWrites_ != 0})
+                 .c_str(),
+             stderr);
   std::abort();
+}
+
+std::pair<StaleRule, const Object*> Stage::staleRuleOf(const Object& element) {
+  std::vector<std::pair<const Object*, std::uint64_t>> compared;
+  for (const Object* above = &element; above; above = above->parent()) compared.emplace_back(above, above->drawnState_);
+  bool isEveryWriteNoted = true;
+  root_.checkDrawn(isEveryWriteNoted);
+  for (const auto& [object, state] : compared) {
+    if (state == 0 || object->drawnState_ == 0) return {StaleRule::unknown, &element};
+    if (state != object->drawnState_) return {StaleRule::writeNotNoted, object};
+  }
+  return {StaleRule::leftOutOfDrawnState, &element};
 }
 
 const Object& Stage::drewCommand(const Object& element, std::size_t start, std::size_t index) {

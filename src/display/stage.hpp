@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "display/canvas.hpp"
@@ -12,6 +13,7 @@
 namespace display {
 
 class ScrollView;
+enum class StaleRule;  // display/staleFrame.hpp
 
 /// The screen: the group that shown trees are inserted into, and the frames made from it.
 ///
@@ -71,7 +73,11 @@ class Stage final : public ScreenHolder {
   /// In a build with checks, stops the program unless the frame just made is what the tree draws anew, naming the
   /// element that drew the first command that differs. A frame during which art was loaded or dropped, or a picture
   /// turned into a stand-in (`generation` and `revision` as it began), is left: the next one draws everything anew.
-  void checkFrame(std::uint64_t generation, std::uint64_t revision) const;
+  void checkFrame(std::uint64_t generation, std::uint64_t revision);
+  /// Of a stale frame, which rule `element`, which drew its first command that differs, or a group above it broke, and
+  /// which of them did: each one's drawn state now, taken by comparing the whole tree again, against the one that its
+  /// last comparison kept.
+  std::pair<StaleRule, const Object*> staleRuleOf(const Object& element);
   /// The element deepest below `element`, whose run of the last frame starts at `start`, whose run holds command
   /// `index`.
   static const Object& drewCommand(const Object& element, std::size_t start, std::size_t index);

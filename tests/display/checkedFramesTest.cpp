@@ -2,6 +2,8 @@
 // differs stops the program at once, naming the element that drew the first command that differs.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -26,6 +28,87 @@ class Gauge : public Object {
   const std::type_info& drawnKind() const override { return typeid(Gauge); }
   const std::type_info& kindNotingWrites() const override { return typeid(Gauge); }
 };
+
+/// One that adds its level and colour to its drawn state and says that it notes its writes, yet keeps them plain
+/// values, whose writes tell no frame.
+class UnnotedGauge : public Gauge {
+ protected:
+  bool addDrawnState(DrawnState& state) const override {
+    state.add(level, 0.0F);
+    state.add(color);
+    return true;
+  }
+  const std::type_info& drawnKind() const override { return typeid(UnnotedGauge); }
+  const std::type_info& kindNotingWrites() const override { return typeid(UnnotedGauge); }
+};
+
+/// A panel of the game's own that moves its children by a plain `lift`, which its drawn state holds (a group's holds
+/// its children's origin), while it says that it notes its writes.
+class Lift : public Group {
+ public:
+  float lift = 0;
+  std::string_view kind() const override { return "lift"; }
+
+ protected:
+  Vec childOrigin() const override { return {0, -lift}; }
+  const std::type_info& drawnKind() const override { return typeid(Lift); }
+  const std::type_info& kindNotingWrites() const override { return typeid(Lift); }
+};
+
+TEST(CheckedFramesDeathTest, TheStopNamesTheRuleThatTheElementOrAGroupAboveItBroke) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "a build without checks compares no frame";
+#else
+  struct Case {
+    std::string_view name;
+    std::function<Owned()> make;
+    std::function<void(Object&)> write;  // to what was made, unseen
+    std::string advice;
+  };
+  const std::string kNoting =
+      "hold each value that its draw reads as a display::Field, as the library's kinds do, or call "
+      "display::noteWrite\\(\\) wherever such a value is written";
+  const Case cases[] = {
+      {"a level that the drawn state holds, written unnoted", [] { return makeOwned<UnnotedGauge>(); },
+       [](Object& gauge) { gauge.as<Gauge>().level = 80; },
+       "Its drawn state changed since it was last compared, yet no write to it was noted: a value that its draw "
+       "reads was written unseen. A kind that overrides Object::kindNotingWrites must " +
+           kNoting},
+      {"a level that the drawn state leaves out", [] { return makeOwned<Gauge>(); },
+       [](Object& gauge) { gauge.as<Gauge>().level = 80; },
+       "Its drawn state is as it was when last compared, though it draws otherwise: its Object::addDrawnState leaves "
+       "out a value that its draw reads. A kind that overrides Object::drawnKind adds there every value that its "
+       "draw reads, and, as it overrides Object::kindNotingWrites, must " +
+           kNoting},
+      {"a group above that moved its child unnoted",
+       [] {
+         Owned lift = makeOwned<Lift>();
+         lift->as<Group>().insertWithTag("gauge", makeOwned<Gauge>());
+         return lift;
+       },
+       [](Object& lift) { lift.as<Lift>().lift = 30; },
+       "The drawn state of a lift of \"panel/held\", above it, changed since it was last compared, yet no write to "
+       "it was noted"},
+  };
+  for (const Case& test : cases) {
+    for (const bool isWrittenBeside : {false, true}) {
+      SCOPED_TRACE(std::string(test.name) + (isWrittenBeside ? ", patched" : ", still"));
+      EXPECT_DEATH(
+          {
+            Stage stage({750, 1334});
+            Group& panel = stage.root().insertWithTag("panel", cUI::newGroup()).as<Group>();
+            Object& mark = panel.insertWithTag("mark", cUI::newRect({.width = 20, .height = 20}));
+            Object& held = panel.insertWithTag("held", test.make());
+            stage.frame();
+            test.write(held);
+            if (isWrittenBeside) mark.x = 5;
+            stage.frame();
+          },
+          "which a gauge of \"panel/held(/gauge)?\" drew:\n.*\n.*\n" + test.advice);
+    }
+  }
+#endif
+}
 
 TEST(CheckedFramesDeathTest, AFrameUnlikeAFreshDrawingStopsTheProgramNamingItsElement) {
 #ifdef NDEBUG

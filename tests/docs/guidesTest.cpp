@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -80,6 +81,30 @@ TEST(AnsweredInTheGuides, AButtonWithOnlyACaptionTakesATapOnceItHasAFaceOrASize)
     EXPECT_EQ(tapped, each.takesTheTap);
     EXPECT_EQ(buy.extent().x > 0, each.takesTheTap);
   }
+}
+
+// A popup laid out about its origin, built for a tall screen, keeps its strip on the bottom edge where ui::place puts
+// it; at a point of the game's own it keeps it as far above the edge as the point is above the screen's middle.
+TEST(AnsweredInTheGuides, APopupAtAPointOfTheGamesOwnOnATallScreenIsPutFromTheMiddle) {
+  constexpr std::string_view kArmy = "active.raiseArmyView.raiseArmyViewFabs";
+  auto stripAboveTheEdge = [](display::Stage& stage, ui::PrefabRoot& fight) {
+    stage.frame();
+    auto& strip = fight.child("img_39_0");
+    return stage.size().y - display::toStage(strip)(strip.box()).bottom;
+  };
+  const std::pair<float, float> atAndAbove[] = {{812, 0}, {667, 145}, {700, 112}};
+  for (auto [at, above] : atAndAbove) {
+    SCOPED_TRACE(at);
+    display::Stage stage({750, 1624});
+    ui::PrefabRoot& fight = ui::insertPlaced(stage.root(), {kArmy, "createFightView"}, stage.size());
+    EXPECT_EQ(fight.y, 812);  // where ui::place puts it: the middle of the screen it was built for
+    fight.y = at;
+    EXPECT_NEAR(stripAboveTheEdge(stage, fight), above, 0.01);
+  }
+  display::Stage stage({750, 1624});
+  ui::PrefabRoot& fight = ui::insertPlaced(stage.root(), {kArmy, "createFightView"}, stage.size());
+  fight.y = stage.size().y / 2 - 40;  // 40 above where ui::place puts it: its strip 40 above the bottom edge
+  EXPECT_NEAR(stripAboveTheEdge(stage, fight), 40, 0.01);
 }
 
 // Rows are filled from the game's data as they show; after the data changes, the same count asked again fills the rows

@@ -1,5 +1,6 @@
 // A countdown in each kind of text, written each frame as a game writes it, in the map of a catalog screen: its frames
-// allocate nothing, and each of its frames lays it out once.
+// allocate nothing, each of its frames lays it out once, and one out of the map's sight is drawn no more, whatever
+// turns, mirrors or scales the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,16 +8,20 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <variant>
 
 #include "catalog/catalog.hpp"
+#include "display/canvas.hpp"
 #include "display/drawList.hpp"
 #include "display/log.hpp"
 #include "display/stage.hpp"
 #include "display/textLayout.hpp"
+#include "support/frameChanges.hpp"
 #include "support/freedMemory.hpp"
 #include "ui/elements.hpp"
 #include "ui/prefabRoot.hpp"
+#include "ui/text.hpp"
 
 namespace {
 
@@ -154,6 +159,73 @@ TEST(Countdown, EachKindOfTextLaysItselfOutOnceAFrame) {
       EXPECT_TRUE(showsItsTime) << kind.name << " shows other figures than " << map.figures << ", frame " << frame;
     }
     EXPECT_TRUE(draws(map.stage.frame(), U'倒')) << kind.name;
+  }
+}
+
+/// A plain text of the library's kind in all but its name, which counts the times a stage's frames draw it, whole or
+/// with its figures taken in place.
+class DrawnText : public ui::Text {
+ public:
+  using Text::Text;
+  inline static int draws = 0;
+
+ protected:
+  const std::type_info& drawnKind() const override { return typeid(DrawnText); }
+  const std::type_info& kindNotingWrites() const override { return typeid(DrawnText); }
+  void draw(const Canvas& canvas) const override {
+    if (canvas.lists()) ++draws;
+    Text::draw(canvas);
+  }
+  bool drawTakenInPlace(const Canvas& canvas, Patch& patch, std::size_t from) const override {
+    ++draws;
+    return Text::drawTakenInPlace(canvas, patch, from);
+  }
+};
+
+// A countdown above a building of the search map, the map scrolled so that the building lies out of its view, on a
+// screen that a holder turns, mirrors or scales: its text is tested for sight through its own place within the
+// building and then the building's canvas, and found out of sight it is drawn no more, frame after frame, each frame
+// the tree drawn anew. Tested in the other order, it would stand where the holder's turn takes the building's origin,
+// moved by its own place as though that weren't turned: in the view, and drawn in every frame for nothing.
+TEST(Countdown, OutOfTheMapsSightUnderATurnedOrScaledScreenIsDrawnNoMore) {
+  struct Holder {
+    const char* what;
+    float rotation, xScale, yScale;
+    double offset;  ///< the map's, which leaves the building just out of its view as the holder shows it
+  };
+  const Holder holders[] = {
+      {"upright", 0, 1, 1, 400},
+      {"turned", 90, 1, 1, 400},
+      {"mirrored", 0, -1, 1, 400},
+      {"scaled twice", 0, 2, 2, 800},
+  };
+  for (const Holder& each : holders) {
+    SCOPED_TRACE(each.what);
+    Stage stage({750, 1334});
+    auto& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    holder.x = 375, holder.y = 667, holder.rotation = each.rotation, holder.xScale = each.xScale,
+    holder.yScale = each.yScale;
+    LogSink previous = setLogSink([](std::string_view) {});
+    ui::PrefabRoot& screen = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+                                 .create()
+                                 .insertInto(holder, "screen");
+    setLogSink(previous);
+    screen.x = -375, screen.y = -667;
+    auto& map = screen.field<ScrollView>("_cusScrollView");
+    map.scrollTo(kX, each.offset);
+    auto& building = map.child<Group>("Group_6").child<Group>("_gBuild").child<Group>("g1");
+    auto& countdown =
+        building.insertWithTag("_txtTime", makeOwned<DrawnText>(ui::TextOptions{.text = "59:59", .size = 22}))
+            .as<ui::Text>();
+    countdown.x = 120, countdown.y = -110;
+    stage.frame();
+    for (int second = 58; second > 50; --second) {
+      SCOPED_TRACE(second);
+      if (second == 56) DrawnText::draws = 0;  // the frames before draw it and find it out of sight
+      countdown.setText("59:" + std::to_string(second));
+      EXPECT_EQ(support::frameChanges::frameUnlikeAFreshDrawing(stage, 1 / 60.0F), "");
+    }
+    EXPECT_EQ(DrawnText::draws, 0);
   }
 }
 

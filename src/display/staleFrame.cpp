@@ -1,0 +1,69 @@
+#include "display/staleFrame.hpp"
+
+#include <algorithm>
+
+#include "display/commandWords.hpp"
+
+namespace display {
+namespace {
+
+/// The command at `at` in words, with every field that its comparison reads: `a glyph of U+6218 at 375, 806.9569, ...`.
+std::string described(const DrawList& list, std::size_t at) { return at < list.size() ? inWords(list[at]) : "none"; }
+
+/// `a gauge of "panel/gauge"`, `an image of ...`.
+std::string named(const StaleFrame::Element& element) {
+  return (element.kind.find_first_of("aeiou") == 0 ? "an " : "a ") + std::string(element.kind) +
+         std::string(element.place);
+}
+
+constexpr std::string_view kNoting =
+    "hold each value that its draw reads as a display::Field, as the library's kinds do, or call display::noteWrite() "
+    "wherever such a value is written";
+
+}  // namespace
+
+std::size_t firstDifference(const DrawList& frame, const DrawList& anew) {
+  std::size_t at = 0;
+  while (at < anew.size() && at < frame.size() && anew[at] == frame[at]) ++at;
+  return at;
+}
+
+std::string staleFrameMessage(const StaleFrame& stale) {
+  const std::size_t at = firstDifference(stale.frame, stale.anew);
+  std::string message = "fabs: display::Stage::frame gave a frame of " + std::to_string(stale.frame.size()) +
+                        " commands that differs from what its tree draws anew (" + std::to_string(stale.anew.size()) +
+                        "), from command #" + std::to_string(at) + " on, which ";
+  message += named(stale.drawer) + " drew:\n  the frame: " + described(stale.frame, at) +
+             "\n  drawn anew: " + described(stale.anew, at) + "\n";
+  const bool isAbove = stale.breaker.kind != stale.drawer.kind || stale.breaker.place != stale.drawer.place;
+  const std::string its = isAbove ? "The drawn state of " + named(stale.breaker) + ", above it," : "Its drawn state";
+  switch (stale.rule) {
+    case StaleRule::writeNotNoted:
+      message += its +
+                 " changed since it was last compared, yet no write to it was noted: a value that its draw reads was "
+                 "written unseen. A kind that overrides Object::kindNotingWrites must ";
+      message += kNoting;
+      message += "; one that can't leaves kindNotingWrites to its base, and each frame then compares it.\n";
+      break;
+    case StaleRule::leftOutOfDrawnState:
+      message +=
+          its +
+          " is as it was when last compared, though it draws otherwise: its Object::addDrawnState leaves out "
+          "a value that its draw reads. A kind that overrides Object::drawnKind adds there every value that its draw "
+          "reads";
+      if (stale.notesWrites) message.append(", and, as it overrides Object::kindNotingWrites, must ").append(kNoting);
+      message += ".\n";
+      break;
+    case StaleRule::unknown:
+      message +=
+          "It, or a group above it, drew from what its drawn state doesn't hold: a kind that overrides "
+          "Object::drawnKind adds in Object::addDrawnState every value that its draw reads, and one that overrides "
+          "Object::kindNotingWrites must ";
+      message += kNoting;
+      message += ".\n";
+      break;
+  }
+  return message;
+}
+
+}  // namespace display
