@@ -30,7 +30,10 @@ bool isSameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == s
 
 /// Whether `row` may be one that the list made: under the tag that it gives its rows, and a prefab's root, as `make`
 /// gives. Anything else among its rows is the controller's own, which the list frees as it takes it out.
-bool mayBeMade(const Object& row) { return row.tag() == "row" && typeid(row) == typeid(PrefabRoot); }
+/// Its kind is told by where its kind's record lies, which is one for the whole program.
+[[gnu::always_inline]] inline bool mayBeMade(const Object& row) {
+  return &typeid(row) == &typeid(PrefabRoot) && row.tag() == "row";
+}
 
 }  // namespace
 
@@ -72,8 +75,8 @@ void List::letGoOfRows(Window& window) {
   for (const auto& [kind, spares] : window.spare) {
     for (const Owned& row : spares.rows) letGoOf(*row);
   }
-  for (const Window::Filling& each : window.filling) {
-    if (each.row) letGoOf(*each.row);
+  for (const Owned& row : window.filling) {
+    if (row) letGoOf(*row);
   }
   for (std::size_t row = window.standingAt; row < window.standing.size(); ++row) {
     if (window.standing[row]) letGoOfTaken(*window.standing[row]);
@@ -558,12 +561,17 @@ bool List::addRows(std::size_t first, std::size_t count) {
   // The rows stay aside while they are made and filled: the controller may hold them, but never makes the list or what
   // holds it a part of one. Those that are not inserted are freed on the way out, a call within a filler taking its
   // own.
-  std::vector<Window::Filling>& filling = window->filling;
+  std::vector<Owned>& filling = window->filling;
+  std::vector<std::size_t>& kinds = window->fillingKinds;
   struct Dropped {
-    std::vector<Window::Filling>& rows;
+    std::vector<Owned>& rows;
+    std::vector<std::size_t>& kinds;
     std::size_t from;
-    ~Dropped() { rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end()); }
-  } dropped{filling, filling.size()};
+    ~Dropped() {
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end());
+      if (kinds.size() > from) kinds.resize(from);
+    }
+  } dropped{filling, kinds, filling.size()};
   for (std::size_t index = first; index < first + count; ++index) {
     WritesMark mark = markWrites();
     const std::size_t kind = window->source.kindOf ? window->source.kindOf(index) : 0;
@@ -579,7 +587,7 @@ bool List::addRows(std::size_t first, std::size_t count) {
       const std::size_t ahead = window->standingAt + kAhead;
       if (ahead < window->standing.size() && window->standing[ahead]) prefetch(*window->standing[ahead]);
       keepAsideTaken(*window->standing[window->standingAt]);
-      filling.push_back({std::move(window->standing[window->standingAt++]), kind});
+      filling.push_back(std::move(window->standing[window->standingAt++]));
     } else if (!isUsedAgain) {
       forgetWrittenSince(mark, nullptr);
       Owned made = window->source.make(index).release();
@@ -587,16 +595,17 @@ bool List::addRows(std::size_t first, std::size_t count) {
       // What a maker writes, as it builds a row, lies in that row.
       mark = markWrites();
       keepAside(*made);
-      filling.push_back({std::move(made), kind});
+      filling.push_back(std::move(made));
     } else {
       std::vector<Owned>& spare = found->second.rows;
       if (spare.size() > kAhead) prefetch(*spare[spare.size() - 1 - kAhead]);
-      filling.push_back({std::move(spare.back()), kind});
+      filling.push_back(std::move(spare.back()));
       spare.pop_back();
       --window->spareCount;
       window->used(found->second);
     }
-    Object& row = *filling.back().row;
+    if (window->source.kindOf) kinds.push_back(kind);
+    Object& row = *filling.back();
     // Every row that `make` gives is a prefab's root.
     if (isIntact() && window->source.fill) window->source.fill(static_cast<PrefabRoot&>(row), index);
     // In a frame, a row that isn't updated has nothing to do in its `update` (isUpdated), and is left unread.
@@ -610,8 +619,8 @@ bool List::addRows(std::size_t first, std::size_t count) {
     forgetWrittenSince(mark, &row);
   }
   for (std::size_t row = dropped.from; row < filling.size(); ++row) {
-    if (window->source.kindOf) window->keepKind(filling[row].row.get(), filling[row].kind);
-    insertWithTag("row", std::move(filling[row].row));
+    if (window->source.kindOf) window->keepKind(filling[row].get(), kinds[row]);
+    insertWithTag("row", std::move(filling[row]));
   }
   window->rowsAlive += count;
   window->mostAlive = std::max(window->mostAlive, children().size());

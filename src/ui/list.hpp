@@ -158,12 +158,9 @@ class List : public display::ScrollView {
     /// The most rows alive at once: the spares of all kinds together are kept within as many, and at least
     /// kLeastSpares, so that a jump, which puts every row aside and takes as many again, makes none anew.
     std::size_t mostAlive = 0;
-    /// A row being made or filled, and the kind it is for.
-    struct Filling {
-      Owned row;
-      std::size_t kind = 0;
-    };
-    std::vector<Filling> filling;
+    /// The rows being made or filled, and, where the source tells kinds apart, the kinds they are for, one for one.
+    std::vector<Owned> filling;
+    std::vector<std::size_t> fillingKinds;
     /// The rows that a list that is not virtual held as its source was asked afresh, from `standingAt` on, taken out
     /// unread (Group::takeChildrenUnread): while each comes back to its own index, as the spares would bring it, it is
     /// filled again there, reached once. At the first that doesn't, the rest go to the spares as `retire` puts them.
