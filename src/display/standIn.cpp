@@ -60,7 +60,11 @@ constexpr Rule kSharedArt[] = {
     {"common/button/btn24.", {kPlate, {140, 60}, kButton}},
     {"image/button/btn153.", {kPlate, {154, 67}, kButton}},
     {"image/button/btn154.", {kPlate, {167, 73}, kButton}},
-    {"whiteReligion/other/line3.", {kDisc, {9, 9}, kGold}},
+    // The dashes of the campaign's routes and the museum road, 14.3 apart or more, each turned along its course from
+    // the slant of 28 degrees below the horizontal at which its art holds its stroke.
+    {"whiteReligion/other/line3.", {kStroke, {11, 5.85F}, kGold}},
+    // The small bullet before a caption line, and the end marks of a heading.
+    {"trade/other/iconTag.", {kDisc, {16, 16}, kGold}},
     // The short dashes of the sea trade's dotted route, 22.6 apart or more, each turned along its course: not the
     // separators that other art called "line" is.
     {"trade/other/line5.", {kBlock, {14, 4}, kGold}},

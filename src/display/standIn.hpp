@@ -16,7 +16,9 @@ struct Picture;
 enum class Role { image, button, pressedButton, clearBox, tickedBox, track, bar, knob };
 
 struct StandIn {
-  enum Shape { kBlock, kPlate, kDisc, kArrow };
+  /// A kStroke runs from the top-left corner of its box to the bottom-right, so that its size sets its slant: a dash
+  /// whose art holds its stroke aslant.
+  enum Shape { kBlock, kPlate, kDisc, kArrow, kStroke };
   /// How much its path says about it.
   enum Fit {
     kFixed,   ///< all

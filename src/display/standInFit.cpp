@@ -73,6 +73,25 @@ Box captionOf(const Object& image, Siblings above) {
   return isLine && isAcross && box.grown(image.anchorX == 0.5F ? 0 : 2 * kMargin).contains({}) ? box : Box();
 }
 
+/// What follows the image across its middle, where the image is `height` high: the texts and marks of a name plate's
+/// line, whatever lies above or below it.
+Box lineAcross(const Object& image, Siblings above, float height) {
+  const float middle = (0.5F - image.anchorY) * height;
+  Box line;
+  for (const Owned& sibling : above) {
+    Box box = boxOf(*sibling, image);
+    if (sibling->isVisible && box.height() < 60 && std::abs(box.centre().y - middle) < kMargin) line = line.joined(box);
+  }
+  return line;
+}
+
+/// Whether a tag names the plate of a name or a title ("img_nameBg", "imgTitleBg"), which carries that caption and
+/// not what follows it in its group.
+bool isCaptionPlateTag(std::string_view tag) {
+  constexpr std::string_view kNames[] = {"nameBg", "NameBg", "titleBg", "TitleBg"};
+  return std::ranges::any_of(kNames, [tag](std::string_view name) { return tag.find(name) != tag.npos; });
+}
+
 }  // namespace
 
 StandIn fitted(StandIn standIn, const Object& image) {
@@ -90,12 +109,23 @@ StandIn fitted(StandIn standIn, const Object& image) {
   bool isScenery = standIn.shape == StandIn::kBlock;
   if (isScenery && place == 0 && std::abs(image.x - kScreen.x / 2) < kMargin) return standIn;
 
-  bool isBackground = isScenery || isTall || isBackgroundTag(image.tag()) ||
-                      (place == 0 && (standIn.fit == StandIn::kBehind || image.givenWidth().value() > 300));
-  if (Box content = isBackground ? contentOf(image, above) : Box(); !content.isEmpty()) {
+  // The first picture of a group lies behind all that follows it, but a plate named for the name or title that it
+  // carries holds only that: the caption across it, or else the line of all that follows it across its middle.
+  Box caption = captionOf(image, above);
+  bool isNamedBackground = isScenery || isTall || isBackgroundTag(image.tag());
+  bool isFirstBehind = place == 0 && (standIn.fit == StandIn::kBehind || image.givenWidth().value() > 300);
+  bool carriesALine = isFirstBehind && !isNamedBackground && isCaptionPlateTag(image.tag());
+  bool isBackground = isNamedBackground || (isFirstBehind && !(carriesALine && !caption.isEmpty()));
+  Box content;
+  if (carriesALine) {
+    content = caption.isEmpty() ? lineAcross(image, above, standIn.size.y) : Box();
+  } else if (isBackground) {
+    content = contentOf(image, above);
+  }
+  if (!content.isEmpty()) {
     standIn.size = sizeAround(image, content);
     standIn.size.x = std::max(standIn.size.x, 0.75F * image.givenHeight().valueOr(standIn.size.y));
-  } else if (Box caption = captionOf(image, above); !caption.isEmpty()) {
+  } else if (!caption.isEmpty()) {
     standIn.size = sizeAround(image, caption) + Vec{2 * kMargin, -kMargin};
   } else if (isScenery || isTall) {
     standIn.size = {660, 400};

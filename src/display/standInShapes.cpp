@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "display/picture.hpp"
@@ -33,7 +34,16 @@ const Picture& pictureOf(StandIn::Shape shape) {
   static const Picture arrow = drawShape("stand-in arrow", 64, 3, [](Vec point) {
     return std::min(point.x + 31, (31 - point.x - 2 * std::abs(point.y)) * 0.45F);
   });
+  // A band about the diagonal, half the side wide, its ends rounded inside the corners: stretched to a dash's
+  // box, it is about a third as wide as it is long.
+  static const Picture stroke = drawShape("stand-in stroke", 64, 3, [](Vec point) {
+    constexpr float kHalfLength = 40, kHalfWidth = 16;
+    const float along = std::abs(point.x + point.y) / std::numbers::sqrt2_v<float>;
+    const float across = std::abs(point.x - point.y) / std::numbers::sqrt2_v<float>;
+    return kHalfWidth - std::hypot(std::max(along - (kHalfLength - kHalfWidth), 0.0F), across);
+  });
   if (shape == StandIn::kDisc) return disc;
+  if (shape == StandIn::kStroke) return stroke;
   return shape == StandIn::kArrow ? arrow : plate;
 }
 

@@ -11,6 +11,7 @@
 
 #include "catalog/catalog.hpp"
 #include "cli/draw/render.hpp"
+#include "cli/exhibit.hpp"
 #include "display/log.hpp"
 #include "display/lookupError.hpp"
 #include "display/resources.hpp"
@@ -112,7 +113,12 @@ TEST(RenderPlan, EachFactoryIsBuiltOnceAScreenAndStandsAsTheRuleSays) {
           catalog::create(entries[i].module, entries[i].factory).insertInto(stage.root(), entries[i].factory);
       tree.update(0);
       ui::place(tree, stage.size());
-      if (standOf(tree) != stood[height][i] && ++differ <= 5) {
+      // A piece whose holder waits off the screen is drawn brought in, as far as shows it.
+      ui::Stand drawnAt = standOf(tree);
+      const display::Vec broughtIn = cli::broughtInBy(entries[i], tree, stage.size());
+      drawnAt.x += broughtIn.x;
+      drawnAt.y += broughtIn.y;
+      if (drawnAt != stood[height][i] && ++differ <= 5) {
         named.append("\n  ").append(entries[i].module).append(" ").append(entries[i].factory);
       }
     }

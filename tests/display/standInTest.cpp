@@ -1,6 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "catalog/catalog.hpp"
 #include "display/image.hpp"
 #include "display/standIn.hpp"
 #include "support/trees.hpp"
@@ -10,6 +15,11 @@ namespace {
 using namespace cUI;
 using display::StandIn;
 using display::Vec;
+
+StandIn standInOf(const ui::Object& element) {
+  const auto& image = dynamic_cast<const display::Image&>(element);
+  return display::fitted(display::standInFor(std::string_view(image.path), display::Role::image), image);
+}
 
 TEST(StandIn, ABackgroundHoldsWhatLiesOnItAndKeepsToItsFrame) {
   ui::Prefab row;
@@ -26,10 +36,7 @@ TEST(StandIn, ABackgroundHoldsWhatLiesOnItAndKeepsToItsFrame) {
   EXPECT_EQ(popup.field("_picture").extent(), (Vec{672, 372}));
 }
 
-StandIn::Shape shapeOf(const ui::Object& element) {
-  const auto& image = dynamic_cast<const display::Image&>(element);
-  return display::fitted(display::standInFor(std::string_view(image.path), display::Role::image), image).shape;
-}
+StandIn::Shape shapeOf(const ui::Object& element) { return standInOf(element).shape; }
 
 // Art that its design calls a dash or a dot stands in as one, on the screens that draw it; a separator whose art is
 // also named "line" stays a long stroke.
@@ -85,6 +92,155 @@ TEST(StandIn, TheSeaRouteShowsAGapBetweenEachDashAndTheNext) {
     }
   }
   EXPECT_GT(dashes, 200);
+}
+
+/// The way that a dash's stroke runs in its parent, as drawn: along the longer side of a block, corner to corner of a
+/// stroke, turned and scaled as the dash is. Nothing for a shape that runs no way.
+std::optional<Vec> strokeOf(const ui::Object& dash) {
+  const StandIn standIn = standInOf(dash);
+  const Vec size = dash.extent();
+  Vec way;
+  if (standIn.shape == StandIn::kBlock) {
+    way = size.x >= size.y ? Vec{size.x, 0} : Vec{0, size.y};
+  } else if (standIn.shape == StandIn::kStroke) {
+    way = size;
+  } else {
+    return std::nullopt;
+  }
+  const display::Transform turn = dash.transform();
+  return turn(way) - turn(Vec{});
+}
+
+/// The angle between two ways, in degrees from 0 to 90, which way along each they run counting for nothing.
+double angleBetween(Vec a, Vec b) {
+  const double degrees = std::abs(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y)) * 180 / std::numbers::pi;
+  return std::min(degrees, 180 - degrees);
+}
+
+// Each dash of a dotted route is drawn as a short stroke along the route where it lies, as its art is turned to run
+// along it: the way from one of its two nearest neighbours to the other, on the straight legs and round the bends, all
+// but a few.
+TEST(StandIn, EveryDashOfARouteRunsAlongItsCourse) {
+  struct Route {
+    std::string_view module, factory, lines;  ///< the group that holds the route's line groups, "" for the root
+    int dashes;
+  };
+  const Route routes[] = {
+      {"active.tradeView.tradeViewFabs", "createLine1View", "", 100},
+      {"active.tradeView.tradeViewFabs", "createLine2View", "", 100},
+      {"active.whiteReligionView.MapViewFabs", "createMapView", "_gLines", 150},
+      {"active.buildMuseumView.mainViewFabs", "createMapRoad", "", 130},
+  };
+  constexpr double kMostOffCourse = 16;
+  for (const Route& route : routes) {
+    SCOPED_TRACE(std::string(route.module) + " " + std::string(route.factory));
+    ui::Prefab tree = support::build(route.module, route.factory);
+    const ui::Object& lines = route.lines.empty() ? tree.root() : support::find(tree, route.lines);
+    int dashes = 0, offCourseCount = 0;
+    std::string offCourse;
+    for (const auto& line : lines.asGroup()->children()) {
+      if (!line->asGroup()) continue;
+      std::vector<const ui::Object*> run;
+      for (const auto& each : line->asGroup()->children()) {
+        if (each->tag().starts_with('d')) run.push_back(each.get());
+      }
+      for (const ui::Object* dash : run) {
+        std::vector<const ui::Object*> others;
+        for (const ui::Object* other : run) {
+          if (other != dash) others.push_back(other);
+        }
+        ASSERT_GE(others.size(), 2U) << line->tag();
+        auto distance = [&](const ui::Object* other) { return std::hypot(other->x - dash->x, other->y - dash->y); };
+        std::ranges::partial_sort(others, others.begin() + 2, {}, distance);
+        const Vec course{others[1]->x - others[0]->x, others[1]->y - others[0]->y};
+        const std::optional<Vec> stroke = strokeOf(*dash);
+        ASSERT_TRUE(stroke) << line->tag() << "/" << dash->tag() << " stands in as a shape that runs no way";
+        EXPECT_LT(std::hypot(stroke->x, stroke->y), distance(others[0])) << line->tag() << "/" << dash->tag();
+        if (angleBetween(*stroke, course) > kMostOffCourse) {
+          offCourse += " " + std::string(line->tag()) + "/" + std::string(dash->tag());
+          ++offCourseCount;
+        }
+        ++dashes;
+      }
+    }
+    EXPECT_GE(dashes, route.dashes);
+    // A few dashes at the ends of a leg are turned towards the next one, as their design turns them.
+    EXPECT_LE(offCourseCount, dashes / 20) << "dashes off their course:" << offCourse;
+  }
+}
+
+// A plate made for a name or a title carries that line, not the group that it opens: the caption across it, or else
+// the line of texts across its middle; a bullet is a small mark before its caption.
+TEST(StandIn, APlateOrABulletIsNoLargerThanWhatLiesOnItCallsFor) {
+  struct Case {
+    std::string_view module, factory, path;
+    StandIn::Shape shape;
+    Vec most, least{};
+  };
+  const Case cases[] = {
+      // The band of a fight's defender, under the name at its left end and the count of servants at its right.
+      {"active.BWbattleView.BWbattleFabs1",
+       "createPreFightView",
+       "gDefend/imgNameBg",
+       StandIn::kPlate,
+       {750, 60},
+       {700, 40}},
+      // A name plate at the side of a scene whose figure, notes and buttons follow it.
+      {"active.bwShapeView.bwShapeViewFabs",
+       "createSolveCaseView",
+       "_g_npcInfo/_img_npcNameBg",
+       StandIn::kPlate,
+       {300, 60}},
+      // The player's name plate, at the foot of the fight, as the enemy's at its top (200 by 44).
+      {"active.treasureTombView.treasureTombFabs",
+       "createFightView",
+       "g_bottom/img_nameBg",
+       StandIn::kPlate,
+       {300, 60}},
+      {"active.treasureTombView.treasureTombFabs", "createFightView", "img_enemyNameBg", StandIn::kPlate, {300, 60}},
+      // The title plate at the top of a page of example cards, over the page's introduction and parchment.
+      {"active.wujCard.wujCardViewFabs2", "createRule3", "img_titleBg", StandIn::kPlate, {300, 60}},
+      {"active.wujCard.wujCardViewFabs2", "createRule5", "img_titleBg", StandIn::kPlate, {300, 60}},
+      // The bullets before the captions of a favour level.
+      {"active.qySpringView.qySpringViewFab3", "createAvGoodItem", "img_0", StandIn::kDisc, {20, 20}},
+      {"active.qySpringView.qySpringViewFab3", "createAvGoodItem", "_g_add/img_0_0", StandIn::kDisc, {20, 20}},
+      {"active.qySpringView.qySpringViewFab3", "createGoodRewardItem", "img_8", StandIn::kDisc, {20, 20}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::string(each.module) + " " + std::string(each.factory) + " " + std::string(each.path));
+    ui::Prefab tree = support::build(each.module, each.factory);
+    const ui::Object& element = support::find(tree, each.path);
+    EXPECT_EQ(shapeOf(element), each.shape);
+    EXPECT_LE(element.extent().x, each.most.x);
+    EXPECT_LE(element.extent().y, each.most.y);
+    EXPECT_GE(element.extent().x, each.least.x);
+    EXPECT_GE(element.extent().y, each.least.y);
+  }
+}
+
+// No plate named for the name or title that it carries grows to hold the rest of its group, in any tree.
+TEST(StandIn, NoNameOrTitlePlateGrowsOverItsGroup) {
+  constexpr float kHighest = 300;
+  std::string grown;
+  int plates = 0;
+  for (const catalog::Entry& entry : catalog::all()) {
+    ui::Prefab tree = support::build(entry.module, entry.factory);
+    for (const ui::Object* each : support::allElements(tree.root())) {
+      const auto* image = dynamic_cast<const display::Image*>(each);
+      std::string tag(each->tag());
+      std::ranges::transform(tag, tag.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (!image || (tag.find("namebg") == tag.npos && tag.find("titlebg") == tag.npos)) continue;
+      if (image->givenHeight().isGiven()) continue;
+      ++plates;
+      // As high as a column of a name's characters, set one under the other, at most.
+      if (image->extent().y > kHighest) {
+        grown += "  " + std::string(entry.module) + " " + std::string(entry.factory) + " " + std::string(each->tag()) +
+                 ": " + std::to_string(image->extent().x) + " by " + std::to_string(image->extent().y) + "\n";
+      }
+    }
+  }
+  EXPECT_GT(plates, 300);
+  EXPECT_EQ(grown, "") << "name and title plates drawn over their groups:\n" << grown;
 }
 
 }  // namespace

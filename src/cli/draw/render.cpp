@@ -188,7 +188,7 @@ RenderWork renderWork(std::span<const catalog::Entry> entries, const RenderReque
     auto worker = std::make_shared<Worker>(assets, shooter, screen);
     return [entries, plan, labels, worker](std::size_t job) {
       const catalog::Entry& entry = entries[plan->order[job]];
-      exhibit(entry, worker->stage, labels);
+      exhibit(entry, worker->stage, labels, Waiting::kBroughtIn);
       worker->shoot(entry, worker->stage);
     };
   };

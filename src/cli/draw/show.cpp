@@ -33,7 +33,7 @@ void show(const catalog::Entry& first, const std::filesystem::path& assets) {
   std::size_t current = &first - all.data();
   auto goTo = [&](std::size_t place) {
     current = place % all.size();
-    exhibit(all[current], stage);
+    exhibit(all[current], stage, false, Waiting::kBroughtIn);
     window.setTitle(std::string(all[current].module).append(" ").append(all[current].factory));
   };
   window.onKey = [&](SDL_Keycode key) {
