@@ -209,6 +209,7 @@ std::string declarationOf(const catalog::Entry& entry) {
       if (*where.holderModule) said.append(quoted(where.holderModule)).append(", ");
       said.append(quoted(where.holderFactory)).append(", ").append(quoted(where.holderPath)).append(")");
       if (where.inScrollView == Placement::kAtPoint) said += ".at(" + written(where.x) + ", " + written(where.y) + ")";
+      if (where.isPointAboutMiddle) said += ".aboutMiddle()";
       if (where.inScrollView == Placement::kOnCentreLine) said += ".onCentreLine()";
       break;
   }
@@ -220,8 +221,12 @@ std::string declarationOf(const catalog::Entry& entry) {
     said += ")";
   }
   if (where.isOriginStated) said += ".origin(" + written(where.boxOriginX) + ", " + written(where.boxOriginY) + ")";
-  if (where.largerBecause) said += ".larger(" + quoted(where.largerBecause) + ")";
-  if (where.offCentreBecause) said += ".offCentre(" + quoted(where.offCentreBecause) + ")";
+  if (where.largerBecause) {
+    said += ".larger(" + ui::writtenEdges(where.largerPast) + ", " + quoted(where.largerBecause) + ")";
+  }
+  if (where.offCentreBecause) {
+    said += ".offCentre(" + ui::writtenEdges(where.offCentreTowards) + ", " + quoted(where.offCentreBecause) + ")";
+  }
   return "FABS_PLACE(" + said + ", " + std::string(entry.factory) + ")";
 }
 

@@ -469,14 +469,35 @@ void joinTextLines(const display::Object& element, const Transform& through, dis
   box.bottom = std::max({box.bottom, top, bottom});
 }
 
-/// What a piece draws from the start of a scroll view that shows it: what it surely draws (display::laidOutBox), and,
-/// down the view, the whole line of each text that waits for its words, so that no text begins above the view's top.
+/// Adds to `box` the origin, through `through`, of each slot below `element`: an empty group that the controller fills
+/// (an icon, a figure), where a player meets what it puts there.
+void joinSlots(const display::Object& element, const Transform& through, display::Box& box) {
+  const display::Group* group = element.asGroup();
+  if (!group || group->clipBox() || dynamic_cast<const display::ScrollView*>(group)) return;
+  if (group->children().empty()) {
+    Vec point = through(Vec{});
+    box = {std::min(box.left, point.x), std::min(box.top, point.y), std::max(box.right, point.x),
+           std::max(box.bottom, point.y)};
+    return;
+  }
+  Transform inner = through * Transform::shift(group->childOrigin());
+  for (const display::Owned& child : group->children()) {
+    if (child->isVisible) joinSlots(*child, inner * child->transform(), box);
+  }
+}
+
+/// What a piece draws from the start of a scroll view that shows it: what it surely draws (display::laidOutBox), the
+/// slots that the controller fills and, down the view, the whole line of each text that waits for its words, so that
+/// no text or slot begins above the view's top or left of its left edge.
 display::Box drawnInAScrollView(const display::Object& tree) {
   display::Box box = display::laidOutBox(tree);
   const display::Group* group = tree.asGroup();
   if (box.isEmpty() || !group || group->clipBox()) return box;
   for (const display::Owned& child : group->children()) {
-    if (child->isVisible) joinTextLines(*child, Transform::shift(group->childOrigin()) * child->transform(), box);
+    if (!child->isVisible) continue;
+    const Transform through = Transform::shift(group->childOrigin()) * child->transform();
+    joinTextLines(*child, through, box);
+    joinSlots(*child, through, box);
   }
   return box;
 }
@@ -485,13 +506,21 @@ display::Box drawnInAScrollView(const display::Object& tree) {
 /// stated.
 display::Box boxOf(display::Box measured, const Placement& where) { return statedBoxOf(where).around(measured); }
 
+/// The point that `where` names in its holder, on a screen of `screen`: its y moved down by half the extra height of a
+/// screen taller than the design where it keeps its place about the middle.
+Vec pointIn(const Placement& where, Vec screen) {
+  constexpr double kDesignHeight = 1334;
+  double y = where.isPointAboutMiddle ? where.y + (static_cast<double>(screen.y) - kDesignHeight) / 2 : where.y;
+  return {static_cast<float>(where.x), static_cast<float>(y)};
+}
+
 /// From the tree's own coordinates to those that `holding` places its holder's children in, for a piece that `where`
-/// puts into it.
-Transform heldBy(const Holding& holding, const display::Object& tree, const Placement& where) {
+/// puts into it on a screen of `screen`.
+Transform heldBy(const Holding& holding, const display::Object& tree, const Placement& where, Vec screen) {
   switch (holding.kind) {
     case Holding::kGroup:
       // Where the controller draws the first of the pieces that it spaces from the group's origin.
-      return holding.children * Transform::shift({static_cast<float>(where.x), static_cast<float>(where.y)});
+      return holding.children * Transform::shift(pointIn(where, screen));
     case Holding::kList: {
       // A list sets its rows: the piece goes where the list, at rest and filled with rows like it, puts the first.
       ListLayout::Measure row = holding.rows.measure(tree, Transform{}, statedBoxOf(where));
@@ -502,9 +531,7 @@ Transform heldBy(const Holding& holding, const display::Object& tree, const Plac
       // piece's stated box, or what it surely draws, begins at the view's top edge, and at its corner unless the
       // piece hangs from the view's centre line. A piece that stands on its origin (a tab of a strip, from its
       // bottom-left corner) stands on the bottom edge.
-      if (where.inScrollView == Placement::kAtPoint) {
-        return holding.children * Transform::shift({static_cast<float>(where.x), static_cast<float>(where.y)});
-      }
+      if (where.inScrollView == Placement::kAtPoint) return holding.children * Transform::shift(pointIn(where, screen));
       display::Box box = boxOf(drawnInAScrollView(tree), where);
       Vec start = box.isEmpty() ? Vec{} : Vec{} - box.corner();
       if (!box.isEmpty() && box.bottom <= 0 && !statedBoxOf(where).isOriginStated) start = {-box.left, holding.bottom};
@@ -1020,7 +1047,7 @@ Transform placedOnScreen(const display::Object& tree, display::Origin piece, con
       return {};
     case Placement::kIn:
       if (chain.empty()) chain.push_back(piece);
-      return heldBy(holdingOnScreen(where, screen, chain), tree, where);
+      return heldBy(holdingOnScreen(where, screen, chain), tree, where, screen);
     case Placement::kPopup:
       return at(screen * 0.5F);
     case Placement::kCentred:
@@ -1141,49 +1168,32 @@ Placement placementOf(std::string_view module, Prefab (*factory)()) {
   return DeclaredPlacements::all().of(module, factory);
 }
 
-unsigned edgesNamedIn(std::string_view reason) {
-  struct Word {
-    std::string_view word;
-    unsigned edges;
-  };
-  constexpr Word kWords[] = {
-      {"left", kLeft},
-      {"right", kRight},
-      {"top", kTop},
-      {"above", kTop},
-      {"bottom", kBottom},
-      {"below", kBottom},
-      {"foot", kBottom},
-      {"side", kLeft | kRight},
-      {"sides", kLeft | kRight},
-      {"sideways", kLeft | kRight},
-      {"wide", kLeft | kRight},
-      {"wider", kLeft | kRight},
-      {"across", kLeft | kRight},
-      {"high", kTop | kBottom},
-      {"tall", kTop | kBottom},
-      {"taller", kTop | kBottom},
-      {"drag", kEveryEdge},
-      {"drags", kEveryEdge},
-      {"scroll", kEveryEdge},
-      {"scrolls", kEveryEdge},
-  };
-  auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  unsigned edges = 0;
-  for (std::size_t start = 0; start < reason.size();) {
-    if (!isLetter(reason[start])) {
-      ++start;
-      continue;
+std::string writtenEdges(Edges edges) {
+  auto named = [](unsigned bits) {
+    if (bits == kEveryEdge) return std::string("edge::every");
+    std::string said;
+    auto add = [&](const char* name) { said.append(said.empty() ? "" : " | ").append(name); };
+    if ((bits & (kLeft | kRight)) == (kLeft | kRight)) {
+      add("edge::sides");
+    } else {
+      if (bits & kLeft) add("edge::left");
+      if (bits & kRight) add("edge::right");
     }
-    std::size_t end = start;
-    while (end < reason.size() && isLetter(reason[end])) ++end;
-    std::string_view word = reason.substr(start, end - start);
-    for (const Word& known : kWords) {
-      if (known.word == word) edges |= known.edges;
-    }
-    start = end;
-  }
-  return edges;
+    if (bits & kTop) add("edge::top");
+    if (bits & kBottom) add("edge::bottom");
+    return said;
+  };
+  const unsigned always = edges.onShortScreen & edges.onTallScreen;
+  std::string said = always ? named(always) : "";
+  auto addOnly = [&](unsigned bits, const char* which) {
+    if (!bits) return;
+    std::string only = named(bits);
+    if (only.find(' ') != std::string::npos) only = "(" + only + ")";
+    said.append(said.empty() ? "" : " | ").append(only).append(which);
+  };
+  addOnly(edges.onShortScreen & ~always, ".onShort()");
+  addOnly(edges.onTallScreen & ~always, ".onTall()");
+  return said.empty() ? "{}" : said;
 }
 
 Stand standOf(const display::Object& tree, display::Origin piece, const Placement& where, display::Vec screen) {
@@ -1260,7 +1270,7 @@ void place(PrefabRoot& tree, display::Vec screen) {
   ParentLink link = linkToParentOf(tree, piece, holder);
   if (holder) {
     // Put into its holder by the controller: as that holder stands, wherever its tree stands.
-    wanted = heldBy(holdingOf(*holder, Transform{}), tree, where);
+    wanted = heldBy(holdingOf(*holder, Transform{}), tree, where, screen);
   } else {
     Chain chain;
     wanted = placedOnScreen(tree, piece, where, screen, chain);

@@ -15,7 +15,7 @@
 //   // An award row of no fixed size whose origin is its top centre, 351 right of its left end.
 //   FABS_PLACE(in("createAwardView", "_cl_achi").origin(351, 0), createAchieveItem);
 //   // The land map scrolls under the screen: 2400 by 2400 from its top-left corner.
-//   FABS_PLACE(screen.larger("a land map that the player drags"), createLandMap);
+//   FABS_PLACE(screen.larger(edge::every, "a land map that the player drags"), createLandMap);
 //   // Put by the chessboard into its holder; a piece of another module's screen names that module.
 //   FABS_PLACE(in("createMainView", "_gGuideTipPopup"), createGuideTipPopup);
 //   FABS_PLACE(in("active.newRefuteView.refuteViewFabs", "createMainView", "_gMid"), createGroupInfo);
@@ -23,8 +23,9 @@
 //   FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine(), createAwardItem1);
 //   // The controller draws the first card of the row at the left end of the group's strip.
 //   FABS_PLACE(in("createDetailView", "_gCards").at(110, 186), createCardItem);
-//   // The bottom plate reaches past the bottom edge, which the reason's words name (edgesNamedIn).
-//   FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+//   // The bottom plate reaches past the bottom edge, which the declaration names; the words say why.
+//   FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+//              createRankAwardView);
 #pragma once
 
 #include <cstddef>
@@ -38,6 +39,41 @@
 #include "ui/prefab.hpp"
 
 namespace ui {
+
+/// The screen's edges, as bits.
+enum Edge : unsigned { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8, kEveryEdge = 15 };
+
+/// Edges of the screen that a tree larger than it passes, or sides of its origin that a popup lies towards: on every
+/// screen, or only on one as high as the 1334-high design (`onShort`) or only on a taller one (`onTall`).
+/// `edge::top | edge::bottom.onShort()` is the top on every screen and the bottom on a 1334 one.
+struct Edges {
+  unsigned onShortScreen = 0, onTallScreen = 0;
+
+  constexpr Edges operator|(Edges other) const {
+    return {onShortScreen | other.onShortScreen, onTallScreen | other.onTallScreen};
+  }
+  constexpr bool operator==(const Edges&) const = default;
+  /// The same edges, on a screen as high as the 1334-high design only.
+  constexpr Edges onShort() const { return {onShortScreen, 0}; }
+  /// The same edges, on a screen taller than the design only.
+  constexpr Edges onTall() const { return {0, onTallScreen}; }
+  /// The edges, as Edge bits, on a screen of `height`.
+  constexpr unsigned on(double height) const {
+    constexpr double kDesignHeight = 1334;
+    return height > kDesignHeight + 0.5 ? onTallScreen : onShortScreen;
+  }
+  /// The edges on any screen, as Edge bits.
+  constexpr unsigned onAny() const { return onShortScreen | onTallScreen; }
+};
+
+/// The edges by name, as a declaration gives them: `screen.larger(edge::bottom, "...")`.
+namespace edge {
+inline constexpr Edges left{kLeft, kLeft}, top{kTop, kTop}, right{kRight, kRight}, bottom{kBottom, kBottom},
+    sides{kLeft | kRight, kLeft | kRight}, every{kEveryEdge, kEveryEdge};
+}  // namespace edge
+
+/// The edges as a declaration writes them: "edge::top | edge::bottom.onShort()", "edge::every"; "{}" for none.
+std::string writtenEdges(Edges edges);
 
 struct Placement {
   enum Kind {
@@ -63,13 +99,16 @@ struct Placement {
   /// For kAt, the point of the screen; for kIn, that of a plain holder, in the coordinates of its children.
   double x = 0, y = 0;
   bool fromBottom = false;
-  /// Why the tree is larger than the screen (a map, a long strip), if it is: what lies beyond the screen is then no
-  /// fault, at the edges that the words name (see `edgesNamedIn`).
+  /// Why the tree is larger than the screen (a map, a long strip), if it is, and the edges that it passes: what lies
+  /// beyond them is then no fault. The words are for those who read the module; only the edges count.
   const char* largerBecause = nullptr;
-  /// Why a popup draws to one side of its origin, if it does: a card built below its origin, a scene that slides in
-  /// from the side. Its origin still goes to the middle of the screen; the words say that what it draws lies aside
-  /// by design, as its module lays it out, and not because it is a row drawn from its corner.
+  Edges largerPast{};
+  /// Why a popup draws to one side of its origin, if it does (a card built below its origin, a scene that slides in
+  /// from the side), and the sides of its origin towards which it lies, as the screen's edges: `edge::bottom` for a
+  /// card built below it. Its origin still goes to the middle of the screen; what it draws lies aside by design, as
+  /// its module lays it out, and not because it is a row drawn from its corner.
   const char* offCentreBecause = nullptr;
+  Edges offCentreTowards{};
   /// For kIn: the tree that holds it, by module ("" for the module that declares it) and factory, and the holder's
   /// tags from that tree's root, joined by '/' ("gBottom/_gSlot"); a field of the root may be named alone.
   const char* holderModule = nullptr;
@@ -85,6 +124,8 @@ struct Placement {
   /// origin stands on the view's vertical centre line and what the piece draws begins at its top; at a point (`at`),
   /// the origin stands at (x, y) from where the view's content begins.
   enum InScrollView { kFromCorner, kOnCentreLine, kAtPoint } inScrollView = kFromCorner;
+  /// For kIn at a point (`at`): whether the point's y keeps its place about the screen's middle (`aboutMiddle`).
+  bool isPointAboutMiddle = false;
 
   /// The same placement into a plain group, at (x, y) of it rather than at its origin: where the controller draws the
   /// first of the pieces that it spaces from there. Into a scroll view, at (x, y) of its content, measured from where
@@ -95,6 +136,15 @@ struct Placement {
     moved.y = pointY;
     moved.inScrollView = kAtPoint;
     return moved;
+  }
+  /// The same placement at a point (`at`) whose y, a y of the 1334-high design, keeps its place about the screen's
+  /// middle, as `layout::getRelativeOffsetMiddleY` keeps one: on a taller screen it moves down by half the extra
+  /// height. A holder at the screen's corner that the controller shows a notice from at the design's middle,
+  /// `.at(375, 667).aboutMiddle()`, shows it at the middle of every screen.
+  constexpr Placement aboutMiddle() const {
+    Placement middle = *this;
+    middle.isPointAboutMiddle = true;
+    return middle;
   }
   /// The same placement into a scroll view whose controller puts its pieces on the view's vertical centre line, one
   /// under the other: the piece's origin goes to that line, and the top of its stated box, or of what it surely
@@ -139,28 +189,24 @@ struct Placement {
     return moved;
   }
 
-  /// The same placement, for a tree that is larger than the screen for the given reason.
-  constexpr Placement larger(const char* because) const {
+  /// The same placement, for a tree that is larger than the screen, passing the edges `past` for the given reason:
+  /// `screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge")`; a map that the player
+  /// drags passes `edge::every`. A piece whose holder waits off the screen names the edges past which it lies.
+  constexpr Placement larger(Edges past, const char* because) const {
     Placement wider = *this;
+    wider.largerPast = past;
     wider.largerBecause = because;
     return wider;
   }
-  /// The same placement, for a popup that draws to one side of its origin for the given reason.
-  constexpr Placement offCentre(const char* because) const {
+  /// The same placement, for a popup that lies towards the sides `towards` of its origin for the given reason:
+  /// `popup.offCentre(edge::bottom, "the card is built below its origin")`.
+  constexpr Placement offCentre(Edges towards, const char* because) const {
     Placement aside = *this;
+    aside.offCentreTowards = towards;
     aside.offCentreBecause = because;
     return aside;
   }
 };
-
-/// The screen's edges, as bits.
-enum Edge : unsigned { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8, kEveryEdge = 15 };
-
-/// The edges that a reason for a larger tree names, read from its words: "left", "right", "top" or "above", "bottom",
-/// "below" or "foot"; both sides for "side", "sides", "sideways", "wide", "wider" or "across"; the top and the bottom
-/// for "high", "tall" or "taller"; every edge for "drag", "drags", "scroll" or "scrolls" (a map that the player moves
-/// about). "the bottom plate reaches 34 below the screen's bottom edge" names the bottom.
-unsigned edgesNamedIn(std::string_view reason);
 
 namespace placement {
 inline constexpr Placement screen{Placement::kScreen}, popup{Placement::kPopup}, centred{Placement::kCentred},
@@ -327,8 +373,9 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
 
 /// Declares where the controller puts the listed factories: `screen`, `popup`, `row`, `topLeft`, `bottomLeft`,
 /// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, the last optionally `.at(x, y)` of a plain holder
-/// or scroll view, or `.onCentreLine()` of a scroll view, each optionally `.larger("why")`; a popup also
-/// `.offCentre("why")`; a row, a top-left panel or a piece `in` a list or scroll view also `.box(width, height[,
+/// or scroll view (and then `.aboutMiddle()`), or `.onCentreLine()` of a scroll view, each optionally `.larger(edges,
+/// "why")`; a popup also
+/// `.offCentre(sides, "why")`; a row, a top-left panel or a piece `in` a list or scroll view also `.box(width, height[,
 /// originX, originY])`, its stated size and origin, and `.origin(x, y)`, where its origin stands from its box's
 /// top-left corner, with or without its size.
 #define FABS_PLACE(where, ...)                                                                                      \

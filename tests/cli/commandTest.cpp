@@ -208,7 +208,8 @@ TEST(Command, PrintsATreeAsOutlineOrJson) {
        "  _gView: group holds=[\"assets.fabs.active.chuHanBattleView.MainViewFabs "
        "createMainView\",\"createMainView\"]\n"},
       {{"active.deadRisingView.deadRisingFabs", "createRankView"},
-       "\nFABS_PLACE(at(375, 0).larger(\"the bottom plate reaches 20 below the bottom edge\"), createRankView)\n"},
+       "\nFABS_PLACE(at(375, 0).larger(edge::bottom, \"the bottom plate reaches 20 below the bottom edge\"), "
+       "createRankView)\n"},
       {{"active.southToNorthView.southToNorthViewFabs", "createApplyItem"},
        "\nFABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem)\n"},
   };

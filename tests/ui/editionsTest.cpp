@@ -33,14 +33,15 @@ std::string standingOf(const Placement& where, bool withHolder) {
   // At a point, (0, 0) too: into a scroll view that is not its corner.
   if (where.x != 0 || where.y != 0 || where.inScrollView == Placement::kAtPoint) {
     said << " at (" << where.x << ", " << where.y << (where.fromBottom ? " up)" : ")");
+    if (where.isPointAboutMiddle) said << " about the middle";
   }
   if (where.isBoxed) {
     said << ", box " << where.boxWidth << " by " << where.boxHeight << " about (" << where.boxOriginX << ", "
          << where.boxOriginY << ")";
   }
   if (where.isOriginStated) said << ", origin (" << where.boxOriginX << ", " << where.boxOriginY << ")";
-  if (where.largerBecause) said << ", larger past edges " << ui::edgesNamedIn(where.largerBecause);
-  if (where.offCentreBecause) said << ", off its centre";
+  if (where.largerBecause) said << ", larger past " << ui::writtenEdges(where.largerPast);
+  if (where.offCentreBecause) said << ", off its centre towards " << ui::writtenEdges(where.offCentreTowards);
   if (where.inScrollView == Placement::kOnCentreLine) said << ", on the centre line";
   return said.str();
 }
@@ -70,9 +71,12 @@ const Differing kDiffering[] = {
     {"assets.fabs.active.waibangComeView.MainViewFabs createRankViewItem", Differs::kInHolder,
      "the envoy hall and the strongest-servant and yanwutan contests fill their rank popup's table with these rows; "
      "the others build no rank list of their own for them"},
-    {"assets.fabs.active.qyBeautyBidView.qyBeautyBidViewFabs createTopRankItem", Differs::kInHolder,
-     "the beauty bidding's leading ranks go into `_g_topRank` under its top bar; the dungeons' design names no "
-     "holder for their one-line rows"},
+    {"assets.fabs.active.happyReSugarView.happyReSugarViewFabs createEndView", Differs::kWhole,
+     "the second sugar making's end strip is \"the end strip for `_gEnd`\", a group at its main screen's origin; the "
+     "first edition's screen has an empty `_gEnd` too, but its design ties no factory to it"},
+    {"assets.fabs.active.canal.canalMapViewFabs createCityView", Differs::kWhole,
+     "both maps put their city cells on `_gCity`, whose origin is the canal map's top-left corner and lies 3106 down "
+     "the water diversion's map, at its middle height: each cell is shown under the screen's middle as its map opens"},
     {"assets.fabs.active.newStrongestServantView.mainViewFabs createBattleDefendItem", Differs::kInHolder,
      "the new contest's main module has no report popup of its own to hold the row; the others' reports hold it"},
     {"assets.fabs.active.bwDrawView.bwDrawFabs createPreItem1", Differs::kInHolder,

@@ -26,6 +26,7 @@
 
 #include "catalog/catalog.hpp"
 #include "cli/exhibit.hpp"
+#include "display/hitTest.hpp"
 #include "display/image.hpp"
 #include "display/log.hpp"
 #include "display/lookupError.hpp"
@@ -106,6 +107,7 @@ std::string nameOf(const Placement& where) {
     case Placement::kIn:
       name << "in(\"" << where.holderModule << "\", \"" << where.holderFactory << "\", \"" << where.holderPath << "\")";
       if (where.inScrollView == Placement::kAtPoint) name << ".at(" << where.x << ", " << where.y << ")";
+      if (where.isPointAboutMiddle) name << ".aboutMiddle()";
       if (where.inScrollView == Placement::kOnCentreLine) name << ".onCentreLine()";
       break;
   }
@@ -114,8 +116,12 @@ std::string nameOf(const Placement& where) {
          << ")";
   }
   if (where.isOriginStated) name << ".origin(" << where.boxOriginX << ", " << where.boxOriginY << ")";
-  if (where.largerBecause) name << ".larger(\"" << where.largerBecause << "\")";
-  if (where.offCentreBecause) name << ".offCentre(\"" << where.offCentreBecause << "\")";
+  if (where.largerBecause) {
+    name << ".larger(" << ui::writtenEdges(where.largerPast) << ", \"" << where.largerBecause << "\")";
+  }
+  if (where.offCentreBecause) {
+    name << ".offCentre(" << ui::writtenEdges(where.offCentreTowards) << ", \"" << where.offCentreBecause << "\")";
+  }
   return name.str();
 }
 
@@ -180,11 +186,15 @@ struct Sight {
   std::map<std::string, float>* belowByPath = nullptr;
   /// Counts what the controller may show as well: hidden elements, and those that fade in from clear.
   bool seesHidden = false;
+  /// Counts a touch area, a rectangle all but clear under groups that show, as a place that a player meets: wholly, or,
+  /// with `touchAreasOnlyShow`, only in whether the tree shows anything and shows it on the screen.
+  bool seesTouchAreas = false, touchAreasOnlyShow = false;
 
   void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& path,
             float opacity = 1) {
     if (!element.isPresent() && !seesHidden) return;
     Transform own = toStage * element.transform();
+    const float above = opacity;
     if (!seesHidden) opacity *= element.alpha;
     if (const display::Group* group = element.asGroup()) {
       // A scroll view shows its own box: a shade, or the outline of a view yet to be filled.
@@ -209,9 +219,15 @@ struct Sight {
     if (const auto* rect = dynamic_cast<const display::Rect*>(&element); rect && !rect->strokeColor->isGiven) {
       opacity *= rect->fillColor->a / 255.0F;
     }
-    // A touch plate, all but clear, shows nothing.
+    // A touch plate, all but clear, shows nothing, though a player meets it where a touch area counts.
     constexpr float kFaint = 8.0F / 255;
-    if (opacity < kFaint) return;
+    const bool isTouchArea = opacity < kFaint && (seesTouchAreas || touchAreasOnlyShow) && above >= kFaint &&
+                             dynamic_cast<const display::Rect*>(&element);
+    if (opacity < kFaint && !isTouchArea) return;
+    if (isTouchArea && !seesTouchAreas) {
+      seeWhetherShown(own(element.bounds()), clip);
+      return;
+    }
     Box box = own(inkedPartOf(element));
     const auto* label = dynamic_cast<const ui::Label*>(&element);
     bool isPlaceholder = label && ((placeholdersAtAnchor && label->text() == ui::kPlaceholder) || textsAtAnchor);
@@ -245,6 +261,14 @@ struct Sight {
     if (box.left > box.right || box.top > box.bottom) return;
     float beyond[4] = {-box.left, -box.top, box.right - screen.x, box.bottom - screen.y};
     for (int edge = 0; edge < 4; ++edge) couldReach[edge] = std::max(couldReach[edge], beyond[edge]);
+  }
+
+  /// Counts whether `box`, in the stage's coordinates, shows through `clip`, and on the screen, and nothing else.
+  void seeWhetherShown(Box box, const std::optional<Box>& clip) {
+    if (clip) box = box.cutTo(*clip);
+    if (box.left > box.right || box.top > box.bottom) return;
+    showsAnything = true;
+    showsOnScreen = showsOnScreen || (box.left < screen.x && box.right > 0 && box.top < screen.y && box.bottom > 0);
   }
 
   /// Counts what of `box`, in the stage's coordinates, shows through `clip`.
@@ -310,26 +334,19 @@ struct Sight {
     }
     return out;
   }
-};
 
-/// Whether a reason holds at a screen of `height`: one that speaks of a screen's height ("below a 1334 screen's
-/// bottom", "above a short screen", "the bottom of a 1334 one") holds at the heights it speaks of, any other at every
-/// height.
-bool holdsAt(std::string_view reason, float height) {
-  struct Spoken {
-    std::string_view words;
-    float height;
-  };
-  constexpr Spoken kHeightsSpoken[] = {{"1334 screen", 1334}, {"1334 one", 1334}, {"short screen", 1334},
-                                       {"1624 screen", 1624}, {"1624 one", 1624}, {"tall screen", 1624}};
-  bool speaksOfOne = false, speaksOfThis = false;
-  for (const Spoken& spoken : kHeightsSpoken) {
-    if (reason.find(spoken.words) == std::string_view::npos) continue;
-    speaksOfOne = true;
-    speaksOfThis = speaksOfThis || spoken.height == height;
+  /// "the top, the bottom": the edges of `among` that what surely shows of the tree passes, a backdrop that counts as
+  /// the screen apart, or nothing.
+  std::string surelyPassed(unsigned among) const {
+    constexpr const char* kEdges[] = {"left", "top", "right", "bottom"};
+    std::string out;
+    for (int edge = 0; edge < 4; ++edge) {
+      if (!(among & (1U << edge)) || past[edge] <= kSlack) continue;
+      out.append(out.empty() ? "the " : ", the ").append(kEdges[edge]);
+    }
+    return out;
   }
-  return !speaksOfOne || speaksOfThis;
-}
+};
 
 TEST(Placement, EveryFactoryDeclaresOne) {
   std::string unsaid;
@@ -345,11 +362,12 @@ TEST(Placement, EveryFactoryDeclaresOne) {
 }
 
 /// What is wrong with a tree's picture by its kind, or nothing: seen about its origin, what it draws lies on the
-/// side that the kind names (a popup about its origin, or to one side of it where its module says why with
-/// `.offCentre`, and then truly to one side); placed as declared, it shows on the screen if it shows anything at all
-/// (but for a piece whose holder waits wholly past the edges that its reason names), and lies within the screen, or
-/// past the edges only that the reason of a larger tree names; and where that reason holds, each edge it names is
-/// passed, by what surely shows, or could be, by a stand-in that its art may make large enough.
+/// side that the kind names (a popup about its origin, or, where its module says why with `.offCentre`, wholly
+/// towards the sides of its origin that it names); placed as declared, it shows on the screen if it shows anything at
+/// all (but for a piece whose holder waits wholly past the edges that it names), and lies within the screen, or past
+/// the edges only that a larger tree names; and each edge that it names on a screen of this height is passed, by what
+/// surely shows, or could be, by a stand-in that its art may make large enough. The words of a reason count for
+/// nothing.
 std::string faultsOf(const Object& tree, const Placement& where, Vec screen, bool placeholdersAtAnchor = false) {
   std::string faults;
   auto add = [&](const std::string& fault) { faults.append(faults.empty() ? "" : "; ").append(fault); };
@@ -376,38 +394,52 @@ std::string faultsOf(const Object& tree, const Placement& where, Vec screen, boo
     // and its reason holds unless what it draws reaches well past its origin on every side.
     bool aside =
         about.past[0] < -kSlack || about.past[1] < -kSlack || about.past[2] < -kSlack || about.past[3] < -kSlack;
-    bool around = about.past[0] > kSlack && about.past[1] > kSlack && about.past[2] > kSlack && about.past[3] > kSlack;
     std::string span = "from (" + std::to_string(-reach(0)) + ", " + std::to_string(-reach(1)) + ") to (" +
                        std::to_string(reach(2)) + ", " + std::to_string(reach(3)) + ")";
     if (where.kind == Placement::kPopup && aside && !where.offCentreBecause) {
-      add("lies to one side of its origin, " + span + ", and doesn't say why with .offCentre(\"why\")");
+      add("lies to one side of its origin, " + span + ", and doesn't say why with .offCentre(sides, \"why\")");
     }
-    if (where.kind == Placement::kPopup && around && where.offCentreBecause) {
-      add("says why it draws to one side of its origin, yet what it draws spans the origin, " + span);
+    // Lying towards a side, it draws nothing past its origin on the side across from it.
+    constexpr const char* kSides[] = {"left", "top", "right", "bottom"};
+    const unsigned towards = where.offCentreTowards.onAny();
+    if (where.kind == Placement::kPopup && where.offCentreBecause && towards == 0) {
+      add("says that it draws to one side of its origin, naming no side");
+    }
+    for (int side = 0; side < 4 && where.kind == Placement::kPopup && where.offCentreBecause; ++side) {
+      const int across = (side + 2) % 4;
+      if ((towards & (1U << side)) && about.past[across] > kSlack) {
+        add("says that it lies towards the " + std::string(kSides[side]) + " of its origin, yet draws " +
+            std::to_string(reach(across)) + " past it on the " + kSides[across] + " (" + about.whatIsPast[across] +
+            "), " + span);
+      }
     }
   }
 
   Sight sight{screen};
   if (where.largerBecause) sight.backdropsUpTo = kLargestScreen + Vec{2 * kSlack, 2 * kSlack};
   sight.placeholdersAtAnchor = placeholdersAtAnchor;
+  // A piece whose only part is a touch area shows, and shows on the screen only where that area lies on it.
+  sight.touchAreasOnlyShow = true;
   sight.look(tree, tree.parent()->transform(), std::nullopt, "");
   // A piece whose holder waits off the screen (a drawer that slides in) shows nothing there, and says so: all that it
   // shows lies past the edges that its reason names.
-  const bool waitsOff = where.kind == Placement::kIn && where.largerBecause &&
-                        sight.faults(ui::edgesNamedIn(where.largerBecause)).empty();
+  const bool waitsOff =
+      where.kind == Placement::kIn && where.largerBecause && sight.faults(where.largerPast.onAny()).empty();
   if (sight.showsAnything && !sight.showsOnScreen && !waitsOff) add("blank: nothing of it shows on the screen");
   if (!where.largerBecause) {
     if (where.kind == Placement::kRow || where.kind == Placement::kTopLeft) sight.centre();
     if (std::string past = sight.faults(); !past.empty()) add(past);
     return faults;
   }
-  unsigned edges = ui::edgesNamedIn(where.largerBecause);
-  if (edges == 0) add("its reason names no edge that it passes");
-  if (std::string past = sight.faults(edges); !past.empty()) add(past + ", which its reason doesn't name");
-  if (holdsAt(where.largerBecause, screen.y)) {
-    if (std::string unpassed = sight.unpassed(edges); !unpassed.empty()) {
-      add("its reason names " + unpassed + ", which it doesn't pass");
-    }
+  const unsigned edges = where.largerPast.onAny();
+  if (edges == 0) add("it names no edge that it passes");
+  if (std::string past = sight.faults(edges); !past.empty()) add(past + ", which it doesn't name");
+  if (std::string unpassed = sight.unpassed(where.largerPast.on(screen.y)); !unpassed.empty()) {
+    add("it names " + unpassed + " on this screen, which it doesn't pass");
+  }
+  // An edge named on the other height of screen only is passed on that one alone.
+  if (std::string passed = sight.surelyPassed(edges & ~where.largerPast.on(screen.y)); !passed.empty()) {
+    add("it passes " + passed + " on this screen too, which it names on the other height of screen only");
   }
   return faults;
 }
@@ -479,9 +511,9 @@ TEST(Placement, EveryPictureLiesAsItsKindSays) {
   }
   display::setLogSink(std::move(quiet));
   EXPECT_EQ(count, 0U) << count << " of " << swept
-                       << " pictures don't lie as their kind says (a tree larger than the screen says why with "
-                          ".larger(\"why\"), naming the edges that it passes; a popup that draws to one side of its "
-                          "origin, with .offCentre(\"why\")):\n"
+                       << " pictures don't lie as their kind says (a tree larger than the screen names the edges that "
+                          "it passes, and why, with .larger(edges, \"why\"); a popup that draws to one side of its "
+                          "origin, the sides towards which it lies, with .offCentre(sides, \"why\")):\n"
                        << faults;
 }
 
@@ -635,8 +667,8 @@ TEST(Placement, PutsTheOriginOrTheBoxWhereTheControllerDoes) {
       {centred, {0, 0, 200, 100}, 1334, 375, 667},
       {row, {0, 0, 700, 120}, 1334, 25, 607},
       {topLeft, {0, -10, 500, 290}, 1624, 125, 672},
-      {row.larger("a long strip"), {-20, 0, 3000, 120}, 1334, 20, 0},
-      {topLeft.larger("a land map"), {0, 0, 2400, 2400}, 1334, 0, 0},
+      {row.larger(ui::edge::right, "a long strip"), {-20, 0, 3000, 120}, 1334, 20, 0},
+      {topLeft.larger(ui::edge::every, "a land map"), {0, 0, 2400, 2400}, 1334, 0, 0},
       {bottomLeft, {0, -1334, 750, 0}, 1624, 0, 1624},
       {at(375, 634), {-300, -200, 300, 200}, 1624, 375, 634},
       {atBottom(375, 100), {-300, -200, 300, 0}, 1624, 375, 1524},
@@ -802,6 +834,11 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // on that of the choice popup's, whose top moves with the centred popup.
       {"active.treePrayView.mainViewFabs", "createAwardItem3", {375, 164}, {375, 164}},
       {"active.newStrongestServantView.otherFabs", "createChoiceDis", {375, 250}, {375, 395}},
+      // A notice that the controller shows from a holder at the screen's corner stands at the middle of every screen.
+      {"active.QNChessView.QNChessViewFabs", "createPopupItem", {375, 667}, {375, 812}},
+      // A crack count, shown from the holder at the corner over the middle of the board, which moves with the middle.
+      {"active.QNChessView.QNChessViewFabs", "createAddCrackNumItem", {375, 789.5}, {375, 934.5}},
+      {"active.southToNorthView.southToNorthMapViewFabs", "createNoActiveTime", {375, 667}, {375, 812}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
@@ -816,6 +853,33 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       EXPECT_NEAR(stood.xScale, wanted.xScale, 0.001) << with.factory << " at " << height;
       EXPECT_NEAR(stood.yScale, wanted.yScale, 0.001) << with.factory << " at " << height;
       EXPECT_NEAR(stood.rotation, wanted.rotation, 0.001) << with.factory << " at " << height;
+    }
+  }
+  display::setLogSink(std::move(quiet));
+}
+
+// A panel that rests on the bottom edge of the 1334 canvas, placed as its module declares, rests on that of a tall
+// screen too: the army raising's story talk box, in a tree laid out about the middle, and its fight page's strip.
+TEST(Placement, APanelOnTheBottomEdgeOfTheDesignStaysOnItOnATallScreen) {
+  const std::tuple<const char*, const char*, const char*> panels[] = {
+      {"active.raiseArmyView.raiseArmyViewFabs", "createPlotView", "_gDown/img_132"},
+      {"active.raiseArmyView.raiseArmyViewFabs", "createFightView", "img_39_0"},
+  };
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  for (const auto& [module, factory, path] : panels) {
+    for (float height : kHeights) {
+      display::Stage stage({750, height});
+      cli::exhibit(catalog::entry(module, factory), stage);
+      const Object& tree = *stage.root().children().front();
+      const Object* panel = &tree;
+      for (std::string_view rest = path; panel && !rest.empty();) {
+        std::string_view tag = rest.substr(0, rest.find('/'));
+        rest.remove_prefix(std::min(rest.size(), tag.size() + 1));
+        panel = panel->asGroup() ? panel->asGroup()->findChild(tag) : nullptr;
+      }
+      ASSERT_NE(panel, nullptr) << factory << " " << path;
+      EXPECT_NEAR(display::toStage(*panel)(panel->box()).bottom, height, 1)
+          << factory << " " << path << " at " << height;
     }
   }
   display::setLogSink(std::move(quiet));
@@ -846,27 +910,39 @@ TEST(Placement, TheSecondEditionOfAFeatureStandsAsTheFirst) {
   }
 }
 
-TEST(Placement, ALargerTreesReasonNamesTheEdgesThatItPasses) {
-  using ui::kBottom, ui::kLeft, ui::kRight, ui::kTop;
-  const std::pair<const char*, unsigned> cases[] = {
-      {"the bottom plate reaches 34 below the screen's bottom edge", kBottom},
-      {"the top bar's strip reaches 17 above the top edge", kTop},
-      {"the tip bubble runs past the right edge", kRight},
-      {"the strip, 754 wide, overhangs both sides", kLeft | kRight},
-      {"a land map that the player drags", ui::kEveryEdge},
-      {"the 1393-high backdrop is taller than a 1334 screen", kTop | kBottom},
-      {"the bottom's foot lies lower", kBottom},                                // a word counts whole, and once
-      {"the tip, 780 wide, hangs below the bottom", kLeft | kRight | kBottom},  // each word adds its edges
-      {"the buttons wait off the screen until they slide in", 0},
-      {"", 0},
+// A declaration names the edges that a larger tree passes, or that a popup lies towards, as values: on every screen,
+// or only on one as high as the design or only on a taller one, and written back as a module writes them.
+TEST(Placement, TheEdgesThatATreeNamesAreValuesOnEveryScreenOrOne) {
+  using ui::kBottom, ui::kLeft, ui::kRight, ui::kTop, ui::kEveryEdge;
+  namespace edge = ui::edge;
+  struct Case {
+    ui::Edges edges;
+    unsigned onShort, onTall;
+    const char* written;
   };
-  for (const auto& [reason, edges] : cases) EXPECT_EQ(ui::edgesNamedIn(reason), edges) << reason;
+  const Case cases[] = {
+      {edge::bottom, kBottom, kBottom, "edge::bottom"},
+      {edge::sides, kLeft | kRight, kLeft | kRight, "edge::sides"},
+      {edge::left | edge::right | edge::top | edge::bottom, kEveryEdge, kEveryEdge, "edge::every"},
+      {edge::top | edge::bottom.onShort(), kTop | kBottom, kTop, "edge::top | edge::bottom.onShort()"},
+      {(edge::top | edge::bottom).onShort(), kTop | kBottom, 0, "(edge::top | edge::bottom).onShort()"},
+      {edge::right.onShort() | edge::top.onTall(), kRight, kTop, "edge::right.onShort() | edge::top.onTall()"},
+      {edge::left.onTall().onShort(), 0, 0, "{}"},  // on neither
+      {{}, 0, 0, "{}"},
+  };
+  for (const Case& with : cases) {
+    EXPECT_EQ(with.edges.on(1334), with.onShort) << with.written;
+    EXPECT_EQ(with.edges.on(1624), with.onTall) << with.written;
+    EXPECT_EQ(with.edges.onAny(), with.onShort | with.onTall) << with.written;
+    EXPECT_EQ(ui::writtenEdges(with.edges), with.written);
+  }
 }
 
-TEST(Placement, ALargerTreesReasonNamesOnlyEdgesThatItPassesOrWhoseArtMayPassThem) {
+TEST(Placement, ALargerTreeNamesOnlyEdgesThatItPassesOrWhoseArtMayPassThem) {
   using Build = ui::Prefab (*)();
   struct Case {
     Build tree;
+    ui::Edges past;
     const char* reason;
     float height;
     const char* fault;  ///< what the fault says, or "" for none
@@ -885,23 +961,31 @@ TEST(Placement, ALargerTreesReasonNamesOnlyEdgesThatItPassesOrWhoseArtMayPassThe
     prefab.insertWithTag("img", cUI::newImage("assets/newImage/common/bg/bg1.jpg")).at(375, 1300);
     return prefab;
   };
+  namespace edge = ui::edge;
   const Case cases[] = {
-      {strip, "the strip overhangs both sides", 1334, ""},
-      {plate, "the plate reaches below the bottom edge", 1334, ""},
-      {plate, "the plate reaches below the bottom edge", 1624, "its reason names the bottom, which it doesn't pass"},
-      {plate, "the plate reaches below a 1334 screen's bottom", 1624, ""},  // it speaks of a short screen only
-      {plate, "the plate reaches below the bottom edge and past the right", 1334, "names the right, which"},
-      {cornerPicture, "the picture runs past the left edge and below the bottom", 1334, "names the left, which"},
-      {centredPicture, "the picture runs past the left edge and below the bottom", 1334, ""},
+      {strip, edge::sides, "the strip overhangs both sides", 1334, ""},
+      {plate, edge::bottom, "the plate reaches below the bottom edge", 1334, ""},
+      {plate, edge::bottom, "the plate reaches below the bottom edge", 1624, "names the bottom on this screen, which"},
+      {plate, edge::bottom.onShort(), "the plate reaches below a short screen's bottom", 1624, ""},
+      // An edge named on one height of screen only is passed there alone.
+      {strip, edge::sides.onShort(), "the strip overhangs both sides", 1624, "passes the left, the right on this"},
+      {plate, edge::bottom | edge::right, "the plate reaches below the bottom edge", 1334, "names the right on this"},
+      {cornerPicture, edge::left | edge::bottom, "the picture runs off the screen", 1334, "names the left on this"},
+      {centredPicture, edge::left | edge::bottom, "the picture runs off the screen", 1334, ""},
       // A background as high as a tall screen, centred on a short one, passes both its edges with no need to say so.
-      {background, "the background reaches 145 above the top", 1334, ""},
-      {background, "the background reaches 145 above the top", 1624, ""},
+      {background, edge::top.onTall(), "the background reaches 145 above the top", 1334, ""},
+      {background, edge::top.onTall(), "the background reaches 145 above the top", 1624, ""},
+      // The words count for nothing, whatever edges they speak of: only the edges named do.
+      {plate, edge::bottom, "the buttons wait off the screen until they slide in", 1334, ""},
+      {plate, edge::right, "the plate reaches below the bottom edge", 1334,
+       "past the bottom (r), which it doesn't name"},
+      {plate, {}, "the plate reaches below the bottom edge", 1334, "it names no edge that it passes"},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
     display::Stage stage({750, with.height});
     ui::PrefabRoot& tree = with.tree().insertInto(stage.root(), "tree");
-    std::string faults = faultsOf(tree, ui::placement::screen.larger(with.reason), stage.size());
+    std::string faults = faultsOf(tree, ui::placement::screen.larger(with.past, with.reason), stage.size());
     if (*with.fault) {
       EXPECT_THAT(faults, testing::HasSubstr(with.fault)) << with.reason << " at " << with.height;
     } else {
@@ -918,15 +1002,22 @@ TEST(Placement, APopupThatDrawsToOneSideOfItsOriginSaysWhy) {
     Placement where;
     const char* fault;  ///< what the fault says, or "" for none
   };
+  namespace edge = ui::edge;
   const char* why = "the card is built below and right of its origin";
   const Case cases[] = {
       {{-200, -100, 200, 100}, popup, ""},
       {{20, 10, 320, 110}, popup, "lies to one side of its origin"},  // a cell drawn from a corner, declared a popup
-      {{20, 10, 320, 110}, popup.offCentre(why), ""},
+      {{20, 10, 320, 110}, popup.offCentre(edge::bottom | edge::right, why), ""},
+      {{20, 10, 320, 110}, popup.offCentre(edge::bottom, why), ""},
       {{-300, -250, 300, -20}, popup, "lies to one side of its origin"},
-      {{-200, -100, 200, 100}, popup.offCentre(why), "yet what it draws spans the origin"},
+      {{-300, -250, 300, -20}, popup.offCentre(edge::top, why), ""},
+      // The sides named hold, whatever the words: what lies above its origin lies towards no bottom.
+      {{-300, -250, 300, -20}, popup.offCentre(edge::bottom, why), "towards the bottom of its origin, yet draws 250"},
+      {{20, 10, 320, 110}, popup.offCentre(edge::bottom | edge::left, why), "towards the left of its origin"},
+      {{-200, -100, 200, 100}, popup.offCentre(edge::bottom, why), "towards the bottom of its origin, yet draws 100"},
+      {{20, 10, 320, 110}, popup.offCentre({}, why), "naming no side"},
       // Said why, it still lies within the screen, its origin at the middle.
-      {{0, 0, 500, 100}, popup.offCentre(why), "125 past the right"},
+      {{0, 0, 500, 100}, popup.offCentre(edge::bottom, why), "125 past the right"},
   };
   display::Stage stage({750, 1334});
   for (const Case& with : cases) {
@@ -1150,7 +1241,25 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
      "characters fits the cell"},
     {"assets.fabs.active.tradeView.tradeViewFabs createMapCityView",
      "the sea map, 1624 high, is shown from its top in a viewport that doesn't scroll down: on a 1334 screen its lower "
-     "tiles run 145 past the foot; where the controller puts the map into the viewport is left open"},
+     "tiles run 290 past the foot; where the controller puts the map into the viewport is left open"},
+    {"assets.fabs.active.threeWayView.threeWayFabs1 createAchieveItem",
+     "the achievement row's award slot `_g_award` \"starts above and left of the row's base (at -60, -110 from its "
+     "top-left corner)\", and the row begins at the content group's origin, the view's corner"},
+    {"assets.fabs.active.regressionView.regressionViewFabs createTaskItem",
+     "the award slot `_gAward` stands at (-373.4255, -56.53) of a row hung from the view's centre line, 373 left of "
+     "it, "
+     "past the view's left edge"},
+    {"assets.fabs.common.activeDetailViewFabs createAwardItem_1",
+     "the award slot `_gAward` stands at (-373.4255, -56.53) of each award row, which hangs from the view's centre "
+     "line: 33 to 38 past the view's left edge"},
+    {"assets.fabs.common.activeDetailViewFabs createAwardItem_2", "the award slot, as above"},
+    {"assets.fabs.common.activeDetailViewFabs createAwardItem_3", "the award slot, as above"},
+    {"assets.fabs.active.newYearCollectCardView.mainViewFabs createExchangeItem2",
+     "the figure's touch area, \"299 by 344 ... centred 61 above its origin\" in `_g_role`, \"152 below the origin, "
+     "scaled 0.73\", reaches 18 above the row's top centre"},
+    {"assets.fabs.active.tradeView.tradeViewFabs createMainRankView",
+     "a row \"710 wide\" whose \"x is measured from the list's left edge\", its touch area, as wide, centred at x "
+     "375, so it reaches 20 past the list's right edge"},
 };
 
 // A piece that its module puts into a holder that a scroll view, a container or a masked group clips, placed as
@@ -1177,6 +1286,8 @@ TEST(Placement, APieceInAClippedHolderShowsWithinWhatShowsOfIt) {
       const Object& tree = *stage.root().children().front();
       Sight sight{showing->box.size()};
       sight.placeholdersAtAnchor = sight.placeholderLinesAsDrawn = true;
+      // A slot that the controller fills and a touch area are places that a player meets, as what draws is.
+      sight.seesSlots = sight.seesTouchAreas = true;
       sight.look(tree, Transform::shift(Vec{} - showing->box.corner()) * tree.parent()->transform(), std::nullopt, "");
       const std::string name = std::string(entry.module) + " " + std::string(entry.factory);
       const bool isPast = std::ranges::any_of(kPiecesPastTheirHolderByDesign,
@@ -1533,7 +1644,8 @@ TEST(Placement, ATreeStandsOnTheStageAsItsModuleSaysWhateverItsParent) {
   }
 }
 
-// Put into its holder, a piece stands at the holder's origin, however the holder's tree stands.
+// Put into its holder, a piece stands at the holder's origin, or at the point in it where its controller shows it,
+// however the holder's tree stands.
 TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
   const std::tuple<const char*, const char*, const char*, Vec> cases[] = {
       {"active.QNChessView.QNChessViewFabs", "createMainView", "createGuideTipPopup", {0, 0}},
@@ -1550,6 +1662,20 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
       {"active.buildMuseumView.mainViewFabs", "createMapDetail", "createWalkRoleView", {-162.8679, 558.6669}},
       // The first fenghua row, its line under the top of its scroll view's content rather than on it.
       {"gamelib.gNewUIFabs2", "createSkinUpStar", "createSkinUpItem1", {0, 22}},
+      // Pieces that their designs put into a named holder: the kuvor map item at its third building's point; the
+      // challenge item at its group's corner; the bracket's plate, headings and pairs on its centre line; the city cell
+      // under the screen's middle as its map opens; the dungeons' top-rank row in its slot under the top bar; the
+      // sugar making's end strip in its group at the screen's corner; the case map's cell on its layer.
+      {"active.kuvorView.kuvorViewFabs", "createMainView", "createMapItem", {182.4536F, 129.51F}},
+      {"active.QNWulinBattleView.QNWulinBattleFabs2", "createChaoticFight", "createChallengeItem", {0, 0}},
+      {"active.BWbattleView.BWbattleFabs1", "createPkView", "createPkTopItem", {375, 70}},
+      {"active.QNWulinBattleView.QNWulinBattleFabs1", "createPkView", "createPkTitleItem", {375, 170}},
+      {"active.KRVChefView.KRVChefFabs1", "createPkView", "createPkItem", {375, 240}},
+      {"active.southToNorthView.southToNorthMapViewFabs", "createMainView", "createCityView", {375, -2439}},
+      {"active.QNDungeonsView.QNDungeonsFabs", "createMainView", "createTopRankItem", {0, 0}},
+      {"active.FJDungeonView.FJDungeonFabs", "createMainView", "createTopRankItem", {0, 0}},
+      {"active.happyReSugarView.happyReSugarViewFabs3", "createMainView", "createEndView", {0, 0}},
+      {"active.bwEventNoteView.bwEventNoteFabs2", "createMapView", "createGridItem", {375, 667}},
   };
   for (const auto& [module, holderFactory, factory, at] : cases) {
     display::Stage stage({750, 1624});
@@ -2109,9 +2235,10 @@ TEST(Placement, AListThatAControllerFillsLaysOutARowByItsStatedBox) {
   }
 }
 
-// A row whose module states only where its origin stands goes by that corner, in its real list at rest and as the
+// A row whose module states where its origin stands goes by that corner, in its real list at rest and as the
 // controller fills it: the pushers' achievement row, whose origin is its top centre, on the centre line of its
-// 702-wide list at x 375, and the banquet row, drawn from its top-left corner, with that corner at its list's.
+// 702-wide list at x 375, and the banquet row and the card game's record row, drawn from their top-left corner, with
+// that corner at their list's.
 TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
   struct Case {
     const char *module, *factory, *holder, *list;
@@ -2124,6 +2251,9 @@ TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
        "createMainView",
        "_scrollView",
        {22.61F, 131.35F}},
+      // A record row 600 wide whose origin is its top-left corner, at the record list's, though its touch band starts
+      // 25 below it.
+      {"active.wujCard.wujCardViewFabs2", "createRecordItem", "createRecordView", "_cl_cusListView", {75, 287}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
@@ -2137,7 +2267,7 @@ TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
     EXPECT_NEAR(row.y, with.origin.y, 0.01) << what << ", placed";
 
     stage.root().removeChildren();
-    ui::PrefabRoot& screen = catalog::create(with.module, with.holder).insertInto(stage.root(), "screen");
+    ui::PrefabRoot& screen = ui::insertPlaced(stage.root(), {with.module, with.holder}, stage.size());
     auto& list = screen.field<ui::List>(with.list);
     list.setRows({3, [&](std::size_t) { return catalog::create(with.module, with.factory); }});
     list.update(0);

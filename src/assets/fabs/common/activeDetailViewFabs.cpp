@@ -194,7 +194,8 @@ FABS_PLACE(in("createAwardView_2", "_scrollViewAward").onCentreLine(), createAwa
 // The second art set's title plate is 750 wide, centred 7 right of the block's centre line: the 670-wide view cuts it.
 FABS_PLACE(in("createAwardView_3", "_scrollViewAward")
                .onCentreLine()
-               .larger("the 750-long title plate, set 7 right of the centre line, reaches 7 past the right edge"),
+               .larger(edge::right,
+                       "the 750-long title plate, set 7 right of the centre line, reaches 7 past the right edge"),
            createAwardItem_3);
 // "The award lists are sized for the lower panels": `_gDown`, the page's "slot for the award list", takes
 // "`createAwardView` (680 x 690) and `createJoinAwardView` (680 x 611)" in the older dress, at its origin, and

@@ -20,5 +20,5 @@ Prefab createTitle() {
 FABS_MODULE(createTitle);
 // The bar's top edge lies on its origin, on the screen's centre line at the top.
 // The close button, right-aligned at x 381, overhangs the 744-wide bar's right end by 13.
-FABS_PLACE(at(375, 0).larger("the close button reaches 6 past the right edge"), createTitle);
+FABS_PLACE(at(375, 0).larger(edge::right, "the close button reaches 6 past the right edge"), createTitle);
 }  // namespace assets::fabs::common::activeTitle

@@ -38,6 +38,7 @@ Prefab createBottomView() {
 
 FABS_MODULE(createBottomView);
 // The bar's bottom edge lies on its origin, on the screen's bottom edge.
-FABS_PLACE(atBottom(375).larger("the sixth tab stands 7 lower than the others, below the bar's bottom edge"),
+FABS_PLACE(atBottom(375).larger(edge::bottom,
+                                "the sixth tab stands 7 lower than the others, below the bar's bottom edge"),
            createBottomView);
 }  // namespace assets::fabs::common::homeBottom

@@ -45,6 +45,7 @@ Prefab createMarriageAnimation() {
 FABS_MODULE(createMarriageAnimation);
 // The wedding scene, its background "centred at the design middle (375, 667), not through a placement function".
 FABS_PLACE(
-    screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
+    screen.larger(edge::top.onTall(),
+                  "the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createMarriageAnimation);
 }  // namespace assets::fabs::common::marriageAnimation

@@ -23,6 +23,8 @@ using ui::Align, ui::Anchor, ui::BMTextOptions, ui::ButtonOptions, ui::CheckBoxO
     ui::ScrollViewOptions, ui::SliderOptions, ui::Sprite9Options, ui::StrokeTextOptions, ui::TextOptions;
 // The nine standard anchors.
 using ui::Bottom, ui::BottomLeft, ui::BottomRight, ui::Center, ui::Left, ui::Right, ui::Top, ui::TopLeft, ui::TopRight;
+// The screen's edges, as a placement names those that a tree passes.
+namespace edge = ui::edge;
 
 namespace color {
 inline constexpr Color white = display::kWhite;

@@ -161,7 +161,8 @@ FABS_MODULE(createThreeChoseView, createEnemyCardItem, createBattleView, createS
             createInfluenceUpTipView, createSelect);
 // Their origin is the middle of the screen's top edge.
 FABS_PLACE(at(375, 0), createThreeChoseView);
-FABS_PLACE(at(375, 0).larger("the background, laid out for a 1624 screen about a fixed design point, rises 154 past "
+FABS_PLACE(at(375, 0).larger(edge::right | edge::top | edge::bottom,
+                             "the background, laid out for a 1624 screen about a fixed design point, rises 154 past "
                              "the top of a 1334 one and reaches 136 below its bottom, and the player's placeholder "
                              "name, 19 letters of 26 points set 108 "
                              "right of the centre line, runs past the right edge"),

@@ -12,6 +12,7 @@ FABS_MODULE(createTopView);
 // "A screen places a bar on the centre line near the top of the screen (`x` 375 or 0.5 × `_W`, `y` 32 to 45 ...)":
 // shown where the screens that use it put it.
 FABS_PLACE(at(375, 40).larger(
+               edge::right | edge::top,
                "the close button hangs higher than the bar, rises above the top edge and stands 7 past the right"),
            createTopView);
 }  // namespace assets::fabs::common::topView5

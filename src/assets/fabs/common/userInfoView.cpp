@@ -225,9 +225,9 @@ FABS_MODULE(createUserView, createUserInfoAchi, createUserAchi1Item, createUserA
 // the screen's top-left corner.
 FABS_PLACE(screen, createUserView, createUserInfoAchi);
 // The outfit screen, "laid out in design-canvas coordinates".
-FABS_PLACE(screen.larger("the bottom panel reaches 23 below the bottom edge"), createClothView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom panel reaches 23 below the bottom edge"), createClothView);
 // The skin screen, "laid out in design-canvas coordinates".
-FABS_PLACE(screen.larger("the bottom panel reaches 81 below the bottom edge"), createSkinView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom panel reaches 81 below the bottom edge"), createSkinView);
 // A cell of the choice popup, about 308 wide and 86 high, its origin at its top-left corner.
 FABS_PLACE(in("createUserInfoAchi", "_cl_list").box(308, 86), createUserAchi1Item);
 // "An achievement cell of the information view, as `createUserAchi1Item` but about 331 wide and 81 high", so its origin

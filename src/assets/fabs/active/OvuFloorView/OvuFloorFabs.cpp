@@ -244,12 +244,14 @@ FABS_PLACE(screen, createMainView);
 // The box detail panel is centred on its origin, with no frame.
 FABS_PLACE(popup, createBoxDetailView);
 // The next floor waits a whole screen above the current one, to slide down when the player climbs.
-FABS_PLACE(screen.larger("the next floor waits 1624 above the current one, whose background keeps the design middle "
+FABS_PLACE(screen.larger(edge::top | edge::bottom,
+                         "the next floor waits 1624 above the current one, whose background keeps the design middle "
                          "below a taller screen's bottom"),
            createFloorView);
 // The tower's scroll view is as high as the screen and hangs under the top bar, so its foot runs 72 past the bottom.
 FABS_PLACE(
     screen.larger(
+        edge::bottom,
         "the tower's view, the screen's height in size, hangs 72 down from its upper edge and so runs past the bottom"),
     createFenceView);
 // The award popup runs downward from its origin: the 1166-high frame with its top on the origin.

@@ -80,7 +80,8 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
             createHisItem2, createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7,
             createHisItem8, createHisItem9);
 // The task panel's backdrop runs on below the bottom edge under its handle.
-FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
+FABS_PLACE(screen.larger(edge::sides | edge::bottom | edge::top.onShort(),
+                         "the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
                          "light, 862 across, runs some 55 past both sides and rises above the top of a 1334 screen"),
            createMainView);
 // Full screen: every part is placed from the screen's top-left corner.
@@ -88,7 +89,8 @@ FABS_PLACE(screen, createHistory);
 // The level-up popup, the guide panel, the calendar popup and the final prize display are each centred on their
 // origin.
 FABS_PLACE(popup, createUpgradeLevel, createGuide, createCalendarFinal);
-FABS_PLACE(popup.larger("the final prize's light, 862 across, runs 56 past both sides and rises 23 above the top of a "
+FABS_PLACE(popup.larger(edge::sides | edge::top.onShort(),
+                        "the final prize's light, 862 across, runs 56 past both sides and rises 23 above the top of a "
                         "1334 screen"),
            create_gFinal);
 // As in the gift box, the red-packet display, the large skin and pet displays and the time claim popup: "None of these

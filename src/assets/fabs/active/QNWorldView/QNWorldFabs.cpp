@@ -280,12 +280,13 @@ FABS_PLACE(popup, createRuleView, createBuffView, createGuideView1);
 // The skill popup hangs below the origin, the middle of its 946-high frame's title plate.
 FABS_PLACE(centred, createSkillView);
 // The award preview page is full screen, as is the one-tab award popup under its top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
-           createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+           createAwardPreView, createAwardView);
 // A full-screen page.
-FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createChooseRoleView);
+FABS_PLACE(screen.larger(edge::top, "the top bar's strip reaches 7 above the top edge"), createChooseRoleView);
 // The hub map fills the screen; the root has no background of its own.
-FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge, and the score plate 9 past the left"),
+FABS_PLACE(screen.larger(edge::left | edge::top,
+                         "the top bar's strip reaches 7 above the top edge, and the score plate 9 past the left"),
            createMainView);
 // "Four empty plain-tagged slot groups for the skill items (`createSkillItem`)", each item "centred on its origin":
 // shown in `g1`, the upper left.

@@ -194,11 +194,12 @@ FABS_PLACE(row, createGuideComp);
 // A popup in the 1166-high frame, whose origin is the root's, with the frame hanging from it.
 FABS_PLACE(centred, createScoreAddView);
 // A full-screen page: a copy of the tabbed award popup, its background centred on the screen.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The game screen, its background "centred at (375, `0.5 * _H`)" and its foreground kept to the middle, in screen
 // coordinates.
 FABS_PLACE(
-    screen.larger("the feeding picture waits 133 beyond the right edge, and the table, laid out for a 1624 "
+    screen.larger(edge::right | edge::top | edge::bottom,
+                  "the feeding picture waits 133 beyond the right edge, and the table, laid out for a 1624 "
                   "screen, reaches past the bottom of every screen, 155 below a 1334 one and 10 below a 1624 one; the "
                   "backdrop, 1529 high about the screen's middle, runs 98 past the top of a 1334 one"),
     createGameView);

@@ -49,7 +49,8 @@ FABS_PLACE(screen, createEnterView);
 // The got-award popup hangs from the top centre of its backdrop, a frame of its own.
 FABS_PLACE(centred, createGetAwardView);
 // A full-screen award and rank popup with two tabs under a top bar, a copy of the tabbed award popup.
-FABS_PLACE(screen.larger("the content panel, 1340 in height from y 162, runs past the bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the content panel, 1340 in height from y 162, runs past the bottom edge"),
+           createAwardView);
 // A copy of the rank row with six columns, 630 by 65 and centred on its origin, for the award popup's rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs1

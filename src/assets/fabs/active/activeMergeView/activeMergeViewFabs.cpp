@@ -46,6 +46,9 @@ FABS_MODULE(createMainView, createMainItem);
 // The merged activity list, full screen under its top bar.
 FABS_PLACE(screen, createMainView);
 // A banner row 750 wide with its origin at its top-left corner.
-FABS_PLACE(in("createMainView", "_list").larger("the corner tag overhangs the banner's right end").box(750, 0),
+FABS_PLACE(in("createMainView", "_list")
+               .larger(edge::right, "the corner tag overhangs the banner's right end")
+               .box(750, 0)
+               .origin(0, 0),
            createMainItem);
 }  // namespace assets::fabs::active::activeMergeView::activeMergeViewFabs

@@ -259,7 +259,7 @@ FABS_PLACE(in("createRoadChoseView", "_CusListView_3").box(750, 0), createRoadIt
 // its "origin at its top-left corner"; the first stands there.
 FABS_PLACE(in("createRoadItem", "_gText"), createRoadTextItem);
 // The level award screen, "full screen", under its top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // A row of the level drop-down, 160 by 39.1462, its origin at its top-left corner.
 FABS_PLACE(in("createAwardView", "_gChose/_CusListLevel").box(160, 39.1462), createAwardNameItem);
 // "Award row of `_CusListAward`, origin at its top-left corner", its header slot "at (339.5, 28)": 679 wide about it.

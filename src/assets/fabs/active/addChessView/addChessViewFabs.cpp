@@ -244,11 +244,11 @@ FABS_PLACE(popup, createDmgResultView);
 // A rank row 630 by 65, centred on its origin, for the award popup's lists.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The kill-award block of one boss, 680 wide, whose origin is its top-left corner.
-FABS_PLACE(row.box(680, 0), createKillAwardItem);
+FABS_PLACE(row.box(680, 0).origin(0, 0), createKillAwardItem);
 // The assist popups are laid out around their origin, which is the 1166-high frame's origin: the frame hangs below it.
 FABS_PLACE(centred, createIntoAssistView, createAssistView);
 // A copy of the tabbed award popup, its full-screen background centred on the screen.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // `_gTopRank` "holds the rows of `createTopRankItem`", "a copy of the rich-text top-rank row: a touch area `rect_2`,
 // 750 x 35", texts "on the row's centre line"; where the first row stands is not given.
 FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);

@@ -165,11 +165,13 @@ Prefab createTargetItem() {
 FABS_MODULE(createSearchView, createCombineView, createFoundItem, createrewardItem, createClearItem, createProgressItem,
             createSliderItem, createNodeItem, createCludItem, createTargetItem);
 // The clue search scene, "full screen, 750 wide, over the whole screen height".
-FABS_PLACE(screen.larger("the props drawer's backdrop, 630 in height, is centred 105 below the bottom edge"),
+FABS_PLACE(screen.larger(edge::bottom,
+                         "the props drawer's backdrop, 630 in height, is centred 105 below the bottom edge"),
            createSearchView);
 // The clue board is laid out about its centre line, its bag art from 490 above its origin: shown centred across the
 // screen with the bag's top at the screen's top.
-FABS_PLACE(at(375, 490).larger("the bag art, 1362 down the screen, and the board run past a 1334 screen's bottom"),
+FABS_PLACE(at(375, 490).larger(edge::bottom.onShort(),
+                               "the bag art, 1362 down the screen, and the board run past a 1334 screen's bottom"),
            createCombineView);
 // The board is art with no slots, "placed by the controller", and no holder is named for its pieces: the circle mark
 // "at the origin", the numbered node, the empty clue item and the target box "under an arrow" have no stated size.

@@ -128,7 +128,8 @@ FABS_PLACE(screen, createMainView, createRankDetailView);
 // The rule popup, 750 wide, is centred on the root's origin.
 FABS_PLACE(popup, createRuleView);
 // The award preview, a full-screen page.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+           createAwardPreView);
 // "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub
 // map", one of "the building points `map1` to `map5`"; which is not said, so it is shown at `map3`, on the screen as
 // the hub opens.

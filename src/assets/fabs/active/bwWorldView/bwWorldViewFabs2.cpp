@@ -109,7 +109,8 @@ FABS_MODULE(createStory1, createStory2, createStory5);
 // The story scenes are full screen, laid out in screen coordinates from the root's origin.
 FABS_PLACE(screen, createStory1, createStory2);
 // A full-screen story scene, laid out in screen coordinates from the root's origin.
-FABS_PLACE(screen.larger("its map backgrounds are 1500 wide, the second landscape, drawn at 1.25 times, runs 348 "
+FABS_PLACE(screen.larger(edge::every,
+                         "its map backgrounds are 1500 wide, the second landscape, drawn at 1.25 times, runs 348 "
                          "past the top and bottom of a 1334 screen and 203 past a 1624 one's, and the third figure "
                          "stands 145 below a 1334 screen's bottom"),
            createStory5);

@@ -39,7 +39,8 @@ FABS_MODULE(createPlotView, createMainView);
 // The opening story, its background centred on the origin.
 FABS_PLACE(popup, createPlotView);
 // The wall-building main screen: the root's origin is the top-left corner of the design canvas.
-FABS_PLACE(screen.larger("its background, 770 by 2668, runs 7 past the left edge and 13 past the right, and from 666 "
+FABS_PLACE(screen.larger(edge::every,
+                         "its background, 770 by 2668, runs 7 past the left edge and 13 past the right, and from 666 "
                          "above the top to 668 below a 1334 screen's bottom and 378 below a 1624 one's"),
            createMainView);
 }  // namespace assets::fabs::active::canal::canclViewFabs

@@ -144,7 +144,7 @@ FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView
 // on its origin.
 FABS_PLACE(popup, createRankView, createRankAreaView, createChangePop, createCaseDetailView);
 // The "full-screen award popup, 750 wide, over the whole screen height".
-FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "The controller puts the group of `createAwradContent` into `_gContent`": "inserted into `_gContent` (y 164), the
 // list's lower edge lies 201 units above the screen's bottom edge".
 FABS_PLACE(in("createAwardView", "_gContent").at(0, 0), createAwradContent);

@@ -230,6 +230,7 @@ FABS_PLACE(in("createChangeAreaMainView", "_cusListView").box(705, 0).origin(0, 
 FABS_PLACE(popup, createChangeView);
 // The transfer screen, "full screen", "laid out around the root's origin on the screen's centre line (x from −375 to
 // 375)" from the top.
-FABS_PLACE(at(375, 0).larger("the background keeps the design canvas's middle, past the top of a 1624 screen"),
+FABS_PLACE(at(375, 0).larger(edge::top.onTall(),
+                             "the background keeps the design canvas's middle, past the top of a 1624 screen"),
            createChangeAreaMainView);
 }  // namespace assets::fabs::active::changeArea::changeAreaViewFabs

@@ -222,12 +222,14 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // row's `_gRoleInfo` ... and the main view's `_gRole`"), so it is shown alone.
 FABS_PLACE(row, createRoleItem);
 // The one-tab form of the tabbed award popup, full screen.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The recharge building's main view, a full-screen tree.
-FABS_PLACE(screen.larger("the upper cloud starts 146 above the top, the lower one reaches 155 below the bottom edge, "
+FABS_PLACE(screen.larger(edge::left | edge::top | edge::bottom,
+                         "the upper cloud starts 146 above the top, the lower one reaches 155 below the bottom edge, "
                          "and `_imgCloud` waits wholly past the left edge"),
            createMainView);
 // One floor, 750 wide from its left edge, for the building's floor list `_cusList`, whose items are 1700 wide: shown
 // alone, as the list would not stand it from its left edge.
-FABS_PLACE(row.larger("the second cloud starts wholly right of the floor's right edge").box(750, 0), createFloorItem);
+FABS_PLACE(row.larger(edge::right, "the second cloud starts wholly right of the floor's right edge").box(750, 0),
+           createFloorItem);
 }  // namespace assets::fabs::active::chargeBuildingView::chargeBuildingViewFabs

@@ -315,11 +315,12 @@ FABS_PLACE(screen, createDisPatchView, createActiveView, createChildNpcView);
 // The child choice popup and the rank popup each have their origin at the popup's centre.
 FABS_PLACE(popup, createSelectChildList, createRankView);
 // A member of the tabbed award popup family, full screen: its top bar "at (375, 32)", its panel "at (375, 162)".
-FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "The tabbed rank panel that the controller puts into the main screen's empty group `_gTopRank`", its "origin at the
 // panel's centre line, the tabs 132 above it".
-FABS_PLACE(in("createActiveView", "_gTopRank").larger("the panel's name strip reaches 25 past the left edge"),
-           createTopRankView);
+FABS_PLACE(
+    in("createActiveView", "_gTopRank").larger(edge::left, "the panel's name strip reaches 25 past the left edge"),
+    createTopRankView);
 // "One row of the rank popup", "630 by 65", under "a black touch area `rect` 630 by 65" drawn "over the whole row",
 // centred on its origin.
 FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankItem);

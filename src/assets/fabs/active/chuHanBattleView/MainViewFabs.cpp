@@ -292,12 +292,16 @@ FABS_MODULE(createMainView, createTopRankView, createMainViewPelItem, createMain
 // "750 x 345" under a touch area "750 x 350 ... anchored at its top centre at the origin"; no holder is named for it.
 FABS_PLACE(row.box(750, 0).origin(375, 0), createRankReportView);
 // The elimination-line row and the general card, 700 wide with their origin at their top-left corner.
-FABS_PLACE(row.box(700, 0), createOutLineView, createServantItem);
+FABS_PLACE(row.box(700, 0).origin(0, 0), createOutLineView, createServantItem);
 // The success view is centred on its origin.
 FABS_PLACE(popup, createSuccessView);
-// The pages hang their screen-high backgrounds 667 above the origin: the origin is the design canvas's centre.
-FABS_PLACE(at(375, 667), createRankView, createServantRankView, createPersonalRankView, createCampView,
-           createMyDefView);
+// The rank page and the defence view hang their screen-high backgrounds 667 above the origin: the origin is the design
+// canvas's centre.
+FABS_PLACE(at(375, 667), createRankView, createCampView);
+// The two rank panels are "laid out for that page", the generals' frame "anchored at its top centre 480 up" and as high
+// as the screen gives it, and the my-defence view is "laid out to stand at the same origin as the defence view": each
+// stands at the page's origin.
+FABS_PLACE(at(375, 667), createServantRankView, createPersonalRankView, createMyDefView);
 // The battle board, "laid out from the screen's top-left corner", is a page of the outer frame's "page slot `_gView`".
 FABS_PLACE(in("active.chuHanBattleView.OtherViewFabs", "createOutFrameView", "_gView"), createMainView);
 // The top-rank panel is "centred on its origin", in the board's `_gTopRank`.

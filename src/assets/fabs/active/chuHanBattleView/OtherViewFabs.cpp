@@ -276,7 +276,7 @@ FABS_PLACE(in("createMainView", "_gSort"), createSortVipView);
 // An option, 96 by 39 with its origin at its top-left corner.
 FABS_PLACE(in("createSortVipView", "_gSortScroll/_listSort").box(96, 39), createSortItem);
 // A rank row 718 wide with its origin at its top-left corner.
-FABS_PLACE(in("createMainView", "gMiddle/_listRank").box(718, 0), createMainItem);
+FABS_PLACE(in("createMainView", "gMiddle/_listRank").box(718, 0).origin(0, 0), createMainItem);
 // A row of the message list, with its origin at its top-left corner.
 // Its background, 656 wide, is centred at x 329.5, the middle of the list's 659: a row of the list's width.
 FABS_PLACE(in("createReportView", "_gList/_listMsg").box(659, 0).origin(0, 0), createReportItem);

@@ -68,5 +68,5 @@ FABS_MODULE(createCumulative, createAwardShowItem);
 // Laid out around its origin, the screen's centre, with fixed sizes.
 FABS_PLACE(popup, createCumulative);
 // A reward card 750 wide, laid out from its top-left corner.
-FABS_PLACE(in("createCumulative", "_cusListView").box(750, 0), createAwardShowItem);
+FABS_PLACE(in("createCumulative", "_cusListView").box(750, 0).origin(0, 0), createAwardShowItem);
 }  // namespace assets::fabs::active::cumulativeView::CumulativeViewFabs

@@ -299,10 +299,12 @@ FABS_MODULE(createMainView, createNewDetaView, createCreateRole, createTabList, 
             createAwardItem, createSkillItem, createJiuLListRole, createDisguiseHaloItem, createDisguiseHaloDetail,
             createMoushiDetailTab1, createMoushiDetailTab2, createSkill2Item, createActiveSkill24);
 // The detail screen of one featured servant, full screen.
-FABS_PLACE(screen.larger("the top bar's strip, 785 wide, reaches 7 above the top edge and runs 18 past both sides"),
+FABS_PLACE(screen.larger(edge::sides | edge::top,
+                         "the top bar's strip, 785 wide, reaches 7 above the top edge and runs 18 past both sides"),
            createNewDetaView);
 // The panorama's origin is at its centre.
-FABS_PLACE(popup.larger("a panorama three screens wide, 2250 across, centred on its origin"), createJiuLListRole);
+FABS_PLACE(popup.larger(edge::sides, "a panorama three screens wide, 2250 across, centred on its origin"),
+           createJiuLListRole);
 // "Where the controller puts the figures of `createCreateRole`, the tab buttons of `createTabBtn` (the group
 // `_g_tabbtn` or the strip of `createTabList`), ... the active-skill lines" is left open: the figure group ("no fixed
 // size"), a tab button ("origin on the button's centre line"), the advisor's two detail tabs ("origin at its centre")
@@ -319,7 +321,8 @@ FABS_PLACE(in("createNewDetaView", "_gNewServantRec/_gDisguise/_l2CusListView").
 // The award popup hangs from its origin, the centre of its 946-high frame's title plate.
 FABS_PLACE(centred, createAwardBox);
 // The entry screen, full screen: a vertically scrolling page under its top bar.
-FABS_PLACE(screen.larger("the top bar, 785 by 78, overhangs both sides and reaches 7 above the top edge"),
+FABS_PLACE(screen.larger(edge::sides | edge::top,
+                         "the top bar, 785 by 78, overhangs both sides and reaches 7 above the top edge"),
            createMainView);
 // The halo detail panel has its origin at its centre.
 FABS_PLACE(popup, createDisguiseHaloDetail);

@@ -150,12 +150,13 @@ FABS_MODULE(createMainView, createRankView, createFightView, createKillView);
 // the root", upward from the screen's bottom-left corner.
 FABS_PLACE(bottomLeft, createKillView);
 // The rank page frame: "the root is the top centre of the page: every element is placed from the centre line x 0".
-FABS_PLACE(at(375, 0).larger("the bottom plate reaches 20 below the bottom edge"), createRankView);
+FABS_PLACE(at(375, 0).larger(edge::bottom, "the bottom plate reaches 20 below the bottom edge"), createRankView);
 // The fight against a zombie: "full screen; the root is the top-left corner of the design canvas".
 FABS_PLACE(
-    screen.larger("the rank board's plate reaches 18.27 below the bottom edge; the backdrop keeps the design canvas's "
+    screen.larger(edge::top | edge::bottom,
+                  "the rank board's plate reaches 18.27 below the bottom edge; the backdrop keeps the design canvas's "
                   "middle, above a taller screen's top"),
     createFightView);
 // The entry page, full screen: the root is the top-left corner of the design canvas and x 375 is the centre line.
-FABS_PLACE(screen.larger("the top bar's strip reaches 5 above the top edge"), createMainView);
+FABS_PLACE(screen.larger(edge::top, "the top bar's strip reaches 5 above the top edge"), createMainView);
 }  // namespace assets::fabs::active::deadRisingView::deadRisingFabs

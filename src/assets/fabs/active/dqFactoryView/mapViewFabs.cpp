@@ -238,14 +238,15 @@ FABS_MODULE(createMapView, createTopRankView, createMainViewRankItem, createHous
 FABS_PLACE(row, createHouse, createPlayer, createScoreItem);
 // The given-order popup stands on a panel of its own, as the leave-NPC popup does, hung from 230.5 above the origin;
 // the panel is at the art's own size, so all that surely shows lies above the origin.
-FABS_PLACE(popup.offCentre("its panel, at the art's own size, hangs from 230.5 above the origin, and the title, tip "
+FABS_PLACE(popup.offCentre(edge::top,
+                           "its panel, at the art's own size, hangs from 230.5 above the origin, and the title, tip "
                            "and content place above it are all that surely show"),
            createBeGiveOrderView);
 // The rank popup's 1166-high frame runs from 596 above the origin to 570 below it, and the leave-NPC popup's own
 // panel from 230.5 above it to 353 below: each is laid out about its origin.
 FABS_PLACE(popup, createRankPersonal, createLeaveNpcView);
 // The factory-order map, a full-screen page whose map scrolls sideways under the screen.
-FABS_PLACE(screen.larger("the top bar's strip reaches 6 above the top edge"), createMapView);
+FABS_PLACE(screen.larger(edge::top, "the top bar's strip reaches 6 above the top edge"), createMapView);
 // The top-rank panel, laid out around its origin, goes into the map's top-rank holder, and its rows into its row
 // group `_gItem`, one below the other from the group's origin: the panel it copies puts "a row placed at the group's
 // origin" under the column heads, and the copy moves only the group, to (0, -64.41), so the first stands there.

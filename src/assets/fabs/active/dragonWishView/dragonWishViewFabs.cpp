@@ -148,7 +148,8 @@ FABS_PLACE(centred, createAwardDetail, createWishAward);
 // The award stage: four empty groups for the animation, the dragon, the light and the skin won, at its origin.
 FABS_PLACE(popup, createDrumAward);
 // The main screen, laid out on the 750 by 1334 canvas with a full-screen background.
-FABS_PLACE(screen.larger("the background stays centred at y 667, and the shade starts 53 above the top edge"),
+FABS_PLACE(screen.larger(edge::top,
+                         "the background stays centred at y 667, and the shade starts 53 above the top edge"),
            createMainView);
 // A skin card, laid out from its top-left corner.
 // "A skin card (300 by 380)", from its top-left corner.

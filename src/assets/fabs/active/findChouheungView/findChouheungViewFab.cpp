@@ -253,6 +253,7 @@ FABS_PLACE(row.box(0, 269, 0, 134.5), createBeautyItem);
 // "A figure cell", "a skin row" and "a notice line" state no size, nor where their origin stands in them.
 FABS_PLACE(row, createRoleItem, createSkinItem, createNoticeItem);
 // The result screens after ten veils and after one.
-FABS_PLACE(screen.larger("the bottom plate is placed for a 1624 screen, 145 below the bottom of a 1334 one"),
+FABS_PLACE(screen.larger(edge::bottom,
+                         "the bottom plate is placed for a 1624 screen, 145 below the bottom of a 1334 one"),
            createTenView, createOneView);
 }  // namespace assets::fabs::active::findChouheungView::findChouheungViewFab

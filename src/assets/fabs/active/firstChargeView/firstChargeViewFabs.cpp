@@ -209,8 +209,9 @@ FABS_PLACE(in("createFirstCharge", "_gAward"), createShowAward);
 // The service page is laid out around its origin, its 750 x 1624 background centred there.
 FABS_PLACE(popup, createServiceView);
 // The main view is laid out in screen coordinates, x 375 the centre line and y growing downwards from the top.
-FABS_PLACE(screen.larger("the bottom strip reaches 7 below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 7 below the bottom edge"), createMainView);
 // The VIP page is laid out around its origin, its bottom plate hanging to 705 below it and its shade growing upwards
 // with the screen from 422 below it: the origin stands 667 above the foot of every screen, as on a 1334 one.
-FABS_PLACE(atBottom(375, 667).larger("the bottom plate reaches 38 below the screen's bottom edge"), createVipView);
+FABS_PLACE(atBottom(375, 667).larger(edge::bottom, "the bottom plate reaches 38 below the screen's bottom edge"),
+           createVipView);
 }  // namespace assets::fabs::active::firstChargeView::firstChargeViewFabs

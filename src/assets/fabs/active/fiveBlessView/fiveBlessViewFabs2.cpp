@@ -48,7 +48,8 @@ Prefab createAwardPreviewItem() {
 
 FABS_MODULE(createAwardPreview, createPlateAward, createAwardPreviewItem);
 // The full-screen award preview with two tabs, under its top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardPreview);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"),
+           createAwardPreview);
 // A preview row 680 by 359 whose origin is its top-left corner.
 FABS_PLACE(in("createPlateAward", "_cusListView").box(680, 359), createAwardPreviewItem);
 // `_gContent`, "at (375, 164), the top centre of the content panel: a tab's content goes into it"; the plate award

@@ -122,9 +122,10 @@ FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, cre
 // A rank row 630 by 65, centred on its origin, for the award popup's rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // A copy of the tabbed award popup: a full screen under its top bar with two tabs over a content panel.
-FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // The duel's one fight screen, the two sides facing each other across the screen.
-FABS_PLACE(screen.larger("the backgrounds are laid out for a 1624 screen and rise past the top of a 1334 one, and the "
+FABS_PLACE(screen.larger(edge::right | edge::top,
+                         "the backgrounds are laid out for a 1624 screen and rise past the top of a 1334 one, and the "
                          "one-key plate runs past the right edge"),
            createMainView);
 // Award rows drawn "at (0, 0)" from their top-left corner, their title plate "at (339.5, 28)": 679 wide about it.

@@ -303,16 +303,19 @@ FABS_PLACE(screen, createMainView, createRegionView);
 // "The building layer", whose buildings are "measured from the building layer's origin, which ... is the top-left
 // corner of the 1864 by 1103 map image"; "into which building layer it puts the layer of `createMapBuild`" is left
 // open.
-FABS_PLACE(topLeft.larger("its twenty buildings spread 1865 along the map, past the right edge"), createMapBuild);
+FABS_PLACE(topLeft.larger(edge::right, "its twenty buildings spread 1865 along the map, past the right edge"),
+           createMapBuild);
 // "The box item, a cell whose parts all sit at its origin"; "whether the box items go into `_gMap`" is left open, so it
 // is shown alone.
 FABS_PLACE(row, createBoxItem);
 // The preview cards, 665 wide and laid out from their top-left corner, are rows for the reward list, which takes the
 // preview rows.
-FABS_PLACE(in("createRewardView", "_cusListView").box(665, 0), createPreItem1, createPreItem2, createPreItem3);
+FABS_PLACE(in("createRewardView", "_cusListView").box(665, 0).origin(0, 0), createPreItem1, createPreItem2,
+           createPreItem3);
 FABS_PLACE(in("createRewardView", "_cusListView")
                .box(665, 0)
-               .larger("the tall card reaches 34 below the bottom of a 1334 screen, in the list that the player moves"),
+               .larger((edge::top | edge::bottom).onShort(),
+                       "the tall card reaches 34 below the bottom of a 1334 screen, in the list that the player moves"),
            createPreItem4);
 // `_gContent`, "the place of the tab's content": "`createChangeView` ... and `createRewardView` ... fit inside the
 // panel below this point, anchored at their top centre".

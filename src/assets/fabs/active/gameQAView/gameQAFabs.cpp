@@ -301,7 +301,8 @@ FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(465.7, 0), createAn
 // The end panel lies around its origin on its 750 by 473 background.
 FABS_PLACE(popup, createQAEndView);
 // The service window, full screen: top bar, tab bar and content slot.
-FABS_PLACE(screen.larger("the backdrop, 1321 in height from y 78, reaches 65 below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "the backdrop, 1321 in height from y 78, reaches 65 below the bottom edge"),
+           createMainView);
 // In the 946-high frame, whose title plate stands at the root's origin, 38 below the panel's top edge.
 FABS_PLACE(centred, createHistroyFbView);
 // The like button and the tip panel are laid out around their origin.

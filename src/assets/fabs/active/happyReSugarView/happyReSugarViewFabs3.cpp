@@ -160,8 +160,8 @@ FABS_PLACE(row.box(622, 355, 311, 0), createShowItem);
 // The making award banner is centred on its origin.
 FABS_PLACE(popup, createMakeAward);
 // Full screen, the player's own sugar making screen and the host's screen as the visiting player sees it.
-FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
-           createOtherView);
+FABS_PLACE(screen.larger(edge::bottom, "the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"),
+           createMainView, createOtherView);
 // "One cup, centred on its origin, for a cup slot": the cups go into the game's three slots of `_gCup`, the first into
 // `cup1`.
 FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);
@@ -172,7 +172,11 @@ FABS_PLACE(in("createVisitView", "_gSearch").at(0, 0), createSearchView);
 FABS_PLACE(in("createMainView", "_gTask").at(0, 0), createTaskBtn);
 // Popups in the 1166-, 546- and 426-high frames, which hang from their origin.
 FABS_PLACE(centred, createReedemView, createVisitView, createMakeView, createSkipGameView);
-// The end strip, a band centred on its origin, goes into the player's screen's _gEnd, which stands at the screen's
-// corner until the controller moves it; alone it is shown about its origin.
-FABS_PLACE(popup, createEndView);
+// "The end strip for `_gEnd`", "a band 750 by 197.9834 centred on its origin", goes into the player's screen's `_gEnd`,
+// "empty, at the root's origin": it waits centred on the screen's top-left corner until the controller moves it.
+FABS_PLACE(in("createMainView", "_gEnd")
+               .larger(edge::left | edge::top,
+                       "the band waits centred on the screen's top-left corner, with its holder, until the controller "
+                       "moves it"),
+           createEndView);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs3

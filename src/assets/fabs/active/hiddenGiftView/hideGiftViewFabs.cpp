@@ -26,7 +26,8 @@ Prefab createHideRmbGiftView() {
 FABS_MODULE(createHideRmbGiftView);
 // The hidden pack is laid out around its origin, which the controller puts at the middle; its picture is centred 80
 // above the origin and its tip panel below it is hidden at first.
-FABS_PLACE(popup.offCentre("the pack's picture is centred 80 above the origin and the tip panel below it is hidden "
+FABS_PLACE(popup.offCentre(edge::top,
+                           "the pack's picture is centred 80 above the origin and the tip panel below it is hidden "
                            "at first"),
            createHideRmbGiftView);
 }  // namespace assets::fabs::active::hiddenGiftView::hideGiftViewFabs

@@ -315,7 +315,8 @@ FABS_PLACE(screen, createBuyPassView, createPassView);
 // The score achievement row, "on a plate 690 x 305 whose top edge lies at y -187.5", names no list.
 FABS_PLACE(row.box(690, 305, 345, 187.5), createAchieveItem);
 // "A full-screen popup": its background "at (374.61, 0.4985 × `_H`)", its content panel under the top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+           createRankAwardView);
 // "One tab of the tab strip, centred on its origin", the strip's "items 164 x 70".
 FABS_PLACE(in("createRankAwardView", "_cl_view3").box(164, 70, 82, 35), createBtnItem);
 // The choice list's "rows of `createChoseItem`", "a choice row on the image ... centred on the origin", its figure

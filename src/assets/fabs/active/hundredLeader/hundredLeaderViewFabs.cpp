@@ -422,7 +422,8 @@ FABS_PLACE(screen, createStartAnim, createDialog, createEventResult, createRound
 FABS_PLACE(row.box(0, 48, 0, 24), createEventResultItem);
 // The guide, in screen coordinates: its figure, bubble and frame kept from the bottom edge, `_top` "at the design
 // position".
-FABS_PLACE(screen.larger("the guide's frame, 775 by 320 from y 1032, reaches 18 below the bottom edge and 24 past "
+FABS_PLACE(screen.larger(edge::right | edge::bottom,
+                         "the guide's frame, 775 by 320 from y 1032, reaches 18 below the bottom edge and 24 past "
                          "the right"),
            createGuide);
 // The not-started and running screens "are made for the controller to put into `_viewContainer` of the main view",
@@ -431,7 +432,8 @@ FABS_PLACE(screen.larger("the guide's frame, 775 by 320 from y 1032, reaches 18 
 FABS_PLACE(in("createMainView", "_viewContainer"), createStart);
 FABS_PLACE(
     in("createMainView", "_viewContainer")
-        .larger("its upper picture starts 181.4 above the top edge, its lower panel reaches 72 below the bottom, and "
+        .larger(edge::every,
+                "its upper picture starts 181.4 above the top edge, its lower panel reaches 72 below the bottom, and "
                 "the notice strip runs 8 past both sides"),
     createNoStart);
 // "The figure's speech bubble (`createStatusWord`), into the running screen's `_posWord`", "drawn up and right of its

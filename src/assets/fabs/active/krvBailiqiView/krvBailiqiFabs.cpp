@@ -370,16 +370,18 @@ FABS_PLACE(popup, createAchieveView, createFightResultView, createBossListView);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // A copy of the tabbed award popup: a full screen under its top bar with two tab buttons over a content panel.
-FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // The boss fight screen, the boss "behind the lower backdrop's edge at the screen's middle", strips at the top and the
 // foot.
 FABS_PLACE(
     screen.larger(
+        edge::top | edge::bottom,
         "the two halves of the background are laid out for a 1624 screen, past the top and the bottom of a 1334 one"),
     createBossFightView);
 // The duel, "a full-screen view": "the root group stands at the screen's top-left corner".
 FABS_PLACE(
     screen.larger(
+        edge::right | edge::top | edge::bottom,
         "the backgrounds are laid out for a 1624 screen and reach past the top and the bottom of a 1334 one, and the "
         "one-key plate runs past the right edge"),
     createMainView);

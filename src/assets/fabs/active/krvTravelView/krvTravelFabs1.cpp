@@ -258,12 +258,12 @@ FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchi
 // the dish-type award page are each "laid out from its top centre", the achievement page "the shape of a page for the
 // award popup's `_gContent`".
 FABS_PLACE(in("createAwardView", "_gContent"), createCookAward);
-FABS_PLACE(
-    in("createAwardView", "_gContent").larger("its background grows with the screen and ends 23 past the bottom edge"),
-    createAchieveView);
-FABS_PLACE(
-    in("createAwardView", "_gContent").larger("its bottom panel keeps to the bottom edge and reaches 36 past it"),
-    createDishTypeAward);
+FABS_PLACE(in("createAwardView", "_gContent")
+               .larger(edge::bottom, "its background grows with the screen and ends 23 past the bottom edge"),
+           createAchieveView);
+FABS_PLACE(in("createAwardView", "_gContent")
+               .larger(edge::bottom, "its bottom panel keeps to the bottom edge and reaches 36 past it"),
+           createDishTypeAward);
 // The achievement rows, 594 by 162 around a point 304.6 right of their origin, stand with their origin on the
 // vertical track at x 90.54 of the list, the first row's top at the list's top.
 FABS_PLACE(in("createAchieveView", "_cs_list").at(90.5372, 81), createAchieveItem);
@@ -277,7 +277,7 @@ FABS_PLACE(in("createDishTypeAward", "_cs_tab").at(69.002, 52.4288), createDishT
 FABS_PLACE(in("createDishTypeAward", "_cl_curList").box(615.536, 182.6599), createDishTypeAwardItem);
 // The tabbed award popup with four tabs, full screen: its background "at (374.606, `0.4994 * _H`)", the top bar "at
 // (375, 32)".
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The log's rows: "the revenge row, 660 wide and laid out from its top-left corner; its separator at y 170.9996 closes
 // it", and "the message row, 660 wide ...; its separator at y 145.001 closes it".
 FABS_PLACE(in("createVisitList", "_CusListView").box(660, 145.001), createVisitItem2);

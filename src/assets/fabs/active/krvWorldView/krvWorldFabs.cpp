@@ -192,8 +192,8 @@ FABS_PLACE(screen, createMainView, createRankDetailView, createStory3, createSto
 // The rule popup and the buff list popup are centred on their origin.
 FABS_PLACE(popup, createRuleView, createBuffView);
 // The award preview page and the one-tab award popup, each full screen under its top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView,
-           createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+           createAwardPreView, createAwardView);
 // "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub
 // map", one of "the eight building groups `map1` … `map8`"; which is not said, so it is shown at `map1`.
 FABS_PLACE(in("createMainView", "_gAllMap/map1"), createMapItem);

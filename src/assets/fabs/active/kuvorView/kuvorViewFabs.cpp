@@ -63,12 +63,14 @@ Prefab createGuideView() {
 
 FABS_MODULE(createMainView, createMapItem, createGuideView);
 // The map item's title group lies "at the item's origin"; the controller "builds map items and places them on the
-// map", and where on the map is left open: shown alone.
-FABS_PLACE(row, createMapItem);
+// map", the map group `_gAllMap`, "at (0, 667)", whose building groups stand at positions "x from the screen's left
+// edge, y from the design height 667". Where on the map is left open: shown at the third building's point.
+FABS_PLACE(in("createMainView", "_gAllMap").at(182.4536, 129.51), createMapItem);
 // The venue map, "full screen": the map "keeps its distance from the top edge while the rule panel follows the bottom
 // edge".
 FABS_PLACE(
     screen.larger(
+        edge::top.onTall(),
         "the backdrop, 1624 in height, stays centred on y 667, so on a 1624 screen its top lies above the top edge"),
     createMainView);
 // The guide banner is centred on its origin.

@@ -142,7 +142,8 @@ FABS_PLACE(in("createReViewBox", "_cusListView").box(629, 0).origin(0, 0), creat
 // The controller "puts each building's hub map item (`createMapItem`) into its holder, `map1` to `map4`": shown in the
 // first.
 FABS_PLACE(in("createMainView", "_cusScrollMapView/container/_gAllMap/map1")
-               .larger("the first building's label place lies near the hub map's right, so the label's plate reaches "
+               .larger(edge::right,
+                       "the first building's label place lies near the hub map's right, so the label's plate reaches "
                        "past the right edge"),
            createMapItem);
 // A popup in the 736-high frame, which hangs from its origin.

@@ -46,7 +46,7 @@ Prefab createSkinItem() {
 
 FABS_MODULE(createMainView, createSkinItem);
 // The panel `_gMove` starts half below the bottom edge, and the controller slides it up.
-FABS_PLACE(screen.larger("a panel that starts half below the bottom edge, to slide up"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "a panel that starts half below the bottom edge, to slide up"), createMainView);
 // A showcased skin is laid out "around the item's origin"; "where and how the controller places the showcased skins"
 // is left open: "the factories give no list, no scroll view and no end positions".
 FABS_PLACE(row, createSkinItem);

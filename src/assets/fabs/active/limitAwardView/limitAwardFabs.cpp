@@ -79,7 +79,7 @@ FABS_PLACE(screen, createMainView);
 // Its card keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createMainView", "_cl_list").origin(0, 0), createMainItem);
 // One goal row 636.6849 wide, laid out from its top-left corner.
-FABS_PLACE(in("createAwardView", "_cl_list").box(636.6849, 0), createAwardItem);
+FABS_PLACE(in("createAwardView", "_cl_list").box(636.6849, 0).origin(0, 0), createAwardItem);
 // "The generic rank row ... in a three-column form", centred on its origin with the same "touch area (a black filled
 // rectangle 630 by 65 ...)"; "which list takes the rank rows" is left open: "no factory of this module builds a list
 // for them".

@@ -30,7 +30,8 @@ Prefab createMainView() {
 FABS_MODULE(createExOrderView, createInputOrderView, createUpView, createUpItem, createVisitView, createVisitList,
             createSearchView, createVisitItem, createSelectAreaItem, createMainView);
 // The silver exchange's entry page in its second version.
-FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "the award button on the bottom panel reaches 5 below the bottom edge"),
+           createMainView);
 // The controller "puts into `_gContent` the panel of the chosen tab, built by `createVisitList()` or
 // `createSearchView()`", each with "its origin at its top centre": `_gContent` is "an empty group at (0, 110)", and
 // "both panels ... are built with their top edge at their origin, so in the holder they run down from y 110 of the

@@ -58,7 +58,8 @@ Prefab createPlotView() {
 FABS_MODULE(createExchangeView, createChangeView, createPlayerRank, createPlayerItem, createUpView, createResultItem,
             createLedgerView, createLedgerItem, createMainView, createShopView, createExchangeItem, createPlotView);
 // The exchange view's bottom panel, 1334 high from y 747, reaches below the bottom edge until its handle pulls it up.
-FABS_PLACE(screen.larger("a bottom panel that reaches below the bottom edge until its handle pulls it up"),
+FABS_PLACE(screen.larger(edge::bottom,
+                         "a bottom panel that reaches below the bottom edge until its handle pulls it up"),
            createExchangeView);
 // The change view, as in the first version: its picture "at (375, 0)", hanging from the top, its scroll view "at (375,
 // 181)".
@@ -77,7 +78,8 @@ FABS_PLACE(centred, createLedgerView);
 // An exchange card, its "positions relative to the card's centre"; no holder of the exchange view is named for it.
 FABS_PLACE(row, createExchangeItem);
 // The shop view: `_gBg` "at (375, 0.4989 × `_H`)", "so that the picture is centred on the screen's vertical middle".
-FABS_PLACE(screen.larger("the award button on the bottom panel reaches 5 below the bottom edge"), createShopView);
+FABS_PLACE(screen.larger(edge::bottom, "the award button on the bottom panel reaches 5 below the bottom edge"),
+           createShopView);
 // A player rank row, 630 by 65 around its origin.
 FABS_PLACE(in("createPlayerRank", "_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 // The controller puts "one row of `createLedgerItem` per deal into `_cusScrollView`, placed from the scroll view's

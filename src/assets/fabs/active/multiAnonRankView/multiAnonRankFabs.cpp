@@ -99,7 +99,8 @@ FABS_MODULE(createMainView, createRankViewItem, createGuideComp, createPerRankIt
 // is shown alone.
 FABS_PLACE(row, createGuideComp);
 // The main screen, full screen in screen coordinates.
-FABS_PLACE(screen.larger("the bottom panel's picture reaches 223 below the bottom edge, the show strip 101 past the "
+FABS_PLACE(screen.larger(edge::right | edge::top | edge::bottom,
+                         "the bottom panel's picture reaches 223 below the bottom edge, the show strip 101 past the "
                          "right, and the backdrops above the top"),
            createMainView);
 // A row of the personal rank list, with its origin at its top-left corner.

@@ -181,7 +181,7 @@ FABS_PLACE(in("createGridMap", "_gMap/_gGrid"), createGridLine);
 // A prop card laid out from its top-left corner, which the controller places.
 FABS_PLACE(row.origin(0, 0), createSelectItem);
 // The grid dig map "runs downward from y 0 about a vertical centre line at x 0", from the middle of the top edge.
-FABS_PLACE(at(375, 0).larger("the bottom band reaches 41 below the bottom edge"), createGridMap);
+FABS_PLACE(at(375, 0).larger(edge::bottom, "the bottom band reaches 41 below the bottom edge"), createGridMap);
 // "One grid cell, centred on its origin": "each row's six slots are for grid cells", the first slot `g1` "60 below
 // the row's top" and "271 left of the centre line".
 FABS_PLACE(in("createGridLine", "g1"), createGridItem);

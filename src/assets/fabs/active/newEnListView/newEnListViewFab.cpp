@@ -73,7 +73,8 @@ FABS_MODULE(createMainView, createLockItem);
 // The panorama and the row of figures reach beyond both sides of the screen.
 // The panorama, 2476 wide about the screen's middle, reaches from x -863 to 1613, and the figure holders stand along
 // it, past both sides, for the controller to pan to.
-FABS_PLACE(screen.larger("the panorama, 2476 wide, and the figures along it reach past both sides, and the top "
+FABS_PLACE(screen.larger(edge::sides | edge::top,
+                         "the panorama, 2476 wide, and the figures along it reach past both sides, and the top "
                          "backdrop rises 8 above the top edge"),
            createMainView);
 // "One numbered line of an unlock condition", "badge at the origin, line 444.74 wide to its right"; "where the

@@ -39,13 +39,15 @@ FABS_MODULE(createMapView, createBlockView, createLineView1, createLineView2, cr
 // The next-map tip, the story holder and the power-up result are laid out about their origin.
 FABS_PLACE(popup, createNextMapTipView, createPlotView, createPowerSuccessView);
 // The pass-power screen "is laid out about its centre line x 0, with y 0 at the top of the screen".
-FABS_PLACE(at(375, 0).larger("the backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top"),
+FABS_PLACE(at(375, 0).larger(edge::top.onTall(),
+                             "the backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top"),
            createPassPowerView);
 // The yard's entry gate, a page over the yard's full-screen art.
-FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
+FABS_PLACE(screen.larger(edge::top, "the top bar's strip reaches 7 above the top edge"), createMainView);
 // On a tall screen the dimming layer, which follows the bottom edge, reaches as far below it as it leaves undimmed at
 // the top.
-FABS_PLACE(screen.larger("the layer and strength plates start beyond the side edges, the top bar's strip above the top "
+FABS_PLACE(screen.larger(edge::sides | edge::top | edge::bottom.onTall(),
+                         "the layer and strength plates start beyond the side edges, the top bar's strip above the top "
                          "and, on a tall screen, the dimming layer below the bottom"),
            createMapView);
 // `_gTopRank` is "an empty group at (375, 269), the place of the compact top-rank panel", which "is laid out about its

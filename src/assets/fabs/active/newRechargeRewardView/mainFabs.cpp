@@ -224,7 +224,8 @@ FABS_PLACE(in("createCumulativeRecharge", "_cusPageList").box(21, 21), createPag
 // the controller's choice, so it is shown alone.
 FABS_PLACE(row, createShowItem);
 // The activity's page, in screen coordinates, with a full-screen background of its own.
-FABS_PLACE(screen.larger("the backdrop grows with the screen but stays centred on y 667, so on a 1624 screen it "
+FABS_PLACE(screen.larger(edge::top.onTall(),
+                         "the backdrop grows with the screen but stays centred on y 667, so on a 1624 screen it "
                          "reaches 290 above the top"),
            createCumulativeRecharge);
 // "The pager form of the award panel", "laid out from the item's top-left corner so that the item fills one 750-wide
@@ -233,7 +234,8 @@ FABS_PLACE(
     in("createCumulativeRecharge", "_cusBigList")
         .box(750, 0)
         .origin(0, 0)
-        .larger("a page of the pager, laid out from the screen's left edge, whose 768-long panel, centred 384 in "
+        .larger(edge::sides,
+                "a page of the pager, laid out from the screen's left edge, whose 768-long panel, centred 384 in "
                 "from it, runs 18 past the right edge"),
     createBigAwardItem);
 }  // namespace assets::fabs::active::newRechargeRewardView::mainFabs

@@ -110,7 +110,7 @@ FABS_PLACE(screen, createMainView);
 // The rank popup is centred on its origin, its frame at y -540.
 FABS_PLACE(popup, createRankView);
 // The full-screen rank award page, a tip over a scrolling plate.
-FABS_PLACE(screen.larger("the bottom ornament reaches 38 below the bottom edge"), createRankAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom ornament reaches 38 below the bottom edge"), createRankAwardView);
 // The round titles and the pairings, each centred on its origin, go one under the other on the list area's centre
 // line, the two teams of a pairing 90 to either side of it.
 FABS_PLACE(in("createMainView", "_cusScrollView_1").onCentreLine(), createPkTitleItem);

@@ -113,7 +113,8 @@ FABS_PLACE(screen, createWarView, createGroupView);
 // into the slots ... `_gTopRank` ... of the group-stage page ... is not part of this module", so it is shown alone.
 FABS_PLACE(row, createRankListView);
 // The scene page after the battle, the same battlefield with the two alliances' pictures.
-FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge, and the enemy's picture runs 47 past the "
+FABS_PLACE(screen.larger(edge::sides | edge::bottom,
+                         "the bottom strip reaches 6 below the bottom edge, and the enemy's picture runs 47 past the "
                          "left edge and 5 past the right"),
            createWarEndView);
 // "The visit button, a group meant for a `_gVisit` slot", "the place of the first design's visit group" on the

@@ -117,5 +117,5 @@ FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
 // under the column heads: the first row stands with its top on the group's origin, its texts under the heads.
 FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
 // A row of the list, its origin at its top-left corner, laid out for the list's width of 646.
-FABS_PLACE(in("createChoseView", "_list").box(646, 0), createChoseItem);
+FABS_PLACE(in("createChoseView", "_list").box(646, 0).origin(0, 0), createChoseItem);
 }  // namespace assets::fabs::active::newStrongestServantView::mainViewFabs

@@ -35,13 +35,14 @@ FABS_MODULE(createMainView, createMainTopItem, createBattleReportView, createBat
 FABS_PLACE(popup, createBattleReportView, createRankView);
 // The main screen, as the first contest's: laid out on the design canvas, its groups on the centre line "use x = 0.5 *
 // `_W`".
-FABS_PLACE(screen.larger("the 1624-long backdrop stands 0.051 of the screen's height below its middle, so that it "
+FABS_PLACE(screen.larger(edge::bottom | edge::top.onShort(),
+                         "the 1624-long backdrop stands 0.051 of the screen's height below its middle, so that it "
                          "reaches below the bottom of every screen and rises 77 above a 1334 one's top"),
            createMainView);
 // One defend row, about 640 wide and 160 high, its origin at the row's top left.
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
 // One row of the top-rank list, about 252 wide, its origin at its top left corner.
-FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0), createMainTopItem);
+FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0).origin(0, 0), createMainTopItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::newStrongestServantView::newStrongestServantMainViewFabs

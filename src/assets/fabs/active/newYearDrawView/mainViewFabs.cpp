@@ -159,7 +159,8 @@ FABS_MODULE(createMainView, createMission1_551, createMission2_551, createMissio
 // The draw view's 750 by 1006 panel and the card award's are centred on their origin.
 FABS_PLACE(popup, createDrawView, createCardAward);
 // The New Year draw's main screen over its full-screen background.
-FABS_PLACE(screen.larger("the 1624-long backdrop stands on the bottom edge and rises 290 above a 1334 screen's top, "
+FABS_PLACE(screen.larger(edge::right | (edge::top | edge::bottom).onShort(),
+                         "the 1624-long backdrop stands on the bottom edge and rises 290 above a 1334 screen's top, "
                          "and the big award's name plate reaches 8 past the right edge"),
            createMainView);
 // `_gMission` is "the place of the mission picture's centre", and a picture's "root group's origin is the picture's

@@ -205,7 +205,8 @@ FABS_PLACE(row.box(738.37, 0, 369.185, 0), createBanquetTopView);
 // for which no holder is named.
 FABS_PLACE(row.box(0, 142, 0, 71), createChatPop);
 // The bottom panel, laid over the banquet screens and standing on the screen's bottom edge.
-FABS_PLACE(screen.larger("the bottom panel's picture reaches 100 below the bottom edge"), createBanquetBottomView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom panel's picture reaches 100 below the bottom edge"),
+           createBanquetBottomView);
 // A banquet row of no fixed size whose "origin at the top-left corner, background group centred at (347.5, 137)": a
 // row 695 wide, as long as what it shows.
 FABS_PLACE(in("createMainView", "_scrollView").box(695, 0).origin(0, 0), createItemView);

@@ -43,11 +43,12 @@ FABS_PLACE(at(375, 0), createPassPowerView);
 // The next-map tip, the story holder and the power-up result are laid out about their origin.
 FABS_PLACE(popup, createNextMapTipView, createPlotView, createPowerSuccessView);
 // The yard's entry gate, a page over the yard's full-screen art.
-FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
+FABS_PLACE(screen.larger(edge::top, "the top bar's strip reaches 7 above the top edge"), createMainView);
 // The block map, its scroll view "anchored at its top-left corner (0, 0) on the origin", the screen's corner, under a
 // dimming layer.
 FABS_PLACE(
-    screen.larger("the layer and strength plates start beyond the side edges, the top bar's strip above the top"),
+    screen.larger(edge::sides | edge::top,
+                  "the layer and strength plates start beyond the side edges, the top bar's strip above the top"),
     createMapView);
 // `_gTopRank` is "an empty group at (375, 269), the place of the compact top-rank panel", which "is laid out about its
 // origin".

@@ -133,14 +133,15 @@ Prefab createOfficeItem() {
 
 FABS_MODULE(createMainView, createPowerView, createPowerItem, createOfficeView, createOfficeItem);
 // The growth fund's main view, a full-screen tree.
-FABS_PLACE(screen.larger("the buy button's right edge stands 7 past the screen's, as laid out, and the price's "
+FABS_PLACE(screen.larger(edge::right,
+                         "the buy button's right edge stands 7 past the screen's, as laid out, and the price's "
                          "60-point placeholder, drawn from x 653, runs 40 past the right edge"),
            createMainView);
 // The power page and the office page, each "750 wide, its top on the root's origin", for `_gContent`, "an empty
 // group on the centre line 136.2343 below the top, into which the controller puts the current page".
 FABS_PLACE(in("createMainView", "_gContent"), createPowerView, createOfficeView);
 // A power row 750 wide, placed from its top-left corner.
-FABS_PLACE(in("createPowerView", "_cusListView").box(750, 0), createPowerItem);
+FABS_PLACE(in("createPowerView", "_cusListView").box(750, 0).origin(0, 0), createPowerItem);
 // An office card "placed from its top-left corner", its dimming layer "693.7188 by 293.9195 anchored at its top-left
 // corner at (0, 15.0003) ... over the whole card": a card 693.7188 wide.
 FABS_PLACE(in("createOfficeView", "_cusListView").box(693.7188, 0).origin(0, 0), createOfficeItem);

@@ -207,9 +207,10 @@ FABS_PLACE(row, createAchieveItem);
 // The rank row, 630 by 65 and centred on its origin, which the controller lists.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The award popup of the cake pusher: a full-screen page.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The gift pass page is centred on the root's origin, with no frame.
-FABS_PLACE(popup.larger("the gift pass panel, 1393 long, reaches 63 above a 1334 screen's top"), createGiftView);
+FABS_PLACE(popup.larger(edge::top.onShort(), "the gift pass panel, 1393 long, reaches 63 above a 1334 screen's top"),
+           createGiftView);
 // One level row, its origin at its top-left corner.
 // Its design gives it no width.
 FABS_PLACE(in("createGiftView", "_cl_list").origin(0, 0), createGiftItem);

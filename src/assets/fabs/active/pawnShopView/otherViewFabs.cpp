@@ -45,7 +45,8 @@ FABS_PLACE(row.box(618, 60, 309, 31), createTopRankItem);
 FABS_PLACE(row, createResultView);
 // The counter: "the scene group `_gMove` at (0, 1334), the bottom edge of the design canvas", "measured upwards" from
 // it.
-FABS_PLACE(screen.larger("the shop scene reaches 145 above and 143 below a 1334 screen, and the money's "
+FABS_PLACE(screen.larger(edge::right | edge::top | edge::bottom.onShort(),
+                         "the shop scene reaches 145 above and 143 below a 1334 screen, and the money's "
                          "placeholder runs 55 past the right edge"),
            createMainView);
 // The controller "puts rows of `createLeaveMsgItem` into `_dTableView`", a table "647 x 820", each row "laid out about

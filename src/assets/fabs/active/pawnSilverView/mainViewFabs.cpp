@@ -21,7 +21,8 @@ FABS_PLACE(popup, createTradeEndView);
 // places each root: none of the four factories moves its root", and no holder or place is named for them.
 FABS_PLACE(row, createMySilverView, createOtherSilverView);
 // The silver market, the trading screen of the silver exchange.
-FABS_PLACE(screen.larger("the backdrop, 1283 long from the title bar down, reaches 5 below the bottom edge"),
+FABS_PLACE(screen.larger(edge::bottom,
+                         "the backdrop, 1283 long from the title bar down, reaches 5 below the bottom edge"),
            createMainView);
 // The trade popup's 546-high frame stands at the root's origin and hangs from it.
 FABS_PLACE(centred, createTradeSilverView);

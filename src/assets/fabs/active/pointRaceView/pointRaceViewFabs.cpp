@@ -162,7 +162,7 @@ FABS_MODULE(createMainView, createAreaRankItem, createPersonalRankItem, createPe
 // The end view is centred on its origin.
 FABS_PLACE(popup, createEndView);
 // The main screen, its root at the top-left corner of the design canvas.
-FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createMainView);
+FABS_PLACE(screen.larger(edge::top, "the top bar's strip reaches 17 above the top edge"), createMainView);
 // A server row is "centred on the row's line ... under the server heads": those of the two-tab board, `_gTop_2` on its
 // head strip over `imgRankBg`, at the height of `_gRankDetail`. That board is built like army raising's top-rank panel,
 // whose first row's texts stand 33.31 below its heads.

@@ -200,6 +200,7 @@ FABS_PLACE(centred, createChanceView, createReedemView);
 // below the top bar".
 FABS_PLACE(
     screen.larger(
+        edge::top.onTall(),
         "the scene hangs from the design line y 1334, so on a 1624 screen its backdrop reaches 145 above the top"),
     createEventView);
 // A row of the odds list laid out from its top-left corner, about 150 high, closed by its separator at y 150: as

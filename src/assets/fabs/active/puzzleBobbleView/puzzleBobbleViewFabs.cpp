@@ -322,9 +322,10 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // "The entry mark: one caption image, no root fields": no holder or place is given for it.
 FABS_PLACE(row, createEnterBtn);
 // The rank award screen, a full screen under its top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+           createRankAwardView);
 // The event screen, its top bar at the top of the screen.
-FABS_PLACE(screen.larger("the mirrored light hangs 502 below the box row's line, past the bottom edge"),
+FABS_PLACE(screen.larger(edge::bottom, "the mirrored light hangs 502 below the box row's line, past the bottom edge"),
            createEventView);
 // "`_g_tili` is its place; `createTiliInfo` builds it": the stamina line, "a group centred on the stamina line".
 FABS_PLACE(in("createEventView", "_g_tili").at(0, 0), createTiliInfo);

@@ -333,9 +333,10 @@ FABS_PLACE(screen, createAutoDispatchPop);
 // The result banners, their groups "at (375, 374.0071)", in screen coordinates.
 FABS_PLACE(screen, createResultView);
 // The rank award popup with one tab, full screen.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+           createRankAwardView);
 // The main screen, full screen.
-FABS_PLACE(screen.larger("the main picture reaches 143 below the design bottom edge"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "the main picture reaches 143 below the design bottom edge"), createMainView);
 // The dispatch and contest rows have their origin at their top-left corner.
 // A dispatch row with "its origin at their top-left corner", in a list whose items are 670 by 165, its highlight across
 // that width.

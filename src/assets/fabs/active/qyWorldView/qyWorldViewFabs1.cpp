@@ -180,7 +180,8 @@ FABS_PLACE(screen, createAddFavorView);
 // The rule popup is centred on its origin; the controller positions the root.
 FABS_PLACE(popup, createRuleView);
 // The award preview, a full-screen page.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardPreView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+           createAwardPreView);
 // "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub
 // map", one of "the four building points"; which is not said, so it is shown at `map1`.
 FABS_PLACE(in("createMainView", "_cs_view/_g_allMap/map1"), createMapItem);

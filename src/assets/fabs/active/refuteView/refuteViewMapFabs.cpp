@@ -127,11 +127,13 @@ FABS_PLACE(screen, createWarView);
 // The morale popup and the member's detail popup, each "a panel centred on (375, 667)", in screen coordinates.
 FABS_PLACE(screen, createBuffListView, createUserInfoView);
 // The war map's scene page: both alliances' pictures on a battlefield, with a bottom panel.
-FABS_PLACE(screen.larger("the bottom strip reaches 17 below the bottom edge, and the enemy's picture runs 47 past the "
+FABS_PLACE(screen.larger(edge::sides | edge::bottom,
+                         "the bottom strip reaches 17 below the bottom edge, and the enemy's picture runs 47 past the "
                          "left edge and 5 past the right"),
            createMainView);
 // The scene page after the battle, the same battlefield with the two alliances' pictures.
-FABS_PLACE(screen.larger("the bottom strip reaches 6 below the bottom edge, and the enemy's picture runs 47 past the "
+FABS_PLACE(screen.larger(edge::sides | edge::bottom,
+                         "the bottom strip reaches 6 below the bottom edge, and the enemy's picture runs 47 past the "
                          "left edge and 5 past the right"),
            createWarEndView);
 }  // namespace assets::fabs::active::refuteView::refuteViewMapFabs

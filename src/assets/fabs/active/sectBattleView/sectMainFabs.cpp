@@ -405,7 +405,8 @@ FABS_PLACE(screen, createMainView, createChooseView, createGoalView, createExcha
 // The no-player popup's frame is centred near its origin.
 FABS_PLACE(popup, createNoPlayerView);
 // The rank awards, "a full-screen page".
-FABS_PLACE(screen.larger("the bottom plate reaches 25 below the bottom edge, and the backdrop, grown with the "
+FABS_PLACE(screen.larger(edge::bottom | edge::top.onTall(),
+                         "the bottom plate reaches 25 below the bottom edge, and the backdrop, grown with the "
                          "screen, 145 above and below a tall screen"),
            createRankView);
 // A row of the button list, 146 by 58, its content within that box from the origin.

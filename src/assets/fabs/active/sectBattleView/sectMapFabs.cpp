@@ -68,7 +68,8 @@ Prefab createMapThumbFull() {
 
 FABS_MODULE(createMapBg, createMapItem, createMapThumbnail, createMapThumbFull);
 // The map's tiles, 3500 by 5700 from the map's top-left corner, scroll under the main page.
-FABS_PLACE(screen.larger("the sect battle's map, 3500 by 5700 from the screen's corner, runs far past the right and "
+FABS_PLACE(screen.larger(edge::right | edge::bottom,
+                         "the sect battle's map, 3500 by 5700 from the screen's corner, runs far past the right and "
                          "the bottom edges until the player moves it"),
            createMapBg);
 // "A building, its origin at the building's map position": the controller "places one map item per building over
@@ -76,7 +77,8 @@ FABS_PLACE(screen.larger("the sect battle's map, 3500 by 5700 from the screen's 
 FABS_PLACE(row, createMapItem);
 // The whole map, "a full-screen page".
 FABS_PLACE(
-    screen.larger("the map picture moves down with the bottom edge and reaches 146 below a 1624 screen's bottom"),
+    screen.larger(edge::bottom.onTall(),
+                  "the map picture moves down with the bottom edge and reaches 146 below a 1624 screen's bottom"),
     createMapThumbFull);
 // "A window and a frame 256 by 166 around it, both centred near (118, 74.5), so that the thumbnail's top-left corner
 // lies near the root's origin"; "the small thumbnail is placed on the map screen", at no point given.

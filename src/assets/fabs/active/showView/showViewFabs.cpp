@@ -102,5 +102,5 @@ Prefab createMainView() {
 
 FABS_MODULE(createMainView);
 // The pageant's main screen, full screen under its top bar.
-FABS_PLACE(screen.larger("the bottom panel reaches 5 below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom panel reaches 5 below the bottom edge"), createMainView);
 }  // namespace assets::fabs::active::showView::showViewFabs

@@ -395,7 +395,7 @@ FABS_PLACE(popup, createPlanDetailView, createMySendPlan1, createMySendPlan2);
 // A rank row 630 by 65, centred on its origin, of the award page's lists, whichever the controller fills.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // "A one-tab form of the tabbed award popup family", full screen under its top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // The pop-up rows, each around its "touch area `rect_37`, 300 x 32" or "500 x 31", centred on the origin.
 FABS_PLACE(in("createSignUpView", "_gPop1/Group_2340/_cusListViewPop1").box(300, 32, 150, 16), createPop1Item);
 FABS_PLACE(in("createSignUpView", "_gPop2/Group_2340/_cusListViewPop2").box(500, 31, 250, 15.5), createPop2Item);

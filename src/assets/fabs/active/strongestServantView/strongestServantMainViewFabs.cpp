@@ -115,7 +115,7 @@ FABS_PLACE(popup, createBattleReportView, createRankView, createDetailView);
 // One defend row, about 640 wide and 160 high, its origin at the row's top left.
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
 // One row of the top-rank list, about 252 wide, its origin at its top left corner.
-FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0), createMainTopItem);
+FABS_PLACE(in("createMainView", "_gTopRank/_listTopRank").box(252, 0).origin(0, 0), createMainTopItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 // "The rank award row, its origin at its top left corner", "the rank heading at the top centre" at x 278: 556 wide.

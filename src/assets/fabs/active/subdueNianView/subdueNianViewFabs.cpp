@@ -271,10 +271,11 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // the manner of the shared frames.
 FABS_PLACE(centred, createBagAwardView, createChooseAwardView, createGetAwardView);
 // The award popup, a full-screen page under the award top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // "The full-screen main screen", its background "centred at x 375 and `layout.getRelativeOffsetMiddleY(667)`".
 FABS_PLACE(
-    screen.larger("the content panel reaches 40 below the design bottom edge, and the progress plate 15 past the left"),
+    screen.larger(edge::left | edge::bottom,
+                  "the content panel reaches 40 below the design bottom edge, and the progress plate 15 past the left"),
     createMainView);
 // The bag and weapon rows, each on a background "anchored at its top-left corner", "170 high" and "353 high".
 // The bag row shares the weapon row's list and backdrop art and states no width of its own, so it stands as wide as

@@ -153,7 +153,7 @@ FABS_PLACE(screen, createRankItemView);
 // A bare board row, 670 by 60, its touch area centred on the row; the controller puts the rows into it.
 FABS_PLACE(in("createMainView", "_tableView").box(670, 60, 335, 30), createItemView);
 // The rank board's main screen, full screen.
-FABS_PLACE(screen.larger("the lower panel reaches 70 below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "the lower panel reaches 70 below the bottom edge"), createMainView);
 // "A row of the summit rank popup", "630 by 65", its touch area of that size "centred on the row".
 FABS_PLACE(in("createRankItemView", "_tableView").box(630, 65, 315, 32.5), createListItemView);
 }  // namespace assets::fabs::active::summitView::summitViewFabs

@@ -321,7 +321,7 @@ FABS_PLACE(screen, createDefenseView, createVisitMsgView);
 // A player row, laid out from its top-left corner.
 FABS_PLACE(row.origin(0, 0), createPlayerItem);
 // The city screen, "full screen, root at the design canvas's origin".
-FABS_PLACE(screen.larger("the top bar's strip reaches 17 above the top edge"), createCityView);
+FABS_PLACE(screen.larger(edge::top, "the top bar's strip reaches 17 above the top edge"), createCityView);
 // A defend row "laid out from its top-left corner, about 142 high, for the 655-wide list", whose "`leftPadding` 6"
 // leaves it 649 of room: the row is that wide, so the list centres it in the room, not 6 past the list's right edge.
 FABS_PLACE(in("createVisitMsgView", "_cl_view").box(649, 142), createDefendItem);

@@ -348,11 +348,13 @@ FABS_MODULE(createMainView, createActiveView, createNoticeItem, createContinueVi
 // The challenge view, its background hanging from the top edge under its top bar.
 FABS_PLACE(screen, createChallengeView);
 // The troop training hub, full screen and without a frame.
-FABS_PLACE(screen.larger("the button panel's frame, 750 by 315 and centred 107 up from the bottom edge, reaches 50.5 "
+FABS_PLACE(screen.larger(edge::bottom,
+                         "the button panel's frame, 750 by 315 and centred 107 up from the bottom edge, reaches 50.5 "
                          "below it"),
            createActiveView);
 // The troop training's entry screen, over the activity's background.
-FABS_PLACE(screen.larger("the top bar's strip, 785 wide, rises a few units above the top edge and runs 18 past "
+FABS_PLACE(screen.larger(edge::sides | edge::top,
+                         "the top bar's strip, 785 wide, rises a few units above the top edge and runs 18 past "
                          "both sides"),
            createMainView);
 // The challenge view has "an empty group under them for the tab's content", `_gDown` "just under the tabs", and the

@@ -194,7 +194,8 @@ Prefab createGuidePop() {
 
 FABS_MODULE(createMainView, createGBottom, createBackPopView, createTreasureIcon, createAwardView, createGuidePop);
 // The voyage screen: its background "centred on (375, 667)", which "keeps this design position on every screen height".
-FABS_PLACE(screen.larger("the dock picture, 964 wide, runs 107 past both sides and 200 below a 1334 screen, the "
+FABS_PLACE(screen.larger(edge::every,
+                         "the dock picture, 964 wide, runs 107 past both sides and 200 below a 1334 screen, the "
                          "backdrop 145 above a 1624 one's top, and the times plate 14 past the right edge"),
            createMainView);
 // "The treasure cell", "a cell centred on its icon": no holder or place is given for it.

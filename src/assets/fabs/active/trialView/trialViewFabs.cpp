@@ -190,7 +190,8 @@ FABS_MODULE(createMainView, createMainRankView, createNoActiveTime, createNoPlay
 // The court hall, its background group "at (375, `0.5 * _H`)" and its figures at their design places, in screen
 // coordinates.
 FABS_PLACE(
-    screen.larger("the rank panel's 288-high plate, centred at design y 1225.401, reaches 35.4 below the bottom edge"),
+    screen.larger(edge::top | edge::bottom,
+                  "the rank panel's 288-high plate, centred at design y 1225.401, reaches 35.4 below the bottom edge"),
     createMainView);
 // "What goes into the empty holders `_gDesk`, `_gDaren`, `_gStory` and `_gNotActiveTime`; where the state panels, the
 // choice panel and its choices ... are placed" is left open: each is shown alone. The closed-hours and no-qualification

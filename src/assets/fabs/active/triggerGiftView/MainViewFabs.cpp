@@ -68,6 +68,8 @@ FABS_MODULE(createMainView, createTalkView);
 FABS_PLACE(popup, createMainView);
 // The talk view, "a servant speaking from a talk box": the servant "left of the centre line" and the box "centred
 // 433.01 below the root's origin", laid out about its origin, which stands at the screen's middle on any screen.
-FABS_PLACE(popup.offCentre("the servant's full-length figure stands from 160 below the origin, over the box"),
+FABS_PLACE(popup.offCentre(edge::bottom,
+                           "the talk box and its words lie below the origin; the servant's figure, centred 160 below "
+                           "it, draws about that point as large as its art"),
            createTalkView);
 }  // namespace assets::fabs::active::triggerGiftView::MainViewFabs

@@ -153,7 +153,8 @@ FABS_MODULE(createBaoMainView, createBaoActiveView, createProItem, createAwardDe
 FABS_PLACE(screen, createBaoMainView, createFindView);
 // The draw page, its background "centred at (375, 667), a fixed point of the design canvas (not the screen's middle)".
 FABS_PLACE(
-    screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
+    screen.larger(edge::top.onTall(),
+                  "the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createBaoActiveView);
 // "A role figure with name and skin name (`createRole`) and a two-line award tip (`createAwardTip`)": no holder or
 // place is given for either.

@@ -238,7 +238,8 @@ FABS_MODULE(createMainView, createProgressItem, createTopRankItem, createNumberI
             createDrawListView, createDrawListTab, createDrawListItem, createDrawListNumItem, createChanceAwardView,
             createChanceAwardIcon);
 // The main screen, "a full-screen tree".
-FABS_PLACE(screen.larger("the number panel hangs from near the bottom and runs on below the screen, and the backdrop, "
+FABS_PLACE(screen.larger(edge::bottom | edge::top.onShort(),
+                         "the number panel hangs from near the bottom and runs on below the screen, and the backdrop, "
                          "1606 high about the screen's middle, rises 136 above a 1334 screen's top"),
            createMainView);
 // The chance-award popup and the draw-list dialog stand in the 546 and 1166-high shared frames at their origin, and

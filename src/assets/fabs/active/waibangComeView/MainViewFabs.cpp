@@ -185,7 +185,7 @@ FABS_MODULE(createAwardView, createNamePalaceView, createNamePalaceItem, createN
 // The name palace, a full-screen hall.
 FABS_PLACE(screen, createNamePalaceView);
 // A copy of the tabbed award popup with three tabs, full screen.
-FABS_PLACE(screen.larger("the bottom strip reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 24 below the screen's bottom edge"), createAwardView);
 // "Which screens place the envoy preview card and the envoy name plate, and into which groups" is left open: the card,
 // its background "544.4 high ... anchored at its top centre at (0, 5.5)", and the plate, whose name "runs to the right
 // from just left of the plate's middle", are each shown alone.

@@ -78,7 +78,8 @@ FABS_PLACE(screen, createBaozdjView);
 // The digging screen: its background "at a fixed design height", the digging area "at the root's origin (the screen's
 // top-left corner)".
 FABS_PLACE(
-    screen.larger("the background stands at a fixed height below the middle and reaches past a short screen's bottom"),
+    screen.larger(edge::bottom.onShort(),
+                  "the background stands at a fixed height below the middle and reaches past a short screen's bottom"),
     createWabaoView);
 // A line of the digging log hangs down and to the right from its origin, which stands at the log's top-left corner.
 // "One line of the digging log, hanging down from the row's origin", its stripe "about 749 by 30, hanging from the

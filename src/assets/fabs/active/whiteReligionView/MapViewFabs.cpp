@@ -112,5 +112,6 @@ FABS_MODULE(createMapView, createChioseItem);
 FABS_PLACE(in("createMapView", "_gLines/gChiose_1").at(0, 0), createChioseItem);
 // The route map rises 1085 from its origin, which lies 249 above the foot of the picture, near its left edge: with
 // the foot on the screen's bottom edge the player sees the map's left part, its whole height on a 1334 screen.
-FABS_PLACE(atBottom(0, 249).larger("the route map, 1262 long, runs 514 past the right edge"), createMapView);
+FABS_PLACE(atBottom(0, 249).larger(edge::right, "the route map, 1262 long, runs 514 past the right edge"),
+           createMapView);
 }  // namespace assets::fabs::active::whiteReligionView::MapViewFabs

@@ -321,10 +321,11 @@ FABS_PLACE(screen, createFightSuccessView);
 // The attribute-raise popup: "the whole popup is the group `_gPop` at the screen's middle".
 FABS_PLACE(screen, createPropUpView);
 // The route screen, on which the player advances along one route of the campaign.
-FABS_PLACE(screen.larger("the first clouds, 912 long, rise 36 past the top edge"), createRouteView);
+FABS_PLACE(screen.larger(edge::top, "the first clouds, 912 long, rise 36 past the top edge"), createRouteView);
 // The fight screen: "the main group at the design middle", the HP bar "on the centre line at the top edge".
 FABS_PLACE(
-    screen.larger("the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
+    screen.larger(edge::top.onTall(),
+                  "the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createFightView);
 // "The route screen has no list element: route points made by `createPointItem` and the rank rows are placed by the
 // controller."

@@ -123,7 +123,8 @@ Prefab createFetterTab2() {
 FABS_MODULE(createMainView, createItemView, createDetailView, createHaloItem, createDetailFetterView, createFetterTab1,
             createFetterTab2);
 // The list screen, a wife's detail screen and the bond detail screen, each full screen under its top bar.
-FABS_PLACE(screen.larger("the top bar's strip, 785 wide, rises a few units above the top edge and runs 18 past "
+FABS_PLACE(screen.larger(edge::sides | edge::top,
+                         "the top bar's strip, 785 wide, rises a few units above the top edge and runs 18 past "
                          "both sides"),
            createMainView, createDetailView, createDetailFetterView);
 // `_gContent` takes "the open page (`createFetterTab1` or `createFetterTab2`)"; "the page's origin is the centre of

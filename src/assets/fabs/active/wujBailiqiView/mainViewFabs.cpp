@@ -81,10 +81,11 @@ FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, 
 FABS_PLACE(screen, createShiqiNum, createBossFightView);
 // The duel, a full screen laid out in design positions from the screen's top-left corner.
 FABS_PLACE(
-    screen.larger("the header picture rises above a short screen and the one-key plate runs past the right edge"),
+    screen.larger(edge::right | edge::top.onShort(),
+                  "the header picture rises above a short screen and the one-key plate runs past the right edge"),
     createMainView);
 // A copy of the tabbed award popup: a full screen under its top bar with two tab buttons over a content panel.
-FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "The HP bar of the fight screen, 240 wide; its tree is centred on the root's origin", and "the HP bar of the boss
 // fight, 740 wide, centred on the root's origin"; no holder is named for them, so each is shown alone.
 FABS_PLACE(row.box(240, 0, 120, 0), createFightAniPro);

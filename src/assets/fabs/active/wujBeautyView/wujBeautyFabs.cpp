@@ -219,9 +219,10 @@ FABS_MODULE(createActiveView, createFightView, createFindView, createProItem, cr
 // The fight screen, with a strip of names and scores at the top, and the full-screen scene under its curtain.
 FABS_PLACE(screen, createFightView, createTranView);
 // The search-and-fight main screen, under its top bar.
-FABS_PLACE(screen.larger("the reset tab stands on the right edge and a little beyond it"), createActiveView);
+FABS_PLACE(screen.larger(edge::right, "the reset tab stands on the right edge and a little beyond it"),
+           createActiveView);
 // The award popup, full screen, as the dungeon module's.
-FABS_PLACE(screen.larger("the bottom strip reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 34 below the screen's bottom edge"), createAwardView);
 // The fight result has no background of its own, only slots for the controller's, and is laid out about its origin,
 // its title and texts below it.
 FABS_PLACE(popup, createFightResultView);

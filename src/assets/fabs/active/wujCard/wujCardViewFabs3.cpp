@@ -140,14 +140,16 @@ FABS_MODULE(createAnim1_1, createAnim3, createAnim6, createAnim7, createAnim8, c
             createAnim102, createTranAnim);
 // These scenes are centred on their root's origin, which the controller places.
 FABS_PLACE(popup, createAnim1_1, createAnim8);
-FABS_PLACE(popup.larger("the scene's figure art, 939 long, rises 60 above a 1334 screen's top"), createAnim3);
+FABS_PLACE(popup.larger(edge::top.onShort(), "the scene's figure art, 939 long, rises 60 above a 1334 screen's top"),
+           createAnim3);
 // "Three use design-canvas positions from the screen's top-left corner and go into a layer at the screen's origin
 // (the table's animation layer `_g_aniGroup` is such a layer)".
 FABS_PLACE(in("active.wujCard.wujCardViewFabs1", "createMainView", "_g_aniGroup"), createAnim92, createAnim102,
            createTranAnim);
 // These scenes too are centred on their root's origin, which the controller places; their figures and captions rise
 // above it.
-FABS_PLACE(popup.offCentre("the scene's figure and captions stand above its origin, and its art, of a size unknown "
+FABS_PLACE(popup.offCentre(edge::top,
+                           "the scene's figure and captions stand above its origin, and its art, of a size unknown "
                            "here, counts only at its anchor"),
            createAnim6, createAnim7, createAnim82);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs3

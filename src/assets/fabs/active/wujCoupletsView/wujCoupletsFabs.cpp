@@ -192,9 +192,10 @@ Prefab createRankAwardView() {
 FABS_MODULE(createMainView, createIdeaItem, createAddScoreItem, createPlayGuidePop, createPlayGuidePopItem,
             createPlayGuidePopBtnItem, createGuideView, createRankViewItem, createRankAwardView);
 // The full screen, its top bar at the top centre.
-FABS_PLACE(screen.larger("the stage's bottom panel reaches 69 below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "the stage's bottom panel reaches 69 below the bottom edge"), createMainView);
 // The rank award popup, full screen, under its top strip.
-FABS_PLACE(screen.larger("the bottom strip reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 34 below the screen's bottom edge"),
+           createRankAwardView);
 // The play guide is built around the centre of its frame's title plate, the content hanging below it.
 FABS_PLACE(centred, createPlayGuidePop);
 // "One floating score: the rich text `_txt_addScore` centred on the origin", which the controller "places in

@@ -238,7 +238,7 @@ FABS_MODULE(createMapView, createAwardView, createFightResultView, createPreview
 // bottom centre.
 FABS_PLACE(screen, createMapView);
 // The award popup, full screen.
-FABS_PLACE(screen.larger("the bottom strip reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 34 below the screen's bottom edge"), createAwardView);
 // "One attribute cell of the fight panel, centred on its origin", for `_g_myAttr`, "in `_g_my`, 3 below the feet:
 // empty slot for the player's attribute cells"; no point is given for the first cell.
 FABS_PLACE(in("createMapView", "_g_mainOther/_g_mainFight/_g_my/_g_myAttr"), createFightAttrItem);

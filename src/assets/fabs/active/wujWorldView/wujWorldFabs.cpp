@@ -280,13 +280,14 @@ FABS_MODULE(createAwardPreView, createAwardPreBtnItem, createRankDetailView, cre
 // from the hub's plot button.
 FABS_PLACE(screen, createRankDetailView, createPlotView);
 // The full-screen stage play scene.
-FABS_PLACE(screen.larger("the guardrail, placed for a 1624 screen, runs 146 below a 1334 screen's bottom"),
+FABS_PLACE(screen.larger(edge::bottom,
+                         "the guardrail, placed for a 1624 screen, runs 146 below a 1334 screen's bottom"),
            createStagePlayView);
 // The hub map screen, its bottom panel pinned to the screen's bottom edge.
-FABS_PLACE(screen.larger("the plot button's band runs a few units past the right edge"), createMainView);
+FABS_PLACE(screen.larger(edge::right, "the plot button's band runs a few units past the right edge"), createMainView);
 // The award preview screen and the one-tab rank award popup, each in the award page frame.
-FABS_PLACE(screen.larger("the bottom strip reaches 34 below the screen's bottom edge"), createAwardPreView,
-           createRankAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 34 below the screen's bottom edge"),
+           createAwardPreView, createRankAwardView);
 // "The guide speech box", "as `createGuideView1`" of the QN line, "the guide bubble, centred on its origin", its text
 // 600 wide.
 FABS_PLACE(popup, createGuideView1);
@@ -303,7 +304,8 @@ FABS_PLACE(in("createAwardPreView", "_cl_view").box(164, 0).origin(0, 0), create
 // "The walking strip that the panel shows in `_g_moveGroup`": two 800-wide strips that "stand 750 apart, so the
 // second continues the first".
 FABS_PLACE(in("createMainView", "g_bottom/_g_moveGroup")
-               .larger("a walking strip of two roads one after the other, the first from 24 past the left edge, "
+               .larger(edge::sides,
+                       "a walking strip of two roads one after the other, the first from 24 past the left edge, "
                        "the second 776 past the right"),
            createRoleMove);
 // "A small label, with its origin at the centre of the name plate, that the controller sets at a building of the hub

@@ -147,11 +147,12 @@ FABS_PLACE(row, createAreaRankItem);
 FABS_PLACE(popup, createRankView);
 // One of "the two maps that the war view ... takes into its map group": the local map's list of city rows, "750 by
 // 1334", stands in a group that "is raised a little", 20 above the group's origin, which is the screen's corner.
-FABS_PLACE(in("createWarView", "_gMap").larger("the page of city rows is raised 20 above the top edge"),
+FABS_PLACE(in("createWarView", "_gMap").larger(edge::top, "the page of city rows is raised 20 above the top edge"),
            createLocalMapView);
 // A top picture, a looping middle of two 1624-high tiles and a bottom picture, under a list as high as the screen.
 FABS_PLACE(in("createWarView", "_gMap")
-               .larger("the map's column of art, an upper picture over two tiles of 1624 each and a lower picture, "
+               .larger(edge::bottom,
+                       "the map's column of art, an upper picture over two tiles of 1624 each and a lower picture, "
                        "runs on below the bottom edge while its list moves"),
            createCsMapView);
 // "The war view ... offers the group `_gTopRank` for a top-rank panel": the tabbed expandable panel, the foot of its

@@ -209,7 +209,7 @@ FABS_MODULE(createMissionView, createAchieveItem, createTaskItem, createFetterVi
 // The bond view, 750 wide and kept at the screen's middle, and the dialogue screen, full screen.
 FABS_PLACE(screen, createFetterView, createDialogView);
 // The mission screen, full screen under its top bar.
-FABS_PLACE(screen.larger("the mission name's placeholder runs 12 past the left edge"), createMissionView);
+FABS_PLACE(screen.larger(edge::left, "the mission name's placeholder runs 12 past the left edge"), createMissionView);
 // The choice group's `_g_choose`, "an empty group at the origin for the answers (`createChooseItem`)", each "over the
 // answer plate ... at the origin".
 FABS_PLACE(in("createChooseView", "_g_choose"), createChooseItem);

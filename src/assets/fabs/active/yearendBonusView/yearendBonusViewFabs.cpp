@@ -105,7 +105,8 @@ FABS_MODULE(createMainView, createCalendar, createCalendarFinal, createGuide, cr
             createUpgradeLevel, createUpgradeRedPackage, createTimeNotice, createBigSkin, createBigAnimal,
             createTimeGet, createTaskItem, createTabItem);
 // The bottom panel is the gift box's.
-FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
+FABS_PLACE(screen.larger(edge::sides | edge::bottom | edge::top.onShort(),
+                         "the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
                          "light, 862 across, runs some 55 past both sides and rises above the top of a 1334 screen"),
            createMainView);
 // As in the gift box, the red-packet display, the large skin and pet displays and the time claim popup: "None of these

@@ -76,7 +76,8 @@ FABS_MODULE(createMainView, createTaskItem, createTabItem, createCalendar, creat
             createHisItem2, createHisItem3, createHisItem4, createHisItem5, createHisItem6, createHisItem7,
             createHisItem8, createHisItem9);
 // The gift box's main screen, a full-screen page.
-FABS_PLACE(screen.larger("the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
+FABS_PLACE(screen.larger(edge::sides | edge::bottom | edge::top.onShort(),
+                         "the bottom panel's background reaches far below the screen's bottom edge, and the draw's "
                          "light, 862 across, runs some 55 past both sides and rises above the top of a 1334 screen"),
            createMainView);
 // Full screen: every part is placed from the screen's top-left corner.
@@ -94,7 +95,8 @@ FABS_PLACE(centred, createMoreAward);
 FABS_PLACE(popup, createCalendarFinal, createGuide, createUpgradeLevel, createTimeNotice);
 // So is the final prize display, whose light, 741 high at 1.15 times, rises above the top of a short screen.
 FABS_PLACE(
-    popup.larger("the prize light, 862 across, runs 56 past both sides and rises 23 above the top edge of a 1334 "
+    popup.larger(edge::sides | edge::top.onShort(),
+                 "the prize light, 862 across, runs 56 past both sides and rises 23 above the top edge of a 1334 "
                  "screen"),
     create_gFinal);
 // A row of the task list, drawn from its top-left corner.

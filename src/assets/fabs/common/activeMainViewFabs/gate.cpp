@@ -103,13 +103,15 @@ FABS_PLACE(screen, createMainView);
 // shown there, hanging from the corner, until the caller places it.
 FABS_PLACE(in("createMainView", "_gTopThreeRank")
                .box(270, 0, 135, 0)
-               .larger("its slot waits at the top-left corner until the caller places it, and it hangs half left of "
+               .larger(edge::left | edge::top,
+                       "its slot waits at the top-left corner until the caller places it, and it hangs half left of "
                        "that"),
            createTopThreeRank);
 // "One row of the top-three panel, 255.6433 x 65, centred on its origin; three such rows fill the panel's slot"
 // `_gTopRank`, "49.9332 below the origin", "between the title plate and the bottom plate".
 FABS_PLACE(in("createTopThreeRank", "_gTopRank")
-               .larger("its panel waits at the gate's top-left corner until the caller places it, and it lies half "
+               .larger(edge::left | edge::top,
+                       "its panel waits at the gate's top-left corner until the caller places it, and it lies half "
                        "left of that"),
            createPlayerItem2);
 // The multi-use popup's 546-high shared frame stands at its origin, the panel from 38 above to 508 below.

@@ -207,7 +207,8 @@ Prefab createRankViewItem1out() {
 FABS_MODULE(createRankDetailView, createRankViewItem1, createRankViewItem2, createTopRankItem1, createTopRankItem2,
             createRankUpInfo1, createOtherBottom1, createOtherBottom2, createRankTab1, createRankViewItem1out);
 // The rank detail page, full screen on the 750-wide design canvas; the root's origin is the screen's top-left corner.
-FABS_PLACE(screen.larger("the podium backdrop rises 54 above the top edge, and the 1624-long background, hung from "
+FABS_PLACE(screen.larger(edge::top | edge::bottom.onShort(),
+                         "the podium backdrop rises 54 above the top edge, and the 1624-long background, hung from "
                          "the top edge, reaches 290 below a 1334 screen's bottom"),
            createRankDetailView);
 // The "cut-off line marker, centred on its origin, with no size or touch area of its own", among the list's rank rows

@@ -96,7 +96,7 @@ Prefab createRankView() {
 
 FABS_MODULE(createTopRankView, createRankView);
 // The panel is laid across the screen's width: its origin is the top centre of the 750-wide panel.
-FABS_PLACE(at(375, 0).larger("the expand handle stands outside the panel's right edge, past the screen's"),
+FABS_PLACE(at(375, 0).larger(edge::right, "the expand handle stands outside the panel's right edge, past the screen's"),
            createTopRankView);
 // The rank popup, in the 1166-high frame, is centred on its origin, which the caller puts at the screen's centre.
 FABS_PLACE(popup, createRankView);

@@ -208,7 +208,7 @@ Prefab createWareItem() {
 FABS_MODULE(createShopView, createShopTab, createShopList, createShopItem, createRechargeItem, createChangeItem,
             createWareView, createWareItem);
 // The shop view, full screen, laid out on the design canvas with the root at the screen's top-left corner.
-FABS_PLACE(screen.larger("the gift plate reaches a few units below the bottom edge"), createShopView);
+FABS_PLACE(screen.larger(edge::bottom, "the gift plate reaches a few units below the bottom edge"), createShopView);
 // The tab strip "holds `createShopTab` tabs", each "one tab, about 136 by 56", its button centred on the origin.
 FABS_PLACE(in("createShopView", "gMiddle/_cs_cusScrollViewTab").box(136, 56, 68, 28), createShopTab);
 // `_gList` is the "holder for the group returned by `createShopList`", "at `gMiddle`'s origin": "`createShopList`

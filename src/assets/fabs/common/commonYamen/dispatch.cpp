@@ -147,10 +147,7 @@ FABS_PLACE(in("createOptionalPreFive", "_gTopHead"), createOptionalServant1);
 // "One servant row, centred on its origin", its separator "at the bottom edge, 104 below the centre", for the list
 // whose "rows are the servant rows of `createOptionalServant2`", "670 by 665": its origin stands on the list's centre
 // line.
-FABS_PLACE(in("createOptionalPreFive", "_cusListView")
-               .box(670, 208, 335, 104)
-               .larger("the exile tag's placeholder runs 5 past the left edge"),
-           createOptionalServant2);
+FABS_PLACE(in("createOptionalPreFive", "_cusListView").box(670, 208, 335, 104), createOptionalServant2);
 // "One row of two servants, centred on its origin", 196 high, in the list "660 by 940": its origin stands on the list's
 // centre line.
 FABS_PLACE(in("createOpServantList", "_cusListView").box(660, 196, 330, 98), createOpServantListItem);

@@ -132,5 +132,5 @@ FABS_PLACE(centred, createThreeChooseList);
 // A line-up row 660 wide and 350 high (its touch area), measured from its top-left corner.
 FABS_PLACE(in("createThreeChooseList", "_cusListView").box(660, 350), createThreeChooseItem);
 // A candidate servant cell 110 wide, measured from its top-left corner.
-FABS_PLACE(in("createThreeChooseItem", "_gMore/_cusListChoose").box(110, 0), createThreeChooseHead);
+FABS_PLACE(in("createThreeChooseItem", "_gMore/_cusListChoose").box(110, 0).origin(0, 0), createThreeChooseHead);
 }  // namespace assets::fabs::common::commonYamen

@@ -161,7 +161,8 @@ FABS_MODULE(createFightAnimationView, createFightAniTxt, createFightAniPro, crea
 // A tip banner across the screen's middle, kept relative to it.
 FABS_PLACE(screen, createWeiyaTipView);
 // The full-screen fight animation.
-FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in, and, drawn at 1.6 "
+FABS_PLACE(screen.larger(edge::right | edge::top,
+                         "the critical-hit banners wait beyond the right edge until they sweep in, and, drawn at 1.6 "
                          "times about the top edge, reach 281 above it"),
            createFightAnimationView);
 // The view holds "places for the two fighters, for their detail panels and for their chat bubbles": a detail panel,
@@ -176,7 +177,8 @@ FABS_PLACE(in("createFightAnimationView", "_gFContent/_gDownChat1"), createFight
            createFightAniInjuredChat);
 FABS_PLACE(
     in("createFightAnimationView", "_gFContent/_gDownChat1")
-        .larger("the critical-hit burst, 596 in width about the chat group at x 470, reaches 18 past the right edge"),
+        .larger(edge::right,
+                "the critical-hit burst, 596 in width about the chat group at x 470, reaches 18 past the right edge"),
     createFightAniCritChat);
 // The city strip: "the root's origin is the top centre of the strip", "750 by 96 ... anchored at its top centre at the
 // origin", with the player's name plate under it; no holder is named for it.

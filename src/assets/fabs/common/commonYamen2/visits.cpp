@@ -112,9 +112,9 @@ Prefab createQueryItem() {
 FABS_MODULE(createVisitMsgView, createVisitMsgItem2, createVisitMsgItem1, createMsgFind, createSaveItem,
             createQueryRoleView, createQueryItem);
 // "A row's origin is its top-left corner; the row is 660 wide".
-FABS_PLACE(in("createVisitMsgView", "_CusListView_9").box(660, 0), createVisitMsgItem1);
+FABS_PLACE(in("createVisitMsgView", "_CusListView_9").box(660, 0).origin(0, 0), createVisitMsgItem1);
 // A visit message row 660 wide whose origin is its top-left corner.
-FABS_PLACE(in("createVisitMsgView", "_CusListView_9").box(660, 0), createVisitMsgItem2);
+FABS_PLACE(in("createVisitMsgView", "_CusListView_9").box(660, 0).origin(0, 0), createVisitMsgItem2);
 // "Its rows are the query rows of `createQueryItem`, 650 wide", each with "the row's origin ... its top-left corner".
 FABS_PLACE(in("createVisitMsgView", "_gContent/_gQueryList").box(650, 0).origin(0, 0), createQueryItem);
 // The queried role panel, "centred on x = 0, y growing downwards from the origin", for "`_gQuery` at y 56.7713: an

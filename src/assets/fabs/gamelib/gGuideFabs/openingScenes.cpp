@@ -153,6 +153,7 @@ FABS_MODULE(createGuideV68Video, createGuideV68Tran, createGuideV76Video, create
 // The V68 stage and the two transition cards, each full screen.
 FABS_PLACE(screen, createGuideV68Video, createGuideV68Tran, createGuideV76Tran);
 // The V76 stage, full screen on a panorama.
-FABS_PLACE(screen.larger("a panorama 1986 wide, of which the screen shows the stretch that the controller pans to"),
+FABS_PLACE(screen.larger(edge::sides,
+                         "a panorama 1986 wide, of which the screen shows the stretch that the controller pans to"),
            createGuideV76Video);
 }  // namespace assets::fabs::gamelib::gGuideFabs

@@ -128,7 +128,7 @@ FABS_PLACE(screen, createGiftGet);
 // The flag group "20 left of the centre line at half the screen height (x 355, y `0.5 * _H`)", its tip near the bottom.
 FABS_PLACE(screen, createGiftEvent4);
 // "Laid out on the screen, every part placed middle-relative".
-FABS_PLACE(screen.larger("the sugar-making background over the lower part runs below the bottom edge"),
+FABS_PLACE(screen.larger(edge::bottom, "the sugar-making background over the lower part runs below the bottom edge"),
            createGiftEvent6);
 // A gift cell, "centred on the origin", goes into one of "the seven gift places `gGift_1` to `gGift_7`, each to
 // receive a `createGiftItem` cell", the first of them here: the place is the cell's point.

@@ -124,7 +124,7 @@ FABS_MODULE(createToast, createMultiProgress, createUpdatePage, createUpdateNoti
 FABS_PLACE(popup, createToast, createMultiProgress, createUpdatePage, createUpdateNotice, createOpJoinResult);
 // The shell draws only its arrows and, low on the right, its check box; the pages that the controller puts into
 // `_g_bg`, 967 high, fill the middle of the screen.
-FABS_PLACE(popup.offCentre("the pages that fill the middle are the controller's"), createActiveNotice);
+FABS_PLACE(popup.offCentre(edge::bottom, "the pages that fill the middle are the controller's"), createActiveNotice);
 // "The page group `_g_bg` (12 below the origin) that receives `createActivePage` pages", each "a page centred on the
 // origin", 750 by 967: the group's origin is the page's centre.
 FABS_PLACE(in("createActiveNotice", "_g_bg"), createActivePage);

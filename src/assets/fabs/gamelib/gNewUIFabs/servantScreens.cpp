@@ -150,7 +150,8 @@ Prefab createMarryAni() {
 FABS_MODULE(createTransitionView, createUpdateFhView, createUpdateFhViewItem1, createUpdateFhViewItem2,
             createUpdateFhViewItem3, createAssistView, createAssistItem, createRepeatView, createMarryAni);
 // A transition screen laid out about its origin, its backdrop and band placed a screen's width to either side.
-FABS_PLACE(popup.larger("the servant's backdrop and the information band wait a screen's width to either side, and the "
+FABS_PLACE(popup.larger(edge::sides | edge::top,
+                        "the servant's backdrop and the information band wait a screen's width to either side, and the "
                         "backdrop rises above the top"),
            createTransitionView);
 // A full-screen view centred on its origin.

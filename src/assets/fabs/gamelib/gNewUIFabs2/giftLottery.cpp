@@ -181,7 +181,8 @@ FABS_MODULE(createGiftLottery, createGiftLotteryItem, createXXFLView, createJDKV
 // middle".
 FABS_PLACE(screen, createJDKView);
 // "A full-screen page in design-canvas coordinates (x 375 is the centre line)".
-FABS_PLACE(screen.larger("the bottom decoration, placed from the middle, runs below a short screen's foot"),
+FABS_PLACE(screen.larger(edge::bottom.onShort(),
+                         "the bottom decoration, placed from the middle, runs below a short screen's foot"),
            createGiftLottery);
 // A row of the player list, 665 by 169 from its top-left corner.
 FABS_PLACE(in("createGiftLottery", "_cl_view").box(665, 169), createGiftLotteryItem);

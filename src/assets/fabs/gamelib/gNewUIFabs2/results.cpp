@@ -180,6 +180,7 @@ FABS_PLACE(popup, createAwardTag);
 // middle.
 FABS_PLACE(
     screen.larger(
+        edge::bottom,
         "the bottom strip, kept to the middle, reaches 177 below a 1334 screen's foot and 32 below a 1624 one's"),
     createGetHonorAnimation);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -253,6 +253,7 @@ FABS_PLACE(centred, createChangeView);
 // The award popup is laid out around its origin, its backdrop hanging from 257 above it.
 FABS_PLACE(popup, createGetAwardView);
 // So is the buy popup, whose backdrop hangs from 739 above its origin.
-FABS_PLACE(popup.larger("the backdrop hangs from 739 above the origin and rises above a short screen's top"),
+FABS_PLACE(popup.larger(edge::top.onShort(),
+                        "the backdrop hangs from 739 above the origin and rises above a short screen's top"),
            createBuyMiwenView);
 }  // namespace assets::fabs::home::chapterView::chapterViewFabs

@@ -23,7 +23,8 @@ Prefab createPlacardView() {
 
 FABS_MODULE(createPlacardView);
 // The child's placard in its second layout, across the canvas.
-FABS_PLACE(screen.larger("the default image, 46 by 46, is centred on the design canvas's corner at (0, 1334): half of "
+FABS_PLACE(screen.larger(edge::left | edge::bottom.onShort(),
+                         "the default image, 46 by 46, is centred on the design canvas's corner at (0, 1334): half of "
                          "it lies past the left edge and below a 1334 screen's bottom"),
            createPlacardView);
 }  // namespace assets::fabs::home::childView::childView

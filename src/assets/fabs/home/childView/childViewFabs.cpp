@@ -190,7 +190,7 @@ FABS_PLACE(row, createTreePrayAdd);
 // The marriage rows, 225.8691 high, have their origin at their centre; the controller places them.
 FABS_PLACE(row.box(0, 225.8691, 0, 112.93455), createMarriageItem2, createMarriageItem);
 // "A record row laid out from its top left", its background "675 wide".
-FABS_PLACE(in("createMarryRecord", "_cusListView").box(675, 0), createRecordItem);
+FABS_PLACE(in("createMarryRecord", "_cusListView").box(675, 0).origin(0, 0), createRecordItem);
 // "A candidate row 668 by 205 whose origin is its top-left corner", "668 wide, the list's width", in a list whose
 // "`leftPadding` 12" sets it 12 right of the list's centre, as those numbers do.
 FABS_PLACE(in("createMarryChooseList", "_cusListView").box(668, 205), createMarryChooseItem);

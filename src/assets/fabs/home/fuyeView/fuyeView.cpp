@@ -46,7 +46,8 @@ Prefab createFuyeItem() {
 
 FABS_MODULE(createMainView, createFuyeItem);
 // Full screen, laid out from the screen's top-left corner.
-FABS_PLACE(screen.larger("the background reaches down beyond the bottom of the design canvas"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "the background reaches down beyond the bottom of the design canvas"),
+           createMainView);
 // A "list row, one tile laid out from the row's top-left corner, with the tile's centre at about (333, 145)": a row 666
 // wide, which the centring list puts on its centre line. No height is given.
 FABS_PLACE(in("createMainView", "_CusListView").box(666, 0).origin(0, 0), createFuyeItem);

@@ -160,7 +160,8 @@ Prefab createhomeMap6580() {
 FABS_MODULE(createhomeMap0, createhomeMap3129, createhomeMap3581, createhomeMap5429, createhomeMap5915,
             createhomeMap6253, createhomeMap6303, createhomeMap6355, createhomeMap6580);
 // A map layer wider than three screens, built from the root's origin; the caller positions the root.
-FABS_PLACE(screen.larger("the home map, a layer over three screens' width that the controller positions: its touch "
+FABS_PLACE(screen.larger(edge::right,
+                         "the home map, a layer over three screens' width that the controller positions: its touch "
                          "areas run far past the right edge"),
            createhomeMap0, createhomeMap3129, createhomeMap3581, createhomeMap5429, createhomeMap5915,
            createhomeMap6253, createhomeMap6303, createhomeMap6355, createhomeMap6580);

@@ -143,7 +143,8 @@ FABS_MODULE(createActiveIcon, createNoticeItem, createMainUI, createRenewCard, c
 // screen's top-left corner in which the controller places each icon itself: until then it stands at that corner,
 // about its centre. No holder is named for the notice card, centred on its origin.
 FABS_PLACE(in("createMainUI", "_gActiveUI")
-               .larger("its layer waits at the top-left corner until the controller places it, and it lies about that"),
+               .larger(edge::left | edge::top,
+                       "its layer waits at the top-left corner until the controller places it, and it lies about that"),
            createActiveIcon);
 FABS_PLACE(popup, createNoticeItem);
 // The home overlay, in the coordinates of the design canvas, its origin at the screen's top-left corner; and the
@@ -152,7 +153,9 @@ FABS_PLACE(screen, createMainUI, createHonorRedPacket);
 // The banners and the first gift popup are centred on their origin.
 FABS_PLACE(popup, createRenewCard, createChapterEndPop, createSendPropPop1);
 // As the first gift popup, laid out about its origin, its backdrop hanging from 257 above it to 673 below.
-FABS_PLACE(popup.larger("the 930-high backdrop reaches a few units below a short screen's foot"), createSendPropPop2);
+FABS_PLACE(popup.larger((edge::top | edge::bottom).onShort(),
+                        "the 930-high backdrop reaches a few units below a short screen's foot"),
+           createSendPropPop2);
 // A row 670 wide and 68 high, centred on its origin.
 FABS_PLACE(in("createSendPropPop2", "_cusListView").box(670, 68, 335, 34), createSendPropPop2Item);
 }  // namespace assets::fabs::home::homeView::homeViewFabs

@@ -130,6 +130,7 @@ FABS_PLACE(in("createMainView", "_gMiddle/_cusList").box(750, 620, 375, 310), cr
 FABS_PLACE(popup, createPassView, createInfoView);
 // The award view, "the two slots of `createPageView` at other places", "one bag page, measured from its centre", "then
 // a text box near the bottom ... on the centre line, 528.3912 below the centre": about its origin, a popup.
-FABS_PLACE(popup.offCentre("the page's slots and its text box all lie below the centre it is measured from"),
+FABS_PLACE(popup.offCentre(edge::bottom,
+                           "the page's slots and its text box all lie below the centre it is measured from"),
            createAwardView);
 }  // namespace assets::fabs::home::luckyDipView::MainViewFabs

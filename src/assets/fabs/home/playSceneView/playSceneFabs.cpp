@@ -292,7 +292,7 @@ FABS_PLACE(in("createMainView", "_g_has/_g_haslist/_cl_haslist").box(118.4, 125)
 // top-left corner.
 FABS_PLACE(in("createMainView", "_g_none/_g_list/_cl_noinrole").box(185, 127.3), createRoleItem2);
 // "A row of the award list `_cl_award`, 539.6 wide", its background anchored at its top-left corner on the origin.
-FABS_PLACE(in("createPreviewView", "_cl_award").box(539.6, 0), createAwardItem);
+FABS_PLACE(in("createPreviewView", "_cl_award").box(539.6, 0).origin(0, 0), createAwardItem);
 // "A chat bubble whose origin is its bottom centre; the bubble keeps its natural size", with no frame or container:
 // its size is not given, and no holder is named.
 FABS_PLACE(row, createChatItem);

@@ -115,7 +115,8 @@ FABS_MODULE(createCompositeBtnGroup, createMainView, createGemsView, createSkins
 // The bag's frame, and the skin page over the same full-screen background.
 FABS_PLACE(screen, createMainView, createSkinsView);
 // The gem page, its gem detail panel at the bottom edge.
-FABS_PLACE(screen.larger("the gem detail panel's background hangs below the bottom edge"), createGemsView);
+FABS_PLACE(screen.larger(edge::bottom, "the gem detail panel's background hangs below the bottom edge"),
+           createGemsView);
 // The item cell of the skin grid, 130 by 130 with its origin at its top-left corner.
 FABS_PLACE(in("createSkinsView", "g_all/_cusListSkin").box(130, 130), createPropItem2);
 // The switch strip, 680 by 62, is centred on its origin.

@@ -300,7 +300,8 @@ FABS_MODULE(createPrivilegeCard, createCardTabItem, createCardTxtItem, createVip
 FABS_PLACE(screen, createRecharge);
 // The privilege card page, built "on the design canvas".
 FABS_PLACE(
-    screen.larger("the first title line's plate, 700 in width, is set left of the centre and runs past the left edge"),
+    screen.larger(edge::left,
+                  "the first title line's plate, 700 in width, is set left of the centre and runs past the left edge"),
     createPrivilegeCard);
 // "One privilege line, its origin at the line's top-left corner", "so that a line takes 400 of the list's width".
 FABS_PLACE(in("createPrivilegeCard", "_cusList").box(400, 0).origin(0, 0), createCardTxtItem);

@@ -148,7 +148,7 @@ Prefab createLockDetail() {
 
 FABS_MODULE(createMainView, createOfficeItem, createRoleItem_1, createRoleItem_2, createRoleItem_3, createLockDetail);
 // "The office screen, a full screen": its hall background "133.53 units below the screen's top".
-FABS_PLACE(screen.larger("the lower background reaches 54 below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "the lower background reaches 54 below the bottom edge"), createMainView);
 // "The controller fills `_scrollView` of the office screen with office rows (`createOfficeItem`), one under the
 // other", the view "750 wide ... anchored at its top centre on the centre line", each row "built around its centre line
 // x 0": the rows hang from the view's centre line.

@@ -335,7 +335,8 @@ FABS_PLACE(popup, createChooseActivatingView, createNameCheck, createActiveView,
            createADView, createFaqTextView, createFaqChooseView4);
 // The 546-high question chooser's frame stands 575 above its origin too, so that its top lies level with the text
 // view's: the whole popup lies above its origin, the screen's middle.
-FABS_PLACE(popup.offCentre("its 546-high frame is placed 575 above the origin, its top level with the text view's, "
+FABS_PLACE(popup.offCentre(edge::top,
+                           "its 546-high frame is placed 575 above the origin, its top level with the text view's, "
                            "so the whole popup lies above the origin"),
            createFaqChooseView2_3);
 // "One activation row, 650 wide, its origin at its top centre".
@@ -357,6 +358,7 @@ FABS_PLACE(row, createQiZhenBtn);
 FABS_PLACE(atBottom(375), createGbottom);
 // The settings page: "the root's origin is the page's top centre", its background's "top edge" "2 above the origin
 // line".
-FABS_PLACE(at(375, 0).larger("the home tab bar stands below a short screen's foot, within the background"),
+FABS_PLACE(at(375, 0).larger(edge::bottom.onShort(),
+                             "the home tab bar stands below a short screen's foot, within the background"),
            createFullScreenView);
 }  // namespace assets::fabs::home::userView::userViewFabs

@@ -139,7 +139,7 @@ Prefab createLogFightView() {
 
 FABS_MODULE(createPreFightView, createNpcItem1, createFightView, createLogFightView);
 // The pre-fight, fight and log views each build a full screen.
-FABS_PLACE(screen.larger("the dark strip behind the lower blood bar reaches 7 below the bottom edge"),
+FABS_PLACE(screen.larger(edge::bottom, "the dark strip behind the lower blood bar reaches 7 below the bottom edge"),
            createPreFightView, createFightView, createLogFightView);
 // The NPC cards "go into the pre-fight view's `_gServant`", below the band, each covering about 217 by 275 around
 // its origin; "how many NPC cards `_gServant` receives and how they are spaced" is the controller's.

@@ -150,7 +150,8 @@ FABS_MODULE(createMainTabBtn1, createMainTabBtn2, createScoreRewardItem, createM
 // module is named to take it, so it is shown alone.
 FABS_PLACE(row, createNpcItem2);
 // The main view is the tournament's full screen; its stage pages go into `_gContent`.
-FABS_PLACE(screen.larger("the chat strip is centred 15 below the bottom edge, so only its upper part shows"),
+FABS_PLACE(screen.larger(edge::bottom,
+                         "the chat strip is centred 15 below the bottom edge, so only its upper part shows"),
            createMainView);
 // "The main view's `_gMainTab` takes the stage tab buttons", each centred on its button image; the group stands
 // "below the top bar near the left edge", where the first goes.

@@ -48,9 +48,13 @@ FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, crea
             createRoundTimeItem);
 // The bracket screen, under its top bar, its background centred on the screen.
 FABS_PLACE(screen, createPkView);
-// Each is centred on its origin. The bracket's plate, headings and pairs go into the bracket screen's `_gContent`,
-// where the controller lays them out at points of its own.
-FABS_PLACE(popup, createPkItem, createPkTitleItem, createPkTopItem);
+// Each is centred on its origin. "The bracket screen's `_gContent` takes the bracket, laid out by the controller from
+// one champion plate, round headings and pair items": the group stands at the corner of the bracket's scroll view,
+// and each piece is shown on the bracket's centre line near the view's top, the plate over the headings over the
+// pairs.
+FABS_PLACE(in("createPkView", "_gContent").at(375, 70), createPkTopItem);
+FABS_PLACE(in("createPkView", "_gContent").at(375, 170), createPkTitleItem);
+FABS_PLACE(in("createPkView", "_gContent").at(375, 240), createPkItem);
 // A rank row of four columns, 630 by 65, drawn around its origin, put by the controller into a rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem1);
 // The 946-high frame stands 540.3 above the origin, so that the origin lies inside it, near its middle.

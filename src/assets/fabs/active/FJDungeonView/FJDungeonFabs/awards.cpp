@@ -37,10 +37,12 @@ Prefab createTopRankItem() { return dungeon::topRankRow(); }
 }  // namespace
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveItem, createPreviewItem, createTopRankItem);
-// The one-line top-rank row, 750 x 35 about its origin; the main screen's top-rank strip takes it.
-FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
+// "A one-line top-rank row 750 wide and 35 high", "the width of the screen, like the main screen's top-rank group ...
+// on the centre line": it goes into the main screen's `_gTopRank`, the "slot of the top-rank strip, just under the top
+// bar", which it fills edge to edge, centred on its touch area of 750 by 35.
+FABS_PLACE(in("createMainView", "_gTopRank").box(750, 35, 375, 17.5), createTopRankItem);
 // A full-screen award popup, its background centred on the screen and its bottom backdrop kept at the bottom edge.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // "A tall NPC preview row, laid out from its top-left corner: a backdrop 664.0471 high", its picture "centred at (339,
 // 180)": 678 wide about that centre line.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 664.0471), createPreviewItem);

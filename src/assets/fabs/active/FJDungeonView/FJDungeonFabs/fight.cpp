@@ -74,7 +74,7 @@ Prefab createFightResultView() {
 
 FABS_MODULE(createFightView, createFightResultView);
 // A full-screen fight screen in three regions.
-FABS_PLACE(screen.larger("the bottom strip is anchored 10 below the bottom edge"), createFightView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom strip is anchored 10 below the bottom edge"), createFightView);
 // The fight result panel hangs down from the origin, a frame of its own.
 FABS_PLACE(centred, createFightResultView);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

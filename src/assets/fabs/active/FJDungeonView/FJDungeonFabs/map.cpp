@@ -155,5 +155,6 @@ FABS_MODULE(createMainView, createGetText, createMapRect, createEventRect, creat
 // group or point of the map is named for them, so each is shown alone.
 FABS_PLACE(row, createGetText, createMapRect, createEventRect, createGoRect);
 // The activity's full-screen main view, built from the top of the screen downwards.
-FABS_PLACE(screen.larger("the bottom strip, centred 19 up from the bottom edge, reaches 43 below it"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom strip, centred 19 up from the bottom edge, reaches 43 below it"),
+           createMainView);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

@@ -48,7 +48,7 @@ FABS_PLACE(popup, createBoxEventView);
 // as the message row without a button is.
 FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 127), createVisitItem3);
 // A message row 660 wide, laid out from its top-left corner.
-FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 0), createVisitItem2);
+FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 0).origin(0, 0), createVisitItem2);
 // The effect row, laid out from its top-left corner.
 // "The effect row, laid out from its top-left corner: a backdrop 175 high": its design gives it no width.
 FABS_PLACE(in("createVisitList", "_CusListView_5").origin(0, 0), createVisitItem4);

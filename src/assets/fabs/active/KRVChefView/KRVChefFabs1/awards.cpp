@@ -58,7 +58,7 @@ Prefab createCuisineTag() {
 
 FABS_MODULE(createAwardView, createPreviewItem, createCuisineTag);
 // The tabbed award popup is a full-screen view under its top bar, with a fourth tab and a preview page.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The preview row of one dish, 666 wide and 159.78 high, built from its top-left corner.
 FABS_PLACE(in("createAwardView", "_gPre/_CusListPre").box(666, 159.78), createPreviewItem);
 // "A cuisine tag, centred on its origin", "goes into the `_g_tag` group of a preview row", at the dish icon's upper

@@ -140,7 +140,8 @@ FABS_PLACE(centred, createMakeCookPop2);
 // "The first popup's item, centred on its origin", fills "the seven slots of `_g_arrange`", the first at `g_1`.
 FABS_PLACE(in("createMakeCookPop1", "g_content/_g_arrange/g_1"), createMakeCookItem1);
 // The make-cook animation view is a full screen under its top bar.
-FABS_PLACE(screen.larger("the lower kitchen, centred 1108 down, reaches below the bottom of a 1334 screen"),
+FABS_PLACE(screen.larger(edge::bottom.onShort(),
+                         "the lower kitchen, centred 1108 down, reaches below the bottom of a 1334 screen"),
            createMakeCookAnimView);
 // A column "laid out from its origin down and centred on it horizontally; placed at a content group's origin (a
 // panel's top centre)", it fills `_g_content2` and `_g_content3`.

@@ -127,7 +127,8 @@ FABS_PLACE(centred, createResultView);
 // The dish card is centred on its origin.
 FABS_PLACE(popup, createDishFight);
 // The duel screen is a full screen under its top bar, the opponent's kitchen above and the player's below.
-FABS_PLACE(screen.larger("the player's kitchen, centred 1109 down, reaches below the bottom of a 1334 screen"),
+FABS_PLACE(screen.larger(edge::bottom.onShort(),
+                         "the player's kitchen, centred 1109 down, reaches below the bottom of a 1334 screen"),
            createFightView);
 // The kitchenware strip, 750 wide and centred on its origin, goes into the player's kitchenware group, whose origin
 // lies on the screen's left edge: it stands whole across the screen, its centre 375 right of that origin.

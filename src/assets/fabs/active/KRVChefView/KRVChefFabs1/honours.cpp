@@ -54,7 +54,7 @@ FABS_MODULE(createFightPreview, createHonorPopup, createLeaderCelebration, creat
 // main view, laid out in screen coordinates for that group at its origin. The celebration's dish table, "750 x 358,
 // centred on" its group at design y 1185.84 from the bottom edge, reaches 30.84 below it.
 FABS_PLACE(in("createMainView", "_gContent"), createFightPreview);
-FABS_PLACE(in("createMainView", "_gContent").larger("the dish table reaches 31 below the bottom edge"),
+FABS_PLACE(in("createMainView", "_gContent").larger(edge::bottom, "the dish table reaches 31 below the bottom edge"),
            createLeaderCelebration);
 // "The celebration's `_g_dishes` takes the dish items", each "centred on its origin", "on the upper part of the dish
 // table"; how they are spaced is the controller's.

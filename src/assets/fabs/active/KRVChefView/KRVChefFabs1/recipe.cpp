@@ -139,7 +139,7 @@ FABS_MODULE(createMakeCookView, createTopDishItem, createSeasoningItem, createCo
 FABS_PLACE(screen, createMakeCookView);
 // The dish description for the make-cook view's top area, 750 wide from its top-left corner; the controller fills
 // that area's group as it likes, so it is shown alone.
-FABS_PLACE(row.box(750, 0), createTopDishItem);
+FABS_PLACE(row.box(750, 0).origin(0, 0), createTopDishItem);
 // "A cook-type slot for `_list_cookType` (cell 250 x 160)", its parts measured "from the cell's top-left corner".
 FABS_PLACE(in("createMakeCookView", "g_mid/_list_cookType").box(250, 160), createCookTypeItem);
 // "A seasoning slot for `_list_seasoning` in the same form", its parts measured from the cell's top-left corner: so

@@ -183,7 +183,8 @@ FABS_PLACE(in("createMainView", "_gMainTab"), createMainTabBtn1, createMainTabBt
 // for that group at the main view's origin.
 FABS_PLACE(in("createMainView", "_gContent"), createSupremeFightView);
 FABS_PLACE(in("createMainView", "_gContent")
-               .larger("the check row's plate reaches in from beyond the right edge, and the strip is centred 15 "
+               .larger(edge::right | edge::bottom,
+                       "the check row's plate reaches in from beyond the right edge, and the strip is centred 15 "
                        "below the bottom edge"),
            createChaoticFight);
 // The score reward cell "is centred on its origin, where its point sits"; "cells stand 110 apart", and its touch area,

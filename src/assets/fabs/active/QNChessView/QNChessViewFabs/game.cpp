@@ -191,23 +191,26 @@ FABS_MODULE(createMainView, createChessItem, createCursorItem, createAddScoreIte
 FABS_PLACE(screen, createGuideView);
 // `_gAddCrack`, "empty; holder of the floating crack counts (`createAddCrackNumItem`)", lies at the root's origin, the
 // screen's top-left corner under the top bar, and no point in it is given: a count, built from its left end, is shown
-// from the middle of the board picture, which "spans x 0 to 750 and y 331 to 1248" of the design canvas.
-FABS_PLACE(in("createMainView", "_gAddCrack").at(375, 789.5), createAddCrackNumItem);
+// from the middle of the board picture, which "spans x 0 to 750 and y 331 to 1248" of the design canvas and moves
+// down with the board on a taller screen, by half the extra height.
+FABS_PLACE(in("createMainView", "_gAddCrack").at(375, 789.5).aboutMiddle(), createAddCrackNumItem);
 // "A label mark: one image, no root fields": no holder or place is given for it.
 FABS_PLACE(row, createLabelTipItem);
 // `_gGuideTipPopup`, "at (375, 624); empty; holder of the guide tip popup", whose banner is "centred 15 units below the
 // root's origin ... so that it overhangs both edges when the popup stands on the centre line".
-FABS_PLACE(in("createMainView", "_gGuideTipPopup").at(0, 0).larger("the banner, 856.65 wide, overhangs both sides"),
+FABS_PLACE(in("createMainView", "_gGuideTipPopup").at(0, 0).larger(edge::sides, "its banner, 856.65 wide, overhangs"),
            createGuideTipPopup);
 // The game, full screen, laid out in screen coordinates over its background "centred at (375, `0.5 * _H`)".
-FABS_PLACE(screen.larger("the end-of-round text's box of 200 reaches 10 past the right edge"), createMainView);
+FABS_PLACE(screen.larger(edge::right, "the end-of-round text's box of 200 reaches 10 past the right edge"),
+           createMainView);
 // `_gAdd`, "at (375, 359); empty; holder of the floating score gains (`createAddScoreItem`)", each a plate "centred on
 // the origin"; no point in it is given.
 FABS_PLACE(in("createMainView", "_gAdd"), createAddScoreItem);
 // The floating reward notice is centred on its origin and goes into `_gPopup`, the "holder of the floating reward
-// notices", which stands at the screen's top-left corner, where the controller sets each off: it is shown at the middle
-// of the design canvas, (375, 667) of that holder.
-FABS_PLACE(in("createMainView", "_gPopup").at(375, 667), createPopupItem);
+// notices", which stands at the screen's top-left corner, where the controller sets each off: it is shown at the
+// screen's middle, (375, 667) of that holder on the 1334 canvas and as far below the top of a taller screen as its
+// middle lies.
+FABS_PLACE(in("createMainView", "_gPopup").at(375, 667).aboutMiddle(), createPopupItem);
 // "The grid's cells are items that the controller places into `_gChessGrid`; the factory lays down no cell": no cell's
 // point is given. The layer lies at the board group's origin, the screen's top-left corner on a 1334 screen, so a
 // piece is shown on a cell in the middle of the board picture, as the crack counts are.

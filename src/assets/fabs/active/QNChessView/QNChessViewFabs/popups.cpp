@@ -157,9 +157,9 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // An achievement row 675 x 260, with its top-left corner at the root's origin.
 FABS_PLACE(row.box(675, 260), createAchieveItem);
 // A full-screen copy of the tabbed award popup: its background "centred at (375, `0.5 * _H`)", the top bar over it.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // An award preview row 650 wide, its top-left corner at the root's origin.
-FABS_PLACE(in("createAwardPreview", "_cusListView").box(650, 0), createAwardPreviewItem);
+FABS_PLACE(in("createAwardPreview", "_cusListView").box(650, 0).origin(0, 0), createAwardPreviewItem);
 // "One tab of the strip", its button "at (82, 30), half the strip's item width of 164 to the right of the item's
 // origin".
 FABS_PLACE(in("createPlayIntroduce", "_cusListView").box(164, 0).origin(0, 0), createPlayIntroduceItem);

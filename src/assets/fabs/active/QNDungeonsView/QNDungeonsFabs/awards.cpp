@@ -83,13 +83,15 @@ Prefab createAchieveItem() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createTopRankItem, createAchieveView,
             createAchieveItem);
-// The one-line top-rank row, 750 x 35 about its origin, for the main screen's top-rank strip.
-FABS_PLACE(row.box(750, 35, 375, 17.5), createTopRankItem);
+// "A one-line top-rank row 750 wide and 35 high", "the width of the screen, like the main screen's top-rank group ...
+// on the centre line": it goes into the main screen's `_gTopRank`, the "slot of the top-rank strip, just under the top
+// bar", which it fills edge to edge, centred on its touch area of 750 by 35.
+FABS_PLACE(in("createMainView", "_gTopRank").box(750, 35, 375, 17.5), createTopRankItem);
 // "The achievement page, laid out about its top centre (no frame and no close button)", its background "of natural
 // width" anchored at its top centre at the origin; no holder or place is given for it, so it is shown alone.
 FABS_PLACE(row, createAchieveView);
 // A full-screen award popup, its background centred on the screen and its bottom backdrop kept at the bottom edge.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The NPC preview row, its backdrop "as in FJ" (664.0471 high from its top-left corner), its picture "at (339, 180)":
 // 678 wide about that centre line.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 664.0471), createPreviewItem);

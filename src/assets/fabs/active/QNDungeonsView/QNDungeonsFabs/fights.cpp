@@ -160,7 +160,7 @@ FABS_PLACE(centred, createFightResultView, createKilledView, createRepeatGetView
 // The player's role panel for the bottom-edge place `_gRole` of the choice screen (and `_gMyRole` of the fight
 // screen): "the whole panel rises from the origin", and "the choice screen's `_gRole` lies 1.222 below the design
 // bottom, moved with the bottom edge".
-FABS_PLACE(in("createChooseView", "_gRole").larger("the strip's foot stands 1.2 below the bottom edge"),
+FABS_PLACE(in("createChooseView", "_gRole").larger(edge::bottom, "the strip's foot stands 1.2 below the bottom edge"),
            createBottomRole);
 // "One choice card, laid out about its centre", for the "left choice slot, for a `createChooseItem` card, in
 // `gChoose`", "188.997 left of the centre line".

@@ -183,9 +183,10 @@ FABS_PLACE(row, createGridItem1, createGridItem2, createGridItem3);
 // The mineral-pack event and the transition to the sorting screen, on the design canvas.
 FABS_PLACE(screen, createMinePkgEvent, createTranSortMineral);
 // The furnace screen, on the design canvas.
-FABS_PLACE(screen.larger("the score tip's placeholder runs 6 past the right edge"), createFurnaceView);
+FABS_PLACE(screen.larger(edge::right, "the score tip's placeholder runs 6 past the right edge"), createFurnaceView);
 // The sorting screen, on the design canvas, kept at its distance from the bottom edge.
-FABS_PLACE(screen.larger("the forge backdrop stands on the lower edge and rises past the top of every screen, 299 "
+FABS_PLACE(screen.larger(edge::top,
+                         "the forge backdrop stands on the lower edge and rises past the top of every screen, 299 "
                          "above a 1334 one and 9 above a 1624 one"),
            createSortMineral);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

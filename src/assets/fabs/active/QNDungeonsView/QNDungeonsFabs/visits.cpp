@@ -38,7 +38,7 @@ FABS_PLACE(popup, createBoxEventView);
 // top-left corner.
 FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 127), createVisitItem3);
 // A message row 660 wide, laid out from its top-left corner.
-FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 0), createVisitItem2);
+FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 0).origin(0, 0), createVisitItem2);
 // The box row, laid out from its top-left corner.
 // The box row of the first dungeon, "about a centre line 316.5 units to the right" of its top-left corner: a row 633
 // wide.

@@ -17,5 +17,5 @@ Prefab createAwardView() {
 
 FABS_MODULE(createAwardView);
 // The tabbed award popup is a full-screen view under its top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs1

@@ -142,25 +142,30 @@ FABS_PLACE(row, createCardItem);
 // slots in its own `_gEquip`)": the group stands "60 from the left edge, 438 above the bottom edge", and the panel,
 // "136 x 260, ... centred on the origin", reaches 8 past that edge.
 FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gEquip")
-               .larger("the panel, centred 60 from the left edge, reaches 8 "
+               .larger(edge::left,
+                       "the panel, centred 60 from the left edge, reaches 8 "
                        "past it"),
            createEquipGroupItem);
 // "`_gProperty` takes property rows" "over its strip image", whose middle is 66 above the bottom edge; a row is laid
 // out in the screen's x, "the property's name, which ends at x 60, and right of it a value plate".
 FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gProperty")
                .at(0, -66)
-               .larger("the name's placeholder, which ends at x 60, starts past the left edge"),
+               .larger(edge::left, "the name's placeholder, which ends at x 60, starts past the left edge"),
            createPropertyItem);
 // The HP row is laid out in the screen's x, across its width; the controller sets its height, here the middle.
-FABS_PLACE(at(0, 667).larger("the label's placeholder, which ends at x 60, starts past the left edge"),
+FABS_PLACE(at(0, 667).larger(edge::left, "the label's placeholder, which ends at x 60, starts past the left edge"),
            createBloodItem);
-// "One opponent, centred on its origin"; "`_gChallenge` takes challenge items", but that group's "origin at the left
-// edge, design y 1334" is a corner of the page and no place for an item is given: it is shown alone.
-FABS_PLACE(row, createChallengeItem);
+// "One opponent, centred on its origin"; "`_gChallenge` takes challenge items", the group with its "origin at the left
+// edge, design y 1334", a corner of the page, where an item waits until the controller lays the opponents out.
+FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gChallenge")
+               .larger(edge::left | edge::bottom.onShort(),
+                       "an opponent waits centred on the group's corner at the left edge, design y 1334, until the "
+                       "controller lays the opponents out"),
+           createChallengeItem);
 // "A page for the content group `_gContent` of the tournament main view", laid out in screen coordinates for that
 // group at the view's origin; the strip image, "750 x 209 at yScale 0.75", is "centred 66 above the bottom edge".
 FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "_gContent")
-               .larger("the property strip, centred 66 up from the bottom edge, reaches 12 below it"),
+               .larger(edge::bottom, "the property strip, centred 66 up from the bottom edge, reaches 12 below it"),
            createChaoticFight);
 // The score reward cell "is centred on its origin, where its point sits"; "cells stand 110 apart", and its touch area,
 // "100 x 160, centred 14 below the origin", fills the 160-high strip: 110 by 160 about (55, 66).

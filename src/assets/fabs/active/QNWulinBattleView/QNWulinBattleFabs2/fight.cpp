@@ -144,7 +144,8 @@ Prefab createMapScoreItem() {
 FABS_MODULE(createFightView, createFightTxtItem, createDamageItem, createFightRoleItem, createGongFaBuffItem,
             createGongFaNameItem, createMapScoreItem);
 // The fight view, a full screen.
-FABS_PLACE(screen.larger("the fight text list, 655 long, starts 185 up from the bottom edge, folded under its handle; "
+FABS_PLACE(screen.larger(edge::left | edge::bottom,
+                         "the fight text list, 655 long, starts 185 up from the bottom edge, folded under its handle; "
                          "the left name touches the left edge"),
            createFightView);
 // "The map-score badge, centred on its origin", "which every map-score group of the tournament takes"; the contestant
@@ -161,5 +162,5 @@ FABS_PLACE(in("createFightView", "_gGongFaName1"), createGongFaNameItem);
 // "x 5", on the left edge, so the first icon stands 30 right of it, on the screen rather than half off it.
 FABS_PLACE(in("createFightView", "_gGongFaBuff1").at(30, 0), createGongFaBuffItem);
 // The fight text row, 750 wide, with its origin at its top-left corner.
-FABS_PLACE(in("createFightView", "gFightTxtInfo/_cusList").box(750, 0), createFightTxtItem);
+FABS_PLACE(in("createFightView", "gFightTxtInfo/_cusList").box(750, 0).origin(0, 0), createFightTxtItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

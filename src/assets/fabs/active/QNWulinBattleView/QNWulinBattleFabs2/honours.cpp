@@ -91,12 +91,14 @@ FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "
 // stands "at the root's origin", the screen's top-left corner, and no place on the page is given: the figure stands
 // there, above the top edge, until the controller places it.
 FABS_PLACE(in("createLeaderCelebration", "_gPlayer")
-               .larger("its holder waits at the page's top-left corner, above and left of which the figure stands"),
+               .larger(edge::left | edge::top,
+                       "its holder waits at the page's top-left corner, above and left of which the figure stands"),
            createPlayerItem);
 // "The player figure item's `_gInfo` takes an information block", "stacked above its origin", `_gInfo` standing "74
 // above the origin" of the figure's foot line, and stands with the figure.
 FABS_PLACE(in("createPlayerItem", "_gInfo")
-               .larger("its figure waits at the page's top-left corner, above and left of which the block stands"),
+               .larger(edge::left | edge::top,
+                       "its figure waits at the page's top-left corner, above and left of which the block stands"),
            createPlayerInfoItem);
 // The honour popup in the 1166-high frame, inserted unmoved at the origin, from which it hangs.
 FABS_PLACE(centred, createHonorPopup);

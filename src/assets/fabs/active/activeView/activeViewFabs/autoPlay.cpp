@@ -244,7 +244,7 @@ FABS_PLACE(row.box(750, 0).origin(0, 0), createAutoContent24, createAutoContent2
            createAutoContent30, createAutoContent33, createAutoContent36, createAutoContent42);
 FABS_PLACE(row, createAutoContent44);
 // The auto-play screen, full screen: its background on the screen's centre, its bottom bar on the bottom edge.
-FABS_PLACE(screen.larger("the bottom plate hangs 90 below the bottom edge"), createAutoSy);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate hangs 90 below the bottom edge"), createAutoSy);
 // The icon cell and the treasure seat toggle are centred on their origin.
 FABS_PLACE(popup, createAutoIcon, createZhenBaoSeats);
 }  // namespace assets::fabs::active::activeView::activeViewFabs

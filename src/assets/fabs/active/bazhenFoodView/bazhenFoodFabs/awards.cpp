@@ -142,7 +142,7 @@ Prefab createMoveAwardView() {
 FABS_MODULE(createAwardView, createRankViewItem, createPreItem1, createPreItem2, createPreBookItem,
             createBuildAwardView, createBuildAwardItem, createTranAwardView, createMoveAwardView);
 // A full-screen copy of the tabbed award popup, under its top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // A building and its awards, "a full-screen view placed through the placement functions".
 FABS_PLACE(screen, createBuildAwardView);
 // The got-award popups are measured from their top centre, their backdrop hanging from it as a frame of its own.
@@ -159,7 +159,9 @@ FABS_PLACE(in("createAwardView", "_CusListPre").box(679, 0).origin(0, 0), create
 // so only what lies inside its frame shows. Its design gives it no width.
 FABS_PLACE(in("createAwardView", "_CusListPre")
                .box(0, 586.9075)
-               .larger("its picture reaches past the right, above and below the row, for the preview list to clip"),
+               .origin(0, 0)
+               .larger(edge::right | edge::top | edge::bottom,
+                       "its picture reaches past the right, above and below the row, for the preview list to clip"),
            createPreItem2);
 // A copy of the rank row, 630 by 65 and centred on its origin, for the award popup's rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

@@ -213,7 +213,8 @@ FABS_MODULE(createMainView, createMapView, createMapItem1, createMapItem2, creat
             createTopRank, createCompassView, createCompassNum);
 // The map has "no full-screen background of its own and uses no placement function: every part keeps its design
 // position".
-FABS_PLACE(screen.larger("the map's background keeps its design place, from 139 above the top edge; the number plate "
+FABS_PLACE(screen.larger(edge::right | edge::top | edge::bottom.onShort(),
+                         "the map's background keeps its design place, from 139 above the top edge; the number plate "
                          "stands 29 past the right and the bottom strip 149 below a 1334 screen's bottom"),
            createMainView);
 // The compass overlay is centred on the compass face, its first child, at the origin.

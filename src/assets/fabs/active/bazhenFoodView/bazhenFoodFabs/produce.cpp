@@ -165,7 +165,8 @@ FABS_PLACE(screen, createAwardAniView);
 // A popup in the 736-high frame, measured from the frame's title plate at the origin.
 FABS_PLACE(centred, createChooseView);
 // The produce screen, "a full-screen view" under its top bar.
-FABS_PLACE(screen.larger("the background starts 132 above the top, the panel reaches 43 below the bottom edge and the "
+FABS_PLACE(screen.larger(edge::left | edge::top | edge::bottom,
+                         "the background starts 132 above the top, the panel reaches 43 below the bottom edge and the "
                          "big award overhangs the left"),
            createProduceView);
 // A copy of the chooseable award item, "a cell 198 x 230", its container "anchored at its top-left".

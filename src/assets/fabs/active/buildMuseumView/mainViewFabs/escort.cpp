@@ -132,7 +132,7 @@ FABS_PLACE(in("createMapDetail", "_gMap/gMap5").at(0, 0), createCityItem);
 // city, in sight when the map is at rest: (212.1321, 558.6669) of the waypoints' group at the picture's left edge.
 FABS_PLACE(in("createMapDetail", "_gRole_1").at(-162.8679, 558.6669), createWalkRoleView);
 // The escort map, "a full-screen page without frame or dimming layer, shown at the screen's origin".
-FABS_PLACE(screen.larger("the tip bubble runs past the right edge"), createMapView);
+FABS_PLACE(screen.larger(edge::right, "the tip bubble runs past the right edge"), createMapView);
 // The horizontal scroll view is "for the escort-team cards of `createTeamItem`", each "a card around its origin" at the
 // natural size of its art, shown from the view's corner.
 FABS_PLACE(in("createMyTeamView", "_cusScrollView"), createTeamItem);

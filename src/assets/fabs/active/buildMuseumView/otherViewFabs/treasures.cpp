@@ -240,6 +240,7 @@ FABS_PLACE(screen, createTreasureDetailView);
 // top bar.
 FABS_PLACE(
     screen.larger(
+        edge::bottom,
         "the middle panel's backdrop, the screen's height in size, starts at y 594 and so runs past the bottom edge"),
     createQizhenDetailView);
 // The message popup's 946-high frame hangs from above the root's origin.

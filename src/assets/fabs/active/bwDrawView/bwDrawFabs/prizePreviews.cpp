@@ -34,7 +34,7 @@ FABS_MODULE(createPreItem1, createPreItem2, createPreItem3, createPreBookItem, c
 FABS_PLACE(row, createChanceAwardIcon);
 // "The cards of `createPreItem1`, `createPreItem2` and `createPreItem3` are 665 wide with their origin at their
 // top-left corner ... and fit the 667-wide pages."
-FABS_PLACE(row.box(665, 0), createPreItem1, createPreItem2, createPreItem3);
+FABS_PLACE(row.box(665, 0).origin(0, 0), createPreItem1, createPreItem2, createPreItem3);
 // The big prize notice is 750 wide and centred on its origin.
 FABS_PLACE(popup, createBigNotice);
 // The book preview item, measured from its top-left corner over its touch area of 280 x 110, as the family's form.

@@ -74,7 +74,8 @@ Prefab createPreviewItem() { return families::npcAwardRow({.scene = "assets/newI
 
 FABS_MODULE(createRankAwardView, createRankViewItem, createRewardList, createRewardItem, createPreviewItem);
 // The copy of the tabbed award popup, "full screen under the top bar `topView3`".
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+           createRankAwardView);
 // "`createRewardList` makes a page for `_g_content` of `createRankAwardView`: hung from its top centre".
 FABS_PLACE(in("createRankAwardView", "_g_content"), createRewardList);
 // An award row, hung from its top-left corner.

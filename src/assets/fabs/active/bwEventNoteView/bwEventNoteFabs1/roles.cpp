@@ -92,11 +92,13 @@ FABS_MODULE(createChooseView, createChooseItem, createRoleInfoView);
 // The information panel of one role is centred on its origin, reaching from y -480 to 330, with no frame.
 FABS_PLACE(popup, createRoleInfoView);
 // The role choice screen, "full screen, 750 wide, over the whole screen height".
-FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge, and the tip strip, 779 wide, 15 past the "
+FABS_PLACE(screen.larger(edge::sides | edge::bottom,
+                         "the bottom panel reaches 58 below the bottom edge, and the tip strip, 779 wide, 15 past the "
                          "left edge and 14 past the right"),
            createChooseView);
 // "Each slot takes one role card of `createChooseItem`", a "role card, centred on its origin", whose "glow frame
 // 240.3713 x 388" is centred on the first slot, 105 from the left edge.
-FABS_PLACE(in("createChooseView", "_g_roles/g1").larger("the first slot's light reaches 15 past the left edge"),
-           createChooseItem);
+FABS_PLACE(
+    in("createChooseView", "_g_roles/g1").larger(edge::left, "the first slot's light reaches 15 past the left edge"),
+    createChooseItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

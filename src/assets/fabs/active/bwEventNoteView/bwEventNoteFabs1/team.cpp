@@ -103,7 +103,8 @@ Prefab createApplyItem() { return families::applicationRow(); }
 
 FABS_MODULE(createTeamView, createMemberItem1, createMemberItem2, createApplyItem);
 // The team screen, "full screen, 750 wide, over the whole screen height".
-FABS_PLACE(screen.larger("the bottom panel reaches 58 below the bottom edge, and the team panel, 764 wide, 9 past the "
+FABS_PLACE(screen.larger(edge::sides | edge::bottom,
+                         "the bottom panel reaches 58 below the bottom edge, and the team panel, 764 wide, 9 past the "
                          "left edge and 5 past the right"),
            createTeamView);
 // The seat rows, centred on their origins, go one under the other into the 750-wide column.

@@ -118,6 +118,7 @@ FABS_PLACE(screen, createFailPopView, createWinPopView);
 // The interlude card's 750 x 1624 background is centred on the group's origin.
 FABS_PLACE(
     popup.larger(
+        edge::sides | edge::top,
         "the upper picture waits past the right edge and above the top, the lower strip past the left, to slide in"),
     createFightInterlude);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs2

@@ -171,10 +171,10 @@ FABS_PLACE(screen, createCaseSummary);
 // The buff gain screen: "everything keeps its place relative to the screen's middle", over a full-screen background.
 FABS_PLACE(screen, createGetBuffView);
 // The case closing screen is centred on the origin, its 750 x 1624 background with it.
-FABS_PLACE(popup.larger("the case line's placeholder runs 61 past the left edge"), createEndCase);
+FABS_PLACE(popup.larger(edge::left, "the case line's placeholder runs 61 past the left edge"), createEndCase);
 // A story strip in screen coordinates: its frame "at x 372.32, y 576.98", its strip's top centre "at x 372.36, y
 // 724.24".
-FABS_PLACE(screen.larger("the strip, 754 in width and centred at x 372.36, overhangs the left edge by 5"),
+FABS_PLACE(screen.larger(edge::left, "the strip, 754 in width and centred at x 372.36, overhangs the left edge by 5"),
            createStoryView);
 // "The groups `_g_solve` are meant for the rows of `createSolveItem` and the groups `_g_keyword` for the keyword lines
 // of the module's `createKeyItem`, stacked by the controller": no point of either group is given.

@@ -249,16 +249,18 @@ FABS_MODULE(createMapView, createGridItem, createBossComp, createPlayerComp, cre
             createBoxComp, createTrapComp, createAskHelpBtn, createPopAttr, createSpComp, createSpComp2,
             createPopAskComp);
 // The map, "full screen, 750 wide, laid out for 1334 high; the map scroll view is as high as the screen".
-FABS_PLACE(screen.larger("its clouds, up to 1496 wide, come in from past the sides, the top and the bottom"),
+FABS_PLACE(screen.larger(edge::every,
+                         "its clouds, up to 1496 wide, come in from past the sides, the top and the bottom"),
            createMapView);
 // "The ask-help button of a cell" goes into an event's "ask place" `_g_ask`, "at the right of the panel's top edge".
 FABS_PLACE(in("createNpcEvent", "_g_ask"), createAskHelpBtn);
 // The map's markers, each about its origin, stand on the cells where the controller puts them.
 FABS_PLACE(popup, createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp, createTrapComp,
            createPopAttr, createSpComp);
-// The map screen's layer `_g_map` takes the cells, but the grid's origin and step within it are the controller's,
-// not said: a cell, as large as its art and centred on its origin, is shown alone in the middle.
-FABS_PLACE(popup, createGridItem);
+// "The cells made by `createGridItem`" go into the map screen's layer `_g_map`, "empty, at the origin" of the map's
+// content, but "the step and origin of the grid within `_g_map`" are the controller's: a cell, as large as its art
+// and centred on its origin, is shown at the map's point under the middle of a 1334 screen as the map opens.
+FABS_PLACE(in("createMapView", "_g_map").at(375, 667), createGridItem);
 // "A player's request card; its three texts form a left-aligned column whose left edge lies 62.46 right of the
 // origin", and a one-text piece "anchored at its left-middle point 75.58 right of the origin": no holder or size is
 // given for either.

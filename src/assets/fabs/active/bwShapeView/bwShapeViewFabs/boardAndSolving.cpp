@@ -320,10 +320,12 @@ FABS_PLACE(screen, createSolveCaseRewardView);
 FABS_PLACE(row, createAddAttrItem, createBuyAttrItem);
 FABS_PLACE(row.box(80, 35, 40, 17.5), createAddTAItem);
 // Full screen, 750 wide, with its top bar.
-FABS_PLACE(screen.larger("the bottom panel, centred at y 1229, reaches 8 below the bottom edge"), createGameView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom panel, centred at y 1229, reaches 8 below the bottom edge"),
+           createGameView);
 // The case-solving screen, "full screen, 750 wide, with the top bar `topView6`".
 FABS_PLACE(
-    screen.larger("the refresh strip runs 220 right from x 630, and the bottom panel reaches 8 below the bottom edge"),
+    screen.larger(edge::right | edge::bottom,
+                  "the refresh strip runs 220 right from x 630, and the bottom panel reaches 8 below the bottom edge"),
     createSolveCaseView);
 // "The controller puts the cards made by `createRcpItem` into `_g_rcp`", the card row "under the board background";
 // "how many the controller lays out in `_g_rcp` and at which step" is not given, so the first card, its image "at the

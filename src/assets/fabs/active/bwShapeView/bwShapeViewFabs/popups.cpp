@@ -240,7 +240,8 @@ FABS_PLACE(screen, createOneKeyArrangeView);
 // from their frame at (375, 124).
 FABS_PLACE(screen, createBookView, createAdventureView);
 // A full-screen award popup under its top bar, with two tabs and a list.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+           createRankAwardView);
 // "The items of `createChoseRwardItem` into `_g_rewardList` of `createSolveCaseView`".
 FABS_PLACE(in("createSolveCaseView", "_g_rewardList"), createChoseRwardItem);
 // A row, 648 by 94, is centred on its origin. The lines under the headings cut the panel into bands of 104, each

@@ -215,7 +215,8 @@ Prefab createFinishView() {
 FABS_MODULE(createDefendMapView, createAttackMapView, createZombie, createTopRankView, createMainViewRankItem,
             createFinishView);
 // The defend map and the attack map are full-screen pages.
-FABS_PLACE(screen.larger("the map is a long strip standing on the canvas's lower edge and rising past the top; the "
+FABS_PLACE(screen.larger(edge::top,
+                         "the map is a long strip standing on the canvas's lower edge and rising past the top; the "
                          "controller moves it to show the rest"),
            createDefendMapView, createAttackMapView);
 // "The panel is laid out around its origin", in the map's top-rank holder; "the controller puts the rows made by

@@ -165,5 +165,5 @@ FABS_PLACE(centred, createAwardBoxView, createConfirmView, createRreviveBoxView)
 // The award-update popup is centred on the root's origin, its picture there.
 FABS_PLACE(popup, createAwardUpdateView);
 // A copy of the tabbed award popup: a full-screen popup under its top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::diceFightView::diceFightFabs

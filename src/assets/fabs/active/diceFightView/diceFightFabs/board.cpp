@@ -282,6 +282,7 @@ FABS_PLACE(screen, createShakePos);
 // moves".
 FABS_PLACE(
     screen.larger(
+        edge::left | edge::bottom,
         "a spare label plate lies at y 2452, below any screen, and the front figure stands 9 past the left edge"),
     createMainView);
 // "The two gain texts", "a clue icon with an empty number group beside it" and "one green gain text": the module

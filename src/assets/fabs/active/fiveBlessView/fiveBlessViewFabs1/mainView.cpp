@@ -379,13 +379,13 @@ FABS_PLACE(row, createAddScore);
 // A scroll banner about its origin.
 FABS_PLACE(popup, createJuanzhou);
 // The main view, a full screen with its top bar.
-FABS_PLACE(screen.larger("the members' name plates overhang the side edges"), createMainView);
+FABS_PLACE(screen.larger(edge::sides, "the members' name plates overhang the side edges"), createMainView);
 // A team member's opened market panel for the left seat: the root belongs at the screen origin, its parts at x of the
 // screen.
-FABS_PLACE(screen.larger("the member's name plate overhangs the left edge"), createTeamFruitLeft);
+FABS_PLACE(screen.larger(edge::left, "the member's name plate overhangs the left edge"), createTeamFruitLeft);
 // A team member's opened market panel for the right seat: the root belongs at the screen origin, its parts at x of the
 // screen.
-FABS_PLACE(screen.larger("the member's name plate overhangs the right edge"), createTeamFruitRight);
+FABS_PLACE(screen.larger(edge::right, "the member's name plate overhangs the right edge"), createTeamFruitRight);
 // "A bag icon, placed in the main view's `_g_bagIcon`", the group "at x −245, the middle of the strip: the bag icons
 // (`createBagIcon`) go into it"; where the first icon stands is not given.
 FABS_PLACE(in("createMainView", "_g_bagIcon"), createBagIcon);

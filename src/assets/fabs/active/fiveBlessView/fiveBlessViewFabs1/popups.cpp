@@ -139,7 +139,8 @@ Prefab createHintView() {
 FABS_MODULE(createTeamList, createTeamListItem, createTopRankItem, createRankViewItem, createAwardPreview,
             createUsePropList, createUsePropItem, createChooseView, createChooseItem, createHintView);
 // The team list's panel keeps its design positions from the top, its background running from y 64 down.
-FABS_PLACE(screen.larger("its background, 750 by 1624, runs down from y 64 to below the bottom edge"), createTeamList);
+FABS_PLACE(screen.larger(edge::bottom, "its background, 750 by 1624, runs down from y 64 to below the bottom edge"),
+           createTeamList);
 // A prop row, 660 x 170 about its centre; the prop rows go into the prop list popup's `_cl_cusListView`.
 FABS_PLACE(in("createUsePropList", "_g_pop/_cl_cusListView").box(660, 170, 330, 85), createUsePropItem);
 // Popups whose roots belong at the screen origin: the small award preview at a fixed place from the top, the prop list
@@ -148,7 +149,8 @@ FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, crea
 // "The items of `createChooseItem` go into" the choose popup's scroll view, each "one item, built around its centre",
 // with no size given.
 FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
-// A copy of the rank row with six columns, 630 by 65 and centred on its origin, for the award popup's rank list.
+// A copy of the rank row with six columns, its touch area "630 x 65" centred on its origin; "the module has no rank
+// list of its own", so the list that holds it is the controller's and it is shown alone.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The team rows, built around their centre, go one under the other on the view's centre line.
 FABS_PLACE(in("createTeamList", "_cs_cusScrollView").onCentreLine(), createTeamListItem);

@@ -135,7 +135,8 @@ Prefab createInSideCity() {
 
 FABS_MODULE(createInSideCity);
 // The city interior, "laid out in screen coordinates (the root's origin is the screen's top-left corner)".
-FABS_PLACE(screen.larger("a deep scene, wider than the screen, whose far layers lie above the top edge until the "
+FABS_PLACE(screen.larger(edge::sides | edge::top,
+                         "a deep scene, wider than the screen, whose far layers lie above the top edge until the "
                          "controller moves them down"),
            createInSideCity);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

@@ -170,7 +170,7 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(popup, createCityName);
 // The bottom panel stands "bottom-relative, below the bottom edge of the design canvas", its background "750 x 378,
 // anchored at its bottom-left corner" 2 above the group's origin, 66 below the edge.
-FABS_PLACE(screen.larger("the bottom plate reaches 64 below the bottom edge"), createMainView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 64 below the bottom edge"), createMainView);
 // The controller fills "the eight camp slots `g101` to `g108` of `_gAllCamp` (the module's camp tree is
 // `createCampItem`, its info panel `createCampItemInfo`)": "one camp, centred on the root's origin", and its panel
 // "around the root's origin", stand on a slot, the first of them here.

@@ -38,7 +38,7 @@ Prefab createRewardItem1() {
 
 FABS_MODULE(createAwardView, createRewardItem1);
 // The tabbed award popup in the martial tournament's form, its "full-screen background ... centred on the screen".
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The award card, 200 high whose origin is its top-left corner, laid out for a width of 679.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(679, 200), createRewardItem1);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -178,11 +178,13 @@ FABS_MODULE(createFightPrepareView, createBattleView, createEnemySkillItem, crea
             createBattleSkillAni);
 // The fight preparation view, "a full screen": its background "anchored at its top centre at (375, 0), so that it hangs
 // from the top edge".
-FABS_PLACE(screen.larger("the overlay is centred at y 846, below the bottom edge of a 1334 screen"),
+FABS_PLACE(screen.larger(edge::bottom.onShort(),
+                         "the overlay is centred at y 846, below the bottom edge of a 1334 screen"),
            createFightPrepareView);
 // The battle view, "a full screen": everything but the background "hangs in a plain group `gContent` placed at y 1334
 // of the design canvas".
-FABS_PLACE(screen.larger("the top panel reaches 25 above the top edge and the lower plate 16 past the left, and the "
+FABS_PLACE(screen.larger(edge::left | edge::top | edge::bottom,
+                         "the top panel reaches 25 above the top edge and the lower plate 16 past the left, and the "
                          "overlay is centred at y 846, below a 1334-high screen"),
            createBattleView);
 // The skill card, placed from its top-left corner.

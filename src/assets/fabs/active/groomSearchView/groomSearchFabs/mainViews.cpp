@@ -147,10 +147,11 @@ FABS_MODULE(createDispatchMainView, createFightMainView, createGroomItem, create
             createMorePlayView, createMorePlayItem);
 // The dispatch main view, "a full screen", its background "centred on the screen's middle through the middle placement
 // function".
-FABS_PLACE(screen.larger("the companion box's right end lies beyond the right edge"), createDispatchMainView);
+FABS_PLACE(screen.larger(edge::right, "the companion box's right end lies beyond the right edge"),
+           createDispatchMainView);
 // The fight main view, "a full screen", its background "kept at the screen's middle", the bar "inserted last, at (375,
 // 39)".
-FABS_PLACE(screen.larger("the background stands 7 right of the centre line"), createFightMainView);
+FABS_PLACE(screen.larger(edge::right, "the background stands 7 right of the centre line"), createFightMainView);
 // "A child slot: a plain clipping container `container_7` of 250 x 320, anchored at its top-left corner on the item's
 // origin"; "250 wide, three across the screen".
 FABS_PLACE(in("createDispatchMainView", "scrollGroom/_CusListGroom").box(250, 320), createGroomItem);

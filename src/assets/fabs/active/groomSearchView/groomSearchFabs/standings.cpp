@@ -123,8 +123,11 @@ FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), crea
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem2);
 // The 946-high frame stands at y -540, so the schedule lies about the origin.
 FABS_PLACE(popup, createRoundTimeView);
-// The controller puts the champion plate, the round headings and the bracket pairs into the bracket's content group
-// _gContent at points of its own; that group stands at the scroll view's corner, so each is shown alone about its
-// origin, where it is centred.
-FABS_PLACE(popup, createPkTopItem, createPkTitleItem, createPkItem);
+// Each is centred on its origin. "The bracket screen's `_gContent` takes the bracket, laid out by the controller from
+// one champion plate, round headings and pair items": the group stands at the corner of the bracket's scroll view,
+// and each piece is shown on the bracket's centre line near the view's top, the plate over the headings over the
+// pairs.
+FABS_PLACE(in("createPkView", "_gContent").at(375, 70), createPkTopItem);
+FABS_PLACE(in("createPkView", "_gContent").at(375, 170), createPkTitleItem);
+FABS_PLACE(in("createPkView", "_gContent").at(375, 240), createPkItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

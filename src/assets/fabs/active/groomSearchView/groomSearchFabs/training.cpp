@@ -91,9 +91,9 @@ Prefab createSkillTrainItem() {
 FABS_MODULE(createAutoTrainView, createSkillTrainView, createAutoTrainItem, createSkillTrainItem);
 // Rows of the training popups' lists.
 // A row of the auto-training list, placed from its top-left corner and 668 wide.
-FABS_PLACE(in("createAutoTrainView", "_CusListView").box(668, 0), createAutoTrainItem);
+FABS_PLACE(in("createAutoTrainView", "_CusListView").box(668, 0).origin(0, 0), createAutoTrainItem);
 // "The icon part of `createAutoTrainItem`" "and its separator", a row "placed from its top-left corner and 668 wide".
-FABS_PLACE(in("createSkillTrainView", "_CusListView").box(668, 0), createSkillTrainItem);
+FABS_PLACE(in("createSkillTrainView", "_CusListView").box(668, 0).origin(0, 0), createSkillTrainItem);
 // Popups in the 1166-high frame, which stands at the root's origin and hangs from it.
 FABS_PLACE(centred, createAutoTrainView, createSkillTrainView);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

@@ -90,8 +90,8 @@ FABS_MODULE(createMainView, createOtherView, createTaskBtn, createSearchView, cr
 // A show card 622 by 355 whose origin is its top centre.
 FABS_PLACE(row.box(622, 355, 311, 0), createShowItem);
 // The player's own sugar screen and another player's, as a visitor sees it.
-FABS_PLACE(screen.larger("the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"), createMainView,
-           createOtherView);
+FABS_PLACE(screen.larger(edge::bottom, "the stall is laid out for a 1624 screen, 145 below the bottom of a 1334 one"),
+           createMainView, createOtherView);
 // "The search panel's layout fits `_gSearch`", "the place of the search panel", at "the top of the content area": the
 // panel is "a group without frame whose origin is the top centre of the area it fills".
 FABS_PLACE(in("createVisitView", "_gSearch").at(0, 0), createSearchView);

@@ -93,9 +93,10 @@ FABS_PLACE(popup, createGuideConfirmPop);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The one-tab award page, full screen.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+           createRankAwardView);
 // A preview row, 650 wide, its origin at its top left.
-FABS_PLACE(in("createAwardPreview", "_CusListView_6").box(650, 0), createMissionItem3);
+FABS_PLACE(in("createAwardPreview", "_CusListView_6").box(650, 0).origin(0, 0), createMissionItem3);
 // The preview popup sits in the 1166-high frame, which hangs from its origin.
 FABS_PLACE(centred, createAwardPreview);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs1

@@ -157,7 +157,7 @@ FABS_MODULE(createMainView, createHandbookView, createHandbookItem, createUpgrad
 // The empty main view and the handbook screen, full screen.
 FABS_PLACE(screen, createMainView, createHandbookView);
 // A list row, 688 wide, its origin at its top left corner.
-FABS_PLACE(in("createHandbookView", "_cusListView").box(688, 0), createHandbookItem);
+FABS_PLACE(in("createHandbookView", "_cusListView").box(688, 0).origin(0, 0), createHandbookItem);
 // The upgrade popup sits in the 736-high frame, which hangs from its origin.
 FABS_PLACE(centred, createUpgradeLevelView);
 // The coin strip is centred on the root's x and hung from its origin.

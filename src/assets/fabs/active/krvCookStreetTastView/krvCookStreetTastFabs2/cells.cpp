@@ -139,17 +139,20 @@ FABS_PLACE(in("createPartComp", "_g_dish/g_dish1"), createDishItem);
 // cell's. The cooking cell draws nothing and the layout gives it no place, so its groups, and each piece in them,
 // stand at the screen's top-left corner until the controller places the cell.
 FABS_PLACE(in("createCookingItem", "_g_add")
-               .larger("its cooking cell waits at the top-left corner, left of and above "
+               .larger(edge::left | edge::top,
+                       "its cooking cell waits at the top-left corner, left of and above "
                        "which it hangs"),
            createAddItem);
 // The rings, "into `_g_cirle` of a cooking cell", wait at the same corner.
 FABS_PLACE(in("createCookingItem", "_g_cirle")
-               .larger("its cooking cell waits at the top-left corner, left of and "
+               .larger(edge::left | edge::top,
+                       "its cooking cell waits at the top-left corner, left of and "
                        "above which it hangs"),
            createEndCountdownItem, createNotBurntItem);
 // The unlock button, "into the `_g_unlock` group of a cooking cell", here the cooking cell's, at the same corner.
 FABS_PLACE(in("createCookingItem", "_g_unlock")
-               .larger("its cooking cell waits at the top-left corner, left of and "
+               .larger(edge::left | edge::top,
+                       "its cooking cell waits at the top-left corner, left of and "
                        "above which it hangs"),
            createUnlockItem);
 }  // namespace assets::fabs::active::krvCookStreetTastView::krvCookStreetTastFabs2

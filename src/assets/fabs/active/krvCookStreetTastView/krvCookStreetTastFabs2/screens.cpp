@@ -224,17 +224,19 @@ Prefab createGuideTipPopup() { return families::guideTipPopup("_bm_title"); }
 
 FABS_MODULE(createGameView, createPartComp, createSkillsUpView, createServer123View, createServer456View,
             createGuideView, createGuideTipPopup);
-// The game puts the kitchen scene into `_g_partNode`, at its own origin: the scene is in screen coordinates.
+// The street kitchen's game screen and its skills-up screen are "full screen", laid out in the screen's coordinates
+// over a background "centred on the screen's middle".
 FABS_PLACE(screen, createGameView, createSkillsUpView);
 // A popup centred on its root's origin, in a frame of its own.
 FABS_PLACE(popup, createServer123View);
 // The guide tip, "a wide title banner", the guide tip popup of the chessboard's guide: the controller "sets and places
 // the guide tip", and names no holder for it, so it stands centred, where "the guide tip's banner overhangs a 750-wide
 // screen on both sides".
-FABS_PLACE(popup.larger("the banner, 856.6526 wide, overhangs both sides"), createGuideTipPopup);
+FABS_PLACE(popup.larger(edge::sides, "the banner, 856.6526 wide, overhangs both sides"), createGuideTipPopup);
 // "`_g_partNode`: an empty group at the root's origin; the controller puts the kitchen scene (`createPartComp`) into
 // it", whose desk image, 750 by 807, is centred at y 1075 from the bottom edge.
-FABS_PLACE(in("createGameView", "_g_partNode").larger("the desk, 807 in height, reaches 145 below the bottom edge"),
+FABS_PLACE(in("createGameView", "_g_partNode")
+               .larger(edge::bottom, "the desk, 807 in height, reaches 145 below the bottom edge"),
            createPartComp);
 // "The full-screen guide overlay that the controller puts into the `_g_guideNode` group of the game screen".
 FABS_PLACE(in("createGameView", "_g_guideNode"), createGuideView);

@@ -221,12 +221,14 @@ FABS_PLACE(centred, createFightResultView, createFailView);
 // The cooking scene and the cook-off, each "a full screen" whose scene group "keeps its place relative to the screen's
 // vertical middle".
 FABS_PLACE(
-    screen.larger("the scene's two backgrounds, 1624 high together, keep to the middle and overhang a 1334 screen"),
+    screen.larger((edge::top | edge::bottom).onShort(),
+                  "the scene's two backgrounds, 1624 high together, keep to the middle and overhang a 1334 screen"),
     createCookingView, createFightView);
 // "The player's info plate, inserted into `_g_myInfo` of the cooking scene and of the cook-off, whose place is the
 // screen's left edge".
-FABS_PLACE(in("createCookingView", "g_888/_g_myInfo").larger("the info plate reaches 21 past the left edge"),
-           createBottomComp2);
+FABS_PLACE(
+    in("createCookingView", "g_888/_g_myInfo").larger(edge::left, "the info plate reaches 21 past the left edge"),
+    createBottomComp2);
 // The cooking event popup is centred on its origin.
 FABS_PLACE(popup, createCookingEventView);
 // The encounter popup is centred on its origin.

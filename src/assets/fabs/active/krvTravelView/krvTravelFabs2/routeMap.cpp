@@ -334,18 +334,20 @@ FABS_PLACE(row, createLocationItem, createMapDishItem1, createMapDishItem2, crea
 // "The eight empty slots `g_build1_1` to `g_build1_8` take buildings of the first kind (`createBuildItem`)", each
 // "standing on its origin": shown in `g_build1_5`, the first of them from the left.
 FABS_PLACE(in("createJingcView", "_cs_map/_g_build/g_build1_5")
-               .larger("a building 1023 wide that runs past both sides of the screen on the street"),
+               .larger(edge::sides, "a building 1023 wide that runs past both sides of the screen on the street"),
            createBuildItem);
 // The capital view, "a street of buildings that scrolls sideways", its viewport's top-left corner "at (0, 72.01001)".
-FABS_PLACE(screen.larger("the weak-state band is centred on the left edge"), createJingcView);
+FABS_PLACE(screen.larger(edge::left, "the weak-state band is centred on the left edge"), createJingcView);
 // The map viewport "is created empty; the route map of `createMapComp` goes into it", shown from its top-left corner.
 FABS_PLACE(in("createMapView", "_cs_map")
-               .larger("the route, 2300 by 2680 from the map view's corner, runs far past the right and the bottom "
+               .larger(edge::right | edge::bottom,
+                       "the route, 2300 by 2680 from the map view's corner, runs far past the right and the bottom "
                        "edges until the player moves it"),
            createMapComp);
 // The bottom bar "is inserted into `_g_bottom` of the travel map": "its origin is the centre of the screen's bottom
 // edge".
-FABS_PLACE(in("createMapView", "_g_bottom").larger("the stamina box reaches 15 past the right edge"), createBottomComp);
+FABS_PLACE(in("createMapView", "_g_bottom").larger(edge::right, "the stamina box reaches 15 past the right edge"),
+           createBottomComp);
 // The controller inserts "the box control into `_g_box` of the travel map ... and of the capital view".
 FABS_PLACE(in("createMapView", "_g_box"), createBoxComp);
 // The next-level popup's 426-high frame keeps the root's origin and hangs from it.

@@ -36,7 +36,7 @@ FABS_MODULE(createAwardView, createAwradContent, createAwardItem, createRankView
 // The rank dialog: its frame stands from y -540 to 626 of the root, about the origin.
 FABS_PLACE(popup, createRankView);
 // The award popup, laid out on the whole 750 by 1334 canvas.
-FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "Placed at the origin of `_gContent`, the list runs on the design canvas from y 164 to y 1133".
 FABS_PLACE(in("createAwardView", "_gContent").at(0, 0), createAwradContent);
 // An award row from its top-left corner, its heading band "at (339.5, 28), centred near the top of the row": 679 wide.

@@ -272,5 +272,6 @@ FABS_MODULE(createFlyAwardView, createDetailView1, createDetailView2, createDeta
 FABS_PLACE(screen, createFlyAwardView, createDetailView1, createDetailView2, createDetailView3, createSendView1,
            createSendView2);
 // A full-screen send view of a lamp of the third kind, the lamp split into the player's and the receiver's halves.
-FABS_PLACE(screen.larger("the hand of the third lamp stands with its centre beyond the right edge"), createSendView3);
+FABS_PLACE(screen.larger(edge::right, "the hand of the third lamp stands with its centre beyond the right edge"),
+           createSendView3);
 }  // namespace assets::fabs::active::lampView::mainViewFabs

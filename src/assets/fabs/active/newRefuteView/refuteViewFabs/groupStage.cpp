@@ -144,7 +144,7 @@ FABS_MODULE(createMainView, createGroupInfo, createGroupDraw, createDrawItem, cr
 // bottom-left corner of the design canvas as their origin", held in the main page's group `_gMid`.
 FABS_PLACE(in("createMainView", "_gMid"), createGroupInfo, createGroupDraw, createGroupRank);
 // The full-screen main page, under its top bar.
-FABS_PLACE(screen.larger("the time line, centred on x 0, reaches 55 past the left edge"), createMainView);
+FABS_PLACE(screen.larger(edge::left, "the time line, centred on x 0, reaches 55 past the left edge"), createMainView);
 // "One cell of `_listDraw`: everything lies in the group `_gClick` at (75, 125) of the cell": 150 wide.
 FABS_PLACE(in("createGroupDraw", "_listDraw").box(150, 0).origin(0, 0), createDrawItem);
 // "One row of `_listRank`, 658 by 60 (its touch area)", its `_gTap` "at (329, 30), the centre of the row": the

@@ -44,7 +44,8 @@ FABS_PLACE(in("createChoiceView", "_scrollView").onCentreLine().box(658, 181.49,
 // backdrop group lies one screen width to the right and the information block one screen width to the left, both
 // outside the screen when built". The backdrop group stands 436.92 above the origin, so that its 836-high picture
 // rises above the top edge of either screen.
-FABS_PLACE(popup.larger("the servant picture waits a screen width right and rises above the top edge, the information "
+FABS_PLACE(popup.larger(edge::sides | edge::top,
+                        "the servant picture waits a screen width right and rises above the top edge, the information "
                         "block a screen width left, until they slide in"),
            createFightInterlude);
 // A member row, 716.83 wide and 166.88 high, centred on its origin.

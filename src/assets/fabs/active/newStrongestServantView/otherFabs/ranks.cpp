@@ -209,10 +209,10 @@ FABS_PLACE(row, createServantRankItem);
 // One servant cell; the root's origin is the cell's top-left corner.
 FABS_PLACE(row.origin(0, 0), createservantItem1);
 // "A full-screen rank detail; the root's origin is the top-left corner of the design canvas".
-FABS_PLACE(screen.larger("the upper backdrop reaches 56 above the top edge"), createRankDetailView);
+FABS_PLACE(screen.larger(edge::top, "the upper backdrop reaches 56 above the top edge"), createRankDetailView);
 // "One row of the rank detail's list; the root's origin is the row's top-left corner", its touch area "715 x 85.49 ...
 // anchored at its top-left corner".
 FABS_PLACE(in("createRankDetailView", "_list").box(715, 85.49), createRankViewItem);
 // One award line, 320 wide, two to a line of `_cusListUp`; its origin is its top-left corner.
-FABS_PLACE(in("createAwardView", "_gUp/_cusListUp").box(320, 0), createAwardItem);
+FABS_PLACE(in("createAwardView", "_gUp/_cusListUp").box(320, 0).origin(0, 0), createAwardItem);
 }  // namespace assets::fabs::active::newStrongestServantView::otherFabs

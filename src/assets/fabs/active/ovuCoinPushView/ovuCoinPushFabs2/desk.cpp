@@ -248,5 +248,5 @@ FABS_MODULE(createGuideCoin, createDeskView);
 // and the desk's point"; the desk's origin "is the desk's point".
 FABS_PLACE(in("createDeskView", "_g_desk").at(0, 0), createGuideCoin);
 // The full-screen desk.
-FABS_PLACE(screen.larger("the coin plate's left end lies 43 past the left edge"), createDeskView);
+FABS_PLACE(screen.larger(edge::left, "the coin plate's left end lies 43 past the left edge"), createDeskView);
 }  // namespace assets::fabs::active::ovuCoinPushView::ovuCoinPushFabs2

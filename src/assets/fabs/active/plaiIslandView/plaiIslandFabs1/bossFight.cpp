@@ -107,13 +107,14 @@ Prefab createRankItem() {
 
 FABS_MODULE(createFightView, createRankItem);
 // The boss fight screen, "full screen, over a dimming layer", its background group "at (375, `0.5 * _H`)".
-FABS_PLACE(screen.larger("the rank drawer waits right of the right edge, the boss light reaches above the top"),
+FABS_PLACE(screen.larger(edge::right | edge::top,
+                         "the rank drawer waits right of the right edge, the boss light reaches above the top"),
            createFightView);
 // A row of the damage rank list `_cl_rank`, which lies in the rank drawer: shown where the list puts its first row,
 // right of the right edge while the drawer waits there, until it slides in.
 // It is "one damage rank row, its origin at the row's top-left corner", its backgrounds stretched "to 359.85 wide".
 FABS_PLACE(in("createFightView", "_cl_rank")
                .box(359.85, 70)
-               .larger("its list's drawer waits right of the right edge until it slides in"),
+               .larger(edge::right, "its list's drawer waits right of the right edge until it slides in"),
            createRankItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

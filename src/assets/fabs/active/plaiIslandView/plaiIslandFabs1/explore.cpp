@@ -136,7 +136,8 @@ Prefab createExploreView() {
 FABS_MODULE(createExploreView);
 // "The full-screen exploration scene": its background group "at the screen's centre", its bottom panel "kept at the
 // bottom edge".
-FABS_PLACE(screen.larger("the lowest of the clouds that the controller parts reaches 40 below a 1334 screen's bottom, "
+FABS_PLACE(screen.larger(edge::sides | edge::bottom.onShort(),
+                         "the lowest of the clouds that the controller parts reaches 40 below a 1334 screen's bottom, "
                          "the upper cloud 746 past the right edge, and the third tip's placeholder 21 past the left"),
            createExploreView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

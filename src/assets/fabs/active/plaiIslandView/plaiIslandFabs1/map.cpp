@@ -164,7 +164,8 @@ Prefab createUnlockItem() {
 FABS_MODULE(createMapView, createPlayerItem, createMapDetailView, createUnlockItem);
 // The island map, "full screen": `_g_map` on the centre line, "so that its content keeps its place relative to the
 // screen's middle".
-FABS_PLACE(screen.larger("the lowest map button stands 148 below a 1334 screen's bottom, and the clouds that the "
+FABS_PLACE(screen.larger(edge::sides | edge::bottom.onShort(),
+                         "the lowest map button stands 148 below a 1334 screen's bottom, and the clouds that the "
                          "controller parts run 192 past the left edge and 746 past the right"),
            createMapView);
 // The "holder of the unlock condition rows (`createUnlockItem`), under the heading", each row "630 wide and centred on

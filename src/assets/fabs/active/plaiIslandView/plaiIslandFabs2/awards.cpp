@@ -70,7 +70,7 @@ FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createPrevie
 // As wide as that card, 678 about its picture window's centre line at x 339.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 664.0471), createPreviewBossItem);
 // The island's award popup, "the tabbed award popup" "with four tabs", full screen.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // A reward-preview card whose "origin is its top-left corner", its picture window "centred at (339, 180)": a card 678
 // wide about that centre line.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 0).origin(0, 0), createPreviewItem);

@@ -94,7 +94,7 @@ FABS_MODULE(createMainView, createVisitView, createVisitItem);
 // `layout.getRelativeOffsetMiddleY(667)`".
 FABS_PLACE(screen, createMainView);
 // A visit message row 660 wide whose origin is its top-left corner.
-FABS_PLACE(in("createVisitView", "_cl_cusListView7").box(660, 0), createVisitItem);
+FABS_PLACE(in("createVisitView", "_cl_cusListView7").box(660, 0).origin(0, 0), createVisitItem);
 // The visit-message popup in the 1166-high frame, which hangs from its origin.
 FABS_PLACE(centred, createVisitView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs2

@@ -151,7 +151,8 @@ FABS_PLACE(row, createBoxHoldPop, createDebuffPop);
 // "The box popup": its "origin lies on the panel's top edge, 71.4 left of the panel's centre", and the wife portrait,
 // 378 by 375 at scale 0.85, stands "228 left of the centre line", so that on the screen's middle it reaches past the
 // left edge; so does her name plate, "121.5 left of and 146.5 above the column's origin", centred 25.5 from the edge.
-FABS_PLACE(popup.larger("the wife portrait reaches 14 past the left edge, and her name plate, centred 25.5 inside it, "
+FABS_PLACE(popup.larger(edge::left,
+                        "the wife portrait reaches 14 past the left edge, and her name plate, centred 25.5 inside it, "
                         "past it too"),
            createBoxPop);
 // The killed notice hangs from its origin, the top centre of its panel.

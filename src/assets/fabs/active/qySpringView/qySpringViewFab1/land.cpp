@@ -234,7 +234,8 @@ FABS_MODULE(createLand, createg_1, createLock2, createLock3, createLock4, create
 // beyond the land's first screenful, so it is shown as the land stands when the player has dragged that lock to the
 // middle of the screen, its cover's centre at (375, 667).
 FABS_PLACE(in("createMainView", "_g_land")
-               .larger("the spring business's land, 2310 by 1624, runs far past the right edge, and below a 1334 "
+               .larger(edge::right | edge::bottom.onShort(),
+                       "the spring business's land, 2310 by 1624, runs far past the right edge, and below a 1334 "
                        "screen, until the player moves it"),
            createLand);
 // An empty group, which shows nothing wherever it stands.
@@ -243,8 +244,11 @@ FABS_PLACE(screen, createg_1);
 // that lock to the middle, its cover's centre at (375, 667).
 FABS_PLACE(at(375 - 853, 667 - 995), createLock2);
 FABS_PLACE(at(375 - 692, 667 - 477), createLock3);
-FABS_PLACE(at(375 - 1389, 667 - 1312).larger("the lock cover's plants reach 192 past both sides"), createLock4);
-FABS_PLACE(at(375 - 1532, 667 - 732).larger("the lock cover's plants reach 369 past both sides"), createLock5);
+FABS_PLACE(at(375 - 1389, 667 - 1312).larger(edge::sides, "the lock cover's plants reach 192 past both sides"),
+           createLock4);
+FABS_PLACE(at(375 - 1532, 667 - 732).larger(edge::sides, "the lock cover's plants reach 369 past both sides"),
+           createLock5);
 FABS_PLACE(at(375 - 2006, 667 - 1064), createLock6);
-FABS_PLACE(at(375 - 1847, 667 - 454).larger("the lock cover's plants reach 98 past both sides"), createLock7);
+FABS_PLACE(at(375 - 1847, 667 - 454).larger(edge::sides, "the lock cover's plants reach 98 past both sides"),
+           createLock7);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

@@ -287,7 +287,8 @@ FABS_PLACE(at(375 - 160, 667 - 777), createPlace1);
 FABS_PLACE(at(375 - 1063, 667 - 987), createPlace2);
 FABS_PLACE(at(375 - 640 - 60, 667 - 713), createPlace3);
 FABS_PLACE(at(375 - 1144, 667 - 1153), createPlace4);
-FABS_PLACE(at(375 - 1003, 667 - 710).larger("its far picture, 900 right of the name plate, lies past the right edge"),
+FABS_PLACE(at(375 - 1003, 667 - 710)
+               .larger(edge::right, "its far picture, 900 right of the name plate, lies past the right edge"),
            createPlace5);
 FABS_PLACE(at(375 - 1548, 667 - 1105), createPlace6);
 FABS_PLACE(at(375 - 1314, 667 - 367), createPlace7);

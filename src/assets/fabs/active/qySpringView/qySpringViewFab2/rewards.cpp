@@ -119,7 +119,8 @@ FABS_PLACE(screen, createResultView);
 // factories fix none of it", so no holder or place is given.
 FABS_PLACE(row, createRewardTipComp);
 // The award popup under its top bar, of the tabbed award popup's family, full screen.
-FABS_PLACE(screen.larger("the bottom plate reaches 34 below the screen's bottom edge"), createRankAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
+           createRankAwardView);
 // 650 by 224, measured from its top-left corner.
 FABS_PLACE(in("createRewardView", "gMid/_cusListView").box(650, 224), createRewardItem);
 // The controller "fills `_cusListView` with score achievement rows", each "690 wide and centred on x 0", its background

@@ -156,8 +156,9 @@ Prefab createArmyMsgItem() {
   return root;
 }
 
+/// The talk panel rests on the bottom edge: its talk box, 263 high, ends 667 below the middle on the 1334 canvas.
 void addTalkPanel(Handle root) {
-  auto talk = root.insertWithTag("_gDown", newGroup()).at(0, 535);
+  auto talk = root.insertWithTag("_gDown", newGroup()).at(0, getRelativeOffsetMiddleY(535));
   auto clip = talk.insertWithTag("container_1", newContainer(750, 889.7867)).at(0, -445);
   clip.insertWithTag("_gTalkRole", newGroup()).at(-130, 130).scaled(0.76);
   talk.insertWithTag("img_132", newImage("assets/image/scene2/whiteReligion/image/10.png")).sized(750, 263);
@@ -217,11 +218,13 @@ FABS_PLACE(popup, createPlotView);
 // everything below"; no holder is named.
 FABS_PLACE(row.box(750, 414.7296, 375, 0), createItemView);
 // The army raising's main scene, its background group filled by the controller.
-FABS_PLACE(screen.larger("the army message panel waits off the left edge until it slides in, and the blank plate "
+FABS_PLACE(screen.larger(edge::left | edge::top,
+                         "the army message panel waits off the left edge until it slides in, and the blank plate "
                          "reaches 42 above the top"),
            createDetailView);
 // "The army message panel's scroll view `_scrollViewMsg` receives the rows that `createArmyMsgItem` builds", each
 // "placed from its left end": shown from the view's corner, off the left edge while the panel waits there.
-FABS_PLACE(in("createDetailView", "_scrollViewMsg").larger("its panel waits off the left edge until it slides in"),
-           createArmyMsgItem);
+FABS_PLACE(
+    in("createDetailView", "_scrollViewMsg").larger(edge::left, "its panel waits off the left edge until it slides in"),
+    createArmyMsgItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -221,7 +221,8 @@ FABS_PLACE(popup, createArmyAward);
 // numbers would not: the factory says why.
 FABS_PLACE(in("createCommanderView", "_gDown"), createDownView_1);
 FABS_PLACE(in("createCommanderView", "_gDown")
-               .larger("the bottom strip hangs 681 below the centre, 14 past a 1334 screen's bottom"),
+               .larger(edge::bottom.onShort(),
+                       "the bottom strip hangs 681 below the centre, 14 past a 1334 screen's bottom"),
            createDownView_2);
 // The general card is "built around its centre", and the cannon card "has the same tree"; they stand in the recruit
 // panel's unit places, the first `item1` at (0, -160).

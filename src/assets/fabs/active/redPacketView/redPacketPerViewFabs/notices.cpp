@@ -139,11 +139,9 @@ FABS_MODULE(createLeaveMsgView, createLeaveMsgItem, createLeaveUpdateView, creat
 FABS_PLACE(screen, createEnterEffectView);
 // "Notices, each a full-width banner or a panel laid out around its origin", among them "`createLeaveUpdateView`, the
 // leave-upgrade notice on the same panel art" as the leave-message view: popups, the origin at the screen's middle.
-FABS_PLACE(popup, createLeaveMsgView, createUpdateView, createRewardAreaView, createHistoryRedPacketView,
-           createChatView);
-FABS_PLACE(popup.offCentre("its panel art hangs from 230 above the origin, its texts are empty until the controller "
-                           "writes them"),
-           createLeaveUpdateView);
+// The leave-upgrade panel hangs from 230 above the origin and draws on both sides of it.
+FABS_PLACE(popup, createLeaveMsgView, createLeaveUpdateView, createUpdateView, createRewardAreaView,
+           createHistoryRedPacketView, createChatView);
 // Stages of empty groups at the origin, where the controller puts the packet's art: the player sees the packet at the
 // screen's middle.
 FABS_PLACE(popup, createOpenPacketView, createUpdatePacketView);

@@ -154,9 +154,9 @@ FABS_PLACE(popup, createPlayerRank, createPlayerAreaRank);
 FABS_PLACE(centred, createOpenRuleView);
 // "The activity frame keeps the group `_gTopRank`", "83 above the bottom edge; the group of the top-rank panel",
 // whose "positions are relative to the panel's origin"; no point in the group is given.
-FABS_PLACE(
-    in("createOutFrameView", "_gTopRank").larger("the panel's background, 295 long, reaches 55 below the bottom edge"),
-    createTopRankView, createTopRankAreaView);
+FABS_PLACE(in("createOutFrameView", "_gTopRank")
+               .larger(edge::bottom, "the panel's background, 295 long, reaches 55 below the bottom edge"),
+           createTopRankView, createTopRankAreaView);
 // A player rank row, 630 by 65 around its origin.
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 // "A row group centred on its origin" with, "as in `createPlayerItem`", "a front-most touch area 630 by 65".

@@ -223,6 +223,7 @@ FABS_PLACE(in("createMapView", "_gTeam/_cusScrollView1").onCentreLine(), createM
 // positions.
 FABS_PLACE(
     screen.larger(
+        edge::left | edge::bottom,
         "the farmland strip runs 5 past the left edge and below the bottom: 150 on a 1334 screen, 5 on a 1624 one"),
     createGameView);
 }  // namespace assets::fabs::active::saveFamineView::otherViewFabs

@@ -54,6 +54,7 @@ FABS_PLACE(in("createMapView", "_gTeam/_cusScrollView1").onCentreLine(), createM
 FABS_PLACE(centred, createTeamInfo);
 // The team entry page, a full screen.
 FABS_PLACE(screen.larger(
+               edge::top.onTall(),
                "the 1624-long backdrop stays centred on y 667, so on a 1624 screen it reaches 145 above the top edge"),
            createMainView);
 // The team table is filled "with rows from `createTeamItem`", each built on "a touch area 630 by 65, black at `alpha`

@@ -384,7 +384,8 @@ FABS_PLACE(row.box(692, 375), createMultiRankItem2);
 FABS_PLACE(row.box(690, 168.13), createMultiRankItem1);
 // The plate under the own information, 750 wide, runs from 300 up to 10.7 below the bottom edge on the ranks of
 // many sects, and from 292.7 up to 8.1 below it on one alliance's page.
-FABS_PLACE(screen.larger("the plate under the own information reaches 10.7, or on one alliance's page 8.1, below the "
+FABS_PLACE(screen.larger(edge::bottom,
+                         "the plate under the own information reaches 10.7, or on one alliance's page 8.1, below the "
                          "bottom edge"),
            createMultiRankView, createSingleAllianceView);
 // 690 by 158.128, their origin at the top left corner.

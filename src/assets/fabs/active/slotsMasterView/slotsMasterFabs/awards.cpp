@@ -129,7 +129,8 @@ FABS_PLACE(row.origin(0, 0), createPreviewItem);
 // The award preview stands in the 1166-high shared frame at its origin.
 FABS_PLACE(centred, createAwardPreview);
 // The lucky-award scene places everything around its origin, the centre of the view.
-FABS_PLACE(popup.larger("the foreground reaches 812 above the centre, past a 1334 screen's top"), createLuckyAwardView);
+FABS_PLACE(popup.larger(edge::top.onShort(), "the foreground reaches 812 above the centre, past a 1334 screen's top"),
+           createLuckyAwardView);
 // "The rows (`createAwardPreItem`) go into `_scrollProp`, whose content is placed from its top-left corner", each built
 // "around its top centre" on its panel, "660 by 170.3169 ... anchored at its top centre".
 FABS_PLACE(in("createAwardPreview", "_scrollProp").box(660, 170.3169, 330, 0), createAwardPreItem);

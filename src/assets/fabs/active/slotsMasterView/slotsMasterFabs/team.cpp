@@ -120,7 +120,8 @@ FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.
 FABS_PLACE(centred, createTeamInfo);
 // The team entry page, a full screen.
-FABS_PLACE(screen.larger("the 1624-long backdrop's lower edge stands 22 below the bottom edge, so that it rises 268 "
+FABS_PLACE(screen.larger(edge::bottom | edge::top.onShort(),
+                         "the 1624-long backdrop's lower edge stands 22 below the bottom edge, so that it rises 268 "
                          "above a 1334 screen's top"),
            createMainView);
 // The controller "puts the member seats ... into `_gTList`", "the holder of the member seats", at (0, 84) just under

@@ -79,12 +79,12 @@ Prefab createNoActiveTime() {
 FABS_MODULE(createCityDetailsView, createCutSceneAnimation, createRebuildView, createSurePropView, createResultView,
             createNoActiveTime);
 // The popups are measured from their centre: the city details' own frame centred on the origin, the rebuild
-// dialog's 546-high frame 226 above it so that it spans the origin, the result and cut-scene panels from 247 and 380
-// above it.
+// dialog's frame, "704 by 456", from "y -238" and the prop confirmation's 546-high frame from 226 above it, so that
+// each spans the origin, and the result and cut-scene panels from 247 and 380 above it.
 FABS_PLACE(popup, createCityDetailsView, createCutSceneAnimation, createRebuildView, createSurePropView,
            createResultView);
 // The not-open notice, a panel "600 by 200 ... centred on the origin", goes into the map screen's `_gNoActive`, "the
-// holder for ... the not-open notice", which stands at the screen's top-left corner: it is shown at the middle of the
-// design canvas, (375, 667) of that holder, where a notice of the screen's middle stands.
-FABS_PLACE(in("createMainView", "_gNoActive").at(375, 667), createNoActiveTime);
+// holder for ... the not-open notice", which stands at the screen's top-left corner: it is shown at the screen's
+// middle, (375, 667) of that holder on the 1334 canvas, where a notice of the screen's middle stands on every screen.
+FABS_PLACE(in("createMainView", "_gNoActive").at(375, 667).aboutMiddle(), createNoActiveTime);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthMapViewFabs

@@ -55,5 +55,5 @@ FABS_PLACE(row.box(0, 172, 0, 86), createApplyItem);
 // The roster popup's 1166-high shared frame hangs from its origin, its title plate there.
 FABS_PLACE(centred, createTeamInfo);
 // The entry gate, "a full-screen page with no frame", its background group "at the screen's centre".
-FABS_PLACE(screen.larger("the top bar's strip reaches 7 above the top edge"), createMainView);
+FABS_PLACE(screen.larger(edge::top, "the top bar's strip reaches 7 above the top edge"), createMainView);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

@@ -140,7 +140,8 @@ FABS_PLACE(in("createReplaceMarkView", "_gItem").at(0, 0), createReplaceMarkItem
 FABS_PLACE(in("createDefeatedView", "_dtView").box(479, 25, 239.5, 12.5), createDefeatedItem);
 // Built around its origin, the screen's middle, though what is sure of the figure (the masked window and the power
 // plate) lies all below it.
-FABS_PLACE(popup.offCentre("the masked window and the power plate lie below the origin that the figure is built "
+FABS_PLACE(popup.offCentre(edge::bottom,
+                           "the masked window and the power plate lie below the origin that the figure is built "
                            "around"),
            createMyRoleFabs);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -135,7 +135,7 @@ FABS_MODULE(createAwardView, createTopRankItem, createTopCampRankItem, createRan
 // The mission screen over "the full-screen background", "centred on the screen (`0.5 * _W`, `0.5 * _H`)".
 FABS_PLACE(screen, createMissionView);
 // The award popup, "a copy of the tabbed award popup family", full screen under its top bar.
-FABS_PLACE(screen.larger("the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "One mission row (750 x 128) ... positions from the row's centre".
 FABS_PLACE(in("createMissionView", "_cl_cusListView").box(750, 128, 375, 64), createMissionItem);
 // The top-rank rows, "the touch area `rect_2` (750 x 35 ...)" about the origin, with texts "on the row's centre line":

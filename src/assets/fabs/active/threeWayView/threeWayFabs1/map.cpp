@@ -221,7 +221,8 @@ FABS_PLACE(screen, createOccupyView);
 // screen width outside the screen on either side": "`_gImgBg` starts 752.3439 units right of the root's origin and its
 // plate group `_gInfo` 758.42 units left of it", the picture group, as the camp wars' card has it, 436.92 above the
 // origin, so that the 836-high picture rises above the top edge of either screen.
-FABS_PLACE(popup.larger("the servant picture waits a screen width right and rises above the top edge, the information "
+FABS_PLACE(popup.larger(edge::sides | edge::top,
+                        "the servant picture waits a screen width right and rises above the top edge, the information "
                         "block a screen width left, until they slide in"),
            createFightInterlude);
 // "The nine city slots `g1` to `g9` inside `_g_city` take one `createCityItem` each", a marker with "positions from the

@@ -207,16 +207,20 @@ FABS_MODULE(createMapCityView, createLine1View, createLine2View, createArrowView
 // "where the controller puts the city map into the map viewport" is left open, so the viewport shows it from its
 // top-left corner, as it pans it sideways. The viewport doesn't move it up or down, so on a 1334 screen its lower
 // tiles stay below the foot.
-FABS_PLACE(in("createMainView", "gMap/_cusScrollMap")
-               .larger("the sea map, 5884 by 1624, runs far past the right edge until the player moves it, and its "
-                       "lower tiles 145 below a 1334 screen, where the viewport holds it still"),
-           createMapCityView);
+FABS_PLACE(
+    in("createMainView", "gMap/_cusScrollMap")
+        .larger(edge::right | edge::bottom.onShort(),
+                "the sea map, 5884 by 1624 from the viewport's top, runs far past the right edge until the "
+                "player moves it, and its lower tiles 290 below a 1334 screen, where the viewport holds it still"),
+    createMapCityView);
 // "`createArrowView` makes a group, writes "ArrowView里面无内容" to the log and returns the group": it has no holder
 // and shows nothing.
 FABS_PLACE(row, createArrowView);
 // "The first route view goes into `_gLine1`, the second into `_gLine2`, each with its root on the layer's origin".
-FABS_PLACE(in("createMapCityView", "_gLine1").larger("the route runs over the sea map, far past the right edge"),
-           createLine1View);
-FABS_PLACE(in("createMapCityView", "_gLine2").larger("the route runs over the sea map, far past the right edge"),
-           createLine2View);
+FABS_PLACE(
+    in("createMapCityView", "_gLine1").larger(edge::right, "the route runs over the sea map, far past the right edge"),
+    createLine1View);
+FABS_PLACE(
+    in("createMapCityView", "_gLine2").larger(edge::right, "the route runs over the sea map, far past the right edge"),
+    createLine2View);
 }  // namespace assets::fabs::active::tradeView::tradeViewFabs

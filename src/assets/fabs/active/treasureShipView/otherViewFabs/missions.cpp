@@ -126,7 +126,7 @@ FABS_PLACE(centred, createAwardPreview, createMissionList);
 // y 120; so the controller lays the strip out from y 122, where all of it shows above the map.
 FABS_PLACE(in("active.treasureShipView.mainViewFabs", "createMainView", "_gMission")
                .at(0, 122)
-               .larger("the expand button waits past the right edge until the strip is folded away"),
+               .larger(edge::right, "the expand button waits past the right edge until the strip is folded away"),
            createMissionView);
 // A mission row laid out from its top-left corner.
 // Its design says where its parts stand, one under the other on x 64.3 to 65.0, but gives the tile no width.

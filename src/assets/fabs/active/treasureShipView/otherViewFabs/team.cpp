@@ -127,7 +127,8 @@ FABS_MODULE(createMainView, createMapView, createMemberItem1, createMemberItem2,
 FABS_PLACE(screen, createMapView);
 // The entry page, the team events' entry page "with other art and a few positions moved": "the page is a full screen".
 FABS_PLACE(
-    screen.larger("the 1624-long background stands on a point 22 below the bottom edge, so that it rises 268 above "
+    screen.larger(edge::bottom | edge::top.onShort(),
+                  "the 1624-long background stands on a point 22 below the bottom edge, so that it rises 268 above "
                   "a 1334 screen's top"),
     createMainView);
 // "One row of a team's list of applications", which no tree here holds, on its plate "172.46 high ... centred on the

@@ -79,7 +79,7 @@ FABS_MODULE(createAwardView, createHandBook, createSearchAward, createHandBookIt
 // coordinates.
 FABS_PLACE(screen, createTreasureAchieveDetail);
 // The award popup over its full-screen background, its bottom panel kept at the bottom edge.
-FABS_PLACE(screen.larger("the bottom strip reaches below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches below the screen's bottom edge"), createAwardView);
 // `_g_content` holds "the tab's content (`createHandBook`, `createSearchAward`)", "at (375, 164), at the content
 // panel's top": the handbook, "one list, anchored at its top centre on the group's origin", and the search-award
 // panel, "hanging from the group's origin".

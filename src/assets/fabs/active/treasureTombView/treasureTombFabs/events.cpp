@@ -171,7 +171,8 @@ FABS_PLACE(screen, createEventView);
 // The visit log popup, its 946-high frame "at (375, 249)", laid out in screen coordinates.
 FABS_PLACE(screen, createVisitView);
 // The fight screen over its full-screen background, the player's side kept at the bottom edge.
-FABS_PLACE(screen.larger("the critical-hit banners wait beyond the right edge until they sweep in"), createFightView);
+FABS_PLACE(screen.larger(edge::right, "the critical-hit banners wait beyond the right edge until they sweep in"),
+           createFightView);
 // `_g_btn` holds "the event's buttons", "empty; at (375, 876)", each "one event choice: the image "btn/btn2.png" at
 // the origin ... and a caption over it"; no point is given for the first.
 FABS_PLACE(in("createEventView", "_g_select/_g_btn"), createEventBtn);

@@ -157,7 +157,8 @@ FABS_PLACE(screen, createMapView, createChooseMapView);
 // A tomb map's background and its points share a canvas larger than the screen both ways, which the map screen scrolls.
 // The points are empty groups until map points go into them, so they draw nothing past an edge of their own.
 FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_bg")
-               .larger("a tomb map's background, 2250 by 2436 from the canvas's corner, runs far past the right and "
+               .larger(edge::right | edge::bottom,
+                       "a tomb map's background, 2250 by 2436 from the canvas's corner, runs far past the right and "
                        "the bottom edges until the player moves it"),
            createMapBg1, createMapBg2, createMapBg3);
 // `_g_map` is "the place of the map of points (`createMap1` to `createMap3`)", "at the content's origin".

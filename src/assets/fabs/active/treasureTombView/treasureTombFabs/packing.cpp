@@ -180,7 +180,7 @@ FABS_PLACE(screen, createSearchView, createGuideView);
 // The detail popup of one treasure, "in a 546-high frame" "at (375, 362)", laid out in screen coordinates.
 FABS_PLACE(screen, createTreasureDetail);
 // The leave summary over its full-screen background, its middle group kept at the screen's middle.
-FABS_PLACE(screen.larger("the score strip, centred at x 195, runs past the left edge"), createLeaveView);
+FABS_PLACE(screen.larger(edge::left, "the score strip, centred at x 195, runs past the left edge"), createLeaveView);
 // "Two small badges `createSearchNumItem` (a score value) and `createSearchSkillNumItem` (a count), the cell
 // `createSearchLostItem` for a lost treasure": no holder or place is given for them, so each is shown alone.
 FABS_PLACE(row, createSearchNumItem, createSearchSkillNumItem, createSearchLostItem);

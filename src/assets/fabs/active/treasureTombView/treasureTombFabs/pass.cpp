@@ -110,7 +110,8 @@ FABS_MODULE(createBuyPassView, createPassView, createPassItem);
 // The buy popup's background is centred on its origin.
 FABS_PLACE(popup, createBuyPassView);
 // The pass popup's background is centred 33 above its origin.
-FABS_PLACE(popup.larger("the 1393-long backdrop reaches 63 above a 1334 screen's top"), createPassView);
+FABS_PLACE(popup.larger(edge::top.onShort(), "the 1393-long backdrop reaches 63 above a 1334 screen's top"),
+           createPassView);
 // "The pass reward row, 625 by 128: a touch area ... 625 by 128 with its top-left corner at the row's origin".
 FABS_PLACE(in("createPassView", "_cl_list").box(625, 128), createPassItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

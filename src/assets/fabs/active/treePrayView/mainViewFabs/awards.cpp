@@ -66,7 +66,7 @@ Prefab createRankViewItem() { return families::rankRow({.columns = families::kSi
 
 FABS_MODULE(createAwardView, createAwardList, createAwardItem1, createAwardItem2, createAwardItem3, createRankViewItem);
 // A full-screen popup under its top strip.
-FABS_PLACE(screen.larger("the bottom strip reaches 24 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 24 below the screen's bottom edge"), createAwardView);
 // The award list's scroll view takes the award rows, which hang from their top centre and are placed on the list's
 // centre line, one under the other.
 FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine(), createAwardItem1);

@@ -78,9 +78,10 @@ FABS_PLACE(popup, createRankView);
 // the centre line"; a body's origin "is the top centre of its list". "Put into `_gContent` on a 750 × 1334 screen, the
 // list runs from y 164 to 1133 and the bottom panel from 1137 to 1364, 30 beyond the bottom edge."
 FABS_PLACE(in("createAwardView", "_gContent").at(0, 0), createAwradContent2);
-FABS_PLACE(
-    in("createAwardView", "_gContent").at(0, 0).larger("the bottom panel reaches 30 below the screen's bottom edge"),
-    createAwradContent);
+FABS_PLACE(in("createAwardView", "_gContent")
+               .at(0, 0)
+               .larger(edge::bottom, "the bottom panel reaches 30 below the screen's bottom edge"),
+           createAwradContent);
 // The table view "which the controller fills with rows of `createRankViewItem`"; "the row is centred on its origin",
 // over its touch area "630 × 65 centred on the origin".
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);

@@ -322,7 +322,7 @@ FABS_PLACE(row, createCardView, createIcon1, createIcon2);
 // around their origin, the screen's middle, whatever they draw to one side.
 FABS_PLACE(popup, createFightResultView, createPassResult, createBossCome, createRetreatView, createResultView);
 // The card detail view is built around its origin, the speech bubble highest at y -497.61.
-FABS_PLACE(popup.larger("the speech bubble overhangs the right edge"), createDetailView);
+FABS_PLACE(popup.larger(edge::right, "the speech bubble overhangs the right edge"), createDetailView);
 // The top strip's elements "lie between y -1334 and -1115 of its own group: placed at y 1334, where `createShowFirst`
 // puts its group `_gTop`, the strip covers the top 219 units of the canvas".
 FABS_PLACE(in("createShowFirst", "_gTop").at(0, 0), createManNumTop);

@@ -103,5 +103,5 @@ FABS_PLACE(row.box(619.4219, 312.1975), createAchiItem);
 // 1166-high shared frame at its origin.
 FABS_PLACE(centred, createGetAwardView, createPreviewView);
 // The award view, full screen, in the frame of the tabbed award popup.
-FABS_PLACE(screen.larger("the bottom strip reaches 34 below the screen's bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 34 below the screen's bottom edge"), createAwardView);
 }  // namespace assets::fabs::active::wishTurtleView::wishTurtleFabs

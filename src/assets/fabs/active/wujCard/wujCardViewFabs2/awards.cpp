@@ -74,7 +74,7 @@ Prefab createNpcItem() {
 
 FABS_MODULE(createAwardView, createRankViewItem, createAchieveView, createAchieveItem, createNpcItem);
 // The tabbed award popup's copy, "a full-screen view laid out for a root at the screen's top-left corner".
-FABS_PLACE(screen.larger("the content background runs past the bottom edge"), createAwardView);
+FABS_PLACE(screen.larger(edge::bottom, "the content background runs past the bottom edge"), createAwardView);
 // The achievement panel hangs from its origin, the top centre of its content: a panel the controller places.
 // "The achievement panel, 700 wide, hanging from its origin (the top centre of its content); the controller places it."
 FABS_PLACE(row.box(700, 0, 350, 0), createAchieveView);

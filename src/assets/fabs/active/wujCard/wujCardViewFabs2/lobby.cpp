@@ -131,14 +131,15 @@ Prefab createRecordItem() {
 
 FABS_MODULE(createEnterView, createCostView, createMatchView, createMatchHead, createRecordView, createRecordItem);
 // "An overlay without background, laid out for a root placed at the screen's top-left corner", over the entry page.
-FABS_PLACE(screen.larger("the strip of the lower tip runs 20 past the right edge"), createEnterView);
+FABS_PLACE(screen.larger(edge::right, "the strip of the lower tip runs 20 past the right edge"), createEnterView);
 // The cost popup's 546-high frame is raised 250 so that it stands about its origin; the match view and the record
 // popup are centred on their root's origin, the record panel 57 below it.
 FABS_PLACE(popup, createCostView, createMatchView, createRecordView);
 // The controller fills the record popup's list with record rows, 600 wide, whose origin is their top-left corner.
-FABS_PLACE(in("createRecordView", "_cl_cusListView").box(600, 0), createRecordItem);
+FABS_PLACE(in("createRecordView", "_cl_cusListView").box(600, 0).origin(0, 0), createRecordItem);
 // "One seat head, centred on the player's picture", which the controller "inserts into a seat group", the first seat
 // `g_head1` at "(−274, −190), upper left".
-FABS_PLACE(in("createMatchView", "_g_head/g_head1").larger("the first seat's name plate reaches 7 past the left edge"),
+FABS_PLACE(in("createMatchView", "_g_head/g_head1")
+               .larger(edge::left, "the first seat's name plate reaches 7 past the left edge"),
            createMatchHead);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

@@ -243,6 +243,7 @@ FABS_PLACE(centred, createExpressionPreView, createPropNormalDetailViewV2);
 // keeps at its bottom edge", whose "origin is the top centre of its background", 750 by 378.
 FABS_PLACE(
     in("home.propView.propViewFabs2", "createMainView", "g_all/_gDetail")
-        .larger("the panel's background, 378 in height, hangs 89 below the bottom edge, as the gem page's own does"),
+        .larger(edge::bottom,
+                "the panel's background, 378 in height, hangs 89 below the bottom edge, as the gem page's own does"),
     createPropItemDetail);
 }  // namespace assets::fabs::home::propView::propViewFabs

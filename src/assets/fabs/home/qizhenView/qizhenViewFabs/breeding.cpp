@@ -165,7 +165,8 @@ FABS_PLACE(screen, createMainPosterView);
 // holds it.
 FABS_PLACE(screen, createPetCome);
 // "A full-screen scene"; its groups "keep their place relative to the screen's middle".
-FABS_PLACE(screen.larger("the foreground, placed from the middle, runs below a short screen's foot"),
+FABS_PLACE(screen.larger(edge::bottom.onShort(),
+                         "the foreground, placed from the middle, runs below a short screen's foot"),
            createBreedingPet);
 // "A poster whose centre lies at (337, 168.5) from the cell's origin, the middle of a 674-by-337 cell": the cell's
 // origin is its top-left corner.

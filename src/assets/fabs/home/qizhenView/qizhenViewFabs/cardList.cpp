@@ -230,7 +230,8 @@ Prefab createListItemChange() {
 FABS_MODULE(createListView, createListRowTitle, createListItem1, createListItem2, createListItem3, createListItem4,
             createListItemChange);
 // "A full-screen view": the top bar, the first-place strip "at the top left" and the list panel.
-FABS_PLACE(screen.larger("on its design line the sliding panel's lists reach below the screen's bottom edge"),
+FABS_PLACE(screen.larger(edge::bottom,
+                         "on its design line the sliding panel's lists reach below the screen's bottom edge"),
            createListView);
 // "The card list takes row backdrops from `createListRowTitle` and cards from `createListItem1` to `createListItem4`",
 // rows "366 high", "cells centred on x 0, touch areas 215 wide", each "a card centred on x 0 whose content runs down

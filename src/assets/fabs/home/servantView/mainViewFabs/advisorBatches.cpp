@@ -141,16 +141,18 @@ Prefab createMoushiHaloItem() {
 FABS_MODULE(createMoushiDetail, createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21,
             createMoushi23, createTabBtn, createMoushiHaloItem);
 // "The advisor detail screen, full screen", its background group "at the screen's centre".
-FABS_PLACE(screen.larger("the rank top bar, 785 wide, overhangs both sides and the top edge"), createMoushiDetail);
+FABS_PLACE(screen.larger(edge::sides | edge::top, "the rank top bar, 785 wide, overhangs both sides and the top edge"),
+           createMoushiDetail);
 // "The controller inserts one batch portrait into `_gMan`", whose figures stand at "design-canvas positions ... made
 // for a parent that keeps design y in its place relative to the screen's middle, as `_gMan` of the advisor detail
 // screen does"; each figure image is "stretched to 800 by 800".
 FABS_PLACE(in("createMoushiDetail", "_gMan")
-               .larger("the advisor figures, 800 wide, stand across the screen's sides, and the tallest rise above the "
+               .larger(edge::sides | edge::top.onShort(),
+                       "the advisor figures, 800 wide, stand across the screen's sides, and the tallest rise above the "
                        "top of a 1334 screen"),
            createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21, createMoushi23);
 // A batch tab, a cell of the bottom strip drawn from its top-left corner.
 FABS_PLACE(in("createMoushiDetail", "gBottom/_cusScrollView").origin(0, 0), createTabBtn);
 // The halo row, 750 wide, drawn from its top-left corner, which the controller lists.
-FABS_PLACE(row.box(750, 0), createMoushiHaloItem);
+FABS_PLACE(row.box(750, 0).origin(0, 0), createMoushiHaloItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs

@@ -208,7 +208,7 @@ FABS_PLACE(popup, createMoushiEquip, createMoushiReplace, createMoushiUp, create
 // A servant row 660 wide, drawn from its top-left corner, closed by its separator at y 215.
 FABS_PLACE(in("createMoushiEquip", "_cusListView").box(660, 215), createMoushiEquipItem);
 // "A candidate row, as `createMoushiEquipItem` (660 wide ...)", drawn from its top-left corner.
-FABS_PLACE(in("createMoushiReplace", "_cusListView").box(660, 0), createMoushiReplaceItem);
+FABS_PLACE(in("createMoushiReplace", "_cusListView").box(660, 0).origin(0, 0), createMoushiReplaceItem);
 // An item row 660 wide, drawn from its top-left corner, closed by its separator at y 150.
 FABS_PLACE(in("createMoushiUp", "_cusListView").box(660, 150), createMoushiUpItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
