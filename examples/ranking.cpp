@@ -2,6 +2,7 @@
 // saves its picture there instead.
 #include <cstdio>
 #include <iostream>
+#include <mutex>
 
 #include "catalog/catalog.hpp"
 #include "sdl/assets.hpp"
@@ -22,6 +23,42 @@ std::string countdownText(int seconds) {
   std::snprintf(text, sizeof text, "倒计时：%02d:%02d", seconds / 60, seconds % 60);
   return text;
 }
+
+/// An event of its own once a second, from SDL's timer thread, until it is stopped. A window that sleeps is woken by an
+/// X event that the pushing thread sends to it: a tick pushed as the window goes would be sent to a window that is no
+/// more, which X answers with an error that ends the program. So a tick is pushed under a lock that stopping takes, and
+/// the window goes only after.
+class Ticks {
+ public:
+  explicit Ticks(Uint32 type) : type_(type), timer_(SDL_AddTimer(1000, tick, this)) {}
+  Ticks(const Ticks&) = delete;
+  Ticks& operator=(const Ticks&) = delete;
+  ~Ticks() { stop(); }
+
+  /// Once this returns, no tick is being pushed, nor will be.
+  void stop() {
+    {
+      std::lock_guard held(pushing_);
+      isOn_ = false;
+    }
+    SDL_RemoveTimer(timer_);
+  }
+
+ private:
+  static Uint32 tick(Uint32 interval, void* data) {
+    auto& ticks = *static_cast<Ticks*>(data);
+    std::lock_guard held(ticks.pushing_);
+    if (!ticks.isOn_) return 0;
+    SDL_Event tick{.type = ticks.type_};
+    SDL_PushEvent(&tick);
+    return interval;
+  }
+
+  Uint32 type_;
+  std::mutex pushing_;
+  bool isOn_ = true;
+  SDL_TimerID timer_;
+};
 
 ui::Prefab makeRow(std::size_t /*index*/) { return catalog::create(kModule, "createPlayerItem"); }
 
@@ -80,21 +117,14 @@ int showRanking(int argc, char** argv) {
   };
   // The countdown ticks on an event of its own, once a second, so that the window sleeps in between.
   static const Uint32 kTick = SDL_RegisterEvents(1);
-  SDL_TimerID timer = SDL_AddTimer(
-      1000,
-      [](Uint32 interval, void*) {
-        SDL_Event tick{.type = kTick};
-        SDL_PushEvent(&tick);
-        return interval;
-      },
-      nullptr);
+  Ticks ticks(kTick);
   auto& countdown = ranking.field<ui::Text>("_txtCountdown");
   int secondsLeft = kRoundSeconds;
   window.onEvent = [&](const SDL_Event& event) {
     if (event.type == kTick && secondsLeft > 0) countdown.setText(countdownText(--secondsLeft));
   };
   window.run();
-  SDL_RemoveTimer(timer);
+  ticks.stop();  // before the window goes
   return 0;
 }
 

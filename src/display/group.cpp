@@ -19,7 +19,7 @@ void Group::refuseToInsert(std::string_view tag, const Object* inserted) const {
                               (isAside ? "what it keeps aside" : "itself"));
 }
 
-void Group::settleField(Object& inserted, std::string_view tag) {
+void Group::settleFields(Object& inserted, std::string_view tag) {
   // Through a group that keeps a row aside too, which is where the row points as to a parent.
   Group* holder = nullptr;
   for (Group* above = this; above; above = above->parent_) {
@@ -28,7 +28,18 @@ void Group::settleField(Object& inserted, std::string_view tag) {
     if (says != FieldsPutIn::passOn) holder = above;
     if (says == FieldsPutIn::hold) break;
   }
-  if (holder) holder->holdField(inserted, tag);
+  if (!holder) return;
+  if (tag.starts_with('_')) holder->holdField(inserted, tag);
+  forFieldsBelow(inserted, [holder](Object& element) { holder->holdField(element, element.tag()); });
+}
+
+void Group::eachFieldBelow(Object& top, void (*call)(void* called, Object& element), void* called) {
+  Group* group = top.asGroup();
+  if (!group || group->fieldsPutIn() != FieldsPutIn::passOn) return;
+  for (const Owned& child : group->children_) {
+    if (child->tag().starts_with('_')) call(called, *child);
+    if (child->hasHeld()) eachFieldBelow(*child, call, called);
+  }
 }
 
 void Group::keepAside(Object& object) {

@@ -31,7 +31,8 @@ class Group : public Object {
   ///
   /// A child inserted under a tag that begins with `_` is a field of the tree it goes into, as the group above it that
   /// holds it says (fieldsPutIn): of the tree that the catalog built, however deep it lies, or else of the outermost
-  /// root; a list's rows are trees of their own.
+  /// root; a list's rows are trees of their own. So is each element under such a tag that the child holds, through the
+  /// groups that pass their fields on (forFieldsBelow), as a panel built apart brings its fields with it.
   Object& insertWithTag(std::string_view tag, Owned&& child);
   /// As insertWithTag, but that it makes no field: for a caller that keeps its own, as a prefab's handle does.
   Object& insertMakingNoField(std::string_view tag, Owned&& child);
@@ -57,6 +58,15 @@ class Group : public Object {
   const T* findChild(std::string_view tag) const {
     return dynamic_cast<const T*>(lastChildTagged(tag));
   }
+
+  /// Calls `each(element)` for every element under a `_` tag below `top`, in drawing order, through the groups that
+  /// pass their fields on: those that `top` brings into a tree as it is inserted. A tree's root below keeps its own
+  /// fields, and a list's rows are trees of their own: neither is entered.
+  template <class Each>
+  static void forFieldsBelow(Object& top, Each each);
+  /// Whether `inserted`, just inserted, is in a tree for the first time and has never held anything: as nearly every
+  /// element that a factory inserts, it is a field of no tree yet and brings none.
+  static bool isFirstInsertion(const Object& inserted) { return inserted.timesInserted_ == 1; }
 
   /// Where the children's positions count from, in its own coordinates.
   virtual Vec childOrigin() const { return {}; }
@@ -128,8 +138,11 @@ class Group : public Object {
   friend class Object;
   friend class Stage;
 
-  /// Makes `inserted`, just inserted under `tag`, a field of the group above it that holds it (fieldsPutIn).
-  void settleField(Object& inserted, std::string_view tag);
+  /// forFieldsBelow's walk, apart from the insertions that call it.
+  static void eachFieldBelow(Object& top, void (*call)(void* called, Object& element), void* called);
+  /// Makes `inserted`, just inserted under `tag`, and the `_` elements that it holds (forFieldsBelow) fields of the
+  /// group above it that holds them (fieldsPutIn).
+  void settleFields(Object& inserted, std::string_view tag);
   /// Says why `inserted` can't be inserted: it is null, or it holds this group.
   [[noreturn, gnu::cold]] void refuseToInsert(std::string_view tag, const Object* inserted) const;
   /// Makes room for at least one child more.
@@ -176,8 +189,18 @@ class Group : public Object {
 
 inline Object& Group::insertWithTag(std::string_view tag, Owned&& child) {
   Object& inserted = insertMakingNoField(tag, std::move(child));
-  if (tag.starts_with('_')) settleField(inserted, tag);
+  // What has never held anything holds no field.
+  if (tag.starts_with('_') || inserted.hasHeld()) [[unlikely]]
+    settleFields(inserted, tag);
   return inserted;
+}
+
+template <class Each>
+void Group::forFieldsBelow(Object& top, Each each) {
+  // What has never held anything, as nearly every element that a factory inserts, holds no field.
+  if (top.hasHeld()) [[unlikely]]
+    eachFieldBelow(
+        top, [](void* called, Object& element) { (*static_cast<Each*>(called))(element); }, &each);
 }
 
 /// Asks the processor to fetch what an object's header holds (its fields, tag, parent and flags) ahead of its use.

@@ -31,7 +31,11 @@ Handle Handle::insertWithTag(std::string_view tag, Owned&& child) const {
     refuseChildren(element);
   // The handle's root, not the nearest above, takes a `_` child: a screen's, in a frame embedded in it.
   display::Object& inserted = parent->insertMakingNoField(tag, std::move(child));
-  if (tag.starts_with('_')) root_->expose(inserted, tag);
+  if (!display::Group::isFirstInsertion(inserted)) [[unlikely]] {
+    root_->exposeBrought(inserted, tag);
+  } else if (tag.starts_with('_')) {
+    root_->expose(inserted, tag);
+  }
   return {&inserted, root_};
 }
 

@@ -44,11 +44,9 @@ PrefabRoot::~PrefabRoot() { removeChildren(); }
 std::vector<std::string_view> PrefabRoot::fieldNames() const {
   std::vector<std::string_view> names;
   for (auto field = fields_.begin(); field != fields_.end(); ++field) {
-    auto sameName = [&](const Field& other) { return other.digest == field->digest; };
-    if (std::any_of(fields_.begin(), field, sameName)) continue;
-    const Field& last = *std::find_if(fields_.rbegin(), fields_.rend(), sameName);
-    std::string_view name = last.element ? nameOf(*last.element.get()) : std::string_view();
-    if (digestOf(name) == last.digest && lastGiven(name, last.digest)) names.push_back(name);
+    auto sameName = [&](const Field& other) { return other.digest == field->digest && other.element; };
+    if (!field->element || std::any_of(fields_.begin(), field, sameName)) continue;
+    if (const Field* last = lastGiven(field->digest, {})) names.push_back(nameOf(*last->element.get()));
   }
   return names;
 }
@@ -80,22 +78,47 @@ std::uint64_t PrefabRoot::digestOf(std::string_view name) {
   return folded(digest ^ front ^ kFrontKey, back ^ kBackKey) ^ size;
 }
 
-void PrefabRoot::growFields() {
-  constexpr std::size_t kUsualCount = 8;
-  fields_.reserve(fields_.empty() ? kUsualCount : 2 * fields_.size());
+void PrefabRoot::exposeAgain(display::Object& element, std::string_view tag) {
+  // Its entry under that name, if it has one, gives way to the new one, which stands last.
+  const std::uint64_t digest = digestOf(display::nameOfTag(tag));
+  auto same = std::find_if(fields_.begin(), fields_.end(), [&](const Field& field) {
+    return field.digest == digest && field.element.get() == &element;
+  });
+  if (same != fields_.end()) fields_.erase(same);
+  if (fields_.size() == fields_.capacity()) growFields();
+  fields_.emplace_back(&element, digest);
 }
 
-const PrefabRoot::Field* PrefabRoot::lastGiven(std::string_view name, std::uint64_t digest) const {
-  auto last =
-      std::find_if(fields_.rbegin(), fields_.rend(), [digest](const Field& field) { return field.digest == digest; });
-  if (last == fields_.rend()) return nullptr;
-  const display::Object* element = last->element.get();
-  bool isThere = element && element->isWithin(*this) && nameOf(*element) == name;
-  return isThere ? &*last : nullptr;
+void PrefabRoot::exposeBrought(display::Object& inserted, std::string_view tag) {
+  if (tag.starts_with('_')) exposeAgain(inserted, tag);
+  display::Group::forFieldsBelow(inserted, [this](display::Object& below) { exposeAgain(below); });
+}
+
+void PrefabRoot::growFields() {
+  // A field whose element has gone is gone for good: a screen that puts in and frees one again and again keeps a table
+  // of what it holds. Where that leaves it more than three quarters full, it grows, so that each field put in pays for
+  // a few of those let go of. A table as small as most screens' grows without looking.
+  constexpr std::size_t kUsualCount = 8, kLooked = 32;
+  if (fields_.capacity() >= kLooked) {
+    std::erase_if(fields_, [](const Field& field) { return !field.element; });
+    if (fields_.size() <= fields_.capacity() / 4 * 3) return;
+  }
+  fields_.reserve(fields_.capacity() == 0 ? kUsualCount : 2 * fields_.capacity());
+}
+
+const PrefabRoot::Field* PrefabRoot::lastGiven(std::uint64_t digest, std::string_view name) const {
+  for (auto field = fields_.rbegin(); field != fields_.rend(); ++field) {
+    if (field->digest != digest) continue;
+    const display::Object* element = field->element.get();
+    if (!element) continue;
+    const std::string_view itsName = nameOf(*element);
+    if ((name.empty() ? digestOf(itsName) == digest : itsName == name) && element->isWithin(*this)) return &*field;
+  }
+  return nullptr;
 }
 
 display::Object* PrefabRoot::lastExposed(std::string_view name) const {
-  const Field* last = lastGiven(name, digestOf(name));
+  const Field* last = lastGiven(digestOf(name), name);
   return last ? last->element.get() : nullptr;
 }
 

@@ -10,11 +10,11 @@
 namespace ui {
 
 /// The root group of a prefab. Its fields are the elements that the factory inserted under a tag beginning with `_`,
-/// however deep they lie, and those that a group of the tree took under such a tag since (Group::insertWithTag), but
-/// for a list's rows and what lies in another tree that the catalog built, put into it, which has fields of its own. Of
-/// several under one tag the last is the field; a field whose element has left the tree is gone, and so is one whose
-/// element has been given another tag since. An element moved under a `_` tag, through the prefab or a group of it, is
-/// the field of its new tag.
+/// however deep they lie, and those that came into the tree under such a tag since, alone or within what was inserted
+/// (Group::insertWithTag), but for a list's rows and what lies in another tree that the catalog built, put into it,
+/// which has fields of its own. Of several under one tag the last still in the tree is the field; a field whose element
+/// has left the tree is gone, and so is one whose element has been given another tag since. An element moved under a
+/// `_` tag, through the prefab or a group of it, is the field of its new tag.
 class PrefabRoot : public display::Group {
  public:
   static constexpr std::string_view kKind = "prefab";
@@ -42,7 +42,7 @@ class PrefabRoot : public display::Group {
   const T* findField(std::string_view name) const {
     return dynamic_cast<const T*>(lastExposed(name));
   }
-  /// The names of the fields, in the order of their first insertion.
+  /// The names of the fields, in the order in which their names were first given to an element that has not gone.
   std::vector<std::string_view> fieldNames() const;
 
   /// Set by the catalog, which keeps the strings.
@@ -58,7 +58,7 @@ class PrefabRoot : public display::Group {
   FieldsPutIn fieldsPutIn() const override {
     return origin_.module.empty() ? FieldsPutIn::holdIfOutermost : FieldsPutIn::hold;
   }
-  void holdField(display::Object& element, std::string_view tag) override { expose(element, tag); }
+  void holdField(display::Object& element, std::string_view tag) override { exposeAgain(element, tag); }
   /// A tree's root holds more than most groups: in most trees more than 4 children.
   std::size_t firstRoom() const override { return 8; }
 
@@ -82,10 +82,18 @@ class PrefabRoot : public display::Group {
       growFields();
     fields_.emplace_back(&element, digestOf(display::nameOfTag(tag)));
   }
-  /// Makes room for at least one field more.
+  /// The same of an element that may have been made a field under that name before, as one moved, or one that a panel
+  /// put into the tree brings with it (Group::forFieldsBelow): it then stands as the last given that name.
+  void exposeAgain(display::Object& element, std::string_view tag);
+  void exposeAgain(display::Object& element) { exposeAgain(element, element.tag()); }
+  /// Makes `inserted`, just inserted under `tag`, a field if that is a `_` tag, where it was inserted before or has
+  /// held something: it may be a field already, and it brings each `_` element that it holds (Group::forFieldsBelow).
+  void exposeBrought(display::Object& inserted, std::string_view tag);
+  /// Makes room for at least one field more: first by letting go of the fields whose elements have gone.
   void growFields();
-  /// The last field given `name`, if its element still has that tag and lies in the tree; else null.
-  const Field* lastGiven(std::string_view name, std::uint64_t digest) const;
+  /// The last field given `name` whose element still has that tag and lies in the tree; else null. With an empty
+  /// `name`, which no field has, the last whose element's name has `digest`.
+  const Field* lastGiven(std::uint64_t digest, std::string_view name) const;
 
   display::Object* lastExposed(std::string_view name) const;
   display::Object& requireField(std::string_view name) const;

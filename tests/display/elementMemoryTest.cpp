@@ -36,21 +36,26 @@ TEST(KeptElements, ABlockIsTheLeastOfSixteenTimesNPlusEightBytesThatHoldsIt) {
 
 TEST(KeptElements, AThreadGivesTheBlocksItFreedToItsNextElementsUpToItsBoundAndNoneWhileOff) {
   Keeping keeping;
-  // A group, an element and its table of children, takes a block of 168 bytes: a thread keeps 390 of them in 64 KiB.
-  ASSERT_EQ(sizeof(Group), 160U) << "a group of another size takes another block: the bound below is that of 168";
   ASSERT_EQ(kElementBytesKept, 65536U);
-  const std::size_t bound = 390;
-  // Freed at once, as a tree frees its elements: the first `bound` are kept, the others go to `delete`.
-  std::vector<Group*> groups(bound + 50);
+  // Freed at once, as a tree frees its elements: the first are kept, up to 64 KiB of blocks of a group's size, and the
+  // others go to `delete`.
+  std::vector<Group*> groups(1000);
   for (Group*& group : groups) group = new Group;
   for (Group* group : groups) delete group;
-  // The last kept is the first given out again.
-  for (std::size_t i = 0; i < bound; ++i) {
-    auto* again = new Group;
-    ASSERT_EQ(again, groups[bound - 1 - i]) << "element " << i << " of " << bound;
-    groups[bound - 1 - i] = again;
+  // The last kept is the first given out again, and the first freed the last: how many come back so is the bound.
+  std::vector<Group*> again;
+  again.push_back(new Group);
+  const auto last = std::find(groups.begin(), groups.end(), again.front());
+  ASSERT_NE(last, groups.end()) << "the first group made after is one just freed";
+  const auto bound = static_cast<std::size_t>(last - groups.begin()) + 1;
+  for (std::size_t i = 1; i < bound; ++i) {
+    again.push_back(new Group);
+    ASSERT_EQ(again.back(), groups[bound - 1 - i]) << "group " << i << " of " << bound;
   }
-  for (std::size_t i = 0; i < bound; ++i) delete groups[i];
+  // A group and its block's rounding, less than a step of 16 bytes, in 64 KiB.
+  EXPECT_LE(bound * sizeof(Group), 65536U) << bound << " kept";
+  EXPECT_GT((bound + 1) * (sizeof(Group) + 16), 65536U) << bound << " kept";
+  for (Group* group : again) delete group;
 
   // Off, a new element is never one that is kept.
   keepFreedElements(false);

@@ -1,9 +1,12 @@
-// Elements that a controller puts under a `_` tag into a tree already built, by a group's own insertWithTag: fields of
-// the nearest root above them, gone once they leave, but for a list's rows and what a prefab put into the tree holds.
+// Elements that a controller puts under a `_` tag into a tree already built, by a group's own insertWithTag, alone or
+// within what it inserts: fields of the nearest root above them, gone once they leave, but for a list's rows and what a
+// prefab put into the tree holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -96,6 +99,175 @@ TEST(LateFields, APrefabPutIntoTheTreeAndAListsRowsKeepTheirFieldsFromTheScreen)
   added.insertWithTag("_txtRow", cUI::newText({.text = "玩家"}));
   EXPECT_EQ(other.findField("_gRow"), nullptr);
   EXPECT_EQ(other.findField("_txtRow"), nullptr);
+}
+
+/// A group built apart, as a panel is, holding the button under `_btnLate`.
+display::Owned lateGroup(display::Owned button) {
+  display::Owned group = cUI::newGroup();
+  group->as<ui::Group>().insertWithTag("_btnLate", std::move(button));
+  return group;
+}
+
+// A `_` element that comes into the screen within what is inserted, by any call, is a field of the screen, however deep
+// it lies in what came in and however the box that takes it stands, till its own handler takes it out with its panel.
+TEST(LateFields, WhatIsInsertedBringsTheElementsUnderItsUnderscoreTagsAsFields) {
+  struct Way {
+    const char* name;
+    bool isBeforeShown;
+    /// Brings `late` into the screen, `view` before it shows, `ranking` after.
+    std::function<void(ui::Prefab& view, ui::PrefabRoot* ranking, display::Owned late)> bringIn;
+  };
+  const Way ways[] = {
+      {"a loose panel put into the box by the box's own insertWithTag", false,
+       [](ui::Prefab& /*view*/, ui::PrefabRoot* ranking, display::Owned late) {
+         display::Owned panel = cUI::newGroup();
+         panel->as<ui::Group>().insertWithTag("_gLate", std::move(late));
+         ranking->field<ui::Group>("_gBox").insertWithTag("gPanel", std::move(panel));
+       }},
+      {"a group of the screen taken out, given the child and put back", false,
+       [](ui::Prefab& /*view*/, ui::PrefabRoot* ranking, display::Owned late) {
+         auto& box = ranking->field<ui::Group>("_gBox");
+         display::Owned top = box.child("gTop").detach();
+         top->as<ui::Group>().insertWithTag("_gLate", std::move(late));
+         box.insertWithTag("gTop", std::move(top));
+       }},
+      {"a loose panel put in through the screen's handle before it shows", true,
+       [](ui::Prefab& view, ui::PrefabRoot* /*ranking*/, display::Owned late) {
+         display::Owned panel = cUI::newGroup();
+         panel->as<ui::Group>().insertWithTag("_gLate", std::move(late));
+         view.exposed("_gBox").insertWithTag("gPanel", std::move(panel));
+       }},
+  };
+  struct Box {
+    const char* name;
+    float xScale, rotation;
+  };
+  for (const Box& stands : {Box{"upright", 1, 0}, Box{"mirrored", -1, 0}, Box{"turned", 1, 90}}) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(way.name) + ", " + stands.name);
+      display::Stage stage({750, 1334});
+      ui::Prefab view = catalog::create(kModule, "createPlayerRank");
+      display::Owned button = cUI::newButton({.default_ = {"assets/newImage/common/button/btn8.png"}, .text = "领取"});
+      auto& claim = button->as<ui::Button>();
+      claim.x = -200, claim.y = -32;  // on the title's bar, where nothing lies over it
+      display::Owned late = lateGroup(std::move(button));
+      const display::Object* group = late.get();
+      ui::PrefabRoot* shown = nullptr;
+      auto show = [&] {
+        shown = &std::move(view).insertInto(stage.root(), "ranking");
+        ui::place(*shown, stage.size());
+      };
+      if (!way.isBeforeShown) show();
+      way.bringIn(view, shown, std::move(late));
+      if (way.isBeforeShown) show();
+      ui::PrefabRoot& ranking = *shown;
+      auto& box = ranking.field<ui::Group>("_gBox");
+      box.xScale = stands.xScale, box.rotation = stands.rotation;
+      EXPECT_EQ(ranking.findField<ui::Button>("_btnLate"), &claim);
+      EXPECT_EQ(ranking.findField("_gLate"), group);
+      EXPECT_TRUE(hasField(ranking, "_btnLate"));
+
+      int taps = 0;
+      claim.onTap = [&] {
+        ++taps;
+        claim.parent()->parent()->removeSelf();  // the panel that holds the button, and so the button
+      };
+      stage.frame();
+      const display::Vec middle = display::toStage(claim)(claim.bounds()).centre();
+      stage.touch(display::Touch::began, middle);
+      stage.touch(display::Touch::ended, middle);
+      stage.frame();
+      EXPECT_EQ(taps, 1);
+      EXPECT_EQ(ranking.findField("_btnLate"), nullptr);
+      EXPECT_EQ(ranking.findField("_gLate"), nullptr);
+      EXPECT_FALSE(hasField(ranking, "_btnLate"));
+    }
+  }
+}
+
+// Of several elements under one tag the last still in the tree is the field: the screen's own once the later is taken
+// out, the later again once it is put back. So too within a list's row and a prefab put into the screen, which keep
+// their fields, those that come into them with a panel among them.
+TEST(LateFields, OfSeveralUnderOneTagTheLastStillInTheTreeIsTheField) {
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& ranking = ui::insertPlaced(stage.root(), {kModule, "createPlayerRank"}, stage.size());
+  auto& box = ranking.field<ui::Group>("_gBox");
+  auto& players = ranking.field<ui::List>("_tableView");
+  players.setRows({3, [](std::size_t) { return catalog::create(kModule, "createPlayerItem"); },
+                   [](ui::PrefabRoot& /*row*/, std::size_t /*index*/) {}});
+  stage.frame();
+  ASSERT_FALSE(players.children().empty());
+  auto& row = players.children().front()->as<ui::PrefabRoot>();
+  auto& title =
+      box.insertWithTag("_gTitle", catalog::create("common.activeTitle", "createTitle").release()).as<ui::PrefabRoot>();
+
+  struct Tree {
+    const char* name;
+    ui::PrefabRoot& root;
+    ui::Group& takes;  // where the panel goes
+    const char* tag;   // a field of the tree's own, which the panel brings again
+  };
+  const Tree trees[] = {{"the screen", ranking, box, "_txtTopRank"},
+                        {"a list's row", row, row, "_txtIndex"},
+                        {"a prefab put into the screen", title, title, "_txtTitle"}};
+  for (const Tree& tree : trees) {
+    SCOPED_TRACE(tree.name);
+    display::Object& own = tree.root.field(tree.tag);
+    display::Owned panel = cUI::newGroup();
+    display::Object& later = panel->as<ui::Group>().insertWithTag(tree.tag, cUI::newText({.text = "later"}));
+    display::Object& holder = tree.takes.insertWithTag("gPanel", std::move(panel));
+    EXPECT_EQ(&tree.root.field(tree.tag), &later);
+
+    display::Owned taken = holder.detach();
+    EXPECT_EQ(&tree.root.field(tree.tag), &own);
+    tree.takes.insertWithTag("gPanel", std::move(taken));
+    EXPECT_EQ(&tree.root.field(tree.tag), &later);
+    later.removeSelf();
+    EXPECT_EQ(&tree.root.field(tree.tag), &own);
+    const std::vector<std::string_view> names = tree.root.fieldNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), tree.tag), 1);
+  }
+  EXPECT_EQ(ranking.findField("_txtIndex"), nullptr);
+  EXPECT_EQ(ranking.findField("_txtTitle"), nullptr);
+}
+
+// A panel put into a list's row brings its fields to the row, not to the screen; one that a controller puts into the
+// list as a row makes none; and a prefab built apart within a panel keeps its own, where the panel's others are the
+// screen's.
+TEST(LateFields, APanelBringsItsFieldsToTheNearestTreeThatHoldsThem) {
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& ranking = ui::insertPlaced(stage.root(), {kModule, "createPlayerRank"}, stage.size());
+  auto& players = ranking.field<ui::List>("_tableView");
+  players.setRows({3, [](std::size_t) { return catalog::create(kModule, "createPlayerItem"); },
+                   [](ui::PrefabRoot& /*row*/, std::size_t /*index*/) {}});
+  stage.frame();
+  ASSERT_FALSE(players.children().empty());
+  auto& row = players.children().front()->as<ui::PrefabRoot>();
+
+  auto panelOf = [](const char* tag) {
+    display::Owned panel = cUI::newGroup();
+    panel->as<ui::Group>()
+        .insertWithTag("gInner", cUI::newGroup())
+        .as<ui::Group>()
+        .insertWithTag(tag, cUI::newImage("assets/newImage/common/other/rank4.png"));
+    return panel;
+  };
+  row.child<ui::Group>("_gRank").insertWithTag("gPanel", panelOf("_deep"));
+  EXPECT_NE(row.findField("_deep"), nullptr);
+  EXPECT_EQ(ranking.findField("_deep"), nullptr);
+
+  players.insertWithTag("gRow", panelOf("_rowsOwn"));
+  EXPECT_EQ(ranking.findField("_rowsOwn"), nullptr);
+
+  ui::Prefab apart;
+  display::Object& kept =
+      *apart.insertWithTag("_imgKept", cUI::newImage("assets/newImage/common/other/rank4.png")).element();
+  display::Owned panel = panelOf("_imgBeside");
+  auto& inner = panel->as<ui::Group>().insertWithTag("gApart", std::move(apart).release()).as<ui::PrefabRoot>();
+  ranking.field<ui::Group>("_gBox").insertWithTag("gPanel", std::move(panel));
+  EXPECT_NE(ranking.findField("_imgBeside"), nullptr);
+  EXPECT_EQ(ranking.findField("_imgKept"), nullptr);
+  EXPECT_EQ(inner.findField("_imgKept"), &kept);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 #include <string>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "cli/treeFormat.hpp"
+#include "display/elementMemory.hpp"
 #include "support/freedMemory.hpp"
 #include "support/trees.hpp"
 
@@ -103,7 +108,12 @@ TEST(Prefab, AMovedFieldGoesByTheTagThatItWasLastGiven) {
   Object& last = *root.insertWithTag("_mark", newImage("d.png")).element();
   EXPECT_EQ(&root.field("_mark"), &last);
 
+  // Given a plain tag, it is a field no more, and the last still under its name is the field again.
   box.insertWithTag("mark", last.detach());
+  EXPECT_EQ(&root.field("_mark"), &image);
+  box.insertWithTag("image", image.detach());
+  EXPECT_EQ(&root.field("_mark"), &next);
+  box.insertWithTag("next", next.detach());
   EXPECT_EQ(root.findField("_mark"), nullptr);
   EXPECT_THAT(root.root().fieldNames(), ElementsAre("_icon"));
 }
@@ -129,21 +139,62 @@ TEST(Prefab, NamesThatShareTheirBytesAreFieldsApart) {
   }
 }
 
-// Of several elements under one name the last is the field, even once it has gone: no earlier one comes back.
-// The names differ only in their last byte.
-TEST(Prefab, TheLastUnderANameKeepsItForGood) {
+// Of several elements under one name the last still in the tree is the field: once it is taken out, or freed, the one
+// before it is the field again, and once it is put back it is the field once more. The names differ only in their last
+// byte.
+TEST(Prefab, TheLastUnderANameStillInTheTreeIsTheField) {
   Prefab root;
   Object& first = *root.insertWithTag("_txtLine1", newText({"first"})).element();
   root.insertWithTag("_txtLine2", newImage("a.png"));
-  root.insertWithTag("_txtLine1", newText({"last"}));
+  Object& last = *root.insertWithTag("_txtLine1", newText({"last"})).element();
   EXPECT_THAT(root.root().fieldNames(), ElementsAre("_txtLine1", "_txtLine2"));
+  Owned taken = last.detach();
+  EXPECT_EQ(&root.field("_txtLine1"), &first);
+  EXPECT_THAT(root.root().fieldNames(), ElementsAre("_txtLine1", "_txtLine2"));
+  root.insertWithTag("_txtLine1", std::move(taken));
+  EXPECT_EQ(&root.field("_txtLine1"), &last);
   root.field("_txtLine1").removeSelf();
-  EXPECT_EQ(root.findField("_txtLine1"), nullptr);
-  EXPECT_EQ(first.tag(), "_txtLine1");
+  EXPECT_EQ(&root.field("_txtLine1"), &first);
 
-  Object& moved = *root.insertWithTag("_txtLine2", root.root().child("_txtLine1").detach()).element();
+  Object& moved = *root.insertWithTag("_txtLine2", first.detach()).element();
   EXPECT_EQ(&root.field("_txtLine2"), &moved);
+  EXPECT_EQ(root.findField("_txtLine1"), nullptr);
   EXPECT_THAT(root.root().fieldNames(), ElementsAre("_txtLine2"));
+}
+
+// A screen that puts a field in and frees it again and again, or moves one of its panels in and out, keeps a table of
+// the fields that it holds, not of every one that it ever had: the memory in use grows by none of them.
+TEST(Prefab, FieldsPutInAndFreedAgainAndAgainTakeNoMoreMemory) {
+#ifndef __GLIBC__
+  GTEST_SKIP() << "the C library tells no memory in use";
+#else
+  display::keepFreedElements(false);  // so that what is freed is seen freed
+  Prefab root;
+  auto& box = *root.insertWithTag("_gBox", newGroup()).element();
+  Object& own = *root.insertWithTag("_txtBadge", newText({"own"})).element();
+  Owned panel = newGroup();
+  panel->as<Group>().insertWithTag("_imgPanel", newImage("a.png"));
+  auto churn = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      box.as<Group>().insertWithTag("_txtBadge", newText({"late"})).removeSelf();
+      Object& inserted = box.as<Group>().insertWithTag("gPanel", std::move(panel));
+      panel = inserted.detach();
+    }
+  };
+  auto inUse = [] {
+    const struct mallinfo2 memory = mallinfo2();
+    return memory.uordblks + memory.hblkhd;  // a large block is mapped apart
+  };
+  churn(1000);  // the table at the size that it keeps
+  const std::size_t before = inUse();
+  churn(100000);
+  const std::size_t after = inUse();
+  display::keepFreedElements(true);
+  EXPECT_LT(after, before + 4096) << "200,000 fields put in grew the memory in use by " << after - before << " bytes";
+  EXPECT_EQ(&root.field("_txtBadge"), &own);
+  EXPECT_EQ(root.findField("_imgPanel"), nullptr);
+  EXPECT_THAT(root.root().fieldNames(), ElementsAre("_gBox", "_txtBadge"));
+#endif
 }
 
 TEST(Prefab, LookupErrorsNameWhatWasWanted) {
