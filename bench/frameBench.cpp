@@ -457,8 +457,8 @@ struct MeasuredFrames {
          jiggled.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());
        }},
-      {"rankListAtRest", 5.2, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
-      {"allRowsAtRest", 3.5, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
+      {"rankListAtRest", 5.0, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
+      {"allRowsAtRest", 3.3, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
       {"scrolledBy15Px", 410,
        [this](int i) {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));

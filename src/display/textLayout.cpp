@@ -138,10 +138,10 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
   const std::u32string& codes = text.codes;
   const bool isLaidOut = style.isLaidOut();
   if (hasColors_) {
-    colors_.assign(text.colors.begin(),
-                   text.colors.begin() + static_cast<std::ptrdiff_t>(std::min(text.colors.size(), codes.size())));
-  } else {
-    colors_.clear();  // as nearly every text has none of its own
+    occasional().colors.assign(text.colors.begin(), text.colors.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                              text.colors.size(), codes.size())));
+  } else if (occasional_) {
+    occasional_->colors.clear();  // as nearly every text has none of its own
   }
   // Each cell written where it stands, the style tested once: a long field lays out its text after each key.
   std::vector<Cell>& cells = cells_.closed();
@@ -205,7 +205,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
       size_.y = std::max(size_.y, 0 + lineHeight);
       const float top = 0 + (lineHeight + style.lineSpace);
       if (notFinite != 0 || !std::isfinite(size_.x) || !std::isfinite(size_.y) || !std::isfinite(top)) placeNothing();
-      isAsLaidAlong_ = hasPlaces_ && colors_.empty();
+      isAsLaidAlong_ = hasPlaces_ && colors().empty();
       return;
     }
   } else {
@@ -281,6 +281,8 @@ bool TextLayout::takeChangedCode(Cell& cell, char32_t code, const TextStyle& sty
   return true;
 }
 
+void TextLayout::makeOccasional() const { occasional_ = std::make_unique<Occasional>(); }
+
 bool TextLayout::takeCodesInPlace(const StyledText& text, const TextStyle& style) {
   const std::u32string& codes = text.codes;
   regularBytes_ = 0;
@@ -305,7 +307,7 @@ bool TextLayout::takeTextAlong(std::string_view text, std::size_t at, std::size_
   std::vector<Cell>& cells = cells_.closed();
   const std::size_t count = cells.size() - 1;
   bool isRegular = true;
-  takenFrom_ = std::min(takenFrom_, cell);
+  takenFrom_ = std::min(takenFrom_, static_cast<std::uint32_t>(cell));
   for (std::size_t i = cell; i < count; ++i) {
     if (at == text.size()) return false;
     const auto [code, length] = decodedAt(text, at);
@@ -315,7 +317,8 @@ bool TextLayout::takeTextAlong(std::string_view text, std::size_t at, std::size_
     if (code != cells[i].code && !takeChangedCode(cells[i], code, style_)) return false;
   }
   if (at != text.size()) return false;
-  if (isRegular) regularBytes_ = text.size();
+  // Of a text of 4 GB or more, its length in 32 bits is another: none is taken for it.
+  if (isRegular) regularBytes_ = static_cast<std::uint32_t>(text.size());
   return true;
 }
 
@@ -877,13 +880,15 @@ bool TextLayout::drawTakenInPlace(const Canvas& canvas, Vec corner, const Ink& i
   // Drawn last into the frame before, its cells where they stand now, by the stage whose frame this is.
   const ListsMade* const lists = canvas.lists();
   const Typeface* const typeface = style_.font->typeface();
-  if (!lists || drawnIn_ != lists->before || !picked_ || !typeface || !hasPlaces_ || !isLaid() || lines_.size() != 1) {
+  if (!lists || drawnIn_ != lists->before || !isPicked_ || !typeface || !hasPlaces_ || !isLaid() ||
+      lines_.size() != 1) {
     return false;
   }
+  Picked* const picked = &*occasional_->picked;
   // As `draw` finds what it picked: at the same place, where the canvas shows as then, bit for bit.
-  if (!(picked_->at == DrawnAt(canvas, corner, ink))) return false;
+  if (!(picked->at == DrawnAt(canvas, corner, ink))) return false;
   const auto visible = std::bit_cast<std::array<std::uint64_t, 2>>(canvas.visible());
-  for (PickedIn& in : picked_->in) {
+  for (PickedIn& in : picked->in) {
     // Bit for bit, a word at a time.
     const auto wasVisible = std::bit_cast<std::array<std::uint64_t, 2>>(in.visible);
     if (!in.isDone || ((wasVisible[0] ^ visible[0]) | (wasVisible[1] ^ visible[1])) != 0) continue;
@@ -920,7 +925,8 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   if (const ListsMade* lists = canvas.lists()) drawnIn_ = lists->now, takenFrom_ = kNoneTaken;
   if (!hasPlaces_) return;
   // The cells up to `colored` may have a colour of their own; those after it have none.
-  const std::size_t colored = inOwnColors ? colors_.size() : 0;
+  const std::span<const Color> colors = this->colors();
+  const std::size_t colored = inOwnColors ? colors.size() : 0;
   const Typeface* const typeface = style_.font->typeface();
   // The cells from `first` up to `end` that show, each as `glyph` adds it (Canvas::glyphs), or else as the font draws
   // it.
@@ -929,7 +935,7 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
     const std::size_t split = std::clamp(colored, first, end);
     for (std::size_t at = first; at < split; ++at) {
       const Cell& cell = cells_[at];
-      if (hasShape(cell.code)) glyph(cell.code, corner + cell.corner + baseline, colors_[at]);
+      if (hasShape(cell.code)) glyph(cell.code, corner + cell.corner + baseline, colors[at]);
     }
     // The rest as they lie, on either side of the gap that an edit left, with no colour to look up.
     const auto [before, after] = cells_.pieces(split, end);
@@ -943,13 +949,14 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
     for (std::size_t at = first; at < end; ++at) {
       const Cell& cell = cells_[at];
       if (!hasShape(cell.code)) continue;
-      const Color& own = at < colored ? colors_[at] : kNoColor;
+      const Color& own = at < colored ? colors[at] : kNoColor;
       style_.font->draw(canvas, cell.code, corner + cell.corner, style_.size, own.isGiven ? Ink{own, own} : ink);
     }
   };
   // What it picks where it may keep that. A canvas that notes sights is told again what its tests allowed.
   const bool notesSight = canvas.notesSight();
-  const bool mayPick = (picked_ || isTakenSinceDrawn_) && isLaid() && lines_.size() == 1;
+  Picked* picked = this->picked();
+  const bool mayPick = (picked || isTakenSinceDrawn_) && isLaid() && lines_.size() == 1;
   const bool keeps = std::exchange(isTakenSinceDrawn_, false) && mayPick;
   const auto visible = std::bit_cast<std::array<std::uint32_t, 4>>(canvas.visible());
   auto isIn = [&](const PickedIn& in) {
@@ -959,16 +966,16 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   if (mayPick) {
     static_assert(sizeof(PickedIn::visible) == sizeof(Box));
     const DrawnAt at(canvas, corner, ink);
-    const bool isAt = picked_ && picked_->at == at;
+    const bool isAt = picked && picked->at == at;
     if (isAt) {
-      for (const PickedIn& in : picked_->in) {
+      for (const PickedIn& in : picked->in) {
         if (!isIn(in)) continue;
         canvas.noteTested(in.leeway);
         if (in.first == in.end) return;
         if (typeface) {
           // A call of its own: folded into this function, the copy of the cells picked costs more a glyph.
           const auto copyPicked = [&]() __attribute__((noinline)) {
-            canvas.glyphs(*typeface, style_.size, picked_->ink,
+            canvas.glyphs(*typeface, style_.size, picked->ink,
                           [&](auto&& glyph) { addCells(glyph, in.first, in.end); });
           };
           copyPicked();
@@ -979,12 +986,15 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       }
     }
     if (!keeps) {
-      picked_.reset();
+      isPicked_ = false, picked = nullptr;
     } else {
-      if (!isAt) picked_ = Picked{at, {}, {}};
+      if (!isAt) {
+        picked = &occasional().picked.emplace(Picked{at, {}, {}});
+        isPicked_ = true;
+      }
       // In place of the one before the last.
-      picked_->last = static_cast<std::uint8_t>(1 - picked_->last);
-      picking = &picked_->in[picked_->last];
+      picked->last = static_cast<std::uint8_t>(1 - picked->last);
+      picking = &picked->in[picked->last];
       *picking = {};
     }
   }
@@ -992,7 +1002,7 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   std::size_t pickedFirst = 0, pickedEnd = 0;
   auto keepPicked = [&](const FadedInk& filled) {
     if (!picking) return;
-    picked_->ink = filled;
+    picked->ink = filled;
     picking->visible = visible;
     picking->first = static_cast<std::uint32_t>(pickedFirst);
     picking->end = static_cast<std::uint32_t>(pickedEnd);

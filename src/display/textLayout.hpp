@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -79,13 +80,17 @@ struct TextLayoutFindings {
   bool hasKerned_ = false;
   /// Whether the lines run downwards and the cells of each rightwards, so that a search finds those in view.
   bool isInOrder_ = true;
+  /// Of every cell it has held since it was laid out afresh: whether one was a tab, which stands for a blank.
+  bool hasTab_ = false;
   /// The cells before it have their places. In a text that wraps, it begins a line and lines_ ends there; in one that
   /// does not, it lies in its only line, and the pen stands at `pendingPen_` there.
   std::size_t laidTo_ = 0;
   float pendingPen_ = 0;
-  /// Of every cell it has held since it was laid out afresh: whether one was a tab, which stands for a blank, and the
-  /// least advance and the largest in size.
-  bool hasTab_ = false;
+  /// The length in bytes of the text that takeTextAlong took last, where its codes are those of the cells and every
+  /// one was read from a regular sequence of one to three bytes, none U+FFFD; 0 otherwise. In 32 bits: that of a text
+  /// of 4 GB or more is never its length.
+  std::uint32_t regularBytes_ = 0;
+  /// Of every cell it has held since it was laid out afresh, the least advance and the largest in size.
   float leastAdvance_ = 0, largestAdvance_ = 0;
   Vec size_;
   /// Where it wraps, the widest line is found only when asked for, once the lines change.
@@ -95,9 +100,6 @@ struct TextLayoutFindings {
   bool hasColors_ = false;
   /// Whether it stands as it was laid out, along one line that does not wrap or kern, with no edit followed since.
   bool isAsLaidAlong_ = false;
-  /// The length in bytes of the text that takeTextAlong took last, where its codes are those of the cells and every
-  /// one was read from a regular sequence of one to three bytes, none U+FFFD; 0 otherwise.
-  std::size_t regularBytes_ = 0;
 };
 
 /// A text broken into lines, with a place for every character. Positions count from its top-left corner.
@@ -177,7 +179,7 @@ class TextLayout : private TextLayoutFindings {
     return cells_.closed();
   }
   /// The colour of its own that the character `at` has, if any.
-  Color colorOf(std::size_t at) const { return at < colors_.size() ? colors_[at] : Color(); }
+  Color colorOf(std::size_t at) const { return at < colors().size() ? colors()[at] : Color(); }
   /// The cell `at`, as cells() gives it, with no more laid out than up to it.
   const Cell& cell(std::size_t at) const {
     if (at >= laidTo_) layOutUpTo(at + 1);
@@ -344,25 +346,44 @@ class TextLayout : private TextLayoutFindings {
     PickedIn in[2];
     std::uint8_t last = 0;
   };
-  mutable std::optional<Picked> picked_;
+  /// What only some layouts hold, apart, so that a text neither coloured nor drawn in place takes no room for it: the
+  /// colours of a text that has its own, and what its draws picked (`picked`). It is made as one of them is first
+  /// kept, and kept, emptied, as they are forgotten.
+  struct Occasional {
+    /// Of the characters from the first on.
+    std::vector<Color> colors;
+    std::optional<Picked> picked;
+  };
+  mutable std::unique_ptr<Occasional> occasional_;
+  Occasional& occasional() const {
+    if (!occasional_) [[unlikely]]
+      makeOccasional();
+    return *occasional_;
+  }
+  [[gnu::cold, gnu::noinline]] void makeOccasional() const;
+  std::span<const Color> colors() const {
+    return occasional_ ? std::span<const Color>(occasional_->colors) : std::span<const Color>();
+  }
+  /// What its draws picked, if they kept it.
+  Picked* picked() const { return isPicked_ ? &*occasional_->picked : nullptr; }
   /// The list of commands that a stage's frame last drew it into (ListsMade::now), with no cell moved since; 0 for
   /// none. A draw on a canvas of no stage's frame, as a build with checks draws the tree again, leaves it.
   mutable std::uint64_t drawnIn_ = 0;
-  /// The first cell whose code was taken in place since then.
-  static constexpr std::size_t kNoneTaken = ~std::size_t{0};
-  mutable std::size_t takenFrom_ = kNoneTaken;
   /// Forgets what its draws picked, and where it was drawn, as its cells move.
   void forgetDrawn() {
-    picked_.reset();
+    isPicked_ = false;
     drawnIn_ = 0;
   }
-  /// Whether codes were taken in place since it was last drawn.
+  /// Whether codes were taken in place since it was last drawn, and the first cell whose code was, counted in 32 bits
+  /// as a line's cells picked are (PickedIn).
   mutable bool isTakenSinceDrawn_ = false;
+  /// Whether its draws picked what `occasional_` holds.
+  mutable bool isPicked_ = false;
+  static constexpr std::uint32_t kNoneTaken = ~std::uint32_t{0};
+  mutable std::uint32_t takenFrom_ = kNoneTaken;
 
   /// Small, and with a gap where the last edit was, so that a key in a long text moves none of those after it.
   mutable GapBuffer<std::vector<Cell>> cells_;
-  /// Of the characters from the first on, where the text has colours.
-  std::vector<Color> colors_;
   std::vector<Line> lines_;
   /// Where the text wraps, whether a line may end after each cell, with a gap where the last edit was; empty where it
   /// does not.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <tuple>
+#include <typeinfo>
 
 #include "display/field.hpp"
 #include "display/frames.hpp"
@@ -26,6 +27,13 @@ double baseFor(double offset, double drifted = 0) {
 }
 
 bool isSameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+/// Whether `row` may be one that the list made: under the tag that it gives its rows, and a prefab's root, as `make`
+/// gives. Anything else among its rows is the controller's own, which the list frees as it takes it out.
+/// Its kind is told by where its kind's record lies, which is one for the whole program.
+[[gnu::always_inline]] inline bool mayBeMade(const Object& row) {
+  return &typeid(row) == &typeid(PrefabRoot) && row.tag() == "row";
+}
 
 }  // namespace
 
@@ -67,8 +75,8 @@ void List::letGoOfRows(Window& window) {
   for (const auto& [kind, spares] : window.spare) {
     for (const Owned& row : spares.rows) letGoOf(*row);
   }
-  for (const Window::Filling& each : window.filling) {
-    if (each.row) letGoOf(*each.row);
+  for (const Owned& row : window.filling) {
+    if (row) letGoOf(*row);
   }
   for (std::size_t row = window.standingAt; row < window.standing.size(); ++row) {
     if (window.standing[row]) letGoOfTaken(*window.standing[row]);
@@ -111,12 +119,30 @@ double List::lineStartOf(std::size_t row) const {
   const std::size_t linesAlive = window.lineOf(window.firstOf(window.firstLine) + children().size()) - window.firstLine;
   if (line < window.firstLine || line >= window.firstLine + linesAlive) return window.pitch * static_cast<double>(line);
   ListLayout layout = arrangement();
-  if (window.lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window.perLine);
+  if (!window.isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   double start = window.start;
   for (std::size_t each = window.firstLine, first = 0; each < line; first += window.rowsIn(each++)) {
     start += layout.pitch(layout.firstLine(children().subspan(first, window.rowsIn(each))));
   }
   return start;
+}
+
+bool List::startWindowAtKeptRow() {
+  // Lines made from those alive towards the row would stand where they measure, not where the window's pitch counted
+  // them: the row's line would come short of the offset taken for it by as much as they differ, a view's worth or
+  // more. Made from the row's line, where that offset is, the lines before it that come into the margin move the
+  // offset and the line's start alike (`slideWindow`).
+  Window& window = *window_;
+  if (window.perLine == 0 || window.source.count == 0) return true;
+  const std::size_t row = std::min(*keptToRow_, window.source.count - 1);
+  if (window.isLaidByKind && !layLinesTo(arrangement(), row)) return false;
+  const std::size_t line = window.lineOf(row);
+  const std::size_t linesAlive = window.lineOf(window.firstOf(window.firstLine) + children().size()) - window.firstLine;
+  if (line >= window.firstLine && line < window.firstLine + linesAlive) return true;
+  retire(0, children().size());
+  window.firstLine = line;
+  window.start = window.pitch * static_cast<double>(line);
+  return true;
 }
 
 bool List::keepToRow() {
@@ -194,7 +220,8 @@ void List::slideRows(float seconds) {
   // A row asked for: where its line starts is known once the rows about it are made, which the first turn may only
   // estimate from the window's pitch.
   for (int turn = 0; self && turn < 3 && keepToRow(); ++turn) {
-    if (!window_ || !slideWindow()) return;
+    if (!window_) return;
+    if (!startWindowAtKeptRow() || !slideWindow()) return;
     placeRows();
   }
   if (!self) return;
@@ -209,11 +236,12 @@ void List::takeRowsAsPlaced() {
   // A list that is not virtual holds every row from the first, each line where its measures put it, from the step of
   // the offset it was placed from: its window begins at the first line, with no drift, and its rows stand where a
   // virtual list places them from that step. Its window's lines are found again from the rows under the arrangement
-  // now, which may not be the one that it last found them by.
+  // now, which may not be the one that it last found them by. Where the controller freed rows it made, or moved them
+  // away or put others among them, they are no longer its rows from the first: they are made anew, as they are where a
+  // virtual list finds them so (`slideWindow`).
   Window& window = *window_;
   window.firstLine = 0, window.start = 0, window.drifted = 0;
   window.perLine = 0;
-  window.rowsAlive = children().size();
   for (Axis axis : {kX, kY}) window.rowsBase[axis] = kept_->isPlacedFromBase ? kept_->base[axis] : 0;
 }
 
@@ -533,12 +561,17 @@ bool List::addRows(std::size_t first, std::size_t count) {
   // The rows stay aside while they are made and filled: the controller may hold them, but never makes the list or what
   // holds it a part of one. Those that are not inserted are freed on the way out, a call within a filler taking its
   // own.
-  std::vector<Window::Filling>& filling = window->filling;
+  std::vector<Owned>& filling = window->filling;
+  std::vector<std::size_t>& kinds = window->fillingKinds;
   struct Dropped {
-    std::vector<Window::Filling>& rows;
+    std::vector<Owned>& rows;
+    std::vector<std::size_t>& kinds;
     std::size_t from;
-    ~Dropped() { rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end()); }
-  } dropped{filling, filling.size()};
+    ~Dropped() {
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end());
+      if (kinds.size() > from) kinds.resize(from);
+    }
+  } dropped{filling, kinds, filling.size()};
   for (std::size_t index = first; index < first + count; ++index) {
     WritesMark mark = markWrites();
     const std::size_t kind = window->source.kindOf ? window->source.kindOf(index) : 0;
@@ -554,7 +587,7 @@ bool List::addRows(std::size_t first, std::size_t count) {
       const std::size_t ahead = window->standingAt + kAhead;
       if (ahead < window->standing.size() && window->standing[ahead]) prefetch(*window->standing[ahead]);
       keepAsideTaken(*window->standing[window->standingAt]);
-      filling.push_back({std::move(window->standing[window->standingAt++]), kind});
+      filling.push_back(std::move(window->standing[window->standingAt++]));
     } else if (!isUsedAgain) {
       forgetWrittenSince(mark, nullptr);
       Owned made = window->source.make(index).release();
@@ -562,16 +595,17 @@ bool List::addRows(std::size_t first, std::size_t count) {
       // What a maker writes, as it builds a row, lies in that row.
       mark = markWrites();
       keepAside(*made);
-      filling.push_back({std::move(made), kind});
+      filling.push_back(std::move(made));
     } else {
       std::vector<Owned>& spare = found->second.rows;
       if (spare.size() > kAhead) prefetch(*spare[spare.size() - 1 - kAhead]);
-      filling.push_back({std::move(spare.back()), kind});
+      filling.push_back(std::move(spare.back()));
       spare.pop_back();
       --window->spareCount;
-      found->second.used = ++window->uses;
+      window->used(found->second);
     }
-    Object& row = *filling.back().row;
+    if (window->source.kindOf) kinds.push_back(kind);
+    Object& row = *filling.back();
     // Every row that `make` gives is a prefab's root.
     if (isIntact() && window->source.fill) window->source.fill(static_cast<PrefabRoot&>(row), index);
     // In a frame, a row that isn't updated has nothing to do in its `update` (isUpdated), and is left unread.
@@ -585,8 +619,8 @@ bool List::addRows(std::size_t first, std::size_t count) {
     forgetWrittenSince(mark, &row);
   }
   for (std::size_t row = dropped.from; row < filling.size(); ++row) {
-    if (window->source.kindOf) window->keepKind(filling[row].row.get(), filling[row].kind);
-    insertWithTag("row", std::move(filling[row].row));
+    if (window->source.kindOf) window->keepKind(filling[row].get(), kinds[row]);
+    insertWithTag("row", std::move(filling[row]));
   }
   window->rowsAlive += count;
   window->mostAlive = std::max(window->mostAlive, children().size());
@@ -607,10 +641,28 @@ void List::Window::keepKind(const Object* row, std::size_t kind) {
   }
 }
 
+void List::Window::unlink(Spares& spares) {
+  (spares.usedBefore ? spares.usedBefore->usedAfter : leastUsed) = spares.usedAfter;
+  (spares.usedAfter ? spares.usedAfter->usedBefore : mostUsed) = spares.usedBefore;
+  spares.usedBefore = spares.usedAfter = nullptr;
+}
+
+void List::Window::link(Spares& spares) {
+  spares.usedBefore = mostUsed;
+  (mostUsed ? mostUsed->usedAfter : leastUsed) = &spares;
+  mostUsed = &spares;
+}
+
 void List::putAside(Window& window, std::size_t kind, Owned row) {
-  Window::Spares& spares = window.spare[kind];
+  auto [at, isNew] = window.spare.try_emplace(kind);
+  Window::Spares& spares = at->second;
   spares.rows.push_back(std::move(row));
-  spares.used = ++window.uses;
+  if (isNew) {
+    spares.kind = kind;
+    window.link(spares);
+  } else {
+    window.used(spares);
+  }
   ++window.spareCount;
 }
 
@@ -619,14 +671,14 @@ void List::keepSparesWithinBound(Window& window) {
   // puts aside and takes again with no allocation; as many kinds as rows are kept, those least recently used let go.
   const std::size_t bound = std::max(kLeastSpares, window.mostAlive);
   while (window.spareCount > bound || window.spare.size() > bound) {
-    auto oldest = std::ranges::min_element(window.spare, {}, [](const auto& each) { return each.second.used; });
-    std::vector<Owned>& rows = oldest->second.rows;
+    Window::Spares& oldest = *window.leastUsed;
+    std::vector<Owned>& rows = oldest.rows;
     const std::size_t freed =
         window.spare.size() > bound ? rows.size() : std::min(rows.size(), window.spareCount - bound);
     for (std::size_t each = 0; each < freed; ++each) letGoOf(*rows[each]);
     rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(freed));
     window.spareCount -= freed;
-    if (rows.empty()) window.spare.erase(oldest);
+    if (rows.empty()) window.unlink(oldest), window.spare.erase(oldest.kind);
   }
 }
 
@@ -641,7 +693,7 @@ void List::retire(std::size_t first, std::size_t count) {
     });
   }
   std::vector<Owned> freed = takeChildrenAside(first, count, [&](Owned& row) {
-    if (!window.source.fill || row->tag() != "row") return false;
+    if (!window.source.fill || !mayBeMade(*row)) return false;
     std::size_t kind = 0;
     if (window.source.kindOf) {
       auto found = window.kinds.find(row.get());
@@ -669,7 +721,7 @@ void List::takeRowsToFillAgain() {
 
 bool List::isStandingFor(const Window& window, std::size_t kind) {
   const Object* row = window.standing[window.standingAt].get();
-  if (!row || row->tag() != "row") return false;
+  if (!row || !mayBeMade(*row)) return false;
   if (!window.source.kindOf) return true;
   auto found = window.kinds.find(row);
   return found != window.kinds.end() && found->second == kind;
@@ -686,7 +738,7 @@ void List::putStandingAside(Window& window) {
       Object* row = standing[each].get();
       if (!row) continue;
       std::size_t kind = 0;
-      bool isKept = row->tag() == "row";
+      bool isKept = mayBeMade(*row);
       if (isKept && window.source.kindOf) {
         auto found = window.kinds.find(row);
         isKept = found != window.kinds.end();
@@ -773,7 +825,7 @@ bool List::slideWindow() {
   if (window.perLine != 0 && (layout.axis != window.laidBy.axis || layout.perLine != window.laidBy.perLine)) {
     window.isStale = true;
     window.perLine = 0, window.firstLine = 0, window.start = 0, window.drifted = 0;
-    window.lineStarts.clear(), window.acrossByKind.clear();
+    window.acrossByKind.clear();
   }
   const bool wasStale = window.isStale;
   if (window.isStale || children().size() != window.rowsAlive) retire(0, children().size());
@@ -786,15 +838,27 @@ bool List::slideWindow() {
     // virtual, that row.
     const bool isMade = children().empty();
     if (isMade && !addRows(0, 1)) return false;
-    window.perLine = layout.capacity(*children()[0]);
+    const Object& first = *children()[0];
+    window.perLine = layout.capacity(first);
     window.pitch = layout.pitch(layout.firstLine(children()));
     window.laidBy = layout;
+    // Its kind's size across is known from it.
+    if (auto found = window.kinds.find(&first); isByKind && found != window.kinds.end()) {
+      window.acrossByKind.try_emplace(found->second, layout.measure(first).cell[across(axis)]);
+    }
     if (isMade && (window.perLine > 1 || isByKind)) retire(0, 1);
-    if (isByKind && !findLinesByKind(layout)) return false;
-  } else if (isByKind && wasStale && !findLinesByKind(layout)) {
+  }
+  if (wasStale || window.isLaidByKind != isByKind) {
+    // The lines are laid again from the first, as far as the list comes.
+    window.lineStarts.clear(), window.laidTo = 0;
+    window.isLaidByKind = isByKind;
+  }
+  if (!window.isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window.perLine);
+  // The lines of the rows alive, as a list that held its rows as it turned virtual holds them from the first.
+  if (window.isLaidByKind && !children().empty() &&
+      !layLinesTo(layout, window.firstOf(window.firstLine) + children().size() - 1)) {
     return false;
   }
-  if (window.lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   auto pitchAt = [&](std::size_t row) { return layout.pitch(lineAt(layout, row)); };
   auto rowsIn = [&](std::size_t line) { return window.rowsIn(line); };
 
@@ -824,10 +888,19 @@ bool List::slideWindow() {
     window.firstLine = static_cast<std::size_t>(std::clamp<double>(top / window.pitch, 0, window.lineCount()));
     end = window.start = window.pitch * window.firstLine;
   }
+  // The lines to be made, laid as they come.
+  auto isLaid = [&](std::size_t line) {
+    while (window.isLaidByKind && line < window.lineCount() && line >= window.lineStarts.size()) {
+      if (!layLinesTo(layout, window.laidTo)) return false;
+    }
+    return true;
+  };
 
   const bool isMadeFromItsStart = children().empty();
   for (std::size_t line = window.lineOf(window.firstOf(window.firstLine) + children().size());
        end < to && line < window.lineCount(); ++line) {
+    if (!isLaid(line)) return false;
+    if (line >= window.lineCount()) break;
     if (!addRows(window.firstOf(line), rowsIn(line))) return false;
     end += pitchAt(children().size() - rowsIn(line));
   }
@@ -850,46 +923,49 @@ bool List::slideWindow() {
   return true;
 }
 
-bool List::findLinesByKind(const ListLayout& layout) {
+bool List::layLinesTo(const ListLayout& layout, std::size_t row) {
   WeakRef self(this);
   std::shared_ptr<Window> window = window_;
-  auto isIntact = [&] { return self && window_ == window && !window->isStale; };
+  auto isIntact = [&] {
+    return self && window_ == window && !window->isStale && children().size() == window->rowsAlive;
+  };
   const Axis side = across(layout.axis);
   const std::size_t count = window->source.count;
-  // A row of each kind not met yet, made and kept aside for an index of its kind, tells its size across. Should the
-  // maker throw, the next frame finds the lines again.
+  // A line is found from the sizes across of the kinds of its rows, as far as it takes them. Where it meets a kind not
+  // met yet, a row of it is made, measured and kept aside for an index of its kind, and the line found again. Should
+  // the maker throw, the next frame lays the lines again.
+  constexpr float kUnknown = 1e30F;
   try {
-    for (std::size_t index = 0; index < count; ++index) {
-      const std::size_t kind = window->source.kindOf(index);
+    while (window->laidTo <= row && window->laidTo < count) {
+      const std::size_t first = window->laidTo;
+      std::size_t unmet = count;
+      const ListLayout::Line line = layout.firstLine(count - first, [&](std::size_t each) {
+        Vec cell;
+        const std::size_t kind = window->source.kindOf(first + each);
+        auto found = window->acrossByKind.find(kind);
+        if (found == window->acrossByKind.end()) unmet = std::min(unmet, first + each);
+        cell[side] = found == window->acrossByKind.end() ? kUnknown : found->second;
+        return cell;
+      });
       if (!isIntact()) return false;
-      if (window->acrossByKind.contains(kind)) continue;
-      Owned made = window->source.make(index).release();
+      if (unmet == count) {
+        window->lineStarts.push_back(first);
+        window->laidTo = first + std::max<std::size_t>(1, line.count);
+        continue;
+      }
+      const std::size_t kind = window->source.kindOf(unmet);
+      if (!isIntact()) return false;
+      Owned made = window->source.make(unmet).release();
       if (!isIntact()) return false;
       keepAside(*made);
       window->acrossByKind[kind] = layout.measure(*made).cell[side];
       putAside(*window, kind, std::move(made));
+      keepSparesWithinBound(*window);
     }
   } catch (...) {
-    if (isIntact()) window->isStale = true;
+    if (self && window_ == window) window->isStale = true;
     throw;
   }
-  // The lines fall as those of the same rows all made, from their sizes across.
-  std::vector<std::size_t> kinds(count);
-  for (std::size_t index = 0; index < count; ++index) {
-    kinds[index] = window->source.kindOf(index);
-    if (!isIntact()) return false;
-  }
-  window->lineStarts.clear();
-  for (std::size_t first = 0; first < count;) {
-    window->lineStarts.push_back(first);
-    const ListLayout::Line line = layout.firstLine(count - first, [&](std::size_t each) {
-      Vec cell;
-      cell[side] = window->acrossByKind.at(kinds[first + each]);
-      return cell;
-    });
-    first += std::max<std::size_t>(1, line.count);
-  }
-  keepSparesWithinBound(*window);
   return true;
 }
 
@@ -897,7 +973,7 @@ void List::placeRows() {
   ListLayout layout = arrangement();
   const Axis axis = layout.axis, side = across(axis);
   const bool isWindowed = window_ && window_->perLine > 0;
-  if (isWindowed && window_->lineStarts.empty()) layout.perLine = static_cast<std::uint32_t>(window_->perLine);
+  if (isWindowed && !window_->isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window_->perLine);
   // Each row is measured once a frame, here or as the window slid; the lines are found from the measures.
   auto rows = children();
   placed_.swap(measured_);

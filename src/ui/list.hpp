@@ -139,25 +139,28 @@ class List : public display::ScrollView {
     /// taken its memory.
     std::vector<std::uint8_t> isInPlaceAt;
     /// Rows kept aside (Group::keepAside): those to use again, by their kind, and those being made or filled, which
-    /// the list lets go of should it be freed meanwhile. A kind's spares are used again from the last put aside, and
-    /// `used` counts when its rows were last put aside or taken, so that those of the kinds least recently used go
-    /// first once the spares pass their bound (`keepSparesWithinBound`).
+    /// the list lets go of should it be freed meanwhile. A kind's spares are used again from the last put aside. The
+    /// kinds stand in the order in which their rows were last put aside or taken, from `leastUsed` to `mostUsed`, so
+    /// that those of the kinds least recently used go first once the spares pass their bound
+    /// (`keepSparesWithinBound`), found at once however many kinds there are.
     struct Spares {
       std::vector<Owned> rows;
-      std::uint64_t used = 0;
+      std::size_t kind = 0;
+      Spares *usedBefore = nullptr, *usedAfter = nullptr;
     };
     std::map<std::size_t, Spares> spare;
     std::size_t spareCount = 0;  ///< over all kinds
-    std::uint64_t uses = 0;
+    Spares *leastUsed = nullptr, *mostUsed = nullptr;
+    /// Takes `spares` out of the order of use; puts it last in it, as the kind most recently used.
+    void unlink(Spares& spares);
+    void link(Spares& spares);
+    void used(Spares& spares) { unlink(spares), link(spares); }
     /// The most rows alive at once: the spares of all kinds together are kept within as many, and at least
     /// kLeastSpares, so that a jump, which puts every row aside and takes as many again, makes none anew.
     std::size_t mostAlive = 0;
-    /// A row being made or filled, and the kind it is for.
-    struct Filling {
-      Owned row;
-      std::size_t kind = 0;
-    };
-    std::vector<Filling> filling;
+    /// The rows being made or filled, and, where the source tells kinds apart, the kinds they are for, one for one.
+    std::vector<Owned> filling;
+    std::vector<std::size_t> fillingKinds;
     /// The rows that a list that is not virtual held as its source was asked afresh, from `standingAt` on, taken out
     /// unread (Group::takeChildrenUnread): while each comes back to its own index, as the spares would bring it, it is
     /// filled again there, reached once. At the first that doesn't, the rest go to the spares as `retire` puts them.
@@ -180,31 +183,38 @@ class List : public display::ScrollView {
     /// along with its rows, as rows of other sizes than its estimate make it (`slideWindow`).
     double rowsBase[2] = {}, drifted = 0;
 
-    /// In a grid whose rows differ by kind (`source.kindOf`), the first row of each line, as the lines of the same list
-    /// with every row made fall: found from each kind's size across the list (`acrossByKind`), which its first row
-    /// made tells. Empty where every line takes `perLine`.
+    /// In a grid whose rows differ by kind (`source.kindOf`, `isLaidByKind`), the first row of each line laid so far,
+    /// as the lines of the same list with every row made fall: found from each kind's size across the list
+    /// (`acrossByKind`), which its first row made tells. They are laid from the first as far as the list has come
+    /// (`layLinesTo`), up to `laidTo`; the lines after it count as `perLine` rows each till they are laid.
     std::vector<std::size_t> lineStarts;
+    std::size_t laidTo = 0;
+    bool isLaidByKind = false;
     std::map<std::size_t, float> acrossByKind;
 
     std::size_t lineCount() const {
-      return lineStarts.empty() ? (source.count + perLine - 1) / perLine : lineStarts.size();
+      if (!isLaidByKind) return (source.count + perLine - 1) / perLine;
+      return lineStarts.size() + (source.count - laidTo + perLine - 1) / perLine;
     }
     /// The first row of `line`; the count past the last.
     std::size_t firstOf(std::size_t line) const {
-      if (lineStarts.empty()) return std::min(line * perLine, source.count);
-      return line < lineStarts.size() ? lineStarts[line] : source.count;
+      if (!isLaidByKind) return std::min(line * perLine, source.count);
+      if (line < lineStarts.size()) return lineStarts[line];
+      return std::min(laidTo + (line - lineStarts.size()) * perLine, source.count);
     }
     std::size_t rowsIn(std::size_t line) const { return firstOf(line + 1) - firstOf(line); }
     /// The line of `row`; the line count for the count.
     std::size_t lineOf(std::size_t row) const {
       if (row >= source.count) return lineCount();
-      if (lineStarts.empty()) return row / perLine;
+      if (!isLaidByKind) return row / perLine;
+      if (row >= laidTo) return lineStarts.size() + (row - laidTo) / perLine;
       return static_cast<std::size_t>(std::ranges::upper_bound(lineStarts, row) - lineStarts.begin()) - 1;
     }
   };
-  /// Finds the lines of a grid whose rows differ by kind (Window::lineStarts), making a row of each kind not yet met
-  /// and keeping it aside; false if the controller changed or freed the list meanwhile.
-  bool findLinesByKind(const ListLayout& layout);
+  /// Lays the lines of a grid whose rows differ by kind (Window::lineStarts) till `row` lies in one, making a row of
+  /// each kind not yet met on the way and keeping it aside for an index of its kind; false if the controller changed
+  /// or freed the list meanwhile.
+  bool layLinesTo(const ListLayout& layout, std::size_t row);
 
   // These call the controller, and give false if it changed or freed the list meanwhile.
   bool addRows(std::size_t first, std::size_t count);
@@ -216,6 +226,10 @@ class List : public display::ScrollView {
   double lineStartOf(std::size_t row) const;
   /// Scrolls to the row asked for by `scrollToRow`; whether the offset moved.
   bool keepToRow();
+  /// In a virtual list, where the line of the row asked for is not alive, lets go of the rows alive and begins the
+  /// window at that line, where the offset that `keepToRow` took from the window's pitch puts it; false if the
+  /// controller changed or freed the list meanwhile.
+  bool startWindowAtKeptRow();
 
   /// The padding before the rows along `axis`.
   float leadingPadding(display::Axis axis) const { return axis == display::kX ? paddings().left : paddings().top; }

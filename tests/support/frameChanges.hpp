@@ -611,6 +611,8 @@ class Attack {
           return scrollWithWritesInside();
         case 26:
           return nestOrTurn();
+        case 22:
+          return takeRows();
         default:
           return setSize();
       }
@@ -766,6 +768,57 @@ class Attack {
       masked.mask = "hole.png";
       masked.insertWithTag("under", cUI::newText({.text = "done"}));
       say("a masked group inserted into " + named(row));
+    }
+  }
+
+  /// What a game does to the rows that a list made: frees one or all but one, moves one into another group or into
+  /// another row of its list, puts one in front, inserts one of its own among them; and, half the time, then switches
+  /// the list's options, as a controller that rebuilds its list may.
+  void takeRows() {
+    auto* list = pick<ui::List>();
+    if (!list || list->children().empty()) return;
+    auto rows = list->children();
+    Object& row = *rows[bytes_.word() % rows.size()];
+    Object& other = *rows[bytes_.word() % rows.size()];
+    const std::string name = named(&row);
+    switch (bytes_.next() % 7) {
+      case 0:
+        say("freed the row " + name);
+        row.removeSelf();
+        break;
+      case 1:
+        say("freed all rows but one of " + named(list));
+        while (list->children().size() > 1) list->children().back()->removeSelf();
+        break;
+      case 2:
+        if (Group* into = pick<Group>(); into && !into->isWithin(row) && !into->isWithin(*list)) {
+          say("moved the row " + name + " into " + named(into));
+          into->insertWithTag("row", row.detach());
+        }
+        break;
+      case 3:
+        if (Group* into = other.asGroup(); into && &other != &row) {
+          say("moved the row " + name + " into the row " + named(into));
+          into->insertWithTag("row", row.detach());
+        }
+        break;
+      case 4:
+        say("put in front the row " + name);
+        list->insertWithTag("row", row.detach());
+        break;
+      default:
+        say("inserted a row of its own into " + named(list));
+        list->insertWithTag(bytes_.next() % 2 == 0 ? "row" : "_row",
+                            cUI::newRect({.width = 120, .height = 40, .fillColor = {90, 40, 120}}));
+        break;
+    }
+    if (bytes_.next() % 2 == 0) {
+      if (auto* options = dynamic_cast<ui::CusList*>(list); options && list->isWithin(stage_->root())) {
+        setOption(*options);
+      } else if (list->isWithin(stage_->root())) {
+        list->setRowCount(bytes_.next() % 30);
+        say("rows asked again of " + named(list));
+      }
     }
   }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -724,6 +725,66 @@ TEST(AVirtualGridOfRowsOfSeveralWidths, LaysEachLineAsTheListWithEveryRowMade) {
   }
 }
 
+// A virtual grid whose source gives every index a kind of its own, the case panel's answers of three factories, makes
+// in its first frame only the rows near its view, some two for each it holds, and as it scrolls on about one row for
+// each row that comes; its lines still fall as those of the same grid with every row made. It used to make a row of
+// every kind before its first frame: 10,006 rows for 10,000 answers.
+TEST(AVirtualGridOfManyKinds, MakesOnlyTheRowsNearItsViewAndLaysItsLinesAsWithEveryRowMade) {
+  constexpr std::size_t kRows = 2000;
+  static constexpr std::string_view kAnswers[] = {"createAnswerItem1", "createAnswerItem2", "createAnswerItem3"};
+  auto factoryOf = [](std::size_t index) { return (index * 7 + index / 5) % 11 % 3; };
+  std::size_t made = 0;
+  auto source = [&](CaseAnswers& grid) {
+    return ui::RowSource{
+        kRows,
+        [&](std::size_t index) {
+          ++made;
+          return catalog::create(CaseAnswers::kModule, kAnswers[factoryOf(index)]);
+        },
+        [&grid](ui::PrefabRoot& row, std::size_t index) { grid.filled[&row] = static_cast<int>(index); },
+        [](std::size_t index) { return index; }};
+  };
+  CaseAnswers grid(true, support::kDesignHeight);
+  grid.list->setRows(source(grid));
+  grid.frames(1);
+  const std::size_t held = grid.list->children().size();
+  ASSERT_GT(held, 3U);
+  EXPECT_LE(made, 2 * held) << "rows made for the first frame, of " << held << " held";
+  // On by some half a view a frame, as a quick drag moves it.
+  std::set<int> shown;
+  auto noteShown = [&] {
+    for (const Owned& row : grid.list->children()) shown.insert(grid.filled.at(row.get()));
+  };
+  noteShown();
+  const std::size_t shownFirst = shown.size(), madeFirst = made;
+  for (int frame = 0; frame < 40; ++frame) {
+    grid.list->scrollTo(kY, grid.list->scrollOffset(kY) + 300);
+    grid.frames(1);
+    noteShown();
+  }
+  ASSERT_GT(shown.size(), shownFirst + 40) << "the grid scrolled on";
+  EXPECT_LE(made - madeFirst, (shown.size() - shownFirst) * 5 / 4 + 16)
+      << "rows made for " << shown.size() - shownFirst << " that came";
+  // Where the rows alive stand, as in the grid with every row made.
+  std::size_t madeAll = 0;
+  CaseAnswers all(false, support::kDesignHeight);
+  {
+    std::swap(made, madeAll);
+    all.list->setRows(source(all));
+    all.frames(1);
+    std::swap(made, madeAll);
+  }
+  const std::map<int, Vec> everyRow = all.places(), virtual_ = grid.places();
+  const Vec first = everyRow.at(virtual_.begin()->first);
+  int wrong = 0;
+  for (const auto& [index, place] : virtual_) {
+    if (std::abs(place.x - everyRow.at(index).x) > 0.01F ||
+        std::abs(place.y - (everyRow.at(index).y - first.y)) > 0.01F)
+      ++wrong;
+  }
+  EXPECT_EQ(wrong, 0) << "of " << virtual_.size() << " rows from " << virtual_.begin()->first;
+}
+
 // The rows that a virtual list keeps aside stay within a bound however many kinds its source gives: scrolled through
 // 3,000 rows, each of a kind of its own, as a controller taking the kind from an item's id gives them, the shop's list
 // holds no more rows than after the first 300, and no more than about two views of them. The kinds used most recently
@@ -775,6 +836,45 @@ TEST(RowsKeptAside, StayWithinABoundHoweverManyKindsASourceGives) {
   }
   EXPECT_EQ(madeOfTheCommonKind, commonAfter300) << "jumps made rows of the common kind anew";
   EXPECT_LE(rowsHeld(), static_cast<std::ptrdiff_t>(2 * inView + 16));
+}
+
+// A view that holds more rows than the least that a list keeps aside, 16, keeps as many aside as it held at once: a
+// jump, which puts every row aside and takes as many again, makes none anew, of one kind or of several, however far it
+// goes.
+TEST(RowsKeptAside, AreAsManyAsAViewOfMoreThanSixteenRowsHeld) {
+  for (const std::size_t kinds : {std::size_t{1}, std::size_t{3}}) {
+    SCOPED_TRACE(std::to_string(kinds) + " kinds");
+    Stage stage({750, 1334});
+    auto& list = stage.root()
+                     .insertWithTag("list", cUI::newCusList({.width = 600, .height = 1200, .virtual_ = true}))
+                     .as<ui::CusList>();
+    std::size_t made = 0;
+    std::function<std::size_t(std::size_t)> kindOf;
+    if (kinds > 1) kindOf = [kinds](std::size_t index) { return index % kinds; };
+    list.setRows({3000,
+                  [&made](std::size_t) {
+                    ++made;
+                    ui::Prefab row;
+                    row.insertWithTag("plate", cUI::newRect({.width = 500, .height = 40}));
+                    return row;
+                  },
+                  [](ui::PrefabRoot&, std::size_t) {}, kindOf});
+    stage.frame();
+    const std::size_t inView = list.children().size();
+    ASSERT_GT(inView, 24U) << "the view holds more than 16 rows";
+    // Away and back once: some offsets hold a row or two more than the start.
+    for (const double to : {60000.0, 0.0}) {
+      list.scrollTo(kY, to);
+      stage.frame(1 / 60.0F);
+    }
+    EXPECT_LE(made, inView + 2);
+    const std::size_t madeFirst = made;
+    for (const double to : {90000.0, 30000.0, 60000.0, 0.0}) {
+      list.scrollTo(kY, to);
+      stage.frame(1 / 60.0F);
+    }
+    EXPECT_EQ(made, madeFirst) << "rows made anew by the jumps, of " << inView << " in view";
+  }
 }
 
 // A virtual list scrolled to and fro, as the rank list is, puts its rows aside and takes them again with no
