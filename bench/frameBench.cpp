@@ -15,6 +15,7 @@
 #include "display/elementMemory.hpp"
 #include "display/log.hpp"
 #include "display/stage.hpp"
+#include "display/textLayout.hpp"
 #include "ui/elements.hpp"
 #include "ui/label.hpp"
 
@@ -528,6 +529,31 @@ void FramesAgainstAnAllocation(benchmark::State& state) {
 }
 BENCHMARK(FramesAgainstAnAllocation)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
+/// Figures held to a number of their own, as `XMost` beside `X` (`bench/frame-instructions` holds them): the bytes of a
+/// text's layout neither coloured nor drawn in place; and the rows that the first frame of a virtual grid makes whose
+/// source gives every index a kind of its own, the case panel's 10,000 answers, at most two for each row it holds.
+void holdFigures(benchmark::State& state) {
+  state.counters["textLayoutBytes"] = sizeof(display::TextLayout);
+  state.counters["textLayoutBytesMost"] = 216;
+  static constexpr std::string_view kModule = "assets.fabs.active.bwEventNoteView.bwEventNoteFabs1";
+  static constexpr std::string_view kAnswers[] = {"createAnswerItem1", "createAnswerItem2", "createAnswerItem3"};
+  display::Stage stage({750, 1334});
+  ui::Prefab made = catalog::create(kModule, "createCaseView");
+  auto& grid = made.field<ui::CusList>("_cl_answer");
+  grid.virtual_ = true;
+  std::move(made).insertInto(stage.root(), "case").x = 375;
+  std::size_t rows = 0;
+  grid.setRows({10'000,
+                [&rows](std::size_t index) {
+                  ++rows;
+                  return catalog::create(kModule, kAnswers[(index * 7 + index / 5) % 11 % 3]);
+                },
+                [](ui::PrefabRoot&, std::size_t) {}, [](std::size_t index) { return index; }});
+  stage.frame();
+  state.counters["rowsMadeByTheFirstFrameOfAGridOfManyKinds"] = static_cast<double>(rows);
+  state.counters["rowsMadeByTheFirstFrameOfAGridOfManyKindsMost"] = 2.0 * static_cast<double>(grid.children().size());
+}
+
 /// MeasuredFrames counted in instructions, which a machine's load doesn't change, under callgrind: each kind's frames
 /// and the allocations are counted apart, as dumps named after them (`bench/frame-instructions` runs it and holds the
 /// bounds), and so are the blocks each kind allocates while it is counted, which must be none. Each kind runs first as
@@ -557,6 +583,7 @@ void InstructionsOfFrames(benchmark::State& state) {
       state.counters[std::string(measure.name) + "BoundAgainst." + measure.against] = measure.boundAgainst;
   }
   state.counters["differs"] = frames.differs();
+  holdFigures(state);
 }
 BENCHMARK(InstructionsOfFrames)->Iterations(1);
 
