@@ -82,7 +82,6 @@ constexpr std::uint32_t bitOf(FrameWay way) { return std::uint32_t{1} << static_
 /// would take a third more with a call apiece.
 class Planner {
  public:
-  /// What the planner found of the frame being made, phase by phase.
   /// What the planner found of the frame being made, phase by phase: each part is set by the phase that finds it,
   /// before any later one reads it.
   struct Frame {
