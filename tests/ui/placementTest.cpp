@@ -846,6 +846,8 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // The search map's building layer goes into the second map's layer, at the top-left corner of its map image,
       // which keeps its place about the middle within the view at the map's top.
       {"active.fjMeifuSearchView.fjMeifuSearchFabs", "createMapBuild", {0, 104.4399F}, {0, 104.4399F + 145}},
+      // An auto-play activity panel, in the holder of the scrolling content at the screen's corner.
+      {"active.activeView.activeViewFabs", "createAutoItem", {0, 0}, {0, 0}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
