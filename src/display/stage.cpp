@@ -46,7 +46,7 @@ std::atomic<std::uint64_t> listsMade{0};
 
 constinit thread_local FrameCount frames::inProgress;
 
-Stage::Stage(Vec size) : size_(checked(size)) {}
+Stage::Stage(Vec size) : size_(checked(size)) { root_.settleKind<Group>(); }
 
 Vec Stage::fitting(Vec pixels) {
   checked(pixels);
@@ -101,7 +101,7 @@ bool Stage::areWritesIdleAtEnds() const {
   const std::uint8_t noted = writes::noted;
   const Object* end = way_.end;
   if (noted > writes::kKnown || !end || !way_.canvas || way_.list != lists_.before ||
-      way_.unknownTaken != writes::unknownTaken || !end->keepsDrawn_ || !end->isQuietKind_) {
+      way_.unknownTaken != writes::unknownTaken || !end->keepsDrawn_ || !end->updatesQuietly_) {
     return nullptr;
   }
   // Its offsets, as `scrollTo` notes them, after nothing or the text at the end of its way: the view tells the rest

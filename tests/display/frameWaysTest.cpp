@@ -189,14 +189,15 @@ class SquareArt : public Resources {
 
 /// A panel of the game's own: a nine-slice of its own, behind its children.
 class Panel : public Group {
+ public:
+  static constexpr display::KindTraits<Panel> kTraits{.addsDrawnState = true, .notesWrites = true};
+
  protected:
   void draw(const Canvas& canvas) const override {
     canvas.picture(resources().picture("assets/panel.png"), Box::at({-150, -100}, {300, 200}), {},
                    Insets{10, 10, 10, 10});
     Group::draw(canvas);
   }
-  const std::type_info& drawnKind() const override { return typeid(Panel); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Panel); }
 };
 
 // A group that draws a nine-slice of its own, as a game's panel may, is patched where only what lies below it changed:
