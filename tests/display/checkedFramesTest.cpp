@@ -14,6 +14,8 @@ namespace {
 
 using namespace display;
 
+// The kinds below are made only in a build with checks.
+#ifndef NDEBUG
 /// A gauge of the game's own that says it adds all that its drawing reads, yet leaves out its level and its colour.
 class Gauge : public Object {
  public:
@@ -52,6 +54,7 @@ class Lift : public Group {
  protected:
   Vec childOrigin() const override { return {0, -lift}; }
 };
+#endif
 
 TEST(CheckedFramesDeathTest, TheStopNamesTheRuleThatTheElementOrAGroupAboveItBroke) {
 #ifdef NDEBUG
