@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <typeinfo>
 #include <utility>
 
 #include "display/canvas.hpp"
@@ -39,8 +38,8 @@ bool Object::checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMo
 bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown, bool mayBeMoved) {
   // A scroll view whose offsets alone were written since it was last compared, shown as then with all its children
   // drawn, knows its state from the one kept then: it changed as that says, and what lies below it was not written.
-  if (mayBeMoved && isShown && wasShown_ && wasAllDrawn_ && isKindSeen_ && isKindDrawnAsKnown_ && isKindNotingWrites_ &&
-      drawnState_ != 0 && isGroup_ && drawn.size() == static_cast<const Group*>(this)->children().size()) [[unlikely]] {
+  if (mayBeMoved && isShown && wasShown_ && wasAllDrawn_ && addsDrawnState_ && notesWrites_ && drawnState_ != 0 &&
+      isGroup_ && drawn.size() == static_cast<const Group*>(this)->children().size()) [[unlikely]] {
     if (const std::uint64_t moved = movedState(); moved != 0) {
       hasChanged_ = moved != drawnState_;
       hasChangedOnlyMarked_ = 0;
@@ -58,13 +57,8 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
             std::uint64_t{isHeightGiven_});
   bool isKnown = true;
   if (isShown) {
-    if (!isKindSeen_) [[unlikely]] {
-      isKindDrawnAsKnown_ = typeid(*this) == drawnKind();
-      isKindNotingWrites_ = typeid(*this) == kindNotingWrites();
-      isKindSeen_ = 1;
-    }
-    isKnown = addDrawnState(state) && isKindDrawnAsKnown_;
-    isEveryWriteNoted = isEveryWriteNoted && isKnown && isKindNotingWrites_;
+    isKnown = addDrawnState(state) && addsDrawnState_;
+    isEveryWriteNoted = isEveryWriteNoted && isKnown && notesWrites_;
     if (isGroup_) {
       // A child inserted, taken out or put elsewhere among those drawn.
       state.add(std::uint64_t{drawn.size()});
@@ -200,8 +194,8 @@ bool Object::takeWrittenText(std::span<const void* const> places) {
   Found& found = foundKept();
   // Shown and compared as known, of a kind that notes its writes, and written alone where each place that the search
   // just made found it lies, as a countdown's text in a map whose offset was written too.
-  if (places.empty() || isGroup_ || !isWritten_ || isWrittenBelow_ || !isKindSeen_ || !isKindDrawnAsKnown_ ||
-      !isKindNotingWrites_ || !wasShown_ || drawnState_ == 0 || !isPresent() || found.root == nullptr) {
+  if (places.empty() || isGroup_ || !isWritten_ || isWrittenBelow_ || !addsDrawnState_ || !notesWrites_ || !wasShown_ ||
+      drawnState_ == 0 || !isPresent() || found.root == nullptr) {
     return false;
   }
   const void* own[2 * writes::kKnown];
@@ -251,8 +245,8 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
   auto& end = const_cast<Object&>(*way.end);
   // Where its text alone was written, in a kind that notes its writes and was compared as known and shown, its drawn
   // state is as it was but for that text: it changed, and nothing else need be compared.
-  if (!end.isGroup_ && end.isKindSeen_ && end.isKindDrawnAsKnown_ && end.isKindNotingWrites_ && end.wasShown_ &&
-      end.drawnState_ != 0 && end.takeMarkedWrites(places)) {
+  if (!end.isGroup_ && end.addsDrawnState_ && end.notesWrites_ && end.wasShown_ && end.drawnState_ != 0 &&
+      end.takeMarkedWrites(places)) {
     // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, the
     // frame is the one before.
     if (end.drawnCount_ == 0 && way.canvas && way.unknownTaken == writes::unknownTaken &&
@@ -300,8 +294,8 @@ bool Object::checkWrittenBelow(std::span<const void* const> places, std::size_t 
   }
   // Shown and compared as known, of a kind that notes its writes, at the end of the way that each group from here
   // down to it walked when last compared, changing in nothing of its own.
-  if (!below || below->isGroup_ || !below->isKindSeen_ || !below->isKindDrawnAsKnown_ || !below->isKindNotingWrites_ ||
-      !below->wasShown_ || below->drawnState_ == 0 || below->isWritten_ || !below->isPresent()) {
+  if (!below || below->isGroup_ || !below->addsDrawnState_ || !below->notesWrites_ || !below->wasShown_ ||
+      below->drawnState_ == 0 || below->isWritten_ || !below->isPresent()) {
     return false;
   }
   for (const Object* on = below; on != this;) {

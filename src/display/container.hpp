@@ -15,12 +15,9 @@ class Container : public Group {
   }
 
   std::string_view kind() const override { return kKind; }
+  static constexpr KindTraits<Container> kTraits{.addsDrawnState = true, .notesWrites = true};
   Vec childOrigin() const override { return box().centre(); }
   std::optional<Box> clipBox() const override { return box(); }
-
- protected:
-  const std::type_info& drawnKind() const override { return typeid(Container); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Container); }
 };
 
 }  // namespace display

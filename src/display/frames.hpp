@@ -7,7 +7,7 @@ namespace display {
 /// The frame that a stage is bringing its tree up to date for, and the one that it made before: both 0 outside a
 /// frame. What moves by itself learns from them whether it missed frames, hidden or out of the tree. And whether every
 /// object that the stage's tree showed when it was last compared was of a kind that notes its writes
-/// (Object::kindNotingWrites), and the art is what that frame drew with: if so, and nothing has been written since,
+/// (KindTraits::notesWrites), and the art is what that frame drew with: if so, and nothing has been written since,
 /// nothing in the tree has changed. Art loaded or dropped in between changes what it measures, though no write says so.
 struct FrameCount {
   std::uint64_t now = 0, before = 0;

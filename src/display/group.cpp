@@ -130,7 +130,7 @@ void Group::update(float seconds) {
       if (!child.isUpdated_ || !child.isVisible) continue;
       // A kind whose `update` may do anything of its own leaves the tree otherwise than quiet; a plain group says
       // nothing, and a scroll view speaks for itself.
-      if (!child.isQuietKind_) noteNotQuiet();
+      if (!child.updatesQuietly_) noteNotQuiet();
       child.update(seconds);
       if (!self) return;
       children = children_.data();

@@ -20,10 +20,10 @@ class Group : public Object {
 
   std::string_view kind() const override { return kKind; }
   Group* asGroup() final { return this; }
-  /// A plain group's `update` passes time to its children that are updated, and does nothing of its own.
-  using UpdatedWhenAsked = Group;
-  /// And, in a frame, it leaves the tree quiet where all that it updates does.
-  using UpdatedQuietly = Group;
+  /// A plain group's `update` passes time to its children that are updated, and does nothing of its own; in a frame,
+  /// it leaves the tree quiet where all that it updates does.
+  static constexpr KindTraits<Group> kTraits{
+      .addsDrawnState = true, .notesWrites = true, .updatesWhenAsked = true, .updatesQuietly = true};
 
   /// Adds `child` in front of the others. A tag may be used twice: both children stay. Throws std::invalid_argument
   /// for no child, or for one that is this group or holds it, or holds a group that keeps this one aside, or what this
@@ -84,8 +84,6 @@ class Group : public Object {
   void update(float seconds) override;
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(Group); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Group); }
   /// Makes the last `count` children the first.
   void sendToBack(std::size_t count);
   /// Takes `count` children from `first` on out, in one step, and hands them to the caller in their order.

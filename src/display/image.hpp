@@ -26,13 +26,11 @@ class Image : public Object {
   bool guessesNatural(Axis side) const override;
   /// Keeps what its path resolves to.
   void update(float /*seconds*/) override { picture_.refresh(path); }
-  /// What it does a frame does not need, as a frame looks its art up where it compares: it is for a game's own call,
-  /// as a loader thread's that measures a screen ahead.
-  using UpdatedWhenAsked = Image;
+  /// Its traits: what its `update` does a frame does not need, as a frame looks its art up where it compares: it is for
+  /// a game's own call, as a loader thread's that measures a screen ahead.
+  static constexpr KindTraits<Image> kTraits{.addsDrawnState = true, .notesWrites = true, .updatesWhenAsked = true};
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(Image); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Image); }
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override { drawSliced(canvas, {}); }
   bool addDrawnState(DrawnState& state) const override;

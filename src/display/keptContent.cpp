@@ -19,13 +19,17 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   Patch& patch = *canvas.patch();
   const KeptContent::Written& written = kept.written;
   const Object* const element = written.element;
+  // The content's canvas moves what it drew as the kept content does (Canvas::keepIn).
+  assert(canvas.isMovable() == kept.isMoving);
   if (!element || written.list != canvas.lists()->before || written.unknownTaken != writes::unknownTaken ||
-      written.comparedChanges != comparedChanges || !kept.isMoving || !canvas.isMovable() || patch.shift != 0 ||
-      patch.at != kept.lastStart || children.empty()) {
+      written.comparedChanges != comparedChanges || !kept.isMoving || patch.shift != 0 || patch.at != kept.lastStart ||
+      children.empty()) {
     return false;
   }
+  // Those of a group: of the view's, that draws them.
   const Group* const view = children.front()->parent();
-  if (!view || view->children().data() != children.data()) return false;
+  assert(view);
+  if (view->children().data() != children.data()) return false;
   // Each child where the last frame kept drew it, one after another, testing alike where the view shows now, as
   // though it moved alone.
   const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
@@ -222,14 +226,13 @@ bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
 
 bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
   Patch& patch = *canvas.patch();
+  assert(canvas.isMovable() == kept.isMoving);
   // A virtual list's rows, placed by a shift of its own, move row by row as drawAllKept moves them, which its rows of
   // named cells take for less than this walk.
-  if (!kept.isMoving || !kept.isMovedByOffset || !canvas.isMovable() || patch.at != kept.lastStart ||
-      children.empty()) {
-    return false;
-  }
+  if (!kept.isMoving || !kept.isMovedByOffset || patch.at != kept.lastStart || children.empty()) return false;
   const Group* const view = children.front()->parent();
-  if (!view || view->children().data() != children.data()) return false;
+  assert(view);
+  if (view->children().data() != children.data()) return false;
   // Each child where the last frame kept drew it, one after another, changed in nothing, as the view's comparison in
   // this frame found.
   std::size_t changedFrom = 0, changedTo = kept.isUnchanged ? 0 : children.size();

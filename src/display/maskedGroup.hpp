@@ -17,6 +17,7 @@ class MaskedGroup : public Group {
   Path mask;
 
   std::string_view kind() const override { return kKind; }
+  static constexpr KindTraits<MaskedGroup> kTraits{.addsDrawnState = true, .notesWrites = true};
   std::optional<Box> clipBox() const override;
   /// Touch follows the mask's pixels as drawing does: where the mask lets nothing through, its children take no touch
   /// and hide nothing. The mask's pixels are read at the first touch that needs them.
@@ -25,8 +26,6 @@ class MaskedGroup : public Group {
   void update(float seconds) override;
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(MaskedGroup); }
-  const std::type_info& kindNotingWrites() const override { return typeid(MaskedGroup); }
   void describeOptions(Inspector& out) const override { out.optional("mask", mask); }
   const Picture* clipMask() const override;
 

@@ -18,6 +18,7 @@
 #include "display/inlineString.hpp"
 #include "display/input.hpp"
 #include "display/inspector.hpp"
+#include "display/kindTraits.hpp"
 #include "display/owned.hpp"
 #include "display/values.hpp"
 
@@ -189,11 +190,8 @@ class Object {
   std::uint32_t isUpdated_ : 1 = 1;
   /// Whether it is a Group, as `asGroup` says, without a call.
   std::uint32_t isGroup_ : 1 = 0;
-  /// Whether its kind has been compared with the one whose drawn state it adds (`drawnKind`), and whether they were
-  /// the same.
-  std::uint32_t isKindSeen_ : 1 = 0, isKindDrawnAsKnown_ : 1 = 0;
-  /// Whether its kind notes every write that changes what it draws (`kindNotingWrites`).
-  std::uint32_t isKindNotingWrites_ : 1 = 0;
+  /// Its kind's traits (display/kindTraits.hpp), as makeOwned settles them; an element made otherwise has none.
+  std::uint32_t addsDrawnState_ : 1 = 0, notesWrites_ : 1 = 0, updatesQuietly_ : 1 = 0;
   /// Whether a write noted since the last frame lay in it, or in something below it (`markWritten`); whether it showed
   /// when it was last compared, so that what lies below it was compared too; and whether what it draws from is not all
   /// in its own fields, as a scroll view's offsets are, so that every frame compares it.
@@ -204,9 +202,6 @@ class Object {
   /// Whether it keeps what it drew of its content between frames (`carryKept`); of a group, whether one of the children
   /// it draws does, as its last comparison of all of them found.
   std::uint32_t keepsDrawn_ : 1 = 0, holdsKeeper_ : 1 = 0;
-  /// Whether its kind's `update` is one that, in a frame, says where it leaves the tree otherwise than quiet
-  /// (`UpdatedQuietly`).
-  std::uint32_t isQuietKind_ : 1 = 0;
   /// Whether, where it changed, it changed in nothing but what its kind marks as changed (`takeMarkedWrites`), the rest
   /// of its drawn state as it was: a text whose text alone was written.
   std::uint32_t hasChangedOnlyMarked_ : 1 = 0;
@@ -306,6 +301,8 @@ class Object {
   /// The kind's name: "image", "richText", ... A kind of the game's own names itself by declaring a `kKind` of its
   /// own and giving it here; one that doesn't gives its base's.
   virtual std::string_view kind() const = 0;
+  /// Its `update` does nothing, and so needs no frame (display/kindTraits.hpp).
+  static constexpr KindTraits<Object> kTraits{.updatesWhenAsked = true, .updatesQuietly = true};
   /// This object as a T. Throws LookupError if it is of another kind, which names T by its `kKind` or, where T has
   /// none of its own, by its class.
   template <class T>
@@ -346,27 +343,20 @@ class Object {
   virtual void update(float /*seconds*/) {}
   /// Whether its `update` may do anything that a frame needs, or that of anything below it: in a frame, a group's
   /// `update` passes only to the children that are (outside one, as a game calls it, to every child that shows). An
-  /// object is unless its kind's `update` is one that does so only where that kind asks for it (`UpdatedWhenAsked`,
-  /// `asksForUpdates`), as of a picture, a button, a plain group or a text that sizes no box; a group is once such an
-  /// object is inserted anywhere below it, and stays so.
+  /// object is unless its kind is updated only where it asks (KindTraits::updatesWhenAsked, `asksForUpdates`), as a
+  /// picture, a button, a plain group or a text that sizes no box; a group is once such an object is inserted anywhere
+  /// below it, and stays so.
   bool isUpdated() const { return isUpdated_ != 0; }
-  /// The kind whose `update` does something that a frame needs only where `asksForUpdates` says so. A kind that
-  /// declares an `update` of its own is updated unless it names itself here.
-  using UpdatedWhenAsked = Object;
-  /// Whether it asks to be updated, of a kind whose `update` is that of its UpdatedWhenAsked.
+  /// Whether it asks to be updated, of a kind that is updated only where it asks.
   bool asksForUpdates() const { return false; }
-  /// The kind whose `update`, in a frame, says where it leaves the tree otherwise than quiet (`noteNotQuiet`): quiet,
-  /// the next frame's update would do nothing, as long as nothing is written in between but a text taken in place as
-  /// wide as it was, on the same screen and art, and a stage passes it over. A plain group is quiet, a scroll view at
-  /// rest and let go too. A kind that declares an `update` of its own is never quiet unless it names itself here.
-  using UpdatedQuietly = Object;
-  /// Called as `makeOwned` makes an object of kind T, the kind of this one.
+  /// Settles the traits of T, the kind of this one (traitsOf), as `makeOwned` makes it.
   template <class T>
-  void settleUpdates() {
-    if constexpr (std::is_same_v<decltype(&T::update), void (T::UpdatedWhenAsked::*)(float)>) {
-      isUpdated_ = static_cast<const T*>(this)->T::asksForUpdates();
-    }
-    isQuietKind_ = std::is_same_v<decltype(&T::update), void (T::UpdatedQuietly::*)(float)>;
+  void settleKind() {
+    constexpr KindTraits<T> traits = traitsOf<T>();
+    addsDrawnState_ = traits.addsDrawnState ? 1 : 0;
+    notesWrites_ = traits.notesWrites ? 1 : 0;
+    updatesQuietly_ = traits.updatesQuietly ? 1 : 0;
+    if constexpr (traits.updatesWhenAsked) isUpdated_ = static_cast<const T*>(this)->T::asksForUpdates();
 #ifndef NDEBUG
     static const bool isKindNoted = (noteKindBytes(typeid(T), sizeof(T)), true);
     static_cast<void>(isKindNoted);
@@ -400,7 +390,7 @@ class Object {
   /// Compares what it and the tree below it would draw from now with what they drew from in the last frame, and keeps
   /// the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws again
   /// only what changed. Clears `isEveryWriteNoted` where it or anything shown below it is of a kind that doesn't note
-  /// every write that changes its look (`kindNotingWrites`).
+  /// every write that changes its look (KindTraits::notesWrites).
   bool checkDrawn(bool& isEveryWriteNoted) { return checkDrawn(isEveryWriteNoted, false); }
   /// Marks, as a stage's frame finds them among the objects that it compares, the objects whose memory holds each of
   /// `places`, the places of the writes noted since the last frame (display/field.hpp), and the ways from them to this
@@ -457,7 +447,8 @@ class Object {
   /// Adds to `state` whatever its `draw` reads beyond its canvas, the fields of every object (place, scale, alpha,
   /// visibility, anchor, given size) and, for a group, which children it draws: its kind's own fields, its text, the
   /// pictures its paths resolve to. Gives whether it knows: a kind that doesn't say, as this default, is drawn anew in
-  /// every frame. A kind that draws from more than its base class does adds that, and calls the base class's.
+  /// every frame, as is one whose traits don't say that it adds all (KindTraits::addsDrawnState). A kind that draws
+  /// from more than its base class does adds that, and calls the base class's.
   virtual bool addDrawnState(DrawnState& /*state*/) const { return false; }
   /// Of a kind that keeps what it drew (`keepsDrawn`), told of the state that each full comparison found, `isKnown`
   /// where it was shown and its state known: as a scroll view keeps it, to find the next from it where only its offsets
@@ -466,15 +457,6 @@ class Object {
   /// Of such a kind, its drawn state now, as a full comparison would find it, where it knows that nothing was written
   /// since it was last compared but what it finds anew here; else 0.
   virtual std::uint64_t movedState() const { return 0; }
-  /// The kind whose `addDrawnState` adds all that its `draw` reads: an object of any other kind, as one of the game's
-  /// own that derives from a kind of the library and draws from fields of its own, is drawn anew in every frame. A kind
-  /// that adds its own state, or that draws just as the kind it derives from, gives itself.
-  virtual const std::type_info& drawnKind() const { return typeid(Object); }
-  /// The kind that notes every write that may change what it draws (display/field.hpp): its fields that `draw` reads
-  /// are Fields or paths, and every call that changes its look otherwise calls `noteWrite`, as does every `update` of
-  /// it that does. A stage whose every shown object is of its kind so skips a frame in which nothing was written. Any
-  /// other kind, as one of the game's own, is compared in every frame.
-  virtual const std::type_info& kindNotingWrites() const { return typeid(Object); }
 
  private:
   friend class Group;

@@ -32,7 +32,7 @@ void Stage::checkFrame(std::uint64_t generation, std::uint64_t revision) {
                                 .drawer = {kind, place},
                                 .breaker = {breakersKind, breakersPlace},
                                 .rule = rule,
-                                .notesWrites = breaker->isKindNotingWrites_ != 0})
+                                .notesWrites = breaker->notesWrites_ != 0})
                  .c_str(),
              stderr);
   std::abort();

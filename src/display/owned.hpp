@@ -40,7 +40,8 @@ class [[nodiscard]] Owned {
 /// group before its constructor runs, which cost more than the rest of building it. Every member of an element has
 /// an initializer of its own.
 ///
-/// It also settles whether the stage updates the element before each frame (Object::isUpdated), by its kind.
+/// It also settles the traits of its kind (display/kindTraits.hpp) in it: whether the stage updates it before each
+/// frame (Object::isUpdated), and how a frame may copy what it drew.
 template <class T, class... Args>
 [[gnu::always_inline]] inline Owned makeOwned(Args&&... args) {
   T* made = nullptr;
@@ -49,7 +50,7 @@ template <class T, class... Args>
   } else {
     made = new T(static_cast<Args&&>(args)...);
   }
-  made->template settleUpdates<T>();
+  made->template settleKind<T>();
   return Owned(made);
 }
 

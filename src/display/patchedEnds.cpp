@@ -39,9 +39,8 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
       while (next < kept.size() && kept[next].element != in) ++next;
       if (next == kept.size()) return false;
     }
-    if (in->isGroup_ || in->keepsDrawn_ || !in->isKindSeen_ || !in->isKindDrawnAsKnown_ || !in->isKindNotingWrites_ ||
-        !in->wasShown_ || in->drawnState_ == 0 || in->isComparedEachFrame_ || !in->isPresent() ||
-        in->drawnCount_ == kRunTooLong) {
+    if (in->isGroup_ || in->keepsDrawn_ || !in->addsDrawnState_ || !in->notesWrites_ || !in->wasShown_ ||
+        in->drawnState_ == 0 || in->isComparedEachFrame_ || !in->isPresent() || in->drawnCount_ == kRunTooLong) {
       return false;
     }
     KeptEnds::End& end = kept[next++];

@@ -214,7 +214,7 @@ inline bool Planner::areWritesIdleAtEnds() const {
   const std::uint8_t noted = writes::noted;
   const Object* end = way_.end;
   if (noted > writes::kKnown || !end || !way_.canvas || way_.list != lists_.before ||
-      way_.unknownTaken != writes::unknownTaken || !end->keepsDrawn_ || !end->isQuietKind_) {
+      way_.unknownTaken != writes::unknownTaken || !end->keepsDrawn_ || !end->updatesQuietly_) {
     return nullptr;
   }
   // Its offsets, as `scrollTo` notes them, after nothing or the text at the end of its way: the view tells the rest

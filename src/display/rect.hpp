@@ -17,10 +17,9 @@ class Rect : public Object {
   Field<float> strokeWidth;
 
   std::string_view kind() const override { return kKind; }
+  static constexpr KindTraits<Rect> kTraits{.addsDrawnState = true, .notesWrites = true};
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(Rect); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Rect); }
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override;
   bool addDrawnState(DrawnState& state) const override;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <typeinfo>
 
 #include "display/canvas.hpp"
 #include "display/group.hpp"
@@ -64,7 +63,7 @@ class ScrollView : public Group {
   void update(float seconds) override;
   /// In a frame, it leaves the tree quiet where it is at rest, let go, and all that it updates does: a text taken in
   /// place as wide as it was leaves its range as it was.
-  using UpdatedQuietly = ScrollView;
+  static constexpr KindTraits<ScrollView> kTraits{.addsDrawnState = true, .notesWrites = true, .updatesQuietly = true};
 
   bool scrolls(Axis axis) const { return !(axis == kX ? horizontalScrollDisabled : verticalScrollDisabled); }
   /// How far the content has scrolled, from 0 to scrollRange.
@@ -93,8 +92,6 @@ class ScrollView : public Group {
   void letGoWhereItIs();
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(ScrollView); }
-  const std::type_info& kindNotingWrites() const override { return typeid(ScrollView); }
   /// Without the paddings. The view's own measures all its children, and notes which reaches farthest along each axis.
   virtual double contentLength(Axis axis) const;
   /// Whether the range along `axis`, which scrolls, reaches `offset`, which is past 0, as `scrollRange` would find. The
@@ -166,10 +163,6 @@ class ScrollView : public Group {
   /// by which, scrolled off its start, it keeps what it drew as one whose content moves by the offset does. None where
   /// the content stands otherwise.
   virtual std::optional<Vec> keptShift() const { return std::nullopt; }
-  /// Whether its drawn state is a scroll view's, to the word: only then does a frame find it from the state kept, where
-  /// only its offsets were written since (`movedState`). A kind that draws as a view does gives where it is just that
-  /// kind, so that one of the game's own deriving from it, which may draw from its offsets otherwise, is compared.
-  virtual bool isDrawnAsAView() const { return typeid(*this) == typeid(ScrollView); }
   void carryKept(const Canvas& parentCanvas) const override;
   /// Says, as its kind asks, whether every frame compares it.
   void childrenChanged() override;

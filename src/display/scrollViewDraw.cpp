@@ -1,6 +1,7 @@
 // How a scroll view draws: its own look, the clip and the shift, and its content kept and moved as one layer where a
 // frame patches the one before.
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -155,9 +156,13 @@ std::uint64_t ScrollView::movedState() const {
   if (!motion_) return 0;
   Compared& was = motion_->compared;
   if (!was.isKnown || motion_->movedFrom != was.writes || motion_->movedTo != writes::count || writes::noted != 0 ||
-      !isDrawnAsAView() || !isArtAsAt(was.generation, was.revision)) {
+      !isArtAsAt(was.generation, was.revision)) {
     return 0;
   }
+  // Only a view whose content moves by its offset rests as `scrollTo` left it (restAsScrolled), and a frame asks only
+  // a kind that adds its own drawn state: a scroll view's, to the word, as a list's, which adds where its rows stand,
+  // is not.
+  assert(movesContentByOffset());
   const std::array<std::uint64_t, 3> now = movedWords();
   std::uint64_t factor = was.factor;
   for (std::size_t each = 0; each < now.size(); ++each, factor *= DrawnState::kStep) {

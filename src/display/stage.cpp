@@ -41,7 +41,7 @@ const DrawList kNothing;
 
 constinit thread_local FrameCount frames::inProgress;
 
-Stage::Stage(Vec size) : size_(checked(size)) {}
+Stage::Stage(Vec size) : size_(checked(size)) { root_.settleKind<Group>(); }
 
 Vec Stage::fitting(Vec pixels) {
   checked(pixels);

@@ -41,24 +41,23 @@ std::string staleFrameMessage(const StaleFrame& stale) {
     case StaleRule::writeNotNoted:
       message += its +
                  " changed since it was last compared, yet no write to it was noted: a value that its draw reads was "
-                 "written unseen. A kind that overrides Object::kindNotingWrites must ";
+                 "written unseen. A kind whose traits say that it notes its writes (KindTraits::notesWrites) must ";
       message += kNoting;
-      message += "; one that can't leaves kindNotingWrites to its base, and each frame then compares it.\n";
+      message += "; one that can't leaves that trait out, and each frame then compares it.\n";
       break;
     case StaleRule::leftOutOfDrawnState:
-      message +=
-          its +
-          " is as it was when last compared, though it draws otherwise: its Object::addDrawnState leaves out "
-          "a value that its draw reads. A kind that overrides Object::drawnKind adds there every value that its draw "
-          "reads";
-      if (stale.notesWrites) message.append(", and, as it overrides Object::kindNotingWrites, must ").append(kNoting);
+      message += its +
+                 " is as it was when last compared, though it draws otherwise: its Object::addDrawnState leaves out "
+                 "a value that its draw reads. A kind whose traits say that it adds its drawn state "
+                 "(KindTraits::addsDrawnState) adds there every value that its draw reads";
+      if (stale.notesWrites) message.append(", and, as they say that it notes its writes, must ").append(kNoting);
       message += ".\n";
       break;
     case StaleRule::unknown:
       message +=
-          "It, or a group above it, drew from what its drawn state doesn't hold: a kind that overrides "
-          "Object::drawnKind adds in Object::addDrawnState every value that its draw reads, and one that overrides "
-          "Object::kindNotingWrites must ";
+          "It, or a group above it, drew from what its drawn state doesn't hold: a kind whose traits say that it "
+          "adds its drawn state (KindTraits::addsDrawnState) adds in Object::addDrawnState every value that its draw "
+          "reads, and one whose traits say that it notes its writes (KindTraits::notesWrites) must ";
       message += kNoting;
       message += ".\n";
       break;

@@ -33,7 +33,7 @@ struct StaleFrame {
   /// group above it.
   Element drawer, breaker;
   StaleRule rule;
-  /// Whether the breaker's kind says that it notes every write that changes its drawing (Object::kindNotingWrites).
+  /// Whether the breaker's kind says that it notes every write that changes its drawing (KindTraits::notesWrites).
   bool notesWrites;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -81,11 +82,12 @@ std::optional<Box> TextLayout::drawnWithin(float outline) const {
 }
 
 bool TextLayout::drawTakenInPlace(const Canvas& canvas, Vec corner, const Ink& ink, std::span<DrawCommand> run) const {
-  // Drawn last into the frame before, its cells where they stand now, by the stage whose frame this is.
+  // Drawn last into the frame before, its cells where they stand now, by the stage whose frame this is: a frame that
+  // patches the one before draws on a stage's canvas (Canvas::ofPatch).
   const ListsMade* const lists = canvas.lists();
+  assert(lists);
   const Typeface* const typeface = style_.font->typeface();
-  if (!lists || drawnIn_ != lists->before || !isPicked_ || !typeface || !hasPlaces_ || !isLaid() ||
-      lines_.size() != 1) {
+  if (drawnIn_ != lists->before || !isPicked_ || !typeface || !hasPlaces_ || !isLaid() || lines_.size() != 1) {
     return false;
   }
   Picked* const picked = &*occasional_->picked;

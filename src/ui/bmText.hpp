@@ -16,10 +16,9 @@ class BMText : public Label {
   display::Field<float> charSpace, lineSpace;
 
   std::string_view kind() const override { return kKind; }
+  static constexpr display::KindTraits<BMText> kTraits{.addsDrawnState = true, .notesWrites = true};
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(BMText); }
-  const std::type_info& kindNotingWrites() const override { return typeid(BMText); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

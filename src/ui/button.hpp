@@ -35,15 +35,14 @@ class Button : public display::Object {
   display::Vec naturalSize() const override;
   /// Keeps what its faces' paths and its font resolve to.
   void update(float seconds) override;
-  /// What it does a frame does not need, as a frame looks its art up where it compares: it is for a game's own call,
-  /// as a loader thread's that measures a screen ahead.
-  using UpdatedWhenAsked = Button;
+  /// Its traits: what its `update` does a frame does not need, as a frame looks its art up where it compares: it is for
+  /// a game's own call, as a loader thread's that measures a screen ahead.
+  static constexpr display::KindTraits<Button> kTraits{
+      .addsDrawnState = true, .notesWrites = true, .updatesWhenAsked = true};
   bool listens() const override { return true; }
   void touched(display::Touch phase, display::Vec point) override;
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(Button); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Button); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -28,11 +28,10 @@ class CusList : public List {
   Num sortType;
 
   std::string_view kind() const override { return kKind; }
+  static constexpr display::KindTraits<CusList> kTraits{.addsDrawnState = true, .notesWrites = true};
   std::optional<display::Box> clipBox() const override { return maskDisabled ? std::nullopt : List::clipBox(); }
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(CusList); }
-  const std::type_info& kindNotingWrites() const override { return typeid(CusList); }
   ListLayout arrangement() const override;
   bool isVirtual() const override { return virtual_ && !maskDisabled; }
   void describeOptions(display::Inspector& out) const override;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <typeinfo>
-
 #include "display/scrollView.hpp"
 
 namespace ui {
@@ -14,11 +12,9 @@ class CusScrollView : public display::ScrollView {
   using ScrollView::ScrollView;
 
   std::string_view kind() const override { return kKind; }
+  static constexpr display::KindTraits<CusScrollView> kTraits{.addsDrawnState = true, .notesWrites = true};
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(CusScrollView); }
-  const std::type_info& kindNotingWrites() const override { return typeid(CusScrollView); }
-  bool isDrawnAsAView() const override { return typeid(*this) == typeid(CusScrollView); }
   void describeOptions(display::Inspector& out) const override { describeScrolling(out); }
 };
 

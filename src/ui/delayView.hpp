@@ -29,10 +29,7 @@ class DelayTableView : public DelayView {
   using DelayView::DelayView;
 
   std::string_view kind() const override { return kKind; }
-
- protected:
-  const std::type_info& drawnKind() const override { return typeid(DelayTableView); }
-  const std::type_info& kindNotingWrites() const override { return typeid(DelayTableView); }
+  static constexpr display::KindTraits<DelayTableView> kTraits{.addsDrawnState = true, .notesWrites = true};
 };
 
 class DelayScrollView : public DelayView {
@@ -42,10 +39,7 @@ class DelayScrollView : public DelayView {
   using DelayView::DelayView;
 
   std::string_view kind() const override { return kKind; }
-
- protected:
-  const std::type_info& drawnKind() const override { return typeid(DelayScrollView); }
-  const std::type_info& kindNotingWrites() const override { return typeid(DelayScrollView); }
+  static constexpr display::KindTraits<DelayScrollView> kTraits{.addsDrawnState = true, .notesWrites = true};
 };
 
 }  // namespace ui

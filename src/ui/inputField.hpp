@@ -40,6 +40,7 @@ class InputField : public display::Object, public display::TypingTarget {
   display::Handler<> onChange, onReturn;
 
   std::string_view kind() const override { return kKind; }
+  static constexpr display::KindTraits<InputField> kTraits{.addsDrawnState = true, .notesWrites = true};
   display::Vec naturalSize() const override;
   bool listens() const override { return true; }
   void update(float seconds) override;
@@ -54,8 +55,6 @@ class InputField : public display::Object, public display::TypingTarget {
   float untilBlink() const override;
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(InputField); }
-  const std::type_info& kindNotingWrites() const override { return typeid(InputField); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   /// Its style and colours, whether it has the keyboard, where the caret stands and whether it shows; a text or a

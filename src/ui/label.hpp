@@ -52,7 +52,7 @@ class Label : public display::Object {
   /// Keeps what its font resolves to, and makes a self-sizing box follow the text.
   void update(float seconds) override;
   /// Its `update` does something that a frame needs only where its text sizes a box.
-  using UpdatedWhenAsked = Label;
+  static constexpr display::KindTraits<Label> kTraits{.updatesWhenAsked = true};
   bool asksForUpdates() const { return selfSizing_ != nullptr; }
   /// The box that its text sizes along `side` (`change_comp` with `change_w` or `change_h`), or null.
   const display::Object* boxSizedAlong(display::Axis side) const;

@@ -18,6 +18,7 @@ namespace ui {
 class PrefabRoot : public display::Group {
  public:
   static constexpr std::string_view kKind = "prefab";
+  static constexpr display::KindTraits<PrefabRoot> kTraits{.addsDrawnState = true, .notesWrites = true};
 
   PrefabRoot() = default;
   PrefabRoot(const PrefabRoot&) = delete;
@@ -50,8 +51,6 @@ class PrefabRoot : public display::Group {
   const display::Origin* origin() const override { return origin_.module.empty() ? nullptr : &origin_; }
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(PrefabRoot); }
-  const std::type_info& kindNotingWrites() const override { return typeid(PrefabRoot); }
   /// An element put into the tree under a `_` tag by a group's own insertWithTag is a field of the tree that the
   /// catalog built, as one that its factory inserted is; a prefab that the factory put into it, which has no origin,
   /// takes it only where no such tree lies above.

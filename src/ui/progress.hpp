@@ -27,13 +27,12 @@ class Progress : public display::Object {
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
   void update(float /*seconds*/) override { art_.refresh(sBgPath, sProgressPath, sDotPath); }
-  /// What it does a frame does not need, as a frame looks its art up where it compares: it is for a game's own call,
-  /// as a loader thread's that measures a screen ahead.
-  using UpdatedWhenAsked = Progress;
+  /// Its traits: what its `update` does a frame does not need, as a frame looks its art up where it compares: it is for
+  /// a game's own call, as a loader thread's that measures a screen ahead.
+  static constexpr display::KindTraits<Progress> kTraits{
+      .addsDrawnState = true, .notesWrites = true, .updatesWhenAsked = true};
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(Progress); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Progress); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

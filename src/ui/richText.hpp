@@ -18,10 +18,9 @@ class RichText : public Label {
   display::Field<Num> yDis;
 
   std::string_view kind() const override { return kKind; }
+  static constexpr display::KindTraits<RichText> kTraits{.addsDrawnState = true, .notesWrites = true};
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(RichText); }
-  const std::type_info& kindNotingWrites() const override { return typeid(RichText); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -17,10 +17,9 @@ class ShadowText : public Label {
   display::Field<float> offsetX, offsetY;
 
   std::string_view kind() const override { return kKind; }
+  static constexpr display::KindTraits<ShadowText> kTraits{.addsDrawnState = true, .notesWrites = true};
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(ShadowText); }
-  const std::type_info& kindNotingWrites() const override { return typeid(ShadowText); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

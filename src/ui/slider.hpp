@@ -30,9 +30,10 @@ class Slider : public display::Object {
   std::string_view kind() const override { return kKind; }
   display::Vec naturalSize() const override;
   void update(float /*seconds*/) override { art_.refresh(progressBgPath, progressPath, circlePath); }
-  /// What it does a frame does not need, as a frame looks its art up where it compares: it is for a game's own call,
-  /// as a loader thread's that measures a screen ahead.
-  using UpdatedWhenAsked = Slider;
+  /// Its traits: what its `update` does a frame does not need, as a frame looks its art up where it compares: it is for
+  /// a game's own call, as a loader thread's that measures a screen ahead.
+  static constexpr display::KindTraits<Slider> kTraits{
+      .addsDrawnState = true, .notesWrites = true, .updatesWhenAsked = true};
   bool listens() const override { return isMove || Object::listens(); }
   bool holdsTouch() const override { return isMove; }
   void touched(display::Touch phase, display::Vec point) override;
@@ -40,8 +41,6 @@ class Slider : public display::Object {
   display::Box bounds() const override;
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(Slider); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Slider); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -15,10 +15,9 @@ class Sprite9Image : public display::Image {
   display::Field<Insets> edge;
 
   std::string_view kind() const override { return kKind; }
+  static constexpr display::KindTraits<Sprite9Image> kTraits{.addsDrawnState = true, .notesWrites = true};
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(Sprite9Image); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Sprite9Image); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override {

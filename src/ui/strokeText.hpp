@@ -17,10 +17,9 @@ class StrokeText : public Label {
   display::Field<float> offset;
 
   std::string_view kind() const override { return kKind; }
+  static constexpr display::KindTraits<StrokeText> kTraits{.addsDrawnState = true, .notesWrites = true};
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(StrokeText); }
-  const std::type_info& kindNotingWrites() const override { return typeid(StrokeText); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -16,10 +16,9 @@ class Text : public Label {
   display::Field<Color> startColor, endColor;
 
   std::string_view kind() const override { return kKind; }
+  static constexpr display::KindTraits<Text> kTraits{.addsDrawnState = true, .notesWrites = true};
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(Text); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Text); }
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   bool addDrawnState(display::DrawnState& state) const override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -254,8 +255,10 @@ void drawLegibly(const TextLayout& layout, const Canvas& canvas, Vec corner, con
 
 bool drawLegiblyInPlace(const TextLayout& layout, const Canvas& canvas, Vec corner, const Ink& ink, Patch& patch,
                         std::size_t from, std::size_t count) {
-  // In one draw, as drawLegibly draws a text that isn't lost among stand-ins.
-  if (isLostAmongStandIns(ink.top) || from + count > patch.before->size()) return false;
+  // In one draw, as drawLegibly draws a text that isn't lost among stand-ins. The run lies in the frame before, as each
+  // caller found before it asked.
+  assert(from + count <= patch.before->size());
+  if (isLostAmongStandIns(ink.top)) return false;
   return layout.drawTakenInPlace(canvas, corner, ink, std::span(patch.before->data() + from, count));
 }
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include "display/canvas.hpp"
 #include "display/stage.hpp"
@@ -15,9 +14,12 @@ namespace {
 
 using namespace display;
 
+// The kinds below are made only in a build with checks.
+#ifndef NDEBUG
 /// A gauge of the game's own that says it adds all that its drawing reads, yet leaves out its level and its colour.
 class Gauge : public Object {
  public:
+  static constexpr display::KindTraits<Gauge> kTraits{.addsDrawnState = true, .notesWrites = true};
   float level = 40;
   Color color{40, 200, 40};
   std::string_view kind() const override { return "gauge"; }
@@ -25,35 +27,34 @@ class Gauge : public Object {
  protected:
   void draw(const Canvas& canvas) const override { canvas.fill(Box::at({}, {level, 10}), color); }
   bool addDrawnState(DrawnState& /*state*/) const override { return true; }
-  const std::type_info& drawnKind() const override { return typeid(Gauge); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Gauge); }
 };
 
 /// One that adds its level and colour to its drawn state and says that it notes its writes, yet keeps them plain
 /// values, whose writes tell no frame.
 class UnnotedGauge : public Gauge {
+ public:
+  static constexpr display::KindTraits<UnnotedGauge> kTraits{.addsDrawnState = true, .notesWrites = true};
+
  protected:
   bool addDrawnState(DrawnState& state) const override {
     state.add(level, 0.0F);
     state.add(color);
     return true;
   }
-  const std::type_info& drawnKind() const override { return typeid(UnnotedGauge); }
-  const std::type_info& kindNotingWrites() const override { return typeid(UnnotedGauge); }
 };
 
 /// A panel of the game's own that moves its children by a plain `lift`, which its drawn state holds (a group's holds
 /// its children's origin), while it says that it notes its writes.
 class Lift : public Group {
  public:
+  static constexpr display::KindTraits<Lift> kTraits{.addsDrawnState = true, .notesWrites = true};
   float lift = 0;
   std::string_view kind() const override { return "lift"; }
 
  protected:
   Vec childOrigin() const override { return {0, -lift}; }
-  const std::type_info& drawnKind() const override { return typeid(Lift); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Lift); }
 };
+#endif
 
 TEST(CheckedFramesDeathTest, TheStopNamesTheRuleThatTheElementOrAGroupAboveItBroke) {
 #ifdef NDEBUG
@@ -72,13 +73,15 @@ TEST(CheckedFramesDeathTest, TheStopNamesTheRuleThatTheElementOrAGroupAboveItBro
       {"a level that the drawn state holds, written unnoted", [] { return makeOwned<UnnotedGauge>(); },
        [](Object& gauge) { gauge.as<Gauge>().level = 80; },
        "Its drawn state changed since it was last compared, yet no write to it was noted: a value that its draw "
-       "reads was written unseen. A kind that overrides Object::kindNotingWrites must " +
+       "reads was written unseen. A kind whose traits say that it notes its writes \\(KindTraits::notesWrites\\) "
+       "must " +
            kNoting},
       {"a level that the drawn state leaves out", [] { return makeOwned<Gauge>(); },
        [](Object& gauge) { gauge.as<Gauge>().level = 80; },
        "Its drawn state is as it was when last compared, though it draws otherwise: its Object::addDrawnState leaves "
-       "out a value that its draw reads. A kind that overrides Object::drawnKind adds there every value that its "
-       "draw reads, and, as it overrides Object::kindNotingWrites, must " +
+       "out a value that its draw reads. A kind whose traits say that it adds its drawn state "
+       "\\(KindTraits::addsDrawnState\\) adds there every value that its draw reads, and, as they say that it notes "
+       "its writes, must " +
            kNoting},
       {"a group above that moved its child unnoted",
        [] {

@@ -66,6 +66,7 @@ class Art : public Resources {
 /// A meter of the game's own that says what it draws from.
 class Meter : public Group {
  public:
+  static constexpr display::KindTraits<Meter> kTraits{.addsDrawnState = true};
   float level = 0.25F;
 
  protected:
@@ -77,7 +78,6 @@ class Meter : public Group {
     state.add(level, 0.0F);
     return Group::addDrawnState(state);
   }
-  const std::type_info& drawnKind() const override { return typeid(Meter); }
 };
 
 /// A glow of the game's own around a rectangle, which doesn't say what it draws from: it draws anew in every frame.

@@ -133,6 +133,7 @@ TEST(EveryKindOfTheLibrary, IsCopiedInAStillFrame) {
 /// A meter that says what it draws from, as docs/stage-and-touch.md shows.
 class KnownMeter : public Group {
  public:
+  static constexpr display::KindTraits<KnownMeter> kTraits{.addsDrawnState = true};
   float level = 0.25F;
 
  protected:
@@ -144,7 +145,6 @@ class KnownMeter : public Group {
     state.add(level, 0.0F);
     return Group::addDrawnState(state);
   }
-  const std::type_info& drawnKind() const override { return typeid(KnownMeter); }
 };
 
 // A kind of the game's own that says what it draws from is copied while that stays, and drawn again once it changes.

@@ -17,6 +17,8 @@
 #include "display/stage.hpp"
 #include "support/frameChanges.hpp"
 #include "support/searchMap.hpp"
+#include "ui/bmText.hpp"
+#include "ui/cUI.hpp"
 #include "ui/text.hpp"
 
 namespace {
@@ -101,6 +103,14 @@ TEST(FrameWays, EachIsTakenWhereItCanBe) {
        [](Map& on, int i) {
          on.map.view->scrollTo(kX, on.middle + 3 + 3 * (i % 2));
          on.shown[0]->setText(countdown(i));
+       },
+       bitOf(passedOver) | bitOf(drawnAlone) | bitOf(moved)},
+      {"the view moved to and fro, a bitmap font's countdown written after",
+       [](Map& on, int i) {
+         Group& building = *on.shown[0]->parent();
+         if (i == 0) building.insertWithTag("bmCountdown", cUI::newBMText({.text = countdown(0)}));
+         on.map.view->scrollTo(kX, on.middle + 3 + 3 * (i % 2));
+         building.child<ui::BMText>("bmCountdown").setText(countdown(i));
        },
        bitOf(passedOver) | bitOf(drawnAlone) | bitOf(moved)},
       {"a countdown written, the view moved to and fro after",
@@ -189,14 +199,15 @@ class SquareArt : public Resources {
 
 /// A panel of the game's own: a nine-slice of its own, behind its children.
 class Panel : public Group {
+ public:
+  static constexpr display::KindTraits<Panel> kTraits{.addsDrawnState = true, .notesWrites = true};
+
  protected:
   void draw(const Canvas& canvas) const override {
     canvas.picture(resources().picture("assets/panel.png"), Box::at({-150, -100}, {300, 200}), {},
                    Insets{10, 10, 10, 10});
     Group::draw(canvas);
   }
-  const std::type_info& drawnKind() const override { return typeid(Panel); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Panel); }
 };
 
 // A group that draws a nine-slice of its own, as a game's panel may, is patched where only what lies below it changed:

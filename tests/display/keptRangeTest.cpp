@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -426,14 +425,11 @@ namespace {
 /// as a timer's may; a kind that notes its writes as a picture does.
 class Timed : public Image {
  public:
+  static constexpr display::KindTraits<Timed> kTraits{.addsDrawnState = true, .notesWrites = true};
   using Image::Image;
   void update(float seconds) override {
     if ((passed_ += seconds) >= 0.1F && passed_ - seconds < 0.1F) x = x - 50;
   }
-
- protected:
-  const std::type_info& drawnKind() const override { return typeid(Timed); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Timed); }
 
  private:
   float passed_ = 0;

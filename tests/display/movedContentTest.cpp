@@ -8,7 +8,6 @@
 #include <cmath>
 #include <functional>
 #include <string>
-#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -137,9 +136,10 @@ ScrollView& aViewHeldBy(Stage& stage, const HeldBy& holder, bool hideBackground)
 
 /// A group of the game's own that draws its children a little to the right of where they stand, as one that shakes.
 class NudgedGroup : public Group {
+ public:
+  static constexpr display::KindTraits<NudgedGroup> kTraits{.addsDrawnState = true, .notesWrites = true};
+
  protected:
-  const std::type_info& drawnKind() const override { return typeid(NudgedGroup); }
-  const std::type_info& kindNotingWrites() const override { return typeid(NudgedGroup); }
   void draw(const Canvas& canvas) const override { Group::draw(canvas.through(Transform::shift({5, 0}))); }
 };
 
@@ -566,12 +566,11 @@ TEST(MovedContent, WhatTheEdgesCrossEachWayIsWhatTheTreeDrawsAnewAndWhatMovesAwa
 /// A text of the library's kinds in all but its name: `draws` counts the calls of its `draw` in a stage's frames.
 class CountedText : public ui::Text {
  public:
+  static constexpr display::KindTraits<CountedText> kTraits{.addsDrawnState = true, .notesWrites = true};
   using Text::Text;
   inline static int draws = 0;
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(CountedText); }
-  const std::type_info& kindNotingWrites() const override { return typeid(CountedText); }
   void draw(const Canvas& canvas) const override {
     if (canvas.lists()) ++draws;
     Text::draw(canvas);

@@ -100,6 +100,7 @@ TEST(AScreenAtRest, WritesNothingInAFrameHoweverItWasLeft) {
 /// A mark that counts the frames that compare it.
 class Compared : public Object {
  public:
+  static constexpr display::KindTraits<Compared> kTraits{.addsDrawnState = true, .notesWrites = true};
   int times = 0;
 
   std::string_view kind() const override { return "compared"; }
@@ -110,8 +111,6 @@ class Compared : public Object {
     ++const_cast<Compared*>(this)->times;
     return true;
   }
-  const std::type_info& drawnKind() const override { return typeid(Compared); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Compared); }
 };
 
 TEST(AScreenAtRest, WithATextFieldComparesOnlyAsTheCaretBlinks) {

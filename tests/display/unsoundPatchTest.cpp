@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <typeinfo>
 
 #include "display/canvas.hpp"
 #include "display/rect.hpp"
@@ -24,6 +23,9 @@ using support::frameChanges::drawnAnew;
 /// before takes a group's own commands to stand as they stood, and finds that they don't only as its run ends
 /// elsewhere than before.
 class Badges : public Group {
+ public:
+  static constexpr display::KindTraits<Badges> kTraits{.addsDrawnState = true, .notesWrites = true};
+
  protected:
   void draw(const Canvas& canvas) const override {
     Group::draw(canvas);
@@ -31,8 +33,6 @@ class Badges : public Group {
       if (child->isVisible) canvas.fill(Box::at({child->x + 10, child->y - 30}, {20, 20}), {220, 40, 40});
     }
   }
-  const std::type_info& drawnKind() const override { return typeid(Badges); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Badges); }
 };
 
 TEST(UnsoundPatch, AFrameWhosePatchWentWrongIsDrawnAnewFromNothing) {

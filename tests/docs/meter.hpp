@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string_view>
-#include <typeinfo>
 
 #include "display/canvas.hpp"
 #include "display/field.hpp"
@@ -13,6 +12,8 @@ class Meter : public display::Group {
   /// Its name, as errors give it; without these two it would take its base's, "group".
   static constexpr std::string_view kKind = "meter";
   std::string_view kind() const override { return kKind; }
+  /// This kind says all that it draws from, and notes every write to it: a frame copies it while nothing is written.
+  static constexpr display::KindTraits<Meter> kTraits{.addsDrawnState = true, .notesWrites = true};
 
   /// From 0 to 1. A display::Field notes each write, as the library's fields do.
   display::Field<float> level = 0.25F;
@@ -28,7 +29,4 @@ class Meter : public display::Group {
     state.add(level, 0.0F);
     return Group::addDrawnState(state);
   }
-  /// This kind says all that it draws from, and notes every write to it: a frame copies it while nothing is written.
-  const std::type_info& drawnKind() const override { return typeid(Meter); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Meter); }
 };

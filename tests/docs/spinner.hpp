@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <string_view>
-#include <typeinfo>
 
 #include "display/canvas.hpp"
 #include "display/object.hpp"
@@ -13,6 +12,8 @@ class Spinner : public display::Object {
   /// Its name, as errors give it: `"spinner" ... is of kind spinner, not text`.
   static constexpr std::string_view kKind = "spinner";
   std::string_view kind() const override { return kKind; }
+  /// It draws from the fields of every element alone, and writes nothing but through them.
+  static constexpr display::KindTraits<Spinner> kTraits{.addsDrawnState = true, .notesWrites = true};
 
   /// Before each frame, with the seconds since the frame before. Writing a field here draws a frame each time.
   void update(float seconds) override { rotation = std::fmod(rotation + 360 * seconds, 360.0F); }
@@ -21,8 +22,5 @@ class Spinner : public display::Object {
   /// Its size wherever none is given; its box, in its own coordinates, is centred on its origin.
   display::Vec naturalSize() const override { return {40, 40}; }
   void draw(const display::Canvas& canvas) const override { canvas.fill(box(), {255, 200, 0}); }
-  /// It draws from the fields of every element alone, and writes nothing but through them.
   bool addDrawnState(display::DrawnState& /*state*/) const override { return true; }
-  const std::type_info& drawnKind() const override { return typeid(Spinner); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Spinner); }
 };

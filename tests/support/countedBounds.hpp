@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string_view>
-#include <typeinfo>
 
 #include "display/object.hpp"
 
@@ -12,6 +11,7 @@ namespace support {
 /// kind of the library does. `taken` counts the calls of its `bounds`, over all of them.
 class CountedBounds : public display::Object {
  public:
+  static constexpr display::KindTraits<CountedBounds> kTraits{.addsDrawnState = true, .notesWrites = true};
   static inline int taken = 0;
 
   explicit CountedBounds(display::Vec size = {40, 40}) {
@@ -27,8 +27,6 @@ class CountedBounds : public display::Object {
  protected:
   void draw(const display::Canvas& /*canvas*/) const override {}
   bool addDrawnState(display::DrawnState& /*state*/) const override { return true; }
-  const std::type_info& drawnKind() const override { return typeid(CountedBounds); }
-  const std::type_info& kindNotingWrites() const override { return typeid(CountedBounds); }
 };
 
 }  // namespace support

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string_view>
-#include <typeinfo>
 
 #include "display/canvas.hpp"
 #include "display/rect.hpp"
@@ -14,13 +13,12 @@ namespace support {
 /// nothing.
 class CountedRect : public display::Rect {
  public:
+  static constexpr display::KindTraits<CountedRect> kTraits{.addsDrawnState = true, .notesWrites = true};
   CountedRect() : Rect({.width = 40, .height = 40, .fillColor = {200, 120, 60}}) {}
   std::string_view kind() const override { return "countedRect"; }
   inline static int draws = 0;
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(CountedRect); }
-  const std::type_info& kindNotingWrites() const override { return typeid(CountedRect); }
   void draw(const display::Canvas& canvas) const override {
     if (canvas.lists()) ++draws;
     Rect::draw(canvas);

@@ -17,7 +17,6 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -123,6 +122,7 @@ class Recorded : public Bytes {
 /// copied where nothing changed.
 class Meter : public Group {
  public:
+  static constexpr display::KindTraits<Meter> kTraits{.addsDrawnState = true, .notesWrites = true};
   Field<float> level = 0.25F;
 
  protected:
@@ -134,8 +134,6 @@ class Meter : public Group {
     state.add(level, 0.0F);
     return Group::addDrawnState(state);
   }
-  const std::type_info& drawnKind() const override { return typeid(Meter); }
-  const std::type_info& kindNotingWrites() const override { return typeid(Meter); }
 };
 
 /// A glow of the game's own around a rectangle, which says nothing of what it draws from: it is drawn anew in every

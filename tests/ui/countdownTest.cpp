@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <variant>
 
 #include "catalog/catalog.hpp"
@@ -166,12 +165,11 @@ TEST(Countdown, EachKindOfTextLaysItselfOutOnceAFrame) {
 /// with its figures taken in place.
 class DrawnText : public ui::Text {
  public:
+  static constexpr display::KindTraits<DrawnText> kTraits{.addsDrawnState = true, .notesWrites = true};
   using Text::Text;
   inline static int draws = 0;
 
  protected:
-  const std::type_info& drawnKind() const override { return typeid(DrawnText); }
-  const std::type_info& kindNotingWrites() const override { return typeid(DrawnText); }
   void draw(const Canvas& canvas) const override {
     if (canvas.lists()) ++draws;
     Text::draw(canvas);
