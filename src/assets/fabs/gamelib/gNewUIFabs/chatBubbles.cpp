@@ -57,6 +57,6 @@ FABS_PLACE(row.box(300, 120, 15, 125), createChatPop1);
 FABS_PLACE(row.box(300, 120, 285, 125), createChatPop2);
 // Opening down, the bubble's top stands 5 below the speaker's point, so only its width and the origin's place across
 // it are stated: 15 from its left edge opening to the right, 285 opening to the left.
-FABS_PLACE(row.box(300, 0, 15, 0), createChatPop3);
-FABS_PLACE(row.box(300, 0, 285, 0), createChatPop4);
+FABS_PLACE(row.box(300, 120, 15, -5), createChatPop3);
+FABS_PLACE(row.box(300, 120, 285, -5), createChatPop4);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -235,7 +235,7 @@ FABS_MODULE(createAutoSy, createAutoIcon, createAutoItem, createAutoLockItem, cr
 // them no place there; each is shown alone. The panel is "centred on x 0 with its top edge at the origin: an outer box
 // 676 by 200", the locked one the same outer box "676 wide at natural height".
 FABS_PLACE(row.box(676, 200, 338, 0), createAutoItem);
-FABS_PLACE(row.box(676, 0, 338, 0), createAutoLockItem);
+FABS_PLACE(row.box(676, 0).origin(338, 0), createAutoLockItem);
 // The content blocks are "the option area that an activity panel of the auto-play screen shows for one activity", with
 // no group of the panel named for them: "every block but `createAutoContent44` places its children across a span 750
 // wide whose centre line is x 375, with y growing downwards from the block's origin"; that one "places its children
