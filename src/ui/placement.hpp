@@ -397,7 +397,7 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
 /// "why")`; a popup also
 /// `.offCentre(sides, "why")`; a row, a top-left panel or a piece `in` a list or scroll view also `.box(width, height[,
 /// originX, originY])`, its stated size and origin, and `.origin(x, y)`, where its origin stands from its box's
-/// top-left corner, with or without its size.
+/// top-left corner, with or without its size, or `.centredOnOrigin([axis])`, a row centred on its origin.
 #define FABS_PLACE(where, ...)                                                                                      \
   namespace {                                                                                                       \
   const char* FABS_PLACE_NAME(placeSignature, __LINE__)() { return __PRETTY_FUNCTION__; }                           \
