@@ -222,6 +222,11 @@ std::string declarationOf(const catalog::Entry& entry) {
     said += ")";
   }
   if (where.isOriginStated) said += ".origin(" + written(where.boxOriginX) + ", " + written(where.boxOriginY) + ")";
+  if (where.isCentredOnOrigin[display::kX] && where.isCentredOnOrigin[display::kY]) {
+    said += ".centredOnOrigin()";
+  } else if (where.isCentredOnOrigin[display::kX] || where.isCentredOnOrigin[display::kY]) {
+    said += where.isCentredOnOrigin[display::kX] ? ".centredOnOrigin(display::kX)" : ".centredOnOrigin(display::kY)";
+  }
   if (where.largerBecause) {
     said += ".larger(" + ui::writtenEdges(where.largerPast) + ", " + quoted(where.largerBecause) + ")";
   }

@@ -203,7 +203,7 @@ Box laidOutRow(const Object& row, const Transform& through, Axis along) {
 
 Box ListLayout::widthFromCorner(const Object& row, const Transform& turn, const StatedBox& stated, Axis side,
                                 Box own) const {
-  if ((side == kX ? stated.width : stated.height) > 0) return own;
+  if ((side == kX ? stated.width : stated.height) > 0 || stated.isCentred[side]) return own;
   float& from = side == kX ? own.left : own.top;
   float& to = side == kX ? own.right : own.bottom;
   // The list's cell across it, in the row's own units, as the row is scaled: the row's corner is the cell's.
@@ -224,15 +224,24 @@ Box ListLayout::widthFromCorner(const Object& row, const Transform& turn, const 
 
 Box StatedBox::around(Box shown) const {
   Box box = shown;
+  // Along a side that isn't stated: from the stated corner to the far end of what it shows, or centred on the origin.
+  auto unstated = [&](float& from, float& to, float corner, float shownFrom, float shownTo, bool centred) {
+    if (centred) {
+      const float reach = std::max({0.0F, -shownFrom, shownTo});
+      from = -reach, to = reach;
+    } else if (isOriginStated) {
+      from = -corner, to = std::max(shownTo, from);
+    }
+  };
   if (width > 0) {
     box.left = -origin.x, box.right = box.left + width;
-  } else if (isOriginStated) {
-    box.left = -origin.x, box.right = std::max(shown.right, box.left);
+  } else {
+    unstated(box.left, box.right, origin.x, shown.left, shown.right, isCentred[kX]);
   }
   if (height > 0) {
     box.top = -origin.y, box.bottom = box.top + height;
-  } else if (isOriginStated) {
-    box.top = -origin.y, box.bottom = std::max(shown.bottom, box.top);
+  } else {
+    unstated(box.top, box.bottom, origin.y, shown.top, shown.bottom, isCentred[kY]);
   }
   return box;
 }

@@ -11,15 +11,17 @@ namespace ui {
 /// A row's box as its module states it (FABS_PLACE's `.box` and `.origin`), in the row's own coordinates: a side that
 /// is stated (`width` or `height` above 0) is where the list lays the row out along that side, whatever the row surely
 /// shows; `origin` is where the row's origin stands in the box, right of and below its top-left corner. Where only the
-/// origin is stated (`isOriginStated`), the box begins at its stated corner and reaches as far as the row surely shows.
+/// origin is stated (`isOriginStated`), the box begins at its stated corner and reaches as far as the row surely shows;
+/// along a side where the row is centred on its origin (`isCentred`), it reaches as far on either side of the origin.
 struct StatedBox {
   float width = 0, height = 0;
   display::Vec origin;
   bool isOriginStated = false;
-  bool isStated() const { return width > 0 || height > 0 || isOriginStated; }
+  bool isCentred[2] = {false, false};  ///< along x, along y
+  bool isStated() const { return width > 0 || height > 0 || isOriginStated || isCentred[0] || isCentred[1]; }
   /// The box, from `shown`, the box around what the row surely shows: along a stated side, the stated one; along one
   /// that isn't, from the stated corner (where the origin is stated) to the far end of what it shows, never less than
-  /// no length, or else what it shows.
+  /// no length, or, centred, as far on either side of the origin as it shows on the farther; or else what it shows.
   display::Box around(display::Box shown) const;
   bool operator==(const StatedBox&) const = default;
 };

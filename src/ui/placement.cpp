@@ -1117,32 +1117,38 @@ StatedBox statedBoxOf(const Placement& where) {
   // counts for nothing where it is wrong.
   auto side = [](double length) { return std::isfinite(length) && length > 0 ? static_cast<float>(length) : 0.0F; };
   auto point = [](double at) { return std::isfinite(at) ? static_cast<float>(at) : 0.0F; };
-  return {side(where.boxWidth),
-          side(where.boxHeight),
-          {point(where.boxOriginX), point(where.boxOriginY)},
-          where.isOriginStated};
+  StatedBox stated{side(where.boxWidth),
+                   side(where.boxHeight),
+                   {point(where.boxOriginX), point(where.boxOriginY)},
+                   where.isOriginStated && !(where.isCentredOnOrigin[0] && where.isCentredOnOrigin[1]),
+                   {where.isCentredOnOrigin[0], where.isCentredOnOrigin[1]}};
+  // Centred on its origin: in the middle of a side stated, and about it along one that isn't.
+  if (stated.isCentred[display::kX]) stated.origin.x = stated.width / 2;
+  if (stated.isCentred[display::kY]) stated.origin.y = stated.height / 2;
+  return stated;
 }
 
 std::string statedBoxFault(const Placement& where) {
   std::ostringstream fault;
   auto say = [&](const auto&... words) { ((fault << (fault.tellp() > 0 ? "; " : "")) << ... << words); };
-  auto check = [&](const char* name, double value) {
+  auto check = [&](const char* name, double value, bool mayBeNegative) {
     if (!std::isfinite(value)) {
       say(name, " is not finite");
-    } else if (value < 0) {
+    } else if (value < 0 && !mayBeNegative) {
       say(name, " ", display::logNumber(value), " is negative");
     }
   };
   if (where.isBoxed) {
-    check("the box's width", where.boxWidth);
-    check("the box's height", where.boxHeight);
+    check("the box's width", where.boxWidth, false);
+    check("the box's height", where.boxHeight, false);
     if (where.boxWidth == 0 && where.boxHeight == 0) {
       say("the box states no side (.box(0, 0)); state where its origin stands with .origin(x, y)");
     }
   }
+  // The origin may lie outside the box on any side, as a bubble's point does above its top.
   if (where.isBoxed || where.isOriginStated) {
-    check("the origin's x", where.boxOriginX);
-    check("the origin's y", where.boxOriginY);
+    check("the origin's x", where.boxOriginX, true);
+    check("the origin's y", where.boxOriginY, true);
   }
   return fault.str();
 }

@@ -14,6 +14,8 @@
 //   FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 //   // An award row of no fixed size whose origin is its top centre, 351 right of its left end.
 //   FABS_PLACE(in("createAwardView", "_cl_achi").origin(351, 0), createAchieveItem);
+//   // A row 660 wide, of the height that it draws, centred on its origin.
+//   FABS_PLACE(in("createAssistView", "_cusListView").box(660, 0).centredOnOrigin(), createServantItem);
 //   // The land map scrolls under the screen: 2400 by 2400 from its top-left corner.
 //   FABS_PLACE(screen.larger(edge::every, "a land map that the player drags"), createLandMap);
 //   // Put by the chessboard into its holder; a piece of another module's screen names that module.
@@ -119,6 +121,8 @@ struct Placement {
   double boxWidth = 0, boxHeight = 0, boxOriginX = 0, boxOriginY = 0;
   /// Whether `box` was said, and whether `origin` was: the origin is then stated along both sides.
   bool isBoxed = false, isOriginStated = false;
+  /// Whether the row is centred on its origin along x and along y (`centredOnOrigin`), whatever its sides.
+  bool isCentredOnOrigin[2] = {false, false};
   /// For kIn a scroll view: where the piece's origin goes among the content that the view shows at rest. From its
   /// corner, what the piece draws begins at the view's top-left corner; on its centre line (`onCentreLine`), the
   /// origin stands on the view's vertical centre line and what the piece draws begins at its top; at a point (`at`),
@@ -166,8 +170,9 @@ struct Placement {
   /// lays it out by that box rather than by what it surely draws, at rest (`standOf`) and as the controller fills it
   /// (ListLayout::measure); shown alone, or put into another scroll view, the box stands where what it draws would.
   /// A side given as 0 is left to what the row surely draws, and so is where the origin stands along it, unless
-  /// `origin` states that. What it draws past the box counts for nothing in where it goes. A side or origin that is
-  /// negative or not finite, or a box of no side at all, is a fault (statedBoxFault).
+  /// `origin` or `centredOnOrigin` states that. The origin may lie outside the box, as a bubble's point does. What it
+  /// draws past the box counts for nothing in where it goes. A side that is negative, a side or origin that is not
+  /// finite, or a box of no side at all, is a fault (statedBoxFault).
   constexpr Placement box(double width, double height, double originX, double originY) const {
     Placement boxed = box(width, height);
     boxed.boxOriginX = originX;
@@ -193,6 +198,21 @@ struct Placement {
     moved.boxOriginY = originY;
     moved.isOriginStated = true;
     return moved;
+  }
+
+  /// The same placement, for a row (or a piece `in` a list or scroll view) centred on its origin along both sides,
+  /// whether its sides are stated or not: its origin stands in the middle of a side that `box` states, and, along one
+  /// that it doesn't, its box reaches as far on either side of the origin as what it surely draws reaches on the
+  /// farther. `.box(660, 0).centredOnOrigin()` is a row 660 wide and of the height that it draws, centred on its
+  /// origin. Holds over the origin that `box` or `origin` gives.
+  constexpr Placement centredOnOrigin() const { return centredOnOrigin(display::kX).centredOnOrigin(display::kY); }
+  /// The same, along one side only, where the design centres the row on its origin that way alone, the box or
+  /// `origin` giving where it stands along the other: `.box(465.7, 0).centredOnOrigin(display::kY)` is a plate 465.7
+  /// wide whose left-middle point is its origin.
+  constexpr Placement centredOnOrigin(display::Axis along) const {
+    Placement centred = *this;
+    centred.isCentredOnOrigin[along] = true;
+    return centred;
   }
 
   /// The same placement, for a tree that is larger than the screen, passing the edges `past` for the given reason:
@@ -266,9 +286,9 @@ struct PlacementTable {
 
 /// The box that `where` states (`Placement::box`, `Placement::origin`), as a list lays a row out by it.
 StatedBox statedBoxOf(const Placement& where);
-/// What is wrong with the box or origin that `where` states, "" if nothing: a side or origin that is negative or not
-/// finite, or `.box(0, 0)`, which states no side. Such a declaration is a fault of its module; placing counts the
-/// wrong numbers as unstated.
+/// What is wrong with the box or origin that `where` states, "" if nothing: a side that is negative, a side or origin
+/// that is not finite, or `.box(0, 0)`, which states no side. Such a declaration is a fault of its module; placing
+/// counts the wrong numbers as unstated.
 std::string statedBoxFault(const Placement& where);
 /// The box that the module of the factory that built `row` states for it, as a list that a controller fills lays the
 /// row out by it: nothing stated for a tree that knows no factory (build it with catalog::create) or whose module
@@ -393,7 +413,7 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
 /// "why")`; a popup also
 /// `.offCentre(sides, "why")`; a row, a top-left panel or a piece `in` a list or scroll view also `.box(width, height[,
 /// originX, originY])`, its stated size and origin, and `.origin(x, y)`, where its origin stands from its box's
-/// top-left corner, with or without its size.
+/// top-left corner, with or without its size, or `.centredOnOrigin([axis])`, a row centred on its origin.
 #define FABS_PLACE(where, ...)                                                                                      \
   namespace {                                                                                                       \
   const char* FABS_PLACE_NAME(placeSignature, __LINE__)() { return __PRETTY_FUNCTION__; }                           \

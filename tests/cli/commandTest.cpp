@@ -211,7 +211,10 @@ TEST(Command, PrintsATreeAsOutlineOrJson) {
        "\nFABS_PLACE(at(375, 0).larger(edge::bottom, \"the bottom plate reaches 20 below the bottom edge\"), "
        "createRankView)\n"},
       {{"active.southToNorthView.southToNorthViewFabs", "createApplyItem"},
-       "\nFABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem)\n"},
+       "\nFABS_PLACE(row.box(0, 172.4582).centredOnOrigin(), createApplyItem)\n"},
+      {{"active.gameQAView.gameQAFabs", "createAnswerItem3"},
+       "\nFABS_PLACE(in(\"createQuestionnaireView\", \"_cusListView\").box(465.7, 0).centredOnOrigin(display::kY), "
+       "createAnswerItem3)\n"},
   };
   for (const Said& each : said) {
     std::vector<std::string> arguments{"tree"};

@@ -40,6 +40,12 @@ std::string standingOf(const Placement& where, bool withHolder) {
          << where.boxOriginY << ")";
   }
   if (where.isOriginStated) said << ", origin (" << where.boxOriginX << ", " << where.boxOriginY << ")";
+  if (where.isCentredOnOrigin[0] || where.isCentredOnOrigin[1]) {
+    said << ", centred on its origin"
+         << (!where.isCentredOnOrigin[1]   ? " across"
+             : !where.isCentredOnOrigin[0] ? " up and down"
+                                           : "");
+  }
   if (where.largerBecause) said << ", larger past " << ui::writtenEdges(where.largerPast);
   if (where.offCentreBecause) said << ", off its centre towards " << ui::writtenEdges(where.offCentreTowards);
   if (where.inScrollView == Placement::kOnCentreLine) said << ", on the centre line";

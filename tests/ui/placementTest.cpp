@@ -119,6 +119,9 @@ std::string nameOf(const Placement& where) {
          << ")";
   }
   if (where.isOriginStated) name << ".origin(" << where.boxOriginX << ", " << where.boxOriginY << ")";
+  if (where.isCentredOnOrigin[0] || where.isCentredOnOrigin[1]) {
+    name << ".centredOnOrigin(" << (!where.isCentredOnOrigin[1] ? "x" : !where.isCentredOnOrigin[0] ? "y" : "") << ")";
+  }
   if (where.largerBecause) {
     name << ".larger(" << ui::writtenEdges(where.largerPast) << ", \"" << where.largerBecause << "\")";
   }
@@ -1489,6 +1492,28 @@ TEST(Placement, AListMeasuresARowByTheBoxThatItsModuleStates) {
       {"from its stated corner, its width stated", {660, 0, {30, 10}, true}, upright, {}, {660, 90}, {300, 35}},
       {"from a corner past what it draws", {0, 0, {-250, -100}, true}, upright, {}, {0, 0}, {250, 100}},
       {"from its stated corner, doubled", {0, 0, {30, 10}, true}, doubled, {}, {460, 180}, {170, 70}},
+      // Centred on its origin: as far on either side of it as it draws on the farther, 200 right and 80 down.
+      {"centred on its origin", {0, 0, {}, false, {true, true}}, upright, {}, {400, 160}, {0, 0}},
+      {"centred on its origin, its width stated",
+       {660, 0, {330, 0}, false, {true, true}},
+       upright,
+       {},
+       {660, 160},
+       {0, 0}},
+      {"centred up and down, from its left edge",
+       {660, 0, {}, false, {false, true}},
+       upright,
+       {},
+       {660, 160},
+       {330, 0}},
+      {"centred across, from its top", {0, 0, {}, true, {true, false}}, upright, {}, {400, 80}, {0, 40}},
+      {"centred across, from its top, in cells of the list's size",
+       {0, 0, {}, true, {true, false}},
+       upright,
+       {.itemWidth = 700},
+       {700, 80},
+       {0, 40}},
+      {"centred on its origin, turned a quarter", {0, 0, {}, false, {true, true}}, quarter, {}, {160, 400}, {0, 0}},
   };
   for (const Case& with : cases) {
     display::Group row;
@@ -1583,13 +1608,7 @@ TEST(Placement, WithItsArtAListMeasuresARowAlongByAllThatItShowsAndAcrossAsWitho
       // numbers: from the declared corner, the declared length, or, where only the corner is declared, to the far end
       // of what it shows.
       const Placement where = ui::placementOf(entry->module, entry->create);
-      auto declared = [&](float& start, float& end, double length, double origin) {
-        if (length > 0 || where.isOriginStated) start = static_cast<float>(-origin);
-        end = length > 0 ? static_cast<float>(length - origin) : where.isOriginStated ? std::max(end, start) : end;
-      };
-      Box all = row.bounds();
-      declared(all.left, all.right, where.boxWidth, where.boxOriginX);
-      declared(all.top, all.bottom, where.boxHeight, where.boxOriginY);
+      Box all = ui::statedBoxOf(where).around(row.bounds());
       for (std::size_t index = 0; index < std::size(layouts); ++index) {
         const ui::ListLayout& layout = layouts[index];
         ui::ListLayout::Measure before{
@@ -2297,10 +2316,10 @@ TEST(Placement, AListThatAControllerFillsLaysOutARowByItsStatedBox) {
   }
 }
 
-// A row whose module states where its origin stands goes by that corner, in its real list at rest and as the
-// controller fills it: the pushers' achievement row, whose origin is its top centre, on the centre line of its
-// 702-wide list at x 375, and the banquet row and the card game's record row, drawn from their top-left corner, with
-// that corner at their list's.
+// A row whose module states where its origin stands goes by that corner, or centred on its origin, in its real list at
+// rest and as the controller fills it: the pushers' achievement row, whose origin is its top centre, on the centre
+// line of its 702-wide list at x 375, the banquet row and the card game's record row, drawn from their top-left corner,
+// with that corner at their list's, and the rows below.
 TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
   struct Case {
     const char *module, *factory, *holder, *list;
@@ -2316,13 +2335,24 @@ TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
       // A record row 600 wide whose origin is its top-left corner, at the record list's, though its touch band starts
       // 25 below it.
       {"active.wujCard.wujCardViewFabs2", "createRecordItem", "createRecordView", "_cl_cusListView", {75, 287}},
+      // The assist row, 660 wide and centred on its origin, its separator 100.65 below the origin its farthest reach:
+      // its origin 100.65 below the top of the list's content (235), on its centre line, whatever it draws above.
+      {"active.addChessView.addChessViewFabs", "createServantItem", "createAssistView", "_cusListView", {375, 335.65F}},
+      // The required answer row, from the middle of its plate's left edge: on the list's left edge, halfway down the
+      // plate.
+      {"active.gameQAView.gameQAFabs", "createAnswerItem3", "createQuestionnaireView", "_cusListView", {47, 365.12F}},
+      // The bracket's last four, measured from their top-left corner, at the list's (0.8, 196), though nothing of it
+      // draws before y 25.
+      {"active.newRefuteView.refuteViewFabs", "createOutItem4", "createOutRoundView", "_listRound", {0.8F, 196}},
+      // The task card, its origin on its centre line 296 below its background's top, which is the list's, at 159.
+      {"home.servantView.juXianViewFabs", "createJuXianItem", "createJuXianView", "_cl_view", {375, 455}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
     std::string what = std::string(with.module) + " " + with.factory;
-    ASSERT_TRUE(
-        ui::statedBoxOf(ui::placementOf(with.module, catalog::entry(with.module, with.factory).create)).isOriginStated)
-        << what;
+    const ui::StatedBox stated =
+        ui::statedBoxOf(ui::placementOf(with.module, catalog::entry(with.module, with.factory).create));
+    ASSERT_TRUE(stated.isOriginStated || stated.isCentred[display::kX] || stated.isCentred[display::kY]) << what;
     display::Stage stage({750, 1334});
     ui::PrefabRoot& row = ui::insertPlaced(stage.root(), {with.module, with.factory}, stage.size());
     EXPECT_NEAR(row.x, with.origin.x, 0.01) << what << ", placed";
@@ -2341,40 +2371,53 @@ TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
   display::setLogSink(std::move(quiet));
 }
 
-// A box of a negative or unbounded side or origin, or of no side at all, is a fault that names what is wrong; and no
-// module of the catalog declares one.
-/// The declarations of a module's source whose comment says where the row's origin stands in it (at its top-left
-/// corner or its top centre) and whose box leaves a side unstated (`.box(w, 0)`) without `.origin`: as "file: first
-/// line", or nothing. Such a box leaves the origin's place along that side to what the row draws.
+/// The declarations of a module's source whose comment says where the row's origin stands in it and whose box leaves a
+/// side unstated (`.box(w, 0)`) without saying it (`.origin`, `.centredOnOrigin`): as "file: first line", or nothing.
+/// Such a box leaves the origin's place along that side to what the row draws. A comment says it where it names the
+/// origin's corner, top centre or centre, a top at or some way below the origin, or the row's centre on it; or where it
+/// draws or hangs the row from a corner or its origin, lays it out about its origin or centre, or puts the row's line
+/// through it. The comment above a run of declarations is that of each.
 std::vector<std::string> originsLeftToTheDrawing(const std::filesystem::path& file) {
   static const std::regex kOriginSaid(
-      R"(origin (is|at|stands at) (its|the [a-z]+'s) (top-left corner|top centre)|)"
-      R"((laid out|built) (from|around) (its origin at )?the ([a-z]+'s )?top centre|hang(s|ing)? (down )?from its origin)",
+      R"(origin (is|at|stands at) (its|their|the|the [a-z]+'s) (top-left corner|top centre|centre)|)"
+      R"((laid out|built|drawn|measured) (from|around) (its origin at )?(its|their|the) ([a-z]+'s )?)"
+      R"((top centre|top-left corner)|hang(s|ing)? (down )?from (its|their) (origin|top centre|top-left corner)|)"
+      R"(runs? down from the origin|top (edge )?((stands )?[0-9.]+ below|at) the (origin|[a-z]+'s point)|)"
+      R"(origin [^.;]{0,40}[0-9.]+ below the top|anchored at its top-left corner at (about )?\(0, 0\)|)"
+      R"(centred (across |up and down )?(on|at) (its|their|the|the [a-z]+'s) origins?|(about|around) (its|their|the|the [a-z]+'s) )"
+      R"((centre|origin)(?! line)|relative to (its|the [a-z]+'s) centre|line through (its|the) origin|)"
+      R"(middle point at the origin)",
       std::regex::icase);
   static const std::regex kSideUnstated(R"(\.box\(\s*(0\s*,|[^,()]+,\s*0\s*[,)]))");
   std::ifstream in(file);
   std::vector<std::string> left;
   std::string line, comment;
+  bool isInRun = false;
   while (std::getline(in, line)) {
     if (line.starts_with("//")) {
-      comment += line + " ";
+      if (isInRun) comment.clear(), isInRun = false;
+      const std::size_t words = line.find_first_not_of("/ ");
+      comment += (words == std::string::npos ? std::string() : line.substr(words)) + " ";
       continue;
     }
-    if (line.starts_with("FABS_PLACE(")) {
-      std::string declaration = line;
-      while (!declaration.ends_with(");") && std::getline(in, line)) declaration += line;
-      if (std::regex_search(comment, kOriginSaid) && std::regex_search(declaration, kSideUnstated) &&
-          declaration.find(".origin(") == std::string::npos) {
-        left.push_back(file.filename().string() + ": " + declaration.substr(0, declaration.find(',') + 1) + "...");
-      }
+    if (!line.starts_with("FABS_PLACE(")) {
+      comment.clear(), isInRun = false;
+      continue;
     }
-    comment.clear();
+    std::string declaration = line;
+    while (!declaration.ends_with(");") && std::getline(in, line)) declaration += line;
+    isInRun = true;
+    if (std::regex_search(comment, kOriginSaid) && std::regex_search(declaration, kSideUnstated) &&
+        declaration.find(".origin(") == std::string::npos &&
+        declaration.find(".centredOnOrigin(") == std::string::npos) {
+      left.push_back(file.filename().string() + ": " + declaration.substr(0, declaration.find(',') + 1) + "...");
+    }
   }
   return left;
 }
 
-// A declaration whose comment says that the row's origin is its top-left corner or its top centre states it, where its
-// box gives a side as 0: otherwise the list takes the origin's place along that side from what the row draws.
+// A declaration whose comment says where the row's origin stands states it, where its box gives a side as 0:
+// otherwise the list takes the origin's place along that side from what the row draws.
 TEST(Placement, ADeclarationWhoseCommentSaysWhereItsOriginStandsStatesIt) {
   const std::filesystem::path sources = FABS_MODULE_SOURCES;
   const auto sample = std::filesystem::temp_directory_path() / ("originsSaid" + std::to_string(getpid()) + ".cpp");
@@ -2390,7 +2433,26 @@ TEST(Placement, ADeclarationWhoseCommentSaysWhereItsOriginStandsStatesIt) {
        "           createA);\n",
        true},
       {"// A row 600 by 60, whose origin is its top-left corner.\nFABS_PLACE(row.box(600, 60), createA);\n", false},
-      {"// A row 600 wide, centred on its origin.\nFABS_PLACE(row.box(600, 0, 300, 0), createA);\n", false},
+      {"// A row 600 wide, centred on its origin.\nFABS_PLACE(row.box(600, 0, 300, 0), createA);\n", true},
+      {"// A row 600 wide, centred on its origin.\nFABS_PLACE(row.box(600, 0).centredOnOrigin(), createA);\n", false},
+      {"// A plate 172 high, its origin at its centre.\nFABS_PLACE(row.box(0, 172, 0, 86), createA);\n", true},
+      {"// A cell laid out around the cell's centre.\nFABS_PLACE(row.box(120, 0).centredOnOrigin(), createA);\n",
+       false},
+      {"// A row laid out about its centre line x = 0.\nFABS_PLACE(row.box(120, 0, 60, 0), createA);\n", false},
+      {"// Three fields on one line through the origin.\nFABS_PLACE(row.box(400, 0, 60, 0), createA);\n", true},
+      {"// A card centred on x 0 whose content runs down from the origin.\nFABS_PLACE(row.box(215, 0, 107.5, 0), "
+       "createA);\n",
+       true},
+      {"// The bubble's top stands 5 below the speaker's point.\nFABS_PLACE(row.box(300, 0, 15, 0), createA);\n", true},
+      // Words split over two lines, and a run of declarations under one comment.
+      {"// A row 600 wide, centred on\n// its origin.\nFABS_PLACE(row.box(600, 0, 300, 0), createA);\n", true},
+      {"// Rows drawn from their top-left corner.\nFABS_PLACE(row.box(600, 60), createA);\nFABS_PLACE(row.box(600, 0), "
+       "createB);\n",
+       true},
+      {"// A plate centred on its origin.\nFABS_PLACE(popup, createA);\n\nFABS_PLACE(row.box(600, 0), createB);\n",
+       false},
+      {"// The bubble's top stands 5 below the speaker's point.\nFABS_PLACE(row.box(300, 120, 15, -5), createA);\n",
+       false},
   };
   for (const Case& with : cases) {
     std::ofstream(sample) << with.source;
@@ -2408,10 +2470,12 @@ TEST(Placement, ADeclarationWhoseCommentSaysWhereItsOriginStandsStatesIt) {
     }
   }
   EXPECT_EQ(count, 0U) << "These declarations' comments say where the row's origin stands, yet their box leaves a side "
-                          "to what the row draws: state it with .origin(x, y).\n"
+                          "to what the row draws: state it with .centredOnOrigin() or .origin(x, y).\n"
                        << left;
 }
 
+// A box of a negative or unbounded side, of an unbounded origin or of no side at all, is a fault that names what is
+// wrong, while an origin may lie outside its box; and no module of the catalog declares a fault.
 TEST(Placement, AStatedBoxOfNoSideOrOfSidesThatCanNotBeIsAFault) {
   using ui::placement::row;
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN(), kInfinity = HUGE_VAL;
@@ -2430,8 +2494,12 @@ TEST(Placement, AStatedBoxOfNoSideOrOfSidesThatCanNotBeIsAFault) {
       {row.box(-660, 150), "width -660"},
       {row.box(660, kInfinity), "height is not finite"},
       {row.box(660, 150, kNaN, 0), "origin's x is not finite"},
-      {row.box(660, 150, 0, -5), "origin's y -5"},
-      {row.origin(-1, 0), "origin's x -1"},
+      // An origin outside its box, above or left of it as a bubble's point is, or below or right of it.
+      {row.box(660, 150, 0, -5), ""},
+      {row.box(300, 120, 15, 125), ""},
+      {row.box(0, 60).centredOnOrigin(), ""},
+      {row.origin(-1, 0), ""},
+      {row.box(-660, 0).centredOnOrigin(), "width -660"},
       {row.origin(0, kInfinity), "origin's y is not finite"},
   };
   for (const Case& with : cases) {

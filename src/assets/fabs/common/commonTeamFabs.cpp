@@ -204,7 +204,8 @@ FABS_PLACE(in("createSearchTeam", "_dTableView").box(668, 163.0105, 334, 81.5052
 // "`_dTableViewArea` takes `createSelectAreaItem` servers", each "one server of the drop-down, at the natural size of
 // its art", its button centred on the origin: the origin stands on the centre line of the drop-down, "138 by 141", so a
 // server is stated its width around it.
-FABS_PLACE(in("createSearchTeam", "gSelectArea/_gAreaScroll/_dTableViewArea").box(138, 0, 69, 0), createSelectAreaItem);
+FABS_PLACE(in("createSearchTeam", "gSelectArea/_gAreaScroll/_dTableViewArea").box(138, 0).centredOnOrigin(),
+           createSelectAreaItem);
 // "The application lists take `createApplyItem` or `createApplyItem2` rows": "an application row, 172.4582 high at the
 // natural width of its background, built around its centre", and the same row with a score line. Built around its
 // centre, a row has its origin on the 650-wide table's centre line, so it is stated the table's width around it.

@@ -375,7 +375,7 @@ FABS_PLACE(popup, createMyLottery);
 // A ticket number cell, 142 by 26 with its origin at its top-left corner.
 FABS_PLACE(in("createMyLottery", "_cl_view1").box(142, 26), createLotteryItem);
 // "A button of the prize strip, centred on its origin", on "a plate ... stretched to 174 wide".
-FABS_PLACE(in("createPrizePool", "_cl_btnView").box(174, 0, 87, 0), createPrizeBtnItem);
+FABS_PLACE(in("createPrizePool", "_cl_btnView").box(174, 0).centredOnOrigin(), createPrizeBtnItem);
 // A page of the winners' names: "The page is 620 wide and its origin is the top-left corner of the first name's
 // frame."
 FABS_PLACE(in("createPrizePool", "_cl_nameView").box(620, 0).origin(0, 0), createNameItem);

@@ -263,7 +263,7 @@ FABS_PLACE(in("createMainView", "_gGuideV").at(0, 0), createGuideView);
 // is shown mid-screen, level with the assist entry at design y 458.
 FABS_PLACE(in("createMainView", "_gBackpack").at(375, 458), createBackpackChess);
 // "A row of the assist list, 660 wide, centred on its origin".
-FABS_PLACE(in("createAssistView", "_cusListView").box(660, 0, 330, 0), createServantItem);
+FABS_PLACE(in("createAssistView", "_cusListView").box(660, 0).centredOnOrigin(), createServantItem);
 // A cell is centred on its origin, its top right corner at (72, -71); the controller sets the cells in
 // `_gCheckerboard`, measured from the board's origin: the first stands whole in the board's top-left corner.
 FABS_PLACE(in("createMainView", "_gCheckerboard").at(72, 71), createChessItem);

@@ -74,7 +74,8 @@ FABS_PLACE(in("createVoteView", "_delayScrollView").box(667.4519, 190.4806, 333.
 // The "vote record" rows, each a "vote record row, one line centred on its origin", of no stated size.
 // Its design gives it no width, and its line is centred on the origin only up and down: it runs from x -261.8 to the
 // time, from x 320.2248 about 90 long. A chosen box of the view's width, the origin 301 in, leaves 39 on either side.
-FABS_PLACE(in("createVoteView", "_scrollViewNotice").box(750, 0, 301, 0), createItemNotice);
+FABS_PLACE(in("createVoteView", "_scrollViewNotice").box(750, 0, 301, 0).centredOnOrigin(display::kY),
+           createItemNotice);
 // The vote screen, full screen in screen coordinates (x 0 to 750).
 FABS_PLACE(screen.larger(edge::right, "the close button overhangs the right edge by 6"), createVoteView);
 }  // namespace assets::fabs::active::allianceMvpVote::allianceMvpVoteViewFabs

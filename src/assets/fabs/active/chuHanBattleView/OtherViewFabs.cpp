@@ -281,5 +281,5 @@ FABS_PLACE(in("createMainView", "gMiddle/_listRank").box(718, 0).origin(0, 0), c
 // Its background, 656 wide, is centred at x 329.5, the middle of the list's 659: a row of the list's width.
 FABS_PLACE(in("createReportView", "_gList/_listMsg").box(659, 0).origin(0, 0), createReportItem);
 // A row of the table, 630 wide and centred on its origin.
-FABS_PLACE(in("createRankPersonal", "gMid/_tableView").box(630, 0, 315, 0), createPersonalItem);
+FABS_PLACE(in("createRankPersonal", "gMid/_tableView").box(630, 0).centredOnOrigin(), createPersonalItem);
 }  // namespace assets::fabs::active::chuHanBattleView::OtherViewFabs

@@ -248,8 +248,8 @@ FABS_PLACE(screen, createMainView, createFindView);
 // "Which rows fill the ten-times result list and the find view's table" is left to the controller, so each row is
 // shown alone. The mission row's "positions are relative to the row's centre", its plate "138 high, natural width ...
 // centred on the row"; the beauty row's plate is "269 high, natural width ... centred on the row".
-FABS_PLACE(row.box(0, 138, 0, 69), createMissionItem);
-FABS_PLACE(row.box(0, 269, 0, 134.5), createBeautyItem);
+FABS_PLACE(row.box(0, 138).centredOnOrigin(), createMissionItem);
+FABS_PLACE(row.box(0, 269).centredOnOrigin(), createBeautyItem);
 // "A figure cell", "a skin row" and "a notice line" state no size, nor where their origin stands in them.
 FABS_PLACE(row, createRoleItem, createSkinItem, createNoticeItem);
 // The result screens after ten veils and after one.

@@ -114,8 +114,8 @@ FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, 
 FABS_PLACE(screen, createShiqiNum, createBossFightView, createBossView);
 // "The HP bar of the fight screen, 240 wide; its tree is centred on the root's origin", and "the HP bar of the boss
 // fight, 740 wide, centred on the root's origin"; no holder is named for them, so each is shown alone.
-FABS_PLACE(row.box(240, 0, 120, 0), createFightAniPro);
-FABS_PLACE(row.box(740, 0, 370, 0), createFightBossAniPro);
+FABS_PLACE(row.box(240, 0).centredOnOrigin(), createFightAniPro);
+FABS_PLACE(row.box(740, 0).centredOnOrigin(), createFightBossAniPro);
 // The first view's picture, the achievement popup (its 546-high frame), the fight result's blocks and the boss
 // fight's outcome are each centred on the root's origin; the detail view builds nothing.
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossResult, createDetailView);

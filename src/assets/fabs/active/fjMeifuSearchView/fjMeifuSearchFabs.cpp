@@ -312,8 +312,10 @@ FABS_PLACE(row, createBoxItem);
 // preview rows.
 FABS_PLACE(in("createRewardView", "_cusListView").box(665, 0).origin(0, 0), createPreItem1, createPreItem2,
            createPreItem3);
+// "The tall preview card, 665 by 1128.609", on the cards' one background "anchored at its top-left corner at about
+// (0, 0)".
 FABS_PLACE(in("createRewardView", "_cusListView")
-               .box(665, 0)
+               .box(665, 1128.609)
                .larger((edge::top | edge::bottom).onShort(),
                        "the tall card reaches 34 below the bottom of a 1334 screen, in the list that the player moves"),
            createPreItem4);

@@ -41,7 +41,7 @@ FABS_PLACE(in("createCampView", "gMem/_dTableView").box(716.83, 166.88, 358.415,
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 // "One NPC row, centred on its origin", in its table 681 wide: its origin stands on the table's centre line. No height
 // is given.
-FABS_PLACE(in("createCityView", "gNpc/_dTableView").box(681, 0, 340.5, 0), createNpcItem);
+FABS_PLACE(in("createCityView", "gNpc/_dTableView").box(681, 0).centredOnOrigin(), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
 // "A choice row 667 wide and 204.05 high, centred on its origin", and the second form, "658 wide and 181.49 high",
 // also "centred on its origin", whose "name and first two info lines stand as in `createChoiceItem_1`": both hang on

@@ -296,8 +296,12 @@ FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(658, 0).origin(0, 0
 // A "choice answer row, laid out around the centre of its box at the origin", the check box's centre, its answer
 // running right from x 21: its design gives the row no width.
 FABS_PLACE(in("createQuestionnaireView", "_cusListView"), createAnswerItem1);
+// A "fill-in answer row on a plate 556 wide, from the plate's left edge", its plate at its natural height: the design
+// says where its origin stands across it only.
 FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(556, 0), createAnswerItem2);
-FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(465.7, 0), createAnswerItem3);
+// A "required fill-in answer row on a plate 465.7 wide, anchored at its left-middle point at the origin", the plate at
+// its natural height: its origin on its left edge, halfway down.
+FABS_PLACE(in("createQuestionnaireView", "_cusListView").box(465.7, 0).centredOnOrigin(display::kY), createAnswerItem3);
 // The end panel lies around its origin on its 750 by 473 background.
 FABS_PLACE(popup, createQAEndView);
 // The service window, full screen: top bar, tab bar and content slot.

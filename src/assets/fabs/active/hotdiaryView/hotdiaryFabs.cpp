@@ -323,7 +323,7 @@ FABS_PLACE(in("createRankAwardView", "_cl_view3").box(164, 70, 82, 35), createBt
 // clipped to "a container 500 x 186 centred on the origin"; no size of the row is given.
 // "A choice row on the image ... centred on the origin", its figure's container "500 x 186 centred on the origin": the
 // origin stands on the 652-wide list's centre line.
-FABS_PLACE(in("createChoseView", "_cl_view").box(652, 0, 326, 0), createChoseItem);
+FABS_PLACE(in("createChoseView", "_cl_view").box(652, 0).centredOnOrigin(), createChoseItem);
 // One level of the pass, 625 by 128, whose origin is its top-left corner.
 FABS_PLACE(in("createPassView", "_cl_view").box(625, 128), createGiftItem);
 // `_g_board` holds "the board's objects"; their grid and pitch are left open: "the layout fixes the touch image (570 x

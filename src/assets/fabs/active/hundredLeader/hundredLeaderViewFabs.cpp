@@ -419,7 +419,7 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(screen, createStartAnim, createDialog, createEventResult, createRoundResult, createIDChange);
 // "One row of an event result", "48 high", its strip "centred on the origin" at its natural width; "what the rows of
 // `createEventResultItem` show and where the controller puts them" is left open, so it is shown alone.
-FABS_PLACE(row.box(0, 48, 0, 24), createEventResultItem);
+FABS_PLACE(row.box(0, 48).centredOnOrigin(), createEventResultItem);
 // The guide, in screen coordinates: its figure, bubble and frame kept from the bottom edge, `_top` "at the design
 // position".
 FABS_PLACE(screen.larger(edge::right | edge::bottom,

@@ -187,7 +187,7 @@ FABS_PLACE(in("createAchieveView", "_cl_cusListView").box(654, 0).origin(327, 17
 FABS_PLACE(in("createMainView", "_cl_cusListView").box(685.92, 240.14), createFeastItem);
 // "The open-feast rows (`createOpenFeastItem`)" of the reward list, each "open-feast row, centred on its origin": no
 // size is given for it, but its origin stands on the 660-wide list's centre line.
-FABS_PLACE(in("createOpenFeastView", "_cl_cusListView").box(660, 0, 330, 0), createOpenFeastItem);
+FABS_PLACE(in("createOpenFeastView", "_cl_cusListView").box(660, 0).centredOnOrigin(), createOpenFeastItem);
 // Popups in the 1166- and 546-high frames, which hang from their origin.
 FABS_PLACE(centred, createOpenFeastView, createRewardPreView);
 }  // namespace assets::fabs::active::krvFeastView::krvFeastFabs

@@ -84,7 +84,7 @@ FABS_MODULE(createBottomRankItem, createCluePop, createClueItem, createStonePop)
 FABS_PLACE(popup, createCluePop);
 // "One clue row, centred on its origin", for the clue popup's list `_cl_view` of "the clue rows", with "a button as
 // wide as the row", "631 wide, natural height, ... centred on the origin".
-FABS_PLACE(in("createCluePop", "_cl_view").box(631, 0, 315.5, 0), createClueItem);
+FABS_PLACE(in("createCluePop", "_cl_view").box(631, 0).centredOnOrigin(), createClueItem);
 // A bottom rank row of three columns, laid out from its top-left corner.
 FABS_PLACE(row.origin(0, 0), createBottomRankItem);
 // The stele popup is laid out downward from its origin, the 1166-high frame's top on it.

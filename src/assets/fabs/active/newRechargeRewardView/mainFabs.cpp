@@ -213,8 +213,8 @@ FABS_MODULE(createMainView, createCumulativeRecharge, createRechargeItem, create
             createPageItem, createShowItem);
 // The main view, laid out in screen coordinates (x 375 is the centre line).
 FABS_PLACE(screen, createMainView);
-// "One tier row 750 wide", its frame "centred on x 375": drawn from its left edge.
-FABS_PLACE(in("createCumulativeRecharge", "_gCusListView2").box(750, 0), createRechargeItem);
+// "One tier row 750 wide", its frame "anchored at its top centre at x 375, y 0": drawn from its top-left corner.
+FABS_PLACE(in("createCumulativeRecharge", "_gCusListView2").box(750, 0).origin(0, 0), createRechargeItem);
 // "The award panel, laid out around its origin", for `_gShowBox`, "an empty group at (375, 457.09), a holder for an
 // award panel of `createShowAward`".
 FABS_PLACE(in("createCumulativeRecharge", "_gShowBox"), createShowAward);

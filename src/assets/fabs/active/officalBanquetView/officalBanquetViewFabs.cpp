@@ -200,10 +200,10 @@ FABS_MODULE(createMainView, createItemView, createBanquetOutView, createBanquetI
 FABS_PLACE(screen, createMainView, createBanquetOutView, createTopView);
 // The "hall banner; origin at its centre", "738.37 wide", a panel "laid over those screens" at a place that is not
 // given, so it is shown alone.
-FABS_PLACE(row.box(738.37, 0, 369.185, 0), createBanquetTopView);
+FABS_PLACE(row.box(738.37, 0).centredOnOrigin(), createBanquetTopView);
 // The "speech bubble with one text", "the bubble ... at the origin, at its natural width and stretched to 142 high",
-// for which no holder is named.
-FABS_PLACE(row.box(0, 142, 0, 71), createChatPop);
+// for which no holder is named: an image centred on its origin, as one is where no anchor is given.
+FABS_PLACE(row.box(0, 142).centredOnOrigin(), createChatPop);
 // The bottom panel, laid over the banquet screens and standing on the screen's bottom edge.
 FABS_PLACE(screen.larger(edge::bottom, "the bottom panel's picture reaches 100 below the bottom edge"),
            createBanquetBottomView);

@@ -52,7 +52,7 @@ FABS_PLACE(screen.larger(edge::right | edge::top | edge::bottom.onShort(),
 // The controller "puts rows of `createLeaveMsgItem` into `_dTableView`", a table "647 x 820", each row "laid out about
 // the centre of its background" at its natural size, its texts beginning at x −81 "whatever their length": a row of
 // the table's width, centred on its origin.
-FABS_PLACE(in("createLeaveMsgView", "_dTableView").box(647, 0, 323.5, 0), createLeaveMsgItem);
+FABS_PLACE(in("createLeaveMsgView", "_dTableView").box(647, 0).centredOnOrigin(), createLeaveMsgItem);
 // It "places goods cards of `createGoodsItem` in `_scrollView`", "646 x 921", a card "laid out about the centre of its
 // background", its quality mark's slot "at (−71, −97)". No place is given: the first card is put in the middle of the
 // first of four places of 161.5 across the view's 646 (80.75 in), and 100 down, so that its mark's slot lies 3 under

@@ -235,5 +235,5 @@ FABS_PLACE(in("createRoundView", "_tableView").box(640, 60, 320, 30), createRoun
 // origin": "the page has no list and no holder for the fight rows".
 FABS_PLACE(row, createFightItemBgView, createFightItemView);
 // "One bracket cell, centred on its origin: it spans x -325 to 325"; "the module fixes no holder for them".
-FABS_PLACE(row.box(650, 0, 325, 0), createItemView);
+FABS_PLACE(row.box(650, 0).centredOnOrigin(), createItemView);
 }  // namespace assets::fabs::active::refuteView::refuteViewFabs

@@ -210,7 +210,7 @@ FABS_PLACE(screen, createChooseBuy);
 FABS_PLACE(in("createMainView", "g_bottom/_cl_notice").origin(0, 0), createNoticeItem);
 // The skin strip's "cells are `createPropItem` trees", each laid out "around the cell's centre", in a row of
 // `itemWidth` 120: a cell 120 wide about its origin. No height is given.
-FABS_PLACE(in("createMainView", "g_skin/_cl_skinlist").box(120, 0, 60, 0), createPropItem);
+FABS_PLACE(in("createMainView", "g_skin/_cl_skinlist").box(120, 0).centredOnOrigin(), createPropItem);
 // "The cell's origin is its top left", its name and icon on its centre line x 99: a cell 198 wide, three to a row.
 FABS_PLACE(in("createChooseBuy", "_cusListView").box(198, 0).origin(0, 0), createChooseBuyItem);
 }  // namespace assets::fabs::active::skinFastBuyView::skinFastBuyFabs

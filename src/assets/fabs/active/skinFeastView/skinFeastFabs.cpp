@@ -110,5 +110,5 @@ FABS_PLACE(screen, createMainView);
 // which is built "around the cell's centre, in drawing order". The strip has "no `itemWidth`" and the cell "has no cell
 // frame", so no size is given for it; its widest part, the current-cell frame "stretched to 129 by 129" around the
 // origin, gives the cell's width, which the strip "draws ... 17 closer than their own width".
-FABS_PLACE(in("createMainView", "g_Mid/_cl_skinlist").box(129, 0, 64.5, 0), createPropItem);
+FABS_PLACE(in("createMainView", "g_Mid/_cl_skinlist").box(129, 0).centredOnOrigin(), createPropItem);
 }  // namespace assets::fabs::active::skinFeastView::skinFeastFabs

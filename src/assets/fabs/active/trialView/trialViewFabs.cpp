@@ -206,7 +206,7 @@ FABS_PLACE(row, createAnswerItem);
 FABS_PLACE(popup, createRankPersonal, createPlotView, createActiveEndView);
 // "The mission row, centred on its origin", its plate "at its natural width and 138.4364 high"; "which list shows the
 // mission rows, since the module holds none" is left open.
-FABS_PLACE(row.box(0, 138.4364, 0, 69.2182), createMissionItem);
+FABS_PLACE(row.box(0, 138.4364).centredOnOrigin(), createMissionItem);
 // "`createMainRankView`, the row of `_scrollView`. Its origin lies at the row's left end, at mid-height", under "a
 // touch area 710 by 30".
 FABS_PLACE(in("createMainView", "_scrollView").origin(0, 15), createMainRankView);

@@ -224,7 +224,7 @@ FABS_PLACE(popup, createMemberView, createLeaveMsgView);
 FABS_PLACE(bottomLeft, createAwardView);
 // "The controller fills it with member rows (`createMenberItem`)", each with its "origin at the plate's centre", the
 // plate "645.07 wide".
-FABS_PLACE(in("createMemberView", "_scrollMember").box(645.07, 0, 322.535, 0), createMenberItem);
+FABS_PLACE(in("createMemberView", "_scrollMember").box(645.07, 0).centredOnOrigin(), createMenberItem);
 // `_gContent`, "into which the controller stacks the reward tiers (`createRewardItem`)": "each tier's node lies on the
 // centre line", the group's origin. The group stands 26.85 above the view's top, and a lit tier's line reaches 112
 // above its node "towards the neighbouring tiers", so the first tier's node stands 138.85 below the group's origin,

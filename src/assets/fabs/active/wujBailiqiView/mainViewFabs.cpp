@@ -88,8 +88,8 @@ FABS_PLACE(
 FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "The HP bar of the fight screen, 240 wide; its tree is centred on the root's origin", and "the HP bar of the boss
 // fight, 740 wide, centred on the root's origin"; no holder is named for them, so each is shown alone.
-FABS_PLACE(row.box(240, 0, 120, 0), createFightAniPro);
-FABS_PLACE(row.box(740, 0, 370, 0), createFightBossAniPro);
+FABS_PLACE(row.box(240, 0).centredOnOrigin(), createFightAniPro);
+FABS_PLACE(row.box(740, 0).centredOnOrigin(), createFightBossAniPro);
 // The first view's picture, the achievement and boss list popups (their frames raised to stand about the origin), the
 // fight result and the boss fight's outcome are all centred on their origin.
 FABS_PLACE(popup, createFirstView, createAchieveView, createFightResultView, createBossListView, createBossResult);

@@ -58,7 +58,7 @@ FABS_PLACE(in("createCampView", "gMem/_dTableView").box(716.83, 166.88, 358.415,
 FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
 // "One NPC row, centred on its origin", in its table 681 wide: its origin stands on the table's centre line. No height
 // is given.
-FABS_PLACE(in("createCityView", "gNpc/_dTableView").box(681, 0, 340.5, 0), createNpcItem);
+FABS_PLACE(in("createCityView", "gNpc/_dTableView").box(681, 0).centredOnOrigin(), createNpcItem);
 FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
 // "One report row: a card 630 x 200 at the top, below it a battle information line ... the row's origin is its top
 // left."

@@ -221,7 +221,8 @@ FABS_PLACE(row, createChooseView);
 // the first milestone stands where the fill ends, at the bar's middle, with its button group `_gBtn` "at (0, 44)" on
 // the bar and its value "at (0, 89)" within the view.
 FABS_PLACE(in("createMissionView", "_scrollAchievement").at(268.7941, 9), createAchieveItem);
-// A chat row 750 wide, around x 0.
+// One chat row of the list, whose rows are "centred": "the row is 750 × 100 around x 0". Where its origin stands up
+// and down is not given, so its height is what it draws.
 FABS_PLACE(in("createDialogView", "_cl_cusListView").box(750, 0, 375, 0), createChatItem);
 // "One mission row of `_listMission`": "the row is 750 wide", its plate "anchored at its top centre at (375, 5.5)".
 FABS_PLACE(in("createMissionView", "_listMission").box(750, 0), createTaskItem);

@@ -214,7 +214,7 @@ FABS_PLACE(screen.larger(edge::top | edge::bottom.onShort(),
 // The "cut-off line marker, centred on its origin, with no size or touch area of its own", among the list's rank rows
 // "750 x 108": its origin stands on the list's centre line, where the rank rows' middle stands, so it takes the rows'
 // width around it.
-FABS_PLACE(in("createRankDetailView", "_cl_list").box(750, 0, 375, 0), createRankViewItem1out);
+FABS_PLACE(in("createRankDetailView", "_cl_list").box(750, 0).centredOnOrigin(), createRankViewItem1out);
 // A two-line list row 750 by 180 whose origin is its top-left corner.
 FABS_PLACE(in("createRankDetailView", "_cl_list").box(750, 180), createRankViewItem2);
 // A list row 750 by 108 whose origin is its top-left corner.

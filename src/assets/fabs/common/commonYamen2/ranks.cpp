@@ -26,7 +26,7 @@ Prefab createRankViewItem() { return families::rankRow(); }
 
 FABS_MODULE(createTopRankItem, createRankViewItem);
 // The top-rank row, on one line 630 wide, centred on its origin.
-FABS_PLACE(row.box(630, 0, 315, 0), createTopRankItem);
+FABS_PLACE(row.box(630, 0).centredOnOrigin(), createTopRankItem);
 // The rank row, a rank badge and four column texts over a touch area 630 by 65, centred on its origin.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::common::commonYamen2

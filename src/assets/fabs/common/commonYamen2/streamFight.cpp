@@ -165,7 +165,8 @@ FABS_PLACE(screen, createAutoFight2);
 FABS_PLACE(screen, createAutoFight2PlayerAni);
 // "One row of the result stream, centred on its origin", for the list whose "rows are trees of `createStreamItem`,
 // 660 wide like the list".
-FABS_PLACE(in("createAutoFight2", "_gStream/_gStreamContent/_cusListView").box(660, 0, 330, 0), createStreamItem);
+FABS_PLACE(in("createAutoFight2", "_gStream/_gStreamContent/_cusListView").box(660, 0).centredOnOrigin(),
+           createStreamItem);
 // The award notice is centred on its origin.
 FABS_PLACE(popup, createAwardTip);
 }  // namespace assets::fabs::common::commonYamen2

@@ -55,8 +55,8 @@ FABS_PLACE(popup, createChatItem1, createChatItem2);
 // of the origin to 15 right of it.
 FABS_PLACE(row.box(300, 120, 15, 125), createChatPop1);
 FABS_PLACE(row.box(300, 120, 285, 125), createChatPop2);
-// Opening down, the bubble's top stands 5 below the speaker's point, so only its width and the origin's place across
-// it are stated: 15 from its left edge opening to the right, 285 opening to the left.
-FABS_PLACE(row.box(300, 0, 15, 0), createChatPop3);
-FABS_PLACE(row.box(300, 0, 285, 0), createChatPop4);
+// Opening down, the bubble's top stands 5 below the speaker's point, its origin: the 300 by 120 bubble spans from 5 to
+// 125 below it, and from 15 left of it to 285 right of it opening to the right, or from 285 left to 15 right.
+FABS_PLACE(row.box(300, 120, 15, -5), createChatPop3);
+FABS_PLACE(row.box(300, 120, 285, -5), createChatPop4);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -440,11 +440,12 @@ FABS_PLACE(in("createHyogoUpdateView", "_cusListView").box(160, 190), createHyog
 FABS_PLACE(in("createHyogoList", "_hyogoCusList").box(376, 274), createHyogoItem);
 // "A cell of the gem grid, 125 by 160 (the grid's item size)", its icon "centred 59 from the left and 62 from the top".
 FABS_PLACE(in("createHyogoGemView", "_cusListView").box(125, 160), createHyogoGemItem1);
-// "A seat of the seat list, 120 wide (the list's item width)", its icon "centred 59 from the left and 59 from the top".
-FABS_PLACE(in("createHyogoGemView", "_cusListGem").box(120, 0), createHyogoGemItem2);
+// "A seat of the seat list, 120 wide (the list's item width)", its icon "centred 59 from the left and 59 from the top":
+// drawn from its top-left corner.
+FABS_PLACE(in("createHyogoGemView", "_cusListGem").box(120, 0).origin(0, 0), createHyogoGemItem2);
 // "A material row without background or touch area", its icon "centred 69 from the left and 48 from the top", in "one
-// column 648 wide".
-FABS_PLACE(in("createHyogoGemCombine", "gBottom/_CusListBottom").box(648, 0), createHyogoGemItem3);
+// column 648 wide": drawn from its top-left corner.
+FABS_PLACE(in("createHyogoGemCombine", "gBottom/_CusListBottom").box(648, 0).origin(0, 0), createHyogoGemItem3);
 // "A cell of the combination's gem grid, 100 by 100 (the grid's item size)", from its top-left corner.
 FABS_PLACE(in("createHyogoGemCombine", "gTop/_cusListGem").box(100, 100), createHyogoGemItem4);
 // The gem cell is sized for the gem grid of the item bag's gem page.

@@ -137,7 +137,7 @@ FABS_MODULE(createSttAttrView, createSttAttrItem, createSttAttrPop, createSttAtt
 // centre line)".
 FABS_PLACE(screen, createSttAttrView, createSttAttrPop, createRuleView);
 // A row of the attribute list, 652 wide, centred on its origin.
-FABS_PLACE(in("createSttAttrView", "_cl_view").box(652, 0, 326, 0), createSttAttrItem);
+FABS_PLACE(in("createSttAttrView", "_cl_view").box(652, 0).centredOnOrigin(), createSttAttrItem);
 // "The five icon slots ... each receives one `createSttAttrIcon` tree", an icon "centred on its origin": the top
 // corner `g_icon5` here, the slot's origin being the icon's point.
 FABS_PLACE(in("createSttAttrPop", "g_icon5"), createSttAttrIcon);

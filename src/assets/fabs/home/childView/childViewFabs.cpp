@@ -188,7 +188,7 @@ FABS_PLACE(centred, createMarryChildSelect, createMarryChooseList, createMarryRe
 // The controller places the bonus badge itself, its origin at the badge's centre.
 FABS_PLACE(row, createTreePrayAdd);
 // The marriage rows, 225.8691 high, have their origin at their centre; the controller places them.
-FABS_PLACE(row.box(0, 225.8691, 0, 112.93455), createMarriageItem2, createMarriageItem);
+FABS_PLACE(row.box(0, 225.8691).centredOnOrigin(), createMarriageItem2, createMarriageItem);
 // "A record row laid out from its top left", its background "675 wide".
 FABS_PLACE(in("createMarryRecord", "_cusListView").box(675, 0).origin(0, 0), createRecordItem);
 // "A candidate row 668 by 205 whose origin is its top-left corner", "668 wide, the list's width", in a list whose

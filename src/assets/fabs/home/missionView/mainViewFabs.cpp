@@ -148,5 +148,5 @@ FABS_PLACE(at(375, 1334), createDayMission);
 FABS_PLACE(popup, createAchieveView);
 // The page's one list, "width 730" with "`columnCount` 1", takes "rows from `createAchieveItem`", each "a row centred
 // on its origin" over its background at "natural size": no height is given, and each row takes the list's width.
-FABS_PLACE(in("createAchieveView", "_CusListView").box(730, 0, 365, 0), createAchieveItem);
+FABS_PLACE(in("createAchieveView", "_CusListView").box(730, 0).centredOnOrigin(), createAchieveItem);
 }  // namespace assets::fabs::home::missionView::mainViewFabs

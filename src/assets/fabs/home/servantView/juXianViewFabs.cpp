@@ -163,6 +163,6 @@ FABS_PLACE(screen, createJuXianView);
 FABS_PLACE(in("createJuXianDispatchView", "_g_topServant"), createJuXianTopServantItem);
 // A servant row 652 wide and 208 high, its origin at its centre.
 FABS_PLACE(in("createJuXianDispatchView", "_cl_view").box(652, 208, 326, 104), createJuXianServantItem2);
-// A task card 750 wide, its origin on the card's centre line.
-FABS_PLACE(in("createJuXianView", "_cl_view").box(750, 0, 375, 0), createJuXianItem);
+// "A task card 750 wide, its origin on the card's centre line, 296 below the top edge of its background".
+FABS_PLACE(in("createJuXianView", "_cl_view").box(750, 0).origin(375, 296), createJuXianItem);
 }  // namespace assets::fabs::home::servantView::juXianViewFabs

@@ -346,7 +346,7 @@ FABS_PLACE(centred, createChoosePkHonor, createSendRedPacket);
 // The question lists show "a one-column list of question rows", "660 by 340", each "a button `_btn` centred on the
 // origin" at its "natural size": its origin stands on the list's centre line, so a row is stated the list's width
 // around it. No height is given.
-FABS_PLACE(in("createFaqChooseView2_3", "_cusListView").box(660, 0, 330, 0), createFaqItem);
+FABS_PLACE(in("createFaqChooseView2_3", "_cusListView").box(660, 0).centredOnOrigin(), createFaqItem);
 // "The origin is the bottom-right corner of the strip image ... (240 by 60, anchored at its bottom-right corner"; no
 // holder is named.
 FABS_PLACE(row.box(240, 60, 240, 60), createBtnRedPacket);

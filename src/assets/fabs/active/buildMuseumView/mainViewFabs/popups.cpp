@@ -211,5 +211,5 @@ FABS_PLACE(centred, createVisitMsgView, createChangeCityView, createDispatchView
 // centre)", about 366 and 260 high: one under the other on the view's centre line.
 FABS_PLACE(in("createVisitMsgView", "_scrollView").onCentreLine(), createVisitMsgItem, createEscortMsgItem);
 // "Rows centred on their origins. No factory of the module builds a list for them": each "a row about 214 high".
-FABS_PLACE(row.box(0, 214, 0, 107), createServantItem, createAddItem);
+FABS_PLACE(row.box(0, 214).centredOnOrigin(), createServantItem, createAddItem);
 }  // namespace assets::fabs::active::buildMuseumView::mainViewFabs

@@ -111,5 +111,5 @@ FABS_PLACE(screen.larger(edge::sides | edge::bottom,
 FABS_PLACE(in("createTeamView", "_cusScrollView1").onCentreLine(), createMemberItem1, createMemberItem2);
 // "Row of one application to join the team, centred on its origin, 172.4582 high", for a list of applications that
 // this module does not build.
-FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
+FABS_PLACE(row.box(0, 172.4582).centredOnOrigin(), createApplyItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -101,5 +101,6 @@ FABS_PLACE(screen, createVisitMsgView);
 // its height is what it draws.
 FABS_PLACE(in("createVisitMsgView", "_scrollView").box(690, 127.96, 345, 0), createVisitMsgItem1);
 FABS_PLACE(in("createVisitMsgView", "_scrollView").box(690, 191.37, 345, 0), createVisitMsgItem3);
-FABS_PLACE(in("createVisitMsgView", "_scrollView").box(690, 0, 345, 0), createVisitMsgItem2);
+// The second form, "a message with an attack button", laid out on the others' frame, hangs from its top centre too.
+FABS_PLACE(in("createVisitMsgView", "_scrollView").box(690, 0).origin(345, 0), createVisitMsgItem2);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

@@ -98,7 +98,7 @@ FABS_PLACE(popup, createTeamRank);
 FABS_PLACE(centred, createAwardPreview);
 // A prop row centred on its origin across the tribute list's 632 width: its icon slot 245 left of the origin, its use
 // button 239 right of it.
-FABS_PLACE(in("createPropView", "_dScrollView").box(632, 0, 316, 0), createPropItem);
+FABS_PLACE(in("createPropView", "_dScrollView").box(632, 0).centredOnOrigin(), createPropItem);
 // A copy of the player rank row, "630 by 65 around its origin"; "a row occupies 630 by 65 around its origin" in the
 // table view, this one with its touch area hidden at start.
 FABS_PLACE(in("createTeamRank", "gMid/_tableView").box(630, 65, 315, 32.5), createTeamItem);

@@ -104,12 +104,13 @@ Prefab createMenberItem() {
 FABS_MODULE(createFoundTeam, createQueryTeam, createSelectAreaItem, createQueryResult, createApplyList,
             createMenberItem);
 // "A player row", its background "172.5 high ... centred at the origin", in a list that no screen of the module names.
-FABS_PLACE(row.box(0, 172.5, 0, 86.25), createMenberItem);
+FABS_PLACE(row.box(0, 172.5).centredOnOrigin(), createMenberItem);
 // The server list "takes `createSelectAreaItem` rows", "a group holding one caption button `_btn` at its origin" at its
 // art's natural size: no size of the row is given.
 // A server of the drop-down, its button centred on the origin: the origin stands on the centre line of the 138-wide
 // drop-down.
-FABS_PLACE(in("createQueryTeam", "gSelectArea/_gAreaScroll/_dTableViewArea").box(138, 0, 69, 0), createSelectAreaItem);
+FABS_PLACE(in("createQueryTeam", "gSelectArea/_gAreaScroll/_dTableViewArea").box(138, 0).centredOnOrigin(),
+           createSelectAreaItem);
 // The three small dialogs sit in the 426-high frame, which hangs from their origin.
 FABS_PLACE(centred, createQueryTeam, createQueryResult, createFoundTeam);
 // The apply list sits in the 1166-high frame, which hangs from its origin.

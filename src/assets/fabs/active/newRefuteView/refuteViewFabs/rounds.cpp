@@ -185,7 +185,7 @@ FABS_PLACE(in("createMainView", "_gMid"), createOutRoundView);
 FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 115), createOutItem1);
 FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 140), createOutItem2);
 FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 220), createOutItem3);
-FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 0), createOutItem4);
+FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 0).origin(0, 0), createOutItem4);
 // "The ticket of the knockout draw", its picture "centred on the origin"; "where it shows `createOutDrawItem`" is the
 // screen controller's matter, so it is shown alone.
 FABS_PLACE(row, createOutDrawItem);

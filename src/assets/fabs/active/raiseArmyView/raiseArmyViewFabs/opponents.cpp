@@ -169,10 +169,10 @@ FABS_PLACE(screen, createQueryView, createReportView);
 // report screen's takes the defence report rows, "on the same background and badge": no size is given.
 // A recommended-player row stands on its background, centred on the origin: the origin stands on the 714-wide table's
 // centre line.
-FABS_PLACE(in("createQueryView", "_scrollView").box(714, 0, 357, 0), createPlayItem);
+FABS_PLACE(in("createQueryView", "_scrollView").box(714, 0).centredOnOrigin(), createPlayItem);
 // A defence report row, "on the same background and badge as the recommended-player row", centred on the origin: the
 // origin stands on the 737-wide table's centre line.
-FABS_PLACE(in("createReportView", "_scrollView").box(737, 0, 368.5, 0), createReportItem);
+FABS_PLACE(in("createReportView", "_scrollView").box(737, 0).centredOnOrigin(), createReportItem);
 // `_gAreaScroll` "takes entries of `createSelectAreaItem`", holding "137.7921 x 120 ... anchored at its top-left
 // corner: the server drop-down panel". An entry is a button at its natural size, centred on its origin: the first
 // stands in the middle of the panel's width, in the top half of its height.

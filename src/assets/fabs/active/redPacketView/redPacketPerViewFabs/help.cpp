@@ -176,15 +176,15 @@ FABS_PLACE(in("createCheckHelpView", "gInfo/_gPlayer").at(0, 0), createPlayerVie
 // size of the row given.
 // A server of the drop-down, its button centred on the origin: the origin stands on the centre line of the 138-wide
 // drop-down.
-FABS_PLACE(in("createCheckHelpView", "gCheck/gSelectArea/_gAreaScroll/_dTableViewArea").box(138, 0, 69, 0),
+FABS_PLACE(in("createCheckHelpView", "gCheck/gSelectArea/_gAreaScroll/_dTableViewArea").box(138, 0).centredOnOrigin(),
            createSelectAreaItem);
 // "A row of the saved-player list, 210 by 61", its backing centred on the origin.
 FABS_PLACE(in("createCheckHelpView", "gCheck/_gPerpleScroll/_dTableViewPerple").box(210, 61, 105, 30.5),
            createSaveItem);
 // The help message view's "rows `createHelpMsgItem`", "one help message", its texts at x −115 and its separator
-// "625 wide" at y 95; no size of the row nor where its origin stands in it is given.
-// A help message on its plate, 625 wide and centred on the origin: the origin stands on the view's centre line.
-FABS_PLACE(in("createHelpMsgView", "_delayScrollView").box(625, 0, 312.5, 0), createHelpMsgItem);
+// "625 wide" at y 95; no size of the row nor where its origin stands in it is given. The separator, at no x and so on
+// the origin's vertical line, gives the row its width, centred across on its origin; its height is what it draws.
+FABS_PLACE(in("createHelpMsgView", "_delayScrollView").box(625, 0).centredOnOrigin(display::kX), createHelpMsgItem);
 // "Its content is a stack of award panels `createAwardItemView` (670 wide)", each "laid out downwards from its top
 // centre": one under the other on the scroll view's centre line.
 FABS_PLACE(in("createMoreAwardView", "_cusScrollView").onCentreLine(), createAwardItemView);

@@ -162,7 +162,7 @@ FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), cr
 // "A row group centred on its origin" with, "as in `createPlayerItem`", "a front-most touch area 630 by 65".
 FABS_PLACE(in("createPlayerAreaRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerAreaItem);
 // "A row of the open-rule table, 60 high", its two texts on the line through its origin.
-FABS_PLACE(in("createOpenRuleView", "gMid/_cusScrollView").box(0, 60, 0, 30), createOpenRuleItem);
+FABS_PLACE(in("createOpenRuleView", "gMid/_cusScrollView").box(0, 60).centredOnOrigin(), createOpenRuleItem);
 // The rows, "which the controller adds" to `_gItem`, "empty, at y -73", just under the column heads; a row, on a touch
 // area "618 by 30, centred on the row", stands with its values under the heads, the first with its top on the group's
 // origin.

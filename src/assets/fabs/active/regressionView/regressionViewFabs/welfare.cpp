@@ -149,9 +149,11 @@ FABS_PLACE(popup, createBoxView);
 // The tier list, "a scroll view 750 wide ... hanging from its top centre", "receives the tier rows", each "one tier
 // row, centred on its origin", its background "725 by 291.3797, anchored at its top-left corner at (−362.5, 2.0082), so
 // that it spans 725 centred on the origin": the rows hang from the view's centre line, one under the other.
-FABS_PLACE(in("createSignView", "_scrollViewAward").onCentreLine().box(725, 0, 362.5, 0), createAwardItem);
+FABS_PLACE(in("createSignView", "_scrollViewAward").onCentreLine().box(725, 0).centredOnOrigin(display::kX),
+           createAwardItem);
 // The task list, "720 wide ... hanging from its top centre", "receives the task rows (`createTaskItem`, 710 wide)":
 // "the layout of `createAwardItem` with the background `_imgBg` 710 wide at x −355 (so that it spans 710 centred on
 // the origin)".
-FABS_PLACE(in("createTaskView", "gMid/_scrollViewTask").onCentreLine().box(710, 0, 355, 0), createTaskItem);
+FABS_PLACE(in("createTaskView", "gMid/_scrollViewTask").onCentreLine().box(710, 0).centredOnOrigin(display::kX),
+           createTaskItem);
 }  // namespace assets::fabs::active::regressionView::regressionViewFabs

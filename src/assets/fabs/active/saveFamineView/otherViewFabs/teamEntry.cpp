@@ -46,7 +46,7 @@ Prefab createMemberItem2() { return families::emptySeat("imgBg", newImage(famili
 FABS_MODULE(createMainView, createPlayerItem2, createTeamInfo, createTeamItem, createApplyItem, createMemberItem2);
 // "One row of a team's list of applications", which no tree here holds, on its plate "172.46 high ... centred on the
 // row's origin", 172.4582 exactly, as the case investigation's copy of the row says.
-FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
+FABS_PLACE(row.box(0, 172.4582).centredOnOrigin(), createApplyItem);
 // The controller fills the team map's member list with the team's seats, a row each, laid out around the seat's
 // centre: on the list's centre line.
 FABS_PLACE(in("createMapView", "_gTeam/_cusScrollView1").onCentreLine(), createMemberItem2);

@@ -120,10 +120,12 @@ Prefab createPreviewItem() {
 
 FABS_MODULE(createRewardItem, createLuckyView, createLuckyAwardView, createAwardPreview, createAwardPreItem,
             createPreviewItem);
-// The reward and lucky panels are each built "around the root's origin", and no holder is named for them: "a 750-wide
-// backdrop" centred on x 0, and "a 700-wide panel", "x −350 to 350".
-FABS_PLACE(row.box(750, 0, 375, 0), createRewardItem);
-FABS_PLACE(row.box(700, 0, 350, 0), createLuckyView);
+// The reward and lucky panels are each built "around the root's origin", and no holder is named for them. The reward
+// panel's backdrop is "750 by 587.3395 ... anchored at its top centre on (0.001, −257.9738), so that it spans y −258.0
+// to 329.4"; the lucky panel's is "700 by 222.2091, anchored at its top centre on (−0.0009, −93.0004): x −350 to 350,
+// y −93 to 129.2".
+FABS_PLACE(row.box(750, 587.3395, 375, 257.9738), createRewardItem);
+FABS_PLACE(row.box(700, 222.2091, 350, 93.0004), createLuckyView);
 // "The card is laid out from its top-left corner: its centre line is x 339.5 and its lower panel ends at y 458.43."
 FABS_PLACE(row.origin(0, 0), createPreviewItem);
 // The award preview stands in the 1166-high shared frame at its origin.

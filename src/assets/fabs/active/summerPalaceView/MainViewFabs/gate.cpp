@@ -51,7 +51,7 @@ Prefab createTeamInfo() {
 FABS_MODULE(createMainView, createApplyItem, createTeamInfo);
 // "The list that holds these rows is not built by this module"; the card is "172 high, centred on its origin", at the
 // natural width of its art.
-FABS_PLACE(row.box(0, 172, 0, 86), createApplyItem);
+FABS_PLACE(row.box(0, 172).centredOnOrigin(), createApplyItem);
 // The roster popup's 1166-high shared frame hangs from its origin, its title plate there.
 FABS_PLACE(centred, createTeamInfo);
 // The entry gate, "a full-screen page with no frame", its background group "at the screen's centre".

@@ -169,7 +169,7 @@ FABS_PLACE(popup, createReportView, createRetreatView, createNextPalaceView, cre
 // The delayed scroll view, "648 by 725", takes "rows from `createReportItem`", each built "around its origin", its
 // separator "at the row's foot": a row of the view's width, centred on its origin, its time ending 6 inside its right
 // edge. No height is given.
-FABS_PLACE(in("createReportView", "_dtScorllView").box(648, 0, 324, 0), createReportItem);
+FABS_PLACE(in("createReportView", "_dtScorllView").box(648, 0).centredOnOrigin(), createReportItem);
 // Box rows and paid gift rows each hang from their top centre, one under the other on the view's centre line.
 FABS_PLACE(in("createBoxView", "_scrollView").onCentreLine(), createBoxViewItem, createRmbGiftItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -130,7 +130,9 @@ FABS_PLACE(popup, createPropRefresh, createShipItem);
 // open, "since no slot of these layouts names them": the marker ("with a plate 300 wide at its right") and the strip
 // ("from 60 left to 340 right of its origin") are each shown alone.
 FABS_PLACE(row, createMyShipItem);
-FABS_PLACE(row.box(400, 0, 60, 0), createRefreshTime);
+// The funds and refresh strip: "three root fields on one line through the origin", "from 60 left to 340 right of its
+// origin".
+FABS_PLACE(row.box(400, 0, 60, 0).centredOnOrigin(display::kY), createRefreshTime);
 // `_gNotActiveTime`, "the slot into which the controller puts the closed-hours panel", "600 × 200 ... centred on the
 // origin".
 FABS_PLACE(in("createMainView", "_gNotActiveTime"), createNoActiveTime);

@@ -133,7 +133,7 @@ FABS_PLACE(
     createMainView);
 // "One row of a team's list of applications", which no tree here holds, on its plate "172.46 high ... centred on the
 // row's origin", 172.4582 exactly, as the case investigation's copy of the row says.
-FABS_PLACE(row.box(0, 172.4582, 0, 86.2291), createApplyItem);
+FABS_PLACE(row.box(0, 172.4582).centredOnOrigin(), createApplyItem);
 // The team information popup stands in the 1166-high shared frame, hung from the origin.
 FABS_PLACE(centred, createTeamInfo);
 // The team table is filled "with rows from `createTeamItem`", each built on "a touch area 630 by 65, black at `alpha`

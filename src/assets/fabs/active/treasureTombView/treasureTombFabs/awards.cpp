@@ -87,5 +87,5 @@ FABS_PLACE(in("createAwardView", "_g_content"), createHandBook, createSearchAwar
 // The handbook's list of "cells of `createHandBookItem`", each "one handbook cell, centred on the group's origin", is
 // "700 wide" with "`columnCount` 3, `lineGap` 12, `columnGap` 12, `topPadding` 18, `leftPadding` 5": no cell size is
 // given, so each cell takes a third of the width left, (700 - 5 - 2 * 12) / 3, with its origin across its middle.
-FABS_PLACE(in("createHandBook", "_cl_cusListView").box(223.6667, 0, 111.8333, 0), createHandBookItem);
+FABS_PLACE(in("createHandBook", "_cl_cusListView").box(223.6667, 0).centredOnOrigin(), createHandBookItem);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

@@ -170,7 +170,7 @@ FABS_PLACE(in("createMapView", "_g_servantHead"), createMapServantHeadItem);
 // group's origin"; no size is given for a row.
 // "One map in the choice list, centred on the group's origin", in the list "700 wide": its origin stands on the list's
 // centre line.
-FABS_PLACE(in("createChooseMapView", "_cl_cusListView").box(700, 0, 350, 0), createChooseMapItem);
+FABS_PLACE(in("createChooseMapView", "_cl_cusListView").box(700, 0).centredOnOrigin(), createChooseMapItem);
 // "One point of a map, centred on the group's origin; the controller puts one into each point group of a map": the
 // nineteenth of map 1 lies on the screen as the map opens.
 FABS_PLACE(in("createMap1", "g19"), createMapPoint);

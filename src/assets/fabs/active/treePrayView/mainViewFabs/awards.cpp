@@ -70,8 +70,9 @@ FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 24 below the sc
 // The award list's scroll view takes the award rows, which hang from their top centre and are placed on the list's
 // centre line, one under the other.
 FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine(), createAwardItem1);
-// The second kind of award row, 200 high.
-FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine().box(0, 200), createAwardItem2);
+// "The second kind of award row, 200 high, its origin at the top centre", its background at its natural width.
+FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine().box(0, 200).centredOnOrigin(display::kX),
+           createAwardItem2);
 // The third kind of award row: a card 670 by 235 and the 140-high list strip under it.
 FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine().box(670, 375, 335, 0), createAwardItem3);
 // "The scrolling list that goes into the popup's content", its scroll view "anchored at its top centre on the group's

@@ -235,8 +235,8 @@ FABS_PLACE(screen.larger(edge::bottom,
            createListView);
 // "The card list takes row backdrops from `createListRowTitle` and cards from `createListItem1` to `createListItem4`",
 // rows "366 high", "cells centred on x 0, touch areas 215 wide", each "a card centred on x 0 whose content runs down
-// from the origin", its glow reaching above it: a card 215 wide around its origin.
-FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListView_2").box(215, 0, 107.5, 0), createListItem1,
+// from the origin", its glow reaching above it: a card 215 wide whose origin is its top centre.
+FABS_PLACE(in("createListView", "_gAllMove/gList/_CusListView_2").box(215, 0).origin(107.5, 0), createListItem1,
            createListItem2, createListItem3, createListItem4);
 // A row backdrop of the card list, whose rows are 366 high with their cells centred on x 0: a row of the list's width,
 // 725, from its top centre, under which the black band, 750 by 199, spans the screen from edge to edge.
