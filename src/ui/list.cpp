@@ -553,8 +553,12 @@ std::span<const Owned> List::drawnChildren() const {
 }
 
 bool List::addRows(std::size_t first, std::size_t count) {
+  const std::shared_ptr<Window> window = window_;
+  return addRows(first, count, window);
+}
+
+bool List::addRows(std::size_t first, std::size_t count, const std::shared_ptr<Window>& window) {
   WeakRef self(this);
-  std::shared_ptr<Window> window = window_;
   auto isIntact = [&] {
     return self && window_ == window && !window->isStale && children().size() == window->rowsAlive;
   };
@@ -620,7 +624,7 @@ bool List::addRows(std::size_t first, std::size_t count) {
   }
   for (std::size_t row = dropped.from; row < filling.size(); ++row) {
     if (window->source.kindOf) window->keepKind(filling[row].get(), kinds[row]);
-    insertWithTag("row", std::move(filling[row]));
+    insertMakingNoField("row", std::move(filling[row]));
   }
   window->rowsAlive += count;
   window->mostAlive = std::max(window->mostAlive, children().size());
@@ -805,7 +809,7 @@ bool List::makeAllRows() {
   window->isInPlaceAt.clear();
   for (std::size_t row = from; row < window->source.count; ++row) {
     try {
-      if (!addRows(row, 1)) return false;
+      if (!addRows(row, 1, window)) return false;
     } catch (...) {
       window->isStale = true;
       window->madeBeforeAThrow = row;

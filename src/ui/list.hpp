@@ -218,6 +218,8 @@ class List : public display::ScrollView {
 
   // These call the controller, and give false if it changed or freed the list meanwhile.
   bool addRows(std::size_t first, std::size_t count);
+  /// The same, for a caller that holds `window`, the list's, while the controller may change or free the list.
+  bool addRows(std::size_t first, std::size_t count, const std::shared_ptr<Window>& window);
   bool slideWindow();
   bool makeAllRows();
 
