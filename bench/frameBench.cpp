@@ -575,7 +575,7 @@ struct ListFrames {
 
   int differs() {
     int found = shop.differs() + shopOfCards.differs();
-    for (ScoredList* each : {&scored1k, &scored100k}) {
+    for (ScoredList* each : {&resting, &scored1k, &scored100k}) {
       ScoredList fresh(each->rows);
       found += each->stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
     }
@@ -583,10 +583,12 @@ struct ListFrames {
   }
 
   ShopList shop{false}, shopOfCards{true};
-  ScoredList scored1k{1'000}, scored100k{100'000};
+  ScoredList resting{1'000}, scored1k{1'000}, scored100k{100'000};
   std::vector<Measure> measures = {
       {"shopScrolled", 1'520, [this](int i) { shop.scrollAndDraw(i); }, 200, 200},
       {"shopOfCardsScrolled", 1'690, [this](int i) { shopOfCards.scrollAndDraw(i); }, 200, 200},
+      {"scoredListAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(resting.stage.frame(1 / 60.0F).data()); }, 200,
+       200},
       {"rowsAskedAgain1k", 4.44, [this](int) { scored1k.askAgainAndDraw(); }, 10, 10 * 1'000.0},
       {"rowsAskedAgain100k", 3.65, [this](int) { scored100k.askAgainAndDraw(); }, 2, 2 * 100'000.0},
   };

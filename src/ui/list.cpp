@@ -87,6 +87,7 @@ void List::setRows(RowSource source) {
   // A filler that is running may still hold the old window and its rows.
   if (window_) letGoOfRows(*window_);
   keptToRow_.reset();
+  noteWrite();
   window_ = source.make ? std::make_shared<Window>(Window{std::move(source)}) : nullptr;
   scrollToStart();
   removeChildren();
@@ -95,6 +96,9 @@ void List::setRows(RowSource source) {
 
 void List::setRowCount(std::size_t count) {
   if (!window_) return;
+  // Noted in the list itself, as a frame passes over the update of a list at rest where nothing was written, and a
+  // write of its own leaves the measures of its rows as they were.
+  noteWrite(&window_);
   window_->source.count = count;
   window_->isStale = true;
   window_->madeBeforeAThrow = 0;
@@ -103,6 +107,7 @@ void List::setRowCount(std::size_t count) {
 
 void List::scrollToRow(std::size_t index) {
   scrollToStart();  // an offset asked for before, or a fling, gives way
+  noteWrite(&keptToRow_);
   keptToRow_ = index;
   if (isMeasured_) keepToRow();
 }
@@ -165,7 +170,9 @@ void List::update(float seconds) {
   } else {
     if (window_) window_->measuredNow.rows.clear();
     coast(seconds);
-    if (self && !restsAsLeft()) {
+    const bool rests = self && restsAsLeft();
+    if (self && !(rests && isLetGoAtRest())) noteNotQuiet();
+    if (self && !rests) {
       // Anything written since its last frame but the list's own fields, as its offset, may have changed any row; so
       // may anything outside a frame, where a kind that doesn't note its writes shows, or with other art. A list that
       // rests as its last frame left it has none of these.
@@ -193,12 +200,14 @@ void List::slideRows(float seconds) {
   WeakRef self(this);
   ScrollView::update(seconds);
   if (!self) return;
+  // Quiet as its scrolling and rows left it (ScrollView::update) where it rests so.
   if (restsAsLeft()) {
     // Turned virtual, it draws its rows otherwise, moving what they drew as it scrolls (keptShift), where it drew them
     // from its origin: the frame compares it, while it rests.
-    if (turnsVirtual) noteWrite(&kept_), noteRest();
+    if (turnsVirtual) noteWrite(&kept_), noteRest(), noteNotQuiet();
     return;
   }
+  noteNotQuiet();
   if (turnsVirtual) noteWrite(&kept_);
   if (window_) forgetMeasuresWrittenSinceLastFrame();
   if (window_ && !slideWindow()) return;
