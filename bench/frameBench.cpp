@@ -459,8 +459,8 @@ struct MeasuredFrames {
          jiggled.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());
        }},
-      {"rankListAtRest", 5.0, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
-      {"allRowsAtRest", 3.3, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
+      {"rankListAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
+      {"allRowsAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
       {"scrolledBy15Px", 410,
        [this](int i) {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
@@ -560,9 +560,10 @@ struct ShopList {
 
 /// The frames of lists held at what they cost before a list told the kinds of its rows apart and moved what they drew
 /// as it scrolls, or below it, in allocations of 200 bytes: the shop's list scrolled by 1.37 lines a frame, of one kind
-/// and of two, each bounded at a tenth over what it takes (they took 1,704 and 1,781); and the scored rows asked for
-/// again, counted by the row, at 1,000 and 100,000 rows, bounded at the 4.44 and 3.65 they took. Each is counted over
-/// frames of its own, after as many more, as the frames of rows asked for again cost far more than the others.
+/// and of two, each bounded at a tenth over what it takes (they took 1,704 and 1,781); the list of scored rows at rest,
+/// whose update a frame passes over, as a still frame (it took 2.85); and those rows asked for again, counted by the
+/// row, at 1,000 and 100,000 rows, bounded at the 4.44 and 3.65 they took. Each is counted over frames of its own,
+/// after as many more, as the frames of rows asked for again cost far more than the others.
 struct ListFrames {
   struct Measure {
     const char* name;
