@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -458,8 +459,8 @@ struct MeasuredFrames {
          jiggled.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());
        }},
-      {"rankListAtRest", 5.0, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
-      {"allRowsAtRest", 3.3, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
+      {"rankListAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
+      {"allRowsAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
       {"scrolledBy15Px", 410,
        [this](int i) {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
@@ -484,6 +485,113 @@ struct MeasuredFrames {
       },
       {"keyIn4KbParagraph", 255, [this](int i) { text.shortParagraph.keyAndFrame(i); }},
       {"keyIn64KbParagraph", 255, [this](int i) { text.longParagraph.keyAndFrame(i); }, "keyIn4KbParagraph", 1.1},
+  };
+};
+
+/// A row of a plate and two texts, the second its index, in a list of the whole screen that holds all its rows.
+ui::Prefab makeScoredRow(std::size_t index) {
+  ui::Prefab row;
+  row.insertWithTag("plate", cUI::newImage("plate.png")).sized(600, 80);
+  row.insertWithTag("name", cUI::newText({.text = "row"}));
+  std::string score = std::to_string(index);
+  row.insertWithTag("score", cUI::newText({.text = score}));
+  return row;
+}
+
+/// Such a list of `rows` rows, its first frame drawn.
+struct ScoredList {
+  explicit ScoredList(std::size_t rows) : rows(rows) {
+    list = &stage.root()
+                .insertWithTag("list", cUI::newCusList({.width = 750, .height = 1334, .x = 375, .y = 667}))
+                .as<ui::CusList>();
+    list->setRows({rows, makeScoredRow, [](ui::PrefabRoot&, std::size_t) {}});
+    stage.frame();
+  }
+  /// Its rows asked for again, and the frame that fills them.
+  void askAgainAndDraw() {
+    list->setRowCount(rows);
+    benchmark::DoNotOptimize(stage.frame().data());
+  }
+
+  display::Stage stage{{750, 1334}};
+  ui::CusList* list = nullptr;
+  std::size_t rows;
+};
+
+/// The shop's list, virtual, of 1,000 gift rows, or of gift rows and gold gift cards told apart by kind, two in five
+/// of them cards, scrolled on by 1.37 lines a frame, so that a row or two come into the view and leave it in each.
+struct ShopList {
+  static constexpr std::string_view kShop = "assets.fabs.home.shopView.shopViewFabs";
+
+  explicit ShopList(bool hasCards) : hasCards_(hasCards) {
+    ui::Prefab made = catalog::create(kShop, "createShopView");
+    list = &made.field<ui::CusList>("_list");
+    list->virtual_ = true;
+    std::move(made).insertInto(stage.root(), "shop");
+    auto isCard = [](std::size_t index) { return index * 7 % 5 < 2; };
+    std::function<std::size_t(std::size_t)> kindOf;
+    if (hasCards) kindOf = [isCard](std::size_t index) -> std::size_t { return isCard(index); };
+    list->setRows({1000,
+                   [hasCards, isCard](std::size_t index) {
+                     return catalog::create(kShop,
+                                            hasCards && isCard(index) ? "createGoldGifItem" : "createOneGifItem");
+                   },
+                   [](ui::PrefabRoot&, std::size_t) {}, kindOf});
+    stage.frame();
+  }
+  void scrollAndDraw(int i) {
+    list->scrollTo(display::kY, std::fmod(i * 1.37 * list->rowPitch(), list->scrollRange(display::kY)));
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+  /// Whether its frame differs from what a new stage draws of its tree, which it then takes back.
+  bool differs() {
+    const display::DrawList drawn = stage.frame(1 / 60.0F);
+    display::Stage fresh({750, 1334});
+    fresh.root().insertWithTag("shop", stage.root().child("shop").detach());
+    const bool found = fresh.frame(1 / 60.0F) != drawn;
+    stage.root().insertWithTag("shop", fresh.root().child("shop").detach());
+    return found;
+  }
+
+  display::Stage stage{{750, 1334}};
+  ui::CusList* list = nullptr;
+  bool hasCards_ = false;
+};
+
+/// The frames of lists held at what they cost before a list told the kinds of its rows apart and moved what they drew
+/// as it scrolls, or below it, in allocations of 200 bytes: the shop's list scrolled by 1.37 lines a frame, of one kind
+/// and of two, each bounded at a tenth over what it takes (they took 1,704 and 1,781); the list of scored rows at rest,
+/// whose update a frame passes over, as a still frame (it took 2.85); and those rows asked for again, counted by the
+/// row, at 1,000 and 100,000 rows, bounded at the 4.44 and 3.65 they took. Each is counted over frames of its own,
+/// after as many more, as the frames of rows asked for again cost far more than the others.
+struct ListFrames {
+  struct Measure {
+    const char* name;
+    double bound;
+    std::function<void(int)> frame;
+    int frames;
+    /// What its count is divided by: its frames, or for rows asked for again, the rows of its frames.
+    double per;
+  };
+
+  int differs() {
+    int found = shop.differs() + shopOfCards.differs();
+    for (ScoredList* each : {&resting, &scored1k, &scored100k}) {
+      ScoredList fresh(each->rows);
+      found += each->stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+    }
+    return found;
+  }
+
+  ShopList shop{false}, shopOfCards{true};
+  ScoredList resting{1'000}, scored1k{1'000}, scored100k{100'000};
+  std::vector<Measure> measures = {
+      {"shopScrolled", 1'520, [this](int i) { shop.scrollAndDraw(i); }, 200, 200},
+      {"shopOfCardsScrolled", 1'690, [this](int i) { shopOfCards.scrollAndDraw(i); }, 200, 200},
+      {"scoredListAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(resting.stage.frame(1 / 60.0F).data()); }, 200,
+       200},
+      {"rowsAskedAgain1k", 4.44, [this](int) { scored1k.askAgainAndDraw(); }, 10, 10 * 1'000.0},
+      {"rowsAskedAgain100k", 3.65, [this](int) { scored100k.askAgainAndDraw(); }, 2, 2 * 100'000.0},
   };
 };
 
@@ -561,6 +669,7 @@ void holdFigures(benchmark::State& state) {
 void InstructionsOfFrames(benchmark::State& state) {
   constexpr int kFrames = 200, kAllocations = 10'000;
   MeasuredFrames frames;
+  ListFrames lists;
   for ([[maybe_unused]] auto iteration : state) {
     CALLGRIND_ZERO_STATS;
     allocateAndFree(kAllocations);
@@ -573,6 +682,18 @@ void InstructionsOfFrames(benchmark::State& state) {
       CALLGRIND_DUMP_STATS_AT(measure.name);
       state.counters[std::string(measure.name) + "Allocations"] = static_cast<double>(allocations - before);
     }
+    for (const ListFrames::Measure& measure : lists.measures) {
+      for (int i = 0; i < measure.frames; ++i) measure.frame(i);
+      const std::size_t before = allocations;
+      CALLGRIND_ZERO_STATS;
+      for (int i = measure.frames; i < 2 * measure.frames; ++i) measure.frame(i);
+      CALLGRIND_DUMP_STATS_AT(measure.name);
+      state.counters[std::string(measure.name) + "Allocations"] = static_cast<double>(allocations - before);
+    }
+  }
+  for (const ListFrames::Measure& measure : lists.measures) {
+    state.counters[std::string(measure.name) + "Bound"] = measure.bound;
+    state.counters[std::string(measure.name) + "Per"] = measure.per;
   }
   state.counters["allocations"] = kAllocations;
   state.counters["frames"] = kFrames;
@@ -582,7 +703,7 @@ void InstructionsOfFrames(benchmark::State& state) {
     if (measure.against)
       state.counters[std::string(measure.name) + "BoundAgainst." + measure.against] = measure.boundAgainst;
   }
-  state.counters["differs"] = frames.differs();
+  state.counters["differs"] = frames.differs() + lists.differs();
   holdFigures(state);
 }
 BENCHMARK(InstructionsOfFrames)->Iterations(1);

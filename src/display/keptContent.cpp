@@ -293,6 +293,27 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
     changedTo = group->changedChildren().to;
   }
   for (std::size_t index = 0; index < children.size();) {
+    // Children of the content that went since the last frame kept, or came, as a virtual list's rows do as it
+    // scrolls, leave the others in that frame's order: in a frame drawn anew, which copies each run from where it
+    // stood, the sights of those that went are passed over, and one that came, or changed itself, draws anew and moves
+    // nothing of that frame.
+    if (!patch && above == KeptContent::kNone && kept.isMoving && canvas.isMovable() &&
+        (kept.cursor >= lastSights.size() || lastSights[kept.cursor].element != children[index].get())) {
+      const Object& child = *children[index];
+      std::size_t at = kept.cursor;
+      while (at < lastSights.size() && lastSights[at].element != &child && lastSights[at].count != 0) {
+        at += lastSights[at].count;
+      }
+      if (at < lastSights.size() && lastSights[at].element == &child && !child.hasChanged_) {
+        kept.cursor = at;
+      } else {
+        kept.isMoving = false;
+        child.drawKept(canvas, kept);
+        kept.isMoving = true;
+        ++index;
+        continue;
+      }
+    }
     // The children from here on that drew one after another in the last frame kept, each where that frame drew the
     // same element, that changed in nothing since, and that would each test alike now: their commands are moved in one
     // pass and their sights copied at once. One that changed draws anew (`drawKept`).

@@ -36,11 +36,14 @@ struct TakenRing {
 };
 constinit thread_local TakenRing* takenNow = nullptr;
 thread_local std::unique_ptr<TakenRing> takenOwned;
-TakenRing& taken() {
-  if (!takenNow) [[unlikely]] {
-    takenOwned = std::make_unique<TakenRing>();
-    takenNow = takenOwned.get();
-  }
+[[gnu::noinline, gnu::cold]] TakenRing& makeTaken() {
+  takenOwned = std::make_unique<TakenRing>();
+  return *(takenNow = takenOwned.get());
+}
+/// Inline, as each count of the writes asks it: the thread's first makes it.
+[[gnu::always_inline]] inline TakenRing& taken() {
+  if (!takenNow) [[unlikely]]
+    return makeTaken();
   return *takenNow;
 }
 

@@ -269,8 +269,10 @@ void ScrollView::childrenChanged() {
 bool ScrollView::restWhereScrolled(std::uint64_t generation, std::uint64_t revision) {
   // As `coast` finds it in a frame that noted every write, where nothing but its offsets was written since, or after
   // them the text at the end of its way, each set taken in place since a frame compared it, as a countdown's, its
-  // content measured on the art in use.
-  if (!motion_ || !motion_->isAtRest || motion_->isHeld || motion_->restsNoted == 0 || isAsked_[kX] || isAsked_[kY] ||
+  // content measured on the art in use. Rows that a list places from offsets of their own move otherwise: its update
+  // places them.
+  if (!movesContentByOffset() || !motion_ || !motion_->isAtRest || motion_->isHeld || motion_->restsNoted == 0 ||
+      isAsked_[kX] || isAsked_[kY] ||
       !(isUnwrittenSinceRest() ||
         (restsWithTextWritten(true) && content_.generation == generation && content_.revision == revision))) {
     return false;

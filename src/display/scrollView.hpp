@@ -171,6 +171,12 @@ class ScrollView : public Group {
   /// Brings the scrolling up to date, as `update` does before it lets time pass for the children. Whether it rested
   /// as it was, where `scrollTo` left it at rest or a text as wide as before was written since.
   bool coast(float seconds);
+  /// Whether it is let go and at rest, as its coast left it, as no `scrollTo` did, with no offset asked for that waits
+  /// for a measure: a kind whose `update` is its own leaves the tree quiet only so (UpdatedQuietly).
+  bool isLetGoAtRest() const {
+    return (!motion_ || (motion_->isAtRest && !motion_->isHeld && motion_->restsNoted == 0)) && !isAsked_[kX] &&
+           !isAsked_[kY];
+  }
   /// Whether the content's length is known now. A list's rows are measured in a frame: till then an offset asked for is
   /// kept as it was asked.
   virtual bool isContentMeasured() const { return true; }

@@ -88,6 +88,7 @@ void List::setRows(RowSource source) {
   // A filler that is running may still hold the old window and its rows.
   if (window_) letGoOfRows(*window_);
   keptToRow_.reset();
+  noteWrite();
   window_ = source.make ? std::make_shared<Window>(Window{std::move(source)}) : nullptr;
   scrollToStart();
   removeChildren();
@@ -96,6 +97,9 @@ void List::setRows(RowSource source) {
 
 void List::setRowCount(std::size_t count) {
   if (!window_) return;
+  // Noted in the list itself, as a frame passes over the update of a list at rest where nothing was written, and a
+  // write of its own leaves the measures of its rows as they were.
+  noteWrite(&window_);
   window_->source.count = count;
   window_->isStale = true;
   window_->madeBeforeAThrow = 0;
@@ -104,6 +108,7 @@ void List::setRowCount(std::size_t count) {
 
 void List::scrollToRow(std::size_t index) {
   scrollToStart();  // an offset asked for before, or a fling, gives way
+  noteWrite(&keptToRow_);
   keptToRow_ = index;
   if (isMeasured_) keepToRow();
 }
@@ -166,7 +171,9 @@ void List::update(float seconds) {
   } else {
     if (window_) window_->measuredNow.rows.clear();
     coast(seconds);
-    if (self && !restsAsLeft()) {
+    const bool rests = self && restsAsLeft();
+    if (self && !(rests && isLetGoAtRest())) noteNotQuiet();
+    if (self && !rests) {
       // Anything written since its last frame but the list's own fields, as its offset, may have changed any row; so
       // may anything outside a frame, where a kind that doesn't note its writes shows, or with other art. A list that
       // rests as its last frame left it has none of these.
@@ -194,12 +201,14 @@ void List::slideRows(float seconds) {
   WeakRef self(this);
   ScrollView::update(seconds);
   if (!self) return;
+  // Quiet as its scrolling and rows left it (ScrollView::update) where it rests so.
   if (restsAsLeft()) {
     // Turned virtual, it draws its rows otherwise, moving what they drew as it scrolls (keptShift), where it drew them
     // from its origin: the frame compares it, while it rests.
-    if (turnsVirtual) noteWrite(&kept_), noteRest();
+    if (turnsVirtual) noteWrite(&kept_), noteRest(), noteNotQuiet();
     return;
   }
+  noteNotQuiet();
   if (turnsVirtual) noteWrite(&kept_);
   if (window_) forgetMeasuresWrittenSinceLastFrame();
   if (window_ && !slideWindow()) return;
@@ -552,8 +561,12 @@ std::span<const Owned> List::drawnChildren() const {
 }
 
 bool List::addRows(std::size_t first, std::size_t count) {
+  const std::shared_ptr<Window> window = window_;
+  return addRows(first, count, window);
+}
+
+bool List::addRows(std::size_t first, std::size_t count, const std::shared_ptr<Window>& window) {
   WeakRef self(this);
-  std::shared_ptr<Window> window = window_;
   auto isIntact = [&] {
     return self && window_ == window && !window->isStale && children().size() == window->rowsAlive;
   };
@@ -619,7 +632,7 @@ bool List::addRows(std::size_t first, std::size_t count) {
   }
   for (std::size_t row = dropped.from; row < filling.size(); ++row) {
     if (window->source.kindOf) window->keepKind(filling[row].get(), kinds[row]);
-    insertWithTag("row", std::move(filling[row]));
+    insertMakingNoField("row", std::move(filling[row]));
   }
   window->rowsAlive += count;
   window->mostAlive = std::max(window->mostAlive, children().size());
@@ -804,7 +817,7 @@ bool List::makeAllRows() {
   window->isInPlaceAt.clear();
   for (std::size_t row = from; row < window->source.count; ++row) {
     try {
-      if (!addRows(row, 1)) return false;
+      if (!addRows(row, 1, window)) return false;
     } catch (...) {
       window->isStale = true;
       window->madeBeforeAThrow = row;

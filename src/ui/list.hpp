@@ -77,6 +77,9 @@ class List : public display::ScrollView {
   bool movesContentByOffset() const override { return false; }
   std::optional<display::Vec> keptShift() const override;
   void update(float seconds) override;
+  /// In a frame, it leaves the tree quiet where it rests as its last frame left it, let go and at rest, its rows near
+  /// the view updated by none, or quietly where it is virtual.
+  using UpdatedQuietly = List;
 
   /// How the list sets its rows now, for its room now.
   ListLayout rowLayout() const { return arrangement(); }
@@ -218,6 +221,8 @@ class List : public display::ScrollView {
 
   // These call the controller, and give false if it changed or freed the list meanwhile.
   bool addRows(std::size_t first, std::size_t count);
+  /// The same, for a caller that holds `window`, the list's, while the controller may change or free the list.
+  bool addRows(std::size_t first, std::size_t count, const std::shared_ptr<Window>& window);
   bool slideWindow();
   bool makeAllRows();
 

@@ -1,6 +1,7 @@
-// A virtual list that scrolls keeps what its rows drew: a row that only moved with the list moves its commands, and
-// only the rows that come into view, are filled again or near an edge draw anew. Every frame is what the tree draws
-// anew, under turned and mirrored holders, down and up again, across the offsets that its rows are placed from.
+// A virtual list that scrolls keeps what its rows drew: a row that only moved with the list moves its commands, as
+// others come and go, and only the rows that come into view, are filled again or near an edge draw anew. Every frame is
+// what the tree draws anew, under turned and mirrored holders, down and up again, across the offsets that its rows are
+// placed from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,11 +30,19 @@ TEST(AVirtualListScrolledOn, MovesWhatItsRowsThatOnlyMovedDrew) {
     float rotation, xScale;
     /// Whether the odd rows are taller, so that the list's start drifts from its estimate as rows come and go.
     bool isUneven;
+    /// How far it scrolls a frame, in rows, where not 7.3 px: a row or two come and go in each such frame, and the
+    /// rows that stay, between them, move what they drew.
+    double rowsAFrame = 0;
+    /// The most times the rows' rects may draw.
+    int mostDraws = 150;
   };
   const Case cases[] = {{"upright", 0, 1, false},
                         {"turned", 30, 1, false},
                         {"turned and mirrored", 90, -1, false},
-                        {"turned and mirrored, rows of two heights", 90, -1, true}};
+                        {"turned and mirrored, rows of two heights", 90, -1, true},
+                        {"upright, 1.37 rows a frame", 0, 1, false, 1.37, 700},
+                        {"turned and mirrored, 1.37 rows a frame", 90, -1, false, 1.37, 700},
+                        {"turned and mirrored, rows of two heights, 1.37 rows a frame", 90, -1, true, 1.37, 700}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
     Stage stage({750, 1334});
@@ -63,7 +72,7 @@ TEST(AVirtualListScrolledOn, MovesWhatItsRowsThatOnlyMovedDrew) {
     constexpr int kFrames = 120;
     for (int frame = 1; frame <= kFrames; ++frame) {
       const int step = frame <= kFrames / 2 ? frame : kFrames - frame;
-      list.scrollTo(kY, 3900 + 7.3 * step);
+      list.scrollTo(kY, 3900 + (each.rowsAFrame > 0 ? each.rowsAFrame * list.rowPitch() : 7.3) * step);
       const DrawList drawn = stage.frame(1 / 60.0F);
       const int draws = CountedRect::draws;
       ASSERT_EQ(difference(drawn, drawnAnew(stage)), "") << "frame " << frame;
@@ -87,9 +96,9 @@ TEST(AVirtualListScrolledOn, MovesWhatItsRowsThatOnlyMovedDrew) {
     }
     // Some eleven rows are alive: drawn anew in every frame, their rects would draw some 1,300 times. Moved, each
     // draws again as it comes into view or as its tests of sight near where they would come out otherwise, and all of
-    // them as rows come or go, or are placed from another offset, or as rows of other heights than the list's estimate
-    // move its start: some 390 times at most.
-    EXPECT_LT(CountedRect::draws, 500);
+    // them as the rows are placed from another offset, or as rows of other heights than the list's estimate move its
+    // start: some 100 times at most, or 520 at 1.37 rows a frame. The rows that stay as others come and go move too.
+    EXPECT_LT(CountedRect::draws, each.mostDraws);
     EXPECT_GT(CountedRect::draws, 0);
   }
 }

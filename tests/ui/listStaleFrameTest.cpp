@@ -2,6 +2,8 @@
 // let go: each frame is what the trees draw anew, upright, turned and mirrored.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -66,6 +68,60 @@ TEST(AListGivenOtherRowsScrolledPastItsEndAndDragged, DrawsEachFrameAsTheTreesDo
     list.letGo();
     ASSERT_TRUE(isAsDrawnAnew(0.26F));
     for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(isAsDrawnAnew(1 / 60.0F));
+  }
+}
+
+// The same screens and steps, varied at random as a game might take them: rows given of either kind and any count, an
+// offset asked for past either end, drags of any length, gaps written, let go, each frame of any of the steps' times.
+TEST(AListGivenOtherRowsScrolledPastItsEndAndDragged, DrawsEachFrameAsTheTreesDoAnewWhateverItsStepsAre) {
+  constexpr float kTimes[] = {0, 3, 0.26F, 1 / 30.0F, 1 / 60.0F};
+  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    auto pick = [&random](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    auto between = [&random](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+    Stage stage({750, 1334});
+    Group& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    const float rotations[] = {0, 0, 30, 90};
+    holder.rotation = rotations[seed % 4];
+    holder.xScale = seed % 3 == 0 ? -1 : 1;
+    if (holder.xScale < 0) holder.x = 750;
+    ui::PrefabRoot& choice = catalog::create(kYamen, "createChoiceSerPlayer").insertInto(holder, "choice");
+    ui::PrefabRoot& record = catalog::create(kTrade, "createCityRecordView").insertInto(holder, "record");
+    ui::place(choice, stage.size());
+    ui::place(record, stage.size());
+    auto& table = choice.field<ui::List>("_dTableView");
+    auto& list = record.field<ui::List>("_CusListView");
+    table.setRows(rowsOf(2, kYamen, "createOpServantListItem"));
+    list.setRows(rowsOf(33, kTrade, "createGoodItem2"));
+    stage.frame();
+    for (int step = 1; step <= 40; ++step) {
+      switch (pick(8)) {
+        case 0:
+          table.setRows(rowsOf(pick(40), kYamen, pick(2) ? "createThreeSendListItem" : "createOpServantListItem"));
+          break;
+        case 1:
+          list.setRows(rowsOf(pick(40), kTrade, pick(2) ? "createRzItem" : "createGoodItem2"));
+          break;
+        case 2:
+          list.scrollTo(kY, pick(3) == 0 ? 1e6 : between(-200, 3000));
+          break;
+        case 3:
+        case 4:
+          list.drag({between(-40, 40), between(-120, 120)});
+          break;
+        case 5:
+          if (auto* options = dynamic_cast<ui::CusList*>(&list)) options->lineGap = between(0, 30);
+          break;
+        case 6:
+          list.letGo();
+          break;
+        default:
+          break;
+      }
+      const DrawList drawn = stage.frame(kTimes[pick(std::size(kTimes))]);
+      ASSERT_EQ(difference(drawn, drawnAnew(stage)), "") << "step " << step;
+    }
   }
 }
 
