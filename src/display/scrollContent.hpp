@@ -11,6 +11,7 @@
 
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
+#include "display/writtenPlaces.hpp"
 
 namespace display {
 
@@ -34,8 +35,8 @@ inline bool isArtAsAt(std::uint64_t generation, std::uint64_t revision) {
 /// the bit of every edge that a frame reads, as measuring all would find, since a box joins the others' edges as the
 /// least and the greatest of them, in whatever order.
 ///
-/// It also keeps, for the places written, the element of the content that each lies in: the one that begins nearest
-/// before it, as a stage's frame finds them (Object::markWritten), or the view itself where none does. That holds
+/// It also keeps, for the places written, the element of the content that each lies in, by the rule that a stage's
+/// frame finds them by (display::heldPlaces), or the view itself where none does. That holds
 /// while every write since was of a known place, as no child was inserted, taken out or moved, none freed and none
 /// made.
 class ScrollView::Way {
@@ -221,13 +222,11 @@ class ScrollView::Way {
     return std::bit_cast<std::array<std::uint32_t, 4>>(one) == std::bit_cast<std::array<std::uint32_t, 4>>(other);
   }
 
-  /// Of every element from `element` down, shown or not, the one that begins nearest before each place.
+  /// Of every element from `element` down, shown or not, the one nearest to holding each place.
   static void findNearest(const Object& element, std::span<const void* const> places,
                           std::span<const Object*> nearest) {
-    const auto begins = reinterpret_cast<std::uintptr_t>(&element);
     for (std::size_t each = 0; each < places.size(); ++each) {
-      const auto place = reinterpret_cast<std::uintptr_t>(places[each]);
-      if (begins <= place && begins > reinterpret_cast<std::uintptr_t>(nearest[each])) nearest[each] = &element;
+      if (heldPlaces::isNearer(&element, places[each], nearest[each])) nearest[each] = &element;
     }
     if (const Group* group = element.asGroup()) {
       for (const Owned& child : group->children()) findNearest(*child, places, nearest);
