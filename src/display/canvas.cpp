@@ -79,15 +79,26 @@ void KeptContent::move(std::size_t count, std::size_t firstSight, std::size_t en
   commands += count;
 }
 
-void Canvas::noteTest(Box seen, bool inSight) const {
-  KeptContent::Sight& sight = keeper_->sights[record_];
+void Sink::noteSight(Box seen, bool inSight, Box visible) const {
+  KeptContent::Sight& sight = kept_->sights[sight_];
   sight.isOwnTested = true;
-  sight.note(inSight ? overlapLeeway(seen, visible_) : gapLeeway(seen, visible_), keeper_->shift);
+  sight.note(inSight ? overlapLeeway(seen, visible) : gapLeeway(seen, visible), kept_->shift);
 }
 
-void Canvas::beginShift(Vec by) const {
+void Sink::noteLeeway(Box room, const Transform& transform) const {
+  if (!notesSight()) return;
+  // The part that can show moves back where the view moves on, by the view's move over the scale along that axis; a
+  // mirrored axis turns back and on about.
+  const float across = transform.xAxis.x, down = transform.yAxis.y;
+  const float left = -room.right * across, right = -room.left * across;
+  const float top = -room.bottom * down, bottom = -room.top * down;
+  kept_->sights[sight_].note(
+      Box{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}, kept_->shift);
+}
+
+void Sink::beginShift(Vec by) const {
   if (!patch_) {
-    add(BeginShift{by});
+    add([&] { return BeginShift{by}; });
     return;
   }
   // As in the frame before, but for what it shifts by: given where it stands.
@@ -98,11 +109,11 @@ void Canvas::beginShift(Vec by) const {
   } else {
     patch_->isSound = false;
   }
-  ++patch_->at;
+  passed(1);
 }
 
 void Canvas::fill(Box area, Color color) const {
-  if (shows(area)) add(DrawQuad{transform_, area, faded(color)});
+  if (shows(area)) sink_.add([&] { return DrawQuad{transform_, area, faded(color)}; });
 }
 
 void Canvas::outline(Box area, Color color, float thickness) const {
@@ -130,15 +141,11 @@ void Canvas::part(const Picture& picture, Box source, Box area, Color tint) cons
 }
 
 void Canvas::addPart(const Picture& picture, Box source, Box area, Rgba color) const {
-  add(DrawQuad{transform_, area, color, &picture, source});
+  sink_.add([&] { return DrawQuad{transform_, area, color, &picture, source}; });
 }
 
 std::optional<Box> Canvas::visibleArea(bool tellsLeeway) const {
-  if (record_ != KeptContent::kNone) {
-    KeptContent::Sight& sight = keeper_->sights[record_];
-    sight.isOwnTested = true;
-    sight.isUnsure = sight.isUnsure || !tellsLeeway;
-  }
+  sink_.noteAreaTaken(tellsLeeway);
   if (!transform_.isUpright()) return std::nullopt;
   // Both corners taken back as Transform::undo takes each, through one determinant.
   const Vec xAxis = transform_.xAxis, yAxis = transform_.yAxis, origin = transform_.origin;
@@ -154,22 +161,15 @@ std::optional<Box> Canvas::visibleArea(bool tellsLeeway) const {
 
 void Canvas::noteLeeway(Vec leeway) const { noteLeeway(Box{-leeway.x, -leeway.y, leeway.x, leeway.y}); }
 
-void Canvas::noteLeeway(Box room) const {
-  if (record_ == KeptContent::kNone) return;
-  // The part that can show moves back where the view moves on, by the view's move over the scale along that axis; a
-  // mirrored axis turns back and on about.
-  const float across = transform_.xAxis.x, down = transform_.yAxis.y;
-  const float left = -room.right * across, right = -room.left * across;
-  const float top = -room.bottom * down, bottom = -room.top * down;
-  keeper_->sights[record_].note(
-      Box{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}, keeper_->shift);
-}
+void Canvas::noteLeeway(Box room) const { sink_.noteLeeway(room, transform_); }
 
 void Canvas::glyph(const Typeface& typeface, char32_t code, Vec pen, float size, const Ink& ink) const {
   // An ink of one colour, as nearly every text's is, is faded once.
-  const Rgba top = faded(ink.top);
-  add(DrawGlyph{transform_, pen, &typeface, code, size, ink.outline, top,
-                ink.bottom == ink.top ? top : faded(ink.bottom)});
+  sink_.add([&] {
+    const Rgba top = faded(ink.top);
+    return DrawGlyph{transform_, pen,         &typeface, code,
+                     size,       ink.outline, top,       ink.bottom == ink.top ? top : faded(ink.bottom)};
+  });
 }
 
 Rgba Canvas::faded(Color color) const {
@@ -179,22 +179,23 @@ Rgba Canvas::faded(Color color) const {
 void Canvas::nineSlice(const Picture& picture, Box area, Color tint, Insets edge) const {
   const auto columns = bandsOf(edge.left, edge.right, picture.size.x, area.left, area.right);
   const auto rows = bandsOf(edge.top, edge.bottom, picture.size.y, area.top, area.bottom);
-  // The parts differ only in their boxes: one quad, faded once, is added for each as `add` adds it.
-  DrawQuad quad{transform_, {}, patch_ ? Rgba{} : faded(tint.orElse(kWhite)), &picture, {}};
-  for (const Band& row : rows) {
-    for (const Band& column : columns) {
-      const Box part{column.from, row.from, column.to, row.to};
-      if (part.isEmpty()) continue;
-      if (patch_) [[unlikely]] {
-        ++patch_->at;  // as in the frame before
-        continue;
-      }
-      quad.area = part;
-      quad.source = {column.sourceFrom, row.sourceFrom, column.sourceTo, row.sourceTo};
-      if (keeper_ && keeper_->isNoting) ++keeper_->commands;
-      list_->emplace_back(quad);
-    }
-  }
+  // The parts differ only in their boxes: one quad, faded once, is added for each.
+  sink_.addLike(
+      [&] {
+        return DrawQuad{transform_, {}, faded(tint.orElse(kWhite)), &picture, {}};
+      },
+      [&](auto add) {
+        for (const Band& row : rows) {
+          for (const Band& column : columns) {
+            const Box part{column.from, row.from, column.to, row.to};
+            if (part.isEmpty()) continue;
+            add([&](DrawQuad& quad) {
+              quad.area = part;
+              quad.source = {column.sourceFrom, row.sourceFrom, column.sourceTo, row.sourceTo};
+            });
+          }
+        }
+      });
 }
 
 void Canvas::standIn(const StandIn& standIn, Box area, Color tint) const {

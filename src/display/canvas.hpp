@@ -143,11 +143,6 @@ struct KeptContent {
   /// of the elements that drew them, the last frame kept's from `firstSight` to `endSight`, as a frame that draws them
   /// anew would.
   void move(std::size_t count, std::size_t firstSight, std::size_t endSight);
-  template <class Command>
-  [[gnu::noinline]] void add(DrawList& into, Command&& command) {
-    if (isNoting) ++commands;
-    into.emplace_back(std::forward<Command>(command));
-  }
 };
 
 /// How a glyph is filled.
@@ -189,13 +184,114 @@ struct Patch {
   void apply(DrawList& list) const;
 };
 
+/// What a canvas records, chosen once for each canvas (Canvas::ofPatch, drawAside, keepIn, noteIn, reach): where its
+/// commands go, how they are counted, and where its tests of sight are noted. Commands go into a list; or into a list
+/// for a scroll view's kept content, which counts them while it notes them (KeptContent::isNoting); or nowhere, in a
+/// frame that a patch walks, where each stands as it did in the frame before and is only passed (Patch::at). Every
+/// primitive of a canvas adds each of its commands through `add` or `addLike`, and those alone count, so no primitive
+/// can add otherwise in one of these than in another; nor does any primitive ask which it draws into.
+class Sink {
+ public:
+  explicit Sink(DrawList& list) : list_(&list) {}
+  /// Commands go into `patch`'s own list, aside, from `drawAside` on; till then they are passed.
+  static Sink ofPatch(Patch& patch) {
+    Sink sink(patch.drawn);
+    sink.patch_ = &patch;
+    return sink;
+  }
+
+  /// Adds the command that `make()` gives, made only where it is added.
+  template <class Make>
+  void add(Make make) const {
+    if (patch_) [[unlikely]] {
+      passed(1);
+      return;
+    }
+    list_->emplace_back(make());
+    if (kept_) [[unlikely]]
+      counted(1);
+  }
+  /// Adds commands alike but for what each sets: `each` is called once with a function that takes a function of a
+  /// command, and adds a copy of the one that `prototype()` gives, made once, as that function sets it.
+  template <class Prototype, class Each>
+  void addLike(Prototype prototype, Each each) const {
+    if (patch_) [[unlikely]] {
+      each([this](auto&& /*set*/) { passed(1); });
+      return;
+    }
+    using Command = decltype(prototype());
+    const Command like = prototype();
+    const std::size_t from = list_->size();
+    each([&](auto&& set) { set(*std::get_if<Command>(&list_->emplace_back(like))); });
+    if (kept_) [[unlikely]]
+      counted(list_->size() - from);
+  }
+  /// Begins a shift by `by` (BeginShift). In a patch, where the frame before began one there, that one shifts by `by`
+  /// from now.
+  void beginShift(Vec by) const;
+
+  /// Notes in the sight of the element drawing, where one is noted, that `seen` was found in sight of `visible` or not.
+  void noteTest(Box seen, bool inSight, Box visible) const {
+    if (sight_ != KeptContent::kNone) [[unlikely]]
+      noteSight(seen, inSight, visible);
+  }
+  /// Notes that the element drawing took the part of itself that can show, telling its leeway or not.
+  void noteAreaTaken(bool tellsLeeway) const {
+    if (!notesSight()) return;
+    KeptContent::Sight& sight = kept_->sights[sight_];
+    sight.isOwnTested = true;
+    sight.isUnsure = sight.isUnsure || !tellsLeeway;
+  }
+  /// Notes how far back and on along each axis of `transform` the part that can show may move (Canvas::noteLeeway).
+  void noteLeeway(Box room, const Transform& transform) const;
+  /// Notes that the element drawing tested what it drew with `leeway` (Canvas::noteTested).
+  void noteTested(float leeway) const {
+    if (!notesSight()) return;
+    KeptContent::Sight& sight = kept_->sights[sight_];
+    sight.isOwnTested = true;
+    sight.note({-leeway, -leeway, leeway, leeway}, kept_->shift);
+  }
+  bool notesSight() const { return sight_ != KeptContent::kNone; }
+  float sightLeeway() const {
+    return notesSight() ? kept_->sights[sight_].leewayFrom(kept_->shift) : KeptContent::kFarthest;
+  }
+
+  DrawList& list() const { return *list_; }
+  Patch* patch() const { return patch_; }
+  KeptContent* kept() const { return kept_; }
+  std::uint32_t sight() const { return sight_; }
+  /// Commands go into the list from now, not passed.
+  void drawAside() { patch_ = nullptr; }
+  /// Commands go into `kept`'s content, tested by no sight yet.
+  void keepIn(KeptContent& kept) {
+    kept_ = &kept;
+    sight_ = KeptContent::kNone;
+  }
+  /// Tests are noted in the sight `sight`, or in none.
+  void noteIn(std::uint32_t sight) { sight_ = sight; }
+
+ private:
+  /// Passes `count` commands of the frame before, which stand there as they would be added.
+  void passed(std::size_t count) const { patch_->at += count; }
+  /// Counts `added` commands of a scroll view's content, where it notes them.
+  void counted(std::size_t added) const {
+    if (kept_->isNoting) kept_->commands += added;
+  }
+  void noteSight(Box seen, bool inSight, Box visible) const;
+
+  DrawList* list_;
+  Patch* patch_ = nullptr;
+  KeptContent* kept_ = nullptr;
+  std::uint32_t sight_ = KeptContent::kNone;
+};
+
 /// What an object draws on: a draw list seen through the transform and alpha that the object inherits. Whatever is out
 /// of sight is left out.
 class Canvas {
  public:
   /// `visible` is in the list's own units, which `transform` leads to.
   Canvas(DrawList& list, Box visible, const Transform& transform = {})
-      : list_(&list), visible_(visible), transform_(transform) {}
+      : sink_(list), visible_(visible), transform_(transform) {}
   /// A stage's frame: each element keeps the run of commands that it adds (Object::drawInParent), and where `before`,
   /// the frame before, is given, those that changed in nothing copy theirs from it.
   static Canvas ofFrame(DrawList& list, Box visible, const DrawList* before, const ListsMade& lists) {
@@ -208,8 +304,8 @@ class Canvas {
   /// A stage's frame drawn into the frame before (Patch).
   static Canvas ofPatch(Patch& patch, Box visible, const ListsMade& lists) {
     Canvas canvas(patch.drawn, visible);
+    canvas.sink_ = Sink::ofPatch(patch);
     canvas.records_ = true;
-    canvas.patch_ = &patch;
     canvas.lists_ = &lists;
     return canvas;
   }
@@ -220,8 +316,7 @@ class Canvas {
     if (!(alpha_ > 0)) return false;
     const Box seen = transform_(area);
     const bool inSight = seen.overlaps(visible_);
-    if (record_ != KeptContent::kNone) [[unlikely]]
-      noteTest(seen, inSight);
+    sink_.noteTest(seen, inSight, visible_);
     return inSight;
   }
   /// The part of its own coordinates that can show, where its transform keeps boxes upright; else none. What draws by
@@ -234,19 +329,12 @@ class Canvas {
   /// it may move back, as negative numbers.
   void noteLeeway(Box room) const;
   /// Whether what draws on it notes its sight (KeptContent): only then need it tell its leeway.
-  bool notesSight() const { return record_ != KeptContent::kNone; }
+  bool notesSight() const { return sink_.notesSight(); }
   /// Where it notes its sight, the leeway that the tests of the element drawing on it allow so far.
-  float sightLeeway() const {
-    return notesSight() ? keeper_->sights[record_].leewayFrom(keeper_->shift) : KeptContent::kFarthest;
-  }
+  float sightLeeway() const { return sink_.sightLeeway(); }
   /// Notes in its sight, where it notes one, that the element drawing on it tested what it drew with `leeway`, as
   /// tests of its own that it makes again where they would come out as before.
-  void noteTested(float leeway) const {
-    if (!notesSight()) return;
-    KeptContent::Sight& sight = keeper_->sights[record_];
-    sight.isOwnTested = true;
-    sight.note({-leeway, -leeway, leeway, leeway}, keeper_->shift);
-  }
+  void noteTested(float leeway) const { sink_.noteTested(leeway); }
 
   void fill(Box area, Color color) const;
   /// A line of the given thickness, centred on the edge of `area`.
@@ -272,7 +360,7 @@ class Canvas {
   }
 
   /// Calls `draw` with a canvas on which only `area` shows, through `mask` if there is one.
-  DrawList& list() const { return *list_; }
+  DrawList& list() const { return sink_.list(); }
   /// The frame before, where the element that draws on this canvas may copy from it what its children drew there: it
   /// and its canvas are as they were then.
   const DrawList* before() const { return isBeforeOwn_ ? nullptr : before_; }
@@ -290,11 +378,11 @@ class Canvas {
   }
   /// The frame that this canvas patches, where its element drew as before and only some below it changed: what it
   /// adds itself is in that frame already.
-  Patch* patch() const { return patch_; }
+  Patch* patch() const { return sink_.patch(); }
   /// Makes this the canvas of an element that draws anew, aside, for a patch: its commands start at `start` of the
   /// patch's own list.
   void drawAside(std::size_t start) {
-    patch_ = nullptr;
+    sink_.drawAside();
     before_ = nullptr;
     isBeforeOwn_ = false;
     start_ = start;
@@ -318,8 +406,8 @@ class Canvas {
   }
   /// What a scroll view keeps of its content, where this canvas draws in it; and the sight of the element that draws
   /// on it, where its frame notes sights.
-  KeptContent* keeper() const { return keeper_; }
-  std::uint32_t record() const { return record_; }
+  KeptContent* keeper() const { return sink_.kept(); }
+  std::uint32_t record() const { return sink_.sight(); }
   /// Whether an element drawing on it may move what it drew in the frame before (KeptContent::isMoving): not within
   /// a clip, which shows otherwise.
   bool isMovable() const { return isMovable_; }
@@ -329,8 +417,7 @@ class Canvas {
   /// Makes this the canvas of a scroll view's content, as `kept` says: its commands are moved, where it shows is taken
   /// back by the same, and the elements on it copy from `beforeStart` of the frame before only as `kept` allows.
   void keepIn(KeptContent& kept, std::size_t beforeStart) {
-    keeper_ = &kept;
-    record_ = KeptContent::kNone;
+    sink_.keepIn(kept);
     isMovable_ = kept.isMoving;
     visible_ = Box{visible_.left - kept.shift.x, visible_.top - kept.shift.y, visible_.right - kept.shift.x,
                    visible_.bottom - kept.shift.y};
@@ -339,7 +426,7 @@ class Canvas {
     isBeforeOwn_ = false;
   }
   /// Makes this the canvas of the element whose sight is `record`.
-  void noteIn(std::uint32_t record) { record_ = record; }
+  void noteIn(std::uint32_t record) { sink_.noteIn(record); }
   /// Makes this, the canvas of a scroll view's content, the one that an element below it, on a way that clips nothing,
   /// was drawn on (KeptContent::Written): through `transform` and `alpha`, its parent's run starting at `start`, noting
   /// in no sight above and moving nothing.
@@ -348,13 +435,15 @@ class Canvas {
     alpha_ = alpha;
     start_ = start;
     isMovable_ = false;
-    record_ = KeptContent::kNone;
+    sink_.noteIn(KeptContent::kNone);
   }
 
   /// Begins a shift of all that draws on it until `endShift` by `by`, in the list's own units (BeginShift). In a patch,
   /// where the frame before began one there, that one shifts by `by` from now.
-  void beginShift(Vec by) const;
-  void endShift() const { add(EndShift{}); }
+  void beginShift(Vec by) const { sink_.beginShift(by); }
+  void endShift() const {
+    sink_.add([] { return EndShift{}; });
+  }
 
   template <class Draw>
   void clipped(Box area, const Picture* mask, Draw draw) const {
@@ -362,48 +451,33 @@ class Canvas {
     if (!(alpha_ > 0)) return;
     const Box seen = transform_(area);
     const bool inSight = seen.overlaps(visible_);
-    if (record_ != KeptContent::kNone) [[unlikely]]
-      noteTest(seen, inSight);
+    sink_.noteTest(seen, inSight, visible_);
     if (!inSight) return;
     Canvas inside = *this;
     inside.visible_ = visible_.cutTo(seen);
     inside.isMovable_ = false;
-    add(BeginClip{transform_, area, mask});
+    sink_.add([&] { return BeginClip{transform_, area, mask}; });
     draw(inside);
-    add(EndClip{});
+    sink_.add([] { return EndClip{}; });
   }
 
  private:
-  /// Notes in the sight of the element drawing that `seen`, in the list's units, was found in sight or not.
-  void noteTest(Box seen, bool inSight) const;
-
-  template <class Command>
-  void add(Command&& command) const {
-    if (patch_) [[unlikely]] {
-      ++patch_->at;  // as in the frame before
-    } else if (keeper_) [[unlikely]] {
-      keeper_->add(*list_, std::forward<Command>(command));
-    } else {
-      list_->emplace_back(std::forward<Command>(command));
-    }
-  }
+  template <class Fade, class Each>
+  void addGlyphs(const Typeface& typeface, float size, Fade fade, Each each) const;
   Rgba faded(Color color) const;
   void nineSlice(const Picture& picture, Box area, Color tint, Insets edge) const;
   void addPart(const Picture& picture, Box source, Box area, Rgba color) const;
 
-  DrawList* list_;
+  Sink sink_;
   Box visible_;
   Transform transform_;
   float alpha_ = 1;
   bool records_ = false, isMovable_ = false;
   /// Whether `before_` is given only for the element drawing on it (`ownBefore`).
   bool isBeforeOwn_ = false;
-  std::uint32_t record_ = KeptContent::kNone;
   const DrawList* before_ = nullptr;
   std::size_t beforeStart_ = 0, start_ = 0;
-  Patch* patch_ = nullptr;
   const ListsMade* lists_ = nullptr;
-  KeptContent* keeper_ = nullptr;
 };
 
 namespace canvasGlyphs {
@@ -418,44 +492,50 @@ Overloaded(Forms...) -> Overloaded<Forms...>;
 
 template <class Each>
 void Canvas::glyphs(const Typeface& typeface, float size, const Ink& ink, Each each) const {
-  glyphs(typeface, size, patch_ ? FadedInk{} : faded(ink), each);  // a patch adds none
+  addGlyphs(
+      typeface, size, [&] { return faded(ink); }, each);
 }
 
 template <class Each>
 void Canvas::glyphs(const Typeface& typeface, float size, const FadedInk& ink, Each each) const {
+  addGlyphs(
+      typeface, size, [&] { return ink; }, each);
+}
+
+template <class Fade, class Each>
+void Canvas::addGlyphs(const Typeface& typeface, float size, Fade fade, Each each) const {
   using canvasGlyphs::Overloaded;
-  if (patch_) {  // as in the frame before
-    each(Overloaded{[&](char32_t, Vec) { ++patch_->at; }, [&](char32_t, Vec, const Color&) { ++patch_->at; }});
-    return;
-  }
-  DrawGlyph glyph{transform_, {}, &typeface, 0, size, ink.outline, ink.top, ink.bottom};
-  // Each is the glyph above, copied whole and then given its code and pen where it lies in the list.
-  auto addGlyph = [&](char32_t code, Vec pen) -> DrawGlyph& {
-    DrawGlyph& added = *std::get_if<DrawGlyph>(&list_->emplace_back(glyph));
-    added.code = code;
-    added.pen = pen;
-    return added;
+  // Each is the glyph that the ink faded once gives, copied whole and then given its code and pen where it lies in
+  // the list.
+  auto like = [&] {
+    const FadedInk ink = fade();
+    return DrawGlyph{transform_, {}, &typeface, 0, size, ink.outline, ink.top, ink.bottom};
   };
-  // A colour of a glyph's own, as a rich text's run has, is faded once while the next has the same.
-  Color own;
-  Rgba ownFaded;
-  auto addInOwn = [&](char32_t code, Vec pen, const Color& color) {
-    if (!(color == own)) own = color, ownFaded = faded(color);
-    DrawGlyph& added = addGlyph(code, pen);
-    added.outline = 0;
-    added.topColor = added.bottomColor = ownFaded;
-  };
-  auto addInOwnOrNot = [&](char32_t code, Vec pen, const Color& color) {
-    if (color.isGiven) [[unlikely]] {
-      addInOwn(code, pen, color);
-    } else {
-      addGlyph(code, pen);
-    }
-  };
-  // Where a scroll view's content counts its commands: as many as the list grew by.
-  const std::size_t from = list_->size();
-  each(Overloaded{addGlyph, addInOwnOrNot});
-  if (keeper_ && keeper_->isNoting) keeper_->commands += list_->size() - from;
+  sink_.addLike(like, [&](auto add) {
+    auto addGlyph = [&](char32_t code, Vec pen) {
+      add([&](DrawGlyph& added) {
+        added.code = code;
+        added.pen = pen;
+      });
+    };
+    // A colour of a glyph's own, as a rich text's run has, is faded once while the next has the same.
+    Color own;
+    Rgba ownFaded;
+    auto addInOwnOrNot = [&](char32_t code, Vec pen, const Color& color) {
+      if (!color.isGiven) [[likely]] {
+        addGlyph(code, pen);
+        return;
+      }
+      add([&](DrawGlyph& added) {
+        if (!(color == own)) own = color, ownFaded = faded(color);
+        added.code = code;
+        added.pen = pen;
+        added.outline = 0;
+        added.topColor = added.bottomColor = ownFaded;
+      });
+    };
+    each(Overloaded{addGlyph, addInOwnOrNot});
+  });
 }
 
 /// The canvas that a stage's frame drew an element on, the end of the one way that its writes lay on, and where it
