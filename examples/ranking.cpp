@@ -24,10 +24,8 @@ std::string countdownText(int seconds) {
   return text;
 }
 
-/// An event of its own once a second, from SDL's timer thread, until it is stopped. A window that sleeps is woken by an
-/// X event that the pushing thread sends to it: a tick pushed as the window goes would be sent to a window that is no
-/// more, which X answers with an error that ends the program. So a tick is pushed under a lock that stopping takes, and
-/// the window goes only after.
+/// An event of its own once a second, from SDL's timer thread, until it is stopped. A tick is pushed under a lock that
+/// stopping takes, so that none comes once the countdown that it ticks has gone.
 class Ticks {
  public:
   explicit Ticks(Uint32 type) : type_(type), timer_(SDL_AddTimer(1000, tick, this)) {}

@@ -89,22 +89,20 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
   return isMarkedOnlyBelow;
 }
 
-[[gnu::always_inline]] inline bool Object::isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount,
-                                                         std::size_t last, bool holdsKeeper, std::size_t changedTo) {
-  return (!holdsKeeper || changedTo == last + 1) && last < drawn.size() && drawn.size() == childCount &&
-         (drawn[last]->isWritten_ || drawn[last]->isWrittenBelow_);
+[[gnu::always_inline]] inline bool Object::isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount) const {
+  const std::size_t way = childOnWay();
+  return (!holdsKeeper_ || isOnWayAlone()) && way < drawn.size() && drawn.size() == childCount &&
+         (drawn[way]->isWritten_ || drawn[way]->isWrittenBelow_);
 }
 
 bool Object::checkChildren(bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
                            std::span<const Owned> drawn) {
   const auto& group = *static_cast<const Group*>(this);
-  // Where the writes lay below one child, that child is the one where the last frame found them: only it is compared.
-  // What the others last found of themselves is left as it was.
-  if (const std::size_t last = changedFrom_;
-      childrenMarkedOnly && isWrittenInOne &&
-      isOnlyWritten(drawn, group.children().size(), last, holdsKeeper_, changedTo_)) {
-    changedTo_ = changedFrom_ + 1;
-    hasChangedBelow_ = drawn[last]->checkDrawn(isEveryWriteNoted, true);
+  // Where the writes lay below one child, that child is the one on the way, where the last frame found them: only it
+  // is compared. What the others last found of themselves is left as it was.
+  if (childrenMarkedOnly && isWrittenInOne && isOnlyWritten(drawn, group.children().size())) {
+    drawOnlyChildOnWay();
+    hasChangedBelow_ = drawn[childOnWay()]->checkDrawn(isEveryWriteNoted, true);
     return hasChangedBelow_;
   }
   // Else each is compared that was written or lies above what was, or all where the writes may have changed more;
@@ -158,8 +156,7 @@ bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end, std::span
     }
     const auto& group = *static_cast<const Group*>(at);
     const std::span<const Owned> drawn = group.drawnChildren();
-    const std::size_t last = at->changedFrom_;
-    if (!isOnlyWritten(drawn, group.children().size(), last, at->holdsKeeper_, at->changedTo_)) {
+    if (!at->isOnlyWritten(drawn, group.children().size())) {
       changed = at->checkDrawn(isEveryWriteNoted, true);
       isAsBefore = false;
       break;
@@ -178,8 +175,8 @@ bool Object::checkWritten(bool& isEveryWriteNoted, const Object*& end, std::span
     } else {
       at->hasChanged_ = 0;
     }
-    at->changedTo_ = at->changedFrom_ + 1;
-    at = drawn[last].get();
+    at->drawOnlyChildOnWay();
+    at = drawn[at->childOnWay()].get();
   }
   // What lies above it changed in nothing of its own, or was compared: each has changed below it as it did.
   for (Object* below = at; below != this;) {
@@ -311,8 +308,8 @@ bool Object::checkWrittenBelow(std::span<const void* const> places, std::size_t 
     const Group* above = on->parent_;
     if (!above) return false;
     const std::span<const Owned> drawn = above->drawnChildren();
-    const std::size_t last = above->changedFrom_;
-    if (above->changedTo_ != last + 1 || last >= drawn.size() || drawn[last].get() != on ||
+    const std::size_t way = above->childOnWay();
+    if (!above->isOnWayAlone() || way >= drawn.size() || drawn[way].get() != on ||
         drawn.size() != above->children().size() || !above->isPresent() || above->isWritten_ ||
         (above != this && (above->hasChanged_ || above->keepsDrawn_ || !above->wasShown_))) {
       return false;

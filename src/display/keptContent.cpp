@@ -29,9 +29,9 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   // Each child where the last frame kept drew it, one after another, testing alike where the view shows now, as
   // though it moved alone.
   const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
-  const std::size_t wayFrom = view->changedFrom_, viewFrom = canvas.beforeStart();
+  const std::size_t wayFrom = view->childOnWay(), viewFrom = canvas.beforeStart();
   const std::size_t end = kept.lastStart + kept.lastCommands;
-  if (view->changedTo_ != wayFrom + 1 || wayFrom >= children.size()) return false;
+  if (!view->isOnWayAlone() || wayFrom >= children.size()) return false;
   const KeptContent::Place at{kept.shift.x, kept.shift.y};
   std::size_t to = kept.lastStart, sight = 0, onSight = 0;
   for (std::size_t index = 0; index < children.size(); ++index) {
@@ -60,8 +60,8 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
       return false;
     }
     const std::span<const Owned> drawn = static_cast<const Group*>(on)->drawnChildren();
-    const std::size_t next = on->changedFrom_, ends = onSight + lastSights[onSight].count;
-    if (on->changedTo_ != next + 1 || next >= drawn.size()) return false;
+    const std::size_t next = on->childOnWay(), ends = onSight + lastSights[onSight].count;
+    if (!on->isOnWayAlone() || next >= drawn.size()) return false;
     above[depth++] = onSight;
     std::size_t each = onSight + 1;
     for (std::size_t index = 0;; ++index) {
@@ -233,9 +233,9 @@ bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas
   // Each child where the last frame kept drew it, one after another, changed in nothing, as the view's comparison in
   // this frame found.
   std::size_t changedFrom = 0, changedTo = kept.isUnchanged ? 0 : children.size();
-  if (!kept.isUnchanged && view->changedTo_ <= children.size()) {
-    changedFrom = view->changedFrom_;
-    changedTo = view->changedTo_;
+  if (!kept.isUnchanged && view->changedChildren().to <= children.size()) {
+    changedFrom = view->changedChildren().from;
+    changedTo = view->changedChildren().to;
   }
   const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
   const std::size_t end = kept.lastStart + kept.lastCommands, viewFrom = canvas.beforeStart();
@@ -285,9 +285,9 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
   if (kept.isUnchanged) {
     changedTo = 0;
   } else if (const Group* group = children.empty() ? nullptr : children.front()->parent();
-             group && group->children().data() == children.data() && group->changedTo_ <= children.size()) {
-    changedFrom = group->changedFrom_;
-    changedTo = group->changedTo_;
+             group && group->children().data() == children.data() && group->changedChildren().to <= children.size()) {
+    changedFrom = group->changedChildren().from;
+    changedTo = group->changedChildren().to;
   }
   for (std::size_t index = 0; index < children.size();) {
     // The children from here on that drew one after another in the last frame kept, each where that frame drew the

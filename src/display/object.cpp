@@ -246,9 +246,9 @@ void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
   // children, or those from its first on.
   std::size_t from = 0, to = children.size();
   if (const Group* group = children.empty() ? nullptr : children.front()->parent();
-      group && group->children().data() == children.data() && group->changedTo_ <= children.size()) {
-    from = group->changedFrom_;
-    to = group->changedTo_;
+      group && group->children().data() == children.data() && group->changedChildren().to <= children.size()) {
+    from = group->changedChildren().from;
+    to = group->changedChildren().to;
   }
   auto stepTo = [&](std::size_t at) {
     if (at < patch->at || at > size) patch->isSound = false;

@@ -32,6 +32,12 @@ struct MovedContent;
 struct Patch;
 class WeakRef;
 
+/// Of a build with checks: notes that elements of `kind` take `bytes`, as `makeOwned` makes them, so that the element
+/// found to hold a place written can be checked to hold it (display/writtenPlaces.hpp).
+void noteKindBytes(const std::type_info& kind, std::size_t bytes);
+/// The bytes noted of `kind`; 0 where none were.
+std::size_t kindBytes(const std::type_info& kind);
+
 /// What an element's own drawing depends on, folded into 64 bits, so that a frame can tell whether the element would
 /// draw anything else than before without drawing it.
 ///
@@ -205,11 +211,25 @@ class Object {
   /// of its drawn state as it was: a text whose text alone was written.
   std::uint32_t hasChangedOnlyMarked_ : 1 = 0;
   /// Of a group, from which to which of the children it draws its last comparison found those written, changed, or
-  /// anything below them, or that keep what they drew: a frame that patches the one before steps over the others at
-  /// once. In the room that the fields above leave.
+  /// anything below them, or that keep what they drew (`changedChildren`); the first of them is where the writes lay
+  /// as it found them (`childOnWay`). In the room that the fields above leave.
   std::uint32_t changedFrom_ : 26 = 0;
   std::uint32_t changedTo_ = 0;
   static constexpr std::size_t kFarthestChanged = (std::size_t{1} << 26U) - 1;
+
+  /// Of a group, the children that the frame after its last comparison draws: a frame that patches the one before
+  /// steps over the others at once.
+  struct ChildRange {
+    std::size_t from, to;
+  };
+  ChildRange changedChildren() const { return {changedFrom_, changedTo_}; }
+  /// Of a group, the child on the way to the writes: the first of those that its last comparison found changed, the
+  /// one that a frame whose writes lie below one child again compares alone, where the writes lie below it.
+  std::size_t childOnWay() const { return changedFrom_; }
+  /// Whether the child on the way is the only one that the frame after its last comparison draws.
+  bool isOnWayAlone() const { return changedTo_ == childOnWay() + 1; }
+  /// Says that only the child on the way was compared, so that the frame draws only it.
+  void drawOnlyChildOnWay() { changedTo_ = changedFrom_ + 1; }
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
@@ -347,6 +367,10 @@ class Object {
       isUpdated_ = static_cast<const T*>(this)->T::asksForUpdates();
     }
     isQuietKind_ = std::is_same_v<decltype(&T::update), void (T::UpdatedQuietly::*)(float)>;
+#ifndef NDEBUG
+    static const bool isKindNoted = (noteKindBytes(typeid(T), sizeof(T)), true);
+    static_cast<void>(isKindNoted);
+#endif
   }
   void drawInParent(const Canvas& parentCanvas) const;
   /// Draws `children` on `canvas` as a group does, each as drawInParent would.
@@ -483,12 +507,10 @@ class Object {
   bool compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown, bool mayBeMoved = false);
   bool checkChildren(bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
                      std::span<const Owned> drawn);
-  /// Whether, of a group that draws `drawn` of its `childCount` children, only the child at `last`, where its last
-  /// comparison found the writes, need be compared, as a countdown's text is in each frame: the writes lie below it,
-  /// and no other child that the group draws keeps what it drew, since a frame that patches the one before visits only
-  /// those between `changedFrom_` and `changedTo_`.
-  static bool isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount, std::size_t last, bool holdsKeeper,
-                            std::size_t changedTo);
+  /// Whether, of a group that draws `drawn` of its `childCount` children, only the child on the way need be compared,
+  /// as a countdown's text is in each frame: the writes lie below it, and no other child that the group draws keeps
+  /// what it drew, since a frame that patches the one before visits only those of `changedChildren`.
+  bool isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount) const;
   /// As checkWritten, giving in `end` the element that the writes lay in where they lay in one, not a group, that it
   /// reached down one way of groups that didn't change, each of which keeps nothing it drew but on that way; else null.
   /// `places`, where given, are those that `markWritten` was just given: an element at the end of the way whose text
@@ -527,6 +549,9 @@ class Object {
   /// it.
   void findWritten(std::span<const void* const> places, std::span<Object*> nearest);
   void markWritten();
+  /// Whether any object that findWritten searches, from this one down, holds `place` (heldPlaces::holds): what a build
+  /// with checks asks where the one that the search found does not.
+  bool isHeldInSearch(const void* place) const;
 
   /// The group it lies in; for an object set aside, the group that keeps it.
   Group* parent_ = nullptr;

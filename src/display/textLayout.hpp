@@ -202,6 +202,9 @@ class TextLayout : private TextLayoutFindings {
   bool drawTakenInPlace(const Canvas& canvas, Vec corner, const Ink& ink, std::span<DrawCommand> run) const;
 
  private:
+  /// Whether a code point draws a glyph: a blank or a control draws none.
+  static bool hasShape(char32_t code) { return code > ' '; }
+
   struct Line {
     std::size_t first;  ///< of its cells
     float top;

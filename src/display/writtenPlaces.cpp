@@ -1,4 +1,4 @@
-// Which element holds each place written: the one that begins nearest before it among those compared, as a frame
+// Which element holds each place written, by the rule of display/writtenPlaces.hpp among those compared, as a frame
 // finds and keeps them for the frames after that write the same places.
 #include "display/writtenPlaces.hpp"
 
@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <typeinfo>
 #include <utility>
@@ -28,12 +29,63 @@ Found& makeFound() {
   return *foundNow;
 }
 
+namespace {
+
+/// The sizes of the kinds made, of which a game has a few dozen: past the table's end, kinds go unnoted.
+struct KindBytes {
+  static constexpr std::size_t kKinds = 256;
+  std::mutex lock;
+  std::size_t kinds = 0;
+  const std::type_info* kind[kKinds] = {};
+  std::size_t bytes[kKinds] = {};
+};
+KindBytes& kindBytesNoted() {
+  static KindBytes noted;
+  return noted;
+}
+
+}  // namespace
+
+void noteKindBytes(const std::type_info& kind, std::size_t bytes) {
+  KindBytes& noted = kindBytesNoted();
+  const std::scoped_lock lock(noted.lock);
+  if (noted.kinds == KindBytes::kKinds || std::find_if(noted.kind, noted.kind + noted.kinds, [&](const auto* each) {
+                                            return *each == kind;
+                                          }) != noted.kind + noted.kinds) {
+    return;
+  }
+  noted.kind[noted.kinds] = &kind;
+  noted.bytes[noted.kinds++] = bytes;
+}
+
+std::size_t kindBytes(const std::type_info& kind) {
+  KindBytes& noted = kindBytesNoted();
+  const std::scoped_lock lock(noted.lock);
+  for (std::size_t each = 0; each < noted.kinds; ++each) {
+    if (*noted.kind[each] == kind) return noted.bytes[each];
+  }
+  return 0;
+}
+
+bool heldPlaces::holds(const Object& element, const void* place) {
+  const std::size_t bytes = kindBytes(typeid(element));
+  return bytes == 0 || holds(&element, bytes, place);
+}
+
+bool Object::isHeldInSearch(const void* place) const {
+  if (const std::size_t bytes = kindBytes(typeid(*this)); bytes != 0 && heldPlaces::holds(this, bytes, place)) {
+    return true;
+  }
+  if (!isGroup_ || !isPresent()) return false;
+  const auto* group = static_cast<const Group*>(this);
+  return std::ranges::any_of(isComparedEachFrame_ ? group->drawnChildren() : std::span<const Owned>(group->children_),
+                             [place](const Owned& child) { return child->isHeldInSearch(place); });
+}
+
 void Object::findWritten(std::span<const void* const> places, std::span<Object*> nearest) {
   Found& found = foundKept();
-  const auto begins = reinterpret_cast<std::uintptr_t>(this);
   for (std::size_t each = 0; each < places.size(); ++each) {
-    const auto place = reinterpret_cast<std::uintptr_t>(places[each]);
-    if (begins <= place && begins > reinterpret_cast<std::uintptr_t>(nearest[each])) nearest[each] = this;
+    if (heldPlaces::isNearer(this, places[each], nearest[each])) nearest[each] = this;
   }
   if (!isGroup_) return;
   // A list draws only the rows near its view; a plain group all its children.
@@ -95,6 +147,8 @@ void Object::markWritten(std::span<const void* const> places) {
     Object* nearest[kAtOnce] = {};
     findWritten(some, std::span(nearest, some.size()));
     for (std::size_t each = 0; each < some.size(); ++each) {
+      // A place that the one found doesn't hold lies in none of those searched.
+      assert((nearest[each] && heldPlaces::holds(*nearest[each], some[each])) || !isHeldInSearch(some[each]));
       if (nearest[each]) nearest[each]->markWritten();
       if (found.places < Found::kKept) {
         found.place[found.places] = some[each];

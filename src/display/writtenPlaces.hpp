@@ -1,5 +1,6 @@
-// Which element holds each place written, as a frame that compares only what was written last found it, and the count
-// of changes that would move or hide what it found: what the ways of a patched frame share.
+// Which element holds a place written, the one rule that every part finds it by; which element held each place, as a
+// frame that compares only what was written last found it, and the count of changes that would move or hide what it
+// found: what the ways of a patched frame share.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,31 @@
 #include "display/object.hpp"
 
 namespace display {
+
+/// A write is noted at a place in the memory of the element written, its own or one of its fields' (display/field.hpp),
+/// and no two elements overlap: of any elements among which the one written is, the one that holds a place is the one
+/// that begins nearest before it. One that lies in none of them, as in an element out of the tree, is taken to lie in
+/// the one that begins nearest before it all the same, which is then compared in vain.
+namespace heldPlaces {
+
+/// Whether `element`, of `bytes`, holds `place`.
+inline bool holds(const void* element, std::size_t bytes, const void* place) {
+  const auto begins = reinterpret_cast<std::uintptr_t>(element), at = reinterpret_cast<std::uintptr_t>(place);
+  return begins <= at && at - begins < bytes;
+}
+
+/// Whether `element` begins at or before `place`, and after `nearest`, the one found so far (null for none): whether
+/// it is nearer to holding it.
+inline bool isNearer(const void* element, const void* place, const void* nearest) {
+  const auto begins = reinterpret_cast<std::uintptr_t>(element);
+  return begins <= reinterpret_cast<std::uintptr_t>(place) && begins > reinterpret_cast<std::uintptr_t>(nearest);
+}
+
+/// Of a build with checks: whether `element` holds `place`, where its kind is one of those made with `makeOwned`,
+/// which note their sizes (`noteKindBytes`); true where it is not.
+bool holds(const Object& element, const void* place);
+
+}  // namespace heldPlaces
 
 /// Which object each of the places last written was found in, under which root, and the objects compared in every
 /// frame found on the way; good while no write of an unknown place was taken and nothing began or stopped being

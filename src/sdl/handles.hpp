@@ -7,10 +7,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "sdl/lateWakes.hpp"
+
 namespace sdl {
 
 struct Destroy {
-  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  void operator()(SDL_Window* window) const {
+    forgiveLateWakes(window);
+    SDL_DestroyWindow(window);
+  }
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
   void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }

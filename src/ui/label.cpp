@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <typeinfo>
 
 #include "display/group.hpp"
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
+#include "display/writtenPlaces.hpp"
 #include "ui/shadowText.hpp"
 #include "ui/strokeText.hpp"
 #include "ui/text.hpp"
@@ -32,12 +32,9 @@ void Label::setText(std::string_view text) {
   if (mayMeasure && display::writes::noted != 0 && display::writes::noted <= display::writes::kKnown) {
     const std::type_info& kind = typeid(*this);
     const bool readsOwnOnly = kind == typeid(Text) || kind == typeid(StrokeText) || kind == typeid(ShadowText);
-    const auto* const first = reinterpret_cast<const char*>(static_cast<const Label*>(this));
-    const auto* const end = first + sizeof(Label);
     for (const void* place : std::span(display::writes::places, display::writes::noted)) {
-      const auto* const at = static_cast<const char*>(place);
       if (readsOwnOnly) {
-        if (std::less<>()(at, first) || !std::less<>()(at, end)) around[found++] = place;
+        if (!display::heldPlaces::holds(static_cast<const Label*>(this), sizeof(Label), place)) around[found++] = place;
         continue;
       }
       for (const display::Group* above = parent(); above; above = above->parent()) {

@@ -10,6 +10,7 @@
 #include "display/field.hpp"
 #include "display/frames.hpp"
 #include "display/resources.hpp"
+#include "display/writtenPlaces.hpp"
 #include "ui/prefabRoot.hpp"
 
 namespace ui {
@@ -263,10 +264,8 @@ bool List::restsAsLeft() {
 bool List::isWrittenOnlyInItself() const {
   const void* places[kMostPlaces];
   const int written = placesWritten(rest_.writes, places);
-  const auto* begins = reinterpret_cast<const char*>(this);
-  return written >= 0 && std::all_of(places, places + written, [begins](const void* place) {
-           const auto* at = static_cast<const char*>(place);
-           return at >= begins && at < begins + sizeof(List);
+  return written >= 0 && std::all_of(places, places + written, [this](const void* place) {
+           return display::heldPlaces::holds(this, sizeof(List), place);
          });
 }
 
@@ -1093,21 +1092,18 @@ void List::forgetMeasuresWrittenSinceLastFrame() {
 void List::forgetRowsHolding(std::span<const void* const> places, const Object* filled) {
   std::vector<std::pair<const Object*, ListLayout::Measure>>& measured = window_->measuredNow.rows;
   if (places.empty() || measured.empty()) return;
-  // A write lies in the object that begins nearest before its place, among all of them: among the list, the filled
-  // row and those measured, that is the one it lies in, if it lies in any of them. One walk finds them for every place.
-  // The list's own writes, as to its offset, lie in none of its rows.
-  const char* nearest[kMostPlaces];
+  // A write lies in the object that holds it as display::heldPlaces finds it, among the list, the filled row and
+  // those measured, if it lies in any of them. One walk finds them for every place. The list's own writes, as to its
+  // offset, lie in none of its rows.
+  const Object* nearest[kMostPlaces];
   std::size_t in[kMostPlaces];
-  const auto* list = reinterpret_cast<const char*>(this);
   for (std::size_t each = 0; each < places.size(); ++each) {
-    nearest[each] = list <= static_cast<const char*>(places[each]) ? list : nullptr;
+    nearest[each] = display::heldPlaces::isNearer(this, places[each], nullptr) ? this : nullptr;
     in[each] = measured.size();  // the filled row's, or none
   }
   auto visit = [&](auto& self, const Object& object, std::size_t row) -> void {
-    const auto* begins = reinterpret_cast<const char*>(&object);
     for (std::size_t each = 0; each < places.size(); ++each) {
-      const auto* place = static_cast<const char*>(places[each]);
-      if (begins <= place && (!nearest[each] || begins > nearest[each])) nearest[each] = begins, in[each] = row;
+      if (display::heldPlaces::isNearer(&object, places[each], nearest[each])) nearest[each] = &object, in[each] = row;
     }
     if (const Group* group = object.asGroup()) {
       for (const Owned& child : group->children()) self(self, *child, row);
