@@ -26,6 +26,9 @@ display::Vec broughtInBy(const catalog::Entry& entry, const display::Object& tre
   if (where.kind != ui::Placement::kIn || !where.largerBecause) return {};
   const display::Box drawn = tree.transform()(tree.bounds());
   if (drawn.isEmpty() || drawn.overlaps(display::Box::at({}, screen))) return {};
+  if (where.isBroughtInStated) {
+    return {static_cast<float>(where.broughtInX), static_cast<float>(where.broughtInY)};
+  }
   return {inward(drawn.left, drawn.right, screen.x), inward(drawn.top, drawn.bottom, screen.y)};
 }
 
@@ -36,9 +39,11 @@ void bringIn(const catalog::Entry& entry, ui::PrefabRoot& tree, display::Vec scr
   if (move == display::Vec{}) return;
   tree.x = tree.x + move.x;
   tree.y = tree.y + move.y;
+  const bool isAsDesigned = ui::placementOf(entry.module, entry.create).isBroughtInStated;
   display::log(std::string(entry.module) + " " + std::string(entry.factory) +
                ": its holder waits off the screen, so it is drawn moved by (" + display::logNumber(move.x) + ", " +
-               display::logNumber(move.y) + "), as the holder shows it once brought in");
+               display::logNumber(move.y) + "), as the holder shows it once " +
+               (isAsDesigned ? "it comes in as its design says" : "brought in"));
 }
 
 }  // namespace

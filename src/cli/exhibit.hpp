@@ -15,9 +15,10 @@ enum class Waiting { kWhereItWaits, kBroughtIn };
 /// writes each root field's name at its element.
 ///
 /// A piece declared into a holder that waits off the screen (`in(...).larger("why")`) shows nothing there. Brought in,
-/// where nothing of it lies on the screen, it is moved by the least that shows it whole (or, along a side on which it
-/// is larger than the screen and lies wholly off it, that shows its part nearest to it), as its holder shows it once
-/// the controller brings it in; and the log says so, naming the piece and the move.
+/// where nothing of it lies on the screen, it is moved as its holder comes in: by the move that its declaration states
+/// (`broughtInBy`, a drawer's slide to its open place), or else by the least that shows it whole (or, along a side on
+/// which it is larger than the screen and lies wholly off it, that shows its part nearest to it); and the log says so,
+/// naming the piece, the move and whether its design gave it.
 void exhibit(const catalog::Entry& entry, display::Stage& stage, bool withLabels = false,
              Waiting waiting = Waiting::kWhereItWaits);
 

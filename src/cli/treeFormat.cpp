@@ -203,6 +203,7 @@ std::string declarationOf(const catalog::Entry& entry) {
     case Placement::kAt:
       said = where.fromBottom ? "atBottom(" + written(where.x) + (where.y != 0 ? ", " + written(where.y) : "") + ")"
                               : "at(" + written(where.x) + ", " + written(where.y) + ")";
+      if (where.isPointAboutMiddle) said += ".aboutMiddle()";
       break;
     case Placement::kIn:
       said = "in(";
@@ -224,6 +225,8 @@ std::string declarationOf(const catalog::Entry& entry) {
   if (where.largerBecause) {
     said += ".larger(" + ui::writtenEdges(where.largerPast) + ", " + quoted(where.largerBecause) + ")";
   }
+  if (where.isBroughtInStated)
+    said += ".broughtInBy(" + written(where.broughtInX) + ", " + written(where.broughtInY) + ")";
   if (where.offCentreBecause) {
     said += ".offCentre(" + ui::writtenEdges(where.offCentreTowards) + ", " + quoted(where.offCentreBecause) + ")";
   }

@@ -1,8 +1,11 @@
 // Sizes a stand-in by its place in a tree: most art that has no size of its own lies behind something.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "display/group.hpp"
+#include "display/image.hpp"
 #include "display/standIn.hpp"
 
 namespace display {
@@ -85,11 +88,25 @@ Box lineAcross(const Object& image, Siblings above, float height) {
   return line;
 }
 
-/// Whether a tag names the plate of a name or a title ("img_nameBg", "imgTitleBg"), which carries that caption and
-/// not what follows it in its group.
+/// Whether a tag names the plate of one line that it carries, as a name, a title, a time, a date, a number, a score,
+/// a price, a level, a tip or a description ("img_nameBg", "imgTimeBg", "_img_propNumBg"), and not what follows it in
+/// its group.
 bool isCaptionPlateTag(std::string_view tag) {
-  constexpr std::string_view kNames[] = {"nameBg", "NameBg", "titleBg", "TitleBg"};
-  return std::ranges::any_of(kNames, [tag](std::string_view name) { return tag.find(name) != tag.npos; });
+  constexpr std::string_view kLines[] = {"namebg",  "titlebg", "timebg", "datebg", "numbg", "scorebg", "pricebg",
+                                         "levelbg", "lvbg",    "tipbg",  "textbg", "txtbg", "descbg"};
+  std::string lower(tag);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return std::ranges::any_of(kLines, [&lower](std::string_view line) { return lower.find(line) != lower.npos; });
+}
+
+/// Whether `sibling` is a picture of the same art as `image`, with no size of its own either, beside it rather than
+/// on it (as a half mirrored over the other half of one panel is).
+bool isLike(const Object& sibling, const Object& image) {
+  const auto* other = dynamic_cast<const Image*>(&sibling);
+  const auto* first = dynamic_cast<const Image*>(&image);
+  return other && first && std::string_view(other->path) == std::string_view(first->path) &&
+         !other->givenWidth().isGiven() && !other->givenHeight().isGiven() &&
+         std::hypot(other->x - first->x, other->y - first->y) > kMargin;
 }
 
 }  // namespace
@@ -109,11 +126,15 @@ StandIn fitted(StandIn standIn, const Object& image) {
   bool isScenery = standIn.shape == StandIn::kBlock;
   if (isScenery && place == 0 && std::abs(image.x - kScreen.x / 2) < kMargin) return standIn;
 
-  // The first picture of a group lies behind all that follows it, but a plate named for the name or title that it
-  // carries holds only that: the caption across it, or else the line of all that follows it across its middle.
+  // The first picture of a group lies behind all that follows it, but a plate named for the one line that it carries
+  // holds only that: the caption across it, or else the line of all that follows it across its middle.
   Box caption = captionOf(image, above);
   bool isNamedBackground = isScenery || isTall || isBackgroundTag(image.tag());
-  bool isFirstBehind = place == 0 && (standIn.fit == StandIn::kBehind || image.givenWidth().value() > 300);
+  // The first of a run of plates of one art (price, time and finish plates side by side, a plate under each line of a
+  // list) lies behind no more than the others do.
+  bool isFirstOfLikes = std::ranges::any_of(above, [&image](const Owned& sibling) { return isLike(*sibling, image); });
+  bool isFirstBehind =
+      place == 0 && !isFirstOfLikes && (standIn.fit == StandIn::kBehind || image.givenWidth().value() > 300);
   bool carriesALine = isFirstBehind && !isNamedBackground && isCaptionPlateTag(image.tag());
   bool isBackground = isNamedBackground || (isFirstBehind && !(carriesALine && !caption.isEmpty()));
   Box content;

@@ -506,8 +506,8 @@ display::Box drawnInAScrollView(const display::Object& tree) {
 /// stated.
 display::Box boxOf(display::Box measured, const Placement& where) { return statedBoxOf(where).around(measured); }
 
-/// The point that `where` names in its holder, on a screen of `screen`: its y moved down by half the extra height of a
-/// screen taller than the design where it keeps its place about the middle.
+/// The point that `where` names in its holder or on the screen, on a screen of `screen`: its y moved down by half the
+/// extra height of a screen taller than the design where it keeps its place about the middle.
 Vec pointIn(const Placement& where, Vec screen) {
   constexpr double kDesignHeight = 1334;
   double y = where.isPointAboutMiddle ? where.y + (static_cast<double>(screen.y) - kDesignHeight) / 2 : where.y;
@@ -1055,7 +1055,8 @@ Transform placedOnScreen(const display::Object& tree, display::Origin piece, con
     case Placement::kBottomLeft:
       return at({0, screen.y});
     case Placement::kAt:
-      return at({static_cast<float>(where.x), static_cast<float>(where.fromBottom ? screen.y - where.y : where.y)});
+      return where.fromBottom ? at({static_cast<float>(where.x), static_cast<float>(screen.y - where.y)})
+                              : at(pointIn(where, screen));
     case Placement::kRow:
     case Placement::kTopLeft: {
       display::Box box = boxOf(tree.bounds(), where);

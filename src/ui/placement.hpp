@@ -90,7 +90,7 @@ struct Placement {
                   ///< shown with its box centred, or, larger than the screen, with its origin at the screen's top-left
                   ///< corner
     kBottomLeft,  ///< laid out upward from its origin, which the controller puts at the screen's bottom-left corner
-    kAt,          ///< its origin goes to (x, y) of the screen, or (x, height - y) when `fromBottom`
+    kAt,          ///< its origin goes to (x, y) of the screen, or (x, height - y) when `fromBottom`; see `aboutMiddle`
     kIn,          ///< put into a group of another tree (its holder): its origin goes where the holder's stands, or
                   ///< to a point of a plain holder where the controller draws the first of its pieces
   };
@@ -124,8 +124,13 @@ struct Placement {
   /// origin stands on the view's vertical centre line and what the piece draws begins at its top; at a point (`at`),
   /// the origin stands at (x, y) from where the view's content begins.
   enum InScrollView { kFromCorner, kOnCentreLine, kAtPoint } inScrollView = kFromCorner;
-  /// For kIn at a point (`at`): whether the point's y keeps its place about the screen's middle (`aboutMiddle`).
+  /// For kAt, and kIn at a point (`at`): whether the point's y keeps its place about the screen's middle
+  /// (`aboutMiddle`).
   bool isPointAboutMiddle = false;
+  /// For kIn a holder that waits off the screen: how far the controller moves the holder to bring it in, as its design
+  /// says (`broughtInBy`), if it says.
+  double broughtInX = 0, broughtInY = 0;
+  bool isBroughtInStated = false;
 
   /// The same placement into a plain group, at (x, y) of it rather than at its origin: where the controller draws the
   /// first of the pieces that it spaces from there. Into a scroll view, at (x, y) of its content, measured from where
@@ -140,7 +145,8 @@ struct Placement {
   /// The same placement at a point (`at`) whose y, a y of the 1334-high design, keeps its place about the screen's
   /// middle, as `layout::getRelativeOffsetMiddleY` keeps one: on a taller screen it moves down by half the extra
   /// height. A holder at the screen's corner that the controller shows a notice from at the design's middle,
-  /// `.at(375, 667).aboutMiddle()`, shows it at the middle of every screen.
+  /// `.at(375, 667).aboutMiddle()`, shows it at the middle of every screen; so does a point of the screen,
+  /// `at(375, 667).aboutMiddle()`, for a tree that the player brings to the middle.
   constexpr Placement aboutMiddle() const {
     Placement middle = *this;
     middle.isPointAboutMiddle = true;
@@ -198,6 +204,16 @@ struct Placement {
     wider.largerBecause = because;
     return wider;
   }
+  /// The same placement, for a piece whose holder waits off the screen and comes in as its design says: the controller
+  /// moves the holder by (`byX`, `byY`), as a drawer parked one screen width left of its shown place comes in by
+  /// (750, 0). A picture of the piece shows it moved so (where it says nothing, by the least move that shows it).
+  constexpr Placement broughtInBy(double byX, double byY) const {
+    Placement brought = *this;
+    brought.broughtInX = byX;
+    brought.broughtInY = byY;
+    brought.isBroughtInStated = true;
+    return brought;
+  }
   /// The same placement, for a popup that lies towards the sides `towards` of its origin for the given reason:
   /// `popup.offCentre(edge::bottom, "the card is built below its origin")`.
   constexpr Placement offCentre(Edges towards, const char* because) const {
@@ -211,7 +227,7 @@ struct Placement {
 namespace placement {
 inline constexpr Placement screen{Placement::kScreen}, popup{Placement::kPopup}, centred{Placement::kCentred},
     row{Placement::kRow}, topLeft{Placement::kTopLeft}, bottomLeft{Placement::kBottomLeft};
-/// The origin at (x, y) of the screen.
+/// The origin at (x, y) of the screen (with `aboutMiddle`, its y kept about the screen's middle).
 constexpr Placement at(double x, double y) { return {Placement::kAt, x, y}; }
 /// The origin at x, `up` above the screen's bottom edge, whatever the screen's height.
 constexpr Placement atBottom(double x, double up = 0) { return {Placement::kAt, x, up, true}; }

@@ -41,21 +41,25 @@ struct Said {
 };
 
 // The pieces whose holders wait off the screen draw nothing where they wait. Brought in for a picture, each shows
-// whole on the screen, moved as far as its holder slides to show it, and the log says so; where it waits, it still
-// stands off the screen, as its controller puts it.
+// whole on the screen, moved as its holder comes in: as far as its design slides the holder, where it says, or else
+// as far as shows the piece; and the log says so, and which. Where it waits, it still stands off the screen, as its
+// controller puts it.
 TEST(Exhibit, APieceWhoseHolderWaitsOffTheScreenIsBroughtInAndSaysSo) {
   struct Case {
     std::string_view module, factory;
     display::Vec move;  ///< on a 1334 screen
+    bool isAsDesigned = false;
   };
   const Case cases[] = {
-      // The leader's figure at the celebration page's top-left corner, and the block above and left of it.
+      // The leader's figure at the celebration page's top-left corner, and the block above and left of it, which
+      // wait there until the controller places them.
       {"active.QNWulinBattleView.QNWulinBattleFabs2", "createPlayerItem", {36, 231}},
       {"active.QNWulinBattleView.QNWulinBattleFabs2", "createPlayerInfoItem", {100.703F, 196.5F}},
-      // The rank row of the drawer that waits right of the right edge.
-      {"active.plaiIslandView.plaiIslandFabs1", "createRankItem", {-374.354F, 0}},
-      // The army's message rows, in the panel that waits off the left edge.
-      {"active.raiseArmyView.raiseArmyViewFabs", "createArmyMsgItem", {712.5F, 0}},
+      // The rank row of the drawer parked right of the right edge at x 1138, which slides in until its right end
+      // meets the edge.
+      {"active.plaiIslandView.plaiIslandFabs1", "createRankItem", {-388, 0}, true},
+      // The army's message rows, in the panel that waits one screen width left of its shown place.
+      {"active.raiseArmyView.raiseArmyViewFabs", "createArmyMsgItem", {750, 0}, true},
       // The home activity icon, in its layer at the top-left corner.
       {"home.homeView.homeViewFabs", "createActiveIcon", {0, 46}},
   };
@@ -83,7 +87,8 @@ TEST(Exhibit, APieceWhoseHolderWaitsOffTheScreenIsBroughtInAndSaysSo) {
     ASSERT_EQ(said.ofPlaces().size(), 1U);
     EXPECT_EQ(said.ofPlaces()[0], name + ": its holder waits off the screen, so it is drawn moved by (" +
                                       display::logNumber(each.move.x) + ", " + display::logNumber(each.move.y) +
-                                      "), as the holder shows it once brought in");
+                                      "), as the holder shows it once " +
+                                      (each.isAsDesigned ? "it comes in as its design says" : "brought in"));
   }
 }
 

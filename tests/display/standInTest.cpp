@@ -3,6 +3,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -169,8 +170,9 @@ TEST(StandIn, EveryDashOfARouteRunsAlongItsCourse) {
   }
 }
 
-// A plate made for a name or a title carries that line, not the group that it opens: the caption across it, or else
-// the line of texts across its middle; a bullet is a small mark before its caption.
+// A plate made for one line (a name, a title, a time, a number, a tip) carries that line, not the group that it
+// opens: the caption across it, or else the line of texts across its middle; a bullet is a small mark before its
+// caption.
 TEST(StandIn, APlateOrABulletIsNoLargerThanWhatLiesOnItCallsFor) {
   struct Case {
     std::string_view module, factory, path;
@@ -201,6 +203,11 @@ TEST(StandIn, APlateOrABulletIsNoLargerThanWhatLiesOnItCallsFor) {
       // The title plate at the top of a page of example cards, over the page's introduction and parchment.
       {"active.wujCard.wujCardViewFabs2", "createRule3", "img_titleBg", StandIn::kPlate, {300, 60}},
       {"active.wujCard.wujCardViewFabs2", "createRule5", "img_titleBg", StandIn::kPlate, {300, 60}},
+      // The countdown's plate over the rank panel of the mahjong hall, the number's plate in a corner of a clue card,
+      // and the tip's plate over a lottery's prize list.
+      {"active.mahjongView.mahjongViewFabs", "createMainView", "_gJoin/gTopInfo/imgTimeBg", StandIn::kPlate, {300, 60}},
+      {"active.bwDrawView.bwDrawFabs", "createCardItem", "_g_num/imgNumBg", StandIn::kPlate, {300, 60}},
+      {"active.OvuLotteryView.OvuLotteryFabs", "createWinPrize", "_g_other/imgTipBg", StandIn::kPlate, {300, 60}},
       // The bullets before the captions of a favour level.
       {"active.qySpringView.qySpringViewFab3", "createAvGoodItem", "img_0", StandIn::kDisc, {20, 20}},
       {"active.qySpringView.qySpringViewFab3", "createAvGoodItem", "_g_add/img_0_0", StandIn::kDisc, {20, 20}},
@@ -218,9 +225,29 @@ TEST(StandIn, APlateOrABulletIsNoLargerThanWhatLiesOnItCallsFor) {
   }
 }
 
-// No plate named for the name or title that it carries grows to hold the rest of its group, in any tree.
-TEST(StandIn, NoNameOrTitlePlateGrowsOverItsGroup) {
+// The first of a run of plates of one art is drawn as the others are, not over them: the price plate beside the time
+// and finish plates of a stall's upgrade, the gold plate beside the greed plate of a buff list.
+TEST(StandIn, TheFirstOfARunOfPlatesOfOneArtIsAsTheOthers) {
+  const std::tuple<std::string_view, std::string_view, std::string_view, std::string_view> runs[] = {
+      {"active.krvCookStreetTastView.krvCookStreetTastFabs1", "createUpgradeLevelView", "_g_box/_g_down/img_priceBg",
+       "_g_box/_g_down/img_timeBg"},
+      {"common.commonYamen2", "createBuffListView", "gTopItem/imgItemBg", "gTopItem/imgItemBg2"},
+  };
+  for (const auto& [module, factory, first, next] : runs) {
+    SCOPED_TRACE(std::string(module) + " " + std::string(factory) + " " + std::string(first));
+    ui::Prefab tree = support::build(module, factory);
+    const Vec size = support::find(tree, first).extent(), nextSize = support::find(tree, next).extent();
+    EXPECT_NEAR(size.x, nextSize.x, 0.01);
+    EXPECT_NEAR(size.y, nextSize.y, 0.01);
+  }
+}
+
+// No plate named for the one line that it carries (a name, a title, a time, a number, a tip) grows to hold the rest
+// of its group, in any tree.
+TEST(StandIn, NoPlateOfOneLineGrowsOverItsGroup) {
   constexpr float kHighest = 300;
+  constexpr std::string_view kLines[] = {"namebg",  "titlebg", "timebg", "datebg", "numbg", "scorebg",
+                                         "pricebg", "lvbg",    "tipbg",  "textbg", "txtbg", "descbg"};
   std::string grown;
   int plates = 0;
   for (const catalog::Entry& entry : catalog::all()) {
@@ -229,7 +256,8 @@ TEST(StandIn, NoNameOrTitlePlateGrowsOverItsGroup) {
       const auto* image = dynamic_cast<const display::Image*>(each);
       std::string tag(each->tag());
       std::ranges::transform(tag, tag.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (!image || (tag.find("namebg") == tag.npos && tag.find("titlebg") == tag.npos)) continue;
+      auto isOfLine = [&tag](std::string_view line) { return tag.find(line) != tag.npos; };
+      if (!image || !std::ranges::any_of(kLines, isOfLine)) continue;
       if (image->givenHeight().isGiven()) continue;
       ++plates;
       // As high as a column of a name's characters, set one under the other, at most.
@@ -240,7 +268,7 @@ TEST(StandIn, NoNameOrTitlePlateGrowsOverItsGroup) {
     }
   }
   EXPECT_GT(plates, 300);
-  EXPECT_EQ(grown, "") << "name and title plates drawn over their groups:\n" << grown;
+  EXPECT_EQ(grown, "") << "plates of one line drawn over their groups:\n" << grown;
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ std::string nameOf(const Placement& where) {
       break;
     case Placement::kAt:
       name << (where.fromBottom ? "atBottom(" : "at(") << where.x << ", " << where.y << ")";
+      if (where.isPointAboutMiddle) name << ".aboutMiddle()";
       break;
     case Placement::kIn:
       name << "in(\"" << where.holderModule << "\", \"" << where.holderFactory << "\", \"" << where.holderPath << "\")";
@@ -842,6 +843,11 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // A crack count, shown from the holder at the corner over the middle of the board, which moves with the middle.
       {"active.QNChessView.QNChessViewFabs", "createAddCrackNumItem", {375, 789.5}, {375, 934.5}},
       {"active.southToNorthView.southToNorthMapViewFabs", "createNoActiveTime", {375, 667}, {375, 812}},
+      // The search map's building layer goes into the second map's layer, at the top-left corner of its map image,
+      // which keeps its place about the middle within the view at the map's top.
+      {"active.fjMeifuSearchView.fjMeifuSearchFabs", "createMapBuild", {0, 104.4399F}, {0, 104.4399F + 145}},
+      // An auto-play activity panel, in the holder of the scrolling content at the screen's corner.
+      {"active.activeView.activeViewFabs", "createAutoItem", {0, 0}, {0, 0}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
@@ -856,6 +862,47 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       EXPECT_NEAR(stood.xScale, wanted.xScale, 0.001) << with.factory << " at " << height;
       EXPECT_NEAR(stood.yScale, wanted.yScale, 0.001) << with.factory << " at " << height;
       EXPECT_NEAR(stood.rotation, wanted.rotation, 0.001) << with.factory << " at " << height;
+    }
+  }
+  display::setLogSink(std::move(quiet));
+}
+
+// A tree shown as the player brings a place of it to the screen's middle, from a point of the screen, has that place
+// at the middle of every screen: the spring business's places by their name plates (the third 60 west of it, so that
+// its picture east of the plate shows whole), its lock covers by the land points that they are centred on, and the
+// tournament's HP row, which the controller sets at a height of its own, shown at the middle.
+TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
+  constexpr const char* kSpring = "active.qySpringView.qySpringViewFab1";
+  struct Case {
+    const char *module, *factory;
+    const char* plate;  ///< the child whose place it is; else `point` of the tree
+    Vec point;
+    float x = 375;
+  };
+  const Case cases[] = {
+      {kSpring, "createPlace1", "img_723"},
+      {kSpring, "createPlace2", "img_723_0"},
+      {kSpring, "createPlace3", "img_723_0", {}, 375 - 60},
+      {kSpring, "createPlace4", "img_723_0"},
+      {kSpring, "createPlace5", "img_723_0"},
+      {kSpring, "createPlace6", "img_723_0"},
+      {kSpring, "createPlace7", "img_723_0"},
+      {kSpring, "createLock2", "", {853, 995}},
+      {kSpring, "createLock7", "", {1847, 454}},
+      {"active.QNWulinBattleView.QNWulinBattleFabs2", "createBloodItem", "", {}, 0},
+  };
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  for (const Case& with : cases) {
+    for (float height : kHeights) {
+      display::Stage stage({750, height});
+      cli::exhibit(catalog::entry(with.module, with.factory), stage);
+      const Object& tree = *stage.root().children().front();
+      Vec place = tree.transform()(with.point);
+      for (const display::Owned& child : tree.asGroup()->children()) {
+        if (*with.plate && child->tag() == with.plate) place = tree.transform()(Vec{child->x, child->y});
+      }
+      EXPECT_NEAR(place.x, with.x, 0.01) << with.factory << " at " << height;
+      EXPECT_NEAR(place.y, height / 2, 0.01) << with.factory << " at " << height;
     }
   }
   display::setLogSink(std::move(quiet));

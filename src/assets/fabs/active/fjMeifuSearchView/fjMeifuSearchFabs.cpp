@@ -300,10 +300,10 @@ FABS_MODULE(createMainView, createMapBuild, createRegionView, createBoxItem, cre
             createPreItem4, createOpenStroy);
 // The search map screen and the region view, each a full screen.
 FABS_PLACE(screen, createMainView, createRegionView);
-// "The building layer", whose buildings are "measured from the building layer's origin, which ... is the top-left
-// corner of the 1864 by 1103 map image"; "into which building layer it puts the layer of `createMapBuild`" is left
-// open.
-FABS_PLACE(topLeft.larger(edge::right, "its twenty buildings spread 1865 along the map, past the right edge"),
+// "The building layer", whose buildings are "measured from the building layer's origin, which in the FJ screen's
+// second map layer ... is the top-left corner of the 1864 by 1103 map image": it goes into that layer, `_gBuild2`.
+FABS_PLACE(in("createMainView", "_cusScrollView2/gMap2/_gBuild2")
+               .larger(edge::right, "its twenty buildings spread along the 1864-wide map, past the right edge"),
            createMapBuild);
 // "The box item, a cell whose parts all sit at its origin"; "whether the box items go into `_gMap`" is left open, so it
 // is shown alone.

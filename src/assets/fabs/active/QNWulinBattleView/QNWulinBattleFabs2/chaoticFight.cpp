@@ -152,8 +152,9 @@ FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gProperty")
                .at(0, -66)
                .larger(edge::left, "the name's placeholder, which ends at x 60, starts past the left edge"),
            createPropertyItem);
-// The HP row is laid out in the screen's x, across its width; the controller sets its height, here the middle.
-FABS_PLACE(at(0, 667).larger(edge::left, "the label's placeholder, which ends at x 60, starts past the left edge"),
+// The HP row is laid out in the screen's x, across its width; the controller sets its height, here the screen's middle.
+FABS_PLACE(at(0, 667).aboutMiddle().larger(edge::left,
+                                           "the label's placeholder, which ends at x 60, starts past the left edge"),
            createBloodItem);
 // "One opponent, centred on its origin"; "`_gChallenge` takes challenge items", the group with its "origin at the left
 // edge, design y 1334", a corner of the page, where an item waits until the controller lays the opponents out.

@@ -231,11 +231,19 @@ Prefab createZhenBaoSeats() {
 FABS_MODULE(createAutoSy, createAutoIcon, createAutoItem, createAutoLockItem, createAutoContent24, createAutoContent26,
             createAutoContent29, createAutoContent30, createAutoContent33, createAutoContent36, createAutoContent42,
             createAutoContent44, createZhenBaoSeats);
-// "The controller puts the icons and panels into the content holder", `_gScrollView` "at the root's origin", and gives
-// them no place there; each is shown alone. The panel is "centred on x 0 with its top edge at the origin: an outer box
-// 676 by 200", the locked one the same outer box "676 wide at natural height".
-FABS_PLACE(row.box(676, 200, 338, 0), createAutoItem);
-FABS_PLACE(row.box(676, 0, 338, 0), createAutoLockItem);
+// "The controller puts the icons and panels into the content holder", `_gScrollView`, "holder of the scrolling content
+// (the activity panels)", "at the root's origin", and gives them no place there: each is shown at that holder's
+// origin. The panel is "centred on x 0 with its top edge at the origin: an outer box 676 by 200", the locked one the
+// same outer box "676 wide at natural height".
+FABS_PLACE(in("createAutoSy", "_gScrollView")
+               .box(676, 200, 338, 0)
+               .larger(edge::left, "its holder waits at the screen's top-left corner until the controller lays it out"),
+           createAutoItem);
+FABS_PLACE(in("createAutoSy", "_gScrollView")
+               .box(676, 0)
+               .origin(338, 0)
+               .larger(edge::left, "its holder waits at the screen's top-left corner until the controller lays it out"),
+           createAutoLockItem);
 // The content blocks are "the option area that an activity panel of the auto-play screen shows for one activity", with
 // no group of the panel named for them: "every block but `createAutoContent44` places its children across a span 750
 // wide whose centre line is x 375, with y growing downwards from the block's origin"; that one "places its children

@@ -111,10 +111,12 @@ FABS_PLACE(screen.larger(edge::right | edge::top,
                          "the rank drawer waits right of the right edge, the boss light reaches above the top"),
            createFightView);
 // A row of the damage rank list `_cl_rank`, which lies in the rank drawer: shown where the list puts its first row,
-// right of the right edge while the drawer waits there, until it slides in.
+// right of the right edge while the drawer waits there, "parked right of the screen's right edge at x 1138", until it
+// slides in, its right end at the screen's right edge, 388 further left.
 // It is "one damage rank row, its origin at the row's top-left corner", its backgrounds stretched "to 359.85 wide".
 FABS_PLACE(in("createFightView", "_cl_rank")
                .box(359.85, 70)
-               .larger(edge::right, "its list's drawer waits right of the right edge until it slides in"),
+               .larger(edge::right, "its list's drawer waits right of the right edge until it slides in")
+               .broughtInBy(750 - 1138, 0),
            createRankItem);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

@@ -241,14 +241,17 @@ FABS_PLACE(in("createMainView", "_g_land")
 // An empty group, which shows nothing wherever it stands.
 FABS_PLACE(screen, createg_1);
 // The lock covers, each "centred on a land point" of its number, shown as the land stands when the player has dragged
-// that lock to the middle, its cover's centre at (375, 667).
-FABS_PLACE(at(375 - 853, 667 - 995), createLock2);
-FABS_PLACE(at(375 - 692, 667 - 477), createLock3);
-FABS_PLACE(at(375 - 1389, 667 - 1312).larger(edge::sides, "the lock cover's plants reach 192 past both sides"),
-           createLock4);
-FABS_PLACE(at(375 - 1532, 667 - 732).larger(edge::sides, "the lock cover's plants reach 369 past both sides"),
-           createLock5);
-FABS_PLACE(at(375 - 2006, 667 - 1064), createLock6);
-FABS_PLACE(at(375 - 1847, 667 - 454).larger(edge::sides, "the lock cover's plants reach 98 past both sides"),
-           createLock7);
+// that lock to the middle of the screen, its cover's centre at (375, 667) on a 1334 screen.
+FABS_PLACE(at(375 - 853, 667 - 995).aboutMiddle(), createLock2);
+FABS_PLACE(at(375 - 692, 667 - 477).aboutMiddle(), createLock3);
+FABS_PLACE(
+    at(375 - 1389, 667 - 1312).aboutMiddle().larger(edge::sides, "the lock cover's plants reach 192 past both sides"),
+    createLock4);
+FABS_PLACE(
+    at(375 - 1532, 667 - 732).aboutMiddle().larger(edge::sides, "the lock cover's plants reach 369 past both sides"),
+    createLock5);
+FABS_PLACE(at(375 - 2006, 667 - 1064).aboutMiddle(), createLock6);
+FABS_PLACE(
+    at(375 - 1847, 667 - 454).aboutMiddle().larger(edge::sides, "the lock cover's plants reach 98 past both sides"),
+    createLock7);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

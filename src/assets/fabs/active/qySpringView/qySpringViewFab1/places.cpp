@@ -285,27 +285,32 @@ FABS_MODULE(createPlace1, createPlace2, createPlace3, createPlace4, createPlace5
 // place 3 with the land 60 further east, so that its picture east of the plate shows whole. The touch area "over the
 // place's ground, turned in places 2 to 7 to follow the slant of the land" is larger than the screen in some places
 // and lies mostly to one side of the plate in others, so it reaches past an edge.
-FABS_PLACE(at(375 - 160, 667 - 777), createPlace1);
+FABS_PLACE(at(375 - 160, 667 - 777).aboutMiddle(), createPlace1);
 FABS_PLACE(at(375 - 1063, 667 - 987)
+               .aboutMiddle()
                .larger(edge::left,
                        "its ground's touch area, centred 390 west of the name plate, runs 445 past the "
                        "left edge"),
            createPlace2);
 FABS_PLACE(at(375 - 640 - 60, 667 - 713)
+               .aboutMiddle()
                .larger(edge::sides | edge::top,
                        "its ground's picture, 1177 wide, and its touch area pass both sides, and the touch area, "
                        "centred 326 north of the name plate, rises 138 past the top edge"),
            createPlace3);
-FABS_PLACE(at(375 - 1144, 667 - 1153), createPlace4);
+FABS_PLACE(at(375 - 1144, 667 - 1153).aboutMiddle(), createPlace4);
 FABS_PLACE(at(375 - 1003, 667 - 710)
+               .aboutMiddle()
                .larger(edge::right, "its far picture, 900 right of the name plate, lies past the right edge"),
            createPlace5);
 FABS_PLACE(at(375 - 1548, 667 - 1105)
+               .aboutMiddle()
                .larger(edge::right,
                        "its ground's touch area, centred 397 east of the name plate, runs 464 past the "
                        "right edge"),
            createPlace6);
 FABS_PLACE(at(375 - 1314, 667 - 367)
+               .aboutMiddle()
                .larger(edge::right,
                        "its ground's touch area, centred 527 east of the name plate, runs 709 past the "
                        "right edge"),

@@ -223,8 +223,10 @@ FABS_PLACE(screen.larger(edge::left | edge::top,
                          "reaches 42 above the top"),
            createDetailView);
 // "The army message panel's scroll view `_scrollViewMsg` receives the rows that `createArmyMsgItem` builds", each
-// "placed from its left end": shown from the view's corner, off the left edge while the panel waits there.
-FABS_PLACE(
-    in("createDetailView", "_scrollViewMsg").larger(edge::left, "its panel waits off the left edge until it slides in"),
-    createArmyMsgItem);
+// "placed from its left end": shown from the view's corner, off the left edge while the panel waits there, "750 units
+// to the left of the centre line, that is one screen width left of its shown place", until it slides in.
+FABS_PLACE(in("createDetailView", "_scrollViewMsg")
+               .larger(edge::left, "its panel waits off the left edge until it slides in")
+               .broughtInBy(750, 0),
+           createArmyMsgItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs
