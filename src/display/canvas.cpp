@@ -210,38 +210,4 @@ void Canvas::standIn(const StandIn& standIn, Box area, Color tint) const {
   part(white, Box::at({}, white.size), area, color);
 }
 
-void Patch::apply(DrawList& list) const {
-  // Each run drawn takes the place of the one it replaces. What lies between two runs moves by as much as the runs
-  // before it grew, where it moves at all: to the left from the first on, to the right from the last back, so that
-  // none is written over before it moved; then the runs drawn are put in the places left for them.
-  const auto command = [&](std::size_t at) { return list.begin() + static_cast<std::ptrdiff_t>(at); };
-  const auto put = [&](const Run& run, std::ptrdiff_t grown) {
-    const auto first = drawn.begin() + static_cast<std::ptrdiff_t>(run.drawnFrom);
-    std::copy(first, first + static_cast<std::ptrdiff_t>(run.drawnCount), command(run.from) + grown);
-  };
-  if (std::ranges::all_of(runs, [](const Run& run) { return run.count == run.drawnCount; })) {
-    for (const Run& run : runs) put(run, 0);
-    return;
-  }
-  const std::size_t size = list.size();
-  const auto end = [&](std::size_t each) { return each + 1 < runs.size() ? runs[each + 1].from : size; };
-  if (shift > 0) list.resize(size + static_cast<std::size_t>(shift));
-  std::ptrdiff_t grown = 0;
-  for (std::size_t each = 0; each < runs.size(); ++each) {
-    const Run& run = runs[each];
-    grown += static_cast<std::ptrdiff_t>(run.drawnCount) - static_cast<std::ptrdiff_t>(run.count);
-    if (grown < 0) std::copy(command(run.from + run.count), command(end(each)), command(run.from + run.count) + grown);
-  }
-  for (std::size_t each = runs.size(); each-- > 0;) {
-    const Run& run = runs[each];
-    if (grown > 0) std::copy_backward(command(run.from + run.count), command(end(each)), command(end(each)) + grown);
-    grown -= static_cast<std::ptrdiff_t>(run.drawnCount) - static_cast<std::ptrdiff_t>(run.count);
-  }
-  for (const Run& run : runs) {
-    put(run, grown);
-    grown += static_cast<std::ptrdiff_t>(run.drawnCount) - static_cast<std::ptrdiff_t>(run.count);
-  }
-  if (shift < 0) list.resize(size - static_cast<std::size_t>(-shift));
-}
-
 }  // namespace display

@@ -479,6 +479,8 @@ class Object {
  private:
   friend class Group;
   friend struct MovedContent;
+  friend class Patcher;
+  friend class Planner;
   friend class Stage;  // whose check of a frame names the element that drew a command
   friend class WeakRef;
 
@@ -528,6 +530,10 @@ class Object {
   /// group.
   bool checkWrittenBelow(std::span<const void* const> places, std::size_t ownFirst, bool& isEveryWriteNoted,
                          bool& hasChanged);
+  /// drawInParent, where its parent's canvas patches the frame before (display/patch.cpp).
+  void drawPatched(const Canvas& parentCanvas, Patch& patch) const;
+  /// drawAll, likewise.
+  static void drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch);
   /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and
   /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
   /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.

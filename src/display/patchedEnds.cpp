@@ -1,5 +1,6 @@
-// The way of a frame whose writes lie in the elements that the patched frame before drew anew, each on the canvas it
-// was drawn on then: as a screen of several timers writes its texts, each costs about what one alone does.
+// The comparison of a frame whose writes lie in the elements that the patched frame before drew anew, each kept with
+// the canvas it was drawn on then: as a screen of several timers writes its texts, each costs about what one alone
+// does. The patcher draws them (display/patch.cpp).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -85,24 +86,6 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
     changed = true;
   }
   hasChanged = changed;
-  return true;
-}
-
-bool Object::drawAtEnds(Patch& patch, KeptEnds& ends) {
-  // In the order they drew, each in its place: the frame before stands as it was around them.
-  for (KeptEnds::End& end : ends.ends) {
-    if (end.written == 0) continue;
-    const Object& element = *end.element;
-    const std::uint32_t drawnFrom = element.drawnFrom_, drawnCount = element.drawnCount_;
-    patch.at = end.start;
-    element.drawInParent(end.canvas);
-    if (!patch.isSound || patch.shift != 0 || patch.at != end.start + drawnCount) {
-      element.drawnFrom_ = drawnFrom;
-      element.drawnCount_ = drawnCount;
-      return false;
-    }
-  }
-  patch.at = patch.before->size();
   return true;
 }
 

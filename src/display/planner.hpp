@@ -1,9 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "display/canvas.hpp"
+#include "display/field.hpp"
+#include "display/group.hpp"
+#include "display/object.hpp"
+#include "display/resources.hpp"
+#include "display/scrollView.hpp"
+#include "display/values.hpp"
 
 namespace display {
 
@@ -61,5 +73,282 @@ class FrameWays {
 
 /// The bit of `way` among those FrameWays::takenSince gives.
 constexpr std::uint32_t bitOf(FrameWay way) { return std::uint32_t{1} << static_cast<std::uint32_t>(way); }
+
+/// Chooses the way each frame of a stage takes, from what the frames before kept, as the frame goes through its phases
+/// (update, compare, draw), and counts the way it took. It keeps what a frame leaves for the next: what it was drawn
+/// for, what its comparison took in, the way to its writes and the ends that a patched frame kept.
+///
+/// Its parts are defined inline, below: a stage's frame calls each once, and a still frame, of some 150 instructions,
+/// would take a third more with a call apiece.
+class Planner {
+ public:
+  /// What the planner found of the frame being made, phase by phase: each part is set by the phase that finds it,
+  /// before any later one reads it.
+  struct Frame {
+    /// The art and the revision of its pictures that the frame is drawn for.
+    std::uint64_t generation, revision;
+    /// Whether every write since the frame before was noted, and no art was loaded or dropped.
+    bool isEveryChangeNoted;
+    /// Whether its update is passed over; whether it is drawn on the screen and art of the frame before.
+    bool isPassedOver, isScreenAsBefore;
+    /// Whether the comparison found the writes along the way kept, or at the ends kept.
+    bool isAlongWay, isAtEnds;
+    /// The writes that the update passed over has, in `places_`, or -1; and those since the frame before, known.
+    int idle, written;
+    /// The element, not a group, that the writes lay in, where the comparison found one.
+    const Object* end;
+  };
+
+  /// Before the update: whether the tree, left quiet by the update before, on the screen and art it drew, may be passed
+  /// over, as it may where nothing was written since but what the frame before drew alone or at its ends, taken in
+  /// place, or the offsets of the view it drew alone left at rest by `scrollTo` (FrameWay::passedOver).
+  void passOver(Frame& frame, Vec size);
+  /// As the update begins: not quiet till one that ends says so.
+  void updating() { isQuiet_ = false; }
+  /// As it ended: whether it left the tree quiet, and the art that the frame is drawn for.
+  void updated(Frame& frame, bool isLeftQuiet);
+  /// Compares the tree with what the frame before drew from, only where the writes since lay where they can be told:
+  /// along the way kept, at the ends kept, where they were marked, or else everywhere. Gives whether the frame before
+  /// stands as it is (FrameWay::still, FrameWay::unchanged).
+  bool compare(Group& root, Frame& frame, Vec size);
+  /// The way to draw a frame that changed: one that patches the frame before where the writes can be told, or else
+  /// drawn anew, copying what changed in nothing where the screen and art are as before.
+  FrameWay plan(const Frame& frame);
+  /// Of a way that patches: the way the frame takes, where the patcher did patch the frame before or did not.
+  FrameWay patched(FrameWay way, bool isPatched);
+  /// As the frame is given: counts the way it took, and keeps what it was drawn for.
+  void present(FrameWay way, const Frame& frame, Vec size);
+
+  KeptWay& keptWay() { return way_; }
+  KeptEnds& keptEnds() { return ends_; }
+  ListsMade& lists() { return lists_; }
+  const FrameWays& waysTaken() const { return ways_; }
+
+ private:
+  /// Whether the writes noted since the frame before compared its tree were all of the text that it patched alone, at
+  /// the end of its way (`way_`, an element, not a group), each text set taken in place as wide as it was then: where
+  /// the tree was left quiet, its update would do nothing.
+  bool areWritesIdle() const;
+  /// The same, where they were all of texts that the frame before drew anew, each where `ends_` kept its canvas, each
+  /// text set taken in place as wide as it was then, as a screen of several timers writes them.
+  bool areWritesIdleAtEnds() const;
+  /// The scroll view at the end of its way (`way_`, a view of the library's own, updated as any is), where the writes
+  /// noted since the frame before compared its tree were all of that view's offsets, by `scrollTo` where it left the
+  /// view at rest: where the tree was left quiet, its update would do nothing but take that rest (ScrollView::
+  /// restWhereScrolled). None otherwise.
+  ScrollView* viewLeftByScrollTo() const;
+  /// The sizes compared as bits, which for sides that are finite and positive is as numbers.
+  static bool isSameSize(Vec one, Vec other) {
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+  }
+
+  /// The places written since the frame before, where they are known (Frame::idle, Frame::written).
+  const void* places_[2 * writes::kKnown];
+  /// Numbers each list of commands that any stage makes on any thread.
+  static inline std::atomic<std::uint64_t> listsMade_{0};
+  /// What the last patched frame kept of the way to its writes, where they lay in one element.
+  KeptWay way_;
+  /// What the last patched frame kept of the elements it drew anew, where it walked down to them (KeptEnds).
+  KeptEnds ends_;
+  /// The list in the frame before, and the one being made (ListsMade).
+  ListsMade lists_;
+  /// What the frame before was drawn for; `isDrawn_` is false until there is one, or while one is made.
+  bool isDrawn_ = false;
+  Vec drawnSize_;
+  std::uint64_t drawnGeneration_ = 0, drawnRevision_ = 0;
+  /// The count of changes to the Resources alive (resourcesInUse::changes) when a frame's update last found the art in
+  /// use to be of `drawnGeneration_`: while it stays, the art is.
+  std::uint64_t drawnChanges_ = 0;
+  /// The writes noted (display/field.hpp) when the last frame's tree was compared, and whether every object shown then
+  /// was of a kind that notes its writes: while both hold, and the screen is as before, nothing has changed.
+  std::uint64_t comparedWrites_ = 0;
+  bool isEveryWriteNoted_ = false;
+  /// Whether the last update left the tree quiet (Object::isQuiet), which the frames that pass over it keep.
+  bool isQuiet_ = false;
+  FrameWays ways_;
+};
+
+[[gnu::always_inline]] inline bool Planner::areWritesIdle() const {
+  // Only the text at the end of the way that the frame before patched, each text set taken in place since that frame
+  // compared it. The end lies in the tree while no write of an unknown place was taken since that frame kept it, as an
+  // element taken out notes one.
+  const std::uint8_t noted = writes::noted;
+  if (noted > writes::kKnown || !way_.end || !way_.canvas || way_.list != lists_.before ||
+      way_.unknownTaken != writes::unknownTaken || way_.end->isGroup_) {
+    return false;
+  }
+  const Object::SizeKeepingWrites text = way_.end->sizeKeepingWrites();
+  if (!text.place || !text.isAsCompared) return false;
+  return std::ranges::all_of(std::span(writes::places, noted), [&](const void* place) { return place == text.place; });
+}
+
+inline bool Planner::areWritesIdleAtEnds() const {
+  // The ends lie in the tree as in areWritesIdle. A screen of timers writes its texts in the order they draw.
+  const std::uint8_t noted = writes::noted;
+  if (noted == 0 || noted > writes::kKnown || !ends_.isWhole || ends_.list != lists_.before ||
+      ends_.unknownTaken != writes::unknownTaken) {
+    return false;
+  }
+  const std::span<const KeptEnds::End> kept = ends_.ends;
+  std::size_t next = 0;
+  for (const void* place : std::span(writes::places, noted)) {
+    Object::SizeKeepingWrites text;
+    if (next < kept.size()) text = kept[next].element->sizeKeepingWrites();
+    if (text.place != place) {
+      next = 0;
+      for (; next < kept.size(); ++next) {
+        text = kept[next].element->sizeKeepingWrites();
+        if (text.place == place) break;
+      }
+      if (next == kept.size()) return false;
+    }
+    if (!text.isAsCompared || kept[next].element->isGroup_) return false;
+    ++next;
+  }
+  return true;
+}
+
+[[gnu::always_inline]] inline ScrollView* Planner::viewLeftByScrollTo() const {
+  // Only a view's own offsets note its own address; its fields note theirs. The end lies in the tree as in
+  // areWritesIdle, which is known before it is read. A kind of the game's own, or a list, updates otherwise.
+  const std::uint8_t noted = writes::noted;
+  const Object* end = way_.end;
+  if (noted > writes::kKnown || !end || !way_.canvas || way_.list != lists_.before ||
+      way_.unknownTaken != writes::unknownTaken || !end->keepsDrawn_ || !end->isQuietKind_) {
+    return nullptr;
+  }
+  // Its offsets, as `scrollTo` notes them, after nothing or the text at the end of its way: the view tells the rest
+  // (ScrollView::restWhereScrolled).
+  if (noted == 0 || (writes::places[0] != end && (noted < 2 || writes::places[1] != end))) return nullptr;
+  // Only a scroll view keeps what it drew.
+  return const_cast<ScrollView*>(static_cast<const ScrollView*>(end));
+}
+
+[[gnu::always_inline]] inline void Planner::passOver(Frame& frame, Vec size) {
+  // Art loaded or dropped since the last frame changes the sizes that the tree measures, though nothing was written:
+  // its update takes nothing as the last frame left it, as a view at rest its range. (A picture that turned into a
+  // stand-in keeps its size.) While no Resources were made or went on any thread, the art in use is what it was.
+  const std::uint64_t changes = resourcesInUse::changes.load(std::memory_order_acquire);
+  if (changes != drawnChanges_ && resourcesGeneration() == drawnGeneration_) drawnChanges_ = changes;
+  frame.isEveryChangeNoted = isEveryWriteNoted_ && changes == drawnChanges_;
+  // A tree that the last update left quiet, on the screen and art it drew, where nothing was written since but, at
+  // most, the text that the frame before patched alone, taken in place as wide as it was, as a countdown in a map at
+  // rest, is passed over: time passes it by. So is one where only `scrollTo` wrote since, the offsets of the view that
+  // the frame before drew alone, leaving it at rest, as a view that goes to and fro: that view takes the rest, as its
+  // update would. Where it is, the art is known at once; otherwise as the update leaves it.
+  ScrollView* scrolled = nullptr;
+  bool isPassedOver =
+      isQuiet_ && isDrawn_ && frame.isEveryChangeNoted && writes::count == comparedWrites_ &&
+      isSameSize(drawnSize_, size) &&
+      (writes::noted == 0 || areWritesIdle() || (scrolled = viewLeftByScrollTo()) != nullptr || areWritesIdleAtEnds());
+  // Where the tree may be passed over, the writes since the frame before are those noted now, at the text that it
+  // patched or the view that `scrollTo` left at rest: no count was taken since it compared them (`writes::count`), and
+  // they are all known. They are read before that view takes its rest, which counts them.
+  frame.idle = isPassedOver && writes::noted <= writes::kKnown ? writes::noted : -1;
+  if (frame.idle > 0) std::copy_n(writes::places, frame.idle, places_);
+  if (isPassedOver) {
+    frame.generation = resourcesGeneration(), frame.revision = resources().revision();
+    isPassedOver = drawnGeneration_ == frame.generation && drawnRevision_ == frame.revision &&
+                   (scrolled == nullptr || scrolled->restWhereScrolled(frame.generation, frame.revision));
+  }
+  frame.isPassedOver = isPassedOver;
+  if (isPassedOver) ways_.took(FrameWay::passedOver);
+}
+
+[[gnu::always_inline]] inline void Planner::updated(Frame& frame, bool isLeftQuiet) {
+  isQuiet_ = isLeftQuiet;
+  // Art loaded or dropped, a picture that turned into a stand-in, or another size: everything draws anew.
+  frame.generation = resourcesGeneration(), frame.revision = resources().revision();
+}
+
+[[gnu::always_inline]] inline bool Planner::compare(Group& root, Frame& frame, Vec size) {
+  // A tree passed over was found on the screen and art it drew already.
+  const bool isScreenAsBefore =
+      frame.isPassedOver || (isDrawn_ && isSameSize(drawnSize_, size) && drawnGeneration_ == frame.generation &&
+                             drawnRevision_ == frame.revision);
+  frame.isScreenAsBefore = isScreenAsBefore;
+  // Nothing written since a frame that found only kinds that note their writes: nothing to compare. What is written
+  // from here on, as a text laid out while it is drawn, the next frame compares.
+  const std::uint64_t writes = writesNoted();
+  if (isScreenAsBefore && isEveryWriteNoted_ && writes == comparedWrites_) {
+    ways_.took(FrameWay::still);
+    return true;
+  }
+  bool isEveryWriteNoted = true;
+  // Where every write since is known to have been to a field of one element, only those written, and what lies above
+  // them, need comparing.
+  const int written = frame.isPassedOver && frame.idle >= 0    ? frame.idle
+                      : isScreenAsBefore && isEveryWriteNoted_ ? placesWritten(comparedWrites_, places_)
+                                                               : -1;
+  frame.written = written;
+  const std::span<const void* const> placesSince(places_, static_cast<std::size_t>(std::max(written, 0)));
+  // Where they all lie in the element that the frame before drew alone, or at the end of the way it walked down, and
+  // that frame made the one before, only that element is compared, and drawn.
+  bool hasChanged = false;
+  frame.isAlongWay = written >= 0 && way_.canvas && way_.list == lists_.before &&
+                     root.checkWrittenIn(placesSince, way_, isEveryWriteNoted, hasChanged);
+  // Where they all lie in texts that the frame before drew anew, each on a canvas that it kept, as a screen of several
+  // timers writes them, only those are compared, and drawn.
+  frame.isAtEnds = !frame.isAlongWay && written > 0 && ends_.list == lists_.before &&
+                   root.checkWrittenAtEnds(placesSince, ends_, isEveryWriteNoted, hasChanged);
+  const Object* end = nullptr;
+  if (frame.isAlongWay) {
+    end = way_.end;
+  } else if (frame.isAtEnds) {
+    // Compared at their ends already.
+  } else if (written >= 0) {
+    root.markWritten(placesSince);
+    hasChanged = root.checkWritten(isEveryWriteNoted, end, placesSince);
+  } else {
+    hasChanged = root.checkDrawn(isEveryWriteNoted);
+  }
+  frame.end = end;
+  comparedWrites_ = writes;
+  isEveryWriteNoted_ = isEveryWriteNoted;
+  if (isScreenAsBefore && !hasChanged) {
+    ways_.took(FrameWay::unchanged);
+    return true;
+  }
+  return false;
+}
+
+[[gnu::always_inline]] inline FrameWay Planner::plan(const Frame& frame) {
+  // Should drawing throw, the next frame draws everything anew.
+  isDrawn_ = false;
+  lists_.now = listsMade_.fetch_add(1, std::memory_order_relaxed) + 1;
+  lists_.moved = 0;
+  // What the few writes changed draws aside, and takes the place of what it drew before, in the frame before: what
+  // follows a run that grew or shrank moves along. Where the writes lay in one element, down one way that changed in
+  // nothing else, and the frame before kept the canvas it drew that element on, only that element is drawn; where they
+  // lay in the elements it kept at its ends, only those. Otherwise the frame walks down to what changed, and keeps
+  // that canvas where there is one such element.
+  if (frame.isScreenAsBefore && frame.written >= 0) {
+    return frame.isAlongWay ? FrameWay::drawnAlone : frame.isAtEnds ? FrameWay::drawnAtEnds : FrameWay::patched;
+  }
+  // Where more may have changed, the frame is made anew from the one before, which copies the rest once.
+  way_.canvas.reset();
+  return frame.isScreenAsBefore ? FrameWay::copied : FrameWay::drawnAnew;
+}
+
+[[gnu::always_inline]] inline FrameWay Planner::patched(FrameWay way, bool isPatched) {
+  way_.list = lists_.now;
+  if (isPatched && way != FrameWay::drawnAlone) ends_.list = lists_.now;
+  if (isPatched) return way;
+  // A patch that went wrong has left no run of the frame before that can be told: everything draws anew. So does one
+  // where only the element along the way was compared, and it drew other than as many commands as before, as the
+  // groups above it are as an earlier comparison left them.
+  way_.canvas.reset();
+  return FrameWay::drawnAnew;
+}
+
+[[gnu::always_inline]] inline void Planner::present(FrameWay way, const Frame& frame, Vec size) {
+  ways_.took(way);
+  if (lists_.moved != 0) ways_.took(FrameWay::moved);
+  isDrawn_ = true;
+  lists_.before = lists_.now;
+  drawnSize_ = size;
+  drawnGeneration_ = frame.generation;
+  drawnRevision_ = frame.revision;
+}
 
 }  // namespace display

@@ -8,12 +8,12 @@
 #include "display/drawList.hpp"
 #include "display/finger.hpp"
 #include "display/group.hpp"
+#include "display/patch.hpp"
 #include "display/planner.hpp"
 #include "display/screenHolder.hpp"
 
 namespace display {
 
-class ScrollView;
 enum class StaleRule;  // display/staleFrame.hpp
 
 /// The screen: the group that shown trees are inserted into, and the frames made from it.
@@ -71,7 +71,7 @@ class Stage final : public ScreenHolder {
   void unfocus() { setFocus(nullptr); }
 
   /// How many of its frames took each way (FrameWay).
-  const FrameWays& waysTaken() const { return ways_; }
+  const FrameWays& waysTaken() const { return planner_.waysTaken(); }
 
  private:
   /// In a build with checks, stops the program unless the frame just made is what the tree draws anew, naming the
@@ -87,19 +87,6 @@ class Stage final : public ScreenHolder {
   static const Object& drewCommand(const Object& element, std::size_t start, std::size_t index);
   void setFocus(Object* object);
   bool isFocusInPlace() const;
-  /// Whether the writes noted since the frame before compared its tree were all of the text that it patched alone, at
-  /// the end of its way (`way_`, an element, not a group), each text set taken in place as wide as it was then: where
-  /// the tree was left quiet, its update would do nothing.
-  bool areWritesIdle() const;
-  /// The same, where they were all of texts that the frame before drew anew, each where `ends_` kept its canvas, each
-  /// text set taken in place as wide as it was then, as a screen of several timers writes them.
-  bool areWritesIdleAtEnds() const;
-  /// The scroll view at the end of its way (`way_`, a view of the library's own, updated as any is), where the writes
-  /// noted since the frame before compared its tree were all of that view's offsets, by `scrollTo` where it left the
-  /// view at rest: where the tree was left quiet, its update would do nothing but take that rest (ScrollView::
-  /// restWhereScrolled). None otherwise.
-  ScrollView* viewLeftByScrollTo() const;
-
   Vec size_;
   Group root_;
   Finger finger_{root_};
@@ -109,28 +96,10 @@ class Stage final : public ScreenHolder {
   DrawList drawList_;
   /// The frame being made, from the one before.
   DrawList making_;
-  /// What changed since the frame before, drawn aside (display/canvas.hpp).
-  Patch patch_;
-  /// What the last patched frame kept of the way to its writes, where they lay in one element.
-  KeptWay way_;
-  /// What the last patched frame kept of the elements it drew anew, where it walked down to them (KeptEnds).
-  KeptEnds ends_;
-  /// The list in `drawList_`, and the one being made (ListsMade).
-  ListsMade lists_;
-  /// What the frame in `drawList_` was drawn for; `isDrawn_` is false until there is one, or while one is made.
-  bool isDrawn_ = false;
-  Vec drawnSize_;
-  std::uint64_t drawnGeneration_ = 0, drawnRevision_ = 0;
-  /// The count of changes to the Resources alive (resourcesInUse::changes) when a frame's update last found the art in
-  /// use to be of `drawnGeneration_`: while it stays, the art is.
-  std::uint64_t drawnChanges_ = 0;
-  /// The writes noted (display/field.hpp) when the last frame's tree was compared, and whether every object shown then
-  /// was of a kind that notes its writes: while both hold, and the screen is as before, nothing has changed.
-  std::uint64_t comparedWrites_ = 0;
-  bool isEveryWriteNoted_ = false;
-  /// Whether the last update left the tree quiet (Object::isQuiet), which the frames that pass over it keep.
-  bool isQuiet_ = false;
-  FrameWays ways_;
+  /// Which way each frame takes, and what the frames before kept for it.
+  Planner planner_;
+  /// Edits the frame before in place, where the planner says.
+  Patcher patcher_;
   std::uint64_t lastFrame_ = 0;
   bool saidNoTime_ = false;
 };

@@ -1,0 +1,60 @@
+// The patcher: the frame before, edited in place where only some elements changed since.
+#pragma once
+
+#include "display/canvas.hpp"
+#include "display/drawList.hpp"
+#include "display/group.hpp"
+#include "display/object.hpp"
+#include "display/planner.hpp"
+
+namespace display {
+
+/// Edits the frame before in place, by the way the planner chose for it: each element that changed draws aside, and
+/// its run of commands takes the place of the one it drew before (Patch), where only the element at the end of the way
+/// kept is drawn (FrameWay::drawnAlone), only the elements kept at the ends (FrameWay::drawnAtEnds), or the tree is
+/// walked down to what changed (FrameWay::patched). Which way it takes is defined inline, as a stage's frame calls it
+/// once; how each element draws into the patch is in display/patch.cpp.
+class Patcher {
+ public:
+  /// Patches `frame`, the frame before, drawn of `root` on `screen`, by `way`: whether it did. Where it did not, the
+  /// frame is as it was, but no run of it can be told: it is drawn anew. A walk keeps in `kept` the way to `end`, the
+  /// element that the writes lay in where the comparison found one, and in `ends` the elements it drew anew.
+  bool patch(FrameWay way, DrawList& frame, Group& root, Box screen, const Object* end, KeptWay& kept, KeptEnds& ends,
+             const ListsMade& lists);
+
+ private:
+  Patch patch_;
+};
+
+[[gnu::always_inline]] inline bool Patcher::patch(FrameWay way, DrawList& frame, Group& root, Box screen,
+                                                  const Object* end, KeptWay& kept, KeptEnds& ends,
+                                                  const ListsMade& lists) {
+  patch_.before = &frame;
+  patch_.at = 0;
+  patch_.shift = 0;
+  patch_.drawn.clear();
+  patch_.runs.clear();
+  patch_.isSound = true;
+  bool isDrawn = true;
+  if (way == FrameWay::drawnAlone) {
+    isDrawn = kept.end && Object::drawWritten(patch_, kept);
+  } else if (way == FrameWay::drawnAtEnds) {
+    isDrawn = Object::drawAtEnds(patch_, ends);
+  } else {
+    // Walked down to what changed, keeping the canvas of the element the writes lay in, where there is one, and of
+    // each element drawn anew that is not a group.
+    kept.end = end;
+    kept.canvas.reset();
+    patch_.way = end ? &kept : nullptr;
+    ends.start();
+    patch_.ends = &ends;
+    root.drawInParent(Canvas::ofPatch(patch_, screen, lists));
+    patch_.way = nullptr;
+    patch_.ends = nullptr;
+  }
+  if (!isDrawn || !patch_.isSound || patch_.at != frame.size()) return false;
+  patch_.apply(frame);
+  return true;
+}
+
+}  // namespace display
