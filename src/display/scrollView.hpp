@@ -172,7 +172,7 @@ class ScrollView : public Group {
   /// as it was, where `scrollTo` left it at rest or a text as wide as before was written since.
   bool coast(float seconds);
   /// Whether it is let go and at rest, as its coast left it, as no `scrollTo` did, with no offset asked for that waits
-  /// for a measure: a kind whose `update` is its own leaves the tree quiet only so (UpdatedQuietly).
+  /// for a measure: a kind whose `update` is its own leaves the tree quiet only so (KindTraits::updatesQuietly).
   bool isLetGoAtRest() const {
     return (!motion_ || (motion_->isAtRest && !motion_->isHeld && motion_->restsNoted == 0)) && !isAsked_[kX] &&
            !isAsked_[kY];

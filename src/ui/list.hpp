@@ -77,9 +77,9 @@ class List : public display::ScrollView {
   bool movesContentByOffset() const override { return false; }
   std::optional<display::Vec> keptShift() const override;
   void update(float seconds) override;
-  /// In a frame, it leaves the tree quiet where it rests as its last frame left it, let go and at rest, its rows near
-  /// the view updated by none, or quietly where it is virtual.
-  using UpdatedQuietly = List;
+  /// Its `update`, in a frame, leaves the tree quiet where it rests as its last frame left it, let go and at rest, its
+  /// rows near the view updated by none, or quietly where it is virtual. What it draws is its kinds' to state.
+  static constexpr display::KindTraits<List> kTraits{.updatesQuietly = true};
 
   /// How the list sets its rows now, for its room now.
   ListLayout rowLayout() const { return arrangement(); }
