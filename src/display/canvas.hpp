@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/drawList.hpp"
+#include "display/epoch.hpp"
 #include "display/values.hpp"
 
 namespace display {
@@ -127,7 +128,8 @@ struct KeptContent {
     const Object* element = nullptr;
     Transform transform;
     float alpha = 0;
-    std::uint64_t list = 0, unknownTaken = 0, comparedChanges = 0;
+    std::uint64_t list = 0;
+    epoch::Stamp stamp = 0;  ///< holds while epoch::dependsOn::kPlacesFound does
   };
   Written written;
 
@@ -547,8 +549,9 @@ struct KeptWay {
   /// Where the element's commands start in the list `list`.
   std::size_t start = 0;
   std::uint64_t list = 0;
-  /// What held when it was kept: no object inserted, taken out or freed since, none that began or stopped showing.
-  std::uint64_t unknownTaken = 0, comparedChanges = 0;
+  /// When it was kept: its end lies in the tree while epoch::dependsOn::kElementsKept holds, and the canvas while
+  /// epoch::dependsOn::kPlacesFound does.
+  epoch::Stamp stamp = 0;
   /// The list, as `list` stood, of the frame that last found the end to draw nothing on the canvas kept, its marked
   /// writes taken (Object::drawsNothingOn): while no frame draws, `list` stays, and the end's own test may be short.
   std::uint64_t drewNothingIn = 0;
@@ -576,8 +579,8 @@ struct KeptEnds {
   /// Whether every element that the frame drew anew, not a group, is among them.
   bool isWhole = false;
   std::uint64_t list = 0;
-  /// What held when they were kept: no object inserted, taken out or freed since, none that began or stopped showing.
-  std::uint64_t unknownTaken = 0, comparedChanges = 0;
+  /// When they were kept, as KeptWay::stamp.
+  epoch::Stamp stamp = 0;
 
   /// Begins to keep those of the frame being made.
   void start() {

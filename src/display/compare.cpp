@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "display/canvas.hpp"
+#include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
 #include "display/writtenPlaces.hpp"
@@ -77,7 +78,8 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
   const bool isAllDrawn = isGroup_ && drawn.size() == static_cast<const Group*>(this)->children().size();
   const bool isAllDrawnAsBefore = isAllDrawn && wasAllDrawn_;
   const bool isMarkedOnlyBelow = !hasChanged_ || (wasShown_ && isAllDrawnAsBefore);
-  if (wasShown_ != isShown || (hasChanged_ && isGroup_ && !isAllDrawnAsBefore)) ++comparedChanges;
+  if (wasShown_ != isShown || (hasChanged_ && isGroup_ && !isAllDrawnAsBefore))
+    epoch::happened(epoch::Event::shownChanged);
   wasShown_ = isShown;
   wasAllDrawn_ = isAllDrawn;
   return isMarkedOnlyBelow;
@@ -222,7 +224,7 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found.
   if (!way.end || places.empty() || found.root != this || !found.isWhole || found.eachFrame != 0 ||
-      found.unknownTaken != writes::unknownTaken || found.comparedChanges != comparedChanges) {
+      !epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
     return false;
   }
   // A countdown writes the same places in the same order in each frame.
@@ -249,8 +251,8 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
       end.takeMarkedWrites(places)) {
     // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, the
     // frame is the one before.
-    if (end.drawnCount_ == 0 && way.canvas && way.unknownTaken == writes::unknownTaken &&
-        way.comparedChanges == comparedChanges && end.drawsNothingOn(*way.canvas, way.drewNothingIn == way.list)) {
+    if (end.drawnCount_ == 0 && way.canvas && epoch::holds(way.stamp, epoch::dependsOn::kPlacesFound) &&
+        end.drawsNothingOn(*way.canvas, way.drewNothingIn == way.list)) {
       end.hasChanged_ = 0;
       end.hasChangedBelow_ = 0;
       hasChanged = false;

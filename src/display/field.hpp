@@ -12,9 +12,8 @@ inline constexpr std::uint8_t kKnown = 32, kUnknown = kKnown + 1;
 [[gnu::tls_model("initial-exec")]] extern constinit thread_local std::uint8_t noted;
 [[gnu::tls_model("initial-exec")]] extern constinit thread_local const void* places[kKnown];
 extern constinit thread_local std::uint64_t count;
-/// How many counts took a write whose place was not known: an element may have been freed or moved since.
-extern constinit thread_local std::uint64_t unknownTaken;
-/// Advances the count past the writes noted, and keeps their places for `placesWritten`.
+/// Advances the count past the writes noted, and keeps their places for `placesWritten`; a count that takes a write
+/// whose place is not known is an event of the epoch (epoch::Event::placeUnknown).
 void takeNoted();
 }  // namespace writes
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "display/canvas.hpp"
+#include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
 #include "display/writtenPlaces.hpp"
@@ -21,9 +22,9 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   const Object* const element = written.element;
   // The content's canvas moves what it drew as the kept content does (Canvas::keepIn).
   assert(canvas.isMovable() == kept.isMoving);
-  if (!element || written.list != canvas.lists()->before || written.unknownTaken != writes::unknownTaken ||
-      written.comparedChanges != comparedChanges || !kept.isMoving || patch.shift != 0 || patch.at != kept.lastStart ||
-      children.empty()) {
+  if (!element || written.list != canvas.lists()->before ||
+      !epoch::holds(written.stamp, epoch::dependsOn::kPlacesFound) || !kept.isMoving || patch.shift != 0 ||
+      patch.at != kept.lastStart || children.empty()) {
     return false;
   }
   // Those of a group: of the view's, that draws them.
@@ -428,12 +429,7 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
   } else if (patch) {
     // Changed itself, as a countdown in the content is, which the next frame that moves the content may draw alone.
     if (hasChanged_ && !isGroup_ && !kept.isUnchanged && parentCanvas.isMovable()) [[unlikely]] {
-      kept.written = {this,
-                      parentCanvas.transform(),
-                      parentCanvas.alpha(),
-                      parentCanvas.lists()->now,
-                      writes::unknownTaken,
-                      comparedChanges};
+      kept.written = {this, parentCanvas.transform(), parentCanvas.alpha(), parentCanvas.lists()->now, epoch::now()};
     }
     const std::size_t aside = patch->drawn.size();
     own.drawAside(aside);

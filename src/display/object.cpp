@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "display/canvas.hpp"
+#include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/lookupError.hpp"
 #include "display/writtenPlaces.hpp"
@@ -49,11 +50,8 @@ thread_local std::unique_ptr<TakenRing> takenOwned;
 
 }  // namespace
 
-/// How many counts took a write whose place was not known: an element may have been freed or moved since.
-constinit thread_local std::uint64_t unknownTaken = 0;
-
 void takeNoted() {
-  if (noted == kUnknown) ++unknownTaken;
+  if (noted == kUnknown) epoch::happened(epoch::Event::placeUnknown);
   Taken& kept = taken().at[++count % kTakenKept];
   kept.count = count;
   kept.noted = noted;
@@ -62,8 +60,6 @@ void takeNoted() {
 }
 
 }  // namespace writes
-
-[[gnu::tls_model("initial-exec")]] constinit thread_local std::uint64_t comparedChanges = 0;
 
 namespace {
 /// Whether every write noted since `writes::count` stood at `since` with `noted` writes not yet counted `passes`, as

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
 #include "display/writtenPlaces.hpp"
@@ -98,15 +99,13 @@ void Object::drawAllPatched(std::span<const Owned> children, const Canvas& canva
       if (patch.ends && child.hasChanged_ && !child.isGroup_ && !child.keepsDrawn_) [[unlikely]] {
         KeptEnds& ends = *patch.ends;
         ends.keep(child, canvas, patch.now());
-        ends.unknownTaken = writes::unknownTaken;
-        ends.comparedChanges = comparedChanges;
+        ends.stamp = epoch::now();
       }
       if (patch.way && &child == patch.way->end) [[unlikely]] {
         KeptWay& way = *patch.way;
         way.canvas = canvas;
         way.start = patch.now();
-        way.unknownTaken = writes::unknownTaken;
-        way.comparedChanges = comparedChanges;
+        way.stamp = epoch::now();
       }
       child.drawPatched(canvas, patch);
       continue;
@@ -117,7 +116,7 @@ void Object::drawAllPatched(std::span<const Owned> children, const Canvas& canva
 }
 
 bool Object::drawWritten(Patch& patch, KeptWay& way) {
-  if (!way.canvas || way.unknownTaken != writes::unknownTaken || way.comparedChanges != comparedChanges) return false;
+  if (!way.canvas || !epoch::holds(way.stamp, epoch::dependsOn::kPlacesFound)) return false;
   auto& end = const_cast<Object&>(*way.end);
   // A scroll view, whose content may draw more or fewer commands as it moves, draws on the kept canvas only where it
   // keeps for no view around it, and where each group above it notes its run.

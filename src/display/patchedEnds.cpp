@@ -7,6 +7,7 @@
 #include <span>
 
 #include "display/canvas.hpp"
+#include "display/epoch.hpp"
 #include "display/object.hpp"
 #include "display/writtenPlaces.hpp"
 
@@ -17,9 +18,9 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
   Found& found = foundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found, and the frame before kept the canvas of each element it lies in.
-  if (places.empty() || !ends.isWhole || ends.unknownTaken != writes::unknownTaken ||
-      ends.comparedChanges != comparedChanges || found.root != this || !found.isWhole || found.eachFrame != 0 ||
-      found.unknownTaken != writes::unknownTaken || found.comparedChanges != comparedChanges) {
+  if (places.empty() || !ends.isWhole || !epoch::holds(ends.stamp, epoch::dependsOn::kPlacesFound) ||
+      found.root != this || !found.isWhole || found.eachFrame != 0 ||
+      !epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
     return false;
   }
   const void* const* const first = found.place;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "display/canvas.hpp"
+#include "display/epoch.hpp"
 #include "display/field.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
@@ -174,7 +175,7 @@ class Planner {
   // element taken out notes one.
   const std::uint8_t noted = writes::noted;
   if (noted > writes::kKnown || !way_.end || !way_.canvas || way_.list != lists_.before ||
-      way_.unknownTaken != writes::unknownTaken || way_.end->isGroup_) {
+      !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || way_.end->isGroup_) {
     return false;
   }
   const Object::SizeKeepingWrites text = way_.end->sizeKeepingWrites();
@@ -186,7 +187,7 @@ inline bool Planner::areWritesIdleAtEnds() const {
   // The ends lie in the tree as in areWritesIdle. A screen of timers writes its texts in the order they draw.
   const std::uint8_t noted = writes::noted;
   if (noted == 0 || noted > writes::kKnown || !ends_.isWhole || ends_.list != lists_.before ||
-      ends_.unknownTaken != writes::unknownTaken) {
+      !epoch::holds(ends_.stamp, epoch::dependsOn::kElementsKept)) {
     return false;
   }
   const std::span<const KeptEnds::End> kept = ends_.ends;
@@ -214,7 +215,7 @@ inline bool Planner::areWritesIdleAtEnds() const {
   const std::uint8_t noted = writes::noted;
   const Object* end = way_.end;
   if (noted > writes::kKnown || !end || !way_.canvas || way_.list != lists_.before ||
-      way_.unknownTaken != writes::unknownTaken || !end->keepsDrawn_ || !end->updatesQuietly_) {
+      !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || !end->keepsDrawn_ || !end->updatesQuietly_) {
     return nullptr;
   }
   // Its offsets, as `scrollTo` notes them, after nothing or the text at the end of its way: the view tells the rest

@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
 
@@ -123,8 +124,7 @@ void Object::markWritten(std::span<const void* const> places) {
   Found& found = foundKept();
   // The places of a countdown's text, written again in each frame, were found before. Where one was not, those marked
   // so far are marked as a search would mark them.
-  if (found.root == this && found.isWhole && found.unknownTaken == writes::unknownTaken &&
-      found.comparedChanges == comparedChanges) {
+  if (found.root == this && found.isWhole && epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
     const void* const* const first = found.place;
     const void* const* const known = first + found.places;
     std::size_t marked = 0;
@@ -140,7 +140,7 @@ void Object::markWritten(std::span<const void* const> places) {
       return;
     }
   }
-  found = {this, writes::unknownTaken, comparedChanges};
+  found = {this, epoch::now()};
   constexpr std::size_t kAtOnce = 16;
   do {
     const std::span<const void* const> some = places.first(std::min(places.size(), kAtOnce));

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "display/epoch.hpp"
 #include "display/field.hpp"
 #include "display/object.hpp"
 
@@ -42,7 +43,7 @@ bool holds(const Object& element, const void* place);
 struct Found {
   static constexpr std::size_t kKept = std::size_t{2} * writes::kKnown, kEachFrame = 8;
   const Object* root = nullptr;
-  std::uint64_t unknownTaken = 0, comparedChanges = 0;
+  epoch::Stamp stamp = 0;  ///< holds while epoch::dependsOn::kPlacesFound does
   std::size_t places = 0, eachFrame = 0;
   const void* place[kKept] = {};
   Object* in[kKept] = {};
@@ -54,8 +55,5 @@ extern constinit thread_local Found* foundNow;
 Found& makeFound();
 /// The thread's.
 inline Found& foundKept() { return foundNow ? *foundNow : makeFound(); }
-
-/// Counts the objects that began or stopped showing, or whose group draws others of its children.
-[[gnu::tls_model("initial-exec")]] extern constinit thread_local std::uint64_t comparedChanges;
 
 }  // namespace display

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "display/epoch.hpp"
 #include "display/hitTest.hpp"
 #include "display/planner.hpp"
 #include "display/resources.hpp"
@@ -141,6 +143,62 @@ TEST(FrameWays, EachIsTakenWhereItCanBe) {
     }
     const FrameWays before = on.map.stage.waysTaken();
     each.step(on, 4);
+    const DrawList& frame = on.map.stage.frame(1 / 60.0F);
+    EXPECT_EQ(waysOf(on.map.stage.waysTaken().takenSince(before)), waysOf(each.ways));
+    EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "");
+  }
+}
+
+// Each event of the epoch undoes the caches that depend on it, and no other: one that happens between two frames of a
+// countdown turns off the ways that stand on those caches, and leaves the rest as they were. Where the element at the
+// end of a way, or at the ends, may have left the tree, the update is no longer passed over; where the elements
+// compared may be others, nothing is drawn on the canvases kept, nor found where it was found before.
+TEST(FrameWays, EachEventOfTheEpochTurnsOffTheWaysThatStandOnWhatItUndoes) {
+  constexpr FrameWay passedOver = FrameWay::passedOver, drawnAlone = FrameWay::drawnAlone,
+                     drawnAtEnds = FrameWay::drawnAtEnds, patched = FrameWay::patched, moved = FrameWay::moved;
+  struct Writes {
+    const char* what;
+    std::function<void(Map&, int)> step;
+  };
+  const Writes countdown1 = {"a countdown", [](Map& on, int i) { on.shown[0]->setText(countdown(i)); }};
+  const Writes countdowns2 = {"two countdowns", [](Map& on, int i) {
+                                on.shown[0]->setText(countdown(i));
+                                on.shown[1]->setText(countdown(i + 7));
+                              }};
+  const Writes scrolled = {"the view moved to and fro, a countdown written after", [](Map& on, int i) {
+                             on.map.view->scrollTo(kX, on.middle + 3 + 3 * (i % 2));
+                             on.shown[0]->setText(countdown(i));
+                           }};
+  struct Case {
+    const Writes& writes;
+    std::optional<epoch::Event> event;
+    std::uint32_t ways;
+  };
+  constexpr epoch::Event placeUnknown = epoch::Event::placeUnknown, shownChanged = epoch::Event::shownChanged;
+  const Case cases[] = {
+      {countdown1, std::nullopt, bitOf(passedOver) | bitOf(drawnAlone)},
+      {countdown1, placeUnknown, bitOf(patched)},
+      {countdown1, shownChanged, bitOf(passedOver) | bitOf(patched)},
+      {countdowns2, std::nullopt, bitOf(passedOver) | bitOf(drawnAtEnds)},
+      {countdowns2, placeUnknown, bitOf(patched)},
+      {countdowns2, shownChanged, bitOf(passedOver) | bitOf(patched)},
+      {scrolled, std::nullopt, bitOf(passedOver) | bitOf(drawnAlone) | bitOf(moved)},
+      {scrolled, placeUnknown, bitOf(patched) | bitOf(moved)},
+      {scrolled, shownChanged, bitOf(passedOver) | bitOf(patched) | bitOf(moved)},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::string(each.writes.what) + ", then " +
+                 (!each.event                   ? "nothing"
+                  : *each.event == placeUnknown ? "a write of a place not known"
+                                                : "an element shown or hidden"));
+    Map on;
+    for (int i = 0; i < 4; ++i) {
+      each.writes.step(on, i);
+      on.map.stage.frame(1 / 60.0F);
+    }
+    const FrameWays before = on.map.stage.waysTaken();
+    each.writes.step(on, 4);
+    if (each.event) epoch::happened(*each.event);
     const DrawList& frame = on.map.stage.frame(1 / 60.0F);
     EXPECT_EQ(waysOf(on.map.stage.waysTaken().takenSince(before)), waysOf(each.ways));
     EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "");
