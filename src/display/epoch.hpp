@@ -1,4 +1,4 @@
-// The one clock that stamps every cache kept across frames, the events that may undo one, and what each depends on.
+// The one clock that stamps the caches kept across frames, the events that may undo one, and what each depends on.
 #pragma once
 
 #include <cassert>
