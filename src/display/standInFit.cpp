@@ -109,6 +109,14 @@ bool isLike(const Object& sibling, const Object& image) {
          std::hypot(other->x - first->x, other->y - first->y) > kMargin;
 }
 
+/// Whether what follows a plate's caption, taller than a line, lies wholly above or below that caption, away from the
+/// plate's middle, as the list under a title plate or the drop-down under a chooser's header does.
+bool isBesideCaption(const Object& image, Siblings above, Box caption) {
+  if (caption.isEmpty() || above.size() < 2 || std::abs(image.anchorY - 0.5F) > 0.1F) return false;
+  Box rest = contentOf(image, above.subspan(1));
+  return rest.height() >= 60 && (rest.top >= caption.bottom || rest.bottom <= caption.top);
+}
+
 }  // namespace
 
 StandIn fitted(StandIn standIn, const Object& image) {
@@ -136,7 +144,11 @@ StandIn fitted(StandIn standIn, const Object& image) {
   bool isFirstBehind =
       place == 0 && !isFirstOfLikes && (standIn.fit == StandIn::kBehind || image.givenWidth().value() > 300);
   bool carriesALine = isFirstBehind && !isNamedBackground && isCaptionPlateTag(image.tag());
-  bool isBackground = isNamedBackground || (isFirstBehind && !(carriesALine && !caption.isEmpty()));
+  // A plate centred on its caption, with all else above or below that line, is the caption's: what follows lies beside
+  // it, not on it.
+  bool isCaptions = isFirstBehind && !isNamedBackground &&
+                    (carriesALine ? !caption.isEmpty() : isBesideCaption(image, above, caption));
+  bool isBackground = isNamedBackground || (isFirstBehind && !isCaptions);
   Box content;
   if (carriesALine) {
     content = caption.isEmpty() ? lineAcross(image, above, standIn.size.y) : Box();
