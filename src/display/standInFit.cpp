@@ -99,6 +99,13 @@ bool isCaptionPlateTag(std::string_view tag) {
   return std::ranges::any_of(kLines, [&lower](std::string_view line) { return lower.find(line) != lower.npos; });
 }
 
+/// Whether a tag names a plate ("imgMidPlate", "imgPlate"), whatever it carries.
+bool isPlateTag(std::string_view tag) {
+  std::string lower(tag);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower.find("plate") != lower.npos;
+}
+
 /// Whether `sibling` is a picture of the same art as `image`, with no size of its own either, beside it rather than
 /// on it (as a half mirrored over the other half of one panel is).
 bool isLike(const Object& sibling, const Object& image) {
@@ -143,7 +150,9 @@ StandIn fitted(StandIn standIn, const Object& image) {
   bool isFirstOfLikes = std::ranges::any_of(above, [&image](const Owned& sibling) { return isLike(*sibling, image); });
   bool isFirstBehind =
       place == 0 && !isFirstOfLikes && (standIn.fit == StandIn::kBehind || image.givenWidth().value() > 300);
-  bool carriesALine = isFirstBehind && !isNamedBackground && isCaptionPlateTag(image.tag());
+  // So does a plate whose caption lies across its own point, as a tip on a middle plate.
+  bool carriesALine = isFirstBehind && !isNamedBackground &&
+                      (isCaptionPlateTag(image.tag()) || (!caption.isEmpty() && isPlateTag(image.tag())));
   // A plate centred on its caption, with all else above or below that line, is the caption's: what follows lies beside
   // it, not on it.
   bool isCaptions = isFirstBehind && !isNamedBackground &&

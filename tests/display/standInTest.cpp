@@ -220,6 +220,9 @@ TEST(StandIn, APlateOrABulletIsNoLargerThanWhatLiesOnItCallsFor) {
        "gContent/gCollectCai/imgCollectBg",
        StandIn::kPlate,
        {500, 60}},
+      // The middle plate of a duel's foot, under its tip, over the slots, scores and buttons that follow it.
+      {"active.fjBailiqiView.mainViewFabs", "createMainView", "_gBottom/imgMidPlate", StandIn::kPlate, {300, 60}},
+      {"active.wujBailiqiView.mainViewFabs", "createMainView", "_gBottom/imgMidPlate", StandIn::kPlate, {300, 60}},
       // A banner that the stage strip lies on, with the time and countdown under the stage's name, still holds them.
       {"active.changeArea.changeAreaViewFabs",
        "createChangeAreaMainView",
