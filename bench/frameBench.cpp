@@ -274,7 +274,7 @@ struct ManyPlaces {
 
   void writeAndDraw(std::size_t count, int frame) {
     const float by = frame % 2 == 0 ? 1.0F : -1.0F, alpha = frame % 2 == 0 ? 0.5F : 0.75F;
-    for (std::size_t each = 0; each < count; ++each) {
+    for (std::size_t each = 0; each < std::min(count, kMost); ++each) {
       const std::size_t at = each % kBuildings;
       const Building& building = buildings[at];
       auto move = [by](display::Field<float>& field) { field = field.get() + by; };
@@ -556,7 +556,9 @@ struct MeasuredFrames {
       made.push_back(std::move(measure));
     }
     // A text written again in its frame, past the thread's own storage: at most as dear as so many texts.
-    for (auto [names, times] : writtenAgain) {
+    for (const auto& [each, again] : writtenAgain) {
+      const std::size_t names = each;
+      const int times = again;
       const std::string name =
           std::to_string(names) + (names == 1 ? "Text" : "Texts") + "Written" + std::to_string(times) + "Times";
       const double bound = static_cast<double>(names * times) + 0.5;

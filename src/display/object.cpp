@@ -56,7 +56,7 @@ void noteBeyondRoom(const void* place) {
   } else if (room < most && !grown.isEnding) {
     // Twice as much at each step, so that a thread grows it a few times at most.
     const std::size_t grownTo =
-        std::min({std::max<std::size_t>(2 * std::size_t{room}, 4 * kKnown), most, std::size_t{kUnknown - 1}});
+        std::min({std::max(2 * std::size_t{room}, std::size_t{4} * kKnown), most, std::size_t{kUnknown - 1}});
     if (grown.at.size() < grownTo) {
       std::vector<const void*> larger(grownTo);
       std::copy_n(places, noted, larger.data());

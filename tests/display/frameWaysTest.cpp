@@ -184,6 +184,7 @@ TEST(FrameWays, EachIsTakenWhereItCanBe) {
 TEST(FrameWays, FramesOfMoreWritesThanAnyBeforeAreDrawnRightAndPatched) {
   std::vector<std::string> found;
   std::thread([&found] {
+    Resources art;  // the thread's own, as the stand-ins belong to the main thread
     Map on;
     std::size_t elements = 0;
     auto count = [&elements](auto& self, const Object& element) -> void {
