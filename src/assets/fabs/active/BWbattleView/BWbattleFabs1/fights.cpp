@@ -143,5 +143,5 @@ FABS_PLACE(screen.larger(edge::bottom, "the dark strip behind the lower blood ba
            createPreFightView, createFightView, createLogFightView);
 // The NPC cards "go into the pre-fight view's `_gServant`", below the band, each covering about 217 by 275 around
 // its origin; "how many NPC cards `_gServant` receives and how they are spaced" is the controller's.
-FABS_PLACE(in("createPreFightView", "g_up/_gServant"), createNpcItem1);
+FABS_PLACE(in("createPreFightView", "g_up/_gServant").box(217, 275).centredOnOrigin(), createNpcItem1);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1
