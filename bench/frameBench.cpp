@@ -112,8 +112,9 @@ struct FiveHundredTexts {
       texts.push_back(&stage.root()
                            .insertWithTag("text", cUI::newText({.text = "Rank " + std::to_string(i), .size = 20}))
                            .as<ui::Text>());
-      texts.back()->x = 20 + 150 * (i % 5);
-      texts.back()->y = 10 + 13 * (i / 5);
+      const int column = i % 5, row = i / 5;
+      texts.back()->x = 20 + 150 * column;
+      texts.back()->y = 10 + 13 * row;
     }
     stage.frame();
   }

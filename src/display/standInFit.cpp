@@ -99,6 +99,13 @@ bool isCaptionPlateTag(std::string_view tag) {
   return std::ranges::any_of(kLines, [&lower](std::string_view line) { return lower.find(line) != lower.npos; });
 }
 
+/// Whether a tag names a plate ("imgMidPlate", "imgPlate"), whatever it carries.
+bool isPlateTag(std::string_view tag) {
+  std::string lower(tag);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower.find("plate") != lower.npos;
+}
+
 /// Whether `sibling` is a picture of the same art as `image`, with no size of its own either, beside it rather than
 /// on it (as a half mirrored over the other half of one panel is).
 bool isLike(const Object& sibling, const Object& image) {
@@ -107,6 +114,14 @@ bool isLike(const Object& sibling, const Object& image) {
   return other && first && std::string_view(other->path) == std::string_view(first->path) &&
          !other->givenWidth().isGiven() && !other->givenHeight().isGiven() &&
          std::hypot(other->x - first->x, other->y - first->y) > kMargin;
+}
+
+/// Whether what follows a plate's caption, taller than a line, lies wholly above or below that caption, away from the
+/// plate's middle, as the list under a title plate or the drop-down under a chooser's header does.
+bool isBesideCaption(const Object& image, Siblings above, Box caption) {
+  if (caption.isEmpty() || above.size() < 2 || std::abs(image.anchorY - 0.5F) > 0.1F) return false;
+  Box rest = contentOf(image, above.subspan(1));
+  return rest.height() >= 60 && (rest.top >= caption.bottom || rest.bottom <= caption.top);
 }
 
 }  // namespace
@@ -135,8 +150,14 @@ StandIn fitted(StandIn standIn, const Object& image) {
   bool isFirstOfLikes = std::ranges::any_of(above, [&image](const Owned& sibling) { return isLike(*sibling, image); });
   bool isFirstBehind =
       place == 0 && !isFirstOfLikes && (standIn.fit == StandIn::kBehind || image.givenWidth().value() > 300);
-  bool carriesALine = isFirstBehind && !isNamedBackground && isCaptionPlateTag(image.tag());
-  bool isBackground = isNamedBackground || (isFirstBehind && !(carriesALine && !caption.isEmpty()));
+  // So does a plate whose caption lies across its own point, as a tip on a middle plate.
+  bool carriesALine = isFirstBehind && !isNamedBackground &&
+                      (isCaptionPlateTag(image.tag()) || (!caption.isEmpty() && isPlateTag(image.tag())));
+  // A plate centred on its caption, with all else above or below that line, is the caption's: what follows lies beside
+  // it, not on it.
+  bool isCaptions = isFirstBehind && !isNamedBackground &&
+                    (carriesALine ? !caption.isEmpty() : isBesideCaption(image, above, caption));
+  bool isBackground = isNamedBackground || (isFirstBehind && !isCaptions);
   Box content;
   if (carriesALine) {
     content = caption.isEmpty() ? lineAcross(image, above, standIn.size.y) : Box();

@@ -208,6 +208,28 @@ TEST(StandIn, APlateOrABulletIsNoLargerThanWhatLiesOnItCallsFor) {
       {"active.mahjongView.mahjongViewFabs", "createMainView", "_gJoin/gTopInfo/imgTimeBg", StandIn::kPlate, {300, 60}},
       {"active.bwDrawView.bwDrawFabs", "createCardItem", "_g_num/imgNumBg", StandIn::kPlate, {300, 60}},
       {"active.OvuLotteryView.OvuLotteryFabs", "createWinPrize", "_g_other/imgTipBg", StandIn::kPlate, {300, 60}},
+      // A title plate over the list under it, a chooser's header over its drop-down, a heading plate over its scroll
+      // view, the plate of a cost line under its button, the collection's plate over its list.
+      {"home.missionView.mainViewFabs", "createDayMission", "_gDay/img_56", StandIn::kPlate, {300, 60}},
+      {"gamelib.gNewUIFabs2", "createComboboxNew", "_img_chooseBg", StandIn::kPlate, {200, 60}},
+      {"gamelib.gNewUIFabs2", "createSkinUpStar", "gSort/_imgSortTopBg", StandIn::kPlate, {174, 60}},
+      {"home.qizhenView.qizhenViewFabs", "createQizhenDetailView", "_gTab1/_tipBox", StandIn::kPlate, {300, 60}},
+      {"active.raiseArmyView.raiseArmyViewFabs", "createDownView_2", "_gOneRecruit/img_78", StandIn::kPlate, {355, 60}},
+      {"active.bazhenFoodView.bazhenFoodFabs",
+       "createProduceView",
+       "gContent/gCollectCai/imgCollectBg",
+       StandIn::kPlate,
+       {500, 60}},
+      // The middle plate of a duel's foot, under its tip, over the slots, scores and buttons that follow it.
+      {"active.fjBailiqiView.mainViewFabs", "createMainView", "_gBottom/imgMidPlate", StandIn::kPlate, {300, 60}},
+      {"active.wujBailiqiView.mainViewFabs", "createMainView", "_gBottom/imgMidPlate", StandIn::kPlate, {300, 60}},
+      // A banner that the stage strip lies on, with the time and countdown under the stage's name, still holds them.
+      {"active.changeArea.changeAreaViewFabs",
+       "createChangeAreaMainView",
+       "_gTimeInfo/imgBanner",
+       StandIn::kPlate,
+       {750, 200},
+       {700, 80}},
       // The bullets before the captions of a favour level.
       {"active.qySpringView.qySpringViewFab3", "createAvGoodItem", "img_0", StandIn::kDisc, {20, 20}},
       {"active.qySpringView.qySpringViewFab3", "createAvGoodItem", "_g_add/img_0_0", StandIn::kDisc, {20, 20}},

@@ -2346,13 +2346,17 @@ TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
       {"active.newRefuteView.refuteViewFabs", "createOutItem4", "createOutRoundView", "_listRound", {0.8F, 196}},
       // The task card, its origin on its centre line 296 below its background's top, which is the list's, at 159.
       {"home.servantView.juXianViewFabs", "createJuXianItem", "createJuXianView", "_cl_view", {375, 455}},
+      // The leader tag row, 660 by 74 from its top-left corner, at the list's, though its strip begins 8.85 below it.
+      {"active.hundredLeader.leaderTagViewFab", "createItemLeaderTag", "createLeaderTagView", "_cusList", {45, 235}},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
     std::string what = std::string(with.module) + " " + with.factory;
     const ui::StatedBox stated =
         ui::statedBoxOf(ui::placementOf(with.module, catalog::entry(with.module, with.factory).create));
-    ASSERT_TRUE(stated.isOriginStated || stated.isCentred[display::kX] || stated.isCentred[display::kY]) << what;
+    const bool isWhole = stated.width > 0 && stated.height > 0;
+    ASSERT_TRUE(isWhole || stated.isOriginStated || stated.isCentred[display::kX] || stated.isCentred[display::kY])
+        << what;
     display::Stage stage({750, 1334});
     ui::PrefabRoot& row = ui::insertPlaced(stage.root(), {with.module, with.factory}, stage.size());
     EXPECT_NEAR(row.x, with.origin.x, 0.01) << what << ", placed";

@@ -229,7 +229,9 @@ FABS_PLACE(screen.larger(edge::left | edge::top | edge::bottom,
                          "and `_imgCloud` waits wholly past the left edge"),
            createMainView);
 // One floor, 750 wide from its left edge, for the building's floor list `_cusList`, whose items are 1700 wide: shown
-// alone, as the list would not stand it from its left edge.
-FABS_PLACE(row.larger(edge::right, "the second cloud starts wholly right of the floor's right edge").box(750, 0),
-           createFloorItem);
+// alone, as the list would not stand it from its left edge. Its origin is its top-left corner: the clipped content's
+// top edge and the clouds' tops stand "on the row's top".
+FABS_PLACE(
+    row.larger(edge::right, "the second cloud starts wholly right of the floor's right edge").box(750, 0).origin(0, 0),
+    createFloorItem);
 }  // namespace assets::fabs::active::chargeBuildingView::chargeBuildingViewFabs

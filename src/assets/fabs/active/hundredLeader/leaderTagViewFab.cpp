@@ -60,6 +60,7 @@ Prefab createItemLeaderTag() {
 FABS_MODULE(createLeaderTagView, createItemLeaderTag);
 // The tag popup in the 1166-high frame, which hangs from its origin.
 FABS_PLACE(centred, createLeaderTagView);
-// The tag popup lists its tags in _cusList, one row each, 660 wide as the list, its content centred at x 330.
-FABS_PLACE(in("createLeaderTagView", "_cusList").box(660, 0), createItemLeaderTag);
+// The tag popup lists its tags in _cusList, one row each, "660 wide, 74 high" as the list's items, from the row's
+// top-left corner: its content centred at x 330, the tag strip's centre 44 below the top.
+FABS_PLACE(in("createLeaderTagView", "_cusList").box(660, 74), createItemLeaderTag);
 }  // namespace assets::fabs::active::hundredLeader::leaderTagViewFab

@@ -239,6 +239,8 @@ FABS_PLACE(in("createAutoSy", "_gScrollView")
                .box(676, 200, 338, 0)
                .larger(edge::left, "its holder waits at the screen's top-left corner until the controller lays it out"),
            createAutoItem);
+// The locked panel goes into the same content holder, as the open one does. Its outer box is "676 wide at natural
+// height" with "anchor (0.5, 0)": the panel's top edge is centred on the origin, and its height is the art's.
 FABS_PLACE(in("createAutoSy", "_gScrollView")
                .box(676, 0)
                .origin(338, 0)
